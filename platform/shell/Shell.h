@@ -1,0 +1,32 @@
+#pragma once
+// Starting outside programs and handing files or addresses to the desktop. Arguments always
+// travel as a list, never through a command interpreter, so no value can change the command.
+#include <QString>
+#include <QStringList>
+
+namespace qvr::shell {
+
+struct RunResult
+{
+    bool started = false;   // false: the program is missing or could not be started
+    bool finished = false;  // false: it crashed or the timeout passed (it is then killed)
+    int exitCode = -1;
+    QString error;          // why it did not start or finish, for the caller's message
+};
+
+// Starts `program` (a path, or a name looked up on PATH) and waits until it ends.
+// `timeoutMs` < 0 waits without limit.
+RunResult runAndWait(const QString &program, const QStringList &arguments,
+                     const QString &workingFolder = {}, int timeoutMs = -1);
+
+// Starts `program` and returns at once. False when it could not be started.
+bool startDetached(const QString &program, const QStringList &arguments,
+                   const QString &workingFolder = {});
+
+// Opens a file or an address with the desktop's handler for it.
+bool openWithDesktop(const QString &fileOrUrl);
+
+// True when `program` can be found on PATH (or exists, when given as a path).
+bool programExists(const QString &program);
+
+} // namespace qvr::shell

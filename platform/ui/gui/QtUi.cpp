@@ -1,0 +1,111 @@
+#include "platform/ui/gui/QtUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qvr::ui {
+
+namespace {
+
+QList<QMessageBox::StandardButton> buttonsOf(Buttons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case Buttons::Ok: return {B::Ok};
+    case Buttons::OkCancel: return {B::Ok, B::Cancel};
+    case Buttons::YesNo: return {B::Yes, B::No};
+    case Buttons::YesNoCancel: return {B::Yes, B::No, B::Cancel};
+    case Buttons::RetryCancel: return {B::Retry, B::Cancel};
+    case Buttons::AbortRetryIgnore: return {B::Abort, B::Retry, B::Ignore};
+    }
+    return {B::Ok};
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+Answer QtUi::message(const Box &box)
+{
+    QMessageBox mb(iconOf(box.icon), box.title, box.text, QMessageBox::NoButton,
+                   QApplication::activeWindow());
+    const auto buttons = buttonsOf(box.buttons);
+    for (auto b : buttons)
+        mb.addButton(b);
+    const int i = box.defaultButton - 1;
+    mb.setDefaultButton(buttons.value(i >= 0 && i < buttons.size() ? i : 0));
+    // While a box is up the hourglass would hide the pointer the user needs.
+    const bool wasBusy = m_busy;
+    if (wasBusy)
+        setBusy(false);
+    const int result = mb.exec();
+    if (wasBusy)
+        setBusy(true);
+    if (mb.clickedButton() == nullptr)
+        return buttons.contains(QMessageBox::Cancel) ? Answer::Cancel : answerOf(buttons.back());
+    return answerOf(result);
+}
+
+std::optional<QString> QtUi::input(const QString &prompt, const QString &title,
+                                   const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtUi::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString QtUi::chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, pathOrFolder, filter);
+}
+
+QString QtUi::chooseFolder(const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
+void QtUi::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace qvr::ui
