@@ -19,7 +19,7 @@ int collate(void *, int aBytes, const void *a, int bBytes, const void *b)
 // First cut: plain case-insensitive comparison. The full collation replaces this.
 int compareJetText(const char16_t *a, int aLength, const char16_t *b, int bLength)
 {
-    return QString::compare(QStringView(a, aLength), QStringView(b, bLength), Qt::CaseInsensitive);
+    return QStringView(a, aLength).compare(QStringView(b, bLength), Qt::CaseInsensitive);
 }
 
 bool registerJetFunctions(sqlite3 *db)
