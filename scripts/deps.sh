@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl1-mesa-dev
   # storage, compression, network, export
   libsqlite3-dev zlib1g-dev libzip-dev p7zip-full libcurl4-openssl-dev libxlsxwriter-dev
+  # per-user protection of stored passwords
+  libssl-dev
   # outside programs the program starts
   lame
   # tests and benchmarks
