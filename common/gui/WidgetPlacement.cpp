@@ -1,0 +1,133 @@
+#include "common/gui/WidgetPlacement.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QWidget>
+
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+int toPixels(double twips)
+{
+    return int(std::lround(twips / WidgetPlacement::kTwipsPerPixel));
+}
+
+double toTwips(int pixels)
+{
+    return pixels * WidgetPlacement::kTwipsPerPixel;
+}
+
+QSize screenSize(const QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+} // namespace
+
+WidgetPlacement::WidgetPlacement(QWidget *window)
+    : m_window(window)
+    , m_buttons(window->findChildren<QPushButton *>())
+    , m_grids(window->findChildren<QTableView *>())
+{
+}
+
+QString WidgetPlacement::caption() const
+{
+    return m_window->windowTitle();
+}
+
+QString WidgetPlacement::formName() const
+{
+    if (!m_window->objectName().isEmpty())
+        return m_window->objectName();
+    // The class name without its namespace: qvr::frmClassifica -> frmClassifica.
+    const QString className = QString::fromLatin1(m_window->metaObject()->className());
+    return className.mid(className.lastIndexOf(u':') + 1);
+}
+
+double WidgetPlacement::left() const { return toTwips(m_window->pos().x()); }
+double WidgetPlacement::top() const { return toTwips(m_window->pos().y()); }
+double WidgetPlacement::width() const { return toTwips(m_window->width()); }
+double WidgetPlacement::height() const { return toTwips(m_window->height()); }
+
+int WidgetPlacement::windowState() const
+{
+    if (m_window->isMinimized())
+        return 1;
+    if (m_window->isMaximized())
+        return 2;
+    return 0;
+}
+
+bool WidgetPlacement::isSizeable() const
+{
+    return m_window->minimumSize() != m_window->maximumSize()
+        && !m_window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+double WidgetPlacement::screenWidth() const { return toTwips(screenSize(m_window).width()); }
+double WidgetPlacement::screenHeight() const { return toTwips(screenSize(m_window).height()); }
+
+void WidgetPlacement::move(double left, double top)
+{
+    m_window->move(toPixels(left), toPixels(top));
+}
+
+void WidgetPlacement::setWidth(double width)
+{
+    m_window->resize(toPixels(width), m_window->height());
+}
+
+void WidgetPlacement::setHeight(double height)
+{
+    m_window->resize(m_window->width(), toPixels(height));
+}
+
+void WidgetPlacement::setWindowState(int state)
+{
+    Qt::WindowStates states = m_window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == 1)
+        states |= Qt::WindowMinimized;
+    else if (state == 2)
+        states |= Qt::WindowMaximized;
+    m_window->setWindowState(states);
+}
+
+int WidgetPlacement::pushButtonCount() const { return int(m_buttons.size()); }
+QString WidgetPlacement::pushButtonName(int index) const { return m_buttons[index]->objectName(); }
+void WidgetPlacement::setPushButtonFlat(int index, bool flat) { m_buttons[index]->setFlat(flat); }
+
+int WidgetPlacement::gridCount() const { return int(m_grids.size()); }
+QString WidgetPlacement::gridName(int grid) const { return m_grids[grid]->objectName(); }
+
+int WidgetPlacement::gridColumnCount(int grid) const
+{
+    const QTableView *view = m_grids[grid];
+    return view->model() ? view->model()->columnCount() : 0;
+}
+
+double WidgetPlacement::gridColumnWidth(int grid, int column) const
+{
+    const QTableView *view = m_grids[grid];
+    if (column == 0)
+        return view->verticalHeader()->width();
+    return view->columnWidth(column - 1);
+}
+
+void WidgetPlacement::setGridColumnWidth(int grid, int column, double width)
+{
+    QTableView *view = m_grids[grid];
+    if (column == 0)
+        view->verticalHeader()->setFixedWidth(int(std::lround(width)));
+    else
+        view->setColumnWidth(column - 1, int(std::lround(width)));
+}
+
+} // namespace qvr
