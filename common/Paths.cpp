@@ -1,6 +1,7 @@
 #include "common/Paths.h"
 
 #include "common/RuntimeError.h"
+#include "platform/fs/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,17 @@
 namespace qvr {
 
 namespace {
+
+// The absolute path that `path` (absolute, or relative to the current folder) names on disk,
+// each part taking the spelling it has there.
+QString resolvePathCase(const QString &path)
+{
+    QString p = path;
+    p.replace(u'\\', u'/');
+    if (!QDir::isAbsolutePath(p))
+        p = QDir::currentPath() + u'/' + p;
+    return fs::resolvePath(QStringLiteral("/"), QDir::cleanPath(p));
+}
 
 bool isSeparator(QChar c)
 {
@@ -307,33 +319,6 @@ QString GetNomeFileTemp(const QString &prefix)
 bool matchesWildcard(const QString &name, const QString &pattern)
 {
     return matchFrom(name, 0, pattern, 0);
-}
-
-QString resolvePathCase(const QString &path)
-{
-    QString p = path;
-    p.replace(u'\\', u'/');
-    if (!QDir::isAbsolutePath(p))
-        p = QDir::currentPath() + u'/' + p;
-    p = QDir::cleanPath(p);
-
-    QString resolved = QStringLiteral("/");
-    bool resolving = true;
-    for (const QString &part : p.split(u'/', Qt::SkipEmptyParts)) {
-        QString next = QDir(resolved).filePath(part);
-        if (resolving && !QFileInfo::exists(next)) {
-            resolving = false;
-            for (const QFileInfo &info : listEntries(resolved)) {
-                if (info.fileName().compare(part, Qt::CaseInsensitive) == 0) {
-                    next = info.absoluteFilePath();
-                    resolving = true;
-                    break;
-                }
-            }
-        }
-        resolved = next;
-    }
-    return resolved;
 }
 
 } // namespace qvr

@@ -82,16 +82,9 @@ void CambiaCartella(const QString &path);
 QString GetNomeFileTemp(QString &prefix);
 QString GetNomeFileTemp(const QString &prefix);
 
-// Helpers the routines above share with the other file routines.
-
-// True when `name` matches the wildcard pattern as folder listings match it: case ignored,
+// Shared with the other file routines: true when `name` matches the wildcard pattern as folder listings match it: case ignored,
 // "*" any run, "?" one character (or none right before a "." or the end), and a final ".*"
 // also matching a name without extension ("*.*" matches every name).
 bool matchesWildcard(const QString &name, const QString &pattern);
-// The absolute path that `path` (absolute, or relative to the current folder; separators "/"
-// or "\") names on disk: each part that does not exist as written takes the spelling of an
-// entry that equals it ignoring case. From the first part that exists in no spelling on, the
-// parts stay as given, so the result also names entries still to be created.
-QString resolvePathCase(const QString &path);
 
 } // namespace qvr
