@@ -1,0 +1,64 @@
+#include "common/OutsidePrograms.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace qvr {
+
+void MouseAttesa(ui::Ui &ui)
+{
+    ui.setBusy(true);
+}
+
+void MouseNormale(ui::Ui &ui)
+{
+    ui.setBusy(false);
+}
+
+bool IsWindowsNT()
+{
+    return true;
+}
+
+shell::RunResult EseguiEAttendiNT(const QString &programma, const QStringList &argomenti, int stileFinestra)
+{
+    Q_UNUSED(stileFinestra);
+    // No time limit: an archiver on a large league file may take long, and the user cannot
+    // tell a slow run from a stuck one any better than the program can.
+    return shell::runAndWait(programma, argomenti);
+}
+
+shell::RunResult EseguiComando(const QString &programma, const QStringList &argomenti, int stileFinestra)
+{
+    return EseguiEAttendiNT(programma, argomenti, stileFinestra);
+}
+
+int AttendiProcesso(QProcess &processo, bool bloccante)
+{
+    if (processo.error() == QProcess::FailedToStart)
+        return 0;
+    if (bloccante) {
+        if (processo.state() != QProcess::NotRunning && !processo.waitForFinished(-1))
+            return 0;
+    } else {
+        while (processo.state() != QProcess::NotRunning) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            processo.waitForFinished(10);
+        }
+    }
+    return processo.exitCode();
+}
+
+void OttimizzaFileHtml(const QStringList &argomenti, const QString &cartellaProgramma)
+{
+    const QString rewriter = QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+    if (!shell::programExists(rewriter))
+        return;
+    // "nice" gives the rewriter the idle priority without a command interpreter in between.
+    shell::startDetached(QStringLiteral("nice"), QStringList{QStringLiteral("-n"), QStringLiteral("19"), rewriter} + argomenti);
+}
+
+} // namespace qvr
