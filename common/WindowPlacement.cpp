@@ -1,6 +1,7 @@
 #include "common/WindowPlacement.h"
 
-#include <QDir>
+#include "platform/fs/FileNames.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ double clampToScreen(double position, double size, double screen)
 } // namespace
 
 SmartDialogs::SmartDialogs(const QString &cartellaDati, std::function<QString()> fileLegaCorrente)
-    : m_ini(QDir(cartellaDati).filePath(QLatin1String(kFileName)))
+    : m_ini(fs::resolvePath(cartellaDati, QLatin1String(kFileName)))
     , m_fileLegaCorrente(std::move(fileLegaCorrente))
 {
 }

@@ -1,0 +1,89 @@
+#include "common/DatabaseCompaction.h"
+
+#include "common/Paths.h"
+#include "common/RuntimeError.h"
+#include "platform/fs/FileNames.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qvr {
+
+namespace {
+
+// "$$$TempCompactingRand", a number from 1 to 99999999999999, ".mdb".
+QString temporaryName()
+{
+    const quint64 n = QRandomGenerator::global()->bounded(quint64(99999999999999)) + 1;
+    return QStringLiteral("$$$TempCompactingRand") + QString::number(n) + QStringLiteral(".mdb");
+}
+
+// Flushes a file or folder to the disk, so a rename that follows never publishes a copy
+// whose bytes are still only in memory.
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void removeIfPresent(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+} // namespace
+
+bool CompattaDatabase(const QString &percorso, const QString &cartellaDati,
+                      const CompattaFileDatabase &compatta, ui::Ui &ui)
+{
+    const QString dataFolder = fs::resolvePath(cartellaDati, QStringLiteral("data"));
+    const QString original = fs::resolvePath(dataFolder, EstraiNomeFile(percorso));
+    const QString temporary = QDir(dataFolder).filePath(temporaryName());
+    // A copy left by an earlier run under the same name goes first.
+    removeIfPresent(temporary);
+
+    EsitoCompattazione esito;
+    try {
+        esito = compatta(original, temporary);
+    } catch (const RuntimeError &e) {
+        esito = {false, e.number(), e.description()};
+    } catch (const std::exception &e) {
+        esito = {false, 0, QString::fromLocal8Bit(e.what())};
+    }
+    if (esito.riuscita && !QFileInfo(temporary).isFile())
+        esito = {false, RuntimeError::FileNotFound, RuntimeError::of(RuntimeError::FileNotFound).description()};
+    if (esito.riuscita) {
+        // The copy takes the original's permissions, is flushed, and replaces it atomically.
+        QFile::setPermissions(temporary, QFile::permissions(original));
+        if (!syncToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
+                                                  QFile::encodeName(original).constData()) != 0) {
+            esito = {false, RuntimeError::PathFileAccess,
+                     RuntimeError::of(RuntimeError::PathFileAccess).description()};
+        } else {
+            syncToDisk(dataFolder);
+            return true;
+        }
+    }
+
+    removeIfPresent(temporary);
+    ui.exclamation(QStringLiteral("Non è stato possibile compattare un archivio, probabilmente per mancanza di "
+                                  "spazio su disco. Questo non pregiudica il normale funzionamento del programma. "
+                                  "Errore numero ")
+                   + QString::number(esito.numeroErrore).trimmed() + QStringLiteral(": ")
+                   + esito.descrizione.trimmed());
+    return false;
+}
+
+} // namespace qvr
