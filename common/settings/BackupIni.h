@@ -1,0 +1,22 @@
+#pragma once
+// "Backup.INI" in the backup folder: the checksum each league or archive file had when a
+// backup last compressed it, so the next backup can reuse the stored copy of an unchanged
+// file. One section "Backup", one key per file name (with extension, without folder), whose
+// value is the file's MD5 checksum. Keys are never removed. The backup job is the only user.
+#include "common/settings/ValoreOpzione.h"
+
+#include <QString>
+
+namespace qvr {
+
+// The value of `chiave` (trimmed), or the number 0 when the key is missing or empty, so that
+// it never equals a checksum. `cartella` is the backup folder, with or without a trailing
+// separator.
+ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiave);
+
+// Writes the value's text (trimmed) under the trimmed key, creating the file and the section
+// when missing. False when the file cannot be written; the next backup then simply
+// compresses that file again.
+bool ScriviValoreBackupIni(const QString &cartella, const QString &chiave, const ValoreOpzione &valore);
+
+} // namespace qvr

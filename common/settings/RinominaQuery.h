@@ -1,0 +1,27 @@
+#pragma once
+// The built-in statistics queries ship in the data folder's Query folder under the numbers
+// "1" to "32", four files each (".qry", ".ord", ".vis", ".int"), with the marker
+// "Rename!.txt" beside them. At the next start every numbered set takes its title, replacing
+// a set of that title, and the marker goes. The program never writes the marker itself.
+#include <QString>
+
+namespace qvr {
+
+class CartellaDati;
+
+struct EsitoRinomina
+{
+    bool ok = true;
+    QString errore; // the file that could not be deleted or renamed
+};
+
+// Does nothing without a Query folder or without the marker. A numbered file that is
+// missing is skipped (and the titled file it would replace is kept), so a partial set never
+// leaves the marker behind to fail every later start. On a real failure (a file that cannot
+// be deleted or renamed) it stops and keeps the marker, for the start-up to report.
+EsitoRinomina RinominaQueryStatistiche(const CartellaDati &cartella);
+
+// Gives the numbered set `numero` of `cartellaQuery` the title `titolo` (both trimmed).
+EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo);
+
+} // namespace qvr
