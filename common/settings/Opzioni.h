@@ -115,6 +115,8 @@ struct Opzioni
     QString CMInLista;
     qint16 CMSquadra = 0;
     QString CMOrdine;
+
+    bool operator==(const Opzioni &) const = default;
 };
 
 } // namespace qvr

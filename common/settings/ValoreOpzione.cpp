@@ -1,5 +1,7 @@
 #include "common/settings/ValoreOpzione.h"
 
+#include "common/RuntimeError.h"
+
 #include <cmath>
 #include <limits>
 
@@ -7,8 +9,10 @@ namespace qvr {
 
 namespace {
 
-const QString kTipoNonCorrispondente = QStringLiteral("Tipo non corrispondente");
-const QString kOverflow = QStringLiteral("Overflow");
+QString descrizione(int numero)
+{
+    return RuntimeError::of(numero).description();
+}
 
 // A stored text read as a number: blanks, an optional sign, digits with at most one decimal
 // sign ("," or "."). Anything else is no number; the stored files hold plain decimals.
@@ -52,7 +56,7 @@ std::optional<T> interoNelLimite(std::optional<double> v, QString *errore)
     if (arrotondato < double(std::numeric_limits<T>::min())
         || arrotondato > double(std::numeric_limits<T>::max())) {
         if (errore)
-            *errore = kOverflow;
+            *errore = descrizione(RuntimeError::Overflow);
         return std::nullopt;
     }
     return static_cast<T>(arrotondato);
@@ -129,7 +133,7 @@ std::optional<double> ValoreOpzione::numero(QString *errore) const
     }
     const auto v = testoComeNumero(m_testo);
     if (!v && errore)
-        *errore = kTipoNonCorrispondente;
+        *errore = descrizione(RuntimeError::TypeMismatch);
     return v;
 }
 
