@@ -31,12 +31,12 @@ protected:
         o.RegistroVotiFormEff = true; o.RegistroVotiMostraParz = false;
         o.RegistroVotiMostraEntrati = false; o.RegistroVotiTooltip = false;
         o.RegistroVotiInziaCon = 1; o.AutoSempreAttivo = true; o.CalendarioOrizzontale = false;
-        double x = 1.25;
+        int centesimi = 125; // decimals as typed, each the double nearest to its text
         for (SogliaPerRuolo *s : {&o.AzzurroSeMaggioreDi, &o.VerdeSeMaggioreDi, &o.RossoSeMinoreDi,
                                   &o.MVAzzurroSeMaggioreDi, &o.MVVerdeSeMaggioreDi, &o.MVRossoSeMinoreDi,
                                   &o.FMAzzurroSeMaggioreDi, &o.FMVerdeSeMaggioreDi, &o.FMRossoSeMinoreDi}) {
             for (double &v : *s)
-                v = (x += 0.05);
+                v = (centesimi += 5) / 100.0;
         }
         o.UsaOutlook = true; o.EmailHTML = true; o.MP3Encode = false;
         o.MP3CommandLine = QStringLiteral("-b 32 \"%wav%\" \"%mp3%\""); o.BassaPriorita = false;
