@@ -79,14 +79,7 @@ std::pair<QString, QString> splitPattern(const QString &pattern)
 
 bool fileMatches(const QString &folder, const QString &pattern)
 {
-    if (pattern.isEmpty())
-        return false;
-    for (const QFileInfo &info : listEntries(folder)) {
-        const QString name = info.fileName();
-        if (kindOf(info) == EntryKind::File && !isHidden(name) && matchesWildcard(name, pattern))
-            return true;
-    }
-    return false;
+    return !listFiles(folder, pattern).isEmpty();
 }
 
 // The error a missing path gives: a missing file in an existing folder is "file not found",
@@ -314,6 +307,19 @@ QString GetNomeFileTemp(const QString &prefix)
 {
     QString copy = prefix;
     return GetNomeFileTemp(copy);
+}
+
+QStringList listFiles(const QString &folder, const QString &pattern)
+{
+    QStringList names;
+    if (pattern.isEmpty())
+        return names;
+    for (const QFileInfo &info : listEntries(folder)) {
+        const QString name = info.fileName();
+        if (kindOf(info) == EntryKind::File && !isHidden(name) && matchesWildcard(name, pattern))
+            names.append(name);
+    }
+    return names;
 }
 
 bool matchesWildcard(const QString &name, const QString &pattern)

@@ -16,6 +16,7 @@
 // Routines marked "throws" have no error handling of their own: their failure reaches the
 // caller as a qvr::RuntimeError (common/RuntimeError.h) whose number says what failed.
 #include <QString>
+#include <QStringList>
 
 namespace qvr {
 
@@ -82,7 +83,12 @@ void CambiaCartella(const QString &path);
 QString GetNomeFileTemp(QString &prefix);
 QString GetNomeFileTemp(const QString &prefix);
 
-// Shared with the other file routines: true when `name` matches the wildcard pattern as folder listings match it: case ignored,
+// Shared with the other file routines.
+
+// The names of the files (not folders, not hidden, not system entries) of `folder` that
+// match the name or wildcard pattern, in listing order (by name, case ignored).
+QStringList listFiles(const QString &folder, const QString &pattern);
+// True when `name` matches the wildcard pattern as folder listings match it: case ignored,
 // "*" any run, "?" one character (or none right before a "." or the end), and a final ".*"
 // also matching a name without extension ("*.*" matches every name).
 bool matchesWildcard(const QString &name, const QString &pattern);

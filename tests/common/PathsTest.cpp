@@ -268,17 +268,18 @@ TEST_F(PathsOnDisk, EsistePercorso)
 
 TEST(TempFiles, GetNomeFileTempMakesAnEmptyUniqueFile)
 {
-    QString prefix = u"  imgfc "_s;
+    // The unique part is made of letters and digits, so "-" shows where the prefix was cut.
+    QString prefix = u"  qv_-x "_s;
     const QString first = GetNomeFileTemp(prefix);
     const QString second = GetNomeFileTemp(prefix);
-    EXPECT_EQ(prefix, u"imgfc"_s);
+    EXPECT_EQ(prefix, u"qv_-x"_s);
     EXPECT_NE(first, second);
     for (const QString &path : {first, second}) {
         const QFileInfo info(path);
         EXPECT_TRUE(info.isFile());
         EXPECT_EQ(info.size(), 0);
-        EXPECT_TRUE(info.fileName().startsWith(u"img"_s));
-        EXPECT_FALSE(info.fileName().startsWith(u"imgf"_s));
+        EXPECT_TRUE(info.fileName().startsWith(u"qv_"_s));
+        EXPECT_FALSE(info.fileName().contains(u"-"_s));
         EXPECT_EQ(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
         QFile::remove(path);
     }

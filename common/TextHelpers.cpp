@@ -1,0 +1,84 @@
+#include "common/TextHelpers.h"
+
+#include <QRegularExpression>
+
+namespace qvr {
+
+namespace {
+
+const QString kCrLfMarker = QStringLiteral("//**CRLF**//");
+const QString kCrMarker = QStringLiteral("//**CR**//");
+const QString kLfMarker = QStringLiteral("//**LF**//");
+
+} // namespace
+
+QString SostituisciTesto(const QString &text, const QString &replacement, const QString &sought)
+{
+    if (sought.isEmpty())
+        return text;
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(sought, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        result += QStringView(text).mid(from, at - from);
+        result += replacement;
+        from = at + sought.size();
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString RimuoviACapo(const QString &text)
+{
+    return SostituisciTesto(SostituisciTesto(text, QString(), QStringLiteral("\r")), QString(),
+                            QStringLiteral("\n"));
+}
+
+QString RimuoviParentesi(const QString &text)
+{
+    // "." does not match a line feed, so the greedy match stays within one line.
+    static const QRegularExpression kParenthesised(QStringLiteral(R"(\(.*\))"));
+    QString result = text;
+    return result.remove(kParenthesised);
+}
+
+QString RimuoviCifreESimboli(const QString &text)
+{
+    static const QString kRemoved = QStringLiteral("1234567890-><\v:.,;|\"%&/()=[]+#@*!");
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!kRemoved.contains(c))
+            result += c;
+    }
+    return result;
+}
+
+QString CodificaACapo(const QString &text)
+{
+    QString result = text;
+    // The pair goes first, so that it becomes one marker and not two.
+    result.replace(QStringLiteral("\r\n"), kCrLfMarker);
+    result.replace(u'\r', kCrMarker);
+    result.replace(u'\n', kLfMarker);
+    return result;
+}
+
+QString DecodificaACapo(const QString &text)
+{
+    QString result = text;
+    result.replace(kCrLfMarker, QStringLiteral("\r\n"));
+    result.replace(kCrMarker, QStringLiteral("\r"));
+    result.replace(kLfMarker, QStringLiteral("\n"));
+    return result;
+}
+
+QString SostituisciVirgolette(const QString &text)
+{
+    QString result = text;
+    return result.replace(u'"', u'\'');
+}
+
+} // namespace qvr
