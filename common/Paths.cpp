@@ -82,12 +82,20 @@ bool fileMatches(const QString &folder, const QString &pattern)
     return !listFiles(folder, pattern).isEmpty();
 }
 
-// The error a missing path gives: a missing file in an existing folder is "file not found",
-// a missing folder on the way is "path not found".
-[[noreturn]] void throwMissing(const QString &resolved)
+// The entry the trimmed path names on disk. A missing path throws as the file system
+// reports it: a missing file in an existing folder is "file not found", a missing folder on
+// the way "path not found".
+QFileInfo existingEntry(const QString &path)
 {
-    const bool folderExists = QFileInfo(QFileInfo(resolved).absolutePath()).isDir();
-    throw RuntimeError::of(folderExists ? RuntimeError::FileNotFound : RuntimeError::PathNotFound);
+    const QString t = path.trimmed();
+    if (t.isEmpty())
+        throw RuntimeError::of(RuntimeError::PathNotFound);
+    const QFileInfo info(resolvePathCase(t));
+    if (!info.exists()) {
+        const bool folderExists = QFileInfo(info.absolutePath()).isDir();
+        throw RuntimeError::of(folderExists ? RuntimeError::FileNotFound : RuntimeError::PathNotFound);
+    }
+    return info;
 }
 
 // Matches name[n..] against pattern[p..].
@@ -205,14 +213,7 @@ QString FormatNomeFileLega(const QString &name)
 
 bool IsCartella(const QString &path)
 {
-    const QString t = path.trimmed();
-    if (t.isEmpty())
-        throw RuntimeError::of(RuntimeError::PathNotFound);
-    const QString resolved = resolvePathCase(t);
-    const QFileInfo info(resolved);
-    if (!info.exists())
-        throwMissing(resolved);
-    return info.isDir();
+    return existingEntry(path).isDir();
 }
 
 bool EsisteFile(const QString &pattern)
@@ -281,13 +282,7 @@ bool EsistePercorso(const QString &path)
 
 void CambiaCartella(const QString &path)
 {
-    const QString t = path.trimmed();
-    if (t.isEmpty())
-        throw RuntimeError::of(RuntimeError::PathNotFound);
-    const QString resolved = resolvePathCase(t);
-    const QFileInfo info(resolved);
-    if (!info.exists())
-        throwMissing(resolved);
+    const QFileInfo info = existingEntry(path);
     const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
     if (!QDir::setCurrent(folder))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
