@@ -1,5 +1,6 @@
 #include "common/gui/frmNome.h"
 
+#include "common/KeyFilters.h"
 #include "common/OutsidePrograms.h"
 #include "platform/ui/Ui.h"
 
@@ -84,9 +85,9 @@ void frmNome::reject()
 bool frmNome::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_txt && event->type() == QEvent::KeyPress) {
-        // Double quotes and "&" would break the texts built from the name.
+        // Only typed characters pass the filter; keys without text (arrows, Delete) go on.
         const QString typed = static_cast<QKeyEvent *>(event)->text();
-        if (typed == QStringLiteral("\"") || typed == QStringLiteral("&"))
+        if (typed.size() == 1 && FiltraTastoTesto(typed.at(0).unicode()) == 0)
             return true;
     }
     return GenericDialog::eventFilter(watched, event);
