@@ -1,0 +1,82 @@
+#include "common/SevenZip.h"
+
+#include "common/RuntimeError.h"
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace qvr {
+
+namespace {
+
+// 7za's exit codes from 2 on are fatal errors (1 is a warning, the archive is made).
+constexpr int kFatalExitCode = 2;
+
+QString levelSwitch(int level)
+{
+    return QStringLiteral("-mx=") + QString::number(level);
+}
+
+} // namespace
+
+SevenZip::SevenZip(const QString &cartellaProgramma)
+{
+    const QString local = QDir(cartellaProgramma).filePath(QStringLiteral("7za"));
+    m_program = shell::programExists(local) ? local : QStringLiteral("7za");
+}
+
+void SevenZip::run(const QStringList &arguments) const
+{
+    const shell::RunResult r = shell::runAndWait(m_program, arguments);
+    if (!r.started)
+        throw RuntimeError(RuntimeError::FileNotFound,
+                           QStringLiteral("Impossibile avviare il programma di compressione 7za: ") + r.error);
+    if (!r.finished || r.exitCode >= kFatalExitCode)
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("Il programma di compressione 7za non ha completato l'operazione (codice ")
+                               + QString::number(r.exitCode) + u')');
+}
+
+void SevenZip::add(const QString &archive, const QStringList &files, int level) const
+{
+    run(QStringList{QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("--"), archive}
+        + files);
+}
+
+void SevenZip::addFromList(const QString &archive, const QString &listFile, int level) const
+{
+    run({QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("-scsUTF-8"),
+         QStringLiteral("--"), archive, u'@' + listFile});
+}
+
+void SevenZip::extract(const QString &archive, const QString &folder) const
+{
+    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".qvr7z-XXXXXX")));
+    if (!staging.isValid())
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+    // "-p" with no password: an encrypted archive fails at once instead of waiting for input.
+    run({QStringLiteral("e"), QStringLiteral("-y"), QStringLiteral("-p"), QStringLiteral("-o") + staging.path(),
+         QStringLiteral("--"), QFileInfo(archive).absoluteFilePath()});
+
+    QDirIterator it(staging.path(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo member(it.next());
+        if (member.isSymLink() || !member.isFile())
+            continue;
+        const QString target = QDir(folder).filePath(member.fileName());
+        // rename() replaces a file, or a link, of that name without following it.
+        if (QFileInfo(target).isDir()
+            || std::rename(QFile::encodeName(member.absoluteFilePath()).constData(),
+                           QFile::encodeName(target).constData()) != 0)
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,37 @@
+#pragma once
+// The 7z archives of compression codes 20-29, made and read by the outside 7-Zip program
+// "7za": the one in the program folder when it lies there, else the one installed with the
+// system. Names reach it as arguments after "--", so no name is ever read as a switch or a
+// list file, and with wildcards switched off. Every call waits for the program and throws
+// RuntimeError when it is missing or ends with a fatal error.
+#include <QString>
+#include <QStringList>
+
+namespace qvr {
+
+class SevenZip
+{
+public:
+    explicit SevenZip(const QString &cartellaProgramma);
+
+    QString program() const { return m_program; }
+
+    // Adds the files (paths as given, relative to the current folder) to `archive`, creating
+    // it; each is stored under its file name. `level` 0 to 9.
+    void add(const QString &archive, const QStringList &files, int level) const;
+    // The same with the names read from a list file, one per line (UTF-8).
+    void addFromList(const QString &archive, const QString &listFile, int level) const;
+
+    // Extracts every member of `archive` into `folder` under its bare name, replacing files
+    // of the same name. Nothing is written outside `folder`: members are unpacked into a
+    // private folder inside it first and only plain files are moved up, so stored paths and
+    // links cannot point a write elsewhere.
+    void extract(const QString &archive, const QString &folder) const;
+
+private:
+    void run(const QStringList &arguments) const;
+
+    QString m_program;
+};
+
+} // namespace qvr

@@ -1,0 +1,162 @@
+#include "common/ZipArchive.h"
+
+#include "common/Paths.h"
+#include "common/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace qvr {
+
+namespace {
+
+RuntimeError zipError(zip_t *archive)
+{
+    return RuntimeError(RuntimeError::PathFileAccess,
+                        QStringLiteral("Errore nell'archivio zip: ") + QString::fromUtf8(zip_strerror(archive)));
+}
+
+zip_t *openArchive(const QString &path, int flags)
+{
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString text = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw RuntimeError(code == ZIP_ER_NOENT ? RuntimeError::FileNotFound : RuntimeError::PathFileAccess,
+                           QStringLiteral("Errore nell'archivio zip: ") + text);
+    }
+    return archive;
+}
+
+// Closes and writes the archive when the work succeeded; discards it otherwise.
+struct Archive
+{
+    zip_t *z;
+    ~Archive()
+    {
+        if (z)
+            zip_discard(z);
+    }
+    void close()
+    {
+        if (zip_close(z) != 0)
+            throw zipError(z);
+        z = nullptr;
+    }
+};
+
+// The files a name or pattern stands for, in the current folder or the pattern's folder.
+QStringList filesFor(const QString &fileOrPattern, const QString &archive)
+{
+    const QString text = fileOrPattern.trimmed();
+    if (!text.contains(u'*') && !text.contains(u'?'))
+        return {text};
+    const QFileInfo pattern(text);
+    const QDir folder = pattern.dir();
+    const QString archivePath = QFileInfo(archive).absoluteFilePath();
+    QStringList files;
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (matchesWildcard(entry.fileName(), pattern.fileName()) && entry.absoluteFilePath() != archivePath)
+            files << entry.filePath();
+    }
+    return files;
+}
+
+// The bare name a member is written under, or empty when it names nothing writable.
+QString bareName(const char *stored)
+{
+    QString name = QString::fromUtf8(stored);
+    name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+bool isLink(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+} // namespace
+
+void zipAdd(const QString &archive, const QString &fileOrPattern, int level)
+{
+    Archive a{openArchive(archive, ZIP_CREATE)};
+    for (const QString &file : filesFor(fileOrPattern, archive)) {
+        if (!QFileInfo(file).isFile())
+            throw RuntimeError::of(RuntimeError::FileNotFound);
+        zip_source_t *source = zip_source_file(a.z, QFile::encodeName(file).constData(), 0, -1);
+        if (!source)
+            throw zipError(a.z);
+        const QByteArray name = QFileInfo(file).fileName().toUtf8();
+        const zip_int64_t index = zip_file_add(a.z, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            throw zipError(a.z);
+        }
+        const bool stored = level == 0;
+        const bool validLevel = level >= 1 && level <= 9;
+        if (zip_set_file_compression(a.z, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     validLevel ? zip_uint32_t(level) : 0) != 0)
+            throw zipError(a.z);
+    }
+    a.close();
+}
+
+void zipExtract(const QString &archive, const QString &folder)
+{
+    Archive a{openArchive(archive, ZIP_RDONLY)};
+    const zip_int64_t count = zip_get_num_entries(a.z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *stored = zip_get_name(a.z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!stored)
+            throw zipError(a.z);
+        const QString name = bareName(stored);
+        if (name.isEmpty() || isLink(a.z, zip_uint64_t(i)))
+            continue; // a folder entry, a path without a file name, or a link
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo(target).isDir())
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+
+        zip_file_t *member = zip_fopen_index(a.z, zip_uint64_t(i), 0);
+        if (!member)
+            throw zipError(a.z);
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> guard(member, &zip_fclose);
+        // Written aside and renamed into place, so a damaged member leaves the old file alone;
+        // a link of that name goes first, as the writer would otherwise follow it.
+        if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+        QSaveFile out(target);
+        out.setDirectWriteFallback(false);
+        if (!out.open(QIODevice::WriteOnly))
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+        char buffer[64 * 1024];
+        zip_int64_t got = 0;
+        while ((got = zip_fread(member, buffer, sizeof buffer)) > 0) {
+            if (out.write(buffer, got) != got)
+                throw RuntimeError::of(RuntimeError::PathFileAccess);
+        }
+        if (got < 0)
+            throw RuntimeError(RuntimeError::PathFileAccess,
+                               QStringLiteral("Errore nell'archivio zip: ") + QString::fromUtf8(zip_file_strerror(member)));
+        if (!out.commit())
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,122 @@
+#include "common/ZlibFile.h"
+
+#include "common/RuntimeError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+#include <array>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kChunk = 64 * 1024;
+
+RuntimeError damaged()
+{
+    return RuntimeError(RuntimeError::PathFileAccess,
+                        QStringLiteral("Il file compresso è danneggiato o incompleto."));
+}
+
+void openInput(QFile &in)
+{
+    if (!in.open(QIODevice::ReadOnly))
+        throw RuntimeError::of(in.exists() ? RuntimeError::PathFileAccess : RuntimeError::FileNotFound);
+}
+
+void openOutput(QSaveFile &out)
+{
+    if (!out.open(QIODevice::WriteOnly))
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+}
+
+void writeAll(QSaveFile &out, const char *data, qint64 size)
+{
+    if (size > 0 && out.write(data, size) != size)
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+}
+
+void commit(QSaveFile &out)
+{
+    if (!out.commit())
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+}
+
+// Owns a zlib stream for the span of one call.
+struct Stream
+{
+    z_stream z{};
+    bool deflating = false;
+    ~Stream() { deflating ? deflateEnd(&z) : inflateEnd(&z); }
+};
+
+} // namespace
+
+void compressFileZlib(const QString &input, const QString &output, int level)
+{
+    QFile in(input);
+    openInput(in);
+    QSaveFile out(output);
+    openOutput(out);
+
+    Stream s;
+    s.deflating = true;
+    if (deflateInit(&s.z, level < 0 || level > 9 ? Z_DEFAULT_COMPRESSION : level) != Z_OK)
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+    std::array<char, kChunk> inBuf{};
+    std::array<char, kChunk> outBuf{};
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 got = in.read(inBuf.data(), kChunk);
+        if (got < 0)
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+        flush = in.atEnd() || got == 0 ? Z_FINISH : Z_NO_FLUSH;
+        s.z.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        s.z.avail_in = uInt(got);
+        do {
+            s.z.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            s.z.avail_out = kChunk;
+            deflate(&s.z, flush);
+            writeAll(out, outBuf.data(), kChunk - s.z.avail_out);
+        } while (s.z.avail_out == 0);
+    } while (flush != Z_FINISH);
+    commit(out);
+}
+
+void expandFileZlib(const QString &input, const QString &output)
+{
+    QFile in(input);
+    openInput(in);
+    QSaveFile out(output);
+    openOutput(out);
+
+    Stream s;
+    if (inflateInit(&s.z) != Z_OK)
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+    std::array<char, kChunk> inBuf{};
+    std::array<char, kChunk> outBuf{};
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        const qint64 got = in.read(inBuf.data(), kChunk);
+        if (got < 0)
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+        if (got == 0)
+            throw damaged(); // the stream ended before its end mark
+        s.z.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        s.z.avail_in = uInt(got);
+        do {
+            s.z.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            s.z.avail_out = kChunk;
+            status = inflate(&s.z, Z_NO_FLUSH);
+            if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR)
+                throw damaged();
+            writeAll(out, outBuf.data(), kChunk - s.z.avail_out);
+        } while (s.z.avail_out == 0 && status != Z_STREAM_END);
+    }
+    commit(out);
+}
+
+} // namespace qvr

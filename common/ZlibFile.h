@@ -1,0 +1,16 @@
+#pragma once
+// The zlib file compressor of compression codes 10-19: one file into one file. The
+// compressed file is one zlib stream (RFC 1950: header, deflate data, Adler-32 check) of the
+// whole content, so any zlib tool reads it and a damaged or cut file is recognised.
+//
+// Both calls throw RuntimeError on failure. The output appears only complete: a failure
+// leaves an existing output file as it was.
+#include <QString>
+
+namespace qvr {
+
+// `level` 0 (stored) to 9 (smallest); -1 is zlib's own default.
+void compressFileZlib(const QString &input, const QString &output, int level = -1);
+void expandFileZlib(const QString &input, const QString &output);
+
+} // namespace qvr
