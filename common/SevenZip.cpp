@@ -45,14 +45,18 @@ void SevenZip::run(const QStringList &arguments) const
 
 void SevenZip::add(const QString &archive, const QStringList &files, int level) const
 {
+    // Without names 7za would take the whole current folder.
+    if (files.isEmpty())
+        throw RuntimeError::of(RuntimeError::FileNotFound);
     run(QStringList{QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("--"), archive}
         + files);
 }
 
 void SevenZip::addFromList(const QString &archive, const QString &listFile, int level) const
 {
-    run({QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("-scsUTF-8"),
-         QStringLiteral("--"), archive, u'@' + listFile});
+    // "--" would make 7za read "@list" as a name; both names are the caller's own.
+    run({QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("-scsUTF-8"), archive,
+         u'@' + listFile});
 }
 
 void SevenZip::extract(const QString &archive, const QString &folder) const

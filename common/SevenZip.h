@@ -19,7 +19,9 @@ public:
     // Adds the files (paths as given, relative to the current folder) to `archive`, creating
     // it; each is stored under its file name. `level` 0 to 9.
     void add(const QString &archive, const QStringList &files, int level) const;
-    // The same with the names read from a list file, one per line (UTF-8).
+    // The same with the names read from a list file, one per line (UTF-8). The archive and
+    // list file names are the program's own ("arch<n>.7z", "lst<n>.lst"): they must not
+    // begin with "-" or "@".
     void addFromList(const QString &archive, const QString &listFile, int level) const;
 
     // Extracts every member of `archive` into `folder` under its bare name, replacing files

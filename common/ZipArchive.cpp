@@ -66,9 +66,9 @@ QStringList filesFor(const QString &fileOrPattern, const QString &archive)
     const QDir folder = pattern.dir();
     const QString archivePath = QFileInfo(archive).absoluteFilePath();
     QStringList files;
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        if (matchesWildcard(entry.fileName(), pattern.fileName()) && entry.absoluteFilePath() != archivePath)
-            files << entry.filePath();
+    for (const QString &name : listFiles(folder.absolutePath(), pattern.fileName())) {
+        if (folder.absoluteFilePath(name) != archivePath)
+            files << folder.filePath(name);
     }
     return files;
 }

@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <zlib.h>
@@ -90,6 +91,9 @@ void expandFileZlib(const QString &input, const QString &output)
 {
     QFile in(input);
     openInput(in);
+    // A link of the output's name is replaced, not written through.
+    if (QFileInfo(output).isSymLink() && !QFile::remove(output))
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
     QSaveFile out(output);
     openOutput(out);
 
