@@ -118,10 +118,11 @@ TEST_F(CompressionTest, LeagueExportsPackAndUnpack)
         EXPECT_FALSE(archive->contains(u'/'));
         EXPECT_EQ(membersOf(work.file(*archive)), (QStringList{QStringLiteral("alldata.tab"), QStringLiteral("schema.ini")}));
         EXPECT_EQ(filesIn(work.path()).filter(QStringLiteral(".lst")), QStringList()); // the list file is gone
-        if (code == 30)
+        if (code == 30) {
             EXPECT_EQ(zipMethodOfFirstMember(work.file(*archive)), ZIP_CM_STORE);
-        if (code == 39)
+        } else if (code == 39) {
             EXPECT_EQ(zipMethodOfFirstMember(work.file(*archive)), ZIP_CM_DEFLATE);
+        }
 
         test::TempDir import;
         QDir::setCurrent(import.path());
