@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -79,6 +80,18 @@ protected:
         ini::IniFile(smart.percorsoFile()).writeString(section, key, text);
     }
 
+    // A file holding only the given placement values of one window (nullptr: key missing),
+    // in the order Left, Top, Width, Height, WindowState.
+    void storeOnly(const QString &windowKey, const std::array<const char *, 5> &values)
+    {
+        QFile::remove(smart.percorsoFile());
+        const char *const names[] = {".Left", ".Top", ".Width", ".Height", ".WindowState"};
+        for (int i = 0; i < 5; ++i) {
+            if (values[i])
+                store(windowKey + QLatin1String(names[i]), QLatin1String(values[i]));
+        }
+    }
+
     test::TempDir dir;
     QString league;
     SmartDialogs smart{dir.path(), [this] { return league; }};
@@ -141,13 +154,7 @@ TEST_F(WindowPlacementTest, PlacementRules)
         {"only left saved", "500", nullptr, nullptr, nullptr, nullptr, true, 500, 0, 3000, 2000, 0},
     };
     for (const Case &c : cases) {
-        QFile::remove(smart.percorsoFile());
-        const std::pair<const char *, const char *> keys[] = {
-            {"Left", c.left}, {"Top", c.top}, {"Width", c.width}, {"Height", c.height}, {"WindowState", c.state}};
-        for (const auto &[k, v] : keys) {
-            if (v)
-                store(QStringLiteral("Acquistacalciatore.") + QLatin1String(k), QLatin1String(v));
-        }
+        storeOnly(QStringLiteral("Acquistacalciatore"), {c.left, c.top, c.width, c.height, c.state});
         FakeWindow w;
         w.sizeable = c.sizeable;
         smart.RipristinaPosizioneForm(w);
@@ -317,13 +324,7 @@ TEST_F(WindowPlacementTest, MainWindowRules)
         {"the saved size decides the clamp", "15000", "-20", "6000", "3000", "0", {-1, 13200, 0, 6000, 3000}},
     };
     for (const Case &c : cases) {
-        QFile::remove(smart.percorsoFile());
-        const std::pair<const char *, const char *> keys[] = {
-            {"Left", c.left}, {"Top", c.top}, {"Width", c.width}, {"Height", c.height}, {"WindowState", c.state}};
-        for (const auto &[k, v] : keys) {
-            if (v)
-                store(QStringLiteral("Principale.") + QLatin1String(k), QLatin1String(v));
-        }
+        storeOnly(QStringLiteral("Principale"), {c.left, c.top, c.width, c.height, c.state});
         FakeWindow main;
         main.title = QStringLiteral("Principale");
         PosizioneMDI pos{-1, -1, -1, -1, -1};
