@@ -162,26 +162,51 @@ const std::vector<const Voce *> &vociInOrdineDiSalvataggio()
 {
     static const std::vector<const Voce *> ordine = [] {
         const auto &voci = vociInOrdineDiCaricamento();
-        const auto per = [&voci](int numero) {
+        const auto per = [&voci](const QString &chiave) {
             for (const Voce &v : voci) {
-                if (v.numero == numero)
+                if (v.chiave == chiave)
                     return &v;
             }
             Q_UNREACHABLE();
         };
+        const auto aggiungi = [&](std::vector<const Voce *> &o, std::initializer_list<const char *> chiavi) {
+            for (const char *chiave : chiavi)
+                o.push_back(per(QString::fromLatin1(chiave)));
+        };
         std::vector<const Voce *> o;
-        for (int numero : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12, 14, 15, 16, 17, 18, 19, 23,
-                           20, 21, 22, 24, 25, 26, 27})
-            o.push_back(per(numero));
-        for (int numero = 28; numero <= 63; ++numero)
-            o.push_back(per(numero));
-        for (int numero : {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 83, 77, 78, 79, 80, 81,
-                           82, 84, 85, 86, 87, 88, 92, 93, 89, 90, 91, 94, 95, 96, 97, 98, 99,
-                           100, 101, 102, 103})
-            o.push_back(per(numero));
+        aggiungi(o, {"Autobackup", "CompBackup", "CompDoc", "CompExp", "CompAllegati", "BkpAvvio",
+                     "BkpChiusura", "BkpCalcolo", "BkpCM", "BkpNuovaLega", "BackupCartella",
+                     "EsportazioniCartella", "EsportazioniFormato", "InviiFormato",
+                     "EsportazioniLegaCartella", "BarraSq", "BarraAbbre", "BarraTot", "BarraPres",
+                     "BarraSpeed", "BarraMax", "BarraNGioc", "BarraRuoli", "FlatButtons",
+                     "BackupLivelli", "RecuperaStatoFinestre", "AutoHideFormazioni"});
+        for (const Voce &v : voci) {
+            if (std::holds_alternative<Soglia>(v.campo)) // the 36 thresholds in load order
+                o.push_back(&v);
+        }
+        aggiungi(o, {"RegistroVotiFormEff", "RegistroVotiMostraParz", "RegistroVotiMostraEntrati",
+                     "RegistroVotiTooltip", "RegistroVotiInziaCon", "AutoSempreAttivo", "UsaOutlook",
+                     "EmailHTML", "SfondoTipo", "SfondoImgNome", "SfondoImgCentrata", "SfondoImgAdatta",
+                     "SfondoImgAdattaProporzioni", "SfondoSfumaColore1", "SfondoSfumaColore2",
+                     "SfondoSfumaDirezione", "SfondoSfumaCicli", "SfondoColoreColore",
+                     "SfondoImgColore", "SfondoGruppoCartella", "SfondoGruppoCentrata",
+                     "SfondoGruppoAdatta", "SfondoGruppoColore", "SfondoGruppoAdattaProporzioni",
+                     "BassaPriorita", "HTMLEditor", "CalendarioOrizzontale", "MP3Encode",
+                     "MP3CommandLine", "UseProxy", "ProxyAddress", "ProxyPort", "AutoProxy",
+                     "ScaricaTutteSerie", "Authentication", "AuthUsernameReq", "AuthPasswordReq",
+                     "AuthUsernameVal", "AuthPasswordVal"});
         return o;
     }();
     return ordine;
+}
+
+// A value that converted replaces the option's; one that did not leaves it as it was.
+template <typename T>
+bool assegna(T &opzione, const std::optional<T> &valore)
+{
+    if (valore)
+        opzione = *valore;
+    return valore.has_value();
 }
 
 const QString &sezioneDi(Posto posto)
@@ -244,20 +269,11 @@ void ArchivioOpzioni::CaricaOpzioni(Opzioni &opzioni)
             [&](auto campo) {
                 using C = decltype(campo);
                 if constexpr (std::is_same_v<C, bool Opzioni::*>) {
-                    const auto x = letto.aBooleano(&errore);
-                    if (x)
-                        opzioni.*campo = *x;
-                    return x.has_value();
+                    return assegna(opzioni.*campo, letto.aBooleano(&errore));
                 } else if constexpr (std::is_same_v<C, qint16 Opzioni::*>) {
-                    const auto x = letto.aInteger(&errore);
-                    if (x)
-                        opzioni.*campo = *x;
-                    return x.has_value();
+                    return assegna(opzioni.*campo, letto.aInteger(&errore));
                 } else if constexpr (std::is_same_v<C, qint32 Opzioni::*>) {
-                    const auto x = letto.aLong(&errore);
-                    if (x)
-                        opzioni.*campo = *x;
-                    return x.has_value();
+                    return assegna(opzioni.*campo, letto.aLong(&errore));
                 } else if constexpr (std::is_same_v<C, QString Opzioni::*>) {
                     opzioni.*campo = letto.comeTesto();
                     return true;

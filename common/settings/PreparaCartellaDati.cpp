@@ -1,0 +1,111 @@
+#include "common/settings/CartellaDati.h"
+
+#include "common/Folders.h"
+#include "common/Paths.h"
+#include "platform/fs/FileNames.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qvr {
+
+namespace {
+
+// What a new data folder receives from the program folder, in this order.
+const char *const kFileIniziali[] = {"colonneclassifica.ini", "qvr.ini", "qvr.lay", "inet.ini",
+                                     "smartwindows.ini", "newex.ini", "executed.ini",
+                                     "docemail.rtf", "formmsg.txt", "firstex.exc"};
+const char *const kCartelleIniziali[] = {"Autobkp", "data", "dispo", "query",
+                                         "dl", "foto", "siti", "winsave"};
+
+const QString kAvvisoPrimaEsecuzione = QStringLiteral(
+    "Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "
+    "sottocartella 'Quorvane' della tua cartella Documenti. Il processo può essere lungo, ti "
+    "preghiamo di attendere: al termine dell'operazione il programma sarà avviato "
+    "automaticamente. \nQuesta operazione verrà effettuata solo alla prima esecuzione.");
+
+struct Modo
+{
+    QString nomeCartella;
+    QString fileDiPrimaEsecuzione;
+    bool avviso;
+};
+
+// Copies the shipped settings files and data folders into a new data folder. The first
+// failing creation or file copy ends it, for the start-up to report.
+QString riempiCartellaNuova(const CartellaDati &cartella, const QString &programma, ui::Ui &ui)
+{
+    Cartelle cartelle(ui);
+    for (const char *nome : kFileIniziali) {
+        const auto trovato = fs::findEntry(programma, QString::fromLatin1(nome));
+        if (!trovato || !QFileInfo(programma + u'/' + *trovato).isFile())
+            continue;
+        // Windows names: a file of the same name in another case is the one replaced.
+        const QString destinazione = cartella.file(*trovato);
+        if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
+            return destinazione;
+        if (!QFile::copy(programma + u'/' + *trovato, destinazione))
+            return destinazione;
+    }
+    for (const char *nome : kCartelleIniziali) {
+        const QString nomeCartella = QString::fromLatin1(nome);
+        const QString destinazione = cartella.file(nomeCartella);
+        if (!QDir().mkpath(destinazione))
+            return destinazione;
+        const auto origine = fs::findEntry(programma, nomeCartella);
+        if (!origine || !QFileInfo(programma + u'/' + *origine).isDir())
+            continue;
+        // The leagues and archives a data folder already holds are the user's: a shipped
+        // file of the same name never replaces them.
+        const bool mantieniEsistenti = nomeCartella.compare(nomi::CartellaLeghe, Qt::CaseInsensitive) == 0;
+        cartelle.CopiaCartella(programma + u'/' + *origine, destinazione, mantieniEsistenti);
+    }
+    return {};
+}
+
+EsitoPreparazione prepara(const AmbienteCartellaDati &ambiente, ui::Ui &ui, const Modo &modo)
+{
+    QString documenti = ambiente.cartellaDocumenti.trimmed();
+    if (documenti.isEmpty())
+        documenti = QDir::homePath(); // a desktop without a documents folder
+    EsitoPreparazione esito;
+    esito.cartella = CartellaDati(AggiungiBackslash(documenti) + modo.nomeCartella);
+    if (QFileInfo::exists(esito.cartella.file(modo.fileDiPrimaEsecuzione)))
+        return esito;
+
+    const QString percorso = esito.cartella.percorso();
+    if (!QDir().mkpath(percorso)) {
+        esito.ok = false;
+        esito.errore = percorso;
+        return esito;
+    }
+    if (modo.avviso)
+        ui.message({kAvvisoPrimaEsecuzione, ui::appTitle(), ui::Buttons::Ok, ui::Icon::Exclamation});
+    const QString fallito = riempiCartellaNuova(esito.cartella, ambiente.cartellaProgramma, ui);
+    if (!fallito.isEmpty()) {
+        esito.ok = false;
+        esito.errore = fallito;
+    }
+    return esito;
+}
+
+} // namespace
+
+EsitoPreparazione PreparaCartellaDati(const AmbienteCartellaDati &ambiente, ui::Ui &ui)
+{
+    if (ambiente.modoNoDocFolder) {
+        EsitoPreparazione esito;
+        esito.cartella = CartellaDati(ambiente.cartellaProgramma);
+        return esito;
+    }
+    return prepara(ambiente, ui, {QStringLiteral("Quorvane"), nomi::FileOpzioni, true});
+}
+
+EsitoPreparazione PreparaCartellaDatiSviluppo(const AmbienteCartellaDati &ambiente, ui::Ui &ui)
+{
+    return prepara(ambiente, ui, {QStringLiteral("Dev_Quorvane"), nomi::FileOpzioniSviluppo, false});
+}
+
+} // namespace qvr
