@@ -47,6 +47,9 @@ struct AmbienteCartellaDati
     QString cartellaProgramma;  // the folder of the running program
     QString cartellaDocumenti;  // the user's documents folder; empty when the desktop has none
     bool modoNoDocFolder = false; // "-nodocfolder": keep the data in the program folder
+
+    // The running program's folder and the user's documents folder.
+    static AmbienteCartellaDati delProcesso(bool modoNoDocFolder);
 };
 
 struct EsitoPreparazione

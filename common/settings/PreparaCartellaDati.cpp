@@ -5,9 +5,11 @@
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace qvr {
 
@@ -92,6 +94,12 @@ EsitoPreparazione prepara(const AmbienteCartellaDati &ambiente, ui::Ui &ui, cons
 }
 
 } // namespace
+
+AmbienteCartellaDati AmbienteCartellaDati::delProcesso(bool modoNoDocFolder)
+{
+    return {QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), modoNoDocFolder};
+}
 
 EsitoPreparazione PreparaCartellaDati(const AmbienteCartellaDati &ambiente, ui::Ui &ui)
 {
