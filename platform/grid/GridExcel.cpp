@@ -1,0 +1,230 @@
+// The Excel export: a workbook written with libxlsxwriter, one sheet holding the data cells
+// (rows 1..MaxRows, columns 1..MaxCols) with their fonts, colours, alignment, borders,
+// spans, widths and heights. Numbers go in as numbers; hidden rows and columns stay hidden.
+#include "platform/grid/Grid.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+namespace qvr::grid {
+
+namespace {
+
+// Excel sheet names: at most 31 characters, none of []:*?/\ and no apostrophe at the ends.
+QString safeSheetName(const QString &name)
+{
+    QString out;
+    for (QChar ch : name)
+        if (!QStringLiteral("[]:*?/\\").contains(ch) && ch.unicode() >= 0x20)
+            out += ch;
+    out = out.left(31).trimmed();
+    while (out.startsWith(u'\''))
+        out.remove(0, 1);
+    while (out.endsWith(u'\''))
+        out.chop(1);
+    return out.isEmpty() ? QStringLiteral("Foglio1") : out;
+}
+
+uint32_t excelColour(Colour c)
+{
+    return (uint32_t(redOf(c)) << 16) | (uint32_t(greenOf(c)) << 8) | uint32_t(blueOf(c));
+}
+
+uint8_t excelBorder(int style)
+{
+    switch (style) {
+    case 0: return LXW_BORDER_NONE;
+    case 2: return LXW_BORDER_DASHED;
+    case 3: return LXW_BORDER_DOTTED;
+    default: return LXW_BORDER_THIN;
+    }
+}
+
+// One workbook format per distinct look; libxlsxwriter keeps them until the workbook closes.
+class FormatCache
+{
+public:
+    FormatCache(lxw_workbook *book, const Grid &grid) : m_book(book), m_grid(grid) {}
+
+    lxw_format *get(int col, int row)
+    {
+        const CellFormat &f = m_grid.cell(col, row).fmt();
+        const QString font = m_grid.fontNameAt(col, row);
+        const double size = m_grid.fontSizeAt(col, row);
+        const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|%10|%11|%12")
+                                .arg(font)
+                                .arg(size)
+                                .arg(int(f.bold)).arg(int(f.italic)).arg(int(f.underline))
+                                .arg(f.fore).arg(f.back).arg(f.hAlign).arg(f.vAlign)
+                                .arg(int(f.locked))
+                                .arg(numberFormat(f))
+                                .arg(bordersKey(f));
+        auto it = m_formats.constFind(key);
+        if (it != m_formats.constEnd())
+            return *it;
+        lxw_format *x = workbook_add_format(m_book);
+        const QByteArray fontName = font.toUtf8();
+        format_set_font_name(x, fontName.constData());
+        format_set_font_size(x, size);
+        if (f.bold)
+            format_set_bold(x);
+        if (f.italic)
+            format_set_italic(x);
+        if (f.underline)
+            format_set_underline(x, LXW_UNDERLINE_SINGLE);
+        format_set_font_color(x, excelColour(f.fore));
+        if (f.back != colour::White) {
+            format_set_pattern(x, LXW_PATTERN_SOLID);
+            format_set_bg_color(x, excelColour(f.back));
+        }
+        format_set_align(x, f.hAlign == AlignRight ? LXW_ALIGN_RIGHT
+                            : f.hAlign == AlignCenter ? LXW_ALIGN_CENTER : LXW_ALIGN_LEFT);
+        format_set_align(x, f.vAlign == AlignTop ? LXW_ALIGN_VERTICAL_TOP
+                            : f.vAlign == AlignBottom ? LXW_ALIGN_VERTICAL_BOTTOM
+                                                      : LXW_ALIGN_VERTICAL_CENTER);
+        if (!f.locked)
+            format_set_unlocked(x);
+        const QByteArray numFmt = numberFormat(f).toLatin1();
+        if (!numFmt.isEmpty())
+            format_set_num_format(x, numFmt.constData());
+        const Border &left = f.borders[0], &right = f.borders[1], &top = f.borders[2], &bottom = f.borders[3];
+        if (left.style) {
+            format_set_left(x, excelBorder(left.style));
+            format_set_left_color(x, excelColour(left.colour));
+        }
+        if (right.style) {
+            format_set_right(x, excelBorder(right.style));
+            format_set_right_color(x, excelColour(right.colour));
+        }
+        if (top.style) {
+            format_set_top(x, excelBorder(top.style));
+            format_set_top_color(x, excelColour(top.colour));
+        }
+        if (bottom.style) {
+            format_set_bottom(x, excelBorder(bottom.style));
+            format_set_bottom_color(x, excelColour(bottom.colour));
+        }
+        m_formats.insert(key, x);
+        return x;
+    }
+
+private:
+    static QString numberFormat(const CellFormat &f)
+    {
+        if (f.type == CellType::Integer)
+            return QStringLiteral("0");
+        if (f.type == CellType::Number)
+            return f.decimals > 0 ? QStringLiteral("0.") + QString(f.decimals, u'0') : QStringLiteral("0");
+        return {};
+    }
+    static QString bordersKey(const CellFormat &f)
+    {
+        QString key;
+        for (const Border &b : f.borders)
+            key += QStringLiteral("%1:%2,").arg(b.style).arg(b.colour);
+        return key;
+    }
+
+    lxw_workbook *m_book;
+    const Grid &m_grid;
+    QHash<QString, lxw_format *> m_formats;
+};
+
+} // namespace
+
+bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QString &logFile) const
+{
+    auto finish = [&](bool ok, const QString &message) {
+        if (!ok)
+            m_lastError = message;
+        if (!logFile.isEmpty()) {
+            QFile log(logFile);
+            if (log.open(QIODevice::Append | QIODevice::Text))
+                log.write(message.toUtf8() + '\n');
+        }
+        return ok;
+    };
+
+    const QByteArray path = QFile::encodeName(file);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    lxw_workbook *book = workbook_new_opt(path.constData(), &options);
+    if (!book)
+        return finish(false, QStringLiteral("Impossibile creare il file Excel %1").arg(file));
+    const QByteArray name = safeSheetName(sheetName).toUtf8();
+    lxw_worksheet *sheet = workbook_add_worksheet(book, name.constData());
+    if (!sheet) {
+        workbook_close(book);
+        QFile::remove(file);
+        return finish(false, QStringLiteral("Nome di foglio non valido: %1").arg(sheetName));
+    }
+
+    FormatCache formats(book, *this);
+    for (int c = 1; c <= m_maxCols; ++c) {
+        lxw_row_col_options colOptions{};
+        colOptions.hidden = isColHidden(c) ? 1 : 0;
+        worksheet_set_column_opt(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), ColWidth(c), nullptr, &colOptions);
+    }
+    for (int r = 1; r <= m_maxRows; ++r) {
+        lxw_row_col_options rowOptions{};
+        rowOptions.hidden = isRowHidden(r) ? 1 : 0;
+        worksheet_set_row_opt(sheet, lxw_row_t(r - 1), RowHeight(r), nullptr, &rowOptions);
+    }
+
+    for (int r = 1; r <= m_maxRows; ++r) {
+        for (int c = 1; c <= m_maxCols; ++c) {
+            const CellSpan *span = spanAt(c, r);
+            if (span && (span->col != c || span->row != r))
+                continue;
+            const lxw_row_t xr = lxw_row_t(r - 1);
+            const lxw_col_t xc = lxw_col_t(c - 1);
+            lxw_format *format = formats.get(c, r);
+            const Cell &cell = at(c, r);
+            const CellType type = cell.fmt().type;
+            const QString text = shownText(c, r);
+            const std::optional<double> number =
+                (type == CellType::Number || type == CellType::Integer || cell.formula || cell.number)
+                        && type != CellType::ComboBox && type != CellType::Button && type != CellType::CheckBox
+                    ? GetNumber(c, r)
+                    : std::nullopt;
+            if (span) {
+                const QByteArray utf8 = number ? QByteArray() : text.toUtf8();
+                worksheet_merge_range(sheet, xr, xc, lxw_row_t(r - 1 + span->rows - 1),
+                                      lxw_col_t(c - 1 + span->cols - 1), utf8.constData(), format);
+                if (number)
+                    worksheet_write_number(sheet, xr, xc, *number, format);
+            } else if (type == CellType::Picture && !cell.fmt().picture.isEmpty()) {
+                const QByteArray &picture = cell.fmt().picture;
+                worksheet_write_blank(sheet, xr, xc, format);
+                lxw_image_options imageOptions{};
+                imageOptions.object_position = LXW_OBJECT_MOVE_AND_SIZE;
+                worksheet_insert_image_buffer_opt(sheet, xr, xc,
+                                                  reinterpret_cast<const unsigned char *>(picture.constData()),
+                                                  size_t(picture.size()), &imageOptions);
+            } else if (number) {
+                worksheet_write_number(sheet, xr, xc, *number, format);
+            } else if (type == CellType::CheckBox) {
+                worksheet_write_number(sheet, xr, xc, GetText(c, r).toInt(), format);
+            } else if (!text.isEmpty()) {
+                const QByteArray utf8 = text.toUtf8();
+                worksheet_write_string(sheet, xr, xc, utf8.constData(), format);
+            } else if (format) {
+                worksheet_write_blank(sheet, xr, xc, format);
+            }
+        }
+    }
+    if (m_protect)
+        worksheet_protect(sheet, nullptr, nullptr);
+
+    const lxw_error result = workbook_close(book);
+    if (result != LXW_NO_ERROR)
+        return finish(false, QStringLiteral("Impossibile scrivere il file Excel %1: %2")
+                                 .arg(file, QString::fromUtf8(lxw_strerror(result))));
+    return finish(true, QStringLiteral("Esportazione Excel completata: %1").arg(file));
+}
+
+} // namespace qvr::grid

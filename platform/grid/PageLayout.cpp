@@ -1,0 +1,124 @@
+#include "platform/grid/PageLayout.h"
+
+#include "platform/grid/Grid.h"
+
+#include <algorithm>
+
+namespace qvr::grid {
+
+namespace {
+
+bool used(const Grid &grid, int col, int row)
+{
+    const Cell &cell = grid.cell(col, row);
+    const CellFormat &f = cell.fmt();
+    if (!cell.text.isEmpty() || cell.number || cell.formula || cell.listIndex >= 0)
+        return true;
+    if (f.type == CellType::Picture ? !f.picture.isEmpty() : f.type == CellType::Button || f.type == CellType::CheckBox)
+        return true;
+    if (f.back != colour::White)
+        return true;
+    for (const Border &b : f.borders)
+        if (b.style > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int lastUsedRow(const Grid &grid)
+{
+    for (int r = grid.MaxRows(); r >= 1; --r)
+        for (int c = 1; c <= grid.MaxCols(); ++c)
+            if (used(grid, c, r))
+                return r;
+    return 0;
+}
+
+int lastUsedCol(const Grid &grid)
+{
+    int last = 0;
+    for (int r = 1; r <= grid.MaxRows(); ++r)
+        for (int c = grid.MaxCols(); c > last; --c)
+            if (used(grid, c, r)) {
+                // A span reaches further than its first cell.
+                const CellSpan *span = grid.spanAt(c, r);
+                last = std::max(c, span ? span->col + span->cols - 1 : c);
+                break;
+            }
+    return last;
+}
+
+double colWidthPoints(const Grid &grid, int col)
+{
+    return grid.isColHidden(col) ? 0 : grid.ColWidth(col) * kPointsPerChar;
+}
+
+double rowHeightPoints(const Grid &grid, int row)
+{
+    return grid.isRowHidden(row) ? 0 : grid.RowHeight(row);
+}
+
+PageLayout layoutPages(const Grid &grid, double width, double height)
+{
+    PageLayout layout;
+    layout.colHeaders = grid.DisplayColHeaders();
+    layout.rowHeaders = grid.DisplayRowHeaders();
+    const int lastRow = lastUsedRow(grid);
+    const int lastCol = lastUsedCol(grid);
+
+    std::vector<int> cols, rows;
+    double totalWidth = 0;
+    for (int c = 1; c <= lastCol; ++c)
+        if (!grid.isColHidden(c) && grid.ColWidth(c) > 0) {
+            cols.push_back(c);
+            totalWidth += colWidthPoints(grid, c);
+        }
+    for (int r = 1; r <= lastRow; ++r)
+        if (!grid.isRowHidden(r))
+            rows.push_back(r);
+
+    const double headerWidth = layout.rowHeaders ? colWidthPoints(grid, 0) : 0;
+    const double headerHeight = layout.colHeaders ? rowHeightPoints(grid, 0) : 0;
+    if (grid.PrintSmartPrint() && totalWidth + headerWidth > width && totalWidth + headerWidth > 0)
+        layout.scale = width / (totalWidth + headerWidth);
+    const double s = layout.scale;
+
+    // Column bands across, each at least one column.
+    std::vector<std::vector<int>> bands;
+    double used = 0;
+    for (int c : cols) {
+        const double w = colWidthPoints(grid, c) * s;
+        if (bands.empty() || (used + w > width - headerWidth * s + 0.01 && !bands.back().empty())) {
+            bands.emplace_back();
+            used = 0;
+        }
+        bands.back().push_back(c);
+        used += w;
+    }
+    if (bands.empty())
+        bands.emplace_back();
+
+    // Row pages down, each at least one row; a page break starts a new page.
+    std::vector<std::vector<int>> stacks;
+    used = 0;
+    for (int r : rows) {
+        const double h = rowHeightPoints(grid, r) * s;
+        const bool full = used + h > height - headerHeight * s + 0.01;
+        if (stacks.empty() || ((full || grid.isPageBreakRow(r)) && !stacks.back().empty())) {
+            stacks.emplace_back();
+            used = 0;
+        }
+        stacks.back().push_back(r);
+        used += h;
+    }
+    if (stacks.empty())
+        stacks.emplace_back();
+
+    for (const auto &band : bands)
+        for (const auto &stack : stacks)
+            layout.pages.push_back(PrintedPage{band, stack});
+    return layout;
+}
+
+} // namespace qvr::grid

@@ -1,0 +1,153 @@
+#include "platform/codec/Cp1252.h"
+#include "platform/grid/Grid.h"
+#include "tests/platform/grid/SampleSheet.h"
+#include "tests/support/TempDir.h"
+
+#include <QRegularExpression>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::grid;
+
+namespace {
+
+QByteArray zipEntry(const QString &archive, const char *name)
+{
+    int error = 0;
+    zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return {};
+    QByteArray out;
+    if (zip_file_t *file = zip_fopen(zip, name, 0)) {
+        char buffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
+            out.append(buffer, int(n));
+        zip_fclose(file);
+    }
+    zip_close(zip);
+    return out;
+}
+
+// The texts of the table cells of an exported HTML file, one list per row.
+QList<QStringList> htmlRows(const QString &html)
+{
+    QList<QStringList> rows;
+    static const QRegularExpression tr(QStringLiteral("<TR[^>]*>(.*?)</TR>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression td(QStringLiteral("<TD[^>]*>(.*?)</TD>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&#(\\d+);"));
+    for (const auto &row : tr.globalMatch(html)) {
+        QStringList cells;
+        for (const auto &cell : td.globalMatch(row.captured(1))) {
+            QString text = cell.captured(1).remove(tag);
+            QString decoded;
+            int last = 0;
+            for (const auto &e : entity.globalMatch(text)) {
+                decoded += text.mid(last, e.capturedStart() - last) + QChar(e.captured(1).toInt());
+                last = e.capturedEnd();
+            }
+            decoded += text.mid(last);
+            decoded.replace(QStringLiteral("&nbsp;"), QString()).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            decoded.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+            cells << decoded;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(GridExport, HtmlShowsWhatTheGridShows)
+{
+    test::TempDir dir;
+    Grid g;
+    sample::fillSampleSheet(g);
+    const QString path = dir.file(QStringLiteral("Rose.htm"));
+    ASSERT_TRUE(g.ExportToHTML(path, false, QString())) << g.lastError().toStdString();
+    const QByteArray bytes = dir.read(QStringLiteral("Rose.htm"));
+    for (char ch : bytes)
+        ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << "the file is plain ASCII";
+    const QString html = QString::fromLatin1(bytes);
+
+    const QList<QStringList> rows = htmlRows(html);
+    ASSERT_EQ(rows.size(), 10); // headers not displayed
+    EXPECT_EQ(rows[0][2], QStringLiteral("Rose della lega"));
+    EXPECT_EQ(rows[3], (QStringList{"101", "Portiere Uno", "Città", "6,5"})); // hidden column left out
+    EXPECT_EQ(rows[5][2], QStringLiteral("Rossi & Figli <A>"));
+    EXPECT_EQ(rows[7], (QStringList{"Totale", "27,5"}));                        // a span of three
+    EXPECT_EQ(rows[9][3], QStringLiteral("Si"));
+    EXPECT_TRUE(html.contains(QStringLiteral("COLSPAN=3")));
+    EXPECT_TRUE(html.contains(QStringLiteral("COLOR=\"#808000\"")));             // olive role text
+    EXPECT_TRUE(html.contains(QStringLiteral("BGCOLOR=\"#00FF00\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("border-bottom:1px solid #808080")));
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("<TD WIDTH=[^\\n]*<B><I>Rose della lega"))));
+
+    // Headers appear when displayed, and append adds a second table to the same file.
+    g.setDisplayColHeaders(true);
+    ASSERT_TRUE(g.ExportToHTML(path, true, dir.file(QStringLiteral("log.txt"))));
+    const QString twice = QString::fromLatin1(dir.read(QStringLiteral("Rose.htm")));
+    EXPECT_EQ(twice.count(QStringLiteral("<TABLE")), 2);
+    EXPECT_EQ(twice.count(QStringLiteral("</HTML>")), 1);
+    EXPECT_EQ(htmlRows(twice)[10].mid(0, 4), (QStringList{"A", "B", "C", "D"}));
+    EXPECT_FALSE(dir.read(QStringLiteral("log.txt")).isEmpty());
+}
+
+TEST(GridExport, ExcelWorkbookHoldsTheDataCellsWithTheirLook)
+{
+    test::TempDir dir;
+    Grid g;
+    sample::fillSampleSheet(g);
+    const QString path = dir.file(QStringLiteral("Rose.xls"));
+    ASSERT_TRUE(g.ExportToExcel(path, QStringLiteral("Rose: A/B"), QString())) << g.lastError().toStdString();
+
+    const QString workbook = QString::fromUtf8(zipEntry(path, "xl/workbook.xml"));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"Rose AB\""))) << workbook.toStdString();
+    const QString strings = QString::fromUtf8(zipEntry(path, "xl/sharedStrings.xml"));
+    for (const char *text : {"Rose della lega", "Portiere Uno", "Città", "Rossi &amp; Figli &lt;A&gt;", "Totale", "Si"})
+        EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
+    const QString sheet = QString::fromUtf8(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>6.5</v>")));   // numbers stay numbers
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>101</v>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A8:C8\"/>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("hidden=\"1\"")));  // the working column
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<sheetProtection")));
+    const QString styles = QString::fromUtf8(zipEntry(path, "xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("FF808000")));    // olive
+    EXPECT_TRUE(styles.contains(QStringLiteral("FF00FF00")));    // bright green fill
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+
+    // Unprotected, as owners switch protection off before exporting.
+    g.setProtect(false);
+    ASSERT_TRUE(g.ExportToExcel(path, QString(), QString()));
+    EXPECT_FALSE(QString::fromUtf8(zipEntry(path, "xl/worksheets/sheet1.xml")).contains(QStringLiteral("<sheetProtection")));
+    EXPECT_TRUE(QString::fromUtf8(zipEntry(path, "xl/workbook.xml")).contains(QStringLiteral("name=\"Foglio1\"")));
+
+    EXPECT_FALSE(g.ExportToExcel(dir.file(QStringLiteral("no/such/folder/x.xls")), QStringLiteral("A"), QString()));
+    EXPECT_FALSE(g.lastError().isEmpty());
+}
+
+TEST(GridExport, TabFileIsWindows1252TextOfTheDataCells)
+{
+    test::TempDir dir;
+    Grid g;
+    sample::fillSampleSheet(g);
+    g.SetText(2, 2, QStringLiteral("a\tb\nc"));
+    const QString path = dir.file(QStringLiteral("Rose.tab"));
+    ASSERT_TRUE(g.SaveTabFile(path));
+    const QByteArray bytes = dir.read(QStringLiteral("Rose.tab"));
+    const QStringList lines = codec::fromCp1252(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 11); // ten rows and the end of the last line
+    EXPECT_EQ(lines[0], QStringLiteral("\t\tRose della lega\t"));
+    EXPECT_EQ(lines[1], QStringLiteral("\ta b c\t\t"));
+    EXPECT_EQ(lines[3], QStringLiteral("101\tPortiere Uno\tCittà\t6,5"));
+    EXPECT_TRUE(bytes.contains("Citt\xe0"));
+    EXPECT_EQ(lines[9], QStringLiteral("\t\t\tSi"));
+
+    EXPECT_FALSE(g.SaveTabFile(dir.file(QStringLiteral("no/such/folder/x.tab"))));
+}

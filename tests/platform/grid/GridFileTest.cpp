@@ -1,0 +1,174 @@
+#include "platform/grid/Grid.h"
+#include "tests/platform/grid/SampleSheet.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::grid;
+
+namespace {
+
+// Every observable part of two grids, compared cell by cell.
+void expectSameGrid(const Grid &a, const Grid &b)
+{
+    ASSERT_EQ(a.MaxCols(), b.MaxCols());
+    ASSERT_EQ(a.MaxRows(), b.MaxRows());
+    for (int r = 0; r <= a.MaxRows(); ++r) {
+        EXPECT_EQ(a.RowHeight(r), b.RowHeight(r)) << r;
+        EXPECT_EQ(a.isRowHidden(r), b.isRowHidden(r)) << r;
+        EXPECT_EQ(a.isPageBreakRow(r), b.isPageBreakRow(r)) << r;
+        EXPECT_EQ(a.RowData(r), b.RowData(r)) << r;
+        for (int c = 0; c <= a.MaxCols(); ++c) {
+            EXPECT_EQ(a.GetText(c, r), b.GetText(c, r)) << c << "," << r;
+            EXPECT_EQ(a.GetNumber(c, r), b.GetNumber(c, r)) << c << "," << r;
+            EXPECT_TRUE(a.cell(c, r).fmt() == b.cell(c, r).fmt()) << c << "," << r;
+            EXPECT_EQ(a.cell(c, r).listIndex, b.cell(c, r).listIndex) << c << "," << r;
+        }
+    }
+    for (int c = 0; c <= a.MaxCols(); ++c) {
+        EXPECT_EQ(a.ColWidth(c), b.ColWidth(c)) << c;
+        EXPECT_EQ(a.isColHidden(c), b.isColHidden(c)) << c;
+    }
+    EXPECT_EQ(a.spans(), b.spans());
+    EXPECT_EQ(a.printSettings(), b.printSettings());
+    EXPECT_EQ(a.DisplayColHeaders(), b.DisplayColHeaders());
+    EXPECT_EQ(a.AllowCellOverflow(), b.AllowCellOverflow());
+    EXPECT_EQ(a.Protect(), b.Protect());
+}
+
+// The sample sheet with one of every cell kind and setting besides.
+void fillVariedGrid(Grid &g)
+{
+    sample::fillSampleSheet(g);
+    g.setMaxCols(9);
+    g.setCol(6);
+    g.setRow(-1);
+    g.setCellType(CellType::CheckBox);
+    g.setRow(4);
+    g.setText(QStringLiteral("1"));
+    g.setCol(7);
+    g.setRow(5);
+    g.setCellType(CellType::Button);
+    g.setTypeButtonText(QStringLiteral("+"));
+    g.setTypeButtonColor(rgb(192, 192, 192));
+    g.setCol(8);
+    g.setCellType(CellType::Number);
+    g.setTypeNumberDecimals(3);
+    g.setTypeNumberMin(0);
+    g.setLock(true);
+    g.setText(QStringLiteral("6,125"));
+    g.setCol(9);
+    g.setCellType(CellType::Picture);
+    g.setTypePictPicture(QByteArray("\x89PNG fake bytes\0\x01", 18));
+    g.setTypePictStretch(true);
+    g.setRow(6);
+    g.setCol(8);
+    g.setFormula(QStringLiteral("H5*2"));
+    g.SetText(0, 4, QStringLiteral("P"));
+    g.setColWidth(2, 14.4);
+    g.setRowHeight(5, 13);
+    g.setRowData(4, -7);
+    g.setPrintHeader(QStringLiteral("/fz\"7\"/fn\"Verdana\" /fi1Titolo"));
+    g.setPrintFooter(QStringLiteral("/fz\"7\"/fn\"Verdana\"/cPagina /p di /pc"));
+    g.setPrintType(PrintPages);
+    g.setPrintPageEnd(2);
+    g.setProtect(false);
+}
+
+} // namespace
+
+TEST(GridFile, SavedGridLoadsBackIdentical)
+{
+    test::TempDir dir;
+    Grid original;
+    fillVariedGrid(original);
+    const QString path = dir.file(QStringLiteral("grdVis.ss3"));
+    ASSERT_TRUE(original.SaveToFile(path)) << original.lastError().toStdString();
+
+    Grid loaded;
+    loaded.setMaxCols(2); // whatever it held before goes
+    loaded.setMaxRows(50);
+    loaded.SetText(1, 40, QStringLiteral("old"));
+    ASSERT_TRUE(loaded.LoadFromFile(path)) << loaded.lastError().toStdString();
+    expectSameGrid(original, loaded);
+    EXPECT_EQ(loaded.GetText(8, 6), QStringLiteral("12,25"));
+    loaded.setCol(8);
+    loaded.setRow(6);
+    EXPECT_EQ(loaded.Formula(), QStringLiteral("H5*2"));
+    EXPECT_EQ(loaded.TypeComboBoxList(), QStringList());
+    loaded.setCol(4);
+    loaded.setRow(10);
+    EXPECT_EQ(loaded.TypeComboBoxList(), (QStringList{"No", "Si"}));
+}
+
+TEST(GridFile, DataOnlyFilesCarryContentAndLeaveFormats)
+{
+    test::TempDir dir;
+    Grid original;
+    sample::fillSampleSheet(original);
+    const QString path = dir.file(QStringLiteral("data.ss3"));
+    ASSERT_TRUE(original.SaveToFile(path, true));
+
+    Grid target;
+    target.setMaxCols(5);
+    target.setMaxRows(2);
+    target.setCol(2);
+    target.setRow(-1);
+    target.setForeColor(colour::Blue);
+    ASSERT_TRUE(target.LoadFromFile(path));
+    EXPECT_EQ(target.MaxRows(), 10);
+    EXPECT_EQ(target.GetText(2, 4), QStringLiteral("Portiere Uno"));
+    EXPECT_EQ(target.cell(2, 4).fmt().fore, colour::Blue);
+    EXPECT_FALSE(target.cell(3, 1).fmt().bold);
+}
+
+TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
+{
+    test::TempDir dir;
+    Grid good;
+    sample::fillSampleSheet(good);
+    const QByteArray valid = [&] {
+        const QString path = dir.file(QStringLiteral("valid.ss3"));
+        good.SaveToFile(path);
+        return dir.read(QStringLiteral("valid.ss3"));
+    }();
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray otherFormat = valid;
+    otherFormat.replace("quorvane-grid", "other-grid");
+    QByteArray outside = valid;
+    outside.replace("\"cells\":[{\"c\":", "\"cells\":[{\"c\":99,\"x\":");
+    QByteArray badFormat = valid;
+    badFormat.replace("\"sheetTemplate\":", "\"sheetTemplate\":9999,\"old\":");
+    QByteArray huge = valid;
+    huge.replace("\"maxRows\":10", "\"maxRows\":2000000000");
+    QByteArray badType = valid;
+    badType.replace("\"type\":1", "\"type\":66");
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"cut short", valid.left(valid.size() / 2)},
+        {"not JSON", "SPREAD 3 binary"},
+        {"other format", otherFormat},
+        {"cell outside the grid", outside},
+        {"missing format", badFormat},
+        {"absurd size", huge},
+        {"unknown cell kind", badType},
+    };
+    for (const Case &c : cases) {
+        Grid g;
+        sample::fillSampleSheet(g);
+        const QString path = dir.write(QStringLiteral("bad.ss3"), c.bytes);
+        EXPECT_FALSE(g.LoadFromFile(path)) << c.name;
+        EXPECT_FALSE(g.lastError().isEmpty()) << c.name;
+        expectSameGrid(good, g);
+    }
+    Grid g;
+    EXPECT_FALSE(g.LoadFromFile(dir.file(QStringLiteral("missing.ss3"))));
+}
