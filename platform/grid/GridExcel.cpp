@@ -186,17 +186,18 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
             const Cell &cell = at(c, r);
             const CellType type = cell.fmt().type;
             const QString text = shownText(c, r);
-            const std::optional<double> number =
-                (type == CellType::Number || type == CellType::Integer || cell.formula || cell.number)
-                        && type != CellType::ComboBox && type != CellType::Button && type != CellType::CheckBox
-                    ? GetNumber(c, r)
-                    : std::nullopt;
+            std::optional<double> number;
+            const bool numeric = type == CellType::Number || type == CellType::Integer || cell.formula
+                                 || (cell.number && type != CellType::ComboBox && type != CellType::Button
+                                     && type != CellType::CheckBox);
+            if (numeric)
+                number = GetNumber(c, r);
             if (span) {
                 const QByteArray utf8 = number ? QByteArray() : text.toUtf8();
                 worksheet_merge_range(sheet, xr, xc, lxw_row_t(r - 1 + span->rows - 1),
                                       lxw_col_t(c - 1 + span->cols - 1), utf8.constData(), format);
                 if (number)
-                    worksheet_write_number(sheet, xr, xc, *number, format);
+                    worksheet_write_number(sheet, xr, xc, number.value_or(0), format);
             } else if (type == CellType::Picture && !cell.fmt().picture.isEmpty()) {
                 const QByteArray &picture = cell.fmt().picture;
                 worksheet_write_blank(sheet, xr, xc, format);
@@ -206,7 +207,7 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
                                                   reinterpret_cast<const unsigned char *>(picture.constData()),
                                                   size_t(picture.size()), &imageOptions);
             } else if (number) {
-                worksheet_write_number(sheet, xr, xc, *number, format);
+                worksheet_write_number(sheet, xr, xc, number.value_or(0), format);
             } else if (type == CellType::CheckBox) {
                 worksheet_write_number(sheet, xr, xc, GetText(c, r).toInt(), format);
             } else if (!text.isEmpty()) {

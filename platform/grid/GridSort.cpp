@@ -48,13 +48,13 @@ void Grid::Sort(int col, int row, int col2, int row2, const std::vector<SortKey>
             SortValue v;
             if (exists(key.col, r)) {
                 const Cell &cell = at(key.col, r);
-                const std::optional<double> n = cell.fmt().type == CellType::ComboBox
-                                                    ? std::nullopt
-                                                    : (cell.formula ? cell.formulaValue : GetNumber(key.col, r));
                 v.text = GetText(key.col, r).trimmed();
                 v.empty = v.text.isEmpty();
-                v.isNumber = n.has_value() && !v.empty;
-                v.number = n.value_or(0);
+                if (cell.fmt().type != CellType::ComboBox && !v.empty) {
+                    const std::optional<double> n = GetNumber(key.col, r);
+                    v.isNumber = n.has_value();
+                    v.number = n.value_or(0);
+                }
             }
             values[i].push_back(std::move(v));
         }

@@ -50,14 +50,14 @@ TEST(PageLayout, PageBreaksHeightAndWidthMakeThePages)
         EXPECT_FALSE(p.rows.empty());
 
     // Too narrow: columns go in bands, unless smart print shrinks them to fit.
-    layout = layoutPages(g, 90, 700);
+    layout = layoutPages(g, 140, 700);
     EXPECT_EQ(layout.pages.size(), 4u);
     EXPECT_EQ(layout.pages[0].cols, (std::vector<int>{1, 2}));
     EXPECT_EQ(layout.pages[2].cols, (std::vector<int>{3, 4}));
     g.setPrintSmartPrint(true);
-    layout = layoutPages(g, 90, 700);
+    layout = layoutPages(g, 140, 700);
     EXPECT_EQ(layout.pages[0].cols.size(), 4u);
-    EXPECT_NEAR(layout.scale, 90.0 / (4 * 8 * kPointsPerChar), 1e-9);
+    EXPECT_NEAR(layout.scale, 140.0 / ((6 + 20 + 18 + 6) * kPointsPerChar), 1e-9);
 }
 
 TEST(PageLayout, OnlyTheUsedPartPrints)

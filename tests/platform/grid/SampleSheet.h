@@ -13,6 +13,9 @@ inline void fillSampleSheet(Grid &g)
     g.setDisplayColHeaders(false);
     g.setDisplayRowHeaders(false);
     g.setAllowCellOverflow(true);
+    const double widths[] = {6, 20, 18, 6};
+    for (int c = 1; c <= 4; ++c)
+        g.setColWidth(c, widths[c - 1]);
 
     g.SetText(3, 1, QStringLiteral("Rose della lega"));
     g.setCol(3);

@@ -1,0 +1,257 @@
+#include "platform/grid/gui/CellPainter.h"
+
+#include <QCache>
+#include <QCryptographicHash>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qvr::grid {
+
+namespace {
+
+constexpr double kPadding = 2.0;
+
+// Decoded pictures, by the hash of their bytes: a roster printout shows the same few shirts
+// on many rows.
+const QImage *decodedPicture(const QByteArray &bytes)
+{
+    static QCache<QByteArray, QImage> cache(64);
+    const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    if (QImage *image = cache.object(key))
+        return image;
+    auto *image = new QImage(QImage::fromData(bytes));
+    if (image->isNull()) {
+        delete image;
+        return nullptr;
+    }
+    cache.insert(key, image);
+    return cache.object(key);
+}
+
+bool isHeader(int col, int row)
+{
+    return col == 0 || row == 0;
+}
+
+void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRectF &textRect,
+               const QString &text, const CellPaintOptions &options)
+{
+    if (text.isEmpty())
+        return;
+    const CellFormat &f = grid.cell(col, row).fmt();
+    int flags = 0;
+    const int hAlign = isHeader(col, row) && grid.cell(col, row).text.isEmpty() ? AlignCenter : f.hAlign;
+    flags |= hAlign == AlignRight ? Qt::AlignRight : hAlign == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= f.vAlign == AlignTop ? Qt::AlignTop : f.vAlign == AlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+    painter.setFont(cellFont(grid, col, row, options.fontScale));
+    painter.setPen(toQColor(f.fore, options.colour));
+    const double pad = kPadding * options.lineWidth;
+    painter.drawText(textRect.adjusted(pad, 0, -pad, 0), flags, text);
+}
+
+void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                const CellPaintOptions &options)
+{
+    const CellFormat &f = grid.cell(col, row).fmt();
+    const double side = std::min({rect.width() - 2, rect.height() - 2, 10.0 * options.lineWidth});
+    if (side <= 0)
+        return;
+    double x = rect.center().x() - side / 2;
+    if (f.hAlign == AlignLeft)
+        x = rect.left() + kPadding * options.lineWidth;
+    else if (f.hAlign == AlignRight)
+        x = rect.right() - side - kPadding * options.lineWidth;
+    const QRectF box(x, rect.center().y() - side / 2, side, side);
+    painter.setPen(QPen(toQColor(colour::Black, options.colour), options.lineWidth));
+    painter.setBrush(f.locked && grid.Protect() ? QColor(224, 224, 224) : QColor(Qt::white));
+    painter.drawRect(box);
+    if (grid.GetText(col, row) == QLatin1String("1")) {
+        QPen tick(toQColor(colour::Black, options.colour), options.lineWidth * 1.5);
+        painter.setPen(tick);
+        painter.drawLine(QPointF(box.left() + side * 0.2, box.top() + side * 0.5),
+                         QPointF(box.left() + side * 0.42, box.top() + side * 0.75));
+        painter.drawLine(QPointF(box.left() + side * 0.42, box.top() + side * 0.75),
+                         QPointF(box.left() + side * 0.8, box.top() + side * 0.25));
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void paintButton(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                 const CellPaintOptions &options)
+{
+    const CellFormat &f = grid.cell(col, row).fmt();
+    const QRectF face = rect.adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(toQColor(colour::Grey, options.colour), options.lineWidth));
+    painter.setBrush(toQColor(f.buttonColour, options.colour));
+    painter.drawRect(face);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(cellFont(grid, col, row, options.fontScale));
+    painter.setPen(toQColor(f.fore, options.colour));
+    painter.drawText(face, Qt::AlignCenter, f.buttonText);
+}
+
+void paintPicture(QPainter &painter, const CellFormat &f, const QRectF &rect, const CellPaintOptions &options)
+{
+    const QImage *image = f.picture.isEmpty() ? nullptr : decodedPicture(f.picture);
+    if (!image)
+        return;
+    QImage shown = options.colour ? *image : image->convertToFormat(QImage::Format_Grayscale8);
+    QSizeF size = shown.size();
+    if (f.pictStretch && !f.pictMaintainScale) {
+        size = rect.size();
+    } else if (f.pictStretch || f.pictMaintainScale) {
+        // Keep the proportions; grow or shrink to the cell when stretching, only shrink
+        // when keeping the scale.
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+        if (!f.pictStretch && (shown.width() < size.width()))
+            size = shown.size();
+    }
+    QPointF at = rect.topLeft();
+    if (f.pictCenter)
+        at = rect.center() - QPointF(size.width() / 2, size.height() / 2);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(at, size), shown);
+    painter.restore();
+}
+
+void paintBorders(QPainter &painter, const CellFormat &f, const QRectF &rect, const CellPaintOptions &options)
+{
+    const QLineF edges[4] = {
+        QLineF(rect.topLeft(), rect.bottomLeft()), QLineF(rect.topRight(), rect.bottomRight()),
+        QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.bottomLeft(), rect.bottomRight())};
+    for (size_t s = 0; s < 4; ++s) {
+        const Border &b = f.borders[s];
+        if (b.style <= 0)
+            continue;
+        QPen pen(toQColor(b.colour, options.colour), options.lineWidth);
+        pen.setStyle(b.style == 2 ? Qt::DashLine : b.style == 3 ? Qt::DotLine : Qt::SolidLine);
+        painter.setPen(pen);
+        painter.drawLine(edges[s]);
+    }
+}
+
+} // namespace
+
+QColor toQColor(Colour colour, bool inColour)
+{
+    if (!inColour) {
+        const int grey = qGray(redOf(colour), greenOf(colour), blueOf(colour));
+        return QColor(grey, grey, grey);
+    }
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+QFont cellFont(const Grid &grid, int col, int row, double fontScale)
+{
+    const CellFormat &f = grid.cell(col, row).fmt();
+    QFont font(grid.fontNameAt(col, row));
+    font.setPointSizeF(std::max(1.0, grid.fontSizeAt(col, row)) * fontScale);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+void paintCellBackground(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                         const CellPaintOptions &options)
+{
+    const CellFormat &f = grid.cell(col, row).fmt();
+    QColor back = toQColor(f.back, options.colour);
+    if (isHeader(col, row) && f.back == colour::White)
+        back = QColor(224, 224, 224);
+    if (options.selected)
+        back = back.darker(115);
+    painter.fillRect(rect, back);
+
+    if (options.gridLines) {
+        painter.setPen(QPen(QColor(192, 192, 192), options.lineWidth * 0.5));
+        if (grid.GridShowVert())
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+        if (grid.GridShowHoriz())
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+}
+
+void paintCellContent(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                      const QRectF &textRect, const CellPaintOptions &options)
+{
+    const CellFormat &f = grid.cell(col, row).fmt();
+    if (isHeader(col, row)) {
+        paintText(painter, grid, col, row, textRect, grid.headerText(col, row), options);
+        paintBorders(painter, f, rect, options);
+        return;
+    }
+    switch (f.type) {
+    case CellType::Picture:
+        paintPicture(painter, f, rect, options);
+        break;
+    case CellType::CheckBox:
+        paintCheck(painter, grid, col, row, rect, options);
+        break;
+    case CellType::Button:
+        if (grid.buttonShown(col, row))
+            paintButton(painter, grid, col, row, rect, options);
+        break;
+    default:
+        paintText(painter, grid, col, row, textRect, grid.shownText(col, row), options);
+    }
+    // Borders last: the neighbours' backgrounds would cover half of each line.
+    paintBorders(painter, f, rect, options);
+}
+
+void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+               const CellPaintOptions &options)
+{
+    paintCellBackground(painter, grid, col, row, rect, options);
+    painter.save();
+    painter.setClipRect(rect);
+    paintCellContent(painter, grid, col, row, rect, rect, options);
+    painter.restore();
+}
+
+QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,
+                    const std::vector<double> &lefts, const std::vector<double> &widths,
+                    QPaintDevice *device, double fontScale)
+{
+    if (!grid.AllowCellOverflow() || isHeader(col, row) || grid.spanAt(col, row))
+        return rect;
+    const CellType type = grid.cell(col, row).fmt().type;
+    if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
+        return rect;
+    const QString text = grid.shownText(col, row);
+    if (text.isEmpty())
+        return rect;
+    const QFontMetricsF metrics(cellFont(grid, col, row, fontScale), device);
+    const double needed = metrics.horizontalAdvance(text) + 2 * kPadding;
+    if (needed <= rect.width())
+        return rect;
+
+    const auto it = std::find(cols.begin(), cols.end(), col);
+    if (it == cols.end())
+        return rect;
+    const size_t index = size_t(it - cols.begin());
+    auto emptyCell = [&](size_t i) {
+        const int c = cols[i];
+        return grid.shownText(c, row).isEmpty() && !grid.spanAt(c, row)
+               && grid.cell(c, row).fmt().type != CellType::Picture
+               && grid.cell(c, row).fmt().type != CellType::CheckBox
+               && !grid.buttonShown(c, row);
+    };
+    QRectF out = rect;
+    const int align = grid.cell(col, row).fmt().hAlign;
+    // Left-aligned text runs on to the right, right-aligned to the left, centred both ways.
+    if (align != AlignRight)
+        for (size_t i = index + 1; i < cols.size() && out.width() < needed && emptyCell(i); ++i)
+            out.setRight(lefts[i] + widths[i]);
+    if (align != AlignLeft)
+        for (size_t i = index; i-- > 0 && out.width() < needed && emptyCell(i);)
+            out.setLeft(lefts[i]);
+    return out;
+}
+
+} // namespace qvr::grid

@@ -1,0 +1,52 @@
+#pragma once
+// Drawing one cell of a grid: background, text, check box, button, picture and borders. The
+// widget, the printout and the preview all draw through it, so a cell looks the same on the
+// screen and on paper.
+#include "platform/grid/Grid.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace qvr::grid {
+
+struct CellPaintOptions
+{
+    // Font point sizes are multiplied by this: 1 on the screen; on a painter that works in
+    // points on a device of D dots per inch, 72 / D, so a 10-point font stays 10 points.
+    double fontScale = 1.0;
+    // Line widths (borders, grid lines) in the painter's units.
+    double lineWidth = 1.0;
+    bool colour = true;        // false: everything in shades of grey
+    bool gridLines = true;     // the light lines between cells (per GridShowHoriz/Vert)
+    bool selected = false;
+};
+
+QColor toQColor(Colour colour, bool inColour = true);
+QFont cellFont(const Grid &grid, int col, int row, double fontScale = 1.0);
+
+// `rect` is the cell (or the whole span); `textRect` the room its text may take, wider than
+// `rect` when the text overflows into empty neighbours. A page paints every background
+// first and every content (with the borders) after, so overflowing text and border lines
+// are not covered by the neighbours.
+void paintCellBackground(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                         const CellPaintOptions &options);
+void paintCellContent(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+                      const QRectF &textRect, const CellPaintOptions &options);
+void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
+               const CellPaintOptions &options);
+
+// The room for the text of (col, row) among `cols` (the columns laid out, left to right,
+// with their x positions in `lefts` and widths in `widths`): the cell itself, or, with
+// AllowCellOverflow, the cell stretched over the empty cells its text needs.
+// Text is measured as it will be drawn on `device`.
+QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect,
+                    const std::vector<int> &cols, const std::vector<double> &lefts,
+                    const std::vector<double> &widths, QPaintDevice *device, double fontScale);
+
+} // namespace qvr::grid

@@ -1,0 +1,223 @@
+#include "platform/grid/gui/GridView.h"
+
+#include "platform/grid/gui/GridDelegate.h"
+#include "platform/grid/gui/GridItemModel.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace qvr::grid {
+
+namespace {
+
+// Runs `f` with the view's own follow-up of grid signals switched off, so that a change the
+// view makes in the grid does not come back to it.
+template <typename F> void guarded(bool &flag, F f)
+{
+    if (flag)
+        return;
+    flag = true;
+    f();
+    flag = false;
+}
+
+} // namespace
+
+GridView::GridView(QWidget *parent)
+    : QTableView(parent), m_model(new GridItemModel(m_grid, this)), m_delegate(new GridDelegate(m_grid, this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setShowGrid(false); // the cells draw their own lines, per GridShowHoriz/GridShowVert
+    setWordWrap(false);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    setOperationMode(CellMode);
+
+    connect(m_model, &GridItemModel::layoutRefreshed, this, &GridView::applyLayout);
+    connect(m_model, &GridItemModel::cellEdited, this, [this](int col, int row) {
+        if (m_grid.cell(col, row).fmt().type == CellType::ComboBox)
+            emit ComboSelChange(col, row);
+        emit Change(col, row);
+    });
+    connect(m_delegate, &GridDelegate::checkToggled, this, [this](int col, int row) {
+        emit ButtonClicked(col, row);
+        emit Change(col, row);
+    });
+    connect(m_delegate, &GridDelegate::buttonPressed, this, &GridView::ButtonClicked);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        emit Click(GridItemModel::gridCol(index), GridItemModel::gridRow(index));
+    });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        emit DblClick(GridItemModel::gridCol(index), GridItemModel::gridRow(index));
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(section + 1, 0); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int section) { emit DblClick(section + 1, 0); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(0, section + 1); });
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int section) { emit DblClick(0, section + 1); });
+    // The user's widening of a column is the grid's width from now on.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        guarded(m_syncing, [&] { m_grid.setColWidth(section + 1, size / kPixelsPerChar); });
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        guarded(m_syncing, [&] { m_grid.setTopRow(std::max(1, rowAt(0) + 1)); });
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        guarded(m_syncing, [&] { m_grid.setLeftCol(std::max(1, columnAt(0) + 1)); });
+    });
+    connect(&m_grid, &Grid::activeCellChanged, this, &GridView::followActiveCell);
+    connect(&m_grid, &Grid::scrollRequested, this, &GridView::followScroll);
+    connect(&m_grid, &Grid::visibilityChanged, this, &QWidget::setVisible);
+    applyLayout();
+}
+
+GridView::~GridView() = default;
+
+double GridView::pixelsPerPoint() const
+{
+    return logicalDpiY() / 72.0;
+}
+
+void GridView::refresh()
+{
+    m_model->refresh();
+}
+
+void GridView::applyLayout()
+{
+    guarded(m_syncing, [&] {
+        horizontalHeader()->setVisible(m_grid.DisplayColHeaders());
+        verticalHeader()->setVisible(m_grid.DisplayRowHeaders());
+        verticalHeader()->setFixedWidth(int(std::lround(m_grid.ColWidth(0) * kPixelsPerChar)));
+        horizontalHeader()->setFixedHeight(int(std::lround(m_grid.RowHeight(0) * pixelsPerPoint())));
+        for (int c = 1; c <= m_grid.MaxCols(); ++c) {
+            setColumnHidden(c - 1, m_grid.isColHidden(c));
+            setColumnWidth(c - 1, int(std::lround(m_grid.ColWidth(c) * kPixelsPerChar)));
+        }
+        for (int r = 1; r <= m_grid.MaxRows(); ++r) {
+            setRowHidden(r - 1, m_grid.isRowHidden(r));
+            setRowHeight(r - 1, int(std::lround(m_grid.RowHeight(r) * pixelsPerPoint())));
+        }
+        clearSpans();
+        for (const CellSpan &s : m_grid.spans())
+            if (s.row >= 1 && s.col >= 1)
+                setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
+        const QModelIndex active = m_model->index(m_grid.ActiveRow() - 1, m_grid.ActiveCol() - 1);
+        if (active.isValid() && active != currentIndex())
+            selectionModel()->setCurrentIndex(active, QItemSelectionModel::NoUpdate);
+    });
+    viewport()->update();
+}
+
+void GridView::followActiveCell(int col, int row)
+{
+    guarded(m_syncing, [&] {
+        const QModelIndex index = m_model->index(row - 1, col - 1);
+        if (index.isValid())
+            setCurrentIndex(index);
+    });
+}
+
+void GridView::followScroll(int topRow, int leftCol)
+{
+    guarded(m_syncing, [&] {
+        m_model->refresh();
+        applyLayout();
+        const QModelIndex top = m_model->index(std::max(0, topRow - 1), std::max(0, leftCol - 1));
+        if (top.isValid())
+            scrollTo(top, PositionAtTop);
+    });
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    const int newCol = current.isValid() ? GridItemModel::gridCol(current) : -1;
+    const int newRow = current.isValid() ? GridItemModel::gridRow(current) : -1;
+    if (previous.isValid())
+        emit LeaveCell(GridItemModel::gridCol(previous), GridItemModel::gridRow(previous), newCol, newRow);
+    if (current.isValid())
+        guarded(m_syncing, [&] { m_grid.setActiveCell(newCol, newRow); });
+}
+
+void GridView::setOperationMode(OperationMode mode)
+{
+    m_mode = mode;
+    setSelectionBehavior(mode == CellMode ? SelectItems : SelectRows);
+    setSelectionMode(mode == MultiRowMode ? ExtendedSelection : SingleSelection);
+}
+
+bool GridView::IsRowSelected(int row) const
+{
+    return row >= 1 && selectionModel()->isRowSelected(row - 1, QModelIndex());
+}
+
+std::vector<int> GridView::selectedRows() const
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= m_model->rowCount(); ++r)
+        if (IsRowSelected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+std::pair<int, int> GridView::cellAt(const QPoint &viewportPos) const
+{
+    const QModelIndex index = indexAt(viewportPos);
+    if (!index.isValid())
+        return {-1, -1};
+    return {GridItemModel::gridCol(index), GridItemModel::gridRow(index)};
+}
+
+bool GridView::showTipAt(int col, int row, const QPoint &globalPos)
+{
+    QString text;
+    bool show = true;
+    if (m_tipHandler)
+        m_tipHandler(col, row, text, show);
+    if (!show || text.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(globalPos, text, viewport());
+    return true;
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const auto [col, row] = cellAt(help->pos());
+        if (col > 0)
+            showTipAt(col, row, help->globalPos());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+bool GridView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tips of the column headers: the same handler, with row 0.
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int section = horizontalHeader()->logicalIndexAt(help->pos());
+        if (section >= 0)
+            showTipAt(section + 1, 0, help->globalPos());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace qvr::grid

@@ -1,0 +1,27 @@
+#pragma once
+// The printer the program prints on, as the print dialog shows and changes it.
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace qvr::grid {
+
+struct PrinterIdentity
+{
+    QString device; // the printer's name
+    QString port;   // where it is reached
+};
+
+class PrinterSetup
+{
+public:
+    virtual ~PrinterSetup() = default;
+    // The printer in use; nullopt when the system has none.
+    virtual std::optional<PrinterIdentity> currentPrinter() const = 0;
+    // The system's printer set-up dialog; false when it was cancelled or failed.
+    virtual bool runSetupDialog(QWidget *parent) = 0;
+};
+
+} // namespace qvr::grid

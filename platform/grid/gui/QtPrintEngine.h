@@ -1,0 +1,33 @@
+#pragma once
+// Prints grids through Qt's printing: on the printer the user chose (the system's default
+// until then), or into a PDF file when one is set (tests, and "print to file").
+#include "platform/grid/PrintEngine.h"
+#include "platform/grid/gui/PrinterSetup.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace qvr::grid {
+
+class QtPrintEngine : public PrintEngine, public PrinterSetup
+{
+public:
+    QtPrintEngine();
+    ~QtPrintEngine() override;
+
+    // From now on every printout goes into this PDF file, replaced at each print.
+    void setPdfOutput(const QString &path);
+
+    bool print(const Grid &grid) override;
+    std::optional<PrinterIdentity> currentPrinter() const override;
+    bool runSetupDialog(QWidget *parent) override;
+
+    QPrinter &printer() { return *m_printer; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_pdf;
+};
+
+} // namespace qvr::grid

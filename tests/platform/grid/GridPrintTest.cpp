@@ -1,0 +1,177 @@
+// Printing a grid to PDF and reading the pages back with poppler's tools.
+#include "platform/grid/Grid.h"
+#include "platform/grid/gui/GridPages.h"
+#include "platform/grid/gui/QtPrintEngine.h"
+#include "platform/shell/Shell.h"
+#include "tests/platform/grid/SampleSheet.h"
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::grid;
+
+namespace {
+
+const QString kHeader = QStringLiteral("/fz\"7\"/fn\"Verdana\" /fi1Quorvane 2006 - Vantor Edition/fi0 - Rose /fb1Lega Amici/fb0");
+const QString kFooter = QStringLiteral("/fz\"7\"/fn\"Verdana\"/cPagina /p di /pc");
+
+class GridPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *tool : {"pdftotext", "pdfinfo", "pdftoppm"})
+            if (!shell::programExists(QString::fromLatin1(tool)))
+                GTEST_SKIP() << tool << " is missing (poppler-utils, scripts/deps.sh)";
+        sample::fillSampleSheet(grid);
+        grid.setPrintHeader(kHeader);
+        grid.setPrintFooter(kFooter);
+        grid.setPrintJobName(QStringLiteral("Quorvane - Rose"));
+        pdf = dir.file(QStringLiteral("out.pdf"));
+        engine.setPdfOutput(pdf);
+        grid.setPrintEngine(&engine);
+    }
+
+    // The text of one page (or of all with page 0), as pdftotext reads it.
+    QString pageText(int page = 0)
+    {
+        QStringList args;
+        if (page > 0)
+            args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        const QString txt = dir.file(QStringLiteral("page.txt"));
+        args << QStringLiteral("-layout") << pdf << txt;
+        const auto r = shell::runAndWait(QStringLiteral("pdftotext"), args, {}, 30000);
+        EXPECT_EQ(r.exitCode, 0);
+        return QString::fromUtf8(dir.read(QStringLiteral("page.txt")));
+    }
+
+    int pageCount()
+    {
+        const QString info = dir.file(QStringLiteral("info.txt"));
+        const auto r = shell::runAndWait(QStringLiteral("sh"),
+                                         {QStringLiteral("-c"), QStringLiteral("pdfinfo \"$1\" > \"$2\""),
+                                          QStringLiteral("sh"), pdf, info},
+                                         {}, 30000);
+        EXPECT_EQ(r.exitCode, 0);
+        const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+        return pages.match(QString::fromUtf8(dir.read(QStringLiteral("info.txt")))).captured(1).toInt();
+    }
+
+    // Page 1 as a small picture.
+    QImage firstPageImage()
+    {
+        const QString base = dir.file(QStringLiteral("page1"));
+        const auto r = shell::runAndWait(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-r"),
+                                          QStringLiteral("40"), QStringLiteral("-png"), pdf, base},
+                                         {}, 30000);
+        EXPECT_EQ(r.exitCode, 0);
+        return QImage(base + QStringLiteral(".png"));
+    }
+
+    static bool hasPixel(const QImage &image, QRgb wanted)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF))
+                    return true;
+        return false;
+    }
+
+    test::TempDir dir;
+    Grid grid;
+    QtPrintEngine engine;
+    QString pdf;
+};
+
+} // namespace
+
+TEST_F(GridPrint, PagesCarryTheCellsHeaderAndPageNumbers)
+{
+    grid.setAction(ActionPrint);
+    ASSERT_EQ(pageCount(), 2); // the page break on row 9
+
+    const QString first = pageText(1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Rose della lega")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Portiere Uno")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Città")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Rossi & Figli <A>")));
+    EXPECT_TRUE(first.contains(QStringLiteral("6,5")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Quorvane 2006 - Vantor Edition - Rose Lega Amici")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Pagina 1 di 2")));
+    EXPECT_FALSE(first.contains(QStringLiteral("9000"))); // the hidden column
+    EXPECT_FALSE(first.contains(QStringLiteral("Seconda pagina")));
+
+    const QString second = pageText(2);
+    EXPECT_TRUE(second.contains(QStringLiteral("Seconda pagina")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Pagina 2 di 2")));
+    EXPECT_FALSE(second.contains(QStringLiteral("Portiere")));
+}
+
+TEST_F(GridPrint, PageRangePrintsOnlyTheFirstPages)
+{
+    grid.setPrintType(PrintPages);
+    grid.setPrintPageEnd(1);
+    grid.setAction(ActionPrint);
+    EXPECT_EQ(pageCount(), 1);
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Pagina 1 di 2")));
+}
+
+TEST_F(GridPrint, ColoursPrintOnlyWhenAsked)
+{
+    grid.setPrintColor(true);
+    grid.setAction(ActionPrint);
+    const QImage colour = firstPageImage();
+    ASSERT_FALSE(colour.isNull());
+    EXPECT_TRUE(hasPixel(colour, qRgb(0, 255, 0))); // the bright green total row
+
+    grid.setPrintColor(false);
+    grid.setAction(ActionPrint);
+    const QImage grey = firstPageImage();
+    ASSERT_FALSE(grey.isNull());
+    EXPECT_FALSE(hasPixel(grey, qRgb(0, 255, 0)));
+    EXPECT_TRUE(hasPixel(grey, qRgb(qGray(0, 255, 0), qGray(0, 255, 0), qGray(0, 255, 0))));
+}
+
+TEST(GridPages, TitlesOverflowIntoEmptyCellsOnlyWhenAllowed)
+{
+    // A title block as the printouts write it: a long title in a narrow third column.
+    auto inkRightOfColumn3 = [](bool overflow) {
+        Grid g;
+        g.setMaxCols(10);
+        g.setMaxRows(2);
+        g.setDisplayColHeaders(false);
+        g.setDisplayRowHeaders(false);
+        g.setPrintGrid(false);
+        g.setAllowCellOverflow(overflow);
+        g.SetText(3, 1, QStringLiteral("Top & Flop"));
+        g.SetText(10, 2, QStringLiteral("."));
+        g.setCol(3);
+        g.setRow(1);
+        g.setFontSize(26);
+        g.setFontBold(true);
+        const GridPages pages(g, QSizeF(595, 842));
+        QImage image(595, 842, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835); // 72 dpi: one pixel per point
+        image.setDotsPerMeterY(2835);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages.paintPage(painter, 0, 72.0 / image.logicalDpiY());
+        painter.end();
+        const QMarginsF m = GridPages::defaultMargins();
+        const int right3 = int(m.left() + 3 * g.ColWidth(1) * kPointsPerChar) + 2;
+        int ink = 0;
+        for (int y = int(m.top()); y < int(m.top() + g.RowHeight(1)); ++y)
+            for (int x = right3; x < right3 + 100; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkRightOfColumn3(true), 50);
+    EXPECT_EQ(inkRightOfColumn3(false), 0);
+}
