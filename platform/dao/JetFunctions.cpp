@@ -1,30 +1,401 @@
 #include "platform/dao/JetFunctions.h"
 
+#include "platform/dao/JetFunctionsText.h"
+
 #include <QString>
 
 #include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
 
 namespace qvr::dao {
 
 namespace {
 
-int collate(void *, int aBytes, const void *a, int bBytes, const void *b)
+// ---- values -------------------------------------------------------------------------------
+
+QString textOf(sqlite3_value *v)
 {
-    return compareJetText(static_cast<const char16_t *>(a), aBytes / 2,
-                          static_cast<const char16_t *>(b), bBytes / 2);
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context *ctx, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool isNull(sqlite3_value *v)
+{
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
+
+// A number argument: integers stay integers, numeric text is read as a number, other text is
+// Jet's type mismatch.
+bool numberOf(sqlite3_context *ctx, sqlite3_value *v, double *real, qint64 *integer, bool *isInteger)
+{
+    switch (sqlite3_value_numeric_type(v)) {
+    case SQLITE_INTEGER:
+        *integer = sqlite3_value_int64(v);
+        *real = double(*integer);
+        *isInteger = true;
+        return true;
+    case SQLITE_FLOAT:
+        *real = sqlite3_value_double(v);
+        *isInteger = false;
+        return true;
+    default:
+        sqlite3_result_error(ctx, "Data type mismatch in criteria expression.", -1);
+        return false;
+    }
+}
+
+// Jet's whole-number operands (\, Mod) round half to even first.
+bool roundedOf(sqlite3_context *ctx, sqlite3_value *v, qint64 *value)
+{
+    double real = 0;
+    qint64 integer = 0;
+    bool isInteger = false;
+    if (!numberOf(ctx, v, &real, &integer, &isInteger))
+        return false;
+    *value = isInteger ? integer : qint64(std::nearbyint(real));
+    return true;
+}
+
+bool countOf(sqlite3_context *ctx, sqlite3_value *v, qint64 *value)
+{
+    if (isNull(v)) {
+        sqlite3_result_error(ctx, "Invalid use of Null", -1);
+        return false;
+    }
+    return roundedOf(ctx, v, value);
+}
+
+void invalidArgument(sqlite3_context *ctx)
+{
+    sqlite3_result_error(ctx, "Invalid procedure call or argument", -1);
+}
+
+// How Jet turns a number into text: no decimals for a whole number, the decimal comma of the
+// locale the program requires otherwise.
+QString jetText(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    default:
+        return textOf(v);
+    }
+}
+
+// ---- functions ----------------------------------------------------------------------------
+
+void jetConcat(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) && isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, (isNull(argv[0]) ? QString() : jetText(argv[0])) + (isNull(argv[1]) ? QString() : jetText(argv[1])));
+}
+
+void jetLike(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    // The pattern is usually the same for every row: keep it compiled.
+    const auto *pattern = static_cast<const jettext::LikePattern *>(sqlite3_get_auxdata(ctx, 1));
+    if (!pattern) {
+        auto compiled = std::make_unique<jettext::LikePattern>();
+        if (!compiled->compile(textOf(argv[1])))
+            return sqlite3_result_error(ctx, "Invalid pattern string", -1);
+        const bool matched = compiled->matches(textOf(argv[0]));
+        // SQLite owns the pattern from here and may free it at once.
+        sqlite3_set_auxdata(ctx, 1, compiled.release(), [](void *p) { delete static_cast<jettext::LikePattern *>(p); });
+        return sqlite3_result_int(ctx, matched ? 1 : 0);
+    }
+    sqlite3_result_int(ctx, pattern->matches(textOf(argv[0])) ? 1 : 0);
+}
+
+template <double (*Round)(double)>
+void jetRoundDown(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    double real = 0;
+    qint64 integer = 0;
+    bool isInteger = false;
+    if (!numberOf(ctx, argv[0], &real, &integer, &isInteger))
+        return;
+    if (isInteger)
+        return sqlite3_result_int64(ctx, integer);
+    sqlite3_result_double(ctx, Round(real));
+}
+
+double floorOf(double d) { return std::floor(d); }
+double truncOf(double d) { return std::trunc(d); }
+
+void jetSgn(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    double real = 0;
+    qint64 integer = 0;
+    bool isInteger = false;
+    if (!numberOf(ctx, argv[0], &real, &integer, &isInteger))
+        return;
+    sqlite3_result_int(ctx, real > 0 ? 1 : real < 0 ? -1 : 0);
+}
+
+// Val reads the number at the start of a text: blanks anywhere are skipped, "." is the decimal
+// point, &H and &O introduce hexadecimal and octal, and reading stops at the first other character.
+double valueOfText(const QString &input)
+{
+    QString s;
+    for (const QChar c : input) {
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            s += c;
+    }
+    if (s.size() > 1 && s[0] == u'&') {
+        const QChar radixMark = s[1].toUpper();
+        const int radix = radixMark == u'H' ? 16 : radixMark == u'O' ? 8 : 0;
+        if (radix) {
+            qint64 value = 0;
+            for (int i = 2; i < s.size(); ++i) {
+                const int digit = s[i].isDigit() ? s[i].digitValue() : (radix == 16 && s[i].toUpper() >= u'A' && s[i].toUpper() <= u'F') ? s[i].toUpper().unicode() - 'A' + 10 : -1;
+                if (digit < 0 || digit >= radix)
+                    break;
+                value = value * radix + digit;
+            }
+            return double(value);
+        }
+    }
+    int i = 0;
+    QString number;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        number += s[i++];
+    bool digits = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 0x80) {
+        number += s[i++];
+        digits = true;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        number += s[i++];
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 0x80) {
+            number += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
+        QString exponent = QStringLiteral("e");
+        int j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
+            exponent += s[j++];
+        bool expDigits = false;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 0x80) {
+            exponent += s[j++];
+            expDigits = true;
+        }
+        if (expDigits)
+            number += exponent;
+    }
+    return number.toDouble();
+}
+
+void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_result_value(ctx, argv[0]);
+    default:
+        sqlite3_result_double(ctx, valueOfText(textOf(argv[0])));
+    }
+}
+
+void jetLen(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, textOf(argv[0]).size());
+}
+
+void jetLeft(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    qint64 count = 0;
+    if (!countOf(ctx, argv[1], &count))
+        return;
+    if (count < 0)
+        return invalidArgument(ctx);
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textOf(argv[0]).left(qsizetype(count)));
+}
+
+void jetRight(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    qint64 count = 0;
+    if (!countOf(ctx, argv[1], &count))
+        return;
+    if (count < 0)
+        return invalidArgument(ctx);
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textOf(argv[0]).right(qsizetype(count)));
+}
+
+void jetMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    qint64 start = 0, length = -1;
+    if (!countOf(ctx, argv[1], &start))
+        return;
+    if (argc > 2 && !countOf(ctx, argv[2], &length))
+        return;
+    if (start < 1 || (argc > 2 && length < 0))
+        return invalidArgument(ctx);
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    const QString text = textOf(argv[0]);
+    if (start > text.size())
+        return resultText(ctx, QString());
+    resultText(ctx, text.mid(qsizetype(start - 1), qsizetype(length)));
+}
+
+void jetUCase(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textOf(argv[0]).toUpper());
+}
+
+void jetLCase(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textOf(argv[0]).toLower());
+}
+
+// JETINSTR(start, text, sought, compare): the 1-based position of `sought` from `start`, 0 when
+// it is not there; compare 0 compares codes, any other value ignores case.
+void jetInStr(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    qint64 start = 0, compare = 1;
+    if (!countOf(ctx, argv[0], &start) || !countOf(ctx, argv[3], &compare))
+        return;
+    if (start < 1)
+        return invalidArgument(ctx);
+    if (isNull(argv[1]) || isNull(argv[2]))
+        return sqlite3_result_null(ctx);
+    const QString text = textOf(argv[1]);
+    const QString sought = textOf(argv[2]);
+    if (start > text.size())
+        return sqlite3_result_int(ctx, 0);
+    if (sought.isEmpty())
+        return sqlite3_result_int64(ctx, start);
+    const qsizetype at = text.indexOf(sought, qsizetype(start - 1), compare == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+void jetIntegerDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    qint64 a = 0, b = 0;
+    if (!roundedOf(ctx, argv[0], &a) || !roundedOf(ctx, argv[1], &b))
+        return;
+    if (b == 0)
+        return sqlite3_result_error(ctx, "Division by zero", -1);
+    sqlite3_result_int64(ctx, a / b);
+}
+
+void jetMod(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    qint64 a = 0, b = 0;
+    if (!roundedOf(ctx, argv[0], &a) || !roundedOf(ctx, argv[1], &b))
+        return;
+    if (b == 0)
+        return sqlite3_result_error(ctx, "Division by zero", -1);
+    sqlite3_result_int64(ctx, a % b);
+}
+
+void jetPower(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    double a = 0, b = 0;
+    qint64 ia = 0, ib = 0;
+    bool integerA = false, integerB = false;
+    if (!numberOf(ctx, argv[0], &a, &ia, &integerA) || !numberOf(ctx, argv[1], &b, &ib, &integerB))
+        return;
+    sqlite3_result_double(ctx, std::pow(a, b));
+}
+
+int collateUtf8(void *, int aBytes, const void *a, int bBytes, const void *b)
+{
+    return jettext::compareUtf8(static_cast<const char *>(a), aBytes, static_cast<const char *>(b), bBytes);
+}
+
+int collateUtf16(void *, int aBytes, const void *a, int bBytes, const void *b)
+{
+    return jettext::compareUtf16(static_cast<const char16_t *>(a), aBytes / 2, static_cast<const char16_t *>(b),
+                                 bBytes / 2);
 }
 
 } // namespace
 
-// First cut: plain case-insensitive comparison. The full collation replaces this.
 int compareJetText(const char16_t *a, int aLength, const char16_t *b, int bLength)
 {
-    return QStringView(a, aLength).compare(QStringView(b, bLength), Qt::CaseInsensitive);
+    return jettext::compareUtf16(a, aLength, b, bLength);
 }
 
 bool registerJetFunctions(sqlite3 *db)
 {
-    return sqlite3_create_collation(db, kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, collate) == SQLITE_OK;
+    if (sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, collateUtf8) != SQLITE_OK
+        || sqlite3_create_collation(db, kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, collateUtf16) != SQLITE_OK)
+        return false;
+
+    using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
+    struct Entry
+    {
+        const char *name;
+        int argc;
+        Function function;
+    };
+    static const Entry entries[] = {
+        {"JETCONCAT", 2, jetConcat},
+        {"JETLIKE", 2, jetLike},
+        {"JETINT", 1, jetRoundDown<floorOf>},
+        {"JETFIX", 1, jetRoundDown<truncOf>},
+        {"JETSGN", 1, jetSgn},
+        {"JETVAL", 1, jetVal},
+        {"JETLEN", 1, jetLen},
+        {"JETLEFT", 2, jetLeft},
+        {"JETRIGHT", 2, jetRight},
+        {"JETMID", 2, jetMid},
+        {"JETMID", 3, jetMid},
+        {"JETUCASE", 1, jetUCase},
+        {"JETLCASE", 1, jetLCase},
+        {"JETINSTR", 4, jetInStr},
+        {"JETIDIV", 2, jetIntegerDivide},
+        {"JETMOD", 2, jetMod},
+        {"JETPOW", 2, jetPower},
+    };
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    for (const Entry &entry : entries) {
+        if (sqlite3_create_function_v2(db, entry.name, entry.argc, flags, nullptr, entry.function, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 } // namespace qvr::dao

@@ -1,12 +1,15 @@
 #pragma once
 // What every connection needs so translated Jet SQL runs: the text collation and the
-// functions Jet SQL offers that SQLite lacks.
+// functions Jet SQL offers that SQLite lacks (JETLIKE, JETCONCAT, JETINT, JETFIX, JETSGN,
+// JETVAL, JETLEN, JETLEFT, JETRIGHT, JETMID, JETUCASE, JETLCASE, JETINSTR, JETIDIV, JETMOD,
+// JETPOW; translateJetSql emits them, nothing else needs to call them by name).
 struct sqlite3;
 
 namespace qvr::dao {
 
 // Name of the collation every Text and Memo column is declared with: case-insensitive,
-// accented letters included ("À" equals "à"), ordered as Jet orders text.
+// accented letters included ("À" equals "à"), ordered as Jet orders text: accented letters
+// next to their base letter, hyphens and apostrophes passed over, equality exact apart from case.
 inline constexpr const char *kTextCollation = "JETTEXT";
 
 // Registers the collation and the Jet functions on a connection. Returns false on failure.

@@ -1,16 +1,13 @@
 #include "platform/dao/JetSql.h"
 
+#include "platform/dao/JetSqlTranslator.h"
+
 namespace qvr::dao {
 
-// First cut: passes the text through. The full translation replaces this.
-SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &)
+SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema)
 {
-    SqlTranslation t;
-    t.ok = true;
-    t.sql = jetSql;
-    const QString head = jetSql.trimmed().left(6).toUpper();
-    t.returnsRows = head == QLatin1String("SELECT");
-    return t;
+    jetsql::Translator translator(schema);
+    return translator.translate(jetSql);
 }
 
 } // namespace qvr::dao

@@ -2,6 +2,11 @@
 // Jet SQL to SQLite. Every path that runs SQL text (stored queries, Execute, recordsets
 // opened from SQL) goes through translateJetSql; the stored text itself is never changed.
 // Values never become SQL text: parameters stay parameters (?NNN) and are bound by the caller.
+//
+// What the SQLite text relies on: the functions and the JETTEXT collation of
+// registerJetFunctions (JetFunctions.h) on the connection, every Text and Memo column declared
+// COLLATE JETTEXT, Boolean columns holding -1/0, and tables with a rowid (joined UPDATE and
+// DELETE select their rows by rowid).
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,28 +16,43 @@
 
 namespace qvr::dao {
 
-// What the translator needs to know about the database a text runs against.
+// What the translator needs to know about the database a text runs against. Names are
+// looked up as the text writes them: implementations match them regardless of case, as Jet does.
 class JetSchema
 {
 public:
     virtual ~JetSchema() = default;
     // The Jet text of a stored query, when `name` is one (queries can be used as tables).
     virtual std::optional<QString> storedQuerySql(const QString &name) const = 0;
-    // The column names of a table (of either attached file), when `name` is one.
+    // The column names of a table (of either attached file), in their order, when `name` is one.
     virtual std::optional<QStringList> tableColumns(const QString &name) const = 0;
+};
+
+// An output column of a row-returning statement.
+struct SqlColumn
+{
+    QString name;        // as Jet names it (also the column's name in the SQLite text)
+    QString baseTable;   // a table column passed through unchanged: its table and column;
+    QString baseColumn;  // empty for expressions
 };
 
 struct SqlTranslation
 {
     bool ok = false;
-    QString error;     // why the text could not be translated, for the caller's error report
-    QString sql;       // SQLite text; parameters appear as ?1, ?2, ...
-    // parameters[i] is the Jet name (no brackets, as first written) bound to ?(i+1);
-    // a name used several times is one parameter.
+    int errorNumber = 0; // Jet's error number when !ok (3075 syntax, 3078 no such table, ...)
+    QString error;       // Jet's description of it, for the caller's error report
+    QString sql;         // SQLite text; parameters appear as ?1, ?2, ...
+    // parameters[i] is the Jet name (no brackets, as declared or as first written) bound to
+    // ?(i+1); a name used several times, also inside stored queries used as tables, is one
+    // parameter. Every ?N of `sql` is listed here and every name listed appears in `sql`.
     QStringList parameters;
-    // The PARAMETERS clause, in order: name and Jet type text ("Long", "Text", ...).
+    // Every PARAMETERS entry met, in order: the statement's own, then those of the stored
+    // queries it uses (name and Jet type text: "Long", "Text", "Bit", ...). A declared name
+    // that the text never uses is listed here but not in `parameters`: callers accept it by
+    // name and bind nothing. Values are converted by these types (Bit: True is -1).
     QList<QPair<QString, QString>> declaredParameters;
     bool returnsRows = false; // a SELECT (or UNION); false for action queries
+    QList<SqlColumn> columns; // when returnsRows: the output columns in order
 };
 
 SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema);

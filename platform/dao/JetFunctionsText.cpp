@@ -1,0 +1,303 @@
+#include "platform/dao/JetFunctionsText.h"
+
+#include <array>
+
+namespace qvr::dao::jettext {
+
+namespace {
+
+// The sort key of one character. Symbols weigh their code, digits come after every symbol
+// and letters after every digit.
+struct CharKey
+{
+    quint32 primary = 0;
+    quint16 secondary = 0; // accent: 0 for none
+    bool ignorable = false;
+};
+
+constexpr quint32 kDigitBase = 0x110000;
+constexpr quint32 kLetterBase = 0x120000;
+constexpr char32_t kTableSize = 0x250; // Latin-1 and the Latin extensions, looked up directly
+
+CharKey computeKey(char32_t c)
+{
+    CharKey key;
+    if (c == u'-' || c == u'\'' || c == 0x00AD || c == 0x2010 || c == 0x2011 || c == 0x2018 || c == 0x2019) {
+        key.ignorable = true;
+        return key;
+    }
+    if (QChar::isDigit(c)) {
+        key.primary = kDigitBase + quint32(QChar::digitValue(c));
+        key.secondary = c < 0x80 ? 0 : quint16(c & 0xFFFF);
+        return key;
+    }
+    if (!QChar::isLetter(c)) {
+        key.primary = c;
+        return key;
+    }
+    // A precomposed letter is its base letter plus combining marks; the marks make the accent.
+    char32_t base = c;
+    quint32 accent = 0;
+    while (base <= 0xFFFF && QChar::decompositionTag(base) == QChar::Canonical) {
+        const QString parts = QChar::decomposition(base);
+        if (parts.size() < 2)
+            break;
+        accent = accent * 0x71 + quint32(parts[1].unicode() >= 0x300 ? parts[1].unicode() - 0x2FF : 0x70);
+        base = parts[0].unicode();
+    }
+    key.primary = kLetterBase + QChar::toUpper(base);
+    key.secondary = quint16(accent & 0xFFFF);
+    return key;
+}
+
+const std::array<CharKey, kTableSize> &keyTable()
+{
+    static const std::array<CharKey, kTableSize> table = [] {
+        std::array<CharKey, kTableSize> keys;
+        for (char32_t c = 0; c < kTableSize; ++c)
+            keys[c] = computeKey(c);
+        return keys;
+    }();
+    return table;
+}
+
+inline CharKey keyOf(char32_t c)
+{
+    return c < kTableSize ? keyTable()[c] : computeKey(c);
+}
+
+inline char32_t fold(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+    return QChar::toCaseFolded(c);
+}
+
+struct Utf8Reader
+{
+    const unsigned char *p;
+    const unsigned char *end;
+
+    bool next(char32_t &c)
+    {
+        if (p >= end)
+            return false;
+        const unsigned char lead = *p++;
+        if (lead < 0x80) {
+            c = lead;
+            return true;
+        }
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        c = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : 0xFFFD;
+        while (extra-- > 0 && p < end && (*p & 0xC0) == 0x80)
+            c = (c << 6) | (*p++ & 0x3F);
+        return true;
+    }
+};
+
+struct Utf16Reader
+{
+    const char16_t *p;
+    const char16_t *end;
+
+    bool next(char32_t &c)
+    {
+        if (p >= end)
+            return false;
+        c = *p++;
+        if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
+            c = QChar::surrogateToUcs4(char16_t(c), *p++);
+        return true;
+    }
+};
+
+template <class Reader>
+bool nextSignificant(Reader &reader, CharKey &key)
+{
+    char32_t c;
+    while (reader.next(c)) {
+        key = keyOf(c);
+        if (!key.ignorable)
+            return true;
+    }
+    return false;
+}
+
+template <class Reader>
+int compareText(Reader a, Reader b)
+{
+    const Reader aStart = a, bStart = b;
+    int accentOrder = 0;
+    for (;;) {
+        CharKey ka, kb;
+        const bool hasA = nextSignificant(a, ka);
+        const bool hasB = nextSignificant(b, kb);
+        if (!hasA || !hasB) {
+            if (hasA != hasB)
+                return hasA ? 1 : -1;
+            break;
+        }
+        if (ka.primary != kb.primary)
+            return ka.primary < kb.primary ? -1 : 1;
+        if (accentOrder == 0 && ka.secondary != kb.secondary)
+            accentOrder = ka.secondary < kb.secondary ? -1 : 1;
+    }
+    if (accentOrder != 0)
+        return accentOrder;
+    a = aStart;
+    b = bStart;
+    for (;;) {
+        char32_t ca, cb;
+        const bool hasA = a.next(ca);
+        const bool hasB = b.next(cb);
+        if (!hasA || !hasB)
+            return hasA == hasB ? 0 : (hasA ? 1 : -1);
+        const char32_t fa = fold(ca), fb = fold(cb);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+}
+
+int compareCharacters(char32_t a, char32_t b)
+{
+    const CharKey ka = keyOf(a), kb = keyOf(b);
+    if (ka.primary != kb.primary)
+        return ka.primary < kb.primary ? -1 : 1;
+    if (ka.secondary != kb.secondary)
+        return ka.secondary < kb.secondary ? -1 : 1;
+    const char32_t fa = fold(a), fb = fold(b);
+    return fa == fb ? 0 : (fa < fb ? -1 : 1);
+}
+
+std::u32string toUcs4(QStringView text)
+{
+    std::u32string result;
+    result.reserve(size_t(text.size()));
+    Utf16Reader reader{text.utf16(), text.utf16() + text.size()};
+    char32_t c;
+    while (reader.next(c))
+        result.push_back(c);
+    return result;
+}
+
+} // namespace
+
+int compareUtf8(const char *a, int aBytes, const char *b, int bBytes)
+{
+    const auto *pa = reinterpret_cast<const unsigned char *>(a);
+    const auto *pb = reinterpret_cast<const unsigned char *>(b);
+    return compareText(Utf8Reader{pa, pa + aBytes}, Utf8Reader{pb, pb + bBytes});
+}
+
+int compareUtf16(const char16_t *a, int aLength, const char16_t *b, int bLength)
+{
+    return compareText(Utf16Reader{a, a + aLength}, Utf16Reader{b, b + bLength});
+}
+
+bool LikePattern::compile(QStringView pattern)
+{
+    m_elements.clear();
+    const std::u32string p = toUcs4(pattern);
+    for (size_t i = 0; i < p.size(); ++i) {
+        Element element;
+        switch (p[i]) {
+        case U'*':
+            if (!m_elements.empty() && m_elements.back().kind == Element::Kind::AnyText)
+                continue;
+            element.kind = Element::Kind::AnyText;
+            break;
+        case U'?':
+            element.kind = Element::Kind::AnyOne;
+            break;
+        case U'#':
+            element.kind = Element::Kind::Digit;
+            break;
+        case U'[': {
+            const size_t close = p.find(U']', i + 1);
+            if (close == std::u32string::npos)
+                return false;
+            size_t j = i + 1;
+            if (close == j) { // "[]" matches the empty text: nothing to add
+                i = close;
+                continue;
+            }
+            element.kind = Element::Kind::Set;
+            if (p[j] == U'!' && j + 1 < close) {
+                element.negated = true;
+                ++j;
+            }
+            while (j < close) {
+                if (j + 2 < close && p[j + 1] == U'-') {
+                    element.ranges.emplace_back(p[j], p[j + 2]);
+                    j += 3;
+                } else {
+                    element.ranges.emplace_back(p[j], p[j]);
+                    ++j;
+                }
+            }
+            i = close;
+            break;
+        }
+        default:
+            element.kind = Element::Kind::Literal;
+            element.character = fold(p[i]);
+            break;
+        }
+        m_elements.push_back(std::move(element));
+    }
+    return true;
+}
+
+bool LikePattern::matchesOne(const Element &element, char32_t c) const
+{
+    switch (element.kind) {
+    case Element::Kind::Literal:
+        return fold(c) == element.character;
+    case Element::Kind::AnyOne:
+        return true;
+    case Element::Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Element::Kind::Set: {
+        bool inSet = false;
+        for (const auto &[low, high] : element.ranges) {
+            if (low == high ? fold(low) == fold(c)
+                            : compareCharacters(low, c) <= 0 && compareCharacters(c, high) <= 0) {
+                inSet = true;
+                break;
+            }
+        }
+        return inSet != element.negated;
+    }
+    case Element::Kind::AnyText:
+        return false;
+    }
+    return false;
+}
+
+// Greedy matching with one backtracking point: the last "*" seen.
+bool LikePattern::matches(QStringView text) const
+{
+    const std::u32string t = toUcs4(text);
+    const size_t m = m_elements.size();
+    size_t ti = 0, pi = 0;
+    size_t starElement = std::u32string::npos, starText = 0;
+    while (ti < t.size()) {
+        if (pi < m && m_elements[pi].kind == Element::Kind::AnyText) {
+            starElement = pi++;
+            starText = ti;
+        } else if (pi < m && matchesOne(m_elements[pi], t[ti])) {
+            ++pi;
+            ++ti;
+        } else if (starElement != std::u32string::npos) {
+            pi = starElement + 1;
+            ti = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (pi < m && m_elements[pi].kind == Element::Kind::AnyText)
+        ++pi;
+    return pi == m;
+}
+
+} // namespace qvr::dao::jettext

@@ -1,0 +1,230 @@
+#include "platform/dao/JetSqlTranslator.h"
+
+#include "platform/dao/JetSqlErrors.h"
+#include "platform/dao/JetSqlParser.h"
+
+namespace qvr::dao::jetsql {
+
+QString quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString quoteString(const QString &value)
+{
+    QString quoted = value;
+    quoted.replace(u'\'', QLatin1String("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+const OutputColumn *Source::findColumn(const QString &jetName) const
+{
+    for (const OutputColumn &column : columns) {
+        if (column.jetName.compare(jetName, Qt::CaseInsensitive) == 0)
+            return &column;
+    }
+    return nullptr;
+}
+
+void JoinNode::collectLeaves(QSet<int> &ids) const
+{
+    if (source) {
+        ids.insert(source->id);
+        return;
+    }
+    left->collectLeaves(ids);
+    right->collectLeaves(ids);
+}
+
+SqlTranslation Translator::translate(const QString &jetSql)
+{
+    SqlTranslation result;
+    try {
+        const Statement statement = parseJetSql(jetSql);
+        const TextContext text = registerText(statement, QString());
+        switch (statement.kind) {
+        case Statement::Kind::Select: {
+            const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, false);
+            result.sql = select.sql;
+            result.returnsRows = true;
+            for (const OutputColumn &column : select.columns)
+                result.columns.append({column.sqlName, column.baseTable, column.baseColumn});
+            break;
+        }
+        case Statement::Kind::Insert:
+            result.sql = translateInsert(statement, text);
+            break;
+        case Statement::Kind::Update:
+            result.sql = translateUpdate(statement, text);
+            break;
+        case Statement::Kind::Delete:
+            result.sql = translateDelete(statement, text);
+            break;
+        }
+        result.parameters = m_parameters;
+        result.declaredParameters = m_declared;
+        result.ok = true;
+    } catch (const JetSqlError &error) {
+        result = SqlTranslation();
+        result.errorNumber = error.number;
+        result.error = error.description;
+    }
+    return result;
+}
+
+TextContext Translator::registerText(const Statement &statement, const QString &queryName)
+{
+    TextContext text;
+    text.queryName = queryName;
+    for (const ParameterDecl &decl : statement.parameters) {
+        const QString key = decl.name.toLower();
+        text.declared.insert(key, decl.name);
+        if (!m_declaredSpelling.contains(key)) {
+            m_declaredSpelling.insert(key, decl.name);
+            m_declared.append({decl.name, decl.type});
+        }
+    }
+    return text;
+}
+
+// Jet's resolution of a name: the innermost scope first; "T.c" is column c of source T, and
+// a name with dots is also a column of that name (a stored query's column "GiocatoreA.ID").
+Translator::ColumnHit Translator::findColumn(const QStringList &parts, Scope &scope) const
+{
+    const QString full = parts.join(u'.');
+    for (Scope *s = &scope; s; s = s->outer) {
+        if (parts.size() >= 2) {
+            const QString rest = parts.mid(1).join(u'.');
+            for (const Source *source : s->sources) {
+                if (source->name.compare(parts[0], Qt::CaseInsensitive) != 0)
+                    continue;
+                if (const OutputColumn *column = source->findColumn(rest))
+                    return {source, column};
+            }
+        }
+        ColumnHit hit;
+        for (const Source *source : s->sources) {
+            const OutputColumn *column = source->findColumn(full);
+            if (!column)
+                continue;
+            if (hit.source && hit.source != source)
+                throw ambiguousField(full);
+            hit = {source, column};
+        }
+        if (hit.source)
+            return hit;
+    }
+    return {};
+}
+
+// A name declared in the text's PARAMETERS, or that is no column in scope, is a parameter.
+SqlExpr Translator::nameReference(const QStringList &parts, Scope &scope)
+{
+    const QString full = parts.join(u'.');
+    const auto declared = scope.text->declared.constFind(full.toLower());
+    if (declared != scope.text->declared.constEnd()) {
+        SqlExpr e;
+        e.text = parameterReference(declared.value());
+        return e;
+    }
+    const ColumnHit hit = findColumn(parts, scope);
+    if (hit.source)
+        return columnReference(*hit.source, *hit.column);
+    SqlExpr e;
+    e.text = parameterReference(full);
+    return e;
+}
+
+SqlExpr Translator::columnReference(const Source &source, const OutputColumn &column)
+{
+    for (QSet<int> *capture : m_captures)
+        capture->insert(source.id);
+    SqlExpr e;
+    e.text = quoteIdentifier(m_qualifierOverride.value(source.id, source.name)) + u'.'
+        + quoteIdentifier(column.sqlName);
+    e.isColumn = true;
+    e.source = &source;
+    e.column = &column;
+    return e;
+}
+
+QString Translator::parameterReference(const QString &name)
+{
+    const QString key = name.toLower();
+    int index = m_parameterIndex.value(key);
+    if (index == 0) {
+        m_parameters.append(m_declaredSpelling.value(key, name));
+        index = int(m_parameters.size());
+        m_parameterIndex.insert(key, index);
+    }
+    return u'?' + QString::number(index);
+}
+
+const Source *Translator::addNamedSource(const QString &name, const QString &alias)
+{
+    Source source;
+    source.id = int(m_sources.size()) + 1;
+    source.name = alias.isEmpty() ? name : alias;
+    if (const std::optional<QStringList> columns = m_schema.tableColumns(name)) {
+        source.kind = Source::Kind::Table;
+        source.tableName = name;
+        for (const QString &column : *columns)
+            source.columns.push_back({column, column, QString(), name, column});
+    } else if (const std::optional<QString> jetSql = m_schema.storedQuerySql(name)) {
+        const TranslatedSelect &query = storedQuery(name, *jetSql);
+        source.kind = Source::Kind::Query;
+        source.subquerySql = query.sql;
+        source.columns = query.columns;
+    } else {
+        throw tableNotFound(name);
+    }
+    m_sources.push_back(std::move(source));
+    return &m_sources.back();
+}
+
+const Source *Translator::addDerivedSource(const Select &select, const QString &alias, const TextContext &text)
+{
+    const TranslatedSelect translated = translateSelect(select, nullptr, text, true);
+    Source source;
+    source.id = int(m_sources.size()) + 1;
+    source.kind = Source::Kind::Derived;
+    source.name = alias.isEmpty() ? QStringLiteral("qvr_subquery%1").arg(source.id) : alias;
+    source.subquerySql = translated.sql;
+    source.columns = translated.columns;
+    m_sources.push_back(std::move(source));
+    return &m_sources.back();
+}
+
+// A stored query used as a table becomes a subquery; its parameters join the statement's
+// by name. Each query is expanded once per statement.
+const TranslatedSelect &Translator::storedQuery(const QString &name, const QString &jetSql)
+{
+    const QString key = name.toLower();
+    const auto cached = m_storedQueries.constFind(key);
+    if (cached != m_storedQueries.constEnd())
+        return cached.value();
+    if (m_expanding.contains(key))
+        throw circularReference(name);
+    m_expanding.insert(key);
+    const Statement statement = parseJetSql(jetSql);
+    if (statement.kind != Statement::Kind::Select)
+        throw notSupported(QStringLiteral("an action query used as a table"));
+    const TextContext text = registerText(statement, name);
+    TranslatedSelect translated = translateSelect(*statement.select, nullptr, text, true);
+    m_expanding.remove(key);
+    return m_storedQueries.insert(key, std::move(translated)).value();
+}
+
+QString Translator::sourceSql(const Source &source) const
+{
+    if (source.kind == Source::Kind::Table) {
+        if (source.name == source.tableName)
+            return quoteIdentifier(source.tableName);
+        return quoteIdentifier(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name);
+    }
+    return u'(' + source.subquerySql + QLatin1String(") AS ") + quoteIdentifier(source.name);
+}
+
+} // namespace qvr::dao::jetsql

@@ -1,0 +1,191 @@
+#pragma once
+// The translation of a parsed Jet SQL text into SQLite text. It resolves every name against
+// the tables and stored queries in scope (a name that resolves to no column is a parameter,
+// as in Jet), expands stored queries used as tables into subqueries, gives output columns
+// the names Jet gives them, and rewrites what SQLite lacks (joined UPDATE and DELETE, TOP
+// with ties, Jet's operators and functions). The implementation is split by clause:
+// JetSqlTranslator.cpp (names, parameters, sources), JetSqlTranslatorExpr.cpp,
+// JetSqlTranslatorSelect.cpp and JetSqlTranslatorAction.cpp.
+#include "platform/dao/JetSql.h"
+#include "platform/dao/JetSqlAst.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <deque>
+
+namespace qvr::dao::jetsql {
+
+// One output column of a translated SELECT.
+struct OutputColumn
+{
+    QString jetName;    // the name Jet gives the column: what callers read
+    QString sqlName;    // its alias in the SQLite text (unique when the SELECT is a source)
+    QString origin;     // the query whose select list formed a qualified name such as "T.c"
+    QString baseTable;  // a table column passed through unchanged: its table and column
+    QString baseColumn;
+};
+
+// A select-list column before Jet's naming rules give it its final name.
+struct PendingColumn
+{
+    QString sql;              // the expression, collation included
+    QString name;             // the alias, the column's name or ExprNNNN
+    bool explicitName = false;
+    bool fromColumn = false;  // a column of a source, passed through
+    QString qualifier;        // that source's name
+    QString origin;
+    QString baseTable;
+    QString baseColumn;
+};
+
+struct TranslatedSelect
+{
+    QString sql;
+    std::vector<OutputColumn> columns;
+};
+
+// A table, stored query or subquery of a FROM clause.
+struct Source
+{
+    enum class Kind { Table, Query, Derived };
+    int id = 0;
+    Kind kind = Kind::Table;
+    QString name;         // how the text refers to it: its alias, else its name as written
+    QString tableName;    // Table: the table's name as written
+    QString subquerySql;  // Query, Derived
+    std::vector<OutputColumn> columns;
+
+    const OutputColumn *findColumn(const QString &jetName) const;
+};
+
+// What one text declares: its PARAMETERS apply to names of that text only.
+struct TextContext
+{
+    QString queryName;                 // the stored query being expanded; empty for the statement
+    QHash<QString, QString> declared;  // lower-case name -> name as declared
+};
+
+struct Scope
+{
+    Scope *outer = nullptr;
+    const TextContext *text = nullptr;
+    std::vector<const Source *> sources; // in the order the FROM clause names them
+};
+
+// SQLite text of one expression and what is known of it.
+struct SqlExpr
+{
+    QString text;
+    bool isColumn = false;    // a plain column: its declared collation applies
+    bool isCondition = false; // a comparison or logical result (1/0 in SQLite, -1/0 in Jet)
+    bool isNumeric = false;   // never text, so no text collation is needed
+    const Source *source = nullptr;
+    const OutputColumn *column = nullptr;
+};
+
+struct JoinCondition
+{
+    QString sql;
+    QSet<int> sources; // the sources it reads
+};
+
+// A FROM clause as a tree; leaves are sources.
+struct JoinNode
+{
+    const Source *source = nullptr;
+    JoinKind kind = JoinKind::Inner;
+    std::unique_ptr<JoinNode> left, right;
+    const Expr *onExpr = nullptr;
+    std::vector<JoinCondition> on;
+
+    void collectLeaves(QSet<int> &ids) const;
+};
+
+QString quoteIdentifier(const QString &name);
+QString quoteString(const QString &value);
+
+class Translator
+{
+public:
+    explicit Translator(const JetSchema &schema) : m_schema(schema) {}
+
+    SqlTranslation translate(const QString &jetSql);
+
+    // Expressions (JetSqlTranslatorExpr.cpp). `expression` gives conditions as SQLite's 1/0;
+    // `value` turns them into Jet's -1/0 for places that use them as values.
+    SqlExpr expression(const Expr &e, Scope &scope);
+    SqlExpr value(const Expr &e, Scope &scope);
+
+    // SELECT (JetSqlTranslatorSelect.cpp).
+    TranslatedSelect translateSelect(const Select &select, Scope *outer, const TextContext &text, bool asSource);
+
+private:
+    struct ColumnHit
+    {
+        const Source *source = nullptr;
+        const OutputColumn *column = nullptr;
+    };
+
+    // Names, parameters and sources (JetSqlTranslator.cpp).
+    TextContext registerText(const Statement &statement, const QString &queryName);
+    ColumnHit findColumn(const QStringList &parts, Scope &scope) const;
+    SqlExpr nameReference(const QStringList &parts, Scope &scope);
+    SqlExpr columnReference(const Source &source, const OutputColumn &column);
+    QString parameterReference(const QString &name);
+    const Source *addNamedSource(const QString &name, const QString &alias);
+    const Source *addDerivedSource(const Select &select, const QString &alias, const TextContext &text);
+    const TranslatedSelect &storedQuery(const QString &name, const QString &jetSql);
+    QString sourceSql(const Source &source) const;
+
+    // Expressions.
+    SqlExpr call(const Expr &e, Scope &scope);
+    SqlExpr comparison(const QString &op, const Expr &left, const Expr &right, Scope &scope);
+
+    // SELECT and FROM.
+    TranslatedSelect translateCore(const SelectCore &core, Scope *outer, const TextContext &text, bool asSource);
+    std::unique_ptr<JoinNode> buildFrom(const FromItem &item, Scope &scope);
+    std::unique_ptr<JoinNode> buildFromList(const std::vector<FromItemPtr> &items, Scope &scope);
+    std::unique_ptr<JoinNode> buildFromTree(const FromItem &item, Scope &scope);
+    void emitJoinConditions(JoinNode &node, Scope &scope);
+    void normalizeJoins(std::unique_ptr<JoinNode> &node);
+    QString joinSql(const JoinNode &node) const;
+    std::vector<OutputColumn> nameColumns(std::vector<PendingColumn> &pending, const Scope &scope,
+                                          const TextContext &text, bool asSource) const;
+
+    // Action queries (JetSqlTranslatorAction.cpp).
+    QString translateInsert(const Statement &statement, const TextContext &text);
+    QString translateUpdate(const Statement &statement, const TextContext &text);
+    QString translateDelete(const Statement &statement, const TextContext &text);
+
+    const JetSchema &m_schema;
+    std::deque<Source> m_sources;                     // stable addresses for scopes
+    QStringList m_parameters;                         // ?1, ?2, ... in order of first use
+    QHash<QString, int> m_parameterIndex;             // lower-case name -> 1-based index
+    QList<QPair<QString, QString>> m_declared;        // every PARAMETERS entry met
+    QHash<QString, QString> m_declaredSpelling;       // lower-case name -> as declared
+    QHash<QString, TranslatedSelect> m_storedQueries; // lower-case name -> expansion
+    QSet<QString> m_expanding;                        // stored queries being expanded
+    QHash<int, QString> m_qualifierOverride;          // source id -> qualifier to write instead
+    std::vector<QSet<int> *> m_captures;              // collectors of the sources read
+
+    friend class SourceCapture;
+};
+
+// Collects the ids of the sources that the expressions translated during its life read.
+class SourceCapture
+{
+public:
+    SourceCapture(Translator &translator, QSet<int> &ids) : m_translator(translator)
+    {
+        m_translator.m_captures.push_back(&ids);
+    }
+    ~SourceCapture() { m_translator.m_captures.pop_back(); }
+    SourceCapture(const SourceCapture &) = delete;
+    SourceCapture &operator=(const SourceCapture &) = delete;
+
+private:
+    Translator &m_translator;
+};
+
+} // namespace qvr::dao::jetsql

@@ -1,0 +1,168 @@
+// INSERT, UPDATE and DELETE. SQLite updates and deletes in one table only, so Jet's joined
+// forms pick their rows by rowid through a subquery over the whole join.
+#include "platform/dao/JetSqlErrors.h"
+#include "platform/dao/JetSqlTranslator.h"
+
+namespace qvr::dao::jetsql {
+
+namespace {
+
+const QString kTargetAlias = QStringLiteral("\"qvr_target\"");
+
+QString whereClause(const QString &condition)
+{
+    return condition.isEmpty() ? QString() : QLatin1String(" WHERE ") + condition;
+}
+
+std::optional<QString> findName(const QStringList &names, const QString &name)
+{
+    for (const QString &candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Without a column list, INSERT ... SELECT fills the columns whose names the SELECT's columns
+// carry, as Jet does; VALUES without a list fills every column in order.
+QString Translator::translateInsert(const Statement &statement, const TextContext &text)
+{
+    const std::optional<QStringList> tableColumns = m_schema.tableColumns(statement.target);
+    if (!tableColumns) {
+        if (m_schema.storedQuerySql(statement.target))
+            throw notUpdatable();
+        throw tableNotFound(statement.target);
+    }
+    QStringList targets;
+    for (const QString &name : statement.targetColumns) {
+        const std::optional<QString> column = findName(*tableColumns, name);
+        if (!column)
+            throw unknownInsertField(name);
+        targets << *column;
+    }
+
+    QString source;
+    if (!statement.select) {
+        Scope scope{nullptr, &text, {}};
+        QStringList values;
+        for (const ExprPtr &e : statement.values)
+            values << value(*e, scope).text;
+        if (targets.isEmpty())
+            targets = *tableColumns;
+        if (values.size() != targets.size())
+            throw valuesCount();
+        source = QLatin1String("VALUES (") + values.join(QLatin1String(", ")) + u')';
+    } else {
+        const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, false);
+        if (targets.isEmpty()) {
+            for (const OutputColumn &column : select.columns) {
+                std::optional<QString> target = findName(*tableColumns, column.jetName);
+                if (!target)
+                    target = findName(*tableColumns, column.jetName.section(u'.', -1));
+                if (!target)
+                    throw unknownInsertField(column.jetName);
+                targets << *target;
+            }
+        } else if (size_t(targets.size()) != select.columns.size()) {
+            throw valuesCount();
+        }
+        source = select.sql;
+    }
+    QStringList quoted;
+    for (const QString &target : targets)
+        quoted << quoteIdentifier(target);
+    return QLatin1String("INSERT INTO ") + quoteIdentifier(statement.target) + QLatin1String(" (")
+        + quoted.join(QLatin1String(", ")) + QLatin1String(") ") + source;
+}
+
+// UPDATE over a join writes one table, the one its SET names. A value that reads only that
+// table is computed on the row itself; one that reads the other tables comes from the join row
+// of the updated row (Jet also takes one of them when several match).
+QString Translator::translateUpdate(const Statement &statement, const TextContext &text)
+{
+    Scope scope{nullptr, &text, {}};
+    const std::unique_ptr<JoinNode> from = buildFromTree(*statement.source, scope);
+
+    const Source *target = nullptr;
+    std::vector<const OutputColumn *> columns;
+    for (const auto &assignment : statement.assignments) {
+        const ColumnHit hit = findColumn(assignment.first->parts, scope);
+        if (!hit.source || hit.source->kind != Source::Kind::Table || (target && target != hit.source))
+            throw notUpdatable();
+        target = hit.source;
+        columns.push_back(hit.column);
+    }
+    const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
+
+    QStringList assignments;
+    if (from->source) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
+                    + value(*statement.assignments[i].second, scope).text;
+        }
+        return QLatin1String("UPDATE ") + sourceSql(*target) + QLatin1String(" SET ")
+            + assignments.join(QLatin1String(", ")) + whereClause(condition);
+    }
+
+    const QString fromSql = joinSql(*from);
+    const QString targetRowId = quoteIdentifier(target->name) + QLatin1String(".rowid");
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Expr &valueExpr = *statement.assignments[i].second;
+        QSet<int> reads;
+        QString valueSql;
+        {
+            SourceCapture capture(*this, reads);
+            valueSql = value(valueExpr, scope).text;
+        }
+        reads.remove(target->id);
+        if (reads.isEmpty()) {
+            m_qualifierOverride.insert(target->id, QStringLiteral("qvr_target"));
+            valueSql = value(valueExpr, scope).text;
+            m_qualifierOverride.remove(target->id);
+        } else {
+            const QString rowCondition = (condition.isEmpty() ? QString() : u'(' + condition + QLatin1String(") AND "))
+                + targetRowId + QLatin1String(" = ") + kTargetAlias + QLatin1String(".rowid");
+            valueSql = QLatin1String("(SELECT ") + valueSql + QLatin1String(" FROM ") + fromSql
+                + QLatin1String(" WHERE ") + rowCondition + QLatin1String(" LIMIT 1)");
+        }
+        assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ") + valueSql;
+    }
+    return QLatin1String("UPDATE ") + quoteIdentifier(target->tableName) + QLatin1String(" AS ") + kTargetAlias
+        + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + kTargetAlias
+        + QLatin1String(".rowid IN (SELECT ") + targetRowId + QLatin1String(" FROM ") + fromSql
+        + whereClause(condition) + u')';
+}
+
+// DELETE over a join deletes from the table its "T.*" names; Jet asks for that name when the
+// FROM clause holds more than one table.
+QString Translator::translateDelete(const Statement &statement, const TextContext &text)
+{
+    Scope scope{nullptr, &text, {}};
+    const std::unique_ptr<JoinNode> from = buildFromTree(*statement.source, scope);
+
+    const Source *target = statement.deleteTargets.isEmpty() ? from->source : nullptr;
+    for (const QString &name : statement.deleteTargets) {
+        const Source *named = nullptr;
+        for (const Source *source : scope.sources) {
+            if (source->name.compare(name, Qt::CaseInsensitive) == 0)
+                named = source;
+        }
+        if (!named || (target && target != named))
+            throw deleteTableNeeded();
+        target = named;
+    }
+    if (!target)
+        throw deleteTableNeeded();
+    if (target->kind != Source::Kind::Table)
+        throw notUpdatable();
+
+    const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
+    if (from->source)
+        return QLatin1String("DELETE FROM ") + sourceSql(*target) + whereClause(condition);
+    return QLatin1String("DELETE FROM ") + quoteIdentifier(target->tableName) + QLatin1String(" WHERE rowid IN (SELECT ")
+        + quoteIdentifier(target->name) + QLatin1String(".rowid FROM ") + joinSql(*from) + whereClause(condition) + u')';
+}
+
+} // namespace qvr::dao::jetsql

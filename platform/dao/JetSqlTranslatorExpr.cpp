@@ -1,0 +1,279 @@
+// Expressions: Jet's operators, literals and functions in SQLite terms. Every compound
+// expression is written in parentheses, so Jet's precedence never meets SQLite's.
+#include "platform/dao/JetFunctions.h"
+#include "platform/dao/JetSqlErrors.h"
+#include "platform/dao/JetSqlTranslator.h"
+
+namespace qvr::dao::jetsql {
+
+namespace {
+
+const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
+
+SqlExpr numeric(QString text)
+{
+    SqlExpr e;
+    e.text = std::move(text);
+    e.isNumeric = true;
+    return e;
+}
+
+SqlExpr textExpr(QString text)
+{
+    SqlExpr e;
+    e.text = std::move(text);
+    return e;
+}
+
+SqlExpr conditionExpr(QString text)
+{
+    SqlExpr e;
+    e.text = std::move(text);
+    e.isCondition = true;
+    return e;
+}
+
+// Text compared without a column on either side would compare by code; Jet compares all
+// text case-insensitively, so the comparison gets the text collation explicitly.
+bool needsCollation(const SqlExpr &a, const SqlExpr &b)
+{
+    return !a.isColumn && !b.isColumn && !(a.isNumeric && b.isNumeric);
+}
+
+QString functionCall(const char *name, std::initializer_list<QString> args)
+{
+    QStringList list;
+    for (const QString &arg : args)
+        list << arg;
+    return QLatin1String(name) + u'(' + list.join(QLatin1String(", ")) + u')';
+}
+
+} // namespace
+
+SqlExpr Translator::value(const Expr &e, Scope &scope)
+{
+    SqlExpr result = expression(e, scope);
+    if (result.isCondition)
+        return numeric(QLatin1String("(-") + result.text + u')');
+    return result;
+}
+
+SqlExpr Translator::comparison(const QString &op, const Expr &left, const Expr &right, Scope &scope)
+{
+    const SqlExpr l = value(left, scope);
+    const SqlExpr r = value(right, scope);
+    const QString rightText = needsCollation(l, r) ? r.text + kCollate : r.text;
+    return conditionExpr(u'(' + l.text + u' ' + op + u' ' + rightText + u')');
+}
+
+SqlExpr Translator::expression(const Expr &e, Scope &scope)
+{
+    switch (e.kind) {
+    case ExprKind::Null:
+        return numeric(QStringLiteral("NULL"));
+    case ExprKind::Boolean:
+    case ExprKind::Number:
+        return numeric(e.text);
+    case ExprKind::String:
+        return textExpr(quoteString(e.text));
+    case ExprKind::Date:
+        return numeric(QString::number(e.number, 'g', 17));
+    case ExprKind::Name:
+        return nameReference(e.parts, scope);
+    case ExprKind::Star:
+        throw syntaxInExpression(QStringLiteral("*"));
+    case ExprKind::Unary: {
+        if (e.text == QLatin1String("NOT")) {
+            const SqlExpr operand = expression(*e.args[0], scope);
+            if (operand.isCondition)
+                return conditionExpr(QLatin1String("(NOT ") + operand.text + u')');
+            // Jet's Not on a number is bitwise: Not -1 is 0, Not 0 is -1, Not Null is Null.
+            return numeric(QLatin1String("(~") + operand.text + u')');
+        }
+        const SqlExpr operand = value(*e.args[0], scope);
+        if (e.text == QLatin1String("+"))
+            return operand;
+        return numeric(QLatin1String("(-") + operand.text + u')');
+    }
+    case ExprKind::Binary: {
+        const QString &op = e.text;
+        if (op == QLatin1String("AND") || op == QLatin1String("OR")) {
+            const SqlExpr l = expression(*e.args[0], scope);
+            const SqlExpr r = expression(*e.args[1], scope);
+            return conditionExpr(u'(' + l.text + u' ' + op + u' ' + r.text + u')');
+        }
+        if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<")
+            || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=")) {
+            return comparison(op, *e.args[0], *e.args[1], scope);
+        }
+        const SqlExpr l = value(*e.args[0], scope);
+        const SqlExpr r = value(*e.args[1], scope);
+        if (op == QLatin1String("&"))
+            return textExpr(functionCall("JETCONCAT", {l.text, r.text}));
+        if (op == QLatin1String("/")) // always a floating-point division in Jet
+            return numeric(QLatin1String("(CAST(") + l.text + QLatin1String(" AS REAL) / ") + r.text + u')');
+        if (op == QLatin1String("\\"))
+            return numeric(functionCall("JETIDIV", {l.text, r.text}));
+        if (op == QLatin1String("MOD"))
+            return numeric(functionCall("JETMOD", {l.text, r.text}));
+        if (op == QLatin1String("^"))
+            return numeric(functionCall("JETPOW", {l.text, r.text}));
+        return numeric(u'(' + l.text + u' ' + op + u' ' + r.text + u')');
+    }
+    case ExprKind::IsNull: {
+        const SqlExpr operand = value(*e.args[0], scope);
+        return conditionExpr(u'(' + operand.text + (e.negated ? QLatin1String(" IS NOT NULL)") : QLatin1String(" IS NULL)")));
+    }
+    case ExprKind::Between: {
+        SqlExpr x = value(*e.args[0], scope);
+        const SqlExpr low = value(*e.args[1], scope);
+        const SqlExpr high = value(*e.args[2], scope);
+        if (needsCollation(x, low) && needsCollation(x, high))
+            x.text += kCollate;
+        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT") : QString()) + QLatin1String(" BETWEEN ")
+                             + low.text + QLatin1String(" AND ") + high.text + u')');
+    }
+    case ExprKind::InList: {
+        SqlExpr x = value(*e.args[0], scope);
+        QStringList items;
+        bool allNumeric = x.isNumeric;
+        for (size_t i = 1; i < e.args.size(); ++i) {
+            const SqlExpr item = value(*e.args[i], scope);
+            allNumeric = allNumeric && item.isNumeric;
+            items << item.text;
+        }
+        if (!x.isColumn && !allNumeric)
+            x.text += kCollate;
+        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
+                             + items.join(QLatin1String(", ")) + QLatin1String("))"));
+    }
+    case ExprKind::InSelect: {
+        SqlExpr x = value(*e.args[0], scope);
+        const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
+        if (!x.isColumn && !x.isNumeric)
+            x.text += kCollate;
+        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
+                             + sub.sql + QLatin1String("))"));
+    }
+    case ExprKind::Like: {
+        const SqlExpr x = value(*e.args[0], scope);
+        const SqlExpr pattern = value(*e.args[1], scope);
+        const QString match = functionCall("JETLIKE", {x.text, pattern.text});
+        return conditionExpr(e.negated ? QLatin1String("(NOT ") + match + u')' : match);
+    }
+    case ExprKind::Exists: {
+        const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
+        return conditionExpr(QLatin1String("EXISTS (") + sub.sql + u')');
+    }
+    case ExprKind::Subquery: {
+        const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
+        return textExpr(u'(' + sub.sql + u')');
+    }
+    case ExprKind::Call:
+        return call(e, scope);
+    }
+    throw syntaxInExpression(e.text);
+}
+
+// Jet's functions that the program's SQL uses. Aggregates map to SQLite's own; the others to
+// SQLite's where they behave alike, else to the JET* functions of registerJetFunctions.
+SqlExpr Translator::call(const Expr &e, Scope &scope)
+{
+    QString name = e.text.toUpper();
+    if (name.endsWith(u'$')) // Left$, Mid$, ... are the text-only forms of the same functions
+        name.chop(1);
+    const int argc = int(e.args.size());
+    const auto requireArgs = [&](int min, int max) {
+        if (argc < min || argc > max)
+            throw wrongArgumentCount(e.text);
+    };
+    const auto arg = [&](int i) { return value(*e.args[size_t(i)], scope).text; };
+
+    if (name == QLatin1String("COUNT")) {
+        requireArgs(1, 1);
+        if (e.args[0]->kind == ExprKind::Star && e.args[0]->parts.isEmpty())
+            return numeric(QStringLiteral("count(*)"));
+        return numeric(functionCall("count", {arg(0)}));
+    }
+    if (name == QLatin1String("SUM") || name == QLatin1String("AVG")) {
+        requireArgs(1, 1);
+        return numeric(name.toLower() + u'(' + arg(0) + u')');
+    }
+    if (name == QLatin1String("MIN") || name == QLatin1String("MAX")) {
+        requireArgs(1, 1);
+        SqlExpr operand = value(*e.args[0], scope);
+        SqlExpr result;
+        result.text = name.toLower() + u'(' + operand.text + u')';
+        result.isNumeric = operand.isNumeric;
+        return result;
+    }
+    if (name == QLatin1String("IIF")) {
+        requireArgs(3, 3);
+        const SqlExpr test = expression(*e.args[0], scope);
+        const SqlExpr whenTrue = value(*e.args[1], scope);
+        const SqlExpr whenFalse = value(*e.args[2], scope);
+        SqlExpr result;
+        result.text = QLatin1String("(CASE WHEN ") + test.text + QLatin1String(" THEN ") + whenTrue.text
+            + QLatin1String(" ELSE ") + whenFalse.text + QLatin1String(" END)");
+        result.isNumeric = whenTrue.isNumeric && whenFalse.isNumeric;
+        return result;
+    }
+    if (name == QLatin1String("NZ")) {
+        // In a query Nz with one argument gives the zero-length string for Null.
+        requireArgs(1, 2);
+        const SqlExpr operand = value(*e.args[0], scope);
+        if (argc == 1)
+            return textExpr(functionCall("COALESCE", {operand.text, QStringLiteral("''")}));
+        const SqlExpr fallback = value(*e.args[1], scope);
+        SqlExpr result;
+        result.text = functionCall("COALESCE", {operand.text, fallback.text});
+        result.isNumeric = operand.isNumeric && fallback.isNumeric;
+        return result;
+    }
+    if (name == QLatin1String("ISNULL")) {
+        requireArgs(1, 1);
+        return conditionExpr(u'(' + arg(0) + QLatin1String(" IS NULL)"));
+    }
+
+    struct Mapping
+    {
+        const char *jet;
+        const char *sqlite;
+        int minArgs;
+        int maxArgs;
+        bool isNumeric;
+    };
+    static const Mapping mappings[] = {
+        {"INT", "JETINT", 1, 1, true},      {"FIX", "JETFIX", 1, 1, true},
+        {"ABS", "abs", 1, 1, true},         {"SGN", "JETSGN", 1, 1, true},
+        {"VAL", "JETVAL", 1, 1, true},      {"LEN", "JETLEN", 1, 1, true},
+        {"LEFT", "JETLEFT", 2, 2, false},   {"RIGHT", "JETRIGHT", 2, 2, false},
+        {"MID", "JETMID", 2, 3, false},     {"UCASE", "JETUCASE", 1, 1, false},
+        {"LCASE", "JETLCASE", 1, 1, false}, {"TRIM", "trim", 1, 1, false},
+        {"LTRIM", "ltrim", 1, 1, false},    {"RTRIM", "rtrim", 1, 1, false},
+    };
+    for (const Mapping &mapping : mappings) {
+        if (name != QLatin1String(mapping.jet))
+            continue;
+        requireArgs(mapping.minArgs, mapping.maxArgs);
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args << arg(i);
+        SqlExpr result;
+        result.text = QLatin1String(mapping.sqlite) + u'(' + args.join(QLatin1String(", ")) + u')';
+        result.isNumeric = mapping.isNumeric;
+        return result;
+    }
+    if (name == QLatin1String("INSTR")) {
+        // InStr([start,] text, sought [, compare]): compare 0 is binary, otherwise as text.
+        requireArgs(2, 4);
+        if (argc == 2)
+            return numeric(functionCall("JETINSTR", {QStringLiteral("1"), arg(0), arg(1), QStringLiteral("1")}));
+        if (argc == 3)
+            return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), QStringLiteral("1")}));
+        return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), arg(3)}));
+    }
+    throw undefinedFunction(e.text);
+}
+
+} // namespace qvr::dao::jetsql
