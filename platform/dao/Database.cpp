@@ -1,0 +1,422 @@
+#include "platform/dao/Database.h"
+
+#include "platform/dao/internal/Objects.h"
+#include "platform/dao/internal/RecordsetImpl.h"
+
+namespace qvr::dao {
+
+using namespace internal;
+
+namespace internal {
+
+// ---------------------------------------------------------------- DatabaseImpl
+
+void DatabaseImpl::checkOpen() const
+{
+    if (!open)
+        throw jetError(jet::kObjectInvalid);
+}
+
+void DatabaseImpl::catalogChanged() const
+{
+    file->catalog.loaded = false;
+    conn->bumpGeneration();
+}
+
+LocatedTable DatabaseImpl::locateTable(const QString &name) const
+{
+    checkOpen();
+    if (const TableMeta *t = conn->catalog(*file).table(name); t && !t->isLink())
+        return LocatedTable{file, t};
+    for (const auto &other : conn->files()) {
+        if (other == file)
+            continue;
+        if (const TableMeta *t = conn->catalog(*other).table(name); t && !t->isLink())
+            return LocatedTable{other, t};
+    }
+    return {};
+}
+
+const QueryMeta *DatabaseImpl::locateQuery(const QString &name) const
+{
+    checkOpen();
+    if (const QueryMeta *q = conn->catalog(*file).query(name))
+        return q;
+    for (const auto &other : conn->files())
+        if (other != file)
+            if (const QueryMeta *q = conn->catalog(*other).query(name))
+                return q;
+    return nullptr;
+}
+
+void DatabaseImpl::close()
+{
+    if (!open)
+        return;
+    open = false;
+    conn->releaseFile(file);
+}
+
+// ---------------------------------------------------------------- translation
+
+std::optional<QString> EngineSchema::storedQuerySql(const QString &name) const
+{
+    if (const QueryMeta *q = m_db.locateQuery(name))
+        return q->sql;
+    return std::nullopt;
+}
+
+std::optional<QStringList> EngineSchema::tableColumns(const QString &name) const
+{
+    const LocatedTable t = m_db.locateTable(name);
+    if (!t)
+        return std::nullopt;
+    QStringList columns;
+    for (const FieldMeta &f : t.table->fields)
+        columns << f.name;
+    return columns;
+}
+
+int jetTypeFromParameterType(const QString &typeText)
+{
+    const QString t = typeText.trimmed().toUpper();
+    if (t == QLatin1String("BIT") || t == QLatin1String("BOOLEAN") || t == QLatin1String("YESNO") || t == QLatin1String("LOGICAL"))
+        return dbBoolean;
+    if (t == QLatin1String("BYTE") || t == QLatin1String("INTEGER1"))
+        return dbByte;
+    if (t == QLatin1String("SHORT") || t == QLatin1String("SMALLINT") || t == QLatin1String("INTEGER2"))
+        return dbInteger;
+    if (t == QLatin1String("LONG") || t == QLatin1String("INT") || t == QLatin1String("INTEGER") || t == QLatin1String("INTEGER4")
+        || t == QLatin1String("COUNTER") || t == QLatin1String("AUTOINCREMENT"))
+        return dbLong;
+    if (t == QLatin1String("CURRENCY") || t == QLatin1String("MONEY"))
+        return dbCurrency;
+    if (t == QLatin1String("SINGLE") || t == QLatin1String("IEEESINGLE") || t == QLatin1String("REAL") || t == QLatin1String("FLOAT4"))
+        return dbSingle;
+    if (t == QLatin1String("DOUBLE") || t == QLatin1String("IEEEDOUBLE") || t == QLatin1String("FLOAT") || t == QLatin1String("NUMBER")
+        || t == QLatin1String("FLOAT8"))
+        return dbDouble;
+    if (t == QLatin1String("DATETIME") || t == QLatin1String("DATE") || t == QLatin1String("TIME"))
+        return dbDate;
+    if (t.startsWith(QLatin1String("TEXT")) || t.startsWith(QLatin1String("CHAR")) || t.startsWith(QLatin1String("VARCHAR"))
+        || t == QLatin1String("STRING") || t == QLatin1String("ALPHANUMERIC"))
+        return dbText;
+    if (t == QLatin1String("MEMO") || t == QLatin1String("LONGTEXT") || t == QLatin1String("NOTE"))
+        return dbMemo;
+    if (t == QLatin1String("LONGBINARY") || t == QLatin1String("OLEOBJECT") || t == QLatin1String("BINARY"))
+        return dbLongBinary;
+    return 0;
+}
+
+namespace {
+
+// A parameter's value as its declared type asks for it; undeclared ones go as they are.
+Variant parameterAs(int type, const Variant &v)
+{
+    if (v.isNull())
+        return v;
+    switch (type) {
+    case dbBoolean:
+        return Variant(v.toBool());
+    case dbByte:
+    case dbInteger:
+    case dbLong:
+        return Variant(v.toLongLong());
+    case dbSingle:
+    case dbDouble:
+    case dbCurrency:
+        return Variant(v.toDouble());
+    case dbDate:
+        return Variant::fromOleDate(v.toOleDate());
+    case dbText:
+    case dbMemo:
+        return Variant(v.toString());
+    default:
+        return v;
+    }
+}
+
+} // namespace
+
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue)
+{
+    const EngineSchema schema(db);
+    BoundJetSql bound;
+    bound.translation = translateJetSql(jetSql, schema);
+    if (!bound.translation.ok)
+        throw DaoError(jet::kSyntaxError, bound.translation.error.isEmpty() ? jetDescription(jet::kSyntaxError, jetSql)
+                                                                             : bound.translation.error);
+    QHash<QString, int> declared;
+    for (const auto &p : bound.translation.declaredParameters)
+        declared.insert(p.first.toCaseFolded(), jetTypeFromParameterType(p.second));
+    int missing = 0;
+    for (const QString &name : bound.translation.parameters) {
+        const std::optional<Variant> v = parameterValue ? parameterValue(name) : std::nullopt;
+        if (!v)
+            ++missing;
+        bound.values << (v ? parameterAs(declared.value(name.toCaseFolded(), 0), *v) : Variant());
+    }
+    if (missing > 0)
+        throw jetError(jet::kTooFewParameters, QString::number(missing));
+    return bound;
+}
+
+Statement prepareBound(DatabaseImpl &db, const QString &sql, const QList<Variant> &values)
+{
+    Statement st = db.c().prepareUser(sql);
+    const int n = std::min(int(values.size()), st.parameterCount());
+    for (int i = 0; i < n; ++i)
+        st.bind(i + 1, values[i]);
+    return st;
+}
+
+} // namespace internal
+
+// ---------------------------------------------------------------- Database
+
+namespace {
+
+DatabaseImpl &impl(const std::shared_ptr<DatabaseImpl> &p)
+{
+    if (!p)
+        throw jetError(jet::kObjectInvalid);
+    p->checkOpen();
+    return *p;
+}
+
+// A lone name, not SQL text: no blanks outside brackets.
+bool isPlainName(const QString &source)
+{
+    QString s = source.trimmed();
+    if (s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']')))
+        return true;
+    return !s.isEmpty() && !s.contains(QLatin1Char(' ')) && !s.contains(QLatin1Char('\t')) && !s.contains(QLatin1Char('\n'))
+        && !s.contains(QLatin1Char('\r'));
+}
+
+QString unbracket(const QString &name)
+{
+    QString s = name.trimmed();
+    if (s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']')))
+        s = s.mid(1, s.size() - 2);
+    return s;
+}
+
+} // namespace
+
+QString Database::Name() const
+{
+    return impl(m_impl).file->path;
+}
+
+bool Database::isOpen() const
+{
+    return m_impl && m_impl->open;
+}
+
+void Database::Close()
+{
+    if (m_impl)
+        m_impl->close();
+}
+
+Recordset Database::OpenRecordset(const QString &source, int type, int options)
+{
+    Q_UNUSED(options);
+    DatabaseImpl &db = impl(m_impl);
+    if (isPlainName(source)) {
+        const QString name = unbracket(source);
+        const TableMeta *own = db.catalog().table(name);
+        const LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : name);
+        if (located) {
+            // A table of this file opens table-type; a linked one, as a dynaset.
+            const bool local = own && !own->isLink();
+            if (type == 0)
+                type = local ? dbOpenTable : dbOpenDynaset;
+            if (type == dbOpenTable)
+                return Recordset(openTableRecordset(m_impl, located.file, located.table->name));
+            return Recordset(openQueryRecordset(m_impl, QStringLiteral("SELECT * FROM [%1]").arg(located.table->name), type, {}));
+        }
+        if (db.locateQuery(name)) {
+            QueryDef q = QueryDefs()[name];
+            return q.OpenRecordset(type == 0 ? dbOpenDynaset : type, options);
+        }
+        throw jetError(jet::kInputTableNotFound, name);
+    }
+    return Recordset(openQueryRecordset(m_impl, source, type, {}));
+}
+
+void Database::Execute(const QString &jetSql, int options)
+{
+    Q_UNUSED(options);
+    DatabaseImpl &db = impl(m_impl);
+    const BoundJetSql bound = translateJetSqlFor(db, jetSql, {});
+    if (bound.translation.returnsRows)
+        throw jetError(jet::kCannotExecuteSelect);
+    Statement st = prepareBound(db, bound.translation.sql, bound.values);
+    st.step();
+    db.recordsAffected = st.changes();
+}
+
+int Database::RecordsAffected() const
+{
+    return impl(m_impl).recordsAffected;
+}
+
+void Database::BeginTrans()
+{
+    impl(m_impl).c().beginTrans();
+}
+
+void Database::CommitTrans()
+{
+    impl(m_impl).c().commitTrans();
+}
+
+void Database::Rollback()
+{
+    impl(m_impl).c().rollback();
+}
+
+// ---------------------------------------------------------------- Workspace
+
+namespace {
+
+WorkspaceImpl &impl(const std::shared_ptr<WorkspaceImpl> &p)
+{
+    if (!p)
+        throw jetError(jet::kObjectInvalid);
+    return *p;
+}
+
+std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create)
+{
+    auto db = std::make_shared<DatabaseImpl>();
+    db->workspace = ws;
+    db->conn = ws->conn;
+    db->file = ws->conn->openFile(path, create);
+    ws->databases.removeIf([](const std::weak_ptr<DatabaseImpl> &w) { return w.expired(); });
+    ws->databases.append(db);
+    return db;
+}
+
+} // namespace
+
+QString Workspace::Name() const
+{
+    return impl(m_impl).name;
+}
+
+Database Workspace::CreateDatabase(const QString &path, const QString &locale, int options)
+{
+    Q_UNUSED(locale);
+    Q_UNUSED(options);
+    return Database(openOn(m_impl, path, true));
+}
+
+Database Workspace::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect)
+{
+    Q_UNUSED(exclusive);
+    Q_UNUSED(readOnly);
+    Q_UNUSED(connect);
+    return Database(openOn(m_impl, path, false));
+}
+
+void Workspace::BeginTrans()
+{
+    impl(m_impl).conn->beginTrans();
+}
+
+void Workspace::CommitTrans()
+{
+    impl(m_impl).conn->commitTrans();
+}
+
+void Workspace::Rollback()
+{
+    impl(m_impl).conn->rollback();
+}
+
+int Workspace::TransactionDepth() const
+{
+    return impl(m_impl).conn->depth();
+}
+
+void Workspace::Close()
+{
+    WorkspaceImpl &ws = impl(m_impl);
+    if (ws.isDefault)
+        return;
+    if (ws.conn->depth() > 0) {
+        while (ws.conn->depth() > 0)
+            ws.conn->rollback();
+    }
+    for (const auto &weak : ws.databases)
+        if (const auto db = weak.lock())
+            db->close();
+    ws.databases.clear();
+}
+
+// ---------------------------------------------------------------- DBEngine
+
+DBEngine::DBEngine()
+    : m_impl(std::make_shared<EngineImpl>())
+{
+    auto ws = std::make_shared<WorkspaceImpl>();
+    ws->name = QStringLiteral("#Default Workspace#");
+    ws->isDefault = true;
+    m_impl->workspaces.append(ws);
+}
+
+DBEngine::~DBEngine() = default;
+
+Workspace DBEngine::Workspaces(int index) const
+{
+    if (index < 0 || index >= m_impl->workspaces.size())
+        throw jetError(jet::kItemNotFound);
+    return Workspace(m_impl->workspaces[index]);
+}
+
+Workspace DBEngine::Workspaces(const QString &name) const
+{
+    for (const auto &ws : m_impl->workspaces)
+        if (ws->name.compare(name, Qt::CaseInsensitive) == 0)
+            return Workspace(ws);
+    throw jetError(jet::kItemNotFound);
+}
+
+int DBEngine::WorkspaceCount() const
+{
+    return int(m_impl->workspaces.size());
+}
+
+Workspace DBEngine::CreateWorkspace(const QString &name, const QString &user, const QString &password)
+{
+    Q_UNUSED(user);
+    Q_UNUSED(password);
+    auto ws = std::make_shared<WorkspaceImpl>();
+    ws->name = name;
+    return Workspace(ws);
+}
+
+void DBEngine::AppendWorkspace(const Workspace &workspace)
+{
+    if (workspace.isNothing())
+        throw jetError(jet::kObjectInvalid);
+    for (const auto &ws : m_impl->workspaces)
+        if (ws == workspace.m_impl || (!workspace.m_impl->name.isEmpty() && ws->name.compare(workspace.m_impl->name, Qt::CaseInsensitive) == 0))
+            throw jetError(jet::kAlreadyInCollection);
+    m_impl->workspaces.append(workspace.m_impl);
+}
+
+Database DBEngine::CreateDatabase(const QString &path, const QString &locale, int options)
+{
+    return Workspaces(0).CreateDatabase(path, locale, options);
+}
+
+Database DBEngine::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect)
+{
+    return Workspaces(0).OpenDatabase(path, exclusive, readOnly, connect);
+}
+
+} // namespace qvr::dao

@@ -1,0 +1,132 @@
+#pragma once
+// The database engine: DBEngine, Workspace and Database.
+//
+// A workspace is one SQLite connection; every database opened on it is attached to that
+// connection, so one transaction covers them all and the tables of each are reachable by name
+// from the others (a league file and its player archive opened on the default workspace see
+// each other's tables as if linked). Opening a file that is open already gives one more handle
+// on it; the file closes with its last handle. Transactions nest (savepoints); a file holds a
+// rollback journal, so a commit across files is atomic. A second workspace is a separate
+// connection, for another league's files.
+//
+// Paths may be relative (to the current folder) and may use "\" as separator.
+// Every operation reports failure by throwing DaoError (see DaoError.h).
+#include "platform/dao/Constants.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/QueryDef.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Schema.h"
+#include "platform/dao/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qvr::dao {
+
+namespace internal {
+struct DatabaseImpl;
+struct WorkspaceImpl;
+struct EngineImpl;
+} // namespace internal
+
+class Database
+{
+public:
+    Database() = default;
+
+    QString Name() const;                   // the file's absolute path
+    bool isNothing() const { return !m_impl; }
+    bool isOpen() const;
+    void Close();
+
+    TableDefCollection TableDefs() const;   // tables and links, by name
+    QueryDefCollection QueryDefs() const;
+    RelationCollection Relations() const;
+
+    TableDef CreateTableDef(const QString &name = {}, int attributes = 0, const QString &sourceTable = {},
+                            const QString &connect = {});
+    // With a name the query is stored at once (3012 when the name is taken).
+    QueryDef CreateQueryDef(const QString &name = {}, const QString &jetSql = {});
+    Relation CreateRelation(const QString &name = {}, const QString &table = {}, const QString &foreignTable = {},
+                            int attributes = 0);
+
+    // A table name opens table-type by default, a stored query or SQL text a dynaset.
+    Recordset OpenRecordset(const QString &source, int type = 0, int options = 0);
+    // Runs an action query (3065 for a SELECT); a text that asks for parameters fails with 3061.
+    void Execute(const QString &jetSql, int options = 0);
+    int RecordsAffected() const;
+
+    // The workspace's transactions.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+private:
+    friend class Workspace;
+    explicit Database(std::shared_ptr<internal::DatabaseImpl> impl) : m_impl(std::move(impl)) {}
+    std::shared_ptr<internal::DatabaseImpl> m_impl;
+};
+
+class Workspace
+{
+public:
+    Workspace() = default;
+
+    QString Name() const;
+    bool isNothing() const { return !m_impl; }
+
+    // Makes a new, empty database file and opens it; an existing path is refused (3204).
+    Database CreateDatabase(const QString &path, const QString &locale = QString::fromLatin1(dbLangGeneral),
+                            int options = 0);
+    // Opens a database file shared, for reading and writing (3024 when missing, 3343 when it is
+    // not a database of this engine).
+    Database OpenDatabase(const QString &path, bool exclusive = false, bool readOnly = false,
+                          const QString &connect = {});
+
+    void BeginTrans();
+    void CommitTrans();   // 3034 without a transaction
+    void Rollback();      // 3034 without a transaction
+    int TransactionDepth() const;
+
+    // Closes the workspace's databases; the default workspace stays as it is, as it must keep
+    // serving the databases open on it.
+    void Close();
+
+private:
+    friend class DBEngine;
+    explicit Workspace(std::shared_ptr<internal::WorkspaceImpl> impl) : m_impl(std::move(impl)) {}
+    std::shared_ptr<internal::WorkspaceImpl> m_impl;
+};
+
+// The engine object: owned by the application context, never a global.
+class DBEngine
+{
+public:
+    DBEngine();
+    ~DBEngine();
+
+    Workspace Workspaces(int index) const;          // 0 is the default workspace
+    Workspace Workspaces(const QString &name) const;
+    int WorkspaceCount() const;
+    Workspace CreateWorkspace(const QString &name, const QString &user = {}, const QString &password = {});
+    void AppendWorkspace(const Workspace &workspace);
+
+    Database CreateDatabase(const QString &path, const QString &locale = QString::fromLatin1(dbLangGeneral),
+                            int options = 0);
+    Database OpenDatabase(const QString &path, bool exclusive = false, bool readOnly = false,
+                          const QString &connect = {});
+
+private:
+    std::shared_ptr<internal::EngineImpl> m_impl;
+};
+
+// Writes a compacted copy of the database at `source` into a new file at `destination` (3024
+// when the source is missing, 3204 when the destination exists). The source is left as it
+// was; on failure no destination file is left behind. Auto-increment counters restart after
+// the highest number in use, as compaction does.
+void CompactDatabase(const QString &source, const QString &destination,
+                     const QString &locale = {}, int options = 0);
+
+} // namespace qvr::dao

@@ -1,0 +1,274 @@
+#include "platform/dao/QueryDef.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/internal/Objects.h"
+#include "platform/dao/internal/RecordsetImpl.h"
+
+#include <algorithm>
+
+namespace qvr::dao {
+
+using namespace internal;
+
+namespace internal {
+
+std::shared_ptr<QueryDefState> QueryDefState::stateOf(const QueryDef &q)
+{
+    if (!q.m_state || !q.m_state->open)
+        throw jetError(jet::kObjectInvalid);
+    q.m_state->db->checkOpen();
+    return q.m_state;
+}
+
+QueryDef QueryDefState::handle(std::shared_ptr<QueryDefState> state)
+{
+    QueryDef q;
+    q.m_state = std::move(state);
+    return q;
+}
+
+void QueryDefState::analyse()
+{
+    if (stored) {
+        if (const QueryMeta *q = db->catalog().query(name))
+            sql = q->sql;
+        else
+            throw jetError(jet::kObjectInvalid);
+    }
+    parameterNames.clear();
+    parameterTypes.clear();
+    const EngineSchema schema(*db);
+    const SqlTranslation t = translateJetSql(sql, schema);
+    if (!t.ok)
+        return;
+    for (const auto &p : t.declaredParameters) {
+        parameterNames << p.first;
+        parameterTypes << jetTypeFromParameterType(p.second);
+    }
+    for (const QString &name : t.parameters) {
+        const bool known = std::any_of(parameterNames.begin(), parameterNames.end(),
+                                       [&](const QString &n) { return sameName(n, name); });
+        if (!known) {
+            parameterNames << name;
+            parameterTypes << 0;
+        }
+    }
+}
+
+std::optional<Variant> QueryDefState::valueOf(const QString &parameterName) const
+{
+    const auto it = values.constFind(parameterName.toCaseFolded());
+    if (it == values.constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+Parameter QueryDefState::parameter(int index)
+{
+    Parameter p;
+    p.m_query = shared_from_this();
+    p.m_index = index;
+    return p;
+}
+
+namespace {
+
+class ParametersSource : public CollectionSource<Parameter>
+{
+public:
+    explicit ParametersSource(std::shared_ptr<QueryDefState> q) : m_q(std::move(q)) { m_q->analyse(); }
+    int count() const override { return int(m_q->parameterNames.size()); }
+    Parameter at(int i) const override { return m_q->parameter(i); }
+    int find(const QString &name) const override
+    {
+        QString n = name.trimmed();
+        if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
+            n = n.mid(1, n.size() - 2);
+        for (int i = 0; i < m_q->parameterNames.size(); ++i)
+            if (sameName(m_q->parameterNames[i], n))
+                return i;
+        return -1;
+    }
+    void append(const Parameter &) override { throw jetError(jet::kInvalidOperation); }
+    void remove(const QString &) override { throw jetError(jet::kInvalidOperation); }
+
+private:
+    std::shared_ptr<QueryDefState> m_q;
+};
+
+class QueryDefsSource : public CollectionSource<QueryDef>
+{
+public:
+    explicit QueryDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
+    QStringList names() const
+    {
+        QStringList n;
+        for (const QueryMeta &q : m_db->catalog().queries)
+            n << q.name;
+        std::sort(n.begin(), n.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return n;
+    }
+    int count() const override { return int(m_db->catalog().queries.size()); }
+    QueryDef at(int i) const override
+    {
+        auto s = std::make_shared<QueryDefState>();
+        s->db = m_db;
+        s->name = names().at(i);
+        s->stored = true;
+        return QueryDefState::handle(s);
+    }
+    int find(const QString &name) const override
+    {
+        const QStringList n = names();
+        for (int i = 0; i < n.size(); ++i)
+            if (sameName(n[i], name))
+                return i;
+        return -1;
+    }
+    void append(const QueryDef &q) override
+    {
+        auto s = QueryDefState::stateOf(q);
+        if (s->stored)
+            throw jetError(jet::kAlreadyInCollection);
+        storeQuery(*m_db, s->name, s->sql);
+        s->stored = true;
+    }
+    void remove(const QString &name) override { deleteQuery(*m_db, name); }
+
+private:
+    std::shared_ptr<DatabaseImpl> m_db;
+};
+
+} // namespace
+
+} // namespace internal
+
+// ---------------------------------------------------------------- Parameter
+
+QString Parameter::Name() const
+{
+    if (!m_query)
+        throw jetError(jet::kObjectInvalid);
+    return m_query->parameterNames.value(m_index);
+}
+
+int Parameter::Type() const
+{
+    if (!m_query)
+        throw jetError(jet::kObjectInvalid);
+    return m_query->parameterTypes.value(m_index);
+}
+
+Variant Parameter::Value() const
+{
+    return m_query->valueOf(Name()).value_or(Variant());
+}
+
+void Parameter::SetValue(const Variant &v)
+{
+    m_query->values.insert(Name().toCaseFolded(), v);
+}
+
+// ---------------------------------------------------------------- QueryDef
+
+QString QueryDef::Name() const
+{
+    return QueryDefState::stateOf(*this)->name;
+}
+
+QString QueryDef::SQL() const
+{
+    auto s = QueryDefState::stateOf(*this);
+    if (s->stored) {
+        const QueryMeta *q = s->db->catalog().query(s->name);
+        if (!q)
+            throw jetError(jet::kObjectInvalid);
+        return q->sql;
+    }
+    return s->sql;
+}
+
+void QueryDef::SetSQL(const QString &jetSql)
+{
+    auto s = QueryDefState::stateOf(*this);
+    if (s->stored)
+        changeQuerySql(*s->db, s->name, jetSql);
+    s->sql = jetSql;
+}
+
+bool QueryDef::ReturnsRecords() const
+{
+    auto s = QueryDefState::stateOf(*this);
+    const EngineSchema schema(*s->db);
+    return translateJetSql(SQL(), schema).returnsRows;
+}
+
+ParameterCollection QueryDef::Parameters() const
+{
+    return ParameterCollection(std::make_shared<ParametersSource>(QueryDefState::stateOf(*this)));
+}
+
+void QueryDef::SetParameter(const QString &name, const Variant &value)
+{
+    Parameters()[name].SetValue(value);
+}
+
+Recordset QueryDef::OpenRecordset(int type, int options)
+{
+    Q_UNUSED(options);
+    auto s = QueryDefState::stateOf(*this);
+    const QString sql = SQL();
+    return Recordset(openQueryRecordset(s->db, sql, type, [s](const QString &name) { return s->valueOf(name); }));
+}
+
+void QueryDef::Execute(int options)
+{
+    Q_UNUSED(options);
+    auto s = QueryDefState::stateOf(*this);
+    const BoundJetSql bound = translateJetSqlFor(*s->db, SQL(), [s](const QString &name) { return s->valueOf(name); });
+    if (bound.translation.returnsRows)
+        throw jetError(jet::kCannotExecuteSelect);
+    Statement st = prepareBound(*s->db, bound.translation.sql, bound.values);
+    st.step();
+    s->recordsAffected = st.changes();
+    s->db->recordsAffected = s->recordsAffected;
+}
+
+int QueryDef::RecordsAffected() const
+{
+    return QueryDefState::stateOf(*this)->recordsAffected;
+}
+
+void QueryDef::Close()
+{
+    if (m_state)
+        m_state->open = false;
+}
+
+// ---------------------------------------------------------------- Database's queries
+
+QueryDefCollection Database::QueryDefs() const
+{
+    if (!m_impl)
+        throw jetError(jet::kObjectInvalid);
+    m_impl->checkOpen();
+    return QueryDefCollection(std::make_shared<QueryDefsSource>(m_impl));
+}
+
+QueryDef Database::CreateQueryDef(const QString &name, const QString &jetSql)
+{
+    if (!m_impl)
+        throw jetError(jet::kObjectInvalid);
+    m_impl->checkOpen();
+    auto s = std::make_shared<QueryDefState>();
+    s->db = m_impl;
+    s->name = name;
+    s->sql = jetSql;
+    if (!name.isEmpty()) {
+        storeQuery(*m_impl, name, jetSql);
+        s->stored = true;
+    }
+    return QueryDefState::handle(s);
+}
+
+} // namespace qvr::dao

@@ -1,0 +1,294 @@
+#include "platform/dao/Recordset.h"
+
+#include "platform/dao/internal/RecordsetImpl.h"
+
+namespace qvr::dao {
+
+using namespace internal;
+
+namespace internal {
+
+Field RecordsetImpl::at(int index) const
+{
+    Field f;
+    f.m_recordset = std::const_pointer_cast<RecordsetImpl>(shared_from_this());
+    f.m_column = index;
+    return f;
+}
+
+int RecordsetImpl::find(const QString &name) const
+{
+    return m_byName.value(name.toCaseFolded(), -1);
+}
+
+void RecordsetImpl::setColumns(QList<ColumnInfo> columns)
+{
+    m_columns = std::move(columns);
+    m_byName.clear();
+    // With two columns of one name the first is the one found by name, as in a query's result.
+    for (int i = int(m_columns.size()) - 1; i >= 0; --i)
+        m_byName.insert(m_columns[i].name.toCaseFolded(), i);
+}
+
+void RecordsetImpl::checkOpen() const
+{
+    if (m_closed)
+        throw jetError(jet::kObjectInvalid);
+    m_db->checkOpen();
+}
+
+void RecordsetImpl::close()
+{
+    m_closed = true;
+    m_editMode = dbEditNone;
+    m_writer.reset();
+}
+
+void RecordsetImpl::requireCurrent() const
+{
+    switch (position()) {
+    case Position::Record:
+        return;
+    case Position::Deleted:
+        throw jetError(jet::kRecordDeleted);
+    case Position::None:
+        throw jetError(jet::kNoCurrentRecord);
+    }
+}
+
+int RecordsetImpl::baseFieldOf(int column) const
+{
+    return m_columns.at(column).baseField;
+}
+
+void RecordsetImpl::addNew()
+{
+    checkOpen();
+    if (!updatable())
+        throw jetError(jet::kReadOnly);
+    m_base = m_writer->newRecord();
+    m_baseLoaded = QList<bool>(m_base.size(), true);
+    m_changed = QList<bool>(m_base.size(), false);
+    m_chunked = m_changed;
+    m_editRowid = -1;
+    m_editMode = dbEditAdd;
+}
+
+void RecordsetImpl::edit()
+{
+    checkOpen();
+    if (!updatable())
+        throw jetError(jet::kReadOnly);
+    requireCurrent();
+    const qint64 rowid = currentRowid();
+    if (!m_writer->read(rowid, m_base, m_baseLoaded))
+        throw jetError(jet::kRecordDeleted);
+    m_changed = QList<bool>(m_base.size(), false);
+    m_chunked = m_changed;
+    m_editRowid = rowid;
+    m_editMode = dbEditInProgress;
+}
+
+void RecordsetImpl::update()
+{
+    checkOpen();
+    if (m_editMode == dbEditNone)
+        throw jetError(jet::kUpdateWithoutEdit);
+    if (m_editMode == dbEditAdd) {
+        m_writer->validate(m_base, nullptr);
+        const qint64 rowid = m_writer->insert(m_base);
+        endEdit();
+        afterInsert(rowid);
+    } else {
+        m_writer->validate(m_base, &m_changed);
+        m_writer->update(m_editRowid, m_base, m_changed);
+        const qint64 rowid = m_editRowid;
+        endEdit();
+        afterUpdate(rowid);
+    }
+}
+
+void RecordsetImpl::cancelUpdate()
+{
+    checkOpen();
+    if (m_editMode == dbEditNone)
+        throw jetError(jet::kUpdateWithoutEdit);
+    endEdit();
+}
+
+void RecordsetImpl::endEdit()
+{
+    m_editMode = dbEditNone;
+    m_base.clear();
+    m_baseLoaded.clear();
+    m_changed.clear();
+    m_chunked.clear();
+}
+
+void RecordsetImpl::deleteCurrent()
+{
+    checkOpen();
+    if (!updatable())
+        throw jetError(jet::kReadOnly);
+    requireCurrent();
+    endEdit();
+    m_writer->remove(currentRowid());
+    afterDelete();
+}
+
+Variant RecordsetImpl::value(int column)
+{
+    checkOpen();
+    const int bf = baseFieldOf(column);
+    if (m_editMode != dbEditNone && bf >= 0) {
+        if (!m_baseLoaded[bf]) {
+            m_base[bf] = m_editRowid >= 0 ? m_writer->readField(m_editRowid, bf) : Variant();
+            m_baseLoaded[bf] = true;
+        }
+        return m_base[bf];
+    }
+    requireCurrent();
+    const Slot slot = currentSlot(column);
+    if (!*slot.loaded) {
+        *slot.value = m_writer->readField(currentRowid(), bf);
+        *slot.loaded = true;
+    }
+    return *slot.value;
+}
+
+void RecordsetImpl::setValue(int column, const Variant &v)
+{
+    checkOpen();
+    if (m_editMode == dbEditNone)
+        throw jetError(jet::kUpdateWithoutEdit);
+    const int bf = baseFieldOf(column);
+    if (bf < 0)
+        throw jetError(jet::kFieldNotUpdatable);
+    m_base[bf] = m_writer->coerce(bf, v);
+    m_baseLoaded[bf] = true;
+    m_changed[bf] = true;
+}
+
+qint64 RecordsetImpl::fieldSize(int column)
+{
+    checkOpen();
+    const int bf = baseFieldOf(column);
+    if (m_editMode != dbEditNone && bf >= 0 && m_baseLoaded[bf])
+        return m_base[bf].toByteArray().size();
+    if (m_editMode == dbEditNone) {
+        requireCurrent();
+        const Slot slot = currentSlot(column);
+        if (*slot.loaded || bf < 0)
+            return slot.value->isNull() ? 0 : slot.value->toByteArray().size();
+        return m_writer->fieldSize(currentRowid(), bf);
+    }
+    return m_editRowid >= 0 ? m_writer->fieldSize(m_editRowid, bf) : 0;
+}
+
+QByteArray RecordsetImpl::getChunk(int column, qint64 offset, qint64 bytes)
+{
+    checkOpen();
+    if (offset < 0 || bytes < 0)
+        throw jetError(jet::kInvalidArgument);
+    const int bf = baseFieldOf(column);
+    if (m_editMode != dbEditNone && bf >= 0) {
+        if (m_baseLoaded[bf])
+            return m_base[bf].toByteArray().mid(offset, bytes);
+        return m_editRowid >= 0 ? m_writer->readChunk(m_editRowid, bf, offset, bytes) : QByteArray();
+    }
+    requireCurrent();
+    const Slot slot = currentSlot(column);
+    if (*slot.loaded || bf < 0)
+        return slot.value->toByteArray().mid(offset, bytes);
+    return m_writer->readChunk(currentRowid(), bf, offset, bytes);
+}
+
+void RecordsetImpl::appendChunk(int column, const QByteArray &bytes)
+{
+    checkOpen();
+    if (m_editMode == dbEditNone)
+        throw jetError(jet::kUpdateWithoutEdit);
+    const int bf = baseFieldOf(column);
+    if (bf < 0)
+        throw jetError(jet::kFieldNotUpdatable);
+    const int type = m_writer->meta().fields.at(bf).type;
+    if (type != dbLongBinary && type != dbMemo)
+        throw jetError(jet::kInvalidOperation);
+    // The first piece after AddNew or Edit replaces the value; the next ones add to it.
+    if (type == dbMemo) {
+        const QString before = m_chunked[bf] ? m_base[bf].toString() : QString();
+        m_base[bf] = Variant(before + QString::fromUtf8(bytes));
+    } else {
+        QByteArray data = m_chunked[bf] ? m_base[bf].toByteArray() : QByteArray();
+        data.append(bytes);
+        m_base[bf] = Variant(data);
+    }
+    m_chunked[bf] = true;
+    m_baseLoaded[bf] = true;
+    m_changed[bf] = true;
+}
+
+} // namespace internal
+
+// ---------------------------------------------------------------- Recordset
+
+namespace {
+RecordsetImpl &impl(const std::shared_ptr<RecordsetImpl> &p)
+{
+    if (!p)
+        throw jetError(jet::kObjectInvalid);
+    p->checkOpen();
+    return *p;
+}
+} // namespace
+
+int Recordset::Type() const { return impl(m_impl).type(); }
+bool Recordset::Eof() const { return impl(m_impl).eof(); }
+bool Recordset::Bof() const { return impl(m_impl).bof(); }
+bool Recordset::NoMatch() const { return impl(m_impl).noMatch(); }
+int Recordset::RecordCount() const { return impl(m_impl).recordCount(); }
+int Recordset::EditMode() const { return impl(m_impl).editMode(); }
+bool Recordset::Updatable() const { return impl(m_impl).updatable(); }
+void Recordset::MoveFirst() { impl(m_impl).moveFirst(); }
+void Recordset::MoveLast() { impl(m_impl).moveLast(); }
+void Recordset::MoveNext() { impl(m_impl).moveNext(); }
+void Recordset::MovePrevious() { impl(m_impl).movePrevious(); }
+void Recordset::AddNew() { impl(m_impl).addNew(); }
+void Recordset::Edit() { impl(m_impl).edit(); }
+void Recordset::Update() { impl(m_impl).update(); }
+void Recordset::CancelUpdate() { impl(m_impl).cancelUpdate(); }
+void Recordset::Delete() { impl(m_impl).deleteCurrent(); }
+QString Recordset::Index() const { return impl(m_impl).index(); }
+void Recordset::SetIndex(const QString &indexName) { impl(m_impl).setIndex(indexName); }
+void Recordset::Seek(const QString &comparison, const QList<Variant> &keys) { impl(m_impl).seek(comparison, keys); }
+
+FieldCollection Recordset::Fields() const
+{
+    impl(m_impl);
+    return FieldCollection(m_impl);
+}
+
+Field Recordset::Fields(const QString &name) const
+{
+    RecordsetImpl &r = impl(m_impl);
+    const int i = r.find(name);
+    if (i < 0)
+        throw jetError(jet::kItemNotFound);
+    return r.at(i);
+}
+
+Field Recordset::Fields(int position) const
+{
+    RecordsetImpl &r = impl(m_impl);
+    if (position < 0 || position >= r.count())
+        throw jetError(jet::kItemNotFound);
+    return r.at(position);
+}
+
+void Recordset::Close()
+{
+    if (m_impl)
+        m_impl->close();
+}
+
+} // namespace qvr::dao

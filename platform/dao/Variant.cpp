@@ -1,0 +1,220 @@
+#include "platform/dao/Variant.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <ostream>
+
+namespace qvr::dao {
+
+namespace {
+
+const QDate kOleEpoch(1899, 12, 30);
+constexpr qint64 kMsPerDay = 86400000;
+
+bool parseNumber(const QString &text, double &out)
+{
+    bool ok = false;
+    out = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+qint64 roundHalfEven(double d)
+{
+    return qint64(std::nearbyint(d)); // the default rounding mode is to nearest, ties to even
+}
+
+double oleDateFromDateTime(const QDateTime &dt)
+{
+    // The day number counts whole days from the epoch; the fraction is the time of day, also
+    // before the epoch (-1.25 is 29 December 1899, 6:00), as OLE dates are written.
+    const QDateTime local = dt.toLocalTime();
+    const qint64 days = kOleEpoch.daysTo(local.date());
+    const double fraction = double(local.time().msecsSinceStartOfDay()) / double(kMsPerDay);
+    return days >= 0 ? double(days) + fraction : double(days) - fraction;
+}
+
+QDateTime dateTimeFromOleDate(double days)
+{
+    const double whole = std::trunc(days);
+    const double fraction = std::fabs(days - whole);
+    qint64 ms = qint64(std::llround(fraction * double(kMsPerDay)));
+    qint64 dayCount = qint64(whole);
+    if (ms >= kMsPerDay) { // rounding reached midnight
+        ms -= kMsPerDay;
+        dayCount += days >= 0 ? 1 : -1;
+    }
+    return QDateTime(kOleEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+Variant::Variant(const QDateTime &dt)
+    : m_kind(dt.isValid() ? Kind::Date : Kind::Null)
+{
+    if (dt.isValid())
+        m_data = oleDateFromDateTime(dt);
+}
+
+Variant Variant::fromOleDate(double days)
+{
+    Variant v;
+    v.m_kind = Kind::Date;
+    v.m_data = days;
+    return v;
+}
+
+Variant Variant::fromCurrency(qint64 tenThousandths)
+{
+    Variant v;
+    v.m_kind = Kind::Currency;
+    v.m_data = tenThousandths;
+    return v;
+}
+
+Variant Variant::fromCurrency(double amount)
+{
+    return fromCurrency(qint64(std::llround(amount * 10000.0)));
+}
+
+bool Variant::isNumeric() const
+{
+    return m_kind == Kind::Boolean || m_kind == Kind::Integer || m_kind == Kind::Double
+        || m_kind == Kind::Currency || m_kind == Kind::Date;
+}
+
+bool Variant::toBool() const
+{
+    switch (m_kind) {
+    case Kind::Text: {
+        const QString t = std::get<QString>(m_data).trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
+            return true;
+        double d = 0;
+        return parseNumber(t, d) && d != 0;
+    }
+    case Kind::Null:
+    case Kind::Binary:
+        return false;
+    default:
+        return toDouble() != 0;
+    }
+}
+
+int Variant::toInt() const
+{
+    return int(toLongLong());
+}
+
+qint64 Variant::toLongLong() const
+{
+    switch (m_kind) {
+    case Kind::Boolean:
+    case Kind::Integer:
+        return std::get<qint64>(m_data);
+    case Kind::Currency:
+        return roundHalfEven(double(std::get<qint64>(m_data)) / 10000.0);
+    case Kind::Double:
+    case Kind::Date:
+        return roundHalfEven(std::get<double>(m_data));
+    case Kind::Text: {
+        double d = 0;
+        return parseNumber(std::get<QString>(m_data), d) ? roundHalfEven(d) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+double Variant::toDouble() const
+{
+    switch (m_kind) {
+    case Kind::Boolean:
+    case Kind::Integer:
+        return double(std::get<qint64>(m_data));
+    case Kind::Currency:
+        return double(std::get<qint64>(m_data)) / 10000.0;
+    case Kind::Double:
+    case Kind::Date:
+        return std::get<double>(m_data);
+    case Kind::Text: {
+        double d = 0;
+        return parseNumber(std::get<QString>(m_data), d) ? d : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+qint64 Variant::toCurrency() const
+{
+    if (m_kind == Kind::Currency)
+        return std::get<qint64>(m_data);
+    return qint64(std::llround(toDouble() * 10000.0));
+}
+
+QString Variant::toString() const
+{
+    switch (m_kind) {
+    case Kind::Null:
+        return {};
+    case Kind::Boolean:
+        return std::get<qint64>(m_data) ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Integer:
+        return QString::number(std::get<qint64>(m_data));
+    case Kind::Currency:
+        return QString::number(double(std::get<qint64>(m_data)) / 10000.0, 'g', 19);
+    case Kind::Double:
+        return QString::number(std::get<double>(m_data), 'g', 15);
+    case Kind::Date:
+        return toDateTime().toString(Qt::ISODate);
+    case Kind::Text:
+        return std::get<QString>(m_data);
+    case Kind::Binary:
+        return QString::fromUtf8(std::get<QByteArray>(m_data));
+    }
+    return {};
+}
+
+QByteArray Variant::toByteArray() const
+{
+    if (m_kind == Kind::Binary)
+        return std::get<QByteArray>(m_data);
+    if (m_kind == Kind::Null)
+        return {};
+    return toString().toUtf8();
+}
+
+double Variant::toOleDate() const
+{
+    if (m_kind == Kind::Text) {
+        const QDateTime dt = QDateTime::fromString(std::get<QString>(m_data).trimmed(), Qt::ISODate);
+        if (dt.isValid())
+            return oleDateFromDateTime(dt);
+    }
+    return toDouble();
+}
+
+QDateTime Variant::toDateTime() const
+{
+    if (m_kind == Kind::Null)
+        return {};
+    return dateTimeFromOleDate(toOleDate());
+}
+
+bool operator==(const Variant &a, const Variant &b)
+{
+    return a.m_kind == b.m_kind && a.m_data == b.m_data;
+}
+
+void PrintTo(const Variant &v, std::ostream *os)
+{
+    static const char *names[] = {"Null", "Boolean", "Integer", "Double", "Currency", "Date", "Text", "Binary"};
+    *os << names[int(v.kind())];
+    if (!v.isNull())
+        *os << "(" << v.toString().toStdString() << ")";
+}
+
+} // namespace qvr::dao

@@ -1,0 +1,49 @@
+#pragma once
+// The catalog each file keeps of what SQLite cannot hold: the engine's properties of tables,
+// fields, indexes and relations, and the stored queries with their text exactly as written.
+// It lives in tables named qvr_* inside the file; user SQL can read but never change them.
+#include "platform/dao/internal/Meta.h"
+
+namespace qvr::dao::internal {
+
+class Connection;
+
+struct Catalog
+{
+    bool loaded = false;
+    QList<TableMeta> tables;        // in creation order
+    QList<RelationMeta> relations;  // in creation order
+    QList<QueryMeta> queries;       // in creation order
+
+    const TableMeta *table(const QString &name) const;
+    const RelationMeta *relation(const QString &name) const;
+    const QueryMeta *query(const QString &name) const;
+};
+
+namespace catalog {
+
+// The catalog's own tables, made once in every new file.
+void create(Connection &c, const QString &alias);
+// True when the attached file carries a catalog (is one of the engine's files).
+bool present(Connection &c, const QString &alias);
+Catalog load(Connection &c, const QString &alias);
+
+void insertTable(Connection &c, const QString &alias, const TableMeta &t);
+void updateTableProperties(Connection &c, const QString &alias, const TableMeta &t);
+// Replaces the fields and indexes of a table (after any change to them).
+void replaceFieldsAndIndexes(Connection &c, const QString &alias, const TableMeta &t);
+void deleteTable(Connection &c, const QString &alias, const QString &name);
+
+void insertRelation(Connection &c, const QString &alias, const RelationMeta &r);
+void deleteRelation(Connection &c, const QString &alias, const QString &name);
+// Keeps relations in step with a renamed field.
+void renameRelationField(Connection &c, const QString &alias, const QString &table,
+                         const QString &oldName, const QString &newName);
+
+void insertQuery(Connection &c, const QString &alias, const QueryMeta &q);
+void updateQuery(Connection &c, const QString &alias, const QString &name, const QString &sql);
+void deleteQuery(Connection &c, const QString &alias, const QString &name);
+
+} // namespace catalog
+
+} // namespace qvr::dao::internal

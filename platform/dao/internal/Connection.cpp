@@ -1,0 +1,684 @@
+#include "platform/dao/internal/Connection.h"
+
+#include "platform/dao/JetFunctions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace qvr::dao::internal {
+
+namespace {
+
+int g_scratchCounter = 0;
+
+QString fromUtf16(const void *p)
+{
+    return p ? QString::fromUtf16(static_cast<const char16_t *>(p)) : QString();
+}
+
+} // namespace
+
+int jetTypeFromDeclaration(const char *decl)
+{
+    if (!decl)
+        return 0;
+    switch (decl[0]) {
+    case 'B':
+        return qstrcmp(decl, "BOOLEAN") == 0 ? dbBoolean : qstrcmp(decl, "BLOB") == 0 ? dbLongBinary : 0;
+    case 'T':
+        return qstrcmp(decl, "TINYINT") == 0 ? dbByte : 0;
+    case 'S':
+        return qstrcmp(decl, "SMALLINT") == 0 ? dbInteger : 0;
+    case 'I':
+        return qstrcmp(decl, "INTEGER") == 0 ? dbLong : 0;
+    case 'C':
+        return qstrcmp(decl, "CURRENCY") == 0 ? dbCurrency : 0;
+    case 'F':
+        return qstrcmp(decl, "FLOAT") == 0 ? dbSingle : 0;
+    case 'D':
+        return qstrcmp(decl, "DOUBLE") == 0 ? dbDouble : qstrcmp(decl, "DATETIME") == 0 ? dbDate : 0;
+    case 'V':
+        return qstrncmp(decl, "VARCHAR", 7) == 0 ? dbText : 0;
+    case 'L':
+        return qstrcmp(decl, "LONGTEXT") == 0 ? dbMemo : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Connection *conn, sqlite3_stmt *stmt, bool cached)
+    : m_conn(conn), m_stmt(stmt), m_cached(cached)
+{
+}
+
+Statement::Statement(Statement &&other) noexcept
+    : m_conn(other.m_conn), m_stmt(other.m_stmt), m_cached(other.m_cached)
+{
+    other.m_stmt = nullptr;
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_conn = other.m_conn;
+        m_stmt = other.m_stmt;
+        m_cached = other.m_cached;
+        other.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    release();
+}
+
+void Statement::release()
+{
+    if (!m_stmt)
+        return;
+    if (m_cached) {
+        m_conn->giveBack(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
+    m_stmt = nullptr;
+}
+
+void Statement::bind(int index1, const Variant &v)
+{
+    int rc = SQLITE_OK;
+    switch (v.kind()) {
+    case Variant::Kind::Null:
+        rc = sqlite3_bind_null(m_stmt, index1);
+        break;
+    case Variant::Kind::Boolean:
+    case Variant::Kind::Integer:
+        rc = sqlite3_bind_int64(m_stmt, index1, v.toLongLong());
+        break;
+    case Variant::Kind::Double:
+    case Variant::Kind::Currency:
+    case Variant::Kind::Date:
+        rc = sqlite3_bind_double(m_stmt, index1, v.toDouble());
+        break;
+    case Variant::Kind::Text:
+        bindText(index1, v.toString());
+        return;
+    case Variant::Kind::Binary: {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob64(m_stmt, index1, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        m_conn->fail(rc);
+}
+
+void Statement::bindText(int index1, const QString &s)
+{
+    // An empty QString may have no data pointer; SQLite would then bind Null.
+    static const char16_t empty[1] = {0};
+    const void *data = s.isEmpty() ? static_cast<const void *>(empty) : static_cast<const void *>(s.utf16());
+    const int rc = sqlite3_bind_text16(m_stmt, index1, data, int(s.size() * 2), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        m_conn->fail(rc);
+}
+
+void Statement::bindInt(int index1, qint64 i)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index1, i);
+    if (rc != SQLITE_OK)
+        m_conn->fail(rc);
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const DaoError e = m_conn->error(rc);
+    sqlite3_reset(m_stmt);
+    throw e;
+}
+
+int Statement::changes() const
+{
+    return sqlite3_changes(m_conn->db());
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Statement::columnName(int i) const
+{
+    return fromUtf16(sqlite3_column_name16(m_stmt, i));
+}
+
+QString Statement::columnOriginTable(int i) const
+{
+    return fromUtf16(sqlite3_column_table_name16(m_stmt, i));
+}
+
+QString Statement::columnOriginName(int i) const
+{
+    return fromUtf16(sqlite3_column_origin_name16(m_stmt, i));
+}
+
+QString Statement::columnOriginSchema(int i) const
+{
+    return fromUtf16(sqlite3_column_database_name16(m_stmt, i));
+}
+
+int Statement::declaredType(int i) const
+{
+    return jetTypeFromDeclaration(sqlite3_column_decltype(m_stmt, i));
+}
+
+bool Statement::isNull(int i) const
+{
+    return sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
+}
+
+qint64 Statement::int64(int i) const
+{
+    return sqlite3_column_int64(m_stmt, i);
+}
+
+double Statement::real(int i) const
+{
+    return sqlite3_column_double(m_stmt, i);
+}
+
+QString Statement::text(int i) const
+{
+    const void *p = sqlite3_column_text16(m_stmt, i);
+    const int bytes = sqlite3_column_bytes16(m_stmt, i);
+    return p ? QString(static_cast<const QChar *>(p), bytes / 2) : QString();
+}
+
+QByteArray Statement::blob(int i) const
+{
+    const void *p = sqlite3_column_blob(m_stmt, i);
+    const int bytes = sqlite3_column_bytes(m_stmt, i);
+    return p ? QByteArray(static_cast<const char *>(p), bytes) : QByteArray();
+}
+
+Variant Statement::value(int i, int jetType) const
+{
+    const int storage = sqlite3_column_type(m_stmt, i);
+    if (storage == SQLITE_NULL)
+        return {};
+    switch (jetType) {
+    case dbBoolean:
+        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toBool() : real(i) != 0);
+    case dbByte:
+    case dbInteger:
+    case dbLong:
+        if (storage == SQLITE_INTEGER)
+            return Variant(int64(i));
+        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toLongLong() : roundHalfEven(real(i)));
+    case dbCurrency:
+        return Variant::fromCurrency(real(i));
+    case dbSingle:
+    case dbDouble:
+        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toDouble() : real(i));
+    case dbDate:
+        return Variant::fromOleDate(storage == SQLITE_TEXT ? Variant(text(i)).toOleDate() : real(i));
+    case dbText:
+    case dbMemo:
+        return Variant(text(i));
+    case dbLongBinary:
+        return Variant(blob(i));
+    default:
+        break;
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return Variant(int64(i));
+    case SQLITE_FLOAT:
+        return Variant(real(i));
+    case SQLITE_TEXT:
+        return Variant(text(i));
+    default:
+        return Variant(blob(i));
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+QString Statement::sql() const
+{
+    return QString::fromUtf8(sqlite3_sql(m_stmt));
+}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    clearStatementCache();
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    if (!m_scratchPath.isEmpty()) {
+        QFile::remove(m_scratchPath);
+        QFile::remove(m_scratchPath + QStringLiteral("-journal"));
+    }
+}
+
+void Connection::ensureOpen(const QString &nearPath)
+{
+    if (m_db)
+        return;
+    // The scratch main file sits beside the first file opened, so that the super-journal of a
+    // commit across files lands on the same disk as the files (not in a folder cleared at boot).
+    QString dir = QFileInfo(nearPath).absolutePath();
+    if (!QFileInfo(dir).isWritable())
+        dir = QDir::tempPath();
+    m_scratchPath = dir + QStringLiteral("/.qvr-%1-%2.ws").arg(QCoreApplication::applicationPid()).arg(++g_scratchCounter);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_scratchPath).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const DaoError e = jetError(jet::kCannotOpen, m_scratchPath);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw e;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 5000);
+    // Texts are held as UTF-16, the form the text collation compares without conversion; every
+    // attached file shares the main database's encoding.
+    exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+    if (!registerJetFunctions(m_db))
+        throw jetError(jet::kCannotOpen, m_scratchPath);
+    sqlite3_set_authorizer(m_db, &Connection::authorize, this);
+}
+
+std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create)
+{
+    QString path = pathIn.trimmed();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty())
+        throw jetError(jet::kFileNotFound, pathIn);
+    const QFileInfo info(path);
+    const QString absolute = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+
+    if (!create) {
+        for (const auto &f : m_files) {
+            if (f->path == absolute) {
+                ++f->handles;
+                f->detachPending = false;
+                return f;
+            }
+        }
+        if (!info.exists() || info.isDir())
+            throw jetError(jet::kFileNotFound, pathIn);
+    } else if (info.exists()) {
+        throw jetError(jet::kDatabaseExists);
+    } else if (!QFileInfo(info.absolutePath()).isDir()) {
+        throw jetError(jet::kFileNotFound, pathIn);
+    }
+
+    ensureOpen(absolute);
+    auto file = std::make_shared<FileState>();
+    file->alias = QStringLiteral("f%1").arg(m_nextAlias++);
+    file->path = absolute;
+    file->handles = 1;
+
+    // The path is bound, never written into the statement.
+    const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))
+        + (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+    {
+        Statement attach = prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoteId(file->alias));
+        attach.bindText(1, uri);
+        try {
+            attach.step();
+        } catch (const DaoError &e) {
+            throw jetError(e.number() == jet::kUnrecognizedFormat ? jet::kUnrecognizedFormat : jet::kCannotOpen, pathIn);
+        }
+    }
+    m_files.append(file);
+    clearStatementCache();
+    bumpGeneration();
+
+    try {
+        exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoteId(file->alias)));
+        exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(quoteId(file->alias)));
+        if (create)
+            catalog::create(*this, file->alias);
+        else if (!catalog::present(*this, file->alias))
+            throw jetError(jet::kUnrecognizedFormat, pathIn);
+    } catch (const DaoError &e) {
+        detachNow(file);
+        if (create)
+            QFile::remove(absolute);
+        throw (e.number() == jet::kUnrecognizedFormat || e.number() == jet::kCannotOpen)
+            ? e : jetError(jet::kUnrecognizedFormat, pathIn);
+    }
+    return file;
+}
+
+void Connection::releaseFile(const std::shared_ptr<FileState> &file)
+{
+    if (!file || file->handles <= 0)
+        return;
+    if (--file->handles > 0)
+        return;
+    if (m_depth > 0) {
+        // A file leaves the connection only between transactions.
+        file->detachPending = true;
+        return;
+    }
+    detachNow(file);
+}
+
+void Connection::detachNow(const std::shared_ptr<FileState> &file)
+{
+    clearStatementCache();
+    const bool wasRestricted = m_restricted;
+    m_restricted = false;
+    const int rc = sqlite3_exec(m_db, QStringLiteral("DETACH DATABASE %1").arg(quoteId(file->alias)).toUtf8().constData(),
+                                nullptr, nullptr, nullptr);
+    m_restricted = wasRestricted;
+    if (rc != SQLITE_OK) {
+        file->detachPending = true;
+        return;
+    }
+    m_files.removeAll(file);
+    const QString prefix = file->alias + QLatin1Char('.');
+    for (auto it = m_reservedCounters.begin(); it != m_reservedCounters.end();)
+        it = it.key().startsWith(prefix) ? m_reservedCounters.erase(it) : std::next(it);
+    bumpGeneration();
+}
+
+qint64 Connection::reserveCounter(const QString &alias, const QString &table)
+{
+    Statement st = prepare(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1 COLLATE NOCASE").arg(quoteId(alias)));
+    st.bindText(1, table);
+    const qint64 seq = st.step() ? st.int64(0) : 0;
+    const QString key = alias + QLatin1Char('.') + table.toCaseFolded();
+    const qint64 next = std::max(seq, m_reservedCounters.value(key, 0)) + 1;
+    m_reservedCounters.insert(key, next);
+    return next;
+}
+
+void Connection::detachPending()
+{
+    const auto files = m_files;
+    for (const auto &f : files)
+        if (f->detachPending && f->handles <= 0)
+            detachNow(f);
+}
+
+std::shared_ptr<FileState> Connection::fileByAlias(const QString &alias) const
+{
+    for (const auto &f : m_files)
+        if (f->alias == alias)
+            return f;
+    return nullptr;
+}
+
+Catalog &Connection::catalog(FileState &file)
+{
+    if (!file.catalog.loaded) {
+        file.catalog = catalog::load(*this, file.alias);
+        file.catalog.loaded = true;
+    }
+    return file.catalog;
+}
+
+void Connection::invalidateCatalogs()
+{
+    for (const auto &f : m_files)
+        f->catalog.loaded = false;
+    bumpGeneration();
+}
+
+Statement Connection::prepare(const QString &sql)
+{
+    auto it = m_cache.constFind(sql);
+    if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
+        m_inUse.insert(it.value());
+        return Statement(this, it.value(), true);
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    if (it == m_cache.constEnd()) {
+        m_cache.insert(sql, stmt);
+        m_inUse.insert(stmt);
+        return Statement(this, stmt, true);
+    }
+    return Statement(this, stmt, false);
+}
+
+Statement Connection::prepareUser(const QString &sql)
+{
+    const QString key = QStringLiteral("\x01") + sql; // apart from the engine's own statements
+    auto it = m_cache.constFind(key);
+    if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
+        m_inUse.insert(it.value());
+        return Statement(this, it.value(), true);
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const char16_t *tail = nullptr;
+    m_restricted = true;
+    const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                        reinterpret_cast<const void **>(&tail));
+    m_restricted = false;
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    if (!stmt)
+        throw jetError(jet::kSyntaxError, sql);
+    // One statement per text: what follows the first one may only be blanks and semicolons.
+    if (tail) {
+        for (const char16_t *p = tail; *p; ++p) {
+            if (*p != u';' && !QChar::isSpace(*p)) {
+                sqlite3_finalize(stmt);
+                throw jetError(jet::kSyntaxError, sql);
+            }
+        }
+    }
+    if (it == m_cache.constEnd()) {
+        m_cache.insert(key, stmt);
+        m_inUse.insert(stmt);
+        return Statement(this, stmt, true);
+    }
+    return Statement(this, stmt, false);
+}
+
+void Connection::exec(const QString &sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+}
+
+void Connection::giveBack(sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_inUse.remove(stmt);
+}
+
+void Connection::clearStatementCache()
+{
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (m_inUse.contains(it.value())) {
+            ++it; // still held by someone; it is finalized when given back... keep it cached
+            continue;
+        }
+        sqlite3_finalize(it.value());
+        it = m_cache.erase(it);
+    }
+}
+
+void Connection::beginTrans()
+{
+    if (!m_db)
+        throw jetError(jet::kInvalidOperation);
+    exec(QStringLiteral("SAVEPOINT qvr_t%1").arg(m_depth + 1));
+    ++m_depth;
+}
+
+void Connection::commitTrans()
+{
+    if (m_depth <= 0)
+        throw jetError(jet::kNoTransaction);
+    exec(QStringLiteral("RELEASE qvr_t%1").arg(m_depth));
+    --m_depth;
+    if (m_depth == 0)
+        detachPending();
+}
+
+void Connection::rollback()
+{
+    if (m_depth <= 0)
+        throw jetError(jet::kNoTransaction);
+    exec(QStringLiteral("ROLLBACK TO qvr_t%1; RELEASE qvr_t%1").arg(m_depth));
+    --m_depth;
+    invalidateCatalogs();
+    if (m_depth == 0)
+        detachPending();
+}
+
+DaoError Connection::error(int rc, const QString &context) const
+{
+    const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
+    const QString message = m_db ? fromUtf16(sqlite3_errmsg16(m_db)) : QString();
+    const int primary = code & 0xff;
+
+    // Rules the engine enforces itself carry their number in the message: "qvr:3201:Table".
+    static const QRegularExpression coded(QStringLiteral("qvr:(\\d+):([^\"]*)"));
+    const auto m = coded.match(message);
+    if (m.hasMatch())
+        return jetError(m.captured(1).toInt(), m.captured(2));
+
+    switch (primary) {
+    case SQLITE_CONSTRAINT:
+        if (code == SQLITE_CONSTRAINT_NOTNULL) {
+            // "NOT NULL constraint failed: Table.Field"
+            const QString target = message.section(QLatin1String(": "), 1).trimmed();
+            const QString table = target.section(QLatin1Char('.'), 0, 0);
+            const QString field = target.section(QLatin1Char('.'), 1);
+            for (const auto &f : m_files) {
+                if (!f->catalog.loaded)
+                    continue;
+                if (const TableMeta *t = f->catalog.table(table))
+                    if (const FieldMeta *fm = t->field(field))
+                        return fm->required ? jetError(jet::kNullInRequiredField, t->name + QLatin1Char('.') + fm->name)
+                                            : jetError(jet::kNullInIndex);
+            }
+            return jetError(jet::kNullInRequiredField, target);
+        }
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            return jetError(jet::kDuplicateKey);
+        return jetError(jet::kConversionError);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return jetError(jet::kLocked);
+    case SQLITE_FULL:
+        return jetError(jet::kDiskFull);
+    case SQLITE_READONLY:
+        return jetError(jet::kReadOnly);
+    case SQLITE_NOTADB:
+        return jetError(jet::kUnrecognizedFormat, context);
+    case SQLITE_CANTOPEN:
+        return jetError(jet::kCannotOpen, context);
+    case SQLITE_AUTH:
+        return jetError(jet::kInvalidOperation);
+    default:
+        break;
+    }
+    if (message.startsWith(QLatin1String("no such table: "))) {
+        QString name = message.mid(15);
+        if (name.contains(QLatin1Char('.')))
+            name = name.section(QLatin1Char('.'), 1);
+        return jetError(jet::kInputTableNotFound, name);
+    }
+    if (message.startsWith(QLatin1String("no such column: ")))
+        return jetError(jet::kTooFewParameters, QStringLiteral("1"));
+    return DaoError(jet::kSyntaxError, jetDescription(jet::kSyntaxError, context.isEmpty() ? message : context)
+                                           + QStringLiteral(" (") + message + QLatin1Char(')'));
+}
+
+void Connection::fail(int rc, const QString &context) const
+{
+    throw error(rc, context);
+}
+
+int Connection::authorize(void *self, int action, const char *a, const char *, const char *, const char *)
+{
+    auto *conn = static_cast<Connection *>(self);
+    if (!conn->m_restricted)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // The catalog and SQLite's own tables are the engine's to change.
+        if (a && (qstrnicmp(a, "qvr_", 4) == 0 || qstrnicmp(a, "sqlite_", 7) == 0))
+            return SQLITE_DENY;
+        return SQLITE_OK;
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        // Schema changes, ATTACH, PRAGMA and transaction control go through the engine's objects.
+        return SQLITE_DENY;
+    }
+}
+
+// ---------------------------------------------------------------- AtomicOp
+
+AtomicOp::AtomicOp(Connection &c)
+    : m_conn(c)
+{
+    m_conn.exec(QStringLiteral("SAVEPOINT qvr_op"));
+}
+
+AtomicOp::~AtomicOp()
+{
+    if (m_done)
+        return;
+    try {
+        m_conn.exec(QStringLiteral("ROLLBACK TO qvr_op; RELEASE qvr_op"));
+    } catch (const DaoError &) {
+    }
+    m_conn.invalidateCatalogs();
+}
+
+void AtomicOp::commit()
+{
+    m_conn.exec(QStringLiteral("RELEASE qvr_op"));
+    m_done = true;
+}
+
+} // namespace qvr::dao::internal

@@ -1,0 +1,153 @@
+#pragma once
+// One SQLite connection: the engine side of a workspace.
+//
+// The connection's main database is an empty scratch file of its own, and every database file
+// opened on the workspace is ATTACHed under an alias (f1, f2, ...). So any file can be closed
+// without the others, tables of all open files resolve by name in one statement, and one
+// transaction covers them all; the named scratch file is what lets SQLite commit across the
+// attached files atomically (rollback journals plus a super-journal).
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Variant.h"
+#include "platform/dao/internal/Catalog.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qvr::dao::internal {
+
+class Connection;
+
+// A prepared statement; cached ones go back to the connection's cache when this ends.
+class Statement
+{
+public:
+    Statement() = default;
+    Statement(Connection *conn, sqlite3_stmt *stmt, bool cached);
+    Statement(Statement &&other) noexcept;
+    Statement &operator=(Statement &&other) noexcept;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    ~Statement();
+
+    sqlite3_stmt *get() const { return m_stmt; }
+    void bind(int index1, const Variant &v);
+    void bindText(int index1, const QString &s);
+    void bindInt(int index1, qint64 i);
+    int parameterCount() const;
+    bool step();                               // true when a row is ready; throws on failure
+    int changes() const;                       // rows changed by the last step
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString columnOriginTable(int i) const;    // empty for expressions
+    QString columnOriginName(int i) const;
+    QString columnOriginSchema(int i) const;
+    int declaredType(int i) const;             // the engine type a column is declared with, 0 if none
+    bool isNull(int i) const;
+    qint64 int64(int i) const;
+    double real(int i) const;
+    QString text(int i) const;
+    QByteArray blob(int i) const;
+    Variant value(int i, int jetType) const;   // jetType 0 takes the stored kind
+    void reset();
+    QString sql() const;
+
+private:
+    void release();
+    Connection *m_conn = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_cached = false;
+};
+
+struct FileState
+{
+    QString alias;
+    QString path;           // absolute
+    int handles = 0;        // open Database handles on the file
+    bool detachPending = false;
+    Catalog catalog;        // loaded on demand
+};
+
+class Connection
+{
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    sqlite3 *db() const { return m_db; }
+
+    // Opens (attaches) a file or takes one more handle on it. `create` makes a new file and
+    // refuses an existing path (3204); otherwise a missing file is 3024.
+    std::shared_ptr<FileState> openFile(const QString &path, bool create);
+    // Gives back one handle; the file is detached when none is left (after the transaction).
+    void releaseFile(const std::shared_ptr<FileState> &file);
+    const QList<std::shared_ptr<FileState>> &files() const { return m_files; }
+    std::shared_ptr<FileState> fileByAlias(const QString &alias) const;
+
+    Catalog &catalog(FileState &file);
+    void invalidateCatalogs();
+
+    Statement prepare(const QString &sql);      // the engine's own statements
+    Statement prepareUser(const QString &sql);  // translated SQL of callers: may not change the schema
+    void exec(const QString &sql);              // the engine's own, one or more statements
+
+    int depth() const { return m_depth; }
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+
+    DaoError error(int rc, const QString &context = {}) const;
+    [[noreturn]] void fail(int rc, const QString &context = {}) const;
+
+    // Monotonic count of changes to schema or transaction state; recordsets use it to drop
+    // what they cached about a table.
+    quint64 generation() const { return m_generation; }
+    void bumpGeneration() { ++m_generation; }
+
+    // The next auto-increment number of a table, handed out once even before its row is saved.
+    qint64 reserveCounter(const QString &alias, const QString &table);
+
+private:
+    friend class Statement;
+    void ensureOpen(const QString &nearPath);
+    void giveBack(sqlite3_stmt *stmt);
+    void clearStatementCache();
+    void detachNow(const std::shared_ptr<FileState> &file);
+    void detachPending();
+    static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
+
+    sqlite3 *m_db = nullptr;
+    QString m_scratchPath;
+    QList<std::shared_ptr<FileState>> m_files;
+    int m_nextAlias = 1;
+    int m_depth = 0;
+    bool m_restricted = false;
+    quint64 m_generation = 0;
+    QHash<QString, sqlite3_stmt *> m_cache;
+    QHash<QString, qint64> m_reservedCounters;
+    QSet<sqlite3_stmt *> m_inUse;
+};
+
+// One engine operation of several statements, all or nothing (a savepoint).
+class AtomicOp
+{
+public:
+    explicit AtomicOp(Connection &c);
+    ~AtomicOp();
+    void commit();
+
+private:
+    Connection &m_conn;
+    bool m_done = false;
+};
+
+// The engine type a column is declared with (see SchemaSql), 0 when unknown.
+int jetTypeFromDeclaration(const char *decl);
+
+} // namespace qvr::dao::internal

@@ -1,0 +1,179 @@
+#pragma once
+// What the public handles point to.
+#include "platform/dao/Database.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/internal/Connection.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace qvr::dao::internal {
+
+struct DatabaseImpl;
+
+struct WorkspaceImpl
+{
+    QString name;
+    bool isDefault = false;
+    std::shared_ptr<Connection> conn = std::make_shared<Connection>();
+    QList<std::weak_ptr<DatabaseImpl>> databases;
+};
+
+struct EngineImpl
+{
+    QList<std::shared_ptr<WorkspaceImpl>> workspaces;
+};
+
+// A table found by name among the files open on a connection.
+struct LocatedTable
+{
+    std::shared_ptr<FileState> file;
+    const TableMeta *table = nullptr;
+    explicit operator bool() const { return table != nullptr; }
+};
+
+struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl>
+{
+    std::shared_ptr<WorkspaceImpl> workspace;
+    std::shared_ptr<Connection> conn;
+    std::shared_ptr<FileState> file;
+    bool open = true;
+    int recordsAffected = 0;
+
+    void checkOpen() const;
+    Connection &c() const { checkOpen(); return *conn; }
+    const QString &alias() const { return file->alias; }
+    Catalog &catalog() const { checkOpen(); return conn->catalog(*file); }
+    void catalogChanged() const;
+    // This file first, then the other files of the workspace; links are skipped.
+    LocatedTable locateTable(const QString &name) const;
+    const QueryMeta *locateQuery(const QString &name) const;
+    void close();
+};
+
+// What the translator needs, answered from the catalogs of the workspace's files.
+class EngineSchema : public JetSchema
+{
+public:
+    explicit EngineSchema(const DatabaseImpl &db) : m_db(db) {}
+    std::optional<QString> storedQuerySql(const QString &name) const override;
+    std::optional<QStringList> tableColumns(const QString &name) const override;
+
+private:
+    const DatabaseImpl &m_db;
+};
+
+using ParameterLookup = std::function<std::optional<Variant>(const QString &)>;
+
+// Jet SQL translated for a database, with the values of its parameters in binding order
+// (3061 when some have none; each value converted to the type its PARAMETERS clause gives).
+struct BoundJetSql
+{
+    SqlTranslation translation;
+    QList<Variant> values;
+};
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue);
+// Prepares translated SQL (callers' SQL may read and write rows, never the schema) and binds.
+Statement prepareBound(DatabaseImpl &db, const QString &sql, const QList<Variant> &values);
+
+int jetTypeFromParameterType(const QString &typeText);
+
+struct FieldState
+{
+    FieldMeta meta;              // the definition while it is built
+    QString foreignName;         // relation fields
+    std::shared_ptr<DatabaseImpl> db; // set once the field is in a stored table
+    QString table;
+    bool readOnly = false;       // a field of a stored index or relation
+
+    static FieldMeta of(const Field &f);                 // what a Field handle stands for
+    static std::shared_ptr<FieldState> stateOf(const Field &f);
+    static Field handle(std::shared_ptr<FieldState> state);
+
+    bool stored() const { return db != nullptr; }
+    FieldMeta current() const;   // the stored definition, or the one being built
+    void change(const std::function<void(FieldMeta &)> &edit);
+};
+
+struct IndexState
+{
+    IndexMeta meta;
+    QList<Field> fields;
+    std::shared_ptr<DatabaseImpl> db;
+    QString table;
+
+    bool stored() const { return db != nullptr; }
+    IndexMeta current() const;
+    void checkBuilding() const;  // a stored index cannot change (3219)
+    static std::shared_ptr<IndexState> stateOf(const Index &i);
+    static Index handle(std::shared_ptr<IndexState> state);
+};
+
+struct TableDefState
+{
+    TableMeta meta;
+    QList<Field> fields;
+    QList<Index> indexes;
+    std::shared_ptr<DatabaseImpl> db;
+
+    bool stored() const { return db != nullptr; }
+    TableMeta current() const;   // stored: read from the catalog (3420 when it is gone)
+    TableMeta assemble() const;  // the definition being built, its fields and indexes included
+    void bindStored(const std::shared_ptr<DatabaseImpl> &database);
+    static std::shared_ptr<TableDefState> stateOf(const TableDef &t);
+    static TableDef handle(std::shared_ptr<TableDefState> state);
+};
+
+struct RelationState
+{
+    RelationMeta meta;
+    QList<Field> fields;
+    std::shared_ptr<DatabaseImpl> db;
+
+    bool stored() const { return db != nullptr; }
+    RelationMeta current() const;
+    RelationMeta assemble() const;
+    static std::shared_ptr<RelationState> stateOf(const Relation &r);
+    static Relation handle(std::shared_ptr<RelationState> state);
+};
+
+struct QueryDefState : std::enable_shared_from_this<QueryDefState>
+{
+    std::shared_ptr<DatabaseImpl> db;
+    QString name;                // empty for a temporary query
+    QString sql;
+    bool stored = false;
+    bool open = true;
+    QStringList parameterNames;  // as the translation asks for them
+    QList<int> parameterTypes;
+    QHash<QString, Variant> values;  // by case-folded name
+    int recordsAffected = 0;
+
+    void analyse();              // fills the parameter names from the translation
+    Parameter parameter(int index);
+    std::optional<Variant> valueOf(const QString &name) const;
+    static std::shared_ptr<QueryDefState> stateOf(const QueryDef &q);
+    static QueryDef handle(std::shared_ptr<QueryDefState> state);
+};
+
+// Schema changes on a stored database (SchemaOps.cpp).
+void appendTable(DatabaseImpl &db, TableMeta meta);
+void deleteTable(DatabaseImpl &db, const QString &name);
+void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit);
+void appendField(DatabaseImpl &db, const QString &table, FieldMeta field);
+void deleteField(DatabaseImpl &db, const QString &table, const QString &field);
+void alterField(DatabaseImpl &db, const QString &table, const QString &field, const std::function<void(FieldMeta &)> &edit);
+void appendIndex(DatabaseImpl &db, const QString &table, IndexMeta index);
+void deleteIndex(DatabaseImpl &db, const QString &table, const QString &index);
+void appendRelation(DatabaseImpl &db, RelationMeta relation);
+void deleteRelation(DatabaseImpl &db, const QString &name);
+void storeQuery(DatabaseImpl &db, const QString &name, const QString &sql);
+void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql);
+void deleteQuery(DatabaseImpl &db, const QString &name);
+
+// A field definition completed with the engine's defaults for its type (sizes, attributes).
+FieldMeta completedField(FieldMeta f);
+
+} // namespace qvr::dao::internal

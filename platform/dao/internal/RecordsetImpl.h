@@ -1,0 +1,106 @@
+#pragma once
+// What a Recordset handle points to: the columns, the current record, the edit buffer, and the
+// navigation that each kind of recordset does its own way.
+#include "platform/dao/Collection.h"
+#include "platform/dao/internal/Objects.h"
+#include "platform/dao/internal/RowWriter.h"
+
+#include <memory>
+
+namespace qvr::dao::internal {
+
+struct ColumnInfo
+{
+    QString name;
+    FieldMeta meta;         // the base field's definition, or the type the query gives
+    int baseField = -1;     // position among the base table's fields; -1 for a computed column
+    QString sourceTable;
+};
+
+class RecordsetImpl : public CollectionSource<Field>, public std::enable_shared_from_this<RecordsetImpl>
+{
+public:
+    ~RecordsetImpl() override = default;
+
+    // Fields
+    int count() const override { return int(m_columns.size()); }
+    Field at(int index) const override;
+    int find(const QString &name) const override;
+    void append(const Field &) override { throw jetError(jet::kInvalidOperation); }
+    void remove(const QString &) override { throw jetError(jet::kInvalidOperation); }
+    const ColumnInfo &column(int i) const { return m_columns.at(i); }
+
+    int type() const { return m_type; }
+    void checkOpen() const;
+    void close();
+
+    virtual bool eof() const = 0;
+    virtual bool bof() const = 0;
+    virtual int recordCount() = 0;
+    virtual void moveFirst() = 0;
+    virtual void moveLast() = 0;
+    virtual void moveNext() = 0;
+    virtual void movePrevious() = 0;
+    virtual QString index() const { return {}; }
+    virtual void setIndex(const QString &) { throw jetError(jet::kInvalidOperation); }
+    virtual void seek(const QString &, const QList<Variant> &) { throw jetError(jet::kInvalidOperation); }
+    bool noMatch() const { return m_noMatch; }
+    bool updatable() const { return m_writer != nullptr && m_type != dbOpenSnapshot && m_type != dbOpenForwardOnly; }
+
+    int editMode() const { return m_editMode; }
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+
+    Variant value(int column);
+    void setValue(int column, const Variant &v);
+    qint64 fieldSize(int column);
+    QByteArray getChunk(int column, qint64 offset, qint64 bytes);
+    void appendChunk(int column, const QByteArray &bytes);
+
+protected:
+    // The current record, as each kind keeps it.
+    enum class Position { Record, Deleted, None };
+    virtual Position position() const = 0;
+    virtual qint64 currentRowid() const = 0;
+    struct Slot
+    {
+        Variant *value;
+        bool *loaded;
+    };
+    virtual Slot currentSlot(int column) = 0;
+    virtual void afterInsert(qint64 rowid) = 0;
+    virtual void afterUpdate(qint64 rowid) = 0;
+    virtual void afterDelete() = 0;
+
+    void setColumns(QList<ColumnInfo> columns);
+    void requireCurrent() const;
+    void endEdit();
+
+    std::shared_ptr<DatabaseImpl> m_db;
+    int m_type = dbOpenDynaset;
+    bool m_closed = false;
+    bool m_noMatch = false;
+    std::unique_ptr<RowWriter> m_writer;   // null when the rows cannot be changed
+    QList<ColumnInfo> m_columns;
+    QHash<QString, int> m_byName;           // case-folded name -> column
+
+private:
+    int baseFieldOf(int column) const;
+    int m_editMode = dbEditNone;
+    qint64 m_editRowid = -1;
+    QList<Variant> m_base;          // the whole base record being added or edited
+    QList<bool> m_baseLoaded;
+    QList<bool> m_changed;          // by base field
+    QList<bool> m_chunked;          // by base field: AppendChunk began in this edit
+};
+
+std::shared_ptr<RecordsetImpl> openTableRecordset(const std::shared_ptr<DatabaseImpl> &db,
+                                                  const std::shared_ptr<FileState> &file, const QString &table);
+// Dynasets over a single table can be edited; snapshots and forward-only recordsets never are.
+std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<DatabaseImpl> &db, const QString &jetSql,
+                                                  int type, const ParameterLookup &parameterValue);
+
+} // namespace qvr::dao::internal

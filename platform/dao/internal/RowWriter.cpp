@@ -1,0 +1,329 @@
+#include "platform/dao/internal/RowWriter.h"
+
+#include "platform/dao/internal/DefaultValue.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace qvr::dao::internal {
+
+namespace {
+
+DaoError conversionError()
+{
+    return jetError(jet::kConversionError);
+}
+
+bool textToNumber(const QString &text, double &out)
+{
+    bool ok = false;
+    out = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+qint64 wholeNumber(const Variant &v, qint64 low, qint64 high)
+{
+    double d = 0;
+    switch (v.kind()) {
+    case Variant::Kind::Text:
+        if (!textToNumber(v.toString(), d))
+            throw conversionError();
+        break;
+    case Variant::Kind::Binary:
+        throw conversionError();
+    default:
+        d = v.toDouble();
+        break;
+    }
+    if (!std::isfinite(d))
+        throw conversionError();
+    const qint64 i = roundHalfEven(d);
+    if (i < low || i > high)
+        throw conversionError();
+    return i;
+}
+
+double realNumber(const Variant &v)
+{
+    if (v.kind() == Variant::Kind::Binary)
+        throw conversionError();
+    if (v.kind() == Variant::Kind::Text) {
+        double d = 0;
+        if (!textToNumber(v.toString(), d))
+            throw conversionError();
+        return d;
+    }
+    return v.toDouble();
+}
+
+} // namespace
+
+RowWriter::RowWriter(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<FileState> file, const QString &table)
+    : m_db(std::move(db)), m_file(std::move(file)), m_table(table)
+{
+    refresh();
+}
+
+void RowWriter::refresh()
+{
+    Connection &c = m_db->c();
+    if (m_generation == c.generation())
+        return;
+    const TableMeta *t = c.catalog(*m_file).table(m_table);
+    if (!t || t->isLink())
+        throw jetError(jet::kObjectInvalid);
+    m_meta = *t;
+    m_generation = c.generation();
+    QStringList columns{QStringLiteral("rowid")};
+    QStringList names;
+    QStringList params;
+    for (int i = 0; i < m_meta.fields.size(); ++i) {
+        const FieldMeta &f = m_meta.fields[i];
+        columns << (f.type == dbLongBinary ? QStringLiteral("NULL") : quoteId(f.name));
+        names << quoteId(f.name);
+        params << QStringLiteral("?%1").arg(i + 1);
+    }
+    m_selectList = columns.join(QStringLiteral(", "));
+    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(qualifiedTable(), names.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+}
+
+const TableMeta &RowWriter::meta()
+{
+    refresh();
+    return m_meta;
+}
+
+QString RowWriter::qualifiedTable()
+{
+    return quoteId(m_file->alias) + QLatin1Char('.') + quoteId(m_meta.name);
+}
+
+QString RowWriter::selectList()
+{
+    refresh();
+    return m_selectList;
+}
+
+QList<Variant> RowWriter::newRecord()
+{
+    refresh();
+    QList<Variant> values;
+    values.reserve(m_meta.fields.size());
+    for (const FieldMeta &f : m_meta.fields) {
+        if (f.isCounter()) {
+            values.append(Variant(m_db->c().reserveCounter(m_file->alias, m_meta.name)));
+            continue;
+        }
+        const DefaultValue d = parseDefaultValue(f.defaultValue, f.type, m_meta.name + QLatin1Char('.') + f.name);
+        Variant v = defaultFor(d);
+        if (v.isNull() && f.type == dbBoolean)
+            v = Variant(false); // an unset Boolean is False
+        values.append(v);
+    }
+    return values;
+}
+
+Variant RowWriter::coerce(int field, const Variant &v)
+{
+    refresh();
+    const FieldMeta &f = m_meta.fields.at(field);
+    if (f.isCounter())
+        throw jetError(jet::kFieldNotUpdatable);
+    if (v.isNull())
+        return f.type == dbBoolean ? Variant(false) : Variant();
+    switch (f.type) {
+    case dbBoolean:
+        if (v.kind() == Variant::Kind::Text) {
+            const QString t = v.toString().trimmed();
+            double d = 0;
+            for (const char *word : {"true", "yes", "on", "false", "no", "off"})
+                if (t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+                    return Variant(v.toBool());
+            if (!textToNumber(t, d))
+                throw conversionError();
+            return Variant(d != 0);
+        }
+        if (v.kind() == Variant::Kind::Binary)
+            throw conversionError();
+        return Variant(v.toDouble() != 0);
+    case dbByte:
+        return Variant(wholeNumber(v, 0, 255));
+    case dbInteger:
+        return Variant(wholeNumber(v, -32768, 32767));
+    case dbLong:
+        return Variant(wholeNumber(v, -2147483648LL, 2147483647LL));
+    case dbCurrency:
+        return Variant::fromCurrency(realNumber(v));
+    case dbSingle:
+        return Variant(double(float(realNumber(v))));
+    case dbDouble:
+        return Variant(realNumber(v));
+    case dbDate:
+        if (v.kind() == Variant::Kind::Text) {
+            const QDateTime dt = QDateTime::fromString(v.toString().trimmed(), Qt::ISODate);
+            if (!dt.isValid())
+                throw conversionError();
+            return Variant(dt);
+        }
+        return Variant::fromOleDate(realNumber(v));
+    case dbText: {
+        const QString text = v.kind() == Variant::Kind::Text ? v.toString() : v.toString();
+        if (text.size() > f.size)
+            throw jetError(jet::kFieldTooSmall);
+        return Variant(text);
+    }
+    case dbMemo:
+        return v.kind() == Variant::Kind::Text ? v : Variant(v.toString());
+    case dbLongBinary:
+        return Variant(v.toByteArray());
+    default:
+        return v;
+    }
+}
+
+void RowWriter::validate(const QList<Variant> &values, const QList<bool> *changed)
+{
+    refresh();
+    for (int i = 0; i < m_meta.fields.size(); ++i) {
+        if (changed && !changed->value(i))
+            continue;
+        const FieldMeta &f = m_meta.fields[i];
+        const Variant &v = values.at(i);
+        if (v.isNull()) {
+            if (f.required)
+                throw jetError(jet::kNullInRequiredField, m_meta.name + QLatin1Char('.') + f.name);
+            if (m_meta.fieldRequiredByIndex(f.name) && !f.isCounter())
+                throw jetError(jet::kNullInIndex);
+        } else if (f.isText() && !f.allowZeroLength && v.kind() == Variant::Kind::Text && v.toString().isEmpty()) {
+            throw jetError(jet::kZeroLengthString, m_meta.name + QLatin1Char('.') + f.name);
+        }
+    }
+}
+
+qint64 RowWriter::insert(const QList<Variant> &values)
+{
+    refresh();
+    Connection &c = m_db->c();
+    Statement st = c.prepare(m_insertSql);
+    for (int i = 0; i < values.size(); ++i)
+        st.bind(i + 1, values[i]);
+    st.step();
+    return sqlite3_last_insert_rowid(c.db());
+}
+
+void RowWriter::update(qint64 rowid, const QList<Variant> &values, const QList<bool> &changed)
+{
+    refresh();
+    QStringList sets;
+    QList<int> fields;
+    for (int i = 0; i < m_meta.fields.size(); ++i) {
+        if (!changed.value(i))
+            continue;
+        fields << i;
+        sets << QStringLiteral("%1 = ?%2").arg(quoteId(m_meta.fields[i].name)).arg(fields.size());
+    }
+    if (fields.isEmpty())
+        return;
+    Statement st = m_db->c().prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                          .arg(qualifiedTable(), sets.join(QStringLiteral(", ")))
+                                          .arg(fields.size() + 1));
+    for (int k = 0; k < fields.size(); ++k)
+        st.bind(k + 1, values[fields[k]]);
+    st.bindInt(fields.size() + 1, rowid);
+    st.step();
+    if (st.changes() == 0)
+        throw jetError(jet::kRecordDeleted);
+}
+
+void RowWriter::remove(qint64 rowid)
+{
+    Statement st = m_db->c().prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualifiedTable()));
+    st.bindInt(1, rowid);
+    st.step();
+    if (st.changes() == 0)
+        throw jetError(jet::kRecordDeleted);
+}
+
+void RowWriter::load(const Statement &st, QList<Variant> &values, QList<bool> &loaded)
+{
+    const int n = m_meta.fields.size();
+    values.resize(n);
+    loaded.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const int type = m_meta.fields[i].type;
+        if (type == dbLongBinary) {
+            values[i] = Variant();
+            loaded[i] = false;
+        } else {
+            values[i] = st.value(i + 1, type);
+            loaded[i] = true;
+        }
+    }
+}
+
+bool RowWriter::read(qint64 rowid, QList<Variant> &values, QList<bool> &loaded)
+{
+    refresh();
+    Statement st = m_db->c().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(m_selectList, qualifiedTable()));
+    st.bindInt(1, rowid);
+    if (!st.step())
+        return false;
+    load(st, values, loaded);
+    return true;
+}
+
+Variant RowWriter::readField(qint64 rowid, int field)
+{
+    refresh();
+    const FieldMeta &f = m_meta.fields.at(field);
+    Statement st = m_db->c().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(quoteId(f.name), qualifiedTable()));
+    st.bindInt(1, rowid);
+    if (!st.step())
+        throw jetError(jet::kRecordDeleted);
+    return st.value(0, f.type);
+}
+
+qint64 RowWriter::fieldSize(qint64 rowid, int field)
+{
+    refresh();
+    const FieldMeta &f = m_meta.fields.at(field);
+    Statement st = m_db->c().prepare(QStringLiteral("SELECT length(CAST(%1 AS BLOB)) FROM %2 WHERE rowid = ?1")
+                                          .arg(quoteId(f.name), qualifiedTable()));
+    st.bindInt(1, rowid);
+    if (!st.step())
+        throw jetError(jet::kRecordDeleted);
+    return st.isNull(0) ? 0 : st.int64(0);
+}
+
+QByteArray RowWriter::readChunk(qint64 rowid, int field, qint64 offset, qint64 bytes)
+{
+    refresh();
+    const FieldMeta &f = m_meta.fields.at(field);
+    if (f.type != dbLongBinary) {
+        const QByteArray all = readField(rowid, field).toByteArray();
+        return offset >= all.size() ? QByteArray() : all.mid(offset, bytes);
+    }
+    // Only the piece asked for is read from the file.
+    sqlite3_blob *blob = nullptr;
+    const int rc = sqlite3_blob_open(m_db->c().db(), m_file->alias.toUtf8().constData(), m_meta.name.toUtf8().constData(),
+                                     f.name.toUtf8().constData(), rowid, 0, &blob);
+    if (rc != SQLITE_OK) {
+        if (blob)
+            sqlite3_blob_close(blob);
+        return {}; // a Null or empty value
+    }
+    const qint64 size = sqlite3_blob_bytes(blob);
+    QByteArray out;
+    if (offset < size && bytes > 0) {
+        const qint64 n = std::min(bytes, size - offset);
+        out.resize(n);
+        if (sqlite3_blob_read(blob, out.data(), int(n), int(offset)) != SQLITE_OK)
+            out.clear();
+    }
+    sqlite3_blob_close(blob);
+    return out;
+}
+
+} // namespace qvr::dao::internal

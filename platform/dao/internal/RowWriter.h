@@ -1,0 +1,55 @@
+#pragma once
+// Reads and writes the rows of one stored table, applying the engine's value rules: types and
+// ranges, text sizes, zero-length texts, Required fields, defaults and auto-increment numbers.
+// What SQLite checks as well (unique indexes, relations, the same value rules for SQL) comes
+// back as the engine's errors through Connection::error.
+#include "platform/dao/internal/Objects.h"
+
+namespace qvr::dao::internal {
+
+class RowWriter
+{
+public:
+    RowWriter(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<FileState> file, const QString &table);
+
+    const TableMeta &meta();                 // follows schema changes (3420 when the table is gone)
+    Connection &conn() const { return m_db->c(); }
+    QString qualifiedTable();                // "f1"."Table"
+    const QString &alias() const { return m_file->alias; }
+
+    // A new record: each field's default, the auto-increment field's next number.
+    QList<Variant> newRecord();
+    // A value as the field stores it: 3421 when it cannot be one, 3163 for a text too long,
+    // 3164 for the auto-increment field.
+    Variant coerce(int field, const Variant &v);
+    // The rules of a whole record: 3314 for Null in a Required field, 3058 in a key, 3315 for a
+    // zero-length text where it is not allowed. `changed` limits the test to the fields written.
+    void validate(const QList<Variant> &values, const QList<bool> *changed);
+
+    qint64 insert(const QList<Variant> &values);
+    void update(qint64 rowid, const QList<Variant> &values, const QList<bool> &changed);
+    void remove(qint64 rowid);
+
+    // The columns of a row; long binary columns are left out (loaded false) until asked for.
+    bool read(qint64 rowid, QList<Variant> &values, QList<bool> &loaded);
+    Variant readField(qint64 rowid, int field);
+    qint64 fieldSize(qint64 rowid, int field);
+    QByteArray readChunk(qint64 rowid, int field, qint64 offset, qint64 bytes);
+
+    // The SELECT list that read() and the table-type navigation use: rowid, then every field.
+    QString selectList();
+    // Fills a record from a statement whose columns are selectList().
+    void load(const Statement &st, QList<Variant> &values, QList<bool> &loaded);
+
+private:
+    void refresh();
+    std::shared_ptr<DatabaseImpl> m_db;
+    std::shared_ptr<FileState> m_file;
+    QString m_table;
+    TableMeta m_meta;
+    quint64 m_generation = ~quint64(0);
+    QString m_selectList;
+    QString m_insertSql;
+};
+
+} // namespace qvr::dao::internal

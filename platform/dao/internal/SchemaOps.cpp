@@ -1,0 +1,449 @@
+// Schema changes on a stored database: each is all or nothing, and keeps the catalog and the
+// SQLite objects in step.
+#include "platform/dao/internal/DefaultValue.h"
+#include "platform/dao/internal/Objects.h"
+#include "platform/dao/internal/SchemaSql.h"
+
+namespace qvr::dao::internal {
+
+namespace {
+
+constexpr int kNoFieldDefined = 3264;
+constexpr int kInvalidFieldType = 3259;
+
+bool validType(int type)
+{
+    return (type >= dbBoolean && type <= dbDate) || (type >= dbText && type <= dbMemo);
+}
+
+void checkName(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        throw DaoError(jet::kInvalidArgument, QStringLiteral("'%1' is not a valid name. Make sure that it does not include "
+                                                             "invalid characters or punctuation and that it is not too long.").arg(name));
+}
+
+bool nameTaken(const Catalog &cat, const QString &name)
+{
+    return cat.table(name) || cat.query(name);
+}
+
+void checkFields(const TableMeta &t)
+{
+    for (int i = 0; i < t.fields.size(); ++i) {
+        checkName(t.fields[i].name);
+        if (!validType(t.fields[i].type))
+            throw DaoError(kInvalidFieldType, QStringLiteral("Invalid field data type."));
+        if (t.fields[i].type == dbText && (t.fields[i].size < 1 || t.fields[i].size > 255))
+            throw jetError(jet::kInvalidArgument);
+        for (int j = 0; j < i; ++j)
+            if (sameName(t.fields[i].name, t.fields[j].name))
+                throw jetError(jet::kFieldDefinedTwice);
+    }
+    checkDefaults(t);
+}
+
+void checkIndexes(const TableMeta &t)
+{
+    int primaries = 0;
+    for (int i = 0; i < t.indexes.size(); ++i) {
+        const IndexMeta &ix = t.indexes[i];
+        checkName(ix.name);
+        if (ix.fields.isEmpty())
+            throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        for (const auto &f : ix.fields)
+            if (!t.field(f.name))
+                throw jetError(jet::kItemNotFound);
+        if (ix.primary && ++primaries > 1)
+            throw jetError(jet::kPrimaryKeyExists);
+        for (int j = 0; j < i; ++j)
+            if (sameName(ix.name, t.indexes[j].name))
+                throw jetError(jet::kIndexExists);
+    }
+}
+
+TableMeta storedTable(DatabaseImpl &db, const QString &name)
+{
+    const TableMeta *t = db.catalog().table(name);
+    if (!t)
+        throw jetError(jet::kItemNotFound);
+    return *t;
+}
+
+QHash<QString, QString> identitySources(const TableMeta &t)
+{
+    QHash<QString, QString> sources;
+    for (const FieldMeta &f : t.fields)
+        sources.insert(f.name.toCaseFolded(), f.name);
+    return sources;
+}
+
+void rebuild(DatabaseImpl &db, const TableMeta &oldMeta, TableMeta newMeta, const QHash<QString, QString> &sources)
+{
+    newMeta.sortFields();
+    Connection &c = db.c();
+    AtomicOp op(c);
+    rebuildTable(c, db.alias(), oldMeta, newMeta, sources, db.catalog().relations);
+    catalog::replaceFieldsAndIndexes(c, db.alias(), newMeta);
+    op.commit();
+    db.catalogChanged();
+}
+
+bool notNullChanges(const TableMeta &before, const TableMeta &after)
+{
+    for (const FieldMeta &f : after.fields) {
+        const bool nowRequired = f.required || after.fieldRequiredByIndex(f.name);
+        const FieldMeta *old = before.field(f.name);
+        const bool wasRequired = old && (old->required || before.fieldRequiredByIndex(old->name));
+        if (f.type != dbBoolean && nowRequired != wasRequired)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FieldMeta completedField(FieldMeta f)
+{
+    switch (f.type) {
+    case dbBoolean:
+    case dbByte:
+        f.size = 1;
+        break;
+    case dbInteger:
+        f.size = 2;
+        break;
+    case dbLong:
+    case dbSingle:
+        f.size = 4;
+        break;
+    case dbCurrency:
+    case dbDouble:
+    case dbDate:
+        f.size = 8;
+        break;
+    case dbText:
+        if (f.size == 0)
+            f.size = 50;
+        break;
+    default:
+        f.size = 0;
+        break;
+    }
+    if (f.attributes == 0)
+        f.attributes = (f.type == dbText || f.type == dbMemo || f.type == dbLongBinary) ? dbVariableField : dbFixedField;
+    if (!f.isText())
+        f.allowZeroLength = false;
+    return f;
+}
+
+void appendTable(DatabaseImpl &db, TableMeta meta)
+{
+    checkName(meta.name);
+    Connection &c = db.c();
+    if (nameTaken(db.catalog(), meta.name))
+        throw jetError(db.catalog().query(meta.name) ? jet::kObjectExists : jet::kTableExists, meta.name);
+    if (meta.isLink()) {
+        meta.attributes |= dbAttachedTable;
+        meta.fields.clear();
+        meta.indexes.clear();
+        AtomicOp op(c);
+        catalog::insertTable(c, db.alias(), meta);
+        op.commit();
+        db.catalogChanged();
+        return;
+    }
+    if (meta.fields.isEmpty())
+        throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append TableDef or Index."));
+    for (int i = 0; i < meta.fields.size(); ++i) {
+        meta.fields[i] = completedField(meta.fields[i]);
+        meta.fields[i].seq = i + 1;
+    }
+    checkFields(meta);
+    checkIndexes(meta);
+    meta.sortFields();
+
+    AtomicOp op(c);
+    c.exec(createTableSql(db.alias(), meta, meta.name));
+    for (const IndexMeta &ix : meta.indexes)
+        for (const QString &sql : createIndexSql(db.alias(), meta, ix))
+            c.exec(sql);
+    catalog::insertTable(c, db.alias(), meta);
+    op.commit();
+    db.catalogChanged();
+}
+
+void deleteTable(DatabaseImpl &db, const QString &name)
+{
+    const TableMeta t = storedTable(db, name);
+    for (const RelationMeta &r : db.catalog().relations)
+        if (sameName(r.table, t.name) || sameName(r.foreignTable, t.name))
+            throw jetError(jet::kUsedInRelationship);
+    Connection &c = db.c();
+    AtomicOp op(c);
+    if (!t.isLink())
+        c.exec(QStringLiteral("DROP TABLE %1.%2").arg(quoteId(db.alias()), quoteId(t.name)));
+    catalog::deleteTable(c, db.alias(), t.name);
+    op.commit();
+    db.catalogChanged();
+}
+
+void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit)
+{
+    TableMeta t = storedTable(db, name);
+    const QString oldName = t.name;
+    edit(t);
+    if (!sameName(oldName, t.name) || oldName != t.name)
+        throw jetError(jet::kInvalidOperation); // renaming a stored table is not offered
+    if (!t.connect.isEmpty())
+        t.attributes |= dbAttachedTable;
+    Connection &c = db.c();
+    AtomicOp op(c);
+    catalog::updateTableProperties(c, db.alias(), t);
+    op.commit();
+    db.catalogChanged();
+}
+
+void appendField(DatabaseImpl &db, const QString &table, FieldMeta field)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    if (oldMeta.isLink())
+        throw jetError(jet::kInvalidOperation);
+    TableMeta newMeta = oldMeta;
+    field = completedField(field);
+    int seq = 0;
+    for (const FieldMeta &f : oldMeta.fields)
+        seq = std::max(seq, f.seq);
+    field.seq = seq + 1;
+    newMeta.fields.append(field);
+    checkFields(newMeta);
+    // Rows already stored hold Null in the new field (a Boolean holds False).
+    rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+}
+
+void deleteField(DatabaseImpl &db, const QString &table, const QString &field)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    const int at = oldMeta.fieldIndex(field);
+    if (at < 0)
+        throw jetError(jet::kItemNotFound);
+    for (const IndexMeta &ix : oldMeta.indexes)
+        if (ix.covers(field))
+            throw jetError(jet::kFieldInIndex);
+    for (const RelationMeta &r : db.catalog().relations)
+        for (const auto &rf : r.fields)
+            if ((sameName(r.table, table) && sameName(rf.name, field)) || (sameName(r.foreignTable, table) && sameName(rf.foreignName, field)))
+                throw jetError(jet::kFieldInIndex);
+    TableMeta newMeta = oldMeta;
+    newMeta.fields.removeAt(at);
+    if (newMeta.fields.isEmpty())
+        throw jetError(jet::kInvalidOperation);
+    QHash<QString, QString> sources = identitySources(oldMeta);
+    sources.remove(field.toCaseFolded());
+    rebuild(db, oldMeta, newMeta, sources);
+}
+
+void alterField(DatabaseImpl &db, const QString &table, const QString &field, const std::function<void(FieldMeta &)> &edit)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    const int at = oldMeta.fieldIndex(field);
+    if (at < 0)
+        throw jetError(jet::kItemNotFound);
+    const FieldMeta before = oldMeta.fields[at];
+    FieldMeta after = before;
+    edit(after);
+    if (after.type != before.type || after.attributes != before.attributes
+        || (after.size != before.size && before.type != dbText))
+        throw jetError(jet::kInvalidOperation);
+    TableMeta newMeta = oldMeta;
+    newMeta.fields[at] = after;
+    checkFields(newMeta);
+
+    QHash<QString, QString> sources = identitySources(oldMeta);
+    const bool renamed = after.name != before.name;
+    if (renamed) {
+        sources.remove(before.name.toCaseFolded());
+        sources.insert(after.name.toCaseFolded(), before.name);
+        for (IndexMeta &ix : newMeta.indexes)
+            for (IndexFieldMeta &f : ix.fields)
+                if (sameName(f.name, before.name))
+                    f.name = after.name;
+    }
+    const bool onlyCatalog = !renamed && after.size == before.size && after.ordinalPosition == before.ordinalPosition
+        && after.required == before.required && after.allowZeroLength == before.allowZeroLength
+        && after.defaultValue == before.defaultValue;
+    Connection &c = db.c();
+    if (onlyCatalog) {
+        AtomicOp op(c);
+        catalog::replaceFieldsAndIndexes(c, db.alias(), newMeta);
+        op.commit();
+        db.catalogChanged();
+        return;
+    }
+    newMeta.sortFields();
+    AtomicOp op(c);
+    if (renamed) {
+        // The relations name the field too; their triggers are made again from the new names.
+        catalog::renameRelationField(c, db.alias(), oldMeta.name, before.name, after.name);
+        db.catalogChanged();
+    }
+    rebuildTable(c, db.alias(), oldMeta, newMeta, sources, db.catalog().relations);
+    catalog::replaceFieldsAndIndexes(c, db.alias(), newMeta);
+    op.commit();
+    db.catalogChanged();
+}
+
+void appendIndex(DatabaseImpl &db, const QString &table, IndexMeta index)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    if (oldMeta.isLink())
+        throw jetError(jet::kInvalidOperation);
+    TableMeta newMeta = oldMeta;
+    newMeta.indexes.append(index);
+    checkIndexes(newMeta);
+    if (notNullChanges(oldMeta, newMeta)) {
+        rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+        return;
+    }
+    Connection &c = db.c();
+    AtomicOp op(c);
+    for (const QString &sql : createIndexSql(db.alias(), newMeta, index))
+        c.exec(sql);
+    catalog::replaceFieldsAndIndexes(c, db.alias(), newMeta);
+    op.commit();
+    db.catalogChanged();
+}
+
+void deleteIndex(DatabaseImpl &db, const QString &table, const QString &index)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    const int at = oldMeta.indexIndex(index);
+    if (at < 0)
+        throw jetError(jet::kItemNotFound);
+    TableMeta newMeta = oldMeta;
+    const IndexMeta removed = newMeta.indexes.takeAt(at);
+    if (notNullChanges(oldMeta, newMeta)) {
+        rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+        return;
+    }
+    Connection &c = db.c();
+    AtomicOp op(c);
+    if (!indexIsRowid(oldMeta, removed))
+        c.exec(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(quoteId(db.alias()), quoteId(physicalIndexName(oldMeta.name, removed.name))));
+    catalog::replaceFieldsAndIndexes(c, db.alias(), newMeta);
+    op.commit();
+    db.catalogChanged();
+}
+
+void appendRelation(DatabaseImpl &db, RelationMeta r)
+{
+    checkName(r.name);
+    const Catalog &cat = db.catalog();
+    if (cat.relation(r.name))
+        throw jetError(jet::kObjectExists, r.name);
+    const TableMeta *parent = cat.table(r.table);
+    const TableMeta *child = cat.table(r.foreignTable);
+    if (!parent || !child || parent->isLink() || child->isLink())
+        throw jetError(jet::kItemNotFound);
+    if (r.fields.isEmpty())
+        throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append Relation."));
+    for (auto &f : r.fields) {
+        const FieldMeta *pf = parent->field(f.name);
+        const FieldMeta *cf = child->field(f.foreignName);
+        if (!pf || !cf)
+            throw jetError(jet::kItemNotFound);
+        f.name = pf->name;
+        f.foreignName = cf->name;
+        if ((pf->type == dbText || pf->type == dbMemo) != (cf->type == dbText || cf->type == dbMemo))
+            throw jetError(jet::kRelationFieldMismatch);
+    }
+    r.table = parent->name;
+    r.foreignTable = child->name;
+
+    Connection &c = db.c();
+    if (r.enforced()) {
+        // The referenced fields must be a unique key of the primary table.
+        bool keyed = false;
+        for (const IndexMeta &ix : parent->indexes) {
+            if (!(ix.unique || ix.primary) || ix.fields.size() != r.fields.size())
+                continue;
+            bool all = true;
+            for (const auto &f : r.fields)
+                all = all && ix.covers(f.name);
+            keyed = keyed || all;
+        }
+        if (!keyed)
+            throw jetError(jet::kNoUniqueIndexForRelation);
+        // Rows already stored must keep the rule.
+        QStringList childNotNull, match;
+        for (const auto &f : r.fields) {
+            childNotNull << QStringLiteral("c.%1 IS NOT NULL").arg(quoteId(f.foreignName));
+            match << QStringLiteral("p.%1 = c.%2").arg(quoteId(f.name), quoteId(f.foreignName));
+        }
+        Statement st = c.prepare(QStringLiteral("SELECT 1 FROM %1.%2 AS c WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1.%4 AS p WHERE %5) LIMIT 1")
+                                     .arg(quoteId(db.alias()), quoteId(r.foreignTable), childNotNull.join(QStringLiteral(" AND ")),
+                                          quoteId(r.table), match.join(QStringLiteral(" AND "))));
+        if (st.step())
+            throw jetError(jet::kDataViolatesIntegrity, r.foreignTable);
+    }
+    AtomicOp op(c);
+    for (const QString &sql : relationTriggerSql(db.alias(), r))
+        c.exec(sql);
+    catalog::insertRelation(c, db.alias(), r);
+    op.commit();
+    db.catalogChanged();
+}
+
+void deleteRelation(DatabaseImpl &db, const QString &name)
+{
+    const RelationMeta *r = db.catalog().relation(name);
+    if (!r)
+        throw jetError(jet::kItemNotFound);
+    const RelationMeta relation = *r;
+    Connection &c = db.c();
+    AtomicOp op(c);
+    for (const QString &sql : dropRelationTriggerSql(db.alias(), relation))
+        c.exec(sql);
+    catalog::deleteRelation(c, db.alias(), relation.name);
+    op.commit();
+    db.catalogChanged();
+}
+
+void storeQuery(DatabaseImpl &db, const QString &name, const QString &sql)
+{
+    checkName(name);
+    if (nameTaken(db.catalog(), name))
+        throw jetError(jet::kObjectExists, name);
+    Connection &c = db.c();
+    AtomicOp op(c);
+    catalog::insertQuery(c, db.alias(), QueryMeta{name, sql});
+    op.commit();
+    db.catalogChanged();
+}
+
+void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql)
+{
+    const QueryMeta *q = db.catalog().query(name);
+    if (!q)
+        throw jetError(jet::kItemNotFound);
+    Connection &c = db.c();
+    AtomicOp op(c);
+    catalog::updateQuery(c, db.alias(), q->name, sql);
+    op.commit();
+    db.catalogChanged();
+}
+
+void deleteQuery(DatabaseImpl &db, const QString &name)
+{
+    const QueryMeta *q = db.catalog().query(name);
+    if (!q)
+        throw jetError(jet::kItemNotFound);
+    const QString stored = q->name;
+    Connection &c = db.c();
+    AtomicOp op(c);
+    catalog::deleteQuery(c, db.alias(), stored);
+    op.commit();
+    db.catalogChanged();
+}
+
+} // namespace qvr::dao::internal

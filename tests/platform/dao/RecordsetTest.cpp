@@ -1,0 +1,237 @@
+#include "tests/platform/dao/DaoFixture.h"
+
+using namespace qvr::dao;
+using namespace qvr::dao::test;
+
+namespace {
+
+class DaoRecordsetTest : public DaoTest
+{
+protected:
+    void SetUp() override
+    {
+        db = create();
+        // A counter key, a two-field index and a name index, as the league tables have.
+        makeTable(db, QStringLiteral("Giocatore"),
+                  {{"ID", dbLong, 4, false, true, "", dbFixedField | dbAutoIncrField},
+                   {"Squadra", dbLong, 4},
+                   {"Numero", dbInteger, 2},
+                   {"Nome", dbText, 30},
+                   {"Foto", dbLongBinary}},
+                  {{"Nome", {QStringLiteral("Nome")}},
+                   {"PrimaryKey", {QStringLiteral("ID")}, true},
+                   {"SquadraNumero", {QStringLiteral("Squadra"), QStringLiteral("Numero")}}});
+    }
+
+    void add(int squadra, const Variant &numero, const QString &nome)
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+        rs.AddNew();
+        rs["Squadra"].SetValue(squadra);
+        rs["Numero"].SetValue(numero);
+        rs["Nome"].SetValue(nome);
+        rs.Update();
+    }
+
+    QStringList namesInOrder(Recordset &rs, bool backwards = false)
+    {
+        QStringList names;
+        if (backwards) {
+            for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious())
+                names << rs["Nome"].Value().toString();
+        } else {
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                names << rs["Nome"].Value().toString();
+        }
+        return names;
+    }
+
+    Database db;
+};
+
+TEST_F(DaoRecordsetTest, AddNewGivesTheCounterBeforeUpdateAndNumbersNeverComeBack)
+{
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    EXPECT_EQ(rs.Type(), dbOpenTable);
+    EXPECT_TRUE(rs.Eof() && rs.Bof());
+    rs.AddNew();
+    const Variant first = rs["ID"].Value();
+    EXPECT_EQ(first, Variant(1));
+    EXPECT_EQ(errorOf([&] { rs["ID"].SetValue(7); }), jet::kFieldNotUpdatable);
+    rs["Nome"].SetValue(QStringLiteral("Rossi"));
+    rs.Update();
+    rs.AddNew();
+    EXPECT_EQ(rs["ID"].Value(), Variant(2));
+    rs.CancelUpdate();
+    add(1, 10, QStringLiteral("Bianchi"));
+    EXPECT_EQ(rs.RecordCount(), 2);
+
+    // The last number given is never given again, even after its row is deleted.
+    rs.SetIndex(QStringLiteral("PrimaryKey"));
+    rs.MoveLast();
+    EXPECT_EQ(rs["ID"].Value(), Variant(3));
+    rs.Delete();
+    EXPECT_EQ(errorOf([&] { rs["Nome"].Value(); }), jet::kRecordDeleted);
+    rs.AddNew();
+    EXPECT_EQ(rs["ID"].Value(), Variant(4));
+}
+
+TEST_F(DaoRecordsetTest, EditUpdateAndCancelFollowTheObjectRules)
+{
+    add(1, 10, QStringLiteral("Rossi"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    EXPECT_EQ(errorOf([&] { rs["Nome"].SetValue(QStringLiteral("x")); }), jet::kUpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), jet::kUpdateWithoutEdit);
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("Verdi"));
+    EXPECT_EQ(rs.EditMode(), dbEditInProgress);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Rossi")));
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("Verdi"));
+    rs.Update();
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Verdi")));
+    EXPECT_EQ(rs.Fields(3).Name(), QStringLiteral("Nome"));
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("Cognome")); }), jet::kItemNotFound);
+
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(errorOf([&] { rs["Nome"].Value(); }), jet::kNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), jet::kNoCurrentRecord);
+    rs.MovePrevious();
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Verdi")));
+}
+
+TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndNullsComeFirst)
+{
+    for (const char *name : {"zoff", "bergomi", "Albertini", "Baresi"})
+        add(1, 1, QString::fromUtf8(name));
+    add(1, 2, QString());
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.SetIndex(QStringLiteral("Nome"));
+    const QStringList forward = namesInOrder(rs);
+    EXPECT_EQ(forward, (QStringList{QString(), QStringLiteral("Albertini"), QStringLiteral("Baresi"), QStringLiteral("bergomi"),
+                                    QStringLiteral("zoff")}));
+    QStringList backward = namesInOrder(rs, true);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
+}
+
+TEST_F(DaoRecordsetTest, SeekFindsKeysWithEveryComparisonInIndexOrder)
+{
+    // Squadra, Numero: (1,1) (1,5) (2,3) (2,7) (2,Null) (3,2)
+    add(1, 5, QStringLiteral("b"));
+    add(1, 1, QStringLiteral("a"));
+    add(2, 7, QStringLiteral("e"));
+    add(2, 3, QStringLiteral("d"));
+    add(2, Variant(), QStringLiteral("c"));
+    add(3, 2, QStringLiteral("f"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    EXPECT_EQ(errorOf([&] { rs.Seek(QStringLiteral("="), 1); }), jet::kNoCurrentIndex);
+    rs.SetIndex(QStringLiteral("SquadraNumero"));
+
+    struct Case
+    {
+        const char *op;
+        QList<Variant> keys;
+        const char *found; // nullptr: no match
+    };
+    const Case cases[] = {
+        {"=", {2, 3}, "d"},   {"=", {2, 4}, nullptr}, {"=", {2}, "c"},      {">=", {2, 4}, "e"},  {">=", {2, 3}, "d"},
+        {">", {2, 3}, "e"},   {">", {2, 7}, "f"},     {">", {3, 2}, nullptr}, {"<", {2, 3}, "c"}, {"<=", {2, 3}, "d"},
+        {"<", {2, 7}, "d"},   {"<", {1, 1}, nullptr}, {"<=", {2}, "e"},     {"<", {2}, "b"},      {">=", {0}, "a"},
+        {">", {2}, "f"},
+    };
+    for (const Case &c : cases) {
+        rs.Seek(QString::fromLatin1(c.op), c.keys);
+        SCOPED_TRACE(std::string(c.op) + " " + std::to_string(c.keys.size()));
+        if (!c.found) {
+            EXPECT_TRUE(rs.NoMatch());
+            EXPECT_TRUE(rs.Eof());
+            continue;
+        }
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_EQ(rs["Nome"].Value().toString(), QString::fromLatin1(c.found));
+    }
+    // From a found key the moves follow the index.
+    rs.Seek(QStringLiteral("="), 2, 3);
+    rs.MoveNext();
+    EXPECT_EQ(rs["Nome"].Value().toString(), QStringLiteral("e"));
+    rs.MovePrevious();
+    rs.MovePrevious();
+    EXPECT_EQ(rs["Nome"].Value().toString(), QStringLiteral("c"));
+    rs.MovePrevious();
+    EXPECT_EQ(rs["Nome"].Value().toString(), QStringLiteral("b"));
+}
+
+TEST_F(DaoRecordsetTest, SeekOnTextIgnoresCaseAndAccentedCapitals)
+{
+    add(1, 1, QString::fromUtf8("Nicolò"));
+    add(1, 2, QStringLiteral("Nicola"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.SetIndex(QStringLiteral("Nome"));
+    rs.Seek(QStringLiteral("="), QString::fromUtf8("NICOLÒ"));
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs["Numero"].Value(), Variant(1));
+    rs.Seek(QStringLiteral("="), QStringLiteral("nicola"));
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs["Numero"].Value(), Variant(2));
+}
+
+TEST_F(DaoRecordsetTest, LongBinaryGoesInAndOutInPieces)
+{
+    QByteArray data;
+    for (int i = 0; i < 100000; ++i)
+        data.append(char(i * 7));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.AddNew();
+    for (qsizetype at = 0; at < data.size(); at += 32768)
+        rs["Foto"].AppendChunk(data.mid(at, 32768));
+    rs.Update();
+    rs.MoveFirst();
+    EXPECT_EQ(rs["Foto"].FieldSize(), data.size());
+    QByteArray back;
+    for (qint64 at = 0; at < rs["Foto"].FieldSize(); at += 1024)
+        back.append(rs["Foto"].GetChunk(at, 1024));
+    EXPECT_EQ(back, data);
+
+    // After Edit the first piece replaces the value, the next ones add to it.
+    rs.Edit();
+    rs["Foto"].AppendChunk("ab");
+    rs["Foto"].AppendChunk("cd");
+    rs.Update();
+    EXPECT_EQ(rs["Foto"].GetChunk(0, 100), QByteArray("abcd"));
+    EXPECT_EQ(rs["Foto"].GetChunk(10, 100), QByteArray());
+}
+
+TEST_F(DaoRecordsetTest, DynasetOverOneTableCanBeEditedOthersCannot)
+{
+    add(1, 1, QStringLiteral("Rossi"));
+    add(2, 2, QStringLiteral("Bianchi"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Giocatore WHERE Squadra = 2"));
+    EXPECT_EQ(rs.Type(), dbOpenDynaset);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    ASSERT_TRUE(rs.Updatable());
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("Verdi"));
+    rs.Update();
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Verdi")));
+    rs.AddNew();
+    rs["Nome"].SetValue(QStringLiteral("Neri"));
+    rs["Squadra"].SetValue(2);
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 2);
+
+    Recordset check = db.OpenRecordset(QStringLiteral("SELECT Nome FROM Giocatore ORDER BY Nome"), dbOpenSnapshot);
+    QStringList names;
+    for (; !check.Eof(); check.MoveNext())
+        names << check["Nome"].Value().toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Neri"), QStringLiteral("Rossi"), QStringLiteral("Verdi")}));
+    EXPECT_EQ(errorOf([&] { check.MoveFirst(); check.Edit(); }), jet::kReadOnly);
+
+    Recordset grouped = db.OpenRecordset(QStringLiteral("SELECT Squadra, count(*) AS N FROM Giocatore GROUP BY Squadra"));
+    EXPECT_FALSE(grouped.Updatable());
+    EXPECT_EQ(errorOf([&] { grouped.Edit(); }), jet::kReadOnly);
+}
+
+} // namespace
