@@ -143,9 +143,10 @@ BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, co
     const EngineSchema schema(db);
     BoundJetSql bound;
     bound.translation = translateJetSql(jetSql, schema);
-    if (!bound.translation.ok)
-        throw DaoError(jet::kSyntaxError, bound.translation.error.isEmpty() ? jetDescription(jet::kSyntaxError, jetSql)
-                                                                             : bound.translation.error);
+    if (!bound.translation.ok) {
+        const int number = bound.translation.errorNumber ? bound.translation.errorNumber : jet::kSyntaxError;
+        throw DaoError(number, bound.translation.error.isEmpty() ? jetDescription(number, jetSql) : bound.translation.error);
+    }
     QHash<QString, int> declared;
     for (const auto &p : bound.translation.declaredParameters)
         declared.insert(p.first.toCaseFolded(), jetTypeFromParameterType(p.second));

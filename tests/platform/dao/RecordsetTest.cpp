@@ -23,7 +23,7 @@ protected:
                    {"SquadraNumero", {QStringLiteral("Squadra"), QStringLiteral("Numero")}}});
     }
 
-    void add(int squadra, const Variant &numero, const QString &nome)
+    void add(int squadra, const Variant &numero, const Variant &nome)
     {
         Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
         rs.AddNew();
@@ -102,16 +102,16 @@ TEST_F(DaoRecordsetTest, EditUpdateAndCancelFollowTheObjectRules)
     EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Verdi")));
 }
 
-TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndNullsComeFirst)
+TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndAccentsAndNullsComeFirst)
 {
-    for (const char *name : {"zoff", "bergomi", "Albertini", "Baresi"})
+    for (const char *name : {"zoff", "bergomi", "Èrcole", "Albertini", "Baresi", "eder"})
         add(1, 1, QString::fromUtf8(name));
-    add(1, 2, QString());
+    add(1, 2, Variant());
     Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
     rs.SetIndex(QStringLiteral("Nome"));
     const QStringList forward = namesInOrder(rs);
     EXPECT_EQ(forward, (QStringList{QString(), QStringLiteral("Albertini"), QStringLiteral("Baresi"), QStringLiteral("bergomi"),
-                                    QStringLiteral("zoff")}));
+                                    QStringLiteral("eder"), QString::fromUtf8("Èrcole"), QStringLiteral("zoff")}));
     QStringList backward = namesInOrder(rs, true);
     std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(backward, forward);
