@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace qvr::grid {
 
@@ -77,6 +78,54 @@ int htmlFontSize(double points)
     return 7;
 }
 
+// The attributes that end a cell's TD tag, and the tags around its text.
+struct CellHtml
+{
+    QString attributes;
+    QString open;
+    QString close;
+};
+
+CellHtml makeLook(const CellFormat &f, bool header, bool centredHeader, const QString &font, double points)
+{
+    CellHtml look;
+    const int h = centredHeader ? AlignCenter : f.hAlign;
+    look.attributes += h == AlignRight ? QStringLiteral(" ALIGN=RIGHT")
+                       : h == AlignCenter ? QStringLiteral(" ALIGN=CENTER") : QStringLiteral(" ALIGN=LEFT");
+    look.attributes += f.vAlign == AlignTop ? QStringLiteral(" VALIGN=TOP")
+                       : f.vAlign == AlignBottom ? QStringLiteral(" VALIGN=BOTTOM") : QStringLiteral(" VALIGN=MIDDLE");
+    const Colour back = header && f.back == colour::White ? colour::Silver : f.back;
+    look.attributes += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(back));
+    QStringList css;
+    static const char *sides[] = {"left", "right", "top", "bottom"};
+    for (int s = 0; s < 4; ++s)
+        if (f.borders[size_t(s)].style > 0)
+            css << QStringLiteral("border-%1:%2").arg(QLatin1String(sides[s]), borderCss(f.borders[size_t(s)]));
+    if (!css.isEmpty())
+        look.attributes += QStringLiteral(" STYLE=\"%1\"").arg(css.join(u';'));
+    look.attributes += u'>';
+
+    look.open = QStringLiteral("<FONT FACE=\"%1\" SIZE=%2 STYLE=\"font-size:%3pt\" COLOR=\"%4\">")
+                    .arg(escapeHtml(font))
+                    .arg(htmlFontSize(points))
+                    .arg(numberText(points).replace(u',', u'.'))
+                    .arg(htmlColour(f.fore));
+    if (f.bold) {
+        look.open += QStringLiteral("<B>");
+        look.close.prepend(QStringLiteral("</B>"));
+    }
+    if (f.italic) {
+        look.open += QStringLiteral("<I>");
+        look.close.prepend(QStringLiteral("</I>"));
+    }
+    if (f.underline) {
+        look.open += QStringLiteral("<U>");
+        look.close.prepend(QStringLiteral("</U>"));
+    }
+    look.close += QStringLiteral("</FONT>");
+    return look;
+}
+
 } // namespace
 
 bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile) const
@@ -115,6 +164,22 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
         return n;
     };
 
+    // What every cell of a column, and every cell of one look, writes alike, made once.
+    std::vector<QString> columnStart(size_t(m_maxCols) + 1);
+    for (int c = 0; c <= m_maxCols; ++c)
+        columnStart[size_t(c)] = QStringLiteral("<TD WIDTH=") + QString::number(std::lround(ColWidth(c) * kPixelsPerChar));
+    std::unordered_map<QString, CellHtml> looks;
+    auto lookOf = [&](const Cell &cell, bool header, const QString &font, double points) -> const CellHtml & {
+        const CellFormat &f = cell.fmt();
+        const bool centredHeader = header && f.hAlign == AlignLeft && cell.text.isEmpty();
+        QString key = QString::number(quintptr(&f), 16) + u'|' + font + u'|' + QString::number(points)
+                      + (header ? u'h' : u'c') + (centredHeader ? u'1' : u'0');
+        auto it = looks.find(key);
+        if (it == looks.end())
+            it = looks.emplace(std::move(key), makeLook(f, header, centredHeader, font, points)).first;
+        return it->second;
+    };
+
     for (int r = firstRow; r <= m_maxRows; ++r) {
         if (isRowHidden(r))
             continue;
@@ -133,62 +198,37 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
             const Cell &cell = at(c, r);
             const CellFormat &f = cell.fmt();
             const bool header = r == 0 || c == 0;
+            const CellHtml &look = lookOf(cell, header, fontNameAt(c, r), fontSizeAt(c, r));
 
-            double width = 0;
-            for (int k = c; k < c + std::max(colSpan, 1); ++k)
-                width += isColHidden(k) ? 0 : ColWidth(k);
-            QString td = QStringLiteral("<TD WIDTH=%1").arg(std::lround(width * kPixelsPerChar));
-            if (colSpan > 1)
-                td += QStringLiteral(" COLSPAN=%1").arg(colSpan);
+            if (colSpan == 1) {
+                table += columnStart[size_t(c)];
+            } else {
+                double width = 0;
+                for (int k = c; k < c + colSpan; ++k)
+                    width += isColHidden(k) ? 0 : ColWidth(k);
+                table += QStringLiteral("<TD WIDTH=") + QString::number(std::lround(width * kPixelsPerChar))
+                         + QStringLiteral(" COLSPAN=") + QString::number(colSpan);
+            }
             if (rowSpan > 1)
-                td += QStringLiteral(" ROWSPAN=%1").arg(rowSpan);
-            const int h = header && f.hAlign == AlignLeft && cell.text.isEmpty() ? AlignCenter : f.hAlign;
-            td += h == AlignRight ? QStringLiteral(" ALIGN=RIGHT")
-                  : h == AlignCenter ? QStringLiteral(" ALIGN=CENTER") : QStringLiteral(" ALIGN=LEFT");
-            td += f.vAlign == AlignTop ? QStringLiteral(" VALIGN=TOP")
-                  : f.vAlign == AlignBottom ? QStringLiteral(" VALIGN=BOTTOM") : QStringLiteral(" VALIGN=MIDDLE");
-            const Colour back = header && f.back == colour::White ? colour::Silver : f.back;
-            td += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(back));
-            QStringList css;
-            static const char *sides[] = {"left", "right", "top", "bottom"};
-            for (int s = 0; s < 4; ++s)
-                if (f.borders[size_t(s)].style > 0)
-                    css << QStringLiteral("border-%1:%2").arg(QLatin1String(sides[s]), borderCss(f.borders[size_t(s)]));
-            if (!css.isEmpty())
-                td += QStringLiteral(" STYLE=\"%1\"").arg(css.join(u';'));
-            td += u'>';
+                table += QStringLiteral(" ROWSPAN=") + QString::number(rowSpan);
+            table += look.attributes;
 
-            QString content;
             if (!header && f.type == CellType::Picture && !f.picture.isEmpty()) {
                 const QString name = QStringLiteral("SPR%1.jpg").arg(++pictureNumber, 5, 10, QChar(u'0'));
                 QFile picture(folder.filePath(name));
                 if (picture.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     picture.write(f.picture);
-                content = QStringLiteral("<IMG SRC=\"%1\">").arg(name);
+                table += QStringLiteral("<IMG SRC=\"") + name + QStringLiteral("\">");
             } else if (!header && f.type == CellType::CheckBox) {
-                content = GetText(c, r) == QLatin1String("1") ? QStringLiteral("[X]") : QStringLiteral("[&nbsp;]");
+                table += GetText(c, r) == QLatin1String("1") ? QStringLiteral("[X]") : QStringLiteral("[&nbsp;]");
             } else {
                 const QString text = shownText(c, r);
-                if (text.trimmed().isEmpty()) {
-                    content = QStringLiteral("&nbsp;");
-                } else {
-                    const double points = fontSizeAt(c, r);
-                    content = QStringLiteral("<FONT FACE=\"%1\" SIZE=%2 STYLE=\"font-size:%3pt\" COLOR=\"%4\">")
-                                  .arg(escapeHtml(fontNameAt(c, r)))
-                                  .arg(htmlFontSize(points))
-                                  .arg(numberText(points).replace(u',', u'.'))
-                                  .arg(htmlColour(f.fore));
-                    QString inner = escapeHtml(text);
-                    if (f.underline)
-                        inner = QStringLiteral("<U>") + inner + QStringLiteral("</U>");
-                    if (f.italic)
-                        inner = QStringLiteral("<I>") + inner + QStringLiteral("</I>");
-                    if (f.bold)
-                        inner = QStringLiteral("<B>") + inner + QStringLiteral("</B>");
-                    content += inner + QStringLiteral("</FONT>");
-                }
+                if (text.trimmed().isEmpty())
+                    table += QStringLiteral("&nbsp;");
+                else
+                    table += look.open + escapeHtml(text) + look.close;
             }
-            table += td + content + QStringLiteral("</TD>\n");
+            table += QStringLiteral("</TD>\n");
         }
         table += QStringLiteral("</TR>\n");
     }
