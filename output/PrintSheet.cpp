@@ -1,0 +1,132 @@
+#include "output/PrintSheet.h"
+
+namespace qvr::output {
+
+using namespace grid;
+
+void RiempiCelleVuote(Grid &sheet)
+{
+    for (int c = 1; c <= sheet.MaxCols(); ++c)
+        for (int r = 1; r <= sheet.MaxRows(); ++r)
+            if (sheet.GetText(c, r).trimmed().isEmpty())
+                sheet.SetText(c, r, QStringLiteral(" "));
+}
+
+void FormattaCelleVuote(Grid &sheet)
+{
+    const bool block = sheet.BlockMode();
+    const int col = sheet.Col(), row = sheet.Row();
+    sheet.setBlockMode(false);
+    for (int c = 1; c <= sheet.MaxCols(); ++c)
+        for (int r = 1; r <= sheet.MaxRows(); ++r)
+            if (sheet.GetText(c, r).trimmed().isEmpty()) {
+                sheet.setCol(c);
+                sheet.setRow(r);
+                sheet.setAction(ActionClearText);
+            }
+    sheet.setCol(col);
+    sheet.setRow(row);
+    sheet.setBlockMode(block);
+}
+
+void raiseRowCount(Grid &sheet, int rows)
+{
+    if (sheet.MaxRows() < rows)
+        sheet.setMaxRows(rows);
+}
+
+namespace {
+
+void applyStyle(Grid &sheet, const TextStyle &style)
+{
+    sheet.setFontName(kFontName);
+    if (style.size > 0)
+        sheet.setFontSize(style.size);
+    if (style.bold)
+        sheet.setFontBold(*style.bold);
+    if (style.italic)
+        sheet.setFontItalic(*style.italic);
+    if (style.underline)
+        sheet.setFontUnderline(*style.underline);
+    if (style.hAlign)
+        sheet.setTypeHAlign(*style.hAlign);
+    if (style.fore)
+        sheet.setForeColor(*style.fore);
+    if (style.back)
+        sheet.setBackColor(*style.back);
+}
+
+void selectBlock(Grid &sheet, int c1, int r1, int c2, int r2)
+{
+    sheet.setCol(c1);
+    sheet.setRow(r1);
+    sheet.setCol2(c2);
+    sheet.setRow2(r2);
+    sheet.setBlockMode(true);
+}
+
+} // namespace
+
+void styleRange(Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style)
+{
+    selectBlock(sheet, c1, r1, c2, r2);
+    applyStyle(sheet, style);
+    sheet.setBlockMode(false);
+}
+
+void writeCell(Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
+{
+    sheet.setBlockMode(false);
+    sheet.setCol(col);
+    sheet.setRow(row);
+    sheet.setCellType(CellType::Edit);
+    applyStyle(sheet, style);
+    sheet.setText(text);
+}
+
+void writeTitleBlock(Grid &sheet, const QString &title, const QString &subtitle)
+{
+    raiseRowCount(sheet, 2);
+    writeCell(sheet, 3, 1, title, {kTitleSize, true, true, {}, AlignLeft, {}, {}});
+    sheet.setTypeVAlign(AlignVCenter);
+    writeCell(sheet, 3, 2, subtitle, {kSubtitleSize, false, true, {}, AlignLeft, {}, {}});
+    sheet.setTypeVAlign(AlignVCenter);
+}
+
+void drawLines(Grid &sheet, int c1, int r1, int c2, int r2, Colour colour, int sides)
+{
+    sheet.setBorderColour(colour);
+    sheet.setBorderStyle(1);
+    sheet.setBorderSides(sides);
+    selectBlock(sheet, c1, r1, c2, r2);
+    sheet.setAction(ActionBorder);
+    sheet.setBlockMode(false);
+}
+
+void writePictureCell(Grid &sheet, int col, int row, const QByteArray &picture)
+{
+    sheet.setBlockMode(false);
+    sheet.setCol(col);
+    sheet.setRow(row);
+    sheet.setCellType(CellType::Picture);
+    sheet.setTypeHAlign(AlignCenter);
+    sheet.setTypeVAlign(AlignVCenter);
+    sheet.setTypePictCenter(true);
+    sheet.setTypePictMaintainScale(true);
+    sheet.setTypePictStretch(true);
+    sheet.setRowHeight(row, kPictureRowHeight);
+    sheet.setTypePictPicture(picture);
+}
+
+Colour roleColour(int ruolo)
+{
+    switch (ruolo) {
+    case 1: return colour::Olive;
+    case 2: return colour::Green;
+    case 3: return colour::DarkRed;
+    case 4: return colour::Navy;
+    default: return colour::Black;
+    }
+}
+
+} // namespace qvr::output

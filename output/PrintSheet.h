@@ -1,0 +1,68 @@
+#pragma once
+// The print sheet: the grid every printout and file export is made from, and the house style
+// all print layouts share. Print routines receive the sheet and the row where their block
+// begins; they raise the row count to fit what they write (never lower it), leave the column
+// count and widths to the sheet's owner, and end every block with block mode off.
+#include "platform/grid/Grid.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qvr::output {
+
+// Puts one blank into every cell whose text is empty once blanks are trimmed, so a printed
+// calendar has no empty cells. Columns 1..MaxCols, and within each the rows 1..MaxRows.
+void RiempiCelleVuote(grid::Grid &sheet);
+
+// Clears, one cell at a time, every cell whose text is empty once blanks are trimmed (a cell
+// of blanks becomes truly empty), as the roster sheet needs before its HTML export.
+void FormattaCelleVuote(grid::Grid &sheet);
+
+// --- house style
+
+// Font sizes of the printouts.
+constexpr double kTitleSize = 26;     // the title of a printout
+constexpr double kSectionSize = 12;   // titles of sections and tables
+constexpr double kSubtitleSize = 10;  // subtitles, heading lines, totals
+constexpr double kPictureRowHeight = 13;
+inline const QString kFontName = QStringLiteral("Verdana");
+
+// Raises the row count to `rows` when it is smaller.
+void raiseRowCount(grid::Grid &sheet, int rows);
+
+// How a cell or block is written: what is not set here keeps what the cell has.
+struct TextStyle
+{
+    double size = 0;                // 0: keep the size
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<int> hAlign;
+    std::optional<grid::Colour> fore;
+    std::optional<grid::Colour> back;
+};
+
+// Sets the style on the range (c1..c2, r1..r2), in Verdana, with block mode on and off again.
+void styleRange(grid::Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style);
+// Writes `text` into (col, row) as a text cell (kind 1) in Verdana with `style`.
+void writeCell(grid::Grid &sheet, int col, int row, const QString &text, const TextStyle &style);
+
+// The title block of the printouts that open with a title: cell (3, 1) the title, Verdana 26
+// bold italic, and cell (3, 2) the subtitle, Verdana 10 italic not bold; both left-aligned
+// text cells, vertically centred.
+void writeTitleBlock(grid::Grid &sheet, const QString &title, const QString &subtitle);
+
+// Draws lines in the two steps of the house style: colour, solid style and sides, then the
+// border action on the range. `sides` is the grid's bit set (1 left, 2 right, 4 top,
+// 8 bottom, 16 a box around the range).
+void drawLines(grid::Grid &sheet, int c1, int r1, int c2, int r2, grid::Colour colour, int sides);
+
+// A picture cell: kind picture, centred both ways, all three fitting switches on, the row
+// 13 high, and the picture (encoded image bytes).
+void writePictureCell(grid::Grid &sheet, int col, int row, const QByteArray &picture);
+
+// The text colour of a role 1..4 (P olive, D green, C dark red, A navy); black otherwise.
+grid::Colour roleColour(int ruolo);
+
+} // namespace qvr::output

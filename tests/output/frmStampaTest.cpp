@@ -1,0 +1,241 @@
+#include "common/WindowPlacement.h"
+#include "output/gui/UpDown.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/gui/PrinterSetup.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+class FakePrinter : public grid::PrinterSetup
+{
+public:
+    std::optional<grid::PrinterIdentity> currentPrinter() const override { return printer; }
+    bool runSetupDialog(QWidget *) override
+    {
+        if (!setupChooses)
+            return false;
+        printer = setupChooses;
+        return true;
+    }
+    std::optional<grid::PrinterIdentity> printer;
+    std::optional<grid::PrinterIdentity> setupChooses;
+};
+
+class frmStampaTest : public ::testing::Test
+{
+protected:
+    frmStampaTest() { smart.ImpostaMemorizzaPosizioni(true); }
+
+    std::unique_ptr<frmStampa> open(int kind)
+    {
+        auto dlg = std::make_unique<frmStampa>(printer, smart, ui);
+        dlg->txtTipo->setText(QString::number(kind));
+        dlg->show();
+        return dlg;
+    }
+
+    // A match list entry with its competition.
+    static void addMatch(frmStampa &d, const QString &text, int competition)
+    {
+        auto *item = new QListWidgetItem(text, d.lstIncR);
+        item->setData(frmStampa::kItemData, competition);
+        d.lstInc->addItem(text);
+        d.lstF1->addItem(QString::number(competition));
+    }
+
+    test::TempDir dir;
+    SmartDialogs smart{dir.path(), [] { return QString(); }};
+    ui::ScriptedUi ui;
+    FakePrinter printer;
+};
+
+} // namespace
+
+TEST_F(frmStampaTest, WithoutAPrinterOnlyExportsAndSendsCanBeConfirmed)
+{
+    auto d = open(5);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Stampa / Esporta"));
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Nessuna stampante riconosciuta"));
+    EXPECT_EQ(d->cmbSel->currentIndex(), 0);
+    EXPECT_EQ(d->cmbSel->currentText(), QStringLiteral("Stampa"));
+    EXPECT_FALSE(d->btnOk->isEnabled());
+    d->cmbSel->setCurrentIndex(5);
+    EXPECT_EQ(d->cmbSel->currentText(), QStringLiteral("Invia come file Microsoft Excel(R)"));
+    EXPECT_TRUE(d->btnOk->isEnabled());
+    d->cmbSel->setCurrentIndex(0);
+    EXPECT_FALSE(d->btnOk->isEnabled());
+}
+
+TEST_F(frmStampaTest, ThePrinterIsShownAndSetUpAgain)
+{
+    printer.printer = grid::PrinterIdentity{QStringLiteral("Ufficio"), QStringLiteral("  ipp://srv/ufficio ")};
+    auto d = open(2);
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Ufficio su ipp://srv/ufficio"));
+    EXPECT_TRUE(d->btnOk->isEnabled());
+
+    d->btnImposta->click(); // cancelled
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Ufficio su ipp://srv/ufficio"));
+    printer.setupChooses = grid::PrinterIdentity{QStringLiteral("Sala"), QStringLiteral("usb")};
+    d->btnImposta->click();
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Sala su usb"));
+}
+
+TEST_F(frmStampaTest, DestinationsEnableTheirControls)
+{
+    printer.printer = grid::PrinterIdentity{QStringLiteral("P"), QStringLiteral("lp0")};
+    auto d = open(2);
+    ASSERT_EQ(d->cmbSel->count(), 10);
+    for (int i = 0; i < 10; ++i) {
+        d->cmbSel->setCurrentIndex(i);
+        const bool print = i == 0;
+        EXPECT_EQ(d->chkColore->isEnabled(), print) << i;
+        EXPECT_EQ(d->chkPag->isEnabled(), print) << i;
+        EXPECT_EQ(d->chkAnte->isEnabled(), print) << i;
+        EXPECT_EQ(d->UpDown4->isEnabled(), print) << i;
+        EXPECT_EQ(d->lblStamp->isEnabled(), print) << i;
+        EXPECT_EQ(d->chkOptimizeHTML->isEnabled(), i == 1 || i == 4 || i == 7) << i;
+        EXPECT_TRUE(d->btnOk->isEnabled()) << i;
+    }
+    // The page number box follows the first-pages box, and only for printing.
+    for (bool ticked : {false, true}) {
+        d->cmbSel->setCurrentIndex(0);
+        d->chkPag->setChecked(ticked);
+        d->cmbSel->setCurrentIndex(1);
+        EXPECT_FALSE(d->txtNumPag->isEnabled());
+        d->cmbSel->setCurrentIndex(0);
+        EXPECT_EQ(d->txtNumPag->isEnabled(), ticked);
+    }
+}
+
+TEST_F(frmStampaTest, CopiesStayBetweenOneAndNinetyNineAndPagesTakeDigitsOnly)
+{
+    auto d = open(6);
+    EXPECT_EQ(d->txtCopie->text(), QStringLiteral("1"));
+    d->UpDown4->btnDown()->click();
+    EXPECT_EQ(d->txtCopie->text(), QStringLiteral("1"));
+    for (int i = 0; i < 120; ++i)
+        d->UpDown4->btnUp()->click();
+    EXPECT_EQ(d->txtCopie->text(), QStringLiteral("99"));
+    d->UpDown4->btnDown()->click();
+    EXPECT_EQ(d->txtCopie->text(), QStringLiteral("98"));
+
+    d->chkPag->setChecked(true);
+    d->txtNumPag->clear();
+    QTest::keyClicks(d->txtNumPag, QStringLiteral("1a-2,3"));
+    EXPECT_EQ(d->txtNumPag->text(), QStringLiteral("123"));
+}
+
+TEST_F(frmStampaTest, TheKindShowsItsOwnFrame)
+{
+    auto d = open(3);
+    for (int kind : {0, 4, 10, 11, 12, -1}) {
+        d->txtTipo->setText(QString::number(kind));
+        for (int k = 0; k < frmStampa::kTipi; ++k)
+            EXPECT_EQ(d->frame[size_t(k)]->isVisible(), k == kind) << kind << " frame " << k;
+    }
+    EXPECT_EQ(d->frame[10]->title(), QStringLiteral("Top && Flop"));
+    EXPECT_EQ(d->lbl3434->text(), QStringLiteral("Nessuna opzione di stampa per la Top & Flop"));
+}
+
+TEST_F(frmStampaTest, ACompetitionChoiceSelectsItsMatchesAndOkWantsOne)
+{
+    printer.printer = grid::PrinterIdentity{QStringLiteral("P"), QStringLiteral("lp0")};
+    auto d = open(4);
+    addMatch(*d, QStringLiteral("Rossi - Verdi"), 12);
+    addMatch(*d, QStringLiteral("Neri - Bianchi"), 15);
+    addMatch(*d, QStringLiteral("Gialli - Blu"), 12);
+    d->cmbComp->addItem(QStringLiteral("Campionato"), 12);
+    d->cmbComp->addItem(QStringLiteral("Coppa"), 99);
+    d->optTuttiRis->setChecked(true);
+    EXPECT_EQ(d->lstIncR->selectedItems().size(), 3);
+    EXPECT_FALSE(d->lstIncR->isEnabled());
+
+    d->cmbComp->setCurrentIndex(0);
+    emit d->cmbComp->activated(0);
+    EXPECT_TRUE(d->optSoloComp->isChecked());
+    EXPECT_TRUE(d->lstIncR->isEnabled());
+    EXPECT_TRUE(d->lstIncR->item(0)->isSelected());
+    EXPECT_FALSE(d->lstIncR->item(1)->isSelected());
+    EXPECT_TRUE(d->lstIncR->item(2)->isSelected());
+
+    // A competition with none of the listed matches: nothing stays selected, OK warns.
+    emit d->cmbComp->activated(1);
+    EXPECT_TRUE(d->lstIncR->selectedItems().isEmpty());
+    d->btnOk->click();
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("Seleziona almeno un incontro da stampare."));
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes()[0].title, QStringLiteral("Quorvane 2006 - Vantor Edition"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_NE(d->txtRetval->text(), QStringLiteral("True"));
+    EXPECT_FALSE(ui.busy());
+
+    d->lstIncR->item(1)->setSelected(true);
+    d->btnOk->click();
+    EXPECT_EQ(d->txtRetval->text(), QStringLiteral("True"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(ui.busy()); // left for the caller's work
+}
+
+TEST_F(frmStampaTest, LineUpMatchesFollowTheirCompetitionAndAllNeedNoCount)
+{
+    printer.printer = grid::PrinterIdentity{QStringLiteral("P"), QStringLiteral("lp0")};
+    auto d = open(3);
+    addMatch(*d, QStringLiteral("Rossi - Verdi"), 12);
+    addMatch(*d, QStringLiteral("Neri - Bianchi"), 15);
+    d->cmbCompF->addItem(QStringLiteral("Coppa"), 15);
+    emit d->cmbCompF->activated(0);
+    EXPECT_TRUE(d->optSoloCompF->isChecked());
+    EXPECT_FALSE(d->lstInc->item(0)->isSelected());
+    EXPECT_TRUE(d->lstInc->item(1)->isSelected());
+
+    d->optSoloIncontri->setChecked(true);
+    d->lstInc->clearSelection();
+    d->btnOk->click();
+    EXPECT_EQ(ui.boxes().size(), 1);
+
+    d->optTuttiInc->setChecked(true);
+    EXPECT_EQ(d->lstInc->selectedItems().size(), 2);
+    d->btnOk->click();
+    EXPECT_EQ(d->txtRetval->text(), QStringLiteral("True"));
+    EXPECT_EQ(ui.boxes().size(), 1);
+}
+
+TEST_F(frmStampaTest, OtherKindsPassAndCancelAnswersFalse)
+{
+    printer.printer = grid::PrinterIdentity{QStringLiteral("P"), QStringLiteral("lp0")};
+    auto d = open(6);
+    d->optSoloRis->setChecked(true); // a results choice does not count for another kind
+    d->btnOk->click();
+    EXPECT_EQ(d->txtRetval->text(), QStringLiteral("True"));
+    d->show();
+    d->btnAnnulla->click();
+    EXPECT_EQ(d->txtRetval->text(), QStringLiteral("False"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(ui.boxes().isEmpty());
+
+    // Choosing a division selects its option only when the league has divisions.
+    d->txtTipo->setText(QStringLiteral("1"));
+    d->cmbDivRose->addItem(QStringLiteral("Nord"), 3);
+    emit d->cmbDivRose->activated(0);
+    EXPECT_FALSE(d->optDivRose->isChecked());
+    d->optDivRose->setEnabled(true);
+    emit d->cmbDivRose->activated(0);
+    EXPECT_TRUE(d->optDivRose->isChecked());
+}
