@@ -1,0 +1,84 @@
+// The eight competition band tables of the league file: each row ties one band (a Fascia row)
+// to one competition's table of goals, extra-time goals or a modifier.
+#include "db/schema/LeagueSchema.h"
+#include "db/schema/TableSpec.h"
+
+namespace qvr {
+
+using namespace schema;
+
+namespace {
+
+// All eight share their two fields. Seven also carry an index on each field named after the
+// relation that uses it ("Competizione" or "Fascia" followed by the table's name); the
+// extra-time goal table has no relation and so no such index. The primary key holds the
+// competition first: the storage layer seeks it in that order.
+TableSpec bandTable(const char *name, bool hasRelations)
+{
+    QList<IndexSpec> indexes;
+    if (hasRelations) {
+        const QByteArray competition = "Competizione" + QByteArray(name);
+        const QByteArray band = "Fascia" + QByteArray(name);
+        indexes << index(competition.constData(), {"IDCompetizione"}) << index(band.constData(), {"IDFascia"});
+    }
+    indexes << index("IDCompetizione", {"IDCompetizione"}) << index("IDFascia", {"IDFascia"})
+            << primaryKey({"IDCompetizione", "IDFascia"});
+    return table(name,
+        {
+            longField("IDCompetizione").def("0").req(),
+            longField("IDFascia").def("0").req(),
+        },
+        indexes);
+}
+
+} // namespace
+
+bool CreaTabellaTabellaCentrocampoDiffe(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaCentrocampoDiffe", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaCentrocampoMedia(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaCentrocampoMedia", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaDifesa(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaDifesa", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaGol(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaGol", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaGolSupple(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaGolSupple", false);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaNumCentrocampisti(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaNumCentrocampisti", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaNumDifensori(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaNumDifensori", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+bool CreaTabellaTabellaPortiere(dao::Database &database, QString &errorText)
+{
+    static const TableSpec spec = bandTable("TabellaPortiere", true);
+    return CreaTabella(database, spec, errorText);
+}
+
+} // namespace qvr
