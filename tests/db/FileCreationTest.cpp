@@ -1,0 +1,143 @@
+// Creating a league file or a player archive never destroys a file: an existing file is left
+// as it was, and a creation that fails half-way leaves nothing behind.
+#include "db/schema/ArchiveSchema.h"
+#include "db/schema/DatabaseFileCreation.h"
+#include "db/schema/LeagueSchema.h"
+#include "platform/dao/Dao.h"
+#include "tests/db/DbTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+using Entry = bool (*)(dao::DBEngine &, const QString &, QString &);
+
+struct EntryCase
+{
+    const char *name;
+    Entry create;
+    const char *fileName;
+};
+
+const EntryCase kEntries[] = {
+    {"league file", CreaArchivioLega, "Amici 1 2006.qvr"},
+    {"player archive", CreaArchivioA, "ArchivioA2006SerieA.qva"},
+};
+
+class FileCreationTest : public ::testing::Test
+{
+protected:
+    // What the folder holds once the engine is gone (it keeps a work file of its own beside the
+    // first file it opens while it lives).
+    QStringList entriesAfterEngine()
+    {
+        engine.reset();
+        return entries();
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    test::TempDir dir;
+    std::optional<dao::DBEngine> engine{std::in_place};
+};
+
+} // namespace
+
+TEST_F(FileCreationTest, AnExistingFileIsLeftAsItWasUnderAnyLetterCase)
+{
+    for (const EntryCase &entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        const QString name = QString::fromLatin1(entry.fileName);
+        const QString existing = dir.write(name.toUpper(), "someone's data");
+        for (const QString &asked : {name.toUpper(), name}) {
+            QString errorText = QStringLiteral("untouched");
+            EXPECT_FALSE(entry.create(*engine, dir.file(asked), errorText));
+            EXPECT_EQ(errorText, QStringLiteral("Database already exists."));
+        }
+        EXPECT_EQ(dir.read(name.toUpper()), QByteArray("someone's data"));
+        EXPECT_EQ(entries(), QStringList{name.toUpper()});
+        QFile::remove(existing);
+    }
+}
+
+TEST_F(FileCreationTest, AFailureHalfWayLeavesNoFileAndStopsTheLaterSteps)
+{
+    bool laterStepRan = false;
+    const QList<schema::SchemaStep> steps{
+        CreaTabellaAccoppiamento,
+        CreaTabellaAlboCompetizione,
+        [](dao::Database &, QString &errorText) {
+            errorText = QStringLiteral("Not enough space on disk.");
+            return false;
+        },
+        [&](dao::Database &, QString &) {
+            laterStepRan = true;
+            return true;
+        },
+    };
+    QString errorText;
+    EXPECT_FALSE(schema::creaFileDatabase(*engine, dir.file(QStringLiteral("Amici.qvr")), steps, errorText));
+    EXPECT_EQ(errorText, QStringLiteral("Not enough space on disk."));
+    EXPECT_FALSE(laterStepRan);
+    EXPECT_EQ(entriesAfterEngine(), QStringList()) << "neither the file nor its temporary form may stay";
+}
+
+TEST_F(FileCreationTest, ABuilderThatFailsReportsTheEngineDescriptionAndLeavesNoFile)
+{
+    // The same table built twice: the second builder fails on the engine's duplicate name.
+    const QList<schema::SchemaStep> steps{CreaTabellaGirone, CreaTabellaGirone, CreaRelazioniLega};
+    QString errorText;
+    EXPECT_FALSE(schema::creaFileDatabase(*engine, dir.file(QStringLiteral("Amici.qvr")), steps, errorText));
+    EXPECT_EQ(errorText, dao::jetDescription(dao::jet::kTableExists, QStringLiteral("Girone")));
+    EXPECT_EQ(entriesAfterEngine(), QStringList());
+}
+
+TEST_F(FileCreationTest, AMissingFolderIsReportedUnderTheCallersName)
+{
+    for (const EntryCase &entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        const QString path = dir.file(QStringLiteral("nessuna/") + QString::fromLatin1(entry.fileName));
+        QString errorText;
+        EXPECT_FALSE(entry.create(*engine, path, errorText));
+        EXPECT_EQ(errorText, dao::jetDescription(dao::jet::kFileNotFound, path));
+        EXPECT_EQ(entries(), QStringList());
+    }
+}
+
+TEST_F(FileCreationTest, DatabasesOpenBeforeStayUsableAndTheNewFileOpensAtOnce)
+{
+    dao::Database other = engine->Workspaces(0).CreateDatabase(dir.file(QStringLiteral("other.mdb")));
+    QString errorText;
+    ASSERT_TRUE(CreaTabellaGiornata(other, errorText));
+    test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Prima"}});
+
+    for (const EntryCase &entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        // A relative path names a file of the current folder, "\" being taken as a separator.
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkdir(QStringLiteral("DATA"));
+        const bool created = entry.create(*engine, QStringLiteral("DATA\\") + QString::fromLatin1(entry.fileName), errorText);
+        QDir::setCurrent(cwd);
+        ASSERT_TRUE(created) << errorText.toStdString();
+
+        dao::Database made = engine->OpenDatabase(dir.file(QStringLiteral("DATA/") + QString::fromLatin1(entry.fileName)));
+        EXPECT_GT(made.TableDefs().Count(), 0);
+        made.Close();
+    }
+    EXPECT_TRUE(other.isOpen());
+    EXPECT_EQ(test::rowCount(other, QStringLiteral("Giornata")), 1);
+    test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Seconda"}});
+    EXPECT_EQ(QDir(dir.file(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Amici 1 2006.qvr"), QStringLiteral("ArchivioA2006SerieA.qva")}));
+}
