@@ -4,7 +4,7 @@
 // fix-up that rewrites a calendar's title line ("WIDTH ... Calendario") meets one cell per
 // line. The file is plain ASCII: every other character is written as a numeric entity, so
 // the text survives whatever encoding a reader assumes. Pictures are written beside the
-// file as "SPRnnnnn.jpg" (the bytes as the owner gave them; the gui helper gives JPEG) and
+// file as "SPRnnnnn.jpg" (the bytes as the owner gave them: JPEG from gui/GridPicture) and
 // referenced by name alone.
 #include "platform/grid/Grid.h"
 

@@ -1,6 +1,7 @@
 // Printing a grid to PDF and reading the pages back with poppler's tools.
 #include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridPages.h"
+#include "platform/grid/gui/GridPicture.h"
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/shell/Shell.h"
 #include "tests/platform/grid/SampleSheet.h"
@@ -174,4 +175,48 @@ TEST(GridPages, TitlesOverflowIntoEmptyCellsOnlyWhenAllowed)
     };
     EXPECT_GT(inkRightOfColumn3(true), 50);
     EXPECT_EQ(inkRightOfColumn3(false), 0);
+}
+
+TEST(GridPictures, APictureCellExportsAndPrintsItsImage)
+{
+    test::TempDir dir;
+    QImage shirt(24, 24, QImage::Format_ARGB32);
+    shirt.fill(Qt::transparent);
+    QPainter paint(&shirt);
+    paint.fillRect(4, 4, 16, 16, QColor(0, 0, 128));
+    paint.end();
+    const QByteArray jpeg = encodePicture(shirt);
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8")) << "JPEG bytes";
+
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    g.setDisplayColHeaders(false);
+    g.setDisplayRowHeaders(false);
+    g.setCol(2);
+    g.setRow(1);
+    g.setCellType(CellType::Picture);
+    g.setTypePictStretch(true);
+    g.setRowHeight(1, 13);
+    g.setTypePictPicture(jpeg);
+
+    ASSERT_TRUE(g.ExportToHTML(dir.file(QStringLiteral("Top.htm"))));
+    EXPECT_TRUE(QString::fromLatin1(dir.read(QStringLiteral("Top.htm"))).contains(QStringLiteral("<IMG SRC=\"SPR00001.jpg\">")));
+    EXPECT_EQ(dir.read(QStringLiteral("SPR00001.jpg")), jpeg);
+
+    // On the page the picture fills its cell, navy on white.
+    const GridPages pages(g, QSizeF(595, 842));
+    QImage page(595, 842, QImage::Format_RGB32);
+    page.setDotsPerMeterX(2835);
+    page.setDotsPerMeterY(2835);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    pages.paintPage(painter, 0, 72.0 / page.logicalDpiY());
+    painter.end();
+    const QMarginsF m = GridPages::defaultMargins();
+    const QPoint centre(int(m.left() + g.ColWidth(1) * kPointsPerChar + g.ColWidth(2) * kPointsPerChar / 2),
+                        int(m.top() + 6.5));
+    const QColor ink = page.pixelColor(centre);
+    EXPECT_LT(ink.red(), 60);
+    EXPECT_GT(ink.blue(), 90);
 }

@@ -1,0 +1,25 @@
+#include "platform/grid/gui/GridPicture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace qvr::grid {
+
+QByteArray encodePicture(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    flat.save(&buffer, "JPG", 92);
+    return bytes;
+}
+
+} // namespace qvr::grid
