@@ -263,17 +263,7 @@ void frmStampa::buildFrames()
             }, competition);
             optSoloCompF->setChecked(true);
         });
-        for (QRadioButton *opt : {optSoloCompF, optSoloIncontri})
-            connect(opt, &QRadioButton::toggled, this, [this](bool on) {
-                if (on)
-                    lstInc->setEnabled(true);
-            });
-        connect(optTuttiInc, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on)
-                return;
-            lstInc->selectAll();
-            lstInc->setEnabled(false);
-        });
+        collegaElencoIncontri(lstInc, optTuttiInc, {optSoloIncontri, optSoloCompF});
     }
     // 4 "Risultati"
     {
@@ -302,17 +292,7 @@ void frmStampa::buildFrames()
             }, competition);
             optSoloComp->setChecked(true);
         });
-        for (QRadioButton *opt : {optSoloComp, optSoloRis})
-            connect(opt, &QRadioButton::toggled, this, [this](bool on) {
-                if (on)
-                    lstIncR->setEnabled(true);
-            });
-        connect(optTuttiRis, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on)
-                return;
-            lstIncR->selectAll();
-            lstIncR->setEnabled(false);
-        });
+        collegaElencoIncontri(lstIncR, optTuttiRis, {optSoloRis, optSoloComp});
     }
     // 5, 8, 10: no options
     vbox(frame[5])->addWidget(new QLabel(QStringLiteral("Nessuna opzione di stampa disponibile per la classifica"), frame[5]));
@@ -414,6 +394,23 @@ void frmStampa::selezionaPerCompetizione(QListWidget *list, const std::function<
 {
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSelected(competitionOf(i) == competition);
+}
+
+void frmStampa::collegaElencoIncontri(QListWidget *list, QRadioButton *tutti,
+                                      std::initializer_list<QRadioButton *> ristrette)
+{
+    // "All" selects every match and locks the list; a restricted choice lets the user pick.
+    for (QRadioButton *opt : ristrette)
+        connect(opt, &QRadioButton::toggled, this, [list](bool on) {
+            if (on)
+                list->setEnabled(true);
+        });
+    connect(tutti, &QRadioButton::toggled, this, [list](bool on) {
+        if (!on)
+            return;
+        list->selectAll();
+        list->setEnabled(false);
+    });
 }
 
 void frmStampa::setCancelledAnswer()

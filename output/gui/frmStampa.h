@@ -109,6 +109,8 @@ private:
     void onOk();
     void onImposta();
     bool verifica();
+    void collegaElencoIncontri(QListWidget *list, QRadioButton *tutti,
+                               std::initializer_list<QRadioButton *> ristrette);
     void selezionaPerCompetizione(QListWidget *list, const std::function<qint64(int row)> &competitionOf,
                                   qint64 competition);
 

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace qvr::grid {
@@ -359,6 +360,10 @@ private:
     void deleteRow(int row);
     void insertCol(int col);
     void deleteCol(int col);
+    // After rows or columns moved: `back*` tells where a cell now at a position came from,
+    // `map*` where a cell of the old layout went.
+    void remapFormulas(const std::function<int(int)> &backCol, const std::function<int(int)> &backRow,
+                       const std::function<int(int)> &mapCol, const std::function<int(int)> &mapRow);
     void applyBorder();
     void print();
     void changed(int col, int row, int col2, int row2);

@@ -7,6 +7,13 @@
 
 namespace qvr::grid {
 
+namespace {
+int same(int x)
+{
+    return x;
+}
+} // namespace
+
 // Rows and columns move inside the fixed counts: an inserted row pushes the last row out,
 // a deleted one leaves an empty last row. Owners raise the count before inserting.
 void Grid::insertRow(int row)
@@ -29,14 +36,7 @@ void Grid::insertRow(int row)
     std::erase_if(m_spans, [&](const CellSpan &s) { return s.row > m_maxRows; });
     for (CellSpan &s : m_spans)
         s.rows = std::min(s.rows, m_maxRows - s.row + 1);
-    // Formulas keep naming the same cells.
-    if (m_hasFormulas)
-        for (int r = 0; r <= m_maxRows; ++r)
-            for (int c = 0; c <= m_maxCols; ++c)
-                if (Cell &cell = at(c, r); cell.formula) {
-                    const int oldRow = r > row ? r - 1 : r;
-                    cell.formula = cell.formula->remapped(c, oldRow, c, r, [](int x) { return x; }, mapRow);
-                }
+    remapFormulas(same, [&](int r) { return r > row ? r - 1 : r; }, same, mapRow);
     markFormulasDirty();
     relayout();
 }
@@ -59,13 +59,7 @@ void Grid::deleteRow(int row)
             --s.row;
         else if (s.row + s.rows > row)
             s.rows = std::max(1, s.rows - 1);
-    if (m_hasFormulas)
-        for (int r = 0; r <= m_maxRows; ++r)
-            for (int c = 0; c <= m_maxCols; ++c)
-                if (Cell &cell = at(c, r); cell.formula) {
-                    const int oldRow = r >= row ? r + 1 : r;
-                    cell.formula = cell.formula->remapped(c, oldRow, c, r, [](int x) { return x; }, mapRow);
-                }
+    remapFormulas(same, [&](int r) { return r >= row ? r + 1 : r; }, same, mapRow);
     markFormulasDirty();
     relayout();
 }
@@ -92,13 +86,7 @@ void Grid::insertCol(int col)
     std::erase_if(m_spans, [&](const CellSpan &s) { return s.col > m_maxCols; });
     for (CellSpan &s : m_spans)
         s.cols = std::min(s.cols, m_maxCols - s.col + 1);
-    if (m_hasFormulas)
-        for (int r = 0; r <= m_maxRows; ++r)
-            for (int c = 0; c <= m_maxCols; ++c)
-                if (Cell &cell = at(c, r); cell.formula) {
-                    const int oldCol = c > col ? c - 1 : c;
-                    cell.formula = cell.formula->remapped(oldCol, r, c, r, mapCol, [](int x) { return x; });
-                }
+    remapFormulas([&](int c) { return c > col ? c - 1 : c; }, same, mapCol, same);
     markFormulasDirty();
     relayout();
 }
@@ -123,15 +111,22 @@ void Grid::deleteCol(int col)
             --s.col;
         else if (s.col + s.cols > col)
             s.cols = std::max(1, s.cols - 1);
-    if (m_hasFormulas)
-        for (int r = 0; r <= m_maxRows; ++r)
-            for (int c = 0; c <= m_maxCols; ++c)
-                if (Cell &cell = at(c, r); cell.formula) {
-                    const int oldCol = c >= col ? c + 1 : c;
-                    cell.formula = cell.formula->remapped(oldCol, r, c, r, mapCol, [](int x) { return x; });
-                }
+    remapFormulas([&](int c) { return c >= col ? c + 1 : c; }, same, mapCol, same);
     markFormulasDirty();
     relayout();
+}
+
+void Grid::remapFormulas(const std::function<int(int)> &backCol, const std::function<int(int)> &backRow,
+                         const std::function<int(int)> &mapCol, const std::function<int(int)> &mapRow)
+{
+    // Formulas keep naming the same cells: each one's references follow the cells they
+    // named to where those went.
+    if (!m_hasFormulas)
+        return;
+    for (int r = 0; r <= m_maxRows; ++r)
+        for (int c = 0; c <= m_maxCols; ++c)
+            if (Cell &cell = at(c, r); cell.formula)
+                cell.formula = cell.formula->remapped(backCol(c), backRow(r), c, r, mapCol, mapRow);
 }
 
 } // namespace qvr::grid
