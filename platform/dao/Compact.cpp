@@ -1,0 +1,116 @@
+// CompactDatabase: a compacted copy of a database file, written by SQLite's VACUUM INTO on a
+// connection of its own.
+#include "platform/dao/Database.h"
+
+#include "platform/dao/JetFunctions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace qvr::dao {
+
+namespace {
+
+// A private connection, closed on every way out.
+class PlainConnection
+{
+public:
+    ~PlainConnection() { sqlite3_close_v2(m_db); }
+    bool open(const QString &path, int flags)
+    {
+        return sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) == SQLITE_OK
+            && registerJetFunctions(m_db);
+    }
+    sqlite3 *db() const { return m_db; }
+    QString message() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+    // Runs one statement with an optional text bound as ?1; false on failure.
+    bool run(const char *sql, const QString &bound = {})
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        if (!bound.isNull())
+            sqlite3_bind_text16(st, 1, bound.utf16(), int(bound.size() * 2), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+    QStringList column(const char *sql)
+    {
+        QStringList out;
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+QString cleanPath(QString path)
+{
+    path = path.trimmed();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+} // namespace
+
+void CompactDatabase(const QString &sourceIn, const QString &destinationIn, const QString &locale, int options)
+{
+    Q_UNUSED(locale);
+    Q_UNUSED(options);
+    const QString source = cleanPath(sourceIn);
+    const QString destination = cleanPath(destinationIn);
+    if (!QFileInfo(source).isFile())
+        throw jetError(jet::kFileNotFound, sourceIn);
+    if (QFileInfo::exists(destination))
+        throw jetError(jet::kDatabaseExists);
+
+    PlainConnection from;
+    if (!from.open(source, SQLITE_OPEN_READONLY))
+        throw jetError(jet::kCannotOpen, sourceIn);
+    if (from.column("SELECT name FROM sqlite_master WHERE name = 'qvr_info'").isEmpty())
+        throw jetError(jet::kUnrecognizedFormat, sourceIn);
+    // The destination is bound, never written into the statement.
+    if (!from.run("VACUUM INTO ?1", QFileInfo(destination).absoluteFilePath())) {
+        const QString why = from.message();
+        QFile::remove(destination);
+        if (why.contains(QLatin1String("full"), Qt::CaseInsensitive))
+            throw jetError(jet::kDiskFull);
+        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, destinationIn) + QStringLiteral(" (") + why + QLatin1Char(')'));
+    }
+
+    // Compaction restarts each auto-increment counter after the highest number in use.
+    PlainConnection to;
+    bool ok = to.open(destination, SQLITE_OPEN_READWRITE);
+    if (ok) {
+        const QStringList tables = to.column("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
+        if (!tables.isEmpty()) {
+            for (const QString &table : to.column("SELECT name FROM sqlite_sequence")) {
+                QString quoted = table;
+                quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                const QByteArray sql = QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT coalesce(max(rowid), 0) FROM \"%1\") WHERE name = ?1")
+                                           .arg(quoted).toUtf8();
+                ok = ok && to.run(sql.constData(), table);
+            }
+        }
+    }
+    if (!ok) {
+        const QString why = to.message();
+        sqlite3_close_v2(to.db());
+        QFile::remove(destination);
+        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, destinationIn) + QStringLiteral(" (") + why + QLatin1Char(')'));
+    }
+}
+
+} // namespace qvr::dao
