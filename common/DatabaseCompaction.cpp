@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/RuntimeError.h"
+#include "platform/dao/Database.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
 
@@ -44,6 +45,16 @@ void removeIfPresent(const QString &path)
 }
 
 } // namespace
+
+EsitoCompattazione CompattaConMotore(const QString &origine, const QString &destinazione)
+{
+    try {
+        dao::CompactDatabase(origine, destinazione);
+        return {true, 0, {}};
+    } catch (const dao::DaoError &e) {
+        return {false, e.number(), e.description()};
+    }
+}
 
 bool CompattaDatabase(const QString &percorso, const QString &cartellaDati,
                       const CompattaFileDatabase &compatta, ui::Ui &ui)

@@ -29,6 +29,10 @@ struct EsitoCompattazione
 using CompattaFileDatabase =
     std::function<EsitoCompattazione(const QString &origine, const QString &destinazione)>;
 
+// The database engine's compaction (dao::CompactDatabase) in that shape: what the league core
+// passes to CompattaDatabase.
+EsitoCompattazione CompattaConMotore(const QString &origine, const QString &destinazione);
+
 // Compacts the file named by the last part of `percorso` in the "data" sub-folder of
 // `cartellaDati`. A failure leaves the file as it was, removes the partial copy and shows a
 // warning that compaction was not possible; nothing is reported to the caller beyond the

@@ -1,9 +1,11 @@
 #include "common/DatabaseCompaction.h"
+#include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +122,52 @@ TEST_F(DatabaseCompactionTest, ACopyThatCannotTakeThePlaceIsDropped)
     EXPECT_TRUE(leftovers().isEmpty());
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_TRUE(ui.boxes()[0].text.endsWith(QStringLiteral("Errore numero 75: Errore di accesso al percorso/file")));
+}
+
+TEST(DatabaseCompactionWithEngineTest, TheEngineCompactsALeagueFileInPlaceKeepingItsRows)
+{
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    const QString file = dir.file(QStringLiteral("Data/Amici.qvr"));
+    QDir().mkpath(dir.file(QStringLiteral("Data")));
+    {
+        dao::DBEngine engine;
+        dao::Database db = engine.CreateDatabase(file);
+        dao::TableDef td = db.CreateTableDef(QStringLiteral("Documento"));
+        dao::Field id = td.CreateField(QStringLiteral("ID"), dao::dbLong, 4);
+        id.SetAttributes(dao::dbFixedField | dao::dbAutoIncrField);
+        td.Fields().Append(id);
+        td.Fields().Append(td.CreateField(QStringLiteral("Oggetto"), dao::dbLongBinary, 0));
+        db.TableDefs().Append(td);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("Documento"));
+        for (int i = 0; i < 3; ++i) {
+            rs.AddNew();
+            rs[QStringLiteral("Oggetto")].SetValue(QByteArray(200000, char('a' + i)));
+            rs.Update();
+        }
+        db.Execute(QStringLiteral("DELETE FROM Documento WHERE ID > 1"));
+    }
+    const qint64 before = QFileInfo(file).size();
+
+    ASSERT_TRUE(CompattaDatabase(QStringLiteral("data\\Amici.qvr"), dir.path(), CompattaConMotore, ui));
+    EXPECT_TRUE(ui.boxes().isEmpty());
+    EXPECT_LT(QFileInfo(file).size(), before / 2);
+    dao::DBEngine engine;
+    dao::Database db = engine.OpenDatabase(file);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("Documento"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs[QStringLiteral("Oggetto")].GetChunk(199999, 10), QByteArray("a"));
+    rs.AddNew(); // the counter starts again after the highest number kept
+    EXPECT_EQ(rs[QStringLiteral("ID")].Value(), dao::Variant(2));
+}
+
+TEST(DatabaseCompactionWithEngineTest, AFileThatIsNoDatabaseStaysAsItWas)
+{
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    dir.write(QStringLiteral("Data/Amici.qvr"), "not a database at all, only text that is long enough.......");
+    EXPECT_FALSE(CompattaDatabase(QStringLiteral("Amici.qvr"), dir.path(), CompattaConMotore, ui));
+    EXPECT_EQ(dir.read(QStringLiteral("Data/Amici.qvr")).left(3), QByteArray("not"));
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(QDir(dir.file(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Amici.qvr")});
 }

@@ -275,6 +275,21 @@ QString Statement::sql() const
 
 // ---------------------------------------------------------------- Connection
 
+namespace {
+
+// Scratch files that a program which ended without closing its workspaces left behind.
+void removeStaleScratchFiles(const QString &dir)
+{
+    const QStringList names = QDir(dir).entryList({QStringLiteral(".qvr-*.ws")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QString pid = name.section(QLatin1Char('-'), 1, 1);
+        if (!pid.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/") + pid))
+            QFile::remove(QDir(dir).filePath(name));
+    }
+}
+
+} // namespace
+
 Connection::Connection() = default;
 
 Connection::~Connection()
@@ -297,6 +312,7 @@ void Connection::ensureOpen(const QString &nearPath)
     QString dir = QFileInfo(nearPath).absolutePath();
     if (!QFileInfo(dir).isWritable())
         dir = QDir::tempPath();
+    removeStaleScratchFiles(dir);
     m_scratchPath = dir + QStringLiteral("/.qvr-%1-%2.ws").arg(QCoreApplication::applicationPid()).arg(++g_scratchCounter);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_scratchPath).constData(), &m_db, flags, nullptr);
