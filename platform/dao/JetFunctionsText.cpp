@@ -1,5 +1,6 @@
 #include "platform/dao/JetFunctionsText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qvr::dao::jettext {
@@ -182,16 +183,37 @@ std::u32string toUcs4(QStringView text)
 
 } // namespace
 
+// Characters both texts share at the start weigh the same at every level, so only what
+// follows them is compared: index searches compare keys that mostly share a long start.
 int compareUtf8(const char *a, int aBytes, const char *b, int bBytes)
 {
     const auto *pa = reinterpret_cast<const unsigned char *>(a);
     const auto *pb = reinterpret_cast<const unsigned char *>(b);
-    return compareText(Utf8Reader{pa, pa + aBytes}, Utf8Reader{pb, pb + bBytes});
+    int same = 0;
+    const int shorter = std::min(aBytes, bBytes);
+    while (same < shorter && pa[same] == pb[same])
+        ++same;
+    if (same == aBytes && same == bBytes)
+        return 0;
+    const auto continues = [&](int i) {
+        return (i < aBytes && (pa[i] & 0xC0) == 0x80) || (i < bBytes && (pb[i] & 0xC0) == 0x80);
+    };
+    while (same > 0 && continues(same)) // back to the start of a character
+        --same;
+    return compareText(Utf8Reader{pa + same, pa + aBytes}, Utf8Reader{pb + same, pb + bBytes});
 }
 
 int compareUtf16(const char16_t *a, int aLength, const char16_t *b, int bLength)
 {
-    return compareText(Utf16Reader{a, a + aLength}, Utf16Reader{b, b + bLength});
+    int same = 0;
+    const int shorter = std::min(aLength, bLength);
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    if (same == aLength && same == bLength)
+        return 0;
+    if (same > 0 && ((same < aLength && QChar::isLowSurrogate(a[same])) || (same < bLength && QChar::isLowSurrogate(b[same]))))
+        --same; // keep a surrogate pair whole
+    return compareText(Utf16Reader{a + same, a + aLength}, Utf16Reader{b + same, b + bLength});
 }
 
 bool LikePattern::compile(QStringView pattern)

@@ -4,10 +4,10 @@
 
 namespace qvr::dao {
 
-SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema)
+SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema, const JetSqlOptions &options)
 {
     jetsql::Translator translator(schema);
-    return translator.translate(jetSql);
+    return translator.translate(jetSql, options);
 }
 
 } // namespace qvr::dao

@@ -34,6 +34,18 @@ struct SqlColumn
     QString name;        // as Jet names it (also the column's name in the SQLite text)
     QString baseTable;   // a table column passed through unchanged: its table and column;
     QString baseColumn;  // empty for expressions
+    // With JetSqlOptions::rowIds: the index of the column that holds the rowid of the row this
+    // column comes from, so the value can be written back; -1 when it cannot be.
+    int rowIdColumn = -1;
+};
+
+struct JetSqlOptions
+{
+    // For an updatable dynaset: when the statement is a SELECT that Jet could update (one
+    // SELECT without DISTINCT, GROUP BY, HAVING, aggregates or TOP), add after its output
+    // columns one column per table it reads, holding that table's rowid (Null in a row an
+    // outer join filled with Nulls).
+    bool rowIds = false;
 };
 
 struct SqlTranslation
@@ -53,8 +65,11 @@ struct SqlTranslation
     QList<QPair<QString, QString>> declaredParameters;
     bool returnsRows = false; // a SELECT (or UNION); false for action queries
     QList<SqlColumn> columns; // when returnsRows: the output columns in order
+    // With JetSqlOptions::rowIds: the tables of the rowid columns that follow `columns`, in
+    // order (the rowid of rowIdTables[i] is column columns.size() + i); empty when none were added.
+    QStringList rowIdTables;
 };
 
-SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema);
+SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema, const JetSqlOptions &options = {});
 
 } // namespace qvr::dao

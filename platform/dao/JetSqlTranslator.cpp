@@ -38,7 +38,7 @@ void JoinNode::collectLeaves(QSet<int> &ids) const
     right->collectLeaves(ids);
 }
 
-SqlTranslation Translator::translate(const QString &jetSql)
+SqlTranslation Translator::translate(const QString &jetSql, const JetSqlOptions &options)
 {
     SqlTranslation result;
     try {
@@ -46,11 +46,15 @@ SqlTranslation Translator::translate(const QString &jetSql)
         const TextContext text = registerText(statement, QString());
         switch (statement.kind) {
         case Statement::Kind::Select: {
+            const Select &statementSelect = *statement.select;
+            m_wantRowIds = options.rowIds && statementSelect.members.size() == 1 && statementSelect.orderBy.empty()
+                && statementSelect.members.front().core;
             const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, false);
             result.sql = select.sql;
             result.returnsRows = true;
             for (const OutputColumn &column : select.columns)
-                result.columns.append({column.sqlName, column.baseTable, column.baseColumn});
+                result.columns.append({column.sqlName, column.baseTable, column.baseColumn, column.rowIdColumn});
+            result.rowIdTables = select.rowIdTables;
             break;
         }
         case Statement::Kind::Insert:

@@ -24,6 +24,7 @@ struct OutputColumn
     QString origin;     // the query whose select list formed a qualified name such as "T.c"
     QString baseTable;  // a table column passed through unchanged: its table and column
     QString baseColumn;
+    int rowIdColumn = -1; // see SqlColumn
 };
 
 // A select-list column before Jet's naming rules give it its final name.
@@ -37,12 +38,14 @@ struct PendingColumn
     QString origin;
     QString baseTable;
     QString baseColumn;
+    int sourceId = 0;         // the source of a column passed through
 };
 
 struct TranslatedSelect
 {
     QString sql;
     std::vector<OutputColumn> columns;
+    QStringList rowIdTables;  // see SqlTranslation
 };
 
 // A table, stored query or subquery of a FROM clause.
@@ -71,6 +74,7 @@ struct Scope
     Scope *outer = nullptr;
     const TextContext *text = nullptr;
     std::vector<const Source *> sources; // in the order the FROM clause names them
+    int aggregates = 0;                  // aggregate functions met in this SELECT's own clauses
 };
 
 // SQLite text of one expression and what is known of it.
@@ -110,7 +114,7 @@ class Translator
 public:
     explicit Translator(const JetSchema &schema) : m_schema(schema) {}
 
-    SqlTranslation translate(const QString &jetSql);
+    SqlTranslation translate(const QString &jetSql, const JetSqlOptions &options);
 
     // Expressions (JetSqlTranslatorExpr.cpp). `expression` gives conditions as SQLite's 1/0;
     // `value` turns them into Jet's -1/0 for places that use them as values.
@@ -167,6 +171,7 @@ private:
     QHash<QString, TranslatedSelect> m_storedQueries; // lower-case name -> expansion
     QSet<QString> m_expanding;                        // stored queries being expanded
     QHash<int, QString> m_qualifierOverride;          // source id -> qualifier to write instead
+    bool m_wantRowIds = false;                        // for the statement's own SELECT only
     std::vector<QSet<int> *> m_captures;              // collectors of the sources read
 
     friend class SourceCapture;

@@ -189,6 +189,10 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
     };
     const auto arg = [&](int i) { return value(*e.args[size_t(i)], scope).text; };
 
+    static const QStringList aggregates{QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"),
+                                        QStringLiteral("MIN"), QStringLiteral("MAX")};
+    if (aggregates.contains(name))
+        ++scope.aggregates;
     if (name == QLatin1String("COUNT")) {
         requireArgs(1, 1);
         if (e.args[0]->kind == ExprKind::Star && e.args[0]->parts.isEmpty())
@@ -273,6 +277,24 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
             return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), QStringLiteral("1")}));
         return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), arg(3)}));
     }
+    // Jet functions that no statement of the program uses: refused by name rather than
+    // reported as unknown.
+    static const QStringList unsupported{
+        QStringLiteral("FIRST"), QStringLiteral("LAST"), QStringLiteral("STDEV"), QStringLiteral("STDEVP"),
+        QStringLiteral("VAR"), QStringLiteral("VARP"), QStringLiteral("FORMAT"), QStringLiteral("CSTR"),
+        QStringLiteral("CLNG"), QStringLiteral("CINT"), QStringLiteral("CDBL"), QStringLiteral("CBOOL"),
+        QStringLiteral("CBYTE"), QStringLiteral("CSNG"), QStringLiteral("CCUR"), QStringLiteral("CDATE"),
+        QStringLiteral("CVAR"), QStringLiteral("DATE"), QStringLiteral("NOW"), QStringLiteral("TIME"),
+        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"), QStringLiteral("HOUR"),
+        QStringLiteral("MINUTE"), QStringLiteral("SECOND"), QStringLiteral("WEEKDAY"), QStringLiteral("DATESERIAL"),
+        QStringLiteral("DATEADD"), QStringLiteral("DATEDIFF"), QStringLiteral("DATEPART"), QStringLiteral("DATEVALUE"),
+        QStringLiteral("TIMESERIAL"), QStringLiteral("ROUND"), QStringLiteral("SQR"), QStringLiteral("EXP"),
+        QStringLiteral("LOG"), QStringLiteral("SPACE"), QStringLiteral("STRING"), QStringLiteral("STRCOMP"),
+        QStringLiteral("REPLACE"), QStringLiteral("CHR"), QStringLiteral("ASC"), QStringLiteral("STR"),
+        QStringLiteral("HEX"), QStringLiteral("OCT"), QStringLiteral("ISNUMERIC"), QStringLiteral("ISDATE"),
+        QStringLiteral("SWITCH"), QStringLiteral("CHOOSE"), QStringLiteral("DLOOKUP")};
+    if (unsupported.contains(name))
+        throw notSupported(QStringLiteral("the function ") + e.text);
     throw undefinedFunction(e.text);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlTranslator.h"
 
+#include <utility>
+
 namespace qvr::dao::jetsql {
 
 namespace {
@@ -205,6 +207,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         throw notSupported(QStringLiteral("SELECT ... INTO"));
     if (core.topPercent)
         throw notSupported(QStringLiteral("TOP ... PERCENT"));
+    const bool wantRowIds = std::exchange(m_wantRowIds, false);
 
     Scope scope{outer, &text, {}};
     const std::unique_ptr<JoinNode> from = buildFromList(core.from, scope);
@@ -220,7 +223,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
                 found = true;
                 for (const OutputColumn &column : source->columns) {
                     pending.push_back({columnReference(*source, column).text, column.jetName, false, true,
-                                       source->name, column.origin, column.baseTable, column.baseColumn});
+                                       source->name, column.origin, column.baseTable, column.baseColumn, source->id});
                 }
             }
             if (!found || scope.sources.empty())
@@ -246,6 +249,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         if (e.isColumn) {
             column.baseTable = e.column->baseTable;
             column.baseColumn = e.column->baseColumn;
+            column.sourceId = e.source->id;
         }
         pending.push_back(column);
     }
@@ -284,6 +288,22 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         namedItems << pending[i].sql + QLatin1String(" AS ") + quoteIdentifier(result.columns[i].sqlName);
         numberedItems << pending[i].sql + QLatin1String(" AS ") + slot;
         outerItems << slot + QLatin1String(" AS ") + quoteIdentifier(result.columns[i].sqlName);
+    }
+    // The rows of an updatable dynaset are written back through the rowids of its tables.
+    if (wantRowIds && !core.distinct && core.groupBy.empty() && !core.having && !core.top && scope.aggregates == 0) {
+        QHash<int, int> rowIdColumns;
+        for (const Source *source : scope.sources) {
+            if (source->kind != Source::Kind::Table)
+                continue;
+            rowIdColumns.insert(source->id, int(pending.size()) + int(result.rowIdTables.size()));
+            namedItems << quoteIdentifier(source->name) + QLatin1String(".rowid AS ")
+                    + quoteIdentifier(QStringLiteral("qvr_rowid%1").arg(result.rowIdTables.size() + 1));
+            result.rowIdTables << source->tableName;
+        }
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (!pending[i].baseTable.isEmpty())
+                result.columns[i].rowIdColumn = rowIdColumns.value(pending[i].sourceId, -1);
+        }
     }
     const QString orderClause = orderTerms.isEmpty() ? QString() : QLatin1String(" ORDER BY ") + orderTerms.join(QLatin1String(", "));
 

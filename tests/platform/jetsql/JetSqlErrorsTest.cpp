@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"SELECT * FROM Squadra WHERE ID = ANY (SELECT ID FROM Giocatore)", 3251},
                       ErrorCase{"SELECT * FROM Squadra IN 'altro.mdb'", 3251},
                       ErrorCase{"SELECT * FROM Azione", 3251},
+                      ErrorCase{"SELECT First(Nome) FROM Squadra", 3251},
+                      ErrorCase{"SELECT Format(Fondata, 'dd/mm/yyyy') FROM Squadra", 3251},
                       ErrorCase{"SELECT * FROM Squadra WHERE Attiva Xor True", 3251}));
 
 // ---- safety -----------------------------------------------------------------------------

@@ -198,6 +198,34 @@ TEST_F(JetSqlSelectTest, OutputColumnsNameTheirTableColumn)
     EXPECT_TRUE(result.translation.returnsRows);
 }
 
+TEST_F(JetSqlSelectTest, AnUpdatableSelectCarriesTheRowidsOfItsTables)
+{
+    const qvr::dao::JetSqlOptions withRowIds{true};
+    const auto result = db.run(QStringLiteral("SELECT Giocatore.Nome, Squadra.Nome AS S, Giocatore.Ruolo * 2, C.IDSquadra "
+                                              "FROM (Squadra INNER JOIN Giocatore ON Squadra.ID = Giocatore.IDSquadra) "
+                                              "LEFT JOIN Coppie AS C ON C.Giocatore.Nome = Giocatore.Nome "
+                                              "WHERE Giocatore.ID = 2"),
+                               {}, withRowIds);
+    ASSERT_TRUE(result.ran) << result.sqliteError.toStdString() << result.translation.error.toStdString();
+    EXPECT_EQ(result.translation.rowIdTables, (QStringList{"Squadra", "Giocatore"}));
+    ASSERT_EQ(result.translation.columns.size(), 4);
+    EXPECT_EQ(result.translation.columns[0].rowIdColumn, 5);
+    EXPECT_EQ(result.translation.columns[1].rowIdColumn, 4);
+    EXPECT_EQ(result.translation.columns[2].rowIdColumn, -1); // an expression
+    EXPECT_EQ(result.translation.columns[3].rowIdColumn, -1); // a column of a query
+    EXPECT_EQ(result.rows, Texts{"De Rossi|Rossi|6|1|1|2"});
+
+    // Rows Jet cannot update carry none, and nothing is added unless asked for.
+    for (const char *jetSql : {"SELECT DISTINCT Nome FROM Squadra", "SELECT Count(*) FROM Squadra",
+                               "SELECT Citta FROM Squadra GROUP BY Citta", "SELECT TOP 1 Nome FROM Squadra",
+                               "SELECT Nome FROM Squadra UNION SELECT Nome FROM Giocatore"}) {
+        const auto plain = db.run(QString::fromLatin1(jetSql), {}, withRowIds);
+        EXPECT_TRUE(plain.translation.rowIdTables.isEmpty()) << jetSql;
+        EXPECT_EQ(plain.columns.size(), size_t(plain.translation.columns.size())) << jetSql;
+    }
+    EXPECT_EQ(run("SELECT Nome FROM Squadra WHERE ID = 1").columns, Texts{"Nome"});
+}
+
 // ---- parameters -------------------------------------------------------------------------
 
 TEST_F(JetSqlSelectTest, ANameThatIsNoColumnIsAParameter)

@@ -119,10 +119,11 @@ std::optional<QStringList> JetSqlTestDb::tableColumns(const QString &name) const
     return columns;
 }
 
-JetSqlTestDb::Result JetSqlTestDb::run(const QString &jetSql, const QVariantMap &parameters)
+JetSqlTestDb::Result JetSqlTestDb::run(const QString &jetSql, const QVariantMap &parameters,
+                                       const dao::JetSqlOptions &options)
 {
     Result result;
-    result.translation = dao::translateJetSql(jetSql, *this);
+    result.translation = dao::translateJetSql(jetSql, *this, options);
     if (!result.translation.ok)
         return result;
     sqlite3_stmt *statement = nullptr;

@@ -47,7 +47,7 @@ public:
     };
     // Translates the Jet text, prepares it, binds `parameters` by name (case ignored; a bool
     // is bound as -1/0) and steps through every row.
-    Result run(const QString &jetSql, const QVariantMap &parameters = {});
+    Result run(const QString &jetSql, const QVariantMap &parameters = {}, const dao::JetSqlOptions &options = {});
     // The rows of a raw SQLite query, formatted as by run().
     Texts rows(const QString &sqliteText);
 

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{" ", "!", -1}, CompareCase{"!", "1", -1}, CompareCase{"9", "a", -1}, CompareCase{"_x", "a", -1},
         // Hyphens and apostrophes are passed over, but still tell two texts apart.
         CompareCase{"D'Angelo", "Dani", -1}, CompareCase{"D'Angelo", "Dangelo", -1}, CompareCase{"co-op", "coop", -1},
-        CompareCase{"co-op", "copa", -1}));
+        CompareCase{"co-op", "copa", -1},
+        // Texts that share their start up to inside a character.
+        CompareCase{"Città", "Cittè", -1}, CompareCase{"Citt", "Città", -1}, CompareCase{"a😀b", "a😁a", -1}));
 
 TEST(JetTextCollationTest, OrdersAColumnAsJet)
 {
@@ -72,6 +74,14 @@ TEST(JetTextCollationTest, OrdersAColumnAsJet)
     EXPECT_EQ(db.rows(QStringLiteral("SELECT Count(*) FROM T WHERE Nome = 'èrba'")), Texts{"1"});
     EXPECT_EQ(db.rows(QStringLiteral("SELECT Nome FROM T WHERE Nome > 'Zat' ORDER BY Nome")),
               (Texts{"Zattera", "zeta"}));
+}
+
+TEST(JetTextCollationTest, Utf8TextsSharingTheStartOfACharacter)
+{
+    JetSqlTestDb db;
+    const auto result = db.run(QStringLiteral("SELECT 'Città' < 'Cittè', 'Citt' < 'Città', 'Cittá' = 'CITTÁ', 'a😀b' < 'a😁a'"));
+    ASSERT_TRUE(result.ran) << result.sqliteError.toStdString();
+    EXPECT_EQ(result.rows, Texts{"-1|-1|-1|-1"});
 }
 
 TEST(JetTextCollationTest, AUniqueIndexRefusesADifferenceOfCaseOnly)
