@@ -102,6 +102,27 @@ void jetConcat(sqlite3_context *ctx, int, sqlite3_value **argv)
     resultText(ctx, (isNull(argv[0]) ? QString() : jetText(argv[0])) + (isNull(argv[1]) ? QString() : jetText(argv[1])));
 }
 
+// Jet's +: two texts are joined; otherwise both sides are numbers (numeric text included) and
+// are added; Null on either side gives Null.
+void jetAdd(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    const bool textA = sqlite3_value_type(argv[0]) == SQLITE_TEXT;
+    const bool textB = sqlite3_value_type(argv[1]) == SQLITE_TEXT;
+    if (textA && textB)
+        return resultText(ctx, textOf(argv[0]) + textOf(argv[1]));
+    double a = 0, b = 0;
+    qint64 ia = 0, ib = 0;
+    bool integerA = false, integerB = false;
+    if (!numberOf(ctx, argv[0], &a, &ia, &integerA) || !numberOf(ctx, argv[1], &b, &ib, &integerB))
+        return;
+    qint64 sum = 0;
+    if (integerA && integerB && !__builtin_add_overflow(ia, ib, &sum))
+        return sqlite3_result_int64(ctx, sum);
+    sqlite3_result_double(ctx, a + b);
+}
+
 void jetLike(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]) || isNull(argv[1]))
@@ -372,6 +393,7 @@ bool registerJetFunctions(sqlite3 *db)
     };
     static const Entry entries[] = {
         {"JETCONCAT", 2, jetConcat},
+        {"JETADD", 2, jetAdd},
         {"JETLIKE", 2, jetLike},
         {"JETINT", 1, jetRoundDown<floorOf>},
         {"JETFIX", 1, jetRoundDown<truncOf>},

@@ -1,6 +1,6 @@
 #pragma once
 // What every connection needs so translated Jet SQL runs: the text collation and the
-// functions Jet SQL offers that SQLite lacks (JETLIKE, JETCONCAT, JETINT, JETFIX, JETSGN,
+// functions Jet SQL offers that SQLite lacks (JETLIKE, JETCONCAT, JETADD, JETINT, JETFIX, JETSGN,
 // JETVAL, JETLEN, JETLEFT, JETRIGHT, JETMID, JETUCASE, JETLCASE, JETINSTR, JETIDIV, JETMOD,
 // JETPOW; translateJetSql emits them, nothing else needs to call them by name).
 struct sqlite3;

@@ -118,6 +118,9 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
             return numeric(functionCall("JETMOD", {l.text, r.text}));
         if (op == QLatin1String("^"))
             return numeric(functionCall("JETPOW", {l.text, r.text}));
+        // Jet's + joins two texts; with a number on either side it is a plain addition.
+        if (op == QLatin1String("+") && !l.isNumeric && !r.isNumeric)
+            return textExpr(functionCall("JETADD", {l.text, r.text}));
         return numeric(u'(' + l.text + u' ' + op + u' ' + r.text + u')');
     }
     case ExprKind::IsNull: {

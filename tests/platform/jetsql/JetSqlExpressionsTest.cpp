@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // \ and Mod round their operands half to even, then truncate.
         ValueCase{"SELECT 7 \\ 2, -7 \\ 2, 7.5 \\ 2, 6.5 \\ 2, 7 Mod 3, -7 Mod 3, 5.5 Mod 2", "3|-3|4|3|1|-1|0"},
         ValueCase{"SELECT 7 / 2, 2 ^ 3, -2 ^ 2, 2 ^ -1, 1 + 2 * 3", "3.5|8|-4|0.5|7"},
+        // + joins two texts, adds otherwise, and gives Null for a Null side (unlike &).
+        ValueCase{"SELECT 'a' + 'b', '2' + 3, Nome + ' ' + Citta, Punti + Media, Nome + Null FROM Squadra WHERE ID = 1",
+                  "ab|5|Rossi Roma|16.5|Null"},
         // & skips a Null operand; only Null & Null is Null.
         ValueCase{"SELECT 'a' & Null & 'b', Null & Null, 3 & '', 1.5 & 'x'", "ab|Null|3|1,5x"},
         ValueCase{"SELECT \"dq \"\"x\"\"\", 'it''s'", "dq \"x\"|it's"},
