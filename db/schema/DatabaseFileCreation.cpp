@@ -36,9 +36,10 @@ QString temporaryBeside(const QFileInfo &target)
     }
 }
 
-// Closes the half-made database and removes it with its journal.
-void discard(dao::Database &database, const QString &temporary)
+// Drops the half-made database and removes its file with the journal.
+void discard(dao::Workspace &workspace, dao::Database &database, const QString &temporary)
 {
+    dao::onErrorResumeNext([&] { workspace.Close(); });   // rolls back and closes
     dao::onErrorResumeNext([&] { database.Close(); });
     QFile::remove(temporary);
     QFile::remove(temporary + QStringLiteral("-journal"));
@@ -60,32 +61,37 @@ bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<Sc
     }
 
     const QString temporary = temporaryBeside(target);
+    // The file is built on a workspace of its own, in one transaction: nothing the program has
+    // open on the default workspace (a transaction included) takes part, and the file is
+    // written to disk once instead of once per object.
+    dao::Workspace workspace = engine.CreateWorkspace(QString());
     dao::Database database;
     try {
-        database = engine.Workspaces(0).CreateDatabase(temporary);
+        database = workspace.CreateDatabase(temporary);
+        workspace.BeginTrans();
     } catch (const dao::DaoError &e) {
         // A missing folder or a file that cannot be written: the engine leaves no file.
         // (A missing folder is reported under the name the caller gave, not the temporary one.)
         errorText = e.number() == dao::jet::kFileNotFound ? dao::jetDescription(dao::jet::kFileNotFound, path)
                                                          : e.description();
-        QFile::remove(temporary);
+        discard(workspace, database, temporary);
         return false;
     }
 
     for (const SchemaStep &step : steps) {
         if (!step(database, errorText)) {
-            discard(database, temporary);
+            discard(workspace, database, temporary);
             return false;
         }
     }
 
-    // Only the new database is closed: the default workspace keeps serving the databases the
-    // program holds open on it.
     try {
+        workspace.CommitTrans();
         database.Close();
+        workspace.Close();
     } catch (const dao::DaoError &e) {
         errorText = e.description();
-        discard(database, temporary);
+        discard(workspace, database, temporary);
         return false;
     }
 

@@ -22,9 +22,10 @@ namespace qvr::schema {
 using SchemaStep = std::function<bool(dao::Database &, QString &)>;
 
 // Creates the file at `path` (absolute or relative to the current folder, "/" or "\" as
-// separator) on the engine's default workspace and runs `steps` on it in order, stopping at
-// the first that returns False. True when every step succeeded and the file stands complete
-// and closed at `path`; `errorText` is then unchanged. False otherwise, with the error text of
+// separator) and runs `steps` on it in order, stopping at the first that returns False. The
+// file is built on a workspace of its own, so the databases and any transaction open on the
+// default workspace are left exactly as they were. True when every step succeeded and the
+// file stands complete and closed at `path`; `errorText` is then unchanged. False otherwise, with the error text of
 // the failing step, or the engine's description of what failed around the steps:
 // "Database already exists." when a file of that name exists in any letter case.
 bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps,

@@ -7,6 +7,28 @@ namespace qvr {
 
 using namespace schema;
 
+namespace {
+
+// A fantasy team's kit, in Fantasquadra and in the cache of teams of other league files: the
+// three shapes (keys of the kits database, required) and the seven colours.
+QList<FieldSpec> teamKit()
+{
+    return {
+        longField("TipoMaglia").def("0").req(),
+        longField("TipoPantaloncino").def("0").req(),
+        longField("TipoCalzettone").def("0").req(),
+        longField("ColoreMaglia1").def("0"),
+        longField("ColoreMaglia2").def("0"),
+        longField("ColoreMaglia3").def("0"),
+        longField("ColorePantaloncino1").def("0"),
+        longField("ColorePantaloncino2").def("0"),
+        longField("ColoreCalzettone1").def("0"),
+        longField("ColoreCalzettone2").def("0"),
+    };
+}
+
+} // namespace
+
 bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
 {
     static const TableSpec spec = table("Accoppiamento",
@@ -85,24 +107,15 @@ bool CreaTabellaAlboPosizione(dao::Database &database, QString &errorText)
 
 bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
 {
+    // The copy of a team of another league file: its name, president and e-mail, and its kit.
     static const TableSpec spec = table("CacheFantasquadra",
-        {
+        QList<FieldSpec>{
             longField("IDLega").def("0"),
             longField("IDSquadra").def("0"),
             text("Nome", 250),
             text("Presidente", 250),
             text("EMail", 250),
-            longField("TipoMaglia").def("0").req(),
-            longField("TipoPantaloncino").def("0").req(),
-            longField("TipoCalzettone").def("0").req(),
-            longField("ColoreMaglia1").def("0"),
-            longField("ColoreMaglia2").def("0"),
-            longField("ColoreMaglia3").def("0"),
-            longField("ColorePantaloncino1").def("0"),
-            longField("ColorePantaloncino2").def("0"),
-            longField("ColoreCalzettone1").def("0"),
-            longField("ColoreCalzettone2").def("0"),
-        },
+        } + teamKit(),
         {
             index("IDLega", {"IDLega"}),
             index("IDSquadra", {"IDSquadra"}),
@@ -268,7 +281,7 @@ bool CreaTabellaEntryInBilancio(dao::Database &database, QString &errorText)
 bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
 {
     static const TableSpec spec = table("Fantasquadra",
-        {
+        QList<FieldSpec>{
             counter("ID"),
             integer("NumeroSquadra").req(),
             boolean("CMTerminato"),
@@ -284,16 +297,7 @@ bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
             byteField("OperazioniDCA").def("0"),
             longField("CreditiBonus").def("0"),
             boolean("PresGioc").def("No"),
-            longField("TipoMaglia").def("0").req(),
-            longField("TipoPantaloncino").def("0").req(),
-            longField("TipoCalzettone").def("0").req(),
-            longField("ColoreMaglia1").def("0"),
-            longField("ColoreMaglia2").def("0"),
-            longField("ColoreMaglia3").def("0"),
-            longField("ColorePantaloncino1").def("0"),
-            longField("ColorePantaloncino2").def("0"),
-            longField("ColoreCalzettone1").def("0"),
-            longField("ColoreCalzettone2").def("0"),
+        } + teamKit() + QList<FieldSpec>{
             text("PasswordPersonale", 50),
             longField("IDDivisione").def("0"),
         },

@@ -120,24 +120,30 @@ TEST_F(FileCreationTest, DatabasesOpenBeforeStayUsableAndTheNewFileOpensAtOnce)
     QString errorText;
     ASSERT_TRUE(CreaTabellaGiornata(other, errorText));
     test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Prima"}});
+    // A transaction of the caller's stays its own: the creation neither commits nor ends it.
+    engine->Workspaces(0).BeginTrans();
+    test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Annullata"}});
 
     for (const EntryCase &entry : kEntries) {
         SCOPED_TRACE(entry.name);
         // A relative path names a file of the current folder, "\" being taken as a separator.
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        QDir().mkdir(QStringLiteral("DATA"));
+        QDir().mkpath(QStringLiteral("DATA"));
         const bool created = entry.create(*engine, QStringLiteral("DATA\\") + QString::fromLatin1(entry.fileName), errorText);
         QDir::setCurrent(cwd);
-        ASSERT_TRUE(created) << errorText.toStdString();
-
-        dao::Database made = engine->OpenDatabase(dir.file(QStringLiteral("DATA/") + QString::fromLatin1(entry.fileName)));
-        EXPECT_GT(made.TableDefs().Count(), 0);
-        made.Close();
+        EXPECT_TRUE(created) << errorText.toStdString();
     }
     EXPECT_TRUE(other.isOpen());
+    EXPECT_EQ(engine->Workspaces(0).TransactionDepth(), 1);
+    engine->Workspaces(0).Rollback();
     EXPECT_EQ(test::rowCount(other, QStringLiteral("Giornata")), 1);
     test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Seconda"}});
+
     EXPECT_EQ(QDir(dir.file(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("Amici 1 2006.qvr"), QStringLiteral("ArchivioA2006SerieA.qva")}));
+    for (const EntryCase &entry : kEntries) {
+        dao::Database made = engine->OpenDatabase(dir.file(QStringLiteral("DATA/") + QString::fromLatin1(entry.fileName)));
+        EXPECT_GT(made.TableDefs().Count(), 0) << entry.name;
+    }
 }

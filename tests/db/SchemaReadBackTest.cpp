@@ -198,37 +198,39 @@ void expectSchema(const dao::Database &db, const std::vector<test::ExpectedTable
     expectQueries(db, queries);
 }
 
-class SchemaReadBackTest : public ::testing::Test
-{
-protected:
-    test::TempDir dir;
-    dao::DBEngine engine;
-};
-
 } // namespace
 
-TEST_F(SchemaReadBackTest, ANewLeagueFileHoldsTheWholeLeagueSchemaAndNoRows)
+TEST(SchemaReadBackTest, ANewFileHoldsItsWholeSchemaAndNoRows)
 {
-    QString errorText = QStringLiteral("left by the caller");
-    ASSERT_TRUE(CreaArchivioLega(engine, dir.file(QStringLiteral("Amici 1 2006.qvr")), errorText));
-    EXPECT_EQ(errorText, QStringLiteral("left by the caller"));
-
-    dao::Database league = engine.OpenDatabase(dir.file(QStringLiteral("Amici 1 2006.qvr")));
+    using Entry = bool (*)(dao::DBEngine &, const QString &, QString &);
+    const struct
+    {
+        const char *fileName;
+        Entry create;
+        const std::vector<test::ExpectedTable> &tables;
+        const std::vector<const char *> &relations;
+        const std::vector<test::ExpectedQuery> &queries;
+    } files[] = {
+        {"Amici 1 2006.qvr", CreaArchivioLega, test::expectedLeagueTables(), test::expectedLeagueRelations(),
+         test::expectedLeagueQueries()},
+        {"ArchivioA2006SerieA.qva", CreaArchivioA, test::expectedArchiveTables(), test::expectedArchiveRelations(),
+         test::expectedArchiveQueries()},
+    };
     ASSERT_EQ(test::expectedLeagueTables().size(), 49u);
     ASSERT_EQ(test::expectedLeagueRelations().size(), 34u);
     ASSERT_EQ(test::expectedLeagueQueries().size(), 31u);
-    expectSchema(league, test::expectedLeagueTables(), test::expectedLeagueRelations(),
-                 test::expectedLeagueQueries());
-}
-
-TEST_F(SchemaReadBackTest, ANewPlayerArchiveHoldsTheWholeArchiveSchemaAndNoRows)
-{
-    QString errorText = QStringLiteral("left by the caller");
-    ASSERT_TRUE(CreaArchivioA(engine, dir.file(QStringLiteral("ArchivioA2006SerieA.qva")), errorText));
-    EXPECT_EQ(errorText, QStringLiteral("left by the caller"));
-
-    dao::Database archive = engine.OpenDatabase(dir.file(QStringLiteral("ArchivioA2006SerieA.qva")));
     ASSERT_EQ(test::expectedArchiveTables().size(), 15u);
-    expectSchema(archive, test::expectedArchiveTables(), test::expectedArchiveRelations(),
-                 test::expectedArchiveQueries());
+
+    test::TempDir dir;
+    dao::DBEngine engine;
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.fileName);
+        const QString path = dir.file(QString::fromLatin1(file.fileName));
+        QString errorText = QStringLiteral("left by the caller");
+        ASSERT_TRUE(file.create(engine, path, errorText));
+        EXPECT_EQ(errorText, QStringLiteral("left by the caller"));
+
+        dao::Database db = engine.OpenDatabase(path);
+        expectSchema(db, file.tables, file.relations, file.queries);
+    }
 }
