@@ -72,4 +72,9 @@ struct SqlTranslation
 
 SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema, const JetSqlOptions &options = {});
 
+// The PARAMETERS clause of a text (name and Jet type text), read without resolving any table or
+// query: what Jet lists as a stored query's parameters while the tables it reads cannot be
+// reached. Empty when the text declares none or is not Jet SQL.
+QList<QPair<QString, QString>> declaredJetParameters(const QString &jetSql);
+
 } // namespace qvr::dao

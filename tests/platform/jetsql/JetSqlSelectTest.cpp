@@ -271,6 +271,16 @@ TEST_F(JetSqlSelectTest, AStoredQueryUsedAsATableBringsItsParameters)
     EXPECT_EQ(merged.rows, Texts{"Rossi"});
 }
 
+TEST_F(JetSqlSelectTest, DeclaredParametersAreReadWithoutTheTables)
+{
+    const QString text = QStringLiteral("PARAMETERS [IDSquadra] Long, Soglia IEEEDouble;  SELECT * FROM Mancante WHERE x = [IDSquadra];");
+    EXPECT_EQ(qvr::dao::translateJetSql(text, db).errorNumber, 3078);
+    EXPECT_EQ(qvr::dao::declaredJetParameters(text),
+              (QList<QPair<QString, QString>>{{"IDSquadra", "Long"}, {"Soglia", "IEEEDouble"}}));
+    EXPECT_TRUE(qvr::dao::declaredJetParameters(QStringLiteral("SELECT * FROM Mancante")).isEmpty());
+    EXPECT_TRUE(qvr::dao::declaredJetParameters(QStringLiteral("PARAMETERS x Long; SELEC")).isEmpty());
+}
+
 TEST_F(JetSqlSelectTest, AStoredQueryNamedInAnyCaseIsFound)
 {
     EXPECT_EQ(run("SELECT COPPIE.IDSquadra FROM coppie WHERE Coppie.Giocatore.Nome = 'totti'").rows, Texts{"1"});
