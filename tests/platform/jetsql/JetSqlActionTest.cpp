@@ -32,7 +32,9 @@ TEST_F(JetSqlActionTest, DeleteStarFromDeletesTheMatchingRows)
 {
     EXPECT_EQ(execute("DELETE * FROM Giocatore WHERE Ruolo = 4;"), 2);
     EXPECT_EQ(rows("SELECT ID FROM Giocatore ORDER BY ID"), (Texts{"2", "3", "5"}));
-    EXPECT_EQ(execute("DELETE FROM Giocatore"), 3);
+    EXPECT_EQ(execute("DELETE S.* FROM Squadra AS S WHERE S.ID = 4"), 1);
+    EXPECT_EQ(execute("DELETE DISTINCTROW Giocatore.* FROM Giocatore"), 3);
+    EXPECT_EQ(rows("SELECT Count(*) FROM Squadra"), Texts{"3"});
 }
 
 TEST_F(JetSqlActionTest, DeleteOverAJoinDeletesFromTheNamedTableOnly)
@@ -49,6 +51,8 @@ TEST_F(JetSqlActionTest, UpdateOfOneTable)
     EXPECT_EQ(execute("UPDATE Squadra SET Squadra.Punti = Punti + 1, Attiva = True WHERE Citta = 'ROMA';"), 2);
     EXPECT_EQ(rows("SELECT ID, Punti, Attiva FROM Squadra ORDER BY ID"),
               (Texts{"1|11|-1", "2|7|0", "3|10|-1", "4|4|-1"}));
+    EXPECT_EQ(execute("UPDATE Squadra AS S SET S.Media = (SELECT Max(Ruolo) FROM Giocatore WHERE Giocatore.IDSquadra = S.ID)"), 4);
+    EXPECT_EQ(rows("SELECT ID, Media FROM Squadra ORDER BY ID"), (Texts{"1|4", "2|2", "3|Null", "4|Null"}));
 }
 
 TEST_F(JetSqlActionTest, UpdateOverAJoinWritesTheTableOfItsSet)

@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"SELECT S.Nome, G.Nome FROM Squadra AS S LEFT JOIN (Giocatore AS G INNER JOIN Giornata ON"
                  " Giornata.ID = G.Ruolo) ON S.ID = G.IDSquadra ORDER BY S.ID",
                  {"Rossi|Null", "bianchi|Maldini", "Àlfa|Null", "Verdi|Null"}},
+        // The condition reads the outer-joined table: the nested join must stay nested.
+        RowsCase{"SELECT G2.Desc, Giocatore.Nome FROM Giornata AS G2 INNER JOIN (Giocatore LEFT JOIN Squadra ON"
+                 " Squadra.ID = Giocatore.IDSquadra) ON G2.Position = Squadra.ID ORDER BY Giocatore.Nome",
+                 {"Seconda|De Rossi", "Prima|Maldini", "Seconda|Totti"}},
         RowsCase{"SELECT Squadra.Nome FROM Squadra, Giornata WHERE Squadra.ID = Giornata.ID ORDER BY 1", {"bianchi", "Rossi"}},
         RowsCase{"SELECT X.N FROM (SELECT Nome AS N FROM Squadra WHERE Punti > 5) AS X ORDER BY X.N",
                  {"Àlfa", "bianchi", "Rossi"}},
