@@ -1,5 +1,7 @@
 #include "common/gui/WidgetPlacement.h"
 
+#include "platform/grid/gui/GridView.h"
+
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -107,15 +109,21 @@ void WidgetPlacement::setPushButtonFlat(int index, bool flat) { m_buttons[index]
 int WidgetPlacement::gridCount() const { return int(m_grids.size()); }
 QString WidgetPlacement::gridName(int grid) const { return m_grids[grid]->objectName(); }
 
+// A spreadsheet grid keeps its widths in its own units (characters), which is what the
+// placement file stores for it; other table views store pixels.
 int WidgetPlacement::gridColumnCount(int grid) const
 {
     const QTableView *view = m_grids[grid];
+    if (const auto *sheet = qobject_cast<const grid::GridView *>(view))
+        return sheet->grid().MaxCols();
     return view->model() ? view->model()->columnCount() : 0;
 }
 
 double WidgetPlacement::gridColumnWidth(int grid, int column) const
 {
     const QTableView *view = m_grids[grid];
+    if (const auto *sheet = qobject_cast<const grid::GridView *>(view))
+        return sheet->grid().ColWidth(column);
     if (column == 0)
         return view->verticalHeader()->width();
     return view->columnWidth(column - 1);
@@ -124,6 +132,10 @@ double WidgetPlacement::gridColumnWidth(int grid, int column) const
 void WidgetPlacement::setGridColumnWidth(int grid, int column, double width)
 {
     QTableView *view = m_grids[grid];
+    if (auto *sheet = qobject_cast<grid::GridView *>(view)) {
+        sheet->grid().setColWidth(column, width);
+        return;
+    }
     if (column == 0)
         view->verticalHeader()->setFixedWidth(int(std::lround(width)));
     else

@@ -1,4 +1,5 @@
 #include "common/gui/WidgetPlacement.h"
+#include "platform/grid/gui/GridView.h"
 #include "platform/ini/IniFile.h"
 #include "tests/support/TempDir.h"
 
@@ -71,4 +72,35 @@ TEST(WidgetPlacement, ADialogReopensWhereAndAsLargeAsItWasClosed)
     smart.RipristinaPosizioneForm(f);
     EXPECT_EQ(fixed->size(), QSize(300, 200));
     EXPECT_EQ(fixed->pos(), QPoint(100, 50));
+}
+
+TEST(WidgetPlacement, SpreadsheetGridWidthsAreStoredInTheGridsOwnUnits)
+{
+    test::TempDir dir;
+    SmartDialogs smart(dir.path(), [] { return QString(); });
+    smart.ImpostaMemorizzaPosizioni(true);
+
+    auto makeSheetDialog = [] {
+        auto d = std::make_unique<QDialog>();
+        d->setWindowTitle(QStringLiteral("Foglio"));
+        auto *sheet = new grid::GridView(d.get());
+        sheet->setObjectName(QStringLiteral("grdVoti"));
+        sheet->grid().setMaxCols(3);
+        return d;
+    };
+
+    auto closing = makeSheetDialog();
+    closing->findChild<grid::GridView *>()->grid().setColWidth(2, 12.5);
+    {
+        WidgetPlacement w(closing.get());
+        smart.SalvaPosizioneForm(w);
+    }
+    ini::IniFile file(smart.percorsoFile());
+    EXPECT_EQ(file.readString(QStringLiteral("**GENERALE**"), QStringLiteral("Foglio.grdVoti")),
+              QStringLiteral("8|12,5|8"));
+
+    auto opening = makeSheetDialog();
+    WidgetPlacement w(opening.get());
+    smart.RipristinaPosizioneForm(w);
+    EXPECT_DOUBLE_EQ(opening->findChild<grid::GridView *>()->grid().ColWidth(2), 12.5);
 }
