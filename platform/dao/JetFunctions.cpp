@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace qvr::dao {
 
@@ -32,34 +33,36 @@ bool isNull(sqlite3_value *v)
 }
 
 // A number argument: integers stay integers, numeric text is read as a number, other text is
-// Jet's type mismatch.
-bool numberOf(sqlite3_context *ctx, sqlite3_value *v, double *real, qint64 *integer, bool *isInteger)
+// Jet's type mismatch (an error is set and nothing returned).
+struct Number
+{
+    double real = 0;
+    qint64 integer = 0;
+    bool isInteger = false;
+};
+
+std::optional<Number> numberOf(sqlite3_context *ctx, sqlite3_value *v)
 {
     switch (sqlite3_value_numeric_type(v)) {
-    case SQLITE_INTEGER:
-        *integer = sqlite3_value_int64(v);
-        *real = double(*integer);
-        *isInteger = true;
-        return true;
+    case SQLITE_INTEGER: {
+        const qint64 integer = sqlite3_value_int64(v);
+        return Number{double(integer), integer, true};
+    }
     case SQLITE_FLOAT:
-        *real = sqlite3_value_double(v);
-        *isInteger = false;
-        return true;
+        return Number{sqlite3_value_double(v), 0, false};
     default:
         sqlite3_result_error(ctx, "Data type mismatch in criteria expression.", -1);
-        return false;
+        return std::nullopt;
     }
 }
 
 // Jet's whole-number operands (\, Mod) round half to even first.
 bool roundedOf(sqlite3_context *ctx, sqlite3_value *v, qint64 *value)
 {
-    double real = 0;
-    qint64 integer = 0;
-    bool isInteger = false;
-    if (!numberOf(ctx, v, &real, &integer, &isInteger))
+    const std::optional<Number> n = numberOf(ctx, v);
+    if (!n)
         return false;
-    *value = isInteger ? integer : qint64(std::nearbyint(real));
+    *value = n->isInteger ? n->integer : qint64(std::nearbyint(n->real));
     return true;
 }
 
@@ -112,15 +115,14 @@ void jetAdd(sqlite3_context *ctx, int, sqlite3_value **argv)
     const bool textB = sqlite3_value_type(argv[1]) == SQLITE_TEXT;
     if (textA && textB)
         return resultText(ctx, textOf(argv[0]) + textOf(argv[1]));
-    double a = 0, b = 0;
-    qint64 ia = 0, ib = 0;
-    bool integerA = false, integerB = false;
-    if (!numberOf(ctx, argv[0], &a, &ia, &integerA) || !numberOf(ctx, argv[1], &b, &ib, &integerB))
+    const std::optional<Number> a = numberOf(ctx, argv[0]);
+    const std::optional<Number> b = a ? numberOf(ctx, argv[1]) : std::nullopt;
+    if (!b)
         return;
     qint64 sum = 0;
-    if (integerA && integerB && !__builtin_add_overflow(ia, ib, &sum))
+    if (a->isInteger && b->isInteger && !__builtin_add_overflow(a->integer, b->integer, &sum))
         return sqlite3_result_int64(ctx, sum);
-    sqlite3_result_double(ctx, a + b);
+    sqlite3_result_double(ctx, a->real + b->real);
 }
 
 void jetLike(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -146,14 +148,12 @@ void jetRoundDown(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
-    double real = 0;
-    qint64 integer = 0;
-    bool isInteger = false;
-    if (!numberOf(ctx, argv[0], &real, &integer, &isInteger))
+    const std::optional<Number> n = numberOf(ctx, argv[0]);
+    if (!n)
         return;
-    if (isInteger)
-        return sqlite3_result_int64(ctx, integer);
-    sqlite3_result_double(ctx, Round(real));
+    if (n->isInteger)
+        return sqlite3_result_int64(ctx, n->integer);
+    sqlite3_result_double(ctx, Round(n->real));
 }
 
 double floorOf(double d) { return std::floor(d); }
@@ -163,12 +163,8 @@ void jetSgn(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
-    double real = 0;
-    qint64 integer = 0;
-    bool isInteger = false;
-    if (!numberOf(ctx, argv[0], &real, &integer, &isInteger))
-        return;
-    sqlite3_result_int(ctx, real > 0 ? 1 : real < 0 ? -1 : 0);
+    if (const std::optional<Number> n = numberOf(ctx, argv[0]))
+        sqlite3_result_int(ctx, n->real > 0 ? 1 : n->real < 0 ? -1 : 0);
 }
 
 // Val reads the number at the start of a text: blanks anywhere are skipped, "." is the decimal
@@ -248,7 +244,9 @@ void jetLen(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, textOf(argv[0]).size());
 }
 
-void jetLeft(sqlite3_context *ctx, int, sqlite3_value **argv)
+// Left and Right: the first or last `count` characters.
+template <bool FromLeft>
+void jetEnd(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     qint64 count = 0;
     if (!countOf(ctx, argv[1], &count))
@@ -257,19 +255,8 @@ void jetLeft(sqlite3_context *ctx, int, sqlite3_value **argv)
         return invalidArgument(ctx);
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
-    resultText(ctx, textOf(argv[0]).left(qsizetype(count)));
-}
-
-void jetRight(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    qint64 count = 0;
-    if (!countOf(ctx, argv[1], &count))
-        return;
-    if (count < 0)
-        return invalidArgument(ctx);
-    if (isNull(argv[0]))
-        return sqlite3_result_null(ctx);
-    resultText(ctx, textOf(argv[0]).right(qsizetype(count)));
+    const QString text = textOf(argv[0]);
+    resultText(ctx, FromLeft ? text.left(qsizetype(count)) : text.right(qsizetype(count)));
 }
 
 void jetMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -289,18 +276,12 @@ void jetMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     resultText(ctx, text.mid(qsizetype(start - 1), qsizetype(length)));
 }
 
-void jetUCase(sqlite3_context *ctx, int, sqlite3_value **argv)
+template <bool Upper>
+void jetCase(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
-    resultText(ctx, textOf(argv[0]).toUpper());
-}
-
-void jetLCase(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (isNull(argv[0]))
-        return sqlite3_result_null(ctx);
-    resultText(ctx, textOf(argv[0]).toLower());
+    resultText(ctx, Upper ? textOf(argv[0]).toUpper() : textOf(argv[0]).toLower());
 }
 
 // JETINSTR(start, text, sought, compare): the 1-based position of `sought` from `start`, 0 when
@@ -324,6 +305,8 @@ void jetInStr(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
 }
 
+// \ and Mod: whole-number division and its remainder (with the sign of the dividend).
+template <bool Remainder>
 void jetIntegerDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]) || isNull(argv[1]))
@@ -333,31 +316,17 @@ void jetIntegerDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     if (b == 0)
         return sqlite3_result_error(ctx, "Division by zero", -1);
-    sqlite3_result_int64(ctx, a / b);
-}
-
-void jetMod(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (isNull(argv[0]) || isNull(argv[1]))
-        return sqlite3_result_null(ctx);
-    qint64 a = 0, b = 0;
-    if (!roundedOf(ctx, argv[0], &a) || !roundedOf(ctx, argv[1], &b))
-        return;
-    if (b == 0)
-        return sqlite3_result_error(ctx, "Division by zero", -1);
-    sqlite3_result_int64(ctx, a % b);
+    sqlite3_result_int64(ctx, Remainder ? a % b : a / b);
 }
 
 void jetPower(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]) || isNull(argv[1]))
         return sqlite3_result_null(ctx);
-    double a = 0, b = 0;
-    qint64 ia = 0, ib = 0;
-    bool integerA = false, integerB = false;
-    if (!numberOf(ctx, argv[0], &a, &ia, &integerA) || !numberOf(ctx, argv[1], &b, &ib, &integerB))
-        return;
-    sqlite3_result_double(ctx, std::pow(a, b));
+    const std::optional<Number> a = numberOf(ctx, argv[0]);
+    const std::optional<Number> b = a ? numberOf(ctx, argv[1]) : std::nullopt;
+    if (b)
+        sqlite3_result_double(ctx, std::pow(a->real, b->real));
 }
 
 int collateUtf8(void *, int aBytes, const void *a, int bBytes, const void *b)
@@ -400,15 +369,15 @@ bool registerJetFunctions(sqlite3 *db)
         {"JETSGN", 1, jetSgn},
         {"JETVAL", 1, jetVal},
         {"JETLEN", 1, jetLen},
-        {"JETLEFT", 2, jetLeft},
-        {"JETRIGHT", 2, jetRight},
+        {"JETLEFT", 2, jetEnd<true>},
+        {"JETRIGHT", 2, jetEnd<false>},
         {"JETMID", 2, jetMid},
         {"JETMID", 3, jetMid},
-        {"JETUCASE", 1, jetUCase},
-        {"JETLCASE", 1, jetLCase},
+        {"JETUCASE", 1, jetCase<true>},
+        {"JETLCASE", 1, jetCase<false>},
         {"JETINSTR", 4, jetInStr},
-        {"JETIDIV", 2, jetIntegerDivide},
-        {"JETMOD", 2, jetMod},
+        {"JETIDIV", 2, jetIntegerDivide<false>},
+        {"JETMOD", 2, jetIntegerDivide<true>},
         {"JETPOW", 2, jetPower},
     };
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
