@@ -55,6 +55,7 @@ QString jetDescription(int number, const QString &arg1, const QString &arg2)
          QStringLiteral("You cannot add or change a record because a related record is required in table '%1'.")},
         {jet::kDatabaseExists, QStringLiteral("Database already exists.")},
         {jet::kInvalidOperation, QStringLiteral("Invalid operation.")},
+        {jet::kNotSupported, QStringLiteral("Operation is not supported for this type of object.")},
         {jet::kLocked, QStringLiteral("Couldn't update; currently locked by another session on this machine.")},
         {jet::kItemNotFound, QStringLiteral("Item not found in this collection.")},
         {jet::kFieldInIndex,

@@ -76,6 +76,7 @@ inline constexpr int kRelatedRecordRequired = 3201;
 inline constexpr int kDatabaseExists = 3204;
 inline constexpr int kInvalidOperation = 3219;
 inline constexpr int kLocked = 3260;
+inline constexpr int kNotSupported = 3251;
 inline constexpr int kItemNotFound = 3265;
 inline constexpr int kFieldInIndex = 3280;
 inline constexpr int kPrimaryKeyExists = 3283;

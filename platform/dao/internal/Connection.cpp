@@ -382,6 +382,8 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     try {
         exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoteId(file->alias)));
         exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(quoteId(file->alias)));
+        // League files are a few megabytes: keeping their pages in memory saves a read per seek.
+        exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(quoteId(file->alias)));
         if (create)
             catalog::create(*this, file->alias);
         else if (!catalog::present(*this, file->alias))

@@ -42,8 +42,8 @@ public:
     virtual void moveNext() = 0;
     virtual void movePrevious() = 0;
     virtual QString index() const { return {}; }
-    virtual void setIndex(const QString &) { throw jetError(jet::kInvalidOperation); }
-    virtual void seek(const QString &, const QList<Variant> &) { throw jetError(jet::kInvalidOperation); }
+    virtual void setIndex(const QString &) { throw jetError(jet::kNotSupported); }
+    virtual void seek(const QString &, const QList<Variant> &) { throw jetError(jet::kNotSupported); }
     bool noMatch() const { return m_noMatch; }
     bool updatable() const { return m_writer != nullptr && m_type != dbOpenSnapshot && m_type != dbOpenForwardOnly; }
 

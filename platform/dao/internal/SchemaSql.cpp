@@ -232,8 +232,8 @@ void rebuildTable(Connection &c, const QString &alias, const TableMeta &oldMeta,
 
     qint64 savedSeq = -1;
     {
-        Statement st = c.prepare(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(s));
         try {
+            Statement st = c.prepare(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(s));
             st.bindText(1, oldMeta.name);
             if (st.step())
                 savedSeq = st.int64(0);
@@ -265,9 +265,22 @@ void rebuildTable(Connection &c, const QString &alias, const TableMeta &oldMeta,
         else
             values << QStringLiteral("NULL");
     }
-    c.exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %1.%5")
-               .arg(s, quoteId(temporary), targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                    quoteId(oldMeta.name)));
+    try {
+        c.exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %1.%5")
+                   .arg(s, quoteId(temporary), targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                        quoteId(oldMeta.name)));
+    } catch (const DaoError &e) {
+        // Rows that break a new rule: the message names the table, not the work copy, and a
+        // Null refused by a key is the key's error.
+        QString description = e.description();
+        if (e.number() == jet::kNullInRequiredField) {
+            const QString field = description.section(temporary + QLatin1Char('.'), 1).section(QLatin1Char('\''), 0, 0);
+            if (const FieldMeta *f = newMeta.field(field); f && !f->required)
+                throw jetError(jet::kNullInIndex);
+        }
+        description.replace(temporary, newMeta.name);
+        throw DaoError(e.number(), description);
+    }
     c.exec(QStringLiteral("DROP TABLE %1.%2").arg(s, quoteId(oldMeta.name)));
     c.exec(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(s, quoteId(temporary), quoteId(newMeta.name)));
     for (const IndexMeta &ix : newMeta.indexes)

@@ -7,13 +7,6 @@
 
 #include <initializer_list>
 
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace qvr::dao::test {
 
 struct FieldSpec

@@ -219,6 +219,71 @@ TEST_F(DaoSchemaTest, TablesChangeWithRowsKept)
     EXPECT_EQ(table["ID"].Value(), Variant(4));
 }
 
+TEST_F(DaoSchemaTest, ChangesThatRowsBreakAreRefusedAndChangeNothing)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Sito"), {{"Skin", dbText, 20}, {"Titolo", dbText, 20}, {"Porta", dbLong}},
+              {{"Skin", {QStringLiteral("Skin")}}});
+    db.Execute(QStringLiteral("INSERT INTO Sito (Skin, Titolo) VALUES ('classico', '')"));
+    db.Execute(QStringLiteral("INSERT INTO Sito (Skin, Titolo) VALUES ('CLASSICO', 'Lega')"));
+    TableDef td = db.TableDefs()[QStringLiteral("Sito")];
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> change;
+        int error;
+        const char *description; // nullptr: not checked
+    };
+    const Case cases[] = {
+        {"Required over Nulls", [&] { td.Fields()[QStringLiteral("Porta")].SetRequired(true); }, jet::kNullInRequiredField,
+         "The field 'Sito.Porta' cannot contain a Null value because the Required property for this field is set to True. "
+         "Enter a value in this field."},
+        {"zero-length refused over an empty text", [&] { td.Fields()[QStringLiteral("Titolo")].SetAllowZeroLength(false); },
+         jet::kZeroLengthString, "Field 'Sito.Titolo' cannot be a zero-length string."},
+        {"unique index over equal texts",
+         [&] {
+             Index ix = td.CreateIndex(QStringLiteral("SkinUnica"));
+             ix.SetUnique(true);
+             ix.Fields().Append(ix.CreateField(QStringLiteral("Skin")));
+             td.Indexes().Append(ix);
+         },
+         jet::kDuplicateKey, nullptr},
+        {"primary key over Nulls",
+         [&] {
+             Index ix = td.CreateIndex(QStringLiteral("PrimaryKey"));
+             ix.SetPrimary(true);
+             ix.SetUnique(true);
+             ix.SetRequired(true);
+             ix.Fields().Append(ix.CreateField(QStringLiteral("Porta")));
+             td.Indexes().Append(ix);
+         },
+         jet::kNullInIndex, nullptr},
+        {"a field named twice", [&] { td.Fields().Append(td.CreateField(QStringLiteral("SKIN"), dbText, 5)); }, jet::kFieldDefinedTwice,
+         nullptr},
+        {"a name taken by another field", [&] { td.Fields()[QStringLiteral("Titolo")].SetName(QStringLiteral("skin")); },
+         jet::kFieldDefinedTwice, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.change();
+            ADD_FAILURE() << "no error";
+        } catch (const DaoError &e) {
+            EXPECT_EQ(e.number(), c.error);
+            if (c.description)
+                EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+        }
+        EXPECT_EQ(td.Fields().Count(), 3);
+        EXPECT_EQ(td.Indexes().Count(), 1);
+        EXPECT_EQ(td.RecordCount(), 2);
+    }
+    EXPECT_FALSE(td.Fields()[QStringLiteral("Porta")].Required());
+    EXPECT_TRUE(td.Fields()[QStringLiteral("Titolo")].AllowZeroLength());
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM Sito")).SetIndex(QStringLiteral("Skin")); }),
+              jet::kNotSupported);
+}
+
 TEST_F(DaoSchemaTest, LinksAreKeptAsDefinitionsAndDeletedAlone)
 {
     Database archive = create(QStringLiteral("archive.qva"));

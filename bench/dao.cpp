@@ -1,0 +1,204 @@
+// links: qvr_platform
+// The database engine against raw SQLite prepared statements doing the same work on the same
+// table (same columns, text collation and indexes): 100,000 rows added through AddNew/Update in
+// one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 2x.
+#include "platform/dao/Dao.h"
+#include "platform/dao/JetFunctions.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace qvr::dao;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kSeeks = 100000;
+constexpr int kSquadre = 100;
+
+// A fresh file with the table: auto-increment key, a two-field index, a text index.
+QString makeFile(QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    DBEngine engine;
+    Database db = engine.CreateDatabase(path);
+    TableDef td = db.CreateTableDef(QStringLiteral("Giocatore"));
+    const struct { const char *name; int type; int size; } fields[] = {
+        {"ID", dbLong, 4}, {"Squadra", dbLong, 4}, {"Numero", dbInteger, 2}, {"Nome", dbText, 40}, {"Media", dbDouble, 8}};
+    for (const auto &f : fields) {
+        Field field = td.CreateField(QString::fromLatin1(f.name), f.type, f.size);
+        if (QLatin1String(f.name) == QLatin1String("ID"))
+            field.SetAttributes(dbFixedField | dbAutoIncrField);
+        td.Fields().Append(field);
+    }
+    const struct { const char *name; QStringList fields; bool primary; } indexes[] = {
+        {"Nome", {QStringLiteral("Nome")}, false},
+        {"PrimaryKey", {QStringLiteral("ID")}, true},
+        {"SquadraNumero", {QStringLiteral("Squadra"), QStringLiteral("Numero")}, false}};
+    for (const auto &i : indexes) {
+        Index ix = td.CreateIndex(QString::fromLatin1(i.name));
+        ix.SetPrimary(i.primary);
+        ix.SetUnique(i.primary);
+        ix.SetRequired(i.primary);
+        for (const QString &f : i.fields)
+            ix.Fields().Append(ix.CreateField(f));
+        td.Indexes().Append(ix);
+    }
+    db.TableDefs().Append(td);
+    return path;
+}
+
+QString nameOf(int i)
+{
+    return QStringLiteral("Giocatore numero %1").arg(i);
+}
+
+void fillWithEngine(const QString &path, int rows)
+{
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    db.BeginTrans();
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    for (int i = 0; i < rows; ++i) {
+        rs.AddNew();
+        rs[QStringLiteral("Squadra")].SetValue(i % kSquadre);
+        rs[QStringLiteral("Numero")].SetValue(i / kSquadre);
+        rs[QStringLiteral("Nome")].SetValue(nameOf(i));
+        rs[QStringLiteral("Media")].SetValue(6.0 + (i % 7) * 0.5);
+        rs.Update();
+    }
+    db.CommitTrans();
+}
+
+struct Raw
+{
+    sqlite3 *db = nullptr;
+    explicit Raw(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        registerJetFunctions(db);
+        // The settings the engine gives each file it opens.
+        sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    }
+    ~Raw() { sqlite3_close_v2(db); }
+};
+
+void fillRaw(const QString &path, int rows)
+{
+    Raw raw(path);
+    sqlite3_exec(raw.db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw.db, "INSERT INTO Giocatore (Squadra, Numero, Nome, Media) VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr);
+    for (int i = 0; i < rows; ++i) {
+        const QString name = nameOf(i);
+        sqlite3_bind_int64(st, 1, i % kSquadre);
+        sqlite3_bind_int64(st, 2, i / kSquadre);
+        sqlite3_bind_text16(st, 3, name.utf16(), int(name.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, 6.0 + (i % 7) * 0.5);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_AddNewUpdate_Engine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = makeFile(dir, QStringLiteral("engine.qvr"));
+        state.ResumeTiming();
+        fillWithEngine(path, kRows);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_AddNewUpdate_RawSqlite(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = makeFile(dir, QStringLiteral("raw.qvr"));
+        state.ResumeTiming();
+        fillRaw(path, kRows);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+QList<QPair<int, int>> seekKeys()
+{
+    QList<QPair<int, int>> keys;
+    QRandomGenerator random(42);
+    for (int i = 0; i < kSeeks; ++i)
+        keys << qMakePair(int(random.bounded(kSquadre)), int(random.bounded(kRows / kSquadre)));
+    return keys;
+}
+
+void BM_Seek_Engine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeFile(dir, QStringLiteral("seek.qvr"));
+    fillWithEngine(path, kRows);
+    const auto keys = seekKeys();
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.SetIndex(QStringLiteral("SquadraNumero"));
+    qint64 found = 0;
+    for (auto _ : state) {
+        for (const auto &k : keys) {
+            rs.Seek(QStringLiteral("="), k.first, k.second);
+            if (!rs.NoMatch())
+                found += rs[QStringLiteral("Nome")].Value().toString().size();
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kSeeks);
+}
+
+void BM_Seek_RawSqlite(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeFile(dir, QStringLiteral("seekraw.qvr"));
+    fillWithEngine(path, kRows);
+    const auto keys = seekKeys();
+    Raw raw(path);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw.db,
+                       "SELECT rowid, ID, Squadra, Numero, Nome, Media FROM Giocatore WHERE Squadra = ?1 AND Numero = ?2"
+                       " ORDER BY Squadra, Numero, rowid LIMIT 1",
+                       -1, &st, nullptr);
+    qint64 found = 0;
+    for (auto _ : state) {
+        for (const auto &k : keys) {
+            sqlite3_bind_int64(st, 1, k.first);
+            sqlite3_bind_int64(st, 2, k.second);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                // The same columns the engine reads into its record.
+                benchmark::DoNotOptimize(sqlite3_column_int64(st, 0) + sqlite3_column_int64(st, 1) + sqlite3_column_int64(st, 2)
+                                         + sqlite3_column_int64(st, 3) + sqlite3_column_double(st, 5));
+                const QString name(static_cast<const QChar *>(sqlite3_column_text16(st, 4)), sqlite3_column_bytes16(st, 4) / 2);
+                found += name.size();
+            }
+            sqlite3_reset(st);
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kSeeks);
+}
+
+} // namespace
+
+BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AddNewUpdate_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
