@@ -140,9 +140,21 @@ Variant parameterAs(int type, const Variant &v)
 
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue)
 {
-    const EngineSchema schema(db);
     BoundJetSql bound;
-    bound.translation = translateJetSql(jetSql, schema);
+    // Record layers run the same texts over and over: each is translated once per schema state.
+    Connection &conn = db.c();
+    const QString key = db.alias() + QLatin1Char('\x1f') + jetSql;
+    if (conn.translations().size() > 2000 && !conn.translations().contains(key))
+        conn.translations().clear();
+    Connection::CachedTranslation &cached = conn.translations()[key];
+    if (cached.translation && cached.generation == conn.generation()) {
+        bound.translation = *std::static_pointer_cast<const SqlTranslation>(cached.translation);
+    } else {
+        const EngineSchema schema(db);
+        auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema));
+        bound.translation = *made;
+        cached = {conn.generation(), made};
+    }
     if (!bound.translation.ok) {
         const int number = bound.translation.errorNumber ? bound.translation.errorNumber : jet::kSyntaxError;
         throw DaoError(number, bound.translation.error.isEmpty() ? jetDescription(number, jetSql) : bound.translation.error);
@@ -290,12 +302,12 @@ WorkspaceImpl &impl(const std::shared_ptr<WorkspaceImpl> &p)
     return *p;
 }
 
-std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create)
+std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create, bool readOnly = false)
 {
     auto db = std::make_shared<DatabaseImpl>();
     db->workspace = ws;
     db->conn = ws->conn;
-    db->file = ws->conn->openFile(path, create);
+    db->file = ws->conn->openFile(path, create, readOnly);
     ws->databases.removeIf([](const std::weak_ptr<DatabaseImpl> &w) { return w.expired(); });
     ws->databases.append(db);
     return db;
@@ -318,9 +330,8 @@ Database Workspace::CreateDatabase(const QString &path, const QString &locale, i
 Database Workspace::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect)
 {
     Q_UNUSED(exclusive);
-    Q_UNUSED(readOnly);
     Q_UNUSED(connect);
-    return Database(openOn(m_impl, path, false));
+    return Database(openOn(m_impl, path, false, readOnly));
 }
 
 void Workspace::BeginTrans()

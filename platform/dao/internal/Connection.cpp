@@ -16,6 +16,7 @@ namespace qvr::dao::internal {
 namespace {
 
 int g_scratchCounter = 0;
+constexpr int kMaxCachedStatements = 400;
 
 QString fromUtf16(const void *p)
 {
@@ -332,7 +333,7 @@ void Connection::ensureOpen(const QString &nearPath)
     sqlite3_set_authorizer(m_db, &Connection::authorize, this);
 }
 
-std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create)
+std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
 {
     QString path = pathIn.trimmed();
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -365,7 +366,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
 
     // The path is bound, never written into the statement.
     const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))
-        + (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+        + (create ? QStringLiteral("?mode=rwc") : readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     {
         Statement attach = prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoteId(file->alias));
         attach.bindText(1, uri);
@@ -486,6 +487,8 @@ Statement Connection::prepare(const QString &sql)
     if (rc != SQLITE_OK)
         fail(rc, sql);
     if (it == m_cache.constEnd()) {
+        if (m_cache.size() > kMaxCachedStatements)
+            clearStatementCache();
         m_cache.insert(sql, stmt);
         m_inUse.insert(stmt);
         return Statement(this, stmt, true);
@@ -521,6 +524,9 @@ Statement Connection::prepareUser(const QString &sql)
         }
     }
     if (it == m_cache.constEnd()) {
+        // Texts that carry their values (built by concatenation) would grow the cache without end.
+        if (m_cache.size() > kMaxCachedStatements)
+            clearStatementCache();
         m_cache.insert(key, stmt);
         m_inUse.insert(stmt);
         return Statement(this, stmt, true);

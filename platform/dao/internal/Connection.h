@@ -83,8 +83,9 @@ public:
     sqlite3 *db() const { return m_db; }
 
     // Opens (attaches) a file or takes one more handle on it. `create` makes a new file and
-    // refuses an existing path (3204); otherwise a missing file is 3024.
-    std::shared_ptr<FileState> openFile(const QString &path, bool create);
+    // refuses an existing path (3204); otherwise a missing file is 3024. A file opened
+    // `readOnly` first stays read-only for the handles opened on it later.
+    std::shared_ptr<FileState> openFile(const QString &path, bool create, bool readOnly = false);
     // Gives back one handle; the file is detached when none is left (after the transaction).
     void releaseFile(const std::shared_ptr<FileState> &file);
     const QList<std::shared_ptr<FileState>> &files() const { return m_files; }
@@ -108,6 +109,14 @@ public:
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
     // what they cached about a table.
     quint64 generation() const { return m_generation; }
+
+    // Translations of Jet SQL already made, valid while the schema stays as it was.
+    struct CachedTranslation
+    {
+        quint64 generation = 0;
+        std::shared_ptr<const void> translation;
+    };
+    QHash<QString, CachedTranslation> &translations() { return m_translations; }
     void bumpGeneration() { ++m_generation; }
 
     // The next auto-increment number of a table, handed out once even before its row is saved.
@@ -131,6 +140,7 @@ private:
     quint64 m_generation = 0;
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_reservedCounters;
+    QHash<QString, CachedTranslation> m_translations;
     QSet<sqlite3_stmt *> m_inUse;
 };
 
