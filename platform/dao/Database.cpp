@@ -1,5 +1,6 @@
 #include "platform/dao/Database.h"
 
+#include "platform/dao/internal/DefaultValue.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
 
@@ -108,35 +109,6 @@ int jetTypeFromParameterType(const QString &typeText)
     return 0;
 }
 
-namespace {
-
-// A parameter's value as its declared type asks for it; undeclared ones go as they are.
-Variant parameterAs(int type, const Variant &v)
-{
-    if (v.isNull())
-        return v;
-    switch (type) {
-    case dbBoolean:
-        return Variant(v.toBool());
-    case dbByte:
-    case dbInteger:
-    case dbLong:
-        return Variant(v.toLongLong());
-    case dbSingle:
-    case dbDouble:
-    case dbCurrency:
-        return Variant(v.toDouble());
-    case dbDate:
-        return Variant::fromOleDate(v.toOleDate());
-    case dbText:
-    case dbMemo:
-        return Variant(v.toString());
-    default:
-        return v;
-    }
-}
-
-} // namespace
 
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue)
 {
@@ -167,7 +139,7 @@ BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, co
         const std::optional<Variant> v = parameterValue ? parameterValue(name) : std::nullopt;
         if (!v)
             ++missing;
-        bound.values << (v ? parameterAs(declared.value(name.toCaseFolded(), 0), *v) : Variant());
+        bound.values << (v ? convertLeniently(*v, declared.value(name.toCaseFolded(), 0)) : Variant());
     }
     if (missing > 0)
         throw jetError(jet::kTooFewParameters, QString::number(missing));

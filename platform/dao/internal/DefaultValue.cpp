@@ -9,11 +9,9 @@
 
 namespace qvr::dao::internal {
 
-namespace {
-
-Variant convertConstant(const Variant &v, int fieldType)
+Variant convertLeniently(const Variant &v, int fieldType)
 {
-    if (v.isNull())
+    if (v.isNull() || fieldType == 0)
         return v;
     switch (fieldType) {
     case dbBoolean:
@@ -36,6 +34,8 @@ Variant convertConstant(const Variant &v, int fieldType)
         return Variant(v.toByteArray());
     }
 }
+
+namespace {
 
 QString sqlLiteral(const Variant &v)
 {
@@ -114,7 +114,7 @@ DefaultValue parseDefaultValue(const QString &expression, int fieldType, const Q
             d.sql = QStringLiteral("(julianday('now', 'localtime') - julianday('now', 'localtime', 'start of day'))");
         return d;
     }
-    d.value = convertConstant(constant, fieldType);
+    d.value = convertLeniently(constant, fieldType);
     d.sql = sqlLiteral(d.value);
     return d;
 }

@@ -21,6 +21,10 @@ struct DefaultValue
 // is refused with 3388, naming `fieldDescription` ("Table.Field").
 DefaultValue parseDefaultValue(const QString &expression, int fieldType, const QString &fieldDescription);
 
+// `v` as a value of `fieldType` (0: unchanged), converted the lenient way: text that is no
+// number gives 0. For defaults and parameters; stored values go through RowWriter::coerce.
+Variant convertLeniently(const Variant &v, int fieldType);
+
 // The value a new record takes for the field.
 Variant defaultFor(const DefaultValue &d);
 

@@ -204,6 +204,30 @@ TEST_F(DaoRecordsetTest, LongBinaryGoesInAndOutInPieces)
     EXPECT_EQ(rs["Foto"].GetChunk(10, 100), QByteArray());
 }
 
+TEST_F(DaoRecordsetTest, LongBinaryOfADynasetRowIsReplacedAndReadInPieces)
+{
+    add(1, 1, QStringLiteral("Rossi"));
+    const QByteArray picture = QByteArray(70000, 'p') + QByteArray("end");
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Giocatore WHERE ID = 1"));
+    rs.Edit();
+    rs["Foto"].SetValue(Variant());
+    rs.Update();
+    rs.Edit();
+    for (qsizetype at = 0; at < picture.size(); at += 32768)
+        rs["Foto"].AppendChunk(picture.mid(at, 32768));
+    rs.Update();
+    rs.Close();
+    EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), jet::kObjectInvalid);
+
+    Recordset icons = db.OpenRecordset(QStringLiteral("SELECT Foto FROM Giocatore WHERE ID=1;"), dbOpenForwardOnly);
+    QByteArray back;
+    for (qint64 at = 0; at < icons["Foto"].FieldSize(); at += 1024)
+        back += icons["Foto"].GetChunk(at, 1024);
+    EXPECT_EQ(back, picture);
+    Recordset dynaset = db.OpenRecordset(QStringLiteral("SELECT Foto FROM Giocatore WHERE ID=1;"));
+    EXPECT_EQ(dynaset["Foto"].GetChunk(70000, 100), QByteArray("end"));
+}
+
 TEST_F(DaoRecordsetTest, DynasetOverOneTableCanBeEditedOthersCannot)
 {
     add(1, 1, QStringLiteral("Rossi"));
