@@ -110,12 +110,12 @@ int jetTypeFromParameterType(const QString &typeText)
 }
 
 
-BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue)
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds)
 {
     BoundJetSql bound;
     // Record layers run the same texts over and over: each is translated once per schema state.
     Connection &conn = db.c();
-    const QString key = db.alias() + QLatin1Char('\x1f') + jetSql;
+    const QString key = db.alias() + (rowIds ? QStringLiteral("\x1f+") : QStringLiteral("\x1f-")) + jetSql;
     if (conn.translations().size() > 2000 && !conn.translations().contains(key))
         conn.translations().clear();
     Connection::CachedTranslation &cached = conn.translations()[key];
@@ -123,7 +123,9 @@ BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, co
         bound.translation = *std::static_pointer_cast<const SqlTranslation>(cached.translation);
     } else {
         const EngineSchema schema(db);
-        auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema));
+        JetSqlOptions options;
+        options.rowIds = rowIds;
+        auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema, options));
         bound.translation = *made;
         cached = {conn.generation(), made};
     }

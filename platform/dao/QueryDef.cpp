@@ -39,9 +39,9 @@ void QueryDefState::analyse()
     parameterTypes.clear();
     const EngineSchema schema(*db);
     const SqlTranslation t = translateJetSql(sql, schema);
-    if (!t.ok)
-        return;
-    for (const auto &p : t.declaredParameters) {
+    // While the tables a text reads cannot be reached, its declared parameters still count.
+    const auto declared = t.ok ? t.declaredParameters : declaredJetParameters(sql);
+    for (const auto &p : declared) {
         parameterNames << p.first;
         parameterTypes << jetTypeFromParameterType(p.second);
     }

@@ -359,6 +359,9 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     }
 
     ensureOpen(absolute);
+    if (m_depth > 0) // SQLite attaches files only between transactions
+        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, pathIn)
+                                             + QStringLiteral(" A file cannot be opened while a transaction is open on its workspace."));
     auto file = std::make_shared<FileState>();
     file->alias = QStringLiteral("f%1").arg(m_nextAlias++);
     file->path = absolute;

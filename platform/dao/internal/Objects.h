@@ -74,7 +74,8 @@ struct BoundJetSql
     SqlTranslation translation;
     QList<Variant> values;
 };
-BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue);
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue,
+                               bool rowIds = false);
 // Prepares translated SQL (callers' SQL may read and write rows, never the schema) and binds.
 Statement prepareBound(DatabaseImpl &db, const QString &sql, const QList<Variant> &values);
 

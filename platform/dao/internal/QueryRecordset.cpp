@@ -1,116 +1,12 @@
 // Recordsets over SQL text or a stored query: the rows the query gives when it is opened,
-// kept in memory. A dynaset whose query reads a single table keeps each row's rowid, so its
-// rows can be edited and deleted, new ones added, and long binary values read on demand.
+// kept in memory. A dynaset whose query reads a single table keeps each row's rowid (the
+// translation adds it), so its rows can be edited and deleted, new ones added, and long binary
+// values read on demand.
 #include "platform/dao/internal/RecordsetImpl.h"
 
 namespace qvr::dao::internal {
 
 namespace {
-
-struct Token
-{
-    QString text;       // upper-cased for words
-    int start = 0;
-    int end = 0;
-    bool word = false;
-    int depth = 0;
-};
-
-// The tokens of a SQLite statement, enough to find its top-level clauses.
-QList<Token> tokenize(const QString &sql)
-{
-    QList<Token> tokens;
-    int depth = 0;
-    for (int i = 0; i < sql.size();) {
-        const QChar c = sql[i];
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        Token t;
-        t.start = i;
-        t.depth = depth;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            ++i;
-            while (i < sql.size()) {
-                if (sql[i] == close) {
-                    if (close != QLatin1Char(']') && i + 1 < sql.size() && sql[i + 1] == close) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            t.text = c == QLatin1Char('\'') ? QStringLiteral("'") : QStringLiteral("\"");
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$')) {
-            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$')))
-                ++i;
-            t.text = sql.mid(t.start, i - t.start).toUpper();
-            t.word = true;
-        } else {
-            if (c == QLatin1Char('('))
-                ++depth;
-            else if (c == QLatin1Char(')'))
-                t.depth = --depth;
-            t.text = QString(c);
-            ++i;
-        }
-        t.end = i;
-        tokens << t;
-    }
-    return tokens;
-}
-
-// When `sql` is "SELECT <columns> FROM <one table> [alias] [WHERE/ORDER BY ...]", returns the
-// name that qualifies that table's rowid and the place after SELECT; otherwise false.
-bool singleTableSelect(const QString &sql, QString &qualifier, int &insertAt)
-{
-    const QList<Token> tokens = tokenize(sql);
-    if (tokens.size() < 4 || tokens[0].text != QLatin1String("SELECT"))
-        return false;
-    static const QStringList modifiers{QStringLiteral("DISTINCT"), QStringLiteral("ALL")};
-    if (modifiers.contains(tokens[1].text))
-        return false;
-    int from = -1;
-    for (int i = 1; i < tokens.size(); ++i) {
-        if (tokens[i].depth != 0 || !tokens[i].word)
-            continue;
-        static const QStringList refused{QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("UNION"),
-                                         QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("WINDOW"),
-                                         QStringLiteral("JOIN")};
-        if (refused.contains(tokens[i].text))
-            return false;
-        if (tokens[i].text == QLatin1String("FROM") && from < 0)
-            from = i;
-    }
-    if (from < 0 || from + 1 >= tokens.size())
-        return false;
-    // The table reference: name or schema.name, then an optional [AS] alias.
-    int i = from + 1;
-    QString name = sql.mid(tokens[i].start, tokens[i].end - tokens[i].start);
-    if (tokens[i].text == QLatin1String("(") || (!tokens[i].word && tokens[i].text != QLatin1String("\"")))
-        return false;
-    ++i;
-    if (i + 1 < tokens.size() && tokens[i].text == QLatin1String(".")) {
-        name = sql.mid(tokens[i - 1].start, tokens[i + 1].end - tokens[i - 1].start);
-        i += 2;
-    }
-    qualifier = name;
-    static const QStringList clauses{QStringLiteral("WHERE"), QStringLiteral("ORDER"), QStringLiteral("LIMIT")};
-    if (i < tokens.size() && tokens[i].text == QLatin1String("AS"))
-        ++i;
-    if (i < tokens.size() && (tokens[i].word || tokens[i].text == QLatin1String("\"")) && !clauses.contains(tokens[i].text)) {
-        qualifier = sql.mid(tokens[i].start, tokens[i].end - tokens[i].start);
-        ++i;
-    }
-    if (i < tokens.size() && !(tokens[i].word && clauses.contains(tokens[i].text)) && tokens[i].text != QLatin1String(";"))
-        return false;
-    insertAt = tokens[0].end;
-    return true;
-}
 
 class QueryRecordset final : public RecordsetImpl
 {
@@ -125,21 +21,24 @@ public:
 
     QueryRecordset(const std::shared_ptr<DatabaseImpl> &db, int type) { m_db = db; m_type = type; }
 
-    void load(Statement &st, const std::shared_ptr<FileState> &baseFile, const QString &baseTable, bool withRowid)
+    // Reads the rows of `st`: its first `visible` columns are the recordset's; when `baseFile`
+    // is given, column `rowidColumn` holds the base table's rowid and baseColumns[i] names the
+    // field column i shows (empty for a computed column).
+    void load(Statement &st, int visible, const std::shared_ptr<FileState> &baseFile, const QString &baseTable,
+              int rowidColumn, const QStringList &baseColumns)
     {
-        const int first = withRowid ? 1 : 0;
         QList<ColumnInfo> columns;
         const TableMeta *base = nullptr;
         if (baseFile) {
             m_writer = std::make_unique<RowWriter>(m_db, baseFile, baseTable);
             base = &m_writer->meta();
         }
-        for (int i = first; i < st.columnCount(); ++i) {
+        for (int i = 0; i < visible; ++i) {
             ColumnInfo c;
             c.name = st.columnName(i);
             c.sourceTable = st.columnOriginTable(i);
-            if (base) {
-                c.baseField = base->fieldIndex(st.columnOriginName(i));
+            c.baseField = base ? base->fieldIndex(baseColumns.value(i)) : -1;
+            if (c.baseField >= 0) {
                 c.meta = base->fields[c.baseField];
             } else {
                 c.meta.type = st.declaredType(i);
@@ -150,17 +49,15 @@ public:
         setColumns(columns);
         while (st.step()) {
             Row row;
-            row.rowid = withRowid ? st.int64(0) : -1;
+            row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
             for (int i = 0; i < m_columns.size(); ++i) {
                 const ColumnInfo &c = m_columns[i];
-                int type = c.meta.type;
-                if (type == 0)
-                    type = st.declaredType(i + first);
-                if (c.baseField >= 0 && type == dbLongBinary) {
+                const int type = c.meta.type ? c.meta.type : st.declaredType(i);
+                if (c.baseField >= 0 && type == dbLongBinary && row.rowid >= 0) {
                     row.values << Variant();
                     row.loaded << false; // read when asked for
                 } else {
-                    row.values << st.value(i + first, type);
+                    row.values << st.value(i, type);
                     row.loaded << true;
                 }
             }
@@ -287,45 +184,32 @@ private:
 } // namespace
 
 std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<DatabaseImpl> &db, const QString &jetSql, int type,
-                                                  const std::function<std::optional<Variant>(const QString &)> &parameterValue)
+                                                  const ParameterLookup &parameterValue)
 {
     if (type == dbOpenTable)
         throw jetError(jet::kInvalidOperation);
     if (type == 0)
         type = dbOpenDynaset;
     auto rs = std::make_shared<QueryRecordset>(db, type);
-    const BoundJetSql bound = translateJetSqlFor(*db, jetSql, parameterValue);
-    if (!bound.translation.returnsRows)
+    const BoundJetSql bound = translateJetSqlFor(*db, jetSql, parameterValue, type == dbOpenDynaset);
+    const SqlTranslation &t = bound.translation;
+    if (!t.returnsRows)
         throw jetError(jet::kInvalidOperation);
-    Statement st = prepareBound(*db, bound.translation.sql, bound.values);
+    Statement st = prepareBound(*db, t.sql, bound.values);
+    const int visible = t.columns.isEmpty() ? st.columnCount() : int(t.columns.size());
 
-    if (type == dbOpenDynaset && st.columnCount() > 0) {
-        // Editable when the query reads one table and every column is one of its fields.
-        const QString table = st.columnOriginTable(0);
-        const QString schema = st.columnOriginSchema(0);
-        bool sameTable = !table.isEmpty();
-        for (int i = 1; i < st.columnCount() && sameTable; ++i)
-            sameTable = st.columnOriginTable(i) == table && st.columnOriginSchema(i) == schema;
-        const std::shared_ptr<FileState> file = sameTable ? db->conn->fileByAlias(schema) : nullptr;
-        QString qualifier;
-        int insertAt = 0;
-        const QString sql = bound.translation.sql;
-        if (file && db->conn->catalog(*file).table(table) && singleTableSelect(sql, qualifier, insertAt)) {
-            const QString withRowid = sql.left(insertAt) + QLatin1Char(' ') + qualifier + QStringLiteral(".rowid,") + sql.mid(insertAt);
-            std::optional<Statement> keyed;
-            try {
-                keyed.emplace(prepareBound(*db, withRowid, bound.values));
-            } catch (const DaoError &) {
-                keyed.reset(); // read-only after all
-            }
-            if (keyed) {
-                st = Statement();
-                rs->load(*keyed, file, table, true);
-                return rs;
-            }
+    // Editable when the query reads one table of a file open here.
+    if (t.rowIdTables.size() == 1) {
+        const LocatedTable base = db->locateTable(t.rowIdTables[0]);
+        if (base) {
+            QStringList baseColumns;
+            for (const SqlColumn &c : t.columns)
+                baseColumns << (c.rowIdColumn == visible && sameName(c.baseTable, base.table->name) ? c.baseColumn : QString());
+            rs->load(st, visible, base.file, base.table->name, visible, baseColumns);
+            return rs;
         }
     }
-    rs->load(st, nullptr, {}, false);
+    rs->load(st, visible, nullptr, {}, -1, {});
     return rs;
 }
 

@@ -215,6 +215,10 @@ TEST_F(DaoStoredQueryTest, QueriesOnTablesOfAFileNotOpenFail)
     archive.Close();
     DBEngine alone;
     Database onlyLeague = alone.OpenDatabase(path(QStringLiteral("league.qvr")));
+    // Its declared parameters are listed all the same; opening it is what fails.
+    QueryDef rosa = onlyLeague.QueryDefs()[QStringLiteral("Rosa")];
+    ASSERT_EQ(rosa.Parameters().Count(), 1);
+    EXPECT_EQ(rosa.Parameters()[0].Name(), QStringLiteral("IDSquadra"));
     EXPECT_EQ(errorOf([&] { open(onlyLeague, QStringLiteral("Rosa")); }), jet::kInputTableNotFound);
     EXPECT_EQ(errorOf([&] { open(onlyLeague, QStringLiteral("TrovaTesseratiDuplicati")); }), 0);
 }

@@ -95,6 +95,11 @@ TEST_F(DaoTransactionTest, NestedLevelsCommitIntoTheirParentAndRollBackAlone)
     EXPECT_EQ(ids, (QList<int>{1, 3}));
     EXPECT_EQ(onDisk().first, 2);
 
+    // Files are opened between transactions.
+    ws.BeginTrans();
+    EXPECT_EQ(errorOf([&] { engine.OpenDatabase(path(QStringLiteral("archive.qva"))); }), jet::kCannotOpen);
+    ws.CommitTrans();
+
     // A schema change rolled back is gone from the file and from its catalog.
     ws.BeginTrans();
     makeTable(league, QStringLiteral("Temporanea"), {{"X", dbLong}});
