@@ -1,7 +1,5 @@
 #include "platform/dao/internal/RowWriter.h"
 
-#include "platform/dao/internal/DefaultValue.h"
-
 #include <sqlite3.h>
 
 #include <cmath>
@@ -75,6 +73,9 @@ void RowWriter::refresh()
         throw jetError(jet::kObjectInvalid);
     m_meta = *t;
     m_generation = c.generation();
+    m_defaults.clear();
+    for (const FieldMeta &f : m_meta.fields)
+        m_defaults << parseDefaultValue(f.defaultValue, f.type, m_meta.name + QLatin1Char('.') + f.name);
     QStringList columns{QStringLiteral("rowid")};
     QStringList names;
     QStringList params;
@@ -111,13 +112,13 @@ QList<Variant> RowWriter::newRecord()
     refresh();
     QList<Variant> values;
     values.reserve(m_meta.fields.size());
-    for (const FieldMeta &f : m_meta.fields) {
+    for (int i = 0; i < m_meta.fields.size(); ++i) {
+        const FieldMeta &f = m_meta.fields[i];
         if (f.isCounter()) {
             values.append(Variant(m_db->c().reserveCounter(m_file->alias, m_meta.name)));
             continue;
         }
-        const DefaultValue d = parseDefaultValue(f.defaultValue, f.type, m_meta.name + QLatin1Char('.') + f.name);
-        Variant v = defaultFor(d);
+        Variant v = defaultFor(m_defaults[i]);
         if (v.isNull() && f.type == dbBoolean)
             v = Variant(false); // an unset Boolean is False
         values.append(v);

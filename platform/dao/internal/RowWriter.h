@@ -3,6 +3,7 @@
 // ranges, text sizes, zero-length texts, Required fields, defaults and auto-increment numbers.
 // What SQLite checks as well (unique indexes, relations, the same value rules for SQL) comes
 // back as the engine's errors through Connection::error.
+#include "platform/dao/internal/DefaultValue.h"
 #include "platform/dao/internal/Objects.h"
 
 namespace qvr::dao::internal {
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<FileState> m_file;
     QString m_table;
     TableMeta m_meta;
+    QList<DefaultValue> m_defaults;          // parsed once per schema state
     quint64 m_generation = ~quint64(0);
     QString m_selectList;
     QString m_insertSql;

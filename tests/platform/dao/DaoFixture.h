@@ -9,7 +9,7 @@
 
 namespace qvr::dao::test {
 
-struct FieldSpec
+struct FieldDesc
 {
     const char *name;
     int type;
@@ -20,7 +20,7 @@ struct FieldSpec
     int attributes = 0;
 };
 
-struct IndexSpec
+struct IndexDesc
 {
     const char *name;
     QStringList fields;
@@ -29,12 +29,12 @@ struct IndexSpec
 };
 
 // Builds a table the way the table builders do, and appends it.
-inline TableDef makeTable(Database &db, const QString &name, std::initializer_list<FieldSpec> fields,
-                          std::initializer_list<IndexSpec> indexes = {})
+inline TableDef makeTable(Database &db, const QString &name, std::initializer_list<FieldDesc> fields,
+                          std::initializer_list<IndexDesc> indexes = {})
 {
     TableDef td = db.CreateTableDef(name);
     int position = 0;
-    for (const FieldSpec &s : fields) {
+    for (const FieldDesc &s : fields) {
         Field f = td.CreateField(QString::fromUtf8(s.name), s.type, s.size);
         if (s.attributes)
             f.SetAttributes(s.attributes);
@@ -45,7 +45,7 @@ inline TableDef makeTable(Database &db, const QString &name, std::initializer_li
             f.SetAllowZeroLength(s.allowZeroLength);
         td.Fields().Append(f);
     }
-    for (const IndexSpec &s : indexes) {
+    for (const IndexDesc &s : indexes) {
         Index ix = td.CreateIndex(QString::fromUtf8(s.name));
         ix.SetPrimary(s.primary);
         ix.SetUnique(s.unique || s.primary);

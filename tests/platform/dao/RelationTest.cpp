@@ -12,8 +12,8 @@ protected:
     {
         db = create();
         db.BeginTrans();
-        const FieldSpec id{"ID", dbLong, 4, false, true, "", 17};
-        const IndexSpec pk{"PrimaryKey", {QStringLiteral("ID")}, true};
+        const FieldDesc id{"ID", dbLong, 4, false, true, "", 17};
+        const IndexDesc pk{"PrimaryKey", {QStringLiteral("ID")}, true};
         makeTable(db, QStringLiteral("Competizione"), {id, {"Nome", dbText, 20}}, {pk});
         makeTable(db, QStringLiteral("Girone"), {id, {"IDCompetizione", dbLong}}, {{"CompetizioneGirone", {QStringLiteral("IDCompetizione")}}, pk});
         makeTable(db, QStringLiteral("Incontro"), {id, {"IDGirone", dbLong}, {"IDCasa", dbLong}},

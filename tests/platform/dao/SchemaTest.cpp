@@ -14,7 +14,7 @@ TEST_F(DaoSchemaTest, TableReadsBackWithEveryPropertyItWasBuiltWith)
     td.SetAttributes(0);
     td.SetConnect(QString());
     td.SetSourceTableName(QString());
-    struct Spec
+    struct Expected
     {
         const char *name;
         int type, size, attributes;
@@ -23,7 +23,7 @@ TEST_F(DaoSchemaTest, TableReadsBackWithEveryPropertyItWasBuiltWith)
         bool required, zeroLength;
     };
     // Positions need not start at 1 or run without gaps.
-    const Spec specs[] = {
+    const Expected fields[] = {
         {"ID", dbLong, 4, 17, "", 0, false, false},
         {"Descrizione", dbText, 250, 2, "", 2, true, true},
         {"Oggetto", dbLongBinary, 0, 2, "", 3, false, false},
@@ -34,7 +34,7 @@ TEST_F(DaoSchemaTest, TableReadsBackWithEveryPropertyItWasBuiltWith)
         {"Data", dbDate, 8, 1, "", 9, false, false},
         {"Note", dbMemo, 0, 2, "\"-\"", 10, false, true},
     };
-    for (const Spec &s : specs) {
+    for (const Expected &s : fields) {
         Field f = td.CreateField(QString::fromUtf8(s.name), s.type, s.size);
         f.SetAttributes(s.attributes);
         f.SetDefaultValue(QString::fromUtf8(s.defaultValue));
@@ -66,9 +66,9 @@ TEST_F(DaoSchemaTest, TableReadsBackWithEveryPropertyItWasBuiltWith)
     EXPECT_EQ(t.Name(), QStringLiteral("Documento"));
     EXPECT_EQ(t.Attributes(), 0);
     EXPECT_EQ(t.Connect(), QString());
-    ASSERT_EQ(t.Fields().Count(), int(std::size(specs)));
-    for (int i = 0; i < int(std::size(specs)); ++i) {
-        const Spec &s = specs[i];
+    ASSERT_EQ(t.Fields().Count(), int(std::size(fields)));
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        const Expected &s = fields[i];
         Field f = t.Fields()[i];
         SCOPED_TRACE(s.name);
         EXPECT_EQ(f.Name(), QString::fromUtf8(s.name));
