@@ -240,7 +240,7 @@ bool EsisteFileCompleto(const QString &path)
 
 bool EsisteFileInData(const QString &cartellaDati, const QString &name)
 {
-    const QString dataFolder = resolvePathCase(AggiungiBackslash(cartellaDati) + QStringLiteral("data"));
+    const QString dataFolder = resolvePathCase(AggiungiBackslash(cartellaDati) + QStringLiteral("DATA"));
     if (!QFileInfo(dataFolder).isDir() && !QDir().mkpath(dataFolder))
         return false;
     return fileMatches(dataFolder, name.trimmed());

@@ -58,8 +58,8 @@ bool EsisteFile(const QString &pattern);
 // looked up by its file name alone in the current folder ('data/x.qvr' as 'x.qvr'), as the
 // callers expect. Empty or failing texts give False. Never moves the current folder.
 bool EsisteFileCompleto(const QString &path);
-// True when the file `name` exists in the "data" sub-folder of the data folder
-// `cartellaDati`, creating that sub-folder when it is missing. False when the data folder
+// True when the file `name` exists in the "DATA" sub-folder (spelt in any case) of the data
+// folder `cartellaDati`, creating "DATA" when it is missing. False when the data folder
 // cannot be entered or the sub-folder cannot be made.
 bool EsisteFileInData(const QString &cartellaDati, const QString &name);
 // True when a folder of the current folder (hidden and system ones included) matches the name

@@ -230,14 +230,14 @@ TEST_F(PathsOnDisk, EsisteFileInDataCreatesTheFolderAndKeepsTheCurrentOne)
 {
     const QString dati = makeFolder(u"Quorvane"_s);
     EXPECT_FALSE(EsisteFileInData(dati, u"x.qvr"_s));
-    EXPECT_TRUE(QFileInfo(dati + u"/data"_s).isDir());
-    dir.write(u"Quorvane/data/x.qvr"_s, "x");
+    EXPECT_EQ(QDir(dati).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{u"DATA"_s});
+    dir.write(u"Quorvane/DATA/x.qvr"_s, "x");
     EXPECT_TRUE(EsisteFileInData(dati + u"/"_s, u"X.QVR"_s));
     EXPECT_EQ(cwd(), dir.path());
 
-    // A folder spelt "DATA" is the same folder: no second one is made.
-    makeFolder(u"Altro/DATA"_s);
-    dir.write(u"Altro/DATA/y.qvr"_s, "x");
+    // A folder spelt "data" is the same folder: no second one is made.
+    makeFolder(u"Altro/data"_s);
+    dir.write(u"Altro/data/y.qvr"_s, "x");
     EXPECT_TRUE(EsisteFileInData(dir.file(u"Altro"_s), u"y.qvr"_s));
     EXPECT_EQ(QDir(dir.file(u"Altro"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 
