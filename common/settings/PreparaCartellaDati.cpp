@@ -26,7 +26,7 @@ const QString kAvvisoPrimaEsecuzione = QStringLiteral(
     "Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "
     "sottocartella 'Quorvane' della tua cartella Documenti. Il processo può essere lungo, ti "
     "preghiamo di attendere: al termine dell'operazione il programma sarà avviato "
-    "automaticamente. \nQuesta operazione verrà effettuata solo alla prima esecuzione.");
+    "automaticamente. \rQuesta operazione verrà effettuata solo alla prima esecuzione.");
 
 struct Modo
 {

@@ -57,8 +57,12 @@ TEST_F(PrimaEsecuzioneTest, NewDataFolderIsFilledFromTheProgramFolderAfterAWarni
 
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
-    EXPECT_TRUE(ui.texts()[0].startsWith(u"Attenzione: ora Quorvane copierà tutti i dati delle tue leghe"_s));
-    EXPECT_TRUE(ui.texts()[0].endsWith(u"Questa operazione verrà effettuata solo alla prima esecuzione."_s));
+    EXPECT_EQ(ui.boxes()[0].title, ui::appTitle());
+    EXPECT_EQ(ui.texts()[0],
+              u"Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "
+              "sottocartella 'Quorvane' della tua cartella Documenti. Il processo può essere lungo, ti "
+              "preghiamo di attendere: al termine dell'operazione il programma sarà avviato "
+              "automaticamente. \rQuesta operazione verrà effettuata solo alla prima esecuzione."_s);
 
     // Files that were shipped are copied under their names; the others are not made up.
     EXPECT_EQ(voci(), (QStringList{u"Autobkp"_s, u"Inet.INI"_s, u"QVR.ini"_s, u"SmartWindows.ini"_s,
