@@ -34,12 +34,11 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Only the blanks around a value go: quotes are part of the value, so a command line such
+// as "%wav%" "%mp3%" reads back exactly as it was written.
 QString cleanValue(const QString &raw)
 {
-    QString v = raw.trimmed();
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return v;
+    return raw.trimmed();
 }
 
 // Range [first, end) of the lines that belong to a section, header excluded.

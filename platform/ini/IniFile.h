@@ -20,7 +20,7 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // The value of the key, blanks cut at both ends and one pair of enclosing quotes removed;
+    // The value of the key, blanks cut at both ends (quotes are kept as written);
     // `defaultValue` (trailing blanks cut) when the file, section or key is missing.
     // At most `bufferSize - 1` characters come back, as through a fixed read buffer.
     QString readString(const QString &section, const QString &key,

@@ -25,10 +25,10 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault)
 
 TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndValuesComeBackTrimmed)
 {
-    dir.write(QStringLiteral("test.ini"), "[Opzioni]\r\n  Colore =  Rosso e Blu  \r\nQuoted=\"  a b \"\r\n");
+    dir.write(QStringLiteral("test.ini"), "[Opzioni]\r\n  Colore =  Rosso e Blu  \r\nCommand= \"%wav%\" \"%mp3%\" \r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.readString(QStringLiteral("OPZIONI"), QStringLiteral("colore")), QStringLiteral("Rosso e Blu"));
-    EXPECT_EQ(ini.readString(QStringLiteral("opzioni"), QStringLiteral("QUOTED")), QStringLiteral("  a b "));
+    EXPECT_EQ(ini.readString(QStringLiteral("opzioni"), QStringLiteral("COMMAND")), QStringLiteral("\"%wav%\" \"%mp3%\""));
 }
 
 TEST_F(IniFileTest, ReadIsCutToTheBuffer)
