@@ -60,7 +60,9 @@ bool CreaRelazioniLega(dao::Database &database, QString &errorText)
     return CreaRelazioni(database, relations, errorText);
 }
 
-bool CreaQueryLega(dao::Database &database, QString &errorText)
+namespace {
+
+const QList<QuerySpec> &queryLega()
 {
     // Alphabetical by name. The texts are kept exactly, blanks included: the opening of a
     // league reads some of them back and searches them before it decides to replace them.
@@ -260,7 +262,22 @@ bool CreaQueryLega(dao::Database &database, QString &errorText)
                         "(((Fantasquadra_1.ID)=[IDSquadra]) AND ((Incontro.IDLegaFuori)=0))  ORDER BY "
                         "Incontro.GiornataDiA, Competizione.Nome, Giornata.Desc;  ")},
     };
-    return CreaQuery(database, queries, errorText);
+    return queries;
+}
+
+} // namespace
+
+bool CreaQueryLega(dao::Database &database, QString &errorText)
+{
+    return CreaQuery(database, queryLega(), errorText);
+}
+
+QString TestoQueryLega(const QString &nome)
+{
+    for (const QuerySpec &query : queryLega())
+        if (query.name.compare(nome, Qt::CaseInsensitive) == 0)
+            return query.sql;
+    return {};
 }
 
 } // namespace qvr

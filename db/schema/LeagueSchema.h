@@ -82,6 +82,10 @@ bool CreaRelazioniLega(dao::Database &database, QString &errorText);
 // open on the same workspace. The queries stored before a failure stay.
 bool CreaQueryLega(dao::Database &database, QString &errorText);
 
+// The text a new league file stores under the query's name (any letter case); "" for a name
+// it does not store. The upgrade of older files re-creates some queries with these texts.
+QString TestoQueryLega(const QString &nome);
+
 // Creates the league file at `path` (absolute, or relative to the current folder; "\" is
 // taken as a separator) with its 49 empty tables, 34 relations and 31 stored queries, and
 // closes it. The file is built under a temporary name beside it and takes its name only when

@@ -1,0 +1,73 @@
+// Compaction of the open files, and their release around a copy made by another program.
+#include "db/core/LeagueDb.h"
+
+#include "common/DatabaseCompaction.h"
+#include "common/Paths.h"
+#include "common/settings/CartellaDati.h"
+
+namespace qvr {
+
+namespace {
+
+void richiediAperto(const dao::Database &db)
+{
+    if (db.isNothing())
+        throw dao::jetError(dao::jet::kObjectInvalid);
+}
+
+} // namespace
+
+void LeagueDb::CompattaArchivio()
+{
+    richiediAperto(m_dbArchivio);
+    m_dbArchivio.Close();
+    ChiudiDBArchivio();
+    // A failed compaction is reported by CompattaDatabase, and the file stays as it was.
+    CompattaDatabase(m_percorsoArchivio, m_cartellaDati.percorso(), CompattaConMotore, m_ui);
+    CambiaCartella(m_cartellaDati.percorso());
+    m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
+    ApriDBArchivio(m_percorsoArchivio);
+}
+
+void LeagueDb::CompattaLega()
+{
+    richiediAperto(m_dbLega);
+    m_dbLega.Close();
+    ChiudiDBLega();
+    CompattaDatabase(m_percorsoLega, m_cartellaDati.percorso(), CompattaConMotore, m_ui);
+    CambiaCartella(m_cartellaDati.percorso());
+    m_dbLega = apriSulWorkspace(m_percorsoLega);
+    ApriDBLega(m_percorsoLega);
+}
+
+void LeagueDb::ChiudiArchivioTemporaneo()
+{
+    if (!m_dbArchivio.isNothing())
+        m_dbArchivio.Close();
+    SospendiDBArchivio();
+}
+
+void LeagueDb::RiapriArchivio()
+{
+    if (m_indiceLegaCorrente < 1)
+        return;
+    m_dbArchivio = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio);
+    RiapriDBArchivio();
+}
+
+void LeagueDb::ChiudiLegaTemporanea()
+{
+    if (!m_dbLega.isNothing())
+        m_dbLega.Close();
+    SospendiDBLega();
+}
+
+void LeagueDb::RiapriLega()
+{
+    if (m_indiceLegaCorrente < 1)
+        return;
+    m_dbLega = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega);
+    RiapriDBLega();
+}
+
+} // namespace qvr

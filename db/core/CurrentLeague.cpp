@@ -1,0 +1,127 @@
+// The league list and the current league: opening a league of the list by file or position,
+// and closing it again.
+#include "db/core/LeagueDb.h"
+
+#include "common/Paths.h"
+#include "common/RuntimeError.h"
+#include "common/settings/CartellaDati.h"
+#include "common/settings/Opzioni.h"
+
+namespace qvr {
+
+void LeagueDb::CaricaElencoLeghe()
+{
+    m_elencoLeghe = qvr::CaricaElencoLeghe(m_cartellaDati, m_ui);
+}
+
+namespace {
+
+// The last position whose league file equals the text, both trimmed and ignoring case; 0
+// (the empty entry) when none does.
+qint16 posizioneDelFile(const QList<InfoLega> &elenco, const QString &fileLega)
+{
+    const QString cercato = fileLega.trimmed().toUpper();
+    qint16 trovata = 0;
+    for (int i = 1; i < elenco.size(); ++i)
+        if (elenco[i].FileLega.trimmed().toUpper() == cercato)
+            trovata = qint16(i);
+    return trovata;
+}
+
+void chiama(const std::function<void()> &servizio)
+{
+    if (servizio)
+        servizio();
+}
+
+} // namespace
+
+void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
+{
+    const qint16 posizione = posizioneDelFile(m_elencoLeghe, fileLega);
+    const InfoLega voce = m_elencoLeghe[posizione];
+    if (!CaricaLega(voce.FileArchivio, voce.FileLega))
+        return;
+    if (m_servizi.ScriviFileAvviato)
+        m_servizi.ScriviFileAvviato(posizione);
+    m_fileLegaCorrente = voce.FileLega;
+    m_nomeLegaCorrente = voce.Nome;
+    m_indiceLegaCorrente = posizione;
+    m_stagioneLegaCorrente = voce.Stagione;
+
+    m_ripristinoFinestre = true;
+    if (!saltaViste && m_opzioni.RecuperaStatoFinestre)
+        chiama(m_servizi.CaricaStatoFinestre);
+    m_ripristinoFinestre = false;
+    chiama(m_servizi.CostruisciMenuFinestre);
+}
+
+bool LeagueDb::ApriLegaPerIndice(qint16 indice)
+{
+    if (indice < 0 || indice >= m_elencoLeghe.size())
+        throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
+    const InfoLega voce = m_elencoLeghe[indice];
+    if (!CaricaLega(voce.FileArchivio, voce.FileLega))
+        return false;
+    if (m_servizi.ScriviFileAvviato)
+        m_servizi.ScriviFileAvviato(indice);
+    m_fileLegaCorrente = voce.FileLega;
+    m_nomeLegaCorrente = voce.Nome;
+    m_indiceLegaCorrente = indice;
+    m_stagioneLegaCorrente = voce.Stagione;
+
+    m_ripristinoFinestre = true;
+    if (m_opzioni.RecuperaStatoFinestre)
+        chiama(m_servizi.CaricaStatoFinestre);
+    m_ripristinoFinestre = false;
+
+    // The league is open whatever these two window steps do.
+    try {
+        chiama(m_servizi.AttivaFinestraPrincipale);
+        chiama(m_servizi.CostruisciMenuFinestre);
+    } catch (const std::exception &) {
+    }
+    return true;
+}
+
+bool LeagueDb::VerificaFileLega(const QString &fileLega)
+{
+    const InfoLega &voce = m_elencoLeghe[posizioneDelFile(m_elencoLeghe, fileLega)];
+    // The empty entry names no file: it is never "there".
+    const auto inData = [&](const QString &file) {
+        const QString nome = file.trimmed().isEmpty() ? QString() : EstraiNomeFile(file);
+        return !nome.isEmpty() && EsisteFileInData(m_cartellaDati.percorso(), nome);
+    };
+    const bool archivio = inData(voce.FileArchivio);
+    const bool lega = inData(voce.FileLega);
+    return archivio && lega;
+}
+
+void LeagueDb::ChiudiLegaCorrente()
+{
+    if (m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty())
+        chiama(m_servizi.SalvaStatoFinestre);
+    ChiudiLega();
+    chiama(m_servizi.ChiudiTutteLeFinestre);
+    m_nomeLegaCorrente.clear();
+    m_stagioneLegaCorrente = 0;
+    m_indiceLegaCorrente = -1;
+    chiama(m_servizi.DisabilitaComandiLega);
+}
+
+void LeagueDb::ChiudiLega()
+{
+    // Work still pending in open levels is not kept: a league closes as it was last
+    // committed.
+    annullaTuttiILivelli();
+    if (!m_dbArchivio.isNothing())
+        dao::onErrorResumeNext([&] { m_dbArchivio.Close(); });
+    if (!m_dbLega.isNothing())
+        dao::onErrorResumeNext([&] { m_dbLega.Close(); });
+    ChiudiDBArchivio();
+    ChiudiDBLega();
+    m_dbArchivio = dao::Database();
+    m_dbLega = dao::Database();
+}
+
+} // namespace qvr

@@ -1,0 +1,226 @@
+// The open league's handles, its nested transactions and the shared database error report.
+#include "db/core/LeagueDb.h"
+
+#include "common/RuntimeError.h"
+#include "common/settings/CartellaDati.h"
+#include "platform/ui/Ui.h"
+
+namespace qvr {
+
+namespace {
+
+constexpr int kMassimoLivelli = 5;
+
+const QString kNomeWorkspaceSeparato = QStringLiteral("wks");
+
+} // namespace
+
+LeagueDb::LeagueDb(dao::DBEngine &engine, const CartellaDati &cartellaDati, const Opzioni &opzioni, ui::Ui &ui)
+    : m_engine(engine)
+    , m_cartellaDati(cartellaDati)
+    , m_opzioni(opzioni)
+    , m_ui(ui)
+{
+}
+
+LeagueDb::~LeagueDb()
+{
+    dao::onErrorResumeNext([&] { ChiudiLega(); });
+}
+
+const InfoLega &LeagueDb::legaCorrente() const
+{
+    if (m_indiceLegaCorrente >= 1 && m_indiceLegaCorrente < m_elencoLeghe.size())
+        return m_elencoLeghe[m_indiceLegaCorrente];
+    return m_elencoLeghe.first();
+}
+
+// ---------------------------------------------------------------- handles
+
+dao::Database LeagueDb::apriSulWorkspace(const QString &percorso)
+{
+    // The list's paths are relative to the data folder: they are resolved there, whatever
+    // the current folder is.
+    return workspace().OpenDatabase(m_cartellaDati.file(percorso));
+}
+
+void LeagueDb::ApriDBArchivio(const QString &percorso)
+{
+    m_dbArchivioRecord = apriSulWorkspace(percorso.trimmed());
+}
+
+void LeagueDb::ChiudiDBArchivio()
+{
+    if (!m_dbArchivioRecord.isNothing())
+        m_dbArchivioRecord.Close();
+    m_dbArchivioRecord = dao::Database();
+}
+
+void LeagueDb::SospendiDBArchivio()
+{
+    if (!m_dbArchivioRecord.isNothing())
+        m_dbArchivioRecord.Close();
+}
+
+void LeagueDb::RiapriDBArchivio()
+{
+    if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
+        throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
+    m_dbArchivioRecord = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio);
+}
+
+void LeagueDb::ApriDBLega(const QString &percorso)
+{
+    m_dbLegaRecord = apriSulWorkspace(percorso.trimmed());
+}
+
+void LeagueDb::ChiudiDBLega()
+{
+    if (!m_dbLegaRecord.isNothing())
+        m_dbLegaRecord.Close();
+    m_dbLegaRecord = dao::Database();
+}
+
+void LeagueDb::SospendiDBLega()
+{
+    if (!m_dbLegaRecord.isNothing())
+        m_dbLegaRecord.Close();
+}
+
+void LeagueDb::RiapriDBLega()
+{
+    if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
+        throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
+    m_dbLegaRecord = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega);
+}
+
+// ---------------------------------------------------------------- nested transactions
+
+void LeagueDb::IniziaTransazione()
+{
+    if (m_livelli.size() >= kMassimoLivelli) {
+        // The caller goes on inside the fifth level; its own commit or rollback must then
+        // not end that level, which belongs to the window around it.
+        ++m_iniziRifiutati;
+        m_ui.critical(QStringLiteral("TROPPE TRANSAZIONI APERTE! Chiudere il programma e contattare l'autore!"));
+        return;
+    }
+    try {
+        workspace().BeginTrans();
+    } catch (...) {
+        ++m_iniziRifiutati;
+        throw;
+    }
+    m_livelli.append(Livello{});
+}
+
+void LeagueDb::ConfermaTransazione()
+{
+    if (m_iniziRifiutati > 0) {
+        --m_iniziRifiutati;
+        return;
+    }
+    if (m_livelli.isEmpty())
+        return;
+    // A level whose work was undone by an error report keeps nothing written after it: its
+    // commit is a rollback, as the error box told the user.
+    if (m_livelli.last().fallito)
+        workspace().Rollback();
+    else
+        workspace().CommitTrans();
+    m_livelli.removeLast();
+}
+
+void LeagueDb::AnnullaTransazione()
+{
+    if (m_iniziRifiutati > 0) {
+        --m_iniziRifiutati;
+        return;
+    }
+    if (m_livelli.isEmpty())
+        return;
+    workspace().Rollback();
+    m_livelli.removeLast();
+}
+
+void LeagueDb::annullaLavoroLivelloInterno()
+{
+    if (m_livelli.isEmpty())
+        return;
+    // The level's work is undone and the level begun again at the same depth, so the window
+    // that owns it still ends it with its own OK or Cancel.
+    try {
+        workspace().Rollback();
+    } catch (const dao::DaoError &) {
+        m_livelli.removeLast();
+        return;
+    }
+    try {
+        workspace().BeginTrans();
+        m_livelli.last().fallito = true;
+    } catch (const dao::DaoError &) {
+        // The level could not be begun again: its owner's commit or rollback is then the
+        // one of a refused begin.
+        m_livelli.removeLast();
+        ++m_iniziRifiutati;
+    }
+}
+
+void LeagueDb::annullaTuttiILivelli()
+{
+    while (!m_livelli.isEmpty()) {
+        dao::onErrorResumeNext([&] { workspace().Rollback(); });
+        m_livelli.removeLast();
+    }
+    m_iniziRifiutati = 0;
+}
+
+dao::Workspace LeagueDb::WorkspaceSeparato()
+{
+    dao::Workspace separato;
+    if (dao::onErrorResumeNext([&] { separato = m_engine.Workspaces(kNomeWorkspaceSeparato); }))
+        return separato;
+    separato = m_engine.CreateWorkspace(kNomeWorkspaceSeparato);
+    m_engine.AppendWorkspace(separato);
+    return separato;
+}
+
+void LeagueDb::IniziaTransazioneSeparata()
+{
+    WorkspaceSeparato().BeginTrans();
+}
+
+void LeagueDb::AnnullaTransazioneSeparata()
+{
+    WorkspaceSeparato().Rollback();
+}
+
+// ---------------------------------------------------------------- the error report
+
+void LeagueDb::GestisciErroreDB(const QString &numero, const QString &descrizione, const QString &sorgente,
+                                const QString &linea)
+{
+    ui::Box box;
+    box.title = QStringLiteral("Errore rilevato");
+    box.icon = ui::Icon::None;
+    box.buttons = ui::Buttons::Ok;
+    box.text = QStringLiteral("Errore numero ") + numero + QStringLiteral(" (") + descrizione.trimmed()
+        + QStringLiteral(") nel modulo ") + sorgente + QStringLiteral(" alla linea ") + linea + QStringLiteral(".")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("E' stata annullata l'ultima operazione al database per mantenere uno stato coerente dei "
+                         "dati, ma è consigliabile riavviare il programma.");
+    m_ui.message(box);
+    annullaLavoroLivelloInterno();
+}
+
+void LeagueDb::GestisciErroreDB(qint64 numero, const QString &descrizione, const QString &sorgente, qint64 linea)
+{
+    GestisciErroreDB(QString::number(numero), descrizione, sorgente, QString::number(linea));
+}
+
+void LeagueDb::GestisciErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea)
+{
+    GestisciErroreDB(errore.number(), errore.description(), sorgente, linea);
+}
+
+} // namespace qvr

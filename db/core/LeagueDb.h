@@ -1,0 +1,231 @@
+#pragma once
+// The open league: the league database core that every storage layer, window and job works
+// through.
+//
+// One object, owned by the application context (tests build their own), holds what the
+// program keeps about the league it has open:
+//   - the four database handles on the default workspace: the league file and the player
+//     archive for the query layers, and the record layers' own handle on each file;
+//   - the two paths the last opening was given, the league list of the DATA folder and the
+//     current league's identity (name, file, list position, season);
+//   - the nested transactions of the default workspace and the shared database error report;
+//   - the process-wide flags the opening reads or sets (forced conversion, rounding).
+// Nothing of it is global. Its procedures keep the names the rest of the program calls them
+// by; they are spread over several source files by task (handles and transactions here, the
+// opening in LeagueOpening.cpp, the current league in CurrentLeague.cpp, and so on).
+//
+// All of it runs on the one user-interface thread.
+#include "db/core/LeagueList.h"
+#include "db/core/LeagueServices.h"
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace qvr {
+
+class CartellaDati;
+struct Opzioni;
+struct cFantasquadra;
+struct cLega;
+
+namespace ui {
+class Ui;
+}
+
+class LeagueDb
+{
+public:
+    // The engine, the data folder, the options and the ui service belong to the application
+    // context and outlive this object.
+    LeagueDb(dao::DBEngine &engine, const CartellaDati &cartellaDati, const Opzioni &opzioni, ui::Ui &ui);
+    // Closes the league, rolling back the levels still open.
+    ~LeagueDb();
+    LeagueDb(const LeagueDb &) = delete;
+    LeagueDb &operator=(const LeagueDb &) = delete;
+
+    dao::DBEngine &engine() const { return m_engine; }
+    const CartellaDati &cartellaDati() const { return m_cartellaDati; }
+    const Opzioni &opzioni() const { return m_opzioni; }
+    ui::Ui &ui() const { return m_ui; }
+
+    // What the neighbouring subsystems plug into the opening and closing (LeagueServices.h).
+    ServiziApertura &servizi() { return m_servizi; }
+
+    // ---------------------------------------------------------------- the four handles
+    // The query layers' handles: set by CaricaLega, open until the league is closed.
+    dao::Database &leagueHandle() { return m_dbLega; }
+    dao::Database &archiveHandle() { return m_dbArchivio; }
+    // The record layers' own handles on the same two files. A record procedure called while
+    // its handle is closed fails into GestisciErroreDB.
+    dao::Database &leagueRecordHandle() { return m_dbLegaRecord; }
+    dao::Database &archiveRecordHandle() { return m_dbArchivioRecord; }
+
+    // The two paths the last opening was given, trimmed ("data\" and the file name).
+    const QString &percorsoArchivioAperto() const { return m_percorsoArchivio; }
+    const QString &percorsoLegaAperto() const { return m_percorsoLega; }
+
+    // Open, close, suspend and reopen the record layers' handles. None handles a failure:
+    // a missing file or a current-league position outside the list reaches the caller.
+    void ApriDBArchivio(const QString &percorso);
+    void ChiudiDBArchivio();
+    void SospendiDBArchivio();
+    void RiapriDBArchivio();
+    void ApriDBLega(const QString &percorso);
+    void ChiudiDBLega();
+    void SospendiDBLega();
+    void RiapriDBLega();
+
+    // ---------------------------------------------------------------- nested transactions
+    // At most five levels on the default workspace. Callers pair each IniziaTransazione with
+    // exactly one ConfermaTransazione or AnnullaTransazione:
+    //   - a begin refused at five open levels (or failed in the engine) is remembered, and
+    //     the matching commit or rollback does nothing, so it never ends another level;
+    //   - a level whose work GestisciErroreDB has undone stays open and is marked failed:
+    //     what is written afterwards goes into it, and its commit rolls it back.
+    void IniziaTransazione();
+    void ConfermaTransazione();
+    void AnnullaTransazione();
+    // The number of levels open (0 to 5).
+    int ProfonditaTransazioni() const { return int(m_livelli.size()); }
+    // True when the innermost open level is marked failed.
+    bool LivelloInternoFallito() const { return !m_livelli.isEmpty() && m_livelli.last().fallito; }
+
+    // A transaction on the separate workspace "wks", which serves another league's files;
+    // it is not counted. The workspace is made on first use, with no log-in.
+    dao::Workspace WorkspaceSeparato();
+    void IniziaTransazioneSeparata();
+    void AnnullaTransazioneSeparata();
+
+    // ---------------------------------------------------------------- the error report
+    // Shows "Errore numero N (description) nel modulo S alla linea L." and the advice that
+    // the last operation was undone, in a box titled "Errore rilevato"; then undoes the work
+    // of the innermost open level, which stays open and marked failed (see above). Never
+    // fails, never raises: the caller goes on to its own clean-up and default result.
+    void GestisciErroreDB(const QString &numero, const QString &descrizione, const QString &sorgente,
+                          const QString &linea);
+    void GestisciErroreDB(qint64 numero, const QString &descrizione, const QString &sorgente, qint64 linea);
+    void GestisciErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea = 0);
+
+    // ---------------------------------------------------------------- the league list
+    // Positions 1 to n hold the leagues; position 0 is the empty entry of no league.
+    const QList<InfoLega> &ElencoLeghe() const { return m_elencoLeghe; }
+    // Rebuilds the list from the league files of DATA; unreadable files are reported and
+    // left out.
+    void CaricaElencoLeghe();
+
+    // ---------------------------------------------------------------- the current league
+    // IndiceLegaCorrente is 0 at start and -1 after a close; below 1 no league is open.
+    const QString &NomeLegaCorrente() const { return m_nomeLegaCorrente; }
+    const QString &FileLegaCorrente() const { return m_fileLegaCorrente; }
+    qint16 IndiceLegaCorrente() const { return m_indiceLegaCorrente; }
+    qint16 StagioneLegaCorrente() const { return m_stagioneLegaCorrente; }
+    bool RipristinoFinestreInCorso() const { return m_ripristinoFinestre; }
+    bool legaAperta() const { return m_indiceLegaCorrente >= 1; }
+    // The start-up and the league settings window name a league file before it is opened.
+    void setFileLegaCorrente(const QString &file) { m_fileLegaCorrente = file; }
+    // The entry of the current league (the empty entry when none is open).
+    const InfoLega &legaCorrente() const;
+
+    // Holding Shift+Ctrl+Alt while choosing the league: every versioned upgrade step runs
+    // whatever the stored versions, after both files are copied beside themselves.
+    bool ConversioneForzata = false;
+    // The league setting Approssima, read by the opening; Arrotonda3Decimali takes it.
+    bool ApprossimaLega = false;
+
+    // Opens the entry's player archive and league file, links their tables, opens the
+    // record layers' handles and brings both files to the current schema. True when the
+    // league can be used. It does not make the league current (the openers below do).
+    bool CaricaLega(const QString &percorsoArchivio, const QString &percorsoLega);
+
+    // The openers of the league list: by league file ("data\" and the name, compared
+    // trimmed and ignoring case; the last match wins) or by position. Without `saltaViste`
+    // the by-name opener reopens the views saved for the league when the option asks.
+    void ApriLegaPerNome(const QString &fileLega, bool saltaViste = false);
+    bool ApriLegaPerIndice(qint16 indice);
+    // True when the league file and the archive of the matching entry are both in DATA.
+    bool VerificaFileLega(const QString &fileLega);
+    // Saves the views when the option asks, closes the league and the views, clears the
+    // current league and disables the league commands. Harmless with no league open.
+    void ChiudiLegaCorrente();
+    // Rolls back every level still open and closes the four handles.
+    void ChiudiLega();
+
+    // ---------------------------------------------------------------- compaction and release
+    // Callers have a league open and no level open.
+    void CompattaArchivio();
+    void CompattaLega();
+    // Release a file around a copy of it; the matching reopening restores the handles (and
+    // does nothing while no league is open).
+    void ChiudiArchivioTemporaneo();
+    void RiapriArchivio();
+    void ChiudiLegaTemporanea();
+    void RiapriLega();
+
+    // ---------------------------------------------------------------- SQL and relinking
+    // Runs an action statement on the league file (`suLega` true) or the archive; the
+    // statement's failure reaches the caller.
+    void EseguiSQL(const QString &sql, bool suLega);
+    // Replaces every link of the league file with links to the tables of the archive its
+    // settings name. The path is "data\" and the file name.
+    void RicollegaArchivioLega(const QString &fileLega);
+
+    // ---------------------------------------------------------------- new league
+    // Creates the league file `fileLega` and, when it does not exist yet, the archive
+    // `fileArchivio` in DATA (bare file names), with their default rows. An existing league
+    // file is replaced only when `sostituisciEsistente` says the user confirmed it, and only
+    // once the new file is complete. False, after the error box, when anything failed;
+    // DATA is then as it was.
+    bool CreaNuovaLega(const QString &fileLega, const QString &fileArchivio, const cLega &lega,
+                       const QList<cFantasquadra> &squadre, bool sostituisciEsistente = false);
+
+    // ---------------------------------------------------------------- caches of other leagues
+    void SincronizzaCacheNomeLega();
+    void SincronizzaCacheFantasquadra();
+
+private:
+    struct Livello
+    {
+        bool fallito = false;
+    };
+
+    dao::Workspace workspace() const { return m_engine.Workspaces(0); }
+    dao::Database apriSulWorkspace(const QString &percorso);
+    void annullaLavoroLivelloInterno();
+    void annullaTuttiILivelli();
+
+    // The opening, in LeagueOpening.cpp. In the second pass (after the archive gained
+    // tables) every statement's failure is passed over.
+    void apriCollegaECaricaImpostazioni(bool secondoPassaggio);
+    void rimuoviCollegamenti(dao::Database &db, const std::function<void()> &avanza, bool saltaErrori);
+    void collegaTabelle(dao::Database &origine, dao::Database &destinazione, const QString &percorsoOrigine,
+                        const std::function<void()> &avanza, bool saltaErrori);
+    bool copiaDiSicurezzaPrimaDellaConversione();
+
+    dao::DBEngine &m_engine;
+    const CartellaDati &m_cartellaDati;
+    const Opzioni &m_opzioni;
+    ui::Ui &m_ui;
+    ServiziApertura m_servizi;
+
+    dao::Database m_dbLega;
+    dao::Database m_dbArchivio;
+    dao::Database m_dbLegaRecord;
+    dao::Database m_dbArchivioRecord;
+    QString m_percorsoArchivio;
+    QString m_percorsoLega;
+
+    QList<Livello> m_livelli;
+    int m_iniziRifiutati = 0;
+
+    QList<InfoLega> m_elencoLeghe{InfoLega{}};
+    QString m_nomeLegaCorrente;
+    QString m_fileLegaCorrente;
+    qint16 m_indiceLegaCorrente = 0;
+    qint16 m_stagioneLegaCorrente = 0;
+    bool m_ripristinoFinestre = false;
+};
+
+} // namespace qvr

@@ -1,0 +1,222 @@
+#include "db/core/LeagueList.h"
+
+#include "common/Paths.h"
+#include "common/RuntimeError.h"
+#include "common/TextConversions.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/SeparateFile.h"
+#include "platform/dao/Dao.h"
+#include "platform/fs/FileNames.h"
+#include "platform/ui/Ui.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLocale>
+
+namespace qvr {
+
+namespace {
+
+const QString kPrefissoData = QStringLiteral("data\\");
+
+// The DATA folder of the data folder, made when it is missing.
+QString cartellaData(const CartellaDati &cartellaDati)
+{
+    const QString data = cartellaDati.file(nomi::CartellaLeghe);
+    QDir().mkpath(data);
+    return data;
+}
+
+QString percorsoInData(const CartellaDati &cartellaDati, const QString &file)
+{
+    return fs::resolvePath(cartellaData(cartellaDati), NomeFileNudo(file));
+}
+
+QString chiaveOrdinamento(const InfoLega &info)
+{
+    return info.Nome + (info.Stagione <= 9 ? QStringLiteral("0") : QString()) + QString::number(info.Stagione);
+}
+
+} // namespace
+
+QString NomeFileNudo(const QString &testo)
+{
+    QString nome = testo;
+    nome.replace(u'\\', u'/');
+    nome = nome.section(u'/', -1).trimmed();
+    if (nome == QLatin1String(".") || nome == QLatin1String(".."))
+        return {};
+    return nome;
+}
+
+QString NomeFileArchivio(qint16 annoArchivio, const QString &nomeArchivio)
+{
+    return NomeFileNudo(QStringLiteral("ArchivioA") + IntToStr(annoArchivio) + nomeArchivio.trimmed()
+                        + QStringLiteral(".qva"));
+}
+
+void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
+{
+    FileSeparato file(percorsoInData(cartellaDati, info.FileLega));
+    dao::Recordset lega = file.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+    lega.MoveFirst();
+    // A missing value in any of the four columns makes the file unreadable as a league.
+    const auto richiesto = [&](const char *campo) {
+        const dao::Variant v = lega[campo].Value();
+        if (v.isNull())
+            throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(campo));
+        return v;
+    };
+    const qint16 anno = qint16(richiesto("AnnoArchivio").toInt());
+    const qint16 stagione = qint16(richiesto("Stagione").toInt());
+    const QString nomeArchivio = richiesto("NomeArchivio").toString();
+    const QString nome = richiesto("Nome").toString();
+    lega.Close();
+
+    info.AnnoArchivio = anno;
+    info.Stagione = stagione;
+    info.nomearchivio = nomeArchivio;
+    info.Nome = nome;
+    info.FileArchivio = NomeFileArchivio(anno, nomeArchivio);
+}
+
+void OrdinaElencoLeghe(QList<InfoLega> &elenco)
+{
+    const int n = int(elenco.size()) - 1;
+    if (n <= 0)
+        return;
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList chiavi(n + 1);
+    for (int i = 1; i <= n; ++i)
+        chiavi[i] = chiaveOrdinamento(elenco[i]);
+    // A selection sort that replaces the smallest only by a strictly smaller key, so equal
+    // keys keep the order in which the folder listed them.
+    for (int i = 1; i < n; ++i) {
+        int minimo = i;
+        for (int j = i + 1; j <= n; ++j)
+            if (collator.compare(chiavi[j], chiavi[minimo]) < 0)
+                minimo = j;
+        std::swap(elenco[i], elenco[minimo]);
+        std::swap(chiavi[i], chiavi[minimo]);
+    }
+}
+
+QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
+{
+    QList<InfoLega> elenco{InfoLega{}};
+    const QString data = cartellaData(cartellaDati);
+    for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
+        InfoLega info;
+        info.FileLega = nome.trimmed();
+        try {
+            LeggiInfoLega(cartellaDati, info);
+        } catch (const std::exception &) {
+            ui.exclamation(QStringLiteral("Errore nel caricamento della lega ") + nome.trimmed()
+                           + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista."));
+            continue;
+        }
+        info.FileLega = kPrefissoData + info.FileLega;
+        info.FileArchivio = kPrefissoData + info.FileArchivio;
+        elenco.append(info);
+    }
+    OrdinaElencoLeghe(elenco);
+    return elenco;
+}
+
+bool LegaUsaArchivio(const CartellaDati &cartellaDati, qint16 annoArchivio, const QString &nomeArchivio,
+                     const QString &fileLega)
+{
+    FileSeparato file(percorsoInData(cartellaDati, fileLega));
+    dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT AnnoArchivio,NomeArchivio FROM Lega;"),
+                                                dao::dbOpenForwardOnly);
+    const dao::Variant anno = rs[QStringLiteral("AnnoArchivio")].Value();
+    const QString nome = rs[QStringLiteral("NomeArchivio")].Value().toString();
+    rs.Close();
+    return !anno.isNull() && anno.toInt() == annoArchivio
+        && nome.trimmed().toUpper() == nomeArchivio.trimmed().toUpper();
+}
+
+namespace {
+
+QStringList elencaLeghe(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
+                        const QString &nomeArchivio, const QString *fileEscluso)
+{
+    QStringList risultato{QString()};
+    const QString escluso = fileEscluso ? fileEscluso->trimmed().toUpper() : QString();
+    for (const QString &nome : listFiles(cartellaData(cartellaDati), QStringLiteral("*.QVR"))) {
+        if (fileEscluso && nome.trimmed().toUpper() == escluso)
+            continue;
+        bool usa = true;
+        try {
+            usa = LegaUsaArchivio(cartellaDati, annoArchivio, nomeArchivio, nome);
+        } catch (const dao::DaoError &e) {
+            // Reported, then listed: a league that cannot be read might use the archive.
+            ui.exclamation(e.description());
+        }
+        if (usa)
+            risultato.append(nome.trimmed());
+    }
+    return risultato;
+}
+
+} // namespace
+
+QStringList ElencaLegheStessoArchivio(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
+                                      const QString &nomeArchivio)
+{
+    return elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, nullptr);
+}
+
+QStringList ElencaAltreLegheStessoArchivio(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
+                                           const QString &nomeArchivio, const QString &fileEscluso)
+{
+    return elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, &fileEscluso);
+}
+
+QStringList ElencaArchiviStagione(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio)
+{
+    QStringList risultato{QString()};
+    for (const QString &nome : listFiles(cartellaData(cartellaDati), QStringLiteral("*.QVA"))) {
+        try {
+            if (AnnoDaFileArchivio(nome) == annoArchivio)
+                risultato.append(NomeDaFileArchivio(nome));
+        } catch (const RuntimeError &e) {
+            ui.exclamation(e.description());
+        }
+    }
+    return risultato;
+}
+
+namespace {
+
+// The file name part of an archive file that follows "ArchivioA" + year + name + extension.
+QString nomeArchivioValido(const QString &fileArchivio)
+{
+    QString nome = fileArchivio;
+    nome.replace(u'\\', u'/');
+    nome = nome.section(u'/', -1).trimmed();
+    if (nome.size() < 17)
+        throw RuntimeError::of(RuntimeError::InvalidArgument);
+    return nome;
+}
+
+} // namespace
+
+qint16 AnnoDaFileArchivio(const QString &fileArchivio)
+{
+    const QString nome = nomeArchivioValido(fileArchivio);
+    bool ok = false;
+    const int anno = nome.mid(9, 4).toInt(&ok);
+    if (!ok)
+        throw RuntimeError::of(RuntimeError::TypeMismatch);
+    return qint16(anno);
+}
+
+QString NomeDaFileArchivio(const QString &fileArchivio)
+{
+    const QString nome = nomeArchivioValido(fileArchivio);
+    return nome.mid(13, nome.size() - 17);
+}
+
+} // namespace qvr

@@ -1,0 +1,104 @@
+// The repairs that every opening makes, whatever the versions: each changes a file only
+// where it needs it (apart from the relations, which go at every load).
+#include "db/core/upgrade/UpgradeAtLoad.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueIdentity.h"
+#include "db/core/LeagueRow.h"
+#include "db/core/upgrade/UpgradeVocabulary.h"
+
+#include <QPair>
+
+namespace qvr {
+
+using namespace aggiornamento;
+using namespace schema;
+
+namespace {
+
+// Relations that once tied passes and line-ups to groups and teams: a pass or a line-up can
+// name a group or a team of another league file, which no relation can check.
+const char *const kRelazioniSuperate[] = {
+    "R_GruppoPassaGruppo",      "R_GironePassaGirone",    "R_GironePassaGruppo",     "R_FantasquadraFormazione",
+    "R_FantasquadraIncontro",   "R_FantasquadraIncontro1", "R_FantasquadraIscritta",
+};
+
+// DivComp without a primary key: its duplicate rows go and the key is added.
+void chiaveDivComp(dao::Database &db)
+{
+    const QString tabella = QStringLiteral("DivComp");
+    if (!esisteTabella(db, tabella) || haIndice(db, tabella, QStringLiteral("PRIMARYKEY")))
+        return;
+    QList<QPair<qint32, qint32>> righe;
+    {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DISTINCT * FROM DivComp;"), dao::dbOpenDynaset);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // A missing identifier counts as 0, so rows that differ only there become one.
+            const QPair<qint32, qint32> riga{rs[QStringLiteral("IDCompetizione")].Value().toInt(),
+                                             rs[QStringLiteral("IDDivisione")].Value().toInt()};
+            if (!righe.contains(riga))
+                righe.append(riga);
+        }
+        rs.Close();
+    }
+    eseguiAzione(db, QStringLiteral("DELETE * FROM DivComp;"));
+    aggiungiIndice(db, tabella, primaryKey({"IDCompetizione", "IDDivisione"}));
+    for (const auto &[competizione, divisione] : righe)
+        eseguiAzione(db, QStringLiteral("INSERT INTO DivComp (IDCompetizione,IDDivisione) VALUES (%1,%2);")
+                       .arg(competizione)
+                       .arg(divisione));
+}
+
+} // namespace
+
+void AggiornamentoAllApertura::riparazioni()
+{
+    dao::Database &lega = this->lega();
+    dao::Database &archivio = this->archivio();
+
+    passo(QStringLiteral("delle squadre di serie A"), [&] {
+        aggiungiCampo(archivio, QStringLiteral("SquadraDiA"),
+                      campoCompleto("Penalizzazione", dao::dbInteger, 2, dao::dbFixedField, "0", 13));
+    });
+
+    // A league whose identifier is 0 (a new league) or missing gets one no other league of
+    // DATA has.
+    if (esisteTabella(lega, QStringLiteral("Lega")) && haCampo(lega, QStringLiteral("Lega"), QStringLiteral("IDLEGA"))) {
+        passo(QStringLiteral("dell'identificativo della lega"), [&] {
+            const dao::Variant id = LeggiCampoLega(lega, QStringLiteral("IDLega"));
+            if (id.isNull() || id.toInt() == 0) {
+                const qint32 nuovo = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
+                eseguiAzione(lega, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(nuovo) + QStringLiteral(";"));
+            }
+        });
+    }
+
+    passo(QStringLiteral("delle relazioni della lega"), [&] {
+        for (const char *relazione : kRelazioniSuperate)
+            eliminaRelazione(lega, QString::fromLatin1(relazione));
+    });
+
+    // Groups whose knock-out options hold no value get them switched on.
+    passo(QStringLiteral("delle opzioni dei gironi"), [&] {
+        for (const char *opzione : {"Rigori", "Supplementari", "Sorteggia"})
+            if (haCampo(lega, QStringLiteral("Girone"), QString::fromLatin1(opzione).toUpper())
+                && esisteTabella(lega, QStringLiteral("Girone")))
+                eseguiAzione(lega, QStringLiteral("UPDATE Girone SET %1=True WHERE %1 Is Null;").arg(QString::fromLatin1(opzione)));
+    });
+
+    passo(QStringLiteral("delle statistiche dell'archivio"), [&] {
+        const QString tabella = QStringLiteral("Statistiche");
+        if (!esisteTabella(archivio, tabella))
+            return;
+        if (archivio.TableDefs()[tabella].Fields().Contains(QStringLiteral("FantasquadreTxt")))
+            archivio.TableDefs()[tabella].Fields()[QStringLiteral("FantasquadreTxt")].SetAllowZeroLength(true);
+        else
+            aggiungiCampo(archivio, tabella,
+                          conZeroLength(campoCompleto("FantasquadreTxt", dao::dbText, 254, dao::dbVariableField, "", 36),
+                                        true));
+    });
+
+    passo(QStringLiteral("delle divisioni delle competizioni"), [&] { chiaveDivComp(lega); });
+}
+
+} // namespace qvr

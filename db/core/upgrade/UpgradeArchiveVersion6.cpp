@@ -1,0 +1,131 @@
+// The archive to version 6 (whole-number player codes, the special team "{ELIMINATA}", the
+// championships followed, the series' real matchdays) and the league steps that depend on
+// the archive being older than 6.
+#include "db/core/upgrade/UpgradeAtLoad.h"
+
+#include "db/archive/ArchiveHeader.h"
+#include "db/core/LeagueDb.h"
+#include "db/core/upgrade/UpgradeQueryTexts.h"
+#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/records/ArchiveRecords.h"
+#include "db/schema/LeagueSchema.h"
+
+namespace qvr {
+
+using namespace aggiornamento;
+using namespace schema;
+
+namespace {
+
+// The player code becomes a Long field with its values, its position and its index kept.
+void codiceComeNumero(dao::Database &db, const QString &tabella, const char *temporaneo, int posizione)
+{
+    const QString campoTemporaneo = QString::fromLatin1(temporaneo);
+    const QString codice = QStringLiteral("CodiceDudud");
+    if (!esisteTabella(db, tabella) || !db.TableDefs()[tabella].Fields().Contains(codice))
+        return;
+    aggiungiCampo(db, tabella, campoCompleto(temporaneo, dao::dbLong, 4, dao::dbFixedField, "0", posizione));
+    const int posizioneCodice = db.TableDefs()[tabella].Fields()[codice].OrdinalPosition();
+    eliminaIndice(db, tabella, codice);
+    eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=CodiceDudud;").arg(tabella, campoTemporaneo));
+    eliminaCampo(db, tabella, codice);
+    db.TableDefs()[tabella].Fields()[campoTemporaneo].SetOrdinalPosition(posizioneCodice);
+    rinominaCampo(db, tabella, campoTemporaneo, codice);
+    aggiungiIndice(db, tabella, index("CodiceDudud", {"CodiceDudud"}));
+}
+
+} // namespace
+
+void AggiornamentoAllApertura::legaSottoArchivioVersione6()
+{
+    dao::Database &db = lega();
+    const std::optional<QString> attuale = testoQuery(db, QStringLiteral("GetFormazioneAttuale"));
+    if (attuale && attuale->contains(QLatin1String("espr1"), Qt::CaseInsensitive)) {
+        eliminaQuery(db, QStringLiteral("GetFormazioneAttuale"));
+        eliminaQuery(db, QStringLiteral("GetFormazioneConPunteggio"));
+        db.CreateQueryDef(QStringLiteral("GetFormazioneAttuale"), testoGetFormazioneAttualePerLega());
+        db.CreateQueryDef(QStringLiteral("GetFormazioneConPunteggio"),
+                          TestoQueryLega(QStringLiteral("GetFormazioneConPunteggio")));
+    }
+    if (!haQuery(db, QStringLiteral("LISTATUTTITESSERATIDUPLICATI")))
+        db.CreateQueryDef(QStringLiteral("ListaTuttiTesseratiDuplicati"),
+            QStringLiteral(
+                "SELECT GiocatoreA.ID AS IDGiocatore, Tesserato.IDSquadra AS IDFantasquadra FROM (GiocatoreA INNER JOIN "
+                "Tesserato ON GiocatoreA.ID = Tesserato.IDGiocatore) INNER JOIN GiocaIn ON GiocatoreA.ID = "
+                "GiocaIn.IDGiocatore WHERE (((Tesserato.Venduto)=False) AND ((GiocaIn.Giornata)=(SELECT "
+                "Max(GiornataDiA.Giornata) AS MaxDiGiornata  FROM GiornataDiA;)));"));
+    if (!haQuery(db, QStringLiteral("MARCATESSERATIINSTATISTICHETESSERATO")))
+        db.CreateQueryDef(QStringLiteral("MarcaTesseratiInStatisticheTesserato"),
+            QStringLiteral(
+                "INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra )  SELECT "
+                "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, "
+                "Fantasquadra.Nome FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID = "
+                "ListaTuttiTesseratiDuplicati.IDFantasquadra;"));
+
+    // The values set here go only with the field's addition: later choices stay.
+    const QString tabCompetizione = QStringLiteral("Competizione");
+    if (!haCampo(db, tabCompetizione, QStringLiteral("REGOLADIFESAVU"))) {
+        aggiungiCampo(db, tabCompetizione, campoCompleto("RegolaDifesaVU", dao::dbBoolean, 1, dao::dbFixedField, "", 80));
+        aggiungiCampo(db, tabCompetizione, campoCompleto("VUDifensore", dao::dbDouble, 8, dao::dbFixedField, "0", 81));
+        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaDifesaVU=0;"));
+        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VUDifensore=5;"));
+    }
+    if (aggiungiCampo(db, QStringLiteral("Lega"),
+                      campoCompleto("PercentualeRecuperoEstero", dao::dbByte, 1, dao::dbFixedField, "0", 41)))
+        eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEstero=50;"));
+    if (aggiungiCampo(db, tabCompetizione, campoCompleto("VotoDufficioTS", dao::dbDouble, 8, dao::dbFixedField, "0", 82)))
+        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VotoDufficioTS = 4;"));
+}
+
+void AggiornamentoAllApertura::archivioVersione6()
+{
+    dao::Database &db = archivio();
+    codiceComeNumero(db, QStringLiteral("GiocatoreA"), "TempCodice", 12);
+    codiceComeNumero(db, QStringLiteral("Statistiche"), "TempCodice2", 35);
+
+    bool presente = false;
+    {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SquadraDiA WHERE Nome='{ELIMINATA}';"),
+                                             dao::dbOpenForwardOnly);
+        presente = !rs.Eof();
+        rs.Close();
+    }
+    if (!presente)
+        aggiungiRiga(m_db.archiveRecordHandle(), QStringLiteral("SquadraDiA"),
+                     {{QStringLiteral("Nome"), QStringLiteral("{ELIMINATA}")},
+                      {QStringLiteral("TipoMaglia"), 1},
+                      {QStringLiteral("TipoPantaloncino"), 1},
+                      {QStringLiteral("TipoCalzettone"), 1},
+                      {QStringLiteral("ColoreMaglia1"), 0},
+                      {QStringLiteral("ColoreMaglia2"), 0},
+                      {QStringLiteral("ColoreMaglia3"), 0},
+                      {QStringLiteral("ColorePantaloncino1"), 0},
+                      {QStringLiteral("ColorePantaloncino2"), 0},
+                      {QStringLiteral("ColoreCalzettone1"), 0},
+                      {QStringLiteral("ColoreCalzettone2"), 0}});
+
+    for (const char *campo : {"ImportaA", "ImportaB", "ImportaC"})
+        aggiungiCampo(db, QStringLiteral("Archivio"), campoSemplice(campo, dao::dbBoolean, 1));
+
+    const QString giornate = QStringLiteral("GiornataDiA");
+    rinominaCampo(db, giornate, QStringLiteral("UltimoUpdate"), QStringLiteral("UltimoUpdateA"));
+    aggiungiCampo(db, giornate, campoCompleto("UltimoUpdateB", dao::dbDate, 8, dao::dbFixedField, "", 4));
+    aggiungiCampo(db, giornate, campoCompleto("UltimoUpdateC", dao::dbDate, 8, dao::dbFixedField, "", 5));
+    aggiungiCampo(db, giornate, campoCompleto("RealeA", dao::dbByte, 1, dao::dbFixedField, "0", 6));
+    aggiungiCampo(db, giornate, campoCompleto("RealeB", dao::dbByte, 1, dao::dbFixedField, "0", 7));
+    aggiungiCampo(db, giornate, campoCompleto("RealeC", dao::dbByte, 1, dao::dbFixedField, "0", 8));
+    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeA=Giornata;"));
+    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeB=Giornata;"));
+    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeC=Giornata;"));
+
+    dao::Database &record = m_db.archiveRecordHandle();
+    cArchivioA intestazione;
+    LeggiArchivioDa(record, intestazione);
+    intestazione.ImportaA = true;
+    intestazione.ImportaB = false;
+    intestazione.ImportaC = false;
+    intestazione.Versione = 6;
+    ScriviArchivio(record, intestazione);
+}
+
+} // namespace qvr

@@ -1,0 +1,164 @@
+// The league file to version 5: loan and recovery settings, the extra-time goal bands with
+// ten standard bands for every competition, ten competition rules, the ledger's transaction
+// date, manual line-up rows, the personal password, match kind 8, and five stored queries.
+#include "db/core/upgrade/UpgradeAtLoad.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueRow.h"
+#include "db/core/upgrade/UpgradeVocabulary.h"
+
+namespace qvr {
+
+using namespace aggiornamento;
+using namespace schema;
+
+namespace {
+
+// Every competition gets these extra-time goal bands: Min = Max = 15 + 3k, Valore k.
+void ripristinaFasceGolSupplementari(dao::Database &lega, dao::Database &legaRecord)
+{
+    QList<qint32> competizioni;
+    {
+        dao::Recordset rs = lega.OpenRecordset(QStringLiteral("SELECT ID FROM Competizione;"), dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            competizioni << rs[QStringLiteral("ID")].Value().toInt();
+        rs.Close();
+    }
+    for (const qint32 competizione : competizioni) {
+        const QString id = QString::number(competizione);
+        QList<qint32> fasce;
+        {
+            dao::Recordset rs = lega.OpenRecordset(
+                QStringLiteral("SELECT Fascia.* FROM Fascia INNER JOIN TabellaGolSupple ON Fascia.ID = "
+                               "TabellaGolSupple.IDFascia Where (((TabellaGolSupple.IDCompetizione) = %1)) ORDER BY "
+                               "Fascia.Min;")
+                    .arg(id),
+                dao::dbOpenForwardOnly);
+            for (; !rs.Eof(); rs.MoveNext())
+                fasce << rs[QStringLiteral("ID")].Value().toInt();
+            rs.Close();
+        }
+        for (const qint32 fascia : fasce)
+            eseguiAzione(lega, QStringLiteral("DELETE FROM Fascia WHERE ID=%1;").arg(fascia));
+        eseguiAzione(lega, QStringLiteral("DELETE FROM TabellaGolSupple WHERE IDCompetizione=%1;").arg(id));
+
+        // The rows go through the record layer's handle, which sees the table made moments
+        // ago in the same savepoint.
+        dao::Recordset fasceRs = legaRecord.OpenRecordset(QStringLiteral("Fascia"), dao::dbOpenTable);
+        dao::Recordset legami = legaRecord.OpenRecordset(QStringLiteral("TabellaGolSupple"), dao::dbOpenTable);
+        for (int k = 1; k <= 10; ++k) {
+            const double limite = (k - 1) * 3 + 18;
+            fasceRs.AddNew();
+            const qint32 nuova = fasceRs[QStringLiteral("ID")].Value().toInt();
+            fasceRs[QStringLiteral("Min")].SetValue(limite);
+            fasceRs[QStringLiteral("Max")].SetValue(limite);
+            fasceRs[QStringLiteral("Valore")].SetValue(double(k));
+            fasceRs.Update();
+            legami.AddNew();
+            legami[QStringLiteral("IDCompetizione")].SetValue(competizione);
+            legami[QStringLiteral("IDFascia")].SetValue(nuova);
+            legami.Update();
+        }
+        legami.Close();
+        fasceRs.Close();
+    }
+}
+
+} // namespace
+
+void AggiornamentoAllApertura::legaVersione5()
+{
+    dao::Database &db = lega();
+    const QString tabLega = QStringLiteral("Lega");
+    aggiungiCampo(db, tabLega, campoCompleto("RecuperaCreditiTutti", dao::dbBoolean, 1, dao::dbFixedField, "", 37));
+    aggiungiCampo(db, tabLega, campoCompleto("PercentualeRecuperoTutti", dao::dbByte, 1, dao::dbFixedField, "0", 38));
+    aggiungiCampo(db, tabLega, campoCompleto("LINoPrestito", dao::dbBoolean, 1, dao::dbFixedField, "", 39));
+    aggiungiCampo(db, tabLega, campoCompleto("ArrotondaPerEccesso", dao::dbBoolean, 1, dao::dbFixedField, "", 40));
+
+    creaTabella(db, table("TabellaGolSupple",
+                          {longField("IDCompetizione").def("0").req().at(0), longField("IDFascia").def("0").req().at(1)},
+                          {index("IDCompetizione", {"IDCompetizione"}), index("IDFascia", {"IDFascia"}),
+                           primaryKey({"IDCompetizione", "IDFascia"})}));
+    ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
+
+    const QString tabCompetizione = QStringLiteral("Competizione");
+    struct RegolaNuova
+    {
+        const char *nome;
+        int tipo;
+        int posizione;
+    };
+    static const RegolaNuova regole[] = {
+        {"FattoreCampoSupple", dao::dbDouble, 70},   {"RegolaAttacco", dao::dbBoolean, 71},
+        {"RegolaAttaccoArrotonda", dao::dbBoolean, 72}, {"RegolaDelta3", dao::dbBoolean, 73},
+        {"RegolaDelta3Valore", dao::dbDouble, 74},   {"RegolaMin59", dao::dbBoolean, 75},
+        {"RegolaMin59Valore", dao::dbDouble, 76},    {"RegolaMin59Delta", dao::dbDouble, 77},
+        {"RegolaMin59Almeno", dao::dbDouble, 78},    {"NonApplicareRegoleSupple", dao::dbBoolean, 79},
+    };
+    for (const RegolaNuova &r : regole) {
+        const bool numero = r.tipo == dao::dbDouble;
+        aggiungiCampo(db, tabCompetizione,
+                      campoCompleto(r.nome, r.tipo, numero ? 8 : 1, dao::dbFixedField, numero ? "0" : "", r.posizione));
+    }
+
+    aggiungiCampo(db, QStringLiteral("EntryInBilancio"),
+                  campoCompleto("DataTransazione", dao::dbDate, 8, dao::dbFixedField, "", 6));
+    aggiungiCampo(db, QStringLiteral("Formazione"), campoCompleto("Manuale", dao::dbLong, 4, dao::dbFixedField, "0", 8));
+    aggiungiCampo(db, QStringLiteral("Fantasquadra"),
+                  campoCompleto("PasswordPersonale", dao::dbText, 50, dao::dbVariableField, "", 26));
+    aggiungiRiga(db, QStringLiteral("TipoIncontro"),
+                 {{QStringLiteral("ID"), 8},
+                  {QStringLiteral("Desc"), QStringLiteral("Partita secca ad elim. dir. con fattore campo")}});
+
+    sostituisciQuery(db, QStringLiteral("GetFormazione"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN "
+            "((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON "
+            "(Tesserato.IDGiocatore = Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN "
+            "(Incontro INNER JOIN GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON (Formazione.IDIncontro = "
+            "Incontro.ID) AND (GiocatoreA.ID = GiocaIn.IDGiocatore)) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
+            "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra])) ORDER BY "
+            "Tesserato.Ruolo, GiocatoreA.Nome; "));
+    sostituisciQuery(db, QStringLiteral("GetFormazioneAttuale"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN "
+            "((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON "
+            "(Tesserato.IDGiocatore = Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN "
+            "(Incontro INNER JOIN GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON (Incontro.ID = "
+            "Formazione.IDIncontro) AND (GiocatoreA.ID = GiocaIn.IDGiocatore)) ON SquadraDiA.ID = GiocaIn.IDSquadra "
+            "Where (((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra]) And "
+            "((Tesserato.Venduto) = False) And ((Tesserato.InizioInfortunio) = -1)) ORDER BY Tesserato.Ruolo, "
+            "GiocatoreA.Nome; "));
+    sostituisciQuery(db, QStringLiteral("GetFormazioneConPunteggio"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID, Punteggio.* FROM "
+            "SquadraDiA INNER JOIN (Punteggio INNER JOIN ((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON "
+            "GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDSquadra = Formazione.IDSquadra) AND "
+            "(Tesserato.IDGiocatore = Formazione.IDGioc)) INNER JOIN (Incontro INNER JOIN GiocaIn ON "
+            "Incontro.GiornataDiA = GiocaIn.Giornata) ON (Formazione.IDIncontro = Incontro.ID) AND (GiocatoreA.ID = "
+            "GiocaIn.IDGiocatore)) ON Punteggio.ID = GiocaIn.IDPunteggio) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
+            "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra])) ORDER BY "
+            "Tesserato.Ruolo, GiocatoreA.Nome; "));
+    sostituisciQuery(db, QStringLiteral("ListaTuttiTesseratiDuplicati"),
+        QStringLiteral(
+            "SELECT GiocatoreA.ID AS IDGiocatore, Tesserato.IDSquadra AS IDFantasquadra FROM (GiocatoreA INNER JOIN "
+            "Tesserato ON GiocatoreA.ID = Tesserato.IDGiocatore) INNER JOIN GiocaIn ON GiocatoreA.ID = "
+            "GiocaIn.IDGiocatore WHERE (((Tesserato.Venduto)=False) AND ((GiocaIn.Giornata)=(SELECT "
+            "Max(GiornataDiA.Giornata) AS MaxDiGiornata  FROM GiornataDiA;)));"));
+    sostituisciQuery(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"),
+        QStringLiteral(
+            "INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra )  SELECT "
+            "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, Fantasquadra.Nome "
+            "FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID = "
+            "ListaTuttiTesseratiDuplicati.IDFantasquadra;"));
+
+    ScriviCampoLega(db, QStringLiteral("Versione"), 5);
+}
+
+} // namespace qvr

@@ -1,0 +1,124 @@
+// The archive and the league file to version 4, and the query repairs of every opening.
+#include "db/core/upgrade/UpgradeAtLoad.h"
+
+#include "db/archive/ArchiveHeader.h"
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueRow.h"
+#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/records/ArchiveRecords.h"
+
+namespace qvr {
+
+using namespace aggiornamento;
+
+namespace {
+
+// The match list of one team in its form of version 4; the query repairs rebuild it from
+// this text (with "AS" in capitals) when a file's text has no "RIGHT JOIN".
+QString tuttiIncontriSquadraVersione4(const QString &as)
+{
+    return QStringLiteral(
+               "PARAMETERS [IDSquadra] Long; SELECT Incontro.ID, Incontro.IDTipo, Fantasquadra.ID AS IDCasa, "
+               "Fantasquadra_1.ID ")
+        + as
+        + QStringLiteral(
+               " IDFuori, Incontro.GiornataDiA, Girone.IDCompetizione, Giornata.ID, Competizione.Nome, Giornata.Desc, "
+               "Incontro.Giocato, Incontro.ParzCasa, Incontro.ParzFuori, Incontro.TotCasa, Incontro.TotFuori, "
+               "Incontro.GolCasa, Incontro.GolFuori FROM (Competizione INNER JOIN Girone ON Competizione.ID = "
+               "Girone.IDCompetizione) INNER JOIN (Giornata INNER JOIN (Fantasquadra AS Fantasquadra_1 RIGHT JOIN "
+               "(Fantasquadra INNER JOIN Incontro ON Fantasquadra.ID = Incontro.IDCasa) ON Fantasquadra_1.ID = "
+               "Incontro.IDFuori) ON Giornata.ID = Incontro.IDGiornata) ON Girone.ID = Incontro.IDGirone Where "
+               "(((Fantasquadra.ID) = [IDSquadra])) Or (((Fantasquadra_1.ID) = [IDSquadra])) ORDER BY "
+               "Incontro.GiornataDiA, Competizione.Nome, Giornata.Desc;");
+}
+
+} // namespace
+
+void AggiornamentoAllApertura::archivioVersione4()
+{
+    aggiungiCampo(archivio(), QStringLiteral("Statistiche"), campoSemplice("MVAnd", dao::dbDouble));
+    aggiungiCampo(archivio(), QStringLiteral("Statistiche"), campoSemplice("FMAnd", dao::dbDouble));
+
+    cArchivioA intestazione;
+    LeggiArchivioDa(m_db.archiveRecordHandle(), intestazione);
+    intestazione.Versione = 4;
+    ScriviArchivio(m_db.archiveRecordHandle(), intestazione);
+}
+
+void AggiornamentoAllApertura::legaVersione4()
+{
+    dao::Database &db = lega();
+    sostituisciQuery(db, QStringLiteral("GetFormazione"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN ((Tesserato INNER "
+            "JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDGiocatore = "
+            "Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN (Incontro INNER JOIN "
+            "GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON (GiocatoreA.ID = GiocaIn.IDGiocatore) AND "
+            "(Incontro.ID = Formazione.IDIncontro)) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
+            "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDsquadra) = [IDsquadra]))ORDER BY "
+            "Tesserato.Ruolo, GiocatoreA.Nome;"));
+    sostituisciQuery(db, QStringLiteral("GetFormazioneConPunteggio"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID, Punteggio.* FROM SquadraDiA INNER JOIN "
+            "(Punteggio INNER JOIN ((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = "
+            "Formazione.IDGioc) ON (Tesserato.IDSquadra = Formazione.IDSquadra) AND (Tesserato.IDGiocatore = "
+            "Formazione.IDGioc)) INNER JOIN (Incontro INNER JOIN GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON "
+            "(GiocatoreA.ID = GiocaIn.IDGiocatore) AND (Incontro.ID = Formazione.IDIncontro)) ON Punteggio.ID = "
+            "GiocaIn.IDPunteggio) ON SquadraDiA.ID = GiocaIn.IDSquadra Where (((Formazione.IDIncontro) = [IDIncontro]) "
+            "And ((Formazione.IDsquadra) = [IDsquadra])) ORDER BY Tesserato.Ruolo, GiocatoreA.Nome;"));
+    sostituisciQuery(db, QStringLiteral("GetFormazioneAttuale"),
+        QStringLiteral(
+            "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN ((Tesserato INNER "
+            "JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDGiocatore = "
+            "Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN (Incontro INNER JOIN "
+            "GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON (GiocatoreA.ID = GiocaIn.IDGiocatore) AND "
+            "(Incontro.ID = Formazione.IDIncontro)) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
+            "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDsquadra) = [IDsquadra]) And "
+            "((Tesserato.Venduto) = False) And ((Tesserato.InizioInfortunio) = -1)) ORDER BY Tesserato.Ruolo, "
+            "GiocatoreA.Nome;"));
+    // No deletion first: an existing text stays, and the query repairs judge it.
+    creaQuery(db, QStringLiteral("TuttiIncontriSquadra"), tuttiIncontriSquadraVersione4(QStringLiteral("as")));
+
+    for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
+        aggiungiCampo(db, QStringLiteral("Lega"), campoSemplice(campo, dao::dbLong));
+    ScriviCampoLega(db, QStringLiteral("CostoPrestitoP"), 3);
+    ScriviCampoLega(db, QStringLiteral("CostoPrestitoD"), 3);
+    ScriviCampoLega(db, QStringLiteral("CostoPrestitoC"), 5);
+    ScriviCampoLega(db, QStringLiteral("CostoPrestitoA"), 10);
+
+    aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosX", dao::dbDouble));
+    aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosY", dao::dbDouble));
+    aggiungiCampo(db, QStringLiteral("Incontro"), campoSemplice("NGiocCasa", dao::dbByte));
+    aggiungiCampo(db, QStringLiteral("Incontro"), campoSemplice("NGiocFuori", dao::dbByte));
+    aggiungiCampo(db, QStringLiteral("Fantasquadra"), campoSemplice("OperazioniP", dao::dbByte));
+    aggiungiCampo(db, QStringLiteral("Fantasquadra"), campoSemplice("OperazioniDCA", dao::dbByte));
+    aggiungiRiga(db, QStringLiteral("TipoClassifica"),
+                 {{QStringLiteral("Codice"), 16}, {QStringLiteral("Descrizione"), QStringLiteral("Media Inglese")}});
+
+    ScriviCampoLega(db, QStringLiteral("Versione"), 4);
+}
+
+void AggiornamentoAllApertura::riparaQuery()
+{
+    dao::Database &db = lega();
+    const std::optional<QString> testo = testoQuery(db, QStringLiteral("TuttiIncontriSquadra"));
+    if (!testo || !testo->contains(QLatin1String("RIGHT JOIN"), Qt::CaseInsensitive))
+        sostituisciQuery(db, QStringLiteral("TuttiIncontriSquadra"), tuttiIncontriSquadraVersione4(QStringLiteral("AS")));
+    sostituisciQuery(db, QStringLiteral("ResettaTesseratiInStatistiche"),
+                     QStringLiteral("UPDATE Statistiche SET Statistiche.MarkTesserato = False;"));
+    sostituisciQuery(db, QStringLiteral("MarcaTesseratiInStatistiche"),
+                     QStringLiteral("UPDATE Statistiche INNER JOIN ListaTuttiTesserati ON Statistiche.ID = "
+                                    "ListaTuttiTesserati.ID SET Statistiche.MarkTesserato = True;"));
+    sostituisciQuery(db, QStringLiteral("TrovaTesseratiDuplicati"),
+                     QStringLiteral(" SELECT count(Tesserato.idgiocatore) AS Numero, Tesserato.IDGiocatore, "
+                                    "Tesserato.IDSquadra From Tesserato GROUP BY Tesserato.IDGiocatore, "
+                                    "Tesserato.IDSquadra HAVING (((Count(*))>1));"));
+}
+
+} // namespace qvr

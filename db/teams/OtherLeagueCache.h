@@ -1,0 +1,46 @@
+#pragma once
+// The open league file's copies of other league files: single-row procedures on
+// CacheNomelega and CacheFantasquadra through the league record layer's handle, and the
+// search for another league's file by its identifier.
+//
+// The single-row procedures report a database failure through GestisciErroreDB and return
+// normally. A key that matches no row changes nothing and reports nothing.
+#include <QString>
+
+namespace qvr {
+
+class LeagueDb;
+struct cCacheFantasquadra;
+struct cCacheNomelega;
+struct cFantasquadra;
+
+namespace dao {
+class Database;
+}
+
+// CacheNomelega by IDLega. Reading leaves the record as it was when there is no row; Null
+// texts read as "". Writing stores the three fields unchanged.
+void AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+void LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record);
+void AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+void EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+
+// CacheFantasquadra by IDLega and IDSquadra; a blank Nome, Presidente or Email is stored
+// as Null.
+void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+
+// The bare name of the file in DATA of the league `record.IDLega`, or "" when there is none.
+// The cached file name is trusted while a file of that name is in DATA (only its name part
+// counts, so a cached path never leads outside DATA); otherwise the league files of version
+// 6 or later are searched for the identifier, the first match in listing order wins, and the
+// record's Filename and Nome and the cache row take the file found. A file that cannot be
+// read is passed over. The current folder is not moved.
+QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record);
+
+// Fills the team record from the row of `altraLega`'s Fantasquadra with the record's ID;
+// true when there is one (the record is left as it was otherwise). The caller opens and
+// closes that database.
+bool CaricaFantasquadraDaDatabase(LeagueDb &db, dao::Database &altraLega, cFantasquadra &squadra);
+
+} // namespace qvr
