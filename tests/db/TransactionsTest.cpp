@@ -1,0 +1,169 @@
+// The nested transactions of the open league and the shared database error report: levels
+// stay paired with their owners, at most five are open, an error undoes the innermost
+// level's work without ending it, and nothing written after an error is committed.
+#include "db/core/LeagueDb.h"
+#include "tests/db/DbTestSupport.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+const QString kTroppe = QStringLiteral("TROPPE TRANSAZIONI APERTE! Chiudere il programma e contattare l'autore!");
+
+// A fixture with an open league; rows are written as divisions, through the league layer's
+// own handle, and counted through the query layer's handle.
+class Transactions : public ::testing::Test
+{
+protected:
+    LeagueFactory f;
+    LeagueDb &db = f.openLeague();
+
+    void scrivi(const QString &nome) { addRow(db.leagueRecordHandle(), QStringLiteral("Divisione"), {{QStringLiteral("Nome"), nome}}); }
+    QStringList divisioni()
+    {
+        QStringList nomi;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT Nome FROM Divisione ORDER BY ID;"),
+                                                            dao::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            nomi << rs[0].Value().toString();
+        rs.Close();
+        return nomi;
+    }
+    int livelliMotore() { return f.engine.Workspaces(0).TransactionDepth(); }
+};
+
+} // namespace
+
+TEST_F(Transactions, InnerRollbackAndOuterCommitKeepOnlyTheOuterWork)
+{
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("esterno"));
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("interno"));
+    // Both handles see the pending rows at once.
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("esterno"), QStringLiteral("interno")}));
+    db.AnnullaTransazione();
+    db.ConfermaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_EQ(divisioni(), QStringList{QStringLiteral("esterno")});
+}
+
+TEST_F(Transactions, CommitAndRollbackWithNoLevelOpenDoNothing)
+{
+    db.ConfermaTransazione();
+    db.AnnullaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_TRUE(f.ui.boxes().isEmpty());
+}
+
+TEST_F(Transactions, SixthBeginIsRefusedAndItsEndLeavesTheFifthLevelToItsOwner)
+{
+    for (int i = 1; i <= 5; ++i) {
+        db.IniziaTransazione();
+        scrivi(QStringLiteral("livello %1").arg(i));
+    }
+    db.IniziaTransazione(); // refused
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_EQ(f.ui.boxes()[0].text, kTroppe);
+    EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(f.ui.boxes()[0].title, ui::appTitle());
+    EXPECT_EQ(db.ProfonditaTransazioni(), 5);
+
+    // The refused caller writes inside the fifth level and cancels: the fifth level, which
+    // belongs to another window, stays open with its work.
+    scrivi(QStringLiteral("dal sesto"));
+    db.AnnullaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 5);
+    EXPECT_EQ(divisioni().size(), 6);
+
+    // Its owner commits it; the outer levels end as their owners choose.
+    db.ConfermaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 4);
+    db.AnnullaTransazione(); // level 4 and everything committed into it
+    for (int i = 0; i < 3; ++i)
+        db.ConfermaTransazione();
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("livello 1"), QStringLiteral("livello 2"), QStringLiteral("livello 3")}));
+}
+
+TEST_F(Transactions, ErrorReportShowsItsBoxAndUndoesOnlyTheInnermostLevelWhichStaysOpen)
+{
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("esterno"));
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("prima dell'errore"));
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("fallito"));
+
+    db.GestisciErroreDB(3022, QStringLiteral("  Valore duplicato.  "), QStringLiteral("AggiungiDivisione"), 12);
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    const ui::Box box = f.ui.boxes()[0];
+    EXPECT_EQ(box.title, QStringLiteral("Errore rilevato"));
+    EXPECT_EQ(box.icon, ui::Icon::None);
+    EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+    EXPECT_EQ(box.text, QStringLiteral("Errore numero 3022 (Valore duplicato.) nel modulo AggiungiDivisione alla linea 12.\r\n\r\n"
+                                       "E' stata annullata l'ultima operazione al database per mantenere uno stato "
+                                       "coerente dei dati, ma è consigliabile riavviare il programma."));
+
+    // Three levels open still: the failed one keeps its place, its work is gone.
+    EXPECT_EQ(db.ProfonditaTransazioni(), 3);
+    EXPECT_TRUE(db.LivelloInternoFallito());
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("esterno"), QStringLiteral("prima dell'errore")}));
+
+    // What the failed level's owner writes afterwards is not kept, even by its commit.
+    scrivi(QStringLiteral("dopo l'errore"));
+    db.ConfermaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 2);
+    EXPECT_FALSE(db.LivelloInternoFallito());
+    db.ConfermaTransazione();
+    db.ConfermaTransazione();
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("esterno"), QStringLiteral("prima dell'errore")}));
+}
+
+TEST(ErrorReport, ShowsEveryValueAsGivenWithNoLevelOpen)
+{
+    LeagueFactory f;
+    f.db.GestisciErroreDB(QStringLiteral("91"), QStringLiteral(" x "), QString(), QStringLiteral("0"));
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    // An empty source leaves two blanks between the words around it.
+    EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral("Errore numero 91 (x) nel modulo  alla linea 0.\r\n\r\n")));
+    EXPECT_EQ(f.db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(Transactions, ClosingTheLeagueRollsBackEveryOpenLevel)
+{
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("mai confermato"));
+    db.IniziaTransazione();
+    db.ChiudiLegaCorrente();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+
+    db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
+    ASSERT_TRUE(db.legaAperta());
+    EXPECT_TRUE(divisioni().isEmpty());
+    // A commit after the close belongs to no level: it does nothing.
+    db.ConfermaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(Transactions, SeparateWorkspaceIsMadeWithoutLogInAndIsNotCounted)
+{
+    // Another league's file, as the line-up loader opens it there.
+    dao::Database altra = db.WorkspaceSeparato().OpenDatabase(f.dataFile(TestLeague().fileLega()));
+    db.IniziaTransazioneSeparata();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(f.engine.Workspaces(QStringLiteral("wks")).TransactionDepth(), 1);
+    db.AnnullaTransazioneSeparata();
+    EXPECT_EQ(f.engine.Workspaces(QStringLiteral("wks")).TransactionDepth(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+    altra.Close();
+}
+
+} // namespace qvr::test
