@@ -127,8 +127,14 @@ void expectTable(const dao::Database &db, const test::ExpectedTable &expected)
         EXPECT_EQ(got.ValidationText(), QString());
     }
 
+    // The engine lists a table's indexes in the order they were created: alphabetical by name.
     const dao::IndexCollection indexes = table.Indexes();
-    EXPECT_EQ(indexes.Count(), int(expected.indexes.size()));
+    QStringList createdNames, expectedNames;
+    for (const dao::Index &i : indexes)
+        createdNames << i.Name();
+    for (const char *spec : expected.indexes)
+        expectedNames << parseIndex(spec).name;
+    EXPECT_EQ(createdNames.join(u',').toStdString(), expectedNames.join(u',').toStdString());
     for (const char *spec : expected.indexes) {
         const ParsedIndex want = parseIndex(spec);
         SCOPED_TRACE(want.name.toStdString());

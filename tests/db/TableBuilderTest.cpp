@@ -1,5 +1,6 @@
 // The table builder protocol: a builder adds its whole table or nothing, reports the
 // engine's description of a failure, and leaves the caller's error text alone on success.
+// The relation and query builders stop at their first failure the same way.
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableSpec.h"
 #include "platform/dao/Dao.h"
@@ -71,4 +72,24 @@ TEST_F(TableBuilderTest, ASuccessfulBuilderAddsOneEmptyTableAndLeavesTheErrorTex
     EXPECT_EQ(errorText, QStringLiteral("from an earlier call"));
     EXPECT_EQ(db.TableDefs().Count(), before + 1);
     EXPECT_EQ(test::rowCount(db, QStringLiteral("Formazione")), 0);
+}
+
+TEST_F(TableBuilderTest, TheRelationAndQueryBuildersStopAtTheFirstFailureAndKeepWhatCameBefore)
+{
+    // Only the tables of the first relation: the second one names a table that is missing.
+    QString errorText;
+    ASSERT_TRUE(CreaTabellaCompetizione(db, errorText));
+    ASSERT_TRUE(CreaTabellaGirone(db, errorText));
+    EXPECT_FALSE(CreaRelazioniLega(db, errorText));
+    EXPECT_EQ(errorText, dao::jetDescription(dao::jet::kItemNotFound));
+    EXPECT_EQ(db.Relations().Count(), 1);
+    EXPECT_TRUE(db.Relations().Contains(QStringLiteral("R_CompetizioneGirone")));
+
+    // A query of the third name is there already: the first two are stored, then the builder stops.
+    db.CreateQueryDef(QStringLiteral("AccoSearch"), QStringLiteral("SELECT 1;"));
+    errorText.clear();
+    EXPECT_FALSE(CreaQueryLega(db, errorText));
+    EXPECT_EQ(errorText, dao::jetDescription(dao::jet::kObjectExists, QStringLiteral("AccoSearch")));
+    EXPECT_EQ(db.QueryDefs().Count(), 3);
+    EXPECT_EQ(db.QueryDefs()[QStringLiteral("AccoSearch")].SQL(), QStringLiteral("SELECT 1;"));
 }
