@@ -1,0 +1,128 @@
+#include "db/settings/Bands.h"
+
+#include "db/settings/RecordLayer.h"
+
+namespace qvr {
+
+namespace {
+
+const QString kFascia = QStringLiteral("Fascia");
+
+} // namespace
+
+QString NomeTabellaFasce(TabellaFasce tabella)
+{
+    switch (tabella) {
+    case TabellaFasce::Gol: return QStringLiteral("TabellaGol");
+    case TabellaFasce::GolSupple: return QStringLiteral("TabellaGolSupple");
+    case TabellaFasce::Portiere: return QStringLiteral("TabellaPortiere");
+    case TabellaFasce::Difesa: return QStringLiteral("TabellaDifesa");
+    case TabellaFasce::NumDifensori: return QStringLiteral("TabellaNumDifensori");
+    case TabellaFasce::CentrocampoMedia: return QStringLiteral("TabellaCentrocampoMedia");
+    case TabellaFasce::NumCentrocampisti: return QStringLiteral("TabellaNumCentrocampisti");
+    case TabellaFasce::CentrocampoDiffe: return QStringLiteral("TabellaCentrocampoDiffe");
+    }
+    return {};
+}
+
+void AggiungiFascia(LeagueDb &db, cFascia &fascia)
+{
+    suTabellaRecord(db, kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &rs) {
+        rs.AddNew();
+        fascia.ID = rs["ID"].Value().toInt();
+        rs["Min"].SetValue(fascia.Min);
+        rs["Max"].SetValue(fascia.Max);
+        rs["Valore"].SetValue(fascia.Valore);
+        rs.Update();
+    });
+}
+
+void AggiornaFascia(LeagueDb &db, const cFascia &fascia)
+{
+    suTabellaRecord(db, kFascia, QStringLiteral("AggiornaFascia"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, {dao::Variant(int(fascia.ID))}))
+            return;
+        rs.Edit();
+        rs["Min"].SetValue(fascia.Min);
+        rs["Max"].SetValue(fascia.Max);
+        rs["Valore"].SetValue(fascia.Valore);
+        rs.Update();
+    });
+}
+
+void EliminaFascia(LeagueDb &db, const cFascia &fascia)
+{
+    suTabellaRecord(db, kFascia, QStringLiteral("EliminaFascia"),
+              [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(fascia.ID))}); });
+}
+
+void AggiungiLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizione, qint32 idFascia)
+{
+    const QString nome = NomeTabellaFasce(tabella);
+    suTabellaRecord(db, nome, QStringLiteral("Aggiungi") + nome, [&](dao::Recordset &rs) {
+        rs.AddNew();
+        rs["IDCompetizione"].SetValue(int(idCompetizione));
+        rs["IDFascia"].SetValue(int(idFascia));
+        rs.Update();
+    });
+}
+
+void EliminaLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizione, qint32 idFascia)
+{
+    const QString nome = NomeTabellaFasce(tabella);
+    suTabellaRecord(db, nome, QStringLiteral("Elimina") + nome, [&](dao::Recordset &rs) {
+        eliminaPerChiave(rs, {dao::Variant(int(idCompetizione)), dao::Variant(int(idFascia))});
+    });
+}
+
+void ListaFasce(dao::Database &database, TabellaFasce tabella, qint32 idCompetizione, QList<cFascia> &fasce)
+{
+    fasce.clear();
+    const QString nome = NomeTabellaFasce(tabella);
+    const QString sql = QStringLiteral("SELECT Fascia.* FROM Fascia INNER JOIN %1 ON Fascia.ID = %1.IDFascia "
+                                       "Where (((%1.IDCompetizione) = %2)) ORDER BY Fascia.Min;")
+                            .arg(nome)
+                            .arg(idCompetizione);
+    dao::Recordset rs = database.OpenRecordset(sql, dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cFascia fascia;
+        fascia.ID = rs["ID"].Value().toInt();
+        fascia.Max = rs["Max"].Value().toDouble();
+        fascia.Min = rs["Min"].Value().toDouble();
+        fascia.Valore = rs["Valore"].Value().toDouble();
+        fasce.append(fascia);
+    }
+    rs.Close();
+}
+
+// The named members of each table's family.
+#define QVR_FAMIGLIA_FASCE(Tabella, Record, Lista)                                                               \
+    void Aggiungi##Record(LeagueDb &db, const c##Record &riga)                                                   \
+    {                                                                                                            \
+        AggiungiLegameFascia(db, TabellaFasce::Tabella, riga.IDCompetizione, riga.IDFascia);                     \
+    }                                                                                                            \
+    void Elimina##Record(LeagueDb &db, const c##Record &riga)                                                    \
+    {                                                                                                            \
+        EliminaLegameFascia(db, TabellaFasce::Tabella, riga.IDCompetizione, riga.IDFascia);                      \
+    }                                                                                                            \
+    void Lista(LeagueDb &db, qint32 idCompetizione, QList<cFascia> &fasce)                                      \
+    {                                                                                                            \
+        ListaFasce(db.leagueHandle(), TabellaFasce::Tabella, idCompetizione, fasce);                             \
+    }                                                                                                            \
+    void Lista##DaDatabase(dao::Database &database, qint32 idCompetizione, QList<cFascia> &fasce)               \
+    {                                                                                                            \
+        ListaFasce(database, TabellaFasce::Tabella, idCompetizione, fasce);                                      \
+    }
+
+QVR_FAMIGLIA_FASCE(Gol, TabellaGol, ListaFasceTabellaGol)
+QVR_FAMIGLIA_FASCE(GolSupple, TabellaGolSupple, ListaFasceTabellaGolSupple)
+QVR_FAMIGLIA_FASCE(Portiere, TabellaPortiere, ListaFascePortiere)
+QVR_FAMIGLIA_FASCE(Difesa, TabellaDifesa, ListaFasceTabellaDifesa)
+QVR_FAMIGLIA_FASCE(NumDifensori, TabellaNumDifensori, ListaFasceNumDifensori)
+QVR_FAMIGLIA_FASCE(CentrocampoMedia, TabellaCentrocampoMedia, ListaFasceCentrocampoMedia)
+QVR_FAMIGLIA_FASCE(CentrocampoDiffe, TabellaCentrocampoDiffe, ListaFasceCentrocampoDiffe)
+QVR_FAMIGLIA_FASCE(NumCentrocampisti, TabellaNumCentrocampisti, ListaFasceNumCentrocampisti)
+
+#undef QVR_FAMIGLIA_FASCE
+
+} // namespace qvr

@@ -1,0 +1,95 @@
+#pragma once
+// How the record procedures of the settings storage move one column between the current row
+// of a recordset and a field of a record.
+//
+// Three ways of reading, as the records' columns need them:
+//   - plainly: a Null, a missing column or a value the field cannot hold is a failure
+//     (DaoError), which the procedure reports;
+//   - with a Null test: a Null gives the field a fixed substitute, a missing column fails;
+//   - tolerantly (columns later file versions added): a Null or a missing column gives the
+//     substitute, a value the field cannot hold leaves the field as it was.
+// Writing: blank texts of columns that refuse empty text are stored as Null.
+#include "platform/dao/Dao.h"
+
+#include <QDate>
+#include <QString>
+
+#include <limits>
+#include <type_traits>
+
+namespace qvr::campi {
+
+// The failure of a plain read: the engine's conversion error naming the column.
+[[noreturn]] void erroreConversione(const QString &colonna);
+
+// The stored value converted to the field's type; a Null, a text that is no number or a
+// number outside the type's range fails with erroreConversione.
+template <class T>
+T converti(const dao::Variant &v, const QString &colonna)
+{
+    if (v.isNull())
+        erroreConversione(colonna);
+    if constexpr (std::is_same_v<T, bool>) {
+        return v.toBool();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!v.isNumeric())
+            erroreConversione(colonna);
+        return v.toDouble();
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return v.toString();
+    } else if constexpr (std::is_same_v<T, QDate>) {
+        if (!v.isNumeric())
+            erroreConversione(colonna);
+        return v.toDateTime().date();
+    } else {
+        static_assert(std::is_integral_v<T>);
+        if (!v.isNumeric())
+            erroreConversione(colonna);
+        const qint64 n = dao::roundHalfEven(v.toDouble());
+        if (n < qint64(std::numeric_limits<T>::min()) || n > qint64(std::numeric_limits<T>::max()))
+            erroreConversione(colonna);
+        return T(n);
+    }
+}
+
+template <class T>
+void leggi(dao::Recordset &rs, const QString &colonna, T &campo)
+{
+    campo = converti<T>(rs[colonna].Value(), colonna);
+}
+
+template <class T>
+void leggiConNull(dao::Recordset &rs, const QString &colonna, T &campo, const T &sostituto)
+{
+    const dao::Variant v = rs[colonna].Value();
+    campo = v.isNull() ? sostituto : converti<T>(v, colonna);
+}
+
+template <class T>
+void leggiTollerante(dao::Recordset &rs, const QString &colonna, T &campo, const T &sostituto)
+{
+    dao::Variant v;
+    if (!dao::onErrorResumeNext([&] { v = rs[colonna].Value(); }) || v.isNull()) {
+        campo = sostituto;
+        return;
+    }
+    dao::onErrorResumeNext([&] { campo = converti<T>(v, colonna); });
+}
+
+// The field's value as the engine takes it.
+inline dao::Variant comeVariant(bool b) { return dao::Variant(b); }
+inline dao::Variant comeVariant(quint8 n) { return dao::Variant(int(n)); }
+inline dao::Variant comeVariant(qint16 n) { return dao::Variant(int(n)); }
+inline dao::Variant comeVariant(qint32 n) { return dao::Variant(int(n)); }
+inline dao::Variant comeVariant(double d) { return dao::Variant(d); }
+inline dao::Variant comeVariant(const QString &s) { return dao::Variant(s); }
+dao::Variant comeVariant(const QDate &d);
+
+// A text that is empty or only blanks goes into the file as Null; any other text as it is,
+// its blanks included.
+inline dao::Variant testoONull(const QString &testo)
+{
+    return testo.trimmed().isEmpty() ? dao::Variant() : dao::Variant(testo);
+}
+
+} // namespace qvr::campi

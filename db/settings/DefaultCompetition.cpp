@@ -1,0 +1,144 @@
+#include "db/settings/DefaultCompetition.h"
+
+#include "common/RuntimeError.h"
+#include "db/core/LeagueDb.h"
+#include "db/settings/CampiRecord.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "platform/ui/Ui.h"
+
+#include <array>
+
+namespace qvr {
+
+namespace {
+
+using C = cCompetizione;
+
+// Event points by index, from 12.
+constexpr qint32 kPrimoEvento = 12;
+constexpr std::array<double C::*, 19> kEventi = {
+    &C::PAzGolFattoP, &C::PAzGolFattoD, &C::PAzGolFattoC, &C::PAzGolFattoA,
+    &C::PAzGolFattoRigP, &C::PAzGolFattoRigD, &C::PAzGolFattoRigC, &C::PAzGolFattoRigA,
+    &C::PAzGolPareggio, &C::PAzGolVittoria, &C::PAzGolSubito, &C::PAzGolSubitoRigore,
+    &C::PAzAutogol, &C::PAzAssist, &C::PAzRigSba, &C::PAzRigPar, &C::PAzAmm, &C::PAzEsp, &C::PAzPort0Gol,
+};
+constexpr std::array<const char *, 19> kColonneEventi = {
+    "PAzGolFattoP", "PAzGolFattoD", "PAzGolFattoC", "PAzGolFattoA",
+    "PAzGolFattoRigP", "PAzGolFattoRigD", "PAzGolFattoRigC", "PAzGolFattoRigA",
+    "PAzGolPareggio", "PAzGolVittoria", "PAzGolSubito", "PAzGolSubitoRigore",
+    "PAzAutogol", "PAzAssist", "PAzRigSba", "PAzRigPar", "PAzAmm", "PAzEsp", "PAzPort0Gol",
+};
+// The points of a league without competitions.
+constexpr std::array<double, 19> kPuntiIncorporati = {3, 3, 3, 3, 3, 3, 3, 3, 1, 3, -1, -1, -2, 1, -3, 3, -0.5, -1, 0};
+
+// The default competition first: the lowest marked one, else the lowest of all.
+dao::Recordset apriPredefinita(dao::Database &database, const QString &colonne)
+{
+    dao::Recordset rs = database.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM Competizione WHERE Predefinita=true ORDER BY ID;").arg(colonne));
+    if (rs.Eof()) {
+        rs.Close();
+        rs = database.OpenRecordset(QStringLiteral("SELECT %1 FROM Competizione ORDER BY ID;").arg(colonne));
+    }
+    return rs;
+}
+
+void copiaEventi(dao::Recordset &rs, cCompetizione &record)
+{
+    for (size_t i = 0; i < kEventi.size(); ++i) {
+        const QString colonna = QString::fromLatin1(kColonneEventi[i]);
+        record.*kEventi[i] = campi::converti<double>(rs[colonna].Value(), colonna);
+    }
+}
+
+} // namespace
+
+qint32 GetIDCompetizionePredefinita(LeagueDb &db)
+{
+    dao::Recordset rs = apriPredefinita(db.leagueHandle(), QStringLiteral("ID"));
+    const qint32 id = rs.Eof() ? 0 : rs["ID"].Value().toInt();
+    rs.Close();
+    return id;
+}
+
+CompetizionePredefinita::CompetizionePredefinita(LeagueDb &db)
+    : m_db(db)
+{
+}
+
+void CompetizionePredefinita::CaricaCompetizionePredefinita()
+{
+    dao::Database &lega = m_db.leagueHandle();
+    dao::Recordset rs = apriPredefinita(lega, QStringLiteral("*"));
+    if (rs.Eof()) {
+        for (size_t i = 0; i < kEventi.size(); ++i)
+            m_predefinita.*kEventi[i] = kPuntiIncorporati[i];
+        m_impostazioni = ImpostazioniVoto{0, 0, 0, 2, true, false, false};
+    } else {
+        copiaEventi(rs, m_predefinita);
+        const auto intero = [&](const char *colonna) {
+            return campi::converti<qint16>(rs[colonna].Value(), QString::fromLatin1(colonna));
+        };
+        const auto flag = [&](const char *colonna) {
+            return campi::converti<bool>(rs[colonna].Value(), QString::fromLatin1(colonna));
+        };
+        m_impostazioni.UsaTabellino = intero("UsaTabellino");
+        m_impostazioni.RisVoti2vsv = intero("RisVoti2VSV");
+        m_impostazioni.RisVoti3vvsv = intero("RisVoti3VVSV");
+        m_impostazioni.risvoti3vsvsv = intero("RisVoti3VSVSV");
+        m_impostazioni.UsaQuot1 = flag("UsaQuot1");
+        m_impostazioni.UsaQuot2 = flag("UsaQuot2");
+        m_impostazioni.UsaQuot3 = flag("UsaQuot3");
+    }
+    rs.Close();
+
+    m_puntiCompetizioni.clear();
+    rs = lega.OpenRecordset(QStringLiteral("SELECT * FROM Competizione;"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cCompetizione punti;
+        copiaEventi(rs, punti);
+        m_puntiCompetizioni.insert(rs["ID"].Value().toInt(), punti);
+    }
+    rs.Close();
+
+    m_db.ApprossimaLega = GetParametroLega(m_db, 29).toBool();
+}
+
+bool CompetizionePredefinita::indiceValido(qint32 indice)
+{
+    if (indice >= kPrimoEvento && indice < kPrimoEvento + qint32(kEventi.size()))
+        return true;
+    m_db.ui().message(ui::Box{QStringLiteral("Errore, parametro PAz fuori range")});
+    return false;
+}
+
+double CompetizionePredefinita::GetPuntiAzione(qint32 indice)
+{
+    if (!indiceValido(indice))
+        return 0;
+    return m_predefinita.*kEventi[indice - kPrimoEvento];
+}
+
+double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizione)
+{
+    if (!indiceValido(indice))
+        return 0;
+    if (!m_puntiCompetizioni.contains(idCompetizione)) {
+        // A competition added since the last load: its points are read once from the file,
+        // so the calculation of its first match does not stop.
+        dao::Recordset rs = m_db.leagueHandle().OpenRecordset(QStringLiteral("Competizione"), dao::dbOpenTable);
+        rs.SetIndex(QStringLiteral("PrimaryKey"));
+        rs.Seek(QStringLiteral("="), dao::Variant(int(idCompetizione)));
+        if (rs.NoMatch()) {
+            rs.Close();
+            throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
+        }
+        cCompetizione punti;
+        copiaEventi(rs, punti);
+        rs.Close();
+        m_puntiCompetizioni.insert(idCompetizione, punti);
+    }
+    return m_puntiCompetizioni[idCompetizione].*kEventi[indice - kPrimoEvento];
+}
+
+} // namespace qvr
