@@ -90,27 +90,9 @@ void CompactDatabase(const QString &sourceIn, const QString &destinationIn, cons
         throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, destinationIn) + QStringLiteral(" (") + why + QLatin1Char(')'));
     }
 
-    // Compaction restarts each auto-increment counter after the highest number in use.
-    PlainConnection to;
-    bool ok = to.open(destination, SQLITE_OPEN_READWRITE);
-    if (ok) {
-        const QStringList tables = to.column("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
-        if (!tables.isEmpty()) {
-            for (const QString &table : to.column("SELECT name FROM sqlite_sequence")) {
-                QString quoted = table;
-                quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-                const QByteArray sql = QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT coalesce(max(rowid), 0) FROM \"%1\") WHERE name = ?1")
-                                           .arg(quoted).toUtf8();
-                ok = ok && to.run(sql.constData(), table);
-            }
-        }
-    }
-    if (!ok) {
-        const QString why = to.message();
-        sqlite3_close_v2(to.db());
-        QFile::remove(destination);
-        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, destinationIn) + QStringLiteral(" (") + why + QLatin1Char(')'));
-    }
+    // The auto-increment counters are copied with the rows and keep their place: a number once
+    // given is never given again, also when the rows that held the highest ones were deleted
+    // before the compaction, since other tables and other league files may still name them.
 }
 
 } // namespace qvr::dao

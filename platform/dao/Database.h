@@ -124,8 +124,8 @@ private:
 
 // Writes a compacted copy of the database at `source` into a new file at `destination` (3024
 // when the source is missing, 3204 when the destination exists). The source is left as it
-// was; on failure no destination file is left behind. Auto-increment counters restart after
-// the highest number in use, as compaction does.
+// was; on failure no destination file is left behind. Auto-increment counters keep their
+// place, so no number is given twice, before or after a compaction.
 void CompactDatabase(const QString &source, const QString &destination,
                      const QString &locale = {}, int options = 0);
 

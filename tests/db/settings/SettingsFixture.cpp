@@ -1,0 +1,177 @@
+#include "tests/db/settings/SettingsFixture.h"
+
+#include "db/settings/CompetitionRules.h"
+#include "db/settings/LeagueSettings.h"
+
+namespace qvr::test {
+
+// The fields of the two records, in their declared order.
+#define QVR_CAMPI_COMPETIZIONE(X)                                                                                     \
+    X(ID) X(Nome) X(UsaQuot1) X(UsaQuot2) X(UsaQuot3) X(UsaTabellino) X(RisVoti2vsv) X(RisVoti3vvsv)                  \
+    X(risvoti3vsvsv) X(PuntiPerVittoria) X(NuovaMediaInglese) X(ConvertiPuntiInGol) X(PAzGolFattoP) X(PAzGolFattoD)   \
+    X(PAzGolFattoC) X(PAzGolFattoA) X(PAzGolFattoRigP) X(PAzGolFattoRigD) X(PAzGolFattoRigC) X(PAzGolFattoRigA)       \
+    X(PAzGolPareggio) X(PAzGolVittoria) X(PAzGolSubito) X(PAzGolSubitoRigore) X(PAzAutogol) X(PAzAssist)              \
+    X(PAzRigSba) X(PAzRigPar) X(PAzAmm) X(PAzEsp) X(PAzPort0Gol) X(FattoreCampo) X(FattoreCampoSupple)                \
+    X(VotoDUfficio) X(VotoDUfficioPort) X(NumeroRisUfficio) X(NumeroSostituzioni) X(MaxExtracomunitariInFormazione)   \
+    X(GiocInPanchinaP) X(GiocInPanchinaD) X(GiocInPanchinaC) X(GiocInPanchinaA) X(GiocInPanchinaTotale)               \
+    X(DSostituisceC) X(DSostituisceA) X(CSostituisceD) X(CSostituisceA) X(ASostituisceD) X(ASostituisceC)             \
+    X(RegolaPortiere) X(RegolaDifesa) X(RegolaCentMedia) X(RegolaCentDiffe) X(RegolaAttacco)                          \
+    X(RegolaAttaccoArrotonda) X(RegolaDiff4) X(RegolaDiff4Valore) X(RegolaDiff4Dirette) X(RegolaDiff10)               \
+    X(RegolaDiff10Valore) X(RegolaMin60) X(RegolaMin60Valore) X(RegolaMin60Delta) X(RegolaDelta3)                     \
+    X(RegolaDelta3Valore) X(RegolaMin59) X(RegolaMin59Valore) X(RegolaMin59Delta) X(RegolaMin59Almeno)                \
+    X(NonApplicareRegoleSupple) X(UsaSpeciale1) X(UsaSpeciale2) X(UsaSpeciale3) X(NomeSpeciale1) X(NomeSpeciale2)     \
+    X(NomeSpeciale3) X(VUCentrocampista) X(Predefinita) X(AutoIscrizione) X(RegolaDifesaVU) X(VUDifensore)            \
+    X(VotoDufficioTS) X(RegolaDelta3Dirette) X(TuttiRigoristi) X(CalcoloPreciso) X(RegolaPortiereNoRigori)            \
+    X(RegolaPortiereAvversario) X(RegolaDelta3Drevani)
+
+#define QVR_CAMPI_LEGA(X)                                                                                             \
+    X(Nome) X(Stagione) X(AnnoArchivio) X(nomearchivio) X(Versione) X(RoseLibere) X(GiocatoriInRosaP)                 \
+    X(GiocatoriInRosaD) X(GiocatoriInRosaC) X(GiocatoriInRosaA) X(PossibileAggiungereSquadre) X(NumeroSquadre)        \
+    X(MaxExtracomunitari) X(ObbligaSvincolo) X(CostoAcquistoP) X(CostoAcquistoD) X(CostoAcquistoC) X(CostoAcquistoA)  \
+    X(CostoInfortunatoP) X(CostoInfortunatoD) X(CostoInfortunatoC) X(CostoInfortunatoA) X(CostoPrestitoP)             \
+    X(CostoPrestitoD) X(CostoPrestitoC) X(CostoPrestitoA) X(GiocatoriDuplicati) X(RecuperaCrediti)                    \
+    X(PercentualeRecupero) X(RecuperaCreditiTutti) X(PercentualeRecuperoTutti) X(PercentualeRecuperoEstero)           \
+    X(PercentualeRecuperoEliminata) X(LINoPrestito) X(ArrotondaPerEccesso) X(GestioneEconomicaStileGazzetta)          \
+    X(CreditiIniziali) X(CreditiTotali) X(UnitaMinimaCrediti) X(UnGiocatoreCosto0) X(UtilizzaTutti6) X(Approssima)    \
+    X(IDLega) X(VincoloML) X(VincoloData)
+
+namespace {
+
+// A value of its own for the field at `posizione`.
+struct Riempitore
+{
+    int variante;
+    int posizione = 0;
+
+    void operator()(bool &b) { b = (++posizione % 3) != variante; }
+    void operator()(quint8 &n) { n = quint8(++posizione + 100 * variante); }
+    void operator()(qint16 &n) { n = qint16(-(++posizione) - 100 * variante); }
+    void operator()(qint32 &n) { n = 1000 * (++posizione) + variante; }
+    void operator()(double &d) { d = ++posizione + 0.25 + 100 * variante; }
+    void operator()(QString &s) { s = QStringLiteral("T%1-%2").arg(++posizione).arg(variante); }
+    void operator()(QDate &d) { d = QDate(2006, 1, 1).addDays(++posizione + variante); }
+};
+
+template <class T>
+void confronta(const char *campo, const T &a, const T &b)
+{
+    EXPECT_EQ(a, b) << "field " << campo;
+}
+
+} // namespace
+
+cCompetizione competizioneCompleta(int variante)
+{
+    cCompetizione c;
+    Riempitore r{variante};
+#define QVR_RIEMPI(campo) r(c.campo);
+    QVR_CAMPI_COMPETIZIONE(QVR_RIEMPI)
+#undef QVR_RIEMPI
+    c.ID = 0;
+    c.Nome = QStringLiteral("Campionato %1").arg(variante);
+    c.Predefinita = false;
+    return c;
+}
+
+cLega legaCompleta(const cLega &chiave, int variante)
+{
+    cLega l;
+    Riempitore r{variante};
+#define QVR_RIEMPI(campo) r(l.campo);
+    QVR_CAMPI_LEGA(QVR_RIEMPI)
+#undef QVR_RIEMPI
+    l.Nome = chiave.Nome;
+    l.Stagione = chiave.Stagione;
+    l.nomearchivio = chiave.nomearchivio.left(10) + QString::number(variante);
+    return l;
+}
+
+void expectUguali(const cCompetizione &atteso, const cCompetizione &letto)
+{
+#define QVR_CONFRONTA(campo) confronta(#campo, atteso.campo, letto.campo);
+    QVR_CAMPI_COMPETIZIONE(QVR_CONFRONTA)
+#undef QVR_CONFRONTA
+}
+
+void expectUguali(const cLega &atteso, const cLega &letto)
+{
+#define QVR_CONFRONTA(campo) confronta(#campo, atteso.campo, letto.campo);
+    QVR_CAMPI_LEGA(QVR_CONFRONTA)
+#undef QVR_CONFRONTA
+}
+
+ValoreVariant atteso(bool b) { return ValoreVariant::boolean(b); }
+ValoreVariant atteso(quint8 n) { return ValoreVariant::byte(n); }
+ValoreVariant atteso(qint16 n) { return ValoreVariant::integer(n); }
+ValoreVariant atteso(qint32 n) { return ValoreVariant::lungo(n); }
+ValoreVariant atteso(double d) { return ValoreVariant::doppio(d); }
+ValoreVariant atteso(const QString &s) { return ValoreVariant::testo(s); }
+ValoreVariant atteso(const QDate &d) { return ValoreVariant::data(double(QDate(1899, 12, 30).daysTo(d))); }
+
+SettingsTest::SettingsTest()
+    : db(f.openLeague())
+{
+}
+
+cCompetizione SettingsTest::aggiungi(cCompetizione c)
+{
+    AggiungiCompetizione(db, c);
+    EXPECT_GT(c.ID, 0) << messaggi().join(u'\n').toStdString();
+    return c;
+}
+
+cCompetizione SettingsTest::aggiungi(const QString &nome)
+{
+    cCompetizione c;
+    c.Nome = nome;
+    return aggiungi(c);
+}
+
+cLega SettingsTest::legaAttuale()
+{
+    cLega l = TestLeague().impostazioni();
+    LeggiLega(db, l);
+    return l;
+}
+
+void SettingsTest::sql(const QString &istruzione)
+{
+    try {
+        db.leagueHandle().Execute(istruzione, dao::dbFailOnError);
+    } catch (const dao::DaoError &e) {
+        ADD_FAILURE() << istruzione.toStdString() << ": " << e.description().toStdString();
+    }
+}
+
+dao::Variant SettingsTest::valore(const QString &query)
+{
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(query, dao::dbOpenSnapshot);
+    const dao::Variant v = rs.Eof() ? dao::Variant() : rs[0].Value();
+    rs.Close();
+    return v;
+}
+
+int SettingsTest::conta(const QString &tabella, const QString &dove)
+{
+    return valore(QStringLiteral("SELECT Count(*) FROM ") + tabella + (dove.isEmpty() ? QString() : QStringLiteral(" WHERE ") + dove))
+        .toInt();
+}
+
+void SettingsTest::togliColonna(const QString &tabella, const QString &colonna)
+{
+    try {
+        db.leagueHandle().TableDefs()[tabella].Fields().Delete(colonna);
+    } catch (const dao::DaoError &e) {
+        ADD_FAILURE() << "dropping " << colonna.toStdString() << ": " << e.description().toStdString();
+    }
+}
+
+int SettingsTest::erroriRiportati() const
+{
+    int n = 0;
+    for (const ui::Box &box : f.ui.boxes())
+        n += box.title == QStringLiteral("Errore rilevato");
+    return n;
+}
+
+} // namespace qvr::test
