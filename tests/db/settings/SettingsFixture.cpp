@@ -134,6 +134,23 @@ cLega SettingsTest::legaAttuale()
     return l;
 }
 
+qint32 SettingsTest::aggiungiRiga(const QString &tabella, const QList<QPair<QString, dao::Variant>> &valori)
+{
+    qint32 id = 0;
+    try {
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(tabella, dao::dbOpenTable);
+        rs.AddNew();
+        dao::onErrorResumeNext([&] { id = rs["ID"].Value().toInt(); });
+        for (const auto &[campo, v] : valori)
+            rs[campo].SetValue(v);
+        rs.Update();
+        rs.Close();
+    } catch (const dao::DaoError &e) {
+        ADD_FAILURE() << "adding to " << tabella.toStdString() << ": " << e.description().toStdString();
+    }
+    return id;
+}
+
 void SettingsTest::sql(const QString &istruzione)
 {
     try {
@@ -163,6 +180,15 @@ void SettingsTest::togliColonna(const QString &tabella, const QString &colonna)
         db.leagueHandle().TableDefs()[tabella].Fields().Delete(colonna);
     } catch (const dao::DaoError &e) {
         ADD_FAILURE() << "dropping " << colonna.toStdString() << ": " << e.description().toStdString();
+    }
+}
+
+void SettingsTest::togliTabella(const QString &tabella)
+{
+    try {
+        db.leagueHandle().TableDefs().Delete(tabella);
+    } catch (const dao::DaoError &e) {
+        ADD_FAILURE() << "dropping " << tabella.toStdString() << ": " << e.description().toStdString();
     }
 }
 

@@ -41,6 +41,9 @@ protected:
     // The league's settings row as the factory wrote it.
     cLega legaAttuale();
 
+    // Adds a row through a table-type recordset; the new row's ID (0 for a table without one).
+    qint32 aggiungiRiga(const QString &tabella, const QList<QPair<QString, dao::Variant>> &valori);
+
     // Runs an action statement on the open league file; a failure fails the test.
     void sql(const QString &istruzione);
     // The first column of the first row of a query on the open league file (Null for no row).
@@ -49,6 +52,7 @@ protected:
 
     // Drops a column from a table of the open league file, as a file of an older version lacks it.
     void togliColonna(const QString &tabella, const QString &colonna);
+    void togliTabella(const QString &tabella);
 
     // The texts of the boxes shown so far, and the number of "Errore rilevato" reports.
     QStringList messaggi() const { return f.ui.texts(); }
