@@ -3,8 +3,7 @@
 //
 // A band (table Fascia) is a lower bound, an upper bound and a value. Each band table row
 // (IDCompetizione, IDFascia) links one band to one competition for one use; every band
-// belongs to exactly one link row. The eight link records are distinct types so that a row
-// of one table cannot be handed to another table's routine.
+// belongs to exactly one link row.
 #include <QtGlobal>
 
 namespace qvr {
@@ -17,60 +16,30 @@ struct cFascia
     double Valore = 0;
 };
 
+// A band-table row. Each table has a type of its own (the tag only tells them apart), so
+// that a row of one table cannot be handed to another table's routine.
+template <class Tabella>
+struct cLegameFascia
+{
+    qint32 IDCompetizione = 0;
+    qint32 IDFascia = 0;
+};
+
 // Goals from a team's total in a head-to-head match (threshold bands).
-struct cTabellaGol
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaGol = cLegameFascia<struct LegameGol>;
 // Goals from a team's total in extra time (threshold bands).
-struct cTabellaGolSupple
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaGolSupple = cLegameFascia<struct LegameGolSupple>;
 // Goalkeeper modifier by the goalkeeper's grade (range bands).
-struct cTabellaPortiere
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaPortiere = cLegameFascia<struct LegamePortiere>;
 // Defence modifier by the defenders' average grade (range bands).
-struct cTabellaDifesa
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaDifesa = cLegameFascia<struct LegameDifesa>;
 // Added to the defence modifier by the number of defenders (count bands).
-struct cTabellaNumDifensori
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaNumDifensori = cLegameFascia<struct LegameNumDifensori>;
 // Midfield modifier by the midfielders' average grade (range bands).
-struct cTabellaCentrocampoMedia
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaCentrocampoMedia = cLegameFascia<struct LegameCentrocampoMedia>;
 // Midfield modifier by the difference of the two midfields' totals (range bands).
-struct cTabellaCentrocampoDiffe
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
-
+using cTabellaCentrocampoDiffe = cLegameFascia<struct LegameCentrocampoDiffe>;
 // Added to the midfield modifier by the number of midfielders (count bands).
-struct cTabellaNumCentrocampisti
-{
-    qint32 IDCompetizione = 0;
-    qint32 IDFascia = 0;
-};
+using cTabellaNumCentrocampisti = cLegameFascia<struct LegameNumCentrocampisti>;
 
 } // namespace qvr

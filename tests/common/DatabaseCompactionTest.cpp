@@ -157,8 +157,8 @@ TEST(DatabaseCompactionWithEngineTest, TheEngineCompactsALeagueFileInPlaceKeepin
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("Documento"));
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs[QStringLiteral("Oggetto")].GetChunk(199999, 10), QByteArray("a"));
-    rs.AddNew(); // the counter starts again after the highest number kept
-    EXPECT_EQ(rs[QStringLiteral("ID")].Value(), dao::Variant(2));
+    rs.AddNew(); // the counter keeps its place: the deleted numbers are not given again
+    EXPECT_EQ(rs[QStringLiteral("ID")].Value(), dao::Variant(4));
 }
 
 TEST(DatabaseCompactionWithEngineTest, AFileThatIsNoDatabaseStaysAsItWas)

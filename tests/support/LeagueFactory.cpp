@@ -51,6 +51,7 @@ LeagueFactory::LeagueFactory()
     : cartellaDati(folder.path())
     , db(engine, cartellaDati, opzioni, ui)
 {
+    db.servizi().CaricaCompetizionePredefinita = [this] { competizioni.CaricaCompetizionePredefinita(); };
 }
 
 QString LeagueFactory::dataFile(const QString &name) const

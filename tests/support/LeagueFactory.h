@@ -14,6 +14,7 @@
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cLega.h"
+#include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
@@ -60,6 +61,9 @@ public:
     ui::ScriptedUi ui;
     dao::DBEngine engine;
     LeagueDb db;
+    // The default competition and event points, loaded by every opening as the program's
+    // context wires it.
+    CompetizionePredefinita competizioni{db};
 };
 
 } // namespace qvr::test

@@ -31,7 +31,7 @@ cCompetizione conPunti(const QString &nome, double base, bool predefinita = fals
 class DefaultCompetitionTest : public SettingsTest
 {
 protected:
-    CompetizionePredefinita cache{db};
+    CompetizionePredefinita &cache = f.competizioni;
 };
 
 TEST_F(DefaultCompetitionTest, ALeagueWithoutCompetitionsGetsTheBuiltInPoints)
@@ -159,7 +159,6 @@ TEST_F(DefaultCompetitionTest, TheLeagueOpeningLoadsTheCacheThroughItsSlot)
 {
     aggiungi(conPunti(QStringLiteral("Uno"), 10, true));
     SetParametroLega(db, 29, true);
-    db.servizi().CaricaCompetizionePredefinita = [&] { cache.CaricaCompetizionePredefinita(); };
     db.ChiudiLegaCorrente();
     db.ApprossimaLega = false;
     db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
