@@ -1,6 +1,9 @@
 #include "tests/support/LeagueFactory.h"
 
 #include "db/records/cFantasquadra.h"
+#include "db/settings/Bands.h"
+#include "db/settings/CompetitionRules.h"
+#include "db/settings/Formations.h"
 
 #include <QFileInfo>
 
@@ -47,6 +50,77 @@ cLega TestLeague::impostazioni() const
     return l;
 }
 
+cCompetizione competizioneDiProva(const QString &nome)
+{
+    cCompetizione c;
+    c.Nome = nome;
+    c.UsaQuot1 = true;
+    c.UsaTabellino = 1;
+    c.risvoti3vsvsv = 2;
+    c.PuntiPerVittoria = 3;
+    c.NuovaMediaInglese = true;
+    c.ConvertiPuntiInGol = true;
+    c.PAzGolFattoP = c.PAzGolFattoD = c.PAzGolFattoC = c.PAzGolFattoA = 3;
+    c.PAzGolFattoRigP = c.PAzGolFattoRigD = c.PAzGolFattoRigC = c.PAzGolFattoRigA = 3;
+    c.PAzGolPareggio = 1;
+    c.PAzGolVittoria = 3;
+    c.PAzGolSubito = -1;
+    c.PAzGolSubitoRigore = -1;
+    c.PAzAutogol = -2;
+    c.PAzAssist = 1;
+    c.PAzRigSba = -3;
+    c.PAzRigPar = 3;
+    c.PAzAmm = -0.5;
+    c.PAzEsp = -1;
+    c.FattoreCampo = 2;
+    c.FattoreCampoSupple = 2;
+    c.VotoDUfficio = 5;
+    c.VotoDUfficioPort = 4;
+    c.NumeroRisUfficio = 99;
+    c.NumeroSostituzioni = 3;
+    c.MaxExtracomunitariInFormazione = -1;
+    c.GiocInPanchinaP = c.GiocInPanchinaD = c.GiocInPanchinaC = c.GiocInPanchinaA = c.GiocInPanchinaTotale = -1;
+    c.VUCentrocampista = 5;
+    c.VUDifensore = 5;
+    c.VotoDufficioTS = 2;
+    c.RegolaDelta3Valore = 3;
+    c.RegolaMin59Valore = 59;
+    c.RegolaMin59Delta = 3;
+    c.RegolaMin59Almeno = 59;
+    c.RegolaDelta3Dirette = true;
+    c.CalcoloPreciso = true;
+    return c;
+}
+
+namespace {
+
+// The competitions of a league just created, through the settings storage.
+void aggiungiCompetizioni(LeagueDb &db, const QStringList &nomi)
+{
+    for (const QString &nome : nomi) {
+        cCompetizione c = competizioneDiProva(nome);
+        c.Predefinita = nome == nomi.first();
+        AggiungiCompetizione(db, c);
+        const auto fasce = [&](TabellaFasce tabella, double primo, double passo) {
+            for (int k = 1; k <= 10; ++k) {
+                cFascia fascia{0, primo + (k - 1) * passo, primo + (k - 1) * passo, double(k)};
+                AggiungiFascia(db, fascia);
+                AggiungiLegameFascia(db, tabella, c.ID, fascia.ID);
+            }
+        };
+        fasce(TabellaFasce::Gol, 66, 6);
+        fasce(TabellaFasce::GolSupple, 18, 3);
+        static const int moduli[][3] = {{3, 4, 3}, {3, 5, 2}, {4, 3, 3}, {4, 4, 2}, {4, 5, 1}, {5, 3, 2}, {5, 4, 1}};
+        for (const auto &m : moduli) {
+            cModulo modulo;
+            CercaModulo(db, modulo, qint16(m[0]), qint16(m[1]), qint16(m[2]));
+            AggiungiModuloAmmesso(db, {c.ID, modulo.ID, 0, 0});
+        }
+    }
+}
+
+} // namespace
+
 LeagueFactory::LeagueFactory()
     : cartellaDati(folder.path())
     , db(engine, cartellaDati, opzioni, ui)
@@ -76,11 +150,18 @@ QString LeagueFactory::createLeague(const TestLeague &lega)
 LeagueDb &LeagueFactory::openLeague(const TestLeague &lega)
 {
     const QString file = QStringLiteral("data\\") + lega.fileLega();
-    if (!QFileInfo::exists(dataFile(lega.fileLega())))
+    const bool nuova = !QFileInfo::exists(dataFile(lega.fileLega()));
+    if (nuova)
         createLeague(lega);
     db.CaricaElencoLeghe();
     db.ApriLegaPerNome(file);
     EXPECT_TRUE(db.legaAperta()) << ui.texts().join(u'\n').toStdString();
+    if (nuova && !lega.competizioni.isEmpty()) {
+        aggiungiCompetizioni(db, lega.competizioni);
+        // As the main window does after a command that creates competitions.
+        competizioni.CaricaCompetizionePredefinita();
+        EXPECT_EQ(ui.texts(), QStringList());
+    }
     return db;
 }
 

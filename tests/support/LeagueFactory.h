@@ -13,6 +13,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/records/cCompetizione.h"
 #include "db/records/cLega.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
@@ -34,11 +35,18 @@ struct TestLeague
     QString nomeArchivio = QStringLiteral("Standard");
     QStringList squadre{QStringLiteral("Aquile"), QStringLiteral("Briganti"), QStringLiteral("Corsari"),
                         QStringLiteral("Delfini")};
+    // Competitions added with the rules of competizioneDiProva() when the league is first
+    // opened; the first is the league's default competition. None unless a test asks.
+    QStringList competizioni;
 
     QString fileLega() const;      // bare file name
     QString fileArchivio() const;  // bare file name
     cLega impostazioni() const;    // the settings row a new league starts with
 };
+
+// Plain head-to-head rules: grade source 1, 3 points a win, the built-in event points, goals
+// from 66 every 6 points and in extra time from 18 every 3, the usual formations allowed.
+cCompetizione competizioneDiProva(const QString &nome);
 
 class LeagueFactory
 {
@@ -48,8 +56,8 @@ public:
     // Creates the league's files in DATA (CreaNuovaLega) and returns the league list's
     // name for it ("data\" and the file name). The league stays closed.
     QString createLeague(const TestLeague &lega = {});
-    // Creates the league when its file is not there yet, rebuilds the league list and opens
-    // the league as the current one.
+    // Creates the league when its file is not there yet (with its competitions, bands and
+    // allowed formations), rebuilds the league list and opens the league as the current one.
     LeagueDb &openLeague(const TestLeague &lega = {});
 
     // Absolute path of a file of DATA.

@@ -162,6 +162,24 @@ TEST_F(CompetitionListsTest, TheOpenLeaguesCompetitionsAreListedInFull)
     expectUguali(seconda, lista[1]);
 }
 
+TEST_F(CompetitionListsTest, AFactoryLeagueComesWithTheCompetitionsItAsksFor)
+{
+    db.ChiudiLegaCorrente();
+    TestLeague conCompetizioni = altraLega();
+    conCompetizioni.competizioni = QStringList{QStringLiteral("Campionato"), QStringLiteral("Coppa")};
+    LeagueDb &lega = f.openLeague(conCompetizioni);
+    QList<cCompetizione> lista;
+    ListaCompetizioni(lega, lista);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_TRUE(lista[0].Predefinita);
+    EXPECT_FALSE(lista[1].Predefinita);
+    EXPECT_EQ(f.competizioni.GetPuntiAzione(28, lista[1].ID), -0.5);
+    const Dotazione coppa = dotazione(lega, lista[1].ID);
+    EXPECT_EQ(coppa.fasce[0].size(), 10);
+    EXPECT_EQ(coppa.fasce[1].first(), (Fascia{18, 18, 1}));
+    EXPECT_EQ(coppa.moduli.size(), 7);
+}
+
 TEST_F(CompetitionListsTest, AnotherLeagueFilesCompetitionsAreListedInFull)
 {
     preparaAltraLega();
