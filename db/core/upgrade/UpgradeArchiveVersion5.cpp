@@ -18,7 +18,9 @@ void AggiornamentoAllApertura::archivioVersione5()
     dao::Database &db = archivio();
     for (const char *campo : {"NumeroQuot1", "NumeroQuot2", "NumeroQuot3"})
         aggiungiCampo(db, QStringLiteral("Archivio"), campoSemplice(campo, dao::dbByte));
-    aggiungiCampo(db, QStringLiteral("GiornataDiA"), campoSemplice("UltimoUpdate", dao::dbDate));
+    // Version 6 renames this field UltimoUpdateA: an archive that has that one needs no other.
+    if (!haCampo(db, QStringLiteral("GiornataDiA"), QStringLiteral("ULTIMOUPDATEA")))
+        aggiungiCampo(db, QStringLiteral("GiornataDiA"), campoSemplice("UltimoUpdate", dao::dbDate));
     creaTabella(db, table("SerieQuotidiani", {text("Q1", 50), text("Q2", 50), text("Q3", 50), text("Q4", 50)}, {}));
     aggiungiCampo(db, QStringLiteral("Statistiche"),
                   campoCompleto("Fantasquadre", dao::dbMemo, 0, dao::dbVariableField, "", 35));

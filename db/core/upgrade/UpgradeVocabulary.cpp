@@ -129,8 +129,11 @@ void eliminaCampo(dao::Database &db, const QString &tabella, const QString &camp
 
 void rinominaCampo(dao::Database &db, const QString &tabella, const QString &vecchio, const QString &nuovo)
 {
-    if (esisteTabella(db, tabella) && db.TableDefs()[tabella].Fields().Contains(vecchio))
-        db.TableDefs()[tabella].Fields()[vecchio].SetName(nuovo);
+    if (!esisteTabella(db, tabella))
+        return;
+    const dao::FieldCollection campi = db.TableDefs()[tabella].Fields();
+    if (campi.Contains(vecchio) && !campi.Contains(nuovo))
+        campi[vecchio].SetName(nuovo);
 }
 
 void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::IndexSpec &indice)

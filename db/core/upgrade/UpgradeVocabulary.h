@@ -56,6 +56,7 @@ bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo
 // then the field becomes required. True when it was added.
 bool aggiungiCampoRichiestoAZero(dao::Database &db, const QString &tabella, const Campo &campo);
 void eliminaCampo(dao::Database &db, const QString &tabella, const QString &campo);
+// Renames a field; nothing happens when it is missing or the new name is taken already.
 void rinominaCampo(dao::Database &db, const QString &tabella, const QString &vecchio, const QString &nuovo);
 
 // Appends the index unless the table lacks or already has one of that name.

@@ -1,0 +1,148 @@
+#include "tests/db/LeagueFileTestSupport.h"
+
+#include <algorithm>
+
+namespace qvr::test {
+
+QStringList pictureOf(dao::Database &db)
+{
+    QStringList lines;
+    QStringList tables;
+    for (const dao::TableDef &t : db.TableDefs())
+        tables << t.Name();
+    std::sort(tables.begin(), tables.end());
+    for (const QString &name : tables) {
+        dao::TableDef t = db.TableDefs()[name];
+        lines << QStringLiteral("table %1 attr=%2 connect=%3 source=%4").arg(name).arg(t.Attributes()).arg(t.Connect(), t.SourceTableName());
+        if (t.Attributes() & dao::dbAttachedTable)
+            continue;
+        for (const dao::Field &f : t.Fields())
+            lines << QStringLiteral("  field %1 %2").arg(f.Name(), fieldPicture(db, name, f.Name()));
+        for (const dao::Index &i : t.Indexes())
+            lines << QStringLiteral("  index %1 p=%2 u=%3 r=%4 %5")
+                         .arg(i.Name())
+                         .arg(i.Primary())
+                         .arg(i.Unique())
+                         .arg(i.Required())
+                         .arg(indexFields(db, name, i.Name()).join(u','));
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1];").arg(name), dao::dbOpenSnapshot);
+        QStringList rows;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList values;
+            for (int c = 0; c < rs.Fields().Count(); ++c)
+                values << (rs[c].Value().isNull() ? QStringLiteral("<null>") : rs[c].Value().toString());
+            rows << QStringLiteral("  row ") + values.join(u'|');
+        }
+        rs.Close();
+        std::sort(rows.begin(), rows.end());
+        lines << rows;
+    }
+    for (const dao::Relation &r : db.Relations())
+        lines << QStringLiteral("relation %1 %2 %3 %4").arg(r.Name(), r.Table(), r.ForeignTable()).arg(r.Attributes());
+    for (const dao::QueryDef &q : db.QueryDefs())
+        lines << QStringLiteral("query %1 %2").arg(q.Name(), q.SQL());
+    return lines;
+}
+
+FileForEdits::FileForEdits(const QString &path)
+    : m_workspace(dao::DBEngine().CreateWorkspace(QString()))
+{
+    db = m_workspace.OpenDatabase(path);
+}
+
+FileForEdits::~FileForEdits()
+{
+    db.Close();
+}
+
+void dropIndex(dao::Database &db, const QString &table, const QString &index)
+{
+    db.TableDefs()[table].Indexes().Delete(index);
+}
+
+void dropField(dao::Database &db, const QString &table, const QString &field)
+{
+    QStringList using_;
+    for (const dao::Index &i : db.TableDefs()[table].Indexes())
+        for (const dao::Field &f : i.Fields())
+            if (f.Name().compare(field, Qt::CaseInsensitive) == 0)
+                using_ << i.Name();
+    for (const QString &i : using_)
+        dropIndex(db, table, i);
+    db.TableDefs()[table].Fields().Delete(field);
+}
+
+void dropTable(dao::Database &db, const QString &table)
+{
+    db.TableDefs().Delete(table);
+}
+
+void addTable(dao::Database &db, const QString &table)
+{
+    dao::TableDef t = db.CreateTableDef(table);
+    t.Fields().Append(t.CreateField(QStringLiteral("X"), dao::dbLong));
+    db.TableDefs().Append(t);
+}
+
+void dropQuery(dao::Database &db, const QString &name)
+{
+    db.QueryDefs().Delete(name);
+}
+
+void addIndex(dao::Database &db, const QString &table, const QString &name, const QStringList &fields, bool primary)
+{
+    dao::TableDef t = db.TableDefs()[table];
+    dao::Index i = t.CreateIndex(name);
+    i.SetPrimary(primary);
+    i.SetUnique(primary);
+    i.SetRequired(primary);
+    for (const QString &f : fields)
+        i.Fields().Append(i.CreateField(f));
+    t.Indexes().Append(i);
+}
+
+QString fieldPicture(dao::Database &db, const QString &table, const QString &field)
+{
+    const dao::Field f = db.TableDefs()[table].Fields()[field];
+    return QStringLiteral("%1 %2 %3 '%4' %5 %6 %7")
+        .arg(f.Type())
+        .arg(f.Size())
+        .arg(f.Attributes())
+        .arg(f.DefaultValue())
+        .arg(f.OrdinalPosition())
+        .arg(f.Required())
+        .arg(f.AllowZeroLength());
+}
+
+QStringList indexFields(dao::Database &db, const QString &table, const QString &index)
+{
+    QStringList fields;
+    for (const dao::Field &f : db.TableDefs()[table].Indexes()[index].Fields())
+        fields << f.Name();
+    return fields;
+}
+
+bool hasField(dao::Database &db, const QString &table, const QString &field)
+{
+    return db.TableDefs()[table].Fields().Contains(field);
+}
+
+dao::Variant scalar(dao::Database &db, const QString &sql)
+{
+    dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot);
+    const dao::Variant v = rs.Eof() ? dao::Variant() : rs[0].Value();
+    rs.Close();
+    return v;
+}
+
+QStringList column(dao::Database &db, const QString &sql)
+{
+    QStringList values;
+    dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        values << (rs[0].Value().isNull() ? QStringLiteral("<null>") : rs[0].Value().toString());
+    rs.Close();
+    return values;
+}
+
+} // namespace qvr::test
