@@ -44,6 +44,18 @@ QStringList pictureOf(dao::Database &db)
     return lines;
 }
 
+std::string pictureDifference(const QStringList &before, const QStringList &after)
+{
+    QStringList lines;
+    for (const QString &l : before)
+        if (!after.contains(l))
+            lines << QStringLiteral("- ") + l;
+    for (const QString &l : after)
+        if (!before.contains(l))
+            lines << QStringLiteral("+ ") + l;
+    return lines.join(u'\n').toStdString();
+}
+
 FileForEdits::FileForEdits(const QString &path)
     : m_workspace(dao::DBEngine().CreateWorkspace(QString()))
 {

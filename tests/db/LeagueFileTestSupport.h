@@ -7,11 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace qvr::test {
 
 // Every table (with its properties, fields and indexes), relation, stored query and row of
 // the file, one line each, in a fixed order. Links are listed by name, source and connect.
 QStringList pictureOf(dao::Database &db);
+// The lines that differ between two pictures, for a readable failure message ("" when none).
+std::string pictureDifference(const QStringList &before, const QStringList &after);
 
 // A file of a league's pair opened by itself for a test's edits, closed at the end.
 class FileForEdits

@@ -148,7 +148,7 @@ TEST(LeagueOpening, SecondOpeningChangesNeitherFile)
     f.db.ChiudiLegaCorrente();
     FileForEdits lega(f.dataFile(TestLeague().fileLega()));
     FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
-    EXPECT_EQ(pictureOf(lega.db) + pictureOf(archivio.db), prima);
+    EXPECT_EQ(pictureDifference(prima, pictureOf(lega.db) + pictureOf(archivio.db)), "");
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
 }
 

@@ -72,8 +72,24 @@ double AggiornamentoAllApertura::leggiVersioneArchivio()
     return intestazione.Versione;
 }
 
+QStringList AggiornamentoAllApertura::tabelleLocali() const
+{
+    QStringList nomi;
+    for (dao::Database *db : {&lega(), &archivio()})
+        dao::onErrorResumeNext([&] {
+            for (const dao::TableDef &t : db->TableDefs())
+                if (!(t.Attributes() & dao::dbAttachedTable))
+                    nomi << t.Name();
+        });
+    return nomi;
+}
+
 void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::function<void()> &secondoPassaggio)
 {
+    // The tables as the opening linked them: a table a step adds to either file is linked
+    // into the other before the opening ends, so the next opening finds the links complete.
+    QStringList collegate = tabelleLocali();
+
     const bool forzata = m_db.ConversioneForzata;
     // A failed versioned step stops the later versioned steps of the same file: each builds
     // on the one before it.
@@ -107,8 +123,10 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
     if (archivioOk && (secondaVersioneArchivio < 5 || forzata)) {
         archivioOk = passo(QStringLiteral("dell'archivio alla versione 5"), [&] { archivioVersione5(); });
         // The archive's new tables are linked into the league file.
-        if (archivioOk)
+        if (archivioOk) {
             secondoPassaggio();
+            collegate = tabelleLocali();
+        }
     }
     passo(QStringLiteral("dell'archivio (statistiche)"), [&] { fantasquadreAccettaTestoVuoto(); });
     if (secondaVersioneArchivio < 6)
@@ -120,6 +138,9 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
 
     if (archivioOk && m_db.servizi().MigraTabelleStatistiche)
         dao::onErrorResumeNext([&] { m_db.servizi().MigraTabelleStatistiche(); });
+
+    if (tabelleLocali() != collegate)
+        secondoPassaggio();
 }
 
 } // namespace qvr

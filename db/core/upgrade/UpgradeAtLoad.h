@@ -9,8 +9,11 @@
 // Each step runs in a savepoint of the default workspace and stamps its new version as its
 // last statement. A step that fails is undone as a whole, the file keeps the version it had,
 // the user is told, and the later versioned steps of the same file are left for the next
-// opening (they build on it). Nothing here ends the opening.
+// opening (they build on it). Nothing here ends the opening. When the steps added tables,
+// the opening links the two files again at the end, so each file links every table of the
+// other.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -40,6 +43,8 @@ private:
     // No value (Null) fails the test; a version that cannot be read passes it.
     bool versioneLegaSoddisfa(const std::function<bool(double)> &test) const;
     double leggiVersioneArchivio();
+    // The names of the tables of both files, links left out.
+    QStringList tabelleLocali() const;
 
     // The steps, each in the file of the change it makes.
     void archivioVersione4();                     // UpgradeToVersion4.cpp
