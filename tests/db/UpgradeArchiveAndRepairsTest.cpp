@@ -1,0 +1,225 @@
+// The archive's steps of the upgrade at load, on a new archive taken back to an older
+// version, and the repairs that every opening makes.
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueIdentity.h"
+#include "tests/db/DbTestSupport.h"
+#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+class UpgradeFiles : public ::testing::Test
+{
+protected:
+    LeagueFactory f;
+    int aperture = 0;
+    void SetUp() override
+    {
+        f.createLeague();
+        f.db.servizi().iniziaProgresso = [&](const QString &, int) { ++aperture; };
+    }
+    template <class Edit>
+    void editLeague(Edit edit)
+    {
+        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+        edit(lega.db);
+    }
+    template <class Edit>
+    void editArchive(Edit edit)
+    {
+        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
+        edit(archivio.db);
+    }
+    void open()
+    {
+        f.openLeague();
+        EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
+    }
+    dao::Database &lega() { return f.db.leagueHandle(); }
+    dao::Database &archivio() { return f.db.archiveHandle(); }
+
+    void expectSecondOpeningChangesNothing()
+    {
+        f.db.ChiudiLegaCorrente();
+        QStringList prima;
+        {
+            FileForEdits l(f.dataFile(TestLeague().fileLega()));
+            FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
+            prima = pictureOf(l.db) + pictureOf(a.db);
+        }
+        ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+        f.db.ChiudiLegaCorrente();
+        FileForEdits l(f.dataFile(TestLeague().fileLega()));
+        FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
+        EXPECT_EQ(pictureDifference(prima, pictureOf(l.db) + pictureOf(a.db)), "");
+    }
+};
+
+} // namespace
+
+TEST_F(UpgradeFiles, Version3ArchiveReachesVersion6AndIsLinkedAgain)
+{
+    editArchive([](dao::Database &db) {
+        dropField(db, QStringLiteral("Statistiche"), QStringLiteral("MVAnd"));
+        dropField(db, QStringLiteral("Statistiche"), QStringLiteral("FMAnd"));
+        dropField(db, QStringLiteral("Statistiche"), QStringLiteral("Fantasquadre"));
+        for (const char *c : {"NumeroQuot1", "NumeroQuot2", "NumeroQuot3", "ImportaA", "ImportaB", "ImportaC"})
+            dropField(db, QStringLiteral("Archivio"), QString::fromLatin1(c));
+        for (const char *c : {"UltimoUpdateA", "UltimoUpdateB", "UltimoUpdateC", "RealeA", "RealeB", "RealeC"})
+            dropField(db, QStringLiteral("GiornataDiA"), QString::fromLatin1(c));
+        dropTable(db, QStringLiteral("SerieQuotidiani"));
+        addRow(db, QStringLiteral("StatisticheTesserato"), {{QStringLiteral("IDGiocatore"), 1}, {QStringLiteral("IDFantasquadra"), 1}});
+        addRow(db, QStringLiteral("GiocatoreA"), {{QStringLiteral("CodiceDudud"), 1234}, {QStringLiteral("Ruolo"), 1},
+                                                  {QStringLiteral("Nome"), QStringLiteral("Rossi")}});
+        db.Execute(QStringLiteral("UPDATE Archivio SET Versione=3, NomeQuot2='Il Giornale';"));
+    });
+    open();
+    // The opening linked the files once more after the step to 5.
+    EXPECT_EQ(aperture, 2);
+    EXPECT_TRUE(lega().TableDefs().Contains(QStringLiteral("SerieQuotidiani")));
+
+    // Header: version 6, sources 1 to 3, Serie A only; the names as they were.
+    EXPECT_EQ(column(archivio(), QStringLiteral("SELECT Versione & ' ' & NumeroQuot1 & NumeroQuot2 & NumeroQuot3 & ' ' & "
+                                                "NomeQuot2 FROM Archivio;")),
+              QStringList{QStringLiteral("6 123 Il Giornale")});
+    EXPECT_TRUE(scalar(archivio(), QStringLiteral("SELECT ImportaA FROM Archivio;")).toBool());
+    EXPECT_FALSE(scalar(archivio(), QStringLiteral("SELECT ImportaB FROM Archivio;")).toBool());
+    EXPECT_EQ(archivio().TableDefs()[QStringLiteral("Archivio")].Fields()[QStringLiteral("NumeroQuot1")].Type(), dao::dbByte);
+    EXPECT_EQ(archivio().TableDefs()[QStringLiteral("Statistiche")].Fields()[QStringLiteral("MVAnd")].Type(), dao::dbDouble);
+    // Labels, the teams column (empty text allowed), a rostered-players table emptied.
+    EXPECT_EQ(column(archivio(), QStringLiteral("SELECT Q1 & '|' & Q2 & '|' & Q3 & '|' & Q4 FROM SerieQuotidiani;")),
+              QStringList{QStringLiteral("Gazzetta dello Sport|Corriere dello Sport|Tuttosport|KRV (Repubblica)")});
+    EXPECT_EQ(fieldPicture(archivio(), QStringLiteral("Statistiche"), QStringLiteral("Fantasquadre")),
+              QStringLiteral("12 0 2 '' 35 0 1"));
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM StatisticheTesserato;")).toInt(), 0);
+    // The matchdays' update time under its series name, and the real matchdays.
+    EXPECT_EQ(archivio().TableDefs()[QStringLiteral("GiornataDiA")].Fields()[QStringLiteral("UltimoUpdateA")].Type(), dao::dbDate);
+    EXPECT_FALSE(hasField(archivio(), QStringLiteral("GiornataDiA"), QStringLiteral("UltimoUpdate")));
+    EXPECT_EQ(column(archivio(), QStringLiteral("SELECT RealeA & RealeB & RealeC FROM GiornataDiA WHERE Giornata=34;")),
+              QStringList{QStringLiteral("343434")});
+    // The player code: a Long at its old place, indexed, with its values.
+    EXPECT_EQ(fieldPicture(archivio(), QStringLiteral("GiocatoreA"), QStringLiteral("CodiceDudud")),
+              QStringLiteral("4 4 1 '0' 2 0 0"));
+    EXPECT_EQ(indexFields(archivio(), QStringLiteral("GiocatoreA"), QStringLiteral("CodiceDudud")),
+              QStringList{QStringLiteral("CodiceDudud")});
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT CodiceDudud FROM GiocatoreA;")).toInt(), 1234);
+    expectSecondOpeningChangesNothing();
+}
+
+TEST_F(UpgradeFiles, ArchiveAtVersion6IsLeftAloneUnlessTheConversionIsForced)
+{
+    editArchive([](dao::Database &db) {
+        db.Execute(QStringLiteral("DELETE FROM SquadraDiA WHERE Nome='{ELIMINATA}';"));
+        db.Execute(QStringLiteral("UPDATE Archivio SET Versione=6, ImportaB=True;"));
+    });
+    open();
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM SquadraDiA WHERE Nome='{ELIMINATA}';")).toInt(), 0);
+    EXPECT_TRUE(scalar(archivio(), QStringLiteral("SELECT ImportaB FROM Archivio;")).toBool());
+    EXPECT_EQ(aperture, 1);
+
+    // Forced: the archive steps run again; the special team comes back once, the labels
+    // gain a row, the versions end at 6.
+    f.db.ChiudiLegaCorrente();
+    f.db.ConversioneForzata = true;
+    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(column(archivio(), QStringLiteral("SELECT TipoMaglia & TipoPantaloncino & TipoCalzettone & ColoreMaglia1 "
+                                                "FROM SquadraDiA WHERE Nome='{ELIMINATA}';")),
+              QStringList{QStringLiteral("1110")});
+    EXPECT_FALSE(scalar(archivio(), QStringLiteral("SELECT ImportaB FROM Archivio;")).toBool());
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM SerieQuotidiani;")).toInt(), 2);
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 6);
+    EXPECT_FALSE(hasField(archivio(), QStringLiteral("GiornataDiA"), QStringLiteral("UltimoUpdate")));
+    f.db.ChiudiLegaCorrente();
+    f.db.ApriLegaPerIndice(1);
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM SquadraDiA WHERE Nome='{ELIMINATA}';")).toInt(), 1);
+}
+
+TEST_F(UpgradeFiles, RepairsMendWhatTheFilesNeedAtEveryLoad)
+{
+    editArchive([](dao::Database &db) {
+        dropField(db, QStringLiteral("SquadraDiA"), QStringLiteral("Penalizzazione"));
+        db.TableDefs()[QStringLiteral("Statistiche")].Fields()[QStringLiteral("FantasquadreTxt")].SetAllowZeroLength(false);
+    });
+    editLeague([](dao::Database &db) {
+        // DivComp without its key, holding the same pair twice and a pair with no division.
+        dropIndex(db, QStringLiteral("DivComp"), QStringLiteral("PrimaryKey"));
+        for (const auto &[competizione, divisione] : QList<QPair<int, int>>{{1, 2}, {1, 2}, {3, 0}})
+            addRow(db, QStringLiteral("DivComp"), {{QStringLiteral("IDCompetizione"), competizione},
+                                                   {QStringLiteral("IDDivisione"), divisione}});
+        addRow(db, QStringLiteral("DivComp"), {{QStringLiteral("IDCompetizione"), 3}, {QStringLiteral("IDDivisione"), dao::Variant()}});
+        // A relation from a group to the passes that start in it.
+        dao::Relation r = db.CreateRelation(QStringLiteral("R_GironePassaGirone"), QStringLiteral("Girone"),
+                                            QStringLiteral("PassaGirone"));
+        dao::Field campo = r.CreateField(QStringLiteral("ID"));
+        campo.SetForeignName(QStringLiteral("IDGirPart"));
+        r.Fields().Append(campo);
+        db.Relations().Append(r);
+    });
+    open();
+    EXPECT_EQ(fieldPicture(archivio(), QStringLiteral("SquadraDiA"), QStringLiteral("Penalizzazione")),
+              QStringLiteral("3 2 1 '0' 13 0 0"));
+    EXPECT_TRUE(scalar(archivio(), QStringLiteral("SELECT Penalizzazione FROM SquadraDiA WHERE Nome='Squadra 1';")).isNull());
+    EXPECT_TRUE(archivio().TableDefs()[QStringLiteral("Statistiche")].Fields()[QStringLiteral("FantasquadreTxt")].AllowZeroLength());
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT IDCompetizione & '/' & IDDivisione FROM DivComp ORDER BY IDCompetizione;")),
+              (QStringList{QStringLiteral("1/2"), QStringLiteral("3/0")}));
+    EXPECT_EQ(indexFields(lega(), QStringLiteral("DivComp"), QStringLiteral("PrimaryKey")),
+              (QStringList{QStringLiteral("IDCompetizione"), QStringLiteral("IDDivisione")}));
+    for (const char *r : {"R_GironePassaGirone", "R_GironePassaGruppo"})
+        EXPECT_FALSE(lega().Relations().Contains(QString::fromLatin1(r))) << r;
+    expectSecondOpeningChangesNothing();
+}
+
+TEST_F(UpgradeFiles, DivCompWithAKeyOfAnyLetterCaseIsLeftAsItIs)
+{
+    editLeague([](dao::Database &db) {
+        dropIndex(db, QStringLiteral("DivComp"), QStringLiteral("PrimaryKey"));
+        addIndex(db, QStringLiteral("DivComp"), QStringLiteral("primarykey"), {QStringLiteral("IDCompetizione")});
+        addRow(db, QStringLiteral("DivComp"), {{QStringLiteral("IDCompetizione"), 1}, {QStringLiteral("IDDivisione"), 2}});
+        addRow(db, QStringLiteral("DivComp"), {{QStringLiteral("IDCompetizione"), 1}, {QStringLiteral("IDDivisione"), 2}});
+    });
+    open();
+    EXPECT_EQ(scalar(lega(), QStringLiteral("SELECT Count(*) FROM DivComp;")).toInt(), 2);
+    EXPECT_FALSE(lega().TableDefs()[QStringLiteral("DivComp")].Indexes()[QStringLiteral("primarykey")].Primary());
+}
+
+TEST(LeagueIdentity, NewIdentifiersAreCheckedAgainstTheOtherLeaguesOfData)
+{
+    LeagueFactory f;
+    TestLeague prima;
+    TestLeague seconda;
+    seconda.nome = QStringLiteral("Altra lega");
+    f.createLeague(prima);
+    f.createLeague(seconda);
+    {
+        FileForEdits a(f.dataFile(prima.fileLega()));
+        a.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=-77;"));
+        FileForEdits b(f.dataFile(seconda.fileLega()));
+        b.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=5;"));
+    }
+    EXPECT_EQ(IDLegaInUso(f.cartellaDati), (QSet<qint32>{-77, 5}));
+    EXPECT_EQ(IDLegaInUso(f.cartellaDati, QStringLiteral("data\\") + seconda.fileLega().toUpper()), QSet<qint32>{-77});
+    const qint32 nuovo = GeneraIDLegaUnico(f.cartellaDati);
+    EXPECT_NE(nuovo, 0);
+    EXPECT_NE(nuovo, -77);
+    EXPECT_NE(nuovo, 5);
+
+    // A league whose identifier is 0 gets one at its opening, and keeps it afterwards.
+    {
+        FileForEdits b(f.dataFile(seconda.fileLega()));
+        b.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=0;"));
+    }
+    f.openLeague(seconda);
+    const qint32 dato = scalar(f.db.leagueHandle(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    EXPECT_NE(dato, 0);
+    EXPECT_NE(dato, -77);
+    f.db.ChiudiLegaCorrente();
+    f.db.ApriLegaPerNome(QStringLiteral("data\\") + seconda.fileLega());
+    EXPECT_EQ(scalar(f.db.leagueHandle(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt(), dato);
+}
+
+} // namespace qvr::test
