@@ -1,0 +1,159 @@
+// The league list of the DATA folder and the scans that tell which leagues use an archive
+// and which archives a season has.
+#include "common/RuntimeError.h"
+#include "db/core/LeagueList.h"
+#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+// One league made through the program, then copied under other names with other settings:
+// as many league files as a test needs, quickly.
+class LeagueList : public ::testing::Test
+{
+protected:
+    LeagueFactory f;
+    void SetUp() override { f.createLeague(); }
+
+    void copy(const QString &file, const QString &nome, int stagione, int anno, const QString &archivio)
+    {
+        ASSERT_TRUE(QFile::copy(f.dataFile(TestLeague().fileLega()), f.dataFile(file)));
+        FileForEdits lega(f.dataFile(file));
+        dao::Recordset rs = lega.db.OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+        rs.MoveFirst();
+        rs.Edit();
+        rs["Nome"].SetValue(nome);
+        rs["Stagione"].SetValue(stagione);
+        rs["AnnoArchivio"].SetValue(anno);
+        rs["NomeArchivio"].SetValue(archivio);
+        rs.Update();
+        rs.Close();
+    }
+    QStringList nomiInElenco()
+    {
+        QStringList nomi;
+        for (const InfoLega &l : f.db.ElencoLeghe())
+            nomi << l.Nome + u' ' + QString::number(l.Stagione);
+        return nomi;
+    }
+};
+
+} // namespace
+
+TEST(LeagueListEmpty, MissingDataFolderIsMadeAndTheListHoldsTheEmptyEntryAlone)
+{
+    LeagueFactory f;
+    ASSERT_FALSE(QDir(f.folder.file(QStringLiteral("DATA"))).exists());
+    f.db.CaricaElencoLeghe();
+    EXPECT_TRUE(QDir(f.folder.file(QStringLiteral("DATA"))).exists());
+    ASSERT_EQ(f.db.ElencoLeghe().size(), 1);
+    EXPECT_EQ(f.db.ElencoLeghe()[0].FileLega, QString());
+}
+
+TEST_F(LeagueList, SortedByNameAndTwoDigitSeasonIgnoringCase)
+{
+    copy(QStringLiteral("a.qvr"), QStringLiteral("Zeta"), 3, 2006, QStringLiteral("Standard"));
+    copy(QStringLiteral("b.qvr"), QStringLiteral("gamma"), 12, 2006, QStringLiteral("Standard"));
+    copy(QStringLiteral("c.qvr"), QStringLiteral("Gamma"), 4, 2006, QStringLiteral("Standard"));
+    QFile::remove(f.dataFile(TestLeague().fileLega()));
+    f.db.CaricaElencoLeghe();
+    EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Gamma 4"), QStringLiteral("gamma 12"),
+                                           QStringLiteral("Zeta 3")}));
+    EXPECT_EQ(f.db.ElencoLeghe()[1].FileLega, QStringLiteral("data\\c.qvr"));
+}
+
+TEST_F(LeagueList, UnreadableFilesAreReportedAndLeftOutFoldersAreNotListed)
+{
+    QDir().mkpath(f.dataFile(QStringLiteral("cartella.qvr")));
+    copy(QStringLiteral("a vuota.qvr"), QStringLiteral("x"), 1, 2006, QStringLiteral("Standard"));
+    {
+        FileForEdits vuota(f.dataFile(QStringLiteral("a vuota.qvr")));
+        vuota.db.Execute(QStringLiteral("DELETE FROM Lega;"));
+    }
+    f.db.CaricaElencoLeghe();
+    EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega a vuota.qvr. Tale lega verrà ignorata "
+                                                   "e non sarà presente nella lista."));
+    EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Exclamation);
+}
+
+TEST_F(LeagueList, ArchiveFileIsBuiltFromTheSettingsAndNeverLeavesData)
+{
+    struct Caso
+    {
+        const char *nomeArchivio;
+        const char *fileArchivio;
+    };
+    for (const Caso &c : {Caso{" Standard ", "data\\ArchivioA2006Standard.qva"},
+                          Caso{"../../../etc/passwd", "data\\passwd.qva"},
+                          Caso{"..\\Documenti\\x", "data\\x.qva"}}) {
+        QFile::remove(f.dataFile(QStringLiteral("b.qvr")));
+        copy(QStringLiteral("b.qvr"), QStringLiteral("B"), 1, 2006, QString::fromLatin1(c.nomeArchivio));
+        f.db.CaricaElencoLeghe();
+        ASSERT_EQ(f.db.ElencoLeghe().size(), 3);
+        EXPECT_EQ(f.db.ElencoLeghe()[1].FileArchivio, QString::fromLatin1(c.fileArchivio)) << c.nomeArchivio;
+        EXPECT_EQ(f.db.ElencoLeghe()[1].nomearchivio, QString::fromLatin1(c.nomeArchivio));
+    }
+}
+
+TEST_F(LeagueList, ScansFindTheLeaguesOfAnArchive)
+{
+    copy(QStringLiteral("b.qvr"), QStringLiteral("B"), 1, 2006, QStringLiteral(" standard "));
+    copy(QStringLiteral("c.qvr"), QStringLiteral("C"), 1, 2007, QStringLiteral("Standard"));
+    const QString prima = TestLeague().fileLega();
+    EXPECT_EQ(ElencaLegheStessoArchivio(f.cartellaDati, f.ui, 2006, QStringLiteral("STANDARD ")),
+              (QStringList{QString(), QStringLiteral("b.qvr"), prima}));
+    EXPECT_EQ(ElencaAltreLegheStessoArchivio(f.cartellaDati, f.ui, 2006, QStringLiteral("Standard"),
+                                             QStringLiteral("  ") + prima.toUpper()),
+              (QStringList{QString(), QStringLiteral("b.qvr")}));
+    EXPECT_FALSE(LegaUsaArchivio(f.cartellaDati, 2006, QStringLiteral("Standard"), QStringLiteral("c.qvr")));
+    EXPECT_TRUE(f.ui.boxes().isEmpty());
+
+    // A file that cannot be read is reported and listed as if it used the archive.
+    QFile rotto(f.dataFile(QStringLiteral("e.qvr")));
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("non è una lega");
+    rotto.close();
+    EXPECT_TRUE(ElencaLegheStessoArchivio(f.cartellaDati, f.ui, 2006, QStringLiteral("Standard")).contains(QStringLiteral("e.qvr")));
+    EXPECT_EQ(f.ui.boxes().size(), 1);
+}
+
+TEST_F(LeagueList, ArchivesOfASeason)
+{
+    for (const char *nome : {"ArchivioA2007Standard.qva", "ArchivioA2006Serie B.qva", "Archivio.qva"}) {
+        QFile file(f.dataFile(QString::fromLatin1(nome)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList archivi = ElencaArchiviStagione(f.cartellaDati, f.ui, 2006);
+    EXPECT_EQ(archivi, (QStringList{QString(), QStringLiteral("Serie B"), QStringLiteral("Standard")}));
+    // The name that does not follow the pattern is reported and skipped.
+    EXPECT_EQ(f.ui.boxes().size(), 1);
+}
+
+TEST(ArchiveFileNames, YearAndNameComeFromTheirPlacesInTheFileName)
+{
+    EXPECT_EQ(AnnoDaFileArchivio(QStringLiteral("data\\ArchivioA2006Standard.qva")), 2006);
+    EXPECT_EQ(NomeDaFileArchivio(QStringLiteral(" data\\ArchivioA2006Standard.qva ")), QStringLiteral("Standard"));
+    EXPECT_EQ(NomeDaFileArchivio(QStringLiteral("ArchivioA2006X.qva")), QStringLiteral("X"));
+    EXPECT_THROW(AnnoDaFileArchivio(QStringLiteral("ArchivioA20.qva")), RuntimeError);
+    EXPECT_THROW(AnnoDaFileArchivio(QStringLiteral("ArchivioAduemilaX.qva")), RuntimeError);
+
+    struct Caso
+    {
+        const char *testo;
+        const char *nudo;
+    };
+    for (const Caso &c : {Caso{"Lega.qvr", "Lega.qvr"}, Caso{"data\\Lega.qvr", "Lega.qvr"}, Caso{"/tmp/../x.qvr", "x.qvr"},
+                          Caso{" a/b\\c.qvr ", "c.qvr"}, Caso{"..", ""}, Caso{"data\\..", ""}, Caso{"", ""}})
+        EXPECT_EQ(NomeFileNudo(QString::fromLatin1(c.testo)), QString::fromLatin1(c.nudo)) << c.testo;
+}
+
+} // namespace qvr::test
