@@ -4,6 +4,7 @@
 #include "db/core/LeagueList.h"
 #include "tests/db/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "db/core/LeagueDb.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "tests/db/DbTestSupport.h"
 #include "tests/db/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
