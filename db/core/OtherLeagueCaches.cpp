@@ -68,6 +68,8 @@ void LeagueDb::SincronizzaCacheNomeLega()
             continue;
         }
         lega.Nome = LeggiNomeLegaFile(m_cartellaDati, file);
+        // The cache keeps the bare name of the file found, whatever path it held before.
+        lega.Filename = file;
         AggiornaCacheNomeLega(*this, lega);
     }
     cache.Close();
