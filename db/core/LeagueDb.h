@@ -198,10 +198,18 @@ private:
 
     // The opening, in LeagueOpening.cpp. In the second pass (after the archive gained
     // tables) every statement's failure is passed over.
+    struct DefinizioneTabella
+    {
+        QString nome;
+        bool collegata = false;
+        QString connect;
+        QString sorgente;
+    };
     void apriCollegaECaricaImpostazioni(bool secondoPassaggio);
-    void rimuoviCollegamenti(dao::Database &db, const std::function<void()> &avanza, bool saltaErrori);
-    void collegaTabelle(dao::Database &origine, dao::Database &destinazione, const QString &percorsoOrigine,
-                        const std::function<void()> &avanza, bool saltaErrori);
+    static QList<DefinizioneTabella> definizioniTabelle(dao::Database &db);
+    static QList<DefinizioneTabella> collegamentiVoluti(const QList<DefinizioneTabella> &origine,
+                                                        const QString &percorsoOrigine);
+    static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
     bool copiaDiSicurezzaPrimaDellaConversione();
 
     dao::DBEngine &m_engine;

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
@@ -85,24 +87,45 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
     const bool salta = secondoPassaggio;
     passo(salta, [&] { ApriDBArchivio(m_percorsoArchivio); });
 
-    int massimo = 0;
+    QList<DefinizioneTabella> archivio;
+    QList<DefinizioneTabella> lega;
     passo(salta, [&] {
-        massimo = 2 * (m_dbArchivio.TableDefs().Count() + m_dbLega.TableDefs().Count()) - 12;
+        archivio = definizioniTabelle(m_dbArchivio);
+        lega = definizioniTabelle(m_dbLega);
     });
+    const int massimo = 2 * int(archivio.size() + lega.size()) - 12;
     if (m_servizi.iniziaProgresso)
         m_servizi.iniziaProgresso(kDidascaliaCaricamento, massimo);
-    int contatore = 0;
-    const auto avanza = [&] {
-        ++contatore;
+
+    // Each file links every table of the other: links that name anything else go, missing
+    // ones are made, in one transaction, so the files change in one write and a failure
+    // leaves the links as they were. (Unchanged links stay: an opening of a league whose
+    // links are complete writes nothing.)
+    const QList<DefinizioneTabella> vogliaArchivio = collegamentiVoluti(lega, m_percorsoLega);
+    const QList<DefinizioneTabella> vogliaLega = collegamentiVoluti(archivio, m_percorsoArchivio);
+    dao::Workspace ws = workspace();
+    ws.BeginTrans();
+    try {
+        passo(salta, [&] { aggiornaCollegamenti(m_dbArchivio, vogliaArchivio, salta); });
+        passo(salta, [&] { aggiornaCollegamenti(m_dbLega, vogliaLega, salta); });
+        ws.CommitTrans();
+    } catch (...) {
+        dao::onErrorResumeNext([&] { ws.Rollback(); });
+        throw;
+    }
+
+    // The bar moves once for every table definition that removing the old links and making
+    // the new ones visits: both files, then the league's tables, then the archive's with the
+    // links just made to the league's.
+    const auto locali = [](const QList<DefinizioneTabella> &definizioni) {
+        return int(std::count_if(definizioni.begin(), definizioni.end(), [](const DefinizioneTabella &d) { return !d.collegata; }));
+    };
+    const int visitate = int(archivio.size() + lega.size()) + locali(lega) + locali(archivio) + int(vogliaArchivio.size());
+    for (int contatore = 1; contatore <= visitate; ++contatore) {
         // Once the count passes the bar's maximum the bar stays where it is.
         if (contatore <= massimo && m_servizi.valoreProgresso)
             m_servizi.valoreProgresso(contatore);
-    };
-
-    passo(salta, [&] { rimuoviCollegamenti(m_dbArchivio, avanza, salta); });
-    passo(salta, [&] { rimuoviCollegamenti(m_dbLega, avanza, salta); });
-    passo(salta, [&] { collegaTabelle(m_dbLega, m_dbArchivio, m_percorsoLega, avanza, salta); });
-    passo(salta, [&] { collegaTabelle(m_dbArchivio, m_dbLega, m_percorsoArchivio, avanza, salta); });
+    }
 
     passo(salta, [&] { ApriDBLega(m_percorsoLega); });
     passo(salta, [&] { ApprossimaLega = LeggiCampoLega(m_dbLega, QStringLiteral("Approssima")).toBool(); });
@@ -113,35 +136,45 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
         m_servizi.terminaProgresso();
 }
 
-void LeagueDb::rimuoviCollegamenti(dao::Database &db, const std::function<void()> &avanza, bool saltaErrori)
+QList<LeagueDb::DefinizioneTabella> LeagueDb::definizioniTabelle(dao::Database &db)
 {
-    dao::TableDefCollection tabelle = db.TableDefs();
-    for (int i = tabelle.Count() - 1; i >= 0; --i) {
-        passo(saltaErrori, [&] {
-            dao::TableDef tabella = tabelle[i];
-            if (tabella.Attributes() & dao::dbAttachedTable)
-                tabelle.Delete(tabella.Name());
-        });
-        avanza();
-    }
+    QList<DefinizioneTabella> definizioni;
+    for (const dao::TableDef &tabella : db.TableDefs())
+        definizioni.append({tabella.Name(), (tabella.Attributes() & dao::dbAttachedTable) != 0, tabella.Connect(),
+                            tabella.SourceTableName()});
+    return definizioni;
 }
 
-void LeagueDb::collegaTabelle(dao::Database &origine, dao::Database &destinazione, const QString &percorsoOrigine,
-                              const std::function<void()> &avanza, bool saltaErrori)
+QList<LeagueDb::DefinizioneTabella> LeagueDb::collegamentiVoluti(const QList<DefinizioneTabella> &origine,
+                                                               const QString &percorsoOrigine)
 {
-    dao::TableDefCollection tabelle = origine.TableDefs();
-    for (int i = tabelle.Count() - 1; i >= 0; --i) {
-        passo(saltaErrori, [&] {
-            dao::TableDef tabella = tabelle[i];
-            const QString nome = tabella.Name();
-            if (nome.left(4).toUpper() == QLatin1String("MSYS") || (tabella.Attributes() & dao::dbAttachedTable))
-                return;
-            dao::TableDef collegamento =
-                destinazione.CreateTableDef(nome, 0, nome, QStringLiteral(";DATABASE=") + percorsoOrigine);
-            destinazione.TableDefs().Append(collegamento);
-        });
-        avanza();
+    // The engine's own tables and the links of the other file are never linked.
+    QList<DefinizioneTabella> voluti;
+    for (const DefinizioneTabella &d : origine)
+        if (!d.collegata && d.nome.left(4).toUpper() != QLatin1String("MSYS"))
+            voluti.append({d.nome, true, QStringLiteral(";DATABASE=") + percorsoOrigine, d.nome});
+    return voluti;
+}
+
+void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori)
+{
+    const auto uguale = [](const DefinizioneTabella &a, const DefinizioneTabella &b) {
+        return a.nome.compare(b.nome, Qt::CaseInsensitive) == 0 && a.connect == b.connect && a.sorgente == b.sorgente;
+    };
+    dao::TableDefCollection tabelle = db.TableDefs();
+    const QList<DefinizioneTabella> presenti = definizioniTabelle(db);
+    QList<DefinizioneTabella> daFare = voluti;
+    for (const DefinizioneTabella &d : presenti) {
+        if (!d.collegata)
+            continue;
+        const auto it = std::find_if(daFare.begin(), daFare.end(), [&](const DefinizioneTabella &v) { return uguale(d, v); });
+        if (it != daFare.end())
+            daFare.erase(it); // already there as it should be
+        else
+            passo(saltaErrori, [&] { tabelle.Delete(d.nome); });
     }
+    for (const DefinizioneTabella &v : daFare)
+        passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
 bool LeagueDb::copiaDiSicurezzaPrimaDellaConversione()
