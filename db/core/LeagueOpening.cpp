@@ -7,9 +7,9 @@
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
-#include "db/core/LeagueRow.h"
 #include "db/core/upgrade/UpgradeAtLoad.h"
 #include "db/records/ArchiveRecords.h"
+#include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -128,7 +128,7 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
     }
 
     passo(salta, [&] { ApriDBLega(m_percorsoLega); });
-    passo(salta, [&] { ApprossimaLega = LeggiCampoLega(m_dbLega, QStringLiteral("Approssima")).toBool(); });
+    passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, 29).toBool(); });
     if (m_servizi.CaricaCompetizionePredefinita)
         passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
 

@@ -4,8 +4,8 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
-#include "db/core/LeagueRow.h"
 #include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/settings/LeagueSettingByIndex.h"
 
 #include <QPair>
 
@@ -65,8 +65,8 @@ void AggiornamentoAllApertura::riparazioni()
     // DATA has.
     if (esisteTabella(lega, QStringLiteral("Lega")) && haCampo(lega, QStringLiteral("Lega"), QStringLiteral("IDLEGA"))) {
         passo(QStringLiteral("dell'identificativo della lega"), [&] {
-            const dao::Variant id = LeggiCampoLega(lega, QStringLiteral("IDLega"));
-            if (id.isNull() || id.toInt() == 0) {
+            // Setting 42 gives 0 for a Null identifier as well.
+            if (GetParametroLega(m_db, 42).toInt() == 0) {
                 const qint32 nuovo = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
                 eseguiAzione(lega, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(nuovo) + QStringLiteral(";"));
             }

@@ -2,7 +2,7 @@
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/LeagueRow.h"
+#include "db/settings/LeagueSettingByIndex.h"
 #include "db/records/ArchiveRecords.h"
 #include "platform/ui/Ui.h"
 
@@ -58,7 +58,7 @@ bool AggiornamentoAllApertura::versioneLegaSoddisfa(const std::function<bool(dou
     if (m_db.ConversioneForzata)
         return true;
     try {
-        const dao::Variant versione = LeggiCampoLega(lega(), QStringLiteral("Versione"));
+        const ValoreVariant versione = GetParametroLega(m_db, 4);
         return !versione.isNull() && test(versione.toDouble());
     } catch (const dao::DaoError &) {
         return true;

@@ -4,8 +4,8 @@
 #include "db/core/upgrade/UpgradeAtLoad.h"
 
 #include "db/core/LeagueDb.h"
-#include "db/core/LeagueRow.h"
 #include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/settings/LeagueSettingByIndex.h"
 
 namespace qvr {
 
@@ -158,7 +158,7 @@ void AggiornamentoAllApertura::legaVersione5()
             "FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID = "
             "ListaTuttiTesseratiDuplicati.IDFantasquadra;"));
 
-    ScriviCampoLega(db, QStringLiteral("Versione"), 5);
+    SetParametroLega(m_db, 4, 5);
 }
 
 } // namespace qvr

@@ -4,10 +4,10 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
-#include "db/core/LeagueRow.h"
 #include "db/core/upgrade/UpgradeQueryTexts.h"
 #include "db/core/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
+#include "db/settings/LeagueSettingByIndex.h"
 
 namespace qvr {
 
@@ -167,7 +167,7 @@ void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
     eseguiAzione(db, QStringLiteral("UPDATE Girone SET Supplementari=True;"));
     eseguiAzione(db, QStringLiteral("UPDATE Girone SET Sorteggia=True;"));
 
-    ScriviCampoLega(db, QStringLiteral("Versione"), 6);
+    SetParametroLega(m_db, 4, 6);
 }
 
 } // namespace qvr

@@ -3,9 +3,9 @@
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/LeagueRow.h"
 #include "db/core/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
+#include "db/settings/LeagueSettingByIndex.h"
 
 namespace qvr {
 
@@ -87,10 +87,11 @@ void AggiornamentoAllApertura::legaVersione4()
 
     for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
         aggiungiCampo(db, QStringLiteral("Lega"), campoSemplice(campo, dao::dbLong));
-    ScriviCampoLega(db, QStringLiteral("CostoPrestitoP"), 3);
-    ScriviCampoLega(db, QStringLiteral("CostoPrestitoD"), 3);
-    ScriviCampoLega(db, QStringLiteral("CostoPrestitoC"), 5);
-    ScriviCampoLega(db, QStringLiteral("CostoPrestitoA"), 10);
+    // The loan costs, by role from P to A, are settings 32 to 35.
+    SetParametroLega(m_db, 32, 3);
+    SetParametroLega(m_db, 33, 3);
+    SetParametroLega(m_db, 34, 5);
+    SetParametroLega(m_db, 35, 10);
 
     aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosX", dao::dbDouble));
     aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosY", dao::dbDouble));
@@ -101,7 +102,7 @@ void AggiornamentoAllApertura::legaVersione4()
     aggiungiRiga(db, QStringLiteral("TipoClassifica"),
                  {{QStringLiteral("Codice"), 16}, {QStringLiteral("Descrizione"), QStringLiteral("Media Inglese")}});
 
-    ScriviCampoLega(db, QStringLiteral("Versione"), 4);
+    SetParametroLega(m_db, 4, 4);
 }
 
 void AggiornamentoAllApertura::riparaQuery()
