@@ -36,12 +36,11 @@ void chiama(const std::function<void()> &servizio)
 
 } // namespace
 
-void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
+bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
 {
-    const qint16 posizione = posizioneDelFile(m_elencoLeghe, fileLega);
     const InfoLega voce = m_elencoLeghe[posizione];
     if (!CaricaLega(voce.FileArchivio, voce.FileLega))
-        return;
+        return false;
     if (m_servizi.ScriviFileAvviato)
         m_servizi.ScriviFileAvviato(posizione);
     m_fileLegaCorrente = voce.FileLega;
@@ -50,30 +49,24 @@ void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
     m_stagioneLegaCorrente = voce.Stagione;
 
     m_ripristinoFinestre = true;
-    if (!saltaViste && m_opzioni.RecuperaStatoFinestre)
+    if (ripristinaViste && m_opzioni.RecuperaStatoFinestre)
         chiama(m_servizi.CaricaStatoFinestre);
     m_ripristinoFinestre = false;
-    chiama(m_servizi.CostruisciMenuFinestre);
+    return true;
+}
+
+void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
+{
+    if (apriVoce(posizioneDelFile(m_elencoLeghe, fileLega), !saltaViste))
+        chiama(m_servizi.CostruisciMenuFinestre);
 }
 
 bool LeagueDb::ApriLegaPerIndice(qint16 indice)
 {
     if (indice < 0 || indice >= m_elencoLeghe.size())
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-    const InfoLega voce = m_elencoLeghe[indice];
-    if (!CaricaLega(voce.FileArchivio, voce.FileLega))
+    if (!apriVoce(indice, true))
         return false;
-    if (m_servizi.ScriviFileAvviato)
-        m_servizi.ScriviFileAvviato(indice);
-    m_fileLegaCorrente = voce.FileLega;
-    m_nomeLegaCorrente = voce.Nome;
-    m_indiceLegaCorrente = indice;
-    m_stagioneLegaCorrente = voce.Stagione;
-
-    m_ripristinoFinestre = true;
-    if (m_opzioni.RecuperaStatoFinestre)
-        chiama(m_servizi.CaricaStatoFinestre);
-    m_ripristinoFinestre = false;
 
     // The league is open whatever these two window steps do.
     try {

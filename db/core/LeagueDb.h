@@ -192,6 +192,8 @@ private:
     };
 
     dao::Workspace workspace() const { return m_engine.Workspaces(0); }
+    // Opens the entry of the list and makes it the current league (CurrentLeague.cpp).
+    bool apriVoce(qint16 posizione, bool ripristinaViste);
     dao::Database apriSulWorkspace(const QString &percorso);
     void annullaLavoroLivelloInterno();
     void annullaTuttiILivelli();

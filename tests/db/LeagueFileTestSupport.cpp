@@ -1,5 +1,9 @@
 #include "tests/db/LeagueFileTestSupport.h"
 
+#include "tests/support/LeagueFactory.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace qvr::test {
@@ -155,6 +159,21 @@ QStringList column(dao::Database &db, const QString &sql)
         values << (rs[0].Value().isNull() ? QStringLiteral("<null>") : rs[0].Value().toString());
     rs.Close();
     return values;
+}
+
+void expectSecondOpeningChangesNothing(LeagueFactory &f)
+{
+    const auto picture = [&] {
+        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
+        return pictureOf(lega.db) + pictureOf(archivio.db);
+    };
+    f.db.ChiudiLegaCorrente();
+    const QStringList before = picture();
+    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    f.db.ChiudiLegaCorrente();
+    EXPECT_EQ(pictureDifference(before, picture()), "");
+    EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
 }
 
 } // namespace qvr::test

@@ -11,6 +11,8 @@
 
 namespace qvr::test {
 
+class LeagueFactory;
+
 // Every table (with its properties, fields and indexes), relation, stored query and row of
 // the file, one line each, in a fixed order. Links are listed by name, source and connect.
 QStringList pictureOf(dao::Database &db);
@@ -47,5 +49,9 @@ bool hasField(dao::Database &db, const QString &table, const QString &field);
 dao::Variant scalar(dao::Database &db, const QString &sql);
 // One column of every row of a query, as texts.
 QStringList column(dao::Database &db, const QString &sql);
+
+// Closes the factory's league (the one at list position 1), opens it again and closes it:
+// neither of its two files may change, and no message may be shown.
+void expectSecondOpeningChangesNothing(LeagueFactory &f);
 
 } // namespace qvr::test

@@ -137,20 +137,7 @@ TEST(LeagueOpening, SecondOpeningChangesNeitherFile)
 {
     LeagueFactory f;
     f.openLeague();
-    f.db.ChiudiLegaCorrente();
-    QStringList prima;
-    {
-        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
-        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
-        prima = pictureOf(lega.db) + pictureOf(archivio.db);
-    }
-    f.db.ApriLegaPerIndice(1);
-    ASSERT_TRUE(f.db.legaAperta());
-    f.db.ChiudiLegaCorrente();
-    FileForEdits lega(f.dataFile(TestLeague().fileLega()));
-    FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
-    EXPECT_EQ(pictureDifference(prima, pictureOf(lega.db) + pictureOf(archivio.db)), "");
-    EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
+    expectSecondOpeningChangesNothing(f);
 }
 
 TEST(LeagueOpening, MissingFileIsReportedAndTheLeagueStaysClosed)

@@ -43,21 +43,7 @@ protected:
     dao::Database &lega() { return f.db.leagueHandle(); }
     dao::Database &archivio() { return f.db.archiveHandle(); }
 
-    void expectSecondOpeningChangesNothing()
-    {
-        f.db.ChiudiLegaCorrente();
-        QStringList prima;
-        {
-            FileForEdits l(f.dataFile(TestLeague().fileLega()));
-            FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
-            prima = pictureOf(l.db) + pictureOf(a.db);
-        }
-        ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
-        f.db.ChiudiLegaCorrente();
-        FileForEdits l(f.dataFile(TestLeague().fileLega()));
-        FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
-        EXPECT_EQ(pictureDifference(prima, pictureOf(l.db) + pictureOf(a.db)), "");
-    }
+    void expectSecondOpeningChangesNothing() { test::expectSecondOpeningChangesNothing(f); }
 };
 
 } // namespace

@@ -38,23 +38,7 @@ protected:
         EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     }
 
-    // Closes the league, opens it again and closes it: both files stay as they were.
-    void expectSecondOpeningChangesNothing()
-    {
-        f.db.ChiudiLegaCorrente();
-        QStringList prima;
-        {
-            FileForEdits l(f.dataFile(TestLeague().fileLega()));
-            FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
-            prima = pictureOf(l.db) + pictureOf(a.db);
-        }
-        ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
-        f.db.ChiudiLegaCorrente();
-        FileForEdits l(f.dataFile(TestLeague().fileLega()));
-        FileForEdits a(f.dataFile(TestLeague().fileArchivio()));
-        EXPECT_EQ(pictureDifference(prima, pictureOf(l.db) + pictureOf(a.db)), "");
-        EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
-    }
+    void expectSecondOpeningChangesNothing() { test::expectSecondOpeningChangesNothing(f); }
 };
 
 // A competition, a group, a matchday, a match with one line-up row, an entry and a pass of
