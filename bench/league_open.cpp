@@ -1,13 +1,15 @@
 // links: qvr_db qvr_common qvr_platform
 // Opening and closing a league of the current version with its player archive, as the main
 // window's league combo does: the files opened and linked both ways, the record layers'
-// handles, every test of the upgrade at load (no step needed), the repairs of every load and
-// the refresh of the caches of other leagues; then the league closed again.
+// handles, the default competition loaded, every test of the upgrade at load (no step
+// needed), the repairs of every load and the refresh of the caches of other leagues; then the
+// league closed again.
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
+#include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 
@@ -37,6 +39,8 @@ void BM_OpenAndCloseLeague(benchmark::State &state)
     qvr::ui::ScriptedUi ui;
     qvr::dao::DBEngine engine;
     qvr::LeagueDb db(engine, cartella, opzioni, ui);
+    qvr::CompetizionePredefinita competizioni(db);
+    db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
 
     QList<qvr::cFantasquadra> squadre(10);
     for (int i = 0; i < squadre.size(); ++i)
