@@ -1,6 +1,6 @@
 // The relations and the stored queries of the player archive.
 #include "db/schema/ArchiveSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 #include "platform/dao/Constants.h"
 
@@ -13,7 +13,7 @@ bool CreaRelazioniArchivioA(dao::Database &database, QString &errorText)
     constexpr int kCascade = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
     // A grade record that a membership still points to cannot be deleted; only the home team
     // of a real match is related, and not enforced.
-    static const QList<RelationSpec> relations{
+    static const QList<RelationLayout> relations{
         {"R_GiocatoreAGiocaIn", "GiocatoreA", "GiocaIn", "ID", "IDGiocatore", kCascade},
         {"R_PunteggioGiocaIn", "Punteggio", "GiocaIn", "ID", "IDPunteggio", dao::dbRelationUpdateCascade},
         {"R_SquadraDiAGiocaIn", "SquadraDiA", "GiocaIn", "ID", "IDSquadra", kCascade},
@@ -27,7 +27,7 @@ bool CreaQueryArchivioA(dao::Database &database, QString &errorText)
 {
     // The storage procedures open these by name and set their parameters by name. The two
     // "Necessari" queries read the league tables Incontro and Formazione.
-    static const QList<QuerySpec> queries{
+    static const QList<QueryLayout> queries{
         {QStringLiteral("CercaIDPunteggio"),
          QStringLiteral("PARAMETERS [GolFatti1] Byte, [GolFatti2] Byte, [GolFatti3] Byte, [GolFattiSuRigore1] Byte, "
                         "[GolFattiSuRigore2] Byte, [GolFattiSuRigore3] Byte, [GolVittoria] Bit, [GolPareggio] Bit, "

@@ -1,7 +1,7 @@
 // Tables of the player archive: the header, the grade-source labels, the Serie A teams,
 // players, memberships per matchday, matchdays, matches and grade records.
 #include "db/schema/ArchiveSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -10,7 +10,7 @@ using namespace schema;
 bool CreaTabellaArchivio(dao::Database &database, QString &errorText)
 {
     // The header's primary key is its version number.
-    static const TableSpec spec = table("Archivio",
+    static const TableLayout spec = table("Archivio",
         {
             text("NomeQuot1", 40),
             text("NomeQuot2", 40),
@@ -33,7 +33,7 @@ bool CreaTabellaArchivio(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGiocaIn(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("GiocaIn",
+    static const TableLayout spec = table("GiocaIn",
         {
             longField("IDGiocatore").def("0").req(),
             longField("IDSquadra").def("0").req(),
@@ -55,7 +55,7 @@ bool CreaTabellaGiocaIn(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGiocatoreA(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("GiocatoreA",
+    static const TableLayout spec = table("GiocatoreA",
         {
             counter("ID"),
             longField("CodiceDudud").def("0"),
@@ -81,7 +81,7 @@ bool CreaTabellaGiocatoreA(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGiornataDiA(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("GiornataDiA",
+    static const TableLayout spec = table("GiornataDiA",
         {
             byteField("Giornata").req(),
             boolean("Giocata"),
@@ -100,7 +100,7 @@ bool CreaTabellaGiornataDiA(dao::Database &database, QString &errorText)
 
 bool CreaTabellaIncontraInA(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("IncontraInA",
+    static const TableLayout spec = table("IncontraInA",
         {
             longField("IDCasa").def("0"),
             longField("IDFuori").def("0"),
@@ -120,7 +120,7 @@ bool CreaTabellaPunteggio(dao::Database &database, QString &errorText)
 {
     // Identical grade records are shared: the store finds them by the two key words through
     // FinderKey, which is not unique, so the table itself allows repeats.
-    static const TableSpec spec = table("Punteggio",
+    static const TableLayout spec = table("Punteggio",
         {
             counter("ID"),
             byteField("GolFatti1").def("0"),
@@ -161,7 +161,7 @@ bool CreaTabellaPunteggio(dao::Database &database, QString &errorText)
 bool CreaTabellaSerieQuotidiani(dao::Database &database, QString &errorText)
 {
     // One row of labels, written after creation; the table has no index at all.
-    static const TableSpec spec = table("SerieQuotidiani",
+    static const TableLayout spec = table("SerieQuotidiani",
         {
             text("Q1", 50),
             text("Q2", 50),
@@ -174,7 +174,7 @@ bool CreaTabellaSerieQuotidiani(dao::Database &database, QString &errorText)
 
 bool CreaTabellaSquadraDiA(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("SquadraDiA",
+    static const TableLayout spec = table("SquadraDiA",
         {
             counter("ID"),
             text("Nome", 40).req(),

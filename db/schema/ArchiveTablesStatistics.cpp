@@ -1,7 +1,7 @@
 // Tables of the player archive: computed statistics with their side tables, the players'
 // season history and the flat-grade teams.
 #include "db/schema/ArchiveSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -10,7 +10,7 @@ using namespace schema;
 bool CreaTabellaStatistiche(dao::Database &database, QString &errorText)
 {
     // ID is the player's key written by the statistics generation, not a counter.
-    static const TableSpec spec = table("Statistiche",
+    static const TableLayout spec = table("Statistiche",
         {
             longField("ID").def("0"),
             longField("CodiceDudud").def("0"),
@@ -59,7 +59,7 @@ bool CreaTabellaStatistiche(dao::Database &database, QString &errorText)
 
 bool CreaTabellaStatisticheInfo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("StatisticheInfo",
+    static const TableLayout spec = table("StatisticheInfo",
         {
             text("Lega", 254).zeroLength(),
             dateTime("Data"),
@@ -76,7 +76,7 @@ bool CreaTabellaStatisticheInfo(dao::Database &database, QString &errorText)
 
 bool CreaTabellaStatisticheTesserato(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("StatisticheTesserato",
+    static const TableLayout spec = table("StatisticheTesserato",
         {
             longField("IDGiocatore").def("0"),
             longField("IDFantasquadra").def("0"),
@@ -94,7 +94,7 @@ bool CreaTabellaStatisticheTopFlop(dao::Database &database, QString &errorText)
 {
     // The fields of Statistiche of the same names, each one ordinal position lower than there,
     // so the positions start at 0 and leave gaps.
-    static const TableSpec spec = table("StatisticheTopFlop",
+    static const TableLayout spec = table("StatisticheTopFlop",
         {
             longField("ID").def("0").at(0),
             longField("CodiceDudud").def("0").at(1),
@@ -118,7 +118,7 @@ bool CreaTabellaStatisticheTopFlop(dao::Database &database, QString &errorText)
 
 bool CreaTabellaStatisticheTopFlopInfo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("StatisticheTopFlopInfo",
+    static const TableLayout spec = table("StatisticheTopFlopInfo",
         {
             text("Lega", 254).zeroLength(),
             dateTime("Data"),
@@ -133,7 +133,7 @@ bool CreaTabellaStatisticheTopFlopInfo(dao::Database &database, QString &errorTe
 
 bool CreaTabellaStorico(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Storico",
+    static const TableLayout spec = table("Storico",
         {
             longField("IDGiocatore").def("0"),
             integer("Anno").def("0"),
@@ -168,7 +168,7 @@ bool CreaTabellaStorico(dao::Database &database, QString &errorText)
 
 bool CreaTabellaTutti6(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Tutti6",
+    static const TableLayout spec = table("Tutti6",
         {
             longField("IDSquadra").def("0").req(),
             integer("Giornata").req(),

@@ -1,6 +1,6 @@
 // The relations and the stored queries of the league file.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 #include "platform/dao/Constants.h"
 
@@ -21,7 +21,7 @@ bool CreaRelazioniLega(dao::Database &database, QString &errorText)
 {
     // Alphabetical by name; each child field has an index named after the relation without
     // "R_" (made by its table's builder), except IDFrom of the two sending tables.
-    static const QList<RelationSpec> relations{
+    static const QList<RelationLayout> relations{
         {"R_CompetizioneGirone", "Competizione", "Girone", "ID", "IDCompetizione", kCascade},
         {"R_CompetizioneModuloAmmesso", "Competizione", "ModuloAmmesso", "ID", "IDCompetizione", kCascade},
         {"R_CompetizioneTabellaCentrocampoDiffe", "Competizione", "TabellaCentrocampoDiffe", "ID", "IDCompetizione", kCascade},
@@ -62,13 +62,13 @@ bool CreaRelazioniLega(dao::Database &database, QString &errorText)
 
 namespace {
 
-const QList<QuerySpec> &queryLega()
+const QList<QueryLayout> &queryLega()
 {
     // Alphabetical by name. The texts are kept exactly, blanks included: the opening of a
     // league reads some of them back and searches them before it decides to replace them.
     // Several name stored queries made after them, and the archive's tables; storing a query
     // resolves none of the names in its text.
-    static const QList<QuerySpec> queries{
+    static const QList<QueryLayout> queries{
         {QStringLiteral("AccConIncontro"),
          QStringLiteral("SELECT Count(*) AS AccConIncontro  FROM GetListaAccInc;  ")},
         {QStringLiteral("AccoppiamentiSenzaIncontriTuttiGironi"),
@@ -274,7 +274,7 @@ bool CreaQueryLega(dao::Database &database, QString &errorText)
 
 QString TestoQueryLega(const QString &nome)
 {
-    for (const QuerySpec &query : queryLega())
+    for (const QueryLayout &query : queryLega())
         if (query.name.compare(nome, Qt::CaseInsensitive) == 0)
             return query.sql;
     return {};

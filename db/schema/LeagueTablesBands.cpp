@@ -1,7 +1,7 @@
 // The eight competition band tables of the league file: each row ties one band (a Fascia row)
 // to one competition's table of goals, extra-time goals or a modifier.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -13,9 +13,9 @@ namespace {
 // relation that uses it ("Competizione" or "Fascia" followed by the table's name); the
 // extra-time goal table has no relation and so no such index. The primary key holds the
 // competition first: the storage layer seeks it in that order.
-TableSpec bandTable(const char *name, bool hasRelations)
+TableLayout bandTable(const char *name, bool hasRelations)
 {
-    QList<IndexSpec> indexes;
+    QList<IndexLayout> indexes;
     if (hasRelations) {
         const QByteArray competition = "Competizione" + QByteArray(name);
         const QByteArray band = "Fascia" + QByteArray(name);
@@ -35,49 +35,49 @@ TableSpec bandTable(const char *name, bool hasRelations)
 
 bool CreaTabellaTabellaCentrocampoDiffe(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaCentrocampoDiffe", true);
+    static const TableLayout spec = bandTable("TabellaCentrocampoDiffe", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaCentrocampoMedia(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaCentrocampoMedia", true);
+    static const TableLayout spec = bandTable("TabellaCentrocampoMedia", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaDifesa(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaDifesa", true);
+    static const TableLayout spec = bandTable("TabellaDifesa", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGol(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaGol", true);
+    static const TableLayout spec = bandTable("TabellaGol", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGolSupple(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaGolSupple", false);
+    static const TableLayout spec = bandTable("TabellaGolSupple", false);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumCentrocampisti(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaNumCentrocampisti", true);
+    static const TableLayout spec = bandTable("TabellaNumCentrocampisti", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumDifensori(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaNumDifensori", true);
+    static const TableLayout spec = bandTable("TabellaNumDifensori", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaPortiere(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = bandTable("TabellaPortiere", true);
+    static const TableLayout spec = bandTable("TabellaPortiere", true);
     return CreaTabella(database, spec, errorText);
 }
 

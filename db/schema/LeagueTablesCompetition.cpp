@@ -1,7 +1,7 @@
 // The competition rules table of the league file: one row per competition with every rule
 // that the calculation applies to it.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -10,7 +10,7 @@ using namespace schema;
 bool CreaTabellaCompetizione(dao::Database &database, QString &errorText)
 {
     // Fields 70 to 88 came later; older files receive them from the upgrade at load.
-    static const TableSpec spec = table("Competizione",
+    static const TableLayout spec = table("Competizione",
         {
             counter("ID"),
             text("Nome", 100),

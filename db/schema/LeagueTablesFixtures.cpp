@@ -1,7 +1,7 @@
 // Tables of the league file: fixtures, fantasy teams and ledger, bands, line-ups, roll of
 // honour, documents, cross-league caches, custom team fields and divisions.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -11,7 +11,7 @@ namespace {
 
 // A fantasy team's kit, in Fantasquadra and in the cache of teams of other league files: the
 // three shapes (keys of the kits database, required) and the seven colours.
-QList<FieldSpec> teamKit()
+QList<FieldLayout> teamKit()
 {
     return {
         longField("TipoMaglia").def("0").req(),
@@ -31,7 +31,7 @@ QList<FieldSpec> teamKit()
 
 bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Accoppiamento",
+    static const TableLayout spec = table("Accoppiamento",
         {
             counter("ID"),
             longField("IDTipo"),
@@ -54,7 +54,7 @@ bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
 namespace {
 
 // AlboCompetizione and AlboFantasquadra have the same shape.
-TableSpec alboEntry(const char *name)
+TableLayout alboEntry(const char *name)
 {
     return table(name,
         {
@@ -74,19 +74,19 @@ TableSpec alboEntry(const char *name)
 
 bool CreaTabellaAlboCompetizione(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = alboEntry("AlboCompetizione");
+    static const TableLayout spec = alboEntry("AlboCompetizione");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaAlboFantasquadra(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = alboEntry("AlboFantasquadra");
+    static const TableLayout spec = alboEntry("AlboFantasquadra");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaAlboPosizione(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("AlboPosizione",
+    static const TableLayout spec = table("AlboPosizione",
         {
             longField("IDCompetizione").def("0"),
             longField("IDFantasquadra").def("0"),
@@ -108,8 +108,8 @@ bool CreaTabellaAlboPosizione(dao::Database &database, QString &errorText)
 bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
 {
     // The copy of a team of another league file: its name, president and e-mail, and its kit.
-    static const TableSpec spec = table("CacheFantasquadra",
-        QList<FieldSpec>{
+    static const TableLayout spec = table("CacheFantasquadra",
+        QList<FieldLayout>{
             longField("IDLega").def("0"),
             longField("IDSquadra").def("0"),
             text("Nome", 250),
@@ -126,7 +126,7 @@ bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
 
 bool CreaTabellaCacheNomelega(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("CacheNomelega",
+    static const TableLayout spec = table("CacheNomelega",
         {
             longField("IDLega").def("0"),
             text("Nome", 40),
@@ -141,7 +141,7 @@ bool CreaTabellaCacheNomelega(dao::Database &database, QString &errorText)
 
 bool CreaTabellaCampo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Campo",
+    static const TableLayout spec = table("Campo",
         {
             counter("ID"),
             integer("Tipo").def("0"),
@@ -158,7 +158,7 @@ bool CreaTabellaCampo(dao::Database &database, QString &errorText)
 
 bool CreaTabellaCampoValore(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("CampoValore",
+    static const TableLayout spec = table("CampoValore",
         {
             counter("ID"),
             longField("IDCampo").def("0"),
@@ -178,7 +178,7 @@ bool CreaTabellaCampoValore(dao::Database &database, QString &errorText)
 
 bool CreaTabellaDivComp(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("DivComp",
+    static const TableLayout spec = table("DivComp",
         {
             longField("IDDivisione").def("0"),
             longField("IDCompetizione").def("0"),
@@ -193,7 +193,7 @@ bool CreaTabellaDivComp(dao::Database &database, QString &errorText)
 
 bool CreaTabellaDivisione(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Divisione",
+    static const TableLayout spec = table("Divisione",
         {
             counter("ID"),
             text("Nome", 100),
@@ -208,7 +208,7 @@ bool CreaTabellaDivisione(dao::Database &database, QString &errorText)
 
 bool CreaTabellaDocCategoria(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("DocCategoria",
+    static const TableLayout spec = table("DocCategoria",
         {
             counter("ID"),
             text("Categoria", 50).zeroLength(),
@@ -223,7 +223,7 @@ bool CreaTabellaDocCategoria(dao::Database &database, QString &errorText)
 
 bool CreaTabellaDocumento(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Documento",
+    static const TableLayout spec = table("Documento",
         {
             counter("ID"),
             longField("IDCategoria").def("0"),
@@ -259,7 +259,7 @@ bool CreaTabellaEntryInBilancio(dao::Database &database, QString &errorText)
 {
     // IDTesserato holds a registration key as the date whose day number equals the key; its
     // users treat it as a number throughout.
-    static const TableSpec spec = table("EntryInBilancio",
+    static const TableLayout spec = table("EntryInBilancio",
         {
             longField("IDSquadra").def("0").req(),
             longField("Progressivo").def("0").req(),
@@ -280,8 +280,8 @@ bool CreaTabellaEntryInBilancio(dao::Database &database, QString &errorText)
 
 bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Fantasquadra",
-        QList<FieldSpec>{
+    static const TableLayout spec = table("Fantasquadra",
+        QList<FieldLayout>{
             counter("ID"),
             integer("NumeroSquadra").req(),
             boolean("CMTerminato"),
@@ -297,7 +297,7 @@ bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
             byteField("OperazioniDCA").def("0"),
             longField("CreditiBonus").def("0"),
             boolean("PresGioc").def("No"),
-        } + teamKit() + QList<FieldSpec>{
+        } + teamKit() + QList<FieldLayout>{
             text("PasswordPersonale", 50),
             longField("IDDivisione").def("0"),
         },
@@ -312,7 +312,7 @@ bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
 
 bool CreaTabellaFascia(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Fascia",
+    static const TableLayout spec = table("Fascia",
         {
             counter("ID"),
             dbl("Min").def("0"),
@@ -328,7 +328,7 @@ bool CreaTabellaFascia(dao::Database &database, QString &errorText)
 
 bool CreaTabellaFormazione(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Formazione",
+    static const TableLayout spec = table("Formazione",
         {
             longField("IDGioc").def("0").req(),
             longField("IDIncontro").def("0").req(),
@@ -353,7 +353,7 @@ bool CreaTabellaFormazione(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGiornata(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Giornata",
+    static const TableLayout spec = table("Giornata",
         {
             counter("ID"),
             text("Desc", 255),
@@ -367,7 +367,7 @@ bool CreaTabellaGiornata(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGirone(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Girone",
+    static const TableLayout spec = table("Girone",
         {
             counter("ID"),
             longField("IDCompetizione").def("0").req(),

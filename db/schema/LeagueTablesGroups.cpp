@@ -1,7 +1,7 @@
 // Tables of the league file: groups of groups and standing criteria, matches, entries,
 // qualification passes and placings.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -9,7 +9,7 @@ using namespace schema;
 
 bool CreaTabellaGironeUsaClassifica(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("GironeUsaClassifica",
+    static const TableLayout spec = table("GironeUsaClassifica",
         {
             longField("IDGirone").def("0").req(),
             longField("CodiceClassifica").def("0").req(),
@@ -27,7 +27,7 @@ bool CreaTabellaGironeUsaClassifica(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGruppo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Gruppo",
+    static const TableLayout spec = table("Gruppo",
         {
             counter("ID"),
             text("Nome", 60),
@@ -41,7 +41,7 @@ bool CreaTabellaGruppo(dao::Database &database, QString &errorText)
 
 bool CreaTabellaGruppoUsaClassifica(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("GruppoUsaClassifica",
+    static const TableLayout spec = table("GruppoUsaClassifica",
         {
             longField("IDGruppo").def("0").req(),
             longField("CodiceClassifica").def("0").req(),
@@ -59,7 +59,7 @@ bool CreaTabellaGruppoUsaClassifica(dao::Database &database, QString &errorText)
 
 bool CreaTabellaIncontro(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Incontro",
+    static const TableLayout spec = table("Incontro",
         {
             counter("ID"),
             longField("IDTipo").def("0").req(),
@@ -106,7 +106,7 @@ bool CreaTabellaIncontro(dao::Database &database, QString &errorText)
 
 bool CreaTabellaIscritta(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Iscritta",
+    static const TableLayout spec = table("Iscritta",
         {
             longField("IDSquadra").def("0").req(),
             longField("IDGirone").def("0").req(),
@@ -128,7 +128,7 @@ bool CreaTabellaIscritta(dao::Database &database, QString &errorText)
 
 bool CreaTabellaIscrittaPassaggio(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("IscrittaPassaggio",
+    static const TableLayout spec = table("IscrittaPassaggio",
         {
             byteField("GironeGruppo").def("0"),
             longField("IDSquadra").def("0"),
@@ -146,7 +146,7 @@ bool CreaTabellaIscrittaPassaggio(dao::Database &database, QString &errorText)
 
 bool CreaTabellaPassaGirone(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("PassaGirone",
+    static const TableLayout spec = table("PassaGirone",
         {
             longField("IDGirPart").def("0").req(),
             longField("IDGirDest").def("0").req(),
@@ -169,7 +169,7 @@ bool CreaTabellaPassaGirone(dao::Database &database, QString &errorText)
 
 bool CreaTabellaPassaGruppo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("PassaGruppo",
+    static const TableLayout spec = table("PassaGruppo",
         {
             longField("IDGruppoPart").def("0").req(),
             longField("IDGirDest").def("0").req(),
@@ -195,7 +195,7 @@ bool CreaTabellaPassaGruppo(dao::Database &database, QString &errorText)
 
 bool CreaTabellaPiazzamento(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Piazzamento",
+    static const TableLayout spec = table("Piazzamento",
         {
             longField("IDGirone").def("0"),
             integer("Classificata").def("0"),

@@ -1,7 +1,7 @@
 // Tables of the league file: the league settings row, formations, the sending tables, the
 // league options and the web-site settings.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -11,7 +11,7 @@ namespace {
 
 // InvioFormazioni and InvioRisultati have the same shape. IDFrom has no index named after its
 // relation: the two relations are declared one-to-one and not enforced.
-TableSpec sendingTable(const char *name)
+TableLayout sendingTable(const char *name)
 {
     return table(name,
         {
@@ -30,19 +30,19 @@ TableSpec sendingTable(const char *name)
 
 bool CreaTabellaInvioFormazioni(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = sendingTable("InvioFormazioni");
+    static const TableLayout spec = sendingTable("InvioFormazioni");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaInvioRisultati(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = sendingTable("InvioRisultati");
+    static const TableLayout spec = sendingTable("InvioRisultati");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaLega(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Lega",
+    static const TableLayout spec = table("Lega",
         {
             text("Nome", 40).req(),
             byteField("Stagione").def("0").req(),
@@ -98,7 +98,7 @@ bool CreaTabellaLega(dao::Database &database, QString &errorText)
 
 bool CreaTabellaModulo(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Modulo",
+    static const TableLayout spec = table("Modulo",
         {
             counter("ID"),
             byteField("NumDife").def("0").req(),
@@ -114,7 +114,7 @@ bool CreaTabellaModulo(dao::Database &database, QString &errorText)
 
 bool CreaTabellaModuloAmmesso(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("ModuloAmmesso",
+    static const TableLayout spec = table("ModuloAmmesso",
         {
             longField("IDCompetizione").def("0").req(),
             longField("IDModulo").def("0").req(),
@@ -133,7 +133,7 @@ bool CreaTabellaModuloAmmesso(dao::Database &database, QString &errorText)
 
 bool CreaTabellaOpzione(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Opzione",
+    static const TableLayout spec = table("Opzione",
         {
             text("Nome", 50),
             text("Valore", 250).zeroLength(),
@@ -147,7 +147,7 @@ bool CreaTabellaOpzione(dao::Database &database, QString &errorText)
 
 bool CreaTabellaSito(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Sito",
+    static const TableLayout spec = table("Sito",
         {
             text("Skin", 50),
             text("Cartella", 254).zeroLength(),
@@ -165,7 +165,7 @@ bool CreaTabellaSito(dao::Database &database, QString &errorText)
 
 bool CreaTabellaSitoQuery(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("SitoQuery",
+    static const TableLayout spec = table("SitoQuery",
         {
             integer("ID").def("0"),
             text("Nome", 255).zeroLength(),
@@ -178,7 +178,7 @@ bool CreaTabellaSitoQuery(dao::Database &database, QString &errorText)
 
 bool CreaTabellaSitoVariabili(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("SitoVariabili",
+    static const TableLayout spec = table("SitoVariabili",
         {
             text("Nome", 50),
             text("Valore", 254).zeroLength(),

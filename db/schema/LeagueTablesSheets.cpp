@@ -1,6 +1,6 @@
 // Tables of the league file: match sheets, registrations, standing criteria and match kinds.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 namespace qvr {
 
@@ -8,7 +8,7 @@ using namespace schema;
 
 bool CreaTabellaTabellino(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Tabellino",
+    static const TableLayout spec = table("Tabellino",
         {
             longField("IDIncontro").def("0").req(),
             longField("IDSquadra").def("0").req(),
@@ -69,7 +69,7 @@ bool CreaTabellaTabellino(dao::Database &database, QString &errorText)
 
 bool CreaTabellaTesserato(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("Tesserato",
+    static const TableLayout spec = table("Tesserato",
         {
             counter("ID"),
             longField("IDGiocatore").def("0").req(),
@@ -91,7 +91,7 @@ bool CreaTabellaTesserato(dao::Database &database, QString &errorText)
 
 bool CreaTabellaTipoClassifica(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("TipoClassifica",
+    static const TableLayout spec = table("TipoClassifica",
         {
             longField("Codice").def("0").req(),
             text("Descrizione", 60),
@@ -105,7 +105,7 @@ bool CreaTabellaTipoClassifica(dao::Database &database, QString &errorText)
 
 bool CreaTabellaTipoIncontro(dao::Database &database, QString &errorText)
 {
-    static const TableSpec spec = table("TipoIncontro",
+    static const TableLayout spec = table("TipoIncontro",
         {
             longField("ID").def("0"),
             text("Desc", 255).zeroLength(),

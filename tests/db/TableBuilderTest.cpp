@@ -2,7 +2,7 @@
 // engine's description of a failure, and leaves the caller's error text alone on success.
 // The relation and query builders stop at their first failure the same way.
 #include "db/schema/LeagueSchema.h"
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 #include "platform/dao/Dao.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -28,7 +28,7 @@ protected:
 TEST_F(TableBuilderTest, ABuilderOnATableThatExistsFailsAndLeavesThatTableAsItWas)
 {
     QString errorText;
-    const schema::TableSpec other = schema::table("Giornata", {schema::integer("Numero")}, {});
+    const schema::TableLayout other = schema::table("Giornata", {schema::integer("Numero")}, {});
     ASSERT_TRUE(schema::CreaTabella(db, other, errorText));
     test::addRow(db, QStringLiteral("Giornata"), {{"Numero", 4}});
 
@@ -48,7 +48,7 @@ TEST_F(TableBuilderTest, ADefinitionTheEngineRefusesLeavesNoPartOfItsTable)
     const struct
     {
         const char *fault;
-        TableSpec spec;
+        TableLayout spec;
     } cases[] = {
         {"a field defined twice", table("Rotta", {longField("A"), longField("A")}, {})},
         {"an index over a missing field", table("Rotta", {longField("A")}, {index("B", {"B"}), primaryKey({"A"})})},

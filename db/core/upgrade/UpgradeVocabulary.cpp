@@ -136,7 +136,7 @@ void rinominaCampo(dao::Database &db, const QString &tabella, const QString &vec
         campi[vecchio].SetName(nuovo);
 }
 
-void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::IndexSpec &indice)
+void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::IndexLayout &indice)
 {
     if (!esisteTabella(db, tabella) || db.TableDefs()[tabella].Indexes().Contains(indice.name))
         return;
@@ -161,7 +161,7 @@ void eliminaIndice(dao::Database &db, const QString &tabella, const QString &ind
         db.TableDefs()[tabella].Indexes().Delete(indice);
 }
 
-void creaTabella(dao::Database &db, const schema::TableSpec &tabella)
+void creaTabella(dao::Database &db, const schema::TableLayout &tabella)
 {
     if (esisteTabella(db, tabella.name))
         return;

@@ -6,7 +6,7 @@
 // statement does nothing, as the steps are meant to run again on any file: the presence
 // tests are made before each statement. Every other failure raises DaoError, so that the
 // step that runs it is undone as a whole (UpgradeAtLoad).
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 #include "platform/dao/Dao.h"
 
 #include <QList>
@@ -60,10 +60,10 @@ void eliminaCampo(dao::Database &db, const QString &tabella, const QString &camp
 void rinominaCampo(dao::Database &db, const QString &tabella, const QString &vecchio, const QString &nuovo);
 
 // Appends the index unless the table lacks or already has one of that name.
-void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::IndexSpec &indice);
+void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::IndexLayout &indice);
 void eliminaIndice(dao::Database &db, const QString &tabella, const QString &indice);
 // Creates the table unless one of that name exists; nothing of it is kept when it fails.
-void creaTabella(dao::Database &db, const schema::TableSpec &tabella);
+void creaTabella(dao::Database &db, const schema::TableLayout &tabella);
 void eliminaTabella(dao::Database &db, const QString &tabella);
 
 // Stores the query unless one of that name exists (the old text then stays).

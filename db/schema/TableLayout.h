@@ -20,7 +20,7 @@ namespace qvr::schema {
 
 // One field. The size is what is passed to the engine at creation: the maximum length of a
 // Text field, the byte width of the fixed types, 0 for Memo and Long Binary.
-struct FieldSpec
+struct FieldLayout
 {
     QString name;
     int type = 0;               // the engine's type code (dao::dbLong, dao::dbText, ...)
@@ -34,25 +34,25 @@ struct FieldSpec
     bool isText() const;
 
     // Modifiers, so that a table reads as a list: text("Nome", 60).required().
-    FieldSpec &&def(const char *expression) &&;
-    FieldSpec &&req() &&;
-    FieldSpec &&zeroLength() &&;     // AllowZeroLength True
-    FieldSpec &&at(int position) &&; // an ordinal position that is not the next one
+    FieldLayout &&def(const char *expression) &&;
+    FieldLayout &&req() &&;
+    FieldLayout &&zeroLength() &&;     // AllowZeroLength True
+    FieldLayout &&at(int position) &&; // an ordinal position that is not the next one
 };
 
-FieldSpec boolean(const char *name);
-FieldSpec byteField(const char *name);
-FieldSpec integer(const char *name);
-FieldSpec longField(const char *name);
-FieldSpec counter(const char *name);   // Long auto-increment
-FieldSpec dbl(const char *name);
-FieldSpec dateTime(const char *name);
-FieldSpec text(const char *name, int maxLength);
-FieldSpec memo(const char *name);
-FieldSpec longBinary(const char *name);
+FieldLayout boolean(const char *name);
+FieldLayout byteField(const char *name);
+FieldLayout integer(const char *name);
+FieldLayout longField(const char *name);
+FieldLayout counter(const char *name);   // Long auto-increment
+FieldLayout dbl(const char *name);
+FieldLayout dateTime(const char *name);
+FieldLayout text(const char *name, int maxLength);
+FieldLayout memo(const char *name);
+FieldLayout longBinary(const char *name);
 
 // One index; Required always equals Primary, Clustered and IgnoreNulls are always off.
-struct IndexSpec
+struct IndexLayout
 {
     QString name;
     QStringList fields;         // in key order, all ascending
@@ -60,22 +60,22 @@ struct IndexSpec
     bool unique = false;
 };
 
-IndexSpec index(const char *name, std::initializer_list<const char *> fields);
-IndexSpec uniqueIndex(const char *name, std::initializer_list<const char *> fields);
-IndexSpec primaryKey(std::initializer_list<const char *> fields); // named "PrimaryKey"
+IndexLayout index(const char *name, std::initializer_list<const char *> fields);
+IndexLayout uniqueIndex(const char *name, std::initializer_list<const char *> fields);
+IndexLayout primaryKey(std::initializer_list<const char *> fields); // named "PrimaryKey"
 
-struct TableSpec
+struct TableLayout
 {
     QString name;
-    QList<FieldSpec> fields;    // in the order of creation
-    QList<IndexSpec> indexes;   // in the order of creation (alphabetical by name)
+    QList<FieldLayout> fields;    // in the order of creation
+    QList<IndexLayout> indexes;   // in the order of creation (alphabetical by name)
 };
 
 // Fills in the ordinal positions left at -1 (each the one before plus 1, the first 1).
-TableSpec table(const char *name, QList<FieldSpec> fields, QList<IndexSpec> indexes);
+TableLayout table(const char *name, QList<FieldLayout> fields, QList<IndexLayout> indexes);
 
 // A relation between the key of `table` and one field of `foreignTable`.
-struct RelationSpec
+struct RelationLayout
 {
     QString name;
     QString table;
@@ -85,7 +85,7 @@ struct RelationSpec
     int attributes = 0;
 };
 
-struct QuerySpec
+struct QueryLayout
 {
     QString name;
     QString sql;                // the Jet SQL text, stored character for character
@@ -94,13 +94,13 @@ struct QuerySpec
 // Adds the described table to the database, by the table builder protocol. True when the
 // table was appended; otherwise False with the engine's description of the error in
 // `errorText`, which is left untouched on success.
-bool CreaTabella(dao::Database &database, const TableSpec &spec, QString &errorText);
+bool CreaTabella(dao::Database &database, const TableLayout &spec, QString &errorText);
 
 // Adds the relations in order; stops at the first failure (False, with the engine's
 // description in `errorText`), leaving the relations appended before it in the file.
-bool CreaRelazioni(dao::Database &database, const QList<RelationSpec> &relations, QString &errorText);
+bool CreaRelazioni(dao::Database &database, const QList<RelationLayout> &relations, QString &errorText);
 
 // Stores the queries in order, each under its name; stops at the first failure in the same way.
-bool CreaQuery(dao::Database &database, const QList<QuerySpec> &queries, QString &errorText);
+bool CreaQuery(dao::Database &database, const QList<QueryLayout> &queries, QString &errorText);
 
 } // namespace qvr::schema

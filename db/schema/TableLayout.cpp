@@ -1,4 +1,4 @@
-#include "db/schema/TableSpec.h"
+#include "db/schema/TableLayout.h"
 
 #include "platform/dao/Dao.h"
 
@@ -6,9 +6,9 @@ namespace qvr::schema {
 
 namespace {
 
-FieldSpec field(const char *name, int type, int size, int attributes)
+FieldLayout field(const char *name, int type, int size, int attributes)
 {
-    FieldSpec f;
+    FieldLayout f;
     f.name = QString::fromLatin1(name);
     f.type = type;
     f.size = size;
@@ -26,68 +26,68 @@ QStringList names(std::initializer_list<const char *> fields)
 
 } // namespace
 
-bool FieldSpec::isText() const
+bool FieldLayout::isText() const
 {
     return type == dao::dbText || type == dao::dbMemo;
 }
 
-FieldSpec &&FieldSpec::def(const char *expression) &&
+FieldLayout &&FieldLayout::def(const char *expression) &&
 {
     defaultValue = QString::fromLatin1(expression);
     return std::move(*this);
 }
 
-FieldSpec &&FieldSpec::req() &&
+FieldLayout &&FieldLayout::req() &&
 {
     required = true;
     return std::move(*this);
 }
 
-FieldSpec &&FieldSpec::zeroLength() &&
+FieldLayout &&FieldLayout::zeroLength() &&
 {
     allowZeroLength = true;
     return std::move(*this);
 }
 
-FieldSpec &&FieldSpec::at(int position) &&
+FieldLayout &&FieldLayout::at(int position) &&
 {
     ordinalPosition = position;
     return std::move(*this);
 }
 
-FieldSpec boolean(const char *name) { return field(name, dao::dbBoolean, 1, dao::dbFixedField); }
-FieldSpec byteField(const char *name) { return field(name, dao::dbByte, 1, dao::dbFixedField); }
-FieldSpec integer(const char *name) { return field(name, dao::dbInteger, 2, dao::dbFixedField); }
-FieldSpec longField(const char *name) { return field(name, dao::dbLong, 4, dao::dbFixedField); }
-FieldSpec counter(const char *name)
+FieldLayout boolean(const char *name) { return field(name, dao::dbBoolean, 1, dao::dbFixedField); }
+FieldLayout byteField(const char *name) { return field(name, dao::dbByte, 1, dao::dbFixedField); }
+FieldLayout integer(const char *name) { return field(name, dao::dbInteger, 2, dao::dbFixedField); }
+FieldLayout longField(const char *name) { return field(name, dao::dbLong, 4, dao::dbFixedField); }
+FieldLayout counter(const char *name)
 {
     return field(name, dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField);
 }
-FieldSpec dbl(const char *name) { return field(name, dao::dbDouble, 8, dao::dbFixedField); }
-FieldSpec dateTime(const char *name) { return field(name, dao::dbDate, 8, dao::dbFixedField); }
-FieldSpec text(const char *name, int maxLength) { return field(name, dao::dbText, maxLength, dao::dbVariableField); }
-FieldSpec memo(const char *name) { return field(name, dao::dbMemo, 0, dao::dbVariableField); }
-FieldSpec longBinary(const char *name) { return field(name, dao::dbLongBinary, 0, dao::dbVariableField); }
+FieldLayout dbl(const char *name) { return field(name, dao::dbDouble, 8, dao::dbFixedField); }
+FieldLayout dateTime(const char *name) { return field(name, dao::dbDate, 8, dao::dbFixedField); }
+FieldLayout text(const char *name, int maxLength) { return field(name, dao::dbText, maxLength, dao::dbVariableField); }
+FieldLayout memo(const char *name) { return field(name, dao::dbMemo, 0, dao::dbVariableField); }
+FieldLayout longBinary(const char *name) { return field(name, dao::dbLongBinary, 0, dao::dbVariableField); }
 
-IndexSpec index(const char *name, std::initializer_list<const char *> fields)
+IndexLayout index(const char *name, std::initializer_list<const char *> fields)
 {
     return {QString::fromLatin1(name), names(fields), false, false};
 }
 
-IndexSpec uniqueIndex(const char *name, std::initializer_list<const char *> fields)
+IndexLayout uniqueIndex(const char *name, std::initializer_list<const char *> fields)
 {
     return {QString::fromLatin1(name), names(fields), false, true};
 }
 
-IndexSpec primaryKey(std::initializer_list<const char *> fields)
+IndexLayout primaryKey(std::initializer_list<const char *> fields)
 {
     return {QStringLiteral("PrimaryKey"), names(fields), true, true};
 }
 
-TableSpec table(const char *name, QList<FieldSpec> fields, QList<IndexSpec> indexes)
+TableLayout table(const char *name, QList<FieldLayout> fields, QList<IndexLayout> indexes)
 {
     int next = 1;
-    for (FieldSpec &f : fields) {
+    for (FieldLayout &f : fields) {
         if (f.ordinalPosition < 0)
             f.ordinalPosition = next;
         next = f.ordinalPosition + 1;
@@ -95,7 +95,7 @@ TableSpec table(const char *name, QList<FieldSpec> fields, QList<IndexSpec> inde
     return {QString::fromLatin1(name), std::move(fields), std::move(indexes)};
 }
 
-bool CreaTabella(dao::Database &database, const TableSpec &spec, QString &errorText)
+bool CreaTabella(dao::Database &database, const TableLayout &spec, QString &errorText)
 {
     try {
         dao::TableDef tableDef = database.CreateTableDef(spec.name);
@@ -105,7 +105,7 @@ bool CreaTabella(dao::Database &database, const TableSpec &spec, QString &errorT
         tableDef.SetValidationRule(QString());
         tableDef.SetValidationText(QString());
 
-        for (const FieldSpec &f : spec.fields) {
+        for (const FieldLayout &f : spec.fields) {
             dao::Field field = tableDef.CreateField(f.name, f.type, f.size);
             field.SetAttributes(f.attributes);
             field.SetDefaultValue(f.defaultValue);
@@ -118,7 +118,7 @@ bool CreaTabella(dao::Database &database, const TableSpec &spec, QString &errorT
             tableDef.Fields().Append(field);
         }
 
-        for (const IndexSpec &i : spec.indexes) {
+        for (const IndexLayout &i : spec.indexes) {
             dao::Index index = tableDef.CreateIndex(i.name);
             index.SetClustered(false);
             index.SetPrimary(i.primary);
@@ -142,10 +142,10 @@ bool CreaTabella(dao::Database &database, const TableSpec &spec, QString &errorT
     }
 }
 
-bool CreaRelazioni(dao::Database &database, const QList<RelationSpec> &relations, QString &errorText)
+bool CreaRelazioni(dao::Database &database, const QList<RelationLayout> &relations, QString &errorText)
 {
     try {
-        for (const RelationSpec &r : relations) {
+        for (const RelationLayout &r : relations) {
             dao::Relation relation = database.CreateRelation(r.name, r.table, r.foreignTable, r.attributes);
             dao::Field field = relation.CreateField(r.field);
             field.SetForeignName(r.foreignField);
@@ -159,11 +159,11 @@ bool CreaRelazioni(dao::Database &database, const QList<RelationSpec> &relations
     }
 }
 
-bool CreaQuery(dao::Database &database, const QList<QuerySpec> &queries, QString &errorText)
+bool CreaQuery(dao::Database &database, const QList<QueryLayout> &queries, QString &errorText)
 {
     try {
         // Created with its name, a query is stored at once; nothing else is set on it.
-        for (const QuerySpec &q : queries)
+        for (const QueryLayout &q : queries)
             database.CreateQueryDef(q.name, q.sql);
         return true;
     } catch (const dao::DaoError &e) {
