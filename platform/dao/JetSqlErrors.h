@@ -1,13 +1,14 @@
 #pragma once
 // Jet's error numbers and descriptions for texts the translation cannot turn into SQLite.
 // Callers test the numbers, and the shared error report shows the descriptions.
+#include "platform/dao/DaoError.h"
 #include "platform/dao/JetSqlAst.h"
 
 namespace qvr::dao::jetsql {
 
 namespace jeterr {
-inline constexpr int kSyntaxInExpression = 3075;
-inline constexpr int kTableNotFound = 3078;
+inline constexpr int kSyntaxInExpression = jet::kSyntaxError;
+inline constexpr int kTableNotFound = jet::kInputTableNotFound;
 inline constexpr int kAmbiguousField = 3079;
 inline constexpr int kUndefinedFunction = 3085;
 inline constexpr int kCircularReference = 3103;
@@ -23,7 +24,7 @@ inline constexpr int kReservedWord = 3141;
 inline constexpr int kCharactersAfterEnd = 3142;
 inline constexpr int kSyntaxInUpdate = 3144;
 inline constexpr int kNotUpdatable = 3073;
-inline constexpr int kNotSupported = 3251;
+inline constexpr int kNotSupported = jet::kNotSupported;
 inline constexpr int kUnionColumns = 3307;
 inline constexpr int kValuesCount = 3346;
 } // namespace jeterr
@@ -54,9 +55,7 @@ inline JetSqlError wrongArgumentCount(const QString &function)
 
 inline JetSqlError tableNotFound(const QString &name)
 {
-    return {jeterr::kTableNotFound,
-            QStringLiteral("The database engine cannot find the input table or query '%1'. "
-                           "Make sure it exists and that its name is spelled correctly.").arg(name)};
+    return {jeterr::kTableNotFound, jetDescription(jet::kInputTableNotFound, name)};
 }
 
 inline JetSqlError ambiguousField(const QString &name)
