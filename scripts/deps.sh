@@ -7,7 +7,7 @@ packages=(
   # build
   g++ cmake ninja-build ccache pkg-config make
   # Qt 6
-  qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl1-mesa-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl1-mesa-dev
   # storage, compression, network, export
   libsqlite3-dev zlib1g-dev libzip-dev p7zip-full libcurl4-openssl-dev libxlsxwriter-dev
   # per-user protection of stored passwords
