@@ -3,7 +3,7 @@
 // league file on the league record layer's handle, lets the routine work on it and closes it.
 // A failure closes the table (dropping an unsaved edit or new row) and goes to
 // GestisciErroreDB, which undoes the innermost transaction level; the routine then returns
-// normally, as its callers expect.
+// normally, as its callers expect. True when nothing failed.
 #include "db/core/LeagueDb.h"
 #include "platform/dao/Dao.h"
 
@@ -12,16 +12,18 @@
 namespace qvr {
 
 template <class Corpo>
-void suTabellaRecord(LeagueDb &db, const QString &tabella, const QString &procedura, Corpo &&corpo)
+bool suTabellaRecord(LeagueDb &db, const QString &tabella, const QString &procedura, Corpo &&corpo)
 {
     dao::Recordset rs;
     try {
         rs = db.leagueRecordHandle().OpenRecordset(tabella, dao::dbOpenTable);
         corpo(rs);
         rs.Close();
+        return true;
     } catch (const dao::DaoError &e) {
         dao::onErrorResumeNext([&] { rs.Close(); });
         db.GestisciErroreDB(e, procedura);
+        return false;
     }
 }
 
