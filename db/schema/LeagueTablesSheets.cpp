@@ -6,6 +6,8 @@ namespace qvr {
 
 using namespace schema;
 
+// The continuation of each main list is a memo: a list longer than its first column keeps
+// every entry.
 bool CreaTabellaTabellino(dao::Database &database, QString &errorText)
 {
     static const TableLayout spec = table("Tabellino",
@@ -14,15 +16,15 @@ bool CreaTabellaTabellino(dao::Database &database, QString &errorText)
             longField("IDSquadra").def("0").req(),
             longField("IDLega").def("0").req(),
             text("Lista", 254).zeroLength(),
-            text("Lista2", 254).zeroLength(),
+            memo("Lista2").zeroLength(),
             text("Ruolo", 254).zeroLength(),
-            text("Ruolo2", 254).zeroLength(),
+            memo("Ruolo2").zeroLength(),
             text("Voto", 254).zeroLength(),
-            text("Voto2", 254).zeroLength(),
+            memo("Voto2").zeroLength(),
             text("Modif", 254).zeroLength(),
-            text("Modif2", 254).zeroLength(),
+            memo("Modif2").zeroLength(),
             text("Tot", 254).zeroLength(),
-            text("Tot2", 254).zeroLength(),
+            memo("Tot2").zeroLength(),
             boolean("Supplementari").def("No"),
             text("ListaSupplementari", 254).zeroLength(),
             text("VotoSupplementari", 254).zeroLength(),

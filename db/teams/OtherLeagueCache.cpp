@@ -6,16 +6,14 @@
 #include "db/core/LeagueList.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
 #include "db/teams/LeagueFileIdentity.h"
+#include "db/teams/RecordValues.h"
 
 namespace qvr {
 
 namespace {
 
-dao::Variant testoONull(const QString &testo)
-{
-    return testo.trimmed().isEmpty() ? dao::Variant() : dao::Variant(testo);
-}
 
 // A table of the open league file through the record layer, on its index PrimaryKey.
 dao::Recordset tabellaPerChiave(LeagueDb &db, const QString &tabella)
@@ -100,6 +98,79 @@ void EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
     chiudi(rs);
 }
 
+namespace {
+
+void scriviCacheFantasquadra(dao::Recordset &rs, const cCacheFantasquadra &record)
+{
+    rs["IDLega"].SetValue(record.IDLega);
+    rs["IDSquadra"].SetValue(record.IDSquadra);
+    rs["Nome"].SetValue(testoONull(record.Nome));
+    rs["Presidente"].SetValue(testoONull(record.Presidente));
+    rs["EMail"].SetValue(testoONull(record.Email));
+    rs["TipoMaglia"].SetValue(record.TipoMaglia);
+    rs["TipoPantaloncino"].SetValue(record.TipoPantaloncino);
+    rs["TipoCalzettone"].SetValue(record.TipoCalzettone);
+    rs["ColoreMaglia1"].SetValue(record.ColoreMaglia1);
+    rs["ColoreMaglia2"].SetValue(record.ColoreMaglia2);
+    rs["ColoreMaglia3"].SetValue(record.ColoreMaglia3);
+    rs["ColorePantaloncino1"].SetValue(record.ColorePantaloncino1);
+    rs["ColorePantaloncino2"].SetValue(record.ColorePantaloncino2);
+    rs["ColoreCalzettone1"].SetValue(record.ColoreCalzettone1);
+    rs["ColoreCalzettone2"].SetValue(record.ColoreCalzettone2);
+}
+
+} // namespace
+
+void AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
+{
+    dao::Recordset rs;
+    try {
+        rs = db.leagueRecordHandle().OpenRecordset(QStringLiteral("CacheFantasquadra"), dao::dbOpenTable);
+        rs.AddNew();
+        scriviCacheFantasquadra(rs, record);
+        rs.Update();
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("AggiungiCacheFantasquadra"));
+    }
+    chiudi(rs);
+}
+
+void LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
+{
+    dao::Recordset rs;
+    try {
+        rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
+        rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
+        if (!rs.NoMatch()) {
+            // Kit columns have no Null test: a Null there is a damaged row, reported.
+            const auto intero = [&](const char *colonna) {
+                const dao::Variant v = rs[colonna].Value();
+                if (v.isNull())
+                    throw dao::jetError(dao::jet::kConversionError);
+                return v.toInt();
+            };
+            record.IDLega = intero("IDLega");
+            record.IDSquadra = intero("IDSquadra");
+            record.Nome = rs["Nome"].Value().toString();
+            record.Presidente = rs["Presidente"].Value().toString();
+            record.TipoMaglia = intero("TipoMaglia");
+            record.TipoPantaloncino = intero("TipoPantaloncino");
+            record.TipoCalzettone = intero("TipoCalzettone");
+            record.ColoreMaglia1 = intero("ColoreMaglia1");
+            record.ColoreMaglia2 = intero("ColoreMaglia2");
+            record.ColoreMaglia3 = intero("ColoreMaglia3");
+            record.ColorePantaloncino1 = intero("ColorePantaloncino1");
+            record.ColorePantaloncino2 = intero("ColorePantaloncino2");
+            record.ColoreCalzettone1 = intero("ColoreCalzettone1");
+            record.ColoreCalzettone2 = intero("ColoreCalzettone2");
+            record.Email = rs["EMail"].Value().toString();
+        }
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("LeggiCacheFantasquadra"));
+    }
+    chiudi(rs);
+}
+
 void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
 {
     dao::Recordset rs;
@@ -108,21 +179,7 @@ void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
         rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
         if (!rs.NoMatch()) {
             rs.Edit();
-            rs["IDLega"].SetValue(record.IDLega);
-            rs["IDSquadra"].SetValue(record.IDSquadra);
-            rs["Nome"].SetValue(testoONull(record.Nome));
-            rs["Presidente"].SetValue(testoONull(record.Presidente));
-            rs["EMail"].SetValue(testoONull(record.Email));
-            rs["TipoMaglia"].SetValue(record.TipoMaglia);
-            rs["TipoPantaloncino"].SetValue(record.TipoPantaloncino);
-            rs["TipoCalzettone"].SetValue(record.TipoCalzettone);
-            rs["ColoreMaglia1"].SetValue(record.ColoreMaglia1);
-            rs["ColoreMaglia2"].SetValue(record.ColoreMaglia2);
-            rs["ColoreMaglia3"].SetValue(record.ColoreMaglia3);
-            rs["ColorePantaloncino1"].SetValue(record.ColorePantaloncino1);
-            rs["ColorePantaloncino2"].SetValue(record.ColorePantaloncino2);
-            rs["ColoreCalzettone1"].SetValue(record.ColoreCalzettone1);
-            rs["ColoreCalzettone2"].SetValue(record.ColoreCalzettone2);
+            scriviCacheFantasquadra(rs, record);
             rs.Update();
         }
     } catch (const dao::DaoError &e) {
@@ -148,18 +205,24 @@ void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
 QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record)
 {
     const CartellaDati &cartella = db.cartellaDati();
+    // A file of the league sought: version 6 or later and the same IDLega. A file that
+    // cannot be read as a league file is no match.
+    const auto portaLaLega = [&](const QString &nome) {
+        bool corrisponde = false;
+        dao::onErrorResumeNext([&] {
+            corrisponde = LeggiVersioneLegaFile(cartella, nome) >= 6 && LeggiIDLegaFile(cartella, nome) == record.IDLega;
+        });
+        return corrisponde;
+    };
+    // The cached name is trusted only once its file proves to hold the league: a file
+    // replaced by another league's would send references to the wrong teams.
     const QString cached = NomeFileNudo(record.Filename);
-    if (!cached.isEmpty() && EsisteFileInData(cartella.percorso(), cached))
+    if (!cached.isEmpty() && EsisteFileInData(cartella.percorso(), cached) && portaLaLega(cached))
         return cached;
 
     const QString data = cartella.file(nomi::CartellaLeghe);
     for (const QString &nome : listFiles(data, QStringLiteral("*.qvr"))) {
-        bool corrisponde = false;
-        // A file that cannot be read as a league file is passed over.
-        dao::onErrorResumeNext([&] {
-            corrisponde = LeggiVersioneLegaFile(cartella, nome) >= 6 && LeggiIDLegaFile(cartella, nome) == record.IDLega;
-        });
-        if (!corrisponde)
+        if (!portaLaLega(nome))
             continue;
         record.Filename = nome;
         dao::onErrorResumeNext([&] { record.Nome = LeggiNomeLegaFile(cartella, nome); });
@@ -187,33 +250,11 @@ bool CaricaFantasquadraDaDatabase(LeagueDb &db, dao::Database &altraLega, cFanta
         rs.SetIndex(QStringLiteral("PrimaryKey"));
         rs.Seek(QStringLiteral("="), squadra.ID);
         if (!rs.NoMatch()) {
+            // Read into a copy: a row that fails half-way leaves the caller's record alone.
+            cFantasquadra letta = squadra;
+            LeggiFantasquadraDaRiga(rs, letta, true);
+            squadra = letta;
             trovata = true;
-            squadra.ID = rs["ID"].Value().toInt();
-            squadra.NumeroSquadra = qint16(rs["NumeroSquadra"].Value().toInt());
-            squadra.Nome = rs["Nome"].Value().toString();
-            squadra.Presidente = rs["Presidente"].Value().toString();
-            squadra.Telef1 = rs["Telef1"].Value().toString();
-            squadra.Telef2 = rs["Telef2"].Value().toString();
-            squadra.Telef3 = rs["Telef3"].Value().toString();
-            squadra.Email = rs["EMail"].Value().toString();
-            squadra.Codice = rs["Codice"].Value().toString();
-            squadra.Password = rs["Password"].Value().toString();
-            squadra.OperazioniP = quint8(rs["OperazioniP"].Value().toInt());
-            squadra.OperazioniDCA = quint8(rs["OperazioniDCA"].Value().toInt());
-            squadra.CreditiBonus = rs["CreditiBonus"].Value().toInt();
-            squadra.PresGioc = rs["PresGioc"].Value().toBool();
-            squadra.CMTerminato = rs["CMTerminato"].Value().toBool();
-            squadra.TipoMaglia = rs["TipoMaglia"].Value().toInt();
-            squadra.TipoPantaloncino = rs["TipoPantaloncino"].Value().toInt();
-            squadra.TipoCalzettone = rs["TipoCalzettone"].Value().toInt();
-            squadra.ColoreMaglia1 = rs["ColoreMaglia1"].Value().toInt();
-            squadra.ColoreMaglia2 = rs["ColoreMaglia2"].Value().toInt();
-            squadra.ColoreMaglia3 = rs["ColoreMaglia3"].Value().toInt();
-            squadra.ColorePantaloncino1 = rs["ColorePantaloncino1"].Value().toInt();
-            squadra.ColorePantaloncino2 = rs["ColorePantaloncino2"].Value().toInt();
-            squadra.ColoreCalzettone1 = rs["ColoreCalzettone1"].Value().toInt();
-            squadra.ColoreCalzettone2 = rs["ColoreCalzettone2"].Value().toInt();
-            squadra.IDDIvisione = rs["IDDivisione"].Value().toInt();
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("CaricaFantasquadraDaDatabase"));

@@ -26,16 +26,18 @@ void AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
 void EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
 
 // CacheFantasquadra by IDLega and IDSquadra; a blank Nome, Presidente or Email is stored
-// as Null.
+// as Null and read back as "".
+void AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+void LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record);
 void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
 void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
 
 // The bare name of the file in DATA of the league `record.IDLega`, or "" when there is none.
-// The cached file name is trusted while a file of that name is in DATA (only its name part
-// counts, so a cached path never leads outside DATA); otherwise the league files of version
-// 6 or later are searched for the identifier, the first match in listing order wins, and the
-// record's Filename and Nome and the cache row take the file found. A file that cannot be
-// read is passed over. The current folder is not moved.
+// The cached file name is used when that file is in DATA (only its name part counts, so a
+// cached path never leads outside DATA) and carries the league's IDLega; otherwise the league
+// files of version 6 or later are searched for the identifier, the first match in listing
+// order wins, and the record's Filename and Nome and the cache row take the file found. A
+// file that cannot be read is passed over. The current folder is not moved.
 QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record);
 
 // Fills the team record from the row of `altraLega`'s Fantasquadra with the record's ID;

@@ -1,0 +1,38 @@
+#pragma once
+// Passes between groups of different league files: each is kept in both files, the partner
+// league holding a mirror seen from its own side. When the scheme of competitions is
+// confirmed, the mirrors that other league files hold towards the open league are removed
+// and written again from the open league's passes, file by file, each file in one
+// transaction of its own.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qvr {
+
+class LeagueDb;
+struct cPassaGirone;
+struct cPassaGruppo;
+
+// The mirrors, seen from the partner league: a pass from league X goes into X's file with
+// IDLegaPart 0 and IDLegaDest the open league; one into league Y goes into Y's file with
+// IDLegaPart the open league and IDLegaDest 0. PuntiBonusMalus is 0.
+cPassaGirone SpecchioPassaGirone(const cPassaGirone &passaggio, qint32 idLegaAperta, qint32 idLegaPartner);
+cPassaGruppo SpecchioPassaGruppo(const cPassaGruppo &passaggio, qint32 idLegaAperta, qint32 idLegaPartner);
+
+// Deletes, in one transaction, every pass of the league file (a bare name of DATA) that
+// leads to or comes from league `idLega`. Errors reach the caller; the file is unchanged then.
+void EliminaPassaggiLegaFile(LeagueDb &db, const QString &file, qint32 idLega);
+// Removes those passes from every other league file of version 6 or later that uses the
+// open league's archive. A file that cannot be changed keeps its passes and is named in the
+// result; the others are done.
+QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega);
+
+// The whole rebuild: removal, then the mirror of every pass of the open league that names
+// another league, written into that league's file together with the open league's cached
+// name. Each partner file is written in one transaction. The result names the partner
+// leagues (by cached name, or identifier when none) whose file could not be found or
+// written; the others got theirs. Nothing is done when no pass names another league.
+QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db);
+
+} // namespace qvr

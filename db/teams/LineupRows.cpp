@@ -1,0 +1,105 @@
+#include "db/teams/LineupRows.h"
+
+#include "db/records/cFormazione.h"
+#include "db/settings/RecordLayer.h"
+#include "db/teams/RecordValues.h"
+
+namespace qvr {
+
+namespace {
+
+const QString kTabella = QStringLiteral("Formazione");
+
+QList<dao::Variant> chiave(const cFormazione &r)
+{
+    return {r.IDGIoc, r.IDIncontro, r.IDSquadra, r.IDLega};
+}
+
+void scrivi(dao::Recordset &rs, const cFormazione &r, bool conLega)
+{
+    rs["IDGIoc"].SetValue(r.IDGIoc);
+    rs["IDIncontro"].SetValue(r.IDIncontro);
+    rs["IDSquadra"].SetValue(r.IDSquadra);
+    rs["pos"].SetValue(int(r.pos));
+    rs["Rig"].SetValue(int(r.Rig));
+    rs["Entrato"].SetValue(r.Entrato);
+    rs["EntratoRiserva"].SetValue(r.EntratoRiserva);
+    rs["Manuale"].SetValue(r.Manuale);
+    if (conLega)
+        rs["IDLega"].SetValue(r.IDLega);
+}
+
+} // namespace
+
+bool LeggiFormazione(LeagueDb &db, cFormazione &riga)
+{
+    bool letta = false;
+    suTabellaRecord(db, kTabella, QStringLiteral("LeggiFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiave(riga)))
+            return;
+        riga.IDGIoc = interoRichiesto(rs["IDGIoc"]);
+        riga.IDIncontro = interoRichiesto(rs["IDIncontro"]);
+        riga.IDSquadra = interoRichiesto(rs["IDSquadra"]);
+        riga.pos = qint16(interoRichiesto(rs["pos"]));
+        riga.Rig = quint8(interoRichiesto(rs["Rig"]));
+        riga.Entrato = booleanoRichiesto(rs["Entrato"]);
+        riga.EntratoRiserva = booleanoRichiesto(rs["EntratoRiserva"]);
+        riga.Manuale = rs["Manuale"].Value().toInt();
+        riga.IDLega = rs["IDLega"].Value().toInt();
+        letta = true;
+    });
+    return letta;
+}
+
+bool AggiornaFormazione(LeagueDb &db, const cFormazione &riga)
+{
+    bool scritta = false;
+    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiave(riga)))
+            return;
+        rs.Edit();
+        scrivi(rs, riga, false);
+        rs.Update();
+        scritta = true;
+    });
+    return scritta;
+}
+
+bool EliminaFormazione(LeagueDb &db, const cFormazione &riga)
+{
+    bool fatto = false;
+    suTabellaRecord(db, kTabella, QStringLiteral("EliminaFormazione"), [&](dao::Recordset &rs) {
+        const bool trovato = cercaChiave(rs, chiave(riga));
+        eliminaPerChiave(rs, chiave(riga));
+        fatto = trovato;
+    });
+    return fatto;
+}
+
+bool AggiungiFormazione(LeagueDb &db, const cFormazione &riga)
+{
+    bool aggiunta = false;
+    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiFormazione"), [&](dao::Recordset &rs) {
+        rs.AddNew();
+        scrivi(rs, riga, true);
+        rs.Update();
+        aggiunta = true;
+    });
+    return aggiunta;
+}
+
+void AggiungiFormazioneSenzaGestione(LeagueDb &db, const cFormazione &riga)
+{
+    dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(kTabella, dao::dbOpenTable);
+    try {
+        rs.AddNew();
+        scrivi(rs, riga, true);
+        rs.Update();
+    } catch (const dao::DaoError &) {
+        dao::onErrorResumeNext([&] { rs.Close(); });
+        throw;
+    }
+    rs.Close();
+}
+
+} // namespace qvr

@@ -1,0 +1,165 @@
+#include "db/teams/MatchSheetFormat.h"
+
+#include "common/Numbers.h"
+#include "db/records/cTabellino.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+const QString kSenzaVoto = QStringLiteral("sv/ng");
+
+// Appends one element to each list of a group of parallel lists.
+struct Liste
+{
+    QStringList lista, ruolo, voto, modif, tot;
+
+    void aggiungi(qint32 giocatore, int r, const QString &v, const QString &m, const QString &t)
+    {
+        lista << QString::number(giocatore);
+        ruolo << QString::number(r);
+        voto << v;
+        modif << m;
+        tot << t;
+    }
+};
+
+QString unisci(const QStringList &elementi)
+{
+    QString testo = elementi.join(u'%').trimmed();
+    if (testo.endsWith(u'%'))
+        testo.chop(1);
+    return testo;
+}
+
+} // namespace
+
+QString NumeroTabellino(double valore)
+{
+    // 15 significant digits first, so sums such as 6.4 + 0.5 come out as 6,9.
+    const double r = QString::number(valore, 'g', 15).toDouble();
+    if (r == 0)
+        return QStringLiteral("0");
+    const int cifreIntere = std::max(1, int(std::floor(std::log10(std::fabs(r)))) + 1);
+    QString testo = QString::number(r, 'f', std::max(0, 15 - cifreIntere));
+    if (testo.contains(u'.')) {
+        while (testo.endsWith(u'0'))
+            testo.chop(1);
+        if (testo.endsWith(u'.'))
+            testo.chop(1);
+    }
+    if (testo == QLatin1String("-0"))
+        testo = QStringLiteral("0");
+    return testo.replace(u'.', u',');
+}
+
+QStringList ElementiLista(const QString &lista)
+{
+    return lista.isEmpty() ? QStringList() : lista.split(u'%');
+}
+
+ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const QList<GiocatoreFuoriTabellino> &altri,
+                                      bool approssima)
+{
+    const auto a3 = [approssima](double v) { return Arrotonda3Decimali(v, approssima); };
+    Liste l;
+    for (const SlotTabellino &s : undici) {
+        switch (s.tipo) {
+        case SlotTabellino::Tipo::Titolare:
+        case SlotTabellino::Tipo::Subentrato: {
+            const double voto = a3(s.Voto);
+            const double modif = a3(s.Modif);
+            const int ruolo = s.tipo == SlotTabellino::Tipo::Subentrato ? s.Ruolo + 4 : s.Ruolo;
+            l.aggiungi(s.IDGiocatore, ruolo, NumeroTabellino(voto), NumeroTabellino(modif),
+                       NumeroTabellino(voto + modif));
+            break;
+        }
+        case SlotTabellino::Tipo::RiservaUfficio:
+            l.aggiungi(-1, s.Ruolo, QStringLiteral("0"), QStringLiteral("0"), NumeroTabellino(s.VotoUfficio));
+            break;
+        case SlotTabellino::Tipo::Vuoto:
+            l.aggiungi(0, 0, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+            break;
+        }
+    }
+
+    QList<GiocatoreFuoriTabellino> titolari, panchina, tribuna;
+    for (const GiocatoreFuoriTabellino &g : altri)
+        (g.Pos == 0 ? titolari : g.Pos > 0 ? panchina : tribuna) << g;
+    std::stable_sort(panchina.begin(), panchina.end(), [](const auto &a, const auto &b) { return a.Pos < b.Pos; });
+    // Names compare by character code, as the rest of the program sorts line-ups.
+    std::stable_sort(tribuna.begin(), tribuna.end(), [](const auto &a, const auto &b) {
+        return a.Ruolo != b.Ruolo ? a.Ruolo < b.Ruolo : QString::compare(a.Nome, b.Nome, Qt::CaseSensitive) < 0;
+    });
+    const auto fuori = [&](const GiocatoreFuoriTabellino &g, int ruolo) {
+        if (g.Voto == -1) {
+            l.aggiungi(g.IDGiocatore, ruolo, kSenzaVoto, QStringLiteral("0"), kSenzaVoto);
+            return;
+        }
+        const double voto = a3(g.Voto);
+        const double modif = a3(g.Modif);
+        l.aggiungi(g.IDGiocatore, ruolo, NumeroTabellino(voto), NumeroTabellino(modif), NumeroTabellino(voto + modif));
+    };
+    for (const auto &g : titolari)
+        fuori(g, -int(g.Ruolo));
+    for (const auto &g : panchina)
+        fuori(g, g.Ruolo + 4);
+    for (const auto &g : tribuna)
+        fuori(g, -(g.Ruolo + 4));
+
+    return {unisci(l.lista), unisci(l.ruolo), unisci(l.voto), unisci(l.modif), unisci(l.tot)};
+}
+
+namespace {
+
+void componiCoppia(const QList<SlotSupplementari> &elementi, QString &lista, QString &voti)
+{
+    QStringList l, v;
+    for (const SlotSupplementari &e : elementi) {
+        l << QString::number(e.IDGiocatore);
+        v << NumeroTabellino(e.Voto);
+    }
+    lista = unisci(l);
+    voti = unisci(v);
+}
+
+} // namespace
+
+void ComponiListeSupplementari(const QList<SlotSupplementari> &slot, QString &lista, QString &voti)
+{
+    componiCoppia(slot, lista, voti);
+}
+
+void ComponiListeRigori(const QList<RigoreTabellino> &rigori, QString &lista, QString &voti)
+{
+    componiCoppia(rigori, lista, voti);
+}
+
+cTabellino TabellinoSegnaposto(qint32 idIncontro, qint32 idSquadra, qint32 idLega)
+{
+    cTabellino t;
+    t.IDIncontro = idIncontro;
+    t.IDSquadra = idSquadra;
+    t.IDLega = idLega;
+    return t;
+}
+
+cTabellino TabellinoSoloPunteggio(qint32 idIncontro, qint32 idSquadra, qint32 idLega, qint32 tipoIncontro,
+                                  double parziale, double totale, double totaleCasa, qint16 gol)
+{
+    cTabellino t = TabellinoSegnaposto(idIncontro, idSquadra, idLega);
+    // A team at rest (2) or a Grand Prix matchday (3) has no partial and no goals.
+    const bool senzaAvversario = tipoIncontro == 2 || tipoIncontro == 3;
+    t.ParzialeSquadra = senzaAvversario ? totaleCasa : parziale;
+    t.ParzialeSquadraEsiste = !senzaAvversario;
+    t.TotaleSquadra = totale;
+    t.TotaleSquadraEsiste = true;
+    t.Gol = senzaAvversario ? 0 : gol;
+    t.GolEsiste = !senzaAvversario;
+    return t;
+}
+
+} // namespace qvr

@@ -1,0 +1,20 @@
+#pragma once
+// Match sheets (table Tabellino), by key (IDIncontro, IDSquadra, IDLega). A list longer than
+// one column is stored over the column and its continuation, and read back joined.
+//
+// Failures go to GestisciErroreDB and give false, AggiungiTabellino's included: a sheet
+// that cannot be stored whole is never passed over. A missing row gives false and leaves the
+// record as it was (a sentinel put in Lista stays).
+namespace qvr {
+
+class LeagueDb;
+struct cTabellino;
+
+// Adds the sheet; the texts lose their outer blanks and an empty one is stored as Null.
+// Replacing a sheet is EliminaTabellino, then AggiungiTabellino: a key that exists is
+// refused (duplicate key).
+bool AggiungiTabellino(LeagueDb &db, const cTabellino &tabellino);
+bool LeggiTabellino(LeagueDb &db, cTabellino &tabellino);
+bool EliminaTabellino(LeagueDb &db, const cTabellino &tabellino);
+
+} // namespace qvr

@@ -1,0 +1,173 @@
+#include "db/teams/OtherLeagueFile.h"
+
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueIdentity.h"
+#include "db/core/LeagueList.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/records/cTesserato.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/OtherLeagueCache.h"
+#include "db/teams/OtherLeagueFileState.h"
+#include "db/teams/Rosters.h"
+#include "platform/ui/Ui.h"
+
+namespace qvr {
+
+LegaTemp::LegaTemp(LeagueDb &db)
+    : m_db(db)
+{
+}
+
+LegaTemp::~LegaTemp() = default;
+
+void LegaTemp::ApriLegaTemp(const QString &fileLega)
+{
+    ChiudiLegaTemp();
+    const QString cercato = fileLega.trimmed().toUpper();
+    const QList<InfoLega> &elenco = m_db.ElencoLeghe();
+    for (int i = 1; i < elenco.size(); ++i) {
+        if (elenco[i].FileLega.trimmed().toUpper() != cercato)
+            continue;
+        m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), elenco[i].FileLega);
+        return;
+    }
+    throw dao::jetError(dao::jet::kFileNotFound, fileLega.trimmed());
+}
+
+void LegaTemp::ChiudiLegaTemp()
+{
+    m_aperta.reset();
+}
+
+bool LegaTemp::aperta() const
+{
+    return m_aperta != nullptr;
+}
+
+dao::Database &LegaTemp::database()
+{
+    if (!m_aperta)
+        throw dao::jetError(dao::jet::kObjectInvalid);
+    return m_aperta->lega.db();
+}
+
+QString LegaTemp::nomeFile() const
+{
+    return m_aperta ? m_aperta->lega.nomeFile() : QString();
+}
+
+namespace {
+
+dao::Variant primoValore(dao::Database &db, const QString &sql)
+{
+    dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenForwardOnly);
+    if (rs.Eof())
+        throw dao::jetError(dao::jet::kNoCurrentRecord);
+    const dao::Variant v = rs[0].Value();
+    rs.Close();
+    return v;
+}
+
+} // namespace
+
+qint32 LegaTemp::LeggiIDLegaTemp()
+{
+    return primoValore(database(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+}
+
+QString LegaTemp::LeggiNomeLegaTemp()
+{
+    return primoValore(database(), QStringLiteral("SELECT Nome FROM Lega;")).toString();
+}
+
+qint16 LegaTemp::LeggiVersioneLegaTemp()
+{
+    return qint16(primoValore(database(), QStringLiteral("SELECT Versione FROM Lega;")).toInt());
+}
+
+void LegaTemp::AssegnaIDLegaTemp()
+{
+    const dao::Variant id = primoValore(database(), QStringLiteral("SELECT IDLega FROM Lega;"));
+    if (!id.isNull() && id.toInt() != 0)
+        return;
+    // Unique among the league files of DATA, so that a reference never finds another league.
+    const qint32 nuovo = GeneraIDLegaUnico(m_db.cartellaDati(), nomeFile());
+    database().Execute(QStringLiteral("UPDATE Lega SET IDLega=%1;").arg(nuovo));
+}
+
+void LegaTemp::LeggiFantasquadreTemp(QList<cFantasquadra> &squadre)
+{
+    squadre = {cFantasquadra{}};
+    dao::Recordset rs =
+        database().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY NumeroSquadra;"), dao::dbOpenForwardOnly);
+    QList<qint32> id;
+    for (; !rs.Eof(); rs.MoveNext())
+        id << rs[0].Value().toInt();
+    rs.Close();
+    for (qint32 i : id) {
+        cFantasquadra s;
+        s.ID = i;
+        LeggiFantasquadraTemp(s);
+        squadre << s;
+    }
+}
+
+bool LegaTemp::LeggiFantasquadraTemp(cFantasquadra &squadra)
+{
+    dao::Recordset rs;
+    bool letta = false;
+    try {
+        rs = database().OpenRecordset(QStringLiteral("Fantasquadra"), dao::dbOpenTable);
+        rs.SetIndex(QStringLiteral("PrimaryKey"));
+        rs.Seek(QStringLiteral("="), squadra.ID);
+        if (!rs.NoMatch()) {
+            cFantasquadra copia = squadra;
+            LeggiFantasquadraDaRiga(rs, copia, false);
+            squadra = copia;
+            letta = true;
+        }
+    } catch (const dao::DaoError &e) {
+        m_db.GestisciErroreDB(e, QStringLiteral("LeggiFantasquadraTemp"));
+    }
+    dao::onErrorResumeNext([&] {
+        if (!rs.isNothing())
+            rs.Close();
+    });
+    return letta;
+}
+
+void LegaTemp::LeggiRosaTemp(qint32 idSquadra, QList<RigaRosa> &rosa)
+{
+    CaricaRosaDaQuery(database(), QStringLiteral("Rosa"), idSquadra, rosa);
+}
+
+bool LegaTemp::TrovaFileLega(cCacheNomelega &lega)
+{
+    ChiudiLegaTemp();
+    const QString file = CercaFileLegaPerID(m_db, lega);
+    if (file.isEmpty())
+        return false;
+    // The file found is opened directly: it need not be in the league list.
+    m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), file);
+    return true;
+}
+
+void LeggiRosaInterlega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<RigaRosa> &rosa)
+{
+    rosa = {RigaRosa{}};
+    cCacheNomelega lega;
+    lega.IDLega = idLega;
+    LeggiCacheNomeLega(db, lega);
+    const QString file = CercaFileLegaPerID(db, lega);
+    if (file.isEmpty()) {
+        db.ui().critical(QStringLiteral("Non è stato trovato un file di database per prelevare la formazione di una "
+                                        "squadra interlega."));
+        return;
+    }
+    LegaSeparata altra(db.cartellaDati(), file);
+    CaricaRosaDaQuery(altra.db(), QStringLiteral("Rosa"), idSquadra, rosa);
+}
+
+} // namespace qvr

@@ -1,0 +1,117 @@
+#include "db/teams/TeamLists.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/OtherLeagueCache.h"
+
+namespace qvr {
+
+namespace {
+
+void listaPerOrdine(LeagueDb &db, QList<cFantasquadra> &squadre, const QString &ordine)
+{
+    squadre = {cFantasquadra{}};
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY %1;").arg(ordine), dao::dbOpenForwardOnly);
+    QList<qint32> id;
+    for (; !rs.Eof(); rs.MoveNext())
+        id << rs[0].Value().toInt();
+    rs.Close();
+    for (qint32 i : id) {
+        cFantasquadra s;
+        s.ID = i;
+        LeggiFantasquadra(db, s);
+        squadre << s;
+    }
+}
+
+void esegui(LeagueDb &db, const QString &sql)
+{
+    db.leagueHandle().Execute(sql);
+}
+
+} // namespace
+
+void ListaFantasquadre(LeagueDb &db, QList<cFantasquadra> &squadre)
+{
+    listaPerOrdine(db, squadre, QStringLiteral("NumeroSquadra"));
+}
+
+void ListaFantasquadrePerNome(LeagueDb &db, QList<cFantasquadra> &squadre)
+{
+    listaPerOrdine(db, squadre, QStringLiteral("Nome"));
+}
+
+void ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre)
+{
+    squadre = {cCacheFantasquadra{}};
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDLega, IDSquadra FROM CacheFantasquadra ORDER BY Nome;"), dao::dbOpenForwardOnly);
+    QList<cCacheFantasquadra> chiavi;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cCacheFantasquadra c;
+        c.IDLega = rs[0].Value().toInt();
+        c.IDSquadra = rs[1].Value().toInt();
+        chiavi << c;
+    }
+    rs.Close();
+    for (cCacheFantasquadra &c : chiavi) {
+        LeggiCacheFantasquadra(db, c);
+        squadre << c;
+    }
+}
+
+void ListaFantasquadreGiocatore(LeagueDb &db, qint32 idGiocatore, QList<SquadraDelGiocatore> &squadre)
+{
+    squadre = {SquadraDelGiocatore{}};
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT Fantasquadra.Nome AS Sq, Tesserato.Venduto AS Vend FROM Tesserato INNER JOIN "
+                       "Fantasquadra ON Fantasquadra.ID = Tesserato.IDSquadra WHERE Tesserato.IDGiocatore=%1;")
+            .arg(idGiocatore),
+        dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        squadre << SquadraDelGiocatore{rs["Sq"].Value().toString(), rs["Vend"].Value().toBool()};
+    rs.Close();
+}
+
+void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra)
+{
+    const QString t = QString::number(idSquadra);
+    // The pairing templates name a team only by the position it holds in a group.
+    dao::Recordset posizioni = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDGirone, InPosizione FROM Iscritta WHERE IDSquadra=%1 AND IDLega=0;").arg(t),
+        dao::dbOpenForwardOnly);
+    QList<std::pair<qint32, qint32>> occupate;
+    for (; !posizioni.Eof(); posizioni.MoveNext())
+        occupate.append({posizioni[0].Value().toInt(), posizioni[1].Value().toInt()});
+    posizioni.Close();
+    for (const auto &[girone, posizione] : occupate) {
+        esegui(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosCasa=%2;").arg(girone).arg(posizione));
+        esegui(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosFuori=%2;").arg(girone).arg(posizione));
+    }
+    esegui(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM Incontro WHERE (IDLegaCasa=0 AND IDCasa=%1) OR (IDLegaFuori=0 AND IDFuori=%1);")
+                   .arg(t));
+    esegui(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+}
+
+void SvuotaFantasquadra(LeagueDb &db, qint32 idSquadra)
+{
+    const QString t = QString::number(idSquadra);
+    esegui(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+    esegui(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    cFantasquadra squadra;
+    squadra.ID = idSquadra;
+    if (LeggiFantasquadra(db, squadra)) {
+        squadra.CMTerminato = false;
+        AggiornaFantasquadra(db, squadra);
+    }
+}
+
+} // namespace qvr
