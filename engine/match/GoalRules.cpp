@@ -1,0 +1,115 @@
+#include "engine/match/GoalRules.h"
+
+#include "db/records/cCompetizione.h"
+#include "engine/match/MatchTypes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace qvr {
+
+GolFascia CalcolaGolDaFasce(const QList<cFascia> &fasce, double totale, const Arrotondamento &r)
+{
+    GolFascia esito;
+    const double x = FormaNormale(r(totale));
+    if (fasce.isEmpty() || FormaNormale(r(fasce.first().Min)) > x)
+        return esito;
+    for (int i = 0; i + 1 < fasce.size(); ++i) {
+        if (FormaNormale(r(fasce[i].Min)) <= x && FormaNormale(r(fasce[i + 1].Min)) > x) {
+            esito.gol = static_cast<qint16>(std::nearbyint(fasce[i].Valore));
+            esito.fascia = static_cast<qint16>(i + 1);
+            return esito;
+        }
+    }
+    return esito;
+}
+
+namespace {
+
+bool andataORitorno(qint32 tipo)
+{
+    return tipo == AndataEliminazione || tipo == RitornoEliminazione;
+}
+
+} // namespace
+
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<cFascia> &fasceGol, double t0,
+                              double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
+                              const Arrotondamento &r)
+{
+    const auto N = FormaNormale;
+    const double n0 = N(t0);
+    const double n1 = N(t1);
+    const double d01 = N(r(t0 - t1));
+    const double d10 = N(r(t1 - t0));
+
+    if (c.RegolaDiff4 && (c.RegolaDiff4Dirette || !andataORitorno(tipo)) && !fasceGol.isEmpty()) {
+        const double soglia = N(fasceGol.first().Max);
+        const double v = N(c.RegolaDiff4Valore);
+        if (g0 == g1 && n0 >= soglia && n1 >= soglia) {
+            if (d01 >= v)
+                ++g0;
+            else if (d01 <= -v)
+                ++g1;
+        }
+    }
+
+    if (c.RegolaMin60) {
+        const double v = N(c.RegolaMin60Valore);
+        const double delta = N(c.RegolaMin60Delta);
+        if (n0 < v && n1 >= v && d10 >= delta)
+            ++g1;
+        if (n1 < v && n0 >= v && d01 >= delta)
+            ++g0;
+    }
+
+    if (c.RegolaDiff10) {
+        const double v = N(c.RegolaDiff10Valore);
+        if (d01 >= v)
+            ++g0;
+        else if (d01 <= -v)
+            ++g1;
+    }
+
+    if (c.RegolaDelta3) {
+        const bool soloCasa = c.RegolaDelta3Dirette && c.RegolaDelta3Drevani && andataORitorno(tipo);
+        const bool applicabile =
+            c.RegolaDelta3Dirette || !(andataORitorno(tipo) || tipo == PartitaSeccaFattoreCampo);
+        if (applicabile && std::abs(fascia0 - fascia1) == 1 && !fasceGol.isEmpty()
+            && N(r(std::fabs(t0 - t1))) < N(c.RegolaDelta3Valore)) {
+            if (soloCasa) {
+                if (N(r(t1)) >= N(r(t0)))
+                    ++g0;
+                else if (g0 >= 1)
+                    --g0;
+            } else {
+                const double minimo = N(fasceGol.first().Min);
+                // The side behind is lifted level, unless it does not even reach the first
+                // band: then the side ahead is brought down.
+                if (d01 <= 0) {
+                    if (N(r(t0)) >= minimo)
+                        ++g0;
+                    else
+                        --g1;
+                } else {
+                    if (N(r(t1)) >= minimo)
+                        ++g1;
+                    else
+                        --g0;
+                }
+            }
+        }
+    }
+
+    if (c.RegolaMin59) {
+        const double v = N(c.RegolaMin59Valore);
+        const double almeno = N(c.RegolaMin59Almeno);
+        const double delta = N(c.RegolaMin59Delta);
+        if (n0 < v && n1 >= almeno && d10 >= delta)
+            ++g1;
+        if (n1 < v && n0 >= almeno && d01 >= delta)
+            ++g0;
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,140 @@
+#include "engine/match/ModifierBands.h"
+
+#include "db/records/cCompetizione.h"
+#include "engine/match/CompetitionTables.h"
+
+#include <cmath>
+
+namespace qvr {
+
+VotiLinea LineaVuota()
+{
+    VotiLinea linea;
+    for (auto &voce : linea)
+        voce = VotoFonti{0, 1};
+    return linea;
+}
+
+double ValoreFascia(const QList<cFascia> &fasce, double figura)
+{
+    for (const cFascia &f : fasce) {
+        if (FormaNormale(f.Min) <= figura && FormaNormale(f.Max) >= figura)
+            return f.Valore;
+    }
+    return 0;
+}
+
+double ValoreFasciaNumero(const QList<cFascia> &fasce, double numero)
+{
+    for (const cFascia &f : fasce) {
+        if (f.Min <= numero && numero <= f.Max)
+            return f.Valore;
+    }
+    return 0;
+}
+
+SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r)
+{
+    SommaLinea s;
+    for (int i = 1; i <= 6; ++i) {
+        const VotoFonti &v = linea[i];
+        if (v.valore <= 0)
+            continue;
+        ++s.graduati;
+        s.somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
+    }
+    if (preciso)
+        s.somma = r(s.somma / 6);
+    return s;
+}
+
+double CalcolaModPortiere(const QList<cFascia> &fasce, bool regolaPortiereNoRigori, double voto,
+                          int rigoriParati, const Arrotondamento &r)
+{
+    if (regolaPortiereNoRigori && rigoriParati > 0)
+        return 0;
+    if (voto == -99)
+        return 0;
+    return ValoreFascia(fasce, FormaNormale(r(voto)));
+}
+
+double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
+                        const VotiLinea &linea, bool preciso, const Arrotondamento &r)
+{
+    const SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
+    const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
+    return ValoreFascia(fasceDifesa, FormaNormale(r(media))) + ValoreFasciaNumero(fasceNumero, s.graduati);
+}
+
+namespace {
+
+// One line of a fill-in variant: f players in the formation, the missing ones at grade vu.
+double ValoreLineaVU(double vu, int f, const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
+                     const VotiLinea &linea, bool preciso, const Arrotondamento &r)
+{
+    SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
+    if (s.graduati < f)
+        s.somma += vu * (f - s.graduati);
+    const double media = f > 0 ? s.somma / f : 0;
+    return ValoreFascia(fasceMedia, FormaNormale(r(media))) + ValoreFasciaNumero(fasceNumero, f);
+}
+
+} // namespace
+
+void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori,
+                        const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
+                        const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
+                        double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+{
+    valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, preciso, r);
+    valoreLineaFuori = ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, preciso, r);
+}
+
+void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
+                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
+                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
+                             double &valoreLineaFuori, double &valoreLineaCasa, bool preciso,
+                             const Arrotondamento &r)
+{
+    valoreLineaCasa =
+        ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, preciso, r);
+    valoreLineaFuori =
+        ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, preciso, r);
+}
+
+void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle,
+                           const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &perCasa,
+                           double &perFuori, bool preciso, const Arrotondamento &r)
+{
+    if (c.RegolaCentDiffe) {
+        const double vu = c.VUCentrocampista;
+        SommaLinea casa = CalcolaSommaLinea(lineaCasa, preciso, r);
+        SommaLinea fuori = CalcolaSommaLinea(lineaFuori, preciso, r);
+        // The thinner midfield is topped up to the other's count at the fill-in grade, so the
+        // difference of sums compares like with like.
+        if (fuori.graduati < casa.graduati)
+            fuori.somma += vu * (casa.graduati - fuori.graduati);
+        if (casa.graduati < fuori.graduati)
+            casa.somma += vu * (fuori.graduati - casa.graduati);
+        const double d = FormaNormale(r(std::fabs(casa.somma - fuori.somma)));
+        for (const cFascia &f : tabelle.centrocampoDiffe) {
+            if (FormaNormale(f.Min) <= d && FormaNormale(f.Max) >= d) {
+                const bool fuoriNonPeggio = FormaNormale(fuori.somma) >= FormaNormale(casa.somma);
+                perCasa = fuoriNonPeggio ? -f.Valore : f.Valore;
+                perFuori = fuoriNonPeggio ? f.Valore : -f.Valore;
+                return;
+            }
+        }
+        return;
+    }
+    const auto valoreLinea = [&](const VotiLinea &linea) {
+        const SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
+        const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
+        return ValoreFascia(tabelle.centrocampoMedia, FormaNormale(r(media)))
+            + ValoreFasciaNumero(tabelle.numCentrocampisti, s.graduati);
+    };
+    perFuori = valoreLinea(lineaCasa);
+    perCasa = valoreLinea(lineaFuori);
+}
+
+} // namespace qvr

@@ -1,0 +1,69 @@
+#pragma once
+// The goalkeeper, defence and midfield modifiers: the figures the side totals gather from the
+// pitch, looked up in the competition's band tables. Nothing here writes anything.
+#include "engine/match/Decimals.h"
+#include "engine/match/MatchTypes.h"
+
+#include "db/records/cFascia.h"
+
+#include <QList>
+
+#include <array>
+
+namespace qvr {
+
+struct cCompetizione;
+struct TabelleCompetizione;
+
+// The grades of one role's players on the pitch, entries 1 to 9 (element 0 unused). An entry
+// above 0 is a graded player; an official grade or an empty slot stays at value 0, a player
+// without any grade has -1. Only entries 1 to 6 count.
+using VotiLinea = std::array<VotoFonti, 10>;
+VotiLinea LineaVuota();
+
+// Value lookup of a figure already in normal form: the first band (ascending Min) with both
+// limits, inclusive, around it; 0 when none.
+double ValoreFascia(const QList<cFascia> &fasce, double figura);
+// Count lookup of a number of players, compared as plain numbers; 0 when no band holds it.
+double ValoreFasciaNumero(const QList<cFascia> &fasce, double numero);
+
+// The graded count and the sum of a line (entries 1 to 6); with the precise method the sum is
+// carried in sixths and rounded once.
+struct SommaLinea
+{
+    int graduati = 0;
+    double somma = 0;
+};
+SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r);
+
+// The goalkeeper's band value; -99 stands for no goalkeeper (0), and with
+// RegolaPortiereNoRigori a saved penalty gives 0 whatever the grade.
+double CalcolaModPortiere(const QList<cFascia> &fasce, bool regolaPortiereNoRigori, double voto,
+                          int rigoriParati, const Arrotondamento &r);
+
+// What one defence earns: the average of its graded players in the defence bands plus their
+// number in the number bands.
+double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
+                        const VotiLinea &linea, bool preciso, const Arrotondamento &r);
+
+// The fill-in variants: every missing or ungraded player of the formation counts the fill-in
+// grade. The value of the away line goes to `valoreLineaFuori`, that of the home line to
+// `valoreLineaCasa`; the side totals give each to the opponent.
+void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori,
+                        const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
+                        const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
+                        double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
+void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
+                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
+                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
+                             double &valoreLineaFuori, double &valoreLineaCasa, bool preciso,
+                             const Arrotondamento &r);
+
+// The midfield without fill-in for the average: by difference of the two midfields when the
+// competition's RegolaCentDiffe is on, else by average and number. The outputs are what to add
+// to the home and the away total; the caller sets both to 0 first.
+void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle,
+                           const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &perCasa,
+                           double &perFuori, bool preciso, const Arrotondamento &r);
+
+} // namespace qvr

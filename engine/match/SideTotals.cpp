@@ -1,0 +1,240 @@
+// The partials, modifiers, totals and goals of a head-to-head match, with the knock-out step.
+#include "engine/match/HeadToHead.h"
+
+#include "db/records/cCompetizione.h"
+#include "engine/match/GoalRules.h"
+#include "engine/match/ModifierBands.h"
+
+#include <algorithm>
+
+namespace qvr {
+
+namespace {
+
+// The formation a side fields, when it fills ten outfield positions and the competition allows
+// it; nullptr otherwise.
+const cModuloAmmesso *moduloDelLato(const TabelleCompetizione &tab, const std::array<qint16, 5> &titolari)
+{
+    if (titolari[RuoloD] + titolari[RuoloC] + titolari[RuoloA] <= 9)
+        return nullptr;
+    for (int i = 0; i < tab.moduli.size() && i < tab.moduliAmmessi.size(); ++i) {
+        const cModulo &m = tab.moduli[i];
+        if (m.NumDife == titolari[RuoloD] && m.NumCent == titolari[RuoloC] && m.NumAtta == titolari[RuoloA])
+            return &tab.moduliAmmessi[i];
+    }
+    return nullptr;
+}
+
+// The grades of a role's players on the pitch, from the slot after `primo` on.
+VotiLinea lineaDelRuolo(const FormazioneCalcolo &righe, const PostiLato &posti, int primo, int quanti)
+{
+    VotiLinea linea = LineaVuota();
+    for (int i = 1; i <= quanti && i <= 9; ++i) {
+        const int posto = primo + i;
+        if (posto > kPostiInCampo)
+            break;
+        const qint16 riga = posti[posto].Riga;
+        if (riga > 0 && (posti[posto].Stato == PostoTitolare || posti[posto].Stato == PostoRiserva))
+            linea[i] = righe[riga - 1].voto;
+    }
+    return linea;
+}
+
+bool pari(const std::array<qint16, 2> &andata, qint16 g0, qint16 g1)
+{
+    const int c0 = andata[Casa];
+    const int c1 = andata[Fuori];
+    return c0 + g0 == c1 + g1 && 2 * c0 + g0 == 2 * g1 + c1;
+}
+
+QString erroreSenzaFasceSupplementari(const cCompetizione &c, const DatiIncontroCalcolo &incontro)
+{
+    return QStringLiteral("Impossibile calcolare l'incontro %1 - %2: si giocano i tempi supplementari, ma la "
+                          "competizione \"%3\" non ha fasce di gol dei Tempi Supplementari. Definirne almeno una "
+                          "nelle impostazioni della competizione.")
+        .arg(incontro.NomeCasa.trimmed(), incontro.NomeFuori.trimmed(), c.Nome.trimmed());
+}
+
+} // namespace
+
+void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
+                       const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
+                       EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+{
+    static const TabelleCompetizione kNessunaTabella;
+    const TabelleCompetizione &tab = parametri.tabelle ? *parametri.tabelle : kNessunaTabella;
+    const Arrotondamento r(parametri.approssima);
+    const bool preciso = c.CalcoloPreciso;
+    const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
+    const TabellePosti &t = esito.posti;
+    auto &ris = esito.lati;
+    for (auto &l : ris)
+        l = RisultatoLato{};
+
+    // Formation modifier.
+    const bool moduliModificati = std::any_of(tab.moduliAmmessi.begin(), tab.moduliAmmessi.end(),
+                                              [](const cModuloAmmesso &m) { return m.Modif != 0 || m.ModifAvv != 0; });
+    if (moduliModificati) {
+        if (const cModuloAmmesso *m = moduloDelLato(tab, t.TitolariPerRuolo[Casa])) {
+            ris[Casa].ModModulo = m->Modif;
+            ris[Fuori].ModModulo = m->ModifAvv;
+        }
+        if (const cModuloAmmesso *m = moduloDelLato(tab, t.TitolariPerRuolo[Fuori])) {
+            ris[Fuori].ModModulo += m->Modif;
+            ris[Casa].ModModulo += m->ModifAvv;
+        }
+    }
+
+    // Goalkeeper modifier: always slot 1, whoever the line-up put there.
+    if (c.RegolaPortiere) {
+        std::array<double, 2> valore{};
+        for (int lato = 0; lato < 2; ++lato) {
+            const PostoInCampo &posto = t.PostiInCampo[lato][1];
+            double voto = -99;
+            int parati = 0;
+            if (posto.Riga > 0 && (posto.Stato == PostoTitolare || posto.Stato == PostoRiserva)) {
+                const GiocatoreCalcolo &g = (*lati[lato])[posto.Riga - 1];
+                voto = r(g.voto.valore / std::max<qint16>(g.voto.fonti, 1));
+                parati = g.RigPar;
+            }
+            valore[lato] = CalcolaModPortiere(tab.portiere, parametri.regolaPortiereNoRigori, voto, parati, r);
+        }
+        ris[Casa].ModPortiere = c.RegolaPortiereAvversario ? valore[Fuori] : valore[Casa];
+        ris[Fuori].ModPortiere = c.RegolaPortiereAvversario ? valore[Casa] : valore[Fuori];
+    }
+
+    // Defence modifier: what a defence earns goes to the opponent's total.
+    if (c.RegolaDifesa) {
+        std::array<VotiLinea, 2> linee;
+        for (int lato = 0; lato < 2; ++lato)
+            linee[lato] = lineaDelRuolo(*lati[lato], t.PostiInCampo[lato], t.TitolariPerRuolo[lato][RuoloP],
+                                        t.TitolariPerRuolo[lato][RuoloD]);
+        if (c.RegolaDifesaVU) {
+            double valoreFuori = 0;
+            double valoreCasa = 0;
+            CalcolaModDifesaVU(c, t.TitolariPerRuolo[Casa][RuoloD], t.TitolariPerRuolo[Fuori][RuoloD], tab.difesa,
+                               tab.numDifensori, linee[Casa], linee[Fuori], valoreFuori, valoreCasa, preciso, r);
+            ris[Casa].ModDifesa = valoreFuori;
+            ris[Fuori].ModDifesa = valoreCasa;
+        } else {
+            ris[Fuori].ModDifesa = CalcolaModDifesa(tab.difesa, tab.numDifensori, linee[Casa], preciso, r);
+            ris[Casa].ModDifesa = CalcolaModDifesa(tab.difesa, tab.numDifensori, linee[Fuori], preciso, r);
+        }
+    }
+
+    // Midfield modifier.
+    if (c.RegolaCentMedia || c.RegolaCentDiffe) {
+        std::array<VotiLinea, 2> linee;
+        for (int lato = 0; lato < 2; ++lato)
+            linee[lato] = lineaDelRuolo(*lati[lato], t.PostiInCampo[lato],
+                                        t.TitolariPerRuolo[lato][RuoloP] + t.TitolariPerRuolo[lato][RuoloD],
+                                        t.TitolariPerRuolo[lato][RuoloC]);
+        if (c.RegolaDifesaVU && c.RegolaCentMedia) {
+            double valoreFuori = 0;
+            double valoreCasa = 0;
+            CalcolaModCentrocampoVU(c, t.TitolariPerRuolo[Casa][RuoloC], t.TitolariPerRuolo[Fuori][RuoloC],
+                                    tab.centrocampoMedia, tab.numCentrocampisti, linee[Casa], linee[Fuori],
+                                    valoreFuori, valoreCasa, preciso, r);
+            ris[Casa].ModCentrocampo = valoreFuori;
+            ris[Fuori].ModCentrocampo = valoreCasa;
+        } else {
+            CalcolaModCentrocampo(c, tab, linee[Casa], linee[Fuori], ris[Casa].ModCentrocampo,
+                                  ris[Fuori].ModCentrocampo, preciso, r);
+        }
+    }
+
+    // Home factor.
+    const qint32 tipo = incontro.IDTipo;
+    if (tipo != GiornataGranPremio && tipo != IncontroCampoNeutro && tipo != PartitaSecca)
+        ris[Casa].FattoreCampo = c.FattoreCampo;
+
+    // Partials and the attack modifier.
+    const double unita = preciso ? 6 : 1;
+    for (int lato = 0; lato < 2; ++lato) {
+        double parziale = 0;
+        for (int k = 1; k <= kPostiInCampo; ++k) {
+            const PostoInCampo &posto = t.PostiInCampo[lato][k];
+            switch (posto.Stato) {
+            case PostoTitolare:
+            case PostoRiserva: {
+                const GiocatoreCalcolo &g = (*lati[lato])[posto.Riga - 1];
+                parziale += preciso ? 6.0 / std::max<qint16>(g.punti.fonti, 1) * g.punti.valore : r(g.punti.valore);
+                ris[lato].ModAttacco += g.bonusAttacco;
+                break;
+            }
+            case PostoUfficioP:
+                parziale += unita * c.VotoDUfficioPort;
+                break;
+            case PostoUfficioD:
+            case PostoUfficioC:
+            case PostoUfficioA:
+                parziale += unita * c.VotoDUfficio;
+                break;
+            default:
+                break;
+            }
+        }
+        ris[lato].ParzialeSquadra = preciso ? r(parziale / 6) : parziale;
+    }
+
+    // Totals, added in this order.
+    for (int lato = 0; lato < 2; ++lato) {
+        RisultatoLato &l = ris[lato];
+        l.TotaleSquadra = l.ParzialeSquadra + l.FattoreCampo + l.ModPortiere + l.ModDifesa + l.ModCentrocampo
+            + l.ModAttacco + l.ModModulo + parametri.M1[lato] + parametri.M2[lato] + parametri.M3[lato];
+        esito.totaliMedi[lato] = r((parametri.totaliAndata[lato] + l.TotaleSquadra) / 2);
+    }
+
+    // Goals from the bands, then the special rules.
+    std::array<qint16, 2> gol{};
+    for (int lato = 0; lato < 2; ++lato) {
+        const GolFascia g = CalcolaGolDaFasce(tab.gol, ris[lato].TotaleSquadra, r);
+        gol[lato] = g.gol;
+        esito.fasceGol[lato] = g.fascia;
+    }
+    ApplicaRegoleSpecialiGol(c, tipo, tab.gol, ris[Casa].TotaleSquadra, ris[Fuori].TotaleSquadra,
+                             esito.fasceGol[Casa], esito.fasceGol[Fuori], gol[Casa], gol[Fuori], r);
+
+    // Knock-out step.
+    const OpzioniEliminazione &girone = parametri.girone;
+    const bool eliminazione = tipo == RitornoEliminazione || tipo == PartitaSecca || tipo == PartitaSeccaFattoreCampo;
+    const bool ritorno = tipo == RitornoEliminazione;
+    if (eliminazione && (pari(parametri.golAndata, gol[Casa], gol[Fuori]) || gol[Casa] == gol[Fuori])) {
+        const bool inParita = ritorno ? pari(parametri.golAndata, gol[Casa], gol[Fuori]) : true;
+        if (inParita) {
+            if (girone.Supplementari) {
+                if (tab.golSupple.isEmpty()) {
+                    esito.errore = erroreSenzaFasceSupplementari(c, incontro);
+                    return;
+                }
+                CalcolaSupplementari(c, parametri.votoDufficioTS, tab.golSupple, tipo, incontro.NomeCasa,
+                                     incontro.NomeFuori, casa, fuori, t, gol, esito.supplementari, avvisi, r);
+                esito.Supplementari = true;
+            }
+            const bool ancoraPari =
+                ritorno ? pari(parametri.golAndata, gol[Casa], gol[Fuori]) : gol[Casa] == gol[Fuori];
+            if (ancoraPari && girone.Rigori) {
+                DatiRigori dati;
+                dati.idLega = parametri.idLega;
+                dati.idIncontro = incontro.ID;
+                dati.nomeCasa = incontro.NomeCasa;
+                dati.nomeFuori = incontro.NomeFuori;
+                dati.tuttiRigoristi = parametri.tuttiRigoristi;
+                dati.votoDUfficio = c.VotoDUfficio;
+                dati.totaleSquadraED = girone.TotaleSquadraED;
+                dati.sorteggia = girone.Sorteggia;
+                dati.totaliMedi = esito.totaliMedi;
+                esito.errore = CalcolaRigori(dati, casa, fuori, t, esito.supplementari.giocatori, gol, esito.rigori,
+                                             avvisi, r);
+                if (esito.errore)
+                    return;
+                esito.Rigori = true;
+            }
+        }
+    }
+
+    for (int lato = 0; lato < 2; ++lato)
+        ris[lato].Gol = std::max<qint16>(gol[lato], 0);
+}
+
+} // namespace qvr

@@ -1,0 +1,404 @@
+#include "engine/match/Substitutions.h"
+
+#include "db/records/cCompetizione.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qvr {
+
+bool VerificaFormazioneManuale(const FormazioneCalcolo &righe)
+{
+    return std::any_of(righe.begin(), righe.end(), [](const GiocatoreCalcolo &g) { return g.Manuale != 0; });
+}
+
+void ApplicaSostituzioniManuali(FormazioneCalcolo &righe, QList<qint32> &marche, QList<int> &origini)
+{
+    const int n = int(righe.size());
+    marche.resize(n);
+    origini.resize(n);
+    for (int i = 0; i < n; ++i) {
+        marche[i] = righe[i].Manuale;
+        origini[i] = i;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (righe[i].Manuale <= 0)
+            continue;
+        for (int j = 0; j < n; ++j) {
+            if (righe[j].ID == righe[i].Manuale) {
+                righe[i].Manuale = 0;
+                righe[i].Pos = -1;
+                righe[j].Pos = 0;
+                marche[j] = 1;
+                break;
+            }
+        }
+    }
+    for (int o = 0; o + 1 < n; ++o) {
+        for (int i = o + 1; i < n; ++i) {
+            if (righe[i].Ruolo < righe[o].Ruolo) {
+                std::swap(righe[i], righe[o]);
+                std::swap(marche[i], marche[o]);
+                std::swap(origini[i], origini[o]);
+            }
+        }
+    }
+}
+
+void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint16 stato)
+{
+    if (posto < 1 || posto > kPostiInCampo)
+        return;
+    t.PostiInCampo[lato][posto] = PostoInCampo{riga, stato};
+    t.RigheInCampo[lato][posto] = riga;
+}
+
+void AssegnaRiservaUfficio(TabellePosti &t, int posto, int lato, int ruolo)
+{
+    if (posto < 1 || posto > kPostiInCampo)
+        return;
+    t.PostiInCampo[lato][posto] = PostoInCampo{0, static_cast<qint16>(ruolo + 1)};
+    t.RigheInCampo[lato][posto] = -1;
+}
+
+void LiberaPosto(TabellePosti &t, int posto, int lato)
+{
+    if (posto < 1 || posto > kPostiInCampo)
+        return;
+    t.PostiInCampo[lato][posto] = PostoInCampo{0, PostoVuoto};
+    t.RigheInCampo[lato][posto] = 0;
+}
+
+void SvuotaTabellePosti(TabellePosti &t)
+{
+    t = TabellePosti{};
+}
+
+QString LetteraRuoloCalcolo(int ruolo)
+{
+    switch (ruolo) {
+    case RuoloP: return QStringLiteral("P");
+    case RuoloD: return QStringLiteral("D");
+    case RuoloC: return QStringLiteral("C");
+    case RuoloA: return QStringLiteral("A");
+    default: return QString();
+    }
+}
+
+void SostituzioniManuali(const FormazioneCalcolo &righe, int lato, TabellePosti &t)
+{
+    FormazioneCalcolo copia = righe;
+    QList<qint32> marche;
+    QList<int> origini;
+    ApplicaSostituzioniManuali(copia, marche, origini);
+    int posto = 0;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+        qint16 titolari = 0;
+        for (const GiocatoreCalcolo &g : copia)
+            titolari += (g.Ruolo == ruolo && g.Pos == 0);
+        t.TitolariPerRuolo[lato][ruolo] = titolari;
+        for (int i = 0; i < copia.size(); ++i) {
+            const GiocatoreCalcolo &g = copia[i];
+            if (g.Ruolo != ruolo || g.Pos != 0)
+                continue;
+            ++posto;
+            // The slots name the caller's rows, which the totals read.
+            const auto riga = static_cast<qint16>(origini[i] + 1);
+            if (g.Manuale == -1)
+                AssegnaRiservaUfficio(t, posto, lato, ruolo);
+            else if (g.conVoto)
+                OccupaPosto(t, posto, lato, riga, marche[i] > 0 ? PostoRiserva : PostoTitolare);
+            else
+                LiberaPosto(t, posto, lato);
+        }
+    }
+}
+
+namespace {
+
+bool inPanchina(const GiocatoreCalcolo &g)
+{
+    return g.Pos != 0 && g.Pos != -1;
+}
+
+int ultimaPanchina(const FormazioneCalcolo &righe)
+{
+    int massimo = 0;
+    for (const GiocatoreCalcolo &g : righe)
+        massimo = std::max<int>(massimo, g.Pos);
+    return massimo;
+}
+
+// The state of one side's automatic filling.
+struct StatoAutomatico
+{
+    int sostituzioniFatte = 0;
+    int riserveUsate = 0;
+    QList<int> scelti;             // positions chosen in the list; empty restricts nothing
+};
+
+// The bench player who comes in for a missing starter of the role: a position, -1 the role's
+// official reserve, -2 nobody. Moves the cursor past bench players the choice leaves out.
+int CercaSostituto(const FormazioneCalcolo &righe, int &cursore, int ruolo, const StatoAutomatico &s,
+                   int numeroSostituzioni, int numeroRisUfficio, int ultima)
+{
+    for (;;) {
+        if (s.sostituzioniFatte >= numeroSostituzioni)
+            return -2;
+        int trovato = 0;
+        for (int b = cursore + 1; b <= ultima && trovato == 0; ++b) {
+            for (int i = 0; i < righe.size(); ++i) {
+                const GiocatoreCalcolo &g = righe[i];
+                if (g.Ruolo == ruolo && g.Pos == b && g.conVoto) {
+                    trovato = i + 1;
+                    break;
+                }
+            }
+        }
+        if (trovato == 0)
+            return s.riserveUsate < numeroRisUfficio ? -1 : -2;
+        if (s.scelti.isEmpty() || s.scelti.contains(trovato))
+            return trovato;
+        cursore = righe[trovato - 1].Pos;
+    }
+}
+
+// The default choice: the goalkeeper row when there is one, then the highest Tot in turn,
+// never a role's second candidate before its first.
+void SceltaPredefinita(ProposteLato &lista, int daScegliere)
+{
+    const int n = int(lista.size());
+    for (auto &p : lista)
+        p.Sel = false;
+    int selezionate = 0;
+    if (n > 0 && lista[0].Ruolo == u"P") {
+        lista[0].Sel = true;
+        selezionate = 1;
+    }
+    QList<bool> accantonate(n, false);
+    while (selezionate < daScegliere) {
+        double migliore = -100;
+        int scelta = -1;
+        for (int k = n - 1; k >= 0; --k) {
+            if (!lista[k].Sel && !accantonate[k] && lista[k].Tot >= migliore) {
+                migliore = lista[k].Tot;
+                scelta = k;
+            }
+        }
+        // Nothing left to take (every row chosen or set aside, or points below -100): stop
+        // rather than loop for ever.
+        if (scelta < 0)
+            break;
+        if (scelta == 0 || lista[scelta - 1].Ruolo != lista[scelta].Ruolo || lista[scelta - 1].Sel) {
+            lista[scelta].Sel = true;
+            ++selezionate;
+            std::fill(accantonate.begin(), accantonate.end(), false);
+        } else {
+            accantonate[scelta] = true;
+        }
+    }
+}
+
+// Pairs of one role's candidates: a pair worth more than the best chosen pair replaces it.
+void MigliaCoppie(ProposteLato &lista)
+{
+    const int n = int(lista.size());
+    double miglioreSomma = 0;
+    int kb = -1;
+    for (int k = 0; k + 1 < n; ++k) {
+        if (lista[k].Ruolo != u"P" && lista[k].Ruolo == lista[k + 1].Ruolo && lista[k].Sel && lista[k + 1].Sel) {
+            const double somma = lista[k].Tot + lista[k + 1].Tot;
+            if (somma > miglioreSomma) {
+                miglioreSomma = somma;
+                kb = k;
+            }
+        }
+    }
+    if (!(miglioreSomma > 0) || kb < 0)
+        return;
+    for (int k = 0; k + 1 < n; ++k) {
+        if (lista[k].Ruolo == u"P" || lista[k + 1].Ruolo != lista[k].Ruolo)
+            continue;
+        double v = lista[k].Tot;
+        if (lista[k + 1].Tot > lista[k].Tot)
+            v = lista[k].Tot + lista[k + 1].Tot;
+        if (v > miglioreSomma && (lista[k].Sel != lista[k + 1].Sel)) {
+            lista[k].Sel = true;
+            lista[k + 1].Sel = true;
+            lista[kb].Sel = true;
+            lista[kb + 1].Sel = false;
+        }
+    }
+}
+
+} // namespace
+
+int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo)
+{
+    const int ultima = ultimaPanchina(righe);
+    for (int b = 1; b <= ultima; ++b) {
+        int trovato = 0;
+        for (int i = 0; i < righe.size(); ++i) {
+            const GiocatoreCalcolo &g = righe[i];
+            if (g.Ruolo == ruolo && g.Pos == b && g.conVoto)
+                trovato = i + 1;
+        }
+        if (trovato)
+            return trovato;
+    }
+    return 0;
+}
+
+int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
+{
+    const int ultima = ultimaPanchina(righe);
+    int contati = 0;
+    for (int b = 1; b <= ultima; ++b) {
+        for (int i = 0; i < righe.size(); ++i) {
+            const GiocatoreCalcolo &g = righe[i];
+            if (g.Ruolo == ruolo && g.Pos == b && g.conVoto && ++contati == n)
+                return i + 1;
+        }
+    }
+    return 0;
+}
+
+void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
+                             ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r)
+{
+    const int numeroSostituzioni = c.NumeroSostituzioni;
+    const int numeroRisUfficio = c.NumeroRisUfficio;
+    const int ultima = ultimaPanchina(righe);
+
+    std::array<QList<int>, 5> mancanti;        // missing starters per role, row order
+    std::array<int, 5> g{};                    // graded bench players, then candidates
+    std::array<QList<int>, 5> candidati;
+    int sommaM = 0;
+    for (int i = 0; i < righe.size(); ++i) {
+        const GiocatoreCalcolo &x = righe[i];
+        if (x.Pos == 0 && !x.conVoto && x.Ruolo >= RuoloP && x.Ruolo <= RuoloA) {
+            mancanti[x.Ruolo].append(i + 1);
+            ++sommaM;
+        }
+    }
+    if (numeroSostituzioni < sommaM) {
+        int sommaG = 0;
+        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+            for (const GiocatoreCalcolo &x : righe)
+                g[ruolo] += (x.Ruolo == ruolo && inPanchina(x) && x.conVoto);
+            sommaG += g[ruolo];
+        }
+        if (sommaG >= numeroSostituzioni) {
+            for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+                const int m = int(mancanti[ruolo].size());
+                if (m > 7)
+                    continue;
+                if (m == 0) {
+                    g[ruolo] = 0;
+                } else if (g[ruolo] >= 1) {
+                    const int k = std::min(m, g[ruolo]);
+                    if (k == 1) {
+                        candidati[ruolo].append(CercaPrimaRiservaConVoto(righe, ruolo));
+                    } else {
+                        for (int n = 1; n <= k; ++n)
+                            candidati[ruolo].append(CercaRiservaConVoto(righe, ruolo, n));
+                    }
+                    g[ruolo] = k;
+                }
+            }
+        }
+    }
+    int sommaG = 0;
+    bool ruoloScoperto = false;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+        sommaG += g[ruolo];
+        ruoloScoperto = ruoloScoperto || g[ruolo] < int(mancanti[ruolo].size());
+    }
+
+    StatoAutomatico s;
+    if (numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0)) {
+        ProposteLato lista;
+        bool sceltaMemorizzata = false;
+        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+            for (int k = 0; k < candidati[ruolo].size(); ++k) {
+                const int pos = candidati[ruolo][k];
+                if (pos < 1)
+                    continue;
+                const GiocatoreCalcolo &entra = righe[pos - 1];
+                SostituzioneProposta p;
+                p.Ruolo = LetteraRuoloCalcolo(ruolo);
+                p.Entra = entra.Nome.trimmed();
+                if (k < mancanti[ruolo].size())
+                    p.Esce = righe[mancanti[ruolo][k] - 1].Nome.trimmed();
+                p.Voto = r(entra.voto.valore / std::max<qint16>(entra.voto.fonti, 1));
+                p.Tot = r(entra.puntiProposta.valore / std::max<qint16>(entra.puntiProposta.fonti, 1));
+                p.Sel = entra.EntratoRiserva;
+                sceltaMemorizzata = sceltaMemorizzata || entra.EntratoRiserva;
+                p.RigaEntra = static_cast<qint16>(pos);
+                lista.append(p);
+            }
+        }
+        int daScegliere = numeroSostituzioni;
+        if (g[RuoloP] == 0 && !mancanti[RuoloP].isEmpty()) {
+            scelta.RiservaUfficioPortiere = true;
+            s.riserveUsate = 0;
+            daScegliere = numeroSostituzioni - 1;
+        } else {
+            scelta.RiservaUfficioPortiere = false;
+            // No official reserve comes in for this side: the choice decides every slot.
+            s.riserveUsate = numeroRisUfficio;
+        }
+        for (int k = 0; k < lista.size() && k < memorizzate.size(); ++k)
+            lista[k].Sel = memorizzate[k].Sel;
+        const auto selezionate = std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; });
+        if (selezionate < daScegliere)
+            SceltaPredefinita(lista, daScegliere);
+        scelta.SceltaSostituzioni = true;
+        if (!sceltaMemorizzata)
+            MigliaCoppie(lista);
+        scelta.idEntratoRiserva.clear();
+        for (const SostituzioneProposta &p : lista) {
+            if (p.Sel) {
+                s.scelti.append(p.RigaEntra);
+                scelta.idEntratoRiserva.append(righe[p.RigaEntra - 1].ID);
+            }
+        }
+        memorizzate = lista.mid(0, kMaxProposteMemorizzate);
+    }
+
+    int posto = 0;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+        qint16 titolari = 0;
+        int graduati = 0;
+        for (int i = 0; i < righe.size(); ++i) {
+            const GiocatoreCalcolo &x = righe[i];
+            if (x.Ruolo != ruolo || x.Pos != 0)
+                continue;
+            ++titolari;
+            if (x.conVoto) {
+                ++graduati;
+                OccupaPosto(t, ++posto, lato, static_cast<qint16>(i + 1), PostoTitolare);
+            }
+        }
+        t.TitolariPerRuolo[lato][ruolo] = titolari;
+        int cursore = 0;
+        for (int m = graduati; m < titolari; ++m) {
+            const int esito = CercaSostituto(righe, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio, ultima);
+            ++posto;
+            if (esito > 0) {
+                OccupaPosto(t, posto, lato, static_cast<qint16>(esito), PostoRiserva);
+                cursore = righe[esito - 1].Pos;
+                ++s.sostituzioniFatte;
+            } else if (esito == -1) {
+                AssegnaRiservaUfficio(t, posto, lato, ruolo);
+                ++s.riserveUsate;
+                if (numeroRisUfficio > 1)
+                    ++s.sostituzioniFatte;
+            } else {
+                LiberaPosto(t, posto, lato);
+            }
+        }
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,60 @@
+#pragma once
+// Who fills a side's eleven playing slots: the graded starters, bench players for the starters
+// without a grade, official reserves, or the manual substitutions the administrator entered,
+// and the substitution choice list when the competition's limit leaves a real choice.
+#include "engine/match/Decimals.h"
+#include "engine/match/MatchTypes.h"
+
+#include <QList>
+
+namespace qvr {
+
+struct cCompetizione;
+
+// True as soon as a row carries a manual substitution (Manuale not 0).
+bool VerificaFormazioneManuale(const FormazioneCalcolo &righe);
+
+// The manual substitutions applied to a copy of the rows: each starter whose Manuale names a
+// row's ID leaves (Pos -1, Manuale 0) and that row starts (Pos 0); then the rows are put in role
+// order by exchange sort (rows already in role order stay). `marche` gets, per row after the
+// call, the row's Manuale as it arrived, or 1 for a row that came in; `origini` the row's
+// position (0-based) in the rows as they arrived.
+void ApplicaSostituzioniManuali(FormazioneCalcolo &righe, QList<qint32> &marche, QList<int> &origini);
+
+// The slot operations; slots past the eleventh are ignored (a line-up may list twelve starters).
+void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint16 stato);
+void AssegnaRiservaUfficio(TabellePosti &t, int posto, int lato, int ruolo);
+void LiberaPosto(TabellePosti &t, int posto, int lato);
+// Every slot of both sides empty, every RigheInCampo 0, every starter count 0.
+void SvuotaTabellePosti(TabellePosti &t);
+
+// Manual mode of a side: fills its slots from its rows (caller's order) and the manual
+// substitutions. No limit applies and no choice list is built.
+void SostituzioniManuali(const FormazioneCalcolo &righe, int lato, TabellePosti &t);
+
+// What the automatic mode of a side decided about its choice list.
+struct SceltaLato
+{
+    bool SceltaSostituzioni = false;   // a choice list was built
+    bool RiservaUfficioPortiere = false;
+    // When a list was built: the stored EntratoRiserva flags of the side's rows in this match
+    // are cleared and set on these players.
+    QList<qint32> idEntratoRiserva;
+};
+
+// Automatic mode of a side. `memorizzate` is the side's last choice list as the results window
+// keeps it: its ticks take precedence over the stored flags, and it is replaced whenever a list
+// is built. The grade routines' figures come with the rows.
+void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
+                             ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r);
+
+// The graded bench player of the role with the lowest bench number (the last row in row order
+// at that number), or 0; the n-th graded bench player of the role in bench order (row order for
+// equal numbers), or 0. Positions are 1-based.
+int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo);
+int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n);
+
+// Letter of a role: "P", "D", "C", "A".
+QString LetteraRuoloCalcolo(int ruolo);
+
+} // namespace qvr
