@@ -1,15 +1,46 @@
 // Entry of the main program.
+#include "app/ContestoApplicazione.h"
+#include "app/gui/Avvio.h"
+#include "app/gui/frmQVR2000.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/gui/QtUi.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QPalette>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(qvr::ui::appTitle());
-    window.resize(1024, 720);
-    window.show();
+    app.setApplicationName(QStringLiteral("Quorvane"));
+    app.setQuitOnLastWindowClosed(true);
+
+    qvr::ui::QtUi ui;
+    qvr::ContestoApplicazione::Impostazioni impostazioni;
+    impostazioni.cartellaProgramma = QCoreApplication::applicationDirPath();
+    impostazioni.coloreAreaLavoro = [] {
+        const QColor c = QApplication::palette().color(QPalette::Dark);
+        return qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
+    };
+    qvr::ContestoApplicazione contesto(ui, impostazioni);
+
+    qvr::Avvio avvio(contesto);
+    QStringList argomenti = app.arguments();
+    argomenti.removeFirst();
+    if (!avvio.esegui(argomenti))
+        return avvio.codiceUscita();
+
+    // For the start test: report that the main frame was reached, then leave as a user would.
+    if (qEnvironmentVariableIsSet("QVR_TEST_ESCI_DOPO_AVVIO")) {
+        QTimer::singleShot(0, &app, [&] {
+            std::printf("QVR-AVVIO-COMPLETATO|%s|%s|%s\n", qPrintable(avvio.finestraPrincipale()->windowTitle()),
+                        qPrintable(contesto.lega.FileLegaCorrente()), qPrintable(contesto.lega.NomeLegaCorrente()));
+            std::fflush(stdout);
+            avvio.finestraPrincipale()->close();
+        });
+    }
     return app.exec();
 }

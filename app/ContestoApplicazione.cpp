@@ -1,0 +1,22 @@
+#include "app/ContestoApplicazione.h"
+
+namespace qvr {
+
+ContestoApplicazione::ContestoApplicazione(ui::Ui &ui_, Impostazioni impostazioni)
+    : ui(ui_)
+    , cartellaProgramma(impostazioni.cartellaProgramma)
+    , segreto(impostazioni.fileChiaveUtente.isEmpty() ? secret::UserSecret::defaultKeyFilePath()
+                                                      : impostazioni.fileChiaveUtente)
+    , archivio(cartellaDati, internet, ui_, std::move(impostazioni.coloreAreaLavoro))
+{
+    lega.servizi().CaricaCompetizionePredefinita = [this] { competizioni.CaricaCompetizionePredefinita(); };
+}
+
+void ContestoApplicazione::fissaCartellaDati(const CartellaDati &cartella)
+{
+    cartellaDati = cartella;
+    posizioni = std::make_unique<SmartDialogs>(cartellaDati.percorso(),
+                                               [this] { return lega.FileLegaCorrente(); });
+}
+
+} // namespace qvr

@@ -1,0 +1,73 @@
+#pragma once
+// The application context: the one owner of the program's long-lived objects. main() builds
+// one and hands references down; tests build their own. Nothing here is reachable through a
+// global.
+//
+// The data folder is fixed once, early in the start-up; the objects that depend on it are
+// usable from then on (the settings readers hold a reference to it, the placement memory is
+// made when it is fixed).
+#include "common/WindowPlacement.h"
+#include "common/settings/ArchivioOpzioni.h"
+#include "common/settings/CartellaDati.h"
+#include "common/settings/ImpostazioniInternet.h"
+#include "common/settings/Opzioni.h"
+#include "db/core/LeagueDb.h"
+#include "db/settings/DefaultCompetition.h"
+#include "platform/dao/Dao.h"
+#include "platform/registry/Registry.h"
+#include "platform/secret/UserSecret.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qvr {
+
+namespace ui {
+class Ui;
+}
+
+class ContestoApplicazione
+{
+public:
+    struct Impostazioni
+    {
+        QString cartellaProgramma;      // the folder of the running program
+        QString fileChiaveUtente;       // the user's key file; empty: the user's own
+        std::function<qint32()> coloreAreaLavoro; // the desktop's workspace colour
+    };
+
+    ContestoApplicazione(ui::Ui &ui, Impostazioni impostazioni);
+    ContestoApplicazione(const ContestoApplicazione &) = delete;
+    ContestoApplicazione &operator=(const ContestoApplicazione &) = delete;
+
+    // Fixes the data folder (once per run) and builds the placement memory on it.
+    void fissaCartellaDati(const CartellaDati &cartella);
+
+    ui::Ui &ui;
+    const QString cartellaProgramma;
+    CartellaDati cartellaDati;
+    Opzioni opzioni;
+    secret::UserSecret segreto;
+    ImpostazioniInternet internet{cartellaDati, segreto};
+    ArchivioOpzioni archivio;
+    dao::DBEngine engine;
+    LeagueDb lega{engine, cartellaDati, opzioni, ui};
+    // The default competition's caches, loaded by every opening of a league.
+    CompetizionePredefinita competizioni{lega};
+    registry::Registry registro;
+    // Built by fissaCartellaDati.
+    std::unique_ptr<SmartDialogs> posizioni;
+    IndirizziForum forum;
+
+    // What the start-up found on the command line and of the system.
+    bool ModoNoDocFolder = false;
+    bool ModoTrabMethod = false;
+    bool ModoIE7Beta = false;
+    bool MAPIDisponibile = false;
+    // A downloaded program update waits to be started at exit.
+    bool AggiornamentoInAttesa = false;
+};
+
+} // namespace qvr

@@ -1,0 +1,281 @@
+#include "app/gui/Avvio.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/FileAvviato.h"
+#include "app/PassiAvvio.h"
+#include "app/gui/IstanzaSingola.h"
+#include "app/gui/frmAddQuickLoad.h"
+#include "app/gui/frmQVR2000.h"
+#include "app/gui/frmStartup.h"
+#include "common/settings/ImportaVecchiaInstallazione.h"
+#include "common/settings/RinominaQuery.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace qvr {
+
+namespace {
+
+// A failure of a step, carrying the number the start-up's report shows.
+struct ErroreAvvio : std::runtime_error
+{
+    explicit ErroreAvvio(int linea_)
+        : std::runtime_error("avvio")
+        , linea(linea_)
+    {
+    }
+    int linea;
+};
+
+void bestEffort(const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+Avvio::Avvio(ContestoApplicazione &contesto, Ganci ganci)
+    : m_contesto(contesto)
+    , m_ganci(std::move(ganci))
+{
+}
+
+Avvio::~Avvio() = default;
+
+void Avvio::fase(const QString &testo)
+{
+    if (m_splash)
+        m_splash->impostaFase(testo);
+}
+
+void Avvio::progresso(int valore)
+{
+    if (m_splash)
+        m_splash->impostaProgresso(valore);
+}
+
+void Avvio::segnalaErrore(int linea)
+{
+    m_contesto.ui.critical(QStringLiteral("Errore all'avvio alla linea ") + QString::number(linea));
+}
+
+bool Avvio::esegui(const QStringList &argomenti)
+{
+    ContestoApplicazione &c = m_contesto;
+    const RigaDiComando riga = RigaDiComando::daArgomenti(argomenti);
+    const QString programma = c.cartellaProgramma;
+    int linea = 0;
+    // Once an installation's steps or the readme ran, later failures are not reported.
+    bool segnala = true;
+
+    try {
+        // 1-2: the switches and the data folder.
+        c.ModoNoDocFolder = riga.nodocfolder();
+        QDir::setCurrent(programma);
+        const AmbienteCartellaDati ambiente{programma,
+                                            AmbienteCartellaDati::delProcesso(c.ModoNoDocFolder).cartellaDocumenti,
+                                            c.ModoNoDocFolder};
+        const EsitoPreparazione esito = EsisteIn(programma, marcatori::ProgettoSviluppo)
+                                            ? PreparaCartellaDatiSviluppo(ambiente, c.ui)
+                                            : PreparaCartellaDati(ambiente, c.ui);
+        if (!esito.ok)
+            throw ErroreAvvio(0);
+        c.fissaCartellaDati(esito.cartella);
+
+        // 7-9, before the marker: only the copy that owns the data folder touches it. A second
+        // start hands its command line to the running copy and ends.
+        linea = 230;
+        m_istanza = std::make_unique<IstanzaSingola>(c.cartellaDati.percorso());
+        if (!m_istanza->acquisisci()) {
+            c.ui.exclamation(ui::appTitle() + QStringLiteral(" è già in esecuzione."));
+            linea = 290;
+            m_istanza->inviaRigaDiComando(riga.testo);
+            m_codiceUscita = 0;
+            return false;
+        }
+        connect(m_istanza.get(), &IstanzaSingola::rigaDiComandoRicevuta, this, [this](const QString &testo) {
+            ApriLegaDaRiga(RigaDiComando{testo});
+            if (m_principale) {
+                m_principale->showNormal();
+                m_principale->raise();
+                m_principale->activateWindow();
+            }
+        });
+
+        // 3-4: the running marker.
+        linea = 90;
+        const UltimaEsecuzione ultima = LeggiEdEliminaFileAvviato(c.cartellaDati);
+        m_crash = ultima.crash;
+        linea = 200;
+        if (!ScriviFileAvviato(c.cartellaDati))
+            throw ErroreAvvio(200);
+        c.AggiornamentoInAttesa = false;
+
+        // 10-12: placements remembered, the splash shown.
+        linea = 360;
+        QDir::setCurrent(c.cartellaDati.percorso());
+        c.posizioni->ImpostaMemorizzaPosizioni(true);
+        linea = 440;
+        m_splash = std::make_unique<frmStartup>();
+        m_splash->show();
+        m_splash->repaint();
+        progresso(0);
+        fase(QStringLiteral("Inizializzazione..."));
+
+        // 13: the locale symbols.
+        linea = 490;
+        if (CorreggiSimboliLocale() && !riga.forceint()) {
+            c.ui.critical(MessaggioSimboliLocale());
+            EliminaFileAvviato(c.cartellaDati);
+            m_codiceUscita = 1;
+            return false;
+        }
+
+        // 14-17.
+        linea = 600;
+        progresso(5);
+        c.MAPIDisponibile = m_ganci.VerificaMAPI ? m_ganci.VerificaMAPI() : false;
+        linea = 620;
+        fase(QStringLiteral("Interrogazioni..."));
+        progresso(10);
+        linea = 650;
+        if (!RinominaQueryStatistiche(c.cartellaDati).ok)
+            throw ErroreAvvio(650);
+        progresso(20);
+        linea = 670;
+        fase(QStringLiteral("Opzioni..."));
+        progresso(30);
+        c.archivio.CaricaOpzioni(c.opzioni);
+        c.posizioni->impostaPulsantiPiatti(c.opzioni.FlatButtons);
+        progresso(40);
+        linea = 730;
+        fase(QStringLiteral("Leghe..."));
+        progresso(50);
+        c.lega.CaricaElencoLeghe();
+        progresso(55);
+        fase(QStringLiteral("Barre degli strumenti..."));
+        progresso(60);
+
+        // 18: after an installation, best effort.
+        const bool installazione = EsisteIn(c.cartellaDati.percorso(), marcatori::Installazione);
+        if (installazione) {
+            bestEffort([&] {
+                EliminaLayoutBarra(c.cartellaDati);
+                ImportaLegheVecchiaInstallazione(c.registro, c.cartellaDati, c.ui);
+            });
+        }
+
+        // 19: the main window.
+        linea = 950;
+        m_principale = std::make_unique<frmQVR2000>(c, [this](int v) { progresso(v); });
+        m_principale->allUscita = [this] { allUscita(); };
+        fase(QStringLiteral("Motore database..."));
+        progresso(80);
+        linea = 960;
+        m_principale->show();
+
+        // 20-23.
+        linea = 970;
+        if (c.opzioni.BkpAvvio && m_ganci.BackupAvvio)
+            m_ganci.BackupAvvio();
+        progresso(100);
+        if (installazione)
+            bestEffort([&] { RiordinoDopoInstallazione(c.cartellaDati); });
+        c.ModoTrabMethod = riga.trabmethod();
+        c.ModoIE7Beta = riga.ie7beta();
+        ApriLegaDaRiga(riga);
+
+        // 24-27.
+        m_splash.reset();
+        if (EsisteIn(c.cartellaDati.percorso(), marcatori::PrimaEsecuzione)) {
+            segnala = false;
+            bestEffort([&] {
+                if (EsisteIn(programma, marcatori::Leggimi))
+                    shell::openWithDesktop(QDir(programma).filePath(marcatori::Leggimi));
+            });
+            bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });
+        }
+        if (EsisteIn(c.cartellaDati.percorso(), marcatori::Installazione)) {
+            segnala = false;
+            bestEffort([&] {
+                if (m_ganci.OffertaQuickLoader) {
+                    m_ganci.OffertaQuickLoader();
+                } else {
+                    frmAddQuickLoad offerta(c, m_principale.get());
+                    offerta.exec();
+                }
+            });
+            bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::Installazione)); });
+            c.ui.setBusy(false);
+        }
+
+        // 28-30.
+        c.forum = c.internet.CaricaIndirizziForum();
+        QDir::setCurrent(programma);
+        if (m_crash && !EsisteIn(programma, marcatori::ProgettoSviluppo))
+            offertaDopoCrash(ultima.posizioneLega());
+    } catch (const ErroreAvvio &errore) {
+        if (segnala)
+            segnalaErrore(errore.linea);
+    } catch (const std::exception &) {
+        if (segnala)
+            segnalaErrore(linea);
+    }
+    m_splash.reset();
+    if (!m_principale || !m_principale->isVisible()) {
+        // Without a main window there is nothing left to run.
+        m_codiceUscita = 1;
+        return false;
+    }
+    return true;
+}
+
+void Avvio::ApriLegaDaRiga(const RigaDiComando &riga)
+{
+    const QString file = riga.fileLega();
+    if (file.isEmpty() || !m_principale)
+        return;
+    m_contesto.lega.setFileLegaCorrente(file);
+    m_principale->selezionaLega(m_principale->TrovaIndiceLegaCorrente());
+}
+
+void Avvio::offertaDopoCrash(qint16 posizioneLega)
+{
+    ui::Box domanda;
+    domanda.text = QStringLiteral(
+        "Attenzione: l'ultima volta QVR non è stato chiuso correttamente. E' possibile si sia verificato quindi un "
+        "errore. Vuoi utilizzare l'aiuto alla risoluzione dei problemi (consigliato)?");
+    domanda.buttons = ui::Buttons::YesNo;
+    domanda.icon = ui::Icon::Exclamation;
+    if (m_contesto.ui.message(domanda) != ui::Answer::Yes)
+        return;
+    if (posizioneLega >= 1) {
+        ui::Box riapri;
+        riapri.text = QStringLiteral("Vuoi aprire la Lega che era caricata al momento dell'errore?");
+        riapri.buttons = ui::Buttons::YesNo;
+        riapri.icon = ui::Icon::Question;
+        if (m_contesto.ui.message(riapri) == ui::Answer::Yes)
+            m_principale->selezionaLega(posizioneLega - 1);
+    }
+    if (m_principale->GuidaRisoluzioneProblemi)
+        m_principale->GuidaRisoluzioneProblemi(true);
+}
+
+void Avvio::allUscita()
+{
+    if (m_istanza)
+        m_istanza->rilascia();
+    EliminaFileAvviato(m_contesto.cartellaDati);
+}
+
+} // namespace qvr

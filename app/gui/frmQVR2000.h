@@ -1,0 +1,67 @@
+#pragma once
+// The main frame: an MDI window whose client area holds the view windows, with the toolbar
+// tools the window manager and the start-up use (the league combo "id_Leghe", the window
+// list "id_1", the eight quick-access tools with their window menus), the progress bar
+// `prcLoad` and the status bar. The main-window subsystem fills it with its commands.
+#include "app/gui/WindowManager.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QMdiArea;
+class QProgressBar;
+class QToolBar;
+
+namespace qvr {
+
+class ContestoApplicazione;
+
+class frmQVR2000 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `progressoAvvio` receives the splash's progress values while the window loads.
+    frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> progressoAvvio = {},
+               QWidget *parent = nullptr);
+    ~frmQVR2000() override;
+
+    WindowManager &finestre() { return *m_finestre; }
+    QMdiArea *areaMdi() const { return m_area; }
+    QComboBox *comboLeghe() const { return m_leghe; }
+    QProgressBar *prcLoad() const { return m_prcLoad; }
+
+    // Fills the league combo from the league list: one entry per league, carrying its list
+    // position.
+    void CaricaComboLeghe();
+    // The combo entry of the current league file (TrovaIndiceLegaCorrente).
+    qint16 TrovaIndiceLegaCorrente() const;
+    // Selecting an entry (0-based) closes any open league and opens the entry's league;
+    // -1 does nothing.
+    void selezionaLega(int voce);
+
+    // The guided help after a crash; the main-window subsystem provides it.
+    std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
+    // Run as the last step of a normal exit (the update started at exit).
+    std::function<void()> allUscita;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void creaBarra();
+    void collegaServiziLega();
+
+    ContestoApplicazione &m_contesto;
+    QMdiArea *m_area = nullptr;
+    QToolBar *m_barra = nullptr;
+    QComboBox *m_leghe = nullptr;
+    QComboBox *m_elencoFinestre = nullptr;
+    QProgressBar *m_prcLoad = nullptr;
+    std::unique_ptr<WindowManager> m_finestre;
+    bool m_cambioLegaInCorso = false;
+};
+
+} // namespace qvr

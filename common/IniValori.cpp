@@ -1,0 +1,43 @@
+#include "common/IniValori.h"
+
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+
+namespace qvr {
+
+namespace {
+
+QString comeTestoIni(const ValoreOpzione &valore)
+{
+    if (valore.tipo() == ValoreOpzione::Tipo::Booleano)
+        return valore.aBooleano().value_or(false) ? QStringLiteral("Vero") : QStringLiteral("Falso");
+    return valore.comeTesto();
+}
+
+} // namespace
+
+QString PercorsoFileIni(const QString &file)
+{
+    const bool conCartella = file.contains(u'/') || file.contains(u'\\');
+    return conCartella ? QString(file).replace(u'\\', u'/') : QDir::current().filePath(file);
+}
+
+void ScriviValoreIni(const QString &file, const QString &sezione, const QString &chiave, const ValoreOpzione &valore)
+{
+    ini::IniFile(PercorsoFileIni(file)).writeString(sezione, chiave.trimmed(), comeTestoIni(valore).trimmed());
+}
+
+QString LeggiValoreIni(const QString &file, const QString &sezione, const QString &chiave,
+                       const ValoreOpzione &predefinito)
+{
+    const QString letto =
+        ini::IniFile(PercorsoFileIni(file)).readString(sezione, chiave, comeTestoIni(predefinito), 4096);
+    if (letto == QLatin1String("Falso"))
+        return QStringLiteral("False");
+    if (letto == QLatin1String("Vero"))
+        return QStringLiteral("True");
+    return letto;
+}
+
+} // namespace qvr

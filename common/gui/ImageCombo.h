@@ -1,0 +1,35 @@
+#pragma once
+// The image combo of the view windows: a drop-down list whose entries carry, besides their
+// text, a key, the key of their picture in the combo's image list, and an indentation
+// (team headings at 0, players under them at 2).
+#include <QComboBox>
+#include <QHash>
+#include <QIcon>
+
+namespace qvr {
+
+class ImageCombo : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ImageCombo(QWidget *parent = nullptr);
+
+    // The pictures the entries name by key.
+    void impostaImmagine(const QString &chiave, const QIcon &icona);
+    void svuotaImmagini() { m_immagini.clear(); }
+
+    // Appends an entry; false (and nothing added) when `chiave` is already used by another
+    // entry, as keys are unique within the list.
+    bool aggiungiVoce(const QString &testo, const QString &chiave = {}, const QString &immagine = {},
+                      int rientro = 0);
+    // The entry's text as added, without the indentation the list shows.
+    QString testo(int indice) const;
+    QString chiave(int indice) const;
+    QString immagine(int indice) const;
+    int rientro(int indice) const;
+
+private:
+    QHash<QString, QIcon> m_immagini;
+};
+
+} // namespace qvr
