@@ -1,0 +1,195 @@
+#include "engine/standings/PassaggiInterlega.h"
+
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/Entries.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/OtherLeagueCache.h"
+#include "engine/standings/Classifiche.h"
+#include "engine/standings/FonteClassificaAltraLega.h"
+#include "engine/standings/LettoriAltraLega.h"
+#include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
+
+namespace qvr {
+
+struct PassaggiInterlega::File
+{
+    dao::Database database;
+};
+
+PassaggiInterlega::PassaggiInterlega(LeagueDb &db)
+    : m_db(db)
+{
+}
+
+PassaggiInterlega::~PassaggiInterlega()
+{
+    for (const auto &f : std::as_const(m_file))
+        if (f)
+            dao::onErrorResumeNext([&] { f->database.Close(); });
+}
+
+void PassaggiInterlega::segnala(const QString &testo, bool avviso)
+{
+    m_segnalazioni.append(testo);
+    if (avviso)
+        m_db.ui().exclamation(testo);
+    else
+        m_db.ui().critical(testo);
+}
+
+// The file of league `idLega`, opened once per run; nullptr when it cannot be found or opened.
+dao::Database *PassaggiInterlega::apriLega(qint32 idLega)
+{
+    if (m_file.contains(idLega)) {
+        const auto &f = m_file[idLega];
+        return f ? &f->database : nullptr;
+    }
+    m_file.insert(idLega, nullptr);
+    cCacheNomelega lega;
+    lega.IDLega = idLega;
+    LeggiCacheNomeLega(m_db, lega);
+    const QString file = CercaFileLegaPerID(m_db, lega);
+    if (file.isEmpty()) {
+        segnala(QStringLiteral("Non è stato trovato il file della lega ") + lega.Nome + QStringLiteral(" (")
+                    + lega.Filename + QStringLiteral("). Impossibile definire un passaggio."),
+                true);
+        return nullptr;
+    }
+    try {
+        auto f = std::make_shared<File>();
+        f->database = m_db.WorkspaceSeparato().OpenDatabase(
+            m_db.cartellaDati().file(nomi::CartellaLeghe + u'/' + file));
+        m_file[idLega] = f;
+        return &f->database;
+    } catch (const dao::DaoError &e) {
+        segnala(QStringLiteral("Impossibile leggere il file della lega ") + lega.Nome + QStringLiteral(" (") + file
+                    + QStringLiteral("): ") + e.description(),
+                false);
+        return nullptr;
+    }
+}
+
+SquadraLega PassaggiInterlega::PassaGironeInterlega(qint32 idCompetizione, qint32 idGirone, qint16 xesimo,
+                                                    qint32 idLega)
+{
+    dao::Database *altra = apriLega(idLega);
+    if (!altra)
+        return SquadraNonRisolta;
+    try {
+        return PassaGironeDaDatabase(*altra, idCompetizione, idGirone, xesimo, idLega);
+    } catch (const dao::DaoError &e) {
+        // The other file's failure is not the open league's: its work stays as it is.
+        segnala(QStringLiteral("Errore numero %1 (%2) leggendo un'altra lega: impossibile definire un passaggio.")
+                    .arg(e.number())
+                    .arg(e.description()),
+                false);
+        return SquadraNonRisolta;
+    }
+}
+
+SquadraLega PassaggiInterlega::PassaGruppoInterlega(qint32 idCompetizione, qint32 idGruppo, qint16 xesimo,
+                                                    qint16 posYesima, qint32 idLega)
+{
+    dao::Database *altra = apriLega(idLega);
+    if (!altra)
+        return SquadraNonRisolta;
+    try {
+        return PassaGruppoDaDatabase(*altra, idCompetizione, idGruppo, xesimo, posYesima, idLega);
+    } catch (const dao::DaoError &e) {
+        segnala(QStringLiteral("Errore numero %1 (%2) leggendo un'altra lega: impossibile definire un passaggio.")
+                    .arg(e.number())
+                    .arg(e.description()),
+                false);
+        return SquadraNonRisolta;
+    }
+}
+
+// The passes into the group, walked for what they settle (teams cached, files reported):
+// once per group and file in a run, and never round a cycle.
+void PassaggiInterlega::percorriPassaggi(dao::Database &altra, qint32 idCompetizione, qint32 idGirone, qint32 idLega)
+{
+    const QPair<qint32, qint32> chiave{idLega, idGirone};
+    if (m_gironiPercorsi.contains(chiave))
+        return;
+    m_gironiPercorsi.insert(chiave);
+    QList<cPassaGirone> passaGirone;
+    QList<cPassaGruppo> passaGruppo;
+    ListaPassaGironeDaDatabase(altra, passaGirone);
+    ListaPassaGruppoDaDatabase(altra, passaGruppo);
+    for (const cPassaGirone &p : passaGirone) {
+        if (p.IDGirDest != idGirone || p.IDLegaDest != 0)
+            continue;
+        if (p.IDLegaPart != 0)
+            PassaGironeInterlega(idCompetizione, p.IDGirPart, p.Xesimo, p.IDLegaPart);
+        else
+            PassaGironeDaDatabase(altra, idCompetizione, p.IDGirPart, p.Xesimo, idLega);
+    }
+    for (const cPassaGruppo &p : passaGruppo) {
+        if (p.IDGirDest != idGirone || p.IDLegaDest != 0)
+            continue;
+        if (p.IDLegaPart != 0)
+            PassaGruppoInterlega(idCompetizione, p.IDGruppoPart, p.Xesimo, p.PosYesima, p.IDLegaPart);
+        else
+            PassaGruppoDaDatabase(altra, idCompetizione, p.IDGruppoPart, p.Xesimo, p.PosYesima, idLega);
+    }
+}
+
+SquadraLega PassaggiInterlega::PassaGironeDaDatabase(dao::Database &altra, qint32 idCompetizione, qint32 idGirone,
+                                                     qint16 xesimo, qint32 idLega)
+{
+    percorriPassaggi(altra, idCompetizione, idGirone, idLega);
+    if (!GironeTerminatoDaDatabase(altra, idGirone) || xesimo == -1)
+        return SquadraNonRisolta;
+    FonteClassificaAltraLega fonte(m_db, altra, idLega);
+    Classifiche classifiche(fonte, RegoleClassifica{false, false, false});
+    return memorizza(altra, classifiche.SquadraInPosizione(idCompetizione, idGirone, xesimo), idLega);
+}
+
+SquadraLega PassaggiInterlega::PassaGruppoDaDatabase(dao::Database &altra, qint32 idCompetizione, qint32 idGruppo,
+                                                     qint16 xesimo, qint16 posYesima, qint32 idLega)
+{
+    QList<cGirone> gironi;
+    ListaGironiCompetizioneDaDatabase(altra, idCompetizione, gironi);
+    for (const cGirone &g : gironi)
+        if (g.IDGruppo == idGruppo && !GironeTerminatoDaDatabase(altra, g.ID))
+            return SquadraNonRisolta;
+    FonteClassificaAltraLega fonte(m_db, altra, idLega);
+    Classifiche classifiche(fonte, RegoleClassifica{false, false, false});
+    return memorizza(altra, classifiche.SquadraInPosizioneGruppo(idCompetizione, idGruppo, xesimo, posYesima),
+                     idLega);
+}
+
+// The team found, under its own league, cached in the open league unless it is already.
+SquadraLega PassaggiInterlega::memorizza(dao::Database &altra, SquadraLega squadra, qint32 idLega)
+{
+    if (squadra.ID == -1)
+        return SquadraNonRisolta;
+    if (squadra.IDLega == 0)
+        squadra.IDLega = idLega;
+    cFantasquadra f;
+    f.ID = squadra.ID;
+    CaricaFantasquadraDaDatabase(m_db, altra, f);
+    cCacheFantasquadra c;
+    c.IDLega = squadra.IDLega;
+    c.IDSquadra = f.ID;
+    c.Nome = f.Nome;
+    c.Presidente = f.Presidente;
+    c.Email = f.Email;
+    c.ColoreMaglia1 = f.ColoreMaglia1;
+    c.ColoreMaglia2 = f.ColoreMaglia2;
+    c.ColoreMaglia3 = f.ColoreMaglia3;
+    c.ColorePantaloncino1 = f.ColorePantaloncino1;
+    c.ColorePantaloncino2 = f.ColorePantaloncino2;
+    c.ColoreCalzettone1 = f.ColoreCalzettone1;
+    c.ColoreCalzettone2 = f.ColoreCalzettone2;
+    c.TipoMaglia = f.TipoMaglia;
+    c.TipoPantaloncino = f.TipoPantaloncino;
+    c.TipoCalzettone = f.TipoCalzettone;
+    AggiungiCacheFantasquadraSeAssente(m_db, c);
+    return squadra;
+}
+
+} // namespace qvr

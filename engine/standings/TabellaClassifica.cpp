@@ -1,0 +1,107 @@
+#include "engine/standings/TabellaClassifica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qvr {
+
+namespace {
+
+const double celVuota = std::numeric_limits<double>::quiet_NaN();
+
+double treDecimali(double v)
+{
+    const double r = std::round(v * 1000.0) / 1000.0;
+    return r == 0.0 ? 0.0 : r; // no negative zero: it prints as "-0"
+}
+
+} // namespace
+
+void TabellaClassifica::svuota()
+{
+    m_righe.clear();
+    m_chiavi.clear();
+}
+
+void TabellaClassifica::imposta(const QList<SquadraLega> &squadre)
+{
+    svuota();
+    m_righe.reserve(squadre.size());
+    for (const SquadraLega &s : squadre) {
+        Riga riga;
+        riga.celle.fill(celVuota);
+        riga.celle[ColonnaSquadra - 1] = s.ID;
+        riga.celle[ColonnaLega - 1] = s.IDLega;
+        m_righe.append(riga);
+    }
+}
+
+double TabellaClassifica::valore(int r, int c) const
+{
+    const double v = m_righe[r - 1].celle[c - 1];
+    return std::isnan(v) ? 0.0 : v;
+}
+
+bool TabellaClassifica::vuota(int r, int c) const
+{
+    return std::isnan(m_righe[r - 1].celle[c - 1]);
+}
+
+void TabellaClassifica::scrivi(int r, int c, double v)
+{
+    m_righe[r - 1].celle[c - 1] = treDecimali(v);
+}
+
+SquadraLega TabellaClassifica::squadra(int r) const
+{
+    return {qint32(valore(r, ColonnaSquadra)), qint32(valore(r, ColonnaLega))};
+}
+
+int TabellaClassifica::CercaRigaSquadra(qint32 squadra, qint32 lega) const
+{
+    for (int i = 0; i < m_righe.size(); ++i) {
+        const auto &c = m_righe[i].celle;
+        if (c[ColonnaSquadra - 1] == squadra && c[ColonnaLega - 1] == lega)
+            return i + 1;
+    }
+    return 0;
+}
+
+void TabellaClassifica::registraChiave(int k, Chiave chiave)
+{
+    if (m_chiavi.size() < k)
+        m_chiavi.resize(k);
+    m_chiavi[k - 1] = chiave;
+}
+
+void TabellaClassifica::ordina()
+{
+    QList<Chiave> chiavi;
+    for (const auto &k : m_chiavi)
+        if (k)
+            chiavi.append(*k);
+    if (chiavi.isEmpty())
+        return;
+    auto numero = [](double v) { return std::isnan(v) ? 0.0 : v; };
+    std::stable_sort(m_righe.begin(), m_righe.end(), [&](const Riga &a, const Riga &b) {
+        for (const Chiave &k : chiavi) {
+            const double va = numero(a.celle[k.colonna - 1]);
+            const double vb = numero(b.celle[k.colonna - 1]);
+            if (va != vb)
+                return k.crescente ? va < vb : va > vb;
+        }
+        return false;
+    });
+}
+
+void TabellaClassifica::aggiungiCopiaRiga(const TabellaClassifica &origine, int r)
+{
+    Riga riga = origine.m_righe[r - 1];
+    for (double &v : riga.celle)
+        if (!std::isnan(v))
+            v = treDecimali(v);
+    m_righe.append(riga);
+}
+
+} // namespace qvr
