@@ -65,6 +65,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     m_finestre = std::make_unique<WindowManager>(m_contesto.opzioni, superficie);
     m_finestre->impostaPosizioni(m_contesto.posizioni.get());
     m_finestre->impostaAperturaInCorso([this] { return m_cambioLegaInCorso; });
+    m_viste = std::make_unique<VisteSalvate>(m_contesto.lega, *m_finestre, m_contesto.cartellaDati.percorso());
     progresso(68);
 
     collegaServiziLega();
@@ -188,6 +189,8 @@ void frmQVR2000::collegaServiziLega()
         statusBar()->show();
     };
     servizi.AttivaFinestraPrincipale = [this] { activateWindow(); };
+    servizi.SalvaStatoFinestre = [this] { m_viste->SalvaStatoFinestre(m_prcLoad, statusBar()); };
+    servizi.CaricaStatoFinestre = [this] { m_viste->CaricaStatoFinestre(m_prcLoad, statusBar()); };
 }
 
 void frmQVR2000::CaricaComboLeghe()

@@ -3,6 +3,7 @@
 // tools the window manager and the start-up use (the league combo "id_Leghe", the window
 // list "id_1", the eight quick-access tools with their window menus), the progress bar
 // `prcLoad` and the status bar. The main-window subsystem fills it with its commands.
+#include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ public:
     ~frmQVR2000() override;
 
     WindowManager &finestre() { return *m_finestre; }
+    VisteSalvate &viste() { return *m_viste; }
     QMdiArea *areaMdi() const { return m_area; }
     QComboBox *comboLeghe() const { return m_leghe; }
     QProgressBar *prcLoad() const { return m_prcLoad; }
@@ -61,6 +63,7 @@ private:
     QComboBox *m_elencoFinestre = nullptr;
     QProgressBar *m_prcLoad = nullptr;
     std::unique_ptr<WindowManager> m_finestre;
+    std::unique_ptr<VisteSalvate> m_viste;
     bool m_cambioLegaInCorso = false;
 };
 

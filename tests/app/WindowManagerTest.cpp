@@ -1,7 +1,7 @@
 #include "app/gui/WindowManager.h"
 #include "common/RuntimeError.h"
 #include "common/settings/Opzioni.h"
-#include "tests/app/VistaDiProva.h"
+#include "tests/app/SuperficieDiProva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,39 +21,9 @@ using test::VistaDiProva;
 
 namespace {
 
-// A main window's worth of surface: MDI area, window list, progress bar, status bar and
-// the eight window menus, with a maker of test views for every kind.
 class WindowManagerTest : public ::testing::Test
 {
 protected:
-    WindowManagerTest()
-    {
-        area = std::make_unique<QMdiArea>();
-        area->resize(800, 600);
-        elenco = std::make_unique<QComboBox>();
-        barra = std::make_unique<QProgressBar>();
-        barra->setRange(0, 100);
-        stato = std::make_unique<QStatusBar>();
-        SuperficieFinestre s{area.get(), elenco.get(), barra.get(), stato.get(), {}};
-        for (const DescrizioneTipoVista &tipo : TipiVista()) {
-            menu.push_back(std::make_unique<QMenu>());
-            menu.back()->setObjectName(tipo.menu);
-            s.menu.insert(tipo.menu, menu.back().get());
-        }
-        wm = std::make_unique<WindowManager>(opzioni, s);
-        for (const DescrizioneTipoVista &tipo : TipiVista()) {
-            const QString codice = tipo.codice, form = tipo.form;
-            wm->registraTipo(codice, [codice, form](ServiziViste &) { return new VistaDiProva(codice, form); });
-        }
-        area->show();
-    }
-
-    ~WindowManagerTest() override
-    {
-        wm->ChiudiTutteLeFinestre();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static VistaDiProva *vista(VistaFinestra *v) { return static_cast<VistaDiProva *>(v); }
 
     QList<qint32> numeriInElenco() const
@@ -82,12 +52,12 @@ protected:
     }
 
     Opzioni opzioni;
-    std::unique_ptr<QMdiArea> area;
-    std::unique_ptr<QComboBox> elenco;
-    std::unique_ptr<QProgressBar> barra;
-    std::unique_ptr<QStatusBar> stato;
-    std::vector<std::unique_ptr<QMenu>> menu;
-    std::unique_ptr<WindowManager> wm;
+    test::SuperficieDiProva superficie{opzioni};
+    QMdiArea *area = superficie.area.get();
+    QComboBox *elenco = superficie.elenco.get();
+    QProgressBar *barra = superficie.barra.get();
+    std::vector<std::unique_ptr<QMenu>> &menu = superficie.menu;
+    WindowManager *wm = superficie.wm.get();
 };
 
 } // namespace
