@@ -1,0 +1,36 @@
+#include "engine/grades/GradeContextFromLeague.h"
+
+#include "db/archive/SerieAMatchdays.h"
+#include "db/core/LeagueDb.h"
+#include "db/settings/DefaultCompetition.h"
+#include "db/settings/LeagueSettingByIndex.h"
+
+namespace qvr {
+
+namespace {
+
+const int kUtilizzaTutti6 = 28;
+
+} // namespace
+
+ContestoVoti ContestoDaLega(LeagueDb &db, CompetizionePredefinita &competizioni, bool scartaVotoLontano)
+{
+    ContestoVoti c;
+    c.predefinita = competizioni.ImpostazioniVotoPredefinite();
+    c.puntiPredefiniti = PuntiAzione::daCompetizione(competizioni.competizione());
+    c.approssima = db.ApprossimaLega;
+    c.scartaVotoLontano = scartaVotoLontano;
+    c.utilizzaTutti6 = GetParametroLega(db, kUtilizzaTutti6).toBool();
+    c.puntiCompetizione = [&competizioni](qint32 idCompetizione) {
+        PuntiAzione p;
+        for (int indice = 12; indice <= 30; ++indice)
+            p[indice] = competizioni.GetPuntiAzione(indice, idCompetizione);
+        return p;
+    };
+    c.esisteTutti6 = [&db](qint32 idSquadra, qint16 giornata, qint16 fonte) {
+        return EsisteTutti6(db, idSquadra, giornata, fonte);
+    };
+    return c;
+}
+
+} // namespace qvr
