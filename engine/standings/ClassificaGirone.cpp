@@ -168,12 +168,17 @@ bool Classifiche::ConfrontaValoriCriteri(const QList<double> &a, const QList<dou
     return a == b;
 }
 
-bool Classifiche::CercaSquadraInElenco(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco)
+bool SquadraInLista(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco)
 {
     for (const SquadraLega &s : elenco)
         if (s.ID == squadra && s.IDLega == lega)
             return true;
     return false;
+}
+
+bool Classifiche::CercaSquadraInElenco(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco)
+{
+    return SquadraInLista(squadra, lega, elenco);
 }
 
 } // namespace qvr

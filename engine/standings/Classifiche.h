@@ -32,6 +32,8 @@ inline bool StessaSquadra(const SquadraLega &a, const SquadraLega &b)
 {
     return a.ID == b.ID && a.IDLega == b.IDLega;
 }
+// True when some pair of the list holds both numbers.
+bool SquadraInLista(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco);
 
 // Where the two standings engines of the program differ.
 struct RegoleClassifica

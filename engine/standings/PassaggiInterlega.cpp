@@ -72,16 +72,16 @@ dao::Database *PassaggiInterlega::apriLega(qint32 idLega)
     }
 }
 
-SquadraLega PassaggiInterlega::PassaGironeInterlega(qint32 idCompetizione, qint32 idGirone, qint16 xesimo,
-                                                    qint32 idLega)
+// A source file's failure is not the open league's: it is reported and the pass stays
+// unresolved, and the open league's work stays as it is.
+SquadraLega PassaggiInterlega::inAltraLega(qint32 idLega, const std::function<SquadraLega(dao::Database &)> &lavoro)
 {
     dao::Database *altra = apriLega(idLega);
     if (!altra)
         return SquadraNonRisolta;
     try {
-        return PassaGironeDaDatabase(*altra, idCompetizione, idGirone, xesimo, idLega);
+        return lavoro(*altra);
     } catch (const dao::DaoError &e) {
-        // The other file's failure is not the open league's: its work stays as it is.
         segnala(QStringLiteral("Errore numero %1 (%2) leggendo un'altra lega: impossibile definire un passaggio.")
                     .arg(e.number())
                     .arg(e.description()),
@@ -90,21 +90,20 @@ SquadraLega PassaggiInterlega::PassaGironeInterlega(qint32 idCompetizione, qint3
     }
 }
 
+SquadraLega PassaggiInterlega::PassaGironeInterlega(qint32 idCompetizione, qint32 idGirone, qint16 xesimo,
+                                                    qint32 idLega)
+{
+    return inAltraLega(idLega, [&](dao::Database &altra) {
+        return PassaGironeDaDatabase(altra, idCompetizione, idGirone, xesimo, idLega);
+    });
+}
+
 SquadraLega PassaggiInterlega::PassaGruppoInterlega(qint32 idCompetizione, qint32 idGruppo, qint16 xesimo,
                                                     qint16 posYesima, qint32 idLega)
 {
-    dao::Database *altra = apriLega(idLega);
-    if (!altra)
-        return SquadraNonRisolta;
-    try {
-        return PassaGruppoDaDatabase(*altra, idCompetizione, idGruppo, xesimo, posYesima, idLega);
-    } catch (const dao::DaoError &e) {
-        segnala(QStringLiteral("Errore numero %1 (%2) leggendo un'altra lega: impossibile definire un passaggio.")
-                    .arg(e.number())
-                    .arg(e.description()),
-                false);
-        return SquadraNonRisolta;
-    }
+    return inAltraLega(idLega, [&](dao::Database &altra) {
+        return PassaGruppoDaDatabase(altra, idCompetizione, idGruppo, xesimo, posYesima, idLega);
+    });
 }
 
 // The passes into the group, walked for what they settle (teams cached, files reported):

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace qvr {
@@ -57,6 +58,7 @@ public:
 
 private:
     dao::Database *apriLega(qint32 idLega);
+    SquadraLega inAltraLega(qint32 idLega, const std::function<SquadraLega(dao::Database &)> &lavoro);
     void percorriPassaggi(dao::Database &altra, qint32 idCompetizione, qint32 idGirone, qint32 idLega);
     SquadraLega memorizza(dao::Database &altra, SquadraLega squadra, qint32 idLega);
     void segnala(const QString &testo, bool avviso);

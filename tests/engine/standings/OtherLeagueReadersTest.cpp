@@ -1,77 +1,13 @@
+#include "db/records/cAlbo.h"
+#include "engine/standings/AlboAltraLega.h"
 #include "engine/standings/LettoriAltraLega.h"
+#include "tests/support/FileAltraLega.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <gtest/gtest.h>
 
 namespace qvr::test {
 namespace {
-
-// Another league file of DATA, filled row by row through its own handle.
-struct FileAltraLega
-{
-    dao::Database db;
-
-    qint32 ultimoID(const QString &tabella)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Max(ID) AS M FROM ") + tabella + u';',
-                                             dao::dbOpenSnapshot);
-        const qint32 id = qint32(rs[0].Value().toLongLong());
-        rs.Close();
-        return id;
-    }
-    void esegui(const QString &sql) { db.Execute(sql); }
-    qint32 competizione()
-    {
-        esegui(QStringLiteral("INSERT INTO Competizione (Nome) VALUES ('Coppa');"));
-        return ultimoID(QStringLiteral("Competizione"));
-    }
-    qint32 giornata()
-    {
-        esegui(QStringLiteral("INSERT INTO Giornata (Desc) VALUES ('G');"));
-        return ultimoID(QStringLiteral("Giornata"));
-    }
-    qint32 girone(qint32 competizione, qint32 gruppo = 0)
-    {
-        esegui(QStringLiteral("INSERT INTO Girone (IDCompetizione, IDGruppo, Nome) VALUES (%1, %2, 'A');")
-                   .arg(competizione)
-                   .arg(gruppo));
-        return ultimoID(QStringLiteral("Girone"));
-    }
-    void incontro(qint32 girone, qint32 giornata, int giornataDiA, qint32 casa, qint32 fuori, int golCasa, int golFuori,
-                  bool giocato, qint32 legaFuori = 0)
-    {
-        esegui(QStringLiteral("INSERT INTO Incontro (IDTipo, IDGirone, IDGiornata, GiornataDiA, IDCasa, IDFuori, "
-                              "GolCasa, GolFuori, Giocato, IDLegaCasa, IDLegaFuori) VALUES (1, %1, %2, %3, %4, %5, %6, "
-                              "%7, %8, 0, %9);")
-                   .arg(girone)
-                   .arg(giornata)
-                   .arg(giornataDiA)
-                   .arg(casa)
-                   .arg(fuori)
-                   .arg(golCasa)
-                   .arg(golFuori)
-                   .arg(giocato ? QStringLiteral("True") : QStringLiteral("False"))
-                   .arg(legaFuori));
-    }
-    void accoppiamento(qint32 girone, qint32 giornata, int giornataDiA, int casa, int fuori)
-    {
-        esegui(QStringLiteral("INSERT INTO Accoppiamento (IDTipo, IDGirone, IDGiornata, GiornataDiA, PosCasa, "
-                              "PosFuori) VALUES (1, %1, %2, %3, %4, %5);")
-                   .arg(girone)
-                   .arg(giornata)
-                   .arg(giornataDiA)
-                   .arg(casa)
-                   .arg(fuori));
-    }
-    void criterio(qint32 girone, int codice, int ordinale)
-    {
-        esegui(QStringLiteral("INSERT INTO GironeUsaClassifica (IDGirone, CodiceClassifica, Ordinale) VALUES (%1, %2, "
-                              "%3);")
-                   .arg(girone)
-                   .arg(codice)
-                   .arg(ordinale));
-    }
-};
 
 struct OtherLeagueReadersTest : ::testing::Test
 {
@@ -161,6 +97,16 @@ TEST_F(OtherLeagueReadersTest, EntriesAndPassesReadNullLeaguesAsZero)
     EXPECT_EQ(passaggi[0].IDLegaPart, 0);
     EXPECT_EQ(passaggi[0].IDLegaDest, 0);
     EXPECT_EQ(passaggi[0].InPosizione, 2);
+}
+
+TEST_F(OtherLeagueReadersTest, RollOfHonourPlacingsAndAFileWithoutThem)
+{
+    QList<cAlboPosizione> posizioni;
+    posizioni.append(cAlboPosizione{});
+    EXPECT_EQ(CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni), 0);
+    EXPECT_TRUE(posizioni.isEmpty());
+    altra.db.TableDefs().Delete(QStringLiteral("AlboPosizione"));
+    EXPECT_EQ(CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni), 3078);
 }
 
 } // namespace

@@ -1,0 +1,196 @@
+#include "engine/standings/MagazzinoGenerazioneLega.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/Entries.h"
+#include "db/fixtures/GroupQueries.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/fixtures/Matchdays.h"
+#include "db/fixtures/PassEntries.h"
+#include "db/fixtures/Passes.h"
+#include "db/fixtures/Placings.h"
+#include "db/fixtures/Regeneration.h"
+#include "db/honours/RollOfHonour.h"
+#include "db/records/cCompetizione.h"
+#include "db/records/cFantasquadra.h"
+#include "db/settings/CompetitionLists.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/FantasyTeams.h"
+
+namespace qvr {
+
+MagazzinoGenerazioneLega::MagazzinoGenerazioneLega(LeagueDb &db)
+    : m_db(db)
+    , m_rigenerazione(std::make_unique<RigenerazioneIncontri>(db))
+    , m_interlega(db)
+{
+}
+
+MagazzinoGenerazioneLega::~MagazzinoGenerazioneLega() = default;
+
+QList<cCompetizione> MagazzinoGenerazioneLega::ListaCompetizioni()
+{
+    QList<cCompetizione> out;
+    qvr::ListaCompetizioni(m_db, out);
+    return out;
+}
+
+QList<cGirone> MagazzinoGenerazioneLega::ListaGironiCompetizione(qint32 idCompetizione)
+{
+    QList<cGirone> out;
+    qvr::ListaGironiCompetizione(m_db, idCompetizione, out);
+    return out;
+}
+
+QList<cGirone> MagazzinoGenerazioneLega::ListaGironi()
+{
+    QList<cGirone> out;
+    qvr::ListaGironi(m_db, out);
+    return out;
+}
+
+QList<cIscritta> MagazzinoGenerazioneLega::ListaIscritteGirone(qint32 idGirone)
+{
+    QList<cIscritta> out;
+    qvr::ListaIscritteGirone(m_db, idGirone, out);
+    return out;
+}
+
+QList<cPassaGirone> MagazzinoGenerazioneLega::ListaPassaGirone()
+{
+    QList<cPassaGirone> out;
+    qvr::ListaPassaGirone(m_db, out);
+    return out;
+}
+
+QList<cPassaGruppo> MagazzinoGenerazioneLega::ListaPassaGruppo()
+{
+    QList<cPassaGruppo> out;
+    qvr::ListaPassaGruppo(m_db, out);
+    return out;
+}
+
+QList<cAccoppiamento> MagazzinoGenerazioneLega::ListaAccoppiamentiGirone(qint32 idGirone)
+{
+    QList<cAccoppiamento> out;
+    qvr::ListaAccoppiamentiGirone(m_db, idGirone, out);
+    return out;
+}
+
+QList<cPiazzamento> MagazzinoGenerazioneLega::ListaPiazzamentiGirone(qint32 idGirone)
+{
+    QList<cPiazzamento> out;
+    qvr::ListaPiazzamentiGirone(m_db, idGirone, out);
+    return out;
+}
+
+bool MagazzinoGenerazioneLega::GironeTerminato(qint32 idGirone)
+{
+    return qvr::GironeTerminato(m_db, idGirone);
+}
+
+void MagazzinoGenerazioneLega::ParcheggiaIncontro(cIncontro &incontro)
+{
+    m_rigenerazione->ParcheggiaIncontro(incontro);
+}
+
+void MagazzinoGenerazioneLega::ConservaGironeIncompleto(qint32 idGirone)
+{
+    m_rigenerazione->ConservaGironeIncompleto(idGirone);
+}
+
+void MagazzinoGenerazioneLega::Concludi()
+{
+    m_rigenerazione->Concludi();
+}
+
+void MagazzinoGenerazioneLega::SvuotaIscrittaPassaggio()
+{
+    qvr::SvuotaIscrittaPassaggio(m_db);
+}
+
+void MagazzinoGenerazioneLega::EliminaIscrittaPassaggio(const cIscrittaPassaggio &iscritta)
+{
+    qvr::EliminaIscrittaPassaggio(m_db, iscritta);
+}
+
+void MagazzinoGenerazioneLega::AggiungiIscrittaPassaggio(const cIscrittaPassaggio &iscritta)
+{
+    qvr::AggiungiIscrittaPassaggio(m_db, iscritta);
+}
+
+SquadraLega MagazzinoGenerazioneLega::CalcolaPassaggioInterlega(qint32 idCompetizione, qint32 idGirone,
+                                                                qint16 xesimo, qint32 idLega)
+{
+    return m_interlega.PassaGironeInterlega(idCompetizione, idGirone, xesimo, idLega);
+}
+
+SquadraLega MagazzinoGenerazioneLega::CalcolaPassaggioGruppoInterlega(qint32 idCompetizione, qint32 idGruppo,
+                                                                      qint16 xesimo, qint16 posYesima, qint32 idLega)
+{
+    return m_interlega.PassaGruppoInterlega(idCompetizione, idGruppo, xesimo, posYesima, idLega);
+}
+
+// The roll of honour of an ended competition: its year's placings replaced, each under the
+// roll entries that stand for the competition and the team (made when missing; an existing
+// entry keeps the name it was made with).
+void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &competizione,
+                                                      const QList<PiazzamentoAlbo> &piazzamenti)
+{
+    const qint16 anno = qint16(GetParametroLega(m_db, 2).toInt());
+    const qint16 stagione = qint16(GetParametroLega(m_db, 1).toInt());
+    QList<cAlboCompetizione> competizioni;
+    QList<cAlboFantasquadra> squadre;
+    ListaAlboCompetizioni(m_db, competizioni);
+    ListaAlboFantasquadre(m_db, squadre);
+    for (const cAlboCompetizione &c : std::as_const(competizioni))
+        if (c.IDAttuale == competizione.ID)
+            EliminaAlboPosizioniAnno(m_db, c.ID, anno);
+
+    for (const PiazzamentoAlbo &p : piazzamenti) {
+        auto voceCompetizione = std::find_if(competizioni.cbegin(), competizioni.cend(),
+                                             [&](const cAlboCompetizione &c) { return c.IDAttuale == competizione.ID; });
+        if (voceCompetizione == competizioni.cend()) {
+            cAlboCompetizione nuova;
+            nuova.IDAttuale = competizione.ID;
+            nuova.Nome = competizione.Nome;
+            nuova.IniziataNel = anno;
+            if (!AggiungiAlboCompetizione(m_db, nuova))
+                continue;
+            ListaAlboCompetizioni(m_db, competizioni);
+            voceCompetizione = std::find_if(competizioni.cbegin(), competizioni.cend(),
+                                            [&](const cAlboCompetizione &c) { return c.IDAttuale == competizione.ID; });
+            if (voceCompetizione == competizioni.cend())
+                continue;
+        }
+        cFantasquadra squadra;
+        squadra.ID = p.IDSquadra;
+        LeggiFantasquadra(m_db, squadra);
+        auto voceSquadra = std::find_if(squadre.cbegin(), squadre.cend(),
+                                        [&](const cAlboFantasquadra &s) { return s.IDAttuale == p.IDSquadra; });
+        if (voceSquadra == squadre.cend()) {
+            cAlboFantasquadra nuova;
+            nuova.IDAttuale = p.IDSquadra;
+            nuova.Nome = squadra.Nome;
+            nuova.IniziataNel = anno;
+            if (!AggiungiAlboFantasquadra(m_db, nuova))
+                continue;
+            ListaAlboFantasquadre(m_db, squadre);
+            voceSquadra = std::find_if(squadre.cbegin(), squadre.cend(),
+                                       [&](const cAlboFantasquadra &s) { return s.IDAttuale == p.IDSquadra; });
+            if (voceSquadra == squadre.cend())
+                continue;
+        }
+        cAlboPosizione posizione;
+        posizione.IDCompetizione = voceCompetizione->ID;
+        posizione.IDFantasquadra = voceSquadra->ID;
+        posizione.Anno = anno;
+        posizione.Stagione = stagione;
+        posizione.Posizione = p.Posizione;
+        posizione.Punti = p.Punti;
+        posizione.Presidente = squadra.Presidente;
+        EliminaAlboPosizione(m_db, posizione);
+        AggiungiAlboPosizione(m_db, posizione);
+    }
+}
+
+} // namespace qvr
