@@ -46,14 +46,43 @@ inline FormazioneCalcolo Undici(qint32 primo, double voto, std::initializer_list
         f.append(Gioc(primo + i, 4, 0, voto));
     for (const auto &g : panchina)
         f.append(g);
-    // Role order, as the loader guarantees.
+    // Role order, as the loader guarantees; the starters take penalties in that order.
     std::stable_sort(f.begin(), f.end(), [](const auto &a, const auto &b) { return a.Ruolo < b.Ruolo; });
+    qint16 rigore = 0;
+    for (auto &g : f) {
+        if (g.Pos == 0)
+            g.Rig = ++rigore;
+    }
     return f;
 }
 
 inline GiocatoreCalcolo &Per(FormazioneCalcolo &f, qint32 id)
 {
     return *std::find_if(f.begin(), f.end(), [id](const GiocatoreCalcolo &g) { return g.ID == id; });
+}
+
+// The 1-based position of a player's row.
+inline qint16 RigaDi(const FormazioneCalcolo &f, qint32 id)
+{
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i].ID == id)
+            return static_cast<qint16>(i + 1);
+    }
+    return 0;
+}
+
+// The same players, with no grade for the listed ones.
+inline FormazioneCalcolo Senza(FormazioneCalcolo f, std::initializer_list<qint32> senzaVoto)
+{
+    for (auto &g : f) {
+        for (qint32 id : senzaVoto) {
+            if (g.ID == id) {
+                g.conVoto = g.conVotoGP = false;
+                g.voto = VotoFonti{-1, 1};
+            }
+        }
+    }
+    return f;
 }
 
 inline cCompetizione Competizione()

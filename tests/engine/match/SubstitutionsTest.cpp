@@ -21,19 +21,6 @@ QList<std::pair<qint32, int>> Posti(const TabellePosti &t, const FormazioneCalco
     return posti;
 }
 
-FormazioneCalcolo Senza(FormazioneCalcolo f, std::initializer_list<qint32> senzaVoto)
-{
-    for (auto &g : f) {
-        for (qint32 id : senzaVoto) {
-            if (g.ID == id) {
-                g.conVoto = g.conVotoGP = false;
-                g.voto = VotoFonti{-1, 1};
-            }
-        }
-    }
-    return f;
-}
-
 struct Automatico
 {
     TabellePosti t;

@@ -1,0 +1,140 @@
+#include "engine/match/gui/frmSelSost.h"
+
+#include "common/OutsidePrograms.h"
+#include "engine/match/SubstitutionChoice.h"
+#include "engine/match/gui/MatchHelp.h"
+#include "platform/ui/Ui.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+enum Colonna { ColRuolo, ColEntra, ColEsce, ColVoto, ColTot, ColSel, ColRiga, NumeroColonne };
+
+QColor coloreRuolo(const QString &ruolo)
+{
+    if (ruolo == u"P")
+        return QColor(128, 128, 0);
+    if (ruolo == u"D")
+        return QColor(0, 128, 0);
+    if (ruolo == u"C")
+        return QColor(128, 0, 0);
+    return QColor(0, 0, 128);
+}
+
+QTableWidgetItem *cella(const QString &testo)
+{
+    auto *item = new QTableWidgetItem(testo);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(const QString &)> numeroSostituzioni,
+                       QWidget *parent)
+    : GenericDialog(QStringLiteral("frmSelSost"), placement, ui, parent)
+    , m_numeroSostituzioni(std::move(numeroSostituzioni))
+{
+    setWindowTitle(QStringLiteral("Selezione sostituzioni"));
+    auto *istruzione = named(new QLabel(QStringLiteral("Seleziona quali sostituzioni effettuare. La sostituzione del "
+                                                       "portiere è obbligatoria."),
+                                        this),
+                             "lblIstruzioni");
+    istruzione->setWordWrap(true);
+    auto *squadra = new QLabel(QStringLiteral("Squadra:"), this);
+    m_lblNome = named(new QLabel(this), "lblNome");
+    m_txtIDCompetizione = named(new QLineEdit(this), "txtIDCompetizione");
+    m_txtIDCompetizione->hide();
+    m_grdSost = named(new QTableWidget(0, NumeroColonne, this), "grdSost");
+    m_grdSost->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Entra"), QStringLiteral("Esce"),
+                                          QStringLiteral("Voto"), QStringLiteral("Tot"), QStringLiteral("Sel"),
+                                          QString()});
+    m_grdSost->setColumnHidden(ColRiga, true);
+    m_grdSost->verticalHeader()->hide();
+    m_grdSost->setMinimumSize(460, 220);
+    m_lblRU = named(new QLabel(QStringLiteral("In questo caso (dato che è entrata la \"riserva d'ufficio portiere\") si "
+                                              "deve fare una sostituzione in meno del normale."),
+                               this),
+                    "lblRU");
+    m_lblRU->setWordWrap(true);
+    m_lblRU->hide();
+    m_btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
+    m_btnOk->setDefault(true);
+    m_btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
+
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(squadra);
+    riga->addWidget(m_lblNome, 1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(m_btnOk);
+    pulsanti->addWidget(m_btnHelp);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(istruzione);
+    layout->addLayout(riga);
+    layout->addWidget(m_grdSost);
+    layout->addWidget(m_lblRU);
+    layout->addLayout(pulsanti);
+
+    connect(m_btnOk, &QPushButton::clicked, this, &frmSelSost::onOk);
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaCalcolo(QStringLiteral("frmSelSost")); });
+    restorePlacement();
+}
+
+void frmSelSost::carica(const ProposteLato &righe, const QString &squadra, const QString &idCompetizione,
+                        bool riservaUfficioPortiere)
+{
+    m_righe = righe;
+    m_lblNome->setText(squadra);
+    m_txtIDCompetizione->setText(idCompetizione);
+    m_lblRU->setVisible(riservaUfficioPortiere);
+    m_grdSost->setRowCount(int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r) {
+        const SostituzioneProposta &p = righe[r];
+        const QStringList testi{p.Ruolo, p.Entra, p.Esce, QString::number(p.Voto, 'f', 3), QString::number(p.Tot, 'f', 3)};
+        for (int c = 0; c < testi.size(); ++c) {
+            QTableWidgetItem *item = cella(testi[c]);
+            if (c <= ColEsce)
+                item->setForeground(coloreRuolo(p.Ruolo));
+            m_grdSost->setItem(r, c, item);
+        }
+        auto *sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        sel->setCheckState(p.Sel ? Qt::Checked : Qt::Unchecked);
+        m_grdSost->setItem(r, ColSel, sel);
+        m_grdSost->setItem(r, ColRiga, cella(QString::number(p.RigaEntra)));
+    }
+    m_grdSost->resizeColumnsToContents();
+}
+
+ProposteLato frmSelSost::righe() const
+{
+    ProposteLato righe = m_righe;
+    for (int r = 0; r < righe.size(); ++r)
+        righe[r].Sel = m_grdSost->item(r, ColSel)->checkState() == Qt::Checked;
+    return righe;
+}
+
+void frmSelSost::onOk()
+{
+    int richieste = m_numeroSostituzioni ? m_numeroSostituzioni(m_txtIDCompetizione->text()) : 0;
+    if (!m_lblRU->isHidden())
+        richieste -= 1;
+    if (const auto errore = VerificaSceltaSostituzioni(righe(), richieste)) {
+        m_ui.exclamation(*errore);
+        return;
+    }
+    MouseAttesa(m_ui);
+    hide();
+}
+
+} // namespace qvr

@@ -1,0 +1,58 @@
+#pragma once
+// "Selezione sostituzioni": the administrator ticks which of a side's possible substitutions
+// to make. OK accepts only a choice that keeps the rules (the goalkeeper first, the exact
+// number, first candidates before second ones) and then hides the window; there is no cancel.
+// The caller fills it with `carica`, shows it modally, reads `righe()` and recomputes.
+#include "common/gui/GenericDialog.h"
+#include "engine/match/MatchTypes.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace qvr {
+
+class frmSelSost : public GenericDialog
+{
+    Q_OBJECT
+public:
+    // `numeroSostituzioni` gives the competition's NumeroSostituzioni from its ID as text.
+    frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(const QString &)> numeroSostituzioni,
+               QWidget *parent = nullptr);
+
+    // The side's stored list, its team's name, the competition's ID and whether the
+    // goalkeeper's official reserve came in (one substitution fewer to choose).
+    void carica(const ProposteLato &righe, const QString &squadra, const QString &idCompetizione,
+                bool riservaUfficioPortiere);
+    // The rows with the ticks as they stand.
+    ProposteLato righe() const;
+
+    QTableWidget *grdSost() const { return m_grdSost; }
+    QLabel *lblNome() const { return m_lblNome; }
+    QLabel *lblRU() const { return m_lblRU; }
+    QLineEdit *txtIDCompetizione() const { return m_txtIDCompetizione; }
+    QPushButton *btnOk() const { return m_btnOk; }
+    QPushButton *btnHelp() const { return m_btnHelp; }
+
+protected:
+    void setCancelledAnswer() override {}
+    // No cancel: Esc and the close command leave the window open.
+    void reject() override {}
+
+private:
+    void onOk();
+
+    std::function<int(const QString &)> m_numeroSostituzioni;
+    ProposteLato m_righe;
+    QTableWidget *m_grdSost;
+    QLabel *m_lblNome;
+    QLabel *m_lblRU;
+    QLineEdit *m_txtIDCompetizione;
+    QPushButton *m_btnOk;
+    QPushButton *m_btnHelp;
+};
+
+} // namespace qvr

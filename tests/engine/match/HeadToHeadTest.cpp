@@ -1,0 +1,225 @@
+#include "engine/match/HeadToHead.h"
+#include "MatchTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+struct Partita
+{
+    cCompetizione c = Competizione();
+    TabelleCompetizione tabelle;
+    ParametriScontroDiretto parametri;
+    DatiIncontroCalcolo incontro;
+    FormazioneCalcolo casa = Undici(1, 6);
+    FormazioneCalcolo fuori = Undici(101, 6);
+    std::array<ProposteLato, 2> proposte;
+    EsitoScontroDiretto esito;
+
+    Partita()
+    {
+        tabelle.gol = FasceGolStandard();
+        tabelle.golSupple = {Fascia(18, 20.5, 1), Fascia(21, 23.5, 2), Fascia(24, 30, 3)};
+        incontro.ID = 77;
+        incontro.NomeCasa = QStringLiteral("Casa");
+        incontro.NomeFuori = QStringLiteral("Fuori");
+    }
+
+    const EsitoScontroDiretto &calcola()
+    {
+        parametri.tabelle = &tabelle;
+        CalcolaScontroDiretto(c, casa, fuori, incontro, parametri, proposte, esito);
+        return esito;
+    }
+    double totale(int lato) const { return esito.lati[lato].TotaleSquadra; }
+    int gol(int lato) const { return esito.lati[lato].Gol; }
+};
+
+} // namespace
+
+TEST(ScontroDiretto, HomeFactorByKind)
+{
+    for (qint32 tipo = 1; tipo <= 8; ++tipo) {
+        if (tipo == GiornataGranPremio)
+            continue;
+        Partita p;
+        p.c.FattoreCampo = 2;
+        p.incontro.IDTipo = tipo;
+        p.calcola();
+        const bool conFattore = tipo != IncontroCampoNeutro && tipo != PartitaSecca;
+        EXPECT_DOUBLE_EQ(p.esito.lati[Casa].FattoreCampo, conFattore ? 2 : 0) << tipo;
+        EXPECT_DOUBLE_EQ(p.esito.lati[Fuori].FattoreCampo, 0) << tipo;
+        EXPECT_DOUBLE_EQ(p.totale(Casa), 66 + (conFattore ? 2 : 0)) << tipo;
+    }
+}
+
+TEST(ScontroDiretto, PartialsOfficialGradesAndPreciseMethod)
+{
+    Partita p;
+    Per(p.casa, 1).conVoto = false;     // goalkeeper: official reserve 4
+    Per(p.casa, 7).conVoto = false;     // midfielder: official reserve 5
+    Per(p.casa, 2).punti = VotoFonti{6.0004, 1};
+    Per(p.casa, 3).punti = VotoFonti{6.0004, 1};
+    p.calcola();
+    // Each player's points are rounded before they are added: 6 + 6.
+    EXPECT_DOUBLE_EQ(p.esito.lati[Casa].ParzialeSquadra, 4 + 5 + 9 * 6.0);
+    EXPECT_EQ(p.esito.posti.PostiInCampo[Casa][1].Stato, PostoUfficioP);
+
+    Partita q;
+    q.c.CalcoloPreciso = true;
+    q.parametri.approssima = true;
+    Per(q.casa, 2).punti = VotoFonti{12.0008, 2};   // 6.0004 a source
+    Per(q.casa, 3).punti = VotoFonti{6.0004, 1};
+    q.calcola();
+    // In sixths: 9 * 6 + 6.0004 * 2 = 66.0008, rounded once to 66.001.
+    EXPECT_DOUBLE_EQ(q.esito.lati[Casa].ParzialeSquadra, 66.001);
+}
+
+TEST(ScontroDiretto, ModifiersGoToTheRightTotal)
+{
+    Partita p;
+    p.c.RegolaPortiere = true;
+    p.c.RegolaPortiereAvversario = true;
+    p.c.RegolaDifesa = true;
+    p.c.RegolaAttacco = true;
+    p.tabelle.portiere = {Fascia(6.5, 10, 1)};
+    p.tabelle.difesa = {Fascia(6.5, 10, -1)};   // a good defence lowers the opponent's total
+    Per(p.casa, 1).voto = VotoFonti{7, 1};
+    for (qint32 id : {2, 3, 4, 5})
+        Per(p.casa, id).voto = VotoFonti{7, 1};
+    Per(p.fuori, 110).bonusAttacco = 0.5;
+    p.calcola();
+    EXPECT_DOUBLE_EQ(p.esito.lati[Casa].ModPortiere, 0);
+    EXPECT_DOUBLE_EQ(p.esito.lati[Fuori].ModPortiere, 1);
+    EXPECT_DOUBLE_EQ(p.esito.lati[Casa].ModDifesa, 0);
+    EXPECT_DOUBLE_EQ(p.esito.lati[Fuori].ModDifesa, -1);
+    EXPECT_DOUBLE_EQ(p.esito.lati[Fuori].ModAttacco, 0.5);
+    EXPECT_DOUBLE_EQ(p.totale(Fuori), 66 + 1 - 1 + 0.5);
+}
+
+TEST(ScontroDiretto, FormationModifier)
+{
+    Partita p;
+    cModulo m442;
+    m442.ID = 5;
+    m442.NumDife = 4;
+    m442.NumCent = 4;
+    m442.NumAtta = 2;
+    cModuloAmmesso a442;
+    a442.IDModulo = 5;
+    a442.Modif = 1;
+    a442.ModifAvv = -0.5;
+    p.tabelle.moduli = {m442};
+    p.tabelle.moduliAmmessi = {a442};
+    p.fuori.removeAt(p.fuori.size() - 1);   // nine outfield players: no formation of its own
+    p.calcola();
+    EXPECT_DOUBLE_EQ(p.esito.lati[Casa].ModModulo, 1);
+    EXPECT_DOUBLE_EQ(p.esito.lati[Fuori].ModModulo, -0.5);
+}
+
+TEST(ScontroDiretto, KnockOutTies)
+{
+    struct Caso
+    {
+        const char *nome;
+        qint32 tipo;
+        std::array<qint16, 2> andata;
+        double extraCasa, extraFuori;   // added to 66 through M1
+        bool supplementari, rigori;
+        bool attesiSupplementari, attesiRigori;
+    };
+    const Caso casi[] = {
+        {"return leg, level on aggregate and away goals", RitornoEliminazione, {1, 2}, 6, 0, true, true, true, true},
+        {"return leg, away goals decide", RitornoEliminazione, {1, 2}, 0, -1, true, true, false, false},
+        {"return leg level, aggregate not", RitornoEliminazione, {1, 0}, 0, 0, true, true, false, false},
+        {"first leg level", AndataEliminazione, {0, 0}, 0, 0, true, true, false, false},
+        {"single match level", PartitaSecca, {0, 0}, 0, 0, true, true, true, true},
+        {"penalties without extra time", PartitaSeccaFattoreCampo, {0, 0}, 0, 0, false, true, false, true},
+        {"not level", PartitaSecca, {0, 0}, 6, 0, true, true, false, false},
+    };
+    for (const Caso &k : casi) {
+        Partita p;
+        p.incontro.IDTipo = k.tipo;
+        p.parametri.golAndata = k.andata;
+        p.parametri.M1 = {k.extraCasa, k.extraFuori};
+        p.parametri.votoDufficioTS = 0;   // extra time ends 0-0
+        p.parametri.girone.Supplementari = k.supplementari;
+        p.parametri.girone.Rigori = k.rigori;
+        p.calcola();
+        ASSERT_FALSE(p.esito.errore) << k.nome;
+        EXPECT_EQ(p.esito.Supplementari, k.attesiSupplementari) << k.nome;
+        EXPECT_EQ(p.esito.Rigori, k.attesiRigori) << k.nome;
+        if (k.attesiRigori) {
+            // Every kick scores: level after eleven, so the goals stay level too.
+            EXPECT_EQ(p.esito.rigori.gol, (std::array<qint16, 2>{11, 11})) << k.nome;
+            EXPECT_EQ(p.gol(Casa) - p.gol(Fuori), (k.tipo == RitornoEliminazione ? 1 : 0)) << k.nome;
+        }
+    }
+}
+
+TEST(ScontroDiretto, ExtraTimeGoalsCountInTheMatch)
+{
+    Partita p;
+    p.incontro.IDTipo = PartitaSecca;
+    p.parametri.girone.Supplementari = true;
+    p.parametri.votoDufficioTS = 6;
+    p.casa = Undici(1, 6, {Gioc(30, 2, 1, 6, 8)});   // 8 + 6 + 6 = 20 -> 1; away 18 -> 1
+    p.parametri.M1 = {6, 6};                         // 2-2 in regular time
+    p.calcola();
+    EXPECT_TRUE(p.esito.Supplementari);
+    EXPECT_EQ(p.esito.supplementari.gol, (std::array<qint16, 2>{1, 1}));
+    EXPECT_EQ(p.gol(Casa), 3);
+    EXPECT_EQ(p.gol(Fuori), 3);
+}
+
+TEST(ScontroDiretto, UncomputableMatchesSayWhy)
+{
+    Partita p;
+    p.incontro.IDTipo = PartitaSecca;
+    p.parametri.girone.Supplementari = true;
+    p.tabelle.golSupple.clear();
+    p.proposte[Casa] = ProposteLato(2);
+    p.calcola();
+    ASSERT_TRUE(p.esito.errore);
+    EXPECT_TRUE(p.esito.errore->contains(QStringLiteral("Casa - Fuori")));
+    EXPECT_TRUE(p.esito.errore->contains(QStringLiteral("Tempi Supplementari")));
+    EXPECT_EQ(p.proposte[Casa].size(), 2);
+
+    Partita q;
+    q.c.UsaQuot1 = false;
+    q.calcola();
+    ASSERT_TRUE(q.esito.errore);
+    EXPECT_TRUE(q.esito.errore->contains(QStringLiteral("Campionato")));
+    EXPECT_TRUE(q.esito.errore->contains(QStringLiteral("fonte di voti")));
+}
+
+TEST(ScontroDiretto, OneManualSideOneAutomatic)
+{
+    Partita p;
+    p.casa = Undici(1, 6, {Gioc(30, 2, 1, 7)});
+    Per(p.casa, 2).conVoto = false;
+    Per(p.casa, 3).Manuale = -1;          // manual: only what the user entered
+    p.fuori = Undici(101, 6, {Gioc(130, 2, 1, 7)});
+    Per(p.fuori, 102).conVoto = false;    // automatic: the bench defender comes in
+    p.calcola();
+    EXPECT_EQ(p.esito.posti.PostiInCampo[Casa][2].Stato, PostoVuoto);
+    EXPECT_EQ(p.esito.posti.PostiInCampo[Casa][3].Stato, PostoUfficioD);
+    EXPECT_EQ(p.esito.posti.PostiInCampo[Fuori][5].Stato, PostoRiserva);
+    EXPECT_FALSE(p.esito.scelte[Casa].SceltaSostituzioni);
+    EXPECT_FALSE(p.esito.scelte[Fuori].SceltaSostituzioni);
+}
+
+TEST(ScontroDiretto, ATotalOnABandsMinFallsInThatBand)
+{
+    Partita p;
+    // Eleven players whose points add up to 72 only up to decimal noise.
+    for (auto &g : p.casa)
+        g.punti = VotoFonti{72.0 / 11, 1};
+    p.c.CalcoloPreciso = true;
+    p.calcola();
+    EXPECT_EQ(p.gol(Casa), 2);
+    EXPECT_EQ(p.esito.fasceGol[Casa], 2);
+}
