@@ -1,0 +1,231 @@
+#include "engine/match/LineupCheck.h"
+
+#include "common/OutsidePrograms.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/Groups.h"
+#include "db/fixtures/MatchdayMatchLists.h"
+#include "db/fixtures/Matches.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/CompetitionRecords.h"
+#include "db/records/FixtureRecords.h"
+#include "db/records/cCompetizione.h"
+#include "db/records/cFantasquadra.h"
+#include "db/records/cFormazione.h"
+#include "db/settings/CompetitionRuleByIndex.h"
+#include "db/settings/CompetitionRules.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/OtherLeagueCache.h"
+
+namespace qvr {
+
+void LeggiRegolePanchina(LeagueDb &db, qint32 idCompetizione, qint32 idIncontro, qint32 idSquadra,
+                         const QList<RigaFormazione> &righe, bool &incompleta, bool &inferiorita,
+                         bool &panchinaCorta)
+{
+    const QString id = QString::number(idCompetizione);
+    qint16 limiti[4];
+    const auto limite = [&](int indice) -> qint16 {
+        const ValoreVariant v = GetParametroCompetizione(db, id, indice);
+        return v.isNull() || v.isEmpty() ? qint16(-1) : qint16(v.toInt());
+    };
+    for (int r = 0; r < 4; ++r)
+        limiti[r] = limite(37 + r);
+    const qint16 totale = limite(66);
+    int titolari = 0;
+    int panchina = 0;
+    for (int i = 1; i < righe.size(); ++i) {
+        titolari += righe[i].Pos == 0;
+        panchina += righe[i].Pos != 0 && righe[i].Pos != -1;
+    }
+    cIncontro incontro;
+    incontro.ID = idIncontro;
+    LeggiIncontro(db, incontro);
+    int dichiarati = 11;
+    if (idSquadra == incontro.IDCasa)
+        dichiarati = incontro.NGiocCasa;
+    else if (idSquadra == incontro.IDFuori)
+        dichiarati = incontro.NGiocFuori;
+    ValutaRegolePanchina(limiti, totale, titolari, panchina, dichiarati, incompleta, inferiorita, panchinaCorta);
+}
+
+namespace {
+
+struct LatoDaControllare
+{
+    QString nome;
+    qint32 squadra = 0;
+    qint32 lega = 0;
+    qint32 incontro = 0;
+    qint32 competizione = 0;
+};
+
+// The group and competition of the previous entry stay read: consecutive matches mostly share
+// them.
+class NomiCompetizioni
+{
+public:
+    explicit NomiCompetizioni(LeagueDb &db) : m_db(db) {}
+
+    void leggi(qint32 idGirone, qint32 &idCompetizione, QString &nome)
+    {
+        if (idGirone != m_girone.ID || !m_letto) {
+            m_girone = cGirone{};
+            m_girone.ID = idGirone;
+            LeggiGirone(m_db, m_girone);
+            m_letto = true;
+        }
+        if (m_girone.IDCompetizione != m_competizione.ID || !m_competizioneLetta) {
+            m_competizione = cCompetizione{};
+            m_competizione.ID = m_girone.IDCompetizione;
+            LeggiCompetizione(m_db, m_competizione);
+            m_competizioneLetta = true;
+        }
+        idCompetizione = m_girone.IDCompetizione;
+        nome = m_competizione.Nome.trimmed();
+    }
+
+private:
+    LeagueDb &m_db;
+    cGirone m_girone;
+    cCompetizione m_competizione;
+    bool m_letto = false;
+    bool m_competizioneLetta = false;
+};
+
+QString nomeSquadra(LeagueDb &db, qint32 squadra, qint32 lega)
+{
+    if (lega == 0) {
+        cFantasquadra f;
+        f.ID = squadra;
+        LeggiFantasquadra(db, f);
+        return f.Nome.trimmed();
+    }
+    cCacheFantasquadra c;
+    c.IDLega = lega;
+    c.IDSquadra = squadra;
+    LeggiCacheFantasquadra(db, c);
+    return QString(QStringLiteral("{") + c.Nome + QStringLiteral("}")).trimmed();
+}
+
+QList<cIncontro> incontriDaControllare(LeagueDb &db, qint16 giornataDiA, const QString &filtro)
+{
+    QList<cIncontro> incontri;
+    if (filtro.trimmed().isEmpty()) {
+        ListaIncontriGiornata(db, giornataDiA, incontri);
+        return incontri;
+    }
+    QStringList pezzi = filtro.split(u'\\');
+    if (!pezzi.isEmpty() && pezzi.last().isEmpty())
+        pezzi.removeLast();
+    // Only identifiers: a piece that is no number names no competition.
+    QStringList competizioni;
+    for (const QString &p : pezzi) {
+        bool ok = false;
+        p.trimmed().toInt(&ok);
+        if (ok)
+            competizioni.append(p.trimmed());
+    }
+    if (!competizioni.isEmpty())
+        ListaIncontriGiornataConCompetizione(db, giornataDiA, incontri, competizioni);
+    return incontri;
+}
+
+bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giornataDiA,
+               QList<FormazioneErrata> &errate, const OpzioniControlloFormazioni &opzioni, bool soloConErrori)
+{
+    errate.clear();
+    MouseAttesa(db.ui());
+    QList<cIncontro> incontri = incontriDaControllare(db, giornataDiA, opzioni.filtroCompetizioni);
+    incontri.removeIf([](const cIncontro &i) { return i.IDTipo == 2; });
+
+    // Sides 2k (home) and 2k + 1 (away) of match k; a team that plays twice is marked.
+    const int lati = int(incontri.size()) * 2;
+    QList<bool> doppio(lati, false);
+    const auto squadraDi = [&](int s) { return s % 2 == 0 ? incontri[s / 2].IDCasa : incontri[s / 2].IDFuori; };
+    const auto legaDi = [&](int s) { return s % 2 == 0 ? incontri[s / 2].IDLegaCasa : incontri[s / 2].IDLegaFuori; };
+    for (int a = 0; a < lati; ++a) {
+        for (int b = a + 1; b < lati; ++b) {
+            if (squadraDi(a) != 0 && squadraDi(a) == squadraDi(b) && legaDi(a) == legaDi(b))
+                doppio[a] = doppio[b] = true;
+        }
+    }
+
+    NomiCompetizioni nomi(db);
+    QList<LatoDaControllare> elenco;
+    for (int s = 0; s < lati; ++s) {
+        const cIncontro &incontro = incontri[s / 2];
+        const bool casa = s % 2 == 0;
+        if (!casa && incontro.IDFuori == 0)
+            continue;
+        LatoDaControllare lato;
+        lato.squadra = squadraDi(s);
+        lato.lega = legaDi(s);
+        lato.incontro = incontro.ID;
+        QString nomeCompetizione;
+        nomi.leggi(incontro.IDGirone, lato.competizione, nomeCompetizione);
+        if (lato.squadra == 0) {
+            // A position of the pairing template that no team fills yet.
+            lato.nome = QStringLiteral("Squadra non ancora definita (%1, incontro %2)")
+                            .arg(nomeCompetizione)
+                            .arg(incontro.ID);
+        } else {
+            lato.nome = nomeSquadra(db, lato.squadra, lato.lega);
+            if (doppio[s])
+                lato.nome += QStringLiteral(" [") + nomeCompetizione + QStringLiteral("]");
+        }
+        elenco.append(lato);
+    }
+
+    QStringList errori;
+    QStringList avvisi;
+    for (const LatoDaControllare &lato : elenco) {
+        QList<RigaFormazione> righe;
+        if (lato.squadra != 0)
+            CaricaFormazione(db, lato.incontro, lato.squadra, lato.lega, righe);
+        bool incompleta = false;
+        bool inferiorita = false;
+        bool panchinaCorta = false;
+        LeggiRegolePanchina(db, lato.competizione, lato.incontro, lato.squadra, righe, incompleta, inferiorita,
+                            panchinaCorta);
+        const FormazioneErrata errata{lato.squadra, lato.incontro, lato.lega};
+        if (incompleta) {
+            errori.append(lato.nome);
+            errate.append(errata);
+        }
+        if (inferiorita) {
+            errori.append(lato.nome + QStringLiteral(" [inferiorità]"));
+            if (opzioni.escludiInferiorita)
+                errate.append(errata);
+        }
+        if (panchinaCorta)
+            avvisi.append(lato.nome);
+    }
+
+    bool risposta = true;
+    const bool daMostrare = soloConErrori ? !errori.isEmpty() : !(errori.isEmpty() && avvisi.isEmpty());
+    if (daMostrare && !opzioni.silenzioso) {
+        MouseNormale(db.ui());
+        risposta = finestra.mostra(errori, avvisi, QString::fromUtf16(kNotaErroriFormazioni));
+    }
+    MouseNormale(db.ui());
+    return risposta;
+}
+
+} // namespace
+
+bool ControllaFormazioni(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giornataDiA,
+                         QList<FormazioneErrata> &errate, const OpzioniControlloFormazioni &opzioni)
+{
+    return controlla(db, finestra, giornataDiA, errate, opzioni, false);
+}
+
+bool ControllaFormazioniTutte(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giornataDiA,
+                              QList<FormazioneErrata> &errate, bool escludiInferiorita)
+{
+    OpzioniControlloFormazioni opzioni;
+    opzioni.escludiInferiorita = escludiInferiorita;
+    return controlla(db, finestra, giornataDiA, errate, opzioni, true);
+}
+
+} // namespace qvr

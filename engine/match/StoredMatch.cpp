@@ -1,0 +1,185 @@
+#include "engine/match/StoredMatch.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/CalendarLists.h"
+#include "db/fixtures/Entries.h"
+#include "db/fixtures/Groups.h"
+#include "db/records/cFormazione.h"
+#include "db/settings/Bands.h"
+#include "db/settings/CompetitionRuleByIndex.h"
+#include "db/settings/CompetitionRules.h"
+#include "db/settings/Formations.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/LineupMaintenance.h"
+#include "db/teams/LineupRows.h"
+#include "engine/match/GrandPrix.h"
+
+namespace qvr {
+
+FormazioneCalcolo FormazioneDaRighe(ValutazioneGiocatori &valutazione, const cCompetizione &c, qint16 giornataDiA,
+                                    const QList<RigaFormazioneConPunteggio> &righe)
+{
+    FormazioneCalcolo f;
+    f.reserve(righe.size());
+    for (int i = 1; i < righe.size(); ++i) {
+        const RigaFormazioneConPunteggio &r = righe[i];
+        GiocatoreCalcolo g;
+        g.ID = r.IDGiocatore;
+        g.Nome = r.Nome;
+        g.Ruolo = r.Ruolo;
+        g.Pos = r.Pos;
+        g.Rig = r.Rig;
+        g.Manuale = r.Manuale;
+        g.EntratoRiserva = r.EntratoRiserva;
+        g.IDSquadraDiA = r.IDSquadraDiA;
+        g.RigPar = r.RigPar;
+        valutazione.valuta(c, giornataDiA, r, g);
+        f.append(g);
+    }
+    return f;
+}
+
+CalcoloIncontri::CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione)
+    : m_db(db)
+    , m_valutazione(valutazione)
+{
+    m_idLega = GetParametroLega(db, 42).toInt();
+}
+
+const CalcoloIncontri::DatiCompetizione &CalcoloIncontri::competizione(qint32 id)
+{
+    auto it = m_competizioni.find(id);
+    if (it != m_competizioni.end())
+        return *it;
+    DatiCompetizione d;
+    d.regole.ID = id;
+    LeggiCompetizione(m_db, d.regole);
+    // Three rules are read by their index, with that reader's defaults for an empty value.
+    const QString testoId = QString::number(id);
+    d.regole.VotoDufficioTS = GetParametroCompetizione(m_db, testoId, 81).toDouble();
+    d.regole.TuttiRigoristi = GetParametroCompetizione(m_db, testoId, 83).toBool();
+    d.regole.RegolaPortiereNoRigori = GetParametroCompetizione(m_db, testoId, 85).toBool();
+    TabelleCompetizione &t = d.tabelle;
+    ListaFasceTabellaGol(m_db, id, t.gol);
+    ListaFasceTabellaGolSupple(m_db, id, t.golSupple);
+    ListaFascePortiere(m_db, id, t.portiere);
+    ListaFasceTabellaDifesa(m_db, id, t.difesa);
+    ListaFasceNumDifensori(m_db, id, t.numDifensori);
+    ListaFasceCentrocampoMedia(m_db, id, t.centrocampoMedia);
+    ListaFasceCentrocampoDiffe(m_db, id, t.centrocampoDiffe);
+    ListaFasceNumCentrocampisti(m_db, id, t.numCentrocampisti);
+    ListaModuliCompetizione(m_db, id, t.moduli, t.moduliAmmessi);
+    return *m_competizioni.insert(id, d);
+}
+
+const cGirone &CalcoloIncontri::girone(qint32 id)
+{
+    auto it = m_gironi.find(id);
+    if (it != m_gironi.end())
+        return *it;
+    cGirone g;
+    g.ID = id;
+    LeggiGirone(m_db, g);
+    return *m_gironi.insert(id, g);
+}
+
+void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta)
+{
+    if (!scelta.SceltaSostituzioni)
+        return;
+    const qint32 squadra = lato == Casa ? incontro.IDCasa : incontro.IDFuori;
+    const qint32 lega = lato == Casa ? incontro.IDLegaCasa : incontro.IDLegaFuori;
+    AzzeraEntratoRiserva(m_db, incontro.ID, squadra, lega);
+    for (qint32 idGiocatore : scelta.idEntratoRiserva) {
+        cFormazione riga;
+        riga.IDGIoc = idGiocatore;
+        riga.IDIncontro = incontro.ID;
+        riga.IDSquadra = squadra;
+        riga.IDLega = lega;
+        if (LeggiFormazione(m_db, riga)) {
+            riga.EntratoRiserva = true;
+            AggiornaFormazione(m_db, riga);
+        }
+    }
+}
+
+EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta)
+{
+    EsitoIncontro esito;
+    const DatiCompetizione &dati = competizione(incontro.IDCompetizione);
+    const cCompetizione &c = dati.regole;
+    const Arrotondamento r(m_db.ApprossimaLega);
+
+    QList<RigaFormazioneConPunteggio> righe;
+    CaricaFormazioneConPunteggio(m_db, incontro.ID, incontro.IDCasa, incontro.IDLegaCasa, righe);
+    esito.righe[Casa] = FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
+
+    if (incontro.IDTipo == GiornataGranPremio) {
+        esito.granPremio = true;
+        esito.errore = VerificaFontiVoto(c, incontro.NomeCasa, QString());
+        if (esito.errore)
+            return esito;
+        cIscritta iscritta;
+        iscritta.IDSquadra = incontro.IDCasa;
+        iscritta.IDGirone = incontro.IDGirone;
+        iscritta.IDLega = incontro.IDLegaCasa;
+        LeggiIscritta(m_db, iscritta);
+        // A team that joined later has only its copied starters on the matchdays before.
+        if (incontro.GiornataDiA < iscritta.GiornataDiIscrizione)
+            esito.totaleGranPremio = CalcolaGranpremioIngresso(c, esito.righe[Casa], esito.postiGranPremio,
+                                                               richiesta.M1[Casa], richiesta.M2[Casa],
+                                                               richiesta.M3[Casa], r);
+        else
+            esito.totaleGranPremio = CalcolaGranpremio(c, esito.righe[Casa], esito.postiGranPremio, richiesta.M1[Casa],
+                                                       richiesta.M2[Casa], richiesta.M3[Casa], r);
+        return esito;
+    }
+
+    CaricaFormazioneConPunteggio(m_db, incontro.ID, incontro.IDFuori, incontro.IDLegaFuori, righe);
+    esito.righe[Fuori] = FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
+
+    const cGirone &g = girone(incontro.IDGirone);
+    ParametriScontroDiretto p;
+    p.idLega = m_idLega;
+    p.approssima = m_db.ApprossimaLega;
+    p.votoDufficioTS = c.VotoDufficioTS;
+    p.tuttiRigoristi = c.TuttiRigoristi;
+    p.regolaPortiereNoRigori = c.RegolaPortiereNoRigori;
+    p.tabelle = &dati.tabelle;
+    p.girone = OpzioniEliminazione{g.Supplementari, g.Rigori, g.TotaleSquadraED, g.Sorteggia};
+    p.M1 = richiesta.M1;
+    p.M2 = richiesta.M2;
+    p.M3 = richiesta.M3;
+    p.golAndata = richiesta.golAndata;
+    p.totaliAndata = richiesta.totaliAndata;
+    DatiIncontroCalcolo d;
+    d.ID = incontro.ID;
+    d.IDTipo = incontro.IDTipo;
+    d.GiornataDiA = incontro.GiornataDiA;
+    d.NomeCasa = incontro.NomeCasa;
+    d.NomeFuori = incontro.NomeFuori;
+    CalcolaScontroDiretto(c, esito.righe[Casa], esito.righe[Fuori], d, p, richiesta.proposte, esito.scontro,
+                          richiesta.avvisi);
+    esito.errore = esito.scontro.errore;
+    if (esito.errore)
+        return esito;
+    registraScelta(incontro, Casa, esito.scontro.scelte[Casa]);
+    registraScelta(incontro, Fuori, esito.scontro.scelte[Fuori]);
+    return esito;
+}
+
+QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA)
+{
+    QList<RigaIncontro> incontri;
+    ListaTuttiIncontriGiornata(m_db, incontri, giornataDiA);
+    QList<EsitoIncontro> esiti;
+    esiti.reserve(incontri.size());
+    for (const RigaIncontro &incontro : incontri) {
+        RichiestaIncontro richiesta;
+        esiti.append(Calcola(incontro, richiesta));
+    }
+    return esiti;
+}
+
+} // namespace qvr
