@@ -1,0 +1,306 @@
+#include "db/statistics/StatisticsMarks.h"
+
+#include "common/Paths.h"
+#include "db/archive/StatisticsTables.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/StatisticsRecords.h"
+#include "platform/dao/Dao.h"
+#include "platform/dao/JetSqlErrors.h"
+#include "platform/dao/JetSqlParser.h"
+
+#include <QStringList>
+
+namespace qvr {
+
+namespace {
+
+const QString kMaxGiornata = QStringLiteral("(SELECT Max(GiornataDiA.Giornata) FROM GiornataDiA)");
+
+void archivio(LeagueDb &db, const QString &sql) { db.archiveHandle().Execute(sql); }
+
+void queryLega(LeagueDb &db, const QString &nome) { db.leagueHandle().QueryDefs()[nome].Execute(); }
+
+// Steps 4 to 6 of the marking: the header keeps what it held and names the open league.
+void scriviLegaNellIntestazione(LeagueDb &db, cStatisticheInfo &info)
+{
+    info.Lega = EstraiNomeFile(db.FileLegaCorrente());
+    archivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
+    SalvaStatisticheInfo(db, info);
+}
+
+// Walks the owner table by player and hands each player's finished list to `scrivi`.
+template <class Scrivi>
+void perListaProprietari(LeagueDb &db, Scrivi &&scrivi)
+{
+    // Within one player the teams come by their identifier, so a list reads the same each time.
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(
+        QStringLiteral("SELECT * FROM StatisticheTesserato ORDER BY IDGiocatore, IDFantasquadra;"),
+        dao::dbOpenForwardOnly);
+    qint32 giocatore = 0;
+    QString lista;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 id = rs["IDGiocatore"].Value().toInt();
+        const QString voce = QLatin1Char('+') + rs["Fantasquadra"].Value().toString() + QLatin1Char('+');
+        if (id != giocatore && !lista.isEmpty()) {
+            scrivi(giocatore, lista);
+            lista.clear();
+        }
+        giocatore = id;
+        lista += voce;
+    }
+    rs.Close();
+    if (!lista.isEmpty())
+        scrivi(giocatore, lista);
+}
+
+} // namespace
+
+void SvuotaStatistiche(LeagueDb &db)
+{
+    archivio(db, QStringLiteral("DELETE FROM Statistiche;"));
+    archivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
+    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+}
+
+void SvuotaTopFlop(LeagueDb &db)
+{
+    archivio(db, QStringLiteral("DELETE FROM StatisticheTopFlop;"));
+    archivio(db, QStringLiteral("DELETE FROM StatisticheTopFlopInfo;"));
+}
+
+void ResettaTesseratiStatistiche(LeagueDb &db)
+{
+    queryLega(db, QStringLiteral("ResettaTesserati"));
+    archivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+}
+
+void ResettaTesseratiTabellaStatistiche(LeagueDb &db)
+{
+    queryLega(db, QStringLiteral("ResettaTesseratiInStatistiche"));
+    archivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+}
+
+void MarcaTesseratiStatistiche(LeagueDb &db)
+{
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    queryLega(db, QStringLiteral("MarcaTesserati"));
+    queryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    scriviLegaNellIntestazione(db, info);
+}
+
+void MarcaTesseratiTabellaStatistiche(LeagueDb &db)
+{
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    queryLega(db, QStringLiteral("MarcaTesseratiInStatistiche"));
+    queryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    scriviLegaNellIntestazione(db, info);
+}
+
+void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divisioni)
+{
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    QStringList ids;
+    for (const qint32 d : divisioni)
+        ids << QString::number(d);
+    const QString elenco = ids.isEmpty() ? QStringLiteral("0") : ids.join(QLatin1Char(','));
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra INNER JOIN ((Statistiche INNER JOIN Tesserato ON Statistiche.ID = "
+                       "Tesserato.IDGiocatore) INNER JOIN GiocaIn ON Statistiche.ID = GiocaIn.IDGiocatore) ON "
+                       "Fantasquadra.ID = Tesserato.IDSquadra SET Statistiche.MarkTesserato = True WHERE "
+                       "Fantasquadra.IDDivisione IN (") +
+        elenco + QStringLiteral(") AND Tesserato.Venduto=False AND GiocaIn.Giornata=") + kMaxGiornata +
+        QStringLiteral(";"));
+    db.leagueHandle().Execute(
+        QStringLiteral("INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra ) SELECT "
+                       "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, "
+                       "Fantasquadra.Nome FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID "
+                       "= ListaTuttiTesseratiDuplicati.IDFantasquadra WHERE Fantasquadra.IDDivisione IN (") +
+        elenco + QStringLiteral(");"));
+    scriviLegaNellIntestazione(db, info);
+}
+
+void AggiornaFantasquadreStatistiche(LeagueDb &db)
+{
+    archivio(db, QStringLiteral("UPDATE Statistiche SET Fantasquadre='';"));
+    archivio(db, QStringLiteral("UPDATE Statistiche SET FantasquadreTxt='';"));
+    dao::QueryDef q = db.archiveHandle().CreateQueryDef(
+        {}, QStringLiteral("PARAMETERS [pLista] LongText, [pTesto] Text, [pID] Long; UPDATE Statistiche SET "
+                           "Fantasquadre=[pLista], FantasquadreTxt=[pTesto] WHERE ID=[pID];"));
+    perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
+        q.SetParameter(QStringLiteral("pLista"), lista);
+        q.SetParameter(QStringLiteral("pTesto"), lista.left(254));
+        q.SetParameter(QStringLiteral("pID"), int(giocatore));
+        q.Execute();
+    });
+    q.Close();
+}
+
+void AggiornaFantasquadreTopFlop(LeagueDb &db)
+{
+    archivio(db, QStringLiteral("UPDATE StatisticheTopFlop SET Fantasquadre='';"));
+    dao::QueryDef q = db.archiveHandle().CreateQueryDef(
+        {}, QStringLiteral("PARAMETERS [pLista] LongText, [pID] Long; UPDATE StatisticheTopFlop SET "
+                           "Fantasquadre=[pLista] WHERE ID=[pID];"));
+    perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
+        q.SetParameter(QStringLiteral("pLista"), lista);
+        q.SetParameter(QStringLiteral("pID"), int(giocatore));
+        q.Execute();
+    });
+    q.Close();
+}
+
+// ---------------------------------------------------------------- the user's query
+
+namespace {
+
+using namespace dao::jetsql;
+
+bool soloStatistiche(const Select &select);
+
+bool espressioneSoloStatistiche(const Expr *e)
+{
+    if (!e)
+        return true;
+    if (e->select && !soloStatistiche(*e->select))
+        return false;
+    for (const ExprPtr &a : e->args)
+        if (!espressioneSoloStatistiche(a.get()))
+            return false;
+    return true;
+}
+
+bool origineSoloStatistiche(const FromItem *f)
+{
+    if (!f)
+        return true;
+    switch (f->kind) {
+    case FromItem::Kind::Named: return f->name.compare(QStringLiteral("Statistiche"), Qt::CaseInsensitive) == 0;
+    case FromItem::Kind::Derived: return f->select && soloStatistiche(*f->select);
+    case FromItem::Kind::Join:
+        return origineSoloStatistiche(f->left.get()) && origineSoloStatistiche(f->right.get()) &&
+               espressioneSoloStatistiche(f->on.get());
+    }
+    return false;
+}
+
+bool nucleoSoloStatistiche(const SelectCore &c)
+{
+    if (!c.into.isEmpty() || c.from.empty())
+        return false;
+    for (const FromItemPtr &f : c.from)
+        if (!origineSoloStatistiche(f.get()))
+            return false;
+    for (const SelectItem &i : c.items)
+        if (!espressioneSoloStatistiche(i.expr.get()))
+            return false;
+    for (const ExprPtr &g : c.groupBy)
+        if (!espressioneSoloStatistiche(g.get()))
+            return false;
+    for (const OrderItem &o : c.orderBy)
+        if (!espressioneSoloStatistiche(o.expr.get()))
+            return false;
+    return espressioneSoloStatistiche(c.where.get()) && espressioneSoloStatistiche(c.having.get());
+}
+
+bool soloStatistiche(const Select &select)
+{
+    for (const Select::Member &m : select.members) {
+        if (m.core && !nucleoSoloStatistiche(*m.core))
+            return false;
+        if (m.nested && !soloStatistiche(*m.nested))
+            return false;
+    }
+    for (const OrderItem &o : select.orderBy)
+        if (!espressioneSoloStatistiche(o.expr.get()))
+            return false;
+    return true;
+}
+
+std::optional<RifiutoQueryStatistiche> verificaQuery(const QString &query)
+{
+    const QString errore = QStringLiteral("La query delle statistiche può solo leggere la tabella Statistiche: "
+                                          "una sola istruzione SELECT.");
+    try {
+        const Statement s = parseJetSql(query);
+        if (s.kind != Statement::Kind::Select || !s.parameters.empty() || !s.select || !soloStatistiche(*s.select))
+            return RifiutoQueryStatistiche{errore};
+    } catch (const JetSqlError &) {
+        return RifiutoQueryStatistiche{errore};
+    }
+    return std::nullopt;
+}
+
+QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+void leggiColonna(dao::Recordset &rs, int posizione, cStatistiche &s)
+{
+    auto valore = [&](const char *colonna) { return rs[colonna].Value(); };
+    auto byte = [&](const char *colonna) { return quint8(valore(colonna).toInt()); };
+    auto numero = [&](const char *colonna) { return valore(colonna).toDouble(); };
+    switch (posizione) {
+    case 1: s.Affidabilita = byte("Affidabilita"); break;
+    case 2: s.Amm = byte("Amm"); break;
+    case 3: s.Assist = byte("Assist"); break;
+    case 4: s.Autogol = byte("Autogol"); break;
+    case 5: s.CodiceDudud = valore("CodiceDudud").toInt(); break;
+    case 6: s.Esp = byte("Esp"); break;
+    case 7: s.FMC = numero("FMC"); break;
+    case 8: s.FMF = numero("FMF"); break;
+    case 9: s.FMT = numero("FMT"); break;
+    case 10: s.DevStFM = numero("DevStFM"); break;
+    case 11: s.DeltaFM = numero("DeltaFM"); break;
+    case 12: s.AndamentoFM = numero("FMAnd"); break;
+    case 13: s.RendimFM = numero("RendimFM"); break;
+    case 14: s.CostoDudud = byte("CostoDudud"); break;
+    case 15: s.GolFatti = byte("GolFatti"); break;
+    case 16: s.GolFattiSuRigore = byte("GolFattiSuRigore"); break;
+    case 17: s.GolSubiti = byte("GolSubiti"); break;
+    case 18: s.GolSubitiSuRigore = byte("GolSubitiSuRigore"); break;
+    case 19: s.MVC = numero("MVC"); break;
+    case 20: s.MVF = numero("MVF"); break;
+    case 21: s.MVT = numero("MVT"); break;
+    case 22: s.DevStMV = numero("DevStMV"); break;
+    case 23: s.DeltaMV = numero("DeltaMV"); break;
+    case 24: s.AndamentoMV = numero("MVAnd"); break;
+    case 25: s.RendimMV = numero("RendimMV"); break;
+    case 26: s.Nome = testo(valore("Nome")); break;
+    case 27: s.Presenze = byte("Presenze"); break;
+    case 28: s.RigPar = byte("RigPar"); break;
+    case 29: s.RigSba = byte("RigSba"); break;
+    case 30: s.Ruolo = byte("Ruolo"); break;
+    case 32: s.MarkTesserato = valore("MarkTesserato").toBool(); break;
+    case 33: s.Fantasquadre = testo(valore("Fantasquadre")); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
+                                                         QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
+                                                         std::optional<qint16> limite)
+{
+    righe.clear();
+    if (auto rifiuto = verificaQuery(query))
+        return rifiuto;
+    const qint64 massimo = limite ? qint64(*limite) : qint64(100000000);
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(query, dao::dbOpenSnapshot);
+    for (; !rs.Eof() && righe.size() < massimo; rs.MoveNext()) {
+        cStatistiche s;
+        s.ID = rs["ID"].Value().toInt();
+        s.Squadra = testo(rs["Squadra"].Value());
+        for (int posizione = 1; posizione <= 33; ++posizione)
+            if (colonne[std::size_t(posizione)])
+                leggiColonna(rs, posizione, s);
+        righe.append(s);
+    }
+    rs.Close();
+    return std::nullopt;
+}
+
+} // namespace qvr

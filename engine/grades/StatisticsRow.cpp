@@ -1,0 +1,125 @@
+#include "engine/grades/StatisticsGeneration.h"
+
+#include "common/Numbers.h"
+#include "db/records/SerieARecords.h"
+#include "db/records/StatisticsRecords.h"
+#include "engine/grades/FantasyPoints.h"
+#include "engine/grades/GradeCombination.h"
+#include "engine/grades/SeasonPass.h"
+#include "engine/grades/TrendLine.h"
+
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+double r3(const ContestoVoti &c, double x) { return Arrotonda3Decimali(x, c.approssima); }
+
+} // namespace
+
+void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &punteggi, cStatistiche &riga,
+                            qint16 da, qint16 a, const QList<bool> &giocata, const QList<qint16> &casa,
+                            const QList<qint16> &fuori)
+{
+    const qint16 ruolo = riga.Ruolo;
+    riga.MVC = riga.MVF = riga.MVT = riga.DevStMV = 0;
+    riga.FMC = riga.FMF = riga.FMT = riga.DevStFM = 0;
+    riga.Presenze = riga.Affidabilita = 0;
+    riga.GolFatti = riga.GolFattiSuRigore = riga.GolSubiti = riga.GolSubitiSuRigore = 0;
+    riga.Assist = riga.Autogol = riga.RigSba = riga.RigPar = riga.Amm = riga.Esp = 0;
+    riga.AndamentoMV = riga.AndamentoFM = 0;
+
+    // Each grade and its points are worked out once per matchday.
+    const qsizetype fine = punteggi.size();
+    QList<double> voto(fine, 0), punti(fine, 0);
+    QList<bool> fatto(fine, false);
+    auto calcola = [&](qsizetype m) {
+        if (fatto[m])
+            return;
+        fatto[m] = true;
+        const cPunteggio *r = punteggioDi(punteggi, m);
+        voto[m] = r ? CalcolaVotoCombinato(contesto, *r, 0) : 0;
+        if (r && VotoValido(voto[m]))
+            punti[m] = CalcolaFantapunti(contesto, *r, ruolo, 0, voto[m]);
+    };
+    auto lato = [&](const QList<qint16> &giornate, double &mv, double &fm) {
+        int n = 0;
+        double sv = 0, sp = 0;
+        for (const qint16 h : giornate) {
+            if (h < da || h > a || h >= fine || h < 1)
+                continue;
+            calcola(h);
+            if (!VotoValido(voto[h]))
+                continue;
+            ++n;
+            sv += voto[h];
+            sp += punti[h];
+        }
+        if (n > 0) {
+            mv = r3(contesto, sv / n);
+            fm = r3(contesto, sp / n);
+        }
+    };
+    lato(casa, riga.MVC, riga.FMC);
+    lato(fuori, riga.MVF, riga.FMF);
+
+    const ImpostazioniVoto &imp = contesto.predefinita;
+    int n = 0, p = 0;
+    int gol = 0, rigori = 0, autogol = 0, subiti = 0, subitiRigore = 0, assist = 0, sbagliati = 0, parati = 0,
+        amm = 0, esp = 0;
+    double sv = 0, sp = 0;
+    QList<double> serieVoti, seriePunti;
+    for (qsizetype t = qMax<qsizetype>(1, da); t < fine && t <= a; ++t) {
+        calcola(t);
+        if (VotoValido(voto[t])) {
+            ++n;
+            sv += voto[t];
+            sp += punti[t];
+            serieVoti.append(voto[t]);
+            seriePunti.append(punti[t]);
+        }
+        if (const cPunteggio *r = punteggioDi(punteggi, t)) {
+            gol += ScegliValoreFonti(contesto, r->GolFatti1, r->GolFatti2, r->GolFatti3, 0);
+            rigori += ScegliValoreFonti(contesto, r->GolFattiSuRigore1, r->GolFattiSuRigore2, r->GolFattiSuRigore3, 0);
+            autogol += ScegliValoreFonti(contesto, r->Autogol1, r->Autogol2, r->Autogol3, 0);
+            subiti += r->GolSubiti;
+            subitiRigore += r->GolSubitiSuRigore;
+            assist += r->Assist;
+            sbagliati += r->RigSba;
+            parati += r->RigPar;
+            amm += r->Amm ? 1 : 0;
+            esp += r->Esp ? 1 : 0;
+        }
+        if (t < giocata.size() && giocata[t])
+            ++p;
+    }
+    Q_UNUSED(imp);
+    riga.Presenze = quint8(n);
+    riga.GolFatti = quint8(gol);
+    riga.GolFattiSuRigore = quint8(rigori);
+    riga.Autogol = quint8(autogol);
+    riga.GolSubiti = quint8(subiti);
+    riga.GolSubitiSuRigore = quint8(subitiRigore);
+    riga.Assist = quint8(assist);
+    riga.RigSba = quint8(sbagliati);
+    riga.RigPar = quint8(parati);
+    riga.Amm = quint8(amm);
+    riga.Esp = quint8(esp);
+    if (n >= 1) {
+        riga.MVT = r3(contesto, sv / n);
+        riga.FMT = r3(contesto, sp / n);
+        riga.Affidabilita = quint8(p < 1 ? 0 : Affidabilita(n, p));
+        double qv = 0, qp = 0;
+        for (qsizetype k = 0; k < serieVoti.size(); ++k) {
+            qv += (serieVoti[k] - riga.MVT) * (serieVoti[k] - riga.MVT);
+            qp += (seriePunti[k] - riga.FMT) * (seriePunti[k] - riga.FMT);
+        }
+        riga.DevStMV = r3(contesto, std::sqrt(qv / n));
+        riga.DevStFM = r3(contesto, std::sqrt(qp / n));
+    }
+    riga.AndamentoMV = r3(contesto, Andamento(serieVoti));
+    riga.AndamentoFM = r3(contesto, Andamento(seriePunti));
+}
+
+} // namespace qvr
