@@ -1,9 +1,12 @@
 #include "app/gui/frmQVR2000.h"
 
+#include "app/gui/frmOpzioni.h"
+
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/RigaDiComando.h"
 #include "common/WorkFolders.h"
+#include "common/settings/Opzioni.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
@@ -39,7 +42,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     auto *layout = new QVBoxLayout(centro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_area = new QMdiArea(centro);
+    m_area = new AreaSfondo(m_contesto.opzioni, centro);
     m_area->setObjectName(QStringLiteral("MDIClient"));
     layout->addWidget(m_area, 1);
     m_prcLoad = new QProgressBar(centro);
@@ -91,6 +94,9 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
 
     CaricaComboLeghe();
     m_finestre->CostruisciMenuFinestre();
+    m_area->sfondo().CaricaImmaginiSfondo();
+    m_area->InizializzaSfumatura();
+    m_area->aggiorna();
     progresso(78);
 }
 
@@ -156,6 +162,10 @@ void frmQVR2000::creaBarra()
         m_barra->addWidget(strumento);
     }
 
+    m_barra->addSeparator();
+    QAction *opzioni = m_barra->addAction(QStringLiteral("Opzioni..."));
+    opzioni->setObjectName(QStringLiteral("ID_OpzioniQVR..."));
+    connect(opzioni, &QAction::triggered, this, &frmQVR2000::ApriOpzioni);
     m_barra->addSeparator();
     m_barra->addWidget(new QLabel(QStringLiteral(" Finestre "), m_barra));
     m_elencoFinestre = new QComboBox(m_barra);
@@ -227,6 +237,27 @@ void frmQVR2000::selezionaLega(int voce)
     m_contesto.ui.setBusy(false);
     m_cambioLegaInCorso = false;
     setWindowTitle(ui::appTitle());
+}
+
+void frmQVR2000::ApriOpzioni()
+{
+    const Opzioni &o = m_contesto.opzioni;
+    const qint16 tipoPrima = o.SfondoTipo;
+    const QString cartellaPrima = o.SfondoGruppoCartella.trimmed().toUpper();
+    m_contesto.ui.setBusy(true);
+    {
+        frmOpzioni finestra(m_contesto, this);
+        finestra.exec();
+    }
+    if (m_contesto.posizioni)
+        m_contesto.posizioni->impostaPulsantiPiatti(o.FlatButtons);
+    if (o.SfondoTipo == 4 && tipoPrima != 4)
+        m_area->sfondo().CaricaImmaginiSfondo();
+    if (o.SfondoGruppoCartella.trimmed().toUpper() != cartellaPrima)
+        m_area->sfondo().CaricaImmaginiSfondo();
+    m_area->InizializzaSfumatura();
+    m_area->aggiorna();
+    m_contesto.ui.setBusy(false);
 }
 
 void frmQVR2000::closeEvent(QCloseEvent *event)

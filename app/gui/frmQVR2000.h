@@ -3,6 +3,7 @@
 // tools the window manager and the start-up use (the league combo "id_Leghe", the window
 // list "id_1", the eight quick-access tools with their window menus), the progress bar
 // `prcLoad` and the status bar. The main-window subsystem fills it with its commands.
+#include "app/gui/SfondoPrincipale.h"
 #include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
 
@@ -31,7 +32,7 @@ public:
 
     WindowManager &finestre() { return *m_finestre; }
     VisteSalvate &viste() { return *m_viste; }
-    QMdiArea *areaMdi() const { return m_area; }
+    AreaSfondo *areaMdi() const { return m_area; }
     QComboBox *comboLeghe() const { return m_leghe; }
     QProgressBar *prcLoad() const { return m_prcLoad; }
 
@@ -43,6 +44,8 @@ public:
     // Selecting an entry (0-based) closes any open league and opens the entry's league;
     // -1 does nothing.
     void selezionaLega(int voce);
+    // The options command: the options window, then the background from the options in memory.
+    void ApriOpzioni();
 
     // The guided help after a crash; the main-window subsystem provides it.
     std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
@@ -57,7 +60,7 @@ private:
     void collegaServiziLega();
 
     ContestoApplicazione &m_contesto;
-    QMdiArea *m_area = nullptr;
+    AreaSfondo *m_area = nullptr;
     QToolBar *m_barra = nullptr;
     QComboBox *m_leghe = nullptr;
     QComboBox *m_elencoFinestre = nullptr;

@@ -1,0 +1,498 @@
+#include "app/gui/frmOpzioni.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/ElenchiOpzioni.h"
+#include "common/Paths.h"
+#include "common/gui/WidgetPlacement.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+const char *const kGriglie[] = {"grdColTot", "grdColMV", "grdColFm"};
+
+std::array<SogliaPerRuolo *, 3> soglie(Opzioni &o, int griglia)
+{
+    switch (griglia) {
+    case 0:
+        return {&o.VerdeSeMaggioreDi, &o.AzzurroSeMaggioreDi, &o.RossoSeMinoreDi};
+    case 1:
+        return {&o.MVVerdeSeMaggioreDi, &o.MVAzzurroSeMaggioreDi, &o.MVRossoSeMinoreDi};
+    default:
+        return {&o.FMVerdeSeMaggioreDi, &o.FMAzzurroSeMaggioreDi, &o.FMRossoSeMinoreDi};
+    }
+}
+
+void impostaCampione(QLabel *campione, qint32 colore)
+{
+    campione->setProperty("colore", colore);
+    QPalette p = campione->palette();
+    p.setColor(QPalette::Window, ColoreDaWindows(colore));
+    campione->setPalette(p);
+}
+
+qint32 coloreCampione(const QLabel *campione)
+{
+    return campione->property("colore").toInt();
+}
+
+qint16 codiceScelto(const QComboBox *lista)
+{
+    return lista->currentIndex() < 0 ? qint16(0) : qint16(lista->currentData().toInt());
+}
+
+} // namespace
+
+frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
+    : QDialog(parent)
+    , m_contesto(contesto)
+{
+    setObjectName(QStringLiteral("frmOpzioni"));
+    setWindowTitle(QStringLiteral("Opzioni"));
+    setModal(true);
+    sceltaColore = [this](const QColor &attuale) -> std::optional<QColor> {
+        const QColor scelto = QColorDialog::getColor(attuale, this);
+        return scelto.isValid() ? std::optional<QColor>(scelto) : std::nullopt;
+    };
+
+    creaPagine();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_schede);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    for (auto [nome, testo] : {std::pair{"btnOk", "&OK"}, std::pair{"btnAnnulla", "&Annulla"}, std::pair{"btnHelp", "&Guida"}}) {
+        auto *b = new QPushButton(QString::fromUtf8(testo), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        pulsanti->addWidget(b);
+    }
+    layout->addLayout(pulsanti);
+    connect(c<QPushButton>("btnOk"), &QPushButton::clicked, this, &frmOpzioni::ok);
+    connect(c<QPushButton>("btnAnnulla"), &QPushButton::clicked, this, &frmOpzioni::reject);
+    connect(c<QPushButton>("btnHelp"), &QPushButton::clicked, this,
+            [] { shell::openWithDesktop(QStringLiteral("https://www.qt.io")); });
+    const QString sitoLame = QStringLiteral("https://lame.sourceforge.io");
+    connect(c<QPushButton>("btnLAME"), &QPushButton::clicked, this, [sitoLame] { shell::openWithDesktop(sitoLame); });
+    connect(c<QPushButton>("btnLZMA"), &QPushButton::clicked, this,
+            [] { shell::openWithDesktop(QStringLiteral("https://www.7-zip.org")); });
+    // The license and the encoder's switches are text files the program ships.
+    for (auto [nome, file] : {std::pair{"btnLGPL", "GPLLicense.txt"}, std::pair{"btnLGPL2", "GPLLicense.txt"},
+                              std::pair{"btnSwitchLame", "LameSwitch.txt"}}) {
+        const QString testo = QDir(m_contesto.cartellaProgramma).filePath(QString::fromLatin1(file));
+        connect(c<QPushButton>(nome), &QPushButton::clicked, this, [testo] { shell::openWithDesktop(testo); });
+    }
+
+    if (m_contesto.posizioni) {
+        WidgetPlacement posizione(this);
+        m_contesto.posizioni->RipristinaPosizioneForm(posizione);
+    }
+    carica();
+}
+
+frmOpzioni::~frmOpzioni()
+{
+    if (m_contesto.posizioni) {
+        WidgetPlacement posizione(this);
+        m_contesto.posizioni->SalvaPosizioneForm(posizione);
+    }
+}
+
+QString frmOpzioni::controllaCartella(const QString &cartella, const QString &domanda)
+{
+    if (m_contesto.ModoNoDocFolder)
+        return cartella;
+    const auto spostata = CartellaFuoriDalProgramma(cartella, m_contesto.cartellaProgramma,
+                                                    m_contesto.cartellaDati.percorso());
+    if (!spostata)
+        return cartella;
+    ui::Box box;
+    box.text = domanda;
+    box.buttons = ui::Buttons::YesNo;
+    box.icon = ui::Icon::Question;
+    return m_contesto.ui.message(box) == ui::Answer::Yes ? *spostata : cartella;
+}
+
+void frmOpzioni::carica()
+{
+    Opzioni &o = m_contesto.opzioni;
+    m_contesto.archivio.CaricaOpzioni(o);
+
+    c<QCheckBox>("chkAutoProxy")->setChecked(o.AutoProxy);
+    c<QCheckBox>("chkProxy")->setChecked(o.UseProxy);
+    c<QLineEdit>("txtProxyAddress")->setEnabled(o.UseProxy);
+    c<QLineEdit>("txtProxyPort")->setEnabled(o.UseProxy);
+    c<QLineEdit>("txtProxyAddress")->setText(o.ProxyAddress.trimmed());
+    c<QLineEdit>("txtProxyPort")->setText(o.ProxyPort.trimmed());
+
+    c<QCheckBox>("chkLowPriority")->setChecked(o.BassaPriorita);
+    c<QCheckBox>("chkFlatButtons")->setChecked(o.FlatButtons);
+    c<QCheckBox>("chkAutobackup")->setChecked(o.Autobackup);
+    c<QWidget>("grpBkpTrigger")->setVisible(o.Autobackup);
+
+    const QString testoCartella = QStringLiteral(
+        " prevedono l'utilizzo della cartella di installazione di Quorvane. Vuoi modificare l'impostazione in modo da "
+        "utilizzare la nuova cartella Quorvane in Documenti? (E' *vivamente raccomandato* rispondere Si a questa "
+        "domanda).");
+    o.BackupCartella = controllaCartella(
+        o.BackupCartella, QStringLiteral("Attenzione: le tue impostazioni di autobackup") + testoCartella);
+    c<QLabel>("lblBackupCartella")->setText(o.BackupCartella);
+    c<QComboBox>("cmbBackupLivelli")->setEditText(QString::number(o.BackupLivelli));
+
+    c<QComboBox>("cmbCompBackup")->setCurrentIndex(PosizioneCodice(VociCompressioneBackup(), o.CompBackup, true));
+    c<QComboBox>("cmbCompDoc")->setCurrentIndex(PosizioneCodice(VociCompressioneBackup(), o.CompDoc));
+    c<QComboBox>("cmbCompExp")->setCurrentIndex(PosizioneCodice(VociCompressioneEsportazione(), o.CompExp));
+    c<QComboBox>("cmbCompAllegati")->setCurrentIndex(PosizioneCodice(VociCompressioneAllegati(), o.CompAllegati));
+
+    c<QCheckBox>("chkBkpAvvio")->setChecked(o.BkpAvvio);
+    c<QCheckBox>("chkBkpChiusura")->setChecked(o.BkpChiusura);
+    c<QCheckBox>("chkBkpCalcolo")->setChecked(o.BkpCalcolo);
+    c<QCheckBox>("chkBkpCM")->setChecked(o.BkpCM);
+    c<QCheckBox>("chkBkpNuovalega")->setChecked(o.BkpNuovaLega);
+    c<QCheckBox>("chkStatoFinestre")->setChecked(o.RecuperaStatoFinestre);
+    c<QCheckBox>("chkAutoHide")->setChecked(o.AutoHideFormazioni);
+
+    o.EsportazioniCartella = controllaCartella(
+        o.EsportazioniCartella, QStringLiteral("Attenzione: le tue impostazioni di esportazione") + testoCartella);
+    c<QLabel>("lblEsportazioniCartella")->setText(o.EsportazioniCartella);
+    // Stored formats outside the list show the first entry; OK then stores a valid one.
+    c<QComboBox>("cmbEsportazioniFormato")->setCurrentIndex(qBound(0, int(o.EsportazioniFormato), 2));
+    c<QComboBox>("cmbInviiFormato")->setCurrentIndex(qBound(0, int(o.InviiFormato), 2));
+    o.EsportazioniLegaCartella = controllaCartella(
+        o.EsportazioniLegaCartella, QStringLiteral("Attenzione: le tue impostazioni di esportazione Lega") + testoCartella);
+    c<QLabel>("lblEsportazioniLega")->setText(o.EsportazioniLegaCartella);
+
+    for (int g = 0; g < 3; ++g) {
+        auto *griglia = c<QTableWidget>(kGriglie[g]);
+        griglia->setUpdatesEnabled(false);
+        const auto valori = soglie(o, g);
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 0; col < 4; ++col) {
+                auto *cella = new QTableWidgetItem;
+                cella->setData(Qt::EditRole, (*valori[r])[col]);
+                griglia->setItem(r, col, cella);
+            }
+        }
+    }
+
+    m_sfuma1 = o.SfondoSfumaColore1;
+    m_sfuma2 = o.SfondoSfumaColore2;
+    m_cicli = o.SfondoSfumaCicli;
+    m_direzione = o.SfondoSfumaDirezione;
+
+    impostaCampione(c<QLabel>("picColore"), o.SfondoColoreColore);
+    impostaCampione(c<QLabel>("picColoreSf1"), o.SfondoSfumaColore1);
+    impostaCampione(c<QLabel>("picColoreSf2"), o.SfondoSfumaColore2);
+    impostaCampione(c<QLabel>("picColImg"), o.SfondoImgColore);
+    impostaCampione(c<QLabel>("picColGru"), o.SfondoGruppoColore);
+    // Values the controls cannot show open at the nearest they can.
+    c<QComboBox>("cmbCicli")->setCurrentIndex(qBound(0, o.SfondoSfumaCicli - 1, 9));
+    if (auto *freccia = findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(qBound(0, int(o.SfondoSfumaDirezione), 3))))
+        freccia->setChecked(true);
+    c<QLabel>("lblNomeImg")->setText(o.SfondoImgNome.trimmed());
+    c<QLabel>("lblCart")->setText(o.SfondoGruppoCartella.trimmed());
+    c<QCheckBox>("chkImgAdatta")->setChecked(o.SfondoImgAdatta);
+    c<QCheckBox>("chkImgProp")->setChecked(o.SfondoImgAdattaProporzioni);
+    c<QCheckBox>("chkGruAdatta")->setChecked(o.SfondoGruppoAdatta);
+    c<QCheckBox>("chkGruProp")->setChecked(o.SfondoGruppoAdattaProporzioni);
+    c<QRadioButton>(o.SfondoImgCentrata ? "optImgCent" : "optImgAff")->setChecked(true);
+    c<QRadioButton>(o.SfondoGruppoCentrata ? "optGruCent" : "optGruAff")->setChecked(true);
+    const char *tipi[] = {"optSfStd", "optSfColore", "optSfSfumatura", "optSfImg", "optSfGruppo"};
+    c<QRadioButton>(tipi[qBound(0, int(o.SfondoTipo), 4)])->setChecked(true);
+    mostraTipoSfondo();
+    LoadPic();
+
+    c<QRadioButton>(o.CalendarioOrizzontale ? "optCalHoriz" : "optCalVert")->setChecked(true);
+    c<QRadioButton>(o.RegistroVotiInziaCon != 0 ? "optRVIniziaLega" : "optRVIniziaA")->setChecked(true);
+    c<QCheckBox>("chkAutoSempreAttivo")->setChecked(o.AutoSempreAttivo);
+    c<QCheckBox>("chkRVTooltip")->setChecked(o.RegistroVotiTooltip);
+    c<QCheckBox>("chkRVMostraParz")->setChecked(o.RegistroVotiMostraParz);
+    c<QCheckBox>("chkRVFormEff")->setChecked(o.RegistroVotiFormEff);
+    c<QCheckBox>("chkRVMostraEntrati")->setEnabled(o.RegistroVotiFormEff);
+    c<QCheckBox>("chkRVMostraEntrati")->setChecked(o.RegistroVotiMostraEntrati);
+    c<QCheckBox>("chkMP3")->setChecked(o.MP3Encode);
+    c<QComboBox>("cmbPreset")->setEnabled(o.MP3Encode);
+    c<QLineEdit>("txtSwitch")->setEnabled(o.MP3Encode);
+    c<QLineEdit>("txtSwitch")->setText(o.MP3CommandLine);
+    c<QRadioButton>(o.UsaOutlook ? "optEmailUsaOutlook" : "optEmailUsaMAPI")->setChecked(true);
+    c<QCheckBox>("chkEmailHTML")->setChecked(o.EmailHTML);
+
+    const bool kompozer = EsistePercorso(QDir(m_contesto.cartellaProgramma).filePath(QStringLiteral("kompozer")));
+    c<QRadioButton>("optHTMLNvu")->setEnabled(kompozer);
+    c<QRadioButton>(kompozer && o.HTMLEditor != 0 ? "optHTMLNvu" : "optHTMLStandard")->setChecked(true);
+
+    aggiornaAnteprima();
+    for (const char *g : kGriglie)
+        c<QTableWidget>(g)->setUpdatesEnabled(true);
+}
+
+void frmOpzioni::mostraTipoSfondo()
+{
+    const bool colore = c<QRadioButton>("optSfColore")->isChecked();
+    const bool sfumatura = c<QRadioButton>("optSfSfumatura")->isChecked();
+    const bool immagine = c<QRadioButton>("optSfImg")->isChecked();
+    const bool gruppo = c<QRadioButton>("optSfGruppo")->isChecked();
+    c<QWidget>("fraColore")->setVisible(colore);
+    c<QWidget>("fraSfumatura")->setVisible(sfumatura);
+    c<QWidget>("fraImg")->setVisible(immagine);
+    c<QWidget>("fraGru")->setVisible(gruppo);
+    if (sfumatura) {
+        QCoreApplication::processEvents();
+        aggiornaAnteprima();
+    }
+    if (gruppo)
+        ElencaImmaginiGruppo();
+}
+
+void frmOpzioni::aggiornaAnteprima()
+{
+    Opzioni &o = m_contesto.opzioni;
+    // The preview changes the gradient options at once; Cancel puts them back.
+    o.SfondoSfumaColore1 = coloreCampione(c<QLabel>("picColoreSf1"));
+    o.SfondoSfumaColore2 = coloreCampione(c<QLabel>("picColoreSf2"));
+    o.SfondoSfumaCicli = qint16(c<QComboBox>("cmbCicli")->currentIndex() + 1);
+    for (int i = 0; i < 4; ++i)
+        if (findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(i))->isChecked())
+            o.SfondoSfumaDirezione = qint16(i);
+    auto *anteprima = c<QLabel>("picEs");
+    QPixmap immagine(anteprima->size());
+    immagine.fill(Qt::white);
+    m_anteprima.InitSideBar2(&immagine, QString(), o.SfondoSfumaColore1, o.SfondoSfumaColore2,
+                             o.SfondoSfumaDirezione, o.SfondoSfumaCicli);
+    m_anteprima.Draw2Cicla(anteprima->width() * cLogo::kTwipsPerPixel, anteprima->height() * cLogo::kTwipsPerPixel);
+    m_anteprima.InitSideBar2(nullptr, QString(), o.SfondoSfumaColore1, o.SfondoSfumaColore2, o.SfondoSfumaDirezione,
+                             o.SfondoSfumaCicli);
+    anteprima->setPixmap(immagine);
+}
+
+void frmOpzioni::scegliColore(QLabel *campione)
+{
+    if (!sceltaColore)
+        return;
+    if (const auto scelto = sceltaColore(ColoreDaWindows(coloreCampione(campione))))
+        impostaCampione(campione, ColoreWindows(*scelto));
+}
+
+void frmOpzioni::scegliCartella(QLabel *etichetta, const QString &titolo)
+{
+    const QString scelta = m_contesto.ui.chooseFolder(titolo, etichetta->text().trimmed());
+    if (!scelta.isEmpty())
+        etichetta->setText(scelta);
+    QDir::setCurrent(m_contesto.cartellaDati.percorso());
+}
+
+void frmOpzioni::scegliImmagine()
+{
+    const QString file = m_contesto.ui.chooseOpenFile(
+        QStringLiteral("Carica Immagine"), QString(),
+        QStringLiteral("File bitmap (*.bmp);;File GIF (*.gif);;File JPEG (*.jpg *.jpeg);;Metafile (*.emf *.wmf)"));
+    QDir::setCurrent(m_contesto.cartellaDati.percorso());
+    if (file.isEmpty())
+        return;
+    c<QLabel>("lblNomeImg")->setText(file);
+    LoadPic();
+    m_contesto.ui.setBusy(false);
+}
+
+void frmOpzioni::scegliCartellaGruppo()
+{
+    auto *cartella = c<QLabel>("lblCart");
+    m_cartellaImmaginiPrecedente = cartella->text().trimmed();
+    const QString scelta = m_contesto.ui.chooseFolder(
+        QStringLiteral("Seleziona la cartella da cui caricare i file immagine"), m_cartellaImmaginiPrecedente);
+    if (!scelta.isEmpty()) {
+        cartella->setText(scelta);
+        ElencaImmaginiGruppo();
+    }
+    QDir::setCurrent(m_contesto.cartellaDati.percorso());
+}
+
+void frmOpzioni::LoadPic()
+{
+    auto *anteprima = c<QLabel>("picImg");
+    const QString nome = c<QLabel>("lblNomeImg")->text().trimmed();
+    if (nome.isEmpty()) {
+        anteprima->clear();
+        return;
+    }
+    const QPixmap immagine(nome);
+    // A picture that cannot be loaded leaves the preview as it was.
+    if (!immagine.isNull())
+        anteprima->setPixmap(immagine);
+}
+
+void frmOpzioni::ElencaImmaginiGruppo()
+{
+    auto *elenco = c<QListWidget>("lstFiles");
+    auto *cartella = c<QLabel>("lblCart");
+    const auto elenca = [&](const QString &percorso) {
+        elenco->clear();
+        if (percorso.isEmpty() || !QFileInfo(percorso).isDir())
+            return;
+        for (const char *modello : {"*.BMP", "*.GIF", "*.JPG", "*.JPEG"})
+            for (const QString &nome : listFiles(percorso, QString::fromLatin1(modello)))
+                if (QFileInfo(QDir(percorso).filePath(nome)).isFile())
+                    elenco->addItem(nome);
+    };
+    m_contesto.ui.setBusy(true);
+    elenca(cartella->text().trimmed());
+    if (elenco->count() == 0) {
+        m_contesto.ui.exclamation(QStringLiteral("Non ci sono file immagine disponibili nella cartella selezionata."));
+        const QString ritorno = m_cartellaImmaginiPrecedente.isEmpty() ? m_contesto.cartellaDati.percorso()
+                                                                        : m_cartellaImmaginiPrecedente;
+        cartella->setText(ritorno);
+        elenca(ritorno);
+    }
+    m_contesto.ui.setBusy(false);
+}
+
+void frmOpzioni::ok()
+{
+    Opzioni &o = m_contesto.opzioni;
+    m_contesto.ui.setBusy(true);
+    o.FlatButtons = c<QCheckBox>("chkFlatButtons")->isChecked();
+    o.Autobackup = c<QCheckBox>("chkAutobackup")->isChecked();
+    o.BackupCartella = c<QLabel>("lblBackupCartella")->text().trimmed();
+    // Digits only can be typed; an empty or too large count keeps the stored one.
+    bool numero = false;
+    const int livelli = c<QComboBox>("cmbBackupLivelli")->currentText().trimmed().toInt(&numero);
+    if (numero && livelli >= 0 && livelli <= 32767)
+        o.BackupLivelli = qint16(livelli);
+    // A list without a selection stores the default of its option.
+    const auto codice = [&](const char *nome, qint16 predefinito) {
+        const auto *lista = c<QComboBox>(nome);
+        return lista->currentIndex() < 0 ? predefinito : codiceScelto(lista);
+    };
+    o.CompBackup = codice("cmbCompBackup", 21);
+    if (o.CompBackup >= 26 && o.CompBackup <= 29) {
+        ui::Box box;
+        box.text = QStringLiteral(
+            "Ti sconsigliamo di utilizzare i metodi \"LZMA Massima\" e \"LZMA Ultra\" per i backup, a meno di possedere "
+            "un sistema molto potente - altrimenti i tempi di backup potrebbero essere molto lunghi. Confermi tale "
+            "scelta? (Premendo \"No\" verrà impostato il metodo raccomandato \"LZMA Veloce\")");
+        box.buttons = ui::Buttons::YesNo;
+        box.icon = ui::Icon::Question;
+        box.defaultButton = 2;
+        if (m_contesto.ui.message(box) != ui::Answer::Yes)
+            o.CompBackup = 21;
+    }
+    o.CompDoc = codice("cmbCompDoc", 25);
+    o.CompExp = codice("cmbCompExp", 25);
+    o.CompAllegati = codice("cmbCompAllegati", 0);
+    o.RecuperaStatoFinestre = c<QCheckBox>("chkStatoFinestre")->isChecked();
+    o.AutoHideFormazioni = c<QCheckBox>("chkAutoHide")->isChecked();
+    o.BassaPriorita = c<QCheckBox>("chkLowPriority")->isChecked();
+    const bool attivo = o.Autobackup;
+    o.BkpAvvio = attivo && c<QCheckBox>("chkBkpAvvio")->isChecked();
+    o.BkpChiusura = attivo && c<QCheckBox>("chkBkpChiusura")->isChecked();
+    o.BkpCalcolo = attivo && c<QCheckBox>("chkBkpCalcolo")->isChecked();
+    o.BkpCM = attivo && c<QCheckBox>("chkBkpCM")->isChecked();
+    o.BkpNuovaLega = attivo && c<QCheckBox>("chkBkpNuovalega")->isChecked();
+    if (!o.BkpAvvio && !o.BkpChiusura && !o.BkpCalcolo && !o.BkpCM && !o.BkpNuovaLega) {
+        ui::Box box;
+        box.text = QStringLiteral(
+            "Attenzione: hai disabilitato tutte le opzioni di Auto Backup. Si consiglia di lasciare attivo l'autobackup "
+            "almeno al termine del calcolo di giornata. Premi SI per attivare l'Auto Backup al termine di giornata, NO "
+            "per disabilitare tutte le opzioni di Auto Backup.");
+        box.buttons = ui::Buttons::YesNo;
+        box.icon = ui::Icon::Question;
+        if (m_contesto.ui.message(box) == ui::Answer::Yes) {
+            o.Autobackup = true;
+            o.BkpCalcolo = true;
+        }
+    }
+    o.EsportazioniCartella = c<QLabel>("lblEsportazioniCartella")->text().trimmed();
+    o.EsportazioniFormato = qint16(qMax(0, c<QComboBox>("cmbEsportazioniFormato")->currentIndex()));
+    o.InviiFormato = qint16(qMax(0, c<QComboBox>("cmbInviiFormato")->currentIndex()));
+    o.EsportazioniLegaCartella = c<QLabel>("lblEsportazioniLega")->text().trimmed();
+
+    for (int g = 0; g < 3; ++g) {
+        const auto *griglia = c<QTableWidget>(kGriglie[g]);
+        const auto valori = soglie(o, g);
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 4; ++col)
+                (*valori[r])[col] = qBound(-99.99, griglia->item(r, col)->data(Qt::EditRole).toDouble(), 99.99);
+    }
+
+    const char *tipi[] = {"optSfColore", "optSfSfumatura", "optSfImg", "optSfGruppo"};
+    o.SfondoTipo = 0;
+    for (int i = 0; i < 4; ++i)
+        if (c<QRadioButton>(tipi[i])->isChecked())
+            o.SfondoTipo = qint16(i + 1);
+    o.SfondoColoreColore = coloreCampione(c<QLabel>("picColore"));
+    o.SfondoSfumaColore1 = coloreCampione(c<QLabel>("picColoreSf1"));
+    o.SfondoSfumaColore2 = coloreCampione(c<QLabel>("picColoreSf2"));
+    o.SfondoSfumaCicli = qint16(c<QComboBox>("cmbCicli")->currentIndex() + 1);
+    for (int i = 0; i < 4; ++i)
+        if (findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(i))->isChecked())
+            o.SfondoSfumaDirezione = qint16(i);
+    o.SfondoImgNome = c<QLabel>("lblNomeImg")->text().trimmed();
+    o.SfondoImgCentrata = c<QRadioButton>("optImgCent")->isChecked();
+    o.SfondoImgColore = coloreCampione(c<QLabel>("picColImg"));
+    o.SfondoImgAdatta = c<QCheckBox>("chkImgAdatta")->isChecked();
+    o.SfondoImgAdattaProporzioni = c<QCheckBox>("chkImgProp")->isChecked();
+    o.SfondoGruppoCartella = c<QLabel>("lblCart")->text().trimmed();
+    o.SfondoGruppoCentrata = c<QRadioButton>("optGruCent")->isChecked();
+    o.SfondoGruppoColore = coloreCampione(c<QLabel>("picColGru"));
+    o.SfondoGruppoAdatta = c<QCheckBox>("chkGruAdatta")->isChecked();
+    o.SfondoGruppoAdattaProporzioni = c<QCheckBox>("chkGruProp")->isChecked();
+
+    o.RegistroVotiFormEff = c<QCheckBox>("chkRVFormEff")->isChecked();
+    o.RegistroVotiMostraParz = c<QCheckBox>("chkRVMostraParz")->isChecked();
+    o.RegistroVotiMostraEntrati = c<QCheckBox>("chkRVMostraEntrati")->isChecked();
+    o.RegistroVotiTooltip = c<QCheckBox>("chkRVTooltip")->isChecked();
+    o.RegistroVotiInziaCon = c<QRadioButton>("optRVIniziaLega")->isChecked() ? 1 : 0;
+    o.AutoSempreAttivo = c<QCheckBox>("chkAutoSempreAttivo")->isChecked();
+    o.CalendarioOrizzontale = c<QRadioButton>("optCalHoriz")->isChecked();
+    o.MP3Encode = c<QCheckBox>("chkMP3")->isChecked();
+    o.MP3CommandLine = c<QLineEdit>("txtSwitch")->text();
+
+    o.AutoProxy = c<QCheckBox>("chkAutoProxy")->isChecked();
+    o.UseProxy = c<QCheckBox>("chkProxy")->isChecked();
+    o.ProxyAddress = c<QLineEdit>("txtProxyAddress")->text().trimmed();
+    o.ProxyPort = c<QLineEdit>("txtProxyPort")->text().trimmed();
+    if (!o.Authentication) {
+        o.AuthUsernameReq = false;
+        o.AuthPasswordReq = false;
+        o.AuthUsernameVal.clear();
+        o.AuthPasswordVal.clear();
+    } else {
+        o.AuthUsernameVal = o.AuthUsernameReq ? o.AuthUsernameVal.trimmed() : QString();
+        o.AuthPasswordVal = o.AuthPasswordReq ? o.AuthPasswordVal.trimmed() : QString();
+    }
+    o.UsaOutlook = c<QRadioButton>("optEmailUsaOutlook")->isChecked();
+    o.EmailHTML = c<QCheckBox>("chkEmailHTML")->isChecked();
+    o.HTMLEditor = c<QRadioButton>("optHTMLNvu")->isChecked() ? -1 : 0;
+
+    m_contesto.archivio.SalvaOpzioni(o);
+    accept();
+}
+
+void frmOpzioni::reject()
+{
+    Opzioni &o = m_contesto.opzioni;
+    o.SfondoSfumaColore1 = m_sfuma1;
+    o.SfondoSfumaColore2 = m_sfuma2;
+    o.SfondoSfumaCicli = m_cicli;
+    o.SfondoSfumaDirezione = m_direzione;
+    QDialog::reject();
+}
+
+} // namespace qvr

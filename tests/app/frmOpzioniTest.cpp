@@ -1,0 +1,247 @@
+#include "app/ContestoApplicazione.h"
+#include "app/ElenchiOpzioni.h"
+#include "app/gui/frmOpzioni.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+constexpr qint32 rgb(int r, int g, int b) { return qint32(r | (g << 8) | (b << 16)); }
+
+class frmOpzioniTest : public ::testing::Test
+{
+protected:
+    frmOpzioniTest()
+    {
+        QDir().mkpath(dir.file(QStringLiteral("prog")));
+        QDir().mkpath(dir.file(QStringLiteral("dati")));
+        ContestoApplicazione::Impostazioni imp;
+        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
+        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
+        imp.coloreAreaLavoro = [] { return rgb(1, 2, 3); };
+        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
+        contesto->fissaCartellaDati(CartellaDati(dir.file(QStringLiteral("dati"))));
+    }
+
+    // The stored set the window opens on: every option away from its default.
+    Opzioni memorizzate()
+    {
+        Opzioni o;
+        contesto->archivio.CaricaOpzioni(o);
+        o.BassaPriorita = false; o.FlatButtons = true; o.Autobackup = true; o.BkpAvvio = true;
+        o.BkpCalcolo = false; o.BkpCM = true; o.BackupCartella = QStringLiteral("/backup/qui");
+        o.BackupLivelli = 7; o.CompBackup = 12; o.CompDoc = 27; o.CompExp = 33; o.CompAllegati = 21;
+        o.RecuperaStatoFinestre = false; o.AutoHideFormazioni = true;
+        o.EsportazioniFormato = 2; o.InviiFormato = 1; o.EsportazioniCartella = QStringLiteral("/esporta");
+        o.EsportazioniLegaCartella = QStringLiteral("/leghe");
+        o.MVVerdeSeMaggioreDi[2] = 6.75; o.RossoSeMinoreDi[0] = 2.5;
+        o.SfondoTipo = 2; o.SfondoSfumaColore1 = rgb(10, 20, 30); o.SfondoSfumaColore2 = rgb(200, 210, 220);
+        o.SfondoSfumaCicli = 3; o.SfondoSfumaDirezione = 2; o.SfondoColoreColore = rgb(5, 5, 5);
+        o.SfondoImgCentrata = false; o.SfondoGruppoAdatta = false;
+        o.RegistroVotiInziaCon = 1; o.AutoSempreAttivo = true; o.RegistroVotiFormEff = true;
+        o.CalendarioOrizzontale = false; o.MP3Encode = true;
+        o.MP3CommandLine = QStringLiteral("  -b 32 \"%wav%\" \"%mp3%\"  ");
+        o.UsaOutlook = true; o.EmailHTML = true; o.AutoProxy = false; o.UseProxy = true;
+        o.ProxyAddress = QStringLiteral("proxy.lan"); o.ProxyPort = QStringLiteral("3128"); o.HTMLEditor = 0;
+        o.Authentication = false; o.AuthUsernameReq = false; o.AuthPasswordReq = false;
+        return o;
+    }
+
+    // The file's lines, for comparing what was stored.
+    QStringList righe() const
+    {
+        return QString::fromLatin1(dir.read(QStringLiteral("dati/QVR.ini"))).split(QStringLiteral("\r\n"));
+    }
+
+    Opzioni riletti()
+    {
+        Opzioni o;
+        contesto->archivio.CaricaOpzioni(o);
+        return o;
+    }
+
+    template <typename T>
+    T *c(frmOpzioni &f, const char *nome)
+    {
+        T *w = f.findChild<T *>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    std::unique_ptr<ContestoApplicazione> contesto;
+};
+
+} // namespace
+
+TEST_F(frmOpzioniTest, EveryPageShowsTheStoredOptionsAndOkUnchangedKeepsThem)
+{
+    contesto->archivio.SalvaOpzioni(memorizzate());
+    const Opzioni attese = riletti();
+    contesto->opzioni = Opzioni{}; // memory is replaced by what is stored
+    frmOpzioni f(*contesto);
+
+    EXPECT_FALSE(c<QCheckBox>(f, "chkLowPriority")->isChecked());
+    EXPECT_TRUE(c<QCheckBox>(f, "chkFlatButtons")->isChecked());
+    EXPECT_EQ(c<QLabel>(f, "lblBackupCartella")->text(), QStringLiteral("/backup/qui"));
+    EXPECT_EQ(c<QComboBox>(f, "cmbBackupLivelli")->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(c<QComboBox>(f, "cmbCompBackup")->currentText(), QStringLiteral("ZLib 2"));
+    EXPECT_EQ(c<QComboBox>(f, "cmbCompDoc")->currentText(), QStringLiteral("LZMA Massima"));
+    EXPECT_EQ(c<QComboBox>(f, "cmbCompAllegati")->currentText(), QStringLiteral("LZMA Veloce"));
+    EXPECT_EQ(c<QComboBox>(f, "cmbEsportazioniFormato")->currentIndex(), 2);
+    EXPECT_EQ(c<QTableWidget>(f, "grdColMV")->item(0, 2)->data(Qt::EditRole).toDouble(), 6.75);
+    EXPECT_EQ(c<QTableWidget>(f, "grdColTot")->item(2, 0)->data(Qt::EditRole).toDouble(), 2.5);
+    EXPECT_TRUE(c<QCheckBox>(f, "chkMP3")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(f, "optCalVert")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(f, "optSfSfumatura")->isChecked());
+    EXPECT_FALSE(c<QWidget>(f, "fraSfumatura")->isHidden());
+    EXPECT_TRUE(c<QWidget>(f, "fraImg")->isHidden());
+    EXPECT_EQ(c<QComboBox>(f, "cmbCicli")->currentIndex(), 2);
+    EXPECT_TRUE(c<QRadioButton>(f, "optSfMode_2")->isChecked());
+    EXPECT_FALSE(c<QLabel>(f, "picEs")->pixmap().isNull());
+    EXPECT_TRUE(c<QRadioButton>(f, "optImgAff")->isChecked());
+    EXPECT_FALSE(c<QCheckBox>(f, "chkImgAdatta")->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>(f, "optRVIniziaLega")->isChecked());
+    EXPECT_TRUE(c<QCheckBox>(f, "chkRVMostraEntrati")->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>(f, "optEmailUsaOutlook")->isChecked());
+    EXPECT_TRUE(c<QLineEdit>(f, "txtProxyAddress")->isEnabled());
+    EXPECT_EQ(c<QLineEdit>(f, "txtProxyPort")->text(), QStringLiteral("3128"));
+    EXPECT_FALSE(c<QRadioButton>(f, "optHTMLNvu")->isEnabled()); // no kompozer folder
+    EXPECT_TRUE(c<QRadioButton>(f, "optHTMLStandard")->isChecked());
+
+    const QStringList prima = righe();
+    c<QPushButton>(f, "btnOk")->click();
+    EXPECT_EQ(righe(), prima);
+    EXPECT_EQ(riletti(), attese);
+}
+
+TEST_F(frmOpzioniTest, OkStoresWhatWasChangedOnEachPage)
+{
+    Opzioni memoria = memorizzate();
+    memoria.AuthUsernameReq = true; // without authentication the request flags go
+    memoria.HTMLEditor = -1;        // without the kompozer folder the Windows editor is stored
+    contesto->archivio.SalvaOpzioni(memoria);
+    ui.queueAnswer(ui::Answer::No); // "LZMA Ultra" for backups: no, the recommended one
+    frmOpzioni f(*contesto);
+    c<QCheckBox>(f, "chkLowPriority")->setChecked(true);
+    c<QComboBox>(f, "cmbBackupLivelli")->setEditText(QStringLiteral("12"));
+    c<QComboBox>(f, "cmbCompBackup")->setCurrentIndex(13); // LZMA Ultra
+    c<QComboBox>(f, "cmbCompExp")->setCurrentIndex(0);
+    c<QComboBox>(f, "cmbInviiFormato")->setCurrentIndex(0);
+    c<QTableWidget>(f, "grdColFm")->item(1, 3)->setData(Qt::EditRole, 7.25);
+    c<QLineEdit>(f, "txtSwitch")->setText(QStringLiteral(" -b 64 "));
+    c<QRadioButton>(f, "optCalHoriz")->setChecked(true);
+    c<QRadioButton>(f, "optSfColore")->setChecked(true);
+    c<QRadioButton>(f, "optRVIniziaA")->setChecked(true);
+    c<QCheckBox>(f, "chkAutoProxy")->setChecked(true); // unticks and disables the proxy
+    c<QLineEdit>(f, "txtProxyAddress")->setText(QStringLiteral("  altro.lan "));
+    c<QRadioButton>(f, "optEmailUsaMAPI")->setChecked(true);
+    c<QPushButton>(f, "btnOk")->click();
+
+    const Opzioni o = riletti();
+    EXPECT_TRUE(o.BassaPriorita);
+    EXPECT_EQ(o.BackupLivelli, 12);
+    EXPECT_EQ(o.CompBackup, 21);
+    EXPECT_EQ(o.CompExp, 30);
+    EXPECT_EQ(o.InviiFormato, 0);
+    EXPECT_DOUBLE_EQ(o.FMAzzurroSeMaggioreDi[3], 7.25);
+    EXPECT_EQ(contesto->opzioni.MP3CommandLine, QStringLiteral(" -b 64 ")); // kept as typed
+    EXPECT_TRUE(o.CalendarioOrizzontale);
+    EXPECT_EQ(o.SfondoTipo, 1);
+    EXPECT_EQ(o.RegistroVotiInziaCon, 0);
+    EXPECT_TRUE(o.AutoProxy);
+    EXPECT_FALSE(o.UseProxy);
+    EXPECT_EQ(o.ProxyAddress, QStringLiteral("altro.lan"));
+    EXPECT_FALSE(o.UsaOutlook);
+    EXPECT_FALSE(o.AuthUsernameReq);
+    EXPECT_EQ(o.HTMLEditor, 0);
+    EXPECT_EQ(ui.boxes().size(), 1);
+}
+
+TEST_F(frmOpzioniTest, UntickingAutobackupAsksAndYesKeepsTheBackupAfterAMatchday)
+{
+    contesto->archivio.SalvaOpzioni(memorizzate());
+    ui.queueAnswer(ui::Answer::Yes);
+    frmOpzioni f(*contesto);
+    c<QCheckBox>(f, "chkAutobackup")->setChecked(false);
+    EXPECT_TRUE(c<QWidget>(f, "grpBkpTrigger")->isHidden());
+    c<QPushButton>(f, "btnOk")->click();
+    const Opzioni o = riletti();
+    EXPECT_TRUE(o.Autobackup);
+    EXPECT_TRUE(o.BkpCalcolo);
+    EXPECT_FALSE(o.BkpAvvio);
+    EXPECT_FALSE(o.BkpCM);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(ui.boxes().first().text.startsWith(QStringLiteral("Attenzione: hai disabilitato")));
+}
+
+TEST_F(frmOpzioniTest, CancelSavesNothingAndPutsTheGradientBack)
+{
+    contesto->archivio.SalvaOpzioni(memorizzate());
+    const Opzioni stored = riletti();
+    frmOpzioni f(*contesto);
+    f.sceltaColore = [](const QColor &) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    c<QPushButton>(f, "btnModColoreSf1")->click();
+    c<QRadioButton>(f, "optSfMode_0")->click();
+    EXPECT_EQ(contesto->opzioni.SfondoSfumaColore1, rgb(1, 2, 3)); // the preview changes memory at once
+    EXPECT_EQ(contesto->opzioni.SfondoSfumaDirezione, 0);
+    c<QCheckBox>(f, "chkLowPriority")->setChecked(true);
+    const QStringList prima = righe();
+    c<QPushButton>(f, "btnAnnulla")->click();
+    EXPECT_EQ(righe(), prima);
+    EXPECT_EQ(contesto->opzioni.SfondoSfumaColore1, stored.SfondoSfumaColore1);
+    EXPECT_EQ(contesto->opzioni.SfondoSfumaDirezione, stored.SfondoSfumaDirezione);
+    EXPECT_EQ(riletti(), stored);
+}
+
+TEST_F(frmOpzioniTest, FoldersInsideTheProgramFolderMoveToTheDataFolderOnYes)
+{
+    Opzioni o = memorizzate();
+    o.BackupCartella = dir.file(QStringLiteral("prog/AUTOBKP"));
+    contesto->archivio.SalvaOpzioni(o);
+    ui.queueAnswer(ui::Answer::Yes);
+    frmOpzioni f(*contesto);
+    EXPECT_EQ(c<QLabel>(f, "lblBackupCartella")->text(), dir.file(QStringLiteral("dati/AUTOBKP")));
+    // Nothing is written until OK.
+    EXPECT_EQ(riletti().BackupCartella, dir.file(QStringLiteral("prog/AUTOBKP")));
+}
+
+TEST_F(frmOpzioniTest, AGroupFolderWithoutPicturesFallsBackWithAWarning)
+{
+    test::TempDir immagini;
+    immagini.write(QStringLiteral("solo.emf"), "x");
+    Opzioni o = memorizzate();
+    o.SfondoTipo = 4;
+    o.SfondoGruppoCartella = immagini.path();
+    contesto->archivio.SalvaOpzioni(o);
+    frmOpzioni f(*contesto);
+    EXPECT_EQ(c<QLabel>(f, "lblCart")->text(), contesto->cartellaDati.percorso());
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Non ci sono file immagine disponibili nella cartella selezionata.")));
+}
+
+TEST(ElenchiOpzioni, CompressionCodesAndPresets)
+{
+    EXPECT_EQ(VociCompressioneBackup().size(), 14);
+    EXPECT_EQ(VociCompressioneAllegati().size(), 15);
+    EXPECT_EQ(VociCompressioneBackup()[PosizioneCodice(VociCompressioneBackup(), 7, true)].second, 17);
+    EXPECT_EQ(PosizioneCodice(VociCompressioneBackup(), 7), -1);
+    EXPECT_EQ(VociCompressioneEsportazione()[9].first, QStringLiteral("Zip 9 - Massima"));
+    EXPECT_EQ(PresetMP3()[3].second, QStringLiteral("-b 16 --abr 64 -B 128 -q 7 \"%wav%\" \"%mp3%\""));
+}
