@@ -14,11 +14,12 @@ class LeagueDb;
 struct cPassaGirone;
 struct cPassaGruppo;
 
-// The mirrors, seen from the partner league: a pass from league X goes into X's file with
-// IDLegaPart 0 and IDLegaDest the open league; one into league Y goes into Y's file with
-// IDLegaPart the open league and IDLegaDest 0. PuntiBonusMalus is 0.
-cPassaGirone SpecchioPassaGirone(const cPassaGirone &passaggio, qint32 idLegaAperta, qint32 idLegaPartner);
-cPassaGruppo SpecchioPassaGruppo(const cPassaGruppo &passaggio, qint32 idLegaAperta, qint32 idLegaPartner);
+// The mirror of a pass of the open league, written into the partner league's file and seen
+// from its side: a pass that comes from the partner (`dalPartner`) gets IDLegaPart 0 and
+// IDLegaDest the open league; one that leads into it gets IDLegaPart the open league and
+// IDLegaDest 0. Group ids, positions and placings stay; PuntiBonusMalus is 0.
+cPassaGirone SpecchioPassaGirone(const cPassaGirone &passaggio, qint32 idLegaAperta, bool dalPartner);
+cPassaGruppo SpecchioPassaGruppo(const cPassaGruppo &passaggio, qint32 idLegaAperta, bool dalPartner);
 
 // Deletes, in one transaction, every pass of the league file (a bare name of DATA) that
 // leads to or comes from league `idLega`. Errors reach the caller; the file is unchanged then.

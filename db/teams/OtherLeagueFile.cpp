@@ -53,6 +53,13 @@ dao::Database &LegaTemp::database()
     return m_aperta->lega.db();
 }
 
+dao::Workspace &LegaTemp::workspace()
+{
+    if (!m_aperta)
+        throw dao::jetError(dao::jet::kObjectInvalid);
+    return m_aperta->lega.workspace();
+}
+
 QString LegaTemp::nomeFile() const
 {
     return m_aperta ? m_aperta->lega.nomeFile() : QString();

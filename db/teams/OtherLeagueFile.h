@@ -23,6 +23,7 @@ struct cPassaGruppo;
 
 namespace dao {
 class Database;
+class Workspace;
 }
 
 class LegaTemp
@@ -44,6 +45,8 @@ public:
     dao::Database &database();
     // Its bare file name.
     QString nomeFile() const;
+    // The connection it is open on, for a transaction over what is written into it.
+    dao::Workspace &workspace();
 
     // The single Lega row: IDLega, Nome, Versione.
     qint32 LeggiIDLegaTemp();
