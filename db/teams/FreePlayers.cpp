@@ -82,11 +82,18 @@ QString TestoSelezioneLiberi(const FiltroLiberi &filtro)
     return sql + u' ' + ordine.trimmed();
 }
 
+// The marks are those of the stored queries MarcaTesserati and MarcaTesseratiDivisione: the
+// players with a registration that has not ended (in the league, or in the division's teams)
+// and a Serie A team at the latest matchday. The engine runs this form without reading the
+// registrations again for every player of the archive.
 qint16 CercaGiocatoriLiberi(LeagueDb &db, QList<RigaGiocatoreLibero> &liberi, bool duplicati,
                             const FiltroLiberi &filtro)
 {
     return cerca(db, liberi, filtro, duplicati ? std::function<void(dao::Database &)>() : [](dao::Database &lega) {
-        lega.QueryDefs()[QStringLiteral("MarcaTesserati")].Execute();
+        lega.Execute(QStringLiteral(
+            "UPDATE GiocatoreA SET MarkTesserato=True WHERE ID IN (SELECT Tesserato.IDGiocatore FROM Tesserato INNER "
+            "JOIN GiocaIn ON GiocaIn.IDGiocatore = Tesserato.IDGiocatore WHERE Tesserato.Venduto=False AND "
+            "GiocaIn.Giornata=(SELECT Max(Giornata) FROM GiornataDiA));"));
     });
 }
 
@@ -95,9 +102,13 @@ qint16 CercaGiocatoriLiberiDivisione(LeagueDb &db, QList<RigaGiocatoreLibero> &l
 {
     return cerca(db, liberi, filtro,
                  duplicati ? std::function<void(dao::Database &)>() : [idDivisione](dao::Database &lega) {
-                     dao::QueryDef q = lega.QueryDefs()[QStringLiteral("MarcaTesseratiDivisione")];
-                     q.SetParameter(QStringLiteral("IDDivisione"), idDivisione);
-                     q.Execute();
+                     lega.Execute(QStringLiteral("UPDATE GiocatoreA SET MarkTesserato=True WHERE ID IN (SELECT "
+                                                 "Tesserato.IDGiocatore FROM (Tesserato INNER JOIN Fantasquadra ON "
+                                                 "Fantasquadra.ID = Tesserato.IDSquadra) INNER JOIN GiocaIn ON "
+                                                 "GiocaIn.IDGiocatore = Tesserato.IDGiocatore WHERE "
+                                                 "Fantasquadra.IDDivisione=%1 AND Tesserato.Venduto=False AND "
+                                                 "GiocaIn.Giornata=(SELECT Max(Giornata) FROM GiornataDiA));")
+                                      .arg(idDivisione));
                  });
 }
 

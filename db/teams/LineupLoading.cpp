@@ -45,7 +45,7 @@ const char *const kColonnePunteggio =
 // nothing has to be deleted to hide the superseded ones.
 QString statement(Tipo tipo, bool legaAperta)
 {
-    QString sql = QStringLiteral("PARAMETERS [pIncontro] Long, [pSquadra] Long, [pLega] Long; SELECT ");
+    QString sql = QStringLiteral("SELECT ");
     if (!legaAperta)
         sql += QStringLiteral("DISTINCT ");
     sql += QLatin1String(kColonneComuni);
@@ -66,8 +66,8 @@ QString statement(Tipo tipo, bool legaAperta)
         from += QStringLiteral(" INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio");
     from += u')';
     sql += QStringLiteral(" FROM ") + from
-        + QStringLiteral(" WHERE Formazione.IDIncontro=[pIncontro] AND Formazione.IDSquadra=[pSquadra] AND "
-                         "Formazione.IDLega=[pLega]");
+        + QStringLiteral(" WHERE Formazione.IDIncontro=%1 AND Formazione.IDSquadra=%2 AND "
+                         "Formazione.IDLega=%3");
     if (legaAperta)
         sql += QStringLiteral(" ORDER BY Tesserato.Ruolo, GiocatoreA.Nome");
     else if (tipo == Tipo::Attuale)
@@ -263,11 +263,10 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
 {
     righe = {Riga{}};
     const bool legaAperta = idLega == 0;
-    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), statement(tipo, legaAperta));
-    q.SetParameter(QStringLiteral("pIncontro"), idIncontro);
-    q.SetParameter(QStringLiteral("pSquadra"), idSquadra);
-    q.SetParameter(QStringLiteral("pLega"), idLega);
-    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
+    // Only numbers enter the text. Bound parameters would cost a fresh analysis of the whole
+    // statement on every call, where a text met before is served from the engine's cache.
+    const QString sql = statement(tipo, legaAperta).arg(idIncontro).arg(idSquadra).arg(idLega);
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
     const int colonnaPunteggio = kNumeroComuni + (legaAperta ? kNumeroTesserato : 0);
     QList<RigaConTesserato<Riga>> conTesserato;
     QList<Riga> risultato{Riga{}};
@@ -287,7 +286,6 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
         conTesserato << l;
     }
     rs.Close();
-    q.Close();
     if (legaAperta)
         risultato += registrazioniValide(conTesserato, tipo);
     else if (ruoliDaAltraLega(db, idSquadra, idLega, risultato, tipo))
