@@ -1,4 +1,5 @@
 #include "engine/grades/StatisticsGeneration.h"
+#include "engine/grades/TopFlopGeneration.h"
 
 #include "common/Numbers.h"
 #include "db/records/SerieARecords.h"
@@ -64,7 +65,6 @@ void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &p
     lato(casa, riga.MVC, riga.FMC);
     lato(fuori, riga.MVF, riga.FMF);
 
-    const ImpostazioniVoto &imp = contesto.predefinita;
     int n = 0, p = 0;
     int gol = 0, rigori = 0, autogol = 0, subiti = 0, subitiRigore = 0, assist = 0, sbagliati = 0, parati = 0,
         amm = 0, esp = 0;
@@ -94,7 +94,6 @@ void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &p
         if (t < giocata.size() && giocata[t])
             ++p;
     }
-    Q_UNUSED(imp);
     riga.Presenze = quint8(n);
     riga.GolFatti = quint8(gol);
     riga.GolFattiSuRigore = quint8(rigori);
@@ -120,6 +119,30 @@ void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &p
     }
     riga.AndamentoMV = r3(contesto, Andamento(serieVoti));
     riga.AndamentoFM = r3(contesto, Andamento(seriePunti));
+}
+
+void CalcolaRigaTopFlop(const ContestoVoti &contesto, const ListaStagione &punteggi, cStatisticheTopFlop &riga,
+                        qint16 da, qint16 a, const QList<bool> &giocata)
+{
+    const qint16 ruolo = riga.Ruolo;
+    int n = 0, p = 0;
+    double sv = 0, sp = 0;
+    for (qsizetype t = qMax<qsizetype>(1, da); t < punteggi.size() && t <= a; ++t) {
+        if (const cPunteggio *r = punteggioDi(punteggi, t)) {
+            const double g = CalcolaVotoCombinato(contesto, *r, 0);
+            if (VotoValido(g)) {
+                ++n;
+                sv += g;
+                sp += CalcolaFantapunti(contesto, *r, ruolo, 0, g);
+            }
+        }
+        if (t < giocata.size() && giocata[t])
+            ++p;
+    }
+    riga.Presenze = quint8(n);
+    riga.MVT = n >= 1 ? r3(contesto, sv / n) : 0;
+    riga.FMT = n >= 1 ? r3(contesto, sp / n) : 0;
+    riga.Affidabilita = quint8(n >= 1 && p >= 1 ? Affidabilita(n, p) : 0);
 }
 
 } // namespace qvr

@@ -157,3 +157,18 @@ TEST(CreaPunteggioDaRiga, CopiesTheGradeRecord)
 }
 
 } // namespace qvr::test
+
+#include "engine/grades/LineupTotal.h"
+
+namespace qvr::test {
+
+TEST(TotaleFormazione, SinglePrecisionAndSixths)
+{
+    EXPECT_EQ(SommaTotaleFormazione({{6.1, 1}, {7.2, 1}, {5.4, 1}}, false, false), 18.700000762939453);
+    EXPECT_EQ(SommaTotaleFormazione({{13, 2}, {6.5, 1}}, true, false), 13);
+    EXPECT_EQ(SommaTotaleFormazione({{428, 6}}, true, false), 71.33300018310547);
+    EXPECT_EQ(SommaTotaleFormazione({}, true, false), 0);
+    EXPECT_EQ(SommaTotaleFormazione({}, false, false), 0);
+}
+
+} // namespace qvr::test

@@ -204,3 +204,31 @@ TEST(RigaStatistiche, RoundedFiguresReliabilityAndEvents)
 }
 
 } // namespace qvr::test
+
+#include "engine/grades/TopFlopGeneration.h"
+
+namespace qvr::test {
+
+TEST(RigaTopFlop, OneMatchdayViewAndReliability)
+{
+    const ListaStagione s = stagione(4, {{1, 6}, {2, 7}, {3, 8}});
+    const QList<bool> giocate{false, true, true, true, true};
+    cStatisticheTopFlop riga;
+    riga.Ruolo = 2;
+    CalcolaRigaTopFlop(contesto(true), s, riga, 1, 4, giocate);
+    EXPECT_DOUBLE_EQ(riga.MVT, 7);
+    EXPECT_EQ(riga.Presenze, 3);
+    EXPECT_EQ(riga.Affidabilita, 75);
+    CalcolaRigaTopFlop(contesto(true), s, riga, 2, 2, giocate);
+    EXPECT_EQ(riga.Presenze, 1);
+    EXPECT_EQ(riga.Affidabilita, 100);
+    CalcolaRigaTopFlop(contesto(true), s, riga, 4, 4, giocate);
+    EXPECT_EQ(riga.Presenze, 0);
+    EXPECT_EQ(riga.Affidabilita, 0);
+    EXPECT_EQ(riga.MVT, 0);
+    // A graded matchday that is not played: reliability 0.
+    CalcolaRigaTopFlop(contesto(true), s, riga, 2, 2, {false, true, false});
+    EXPECT_EQ(riga.Affidabilita, 0);
+}
+
+} // namespace qvr::test
