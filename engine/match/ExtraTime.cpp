@@ -2,6 +2,7 @@
 
 #include "db/records/cCompetizione.h"
 #include "engine/match/GoalRules.h"
+#include "engine/match/Substitutions.h"
 
 #include <algorithm>
 
@@ -9,9 +10,7 @@ namespace qvr {
 
 qint16 CercaRiservaSupplementari(const FormazioneCalcolo &righe, const PostiLato &posti, int ruolo)
 {
-    int ultima = 0;
-    for (const GiocatoreCalcolo &g : righe)
-        ultima = std::max<int>(ultima, g.Pos);
+    const int ultima = UltimaPanchina(righe);
     const auto inCampo = [&](int riga) {
         for (int k = 1; k <= kPostiInCampo; ++k) {
             if (posti[k].Stato != PostoVuoto && posti[k].Riga == riga)

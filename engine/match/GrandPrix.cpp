@@ -10,14 +10,6 @@ namespace qvr {
 
 namespace {
 
-int ultimaPanchina(const FormazioneCalcolo &righe)
-{
-    int massimo = 0;
-    for (const GiocatoreCalcolo &g : righe)
-        massimo = std::max<int>(massimo, g.Pos);
-    return massimo;
-}
-
 void assegna(PostiLato &posti, int posto, qint16 riga, qint16 stato)
 {
     if (posto >= 1 && posto <= kPostiInCampo)
@@ -51,22 +43,12 @@ int contaTitolari(const FormazioneCalcolo &righe, int ruolo)
 
 int CercaPrimaRiservaRuolo(const FormazioneCalcolo &righe, int ruolo)
 {
-    const int ultima = ultimaPanchina(righe);
-    for (int b = 1; b <= ultima; ++b) {
-        int trovato = 0;
-        for (int i = 0; i < righe.size(); ++i) {
-            if (righe[i].Ruolo == ruolo && righe[i].Pos == b && righe[i].conVotoGP)
-                trovato = i + 1;
-        }
-        if (trovato)
-            return trovato;
-    }
-    return 0;
+    return CercaPrimaRiserva(righe, ruolo, &GiocatoreCalcolo::conVotoGP);
 }
 
 int CercaRiservaEnnesima(const FormazioneCalcolo &righe, int n)
 {
-    const int ultima = ultimaPanchina(righe);
+    const int ultima = UltimaPanchina(righe);
     int contati = 0;
     for (int b = 1; b <= ultima; ++b) {
         for (int i = 0; i < righe.size(); ++i) {
@@ -147,7 +129,7 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
     }
 
     // Bench pass: graded bench players in bench order, all roles mixed.
-    const int ultima = ultimaPanchina(righe);
+    const int ultima = UltimaPanchina(righe);
     for (int n = 1; n <= ultima; ++n) {
         const int candidato = CercaRiservaEnnesima(righe, n);
         if (candidato == 0)

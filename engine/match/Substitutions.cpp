@@ -121,14 +121,6 @@ bool inPanchina(const GiocatoreCalcolo &g)
     return g.Pos != 0 && g.Pos != -1;
 }
 
-int ultimaPanchina(const FormazioneCalcolo &righe)
-{
-    int massimo = 0;
-    for (const GiocatoreCalcolo &g : righe)
-        massimo = std::max<int>(massimo, g.Pos);
-    return massimo;
-}
-
 // The state of one side's automatic filling.
 struct StatoAutomatico
 {
@@ -233,14 +225,22 @@ void MigliaCoppie(ProposteLato &lista)
 
 } // namespace
 
-int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo)
+int UltimaPanchina(const FormazioneCalcolo &righe)
 {
-    const int ultima = ultimaPanchina(righe);
+    int massimo = 0;
+    for (const GiocatoreCalcolo &g : righe)
+        massimo = std::max<int>(massimo, g.Pos);
+    return massimo;
+}
+
+int CercaPrimaRiserva(const FormazioneCalcolo &righe, int ruolo, bool GiocatoreCalcolo::*graduato)
+{
+    const int ultima = UltimaPanchina(righe);
     for (int b = 1; b <= ultima; ++b) {
         int trovato = 0;
         for (int i = 0; i < righe.size(); ++i) {
             const GiocatoreCalcolo &g = righe[i];
-            if (g.Ruolo == ruolo && g.Pos == b && g.conVoto)
+            if (g.Ruolo == ruolo && g.Pos == b && g.*graduato)
                 trovato = i + 1;
         }
         if (trovato)
@@ -249,9 +249,14 @@ int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo)
     return 0;
 }
 
+int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo)
+{
+    return CercaPrimaRiserva(righe, ruolo, &GiocatoreCalcolo::conVoto);
+}
+
 int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
 {
-    const int ultima = ultimaPanchina(righe);
+    const int ultima = UltimaPanchina(righe);
     int contati = 0;
     for (int b = 1; b <= ultima; ++b) {
         for (int i = 0; i < righe.size(); ++i) {
@@ -268,7 +273,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
 {
     const int numeroSostituzioni = c.NumeroSostituzioni;
     const int numeroRisUfficio = c.NumeroRisUfficio;
-    const int ultima = ultimaPanchina(righe);
+    const int ultima = UltimaPanchina(righe);
 
     std::array<QList<int>, 5> mancanti;        // missing starters per role, row order
     std::array<int, 5> g{};                    // graded bench players, then candidates

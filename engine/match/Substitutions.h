@@ -52,6 +52,10 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
 // at that number), or 0; the n-th graded bench player of the role in bench order (row order for
 // equal numbers), or 0. Positions are 1-based.
 int CercaPrimaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo);
+// The same with the grade test a calculation uses (conVoto, or conVotoGP for the Grand Prix).
+int CercaPrimaRiserva(const FormazioneCalcolo &righe, int ruolo, bool GiocatoreCalcolo::*graduato);
+// The largest bench number of the rows (0 without a bench).
+int UltimaPanchina(const FormazioneCalcolo &righe);
 int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n);
 
 // Letter of a role: "P", "D", "C", "A".
