@@ -69,6 +69,7 @@ QString jetDescription(int number, const QString &arg1, const QString &arg2)
                         "field is set to True. Enter a value in this field.")},
         {jet::kZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.")},
         {jet::kUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.")},
+        {jet::kQueryTooComplex, QStringLiteral("Query is too complex.")},
         {jet::kAlreadyInCollection,
          QStringLiteral("Cannot append. An object with that name already exists in the collection.")},
         {jet::kRelationFieldMismatch,

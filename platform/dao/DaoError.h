@@ -85,6 +85,7 @@ inline constexpr int kUsedInRelationship = 3303;
 inline constexpr int kNullInRequiredField = 3314;
 inline constexpr int kZeroLengthString = 3315;
 inline constexpr int kUnrecognizedFormat = 3343;
+inline constexpr int kQueryTooComplex = 3360;
 inline constexpr int kAlreadyInCollection = 3367;
 inline constexpr int kRelationFieldMismatch = 3368;
 inline constexpr int kDataViolatesIntegrity = 3379;

@@ -78,6 +78,15 @@ std::optional<QStringList> EngineSchema::tableColumns(const QString &name) const
     return columns;
 }
 
+int EngineSchema::columnType(const QString &table, const QString &column) const
+{
+    const LocatedTable t = m_db.locateTable(table);
+    if (!t)
+        return 0;
+    const FieldMeta *f = t.table->field(column);
+    return f ? f->type : 0;
+}
+
 int jetTypeFromParameterType(const QString &typeText)
 {
     const QString t = typeText.trimmed().toUpper();
@@ -148,9 +157,9 @@ BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, co
     return bound;
 }
 
-Statement prepareBound(DatabaseImpl &db, const QString &sql, const QList<Variant> &values)
+Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &sql, const QList<Variant> &values)
 {
-    Statement st = db.c().prepareUser(sql);
+    Statement st = db.c().prepareUser(sql, jetSql);
     const int n = std::min(int(values.size()), st.parameterCount());
     for (int i = 0; i < n; ++i)
         st.bind(i + 1, values[i]);
@@ -240,9 +249,15 @@ void Database::Execute(const QString &jetSql, int options)
     const BoundJetSql bound = translateJetSqlFor(db, jetSql, {});
     if (bound.translation.returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(db, bound.translation.sql, bound.values);
+    Statement st = prepareBound(db, jetSql, bound.translation.sql, bound.values);
     st.step();
     db.recordsAffected = st.changes();
+}
+
+QString Database::QuickCheck() const
+{
+    const DatabaseImpl &db = impl(m_impl);
+    return db.c().quickCheck(db.alias());
 }
 
 int Database::RecordsAffected() const

@@ -58,6 +58,11 @@ public:
     void Execute(const QString &jetSql, int options = 0);
     int RecordsAffected() const;
 
+    // SQLite's quick check of the file: every page readable and every table and index well
+    // formed (not that each index matches its table). Empty when it finds nothing wrong,
+    // otherwise what it found first. Reads only: a damaged file is left as it is.
+    QString QuickCheck() const;
+
     // The workspace's transactions.
     void BeginTrans();
     void CommitTrans();

@@ -1,6 +1,8 @@
 #include "platform/dao/JetFunctions.h"
 
+#include "platform/dao/Constants.h"
 #include "platform/dao/JetFunctionsText.h"
+#include "platform/dao/internal/ValueRules.h"
 
 #include <QString>
 
@@ -98,11 +100,20 @@ QString jetText(sqlite3_value *v)
 
 // ---- functions ----------------------------------------------------------------------------
 
-void jetConcat(sqlite3_context *ctx, int, sqlite3_value **argv)
+// a & b & c ...: Null terms add nothing; the result is Null only when every term is.
+void jetConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    if (isNull(argv[0]) && isNull(argv[1]))
+    QString text;
+    bool allNull = true;
+    for (int i = 0; i < argc; ++i) {
+        if (isNull(argv[i]))
+            continue;
+        allNull = false;
+        text += jetText(argv[i]);
+    }
+    if (allNull)
         return sqlite3_result_null(ctx);
-    resultText(ctx, (isNull(argv[0]) ? QString() : jetText(argv[0])) + (isNull(argv[1]) ? QString() : jetText(argv[1])));
+    resultText(ctx, text);
 }
 
 // Jet's +: two texts are joined; otherwise both sides are numbers (numeric text included) and
@@ -237,6 +248,57 @@ void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
 }
 
+// JETSTORE(value, fieldType): the value as a field of that type stores it (the rule of
+// AddNew and Edit too); a value the type cannot take is returned as it is, for the column's
+// CHECK constraint to refuse with 3421.
+void jetStore(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Variant v;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+        v = Variant(qint64(sqlite3_value_int64(argv[0])));
+        break;
+    case SQLITE_FLOAT:
+        v = Variant(sqlite3_value_double(argv[0]));
+        break;
+    case SQLITE_TEXT:
+        v = Variant(textOf(argv[0]));
+        break;
+    default:
+        v = Variant(QByteArray(static_cast<const char *>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])));
+        break;
+    }
+    const std::optional<Variant> stored = internal::storedValue(v, int(sqlite3_value_int(argv[1])));
+    if (!stored)
+        return sqlite3_result_value(ctx, argv[0]);
+    switch (stored->kind()) {
+    case Variant::Kind::Null:
+        return sqlite3_result_null(ctx);
+    case Variant::Kind::Boolean:
+    case Variant::Kind::Integer:
+        return sqlite3_result_int64(ctx, stored->toLongLong());
+    case Variant::Kind::Double:
+    case Variant::Kind::Currency:
+    case Variant::Kind::Date:
+        return sqlite3_result_double(ctx, stored->toDouble());
+    case Variant::Kind::Text:
+        return resultText(ctx, stored->toString());
+    case Variant::Kind::Binary:
+        return sqlite3_result_value(ctx, argv[0]);
+    }
+}
+
+// JETTEXTSIZE(text): its length in UTF-16 units, NULs included: the measure of a Text field's
+// size on every write path (SQLite's length() counts code points and stops at a NUL).
+void jetTextSize(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, sqlite3_value_bytes16(argv[0]) / 2);
+}
+
 void jetLen(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (isNull(argv[0]))
@@ -361,7 +423,7 @@ bool registerJetFunctions(sqlite3 *db)
         Function function;
     };
     static const Entry entries[] = {
-        {"JETCONCAT", 2, jetConcat},
+        {"JETCONCAT", -1, jetConcat},
         {"JETADD", 2, jetAdd},
         {"JETLIKE", 2, jetLike},
         {"JETINT", 1, jetRoundDown<floorOf>},
@@ -379,6 +441,7 @@ bool registerJetFunctions(sqlite3 *db)
         {"JETIDIV", 2, jetIntegerDivide<false>},
         {"JETMOD", 2, jetIntegerDivide<true>},
         {"JETPOW", 2, jetPower},
+        {"JETSTORE", 2, jetStore},
     };
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const Entry &entry : entries) {
@@ -386,7 +449,9 @@ bool registerJetFunctions(sqlite3 *db)
                                        nullptr) != SQLITE_OK)
             return false;
     }
-    return true;
+    // Columns' CHECK constraints use JETTEXTSIZE: it takes texts as the files hold them.
+    return sqlite3_create_function_v2(db, "JETTEXTSIZE", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                      nullptr, jetTextSize, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace qvr::dao

@@ -2,7 +2,9 @@
 // What every connection needs so translated Jet SQL runs: the text collation and the
 // functions Jet SQL offers that SQLite lacks (JETLIKE, JETCONCAT, JETADD, JETINT, JETFIX, JETSGN,
 // JETVAL, JETLEN, JETLEFT, JETRIGHT, JETMID, JETUCASE, JETLCASE, JETINSTR, JETIDIV, JETMOD,
-// JETPOW; translateJetSql emits them, nothing else needs to call them by name).
+// JETPOW, JETSTORE; translateJetSql emits them, nothing else needs to call them by name) and
+// JETTEXTSIZE, which the columns' CHECK constraints use: a file's tables are written through a
+// connection that has them.
 struct sqlite3;
 
 namespace qvr::dao {

@@ -1,5 +1,6 @@
 #include "platform/dao/JetSql.h"
 
+#include "platform/dao/JetSqlLexer.h"
 #include "platform/dao/JetSqlParser.h"
 #include "platform/dao/JetSqlTranslator.h"
 
@@ -21,6 +22,21 @@ QList<QPair<QString, QString>> declaredJetParameters(const QString &jetSql)
         declared.clear();
     }
     return declared;
+}
+
+bool isDataDefinition(const QString &jetSql)
+{
+    static const char *const words[] = {"CREATE", "ALTER", "DROP", "GRANT", "REVOKE"};
+    try {
+        const std::vector<jetsql::Token> tokens = jetsql::tokenizeJetSql(jetSql);
+        if (tokens.empty() || tokens.front().kind != jetsql::TokenKind::Word)
+            return false;
+        for (const char *word : words)
+            if (tokens.front().text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+                return true;
+    } catch (const jetsql::JetSqlError &) {
+    }
+    return false;
 }
 
 } // namespace qvr::dao

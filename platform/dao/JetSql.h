@@ -26,6 +26,15 @@ public:
     virtual std::optional<QString> storedQuerySql(const QString &name) const = 0;
     // The column names of a table (of either attached file), in their order, when `name` is one.
     virtual std::optional<QStringList> tableColumns(const QString &name) const = 0;
+    // The engine type of a table's column (dbBoolean, dbLong, ... of Constants.h); 0 when
+    // unknown. What INSERT and UPDATE write to a typed column is stored as AddNew would store it
+    // (JETSTORE): True for any non-zero number given to a Boolean, and so on.
+    virtual int columnType(const QString &table, const QString &column) const
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(column);
+        return 0;
+    }
 };
 
 // An output column of a row-returning statement.
@@ -76,5 +85,9 @@ SqlTranslation translateJetSql(const QString &jetSql, const JetSchema &schema, c
 // query: what Jet lists as a stored query's parameters while the tables it reads cannot be
 // reached. Empty when the text declares none or is not Jet SQL.
 QList<QPair<QString, QString>> declaredJetParameters(const QString &jetSql);
+
+// Whether a text is a data-definition statement (CREATE, ALTER, DROP ...), which the engine
+// does not run.
+bool isDataDefinition(const QString &jetSql);
 
 } // namespace qvr::dao

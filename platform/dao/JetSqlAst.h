@@ -32,7 +32,10 @@ enum class ExprKind {
     Name,      // parts: a, a.b, a.b.c (column or parameter)
     Star,      // parts: the qualifier of T.*, empty for *
     Unary,     // text: "-", "+" or "NOT"; args[0]
-    Binary,    // text: the operator in upper case; args[0], args[1]
+    // A chain of operators of one precedence level, left to right: args[0] parts[0] args[1]
+    // parts[1] args[2] ...; text is the first operator. Operators are in upper case. A chain
+    // such as a OR b OR c is one node, so a long chain costs no depth.
+    Binary,
     IsNull,    // negated; args[0]
     Between,   // negated; args: value, low, high
     InList,    // negated; args: value, items...

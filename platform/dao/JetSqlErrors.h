@@ -26,6 +26,7 @@ inline constexpr int kSyntaxInUpdate = 3144;
 inline constexpr int kNotUpdatable = 3073;
 inline constexpr int kNotSupported = jet::kNotSupported;
 inline constexpr int kUnionColumns = 3307;
+inline constexpr int kTooComplex = jet::kQueryTooComplex;
 inline constexpr int kValuesCount = 3346;
 } // namespace jeterr
 
@@ -151,6 +152,12 @@ inline JetSqlError unionColumns()
 {
     return {jeterr::kUnionColumns,
             QStringLiteral("The number of columns in the two selected tables or queries of a union query do not match.")};
+}
+
+// Nesting deeper than the engine follows (parentheses, subqueries, functions within functions).
+inline JetSqlError tooComplex()
+{
+    return {jeterr::kTooComplex, jetDescription(jet::kQueryTooComplex)};
 }
 
 inline JetSqlError valuesCount()

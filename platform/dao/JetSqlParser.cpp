@@ -48,10 +48,29 @@ ExprPtr makeExpr(ExprKind kind, QString text = {})
 ExprPtr makeBinary(const QString &op, ExprPtr left, ExprPtr right)
 {
     auto e = makeExpr(ExprKind::Binary, op);
+    e->parts << op;
     e->args.push_back(std::move(left));
     e->args.push_back(std::move(right));
     return e;
 }
+
+// Adds `op right` to the chain `left` when `left` is a chain of this precedence level that the
+// loop calling this built (`chain`), so a OR b OR c ... stays one node however long it is.
+ExprPtr extendChain(bool &chain, const QString &op, ExprPtr left, ExprPtr right)
+{
+    if (!chain) {
+        chain = true;
+        return makeBinary(op, std::move(left), std::move(right));
+    }
+    left->parts << op;
+    left->args.push_back(std::move(right));
+    return left;
+}
+
+// Nesting the parser follows before it gives up with "Query is too complex": far above what
+// any real query needs (40 nested IIf, a dozen nested subqueries), far below what would
+// exhaust the stack of the parser, the translator or SQLite.
+constexpr int kMaxNesting = 200;
 
 class Parser
 {
@@ -84,6 +103,33 @@ public:
     }
 
 private:
+    // Counts levels of nesting for as long as it lives: one on entry (unless told otherwise),
+    // one more each time a loop wraps what it has parsed so far in a new node.
+    class Nesting
+    {
+    public:
+        explicit Nesting(int &depth, bool enter = true) : m_depth(depth)
+        {
+            if (enter)
+                deeper();
+        }
+        ~Nesting() { m_depth -= m_levels; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+        void deeper()
+        {
+            if (m_depth >= kMaxNesting)
+                throw tooComplex();
+            ++m_depth;
+            ++m_levels;
+        }
+
+    private:
+        int &m_depth;
+        int m_levels = 0;
+    };
+
     // ---- tokens -------------------------------------------------------------------------
     const Token &at(int ahead = 0) const
     {
@@ -235,6 +281,7 @@ private:
     // ---- SELECT -------------------------------------------------------------------------
     SelectPtr parseSelectStatement()
     {
+        const Nesting nesting(m_depth);
         auto select = std::make_unique<Select>();
         select->members.push_back(parseMember());
         while (takeWord("UNION")) {
@@ -353,6 +400,7 @@ private:
     // ---- FROM ---------------------------------------------------------------------------
     FromItemPtr parseJoin()
     {
+        const Nesting nesting(m_depth);
         FromItemPtr left = parseFromPrimary();
         for (;;) {
             JoinKind kind;
@@ -422,14 +470,19 @@ private:
     }
 
     // ---- expressions, loosest binding first ---------------------------------------------
-    ExprPtr parseExpression() { return parseOr(); }
+    ExprPtr parseExpression()
+    {
+        const Nesting nesting(m_depth);
+        return parseOr();
+    }
 
     ExprPtr parseOr()
     {
         ExprPtr left = parseAnd();
+        bool chain = false;
         for (;;) {
             if (takeWord("OR"))
-                left = makeBinary(QStringLiteral("OR"), std::move(left), parseAnd());
+                left = extendChain(chain, QStringLiteral("OR"), std::move(left), parseAnd());
             else if (isWord("XOR") || isWord("EQV") || isWord("IMP"))
                 throw notSupported(current().text.toUpper());
             else
@@ -440,14 +493,16 @@ private:
     ExprPtr parseAnd()
     {
         ExprPtr left = parseNot();
+        bool chain = false;
         while (takeWord("AND"))
-            left = makeBinary(QStringLiteral("AND"), std::move(left), parseNot());
+            left = extendChain(chain, QStringLiteral("AND"), std::move(left), parseNot());
         return left;
     }
 
     ExprPtr parseNot()
     {
         if (takeWord("NOT")) {
+            const Nesting nesting(m_depth);
             auto e = makeExpr(ExprKind::Unary, QStringLiteral("NOT"));
             e->args.push_back(parseNot());
             return e;
@@ -458,6 +513,7 @@ private:
     ExprPtr parseComparison()
     {
         ExprPtr left = parseConcat();
+        Nesting wraps(m_depth, false);
         for (;;) {
             static const char *operators[] = {"=", "<>", "<", ">", "<=", ">="};
             const char *op = nullptr;
@@ -465,6 +521,8 @@ private:
                 if (isSymbol(candidate))
                     op = candidate;
             }
+            if (op || isWord("IS") || isWord("BETWEEN") || isWord("IN") || isWord("LIKE") || isWord("NOT"))
+                wraps.deeper();
             if (op) {
                 ++m_pos;
                 if (isWord("ANY") || isWord("ALL") || isWord("SOME"))
@@ -528,17 +586,19 @@ private:
     ExprPtr parseConcat()
     {
         ExprPtr left = parseAdditive();
+        bool chain = false;
         while (takeSymbol("&"))
-            left = makeBinary(QStringLiteral("&"), std::move(left), parseAdditive());
+            left = extendChain(chain, QStringLiteral("&"), std::move(left), parseAdditive());
         return left;
     }
 
     ExprPtr parseAdditive()
     {
         ExprPtr left = parseMod();
+        bool chain = false;
         while (isSymbol("+") || isSymbol("-")) {
             const QString op = m_tokens[m_pos++].text;
-            left = makeBinary(op, std::move(left), parseMod());
+            left = extendChain(chain, op, std::move(left), parseMod());
         }
         return left;
     }
@@ -546,25 +606,32 @@ private:
     ExprPtr parseMod()
     {
         ExprPtr left = parseIntegerDivision();
-        while (takeWord("MOD"))
+        Nesting wraps(m_depth, false);
+        while (takeWord("MOD")) {
+            wraps.deeper();
             left = makeBinary(QStringLiteral("MOD"), std::move(left), parseIntegerDivision());
+        }
         return left;
     }
 
     ExprPtr parseIntegerDivision()
     {
         ExprPtr left = parseMultiplicative();
-        while (takeSymbol("\\"))
+        Nesting wraps(m_depth, false);
+        while (takeSymbol("\\")) {
+            wraps.deeper();
             left = makeBinary(QStringLiteral("\\"), std::move(left), parseMultiplicative());
+        }
         return left;
     }
 
     ExprPtr parseMultiplicative()
     {
         ExprPtr left = parseUnary();
+        bool chain = false;
         while (isSymbol("*") || isSymbol("/")) {
             const QString op = m_tokens[m_pos++].text;
-            left = makeBinary(op, std::move(left), parseUnary());
+            left = extendChain(chain, op, std::move(left), parseUnary());
         }
         return left;
     }
@@ -573,6 +640,7 @@ private:
     ExprPtr parseUnary()
     {
         if (isSymbol("-") || isSymbol("+")) {
+            const Nesting nesting(m_depth);
             auto e = makeExpr(ExprKind::Unary, m_tokens[m_pos++].text);
             e->args.push_back(parseUnary());
             return e;
@@ -583,7 +651,9 @@ private:
     ExprPtr parsePower()
     {
         ExprPtr left = parsePrimary();
+        Nesting wraps(m_depth, false);
         while (takeSymbol("^")) {
+            wraps.deeper();
             ExprPtr right;
             if (isSymbol("-") || isSymbol("+")) {
                 right = makeExpr(ExprKind::Unary, m_tokens[m_pos++].text);
@@ -700,6 +770,7 @@ private:
     const QString &m_text;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -16,7 +16,33 @@ QString quoteString(const QString &value)
 {
     QString quoted = value;
     quoted.replace(u'\'', QLatin1String("''"));
+    // SQLite stops reading SQL text at a NUL: a NUL of the value is written as char(0).
+    if (quoted.contains(QChar(u'\0')))
+        return QLatin1String("('") + quoted.replace(QChar(u'\0'), QLatin1String("' || char(0) || '")) + QLatin1String("')");
     return u'\'' + quoted + u'\'';
+}
+
+QString withoutOuterParentheses(const QString &sql)
+{
+    if (!sql.startsWith(u'(') || !sql.endsWith(u')'))
+        return sql;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar(); // a doubled quote closes and opens again: the same to the count
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            quote = c;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')' && --depth == 0 && i != sql.size() - 1)
+            return sql; // the first parenthesis closes before the end: (a) OR (b)
+    }
+    return sql.mid(1, sql.size() - 2);
 }
 
 const OutputColumn *Source::findColumn(const QString &jetName) const
@@ -26,6 +52,14 @@ const OutputColumn *Source::findColumn(const QString &jetName) const
             return &column;
     }
     return nullptr;
+}
+
+TranslationDepth::TranslationDepth(Translator &translator) : m_translator(translator)
+{
+    constexpr int kMaxDepth = 600;
+    if (m_translator.m_depth >= kMaxDepth)
+        throw tooComplex();
+    ++m_translator.m_depth;
 }
 
 void JoinNode::collectLeaves(QSet<int> &ids) const

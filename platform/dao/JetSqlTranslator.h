@@ -108,6 +108,9 @@ struct JoinNode
 
 QString quoteIdentifier(const QString &name);
 QString quoteString(const QString &value);
+// A whole condition as a clause takes it (WHERE, HAVING): the parentheses around all of it
+// go, as each level costs SQLite's parser stack.
+QString withoutOuterParentheses(const QString &sql);
 
 class Translator
 {
@@ -143,6 +146,9 @@ private:
     QString sourceSql(const Source &source) const;
 
     // Expressions.
+    SqlExpr binary(const Expr &e, Scope &scope);
+    SqlExpr unaryChain(const Expr &e, Scope &scope);
+    SqlExpr iifChain(const Expr &e, Scope &scope);
     SqlExpr call(const Expr &e, Scope &scope);
     SqlExpr comparison(const QString &op, const Expr &left, const Expr &right, Scope &scope);
 
@@ -161,6 +167,7 @@ private:
     QString translateInsert(const Statement &statement, const TextContext &text);
     QString translateUpdate(const Statement &statement, const TextContext &text);
     QString translateDelete(const Statement &statement, const TextContext &text);
+    QString storedForm(const QString &table, const QString &column, const QString &valueSql) const;
 
     const JetSchema &m_schema;
     std::deque<Source> m_sources;                     // stable addresses for scopes
@@ -173,8 +180,25 @@ private:
     QHash<int, QString> m_qualifierOverride;          // source id -> qualifier to write instead
     bool m_wantRowIds = false;                        // for the statement's own SELECT only
     std::vector<QSet<int> *> m_captures;              // collectors of the sources read
+    int m_depth = 0;                                  // expressions and SELECTs being translated
 
     friend class SourceCapture;
+    friend class TranslationDepth;
+};
+
+// One level of the translator's recursion. The parser bounds the nesting of one text; stored
+// queries that use stored queries add their own, so the translator keeps a bound of its own
+// ("Query is too complex"), well before the stack would run out.
+class TranslationDepth
+{
+public:
+    explicit TranslationDepth(Translator &translator);
+    ~TranslationDepth() { --m_translator.m_depth; }
+    TranslationDepth(const TranslationDepth &) = delete;
+    TranslationDepth &operator=(const TranslationDepth &) = delete;
+
+private:
+    Translator &m_translator;
 };
 
 // Collects the ids of the sources that the expressions translated during its life read.

@@ -1,5 +1,6 @@
 // INSERT, UPDATE and DELETE. SQLite updates and deletes in one table only, so Jet's joined
 // forms pick their rows by rowid through a subquery over the whole join.
+#include "platform/dao/Constants.h"
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlTranslator.h"
 
@@ -23,7 +24,23 @@ std::optional<QString> findName(const QStringList &names, const QString &name)
     return std::nullopt;
 }
 
+// The types whose stored form can differ from the value written (see ValueRules.h).
+bool convertsOnWrite(int type)
+{
+    return type == dbBoolean || type == dbByte || type == dbInteger || type == dbLong || type == dbCurrency
+        || type == dbSingle || type == dbDouble || type == dbDate;
+}
+
 } // namespace
+
+// What a column of `table` receives: the value as AddNew would store it in that column.
+QString Translator::storedForm(const QString &table, const QString &column, const QString &valueSql) const
+{
+    const int type = m_schema.columnType(table, column);
+    if (!convertsOnWrite(type))
+        return valueSql;
+    return QLatin1String("JETSTORE(") + valueSql + QLatin1String(", ") + QString::number(type) + u')';
+}
 
 // Without a column list, INSERT ... SELECT fills the columns whose names the SELECT's columns
 // carry, as Jet does; VALUES without a list fills every column in order.
@@ -53,9 +70,13 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
             targets = *tableColumns;
         if (values.size() != targets.size())
             throw valuesCount();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            values[i] = storedForm(statement.target, targets[i], values[i]);
         source = QLatin1String("VALUES (") + values.join(QLatin1String(", ")) + u')';
     } else {
-        const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, false);
+        // Translated as a source: its columns get distinct names, by which the outer SELECT
+        // passes each through JETSTORE.
+        const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, true);
         if (targets.isEmpty()) {
             for (const OutputColumn &column : select.columns) {
                 std::optional<QString> target = findName(*tableColumns, column.jetName);
@@ -68,7 +89,16 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
         } else if (size_t(targets.size()) != select.columns.size()) {
             throw valuesCount();
         }
-        source = select.sql;
+        QStringList values;
+        bool converts = false;
+        for (qsizetype i = 0; i < targets.size(); ++i) {
+            const QString column = QLatin1String("\"qvr_insert\".") + quoteIdentifier(select.columns[size_t(i)].sqlName);
+            values << storedForm(statement.target, targets[i], column);
+            converts = converts || values.back() != column;
+        }
+        source = converts ? QLatin1String("SELECT ") + values.join(QLatin1String(", ")) + QLatin1String(" FROM (")
+                + select.sql + QLatin1String(") AS \"qvr_insert\"")
+                          : select.sql;
     }
     QStringList quoted;
     for (const QString &target : targets)
@@ -100,7 +130,7 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
     if (from->source) {
         for (size_t i = 0; i < columns.size(); ++i) {
             assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
-                    + value(*statement.assignments[i].second, scope).text;
+                    + storedForm(target->tableName, columns[i]->sqlName, value(*statement.assignments[i].second, scope).text);
         }
         return QLatin1String("UPDATE ") + sourceSql(*target) + QLatin1String(" SET ")
             + assignments.join(QLatin1String(", ")) + whereClause(condition);
@@ -127,7 +157,8 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
             valueSql = QLatin1String("(SELECT ") + valueSql + QLatin1String(" FROM ") + fromSql
                 + QLatin1String(" WHERE ") + rowCondition + QLatin1String(" LIMIT 1)");
         }
-        assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ") + valueSql;
+        assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
+                + storedForm(target->tableName, columns[i]->sqlName, valueSql);
     }
     return QLatin1String("UPDATE ") + quoteIdentifier(target->tableName) + QLatin1String(" AS ") + kTargetAlias
         + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + kTargetAlias

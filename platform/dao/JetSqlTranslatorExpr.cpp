@@ -1,5 +1,8 @@
 // Expressions: Jet's operators, literals and functions in SQLite terms. Every compound
-// expression is written in parentheses, so Jet's precedence never meets SQLite's.
+// expression is written in parentheses, so Jet's precedence never meets SQLite's. A chain of
+// operators of one level (a OR b OR c, a & b & c, a + b - c) is written as one flat run, and
+// chains of Not, of unary minus and of IIf in an IIf's arm are folded: SQLite's parser has a
+// small fixed stack, and each nested parenthesis, function or CASE uses some of it.
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlTranslator.h"
@@ -48,6 +51,23 @@ QString functionCall(const char *name, std::initializer_list<QString> args)
     return QLatin1String(name) + u'(' + list.join(QLatin1String(", ")) + u')';
 }
 
+// Jet's & as JETCONCAT calls of at most kConcatArguments terms each (SQLite limits the
+// arguments of a function); a longer chain nests one call per kConcatArguments terms.
+QString concatenation(const QStringList &terms)
+{
+    constexpr int kConcatArguments = 100;
+    QString text = QLatin1String("JETCONCAT(") + terms.mid(0, kConcatArguments).join(QLatin1String(", ")) + u')';
+    for (qsizetype i = kConcatArguments; i < terms.size(); i += kConcatArguments - 1)
+        text = QLatin1String("JETCONCAT(") + text + QLatin1String(", ")
+            + terms.mid(i, kConcatArguments - 1).join(QLatin1String(", ")) + u')';
+    return text;
+}
+
+bool isIIfCall(const Expr &e)
+{
+    return e.kind == ExprKind::Call && e.args.size() == 3 && e.text.compare(QLatin1String("IIF"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 SqlExpr Translator::value(const Expr &e, Scope &scope)
@@ -66,8 +86,93 @@ SqlExpr Translator::comparison(const QString &op, const Expr &left, const Expr &
     return conditionExpr(u'(' + l.text + u' ' + op + u' ' + rightText + u')');
 }
 
+// Not Not x and - - x: the operand is translated once and the operator written once or twice,
+// which gives the same value as the whole chain (Not and ~ repeated twice are idempotent).
+SqlExpr Translator::unaryChain(const Expr &e, Scope &scope)
+{
+    const bool isNot = e.text == QLatin1String("NOT");
+    int count = 0;
+    const Expr *operandExpr = &e;
+    while (operandExpr->kind == ExprKind::Unary && (operandExpr->text == QLatin1String("NOT")) == isNot) {
+        if (operandExpr->text != QLatin1String("+"))
+            ++count;
+        operandExpr = operandExpr->args[0].get();
+    }
+    const int times = count == 0 ? 0 : (count % 2 == 1 ? 1 : 2);
+    if (isNot) {
+        SqlExpr operand = expression(*operandExpr, scope);
+        // Jet's Not on a number is bitwise: Not -1 is 0, Not 0 is -1, Not Null is Null.
+        const bool logical = operand.isCondition;
+        for (int i = 0; i < times; ++i)
+            operand.text = (logical ? QLatin1String("(NOT ") : QLatin1String("(~")) + operand.text + u')';
+        return logical ? conditionExpr(operand.text) : numeric(operand.text);
+    }
+    const SqlExpr operand = value(*operandExpr, scope);
+    if (times == 0)
+        return operand;
+    QString text = operand.text;
+    for (int i = 0; i < times; ++i)
+        text = QLatin1String("(-") + text + u')';
+    return numeric(text);
+}
+
+SqlExpr Translator::binary(const Expr &e, Scope &scope)
+{
+    const QString &op = e.text;
+    if (op == QLatin1String("AND") || op == QLatin1String("OR")) {
+        QStringList terms;
+        for (const ExprPtr &arg : e.args)
+            terms << expression(*arg, scope).text;
+        return conditionExpr(u'(' + terms.join(u' ' + op + u' ') + u')');
+    }
+    if (op == QLatin1String("&")) {
+        QStringList terms;
+        for (const ExprPtr &arg : e.args)
+            terms << value(*arg, scope).text;
+        return textExpr(concatenation(terms));
+    }
+    if (e.args.size() == 2) {
+        if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<")
+            || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=")) {
+            return comparison(op, *e.args[0], *e.args[1], scope);
+        }
+        if (op == QLatin1String("\\") || op == QLatin1String("MOD") || op == QLatin1String("^")) {
+            const SqlExpr l = value(*e.args[0], scope);
+            const SqlExpr r = value(*e.args[1], scope);
+            if (op == QLatin1String("\\"))
+                return numeric(functionCall("JETIDIV", {l.text, r.text}));
+            if (op == QLatin1String("MOD"))
+                return numeric(functionCall("JETMOD", {l.text, r.text}));
+            return numeric(functionCall("JETPOW", {l.text, r.text}));
+        }
+    }
+    // + and - (or * and /), left to right in one flat run. Jet's / always divides as floating
+    // point: a REAL first operand makes every step of the run floating point. Jet's + joins two
+    // texts: that step closes the run so far into a JETADD call.
+    const SqlExpr first = value(*e.args[0], scope);
+    const bool divides = e.parts.contains(QStringLiteral("/"));
+    QString run = divides ? QLatin1String("CAST(") + first.text + QLatin1String(" AS REAL)") : first.text;
+    bool numericSoFar = first.isNumeric || divides;
+    bool infix = false;
+    for (size_t i = 1; i < e.args.size(); ++i) {
+        const QString &step = e.parts.at(qsizetype(i - 1));
+        const SqlExpr r = value(*e.args[i], scope);
+        if (step == QLatin1String("+") && !numericSoFar && !r.isNumeric) {
+            run = functionCall("JETADD", {infix ? u'(' + run + u')' : run, r.text});
+            infix = false;
+            numericSoFar = false;
+        } else {
+            run += u' ' + step + u' ' + r.text;
+            infix = true;
+            numericSoFar = true;
+        }
+    }
+    return infix ? numeric(u'(' + run + u')') : textExpr(run);
+}
+
 SqlExpr Translator::expression(const Expr &e, Scope &scope)
 {
+    const TranslationDepth depth(*this);
     switch (e.kind) {
     case ExprKind::Null:
         return numeric(QStringLiteral("NULL"));
@@ -82,47 +187,10 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
         return nameReference(e.parts, scope);
     case ExprKind::Star:
         throw syntaxInExpression(QStringLiteral("*"));
-    case ExprKind::Unary: {
-        if (e.text == QLatin1String("NOT")) {
-            const SqlExpr operand = expression(*e.args[0], scope);
-            if (operand.isCondition)
-                return conditionExpr(QLatin1String("(NOT ") + operand.text + u')');
-            // Jet's Not on a number is bitwise: Not -1 is 0, Not 0 is -1, Not Null is Null.
-            return numeric(QLatin1String("(~") + operand.text + u')');
-        }
-        const SqlExpr operand = value(*e.args[0], scope);
-        if (e.text == QLatin1String("+"))
-            return operand;
-        return numeric(QLatin1String("(-") + operand.text + u')');
-    }
-    case ExprKind::Binary: {
-        const QString &op = e.text;
-        if (op == QLatin1String("AND") || op == QLatin1String("OR")) {
-            const SqlExpr l = expression(*e.args[0], scope);
-            const SqlExpr r = expression(*e.args[1], scope);
-            return conditionExpr(u'(' + l.text + u' ' + op + u' ' + r.text + u')');
-        }
-        if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<")
-            || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=")) {
-            return comparison(op, *e.args[0], *e.args[1], scope);
-        }
-        const SqlExpr l = value(*e.args[0], scope);
-        const SqlExpr r = value(*e.args[1], scope);
-        if (op == QLatin1String("&"))
-            return textExpr(functionCall("JETCONCAT", {l.text, r.text}));
-        if (op == QLatin1String("/")) // always a floating-point division in Jet
-            return numeric(QLatin1String("(CAST(") + l.text + QLatin1String(" AS REAL) / ") + r.text + u')');
-        if (op == QLatin1String("\\"))
-            return numeric(functionCall("JETIDIV", {l.text, r.text}));
-        if (op == QLatin1String("MOD"))
-            return numeric(functionCall("JETMOD", {l.text, r.text}));
-        if (op == QLatin1String("^"))
-            return numeric(functionCall("JETPOW", {l.text, r.text}));
-        // Jet's + joins two texts; with a number on either side it is a plain addition.
-        if (op == QLatin1String("+") && !l.isNumeric && !r.isNumeric)
-            return textExpr(functionCall("JETADD", {l.text, r.text}));
-        return numeric(u'(' + l.text + u' ' + op + u' ' + r.text + u')');
-    }
+    case ExprKind::Unary:
+        return unaryChain(e, scope);
+    case ExprKind::Binary:
+        return binary(e, scope);
     case ExprKind::IsNull: {
         const SqlExpr operand = value(*e.args[0], scope);
         return conditionExpr(u'(' + operand.text + (e.negated ? QLatin1String(" IS NOT NULL)") : QLatin1String(" IS NULL)")));
@@ -178,6 +246,41 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
     throw syntaxInExpression(e.text);
 }
 
+// IIf(a, x, IIf(b, y, z)) is one CASE WHEN a THEN x WHEN b THEN y ELSE z END; an IIf in the
+// true arm, IIf(a, IIf(b, y, z), x), is CASE WHEN a IS NOT TRUE THEN x WHEN b ... (a Null test
+// takes the false arm, as in Jet). Only an IIf in the test itself nests.
+SqlExpr Translator::iifChain(const Expr &e, Scope &scope)
+{
+    QString cases;
+    bool numericResult = true;
+    const Expr *current = &e;
+    for (;;) {
+        const TranslationDepth depth(*this);
+        const SqlExpr test = expression(*current->args[0], scope);
+        const Expr &whenTrue = *current->args[1];
+        const Expr &whenFalse = *current->args[2];
+        if (isIIfCall(whenFalse) || !isIIfCall(whenTrue)) {
+            const SqlExpr v = value(whenTrue, scope);
+            numericResult = numericResult && v.isNumeric;
+            cases += QLatin1String(" WHEN ") + test.text + QLatin1String(" THEN ") + v.text;
+            if (isIIfCall(whenFalse)) {
+                current = &whenFalse;
+                continue;
+            }
+            const SqlExpr otherwise = value(whenFalse, scope);
+            numericResult = numericResult && otherwise.isNumeric;
+            SqlExpr result;
+            result.text = QLatin1String("(CASE") + cases + QLatin1String(" ELSE ") + otherwise.text + QLatin1String(" END)");
+            result.isNumeric = numericResult;
+            return result;
+        }
+        const SqlExpr v = value(whenFalse, scope);
+        numericResult = numericResult && v.isNumeric;
+        cases += QLatin1String(" WHEN (") + test.text + QLatin1String(") IS NOT TRUE THEN ") + v.text;
+        current = &whenTrue;
+    }
+}
+
 // Jet's functions that the program's SQL uses. Aggregates map to SQLite's own; the others to
 // SQLite's where they behave alike, else to the JET* functions of registerJetFunctions.
 SqlExpr Translator::call(const Expr &e, Scope &scope)
@@ -216,14 +319,7 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
     }
     if (name == QLatin1String("IIF")) {
         requireArgs(3, 3);
-        const SqlExpr test = expression(*e.args[0], scope);
-        const SqlExpr whenTrue = value(*e.args[1], scope);
-        const SqlExpr whenFalse = value(*e.args[2], scope);
-        SqlExpr result;
-        result.text = QLatin1String("(CASE WHEN ") + test.text + QLatin1String(" THEN ") + whenTrue.text
-            + QLatin1String(" ELSE ") + whenFalse.text + QLatin1String(" END)");
-        result.isNumeric = whenTrue.isNumeric && whenFalse.isNumeric;
-        return result;
+        return iifChain(e, scope);
     }
     if (name == QLatin1String("NZ")) {
         // In a query Nz with one argument gives the zero-length string for Null.

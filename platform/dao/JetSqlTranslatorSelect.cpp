@@ -260,7 +260,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     if (from)
         body += QLatin1String(" FROM ") + joinSql(*from);
     if (core.where)
-        body += QLatin1String(" WHERE ") + expression(*core.where, scope).text;
+        body += QLatin1String(" WHERE ") + withoutOuterParentheses(expression(*core.where, scope).text);
     if (!core.groupBy.empty()) {
         QStringList terms;
         for (const ExprPtr &term : core.groupBy) {
@@ -270,7 +270,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         body += QLatin1String(" GROUP BY ") + terms.join(QLatin1String(", "));
     }
     if (core.having)
-        body += QLatin1String(" HAVING ") + expression(*core.having, scope).text;
+        body += QLatin1String(" HAVING ") + withoutOuterParentheses(expression(*core.having, scope).text);
 
     QStringList orderTerms;
     QStringList orderExpressions; // without collation and direction, to match select items
@@ -350,6 +350,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
 
 TranslatedSelect Translator::translateSelect(const Select &select, Scope *outer, const TextContext &text, bool asSource)
 {
+    const TranslationDepth depth(*this);
     if (select.members.size() == 1 && select.orderBy.empty()) {
         const Select::Member &member = select.members.front();
         return member.core ? translateCore(*member.core, outer, text, asSource)

@@ -228,7 +228,7 @@ void QueryDef::Execute(int options)
     const BoundJetSql bound = translateJetSqlFor(*s->db, SQL(), [s](const QString &name) { return s->valueOf(name); });
     if (bound.translation.returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(*s->db, bound.translation.sql, bound.values);
+    Statement st = prepareBound(*s->db, SQL(), bound.translation.sql, bound.values);
     st.step();
     s->recordsAffected = st.changes();
     s->db->recordsAffected = s->recordsAffected;

@@ -1,7 +1,8 @@
 #pragma once
 // The catalog each file keeps of what SQLite cannot hold: the engine's properties of tables,
 // fields, indexes and relations, and the stored queries with their text exactly as written.
-// It lives in tables named qvr_* inside the file; user SQL can read but never change them.
+// It lives in tables named qvr_* inside the file. User SQL reaches only the tables the catalog
+// describes, so it neither reads nor changes these; no table of the user may take such a name.
 #include "platform/dao/internal/Meta.h"
 
 namespace qvr::dao::internal {

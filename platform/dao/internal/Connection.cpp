@@ -23,6 +23,31 @@ QString fromUtf16(const void *p)
     return p ? QString::fromUtf16(static_cast<const char16_t *>(p)) : QString();
 }
 
+// SQLite reads UTF-16 by pairs: a lone surrogate would swallow the unit after it (a closing
+// quote, say) and change what the text means. Every text handed to SQLite goes through here.
+QString wellFormed(const QString &text)
+{
+    if (QStringView(text).isValidUtf16())
+        return text;
+    QString repaired = text;
+    for (qsizetype i = 0; i < repaired.size(); ++i) {
+        const QChar c = repaired.at(i);
+        if (c.isHighSurrogate() && i + 1 < repaired.size() && repaired.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            repaired[i] = QChar::ReplacementCharacter;
+    }
+    return repaired;
+}
+
+// SQL text goes to SQLite with its length: SQLite would stop reading at a NUL, so a NUL that
+// reached the text (only inside a literal can one) is refused rather than cut the statement.
+void checkNoNul(const QString &sql, const QString &callerText)
+{
+    if (sql.contains(QChar(u'\0')))
+        throw jetError(jet::kSyntaxError, callerText);
+}
+
 } // namespace
 
 int jetTypeFromDeclaration(const char *decl)
@@ -124,8 +149,9 @@ void Statement::bind(int index1, const Variant &v)
         m_conn->fail(rc);
 }
 
-void Statement::bindText(int index1, const QString &s)
+void Statement::bindText(int index1, const QString &text)
 {
+    const QString s = wellFormed(text);
     // An empty QString may have no data pointer; SQLite would then bind Null.
     static const char16_t empty[1] = {0};
     const void *data = s.isEmpty() ? static_cast<const void *>(empty) : static_cast<const void *>(s.utf16());
@@ -278,14 +304,36 @@ QString Statement::sql() const
 
 namespace {
 
-// Scratch files that a program which ended without closing its workspaces left behind.
+// A super-journal ("<scratch>-mj...") lists the journals of the files a commit spanned. While
+// one of them is still there, that file has a commit to roll back, which needs the
+// super-journal: SQLite removes it itself once the last of them is rolled back.
+bool superJournalStillNeeded(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> journals = file.readAll().split('\0');
+    for (const QByteArray &journal : journals)
+        if (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)))
+            return true;
+    return false;
+}
+
+// Scratch files (with their journal and super-journals) that a program which ended without
+// closing its workspaces left behind.
 void removeStaleScratchFiles(const QString &dir)
 {
-    const QStringList names = QDir(dir).entryList({QStringLiteral(".qvr-*.ws")}, QDir::Files | QDir::Hidden);
+    const QStringList names = QDir(dir).entryList({QStringLiteral(".qvr-*.ws"), QStringLiteral(".qvr-*.ws-journal"),
+                                                   QStringLiteral(".qvr-*.ws-mj*")},
+                                                  QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         const QString pid = name.section(QLatin1Char('-'), 1, 1);
-        if (!pid.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/") + pid))
-            QFile::remove(QDir(dir).filePath(name));
+        if (pid.isEmpty() || QFileInfo::exists(QStringLiteral("/proc/") + pid))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        if (name.contains(QLatin1String(".ws-mj")) && superJournalStillNeeded(path))
+            continue;
+        QFile::remove(path);
     }
 }
 
@@ -478,8 +526,9 @@ void Connection::invalidateCatalogs()
     bumpGeneration();
 }
 
-Statement Connection::prepare(const QString &sql)
+Statement Connection::prepare(const QString &sqlIn)
 {
+    const QString sql = wellFormed(sqlIn);
     auto it = m_cache.constFind(sql);
     if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
         m_inUse.insert(it.value());
@@ -499,8 +548,10 @@ Statement Connection::prepare(const QString &sql)
     return Statement(this, stmt, false);
 }
 
-Statement Connection::prepareUser(const QString &sql)
+Statement Connection::prepareUser(const QString &sqlIn, const QString &callerText)
 {
+    const QString sql = wellFormed(sqlIn);
+    checkNoNul(sql, callerText);
     const QString key = QStringLiteral("\x01") + sql; // apart from the engine's own statements
     auto it = m_cache.constFind(key);
     if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
@@ -514,15 +565,15 @@ Statement Connection::prepareUser(const QString &sql)
                                         reinterpret_cast<const void **>(&tail));
     m_restricted = false;
     if (rc != SQLITE_OK)
-        fail(rc, sql);
+        fail(rc, callerText);
     if (!stmt)
-        throw jetError(jet::kSyntaxError, sql);
+        throw jetError(jet::kSyntaxError, callerText);
     // One statement per text: what follows the first one may only be blanks and semicolons.
     if (tail) {
         for (const char16_t *p = tail; *p; ++p) {
             if (*p != u';' && !QChar::isSpace(*p)) {
                 sqlite3_finalize(stmt);
-                throw jetError(jet::kSyntaxError, sql);
+                throw jetError(jet::kSyntaxError, callerText);
             }
         }
     }
@@ -633,6 +684,8 @@ DaoError Connection::error(int rc, const QString &context) const
         return jetError(jet::kDiskFull);
     case SQLITE_READONLY:
         return jetError(jet::kReadOnly);
+    case SQLITE_CORRUPT:
+        return damagedFileError();
     case SQLITE_NOTADB:
         return jetError(jet::kUnrecognizedFormat, context);
     case SQLITE_CANTOPEN:
@@ -642,6 +695,10 @@ DaoError Connection::error(int rc, const QString &context) const
     default:
         break;
     }
+    // SQLite's own bounds on nesting and size: the caller's text is too complex to run.
+    if (message == QLatin1String("parser stack overflow") || message.startsWith(QLatin1String("Expression tree is too large"))
+        || message.startsWith(QLatin1String("too many ")) || message.startsWith(QLatin1String("at most ")))
+        return jetError(jet::kQueryTooComplex);
     if (message.startsWith(QLatin1String("no such table: "))) {
         QString name = message.mid(15);
         if (name.contains(QLatin1Char('.')))
@@ -652,6 +709,38 @@ DaoError Connection::error(int rc, const QString &context) const
         return jetError(jet::kTooFewParameters, QStringLiteral("1"));
     return DaoError(jet::kSyntaxError, jetDescription(jet::kSyntaxError, context.isEmpty() ? message : context)
                                            + QStringLiteral(" (") + message + QLatin1Char(')'));
+}
+
+QString Connection::quickCheck(const QString &alias) const
+{
+    sqlite3_stmt *stmt = nullptr;
+    const QString sql = QStringLiteral("PRAGMA %1.quick_check(1)").arg(quoteId(alias));
+    if (sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return fromUtf16(sqlite3_errmsg16(m_db));
+    }
+    QString result;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        result = fromUtf16(sqlite3_column_text16(stmt, 0));
+    else
+        result = fromUtf16(sqlite3_errmsg16(m_db));
+    sqlite3_finalize(stmt);
+    return result == QLatin1String("ok") ? QString() : result;
+}
+
+// A damaged page read in the middle of some work: the error names the damaged file, found
+// by checking each open file (this path is taken only when something is already wrong).
+DaoError Connection::damagedFileError() const
+{
+    QStringList damaged;
+    for (const auto &f : m_files)
+        if (!quickCheck(f->alias).isEmpty())
+            damaged << QDir::toNativeSeparators(f->path);
+    if (damaged.isEmpty())
+        for (const auto &f : m_files)
+            damaged << QDir::toNativeSeparators(f->path);
+    return jetError(jet::kCannotOpen, damaged.join(QStringLiteral("', '")));
 }
 
 void Connection::fail(int rc, const QString &context) const

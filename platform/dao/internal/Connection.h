@@ -95,7 +95,9 @@ public:
     void invalidateCatalogs();
 
     Statement prepare(const QString &sql);      // the engine's own statements
-    Statement prepareUser(const QString &sql);  // translated SQL of callers: may not change the schema
+    // Translated SQL of callers: may not change the schema. Errors name `callerText`, the
+    // caller's own Jet SQL.
+    Statement prepareUser(const QString &sql, const QString &callerText);
     void exec(const QString &sql);              // the engine's own, one or more statements
 
     int depth() const { return m_depth; }
@@ -104,6 +106,9 @@ public:
     void rollback();
 
     DaoError error(int rc, const QString &context = {}) const;
+    // SQLite's quick integrity check of an attached file: empty when it finds nothing wrong,
+    // otherwise its first finding.
+    QString quickCheck(const QString &alias) const;
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
@@ -129,6 +134,7 @@ private:
     void clearStatementCache();
     void detachNow(const std::shared_ptr<FileState> &file);
     void detachPending();
+    DaoError damagedFileError() const;
     static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
 
     sqlite3 *m_db = nullptr;

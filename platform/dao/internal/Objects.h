@@ -60,6 +60,7 @@ public:
     explicit EngineSchema(const DatabaseImpl &db) : m_db(db) {}
     std::optional<QString> storedQuerySql(const QString &name) const override;
     std::optional<QStringList> tableColumns(const QString &name) const override;
+    int columnType(const QString &table, const QString &column) const override;
 
 private:
     const DatabaseImpl &m_db;
@@ -77,7 +78,8 @@ struct BoundJetSql
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue,
                                bool rowIds = false);
 // Prepares translated SQL (callers' SQL may read and write rows, never the schema) and binds.
-Statement prepareBound(DatabaseImpl &db, const QString &sql, const QList<Variant> &values);
+// An error names the caller's `jetSql`, never the translation.
+Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &sql, const QList<Variant> &values);
 
 int jetTypeFromParameterType(const QString &typeText);
 

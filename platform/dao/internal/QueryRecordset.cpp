@@ -195,7 +195,7 @@ std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<Database
     const SqlTranslation &t = bound.translation;
     if (!t.returnsRows)
         throw jetError(jet::kInvalidOperation);
-    Statement st = prepareBound(*db, t.sql, bound.values);
+    Statement st = prepareBound(*db, jetSql, t.sql, bound.values);
     const int visible = t.columns.isEmpty() ? st.columnCount() : int(t.columns.size());
 
     // Editable when the query reads one table of a file open here.

@@ -1,61 +1,10 @@
 #include "platform/dao/internal/RowWriter.h"
 
+#include "platform/dao/internal/ValueRules.h"
+
 #include <sqlite3.h>
 
-#include <cmath>
-
 namespace qvr::dao::internal {
-
-namespace {
-
-DaoError conversionError()
-{
-    return jetError(jet::kConversionError);
-}
-
-bool textToNumber(const QString &text, double &out)
-{
-    bool ok = false;
-    out = text.trimmed().toDouble(&ok);
-    return ok;
-}
-
-qint64 wholeNumber(const Variant &v, qint64 low, qint64 high)
-{
-    double d = 0;
-    switch (v.kind()) {
-    case Variant::Kind::Text:
-        if (!textToNumber(v.toString(), d))
-            throw conversionError();
-        break;
-    case Variant::Kind::Binary:
-        throw conversionError();
-    default:
-        d = v.toDouble();
-        break;
-    }
-    if (!std::isfinite(d))
-        throw conversionError();
-    const qint64 i = roundHalfEven(d);
-    if (i < low || i > high)
-        throw conversionError();
-    return i;
-}
-
-double realNumber(const Variant &v)
-{
-    if (v.kind() == Variant::Kind::Binary)
-        throw conversionError();
-    if (v.kind() == Variant::Kind::Text) {
-        double d = 0;
-        if (!textToNumber(v.toString(), d))
-            throw conversionError();
-        return d;
-    }
-    return v.toDouble();
-}
-
-} // namespace
 
 RowWriter::RowWriter(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<FileState> file, const QString &table)
     : m_db(std::move(db)), m_file(std::move(file)), m_table(table)
@@ -134,54 +83,13 @@ Variant RowWriter::coerce(int field, const Variant &v)
         throw jetError(jet::kFieldNotUpdatable);
     if (v.isNull())
         return f.type == dbBoolean ? Variant(false) : Variant();
-    switch (f.type) {
-    case dbBoolean:
-        if (v.kind() == Variant::Kind::Text) {
-            const QString t = v.toString().trimmed();
-            double d = 0;
-            for (const char *word : {"true", "yes", "on", "false", "no", "off"})
-                if (t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-                    return Variant(v.toBool());
-            if (!textToNumber(t, d))
-                throw conversionError();
-            return Variant(d != 0);
-        }
-        if (v.kind() == Variant::Kind::Binary)
-            throw conversionError();
-        return Variant(v.toDouble() != 0);
-    case dbByte:
-        return Variant(wholeNumber(v, 0, 255));
-    case dbInteger:
-        return Variant(wholeNumber(v, -32768, 32767));
-    case dbLong:
-        return Variant(wholeNumber(v, -2147483648LL, 2147483647LL));
-    case dbCurrency:
-        return Variant::fromCurrency(realNumber(v));
-    case dbSingle:
-        return Variant(double(float(realNumber(v))));
-    case dbDouble:
-        return Variant(realNumber(v));
-    case dbDate:
-        if (v.kind() == Variant::Kind::Text) {
-            const QDateTime dt = QDateTime::fromString(v.toString().trimmed(), Qt::ISODate);
-            if (!dt.isValid())
-                throw conversionError();
-            return Variant(dt);
-        }
-        return Variant::fromOleDate(realNumber(v));
-    case dbText: {
-        const QString text = v.kind() == Variant::Kind::Text ? v.toString() : v.toString();
-        if (text.size() > f.size)
-            throw jetError(jet::kFieldTooSmall);
-        return Variant(text);
-    }
-    case dbMemo:
-        return v.kind() == Variant::Kind::Text ? v : Variant(v.toString());
-    case dbLongBinary:
-        return Variant(v.toByteArray());
-    default:
-        return v;
-    }
+    const std::optional<Variant> stored = storedValue(v, f.type);
+    if (!stored)
+        throw jetError(jet::kConversionError);
+    // The size of a Text field counts UTF-16 units (an emoji is two), NULs included.
+    if (f.type == dbText && stored->toString().size() > f.size)
+        throw jetError(jet::kFieldTooSmall);
+    return *stored;
 }
 
 void RowWriter::validate(const QList<Variant> &values, const QList<bool> *changed)

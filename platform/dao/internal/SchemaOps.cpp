@@ -16,11 +16,32 @@ bool validType(int type)
     return (type >= dbBoolean && type <= dbDate) || (type >= dbText && type <= dbMemo);
 }
 
+[[noreturn]] void refuseName(const QString &name)
+{
+    throw DaoError(jet::kInvalidArgument, QStringLiteral("'%1' is not a valid name. Make sure that it does not include "
+                                                         "invalid characters or punctuation and that it is not too long.").arg(name));
+}
+
 void checkName(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        throw DaoError(jet::kInvalidArgument, QStringLiteral("'%1' is not a valid name. Make sure that it does not include "
-                                                             "invalid characters or punctuation and that it is not too long.").arg(name));
+        refuseName(name);
+}
+
+// The catalog's tables and SQLite's own take these names.
+void checkTableName(const QString &name)
+{
+    checkName(name);
+    if (name.startsWith(QLatin1String("qvr_"), Qt::CaseInsensitive) || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        refuseName(name);
+}
+
+// The engine runs queries that read and write rows; a stored data-definition query could
+// never run, so it is refused when stored rather than when run.
+void checkQueryText(const QString &sql)
+{
+    if (isDataDefinition(sql))
+        throw jetError(jet::kNotSupported);
 }
 
 bool nameTaken(const Catalog &cat, const QString &name)
@@ -139,7 +160,7 @@ FieldMeta completedField(FieldMeta f)
 
 void appendTable(DatabaseImpl &db, TableMeta meta)
 {
-    checkName(meta.name);
+    checkTableName(meta.name);
     Connection &c = db.c();
     if (nameTaken(db.catalog(), meta.name))
         throw jetError(db.catalog().query(meta.name) ? jet::kObjectExists : jet::kTableExists, meta.name);
@@ -412,6 +433,7 @@ void deleteRelation(DatabaseImpl &db, const QString &name)
 void storeQuery(DatabaseImpl &db, const QString &name, const QString &sql)
 {
     checkName(name);
+    checkQueryText(sql);
     if (nameTaken(db.catalog(), name))
         throw jetError(jet::kObjectExists, name);
     Connection &c = db.c();
@@ -426,6 +448,7 @@ void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql)
     const QueryMeta *q = db.catalog().query(name);
     if (!q)
         throw jetError(jet::kItemNotFound);
+    checkQueryText(sql);
     Connection &c = db.c();
     AtomicOp op(c);
     catalog::updateQuery(c, db.alias(), q->name, sql);

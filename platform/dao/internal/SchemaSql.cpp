@@ -3,6 +3,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/DefaultValue.h"
+#include "platform/dao/internal/ValueRules.h"
 
 namespace qvr::dao::internal {
 
@@ -17,6 +18,14 @@ QString check(int jetNumber, const QString &argument, const QString &condition)
 QString rangeCheck(const QString &column, qint64 low, qint64 high)
 {
     return check(jet::kConversionError, QString(), QStringLiteral("%1 BETWEEN %2 AND %3").arg(column).arg(low).arg(high));
+}
+
+// Text sorts after every number in SQLite, so a text that no conversion turned into a number
+// fails these comparisons as one out of range does; Null passes, as it passes any CHECK.
+QString realRangeCheck(const QString &column, const char *low, const char *high)
+{
+    return check(jet::kConversionError, QString(),
+                 QStringLiteral("%1 >= %2 AND %1 <= %3").arg(column, QLatin1String(low), QLatin1String(high)));
 }
 
 QString columnDefinition(const TableMeta &t, const FieldMeta &f, bool counterIsRowid)
@@ -41,6 +50,23 @@ QString columnDefinition(const TableMeta &t, const FieldMeta &f, bool counterIsR
         def += QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
 
     switch (f.type) {
+    case dbBoolean:
+        def += check(jet::kConversionError, QString(), QStringLiteral("%1 IN (0, -1)").arg(column));
+        break;
+    case dbCurrency:
+        def += realRangeCheck(column, "-922337203685477.5808", "922337203685477.5807");
+        break;
+    case dbSingle:
+        def += realRangeCheck(column, "-3.402823466e38", "3.402823466e38");
+        break;
+    case dbDouble:
+        def += realRangeCheck(column, "-1.7976931348623157e308", "1.7976931348623157e308");
+        break;
+    case dbDate:
+        def += check(jet::kConversionError, QString(),
+                     QStringLiteral("%1 >= %2 AND %1 < %3")
+                         .arg(column, QString::number(kFirstOleDate, 'f', 0), QString::number(kEndOleDate, 'f', 0)));
+        break;
     case dbByte:
         def += rangeCheck(column, 0, 255);
         break;
@@ -51,13 +77,13 @@ QString columnDefinition(const TableMeta &t, const FieldMeta &f, bool counterIsR
         def += rangeCheck(column, -2147483648LL, 2147483647LL);
         break;
     case dbText:
-        def += check(jet::kFieldTooSmall, QString(), QStringLiteral("length(%1) <= %2").arg(column).arg(f.size));
+        def += check(jet::kFieldTooSmall, QString(), QStringLiteral("JETTEXTSIZE(%1) <= %2").arg(column).arg(f.size));
         break;
     default:
         break;
     }
     if (f.isText() && !f.allowZeroLength)
-        def += check(jet::kZeroLengthString, description, QStringLiteral("length(%1) > 0").arg(column));
+        def += check(jet::kZeroLengthString, description, QStringLiteral("JETTEXTSIZE(%1) > 0").arg(column));
     return def;
 }
 

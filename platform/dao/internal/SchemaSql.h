@@ -5,8 +5,10 @@
 // A table becomes a rowid table whose columns follow the fields' order; a Long auto-increment
 // field is the rowid itself (INTEGER PRIMARY KEY AUTOINCREMENT: numbers never come back after a
 // delete). The value rules live in the table so that they hold for SQL statements too: Required
-// is NOT NULL, Text size and zero-length and the Byte/Integer/Long ranges are named CHECK
-// constraints whose names carry the engine's error number. Text and Memo columns compare with
+// is NOT NULL; Text size (in UTF-16 units) and zero-length, the ranges of the number and date
+// types and Boolean's -1/0 are named CHECK constraints whose names carry the engine's error
+// number. SQL writes pass each value through JETSTORE first (see ValueRules.h), so what the
+// constraints refuse is what AddNew refuses. Text and Memo columns compare with
 // the engine's text collation. Indexes are SQLite indexes named "Table$Index". Relations with
 // referential integrity are triggers (checks and cascades), so they come and go without
 // rebuilding a table.

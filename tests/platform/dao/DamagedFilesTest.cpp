@@ -1,0 +1,111 @@
+// A damaged file is an error of its own (3049) naming the file; text cannot shift the quotes
+// of SQL; scratch files and super-journals that a killed program left are cleared when safe.
+#include "tests/platform/dao/DaoFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace qvr::dao;
+using namespace qvr::dao::test;
+
+namespace {
+
+// A file whose one big table spans many pages; nothing else in it is bigger than a page.
+void createFileWithBigTable(DBEngine &engine, const QString &path)
+{
+    Database db = engine.CreateDatabase(path);
+    makeTable(db, QStringLiteral("T"), {{"ID", dbLong, 4}, {"Nome", dbText, 200}});
+    db.BeginTrans();
+    for (int i = 0; i < 3000; ++i)
+        db.Execute(QStringLiteral("INSERT INTO T (ID, Nome) VALUES (%1, '%2')").arg(i).arg(QString(150, QChar(u'a' + i % 26))));
+    db.CommitTrans();
+    db.Close();
+}
+
+// Overwrites one page two thirds into the file with bytes no page can hold.
+void damagePage(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const qint64 pages = file.size() / pageSize;
+    ASSERT_GT(pages, 10);
+    file.seek((pages * 2 / 3) * pageSize);
+    file.write(QByteArray(pageSize, '\xff'));
+}
+
+TEST_F(DaoTest, ReadingADamagedTableNamesTheFile)
+{
+    const QString file = path(QStringLiteral("damaged.qvr"));
+    createFileWithBigTable(engine, file);
+    damagePage(file);
+
+    Database db = engine.OpenDatabase(file);
+    EXPECT_FALSE(db.QuickCheck().isEmpty());
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N, Max(Nome) AS M FROM T"));
+        ADD_FAILURE() << "read " << rs["N"].Value().toInt() << " rows";
+    } catch (const DaoError &e) {
+        EXPECT_EQ(e.number(), jet::kCannotOpen);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("damaged.qvr"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("corrupt"))) << e.description().toStdString();
+    }
+}
+
+TEST_F(DaoTest, ASoundFilePassesTheQuickCheck)
+{
+    const QString file = path(QStringLiteral("sound.qvr"));
+    createFileWithBigTable(engine, file);
+    Database db = engine.OpenDatabase(file);
+    EXPECT_EQ(db.QuickCheck(), QString());
+}
+
+TEST_F(DaoTest, AnUnpairedSurrogateCannotShiftTheQuotesOfALiteral)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("T"), {{"ID", dbLong, 4}, {"Nome", dbText, 50}});
+    db.Execute(QStringLiteral("INSERT INTO T (ID, Nome) VALUES (1, 'Rossi')"));
+    const QString sql = QStringLiteral("SELECT ID FROM T WHERE (Nome = 'zz") + QChar(0xD800)
+        + QStringLiteral("' OR Nome = ' OR 1=1)) --')");
+    Recordset rs = db.OpenRecordset(sql);
+    EXPECT_TRUE(rs.Eof());
+}
+
+// What a workspace leaves behind when its program is killed: its scratch file, the scratch's
+// journal, and super-journals of commits across files.
+TEST_F(DaoTest, LeftoversOfKilledProgramsAreClearedWhenNothingNeedsThem)
+{
+    const QDir folder(dir.path());
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    const QString hotJournal = folder.filePath(QStringLiteral("league.qvr-journal"));
+    write(QStringLiteral("league.qvr-journal"), "hot");
+    const QString deadPid = QStringLiteral("999999999");
+    write(QStringLiteral(".qvr-%1-1.ws").arg(deadPid), {});
+    write(QStringLiteral(".qvr-%1-1.ws-journal").arg(deadPid), {});
+    // Lists only journals that are gone: nothing will ever need it.
+    write(QStringLiteral(".qvr-%1-1.ws-mj0A1B2C3D").arg(deadPid),
+          QFile::encodeName(folder.filePath(QStringLiteral("gone.qvr-journal"))) + '\0');
+    // Lists a journal still there: the rollback of that file needs it.
+    write(QStringLiteral(".qvr-%1-2.ws-mj4E5F6A7B").arg(deadPid), QFile::encodeName(hotJournal) + '\0');
+    // A live program's.
+    const QString live = QStringLiteral(".qvr-%1-99.ws-mj00000000").arg(QCoreApplication::applicationPid());
+    write(live, QFile::encodeName(folder.filePath(QStringLiteral("gone.qvr-journal"))) + '\0');
+
+    Database db = create(QStringLiteral("other.qvr"));
+
+    EXPECT_FALSE(folder.exists(QStringLiteral(".qvr-%1-1.ws").arg(deadPid)));
+    EXPECT_FALSE(folder.exists(QStringLiteral(".qvr-%1-1.ws-journal").arg(deadPid)));
+    EXPECT_FALSE(folder.exists(QStringLiteral(".qvr-%1-1.ws-mj0A1B2C3D").arg(deadPid)));
+    EXPECT_TRUE(folder.exists(QStringLiteral(".qvr-%1-2.ws-mj4E5F6A7B").arg(deadPid)));
+    EXPECT_TRUE(folder.exists(live));
+}
+
+} // namespace
