@@ -5,6 +5,9 @@ namespace qvr {
 ContestoApplicazione::ContestoApplicazione(ui::Ui &ui_, Impostazioni impostazioni)
     : ui(ui_)
     , cartellaProgramma(impostazioni.cartellaProgramma)
+    , cartellaDocumenti(impostazioni.cartellaDocumenti.isEmpty()
+                            ? AmbienteCartellaDati::delProcesso(false).cartellaDocumenti
+                            : impostazioni.cartellaDocumenti)
     , segreto(impostazioni.fileChiaveUtente.isEmpty() ? secret::UserSecret::defaultKeyFilePath()
                                                       : impostazioni.fileChiaveUtente)
     , archivio(cartellaDati, internet, ui_, std::move(impostazioni.coloreAreaLavoro))

@@ -35,6 +35,7 @@ public:
     {
         QString cartellaProgramma;      // the folder of the running program
         QString fileChiaveUtente;       // the user's key file; empty: the user's own
+        QString cartellaDocumenti;      // the user's documents folder; empty: the desktop's
         std::function<qint32()> coloreAreaLavoro; // the desktop's workspace colour
     };
 
@@ -47,6 +48,7 @@ public:
 
     ui::Ui &ui;
     const QString cartellaProgramma;
+    const QString cartellaDocumenti;
     CartellaDati cartellaDati;
     Opzioni opzioni;
     secret::UserSecret segreto;

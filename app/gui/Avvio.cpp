@@ -82,9 +82,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         // 1-2: the switches and the data folder.
         c.ModoNoDocFolder = riga.nodocfolder();
         QDir::setCurrent(programma);
-        const AmbienteCartellaDati ambiente{programma,
-                                            AmbienteCartellaDati::delProcesso(c.ModoNoDocFolder).cartellaDocumenti,
-                                            c.ModoNoDocFolder};
+        const AmbienteCartellaDati ambiente{programma, c.cartellaDocumenti, c.ModoNoDocFolder};
         const EsitoPreparazione esito = EsisteIn(programma, marcatori::ProgettoSviluppo)
                                             ? PreparaCartellaDatiSviluppo(ambiente, c.ui)
                                             : PreparaCartellaDati(ambiente, c.ui);
@@ -179,6 +177,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         linea = 950;
         m_principale = std::make_unique<frmQVR2000>(c, [this](int v) { progresso(v); });
         m_principale->allUscita = [this] { allUscita(); };
+        if (m_ganci.GuidaRisoluzioneProblemi)
+            m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
         fase(QStringLiteral("Motore database..."));
         progresso(80);
         linea = 960;

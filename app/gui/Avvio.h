@@ -34,6 +34,9 @@ public:
         std::function<void()> BackupAvvio;
         // The quick loader offer after an installation; by default the window of this layer.
         std::function<void()> OffertaQuickLoader;
+        // The guided help after a crash (the main-window subsystem's), with the case of a
+        // run-time error preselected when given true.
+        std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
     };
 
     Avvio(ContestoApplicazione &contesto, Ganci ganci = {});

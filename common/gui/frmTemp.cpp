@@ -174,6 +174,14 @@ QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qi
 QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qint32 colore2, qint32 colore3,
                      const QString &cartellaProgramma)
 {
+    if (!DividiRiferimentoModello(riferimento)) {
+        // Without a library part the reference names a picture file, shown as it is.
+        const QString nome = riferimento.trimmed();
+        const QPixmap immagine(QFileInfo(nome).isAbsolute() ? nome : QDir(cartellaProgramma).filePath(nome));
+        if (box && !immagine.isNull())
+            box->setPixmap(immagine);
+        return immagine;
+    }
     const QImage modello = CaricaModello(riferimento, cartellaProgramma);
     if (modello.isNull())
         return {};

@@ -47,7 +47,9 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
 QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qint32 colore3);
 
 // Draws the kit and makes it the picture of `box` (when given); the new picture comes back
-// (null when the template cannot be loaded; the box then keeps its picture).
+// (null when the template cannot be loaded; the box then keeps its picture). A reference
+// without a library part names a picture file (in the program folder when relative), shown
+// without recolouring.
 QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qint32 colore2, qint32 colore3,
                      const QString &cartellaProgramma);
 

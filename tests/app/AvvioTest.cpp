@@ -1,0 +1,174 @@
+// The program start run in the test process, with a scripted ui: the running marker, the
+// refusal of a second copy, the locale check and the steps after an installation.
+#include "app/ContestoApplicazione.h"
+#include "app/gui/Avvio.h"
+#include "app/gui/IstanzaSingola.h"
+#include "app/gui/frmQVR2000.h"
+#include "platform/locale/UserLocale.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+class AvvioTest : public ::testing::Test
+{
+protected:
+    AvvioTest()
+    {
+        QDir().mkpath(dir.file(QStringLiteral("prog")));
+        QDir().mkpath(dati() + QStringLiteral("/DATA"));
+        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
+        ContestoApplicazione::Impostazioni imp;
+        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
+        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
+        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
+        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
+        ganci.GuidaRisoluzioneProblemi = [this](bool errore) { guida << errore; };
+        ganci.OffertaQuickLoader = [this] { ++offerte; };
+    }
+
+    ~AvvioTest() override
+    {
+        avvio.reset();
+        locale::resetToProgramSymbols();
+    }
+
+    QString dati() const { return dir.file(QStringLiteral("doc/Quorvane")); }
+
+    // One league in DATA; its file name.
+    QString unaLega()
+    {
+        test::LeagueFactory fabbrica;
+        const test::TestLeague lega;
+        fabbrica.createLeague(lega);
+        QFile::copy(fabbrica.dataFile(lega.fileLega()), dati() + QStringLiteral("/DATA/") + lega.fileLega());
+        QFile::copy(fabbrica.dataFile(lega.fileArchivio()), dati() + QStringLiteral("/DATA/") + lega.fileArchivio());
+        return lega.fileLega();
+    }
+
+    bool avvia(const QStringList &argomenti = {})
+    {
+        avvio = std::make_unique<Avvio>(*contesto, ganci);
+        return avvio->esegui(argomenti);
+    }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    std::unique_ptr<ContestoApplicazione> contesto;
+    Avvio::Ganci ganci;
+    std::unique_ptr<Avvio> avvio;
+    QList<bool> guida;
+    int offerte = 0;
+};
+
+} // namespace
+
+TEST_F(AvvioTest, ACleanStartLeavesAnEmptyMarkerAndOpensNoLeague)
+{
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(dir.read(QStringLiteral("doc/Quorvane/avviato.dat")), QByteArray());
+    EXPECT_TRUE(ui.boxes().isEmpty());
+    EXPECT_FALSE(contesto->lega.legaAperta());
+    avvio->finestraPrincipale()->close();
+    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/avviato.dat")));
+}
+
+TEST_F(AvvioTest, AMarkerLeftByACrashOffersTheGuidedHelpAndTheLeagueThatWasOpen)
+{
+    const QString file = unaLega();
+    dir.write(QStringLiteral("doc/Quorvane/avviato.dat"), "1\r\n");
+    ui.queueAnswer(ui::Answer::Yes); // guided help
+    ui.queueAnswer(ui::Answer::Yes); // reopen the league
+    ASSERT_TRUE(avvia());
+    ASSERT_EQ(ui.boxes().size(), 2);
+    EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("Attenzione: l'ultima volta QVR non è stato chiuso")));
+    EXPECT_EQ(ui.boxes()[1].text, QStringLiteral("Vuoi aprire la Lega che era caricata al momento dell'errore?"));
+    EXPECT_EQ(contesto->lega.FileLegaCorrente(), QStringLiteral("data\\") + file);
+    EXPECT_EQ(guida, QList<bool>{true});
+    EXPECT_EQ(dir.read(QStringLiteral("doc/Quorvane/avviato.dat")), QByteArray("1\r\n"));
+}
+
+TEST_F(AvvioTest, AMarkerWithoutALeagueAsksOnlyForTheGuidedHelp)
+{
+    dir.write(QStringLiteral("doc/Quorvane/avviato.dat"), "");
+    ui.queueAnswer(ui::Answer::No);
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(guida.isEmpty());
+}
+
+TEST_F(AvvioTest, TheCommandLineLeagueOpensAndAnUnknownOneOpensTheFirst)
+{
+    const QString file = unaLega();
+    ASSERT_TRUE(avvia({QStringLiteral("\"/altrove/DATA/") + file + QStringLiteral("\""), QStringLiteral("-TRABMETHOD")}));
+    EXPECT_TRUE(contesto->lega.legaAperta());
+    EXPECT_TRUE(contesto->ModoTrabMethod);
+    EXPECT_FALSE(contesto->ModoIE7Beta);
+    avvio->finestraPrincipale()->close();
+
+    ASSERT_TRUE(avvia({QStringLiteral("nessuna.qvr")}));
+    EXPECT_EQ(contesto->lega.FileLegaCorrente(), QStringLiteral("data\\") + file);
+}
+
+TEST_F(AvvioTest, ASecondCopyLeavesTheRunningCopysMarkerAlone)
+{
+    QDir().mkpath(dati());
+    IstanzaSingola inEsecuzione(dati());
+    ASSERT_TRUE(inEsecuzione.acquisisci());
+    dir.write(QStringLiteral("doc/Quorvane/avviato.dat"), "3\r\n");
+    EXPECT_FALSE(avvia({QStringLiteral("lega.qvr")}));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Quorvane 2006 - Vantor Edition è già in esecuzione.")});
+    EXPECT_EQ(dir.read(QStringLiteral("doc/Quorvane/avviato.dat")), QByteArray("3\r\n"));
+    EXPECT_EQ(avvio->finestraPrincipale(), nullptr);
+}
+
+TEST_F(AvvioTest, ChangedLocaleSymbolsEndTheStartUnlessForceint)
+{
+    locale::setDecimalSymbol(QStringLiteral("."));
+    locale::setGroupingSymbol(QStringLiteral(","));
+    EXPECT_FALSE(avvia());
+    EXPECT_EQ(avvio->codiceUscita(), 1);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("perché le modifiche abbiano effetto.")));
+    EXPECT_EQ(locale::decimalSymbol(), QStringLiteral(","));
+
+    ui.clear();
+    locale::setDecimalSymbol(QStringLiteral("."));
+    EXPECT_TRUE(avvia({QStringLiteral("-forceint")}));
+    EXPECT_TRUE(ui.boxes().isEmpty());
+    // Only the first character counts.
+    locale::setDecimalSymbol(QStringLiteral(",x"));
+    locale::setGroupingSymbol(QStringLiteral("."));
+    avvio->finestraPrincipale()->close();
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(locale::decimalSymbol(), QStringLiteral(",x"));
+}
+
+TEST_F(AvvioTest, AfterAnInstallationTheSavedViewsGoAndTheQuickLoaderIsOffered)
+{
+    dir.write(QStringLiteral("doc/Quorvane/install.exc"), "");
+    dir.write(QStringLiteral("doc/Quorvane/firstex.exc"), "");
+    dir.write(QStringLiteral("doc/Quorvane/newex.ini"), "[Eseguiti]\r\nx=1\r\n");
+    dir.write(QStringLiteral("doc/Quorvane/QVR.LAY"), "layout");
+    dir.write(QStringLiteral("doc/Quorvane/winsave/Lega.qvr/Winsave.ini"), "[MaxWin]\r\nMaxWin=0\r\n");
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(offerte, 1);
+    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/install.exc")));
+    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/firstex.exc")));
+    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/QVR.LAY")));
+    EXPECT_FALSE(QDir(dati() + QStringLiteral("/winsave")).exists());
+    EXPECT_EQ(dir.read(QStringLiteral("doc/Quorvane/dl/executed.ini")), QByteArray("[Eseguiti]\r\nx=1\r\n"));
+    EXPECT_TRUE(QDir(dati() + QStringLiteral("/dispo")).exists());
+}
