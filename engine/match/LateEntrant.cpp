@@ -12,6 +12,7 @@
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
+#include "engine/grades/LineupTotal.h"
 #include "engine/match/Decimals.h"
 #include "platform/ui/Ui.h"
 
@@ -94,6 +95,15 @@ bool AssegnaPunteggioIniziale(LeagueDb &db, const TotaleFormazione &calcolaTotal
                             + TestoNumero(somma).trimmed());
     }
     return true;
+}
+
+bool AssegnaPunteggioIniziale(LeagueDb &db, const ContestoVoti &contesto, const QList<RigaFormazione> &righe,
+                              qint32 idSquadra, qint16 giornataDiA, qint32 idIncontro)
+{
+    const TotaleFormazione totale = [&db, &contesto](qint32 squadra, qint32 incontro, qint32 lega) {
+        return CalcolaTotaleFormazione(db, contesto, squadra, incontro, lega);
+    };
+    return AssegnaPunteggioIniziale(db, totale, righe, idSquadra, giornataDiA, idIncontro);
 }
 
 } // namespace qvr

@@ -10,6 +10,7 @@
 namespace qvr {
 
 class LeagueDb;
+struct ContestoVoti;
 struct RigaFormazione;
 
 // The total of a team's graded starters in one match under its competition's rules, without
@@ -22,5 +23,9 @@ using TotaleFormazione = std::function<double(qint32 idSquadra, qint32 idIncontr
 bool AssegnaPunteggioIniziale(LeagueDb &db, const TotaleFormazione &calcolaTotaleFormazione,
                               const QList<RigaFormazione> &righe, qint32 idSquadra, qint16 giornataDiA,
                               qint32 idIncontro);
+
+// The same with the grade calculation core's line-up total under the league's settings.
+bool AssegnaPunteggioIniziale(LeagueDb &db, const ContestoVoti &contesto, const QList<RigaFormazione> &righe,
+                              qint32 idSquadra, qint16 giornataDiA, qint32 idIncontro);
 
 } // namespace qvr
