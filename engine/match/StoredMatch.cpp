@@ -107,6 +107,7 @@ void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, con
 EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta)
 {
     EsitoIncontro esito;
+    esito.incontro = incontro;
     const DatiCompetizione &dati = competizione(incontro.IDCompetizione);
     const cCompetizione &c = dati.regole;
     const Arrotondamento r(m_db.ApprossimaLega);

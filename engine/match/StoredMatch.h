@@ -51,6 +51,7 @@ struct RichiestaIncontro
 
 struct EsitoIncontro
 {
+    RigaIncontro incontro;                   // the match computed
     bool granPremio = false;
     EsitoScontroDiretto scontro;             // head-to-head matches
     double totaleGranPremio = 0;             // Grand Prix: the team's total
