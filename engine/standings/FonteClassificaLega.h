@@ -1,6 +1,13 @@
 #pragma once
 // The standings reader of the open league: its storage layers, its competition rules and
-// its match sheets. The shoot-outs of a group's sheets are read once per computation.
+// its match sheets.
+//
+// A computation starts by listing the group's matches; what the criteria then ask again and
+// again (the competition's rules, the group's entries, the pass bonuses, the shoot-outs of
+// the group's sheets, the league's identifier) is read once per computation and kept until
+// the next one starts, so a ranking with every criterion in use reads the file a few times
+// only.
+#include "db/records/FixtureRecords.h"
 #include "engine/standings/FonteClassifica.h"
 
 #include <QMap>
@@ -33,13 +40,21 @@ public:
     bool Approssima() override;
 
 private:
+    void nuovoCalcolo(qint32 idGirone);
+    void leggiRegole(qint32 idCompetizione);
     void caricaRigori(qint32 idGirone);
 
     LeagueDb &m_db;
-    // The shoot-outs of the group last listed: (match, team, league) -> sheet.
-    std::optional<qint32> m_gironeRigori;
     qint32 m_ultimoGirone = 0;
-    QMap<std::tuple<qint32, qint32, qint32>, RigoriTabellino> m_rigori;
+    QList<cIncontro> m_incontri; // every match of the group last listed
+    // Kept for the computation under way.
+    std::optional<qint32> m_gironeRigori;
+    QMap<std::tuple<qint32, qint32, qint32>, RigoriTabellino> m_rigori; // (match, team, league)
+    QMap<qint32, qint16> m_puntiPerVittoria;                             // by competition
+    QMap<qint32, bool> m_nuovaMediaInglese;
+    QMap<qint32, QList<cIscritta>> m_iscritte;                           // by group
+    QMap<qint32, bool> m_passaggiNelGirone;                              // any pass entry in the group
+    std::optional<qint32> m_idLega;
 };
 
 } // namespace qvr

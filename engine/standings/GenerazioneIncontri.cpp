@@ -53,9 +53,21 @@ GenerazioneIncontri::GenerazioneIncontri(MagazzinoGenerazione &magazzino, Classi
 {
 }
 
+// Once a group has been processed its matches stay as the run left them, so whether it has
+// ended is asked of the storage once per run.
+bool GenerazioneIncontri::terminato(qint32 idGirone)
+{
+    if (!GironeGiaElaborato(idGirone))
+        return m_magazzino.GironeTerminato(idGirone);
+    if (!m_terminati.contains(idGirone))
+        m_terminati.insert(idGirone, m_magazzino.GironeTerminato(idGirone));
+    return m_terminati.value(idGirone);
+}
+
 EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
 {
     m_esito = {};
+    m_terminati.clear();
     m_gironiElaborati.clear();
     m_gironiInCorso.clear();
     m_magazzino.SvuotaIscrittaPassaggio();
@@ -80,7 +92,7 @@ EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
                 ultimo = base + arrotonda(double(passo * i) / m);
                 if (progresso)
                     (*progresso)(ultimo);
-                if (!m_magazzino.GironeTerminato(g))
+                if (!terminato(g))
                     terminata = false;
             }
             ultimo = arrotonda(k * 100.0 / n);
@@ -96,7 +108,7 @@ EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
 
 SquadraLega GenerazioneIncontri::squadraDelGirone(qint32 idCompetizione, qint32 idGirone, qint16 posizione)
 {
-    if (posizione == -1 || !m_magazzino.GironeTerminato(idGirone))
+    if (posizione == -1 || !terminato(idGirone))
         return SquadraNonRisolta;
     return m_classifiche.SquadraInPosizione(idCompetizione, idGirone, posizione);
 }
@@ -199,7 +211,7 @@ SquadraLega GenerazioneIncontri::CalcolaPassaggioGruppo(qint32 idCompetizione, q
         if (!GironeGiaElaborato(g))
             GeneraIncontriGirone(idCompetizione, g, -1);
     for (qint32 g : gironi)
-        if (!m_magazzino.GironeTerminato(g))
+        if (!terminato(g))
             return SquadraNonRisolta;
     return m_classifiche.SquadraInPosizioneGruppo(idCompetizione, idGruppo, x, y);
 }

@@ -9,6 +9,7 @@
 // The caller holds a transaction open around the run and commits after it. One thread.
 #include "db/records/FixtureRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -55,11 +56,13 @@ public:
 private:
     void scriviAlbo(const cCompetizione &competizione, const QList<cGirone> &gironi);
     SquadraLega squadraDelGirone(qint32 idCompetizione, qint32 idGirone, qint16 posizione);
+    bool terminato(qint32 idGirone);
 
     MagazzinoGenerazione &m_magazzino;
     Classifiche &m_classifiche;
     QSet<qint32> m_gironiElaborati;
     QSet<qint32> m_gironiInCorso;
+    QHash<qint32, bool> m_terminati;
     EsitoGenerazione m_esito;
 };
 

@@ -33,34 +33,6 @@ void leggiTutte(dao::Database &db, const QString &sql, QList<Riga> &lista, void 
     rs.Close();
 }
 
-void leggiIncontro(const dao::Recordset &rs, cIncontro &m)
-{
-    m.ID = intero(rs, "ID");
-    m.IDGiornata = intero(rs, "IDGiornata");
-    m.IDGirone = intero(rs, "IDGirone");
-    m.IDTipo = intero(rs, "IDTipo");
-    m.GiornataDiA = qint16(intero(rs, "GiornataDiA"));
-    m.IDCasa = intero(rs, "IDCasa");
-    m.IDFuori = intero(rs, "IDFuori");
-    m.Giocato = rs["Giocato"].Value().toBool();
-    m.GolCasa = quint8(intero(rs, "GolCasa"));
-    m.GolFuori = quint8(intero(rs, "GolFuori"));
-    m.M1Casa = rs["M1Casa"].Value().toDouble();
-    m.M2Casa = rs["M2Casa"].Value().toDouble();
-    m.M3Casa = rs["M3Casa"].Value().toDouble();
-    m.M1Fuori = rs["M1Fuori"].Value().toDouble();
-    m.M2Fuori = rs["M2Fuori"].Value().toDouble();
-    m.M3Fuori = rs["M3Fuori"].Value().toDouble();
-    m.ParzCasa = rs["ParzCasa"].Value().toDouble();
-    m.ParzFuori = rs["ParzFuori"].Value().toDouble();
-    m.TotCasa = rs["TotCasa"].Value().toDouble();
-    m.TotFuori = rs["TotFuori"].Value().toDouble();
-    m.IDLegaCasa = intero(rs, "IDLegaCasa");
-    m.IDLegaFuori = intero(rs, "IDLegaFuori");
-    m.NGiocCasa = quint8(intero(rs, "NGiocCasa"));
-    m.NGiocFuori = quint8(intero(rs, "NGiocFuori"));
-}
-
 void leggiCriterio(const dao::Recordset &rs, cTipoClassifica &c)
 {
     c.Codice = intero(rs, "Codice");
@@ -127,12 +99,70 @@ std::optional<qint64> conteggio(dao::Database &db, const QString &query, const c
 
 } // namespace
 
-void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri)
+// The matches are the standings' main read: the columns are found once by name and then
+// read by position.
+void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri,
+                                   bool soloClassifica)
 {
-    leggiTutte(db,
-               QStringLiteral("SELECT * FROM Incontro WHERE IDGirone=") + numero(idGirone)
-                   + QStringLiteral(" ORDER BY GiornataDiA;"),
-               incontri, &leggiIncontro);
+    incontri.clear();
+    const QString colonne = soloClassifica ? QStringLiteral("ID, IDGiornata, IDGirone, IDTipo, GiornataDiA, IDCasa, "
+                                                            "IDFuori, Giocato, GolCasa, GolFuori, ParzCasa, ParzFuori, "
+                                                            "TotCasa, TotFuori, IDLegaCasa, IDLegaFuori")
+                                           : QStringLiteral("*");
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Incontro WHERE IDGirone=")
+                                             + numero(idGirone) + QStringLiteral(" ORDER BY GiornataDiA, ID;"),
+                                         dao::dbOpenSnapshot);
+    enum Colonna {
+        ID, IDGiornata, IDGirone, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, GolFuori, M1Casa, M2Casa,
+        M3Casa, M1Fuori, M2Fuori, M3Fuori, ParzCasa, ParzFuori, TotCasa, TotFuori, IDLegaCasa, IDLegaFuori, NGiocCasa,
+        NGiocFuori, NumeroColonne
+    };
+    static const char *const nomi[NumeroColonne] = {
+        "ID", "IDGiornata", "IDGirone", "IDTipo", "GiornataDiA", "IDCasa", "IDFuori", "Giocato", "GolCasa",
+        "GolFuori", "M1Casa", "M2Casa", "M3Casa", "M1Fuori", "M2Fuori", "M3Fuori", "ParzCasa", "ParzFuori",
+        "TotCasa", "TotFuori", "IDLegaCasa", "IDLegaFuori", "NGiocCasa", "NGiocFuori"};
+    int posizione[NumeroColonne];
+    const dao::FieldCollection campi = rs.Fields();
+    for (int c = 0; c < NumeroColonne; ++c) {
+        posizione[c] = -1;
+        for (int i = 0; i < campi.Count() && posizione[c] < 0; ++i)
+            if (campi[i].Name().compare(QLatin1String(nomi[c]), Qt::CaseInsensitive) == 0)
+                posizione[c] = i;
+        if (posizione[c] < 0 && !soloClassifica) // a column the file lacks fails as a read by name does
+            rs[nomi[c]].Value();
+    }
+    auto valore = [&](Colonna c) { return posizione[c] < 0 ? dao::Variant() : rs[posizione[c]].Value(); };
+    auto intero = [&](Colonna c) { return qint32(valore(c).toLongLong()); };
+    while (!rs.Eof()) {
+        cIncontro m;
+        m.ID = intero(ID);
+        m.IDGiornata = intero(IDGiornata);
+        m.IDGirone = intero(IDGirone);
+        m.IDTipo = intero(IDTipo);
+        m.GiornataDiA = qint16(intero(GiornataDiA));
+        m.IDCasa = intero(IDCasa);
+        m.IDFuori = intero(IDFuori);
+        m.Giocato = valore(Giocato).toBool();
+        m.GolCasa = quint8(intero(GolCasa));
+        m.GolFuori = quint8(intero(GolFuori));
+        m.M1Casa = valore(M1Casa).toDouble();
+        m.M2Casa = valore(M2Casa).toDouble();
+        m.M3Casa = valore(M3Casa).toDouble();
+        m.M1Fuori = valore(M1Fuori).toDouble();
+        m.M2Fuori = valore(M2Fuori).toDouble();
+        m.M3Fuori = valore(M3Fuori).toDouble();
+        m.ParzCasa = valore(ParzCasa).toDouble();
+        m.ParzFuori = valore(ParzFuori).toDouble();
+        m.TotCasa = valore(TotCasa).toDouble();
+        m.TotFuori = valore(TotFuori).toDouble();
+        m.IDLegaCasa = intero(IDLegaCasa);
+        m.IDLegaFuori = intero(IDLegaFuori);
+        m.NGiocCasa = quint8(intero(NGiocCasa));
+        m.NGiocFuori = quint8(intero(NGiocFuori));
+        incontri.append(m);
+        rs.MoveNext();
+    }
+    rs.Close();
 }
 
 void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<SquadraLega> &squadre, QString *errore)

@@ -17,7 +17,10 @@ namespace dao {
 class Database;
 }
 
-void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri);
+// Every field of the group's matches by Serie A matchday. With `soloClassifica` only what the
+// standings count is read (the custom modifiers and players fielded stay 0).
+void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri,
+                                   bool soloClassifica = false);
 // The distinct (team, league) pairs of the group's matches, team 0 left out, through the
 // file's stored query "ListaIDSquadreIncontri". A failure ends the list where it got to; the
 // caller hears of it through `errore` (left as it was on success).

@@ -1,0 +1,133 @@
+#include "db/records/CacheRecords.h"
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionLists.h"
+#include "db/teams/LeagueFileIdentity.h"
+#include "db/teams/OtherLeagueCache.h"
+#include "engine/standings/PassaggiInterlega.h"
+#include "tests/support/FileAltraLega.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+namespace {
+
+// The open league A and two other league files of DATA, B and C, each with four teams.
+struct InterLeaguePassesTest : ::testing::Test
+{
+    LeagueFactory factory;
+    FileAltraLega b, c;
+    qint32 idB = 0, idC = 0;
+    qint32 comp = 0; // the open league's competition whose fixtures are generated
+    QList<qint32> squadreB, squadreC;
+
+    static QList<qint32> squadre(FileAltraLega &f)
+    {
+        QList<qint32> out;
+        dao::Recordset rs = f.db.OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID;"),
+                                               dao::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            out.append(qint32(rs[0].Value().toLongLong()));
+        rs.Close();
+        return out;
+    }
+
+    void apri(FileAltraLega &f, const QString &nome, qint32 &id, QList<qint32> &elenco)
+    {
+        TestLeague l;
+        l.nome = nome;
+        factory.createLeague(l);
+        id = LeggiIDLegaFile(factory.cartellaDati, l.fileLega());
+        f.db = factory.db.WorkspaceSeparato().OpenDatabase(factory.dataFile(l.fileLega()));
+        elenco = squadre(f);
+    }
+
+    void SetUp() override
+    {
+        apri(b, QStringLiteral("Lega B"), idB, squadreB);
+        apri(c, QStringLiteral("Lega C"), idC, squadreC);
+        TestLeague a;
+        a.competizioni = {QStringLiteral("Coppa delle leghe")};
+        factory.openLeague(a);
+        QList<cCompetizione> competizioni;
+        ListaCompetizioni(factory.db, competizioni);
+        comp = competizioni.first().ID;
+    }
+    void TearDown() override
+    {
+        b.db.Close();
+        c.db.Close();
+    }
+
+    cCacheFantasquadra cache(qint32 lega, qint32 squadra)
+    {
+        cCacheFantasquadra r;
+        r.IDLega = lega;
+        r.IDSquadra = squadra;
+        LeggiCacheFantasquadra(factory.db, r);
+        return r;
+    }
+};
+
+// A <- B's group <- C's group: the walk settles and caches C's team too, and B's winner comes
+// back under B's league.
+TEST_F(InterLeaguePassesTest, PassAcrossThreeLeagueFiles)
+{
+    const qint32 gC = c.gironeTerminato(c.competizione(), {squadreC[2], squadreC[0], squadreC[1], squadreC[3]});
+    const qint32 gB = b.gironeTerminato(b.competizione(), {squadreB[1], squadreB[0], squadreB[2], squadreB[3]});
+    b.passaGirone(gC, gB, 1, 5, idC, 0);
+    b.passaGirone(gB, 999, 1, 1, 0, 4242); // leaves B for another league: never walked
+
+    PassaggiInterlega passaggi(factory.db);
+    const SquadraLega s = passaggi.PassaGironeInterlega(comp, gB, 1, idB);
+    EXPECT_EQ(s.ID, squadreB[1]);
+    EXPECT_EQ(s.IDLega, idB);
+    EXPECT_EQ(cache(idB, squadreB[1]).Nome, QStringLiteral("Briganti"));
+    EXPECT_EQ(cache(idC, squadreC[2]).Nome, QStringLiteral("Corsari"));
+    EXPECT_TRUE(passaggi.Segnalazioni().isEmpty()) << passaggi.Segnalazioni().join(u'\n').toStdString();
+    cCacheNomelega nomeB;
+    nomeB.IDLega = idB;
+    LeggiCacheNomeLega(factory.db, nomeB);
+    EXPECT_FALSE(nomeB.Filename.isEmpty());
+    // Position beyond the ranked teams: nothing.
+    EXPECT_EQ(passaggi.PassaGironeInterlega(comp, gB, 5, idB).ID, -1);
+}
+
+TEST_F(InterLeaguePassesTest, CycleBetweenFilesEndsAndUnfinishedSourceGivesNothing)
+{
+    const qint32 gC = c.gironeTerminato(c.competizione(), squadreC);
+    const qint32 gB = b.gironeTerminato(b.competizione(), squadreB);
+    b.passaGirone(gC, gB, 1, 5, idC, 0);
+    c.passaGirone(gB, gC, 1, 5, idB, 0);
+    PassaggiInterlega passaggi(factory.db);
+    EXPECT_EQ(passaggi.PassaGironeInterlega(comp, gB, 1, idB).ID, squadreB[0]);
+
+    const qint32 aperto = b.girone(b.competizione());
+    const qint32 d = b.giornata();
+    b.accoppiamento(aperto, d, 1, 1, 2);
+    b.incontro(aperto, d, 1, squadreB[0], squadreB[1], 1, 0, false);
+    PassaggiInterlega altri(factory.db);
+    EXPECT_EQ(altri.PassaGironeInterlega(comp, aperto, 1, idB).ID, -1);
+    EXPECT_EQ(cache(idB, squadreB[1]).Nome, QString()); // nothing cached for it
+}
+
+TEST_F(InterLeaguePassesTest, MissingFileWarnsAndAReadErrorKeepsTheOpenLeaguesWork)
+{
+    PassaggiInterlega passaggi(factory.db);
+    EXPECT_EQ(passaggi.PassaGironeInterlega(comp, 1, 1, 123456).ID, -1);
+    ASSERT_FALSE(factory.ui.boxes().isEmpty());
+    EXPECT_TRUE(factory.ui.boxes().last().text.startsWith(QStringLiteral("Non è stato trovato il file della lega ")));
+
+    const qint32 gB = b.gironeTerminato(b.competizione(), squadreB);
+    // A file of an older shape: its entries lack a column the standings read.
+    b.db.TableDefs()[QStringLiteral("Iscritta")].Fields().Delete(QStringLiteral("GiornataDiIscrizione"));
+    factory.db.IniziaTransazione();
+    PassaggiInterlega altri(factory.db);
+    EXPECT_EQ(altri.PassaGironeInterlega(comp, gB, 1, idB).ID, -1);
+    EXPECT_EQ(altri.Segnalazioni().size(), 1);
+    EXPECT_FALSE(factory.db.LivelloInternoFallito());
+    factory.db.AnnullaTransazione();
+}
+
+} // namespace
+} // namespace qvr::test
