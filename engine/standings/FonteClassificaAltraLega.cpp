@@ -125,4 +125,20 @@ bool FonteClassificaAltraLega::Approssima()
     return m_lega.ApprossimaLega;
 }
 
+SquadraLega SquadraInPosizioneGironeExtra(LeagueDb &lega, dao::Database &altra, qint32 idLega, qint32 idCompetizione,
+                                          qint32 idGirone, qint16 posizione)
+{
+    FonteClassificaAltraLega fonte(lega, altra, idLega);
+    Classifiche classifiche(fonte, RegoleAltraLega);
+    return classifiche.SquadraInPosizione(idCompetizione, idGirone, posizione);
+}
+
+SquadraLega SquadraInPosizioneGruppoExtra(LeagueDb &lega, dao::Database &altra, qint32 idLega, qint32 idCompetizione,
+                                          qint32 idGruppo, qint16 r, qint16 p)
+{
+    FonteClassificaAltraLega fonte(lega, altra, idLega);
+    Classifiche classifiche(fonte, RegoleAltraLega);
+    return classifiche.SquadraInPosizioneGruppo(idCompetizione, idGruppo, r, p);
+}
+
 } // namespace qvr

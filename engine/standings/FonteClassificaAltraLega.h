@@ -3,6 +3,7 @@
 // opened: the group's matches, teams, criteria, entries and groups come from that file; the
 // points for a win of "Punti" and the bonus of a qualification pass from the open league,
 // whose competition the standings are computed under.
+#include "engine/standings/Classifiche.h"
 #include "engine/standings/FonteClassifica.h"
 #include "platform/dao/Variant.h"
 
@@ -47,5 +48,18 @@ private:
     dao::Database &m_altra;
     qint32 m_idLega;
 };
+
+// The rules of another league file's standings: level rows are those equal in the column of
+// the criterion just before, the away-goal criteria count the stored goals, and a ranking of
+// a group of groups is answered when any of its groups ranks teams.
+inline constexpr RegoleClassifica RegoleAltraLega{false, false, false};
+
+// The team at a position of a group of that file, and the r-th of the ranking of the teams
+// placed p in the groups of a group of groups there; (-1, 0) when there is none. The league of
+// the answer is as that file stores it (0 for its own teams).
+SquadraLega SquadraInPosizioneGironeExtra(LeagueDb &lega, dao::Database &altra, qint32 idLega, qint32 idCompetizione,
+                                          qint32 idGirone, qint16 posizione);
+SquadraLega SquadraInPosizioneGruppoExtra(LeagueDb &lega, dao::Database &altra, qint32 idLega, qint32 idCompetizione,
+                                          qint32 idGruppo, qint16 r, qint16 p);
 
 } // namespace qvr

@@ -111,9 +111,17 @@ SquadraLega PassaggiInterlega::PassaGruppoInterlega(qint32 idCompetizione, qint3
 void PassaggiInterlega::percorriPassaggi(dao::Database &altra, qint32 idCompetizione, qint32 idGirone, qint32 idLega)
 {
     const QPair<qint32, qint32> chiave{idLega, idGirone};
+    if (m_gironiInCorso.contains(chiave)) {
+        // Reached again through its own passes: the walk stops here and says so.
+        m_segnalazioni.append(QStringLiteral("Ciclo di passaggi: il girone %1 della lega %2 riceve squadre da se stesso.")
+                                  .arg(idGirone)
+                                  .arg(idLega));
+        return;
+    }
     if (m_gironiPercorsi.contains(chiave))
         return;
     m_gironiPercorsi.insert(chiave);
+    m_gironiInCorso.insert(chiave);
     QList<cPassaGirone> passaGirone;
     QList<cPassaGruppo> passaGruppo;
     ListaPassaGironeDaDatabase(altra, passaGirone);
@@ -134,6 +142,7 @@ void PassaggiInterlega::percorriPassaggi(dao::Database &altra, qint32 idCompetiz
         else
             PassaGruppoDaDatabase(altra, idCompetizione, p.IDGruppoPart, p.Xesimo, p.PosYesima, idLega);
     }
+    m_gironiInCorso.remove(chiave);
 }
 
 SquadraLega PassaggiInterlega::PassaGironeDaDatabase(dao::Database &altra, qint32 idCompetizione, qint32 idGirone,
@@ -142,9 +151,8 @@ SquadraLega PassaggiInterlega::PassaGironeDaDatabase(dao::Database &altra, qint3
     percorriPassaggi(altra, idCompetizione, idGirone, idLega);
     if (!GironeTerminatoDaDatabase(altra, idGirone) || xesimo == -1)
         return SquadraNonRisolta;
-    FonteClassificaAltraLega fonte(m_db, altra, idLega);
-    Classifiche classifiche(fonte, RegoleClassifica{false, false, false});
-    return memorizza(altra, classifiche.SquadraInPosizione(idCompetizione, idGirone, xesimo), idLega);
+    return memorizza(altra, SquadraInPosizioneGironeExtra(m_db, altra, idLega, idCompetizione, idGirone, xesimo),
+                     idLega);
 }
 
 SquadraLega PassaggiInterlega::PassaGruppoDaDatabase(dao::Database &altra, qint32 idCompetizione, qint32 idGruppo,
@@ -155,10 +163,8 @@ SquadraLega PassaggiInterlega::PassaGruppoDaDatabase(dao::Database &altra, qint3
     for (const cGirone &g : gironi)
         if (g.IDGruppo == idGruppo && !GironeTerminatoDaDatabase(altra, g.ID))
             return SquadraNonRisolta;
-    FonteClassificaAltraLega fonte(m_db, altra, idLega);
-    Classifiche classifiche(fonte, RegoleClassifica{false, false, false});
-    return memorizza(altra, classifiche.SquadraInPosizioneGruppo(idCompetizione, idGruppo, xesimo, posYesima),
-                     idLega);
+    return memorizza(
+        altra, SquadraInPosizioneGruppoExtra(m_db, altra, idLega, idCompetizione, idGruppo, xesimo, posYesima), idLega);
 }
 
 // The team found, under its own league, cached in the open league unless it is already.

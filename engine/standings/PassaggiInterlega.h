@@ -53,7 +53,8 @@ public:
     SquadraLega PassaGruppoDaDatabase(dao::Database &altra, qint32 idCompetizione, qint32 idGruppo, qint16 xesimo,
                                       qint16 posYesima, qint32 idLega);
 
-    // What went wrong in this run, one line per problem, as shown to the user.
+    // What went wrong in this run, one line per problem (a file not found or unreadable, a
+    // cycle of passes met).
     const QStringList &Segnalazioni() const { return m_segnalazioni; }
 
 private:
@@ -67,6 +68,7 @@ private:
     struct File;
     QMap<qint32, std::shared_ptr<File>> m_file;   // by league; nullptr: not found
     QSet<QPair<qint32, qint32>> m_gironiPercorsi; // (league, group) walked or being walked
+    QSet<QPair<qint32, qint32>> m_gironiInCorso;  // being walked now
     QStringList m_segnalazioni;
 };
 

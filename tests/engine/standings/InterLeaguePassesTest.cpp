@@ -101,6 +101,8 @@ TEST_F(InterLeaguePassesTest, CycleBetweenFilesEndsAndUnfinishedSourceGivesNothi
     c.passaGirone(gB, gC, 1, 5, idB, 0);
     PassaggiInterlega passaggi(factory.db);
     EXPECT_EQ(passaggi.PassaGironeInterlega(comp, gB, 1, idB).ID, squadreB[0]);
+    ASSERT_EQ(passaggi.Segnalazioni().size(), 1);
+    EXPECT_TRUE(passaggi.Segnalazioni().first().startsWith(QStringLiteral("Ciclo di passaggi")));
 
     const qint32 aperto = b.girone(b.competizione());
     const qint32 d = b.giornata();
