@@ -150,6 +150,20 @@ CompetizioniStagione CreaCompetizioniStagione(LeagueDb &db, const QList<qint32> 
     return s;
 }
 
+void impostaGiornateArchivio(LeagueDb &db, int n)
+{
+    // A new archive starts with matchdays 1 to 34.
+    dao::Database &archivio = db.archiveHandle();
+    archivio.Execute(QStringLiteral("DELETE FROM GiornataDiA WHERE Giornata>%1;").arg(n), dao::dbFailOnError);
+    for (int g = 1; g <= n; ++g) {
+        dao::Recordset rs = archivio.OpenRecordset(QStringLiteral("SELECT Giornata FROM GiornataDiA WHERE Giornata=%1").arg(g));
+        const bool presente = !rs.Eof();
+        rs.Close();
+        if (!presente)
+            archivio.Execute(QStringLiteral("INSERT INTO GiornataDiA (Giornata) VALUES (%1);").arg(g), dao::dbFailOnError);
+    }
+}
+
 int GeneraIncontriStagione(LeagueDb &db)
 {
     db.IniziaTransazione();

@@ -33,6 +33,10 @@ struct CompetizioniStagione
     qint32 gironeGranPremio = 0;
 };
 
+// Makes the open league's archive hold the Serie A matchdays 1 to n (a new archive has 1 to
+// 34), until the season's archive fills it.
+void impostaGiornateArchivio(LeagueDb &db, int n);
+
 // Creates the three competitions for the 20 teams (their IDs in this league file) in one
 // transaction. The templates come from `calendario`.
 CompetizioniStagione CreaCompetizioniStagione(LeagueDb &db, const QList<qint32> &squadre, CalendarioStandard &calendario);
