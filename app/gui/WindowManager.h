@@ -56,6 +56,8 @@ public:
     void impostaPosizioni(SmartDialogs *posizioni) { m_posizioni = posizioni; }
     // True while a league is being opened: windows are then not brought to the front.
     void impostaAperturaInCorso(std::function<bool()> inCorso) { m_aperturaInCorso = std::move(inCorso); }
+    void impostaImmagini(frmTemp *immagini) { m_immagini = immagini; }
+    frmTemp *ImmaginiCondivise() override { return m_immagini; }
 
     const SuperficieFinestre &superficie() const { return m_superficie; }
 
@@ -126,6 +128,7 @@ private:
     SuperficieFinestre m_superficie;
     SmartDialogs *m_posizioni = nullptr;
     std::function<bool()> m_aperturaInCorso;
+    frmTemp *m_immagini = nullptr;
     QHash<QString, CreaVista> m_crea;
     QHash<QString, Registro> m_registri;
 };

@@ -55,6 +55,35 @@ qint32 coloreCampione(const QLabel *campione)
     return campione->property("colore").toInt();
 }
 
+// Check boxes and pairs of option buttons that stand for one Boolean option each, loaded
+// and stored the same way (the proxy boxes in this order: ticking the first unticks the
+// second).
+struct Casella
+{
+    const char *nome;
+    bool Opzioni::*opzione;
+};
+const Casella kCaselle[] = {
+    {"chkAutoProxy", &Opzioni::AutoProxy}, {"chkProxy", &Opzioni::UseProxy},
+    {"chkLowPriority", &Opzioni::BassaPriorita}, {"chkFlatButtons", &Opzioni::FlatButtons},
+    {"chkAutobackup", &Opzioni::Autobackup}, {"chkStatoFinestre", &Opzioni::RecuperaStatoFinestre},
+    {"chkAutoHide", &Opzioni::AutoHideFormazioni}, {"chkImgAdatta", &Opzioni::SfondoImgAdatta},
+    {"chkImgProp", &Opzioni::SfondoImgAdattaProporzioni}, {"chkGruAdatta", &Opzioni::SfondoGruppoAdatta},
+    {"chkGruProp", &Opzioni::SfondoGruppoAdattaProporzioni}, {"chkAutoSempreAttivo", &Opzioni::AutoSempreAttivo},
+    {"chkRVTooltip", &Opzioni::RegistroVotiTooltip}, {"chkRVMostraParz", &Opzioni::RegistroVotiMostraParz},
+    {"chkRVFormEff", &Opzioni::RegistroVotiFormEff}, {"chkRVMostraEntrati", &Opzioni::RegistroVotiMostraEntrati},
+    {"chkMP3", &Opzioni::MP3Encode}, {"chkEmailHTML", &Opzioni::EmailHTML}};
+
+struct Coppia
+{
+    const char *vero, *falso;
+    bool Opzioni::*opzione;
+};
+const Coppia kCoppie[] = {{"optImgCent", "optImgAff", &Opzioni::SfondoImgCentrata},
+                          {"optGruCent", "optGruAff", &Opzioni::SfondoGruppoCentrata},
+                          {"optCalHoriz", "optCalVert", &Opzioni::CalendarioOrizzontale},
+                          {"optEmailUsaOutlook", "optEmailUsaMAPI", &Opzioni::UsaOutlook}};
+
 qint16 codiceScelto(const QComboBox *lista)
 {
     return lista->currentIndex() < 0 ? qint16(0) : qint16(lista->currentData().toInt());
@@ -135,17 +164,24 @@ void frmOpzioni::carica()
     Opzioni &o = m_contesto.opzioni;
     m_contesto.archivio.CaricaOpzioni(o);
 
-    c<QCheckBox>("chkAutoProxy")->setChecked(o.AutoProxy);
-    c<QCheckBox>("chkProxy")->setChecked(o.UseProxy);
+    for (const Casella &k : kCaselle)
+        c<QCheckBox>(k.nome)->setChecked(o.*k.opzione);
+    for (const Coppia &k : kCoppie)
+        c<QRadioButton>(o.*k.opzione ? k.vero : k.falso)->setChecked(true);
+    // The rules between controls, also for the values just shown.
     c<QLineEdit>("txtProxyAddress")->setEnabled(o.UseProxy);
     c<QLineEdit>("txtProxyPort")->setEnabled(o.UseProxy);
     c<QLineEdit>("txtProxyAddress")->setText(o.ProxyAddress.trimmed());
     c<QLineEdit>("txtProxyPort")->setText(o.ProxyPort.trimmed());
-
-    c<QCheckBox>("chkLowPriority")->setChecked(o.BassaPriorita);
-    c<QCheckBox>("chkFlatButtons")->setChecked(o.FlatButtons);
-    c<QCheckBox>("chkAutobackup")->setChecked(o.Autobackup);
     c<QWidget>("grpBkpTrigger")->setVisible(o.Autobackup);
+    c<QCheckBox>("chkRVMostraEntrati")->setEnabled(o.RegistroVotiFormEff);
+    c<QComboBox>("cmbPreset")->setEnabled(o.MP3Encode);
+    c<QLineEdit>("txtSwitch")->setEnabled(o.MP3Encode);
+    for (auto [centrata, adatta, proporzioni] : {std::tuple{o.SfondoImgCentrata, "chkImgAdatta", "chkImgProp"},
+                                                 std::tuple{o.SfondoGruppoCentrata, "chkGruAdatta", "chkGruProp"}}) {
+        c<QCheckBox>(adatta)->setEnabled(centrata);
+        c<QCheckBox>(proporzioni)->setEnabled(centrata && c<QCheckBox>(adatta)->isChecked());
+    }
 
     const QString testoCartella = QStringLiteral(
         " prevedono l'utilizzo della cartella di installazione di Quorvane. Vuoi modificare l'impostazione in modo da "
@@ -166,8 +202,6 @@ void frmOpzioni::carica()
     c<QCheckBox>("chkBkpCalcolo")->setChecked(o.BkpCalcolo);
     c<QCheckBox>("chkBkpCM")->setChecked(o.BkpCM);
     c<QCheckBox>("chkBkpNuovalega")->setChecked(o.BkpNuovaLega);
-    c<QCheckBox>("chkStatoFinestre")->setChecked(o.RecuperaStatoFinestre);
-    c<QCheckBox>("chkAutoHide")->setChecked(o.AutoHideFormazioni);
 
     o.EsportazioniCartella = controllaCartella(
         o.EsportazioniCartella, QStringLiteral("Attenzione: le tue impostazioni di esportazione") + testoCartella);
@@ -208,31 +242,13 @@ void frmOpzioni::carica()
         freccia->setChecked(true);
     c<QLabel>("lblNomeImg")->setText(o.SfondoImgNome.trimmed());
     c<QLabel>("lblCart")->setText(o.SfondoGruppoCartella.trimmed());
-    c<QCheckBox>("chkImgAdatta")->setChecked(o.SfondoImgAdatta);
-    c<QCheckBox>("chkImgProp")->setChecked(o.SfondoImgAdattaProporzioni);
-    c<QCheckBox>("chkGruAdatta")->setChecked(o.SfondoGruppoAdatta);
-    c<QCheckBox>("chkGruProp")->setChecked(o.SfondoGruppoAdattaProporzioni);
-    c<QRadioButton>(o.SfondoImgCentrata ? "optImgCent" : "optImgAff")->setChecked(true);
-    c<QRadioButton>(o.SfondoGruppoCentrata ? "optGruCent" : "optGruAff")->setChecked(true);
     const char *tipi[] = {"optSfStd", "optSfColore", "optSfSfumatura", "optSfImg", "optSfGruppo"};
     c<QRadioButton>(tipi[qBound(0, int(o.SfondoTipo), 4)])->setChecked(true);
     mostraTipoSfondo();
     LoadPic();
 
-    c<QRadioButton>(o.CalendarioOrizzontale ? "optCalHoriz" : "optCalVert")->setChecked(true);
     c<QRadioButton>(o.RegistroVotiInziaCon != 0 ? "optRVIniziaLega" : "optRVIniziaA")->setChecked(true);
-    c<QCheckBox>("chkAutoSempreAttivo")->setChecked(o.AutoSempreAttivo);
-    c<QCheckBox>("chkRVTooltip")->setChecked(o.RegistroVotiTooltip);
-    c<QCheckBox>("chkRVMostraParz")->setChecked(o.RegistroVotiMostraParz);
-    c<QCheckBox>("chkRVFormEff")->setChecked(o.RegistroVotiFormEff);
-    c<QCheckBox>("chkRVMostraEntrati")->setEnabled(o.RegistroVotiFormEff);
-    c<QCheckBox>("chkRVMostraEntrati")->setChecked(o.RegistroVotiMostraEntrati);
-    c<QCheckBox>("chkMP3")->setChecked(o.MP3Encode);
-    c<QComboBox>("cmbPreset")->setEnabled(o.MP3Encode);
-    c<QLineEdit>("txtSwitch")->setEnabled(o.MP3Encode);
     c<QLineEdit>("txtSwitch")->setText(o.MP3CommandLine);
-    c<QRadioButton>(o.UsaOutlook ? "optEmailUsaOutlook" : "optEmailUsaMAPI")->setChecked(true);
-    c<QCheckBox>("chkEmailHTML")->setChecked(o.EmailHTML);
 
     const bool kompozer = EsistePercorso(QDir(m_contesto.cartellaProgramma).filePath(QStringLiteral("kompozer")));
     c<QRadioButton>("optHTMLNvu")->setEnabled(kompozer);
@@ -367,8 +383,10 @@ void frmOpzioni::ok()
 {
     Opzioni &o = m_contesto.opzioni;
     m_contesto.ui.setBusy(true);
-    o.FlatButtons = c<QCheckBox>("chkFlatButtons")->isChecked();
-    o.Autobackup = c<QCheckBox>("chkAutobackup")->isChecked();
+    for (const Casella &k : kCaselle)
+        o.*k.opzione = c<QCheckBox>(k.nome)->isChecked();
+    for (const Coppia &k : kCoppie)
+        o.*k.opzione = c<QRadioButton>(k.vero)->isChecked();
     o.BackupCartella = c<QLabel>("lblBackupCartella")->text().trimmed();
     // Digits only can be typed; an empty or too large count keeps the stored one.
     bool numero = false;
@@ -396,9 +414,6 @@ void frmOpzioni::ok()
     o.CompDoc = codice("cmbCompDoc", 25);
     o.CompExp = codice("cmbCompExp", 25);
     o.CompAllegati = codice("cmbCompAllegati", 0);
-    o.RecuperaStatoFinestre = c<QCheckBox>("chkStatoFinestre")->isChecked();
-    o.AutoHideFormazioni = c<QCheckBox>("chkAutoHide")->isChecked();
-    o.BassaPriorita = c<QCheckBox>("chkLowPriority")->isChecked();
     const bool attivo = o.Autobackup;
     o.BkpAvvio = attivo && c<QCheckBox>("chkBkpAvvio")->isChecked();
     o.BkpChiusura = attivo && c<QCheckBox>("chkBkpChiusura")->isChecked();
@@ -444,28 +459,12 @@ void frmOpzioni::ok()
         if (findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(i))->isChecked())
             o.SfondoSfumaDirezione = qint16(i);
     o.SfondoImgNome = c<QLabel>("lblNomeImg")->text().trimmed();
-    o.SfondoImgCentrata = c<QRadioButton>("optImgCent")->isChecked();
     o.SfondoImgColore = coloreCampione(c<QLabel>("picColImg"));
-    o.SfondoImgAdatta = c<QCheckBox>("chkImgAdatta")->isChecked();
-    o.SfondoImgAdattaProporzioni = c<QCheckBox>("chkImgProp")->isChecked();
     o.SfondoGruppoCartella = c<QLabel>("lblCart")->text().trimmed();
-    o.SfondoGruppoCentrata = c<QRadioButton>("optGruCent")->isChecked();
     o.SfondoGruppoColore = coloreCampione(c<QLabel>("picColGru"));
-    o.SfondoGruppoAdatta = c<QCheckBox>("chkGruAdatta")->isChecked();
-    o.SfondoGruppoAdattaProporzioni = c<QCheckBox>("chkGruProp")->isChecked();
 
-    o.RegistroVotiFormEff = c<QCheckBox>("chkRVFormEff")->isChecked();
-    o.RegistroVotiMostraParz = c<QCheckBox>("chkRVMostraParz")->isChecked();
-    o.RegistroVotiMostraEntrati = c<QCheckBox>("chkRVMostraEntrati")->isChecked();
-    o.RegistroVotiTooltip = c<QCheckBox>("chkRVTooltip")->isChecked();
     o.RegistroVotiInziaCon = c<QRadioButton>("optRVIniziaLega")->isChecked() ? 1 : 0;
-    o.AutoSempreAttivo = c<QCheckBox>("chkAutoSempreAttivo")->isChecked();
-    o.CalendarioOrizzontale = c<QRadioButton>("optCalHoriz")->isChecked();
-    o.MP3Encode = c<QCheckBox>("chkMP3")->isChecked();
     o.MP3CommandLine = c<QLineEdit>("txtSwitch")->text();
-
-    o.AutoProxy = c<QCheckBox>("chkAutoProxy")->isChecked();
-    o.UseProxy = c<QCheckBox>("chkProxy")->isChecked();
     o.ProxyAddress = c<QLineEdit>("txtProxyAddress")->text().trimmed();
     o.ProxyPort = c<QLineEdit>("txtProxyPort")->text().trimmed();
     if (!o.Authentication) {
@@ -477,8 +476,6 @@ void frmOpzioni::ok()
         o.AuthUsernameVal = o.AuthUsernameReq ? o.AuthUsernameVal.trimmed() : QString();
         o.AuthPasswordVal = o.AuthPasswordReq ? o.AuthPasswordVal.trimmed() : QString();
     }
-    o.UsaOutlook = c<QRadioButton>("optEmailUsaOutlook")->isChecked();
-    o.EmailHTML = c<QCheckBox>("chkEmailHTML")->isChecked();
     o.HTMLEditor = c<QRadioButton>("optHTMLNvu")->isChecked() ? -1 : 0;
 
     m_contesto.archivio.SalvaOpzioni(o);

@@ -6,6 +6,9 @@
 #include "app/FileAvviato.h"
 #include "app/RigaDiComando.h"
 #include "common/WorkFolders.h"
+#include "common/gui/frmTemp.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
 #include "common/settings/Opzioni.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
@@ -68,6 +71,22 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     m_finestre = std::make_unique<WindowManager>(m_contesto.opzioni, superficie);
     m_finestre->impostaPosizioni(m_contesto.posizioni.get());
     m_finestre->impostaAperturaInCorso([this] { return m_cambioLegaInCorso; });
+    // The shared pictures and the shirt drawing stay loaded, hidden, while the window lives.
+    LeagueDb &lega = m_contesto.lega;
+    m_temp = new frmTemp(
+        m_contesto.cartellaProgramma,
+        // The Serie A teams' reader joins when the archive storage provides it.
+        frmTemp::LeggiSquadra(),
+        [&lega](qint32 id) -> std::optional<ColoriMaglia> {
+            cFantasquadra s;
+            s.ID = id;
+            if (!LeggiFantasquadra(lega, s))
+                return std::nullopt;
+            return ColoriMaglia{s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3};
+        },
+        this);
+    m_temp->hide();
+    m_finestre->impostaImmagini(m_temp);
     m_viste = std::make_unique<VisteSalvate>(m_contesto.lega, *m_finestre, m_contesto.cartellaDati.percorso());
     progresso(68);
 
@@ -130,11 +149,12 @@ void frmQVR2000::creaBarra()
     {
         const char *codice;
         const char *testo;
+        const char *immagine;
     };
-    const Rapido rapidi[] = {{"CALENDARIO", "Calendario"}, {"CLASSIFICA", "Classifica"},
-                             {"GIOCATORE", "Scheda Giocatore"}, {"REGVOTI", "Registro Voti"},
-                             {"TOP", "Top"}, {"SERIEA", "Serie A"}, {"TFLOP", "Top && Flop"},
-                             {"SQUADRA", "Squadra"}};
+    const Rapido rapidi[] = {{"CALENDARIO", "Calendario", "Image1"}, {"CLASSIFICA", "Classifica", "Image2"},
+                             {"GIOCATORE", "Scheda Giocatore", "Image3"}, {"REGVOTI", "Registro Voti", "Image4"},
+                             {"TOP", "Top", "Image5"}, {"SERIEA", "Serie A", "Image6"},
+                             {"TFLOP", "Top && Flop", "Image16"}, {"SQUADRA", "Squadra", "Image17"}};
     const char *menuDidascalie[][2] = {{"ID_ARCalendari", "Calendari"}, {"ID_ARClassifiche", "Classifiche"},
                                        {"ID_ARSchede", "Schede Giocatori"}, {"ID_ARRegvoti", "Registro Voti"},
                                        {"ID_ARTop", "Top"}, {"ID_ARSeriea", "Serie A"},
@@ -151,7 +171,8 @@ void frmQVR2000::creaBarra()
         strumento->setText(QString::fromUtf8(r.testo));
         strumento->setMenu(menu);
         strumento->setPopupMode(QToolButton::MenuButtonPopup);
-        strumento->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        strumento->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        strumento->setIcon(QIcon(ImmagineCondivisa(QString::fromLatin1(r.immagine))));
         const QString codice = tipo.codice;
         connect(strumento, &QToolButton::clicked, this, [this, codice] {
             m_contesto.ui.setBusy(true);

@@ -20,6 +20,7 @@ class QToolBar;
 namespace qvr {
 
 class ContestoApplicazione;
+class frmTemp;
 
 class frmQVR2000 : public QMainWindow
 {
@@ -67,6 +68,7 @@ private:
     QProgressBar *m_prcLoad = nullptr;
     std::unique_ptr<WindowManager> m_finestre;
     std::unique_ptr<VisteSalvate> m_viste;
+    frmTemp *m_temp = nullptr;
     bool m_cambioLegaInCorso = false;
 };
 

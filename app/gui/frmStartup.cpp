@@ -56,7 +56,9 @@ frmStartup::frmStartup(QWidget *parent)
 
     m_lblLoad = new QLabel(QStringLiteral("...moduli..."), m_picture1);
     m_lblLoad->setObjectName(QStringLiteral("lblLoad"));
-    m_lblLoad->setFont(QFont(QStringLiteral("Verdana"), 7));
+    QFont fase(QStringLiteral("Verdana"));
+    fase.setPointSizeF(6.75);
+    m_lblLoad->setFont(fase);
     m_lblLoad->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_lblLoad->setGeometry(8, kAltezzaImmagine - 20, kLarghezzaImmagine - 16, 14);
 

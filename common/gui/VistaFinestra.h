@@ -24,6 +24,7 @@ class QLineEdit;
 namespace qvr {
 
 class VistaFinestra;
+class frmTemp;
 
 // The kind codes, written into every view's `txtTipoFinestra`.
 namespace tipo_vista {
@@ -53,6 +54,9 @@ public:
     // Rewrites the text of the view's entry in the main window's window list and makes it
     // the current entry (the texts are the view's own, e.g. "Giocatore: " and a name).
     virtual void AggiornaVoceElenco(const VistaFinestra &vista, const QString &testo) = 0;
+    // The hidden window of the shared pictures and the shirt drawing (null while the main
+    // window has not made it).
+    virtual frmTemp *ImmaginiCondivise() = 0;
 };
 
 class VistaFinestra : public QWidget
