@@ -22,11 +22,6 @@ struct DatiDuplicaArchivio
 // Shows the dialog modally.
 using MostraDuplicaArchivio = std::function<void(DatiDuplicaArchivio &)>;
 
-// The file name of the archive of a year and name: "ArchivioA" + year + name + ".QVA". The
-// name is reduced to a bare file name (no folder parts, no separators, no ".."); empty when
-// nothing usable is left.
-QString nomeFileArchivio(qint16 anno, const QString &nome);
-
 // Asks the year and the name with the dialog and copies the archive file into DATA under
 // that name, asking before an existing archive is replaced. The open league's handles are
 // closed for the copy and reopened. False when nothing was copied (cancelled, refused, a

@@ -12,6 +12,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <limits>
@@ -41,6 +42,10 @@ T converti(const dao::Variant &v, const QString &colonna)
         if (!v.isNumeric())
             erroreConversione(colonna);
         return v.toDateTime().date();
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        if (!v.isNumeric())
+            erroreConversione(colonna);
+        return v.toDateTime();
     } else {
         static_assert(std::is_integral_v<T>);
         if (!v.isNumeric())
@@ -84,6 +89,7 @@ inline dao::Variant comeVariant(qint32 n) { return dao::Variant(int(n)); }
 inline dao::Variant comeVariant(double d) { return dao::Variant(d); }
 inline dao::Variant comeVariant(const QString &s) { return dao::Variant(s); }
 dao::Variant comeVariant(const QDate &d);
+inline dao::Variant comeVariant(const QDateTime &d) { return dao::Variant(d); }
 
 // A text that is empty or only blanks goes into the file as Null; any other text as it is,
 // its blanks included.

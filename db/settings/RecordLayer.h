@@ -9,14 +9,18 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace qvr {
 
+// The same frame on any handle of the open league (the archive record layer's among them).
 template <class Corpo>
-bool suTabellaRecord(LeagueDb &db, const QString &tabella, const QString &procedura, Corpo &&corpo)
+bool suTabellaDi(LeagueDb &db, dao::Database &handle, const QString &tabella, const QString &procedura,
+                 Corpo &&corpo)
 {
     dao::Recordset rs;
     try {
-        rs = db.leagueRecordHandle().OpenRecordset(tabella, dao::dbOpenTable);
+        rs = handle.OpenRecordset(tabella, dao::dbOpenTable);
         corpo(rs);
         rs.Close();
         return true;
@@ -25,6 +29,12 @@ bool suTabellaRecord(LeagueDb &db, const QString &tabella, const QString &proced
         db.GestisciErroreDB(e, procedura);
         return false;
     }
+}
+
+template <class Corpo>
+bool suTabellaRecord(LeagueDb &db, const QString &tabella, const QString &procedura, Corpo &&corpo)
+{
+    return suTabellaDi(db, db.leagueRecordHandle(), tabella, procedura, std::forward<Corpo>(corpo));
 }
 
 // Seeks the key on the table's primary index; true when a row has it.

@@ -1,0 +1,169 @@
+#include "db/archive/PlayerLists.h"
+
+#include "db/archive/ArchiveSql.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/SerieARecords.h"
+#include "db/settings/CampiRecord.h"
+
+namespace qvr {
+
+using archivio::n;
+
+namespace {
+
+// Runs the stored query of a team's players at a matchday and hands each row on; a failure
+// goes to the error report (the rows read so far stay with the caller).
+template <class PerRiga>
+bool perOgniGiocatoreDellaSquadra(LeagueDb &db, const QString &procedura, qint32 idSquadra, qint16 giornata,
+                                  PerRiga &&perRiga)
+{
+    dao::QueryDef query;
+    dao::Recordset rs;
+    try {
+        query = db.archiveHandle().QueryDefs()[QStringLiteral("ListaGiocatoriSquadra")];
+        query.SetParameter(QStringLiteral("IDSquadra"), int(idSquadra));
+        query.SetParameter(QStringLiteral("Giornata"), int(giornata));
+        rs = query.OpenRecordset(dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            perRiga(rs);
+        rs.Close();
+        query.Close();
+        return true;
+    } catch (const dao::DaoError &e) {
+        dao::onErrorResumeNext([&] { rs.Close(); });
+        dao::onErrorResumeNext([&] { query.Close(); });
+        db.GestisciErroreDB(e, procedura);
+        return false;
+    }
+}
+
+// Players with an appearance on the matchday; the filter leaves out the special teams
+// when asked.
+QString sqlGiocatoriGiornata(const QString &colonne, const QString &filtroSquadre, qint16 giornata,
+                             const QString &ordine)
+{
+    return QStringLiteral("SELECT ") + colonne
+        + QStringLiteral(" FROM SquadraDiA INNER JOIN (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = "
+                         "GiocaIn.IDGiocatore) ON SquadraDiA.ID = GiocaIn.IDSquadra WHERE ")
+        + filtroSquadre + QStringLiteral("((GiocaIn.Giornata)=") + n(giornata) + QStringLiteral(")") + ordine
+        + QStringLiteral(";");
+}
+
+const QString kFuoriSquadreSpeciali = QStringLiteral(
+    "SquadraDiA.Nome<>'{SERIE ESTERA}' and SquadraDiA.Nome<>'{SERIE MINORE}' and SquadraDiA.Nome<>'{ELIMINATA}' and ");
+
+qint16 contaRighe(LeagueDb &db, const QString &sql)
+{
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(sql, dao::dbOpenDynaset);
+    int righe = 0;
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        righe = rs.RecordCount();
+    }
+    rs.Close();
+    return qint16(righe);
+}
+
+} // namespace
+
+bool ListaGiocatoriSquadraDiA(LeagueDb &db, QList<qint32> &ids, qint32 idSquadra, qint16 giornata)
+{
+    archivio::svuota(ids);
+    return perOgniGiocatoreDellaSquadra(db, QStringLiteral("ListaGiocatoriSquadraDiA"), idSquadra, giornata,
+                                        [&](dao::Recordset &rs) { ids.append(rs[QStringLiteral("ID")].Value().toInt()); });
+}
+
+bool ListaGiocatoriSquadraCompleta(LeagueDb &db, QList<cGiocatoreA> &giocatori, qint32 idSquadra, qint16 giornata)
+{
+    archivio::svuota(giocatori);
+    return perOgniGiocatoreDellaSquadra(
+        db, QStringLiteral("ListaGiocatoriSquadraCompleta"), idSquadra, giornata, [&](dao::Recordset &rs) {
+            giocatori.append(cGiocatoreA{});
+            cGiocatoreA &g = giocatori.last();
+            campi::leggi(rs, QStringLiteral("ID"), g.ID);
+            campi::leggi(rs, QStringLiteral("CodiceDudud"), g.CodiceDudud);
+            campi::leggi(rs, QStringLiteral("CostoDudud"), g.CostoDudud);
+            campi::leggi(rs, QStringLiteral("Extracom"), g.Extracom);
+            campi::leggi(rs, QStringLiteral("Ruolo"), g.Ruolo);
+            campi::leggi(rs, QStringLiteral("MarkTesserato"), g.MarkTesserato);
+            campi::leggiConNull(rs, QStringLiteral("Nome"), g.Nome, QString());
+            campi::leggiConNull(rs, QStringLiteral("Foto"), g.Foto, QString());
+            campi::leggiConNull(rs, QStringLiteral("Altezza"), g.Altezza, qint16(0));
+            campi::leggiConNull(rs, QStringLiteral("Peso"), g.Peso, qint16(0));
+            const dao::Variant nascita = rs[QStringLiteral("DataDiNascita")].Value();
+            if (!nascita.isNull())
+                g.DataDiNascita = campi::converti<QDateTime>(nascita, QStringLiteral("DataDiNascita"));
+            campi::leggiConNull(rs, QStringLiteral("LuogoDiNascita"), g.LuogoDiNascita, QString());
+        });
+}
+
+bool ListaGiocatoriSquadraDiABreve(LeagueDb &db, QList<GiocatoreRuolo> &giocatori, qint32 idSquadra, qint16 giornata)
+{
+    archivio::svuota(giocatori);
+    return perOgniGiocatoreDellaSquadra(db, QStringLiteral("ListaGiocatoriSquadraDiABreve"), idSquadra, giornata,
+                                        [&](dao::Recordset &rs) {
+                                            giocatori.append({qint16(rs[QStringLiteral("Ruolo")].Value().toInt()),
+                                                              rs[QStringLiteral("ID")].Value().toInt(),
+                                                              rs[QStringLiteral("Nome")].Value().toString()});
+                                        });
+}
+
+void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocatori, qint16 giornata)
+{
+    archivio::svuota(giocatori);
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID, GiocatoreA.Ruolo, GiocatoreA.CodiceDudud, GiocatoreA.CostoDudud, "
+                                            "GiocatoreA.Extracom, GiocatoreA.Nome, SquadraDiA.ID, SquadraDiA.Nome"),
+                             kFuoriSquadreSpeciali + QStringLiteral("((GiocatoreA.MarkTesserato)=true) AND "),
+                             giornata, QStringLiteral(" ORDER BY SquadraDiA.Nome,GiocatoreA.Nome")),
+        dao::dbOpenDynaset);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        // Columns by position: the two ID and Nome columns share their names.
+        GiocatoreInElenco g;
+        g.ID = rs[0].Value().toInt();
+        g.Ruolo = qint16(rs[1].Value().toInt());
+        g.CodiceDudud = rs[2].Value().toInt();
+        g.CostoDudud = qint16(rs[3].Value().toInt());
+        g.Extracom = rs[4].Value().toBool();
+        g.Nome = rs[5].Value().toString();
+        g.NomeSquadra = rs[7].Value().toString();
+        giocatori.append(g);
+    }
+    rs.Close();
+}
+
+QString ListaGiocatoriGiornataConSquadra(LeagueDb &db, QList<qint32> &ids, QStringList &nomi)
+{
+    archivio::svuota(ids);
+    archivio::svuota(nomi);
+    qint16 giornata = UltimaGiornataGiocata(db);
+    if (giornata == 0)
+        giornata = 1;
+    dao::Recordset rs = archivio::leggi(
+        db.archiveHandle(),
+        sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID AS ID, GiocatoreA.Nome AS NomeGioc, SquadraDiA.Nome AS NomeSq "),
+                             QString(), giornata, QStringLiteral(" ORDER BY GiocatoreA.Nome")));
+    QStringList voci;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nome = rs[QStringLiteral("NomeGioc")].Value().toString();
+        ids.append(rs[QStringLiteral("ID")].Value().toInt());
+        nomi.append(nome);
+        voci.append(nome.trimmed() + QStringLiteral(" (") + rs[QStringLiteral("NomeSq")].Value().toString().trimmed()
+                    + QStringLiteral(")"));
+    }
+    rs.Close();
+    return voci.join(QLatin1Char('\t'));
+}
+
+qint16 ContaGiocatoriSerieAGiornata(LeagueDb &db, qint16 giornata)
+{
+    return contaRighe(db, sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID"), kFuoriSquadreSpeciali, giornata, QString()));
+}
+
+qint16 ContaGiocatoriGiornata(LeagueDb &db, qint16 giornata)
+{
+    return contaRighe(db, sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID"), QString(), giornata, QString()));
+}
+
+} // namespace qvr

@@ -1,0 +1,211 @@
+#include "db/archive/SerieAPlayers.h"
+
+#include "db/archive/ArchiveSql.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/SerieARecords.h"
+#include "db/settings/CampiRecord.h"
+#include "db/settings/RecordLayer.h"
+
+namespace qvr {
+
+using archivio::n;
+
+namespace {
+
+const QString kGiocatoreA = QStringLiteral("GiocatoreA");
+const QString kGiocaIn = QStringLiteral("GiocaIn");
+
+void scriviGiocatore(dao::Recordset &rs, const cGiocatoreA &g)
+{
+    rs[QStringLiteral("CodiceDudud")].SetValue(int(g.CodiceDudud));
+    rs[QStringLiteral("Ruolo")].SetValue(int(g.Ruolo));
+    rs[QStringLiteral("CostoDudud")].SetValue(int(g.CostoDudud));
+    rs[QStringLiteral("Extracom")].SetValue(g.Extracom);
+    rs[QStringLiteral("Nome")].SetValue(campi::testoONull(g.Nome));
+    rs[QStringLiteral("Foto")].SetValue(campi::testoONull(g.Foto));
+    rs[QStringLiteral("MarkTesserato")].SetValue(g.MarkTesserato);
+    rs[QStringLiteral("LuogoDiNascita")].SetValue(campi::testoONull(g.LuogoDiNascita));
+    rs[QStringLiteral("DataDiNascita")].SetValue(dao::Variant(g.DataDiNascita));
+    rs[QStringLiteral("Altezza")].SetValue(int(g.Altezza));
+    rs[QStringLiteral("Peso")].SetValue(int(g.Peso));
+}
+
+void leggiGiocatore(dao::Recordset &rs, cGiocatoreA &g)
+{
+    campi::leggi(rs, QStringLiteral("ID"), g.ID);
+    campi::leggi(rs, QStringLiteral("CodiceDudud"), g.CodiceDudud);
+    campi::leggi(rs, QStringLiteral("Ruolo"), g.Ruolo);
+    campi::leggi(rs, QStringLiteral("CostoDudud"), g.CostoDudud);
+    campi::leggi(rs, QStringLiteral("Extracom"), g.Extracom);
+    campi::leggiConNull(rs, QStringLiteral("Nome"), g.Nome, QString());
+    campi::leggiConNull(rs, QStringLiteral("Foto"), g.Foto, QString());
+    campi::leggi(rs, QStringLiteral("MarkTesserato"), g.MarkTesserato);
+    const dao::Variant nascita = rs[QStringLiteral("DataDiNascita")].Value();
+    if (!nascita.isNull())
+        g.DataDiNascita = campi::converti<QDateTime>(nascita, QStringLiteral("DataDiNascita"));
+    campi::leggiConNull(rs, QStringLiteral("LuogoDiNascita"), g.LuogoDiNascita, QString());
+    campi::leggiConNull(rs, QStringLiteral("Altezza"), g.Altezza, qint16(0));
+    campi::leggiConNull(rs, QStringLiteral("Peso"), g.Peso, qint16(0));
+}
+
+void scriviGiocaIn(dao::Recordset &rs, const cGiocaIn &g)
+{
+    rs[QStringLiteral("IDGiocatore")].SetValue(int(g.IDGiocatore));
+    rs[QStringLiteral("IDSquadra")].SetValue(int(g.IDSquadra));
+    rs[QStringLiteral("Giornata")].SetValue(int(g.Giornata));
+    rs[QStringLiteral("IDPunteggio")].SetValue(int(g.IDPunteggio));
+}
+
+// Seeks an index of GiocatoreA on the open archive and reads the player found in full.
+bool cercaGiocatore(LeagueDb &db, const QString &indice, const dao::Variant &chiave, cGiocatoreA &giocatore)
+{
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(kGiocatoreA, dao::dbOpenTable);
+    rs.SetIndex(indice);
+    rs.Seek(QStringLiteral("="), {chiave});
+    const bool trovato = !rs.NoMatch();
+    const qint32 id = trovato ? rs[QStringLiteral("ID")].Value().toInt() : 0;
+    rs.Close();
+    if (!trovato)
+        return false;
+    giocatore.ID = id;
+    LeggiGiocatoreA(db, giocatore);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- record procedures
+
+bool LeggiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("LeggiGiocatoreA"),
+                       [&](dao::Recordset &rs) {
+                           if (cercaChiave(rs, {int(giocatore.ID)}))
+                               leggiGiocatore(rs, giocatore);
+                       });
+}
+
+bool AggiornaGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("AggiornaGiocatoreA"),
+                       [&](dao::Recordset &rs) {
+                           if (!cercaChiave(rs, {int(giocatore.ID)}))
+                               return;
+                           rs.Edit();
+                           scriviGiocatore(rs, giocatore);
+                           rs.Update();
+                       });
+}
+
+bool EliminaGiocatoreA(LeagueDb &db, const cGiocatoreA &giocatore)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("EliminaGiocatoreA"),
+                       [&](dao::Recordset &rs) { eliminaPerChiave(rs, {int(giocatore.ID)}); });
+}
+
+bool AggiungiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
+{
+    qint32 nuovoID = 0;
+    const bool ok = suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("AggiungiGiocatoreA"),
+                                [&](dao::Recordset &rs) {
+                                    rs.AddNew();
+                                    nuovoID = rs[QStringLiteral("ID")].Value().toInt();
+                                    scriviGiocatore(rs, giocatore);
+                                    rs.Update();
+                                });
+    // The record carries the new key only once the row is stored: no appearance may be
+    // written against a player who is not there.
+    if (ok)
+        giocatore.ID = nuovoID;
+    return ok;
+}
+
+bool LeggiGiocaIn(LeagueDb &db, cGiocaIn &giocaIn)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("LeggiGiocaIn"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
+            return;
+        campi::leggi(rs, QStringLiteral("IDGiocatore"), giocaIn.IDGiocatore);
+        campi::leggi(rs, QStringLiteral("IDSquadra"), giocaIn.IDSquadra);
+        campi::leggi(rs, QStringLiteral("Giornata"), giocaIn.Giornata);
+        campi::leggi(rs, QStringLiteral("IDPunteggio"), giocaIn.IDPunteggio);
+    });
+}
+
+bool AggiornaGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("AggiornaGiocaIn"),
+                       [&](dao::Recordset &rs) {
+                           if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
+                               return;
+                           rs.Edit();
+                           scriviGiocaIn(rs, giocaIn);
+                           rs.Update();
+                       });
+}
+
+bool AggiungiGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
+{
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("AggiungiGiocaIn"),
+                       [&](dao::Recordset &rs) {
+                           rs.AddNew();
+                           scriviGiocaIn(rs, giocaIn);
+                           rs.Update();
+                       });
+}
+
+// ---------------------------------------------------------------- lookups
+
+bool CercaGiocatorePerNome(LeagueDb &db, cGiocatoreA &giocatore)
+{
+    return cercaGiocatore(db, QStringLiteral("Nome"), dao::Variant(giocatore.Nome.trimmed()), giocatore);
+}
+
+bool CercaGiocatorePerCodice(LeagueDb &db, cGiocatoreA &giocatore)
+{
+    return cercaGiocatore(db, QStringLiteral("CodiceDudud"), dao::Variant(int(giocatore.CodiceDudud)), giocatore);
+}
+
+qint32 CercaIDGiocatorePerNome(LeagueDb &db, const QString &nome)
+{
+    dao::Recordset rs = archivio::leggiConTesto(
+        db.archiveHandle(), QStringLiteral("SELECT ID FROM GiocatoreA WHERE GiocatoreA.Nome=[NomeCercato];"),
+        QStringLiteral("NomeCercato"), nome);
+    const qint32 id = rs.Eof() ? 0 : rs[0].Value().toInt();
+    rs.Close();
+    return id;
+}
+
+qint32 GetSquadraDiAGiocatore(LeagueDb &db, qint32 idGiocatore, qint32 giornata)
+{
+    return archivio::primoValore(db.archiveHandle(), QStringLiteral("SELECT IDSquadra FROM GiocaIn WHERE IDGiocatore=")
+                                                         + n(idGiocatore) + QStringLiteral(" AND Giornata=")
+                                                         + n(giornata) + QStringLiteral(";"))
+        .toInt();
+}
+
+void ListaGiocatoriRuoli(LeagueDb &db, QList<GiocatoreRuolo> &giocatori)
+{
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(kGiocatoreA, dao::dbOpenTable);
+    archivio::svuota(giocatori);
+    giocatori.reserve(rs.RecordCount() + 1);
+    for (; !rs.Eof(); rs.MoveNext())
+        giocatori.append({qint16(rs[QStringLiteral("Ruolo")].Value().toInt()), rs[QStringLiteral("ID")].Value().toInt(),
+                          rs[QStringLiteral("Nome")].Value().toString()});
+    rs.Close();
+}
+
+void ListaCodiciDuplicati(LeagueDb &db, QList<CodiceDuplicato> &codici)
+{
+    archivio::svuota(codici);
+    dao::Recordset rs = archivio::leggi(
+        db.archiveHandle(),
+        QStringLiteral("SELECT GiocatoreA.CodiceDudud, GiocatoreA.Nome From GiocatoreA WHERE GiocatoreA.CodiceDudud IN "
+                       "(SELECT GiocatoreA.CodiceDudud From GiocatoreA GROUP BY GiocatoreA.CodiceDudud Having "
+                       "(((Count(GiocatoreA.CodiceDudud)) > 1))) ORDER BY GiocatoreA.CodiceDudud;"));
+    for (; !rs.Eof(); rs.MoveNext())
+        codici.append({rs[0].Value().toInt(), rs[1].Value().toString()});
+    rs.Close();
+}
+
+} // namespace qvr

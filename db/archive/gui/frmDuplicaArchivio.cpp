@@ -1,0 +1,160 @@
+#include "db/archive/gui/frmDuplicaArchivio.h"
+
+#include "common/KeyFilters.h"
+#include "common/OutsidePrograms.h"
+#include "common/TextConversions.h"
+#include "db/archive/ArchiveDuplication.h"
+#include "platform/ui/Ui.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+// The spin box only shows its arrows: the year is in txtAnnoCorrenteTxt and its label.
+constexpr int kCentro = 0;
+
+} // namespace
+
+frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmDuplicaArchivio"), placement, ui, parent)
+{
+    setWindowTitle(QStringLiteral("Duplica Archivio"));
+
+    lblNomeSorg = named(new QLabel(this), "lblNomeSorg");
+    lblAnnoSorg = named(new QLabel(this), "lblAnnoSorg");
+    txtNomeArchivio = named(new QLineEdit(QStringLiteral("Duplicato"), this), "txtNomeArchivio");
+    txtAnno = named(new QLabel(QStringLiteral("2000/2001"), this), "txtAnno");
+    UpDown1 = named(new QSpinBox(this), "UpDown1");
+    UpDown1->setRange(kCentro - 1, kCentro + 1);
+    UpDown1->setValue(kCentro);
+    UpDown1->setFixedWidth(UpDown1->sizeHint().height());
+    txtAnnoCorrenteTxt = named(new QLineEdit(QStringLiteral("2000"), this), "txtAnnoCorrenteTxt");
+    txtAnnoCorrenteTxt->hide();
+    txtREtval = named(new QLineEdit(this), "txtREtval");
+    txtREtval->hide();
+    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    btnOk->setDefault(true);
+    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+
+    auto *originale = named(new QGroupBox(QStringLiteral("Archivio originale"), this), "Frame1_0");
+    auto *formOriginale = new QFormLayout(originale);
+    formOriginale->addRow(QStringLiteral("Nome archivio:"), lblNomeSorg);
+    formOriginale->addRow(QStringLiteral("Anno calcistico:"), lblAnnoSorg);
+
+    auto *duplicato = named(new QGroupBox(QStringLiteral("Archivio duplicato"), this), "Frame1_1");
+    auto *anno = new QHBoxLayout;
+    anno->addWidget(txtAnno, 1);
+    anno->addWidget(UpDown1);
+    auto *formDuplicato = new QFormLayout(duplicato);
+    formDuplicato->addRow(QStringLiteral("Nome archivio:"), txtNomeArchivio);
+    formDuplicato->addRow(QStringLiteral("Anno calcistico:"), anno);
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(btnHelp);
+    pulsanti->addStretch();
+    pulsanti->addWidget(btnOk);
+    pulsanti->addWidget(btnAnnulla);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(originale);
+    layout->addWidget(duplicato);
+    layout->addLayout(pulsanti);
+    setMinimumWidth(320);
+
+    connect(btnOk, &QPushButton::clicked, this, &frmDuplicaArchivio::onOk);
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmDuplicaArchivio::onAnnulla);
+    connect(btnHelp, &QPushButton::clicked, this, [this] {
+        if (apriGuida)
+            apriGuida();
+    });
+    connect(UpDown1, &QSpinBox::valueChanged, this, &frmDuplicaArchivio::onUpDown);
+    txtNomeArchivio->installEventFilter(this);
+
+    restorePlacement();
+}
+
+void frmDuplicaArchivio::mostra(DatiDuplicaArchivio &dati)
+{
+    lblNomeSorg->setText(dati.lblNomeSorg);
+    lblAnnoSorg->setText(dati.lblAnnoSorg);
+    txtAnno->setText(dati.txtAnno);
+    txtAnnoCorrenteTxt->setText(dati.txtAnnoCorrenteTxt);
+    txtREtval->clear();
+    exec();
+    dati.txtREtval = txtREtval->text();
+    dati.txtAnnoCorrenteTxt = txtAnnoCorrenteTxt->text();
+    dati.txtNomeArchivio = txtNomeArchivio->text();
+    dati.txtAnno = txtAnno->text();
+}
+
+void frmDuplicaArchivio::onUpDown(int valore)
+{
+    if (valore == kCentro)
+        return;
+    int anno = txtAnnoCorrenteTxt->text().toInt();
+    if (valore > kCentro)
+        ++anno;
+    else if (anno >= 0)
+        --anno;
+    mostraAnno(anno);
+    const QSignalBlocker blocco(UpDown1);
+    UpDown1->setValue(kCentro);
+}
+
+void frmDuplicaArchivio::mostraAnno(int anno)
+{
+    txtAnnoCorrenteTxt->setText(QString::number(anno));
+    txtAnno->setText(FormatStagione(qint16(anno)));
+}
+
+void frmDuplicaArchivio::onOk()
+{
+    MouseAttesa(m_ui);
+    const bool stessoNome = txtNomeArchivio->text().trimmed().toUpper() == lblNomeSorg->text().trimmed().toUpper();
+    const bool stessoAnno = txtAnno->text().trimmed().toUpper() == lblAnnoSorg->text().trimmed().toUpper();
+    if (stessoNome && stessoAnno) {
+        ui::Box avviso;
+        avviso.text = QStringLiteral("I dati coincidono, cambiare l'anno dell'archivio e/o il nome.");
+        avviso.icon = ui::Icon::Exclamation;
+        m_ui.message(avviso);
+        MouseNormale(m_ui);
+        return;
+    }
+    txtREtval->setText(QStringLiteral("True"));
+    hide();
+}
+
+void frmDuplicaArchivio::onAnnulla()
+{
+    MouseAttesa(m_ui);
+    txtREtval->setText(QStringLiteral("False"));
+    hide();
+}
+
+void frmDuplicaArchivio::setCancelledAnswer()
+{
+    txtREtval->setText(QStringLiteral("False"));
+}
+
+bool frmDuplicaArchivio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtNomeArchivio && event->type() == QEvent::KeyPress) {
+        // Only typed characters pass the filter; keys without text (arrows, Delete) go on.
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (typed.size() == 1 && FiltraTastoTesto(typed.at(0).unicode()) == 0)
+            return true;
+    }
+    return GenericDialog::eventFilter(watched, event);
+}
+
+} // namespace qvr
