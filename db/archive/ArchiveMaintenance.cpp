@@ -93,27 +93,35 @@ QSet<qint32> giocatoriDellaSquadra(LeagueDb &db, qint32 idSquadra)
 void EliminaPunteggiOrfani(LeagueDb &db, BarraAvanzamento &barra)
 {
     dao::Database &archivio = db.archiveHandle();
-    QList<qint32> ids;
+    const int righe = archivio::primoValore(archivio, QStringLiteral("SELECT Count(*) FROM Punteggio;")).toInt();
+    if (righe == 0)
+        return;
+    barra.setMinimum(0);
+    barra.setMaximum(righe);
+
+    // The engine finds the records no appearance points to through the index on
+    // GiocaIn.IDPunteggio in one pass; they are then deleted a few hundred per statement
+    // (one statement per record would be translated anew each time), the bar moving over
+    // the records handled.
+    QList<qint32> orfani;
     {
-        dao::Recordset rs = archivio::leggi(archivio, QStringLiteral("SELECT ID FROM Punteggio;"));
+        dao::Recordset rs = archivio::leggi(archivio, QStringLiteral("SELECT ID FROM Punteggio WHERE ID NOT IN "
+                                                                     "(SELECT IDPunteggio FROM GiocaIn);"));
         for (; !rs.Eof(); rs.MoveNext())
-            ids.append(rs[0].Value().toInt());
+            orfani.append(rs[0].Value().toInt());
         rs.Close();
     }
-    if (ids.isEmpty())
-        return;
-
-    barra.setMinimum(0);
-    barra.setMaximum(int(ids.size()));
-    dao::Recordset presenze = archivio.OpenRecordset(QStringLiteral("GiocaIn"), dao::dbOpenTable);
-    presenze.SetIndex(QStringLiteral("IDPunteggio"));
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        presenze.Seek(QStringLiteral("="), {int(ids[i])});
-        if (presenze.NoMatch())
-            archivio.Execute(QStringLiteral("DELETE FROM Punteggio WHERE ID=") + n(ids[i]) + QStringLiteral(";"));
-        barra.setValue(int(i + 1));
+    constexpr qsizetype kPerIstruzione = 500;
+    const int usati = righe - int(orfani.size());
+    barra.setValue(usati);
+    for (qsizetype inizio = 0; inizio < orfani.size(); inizio += kPerIstruzione) {
+        QStringList elenco;
+        for (const qint32 id : orfani.mid(inizio, kPerIstruzione))
+            elenco.append(n(id));
+        archivio.Execute(QStringLiteral("DELETE FROM Punteggio WHERE ID IN (") + elenco.join(QLatin1Char(','))
+                         + QStringLiteral(");"));
+        barra.setValue(usati + int(qMin(orfani.size(), inizio + kPerIstruzione)));
     }
-    presenze.Close();
 }
 
 bool RiparaGiocaIn(LeagueDb &db)

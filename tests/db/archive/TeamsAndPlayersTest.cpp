@@ -173,12 +173,12 @@ TEST_F(Players, BlankTextsAreStoredAsNullAndReadBackEmpty)
 
 TEST_F(Players, AFailedAddLeavesNoIdOfAMissingRow)
 {
-    cGiocatoreA senzaLuogo; // LuogoDiNascita is required
-    senzaLuogo.Nome = QStringLiteral("Anonimo");
+    cGiocatoreA troppoLungo; // a name longer than its column
+    troppoLungo.Nome = QString(61, QLatin1Char('x'));
     db.IniziaTransazione();
-    EXPECT_FALSE(AggiungiGiocatoreA(db, senzaLuogo));
+    EXPECT_FALSE(AggiungiGiocatoreA(db, troppoLungo));
     db.AnnullaTransazione();
-    EXPECT_EQ(senzaLuogo.ID, 0);
+    EXPECT_EQ(troppoLungo.ID, 0);
     EXPECT_EQ(erroriMostrati(), 1);
 }
 
