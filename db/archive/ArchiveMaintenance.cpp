@@ -99,29 +99,11 @@ void EliminaPunteggiOrfani(LeagueDb &db, BarraAvanzamento &barra)
     barra.setMinimum(0);
     barra.setMaximum(righe);
 
-    // The engine finds the records no appearance points to through the index on
-    // GiocaIn.IDPunteggio in one pass; they are then deleted a few hundred per statement
-    // (one statement per record would be translated anew each time), the bar moving over
-    // the records handled.
-    QList<qint32> orfani;
-    {
-        dao::Recordset rs = archivio::leggi(archivio, QStringLiteral("SELECT ID FROM Punteggio WHERE ID NOT IN "
-                                                                     "(SELECT IDPunteggio FROM GiocaIn);"));
-        for (; !rs.Eof(); rs.MoveNext())
-            orfani.append(rs[0].Value().toInt());
-        rs.Close();
-    }
-    constexpr qsizetype kPerIstruzione = 500;
-    const int usati = righe - int(orfani.size());
-    barra.setValue(usati);
-    for (qsizetype inizio = 0; inizio < orfani.size(); inizio += kPerIstruzione) {
-        QStringList elenco;
-        for (const qint32 id : orfani.mid(inizio, kPerIstruzione))
-            elenco.append(n(id));
-        archivio.Execute(QStringLiteral("DELETE FROM Punteggio WHERE ID IN (") + elenco.join(QLatin1Char(','))
-                         + QStringLiteral(");"));
-        barra.setValue(usati + int(qMin(orfani.size(), inizio + kPerIstruzione)));
-    }
+    // One statement: the engine finds the records no appearance points to through the index
+    // on GiocaIn.IDPunteggio (one probe each) and deletes them; a statement per record would
+    // be translated anew every time, and the clean-up runs over the whole archive.
+    archivio.Execute(QStringLiteral("DELETE FROM Punteggio WHERE ID NOT IN (SELECT IDPunteggio FROM GiocaIn);"));
+    barra.setValue(righe);
 }
 
 bool RiparaGiocaIn(LeagueDb &db)

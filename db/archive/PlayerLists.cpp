@@ -1,5 +1,7 @@
 #include "db/archive/PlayerLists.h"
 
+#include "db/archive/PlayerRow.h"
+
 #include "db/archive/ArchiveSql.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
@@ -80,21 +82,7 @@ bool ListaGiocatoriSquadraCompleta(LeagueDb &db, QList<cGiocatoreA> &giocatori, 
     return perOgniGiocatoreDellaSquadra(
         db, QStringLiteral("ListaGiocatoriSquadraCompleta"), idSquadra, giornata, [&](dao::Recordset &rs) {
             giocatori.append(cGiocatoreA{});
-            cGiocatoreA &g = giocatori.last();
-            campi::leggi(rs, QStringLiteral("ID"), g.ID);
-            campi::leggi(rs, QStringLiteral("CodiceDudud"), g.CodiceDudud);
-            campi::leggi(rs, QStringLiteral("CostoDudud"), g.CostoDudud);
-            campi::leggi(rs, QStringLiteral("Extracom"), g.Extracom);
-            campi::leggi(rs, QStringLiteral("Ruolo"), g.Ruolo);
-            campi::leggi(rs, QStringLiteral("MarkTesserato"), g.MarkTesserato);
-            campi::leggiConNull(rs, QStringLiteral("Nome"), g.Nome, QString());
-            campi::leggiConNull(rs, QStringLiteral("Foto"), g.Foto, QString());
-            campi::leggiConNull(rs, QStringLiteral("Altezza"), g.Altezza, qint16(0));
-            campi::leggiConNull(rs, QStringLiteral("Peso"), g.Peso, qint16(0));
-            const dao::Variant nascita = rs[QStringLiteral("DataDiNascita")].Value();
-            if (!nascita.isNull())
-                g.DataDiNascita = campi::converti<QDateTime>(nascita, QStringLiteral("DataDiNascita"));
-            campi::leggiConNull(rs, QStringLiteral("LuogoDiNascita"), g.LuogoDiNascita, QString());
+            leggiRigaGiocatore(rs, giocatori.last());
         });
 }
 

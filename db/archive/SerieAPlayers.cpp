@@ -1,5 +1,7 @@
 #include "db/archive/SerieAPlayers.h"
 
+#include "db/archive/PlayerRow.h"
+
 #include "db/archive/ArchiveSql.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/SerieARecords.h"
@@ -30,7 +32,9 @@ void scriviGiocatore(dao::Recordset &rs, const cGiocatoreA &g)
     rs[QStringLiteral("Peso")].SetValue(int(g.Peso));
 }
 
-void leggiGiocatore(dao::Recordset &rs, cGiocatoreA &g)
+} // namespace
+
+void leggiRigaGiocatore(dao::Recordset &rs, cGiocatoreA &g)
 {
     campi::leggi(rs, QStringLiteral("ID"), g.ID);
     campi::leggi(rs, QStringLiteral("CodiceDudud"), g.CodiceDudud);
@@ -47,6 +51,8 @@ void leggiGiocatore(dao::Recordset &rs, cGiocatoreA &g)
     campi::leggiConNull(rs, QStringLiteral("Altezza"), g.Altezza, qint16(0));
     campi::leggiConNull(rs, QStringLiteral("Peso"), g.Peso, qint16(0));
 }
+
+namespace {
 
 void scriviGiocaIn(dao::Recordset &rs, const cGiocaIn &g)
 {
@@ -81,7 +87,7 @@ bool LeggiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
     return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("LeggiGiocatoreA"),
                        [&](dao::Recordset &rs) {
                            if (cercaChiave(rs, {int(giocatore.ID)}))
-                               leggiGiocatore(rs, giocatore);
+                               leggiRigaGiocatore(rs, giocatore);
                        });
 }
 
