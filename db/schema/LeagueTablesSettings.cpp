@@ -154,7 +154,7 @@ bool CreaTabellaSito(dao::Database &database, QString &errorText)
             text("FTPServer", 254).zeroLength(),
             text("FTPFolder", 254).zeroLength(),
             text("FTPUsername", 50).zeroLength(),
-            text("FTPPassword", 50).zeroLength(),
+            text("FTPPassword", 255).zeroLength(),  // sealed: longer than the password
             boolean("PASV"),
         },
         {

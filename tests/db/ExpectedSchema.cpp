@@ -212,7 +212,7 @@ const std::vector<ExpectedTable> &expectedLeagueTables()
      {"Classificata: Classificata", "IDGirone: IDGirone", "PrimaryKey: IDGirone,Classificata primary"}},
     {"Sito",
      {"Skin Text(50)", "Cartella Text(254) zl", "FTPServer Text(254) zl", "FTPFolder Text(254) zl",
-      "FTPUsername Text(50) zl", "FTPPassword Text(50) zl", "PASV Boolean"},
+      "FTPUsername Text(50) zl", "FTPPassword Text(255) zl", "PASV Boolean"},
      {"PrimaryKey: Skin primary"}},
     {"SitoQuery",
      {"ID Integer =0", "Nome Text(255) zl"},

@@ -16,6 +16,8 @@ using namespace schema;
 
 namespace {
 
+const int kLunghezzaPasswordFTP = 255;
+
 // Relations that once tied passes and line-ups to groups and teams: a pass or a line-up can
 // name a group or a team of another league file, which no relation can check.
 const char *const kRelazioniSuperate[] = {
@@ -99,6 +101,16 @@ void AggiornamentoAllApertura::riparazioni()
     });
 
     passo(QStringLiteral("delle divisioni delle competizioni"), [&] { chiaveDivComp(lega); });
+
+    // The site's FTP password is stored sealed, which takes more room than the password.
+    passo(QStringLiteral("della password FTP del sito"), [&] {
+        const QString tabella = QStringLiteral("Sito");
+        if (!esisteTabella(lega, tabella) || !lega.TableDefs()[tabella].Fields().Contains(QStringLiteral("FTPPassword")))
+            return;
+        dao::Field campo = lega.TableDefs()[tabella].Fields()[QStringLiteral("FTPPassword")];
+        if (campo.Size() < kLunghezzaPasswordFTP)
+            campo.SetSize(kLunghezzaPasswordFTP);
+    });
 }
 
 } // namespace qvr

@@ -1,0 +1,272 @@
+#include "db/documents/Documents.h"
+
+#include "common/Compression.h"
+#include "common/Paths.h"
+#include "common/RandomNumbers.h"
+#include "common/RuntimeError.h"
+#include "common/WorkFolders.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/documents/DocumentFiles.h"
+#include "db/documents/DocumentLists.h"
+#include "db/settings/RecordLayer.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qvr {
+
+using namespace documenti;
+
+namespace {
+
+const QString kDocumento = QStringLiteral("Documento");
+
+QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+// The frame of the document routines: engine and file failures alike go to the shared
+// report, and the current folder noted at the start can be restored.
+template <class Corpo>
+bool suDocumenti(LeagueDb &db, const QString &procedura, Corpo &&corpo)
+{
+    dao::Recordset rs;
+    try {
+        rs = db.leagueRecordHandle().OpenRecordset(kDocumento, dao::dbOpenTable);
+        corpo(rs);
+        rs.Close();
+        return true;
+    } catch (const dao::DaoError &e) {
+        dao::onErrorResumeNext([&] { rs.Close(); });
+        db.GestisciErroreDB(e, procedura);
+    } catch (const RuntimeError &e) {
+        dao::onErrorResumeNext([&] { rs.Close(); });
+        db.GestisciErroreDB(e.number(), e.description(), procedura, 0);
+    }
+    return false;
+}
+
+// The file to store: the compressed copy in CompTemp when the record asks for compression.
+QString fileDaMemorizzare(const Compressione &compressione, const cDocumento &d, const QString &percorso)
+{
+    if (d.Compressione == 0)
+        return percorso;
+    const std::optional<QString> compresso = compressione.ComprimiDocumento(percorso);
+    if (!compresso)
+        throw RuntimeError::of(RuntimeError::InvalidArgument);
+    return *compresso;
+}
+
+void scriviCampiComuni(dao::Recordset &rs, const cDocumento &d)
+{
+    rs["MD5"].SetValue(d.MD5);
+    rs["Ordine"].SetValue(int(d.Ordine));
+    rs["UltimoAggiornamento"].SetValue(d.UltimoAggiornamento.isValid() ? dao::Variant(d.UltimoAggiornamento)
+                                                                        : dao::Variant(QDateTime::currentDateTime()));
+    rs["InseritoDa"].SetValue(d.InseritoDa);
+    rs["Sincronizza"].SetValue(d.Sincronizza);
+    rs["Squadra_ID"].SetValue(int(d.Squadra_ID));
+    rs["Squadra_Nome"].SetValue(d.Squadra_Nome);
+    rs["Squadra_Ordine"].SetValue(int(d.Squadra_Ordine));
+    rs["Esporta"].SetValue(d.Esporta);
+    rs["PubblicaSito"].SetValue(d.PubblicaSito);
+}
+
+// The path's folder, without a closing separator ("" for a bare name).
+QString cartellaDi(const QString &percorso)
+{
+    const QString p = percorso.trimmed();
+    const qsizetype separatore = qMax(p.lastIndexOf(QLatin1Char('\\')), p.lastIndexOf(QLatin1Char('/')));
+    return separatore < 0 ? QString() : p.left(separatore);
+}
+
+// Restores the current folder when the routine ends, however it ends.
+class CartellaCorrente
+{
+public:
+    CartellaCorrente() : m_cartella(QDir::currentPath()) {}
+    ~CartellaCorrente() { QDir::setCurrent(m_cartella); }
+
+private:
+    QString m_cartella;
+};
+
+} // namespace
+
+bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &documento,
+                       const QString &percorso, const std::optional<QString> &iconaGrande,
+                       const std::optional<QString> &iconaPiccola)
+{
+    const QString dati = db.cartellaDati().percorso();
+    qint32 nuovo = 0;
+    const bool ok = suDocumenti(db, QStringLiteral("AggiungiDocumento"), [&](dao::Recordset &rs) {
+        verificaLeggibile(percorso);
+        rs.AddNew();
+        nuovo = rs["ID"].Value().toInt();
+        rs["IDCategoria"].SetValue(int(documento.IDCategoria));
+        rs["Descrizione"].SetValue(documento.Descrizione);
+        rs["Compressione"].SetValue(int(documento.Compressione));
+        rs["Nomefile"].SetValue(nomeNudo(percorso).value_or(QString()));
+        rs["Dimensione"].SetValue(qint64(QFileInfo(percorso).size()));
+        appendiFile(rs, QStringLiteral("Oggetto"), fileDaMemorizzare(compressione, documento, percorso),
+                    kPezzoContenuto);
+        if (iconaGrande)
+            appendiFile(rs, QStringLiteral("IconaGrande"), *iconaGrande, kPezzoIcona);
+        if (iconaPiccola)
+            appendiFile(rs, QStringLiteral("IconaPiccola"), *iconaPiccola, kPezzoIcona);
+        rs["PercorsoOriginale"].SetValue(cartellaDi(percorso));
+        scriviCampiComuni(rs, documento);
+        rs.Update();
+    });
+    RimuoviCompTemp(dati);
+    if (ok)
+        documento.ID = nuovo;
+    return ok;
+}
+
+bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &documento,
+                    const Estrazione &estrazione)
+{
+    CartellaCorrente ripristina;
+    const QString dati = db.cartellaDati().percorso();
+    return suDocumenti(db, QStringLiteral("LeggiDocumento"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, {dao::Variant(int(documento.ID))}))
+            return;
+        leggiRigaDocumento(rs, documento);
+        const QString nomeMemorizzato = documento.nomefile;
+        if (estrazione.nome)
+            documento.nomefile = *estrazione.nome;
+        if (!estrazione.cartella)
+            return;
+        const std::optional<QString> nome = nomeNudo(documento.nomefile);
+        if (!nome)
+            throw RuntimeError::of(RuntimeError::InvalidArgument);
+        const QString destinazione = QDir(*estrazione.cartella).filePath(*nome);
+        if (QFileInfo(destinazione).isFile()) {
+            if (!estrazione.sovrascrivi &&
+                !db.ui().askYesNo(QStringLiteral("Il file ") + *nome +
+                                  QStringLiteral(" esiste già nella cartella specificata. Desideri sovrascriverlo "
+                                                 "con la copia estratta?")))
+                return;
+            if (!QFile::remove(destinazione))
+                throw RuntimeError::of(RuntimeError::PermissionDenied);
+        }
+        if (documento.Compressione == 0) {
+            scriviColonna(rs, QStringLiteral("Oggetto"), destinazione, kPezzoContenuto);
+            return;
+        }
+        const QString lavoro = QDir(dati).filePath(PreparaExtractTemp2(dati));
+        const QString archivio = QStringLiteral("arc") + QString::number(NumeroCasuale(999999)) + QStringLiteral(".z");
+        scriviColonna(rs, QStringLiteral("Oggetto"), QDir(lavoro).filePath(archivio), kPezzoContenuto);
+        QString scelto = archivio;
+        if (!estrazione.comeMemorizzato) {
+            QDir::setCurrent(lavoro);
+            const QString ripristinato = compressione.DecomprimiDocumento(documento.Compressione, nomeMemorizzato, archivio);
+            if (!ripristinato.isEmpty() && QFileInfo(QDir(lavoro).filePath(ripristinato)).isFile())
+                scelto = ripristinato;
+        }
+        if (!QFile::copy(QDir(lavoro).filePath(scelto), destinazione))
+            throw RuntimeError::of(RuntimeError::PathFileAccess);
+        RimuoviExtractTemp2(dati);
+    });
+}
+
+bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDocumento &documento,
+                       const std::optional<QString> &nuovoContenuto)
+{
+    const QString dati = db.cartellaDati().percorso();
+    const bool ok = suDocumenti(db, QStringLiteral("AggiornaDocumento"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, {dao::Variant(int(documento.ID))}))
+            return;
+        // The new content is checked before anything of the row changes.
+        if (nuovoContenuto)
+            verificaLeggibile(*nuovoContenuto);
+        rs.Edit();
+        rs["IDCategoria"].SetValue(int(documento.IDCategoria));
+        rs["Descrizione"].SetValue(documento.Descrizione);
+        rs["Dimensione"].SetValue(int(documento.Dimensione));
+        rs["Nomefile"].SetValue(documento.nomefile);
+        rs["PercorsoOriginale"].SetValue(documento.PercorsoOriginale);
+        rs["Compressione"].SetValue(int(documento.Compressione));
+        scriviCampiComuni(rs, documento);
+        if (nuovoContenuto)
+            appendiFile(rs, QStringLiteral("Oggetto"), fileDaMemorizzare(compressione, documento, *nuovoContenuto),
+                        kPezzoContenuto);
+        rs.Update();
+    });
+    if (nuovoContenuto)
+        RimuoviCompTemp(dati);
+    return ok;
+}
+
+bool EliminaDocumento(LeagueDb &db, const cDocumento &documento)
+{
+    return suDocumenti(db, QStringLiteral("EliminaDocumento"),
+                       [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(documento.ID))}); });
+}
+
+bool AggiungiDocCategoria(LeagueDb &db, cDocCategoria &categoria)
+{
+    qint32 nuovo = 0;
+    const bool ok = suTabellaRecord(db, QStringLiteral("DocCategoria"), QStringLiteral("AggiungiDocCategoria"),
+                                    [&](dao::Recordset &rs) {
+                                        rs.AddNew();
+                                        nuovo = rs["ID"].Value().toInt();
+                                        rs["Categoria"].SetValue(categoria.Categoria);
+                                        rs["Default"].SetValue(categoria.Default);
+                                        rs.Update();
+                                    });
+    if (ok)
+        categoria.ID = nuovo;
+    return ok;
+}
+
+bool AggiornaDocCategoria(LeagueDb &db, const cDocCategoria &categoria)
+{
+    return suTabellaRecord(db, QStringLiteral("DocCategoria"), QStringLiteral("AggiornaDocCategoria"),
+                           [&](dao::Recordset &rs) {
+                               if (!cercaChiave(rs, {dao::Variant(int(categoria.ID))}))
+                                   return;
+                               rs.Edit();
+                               rs["Categoria"].SetValue(categoria.Categoria);
+                               rs["Default"].SetValue(categoria.Default);
+                               rs.Update();
+                           });
+}
+
+bool EliminaDocCategoria(LeagueDb &db, const cDocCategoria &categoria)
+{
+    try {
+        SpostaDocumentiSenzaCategoria(db, categoria.ID);
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("EliminaDocCategoria"));
+        return false;
+    }
+    return suTabellaRecord(db, QStringLiteral("DocCategoria"), QStringLiteral("EliminaDocCategoria"),
+                           [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(categoria.ID))}); });
+}
+
+void documenti::leggiRigaDocumento(dao::Recordset &rs, cDocumento &d)
+{
+    d.ID = rs["ID"].Value().toInt();
+    d.IDCategoria = rs["IDCategoria"].Value().toInt();
+    d.Dimensione = rs["Dimensione"].Value().toInt();
+    d.Compressione = quint8(rs["Compressione"].Value().toInt());
+    d.Ordine = qint16(rs["Ordine"].Value().toInt());
+    d.Sincronizza = rs["Sincronizza"].Value().toBool();
+    d.Descrizione = testo(rs["Descrizione"].Value());
+    d.nomefile = testo(rs["Nomefile"].Value());
+    d.PercorsoOriginale = testo(rs["PercorsoOriginale"].Value());
+    d.MD5 = testo(rs["MD5"].Value());
+    d.Squadra_Nome = testo(rs["Squadra_Nome"].Value());
+    d.InseritoDa = testo(rs["InseritoDa"].Value());
+    d.Squadra_ID = rs["Squadra_ID"].Value().toInt();
+    d.Squadra_Ordine = qint16(rs["Squadra_Ordine"].Value().toInt());
+    d.Esporta = rs["Esporta"].Value().toBool();
+    d.PubblicaSito = rs["PubblicaSito"].Value().toBool();
+    const dao::Variant data = rs["UltimoAggiornamento"].Value();
+    d.UltimoAggiornamento = data.isNull() ? QDateTime::currentDateTime() : data.toDateTime();
+}
+
+} // namespace qvr

@@ -1,0 +1,135 @@
+#include "db/site/SiteSettings.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/settings/RecordLayer.h"
+#include "platform/secret/UserSecret.h"
+
+namespace qvr {
+
+namespace {
+
+const QString kNonTrovata = QStringLiteral("***NONTROVATA***");
+
+QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+QString passwordUsabile(const secret::UserSecret &segreto, const QString &memorizzata)
+{
+    if (memorizzata.isEmpty() || !secret::UserSecret::looksSealed(memorizzata))
+        return memorizzata;
+    return segreto.unprotect(memorizzata).value_or(QString());
+}
+
+} // namespace
+
+bool AggiungiSito(LeagueDb &db, secret::UserSecret &segreto, const cSito &sito)
+{
+    const QString sigillata =
+        sito.FTPPassword.isEmpty() ? QString() : segreto.protect(sito.FTPPassword).value_or(QString());
+    return suTabellaRecord(db, QStringLiteral("Sito"), QStringLiteral("AggiungiSito"), [&](dao::Recordset &rs) {
+        rs.AddNew();
+        rs["Skin"].SetValue(sito.Skin);
+        rs["Cartella"].SetValue(sito.Cartella);
+        rs["FTPServer"].SetValue(sito.FTPServer);
+        rs["FTPFolder"].SetValue(sito.FTPFolder);
+        rs["FTPUsername"].SetValue(sito.FTPUsername);
+        rs["FTPPassword"].SetValue(sigillata);
+        rs["PASV"].SetValue(sito.PASV);
+        rs.Update();
+    });
+}
+
+void CaricaSito(LeagueDb &db, const secret::UserSecret &segreto, cSito &sito)
+{
+    sito.Skin.clear();
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT * FROM Sito;"), dao::dbOpenForwardOnly);
+    if (!rs.Eof()) {
+        sito.Skin = testo(rs["Skin"].Value());
+        sito.Cartella = testo(rs["Cartella"].Value());
+        sito.FTPFolder = testo(rs["FTPFolder"].Value());
+        sito.FTPUsername = testo(rs["FTPUsername"].Value());
+        sito.FTPServer = testo(rs["FTPServer"].Value());
+        sito.FTPPassword = passwordUsabile(segreto, testo(rs["FTPPassword"].Value()));
+        sito.PASV = rs["PASV"].Value().toBool();
+    }
+    rs.Close();
+}
+
+void SvuotaSito(LeagueDb &db) { db.leagueHandle().Execute(QStringLiteral("DELETE * FROM Sito;")); }
+
+bool LeggiSitoVariabili(LeagueDb &db, cSitoVariabili &variabile)
+{
+    return suTabellaRecord(db, QStringLiteral("SitoVariabili"), QStringLiteral("LeggiSitoVariabili"),
+                           [&](dao::Recordset &rs) {
+                               // The index compares ignoring case; trailing blanks are not part of a name.
+                               if (!cercaChiave(rs, {dao::Variant(variabile.Nome.trimmed())})) {
+                                   variabile.Valore = kNonTrovata;
+                                   return;
+                               }
+                               variabile.Nome = testo(rs["Nome"].Value());
+                               variabile.Valore = testo(rs["Valore"].Value());
+                           });
+}
+
+bool EliminaSitoVariabili(LeagueDb &db, const cSitoVariabili &variabile)
+{
+    return suTabellaRecord(db, QStringLiteral("SitoVariabili"), QStringLiteral("EliminaSitoVariabili"),
+                           [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(variabile.Nome.trimmed())}); });
+}
+
+bool AggiungiSitoVariabili(LeagueDb &db, const cSitoVariabili &variabile)
+{
+    return suTabellaRecord(db, QStringLiteral("SitoVariabili"), QStringLiteral("AggiungiSitoVariabili"),
+                           [&](dao::Recordset &rs) {
+                               rs.AddNew();
+                               rs["Nome"].SetValue(variabile.Nome);
+                               rs["Valore"].SetValue(variabile.Valore);
+                               rs.Update();
+                           });
+}
+
+void ListaVariabiliSito(LeagueDb &db, const QString &skin, QList<cSitoVariabili> &variabili)
+{
+    variabili.clear();
+    dao::Recordset rs =
+        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT * FROM SitoVariabili;"), dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const dao::Variant nome = rs["Nome"].Value();
+        if (nome.isNull())
+            continue;
+        const QString n = nome.toString().trimmed();
+        const qsizetype duePunti = n.indexOf(QLatin1Char(':'));
+        // A name without a colon belongs to no skin.
+        if (duePunti < 0 || n.left(duePunti).compare(skin, Qt::CaseInsensitive) != 0)
+            continue;
+        variabili.append({n.mid(duePunti + 1), testo(rs["Valore"].Value()).trimmed()});
+    }
+    rs.Close();
+}
+
+bool EliminaSitoQuery(LeagueDb &db, const cSitoQuery &query)
+{
+    return suTabellaRecord(db, QStringLiteral("SitoQuery"), QStringLiteral("EliminaSitoQuery"),
+                           [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(query.ID))}); });
+}
+
+bool AggiungiSitoQuery(LeagueDb &db, const cSitoQuery &query)
+{
+    return suTabellaRecord(db, QStringLiteral("SitoQuery"), QStringLiteral("AggiungiSitoQuery"), [&](dao::Recordset &rs) {
+        rs.AddNew();
+        rs["ID"].SetValue(int(query.ID));
+        rs["Nome"].SetValue(query.Nome);
+        rs.Update();
+    });
+}
+
+void ListaQuerySito(LeagueDb &db, QList<cSitoQuery> &query)
+{
+    query.clear();
+    dao::Recordset rs =
+        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT * FROM SitoQuery;"), dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        query.append({qint16(rs["ID"].Value().toInt()), testo(rs["Nome"].Value()).trimmed()});
+    rs.Close();
+}
+
+} // namespace qvr
