@@ -30,17 +30,18 @@ QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db)
     // Partner league -> its passes, each with the side it stands on.
     QMap<qint32, QList<QPair<cPassaGirone, bool>>> gironi;
     QMap<qint32, QList<QPair<cPassaGruppo, bool>>> gruppi;
-    for (int i = 1; i < passaGirone.size(); ++i) {
-        if (passaGirone[i].IDLegaPart != 0)
-            gironi[passaGirone[i].IDLegaPart].append({passaGirone[i], true});
-        if (passaGirone[i].IDLegaDest != 0)
-            gironi[passaGirone[i].IDLegaDest].append({passaGirone[i], false});
+    // The passes storage lists every row, from the first element.
+    for (const cPassaGirone &p : passaGirone) {
+        if (p.IDLegaPart != 0)
+            gironi[p.IDLegaPart].append({p, true});
+        if (p.IDLegaDest != 0)
+            gironi[p.IDLegaDest].append({p, false});
     }
-    for (int i = 1; i < passaGruppo.size(); ++i) {
-        if (passaGruppo[i].IDLegaPart != 0)
-            gruppi[passaGruppo[i].IDLegaPart].append({passaGruppo[i], true});
-        if (passaGruppo[i].IDLegaDest != 0)
-            gruppi[passaGruppo[i].IDLegaDest].append({passaGruppo[i], false});
+    for (const cPassaGruppo &p : passaGruppo) {
+        if (p.IDLegaPart != 0)
+            gruppi[p.IDLegaPart].append({p, true});
+        if (p.IDLegaDest != 0)
+            gruppi[p.IDLegaDest].append({p, false});
     }
     if (gironi.isEmpty() && gruppi.isEmpty())
         return {};

@@ -23,15 +23,12 @@ namespace {
 
 enum class Tipo { Base, ConPunteggio, Attuale };
 
-// The columns every loader reads, in this order; the registration's columns follow for
-// the open league, then the grade record's.
+// The columns every loader reads, in this order; the grade record's follow.
 const char *const kColonneComuni =
     "GiocatoreA.ID, GiocatoreA.CodiceDudud, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID, "
     "Formazione.IDLega";
 constexpr int kNumeroComuni = 12;
-const char *const kColonneTesserato = ", Tesserato.Ruolo, Tesserato.ID, Tesserato.Venduto, Tesserato.InizioInfortunio";
-constexpr int kNumeroTesserato = 4;
 const char *const kColonnePunteggio =
     ", Punteggio.ID, Punteggio.GolFatti1, Punteggio.GolFatti2, Punteggio.GolFatti3, Punteggio.GolFattiSuRigore1, "
     "Punteggio.GolFattiSuRigore2, Punteggio.GolFattiSuRigore3, Punteggio.GolVittoria, Punteggio.GolPareggio, "
@@ -40,39 +37,52 @@ const char *const kColonnePunteggio =
     "Punteggio.GolSubiti, Punteggio.GolSubitiSuRigore, Punteggio.Assist, Punteggio.Amm, Punteggio.Esp, "
     "Punteggio.Finder1, Punteggio.Finder2";
 
-// The statement of one loader. The open league's rows carry every registration of the
-// player in the team; which of them counts is decided when the rows are read (below), so
-// nothing has to be deleted to hide the superseded ones.
+// The statement of one loader: the line-up rows with their player, Serie A team and grade
+// record. The registrations are read apart (registrazioni below): joined here, the engine
+// would search the whole table for each row.
 QString statement(Tipo tipo, bool legaAperta)
 {
     QString sql = QStringLiteral("SELECT ");
     if (!legaAperta)
         sql += QStringLiteral("DISTINCT ");
     sql += QLatin1String(kColonneComuni);
-    if (legaAperta)
-        sql += QLatin1String(kColonneTesserato);
     if (tipo == Tipo::ConPunteggio)
         sql += QLatin1String(kColonnePunteggio);
-    QString from = QStringLiteral("(Formazione INNER JOIN GiocatoreA ON GiocatoreA.ID = Formazione.IDGioc)");
-    if (legaAperta)
-        from = QStringLiteral("(%1 INNER JOIN Tesserato ON (Tesserato.IDGiocatore = Formazione.IDGioc AND "
-                              "Tesserato.IDSquadra = Formazione.IDSquadra))")
-                   .arg(from);
-    from = QStringLiteral("((((%1 INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
-                          "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = GiocatoreA.ID)) INNER "
-                          "JOIN SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra)")
-               .arg(from);
+    QString from = QStringLiteral("((((Formazione INNER JOIN GiocatoreA ON GiocatoreA.ID = Formazione.IDGioc) INNER "
+                                  "JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+                                  "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = GiocatoreA.ID)) "
+                                  "INNER JOIN SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra)");
     if (tipo == Tipo::ConPunteggio)
-        from += QStringLiteral(" INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio");
-    from += u')';
+        from = QStringLiteral("(%1 INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio)").arg(from);
+    // The match picks the rows through its index; the team and league only filter them.
     sql += QStringLiteral(" FROM ") + from
-        + QStringLiteral(" WHERE Formazione.IDIncontro=%1 AND Formazione.IDSquadra=%2 AND "
-                         "Formazione.IDLega=%3");
-    if (legaAperta)
-        sql += QStringLiteral(" ORDER BY Tesserato.Ruolo, GiocatoreA.Nome");
-    else if (tipo == Tipo::Attuale)
+        + QStringLiteral(" WHERE Formazione.IDIncontro=%1 AND Formazione.IDSquadra+0=%2 AND Formazione.IDLega+0=%3");
+    if (!legaAperta && tipo == Tipo::Attuale)
         sql += QStringLiteral(" ORDER BY GiocatoreA.Nome");
     return sql + u';';
+}
+
+// One registration of a player in the team.
+struct Registrazione
+{
+    qint32 id = 0;
+    quint8 ruolo = 0;
+    bool venduto = false;
+    bool infortunato = false;
+};
+
+QMultiHash<qint32, Registrazione> registrazioni(LeagueDb &db, qint32 idSquadra)
+{
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDGiocatore, Ruolo, ID, Venduto, InizioInfortunio FROM Tesserato WHERE IDSquadra=%1;")
+            .arg(idSquadra),
+        dao::dbOpenForwardOnly);
+    QMultiHash<qint32, Registrazione> perGiocatore;
+    for (; !rs.Eof(); rs.MoveNext())
+        perGiocatore.insert(rs[0].Value().toInt(), {rs[2].Value().toInt(), quint8(rs[1].Value().toInt()),
+                                                    rs[3].Value().toBool(), rs[4].Value().toInt() != -1});
+    rs.Close();
+    return perGiocatore;
 }
 
 template <class Riga>
@@ -267,30 +277,42 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
     // statement on every call, where a text met before is served from the engine's cache.
     const QString sql = statement(tipo, legaAperta).arg(idIncontro).arg(idSquadra).arg(idLega);
     dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
-    const int colonnaPunteggio = kNumeroComuni + (legaAperta ? kNumeroTesserato : 0);
-    QList<RigaConTesserato<Riga>> conTesserato;
-    QList<Riga> risultato{Riga{}};
+    QList<Riga> lette{Riga{}};
     for (; !rs.Eof(); rs.MoveNext()) {
         Riga r;
         leggiComuni(rs, r);
-        leggiPunteggio(rs, colonnaPunteggio, r);
-        if (!legaAperta) {
-            risultato << r;
-            continue;
-        }
-        r.Ruolo = quint8(rs[kNumeroComuni].Value().toInt());
-        RigaConTesserato<Riga> l{r};
-        l.idTesserato = rs[kNumeroComuni + 1].Value().toInt();
-        l.venduto = rs[kNumeroComuni + 2].Value().toBool();
-        l.infortunato = rs[kNumeroComuni + 3].Value().toInt() != -1;
-        conTesserato << l;
+        leggiPunteggio(rs, kNumeroComuni, r);
+        lette << r;
     }
     rs.Close();
-    if (legaAperta)
-        risultato += registrazioniValide(conTesserato, tipo);
-    else if (ruoliDaAltraLega(db, idSquadra, idLega, risultato, tipo))
-        ordinaPerRuoloENome(risultato);
-    righe = std::move(risultato);
+    if (!legaAperta) {
+        if (ruoliDaAltraLega(db, idSquadra, idLega, lette, tipo))
+            ordinaPerRuoloENome(lette);
+        righe = std::move(lette);
+        return;
+    }
+    // One row per registration of the player in the team; a player the team never
+    // registered is left out.
+    const QMultiHash<qint32, Registrazione> perGiocatore = registrazioni(db, idSquadra);
+    QList<RigaConTesserato<Riga>> conTesserato;
+    for (int i = 1; i < lette.size(); ++i)
+        for (auto it = perGiocatore.constFind(lette[i].IDGiocatore);
+             it != perGiocatore.constEnd() && it.key() == lette[i].IDGiocatore; ++it) {
+            RigaConTesserato<Riga> l{lette[i]};
+            l.riga.Ruolo = it->ruolo;
+            l.idTesserato = it->id;
+            l.venduto = it->venduto;
+            l.infortunato = it->infortunato;
+            conTesserato << l;
+        }
+    QList<Riga> valide = registrazioniValide(conTesserato, tipo);
+    // By role, then by name in the engine's text order (letter case aside).
+    std::stable_sort(valide.begin(), valide.end(), [](const Riga &a, const Riga &b) {
+        if (a.Ruolo != b.Ruolo)
+            return a.Ruolo < b.Ruolo;
+        return QString::compare(a.Nome, b.Nome, Qt::CaseInsensitive) < 0;
+    });
+    righe += valide;
 }
 
 } // namespace
