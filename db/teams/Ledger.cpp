@@ -18,6 +18,18 @@ QDateTime dataOZero(const dao::Variant &v)
     return v.isNull() ? cEntryInBilancio{}.DataTransazione : v.toDateTime();
 }
 
+// Every field in the table's order; the date is the one given.
+void scrivi(dao::Recordset &rs, const cEntryInBilancio &voce, const QDateTime &data)
+{
+    rs["IDSquadra"].SetValue(voce.IDSquadra);
+    rs["Progressivo"].SetValue(voce.Progressivo);
+    rs["Descrizione"].SetValue(testoONull(voce.Descrizione));
+    rs["Crediti"].SetValue(voce.Crediti);
+    rs["IDTesserato"].SetValue(voce.IDTesserato);
+    rs["DataTransazione"].SetValue(dao::Variant(data));
+    rs["UltimaGiornata"].SetValue(int(voce.UltimaGiornata));
+}
+
 } // namespace
 
 bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
@@ -45,13 +57,7 @@ bool AggiornaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
         if (!cercaChiave(rs, {voce.IDSquadra, voce.Progressivo}))
             return;
         rs.Edit();
-        rs["IDSquadra"].SetValue(voce.IDSquadra);
-        rs["Progressivo"].SetValue(voce.Progressivo);
-        rs["Descrizione"].SetValue(testoONull(voce.Descrizione));
-        rs["Crediti"].SetValue(voce.Crediti);
-        rs["IDTesserato"].SetValue(voce.IDTesserato);
-        rs["DataTransazione"].SetValue(dao::Variant(voce.DataTransazione));
-        rs["UltimaGiornata"].SetValue(int(voce.UltimaGiornata));
+        scrivi(rs, voce, voce.DataTransazione);
         rs.Update();
         scritta = true;
     });
@@ -74,13 +80,7 @@ bool AggiungiEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
     bool aggiunta = false;
     suTabellaRecord(db, kTabella, QStringLiteral("AggiungiEntryInBilancio"), [&](dao::Recordset &rs) {
         rs.AddNew();
-        rs["IDSquadra"].SetValue(voce.IDSquadra);
-        rs["Progressivo"].SetValue(voce.Progressivo);
-        rs["Descrizione"].SetValue(testoONull(voce.Descrizione));
-        rs["Crediti"].SetValue(voce.Crediti);
-        rs["IDTesserato"].SetValue(voce.IDTesserato);
-        rs["DataTransazione"].SetValue(dao::Variant(QDateTime::currentDateTime()));
-        rs["UltimaGiornata"].SetValue(int(voce.UltimaGiornata));
+        scrivi(rs, voce, QDateTime::currentDateTime());
         rs.Update();
         aggiunta = true;
     });

@@ -36,6 +36,28 @@ void scriviTesto(dao::Recordset &rs, const QString &colonna, const QString &test
     rs[colonna].SetValue(testoONull(testo.trimmed()));
 }
 
+// The values that come with a presence flag (the column of the same name and "Esiste").
+struct ValoreConFlag
+{
+    const char *colonna;
+    double cTabellino::*valore;
+    bool cTabellino::*esiste;
+};
+
+const ValoreConFlag kValori[] = {
+    {"ParzialeSquadra", &cTabellino::ParzialeSquadra, &cTabellino::ParzialeSquadraEsiste},
+    {"FattoreCampo", &cTabellino::FattoreCampo, &cTabellino::FattoreCampoEsiste},
+    {"ModPortiere", &cTabellino::ModPortiere, &cTabellino::ModPortiereEsiste},
+    {"ModDifesa", &cTabellino::ModDifesa, &cTabellino::ModDifesaEsiste},
+    {"ModCentrocampo", &cTabellino::ModCentrocampo, &cTabellino::ModCentrocampoEsiste},
+    {"ModAttacco", &cTabellino::ModAttacco, &cTabellino::ModAttaccoEsiste},
+    {"ModModulo", &cTabellino::ModModulo, &cTabellino::ModModuloEsiste},
+    {"ModM1Pers", &cTabellino::ModM1Pers, &cTabellino::ModM1PersEsiste},
+    {"ModM2Pers", &cTabellino::ModM2Pers, &cTabellino::ModM2PersEsiste},
+    {"ModM3Pers", &cTabellino::ModM3Pers, &cTabellino::ModM3PersEsiste},
+    {"TotaleSquadra", &cTabellino::TotaleSquadra, &cTabellino::TotaleSquadraEsiste},
+};
+
 qint16 intero16(const dao::Field &campo)
 {
     return qint16(dao::roundHalfEven(decimaleRichiesto(campo)));
@@ -66,22 +88,11 @@ bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
         scriviTesto(rs, QStringLiteral("ListaRigori"), t.ListaRigori);
         scriviTesto(rs, QStringLiteral("VotoRigori"), t.VotoRigori);
         rs["GolRigori"].SetValue(int(t.GolRigori));
-        const auto valore = [&](const char *nome, double v, bool esiste) {
-            const QString colonna = QString::fromLatin1(nome);
-            rs[colonna].SetValue(v);
-            rs[colonna + QStringLiteral("Esiste")].SetValue(esiste);
-        };
-        valore("ParzialeSquadra", t.ParzialeSquadra, t.ParzialeSquadraEsiste);
-        valore("FattoreCampo", t.FattoreCampo, t.FattoreCampoEsiste);
-        valore("ModPortiere", t.ModPortiere, t.ModPortiereEsiste);
-        valore("ModDifesa", t.ModDifesa, t.ModDifesaEsiste);
-        valore("ModCentrocampo", t.ModCentrocampo, t.ModCentrocampoEsiste);
-        valore("ModAttacco", t.ModAttacco, t.ModAttaccoEsiste);
-        valore("ModModulo", t.ModModulo, t.ModModuloEsiste);
-        valore("ModM1Pers", t.ModM1Pers, t.ModM1PersEsiste);
-        valore("ModM2Pers", t.ModM2Pers, t.ModM2PersEsiste);
-        valore("ModM3Pers", t.ModM3Pers, t.ModM3PersEsiste);
-        valore("TotaleSquadra", t.TotaleSquadra, t.TotaleSquadraEsiste);
+        for (const ValoreConFlag &v : kValori) {
+            const QString colonna = QString::fromLatin1(v.colonna);
+            rs[colonna].SetValue(t.*v.valore);
+            rs[colonna + QStringLiteral("Esiste")].SetValue(t.*v.esiste);
+        }
         rs["Gol"].SetValue(int(t.Gol));
         rs["GolEsiste"].SetValue(t.GolEsiste);
         rs.Update();
@@ -114,22 +125,11 @@ bool LeggiTabellino(LeagueDb &db, cTabellino &t)
         t.GolSupplementari = intero16(rs["GolSupplementari"]);
         t.Rigori = booleanoRichiesto(rs["Rigori"]);
         t.GolRigori = intero16(rs["GolRigori"]);
-        const auto valore = [&](const char *nome, double &v, bool &esiste) {
-            const QString colonna = QString::fromLatin1(nome);
-            v = decimaleRichiesto(rs[colonna]);
-            esiste = booleanoRichiesto(rs[colonna + QStringLiteral("Esiste")]);
-        };
-        valore("ParzialeSquadra", t.ParzialeSquadra, t.ParzialeSquadraEsiste);
-        valore("FattoreCampo", t.FattoreCampo, t.FattoreCampoEsiste);
-        valore("ModPortiere", t.ModPortiere, t.ModPortiereEsiste);
-        valore("ModDifesa", t.ModDifesa, t.ModDifesaEsiste);
-        valore("ModCentrocampo", t.ModCentrocampo, t.ModCentrocampoEsiste);
-        valore("ModAttacco", t.ModAttacco, t.ModAttaccoEsiste);
-        valore("ModModulo", t.ModModulo, t.ModModuloEsiste);
-        valore("ModM1Pers", t.ModM1Pers, t.ModM1PersEsiste);
-        valore("ModM2Pers", t.ModM2Pers, t.ModM2PersEsiste);
-        valore("ModM3Pers", t.ModM3Pers, t.ModM3PersEsiste);
-        valore("TotaleSquadra", t.TotaleSquadra, t.TotaleSquadraEsiste);
+        for (const ValoreConFlag &v : kValori) {
+            const QString colonna = QString::fromLatin1(v.colonna);
+            t.*v.valore = decimaleRichiesto(rs[colonna]);
+            t.*v.esiste = booleanoRichiesto(rs[colonna + QStringLiteral("Esiste")]);
+        }
         t.Gol = intero16(rs["Gol"]);
         t.GolEsiste = booleanoRichiesto(rs["GolEsiste"]);
         letto = true;
