@@ -31,6 +31,18 @@ qint32 FileAltraLega::girone(qint32 competizione, qint32 gruppo)
     return ultimoID(QStringLiteral("Girone"));
 }
 
+qint32 FileAltraLega::gruppo(const QList<int> &criteri)
+{
+    esegui(QStringLiteral("INSERT INTO Gruppo (Nome) VALUES ('Gruppo');"));
+    const qint32 id = ultimoID(QStringLiteral("Gruppo"));
+    for (int i = 0; i < criteri.size(); ++i)
+        esegui(QStringLiteral("INSERT INTO GruppoUsaClassifica (IDGruppo, CodiceClassifica, Ordinale) VALUES (%1, %2, %3);")
+                   .arg(id)
+                   .arg(criteri[i])
+                   .arg(i + 1));
+    return id;
+}
+
 void FileAltraLega::incontro(qint32 girone, qint32 giornata, int giornataDiA, qint32 casa, qint32 fuori, int golCasa,
                              int golFuori, bool giocato, qint32 legaFuori)
 {
@@ -88,9 +100,9 @@ void FileAltraLega::passaGirone(qint32 partenza, qint32 destinazione, int xesimo
                .arg(legaDestinazione));
 }
 
-qint32 FileAltraLega::gironeTerminato(qint32 competizione, const QList<qint32> &squadre)
+qint32 FileAltraLega::gironeTerminato(qint32 competizione, const QList<qint32> &squadre, qint32 gruppo)
 {
-    const qint32 g = girone(competizione);
+    const qint32 g = girone(competizione, gruppo);
     criterio(g, 1, 1);
     int giornataDiA = 1;
     for (int i = 0; i < squadre.size(); ++i) {

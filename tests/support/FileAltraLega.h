@@ -17,6 +17,8 @@ struct FileAltraLega
     qint32 competizione();
     qint32 giornata();
     qint32 girone(qint32 competizione, qint32 gruppo = 0);
+    // A group of groups ranked by the criteria codes given, in order.
+    qint32 gruppo(const QList<int> &criteri);
     void incontro(qint32 girone, qint32 giornata, int giornataDiA, qint32 casa, qint32 fuori, int golCasa, int golFuori,
                   bool giocato, qint32 legaFuori = 0);
     void accoppiamento(qint32 girone, qint32 giornata, int giornataDiA, int casa, int fuori);
@@ -26,7 +28,7 @@ struct FileAltraLega
                      qint32 legaDestinazione);
     // A group of `squadre` (the teams' numbers in this file) entered in order, with one
     // single round robin all played: the team listed first wins every match, and so on.
-    qint32 gironeTerminato(qint32 competizione, const QList<qint32> &squadre);
+    qint32 gironeTerminato(qint32 competizione, const QList<qint32> &squadre, qint32 gruppo = 0);
 };
 
 } // namespace qvr::test

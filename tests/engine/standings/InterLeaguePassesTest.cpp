@@ -93,6 +93,28 @@ TEST_F(InterLeaguePassesTest, PassAcrossThreeLeagueFiles)
     EXPECT_EQ(passaggi.PassaGironeInterlega(comp, gB, 5, idB).ID, -1);
 }
 
+// The groups of a group of groups are looked up among the given competition's groups in the
+// source file; the second-placed teams of B's two groups are ranked by points, then goals.
+TEST_F(InterLeaguePassesTest, PassFromAGroupOfGroupsOfAnotherFile)
+{
+    // The walk reads the source file under the open league's competition: B's has its number.
+    const qint32 cb = b.competizione();
+    ASSERT_EQ(cb, comp);
+    const qint32 y = b.gruppo({1, 10});
+    b.gironeTerminato(cb, {squadreB[0], squadreB[1]}, y);
+    b.gironeTerminato(cb, {squadreB[2], squadreB[3]}, y);
+    PassaggiInterlega passaggi(factory.db);
+    // Under a competition the file does not hold, the group of groups has no group: nothing.
+    EXPECT_EQ(passaggi.PassaGruppoInterlega(comp + 1000, y, 1, 1, idB).ID, -1);
+    // Both groups' winners won 1-0 with 3 points: the first listed group's comes first.
+    const SquadraLega s = passaggi.PassaGruppoInterlega(cb, y, 1, 1, idB);
+    EXPECT_EQ(s.ID, squadreB[0]);
+    EXPECT_EQ(s.IDLega, idB);
+    EXPECT_EQ(passaggi.PassaGruppoInterlega(cb, y, 2, 1, idB).ID, squadreB[2]);
+    EXPECT_EQ(passaggi.PassaGruppoInterlega(cb, y, 3, 1, idB).ID, -1);
+    EXPECT_EQ(cache(idB, squadreB[2]).Nome, QStringLiteral("Corsari"));
+}
+
 TEST_F(InterLeaguePassesTest, CycleBetweenFilesEndsAndUnfinishedSourceGivesNothing)
 {
     const qint32 gC = c.gironeTerminato(c.competizione(), squadreC);
