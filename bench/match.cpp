@@ -1,14 +1,25 @@
-// links: qvr_engine
+// links: qvr_engine qvr_test_support
 // The match calculation on a season of realistic size: 20 teams of 25 players (eleven starters
-// and a bench of seven in each line-up), a 20-team double round robin of 38 matchdays, every
-// modifier and goal rule switched on, grades for every matchday with about one player in
-// eight ungraded. Goals: one matchday of 10 matches under 10 ms, the 38 matchdays under 250 ms.
-// This program measures the calculation itself from loaded line-ups.
+// and a bench of seven in each line-up), a 20-team double round robin of 38 matchdays.
+// Goals: one matchday of 10 matches under 10 ms, the 38 matchdays under 250 ms.
+//
+// Two measures: the stored season (the league factory's teams, rosters, matches and line-ups
+// over the season archive), each match loaded from the league file and computed as the results
+// window asks for it; and the calculation alone on line-ups already in memory, with every
+// modifier and goal rule switched on.
 #include "db/records/cCompetizione.h"
+#include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/CompetitionTables.h"
 #include "engine/match/HeadToHead.h"
+#include "engine/match/PlayerGrades.h"
+#include "engine/match/StoredMatch.h"
+#include "tests/support/MatchdayLeague.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include <array>
 
@@ -164,15 +175,15 @@ double calcolaGiornata(int giornata)
     return somma;
 }
 
-void BM_Giornata(benchmark::State &state)
+void BM_CalcoloGiornata(benchmark::State &state)
 {
     stagione();
     for (auto _ : state)
         benchmark::DoNotOptimize(calcolaGiornata(0));
 }
-BENCHMARK(BM_Giornata)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcoloGiornata)->Unit(benchmark::kMillisecond);
 
-void BM_Stagione(benchmark::State &state)
+void BM_CalcoloStagione(benchmark::State &state)
 {
     stagione();
     for (auto _ : state) {
@@ -182,8 +193,64 @@ void BM_Stagione(benchmark::State &state)
         benchmark::DoNotOptimize(somma);
     }
 }
-BENCHMARK(BM_Stagione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcoloStagione)->Unit(benchmark::kMillisecond);
+
+// The stored season, built once.
+struct StagioneMemorizzata
+{
+    test::LeagueFactory f;
+    LeagueDb &db;
+    test::LegaPartite lega;
+    ContestoVoti contesto;
+    ValutazioneDaVoti valutazione;
+
+    StagioneMemorizzata()
+        : db(f.openLeague(test::LegaPartite::lega(kSquadre)))
+        , lega(test::LegaPartite::riempi(db, {kSquadre, kGiornate}))
+        , contesto(ContestoDaLega(db, f.competizioni, false))
+        , valutazione(contesto)
+    {
+    }
+};
+
+StagioneMemorizzata &memorizzata()
+{
+    static std::unique_ptr<StagioneMemorizzata> s;
+    if (!s)
+        s = std::make_unique<StagioneMemorizzata>();
+    return *s;
+}
+
+void BM_GiornataMemorizzata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    for (auto _ : state) {
+        CalcoloIncontri calcolo(s.db, s.valutazione);
+        benchmark::DoNotOptimize(calcolo.CalcolaGiornata(1).size());
+    }
+}
+BENCHMARK(BM_GiornataMemorizzata)->Unit(benchmark::kMillisecond);
+
+void BM_StagioneMemorizzata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    for (auto _ : state) {
+        CalcoloIncontri calcolo(s.db, s.valutazione);
+        qsizetype n = 0;
+        for (qint16 g = 1; g <= kGiornate; ++g)
+            n += calcolo.CalcolaGiornata(g).size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_StagioneMemorizzata)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

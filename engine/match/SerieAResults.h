@@ -13,7 +13,8 @@ class LeagueDb;
 // unplayed, so the last played matchday is never one nobody has graded.
 void AggiornaRisultatiSerieA(LeagueDb &db, qint16 giornata);
 
-// True when some player has a grade from some source on the matchday.
+// True when some player has a grade from some source on the matchday (-1 is no grade, 0
+// nothing recorded).
 bool EsistonoVotiGiornata(LeagueDb &db, qint16 giornata);
 
 } // namespace qvr

@@ -84,9 +84,16 @@ const cGirone &CalcoloIncontri::girone(qint32 id)
     return *m_gironi.insert(id, g);
 }
 
-void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta)
+void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta,
+                                     const FormazioneCalcolo &righe)
 {
     if (!scelta.SceltaSostituzioni)
+        return;
+    // Computing a match again mostly finds its choice stored already: then nothing is written.
+    bool giaRegistrata = true;
+    for (const GiocatoreCalcolo &g : righe)
+        giaRegistrata = giaRegistrata && g.EntratoRiserva == scelta.idEntratoRiserva.contains(g.ID);
+    if (giaRegistrata)
         return;
     const qint32 squadra = lato == Casa ? incontro.IDCasa : incontro.IDFuori;
     const qint32 lega = lato == Casa ? incontro.IDLegaCasa : incontro.IDLegaFuori;
@@ -165,8 +172,8 @@ EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIn
     esito.errore = esito.scontro.errore;
     if (esito.errore)
         return esito;
-    registraScelta(incontro, Casa, esito.scontro.scelte[Casa]);
-    registraScelta(incontro, Fuori, esito.scontro.scelte[Fuori]);
+    registraScelta(incontro, Casa, esito.scontro.scelte[Casa], esito.righe[Casa]);
+    registraScelta(incontro, Fuori, esito.scontro.scelte[Fuori], esito.righe[Fuori]);
     return esito;
 }
 
@@ -176,10 +183,13 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA)
     ListaTuttiIncontriGiornata(m_db, incontri, giornataDiA);
     QList<EsitoIncontro> esiti;
     esiti.reserve(incontri.size());
+    // The substitutes' flags of every match go to the file in one transaction.
+    m_db.IniziaTransazione();
     for (const RigaIncontro &incontro : incontri) {
         RichiestaIncontro richiesta;
         esiti.append(Calcola(incontro, richiesta));
     }
+    m_db.ConfermaTransazione();
     return esiti;
 }
 

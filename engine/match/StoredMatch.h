@@ -81,7 +81,8 @@ private:
     };
     const DatiCompetizione &competizione(qint32 id);
     const cGirone &girone(qint32 id);
-    void registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta);
+    void registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta,
+                        const FormazioneCalcolo &righe);
 
     LeagueDb &m_db;
     ValutazioneGiocatori &m_valutazione;

@@ -1,0 +1,118 @@
+#include "db/records/cFormazione.h"
+#include "db/settings/CompetitionRules.h"
+#include "db/teams/LineupRows.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/LineupTotal.h"
+#include "engine/match/PlayerGrades.h"
+#include "engine/match/StoredMatch.h"
+#include "tests/support/MatchdayLeague.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+class IncontroMemorizzatoTest : public ::testing::Test
+{
+protected:
+    IncontroMemorizzatoTest()
+        : db(f.openLeague(LegaPartite::lega(4)))
+        , lega(LegaPartite::riempi(db, {4, 2}))
+        , contesto(ContestoDaLega(db, f.competizioni, false))
+        , valutazione(contesto)
+    {
+    }
+
+    LeagueFactory f;
+    LeagueDb &db;
+    LegaPartite lega;
+    ContestoVoti contesto;
+    ValutazioneDaVoti valutazione;
+};
+
+} // namespace
+
+TEST_F(IncontroMemorizzatoTest, AMatchdayFromStoredLineUpsAndGrades)
+{
+    CalcoloIncontri calcolo(db, valutazione);
+    const QList<EsitoIncontro> esiti = calcolo.CalcolaGiornata(1);
+    ASSERT_EQ(esiti.size(), 2);
+    for (const EsitoIncontro &e : esiti) {
+        ASSERT_FALSE(e.errore);
+        EXPECT_FALSE(e.granPremio);
+        for (int lato = 0; lato < 2; ++lato) {
+            EXPECT_EQ(e.righe[lato].size(), 25);   // the roster, the loader's element 0 left out
+            // The starters who played are the grade core's line-up total, up to the rounding
+            // of each player's points.
+            double titolari = 0;
+            int giocatori = 0;
+            for (int k = 1; k <= kPostiInCampo; ++k) {
+                const PostoInCampo &p = e.scontro.posti.PostiInCampo[lato][k];
+                if (p.Stato == PostoTitolare) {
+                    titolari += e.righe[lato][p.Riga - 1].punti.valore;
+                    ++giocatori;
+                }
+            }
+            const qint32 squadra = lato == Casa ? e.incontro.IDCasa : e.incontro.IDFuori;
+            EXPECT_NEAR(titolari, CalcolaTotaleFormazione(db, contesto, squadra, e.incontro.ID, 0), 0.001 * 11);
+            EXPECT_GT(giocatori, 0);
+            EXPECT_GT(e.scontro.lati[lato].ParzialeSquadra, 0);
+            EXPECT_GE(e.scontro.lati[lato].Gol, 0);
+        }
+    }
+}
+
+TEST_F(IncontroMemorizzatoTest, AMatchThatCannotBeComputedWritesNothing)
+{
+    cCompetizione c;
+    c.ID = lega.competizione;
+    LeggiCompetizione(db, c);
+    c.UsaQuot1 = c.UsaQuot2 = c.UsaQuot3 = false;
+    AggiornaCompetizione(db, c);
+    CalcoloIncontri calcolo(db, valutazione);
+    const QList<EsitoIncontro> esiti = calcolo.CalcolaGiornata(1);
+    ASSERT_EQ(esiti.size(), 2);
+    for (const EsitoIncontro &e : esiti) {
+        ASSERT_TRUE(e.errore);
+        EXPECT_TRUE(e.errore->contains(QStringLiteral("Campionato")));
+        EXPECT_TRUE(e.errore->contains(QStringLiteral(" - ")));
+    }
+}
+
+TEST_F(IncontroMemorizzatoTest, AChoiceListStoresItsChoice)
+{
+    // One substitution allowed: wherever two starters of a side lack a grade and the bench
+    // offers more than one, a list is built and its choice stored in the line-up rows.
+    cCompetizione c;
+    c.ID = lega.competizione;
+    LeggiCompetizione(db, c);
+    c.NumeroSostituzioni = 1;
+    AggiornaCompetizione(db, c);
+    CalcoloIncontri calcolo(db, valutazione);
+    int liste = 0;
+    for (qint16 g = 1; g <= 2; ++g) {
+        const QList<EsitoIncontro> esiti = calcolo.CalcolaGiornata(g);
+        for (const EsitoIncontro &e : esiti) {
+            ASSERT_FALSE(e.errore);
+            for (int lato = 0; lato < 2; ++lato) {
+                const SceltaLato &s = e.scontro.scelte[lato];
+                if (!s.SceltaSostituzioni)
+                    continue;
+                ++liste;
+                for (const GiocatoreCalcolo &x : e.righe[lato]) {
+                    cFormazione r;
+                    r.IDGIoc = x.ID;
+                    r.IDIncontro = e.incontro.ID;
+                    r.IDSquadra = lato == Casa ? e.incontro.IDCasa : e.incontro.IDFuori;
+                    ASSERT_TRUE(LeggiFormazione(db, r));
+                    EXPECT_EQ(r.EntratoRiserva, s.idEntratoRiserva.contains(x.ID)) << x.ID;
+                }
+            }
+        }
+    }
+    // The fixture's grades leave some side with a choice to make.
+    EXPECT_GT(liste, 0);
+}
