@@ -88,6 +88,12 @@ frmAddQuickLoad::~frmAddQuickLoad()
     }
 }
 
+void frmAddQuickLoad::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_contesto.ui.setBusy(false);
+}
+
 void frmAddQuickLoad::accetta()
 {
     m_contesto.ui.setBusy(true);

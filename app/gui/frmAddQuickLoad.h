@@ -25,6 +25,10 @@ public:
     // Starts the loader without waiting; by default a detached process.
     std::function<bool(const QString &programma)> avviaLoader;
 
+protected:
+    // The pointer becomes normal when the offer shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void accetta();
 

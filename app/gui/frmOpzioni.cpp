@@ -116,8 +116,9 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
     layout->addLayout(pulsanti);
     connect(c<QPushButton>("btnOk"), &QPushButton::clicked, this, &frmOpzioni::ok);
     connect(c<QPushButton>("btnAnnulla"), &QPushButton::clicked, this, &frmOpzioni::reject);
-    connect(c<QPushButton>("btnHelp"), &QPushButton::clicked, this,
-            [] { shell::openWithDesktop(QStringLiteral("https://www.qt.io")); });
+    // The help pages ship in the program folder, one per help context (12600: this window).
+    const QString guida = QDir(m_contesto.cartellaProgramma).filePath(QStringLiteral("help/12600.htm"));
+    connect(c<QPushButton>("btnHelp"), &QPushButton::clicked, this, [guida] { shell::openWithDesktop(guida); });
     const QString sitoLame = QStringLiteral("https://lame.sourceforge.io");
     connect(c<QPushButton>("btnLAME"), &QPushButton::clicked, this, [sitoLame] { shell::openWithDesktop(sitoLame); });
     connect(c<QPushButton>("btnLZMA"), &QPushButton::clicked, this,
