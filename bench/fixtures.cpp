@@ -1,7 +1,9 @@
 // links: qvr_test_support qvr_db
 // A season of about 1,300 matches (a 20-team double round robin championship, a cup of four
 // groups of five with knock-out rounds, a Grand Prix of 20 teams over 38 matchdays), ten
-// matchdays played. Goal: one regeneration run of every match under 20 ms.
+// matchdays played. Goals: one regeneration run of every match under 20 ms, and the next
+// matchday to compute under 1 ms.
+#include "db/fixtures/MatchdayState.h"
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/SeasonCompetitions.h"
@@ -53,9 +55,17 @@ void BM_RigenerazioneStagione(benchmark::State &state)
     state.counters["partite"] = s.partite;
 }
 
+void BM_ProssimaGiornataDaGiocare(benchmark::State &state)
+{
+    Stagione &s = stagione();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProssimaGiornataDaGiocare(s.factory.db));
+}
+
 } // namespace
 
 BENCHMARK(BM_RigenerazioneStagione)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProssimaGiornataDaGiocare)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
