@@ -3,17 +3,19 @@
 // and a bench of seven in each line-up), a 20-team double round robin of 38 matchdays.
 // Goals: one matchday of 10 matches under 10 ms, the 38 matchdays under 250 ms.
 //
-// Two measures: the stored season (the league factory's teams, rosters, matches and line-ups
-// over the season archive), each match loaded from the league file and computed as the results
-// window asks for it; and the calculation alone on line-ups already in memory, with every
-// modifier and goal rule switched on.
+// Two measures: the stored season (the season fixture: teams, rosters, championship matches
+// and line-ups over the season archive), each championship match loaded from the league file
+// and computed as the results window asks for it; and the calculation alone on line-ups
+// already in memory, with every modifier and goal rule switched on.
 #include "db/records/cCompetizione.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/CompetitionTables.h"
 #include "engine/match/HeadToHead.h"
 #include "engine/match/PlayerGrades.h"
 #include "engine/match/StoredMatch.h"
-#include "tests/support/MatchdayLeague.h"
+#include "db/fixtures/CalendarLists.h"
+#include "db/records/FixtureRecords.h"
+#include "tests/support/Season.h"
 
 #include <QCoreApplication>
 
@@ -198,18 +200,30 @@ BENCHMARK(BM_CalcoloStagione)->Unit(benchmark::kMillisecond);
 // The stored season, built once.
 struct StagioneMemorizzata
 {
-    test::LeagueFactory f;
-    LeagueDb &db;
-    test::LegaPartite lega;
+    test::Season stagione;
     ContestoVoti contesto;
     ValutazioneDaVoti valutazione;
+    QStringList campionato;
 
     StagioneMemorizzata()
-        : db(f.openLeague(test::LegaPartite::lega(kSquadre)))
-        , lega(test::LegaPartite::riempi(db, {kSquadre, kGiornate}))
-        , contesto(ContestoDaLega(db, f.competizioni, false))
+        : contesto(ContestoDaLega(stagione.db(), stagione.f.competizioni, false))
         , valutazione(contesto)
+        , campionato{QString::number(stagione.competizioni.campionato)}
     {
+    }
+
+    // The championship's matchday as the results window computes it, in one transaction.
+    qsizetype calcolaGiornata(CalcoloIncontri &calcolo, qint16 giornata)
+    {
+        QList<RigaIncontro> incontri;
+        ListaTuttiIncontriGiornataCompetizioni(stagione.db(), incontri, giornata, campionato);
+        stagione.db().IniziaTransazione();
+        for (const RigaIncontro &incontro : incontri) {
+            RichiestaIncontro richiesta;
+            benchmark::DoNotOptimize(calcolo.Calcola(incontro, richiesta).errore);
+        }
+        stagione.db().ConfermaTransazione();
+        return incontri.size();
     }
 };
 
@@ -225,8 +239,8 @@ void BM_GiornataMemorizzata(benchmark::State &state)
 {
     StagioneMemorizzata &s = memorizzata();
     for (auto _ : state) {
-        CalcoloIncontri calcolo(s.db, s.valutazione);
-        benchmark::DoNotOptimize(calcolo.CalcolaGiornata(1).size());
+        CalcoloIncontri calcolo(s.stagione.db(), s.valutazione);
+        benchmark::DoNotOptimize(s.calcolaGiornata(calcolo, 1));
     }
 }
 BENCHMARK(BM_GiornataMemorizzata)->Unit(benchmark::kMillisecond);
@@ -235,10 +249,10 @@ void BM_StagioneMemorizzata(benchmark::State &state)
 {
     StagioneMemorizzata &s = memorizzata();
     for (auto _ : state) {
-        CalcoloIncontri calcolo(s.db, s.valutazione);
+        CalcoloIncontri calcolo(s.stagione.db(), s.valutazione);
         qsizetype n = 0;
         for (qint16 g = 1; g <= kGiornate; ++g)
-            n += calcolo.CalcolaGiornata(g).size();
+            n += s.calcolaGiornata(calcolo, g);
         benchmark::DoNotOptimize(n);
     }
 }
