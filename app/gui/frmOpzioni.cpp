@@ -153,11 +153,7 @@ QString frmOpzioni::controllaCartella(const QString &cartella, const QString &do
                                                     m_contesto.cartellaDati.percorso());
     if (!spostata)
         return cartella;
-    ui::Box box;
-    box.text = domanda;
-    box.buttons = ui::Buttons::YesNo;
-    box.icon = ui::Icon::Question;
-    return m_contesto.ui.message(box) == ui::Answer::Yes ? *spostata : cartella;
+    return m_contesto.ui.askYesNo(domanda) ? *spostata : cartella;
 }
 
 void frmOpzioni::carica()
@@ -401,15 +397,11 @@ void frmOpzioni::ok()
     };
     o.CompBackup = codice("cmbCompBackup", 21);
     if (o.CompBackup >= 26 && o.CompBackup <= 29) {
-        ui::Box box;
-        box.text = QStringLiteral(
+        const QString domanda = QStringLiteral(
             "Ti sconsigliamo di utilizzare i metodi \"LZMA Massima\" e \"LZMA Ultra\" per i backup, a meno di possedere "
             "un sistema molto potente - altrimenti i tempi di backup potrebbero essere molto lunghi. Confermi tale "
             "scelta? (Premendo \"No\" verrà impostato il metodo raccomandato \"LZMA Veloce\")");
-        box.buttons = ui::Buttons::YesNo;
-        box.icon = ui::Icon::Question;
-        box.defaultButton = 2;
-        if (m_contesto.ui.message(box) != ui::Answer::Yes)
+        if (!m_contesto.ui.askYesNo(domanda, ui::appTitle(), 2))
             o.CompBackup = 21;
     }
     o.CompDoc = codice("cmbCompDoc", 25);
@@ -422,14 +414,10 @@ void frmOpzioni::ok()
     o.BkpCM = attivo && c<QCheckBox>("chkBkpCM")->isChecked();
     o.BkpNuovaLega = attivo && c<QCheckBox>("chkBkpNuovalega")->isChecked();
     if (!o.BkpAvvio && !o.BkpChiusura && !o.BkpCalcolo && !o.BkpCM && !o.BkpNuovaLega) {
-        ui::Box box;
-        box.text = QStringLiteral(
-            "Attenzione: hai disabilitato tutte le opzioni di Auto Backup. Si consiglia di lasciare attivo l'autobackup "
-            "almeno al termine del calcolo di giornata. Premi SI per attivare l'Auto Backup al termine di giornata, NO "
-            "per disabilitare tutte le opzioni di Auto Backup.");
-        box.buttons = ui::Buttons::YesNo;
-        box.icon = ui::Icon::Question;
-        if (m_contesto.ui.message(box) == ui::Answer::Yes) {
+        if (m_contesto.ui.askYesNo(QStringLiteral(
+                "Attenzione: hai disabilitato tutte le opzioni di Auto Backup. Si consiglia di lasciare attivo "
+                "l'autobackup almeno al termine del calcolo di giornata. Premi SI per attivare l'Auto Backup al termine "
+                "di giornata, NO per disabilitare tutte le opzioni di Auto Backup."))) {
             o.Autobackup = true;
             o.BkpCalcolo = true;
         }
