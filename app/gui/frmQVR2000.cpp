@@ -2,9 +2,15 @@
 
 #include "app/gui/frmOpzioni.h"
 
+#include "app/CatalogoComandi.h"
+#include "app/PassiAvvio.h"
+#include "app/gui/BarraComandi.h"
+#include "app/gui/StatoComandi.h"
+
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/RigaDiComando.h"
+#include "common/TextConversions.h"
 #include "common/WorkFolders.h"
 #include "common/gui/frmTemp.h"
 #include "db/records/cFantasquadra.h"
@@ -13,7 +19,11 @@
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -66,8 +76,9 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     superficie.elenco = m_elencoFinestre;
     superficie.prcLoad = m_prcLoad;
     superficie.statusBar = statusBar();
-    for (QMenu *menu : m_barra->findChildren<QMenu *>())
-        superficie.menu.insert(menu->objectName(), menu);
+    for (const DescrizioneTipoVista &tipo : TipiVista())
+        if (QMenu *menu = m_comandi->menu(tipo.menu))
+            superficie.menu.insert(tipo.menu, menu);
     m_finestre = std::make_unique<WindowManager>(m_contesto.opzioni, superficie);
     m_finestre->impostaPosizioni(m_contesto.posizioni.get());
     m_finestre->impostaAperturaInCorso([this] { return m_cambioLegaInCorso; });
@@ -91,6 +102,8 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     progresso(68);
 
     collegaServiziLega();
+    m_stato = std::make_unique<StatoComandi>(*m_comandi, m_contesto.lega, m_contesto.internet);
+    registraComandi();
     progresso(72);
 
     // The remembered placement, unless the program was just installed.
@@ -111,7 +124,16 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     }
     progresso(75);
 
-    CaricaComboLeghe();
+    // Each of these steps may fail on its own; the window loads all the same.
+    const auto passo = [this](const std::function<void()> &lavoro) {
+        try {
+            lavoro();
+        } catch (const std::exception &) {
+        }
+    };
+    passo([this] { m_stato->CaricaListaForum(); });
+    passo([this] { CaricaComboLeghe(); });
+    passo([this] { m_stato->DisabilitaComandiLega(); });
     m_finestre->CostruisciMenuFinestre();
     m_area->sfondo().CaricaImmaginiSfondo();
     m_area->InizializzaSfumatura();
@@ -129,74 +151,106 @@ frmQVR2000::~frmQVR2000()
     servizi.valoreProgresso = {};
     servizi.terminaProgresso = {};
     servizi.AttivaFinestraPrincipale = {};
+    servizi.DisabilitaComandiLega = {};
     servizi.SalvaStatoFinestre = {};
     servizi.CaricaStatoFinestre = {};
 }
 
 void frmQVR2000::creaBarra()
 {
-    m_barra = addToolBar(QStringLiteral("Barra"));
-    m_barra->setObjectName(QStringLiteral("Toolbar"));
-
-    m_leghe = new QComboBox(m_barra);
-    m_leghe->setObjectName(QStringLiteral("id_Leghe"));
-    m_leghe->setMinimumContentsLength(24);
-    m_barra->addWidget(m_leghe);
+    m_comandi = new BarraComandi(*this);
+    m_leghe = m_comandi->combo(QStringLiteral("id_Leghe"));
+    m_elencoFinestre = m_comandi->combo(QStringLiteral("id_1"));
+    connect(m_comandi, &BarraComandi::clic, this, [this](QAction *strumento) {
+        m_dispatcher.Esegui({strumento->objectName(), strumento->data()});
+    });
     connect(m_leghe, &QComboBox::activated, this, [this](int voce) { selezionaLega(voce); });
-
-    m_barra->addSeparator();
-    struct Rapido
-    {
-        const char *codice;
-        const char *testo;
-        const char *immagine;
-    };
-    const Rapido rapidi[] = {{"CALENDARIO", "Calendario", "Image1"}, {"CLASSIFICA", "Classifica", "Image2"},
-                             {"GIOCATORE", "Scheda Giocatore", "Image3"}, {"REGVOTI", "Registro Voti", "Image4"},
-                             {"TOP", "Top", "Image5"}, {"SERIEA", "Serie A", "Image6"},
-                             {"TFLOP", "Top && Flop", "Image16"}, {"SQUADRA", "Squadra", "Image17"}};
-    const char *menuDidascalie[][2] = {{"ID_ARCalendari", "Calendari"}, {"ID_ARClassifiche", "Classifiche"},
-                                       {"ID_ARSchede", "Schede Giocatori"}, {"ID_ARRegvoti", "Registro Voti"},
-                                       {"ID_ARTop", "Top"}, {"ID_ARSeriea", "Serie A"},
-                                       {"ID_ARTopflops", "Top && Flops"}, {"ID_ARSquadre", "ARSquadre"}};
-    for (const Rapido &r : rapidi) {
-        const DescrizioneTipoVista &tipo = *TipoVistaDaCodice(QString::fromLatin1(r.codice));
-        auto *menu = new QMenu(m_barra);
-        menu->setObjectName(tipo.menu);
-        for (const auto &md : menuDidascalie)
-            if (tipo.menu == QLatin1String(md[0]))
-                menu->setTitle(QString::fromUtf8(md[1]));
-        auto *strumento = new QToolButton(m_barra);
-        strumento->setObjectName(tipo.accessoRapido);
-        strumento->setText(QString::fromUtf8(r.testo));
-        strumento->setMenu(menu);
-        strumento->setPopupMode(QToolButton::MenuButtonPopup);
-        strumento->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        strumento->setIcon(QIcon(ImmagineCondivisa(QString::fromLatin1(r.immagine))));
-        const QString codice = tipo.codice;
-        connect(strumento, &QToolButton::clicked, this, [this, codice] {
-            m_contesto.ui.setBusy(true);
-            m_finestre->EseguiAccessoRapido(codice);
-            m_contesto.ui.setBusy(false);
-            m_finestre->CostruisciMenuFinestre();
-        });
-        m_barra->addWidget(strumento);
-    }
-
-    m_barra->addSeparator();
-    QAction *opzioni = m_barra->addAction(QStringLiteral("Opzioni..."));
-    opzioni->setObjectName(QStringLiteral("ID_OpzioniQVR..."));
-    connect(opzioni, &QAction::triggered, this, &frmQVR2000::ApriOpzioni);
-    m_barra->addSeparator();
-    m_barra->addWidget(new QLabel(QStringLiteral(" Finestre "), m_barra));
-    m_elencoFinestre = new QComboBox(m_barra);
-    m_elencoFinestre->setObjectName(QStringLiteral("id_1"));
-    m_elencoFinestre->setMinimumContentsLength(18);
-    m_barra->addWidget(m_elencoFinestre);
     connect(m_elencoFinestre, &QComboBox::activated, this, [this](int voce) {
         if (voce >= 0)
             m_finestre->PortaInPrimoPiano(m_elencoFinestre->itemData(voce).toInt());
     });
+    // The modifier keys are read from the mouse over the toolbars and the league combo.
+    const QList<QToolBar *> barre = findChildren<QToolBar *>();
+    for (QToolBar *barra : barre)
+        barra->installEventFilter(this);
+    m_leghe->installEventFilter(this);
+    if (m_leghe->view())
+        m_leghe->view()->viewport()->installEventFilter(this);
+
+    // The twelve quick tools carry the shared pictures.
+    const char *immagini[][2] = {{"ID_CalendarioFast", "Image1"}, {"ID_ClassificaFast", "Image2"},
+                                 {"ID_SchedaFast", "Image3"},     {"ID_RegvotiFast", "Image4"},
+                                 {"ID_TopFlopFast", "Image16"},   {"ID_SquadraFast", "Image17"},
+                                 {"ID_TopFast", "Image5"},        {"ID_SerieaFast", "Image6"},
+                                 {"ID_FormazioniFast", "Image7"}, {"ID_VotiFast", "Image8"},
+                                 {"ID_RisultatiFast", "Image9"},  {"ID_DownloadFast", "Image14"}};
+    for (const auto &coppia : immagini)
+        if (QAction *strumento = m_comandi->strumento(QString::fromLatin1(coppia[0])))
+            strumento->setIcon(QIcon(ImmagineCondivisa(QString::fromLatin1(coppia[1]))));
+
+    for (int i = 0; i < 4; ++i) {
+        m_pannelli[i] = new QLabel(statusBar());
+        m_pannelli[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        statusBar()->addPermanentWidget(m_pannelli[i], i == 0 ? 1 : 0);
+    }
+    m_pannelli[3]->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
+}
+
+void frmQVR2000::registraComandi()
+{
+    Dispatcher &d = m_dispatcher;
+    d.impostaSegnalaErrore([this](const QString &messaggio) {
+        m_contesto.ui.setBusy(false);
+        m_contesto.ui.critical(messaggio);
+    });
+    d.impostaFineComune([this] {
+        m_finestre->CostruisciMenuFinestre();
+        m_contesto.ui.setBusy(false);
+    });
+    d.registra(QStringLiteral("ID_Aiuto"), [this] {
+        if (!GuidaRisoluzioneProblemi)
+            return;
+        m_contesto.ui.setBusy(true);
+        GuidaRisoluzioneProblemi(false);
+        m_area->aggiorna();
+        m_contesto.ui.setBusy(false);
+    });
+    d.registra(QStringLiteral("id_FileEliminaLega"), [this] { EliminaLega(); });
+    d.registra(QStringLiteral("ID_OpzioniQVR..."), [this] { ApriOpzioni(); });
+    d.registra(QStringLiteral("id_Leghe"), [this] { LegaSuccessiva(); });
+    d.registra(QStringLiteral("id_FileEsci"), [this] { close(); });
+    // The quick view tools open a view of their kind or step through the open ones.
+    for (const DescrizioneTipoVista &tipo : TipiVista()) {
+        const QString codice = tipo.codice;
+        d.registra(tipo.accessoRapido, [this, codice] {
+            m_contesto.ui.setBusy(true);
+            m_finestre->EseguiAccessoRapido(codice);
+            m_contesto.ui.setBusy(false);
+        });
+    }
+    m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.haRamo(id); });
+}
+
+bool frmQVR2000::EseguiComando(const QString &id)
+{
+    QAction *strumento = m_comandi->strumento(id);
+    if (!strumento)
+        return false;
+    m_dispatcher.Esegui({strumento->objectName(), strumento->data()});
+    return true;
+}
+
+void frmQVR2000::registraModificatori(Qt::KeyboardModifiers tasti)
+{
+    const Qt::KeyboardModifiers tutti = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    m_contesto.lega.ConversioneForzata = (tasti & tutti) == tutti;
+}
+
+bool frmQVR2000::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease)
+        registraModificatori(static_cast<QMouseEvent *>(evento)->modifiers());
+    return QMainWindow::eventFilter(oggetto, evento);
 }
 
 void frmQVR2000::collegaServiziLega()
@@ -220,17 +274,17 @@ void frmQVR2000::collegaServiziLega()
         statusBar()->show();
     };
     servizi.AttivaFinestraPrincipale = [this] { activateWindow(); };
+    servizi.DisabilitaComandiLega = [this] {
+        if (m_stato)
+            m_stato->DisabilitaComandiLega();
+    };
     servizi.SalvaStatoFinestre = [this] { m_viste->SalvaStatoFinestre(m_prcLoad, statusBar()); };
     servizi.CaricaStatoFinestre = [this] { m_viste->CaricaStatoFinestre(m_prcLoad, statusBar()); };
 }
 
 void frmQVR2000::CaricaComboLeghe()
 {
-    m_leghe->clear();
-    const QList<InfoLega> &elenco = m_contesto.lega.ElencoLeghe();
-    for (int posizione = 1; posizione < elenco.size(); ++posizione)
-        m_leghe->addItem(elenco[posizione].Nome, posizione);
-    m_leghe->setCurrentIndex(-1);
+    m_stato->CaricaComboLeghe();
 }
 
 qint16 frmQVR2000::TrovaIndiceLegaCorrente() const
@@ -246,18 +300,88 @@ void frmQVR2000::selezionaLega(int voce)
     if (voce < 0 || voce >= m_leghe->count() || m_cambioLegaInCorso)
         return;
     m_leghe->setCurrentIndex(voce);
+    LeagueDb &lega = m_contesto.lega;
+    if (lega.ConversioneForzata) {
+        ui::Box domanda;
+        domanda.text = QStringLiteral("Confermi la conversione forzata?");
+        domanda.buttons = ui::Buttons::YesNo;
+        domanda.icon = ui::Icon::Question;
+        if (m_contesto.ui.message(domanda) != ui::Answer::Yes)
+            return;
+    }
     const auto posizione = qint16(m_leghe->itemData(voce).toInt());
     m_cambioLegaInCorso = true;
     m_contesto.ui.setBusy(true);
+    bool aperta = false;
     try {
-        m_contesto.lega.ChiudiLegaCorrente();
-        m_contesto.lega.ApriLegaPerIndice(posizione);
+        if (!lega.NomeLegaCorrente().trimmed().isEmpty())
+            lega.ChiudiLegaCorrente();
+        aperta = lega.ApriLegaPerIndice(posizione) && lega.legaAperta();
     } catch (const std::exception &e) {
         m_contesto.ui.critical(QString::fromUtf8(e.what()));
     }
-    m_contesto.ui.setBusy(false);
     m_cambioLegaInCorso = false;
+    if (aperta) {
+        try {
+            scriviPannelliLega(posizione);
+            m_stato->AbilitaComandiLega();
+            m_stato->CaricaComboCompetizioni();
+        } catch (const std::exception &e) {
+            m_contesto.ui.critical(QString::fromUtf8(e.what()));
+        }
+        m_area->aggiorna();
+        lega.ConversioneForzata = false;
+    } else {
+        // A failed opening leaves no league open.
+        m_stato->DisabilitaComandiLega();
+    }
+    m_contesto.ui.setBusy(false);
     setWindowTitle(ui::appTitle());
+}
+
+void frmQVR2000::scriviPannelliLega(qint16 posizione)
+{
+    const QList<InfoLega> &elenco = m_contesto.lega.ElencoLeghe();
+    if (posizione < 1 || posizione >= elenco.size())
+        return;
+    const InfoLega &l = elenco[posizione];
+    m_pannelli[0]->setText(l.Nome);
+    m_pannelli[1]->setText(FormatStagione(l.AnnoArchivio) + QLatin1Char(' '));
+    m_pannelli[2]->setText(QStringLiteral("Archivio ") + l.nomearchivio);
+}
+
+void frmQVR2000::LegaSuccessiva()
+{
+    m_contesto.ui.setBusy(true);
+    if (const int voci = m_leghe->count(); voci > 0) {
+        const int attuale = m_leghe->currentIndex();
+        selezionaLega(attuale < 0 ? 0 : (attuale + 1) % voci);
+    }
+    m_area->aggiorna();
+    m_contesto.ui.setBusy(false);
+}
+
+void frmQVR2000::EliminaLega()
+{
+    LeagueDb &lega = m_contesto.lega;
+    ui::Box domanda;
+    domanda.text = QStringLiteral("Sei sicuro di voler eliminare la lega selezionata?");
+    domanda.buttons = ui::Buttons::YesNo;
+    domanda.icon = ui::Icon::Question;
+    if (m_contesto.ui.message(domanda) != ui::Answer::Yes)
+        return;
+    const qint16 indice = lega.IndiceLegaCorrente();
+    const QList<InfoLega> &elenco = lega.ElencoLeghe();
+    QString file;
+    if (indice >= 1 && indice < elenco.size())
+        file = elenco[indice].FileLega;
+    lega.ChiudiLegaCorrente();
+    // The stored name is "data\" and the file's name: only a bare name inside DATA is removed.
+    const QString nome = QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    if (!nome.isEmpty() && nome != QLatin1String("..") && nome != QLatin1String("."))
+        QFile::remove(QDir(m_contesto.cartellaDati.percorso()).filePath(QStringLiteral("DATA/") + nome));
+    CaricaComboLeghe();
+    m_area->aggiorna();
 }
 
 void frmQVR2000::ApriOpzioni()

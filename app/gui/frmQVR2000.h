@@ -1,8 +1,9 @@
 #pragma once
-// The main frame: an MDI window whose client area holds the view windows, with the toolbar
-// tools the window manager and the start-up use (the league combo "id_Leghe", the window
-// list "id_1", the eight quick-access tools with their window menus), the progress bar
-// `prcLoad` and the status bar. The main-window subsystem fills it with its commands.
+// The main frame: an MDI window whose client area holds the view windows, with every menu
+// and toolbar of the program's commands (the league combo "id_Leghe", the window list "id_1",
+// the quick-access tools with their window menus, ...), the progress bar `prcLoad` and the
+// status bar. Every click on a command goes through the dispatcher.
+#include "app/Dispatcher.h"
 #include "app/gui/SfondoPrincipale.h"
 #include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
@@ -15,11 +16,13 @@
 class QComboBox;
 class QMdiArea;
 class QProgressBar;
-class QToolBar;
+class QLabel;
 
 namespace qvr {
 
+class BarraComandi;
 class ContestoApplicazione;
+class StatoComandi;
 class frmTemp;
 
 class frmQVR2000 : public QMainWindow
@@ -36,6 +39,16 @@ public:
     AreaSfondo *areaMdi() const { return m_area; }
     QComboBox *comboLeghe() const { return m_leghe; }
     QProgressBar *prcLoad() const { return m_prcLoad; }
+    BarraComandi &barraComandi() { return *m_comandi; }
+    StatoComandi &statoComandi() { return *m_stato; }
+    Dispatcher &dispatcher() { return m_dispatcher; }
+
+    // Runs the command of a tool as a click of its own (the tool looked up by id, letter case
+    // ignored); false when there is no such tool.
+    bool EseguiComando(const QString &id);
+    // The mouse state over the toolbar: all of Shift, Ctrl and Alt held forces every
+    // conversion step of the next league opened.
+    void registraModificatori(Qt::KeyboardModifiers tasti);
 
     // Fills the league combo from the league list: one entry per league, carrying its list
     // position.
@@ -58,14 +71,24 @@ protected:
 
 private:
     void creaBarra();
+    void registraComandi();
     void collegaServiziLega();
+    // Next league: the entry after the selected one, the first after the last.
+    void LegaSuccessiva();
+    void EliminaLega();
+    void scriviPannelliLega(qint16 posizione);
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
     ContestoApplicazione &m_contesto;
     AreaSfondo *m_area = nullptr;
-    QToolBar *m_barra = nullptr;
+    BarraComandi *m_comandi = nullptr;
+    std::unique_ptr<StatoComandi> m_stato;
+    Dispatcher m_dispatcher;
     QComboBox *m_leghe = nullptr;
     QComboBox *m_elencoFinestre = nullptr;
     QProgressBar *m_prcLoad = nullptr;
+    QLabel *m_pannelli[4] = {};
     std::unique_ptr<WindowManager> m_finestre;
     std::unique_ptr<VisteSalvate> m_viste;
     frmTemp *m_temp = nullptr;

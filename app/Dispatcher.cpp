@@ -1,0 +1,85 @@
+#include "app/Dispatcher.h"
+
+#include <exception>
+
+namespace qvr {
+
+void Dispatcher::registra(const QString &id, Ramo ramo)
+{
+    m_esatti.insert(id, std::move(ramo));
+}
+
+void Dispatcher::registra(const QString &id, std::function<void()> ramo)
+{
+    registra(id, Ramo([ramo = std::move(ramo)](const ClicStrumento &) {
+                 ramo();
+                 return EsitoRamo::Continua;
+             }));
+}
+
+void Dispatcher::registraVista(const QString &prefisso, Ramo ramo)
+{
+    m_viste.append({prefisso.toUpper(), std::move(ramo)});
+}
+
+void Dispatcher::registraGiornata(const QString &prefisso, Ramo ramo)
+{
+    m_giornate.append({prefisso.toUpper(), std::move(ramo)});
+}
+
+bool Dispatcher::eseguiRamo(const Ramo &ramo, const ClicStrumento &clic)
+{
+    try {
+        return ramo(clic) == EsitoRamo::Continua;
+    } catch (const std::exception &e) {
+        if (m_segnalaErrore)
+            m_segnalaErrore(QString::fromUtf8(e.what()));
+    } catch (...) {
+        if (m_segnalaErrore)
+            m_segnalaErrore(QStringLiteral("Errore imprevisto nel comando ") + clic.id);
+    }
+    return true;
+}
+
+bool Dispatcher::eseguiPrefissi(const QList<Prefisso> &prefissi, const QString &chiave, const ClicStrumento &clic,
+                                bool &termina)
+{
+    for (const Prefisso &p : prefissi) {
+        if (chiave.startsWith(p.testo)) {
+            termina = !eseguiRamo(p.ramo, clic);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dispatcher::Esegui(const ClicStrumento &clic)
+{
+    bool termina = false;
+    // Copies: a branch may register or run other commands while it works.
+    if (const auto esatto = m_esatti.constFind(clic.id); esatto != m_esatti.cend()) {
+        const Ramo ramo = esatto.value();
+        termina = !eseguiRamo(ramo, clic);
+    }
+    if (termina)
+        return;
+    const QString chiave = clic.id.trimmed().toUpper();
+    const QList<Prefisso> viste = m_viste;
+    eseguiPrefissi(viste, chiave, clic, termina);
+    if (termina)
+        return;
+    const QList<Prefisso> giornate = m_giornate;
+    eseguiPrefissi(giornate, chiave, clic, termina);
+    if (termina)
+        return;
+    if (m_fineComune) {
+        try {
+            m_fineComune();
+        } catch (const std::exception &e) {
+            if (m_segnalaErrore)
+                m_segnalaErrore(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,338 @@
+// The main window driven offscreen: its commands built from the catalogue, the dispatcher's
+// stages, the command states with no league, a league and a competition, and the league
+// combo opening a league (with the forced conversion under Shift+Ctrl+Alt).
+#include "app/CatalogoComandi.h"
+#include "app/ContestoApplicazione.h"
+#include "app/gui/BarraComandi.h"
+#include "app/gui/StatoComandi.h"
+#include "app/gui/frmQVR2000.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+class frmQVR2000Test : public ::testing::Test
+{
+protected:
+    frmQVR2000Test()
+    {
+        QDir().mkpath(dir.file(QStringLiteral("prog")));
+        QDir().mkpath(dati() + QStringLiteral("/DATA"));
+        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
+        ContestoApplicazione::Impostazioni imp;
+        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
+        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
+        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
+        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
+        contesto->fissaCartellaDati(CartellaDati(dati()));
+    }
+
+    ~frmQVR2000Test() override
+    {
+        finestra.reset();
+        contesto->lega.ChiudiLegaCorrente();
+    }
+
+    QString dati() const { return dir.file(QStringLiteral("doc/Quorvane")); }
+
+    // A league copied into DATA; its file name.
+    QString aggiungiLega(const test::TestLeague &lega)
+    {
+        test::LeagueFactory fabbrica;
+        fabbrica.openLeague(lega).ChiudiLegaCorrente();
+        QFile::copy(fabbrica.dataFile(lega.fileLega()), dati() + QStringLiteral("/DATA/") + lega.fileLega());
+        QFile::copy(fabbrica.dataFile(lega.fileArchivio()), dati() + QStringLiteral("/DATA/") + lega.fileArchivio());
+        return lega.fileLega();
+    }
+
+    frmQVR2000 &apri()
+    {
+        finestra = std::make_unique<frmQVR2000>(*contesto);
+        return *finestra;
+    }
+
+    QAction *azione(const QString &id) { return finestra->findChild<QAction *>(id); }
+    QComboBox *combo(const char *id) { return finestra->findChild<QComboBox *>(QString::fromLatin1(id)); }
+    bool richiesto(const QString &id) { return finestra->barraComandi().abilitatoRichiesto(id); }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    std::unique_ptr<ContestoApplicazione> contesto;
+    std::unique_ptr<frmQVR2000> finestra;
+};
+
+} // namespace
+
+TEST(CatalogoComandi, EveryToolMenuAndToolbarOfTheBuiltInLayout)
+{
+    const QList<Strumento> &catalogo = CatalogoStrumenti();
+    int conteggi[9] = {};
+    QSet<QString> ids;
+    for (const Strumento &s : catalogo) {
+        ++conteggi[int(s.tipo)];
+        EXPECT_FALSE(ids.contains(s.id.toLower())) << s.id.toStdString();
+        ids.insert(s.id.toLower());
+    }
+    EXPECT_EQ(catalogo.size(), 105);
+    EXPECT_EQ(conteggi[int(TipoStrumento::Pulsante)], 63);
+    EXPECT_EQ(conteggi[int(TipoStrumento::PulsanteATendina)], 14);
+    EXPECT_EQ(conteggi[int(TipoStrumento::Combo)], 4);
+    EXPECT_EQ(conteggi[int(TipoStrumento::Testo)], 1);
+    EXPECT_EQ(conteggi[int(TipoStrumento::Menu)], 23);
+
+    // Every entry names a tool of the catalogue, and each container holds its count.
+    const QHash<QString, int> attese = {{QStringLiteral("id_File"), 30}, {QStringLiteral("id_Statistiche"), 9},
+                                        {QStringLiteral("ID_AccessoRapido"), 12}, {QStringLiteral("id_?"), 10},
+                                        {QStringLiteral("Standard"), 27}, {QStringLiteral("Finestra"), 15},
+                                        {QStringLiteral("Accesso Rapido"), 13}, {QStringLiteral("Online"), 4}};
+    QList<ContenitoreCatalogo> tutti = MenuCatalogo();
+    tutti += BarreCatalogo();
+    EXPECT_EQ(MenuCatalogo().size(), 12);
+    EXPECT_EQ(BarreCatalogo().size(), 8);
+    for (const ContenitoreCatalogo &c : tutti) {
+        if (attese.contains(c.nome))
+            EXPECT_EQ(c.voci.size(), attese.value(c.nome)) << c.nome.toStdString();
+        for (const VoceCatalogo &v : c.voci)
+            EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id)) << v.id.toStdString();
+    }
+
+    // Lookups ignore letter case; the quick-view description is built from the window name.
+    ASSERT_NE(TrovaStrumento(QStringLiteral("ID_Competizione1")), nullptr);
+    EXPECT_EQ(TrovaStrumento(QStringLiteral("id_wizard"))->id, QStringLiteral("ID_Wizard"));
+    EXPECT_TRUE(TrovaStrumento(QStringLiteral("ID_TopFast"))->descrizione.startsWith(QStringLiteral("Apre una finestra di Top oppure")));
+
+    EXPECT_EQ(ComandiSoloLega().size() + 10, 51);
+    EXPECT_EQ(ComandiCompetizione().size(), 16);
+    EXPECT_EQ(TestiToolbar().size(), 62);
+    EXPECT_EQ(TestiToolbar().at(0), QStringLiteral("&Annulla"));
+    EXPECT_TRUE(TestiToolbar().at(59).isEmpty());
+    EXPECT_EQ(TestiToolbar().at(61), QStringLiteral("Fade in"));
+}
+
+TEST_F(frmQVR2000Test, TheMenusAndToolbarsCarryEveryToolAndACommandWithoutWindowStaysDisabled)
+{
+    apri();
+    QStringList menuBar;
+    for (QAction *a : finestra->menuBar()->actions())
+        menuBar << a->text();
+    EXPECT_EQ(menuBar, (QStringList{"&File", "&Squadre", "&Competizioni", "&Incontri", "C&lassifiche", "&Statistiche",
+                                    "Si&to", "Fi&nestra", "&?"}));
+    for (const Strumento &s : CatalogoStrumenti())
+        EXPECT_NE(azione(s.id), nullptr) << s.id.toStdString();
+    for (const char *barra : {"Standard", "Squadre", "Competizioni", "Finestra", "Calcolo", "Accesso Rapido", "Sito", "Online"})
+        EXPECT_NE(finestra->findChild<QToolBar *>(QString::fromLatin1(barra)), nullptr) << barra;
+
+    // The File menu shows its entry captions, separators included.
+    QMenu *file = finestra->findChild<QMenu *>(QStringLiteral("id_File"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 30);
+    EXPECT_EQ(file->actions().at(0)->text(), QStringLiteral("&Nuova Lega..."));
+    EXPECT_TRUE(file->actions().at(5)->isSeparator());
+    EXPECT_EQ(file->actions().at(20)->menu(), finestra->findChild<QMenu *>(QStringLiteral("id_FileArchivioGiocatori")));
+
+    // Options and exit work with no league; a command whose window is not there yet is disabled
+    // even when the league state would allow it.
+    EXPECT_TRUE(azione(QStringLiteral("ID_OpzioniQVR..."))->isEnabled());
+    EXPECT_TRUE(azione(QStringLiteral("id_FileEsci"))->isEnabled());
+    EXPECT_FALSE(azione(QStringLiteral("id_FileNuovaLega"))->isEnabled());
+    EXPECT_TRUE(richiesto(QStringLiteral("id_FileNuovaLega")));
+    EXPECT_EQ(azione(QStringLiteral("id_FileNuovaLega"))->toolTip(), QStringLiteral("Crea una nuova Lega"));
+
+    // The Standard toolbar's entry has its own caption and follows the tool's state.
+    QToolBar *standard = finestra->findChild<QToolBar *>(QStringLiteral("Standard"));
+    QAction *eliminaSullaBarra = standard->actions().at(1);
+    EXPECT_EQ(eliminaSullaBarra->text(), QStringLiteral("Elimina Lega"));
+    EXPECT_FALSE(eliminaSullaBarra->isEnabled());
+}
+
+TEST_F(frmQVR2000Test, TheDispatcherRunsExactThenViewThenMatchdayBranchesAndAlwaysTheSharedEnd)
+{
+    apri();
+    Dispatcher &d = finestra->dispatcher();
+    QStringList traccia;
+    d.registra(QStringLiteral("ID_Prova"), [&] { traccia << QStringLiteral("esatto"); });
+    d.registraVista(QStringLiteral("CALENDARIO"), [&](const ClicStrumento &c) {
+        traccia << QStringLiteral("vista ") + c.tag.toString();
+        return EsitoRamo::Continua;
+    });
+    d.registraGiornata(QStringLiteral("FORMGIORNATA"), [&](const ClicStrumento &c) {
+        traccia << QStringLiteral("giornata ") + c.tag.toString();
+        return EsitoRamo::Continua;
+    });
+    d.registraGiornata(QStringLiteral("VOTIGIORNATA"), [&](const ClicStrumento &) -> EsitoRamo {
+        throw std::runtime_error("Giornata non valida");
+    });
+    d.registra(QStringLiteral("ID_Termina"), Dispatcher::Ramo([&](const ClicStrumento &) {
+                   traccia << QStringLiteral("termina");
+                   return EsitoRamo::Termina;
+               }));
+    d.registra(QStringLiteral("ID_Esterno"), [&] {
+        traccia << QStringLiteral("esterno");
+        finestra->dispatcher().Esegui({QStringLiteral("ID_Prova"), {}});
+        traccia << QStringLiteral("dopo");
+    });
+    int fini = 0;
+    d.impostaFineComune([&] { ++fini; });
+
+    const struct
+    {
+        QString id;
+        QVariant tag;
+        QStringList attesa;
+        int fini;
+    } casi[] = {
+        {QStringLiteral("ID_Prova"), {}, {QStringLiteral("esatto")}, 1},
+        // exact comparison: another letter case runs no branch, but the end still runs
+        {QStringLiteral("id_prova"), {}, {}, 1},
+        {QStringLiteral("  calendario 3"), 3, {QStringLiteral("vista 3")}, 1},
+        {QStringLiteral("FormGiornata 12"), 12, {QStringLiteral("giornata 12")}, 1},
+        {QStringLiteral("id_File"), {}, {}, 1},
+        {QStringLiteral("ID_Termina"), {}, {QStringLiteral("termina")}, 0},
+        // the inner click runs to its end before the outer branch goes on
+        {QStringLiteral("ID_Esterno"), {}, {QStringLiteral("esterno"), QStringLiteral("esatto"), QStringLiteral("dopo")}, 2},
+    };
+    for (const auto &caso : casi) {
+        traccia.clear();
+        fini = 0;
+        d.Esegui({caso.id, caso.tag});
+        EXPECT_EQ(traccia, caso.attesa) << caso.id.toStdString();
+        EXPECT_EQ(fini, caso.fini) << caso.id.toStdString();
+    }
+
+    // A branch's error is reported and the click still reaches its end.
+    fini = 0;
+    d.Esegui({QStringLiteral("VotiGiornata 4"), 4});
+    EXPECT_EQ(fini, 1);
+    EXPECT_TRUE(ui.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Giornata non valida")));
+}
+
+TEST_F(frmQVR2000Test, CommandStatesFollowNoLeagueALeagueAndACompetition)
+{
+    test::TestLeague senza;
+    senza.nome = QStringLiteral("Senza Coppe");
+    aggiungiLega(senza);
+    test::TestLeague con;
+    con.nome = QStringLiteral("Con Coppe");
+    con.competizioni = {QStringLiteral(" Campionato "), QStringLiteral("Coppa")};
+    aggiungiLega(con);
+    apri();
+    StatoComandi &stato = finestra->statoComandi();
+    BarraComandi &barra = finestra->barraComandi();
+
+    // No league: every league, shared, competition and next-matchday command is off.
+    for (const QString &id : ComandiSoloLega() + ComandiCompetizione() + ComandiProssimaGiornata())
+        EXPECT_FALSE(richiesto(id)) << id.toStdString();
+    EXPECT_TRUE(richiesto(QStringLiteral("ID_OpzioniQVR...")));
+    QComboBox *leghe = combo("id_Leghe");
+    ASSERT_EQ(leghe->count(), 2);
+    EXPECT_EQ(leghe->currentIndex(), -1);
+    EXPECT_TRUE(leghe->itemText(0).startsWith(QStringLiteral("Con Coppe [")));
+    EXPECT_TRUE(combo("id_Competizione1")->isEnabled() == false);
+
+    // A league without competitions: league commands on, the competition ones off, the
+    // competition combo empty but enabled.
+    finestra->selezionaLega(leghe->findText(QStringLiteral("Senza Coppe"), Qt::MatchStartsWith));
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    for (const QString &id : ComandiSoloLega())
+        EXPECT_TRUE(richiesto(id)) << id.toStdString();
+    for (const QString &id : ComandiCompetizione())
+        EXPECT_FALSE(richiesto(id)) << id.toStdString();
+    EXPECT_EQ(combo("id_Competizione1")->count(), 0);
+    EXPECT_TRUE(richiesto(QStringLiteral("id_Competizione1")));
+    EXPECT_EQ(finestra->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), QStringLiteral("Senza Coppe"));
+    EXPECT_TRUE(finestra->findChild<QLabel *>(QStringLiteral("Panel3"))->text().startsWith(QStringLiteral("Archivio ")));
+    // An available league command shows its state: deletion has its branch.
+    EXPECT_TRUE(azione(QStringLiteral("id_FileEliminaLega"))->isEnabled());
+
+    // A league with competitions: everything on, the first competition selected by name.
+    finestra->selezionaLega(leghe->findText(QStringLiteral("Con Coppe"), Qt::MatchStartsWith));
+    for (const QString &id : ComandiSoloLega() + ComandiCompetizione())
+        EXPECT_TRUE(richiesto(id)) << id.toStdString();
+    QComboBox *competizioni = combo("id_Competizione1");
+    ASSERT_EQ(competizioni->count(), 2);
+    EXPECT_EQ(competizioni->currentIndex(), 0);
+    EXPECT_EQ(competizioni->itemText(0), QStringLiteral("Campionato"));
+
+    // Closing the league empties the competition combo and keeps the league entries.
+    contesto->lega.ChiudiLegaCorrente();
+    for (const QString &id : ComandiSoloLega() + ComandiCompetizione())
+        EXPECT_FALSE(richiesto(id)) << id.toStdString();
+    EXPECT_EQ(competizioni->count(), 0);
+    EXPECT_EQ(leghe->count(), 2);
+
+    // The sweep removes per-matchday tools up to 60, and a second sweep finds nothing.
+    barra.creaStrumento(QStringLiteral("FormGiornata 38"), QStringLiteral("38"), 38);
+    barra.creaStrumento(QStringLiteral("VotiGiornata 61"), QStringLiteral("61"), 61);
+    stato.DisabilitaComandiLega();
+    stato.DisabilitaComandiLega();
+    EXPECT_EQ(azione(QStringLiteral("FormGiornata 38")), nullptr);
+    EXPECT_NE(azione(QStringLiteral("VotiGiornata 61")), nullptr);
+}
+
+TEST_F(frmQVR2000Test, TheLeagueComboOpensALeagueAndShiftCtrlAltAsksForTheForcedConversion)
+{
+    aggiungiLega({});
+    apri();
+    QComboBox *leghe = combo("id_Leghe");
+    ASSERT_EQ(leghe->count(), 1);
+
+    // The keys held: the question comes; No leaves everything as it was.
+    finestra->registraModificatori(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    ui.queueAnswer(ui::Answer::No);
+    finestra->selezionaLega(0);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Confermi la conversione forzata?")));
+    EXPECT_FALSE(contesto->lega.legaAperta());
+    EXPECT_TRUE(contesto->lega.ConversioneForzata);
+
+    // Yes opens the league and clears the flag.
+    ui.queueAnswer(ui::Answer::Yes);
+    finestra->selezionaLega(0);
+    EXPECT_TRUE(contesto->lega.legaAperta());
+    EXPECT_FALSE(contesto->lega.ConversioneForzata);
+
+    // Two of the three keys force nothing; a click on the combo tool itself opens the next
+    // league, here the same one again.
+    finestra->registraModificatori(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(contesto->lega.ConversioneForzata);
+    azione(QStringLiteral("id_Leghe"))->trigger();
+    EXPECT_TRUE(contesto->lega.legaAperta());
+    EXPECT_EQ(leghe->currentIndex(), 0);
+}
+
+TEST_F(frmQVR2000Test, DeletingTheOpenLeagueRemovesItsFileButKeepsTheArchive)
+{
+    const test::TestLeague lega;
+    const QString file = aggiungiLega(lega);
+    apri();
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+
+    ui.queueAnswer(ui::Answer::No);
+    finestra->EseguiComando(QStringLiteral("id_FileEliminaLega"));
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Sei sicuro di voler eliminare la lega selezionata?")));
+    EXPECT_TRUE(contesto->lega.legaAperta());
+
+    ui.queueAnswer(ui::Answer::Yes);
+    finestra->EseguiComando(QStringLiteral("id_FileEliminaLega"));
+    EXPECT_FALSE(contesto->lega.legaAperta());
+    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/DATA/") + file));
+    EXPECT_TRUE(QFile::exists(dati() + QStringLiteral("/DATA/") + lega.fileArchivio()));
+    EXPECT_EQ(combo("id_Leghe")->count(), 0);
+}
