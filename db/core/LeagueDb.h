@@ -213,6 +213,10 @@ private:
                                                         const QString &percorsoOrigine);
     static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
     bool copiaDiSicurezzaPrimaDellaConversione();
+    // SQLite's quick check of both files, before the opening writes anything: false, after
+    // telling the user which file is damaged, when either fails it.
+    bool fileIntegri();
+    void avvisaFileDanneggiato(const QString &percorso);
 
     dao::DBEngine &m_engine;
     const CartellaDati &m_cartellaDati;

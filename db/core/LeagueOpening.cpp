@@ -58,6 +58,11 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     try {
         m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
         m_dbLega = apriSulWorkspace(m_percorsoLega);
+        if (!fileIntegri()) {
+            MouseNormale(m_ui);
+            ChiudiLega();
+            return false;
+        }
         apriCollegaECaricaImpostazioni(false);
         cArchivioA intestazione;
         LeggiArchivio(*this, intestazione);
@@ -69,6 +74,10 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
             m_ui.critical(QStringLiteral("Il file di Archivio di questa Lega non è stato trovato. Probabilmente è stato "
                                          "cancellato o spostato per errore. E' impossibile caricare questa Lega. Si "
                                          "puo' provare a recuperare un backup, tuttavia."));
+        // A file damaged where even its opening reads: the one whose handle is not set.
+        else if (erroreDao && (erroreDao->number() == dao::jet::kCannotOpen
+                               || erroreDao->number() == dao::jet::kUnrecognizedFormat) && m_dbLega.isNothing())
+            avvisaFileDanneggiato(m_dbArchivio.isNothing() ? m_percorsoArchivio : m_percorsoLega);
         // The league stays closed: nothing opened so far is left holding the files.
         ChiudiLega();
         return false;
@@ -175,6 +184,24 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
     }
     for (const DefinizioneTabella &v : daFare)
         passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
+}
+
+bool LeagueDb::fileIntegri()
+{
+    for (auto [db, percorso] : {std::pair{&m_dbArchivio, &m_percorsoArchivio}, std::pair{&m_dbLega, &m_percorsoLega}}) {
+        if (!db->QuickCheck().isEmpty()) {
+            avvisaFileDanneggiato(*percorso);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LeagueDb::avvisaFileDanneggiato(const QString &percorso)
+{
+    m_ui.critical(QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
+                                 "lasciato com'era. Si puo' provare a recuperare un backup.")
+                      .arg(EstraiNomeFile(percorso)));
 }
 
 bool LeagueDb::copiaDiSicurezzaPrimaDellaConversione()

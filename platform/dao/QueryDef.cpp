@@ -100,14 +100,7 @@ class QueryDefsSource : public CollectionSource<QueryDef>
 {
 public:
     explicit QueryDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
-    QStringList names() const
-    {
-        QStringList n;
-        for (const QueryMeta &q : m_db->catalog().queries)
-            n << q.name;
-        std::sort(n.begin(), n.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        return n;
-    }
+    const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().queries); }
     int count() const override { return int(m_db->catalog().queries.size()); }
     QueryDef at(int i) const override
     {
@@ -119,7 +112,7 @@ public:
     }
     int find(const QString &name) const override
     {
-        const QStringList n = names();
+        const QStringList &n = names();
         for (int i = 0; i < n.size(); ++i)
             if (sameName(n[i], name))
                 return i;
@@ -137,6 +130,7 @@ public:
 
 private:
     std::shared_ptr<DatabaseImpl> m_db;
+    mutable SortedNames m_names;
 };
 
 } // namespace

@@ -396,23 +396,11 @@ private:
     std::shared_ptr<RelationState> m_r;
 };
 
-QStringList sortedNames(QStringList names)
-{
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return names;
-}
-
 class TableDefsSource : public CollectionSource<TableDef>
 {
 public:
     explicit TableDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
-    QStringList names() const
-    {
-        QStringList n;
-        for (const TableMeta &t : m_db->catalog().tables)
-            n << t.name;
-        return sortedNames(n);
-    }
+    const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().tables); }
     int count() const override { return int(m_db->catalog().tables.size()); }
     TableDef at(int i) const override
     {
@@ -437,19 +425,14 @@ public:
 
 private:
     std::shared_ptr<DatabaseImpl> m_db;
+    mutable SortedNames m_names;
 };
 
 class RelationsSource : public CollectionSource<Relation>
 {
 public:
     explicit RelationsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
-    QStringList names() const
-    {
-        QStringList n;
-        for (const RelationMeta &r : m_db->catalog().relations)
-            n << r.name;
-        return sortedNames(n);
-    }
+    const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().relations); }
     int count() const override { return int(m_db->catalog().relations.size()); }
     Relation at(int i) const override
     {
@@ -476,6 +459,7 @@ public:
 
 private:
     std::shared_ptr<DatabaseImpl> m_db;
+    mutable SortedNames m_names;
 };
 
 } // namespace

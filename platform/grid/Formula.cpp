@@ -33,6 +33,11 @@ QString lettersFromColumn(int col)
 
 namespace {
 
+// Nesting the parser follows (parentheses, signs, SUM within SUM, and each operator of a
+// chain, as each adds a level to the tree that evaluation walks): far above any formula a
+// window writes, far below what would exhaust the stack on a file someone crafted.
+constexpr int kMaxNesting = 500;
+
 // Recursive-descent parser over the formula text:
 //   expr   := term (("+" | "-") term)*
 //   term   := factor (("*" | "/") factor)*
@@ -59,6 +64,31 @@ public:
     }
 
 private:
+    // Levels of nesting held by one parsing step, given back when the step ends.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser &parser) : m_parser(parser) {}
+        ~Nesting() { m_parser.m_depth -= m_levels; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+        bool deeper()
+        {
+            if (m_parser.m_depth >= kMaxNesting) {
+                m_parser.m_error = QStringLiteral("formula troppo annidata");
+                return false;
+            }
+            ++m_parser.m_depth;
+            ++m_levels;
+            return true;
+        }
+
+    private:
+        Parser &m_parser;
+        int m_levels = 0;
+    };
+
     bool fail(QString &error)
     {
         error = m_error.isEmpty() ? QStringLiteral("formula non valida") : m_error;
@@ -77,12 +107,15 @@ private:
 
     bool parseExpr(FormulaExpr::Node &out)
     {
-        if (!parseTerm(out))
+        Nesting nesting(*this);
+        if (!nesting.deeper() || !parseTerm(out))
             return false;
         for (;;) {
             const QChar op = peek();
             if (op != u'+' && op != u'-')
                 return true;
+            if (!nesting.deeper())
+                return false;
             ++m_pos;
             FormulaExpr::Node rhs;
             if (!parseTerm(rhs))
@@ -94,12 +127,15 @@ private:
 
     bool parseTerm(FormulaExpr::Node &out)
     {
+        Nesting nesting(*this);
         if (!parseFactor(out))
             return false;
         for (;;) {
             const QChar op = peek();
             if (op != u'*' && op != u'/')
                 return true;
+            if (!nesting.deeper())
+                return false;
             ++m_pos;
             FormulaExpr::Node rhs;
             if (!parseFactor(rhs))
@@ -112,6 +148,9 @@ private:
     bool parseFactor(FormulaExpr::Node &out)
     {
         const QChar ch = peek();
+        Nesting nesting(*this);
+        if ((ch == u'-' || ch == u'+' || ch == u'(') && !nesting.deeper())
+            return false;
         if (ch == u'-' || ch == u'+') {
             ++m_pos;
             FormulaExpr::Node inner;
@@ -278,6 +317,7 @@ private:
     int m_col;
     int m_row;
     QString m_error;
+    int m_depth = 0;
 };
 
 int resolveCol(const FormulaExpr::Ref &ref, int col) { return ref.colAbsolute ? ref.col : col + ref.col; }

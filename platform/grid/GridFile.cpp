@@ -237,7 +237,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
     const bool dataOnly = root[QStringLiteral("dataOnly")].toBool();
     const int maxCols = root[QStringLiteral("maxCols")].toInt(-1);
     const int maxRows = root[QStringLiteral("maxRows")].toInt(-1);
-    if (maxCols < 0 || maxRows < 0 || qint64(maxCols + 1) * qint64(maxRows + 1) > kMaxCells)
+    if (maxCols < 0 || maxRows < 0 || (qint64(maxCols) + 1) * (qint64(maxRows) + 1) > kMaxCells)
         return fail(error, QStringLiteral("dimensioni non valide"));
 
     // Read and check everything first.
@@ -313,7 +313,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
         fresh.m_rowInfo.resize(size_t(maxRows) + 1);
         fresh.m_spans = grid.m_spans;
         std::erase_if(fresh.m_spans, [&](const CellSpan &s) {
-            return s.col + s.cols - 1 > maxCols || s.row + s.rows - 1 > maxRows;
+            return qint64(s.col) + s.cols - 1 > maxCols || qint64(s.row) + s.rows - 1 > maxRows;
         });
     } else {
         fresh.m_sheetTemplate.format = formats[size_t(sheetTemplate)];
@@ -351,7 +351,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
             const QJsonArray s = v.toArray();
             const CellSpan span{s[0].toInt(-1), s[1].toInt(-1), s[2].toInt(0), s[3].toInt(0)};
             if (span.col < 0 || span.row < 0 || span.cols < 1 || span.rows < 1
-                || span.col + span.cols - 1 > maxCols || span.row + span.rows - 1 > maxRows)
+                || qint64(span.col) + span.cols - 1 > maxCols || qint64(span.row) + span.rows - 1 > maxRows)
                 return fail(error, QStringLiteral("unione di celle non valida"));
             fresh.m_spans.push_back(span);
         }

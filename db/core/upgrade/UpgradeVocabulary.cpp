@@ -184,6 +184,10 @@ void creaQuery(dao::Database &db, const QString &nome, const QString &sql)
 
 void sostituisciQuery(dao::Database &db, const QString &nome, const QString &sql)
 {
+    // Replacing a query by its own text would give the same file: the opening of a league
+    // whose queries are as they should be writes nothing.
+    if (testoQuery(db, nome) == sql)
+        return;
     eliminaQuery(db, nome);
     db.CreateQueryDef(nome, sql);
 }

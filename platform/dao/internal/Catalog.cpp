@@ -90,12 +90,23 @@ Catalog load(Connection &c, const QString &alias)
     QHash<QString, int> tableAt;
     for (int i = 0; i < cat.tables.size(); ++i)
         tableAt.insert(cat.tables[i].name.toCaseFolded(), i);
+    // The rows of fields and indexes come table by table: a name like the row before's is
+    // looked up once.
+    QString lastName;
+    int lastAt = -1;
+    const auto tableIndex = [&](const QString &name) {
+        if (name != lastName) {
+            lastName = name;
+            lastAt = tableAt.value(name.toCaseFolded(), -1);
+        }
+        return lastAt;
+    };
     {
         Statement st = c.prepare(QStringLiteral("SELECT table_name, name, type, size, attributes, default_value, ordinal_position,"
                                                 " required, allow_zero_length, validation_rule, validation_text, seq FROM %1"
                                                 " ORDER BY seq").arg(tableOf(alias, "qvr_fields")));
         while (st.step()) {
-            const int at = tableAt.value(st.text(0).toCaseFolded(), -1);
+            const int at = tableIndex(st.text(0));
             if (at < 0)
                 continue;
             FieldMeta f;
@@ -117,7 +128,7 @@ Catalog load(Connection &c, const QString &alias)
         Statement st = c.prepare(QStringLiteral("SELECT table_name, name, is_primary, is_unique, is_required, ignore_nulls, clustered"
                                                 " FROM %1 ORDER BY seq").arg(tableOf(alias, "qvr_indexes")));
         while (st.step()) {
-            const int at = tableAt.value(st.text(0).toCaseFolded(), -1);
+            const int at = tableIndex(st.text(0));
             if (at < 0)
                 continue;
             IndexMeta ix;
@@ -134,7 +145,7 @@ Catalog load(Connection &c, const QString &alias)
         Statement st = c.prepare(QStringLiteral("SELECT table_name, index_name, name, attributes FROM %1 ORDER BY position")
                                      .arg(tableOf(alias, "qvr_index_fields")));
         while (st.step()) {
-            const int at = tableAt.value(st.text(0).toCaseFolded(), -1);
+            const int at = tableIndex(st.text(0));
             if (at < 0)
                 continue;
             const int ix = cat.tables[at].indexIndex(st.text(1));

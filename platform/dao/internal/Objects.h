@@ -83,6 +83,33 @@ Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &s
 
 int jetTypeFromParameterType(const QString &typeText);
 
+// The names of a collection (tables, relations, queries) in case-insensitive order, made
+// again only when the connection's schema state changed: loops that walk a collection by
+// position ask for them once per item.
+class SortedNames
+{
+public:
+    template <class Items>
+    const QStringList &of(const Connection &c, const Items &items)
+    {
+        if (m_generation != c.generation() || !m_valid) {
+            m_names.clear();
+            for (const auto &item : items)
+                m_names << item.name;
+            std::sort(m_names.begin(), m_names.end(),
+                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            m_generation = c.generation();
+            m_valid = true;
+        }
+        return m_names;
+    }
+
+private:
+    QStringList m_names;
+    quint64 m_generation = 0;
+    bool m_valid = false;
+};
+
 struct FieldState
 {
     FieldMeta meta;              // the definition while it is built

@@ -151,6 +151,31 @@ TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
     huge.replace("\"maxRows\":10", "\"maxRows\":2000000000");
     QByteArray badType = valid;
     badType.replace("\"type\":1", "\"type\":66");
+    // Sizes and spans whose arithmetic overflows an int.
+    QByteArray widest = valid;
+    widest.replace("\"maxCols\":", "\"maxCols\":2147483647,\"old\":");
+    QByteArray tallest = valid;
+    tallest.replace("\"maxRows\":", "\"maxRows\":2147483647,\"old\":");
+    const auto withSpan = [&](const QByteArray &span) {
+        QByteArray bytes = valid;
+        if (bytes.contains("\"spans\":[]"))
+            bytes.replace("\"spans\":[]", QByteArray("\"spans\":[" + span + "]"));
+        else
+            bytes.replace("\"spans\":[", QByteArray("\"spans\":[" + span + ","));
+        return bytes;
+    };
+    const QByteArray longSpan = withSpan("[1,1,2147483647,1]");
+    const QByteArray tallSpan = withSpan("[1,1,1,2147483647]");
+    // Formulas nested deeper than any window writes.
+    const auto withFormula = [&](const QByteArray &formula) {
+        QByteArray bytes = valid;
+        bytes.replace("\"cells\":[", QByteArray("\"cells\":[{\"c\":1,\"r\":1,\"x\":\"" + formula + "\"},"));
+        return bytes;
+    };
+    const QByteArray deepParentheses = withFormula(QByteArray(QByteArray(8000, '(') + "1" + QByteArray(8000, ')')));
+    const QByteArray deepSigns = withFormula(QByteArray(QByteArray(100000, '-') + "1"));
+    const QByteArray longChain = withFormula(QByteArray("1" + QByteArray("+1").repeated(100000)));
+    const QByteArray deepSums = withFormula(QByteArray(QByteArray("SUM(").repeated(8000) + "1" + QByteArray(8000, ')')));
     const Case cases[] = {
         {"empty", QByteArray()},
         {"cut short", valid.left(valid.size() / 2)},
@@ -160,6 +185,14 @@ TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
         {"missing format", badFormat},
         {"absurd size", huge},
         {"unknown cell kind", badType},
+        {"2147483647 columns", widest},
+        {"2147483647 rows", tallest},
+        {"a span past the last column", longSpan},
+        {"a span past the last row", tallSpan},
+        {"a formula 8000 parentheses deep", deepParentheses},
+        {"a formula of 100000 signs", deepSigns},
+        {"a formula of 100000 additions", longChain},
+        {"a formula of 8000 SUMs within SUMs", deepSums},
     };
     for (const Case &c : cases) {
         Grid g;
@@ -167,6 +200,8 @@ TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
         const QString path = dir.write(QStringLiteral("bad.ss3"), c.bytes);
         EXPECT_FALSE(g.LoadFromFile(path)) << c.name;
         EXPECT_FALSE(g.lastError().isEmpty()) << c.name;
+        if (c.bytes.startsWith("{"))
+            EXPECT_TRUE(g.lastError().startsWith(QStringLiteral("File di griglia non valido"))) << c.name;
         expectSameGrid(good, g);
     }
     Grid g;

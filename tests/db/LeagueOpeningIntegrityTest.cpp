@@ -1,0 +1,79 @@
+// A league whose league file or player archive is damaged is refused at its opening, with a
+// message naming the file, and neither file changes by a single byte.
+#include "db/core/LeagueDb.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace qvr::test {
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Overwrites the root page of one table of the file (its only page, in a new league) with
+// bytes no page can hold.
+void damageTable(const QString &path, const char *table)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = ?1",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW) << table;
+    const qint64 page = sqlite3_column_int64(st, 0);
+    const qint64 pageSize = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * pageSize);
+    file.write(QByteArray(int(pageSize), '\xff'));
+}
+
+TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
+{
+    struct Case
+    {
+        bool archive;
+        const char *table;
+    };
+    for (const Case &c : {Case{false, "Fantasquadra"}, Case{true, "SquadraDiA"}}) {
+        SCOPED_TRACE(c.table);
+        LeagueFactory f;
+        f.createLeague();
+        const QString lega = f.dataFile(TestLeague().fileLega());
+        const QString archivio = f.dataFile(TestLeague().fileArchivio());
+        damageTable(c.archive ? archivio : lega, c.table);
+        const QByteArray legaPrima = bytesOf(lega);
+        const QByteArray archivioPrima = bytesOf(archivio);
+        f.db.CaricaElencoLeghe();
+
+        EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+        ASSERT_EQ(f.ui.boxes().size(), 1);
+        const QString nome = c.archive ? TestLeague().fileArchivio() : TestLeague().fileLega();
+        EXPECT_EQ(f.ui.boxes()[0].text,
+                  QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
+                                 "lasciato com'era. Si puo' provare a recuperare un backup.")
+                      .arg(nome));
+        EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Critical);
+        EXPECT_FALSE(f.db.legaAperta());
+        EXPECT_TRUE(f.db.leagueHandle().isNothing());
+        EXPECT_TRUE(f.db.archiveHandle().isNothing());
+        EXPECT_TRUE(bytesOf(lega) == legaPrima);
+        EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+    }
+}
+
+} // namespace
+
+} // namespace qvr::test
