@@ -337,6 +337,21 @@ void removeStaleScratchFiles(const QString &dir)
     }
 }
 
+// What tells one state of a database file from another: SQLite's file change counter (bytes
+// 24-27 of the header, raised by every commit in rollback-journal mode), the size and the time.
+QByteArray fileStamp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return {};
+    const QFileInfo info(path);
+    return header.mid(24, 4) + QByteArray::number(info.size()) + '/'
+        + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+}
+
 } // namespace
 
 Connection::Connection() = default;
@@ -440,6 +455,12 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             catalog::create(*this, file->alias);
         else if (!catalog::present(*this, file->alias))
             throw jetError(jet::kUnrecognizedFormat, pathIn);
+        if (!create) {
+            const auto closed = m_closedCatalogs.constFind(absolute);
+            if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == fileStamp(absolute))
+                file->catalog = closed->catalog;
+            m_closedCatalogs.remove(absolute);
+        }
     } catch (const DaoError &e) {
         detachNow(file);
         if (create)
@@ -477,6 +498,8 @@ void Connection::detachNow(const std::shared_ptr<FileState> &file)
         return;
     }
     m_files.removeAll(file);
+    if (file->catalog.loaded)
+        m_closedCatalogs.insert(file->path, ClosedCatalog{fileStamp(file->path), file->catalog});
     const QString prefix = file->alias + QLatin1Char('.');
     for (auto it = m_reservedCounters.begin(); it != m_reservedCounters.end();)
         it = it.key().startsWith(prefix) ? m_reservedCounters.erase(it) : std::next(it);

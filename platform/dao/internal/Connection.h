@@ -135,6 +135,16 @@ private:
     void detachNow(const std::shared_ptr<FileState> &file);
     void detachPending();
     DaoError damagedFileError() const;
+
+    // The catalogs of files this connection closed, each with the stamp the file had then:
+    // a file opened again unchanged (same change counter in its header, size and time) takes
+    // its catalog back instead of reading it anew. Any commit, by anyone, changes the stamp.
+    struct ClosedCatalog
+    {
+        QByteArray stamp;
+        Catalog catalog;
+    };
+    QHash<QString, ClosedCatalog> m_closedCatalogs;
     static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
 
     sqlite3 *m_db = nullptr;
