@@ -107,20 +107,23 @@ void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divis
     QStringList ids;
     for (const qint32 d : divisioni)
         ids << QString::number(d);
-    const QString elenco = ids.isEmpty() ? QStringLiteral("0") : ids.join(QLatin1Char(','));
-    db.leagueHandle().Execute(
-        QStringLiteral("UPDATE Fantasquadra INNER JOIN ((Statistiche INNER JOIN Tesserato ON Statistiche.ID = "
-                       "Tesserato.IDGiocatore) INNER JOIN GiocaIn ON Statistiche.ID = GiocaIn.IDGiocatore) ON "
-                       "Fantasquadra.ID = Tesserato.IDSquadra SET Statistiche.MarkTesserato = True WHERE "
-                       "Fantasquadra.IDDivisione IN (") +
-        elenco + QStringLiteral(") AND Tesserato.Venduto=False AND GiocaIn.Giornata=") + kMaxGiornata +
-        QStringLiteral(";"));
-    db.leagueHandle().Execute(
-        QStringLiteral("INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra ) SELECT "
-                       "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, "
-                       "Fantasquadra.Nome FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID "
-                       "= ListaTuttiTesseratiDuplicati.IDFantasquadra WHERE Fantasquadra.IDDivisione IN (") +
-        elenco + QStringLiteral(");"));
+    // No division marks nobody (teams outside any division hold division 0).
+    const QString elenco = ids.join(QLatin1Char(','));
+    if (!ids.isEmpty()) {
+        db.leagueHandle().Execute(
+            QStringLiteral("UPDATE Fantasquadra INNER JOIN ((Statistiche INNER JOIN Tesserato ON Statistiche.ID = "
+                           "Tesserato.IDGiocatore) INNER JOIN GiocaIn ON Statistiche.ID = GiocaIn.IDGiocatore) ON "
+                           "Fantasquadra.ID = Tesserato.IDSquadra SET Statistiche.MarkTesserato = True WHERE "
+                           "Fantasquadra.IDDivisione IN (") +
+            elenco + QStringLiteral(") AND Tesserato.Venduto=False AND GiocaIn.Giornata=") + kMaxGiornata +
+            QStringLiteral(";"));
+        db.leagueHandle().Execute(
+            QStringLiteral("INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra ) SELECT "
+                           "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, "
+                           "Fantasquadra.Nome FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID "
+                           "= ListaTuttiTesseratiDuplicati.IDFantasquadra WHERE Fantasquadra.IDDivisione IN (") +
+            elenco + QStringLiteral(");"));
+    }
     scriviLegaNellIntestazione(db, info);
 }
 

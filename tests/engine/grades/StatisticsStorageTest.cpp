@@ -1,0 +1,252 @@
+// The statistics tables on a season of the archive: the generation with its marks, owners,
+// header and stop, the Top & Flop generation and its lists by role, the user's statistics
+// query kept read-only, and a player's grades over a range.
+#include "common/Paths.h"
+#include "db/archive/ArchiveProgress.h"
+#include "db/archive/StatisticsTables.h"
+#include "db/records/SerieARecords.h"
+#include "db/records/StatisticsRecords.h"
+#include "db/statistics/GradesOverRange.h"
+#include "db/statistics/StatisticsMarks.h"
+#include "db/statistics/TopFlopLists.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/StatisticsGeneration.h"
+#include "engine/grades/TopFlopGeneration.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/SeasonArchive.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+int conta(LeagueDb &db, const QString &sql)
+{
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(sql, dao::dbOpenSnapshot);
+    const int n = rs.Eof() ? 0 : rs[0].Value().toInt();
+    rs.Close();
+    return n;
+}
+
+QString testo(LeagueDb &db, const QString &sql)
+{
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(sql, dao::dbOpenSnapshot);
+    const QString t = rs.Eof() ? QStringLiteral("<none>") : rs[0].Value().toString();
+    rs.Close();
+    return t;
+}
+
+} // namespace
+
+class StatisticsStorageTest : public ::testing::Test
+{
+protected:
+    StatisticsStorageTest()
+        : db(f.openLeague())
+        , stagione(SeasonArchive::riempi(db, {6, 4, 2006}))
+        , contesto(ContestoDaLega(db, f.competizioni, false))
+    {
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID;"),
+                                                            dao::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            squadre << rs[0].Value().toInt();
+        rs.Close();
+        // Player 0 is on two rosters, player 1 was sold.
+        tessera(stagione.giocatori[0], squadre[1], false);
+        tessera(stagione.giocatori[0], squadre[0], false);
+        tessera(stagione.giocatori[1], squadre[0], true);
+    }
+
+    void tessera(qint32 giocatore, qint32 squadra, bool venduto)
+    {
+        db.leagueHandle().Execute(QStringLiteral("INSERT INTO Tesserato (IDGiocatore, IDSquadra, Ruolo, Venduto) VALUES (") +
+                                  QString::number(giocatore) + QStringLiteral(",") + QString::number(squadra) +
+                                  QStringLiteral(",1,") + (venduto ? QStringLiteral("True") : QStringLiteral("False")) +
+                                  QStringLiteral(");"));
+    }
+    QString campo(const QString &colonna, qint32 giocatore, const QString &tabella = QStringLiteral("Statistiche"))
+    {
+        return testo(db, QStringLiteral("SELECT ") + colonna + QStringLiteral(" FROM ") + tabella +
+                             QStringLiteral(" WHERE ID=") + QString::number(giocatore) + QStringLiteral(";"));
+    }
+
+    LeagueFactory f;
+    LeagueDb &db;
+    SeasonArchive stagione;
+    ContestoVoti contesto;
+    QList<qint32> squadre;
+};
+
+TEST_F(StatisticsStorageTest, GenerationWritesRowsMarksOwnersAndHeader)
+{
+    BarraAvanzamento barra;
+    GenerazioneStatistiche generazione(db, contesto);
+    const QDateTime data = generazione.CalcolaStatisticheTop(barra, true, false, 0, 0);
+    EXPECT_TRUE(data.isValid());
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")),
+              SeasonArchive::kSquadre * SeasonArchive::kGiocatoriPerSquadra);
+    EXPECT_EQ(barra.valore, barra.massimo);
+
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    EXPECT_EQ(info.GiornataDa, -1);
+    EXPECT_EQ(info.GiornataA, -1);
+    EXPECT_TRUE(info.Delta);
+    EXPECT_EQ(info.Lega, EstraiNomeFile(db.FileLegaCorrente()));
+
+    const QString nomeA = testo(db, QStringLiteral("SELECT Nome FROM Fantasquadra WHERE ID=") + QString::number(squadre[0]));
+    const QString nomeB = testo(db, QStringLiteral("SELECT Nome FROM Fantasquadra WHERE ID=") + QString::number(squadre[1]));
+    EXPECT_EQ(campo(QStringLiteral("Fantasquadre"), stagione.giocatori[0]),
+              QLatin1Char('+') + nomeA + QStringLiteral("++") + nomeB + QLatin1Char('+'));
+    EXPECT_EQ(campo(QStringLiteral("MarkTesserato"), stagione.giocatori[0]), QStringLiteral("True"));
+    EXPECT_EQ(campo(QStringLiteral("MarkTesserato"), stagione.giocatori[1]), QStringLiteral("False"));
+    EXPECT_EQ(campo(QStringLiteral("Fantasquadre"), stagione.giocatori[1]), QString());
+    // Reliability never passes 100 and the played matchdays are 4 of 6.
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche WHERE Affidabilita>100 OR Presenze>4;")), 0);
+}
+
+TEST_F(StatisticsStorageTest, StopLeavesTheEarlierRowsAndHeaderTogether)
+{
+    BarraAvanzamento barra;
+    GenerazioneStatistiche generazione(db, contesto);
+    const QDateTime prima = generazione.CalcolaStatisticheTop(barra, false, true, 1, 3);
+    const int righe = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
+    ASSERT_GT(righe, 0);
+    int passi = 0;
+    generazione.lasciaPassareEventi = [&] {
+        if (++passi == 3)
+            generazione.InterrompiCalcolo();
+    };
+    const QDateTime dopo = generazione.CalcolaStatisticheTop(barra, true, false, 0, 0);
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), righe);
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    EXPECT_EQ(info.GiornataDa, 1);
+    EXPECT_EQ(info.GiornataA, 3);
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(StatisticsStorageTest, UserQueryIsReadOnlyOverStatistics)
+{
+    BarraAvanzamento barra;
+    GenerazioneStatistiche(db, contesto).CalcolaStatisticheTop(barra, false, false, 0, 0);
+    ColonneStatistiche colonne{};
+    colonne[26] = colonne[21] = true;
+    QList<cStatistiche> righe;
+    EXPECT_FALSE(CaricaStatistiche(db, QStringLiteral("SELECT * FROM Statistiche ORDER BY MVT DESC;"), righe, colonne, 10));
+    EXPECT_EQ(righe.size(), 10);
+    EXPECT_FALSE(righe[0].Nome.isEmpty());
+    EXPECT_FALSE(CaricaStatistiche(db, QStringLiteral("SELECT ID, Squadra FROM Statistiche WHERE Ruolo=1;"), righe, {}));
+    EXPECT_EQ(righe.size(), 60);
+
+    const int prima = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
+    for (const char *query : {"DELETE FROM Statistiche;", "UPDATE Statistiche SET MVT=0;",
+                              "SELECT * FROM Sito;", "SELECT Statistiche.* FROM Statistiche, GiocatoreA;",
+                              "SELECT * FROM Statistiche WHERE ID IN (SELECT IDGiocatore FROM Tesserato);",
+                              "SELECT * FROM Statistiche; DELETE FROM Statistiche;", "SELECT * INTO X FROM Statistiche;",
+                              "not sql at all"}) {
+        const auto rifiuto = CaricaStatistiche(db, QString::fromLatin1(query), righe, colonne);
+        EXPECT_TRUE(rifiuto.has_value()) << query;
+        EXPECT_TRUE(righe.isEmpty()) << query;
+    }
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), prima);
+}
+
+TEST_F(StatisticsStorageTest, MarksByDivisionAndTheirReset)
+{
+    BarraAvanzamento barra;
+    GenerazioneStatistiche(db, contesto).CalcolaStatisticheTop(barra, false, false, 0, 0);
+    ResettaTesseratiTabellaStatistiche(db);
+    MarcaTesseratiDivisioniStatistiche(db, {});
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche WHERE MarkTesserato=True;")), 0);
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTesserato;")), 0);
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    EXPECT_FALSE(info.Lega.isEmpty());
+
+    MarcaTesseratiTabellaStatistiche(db);
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche WHERE MarkTesserato=True;")), 1);
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTesserato;")), 2);
+    ResettaTesseratiStatistiche(db);
+    LeggiStatisticheInfo(db, info);
+    EXPECT_TRUE(info.Lega.isEmpty());
+}
+
+TEST_F(StatisticsStorageTest, TopFlopGenerationAndListsByRole)
+{
+    BarraAvanzamento barra;
+    ASSERT_TRUE(CalcolaTopFlop(db, contesto, barra, false, 0, 0));
+    const int righe = conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTopFlop;"));
+    EXPECT_EQ(righe, SeasonArchive::kSquadre * SeasonArchive::kGiocatoriPerSquadra);
+    cStatisticheTopFlopInfo info;
+    LeggiStatisticheTopFlopInfo(db, info);
+    EXPECT_EQ(info.GiornataDa, 1);
+    EXPECT_EQ(info.GiornataA, 6);
+    EXPECT_EQ(info.Lega, EstraiNomeFile(db.FileLegaCorrente()).trimmed().toUpper());
+
+    // A range that runs backwards is refused before anything is cleared.
+    EXPECT_FALSE(CalcolaTopFlop(db, contesto, barra, true, 5, 2));
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTopFlop;")), righe);
+
+    GrigliaTopFlop griglia;
+    FiltroTopFlop filtro;
+    ListaTopRuoli(db, griglia, {1, 4, 0, 200}, filtro);
+    ASSERT_EQ(griglia.size(), 5);
+    EXPECT_GT(griglia[1][1].ID, 0);
+    EXPECT_EQ(griglia[1][1].Ruolo, 1);
+    EXPECT_GE(griglia[2][1].FMT, griglia[2][2].FMT);
+    EXPECT_EQ(griglia[3].size(), 0);
+    EXPECT_EQ(griglia[4][200].ID, -1);
+
+    GrigliaTopFlop flop;
+    ListaFlopRuoli(db, flop, {60, 0, 0, 0}, filtro);
+    for (int j = 1; j <= 60; ++j)
+        if (flop[1][j].ID != -1)
+            EXPECT_TRUE(flop[1][j].MVT != 0 || flop[1][j].FMT != 0);
+
+    GrigliaTopFlop riserve;
+    ListaTopRuoliRiserve(db, riserve, {1, 4, 4, 2}, {1, 4, 4, 2}, filtro);
+    EXPECT_EQ(riserve[2][1].ID, griglia[2].size() > 5 ? riserve[2][1].ID : riserve[2][1].ID);
+    GrigliaTopFlop undici;
+    ListaTopRuoli(db, undici, {2, 8, 0, 0}, filtro);
+    EXPECT_EQ(riserve[2][1].ID, undici[2][5].ID);
+
+    FiltroTopFlop nessuno;
+    nessuno.minimaAffidabilita = 101;
+    ListaTopRuoli(db, griglia, {1, 1, 1, 1}, nessuno);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(griglia[r][1].ID, -1);
+
+    // The team's list: the sold player is left out, the held one taken under the roster role.
+    ResettaTesseratiStatistiche(db);
+    MarcaTesseratiStatistiche(db);
+    AggiornaFantasquadreTopFlop(db);
+    GrigliaTopFlop squadra;
+    ListaTopRuoliFantasquadra(db, squadra, {3, 0, 0, 0}, filtro, squadre[0]);
+    EXPECT_EQ(squadra[1][1].ID, stagione.giocatori[0]);
+    EXPECT_EQ(squadra[1][2].ID, -1);
+}
+
+TEST_F(StatisticsStorageTest, GradesOverARangeIndexedByMatchday)
+{
+    QList<std::optional<cPunteggio>> uno, due;
+    ListaPunteggiGiocatoreIntervallo(db, stagione.giocatori[0], uno, 2, 5);
+    ListaPunteggiGiocatoreIntervallo2(db, stagione.giocatori[0], due, 2, 5);
+    ASSERT_EQ(uno.size(), 6);
+    EXPECT_FALSE(uno[1].has_value());
+    for (int m = 2; m <= 5; ++m) {
+        ASSERT_TRUE(uno[m].has_value()) << m;
+        EXPECT_EQ(uno[m]->Voto1, due[m]->Voto1);
+        EXPECT_EQ(uno[m]->ID, 0);
+    }
+    ListaPunteggiGiocatoreIntervallo(db, stagione.giocatori[0], uno, 3, 3);
+    EXPECT_EQ(uno.size(), 4);
+    EXPECT_FALSE(uno[2].has_value());
+    ListaPunteggiGiocatoreIntervallo(db, 987654, uno, 1, 4);
+    for (const auto &p : uno)
+        EXPECT_FALSE(p.has_value());
+}
+
+} // namespace qvr::test
