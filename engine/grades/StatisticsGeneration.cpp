@@ -3,7 +3,6 @@
 #include "common/Numbers.h"
 #include "common/Paths.h"
 #include "db/archive/ArchiveProgress.h"
-#include "db/archive/GradeLists.h"
 #include "db/archive/PlayerLists.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
@@ -12,7 +11,6 @@
 #include "db/core/LeagueDb.h"
 #include "db/records/SerieARecords.h"
 #include "db/records/StatisticsRecords.h"
-#include "db/statistics/GradesOverRange.h"
 #include "db/statistics/StatisticsMarks.h"
 #include "engine/grades/EventCounts.h"
 #include "engine/grades/FantasyPoints.h"
@@ -73,6 +71,7 @@ QDateTime GenerazioneStatistiche::CalcolaStatisticheTop(BarraAvanzamento &barra,
             a = qint16(ultima);
         }
         lavoro.caricaSquadreEGiornate(false, ultima);
+        lavoro.caricaArchivio();
         const QList<VoceSquadraDiA> &squadre = lavoro.squadre();
 
         // First pass: each team's averages on each played matchday of the range.
@@ -92,7 +91,7 @@ QDateTime GenerazioneStatistiche::CalcolaStatisticheTop(BarraAvanzamento &barra,
                         continue;
                     QList<cPunteggio> punteggi;
                     QList<qint16> ruoli;
-                    ListaPunteggiSquadraDiA(m_db, punteggi, ruoli, squadre[s].ID, qint16(j));
+                    lavoro.punteggiSquadra(squadre[s].ID, j, punteggi, ruoli);
                     CalcolaMedieGiocatore(m_contesto, punteggi, ruoli, mediaVoto[s][j], mediaPunti[s][j]);
                 }
                 lavoro.avanza(barra);
@@ -123,11 +122,7 @@ QDateTime GenerazioneStatistiche::CalcolaStatisticheTop(BarraAvanzamento &barra,
                 riga.Ruolo = giocatore.Ruolo;
                 riga.Squadra = squadra.Nome;
 
-                ListaStagione punteggi;
-                if (intervallo)
-                    ListaPunteggiGiocatoreIntervallo(m_db, giocatore.ID, punteggi, quint8(da), quint8(a));
-                else
-                    ListaPunteggiGiocatore(m_db, giocatore.ID, punteggi);
+                const ListaStagione punteggi = lavoro.punteggi(giocatore.ID, intervallo ? a : ultima);
                 QList<qint16> casa, fuori;
                 lavoro.giornateCasaFuori(giocatore.ID, casa, fuori);
                 CalcolaRigaStatistiche(m_contesto, punteggi, riga, da, a, lavoro.giocate(), casa, fuori);

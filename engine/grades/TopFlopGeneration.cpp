@@ -2,14 +2,12 @@
 
 #include "common/Paths.h"
 #include "db/archive/ArchiveProgress.h"
-#include "db/archive/GradeLists.h"
 #include "db/archive/PlayerLists.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/StatisticsTables.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/SerieARecords.h"
 #include "db/records/StatisticsRecords.h"
-#include "db/statistics/GradesOverRange.h"
 #include "db/statistics/StatisticsMarks.h"
 #include "engine/grades/StatisticsWork.h"
 
@@ -32,6 +30,7 @@ std::optional<QDateTime> CalcolaTopFlop(LeagueDb &db, const ContestoVoti &contes
             a = qint16(ultima);
         }
         lavoro.caricaSquadreEGiornate(true, ultima);
+        lavoro.caricaArchivio();
         barra.setValue(0);
         ResettaTesseratiStatistiche(db);
         MarcaTesseratiStatistiche(db);
@@ -48,11 +47,7 @@ std::optional<QDateTime> CalcolaTopFlop(LeagueDb &db, const ContestoVoti &contes
                 riga.Nome = giocatore.Nome;
                 riga.Ruolo = giocatore.Ruolo;
                 riga.Squadra = squadra.Nome;
-                ListaStagione punteggi;
-                if (intervallo)
-                    ListaPunteggiGiocatoreIntervallo(db, giocatore.ID, punteggi, quint8(da), quint8(a));
-                else
-                    ListaPunteggiGiocatore(db, giocatore.ID, punteggi);
+                const ListaStagione punteggi = lavoro.punteggi(giocatore.ID, intervallo ? a : ultima);
                 CalcolaRigaTopFlop(contesto, punteggi, riga, da, a, lavoro.giocate());
                 if (!AggiungiStatisticheTopFlop(db, riga)) {
                     db.AnnullaTransazione();
