@@ -3,6 +3,7 @@
 #include "app/gui/frmOpzioni.h"
 
 #include "app/CatalogoComandi.h"
+#include "app/ConsoleSQL.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/StatoComandi.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -70,6 +72,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
 
     creaBarra();
     progresso(65);
+    caricaLayout();
 
     SuperficieFinestre superficie;
     superficie.area = m_area;
@@ -102,6 +105,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     progresso(68);
 
     collegaServiziLega();
+    m_area->viewport()->installEventFilter(this);
     m_stato = std::make_unique<StatoComandi>(*m_comandi, m_contesto.lega, m_contesto.internet);
     registraComandi();
     progresso(72);
@@ -196,6 +200,35 @@ void frmQVR2000::creaBarra()
     m_pannelli[3]->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
 }
 
+void frmQVR2000::caricaLayout()
+{
+    const QString file = m_contesto.cartellaDati.file(QStringLiteral("qvr.lay"));
+    if (!QFile::exists(file))
+        return;
+    QFile layout(file);
+    bool ok = layout.open(QIODevice::ReadOnly) && restoreState(layout.readAll());
+    layout.close();
+    if (ok) {
+        if (const std::optional<OpzioniToolbar> opzioni = CaricaOpzioniToolbar(m_contesto.archivio))
+            m_opzioniToolbar = *opzioni;
+        else
+            ok = false;
+    }
+    if (!ok)
+        QFile::remove(file);
+    const int lato = m_opzioniToolbar.TLBLargeIcons ? 32 : 16;
+    for (QToolBar *barra : findChildren<QToolBar *>())
+        barra->setIconSize(QSize(lato, lato));
+}
+
+void frmQVR2000::salvaLayout()
+{
+    QFile layout(m_contesto.cartellaDati.file(QStringLiteral("qvr.lay")));
+    if (layout.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        layout.write(saveState());
+    SalvaOpzioniToolbar(m_contesto.archivio, m_opzioniToolbar);
+}
+
 void frmQVR2000::registraComandi()
 {
     Dispatcher &d = m_dispatcher;
@@ -219,6 +252,9 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("ID_OpzioniQVR..."), [this] { ApriOpzioni(); });
     d.registra(QStringLiteral("id_Leghe"), [this] { LegaSuccessiva(); });
     d.registra(QStringLiteral("id_FileEsci"), [this] { close(); });
+    d.registra(QStringLiteral("id_Sovrapponi"), [this] { m_area->cascadeSubWindows(); });
+    d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
+    d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
     // The quick view tools open a view of their kind or step through the open ones.
     for (const DescrizioneTipoVista &tipo : TipiVista()) {
         const QString codice = tipo.codice;
@@ -229,6 +265,28 @@ void frmQVR2000::registraComandi()
         });
     }
     m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.haRamo(id); });
+}
+
+void frmQVR2000::affianca(Qt::Orientation direzione)
+{
+    QList<QMdiSubWindow *> cornici;
+    for (QMdiSubWindow *cornice : m_area->subWindowList())
+        if (cornice->isVisible() && !cornice->isMinimized())
+            cornici.append(cornice);
+    if (cornici.isEmpty())
+        return;
+    const QRect area = m_area->viewport()->rect();
+    const int n = int(cornici.size());
+    for (int i = 0; i < n; ++i) {
+        cornici[i]->showNormal();
+        if (direzione == Qt::Horizontal) {
+            const int larghezza = area.width() / n;
+            cornici[i]->setGeometry(i * larghezza, 0, larghezza, area.height());
+        } else {
+            const int altezza = area.height() / n;
+            cornici[i]->setGeometry(0, i * altezza, area.width(), altezza);
+        }
+    }
 }
 
 bool frmQVR2000::EseguiComando(const QString &id)
@@ -248,6 +306,15 @@ void frmQVR2000::registraModificatori(Qt::KeyboardModifiers tasti)
 
 bool frmQVR2000::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // Shift+Ctrl+Alt with any mouse button on the background opens the SQL console.
+    if (oggetto == m_area->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const Qt::KeyboardModifiers tutti = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if ((static_cast<QMouseEvent *>(evento)->modifiers() & tutti) == tutti) {
+            ConsoleSQL(m_contesto.lega, m_contesto.ui);
+            return true;
+        }
+        return QMainWindow::eventFilter(oggetto, evento);
+    }
     if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease)
         registraModificatori(static_cast<QMouseEvent *>(evento)->modifiers());
     return QMainWindow::eventFilter(oggetto, evento);
@@ -422,6 +489,10 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
     } catch (const std::exception &) {
     }
     m_finestre->ChiudiTutteLeFinestre();
+    try {
+        salvaLayout();
+    } catch (const std::exception &) {
+    }
     if (c.posizioni) {
         WidgetPlacement posizione(this);
         c.posizioni->SalvaPosizioneMDI(posizione);

@@ -7,6 +7,7 @@
 #include "app/gui/SfondoPrincipale.h"
 #include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
+#include "common/settings/PreferenzeFinestre.h"
 
 #include <QMainWindow>
 
@@ -71,11 +72,17 @@ protected:
 
 private:
     void creaBarra();
+    // The toolbar layout of qvr.lay and the toolbar options; a layout that cannot be used
+    // is deleted and the built-in one stays.
+    void caricaLayout();
+    void salvaLayout();
     void registraComandi();
     void collegaServiziLega();
     // Next league: the entry after the selected one, the first after the last.
     void LegaSuccessiva();
     void EliminaLega();
+    // The open views side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
+    void affianca(Qt::Orientation direzione);
     void scriviPannelliLega(qint16 posizione);
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -89,6 +96,7 @@ private:
     QComboBox *m_elencoFinestre = nullptr;
     QProgressBar *m_prcLoad = nullptr;
     QLabel *m_pannelli[4] = {};
+    OpzioniToolbar m_opzioniToolbar;
     std::unique_ptr<WindowManager> m_finestre;
     std::unique_ptr<VisteSalvate> m_viste;
     frmTemp *m_temp = nullptr;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -335,4 +336,66 @@ TEST_F(frmQVR2000Test, DeletingTheOpenLeagueRemovesItsFileButKeepsTheArchive)
     EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/DATA/") + file));
     EXPECT_TRUE(QFile::exists(dati() + QStringLiteral("/DATA/") + lega.fileArchivio()));
     EXPECT_EQ(combo("id_Leghe")->count(), 0);
+}
+
+TEST_F(frmQVR2000Test, TheSqlConsoleRunsOneStatementAndReportsRowsOrTheEnginesError)
+{
+    aggiungiLega({});
+    apri();
+    QWidget *sfondo = finestra->areaMdi()->viewport();
+    const Qt::KeyboardModifiers tutti = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+    // Two of the three keys do nothing.
+    QTest::mousePress(sfondo, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(ui.boxes().isEmpty());
+
+    // Cancel in the first box, or a blank statement, runs nothing.
+    ui.queueAnswer(ui::Answer::Cancel);
+    QTest::mousePress(sfondo, Qt::RightButton, tutti);
+    EXPECT_TRUE(ui.inputPrompts().isEmpty());
+    ui.queueAnswer(ui::Answer::No);
+    ui.queueInput(QStringLiteral("   "));
+    QTest::mousePress(sfondo, Qt::LeftButton, tutti);
+    EXPECT_EQ(ui.boxes().size(), 2);
+
+    // No league open: a message, and nothing else.
+    ui.queueAnswer(ui::Answer::No);
+    ui.queueInput(QStringLiteral("DELETE FROM Fantasquadre"));
+    QTest::mousePress(sfondo, Qt::LeftButton, tutti);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Nessuna lega aperta."));
+
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    ui.clear();
+    // No acts on the league file, with the statement as typed.
+    ui.queueAnswer(ui::Answer::No);
+    ui.queueInput(QStringLiteral(" UPDATE Fantasquadra SET Presidente = 'Nuovo' "));
+    QTest::mousePress(sfondo, Qt::LeftButton, tutti);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Righe modificate: 4"));
+
+    // A refused statement is reported, undone, and the league stays open with its handles.
+    ui.queueAnswer(ui::Answer::Yes);
+    ui.queueInput(QStringLiteral("UPDATE TabellaCheNonEsiste SET x = 1"));
+    QTest::mousePress(sfondo, Qt::LeftButton, tutti);
+    EXPECT_EQ(ui.boxes().last().icon, ui::Icon::Critical);
+    EXPECT_TRUE(contesto->lega.legaAperta());
+    EXPECT_EQ(contesto->lega.ProfonditaTransazioni(), 0);
+    EXPECT_FALSE(contesto->lega.leagueHandle().isNothing());
+}
+
+TEST_F(frmQVR2000Test, TheToolbarLayoutIsSavedAtCloseAndADamagedOneIsDeleted)
+{
+    const QString layout = dati() + QStringLiteral("/qvr.lay");
+    dir.write(QStringLiteral("doc/Quorvane/qvr.lay"), "questo non è un layout");
+    apri();
+    EXPECT_FALSE(QFile::exists(layout));
+
+    // The close saves the layout in use; the next start loads it and keeps it.
+    finestra->findChild<QToolBar *>(QStringLiteral("Sito"))->hide();
+    finestra->close();
+    ASSERT_TRUE(QFile::exists(layout));
+    finestra.reset();
+    apri();
+    EXPECT_TRUE(QFile::exists(layout));
+    EXPECT_TRUE(finestra->findChild<QToolBar *>(QStringLiteral("Sito"))->isHidden());
 }
