@@ -14,6 +14,8 @@
 #include "common/TextConversions.h"
 #include "common/WorkFolders.h"
 #include "common/gui/frmTemp.h"
+#include "db/archive/SerieATeams.h"
+#include "db/records/ArchiveRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
 #include "common/settings/Opzioni.h"
@@ -89,8 +91,13 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     LeagueDb &lega = m_contesto.lega;
     m_temp = new frmTemp(
         m_contesto.cartellaProgramma,
-        // The Serie A teams' reader joins when the archive storage provides it.
-        frmTemp::LeggiSquadra(),
+        [&lega](qint32 id) -> std::optional<ColoriMaglia> {
+            cSquadraDiA s;
+            s.ID = id;
+            if (!LeggiSquadraDiA(lega, s))
+                return std::nullopt;
+            return ColoriMaglia{s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3};
+        },
         [&lega](qint32 id) -> std::optional<ColoriMaglia> {
             cFantasquadra s;
             s.ID = id;
