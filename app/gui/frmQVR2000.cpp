@@ -4,6 +4,8 @@
 
 #include "app/CatalogoComandi.h"
 #include "app/ConsoleSQL.h"
+#include "app/IndirizziWeb.h"
+#include "platform/shell/Shell.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/StatoComandi.h"
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -259,6 +262,17 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("ID_OpzioniQVR..."), [this] { ApriOpzioni(); });
     d.registra(QStringLiteral("id_Leghe"), [this] { LegaSuccessiva(); });
     d.registra(QStringLiteral("id_FileEsci"), [this] { close(); });
+    ApriIndirizzo = [](const QString &indirizzo) { return shell::openWithDesktop(indirizzo); };
+    const auto forumScelto = [this] {
+        QComboBox *forum = m_comandi->combo(QStringLiteral("ID_ListaForum"));
+        return forum->currentIndex() < 0 ? -1 : forum->currentData().toInt();
+    };
+    d.registra(QStringLiteral("ID_Forum"), [this, forumScelto] {
+        ApriIndirizzo(IndirizzoForumScelto(m_contesto.forum, forumScelto()));
+    });
+    d.registra(QStringLiteral("ID_CercaForum"), [this, forumScelto] {
+        ApriIndirizzo(IndirizzoRicercaForum(m_contesto.forum, forumScelto(), m_comandi->testoRicerca()->text()));
+    });
     d.registra(QStringLiteral("id_Sovrapponi"), [this] { m_area->cascadeSubWindows(); });
     d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });

@@ -64,6 +64,8 @@ public:
 
     // The guided help after a crash; the main-window subsystem provides it.
     std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
+    // Opens an address in the desktop's browser; tests replace it.
+    std::function<bool(const QString &indirizzo)> ApriIndirizzo;
     // Run as the last step of a normal exit (the update started at exit).
     std::function<void()> allUscita;
 

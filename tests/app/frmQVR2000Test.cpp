@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -398,4 +399,32 @@ TEST_F(frmQVR2000Test, TheToolbarLayoutIsSavedAtCloseAndADamagedOneIsDeleted)
     apri();
     EXPECT_TRUE(QFile::exists(layout));
     EXPECT_TRUE(finestra->findChild<QToolBar *>(QStringLiteral("Sito"))->isHidden());
+}
+
+TEST_F(frmQVR2000Test, TheForumSearchEncodesTheTypedWordsIntoTheAddress)
+{
+    contesto->forum.Address = QStringLiteral("forum.example.org");
+    contesto->forum.SearchString = QStringLiteral("/search?fid=<FID>&q=<keywords>");
+    contesto->forum.BrowseString = QStringLiteral("/list?fid=<fid>");
+    apri();
+    QStringList aperti;
+    finestra->ApriIndirizzo = [&](const QString &indirizzo) {
+        aperti << indirizzo;
+        return true;
+    };
+    QComboBox *forum = combo("ID_ListaForum");
+    ASSERT_EQ(forum->itemText(0), QStringLiteral("- Tutti i Forum -"));
+    forum->addItem(QStringLiteral("Generale"), 2);
+
+    finestra->barraComandi().testoRicerca()->setText(QStringLiteral("  rigore & \"fuorigioco\"; rm -rf  "));
+    finestra->EseguiComando(QStringLiteral("ID_CercaForum"));
+    forum->setCurrentIndex(1);
+    finestra->EseguiComando(QStringLiteral("ID_Forum"));
+    forum->setCurrentIndex(0);
+    finestra->EseguiComando(QStringLiteral("ID_Forum"));
+    EXPECT_EQ(aperti, (QStringList{
+                          QStringLiteral("http://forum.example.org/search?fid=-1&q=rigore%20%26%20%22fuorigioco%22%3B%20rm%20-rf"),
+                          QStringLiteral("http://forum.example.org/list?fid=2"),
+                          QStringLiteral("http://forum.example.org"),
+                      }));
 }
