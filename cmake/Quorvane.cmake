@@ -10,6 +10,31 @@ target_compile_definitions(qvr_options INTERFACE
     QT_USE_QSTRINGBUILDER)
 target_include_directories(qvr_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# Precompiled headers: the outside headers that nearly all files include (cmake/pch/) are most
+# of a translation unit's parse time. Each of the three kinds is precompiled once, by a target
+# of its own that has the compile options of every target of that kind, and reused by them all:
+#   core  the logic libraries (Qt Core)
+#   gui   the window libraries (Qt Widgets, PrintSupport, Charts)
+#   test  the test programs and their support library (built unoptimised, see tests/)
+# QVR_PCH=OFF builds without them, to check that every file includes what it uses.
+option(QVR_PCH "Precompile the common outside headers" ON)
+set(QVR_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
+if(QVR_PCH)
+    add_library(qvr_pch_core STATIC ${QVR_PCH_SOURCE})
+    target_link_libraries(qvr_pch_core PRIVATE qvr_options Qt6::Core)
+    target_precompile_headers(qvr_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/core.h)
+    add_library(qvr_pch_gui STATIC ${QVR_PCH_SOURCE})
+    target_link_libraries(qvr_pch_gui PRIVATE qvr_options Qt6::Widgets Qt6::PrintSupport Qt6::Charts)
+    target_precompile_headers(qvr_pch_gui PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/gui.h)
+endif()
+
+# qvr_precompile(<target> core|gui|test): the target reuses the precompiled header of its kind.
+function(qvr_precompile target kind)
+    if(QVR_PCH)
+        target_precompile_headers(${target} REUSE_FROM qvr_pch_${kind})
+    endif()
+endfunction()
+
 # qvr_layer(<dir> [CORE_DEPS ...] [GUI_DEPS ...])
 #
 # A top-level directory becomes up to two libraries:
@@ -30,6 +55,7 @@ function(qvr_layer dir)
     set(core qvr_${dir})
     if(core_sources)
         add_library(${core} STATIC ${core_sources})
+        qvr_precompile(${core} core)
     else()
         add_library(${core} INTERFACE)
     endif()
@@ -42,6 +68,7 @@ function(qvr_layer dir)
 
     if(gui_sources)
         add_library(${core}_gui STATIC ${gui_sources})
+        qvr_precompile(${core}_gui gui)
         target_link_libraries(${core}_gui PUBLIC ${core}
             Qt6::Widgets Qt6::PrintSupport Qt6::Charts ${L_GUI_DEPS})
     endif()

@@ -4,18 +4,28 @@
 set -euo pipefail
 
 packages=(
-  # build
+  # build tools
   g++ cmake ninja-build ccache pkg-config make
-  # Qt 6
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl1-mesa-dev
-  # storage, compression, network, export
-  libsqlite3-dev zlib1g-dev libzip-dev p7zip-full libcurl4-openssl-dev libxlsxwriter-dev
-  # per-user protection of stored passwords
-  libssl-dev
-  # outside programs the program starts
-  lame
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3 python3-pyftpdlib xvfb xauth
+  # find_package(Qt6 Core Gui Widgets PrintSupport Network Test) and the DBus module they pull in
+  qt6-base-dev
+  # Qt6Gui's WrapOpenGL (libGL and its headers)
+  libgl-dev libgl1-mesa-dev
+  # find_package(Qt6 Charts): Charts needs Qt OpenGL and OpenGLWidgets, whose development files
+  # come only as a recommendation of qt6-base-dev
+  qt6-charts-dev libqt6opengl6-dev
+  # Qt Multimedia, for the voice messages
+  qt6-multimedia-dev
+  # find_package(SQLite3), find_package(ZLIB), pkg_check_modules(libzip), find_package(CURL),
+  # pkg_check_modules(xlsxwriter), find_package(OpenSSL Crypto) (per-user protection of passwords)
+  libsqlite3-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libssl-dev
+  # find_package(GTest) with GoogleMock, find_package(benchmark)
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # programs the program starts: 7za (compression codes 20-29), lame (voice messages),
+  # xdg-open (opening files and addresses on the desktop)
+  p7zip-full lame xdg-utils
+  # programs the tests start: pdftoppm/pdftotext (printouts), python3 with pyftpdlib (FTP and
+  # HTTP peers), Xvfb with xauth (the program started on a display)
+  poppler-utils python3 python3-pyftpdlib xvfb xauth
 )
 
 missing=()

@@ -49,6 +49,12 @@ QDateTime dateTimeFromOleDate(double days)
     return QDateTime(kOleEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
+Variant::Variant(const Variant &other) = default;
+Variant::Variant(Variant &&other) noexcept = default;
+Variant &Variant::operator=(const Variant &other) = default;
+Variant &Variant::operator=(Variant &&other) noexcept = default;
+Variant::~Variant() = default;
+
 Variant::Variant(const QDateTime &dt)
     : m_kind(dt.isValid() ? Kind::Date : Kind::Null)
 {

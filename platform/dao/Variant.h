@@ -31,6 +31,13 @@ public:
     Variant(const char16_t *s) : m_kind(Kind::Text), m_data(QString::fromUtf16(s)) {}
     Variant(const QByteArray &bytes) : m_kind(Kind::Binary), m_data(bytes) {}
     Variant(const QDateTime &dt);
+    // Copying and destroying the std::variant inside is a lot of code; it is compiled once, in
+    // Variant.cpp, rather than in every file that passes a value around.
+    Variant(const Variant &other);
+    Variant(Variant &&other) noexcept;
+    Variant &operator=(const Variant &other);
+    Variant &operator=(Variant &&other) noexcept;
+    ~Variant();
 
     static Variant null() { return {}; }
     static Variant fromOleDate(double days);
