@@ -17,14 +17,38 @@ void Dispatcher::registra(const QString &id, std::function<void()> ramo)
              }));
 }
 
+namespace {
+
+template<typename Prefisso>
+void aggiungiPrefisso(QList<Prefisso> &prefissi, const QString &testo, typename Prefisso::Ramo ramo)
+{
+    for (Prefisso &p : prefissi) {
+        if (p.testo == testo) {
+            p.ramo = std::move(ramo);
+            return;
+        }
+    }
+    prefissi.append({testo, std::move(ramo)});
+}
+
+} // namespace
+
 void Dispatcher::registraVista(const QString &prefisso, Ramo ramo)
 {
-    m_viste.append({prefisso.toUpper(), std::move(ramo)});
+    aggiungiPrefisso(m_viste, prefisso.toUpper(), std::move(ramo));
 }
 
 void Dispatcher::registraGiornata(const QString &prefisso, Ramo ramo)
 {
-    m_giornate.append({prefisso.toUpper(), std::move(ramo)});
+    aggiungiPrefisso(m_giornate, prefisso.toUpper(), std::move(ramo));
+}
+
+bool Dispatcher::disponibile(const QString &id) const
+{
+    if (!haRamo(id))
+        return false;
+    const auto condizione = m_condizioni.constFind(id);
+    return condizione == m_condizioni.cend() || !*condizione || (*condizione)();
 }
 
 bool Dispatcher::eseguiRamo(const Ramo &ramo, const ClicStrumento &clic)

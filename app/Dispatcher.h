@@ -34,7 +34,8 @@ public:
     void registra(const QString &id, Ramo ramo);
     // The same for a branch that never ends the click early.
     void registra(const QString &id, std::function<void()> ramo);
-    // A prefix branch of stage 2 (view-window tools) or 3 (per-matchday tools).
+    // A prefix branch of stage 2 (view-window tools) or 3 (per-matchday tools), tested in the
+    // order they were first registered; registering a prefix again replaces its branch.
     void registraVista(const QString &prefisso, Ramo ramo);
     void registraGiornata(const QString &prefisso, Ramo ramo);
     // Runs after every click (the window menus rebuilt, the pointer back to normal).
@@ -44,6 +45,11 @@ public:
 
     // True when stage 1 has a branch for exactly this id.
     bool haRamo(const QString &id) const { return m_esatti.contains(id); }
+    // A branch whose work needs something a later part of the program provides (a window):
+    // its tool is offered only while `condizione` holds.
+    void richiede(const QString &id, std::function<bool()> condizione) { m_condizioni.insert(id, std::move(condizione)); }
+    // True when stage 1 has a branch for the id and what the branch needs is there.
+    bool disponibile(const QString &id) const;
 
     // One click through the stages; a branch may call it again for another tool, and that
     // inner click runs to its end before the outer branch goes on.
@@ -52,6 +58,7 @@ public:
 private:
     struct Prefisso
     {
+        using Ramo = Dispatcher::Ramo;
         QString testo;
         Ramo ramo;
     };
@@ -62,6 +69,7 @@ private:
                         bool &termina);
 
     QHash<QString, Ramo> m_esatti;
+    QHash<QString, std::function<bool()>> m_condizioni;
     QList<Prefisso> m_viste;
     QList<Prefisso> m_giornate;
     std::function<void()> m_fineComune;

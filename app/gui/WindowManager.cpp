@@ -470,8 +470,15 @@ void WindowManager::CostruisciMenuFinestre()
             azione->setObjectName(id);
             azione->setData(tag);
             // Queued: the rebuild that follows a click deletes the clicked entry.
-            QObject::connect(azione, &QAction::triggered, menu,
-                             [this, id, tag] { EseguiVoceFinestra(id, tag); }, Qt::QueuedConnection);
+            QObject::connect(
+                azione, &QAction::triggered, menu,
+                [this, id, tag] {
+                    if (m_clicVoce)
+                        m_clicVoce(id, tag);
+                    else
+                        EseguiVoceFinestra(id, tag);
+                },
+                Qt::QueuedConnection);
             return azione;
         };
         int voci = 0;
@@ -519,33 +526,6 @@ void WindowManager::PortaInPrimoPiano(qint32 numero)
         m_superficie.area->setActiveSubWindow(*it);
         vista->setFocus();
         return;
-    }
-}
-
-void WindowManager::EseguiAccessoRapido(const QString &codice)
-{
-    const DescrizioneTipoVista *tipo = TipoVistaDaCodice(codice);
-    if (!tipo)
-        return;
-    if (ContaFinestre() < 1) {
-        ApriFinestra(tipo->codice);
-        return;
-    }
-    QMenu *menu = m_superficie.menu.value(tipo->menu);
-    const QList<QAction *> voci = menu ? menu->actions() : QList<QAction *>();
-    const int n = int(voci.size()) - 2;
-    QMdiSubWindow *attiva = m_superficie.area ? m_superficie.area->activeSubWindow() : nullptr;
-    auto *vistaAttiva = attiva ? qobject_cast<VistaFinestra *>(attiva->widget()) : nullptr;
-    if (vistaAttiva && vistaAttiva->txtTipoFinestra()->text() == tipo->codice && n > 0) {
-        int posizione = 0;
-        for (int i = 0; i < n; ++i)
-            if (voci[i]->data().toString() == vistaAttiva->Tag())
-                posizione = i;
-        PortaInPrimoPiano(voci[(posizione + 1) % n]->data().toInt());
-    } else if (voci.size() < 3) {
-        ApriFinestra(tipo->codice);
-    } else {
-        PortaInPrimoPiano(voci[0]->data().toInt());
     }
 }
 

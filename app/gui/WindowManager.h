@@ -52,6 +52,11 @@ public:
 
     // The maker of the views of one kind code.
     void registraTipo(const QString &codice, CreaVista crea);
+    // True when views of the kind can be opened.
+    bool haTipo(const QString &codice) const { return m_crea.contains(codice); }
+    // Where a click on a window menu's entry goes (the main window's dispatcher); unset, the
+    // entry runs EseguiVoceFinestra itself.
+    void impostaClicVoce(std::function<void(const QString &id, const QString &tag)> clic) { m_clicVoce = std::move(clic); }
     // Grid widths of a view are saved when it unloads.
     void impostaPosizioni(SmartDialogs *posizioni) { m_posizioni = posizioni; }
     // True while a league is being opened: windows are then not brought to the front.
@@ -110,8 +115,6 @@ public:
     // A click on a menu entry: tag -1 opens a new window of the entry's kind, any other tag
     // brings the window with that number to the front. Ids of no kind do nothing.
     void EseguiVoceFinestra(const QString &id, const QString &tag);
-    // A click on a quick-access tool of a kind.
-    void EseguiAccessoRapido(const QString &codice);
     // Gives the window with that number the focus, restoring it when minimised.
     void PortaInPrimoPiano(qint32 numero);
 
@@ -128,6 +131,7 @@ private:
     SuperficieFinestre m_superficie;
     SmartDialogs *m_posizioni = nullptr;
     std::function<bool()> m_aperturaInCorso;
+    std::function<void(const QString &, const QString &)> m_clicVoce;
     frmTemp *m_immagini = nullptr;
     QHash<QString, CreaVista> m_crea;
     QHash<QString, Registro> m_registri;

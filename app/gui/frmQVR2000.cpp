@@ -9,6 +9,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/StatoComandi.h"
+#include "app/gui/ComandiViste.h"
 
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
@@ -276,16 +277,8 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("id_Sovrapponi"), [this] { m_area->cascadeSubWindows(); });
     d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
-    // The quick view tools open a view of their kind or step through the open ones.
-    for (const DescrizioneTipoVista &tipo : TipiVista()) {
-        const QString codice = tipo.codice;
-        d.registra(tipo.accessoRapido, [this, codice] {
-            m_contesto.ui.setBusy(true);
-            m_finestre->EseguiAccessoRapido(codice);
-            m_contesto.ui.setBusy(false);
-        });
-    }
-    m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.haRamo(id); });
+    registraComandiViste(d, *this);
+    m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.disponibile(id); });
 }
 
 void frmQVR2000::affianca(Qt::Orientation direzione)

@@ -35,6 +35,7 @@ public:
                QWidget *parent = nullptr);
     ~frmQVR2000() override;
 
+    ContestoApplicazione &contesto() { return m_contesto; }
     WindowManager &finestre() { return *m_finestre; }
     VisteSalvate &viste() { return *m_viste; }
     AreaSfondo *areaMdi() const { return m_area; }
