@@ -2,6 +2,9 @@
 // The database engine against raw SQLite prepared statements doing the same work on the same
 // table (same columns, text collation and indexes): 100,000 rows added through AddNew/Update in
 // one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 2x.
+// Then the costs the record layers pay on every call: opening a table recordset again and again,
+// and running one parameter query many times with a new value (through a stored query fetched
+// by name each time, as the layers do, and through one QueryDef kept open).
 #include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
 
@@ -194,11 +197,125 @@ void BM_Seek_RawSqlite(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kSeeks);
 }
 
+constexpr int kSmallRows = 2000;
+constexpr int kRepeats = 1000;
+
+// A file of kSmallRows players, and a stored query of one team's players.
+QString makeSmallFile(QTemporaryDir &dir, const QString &name)
+{
+    const QString path = makeFile(dir, name);
+    fillWithEngine(path, kSmallRows);
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    db.CreateQueryDef(QStringLiteral("GiocatoriSquadra"),
+                      QStringLiteral("PARAMETERS pSquadra Long; SELECT Giocatore.* FROM Giocatore"
+                                     " WHERE Giocatore.Squadra = [pSquadra] ORDER BY Giocatore.Numero"));
+    return path;
+}
+
+void BM_TableOpen_Engine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeSmallFile(dir, QStringLiteral("open.qvr"));
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    qint64 found = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"), dbOpenTable);
+            found += rs[QStringLiteral("Squadra")].Value().toLongLong();
+            rs.Close();
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kRepeats);
+}
+
+// The rows of one team read through `open`, which gives the query's recordset for that team.
+template <class Open>
+qint64 readTeams(Open &&open)
+{
+    qint64 found = 0;
+    for (int i = 0; i < kRepeats; ++i) {
+        Recordset rs = open(i % kSquadre);
+        while (!rs.Eof()) {
+            found += rs[QStringLiteral("Numero")].Value().toLongLong();
+            rs.MoveNext();
+        }
+        rs.Close();
+    }
+    return found;
+}
+
+void BM_ParameterQuery_ByName(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeSmallFile(dir, QStringLiteral("byname.qvr"));
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    qint64 found = 0;
+    for (auto _ : state) {
+        found += readTeams([&](int squadra) {
+            QueryDef q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")];
+            q.SetParameter(QStringLiteral("pSquadra"), squadra);
+            return q.OpenRecordset(dbOpenSnapshot);
+        });
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kRepeats);
+}
+
+void BM_ParameterQuery_KeptOpen(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeSmallFile(dir, QStringLiteral("kept.qvr"));
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    QueryDef q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")];
+    qint64 found = 0;
+    for (auto _ : state) {
+        found += readTeams([&](int squadra) {
+            q.SetParameter(QStringLiteral("pSquadra"), squadra);
+            return q.OpenRecordset(dbOpenSnapshot);
+        });
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kRepeats);
+}
+
+void BM_ParameterQuery_RawSqlite(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeSmallFile(dir, QStringLiteral("queryraw.qvr"));
+    Raw raw(path);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(raw.db, "SELECT ID, Squadra, Numero, Nome, Media FROM Giocatore WHERE Squadra = ?1 ORDER BY Numero", -1,
+                       &st, nullptr);
+    qint64 found = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            sqlite3_bind_int64(st, 1, i % kSquadre);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString name(static_cast<const QChar *>(sqlite3_column_text16(st, 3)), sqlite3_column_bytes16(st, 3) / 2);
+                found += sqlite3_column_int64(st, 2) + name.size();
+            }
+            sqlite3_reset(st);
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kRepeats);
+}
+
 } // namespace
 
 BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AddNewUpdate_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableOpen_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterQuery_ByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterQuery_KeptOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterQuery_RawSqlite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -119,25 +119,28 @@ int jetTypeFromParameterType(const QString &typeText)
 }
 
 
-BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds)
+std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds)
 {
-    BoundJetSql bound;
     // Record layers run the same texts over and over: each is translated once per schema state.
     Connection &conn = db.c();
     const QString key = db.alias() + (rowIds ? QStringLiteral("\x1f+") : QStringLiteral("\x1f-")) + jetSql;
     if (conn.translations().size() > 2000 && !conn.translations().contains(key))
         conn.translations().clear();
     Connection::CachedTranslation &cached = conn.translations()[key];
-    if (cached.translation && cached.generation == conn.generation()) {
-        bound.translation = *std::static_pointer_cast<const SqlTranslation>(cached.translation);
-    } else {
-        const EngineSchema schema(db);
-        JetSqlOptions options;
-        options.rowIds = rowIds;
-        auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema, options));
-        bound.translation = *made;
-        cached = {conn.generation(), made};
-    }
+    if (cached.translation && cached.generation == conn.generation())
+        return std::static_pointer_cast<const SqlTranslation>(cached.translation);
+    const EngineSchema schema(db);
+    JetSqlOptions options;
+    options.rowIds = rowIds;
+    auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema, options));
+    conn.translations()[key] = {conn.generation(), made};
+    return made;
+}
+
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds)
+{
+    BoundJetSql bound;
+    bound.translation = *cachedTranslation(db, jetSql, rowIds);
     if (!bound.translation.ok) {
         const int number = bound.translation.errorNumber ? bound.translation.errorNumber : jet::kSyntaxError;
         throw DaoError(number, bound.translation.error.isEmpty() ? jetDescription(number, jetSql) : bound.translation.error);

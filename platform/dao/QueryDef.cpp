@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
+#include "platform/dao/internal/SchemaCache.h"
 
 #include <algorithm>
 
@@ -27,6 +28,38 @@ QueryDef QueryDefState::handle(std::shared_ptr<QueryDefState> state)
     return q;
 }
 
+namespace {
+
+// The parameters a text asks for, in the order Parameters() lists them.
+struct ParameterList
+{
+    QStringList names;
+    QList<int> types;
+};
+
+std::shared_ptr<const ParameterList> listParameters(const DatabaseImpl &db, const QString &sql)
+{
+    auto list = std::make_shared<ParameterList>();
+    const std::shared_ptr<const SqlTranslation> t = cachedTranslation(db, sql, false);
+    // While the tables a text reads cannot be reached, its declared parameters still count.
+    const auto declared = t->ok ? t->declaredParameters : declaredJetParameters(sql);
+    for (const auto &p : declared) {
+        list->names << p.first;
+        list->types << jetTypeFromParameterType(p.second);
+    }
+    for (const QString &name : t->parameters) {
+        const bool known = std::any_of(list->names.begin(), list->names.end(),
+                                       [&](const QString &n) { return sameName(n, name); });
+        if (!known) {
+            list->names << name;
+            list->types << 0;
+        }
+    }
+    return list;
+}
+
+} // namespace
+
 void QueryDefState::analyse()
 {
     if (stored) {
@@ -35,24 +68,17 @@ void QueryDefState::analyse()
         else
             throw jetError(jet::kObjectInvalid);
     }
-    parameterNames.clear();
-    parameterTypes.clear();
-    const EngineSchema schema(*db);
-    const SqlTranslation t = translateJetSql(sql, schema);
-    // While the tables a text reads cannot be reached, its declared parameters still count.
-    const auto declared = t.ok ? t.declaredParameters : declaredJetParameters(sql);
-    for (const auto &p : declared) {
-        parameterNames << p.first;
-        parameterTypes << jetTypeFromParameterType(p.second);
-    }
-    for (const QString &name : t.parameters) {
-        const bool known = std::any_of(parameterNames.begin(), parameterNames.end(),
-                                       [&](const QString &n) { return sameName(n, name); });
-        if (!known) {
-            parameterNames << name;
-            parameterTypes << 0;
-        }
-    }
+    // Setting parameters one by one asks again each time: the text is analysed once per
+    // schema state, and once per connection for all the QueryDefs that run it.
+    Connection &c = db->c();
+    if (analysedGeneration == c.generation() && !analysedSql.isNull() && analysedSql == sql)
+        return;
+    const QString key = QStringLiteral("\x02" "parameters\x1f") + db->alias() + QLatin1Char('\x1f') + sql;
+    const auto list = derivedFromSchema<ParameterList>(c, key, [&] { return listParameters(*db, sql); });
+    parameterNames = list->names;
+    parameterTypes = list->types;
+    analysedSql = sql;
+    analysedGeneration = c.generation();
 }
 
 std::optional<Variant> QueryDefState::valueOf(const QString &parameterName) const
@@ -100,7 +126,19 @@ class QueryDefsSource : public CollectionSource<QueryDef>
 {
 public:
     explicit QueryDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
-    const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().queries); }
+    // Record layers fetch a stored query by name on every call: the sorted names are kept
+    // per connection, not per collection.
+    const QStringList &names() const
+    {
+        if (!m_names || m_generation != m_db->c().generation()) {
+            m_names = derivedFromSchema<QStringList>(m_db->c(), QStringLiteral("\x02" "querynames\x1f") + m_db->alias(), [&] {
+                SortedNames sorted;
+                return std::make_shared<const QStringList>(sorted.of(m_db->c(), m_db->catalog().queries));
+            });
+            m_generation = m_db->c().generation();
+        }
+        return *m_names;
+    }
     int count() const override { return int(m_db->catalog().queries.size()); }
     QueryDef at(int i) const override
     {
@@ -130,7 +168,8 @@ public:
 
 private:
     std::shared_ptr<DatabaseImpl> m_db;
-    mutable SortedNames m_names;
+    mutable std::shared_ptr<const QStringList> m_names;
+    mutable quint64 m_generation = 0;
 };
 
 } // namespace

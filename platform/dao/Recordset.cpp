@@ -18,16 +18,7 @@ Field RecordsetImpl::at(int index) const
 
 int RecordsetImpl::find(const QString &name) const
 {
-    return m_byName.value(name.toCaseFolded(), -1);
-}
-
-void RecordsetImpl::setColumns(QList<ColumnInfo> columns)
-{
-    m_columns = std::move(columns);
-    m_byName.clear();
-    // With two columns of one name the first is the one found by name, as in a query's result.
-    for (int i = int(m_columns.size()) - 1; i >= 0; --i)
-        m_byName.insert(m_columns[i].name.toCaseFolded(), i);
+    return m_columns.find(name);
 }
 
 void RecordsetImpl::checkOpen() const
@@ -58,7 +49,7 @@ void RecordsetImpl::requireCurrent() const
 
 int RecordsetImpl::baseFieldOf(int column) const
 {
-    return m_columns.at(column).baseField;
+    return m_columns.columns.at(column).baseField;
 }
 
 void RecordsetImpl::addNew()

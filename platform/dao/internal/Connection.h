@@ -115,7 +115,8 @@ public:
     // what they cached about a table.
     quint64 generation() const { return m_generation; }
 
-    // Translations of Jet SQL already made, valid while the schema stays as it was.
+    // Translations of Jet SQL already made, and other things derived from the schema (table
+    // shapes, a text's parameters), valid while the schema stays as it was.
     struct CachedTranslation
     {
         quint64 generation = 0;

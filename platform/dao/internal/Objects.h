@@ -75,6 +75,8 @@ struct BoundJetSql
     SqlTranslation translation;
     QList<Variant> values;
 };
+// The translation of `jetSql` for a database, made once per schema state (failed ones too).
+std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds);
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue,
                                bool rowIds = false);
 // Prepares translated SQL (callers' SQL may read and write rows, never the schema) and binds.
@@ -178,6 +180,8 @@ struct QueryDefState : std::enable_shared_from_this<QueryDefState>
     bool open = true;
     QStringList parameterNames;  // as the translation asks for them
     QList<int> parameterTypes;
+    QString analysedSql;         // the text parameterNames were found in, and the schema state
+    quint64 analysedGeneration = 0;
     QHash<QString, Variant> values;  // by case-folded name
     int recordsAffected = 0;
 

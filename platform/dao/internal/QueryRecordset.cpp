@@ -46,22 +46,25 @@ public:
             }
             columns << c;
         }
-        setColumns(columns);
+        setColumns(ColumnSet(columns));
+        QList<int> types;
+        for (int i = 0; i < visible; ++i)
+            types << (columns[i].meta.type ? columns[i].meta.type : st.declaredType(i));
         while (st.step()) {
             Row row;
             row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
-            for (int i = 0; i < m_columns.size(); ++i) {
-                const ColumnInfo &c = m_columns[i];
-                const int type = c.meta.type ? c.meta.type : st.declaredType(i);
-                if (c.baseField >= 0 && type == dbLongBinary && row.rowid >= 0) {
+            row.values.reserve(visible);
+            row.loaded.reserve(visible);
+            for (int i = 0; i < visible; ++i) {
+                if (columns[i].baseField >= 0 && types[i] == dbLongBinary && row.rowid >= 0) {
                     row.values << Variant();
                     row.loaded << false; // read when asked for
                 } else {
-                    row.values << st.value(i, type);
+                    row.values << st.value(i, types[i]);
                     row.loaded << true;
                 }
             }
-            m_rows << row;
+            m_rows << std::move(row);
         }
         m_at = firstLive(0, 1);
         m_bof = m_eof = m_at < 0;
@@ -153,7 +156,7 @@ private:
         }
         row.values.clear();
         row.loaded.clear();
-        for (const ColumnInfo &c : m_columns) {
+        for (const ColumnInfo &c : m_columns.columns) {
             row.values << (c.baseField >= 0 ? base[c.baseField] : Variant());
             row.loaded << (c.baseField >= 0 ? loaded[c.baseField] : true);
         }

@@ -9,26 +9,18 @@
 
 namespace qvr::dao::internal {
 
-struct ColumnInfo
-{
-    QString name;
-    FieldMeta meta;         // the base field's definition, or the type the query gives
-    int baseField = -1;     // position among the base table's fields; -1 for a computed column
-    QString sourceTable;
-};
-
 class RecordsetImpl : public CollectionSource<Field>, public std::enable_shared_from_this<RecordsetImpl>
 {
 public:
     ~RecordsetImpl() override = default;
 
     // Fields
-    int count() const override { return int(m_columns.size()); }
+    int count() const override { return int(m_columns.columns.size()); }
     Field at(int index) const override;
     int find(const QString &name) const override;
     void append(const Field &) override { throw jetError(jet::kInvalidOperation); }
     void remove(const QString &) override { throw jetError(jet::kInvalidOperation); }
-    const ColumnInfo &column(int i) const { return m_columns.at(i); }
+    const ColumnInfo &column(int i) const { return m_columns.columns.at(i); }
 
     int type() const { return m_type; }
     void checkOpen() const;
@@ -75,7 +67,7 @@ protected:
     virtual void afterUpdate(qint64 rowid) = 0;
     virtual void afterDelete() = 0;
 
-    void setColumns(QList<ColumnInfo> columns);
+    void setColumns(const ColumnSet &columns) { m_columns = columns; }
     void requireCurrent() const;
     void endEdit();
 
@@ -84,8 +76,7 @@ protected:
     bool m_closed = false;
     bool m_noMatch = false;
     std::unique_ptr<RowWriter> m_writer;   // null when the rows cannot be changed
-    QList<ColumnInfo> m_columns;
-    QHash<QString, int> m_byName;           // case-folded name -> column
+    ColumnSet m_columns;
 
 private:
     int baseFieldOf(int column) const;

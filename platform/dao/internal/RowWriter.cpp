@@ -17,57 +17,28 @@ void RowWriter::refresh()
     Connection &c = m_db->c();
     if (m_generation == c.generation())
         return;
-    const TableMeta *t = c.catalog(*m_file).table(m_table);
-    if (!t || t->isLink())
-        throw jetError(jet::kObjectInvalid);
-    m_meta = *t;
+    m_shape = tableShape(c, *m_file, m_table);
     m_generation = c.generation();
-    m_defaults.clear();
-    for (const FieldMeta &f : m_meta.fields)
-        m_defaults << parseDefaultValue(f.defaultValue, f.type, m_meta.name + QLatin1Char('.') + f.name);
-    QStringList columns{QStringLiteral("rowid")};
-    QStringList names;
-    QStringList params;
-    for (int i = 0; i < m_meta.fields.size(); ++i) {
-        const FieldMeta &f = m_meta.fields[i];
-        columns << (f.type == dbLongBinary ? QStringLiteral("NULL") : quoteId(f.name));
-        names << quoteId(f.name);
-        params << QStringLiteral("?%1").arg(i + 1);
-    }
-    m_selectList = columns.join(QStringLiteral(", "));
-    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(qualifiedTable(), names.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
 }
 
-const TableMeta &RowWriter::meta()
+const TableShape &RowWriter::shape()
 {
     refresh();
-    return m_meta;
-}
-
-QString RowWriter::qualifiedTable()
-{
-    return quoteId(m_file->alias) + QLatin1Char('.') + quoteId(m_meta.name);
-}
-
-QString RowWriter::selectList()
-{
-    refresh();
-    return m_selectList;
+    return *m_shape;
 }
 
 QList<Variant> RowWriter::newRecord()
 {
     refresh();
     QList<Variant> values;
-    values.reserve(m_meta.fields.size());
-    for (int i = 0; i < m_meta.fields.size(); ++i) {
-        const FieldMeta &f = m_meta.fields[i];
+    values.reserve(m_shape->meta.fields.size());
+    for (int i = 0; i < m_shape->meta.fields.size(); ++i) {
+        const FieldMeta &f = m_shape->meta.fields[i];
         if (f.isCounter()) {
-            values.append(Variant(m_db->c().reserveCounter(m_file->alias, m_meta.name)));
+            values.append(Variant(m_db->c().reserveCounter(m_file->alias, m_shape->meta.name)));
             continue;
         }
-        Variant v = defaultFor(m_defaults[i]);
+        Variant v = defaultFor(m_shape->defaults[i]);
         if (v.isNull() && f.type == dbBoolean)
             v = Variant(false); // an unset Boolean is False
         values.append(v);
@@ -78,7 +49,7 @@ QList<Variant> RowWriter::newRecord()
 Variant RowWriter::coerce(int field, const Variant &v)
 {
     refresh();
-    const FieldMeta &f = m_meta.fields.at(field);
+    const FieldMeta &f = m_shape->meta.fields.at(field);
     if (f.isCounter())
         throw jetError(jet::kFieldNotUpdatable);
     if (v.isNull())
@@ -95,18 +66,18 @@ Variant RowWriter::coerce(int field, const Variant &v)
 void RowWriter::validate(const QList<Variant> &values, const QList<bool> *changed)
 {
     refresh();
-    for (int i = 0; i < m_meta.fields.size(); ++i) {
+    for (int i = 0; i < m_shape->meta.fields.size(); ++i) {
         if (changed && !changed->value(i))
             continue;
-        const FieldMeta &f = m_meta.fields[i];
+        const FieldMeta &f = m_shape->meta.fields[i];
         const Variant &v = values.at(i);
         if (v.isNull()) {
             if (f.required)
-                throw jetError(jet::kNullInRequiredField, m_meta.name + QLatin1Char('.') + f.name);
-            if (m_meta.fieldRequiredByIndex(f.name) && !f.isCounter())
+                throw jetError(jet::kNullInRequiredField, m_shape->meta.name + QLatin1Char('.') + f.name);
+            if (m_shape->meta.fieldRequiredByIndex(f.name) && !f.isCounter())
                 throw jetError(jet::kNullInIndex);
         } else if (f.isText() && !f.allowZeroLength && v.kind() == Variant::Kind::Text && v.toString().isEmpty()) {
-            throw jetError(jet::kZeroLengthString, m_meta.name + QLatin1Char('.') + f.name);
+            throw jetError(jet::kZeroLengthString, m_shape->meta.name + QLatin1Char('.') + f.name);
         }
     }
 }
@@ -115,7 +86,7 @@ qint64 RowWriter::insert(const QList<Variant> &values)
 {
     refresh();
     Connection &c = m_db->c();
-    Statement st = c.prepare(m_insertSql);
+    Statement st = c.prepare(m_shape->insertSql);
     for (int i = 0; i < values.size(); ++i)
         st.bind(i + 1, values[i]);
     st.step();
@@ -127,11 +98,11 @@ void RowWriter::update(qint64 rowid, const QList<Variant> &values, const QList<b
     refresh();
     QStringList sets;
     QList<int> fields;
-    for (int i = 0; i < m_meta.fields.size(); ++i) {
+    for (int i = 0; i < m_shape->meta.fields.size(); ++i) {
         if (!changed.value(i))
             continue;
         fields << i;
-        sets << QStringLiteral("%1 = ?%2").arg(quoteId(m_meta.fields[i].name)).arg(fields.size());
+        sets << QStringLiteral("%1 = ?%2").arg(quoteId(m_shape->meta.fields[i].name)).arg(fields.size());
     }
     if (fields.isEmpty())
         return;
@@ -157,11 +128,11 @@ void RowWriter::remove(qint64 rowid)
 
 void RowWriter::load(const Statement &st, QList<Variant> &values, QList<bool> &loaded)
 {
-    const int n = m_meta.fields.size();
+    const int n = m_shape->meta.fields.size();
     values.resize(n);
     loaded.resize(n);
     for (int i = 0; i < n; ++i) {
-        const int type = m_meta.fields[i].type;
+        const int type = m_shape->meta.fields[i].type;
         if (type == dbLongBinary) {
             values[i] = Variant();
             loaded[i] = false;
@@ -175,7 +146,7 @@ void RowWriter::load(const Statement &st, QList<Variant> &values, QList<bool> &l
 bool RowWriter::read(qint64 rowid, QList<Variant> &values, QList<bool> &loaded)
 {
     refresh();
-    Statement st = m_db->c().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(m_selectList, qualifiedTable()));
+    Statement st = m_db->c().prepare(m_shape->readSql);
     st.bindInt(1, rowid);
     if (!st.step())
         return false;
@@ -186,7 +157,7 @@ bool RowWriter::read(qint64 rowid, QList<Variant> &values, QList<bool> &loaded)
 Variant RowWriter::readField(qint64 rowid, int field)
 {
     refresh();
-    const FieldMeta &f = m_meta.fields.at(field);
+    const FieldMeta &f = m_shape->meta.fields.at(field);
     Statement st = m_db->c().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(quoteId(f.name), qualifiedTable()));
     st.bindInt(1, rowid);
     if (!st.step())
@@ -197,7 +168,7 @@ Variant RowWriter::readField(qint64 rowid, int field)
 qint64 RowWriter::fieldSize(qint64 rowid, int field)
 {
     refresh();
-    const FieldMeta &f = m_meta.fields.at(field);
+    const FieldMeta &f = m_shape->meta.fields.at(field);
     Statement st = m_db->c().prepare(QStringLiteral("SELECT length(CAST(%1 AS BLOB)) FROM %2 WHERE rowid = ?1")
                                           .arg(quoteId(f.name), qualifiedTable()));
     st.bindInt(1, rowid);
@@ -209,14 +180,14 @@ qint64 RowWriter::fieldSize(qint64 rowid, int field)
 QByteArray RowWriter::readChunk(qint64 rowid, int field, qint64 offset, qint64 bytes)
 {
     refresh();
-    const FieldMeta &f = m_meta.fields.at(field);
+    const FieldMeta &f = m_shape->meta.fields.at(field);
     if (f.type != dbLongBinary) {
         const QByteArray all = readField(rowid, field).toByteArray();
         return offset >= all.size() ? QByteArray() : all.mid(offset, bytes);
     }
     // Only the piece asked for is read from the file.
     sqlite3_blob *blob = nullptr;
-    const int rc = sqlite3_blob_open(m_db->c().db(), m_file->alias.toUtf8().constData(), m_meta.name.toUtf8().constData(),
+    const int rc = sqlite3_blob_open(m_db->c().db(), m_file->alias.toUtf8().constData(), m_shape->meta.name.toUtf8().constData(),
                                      f.name.toUtf8().constData(), rowid, 0, &blob);
     if (rc != SQLITE_OK) {
         if (blob)

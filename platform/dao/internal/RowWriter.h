@@ -3,8 +3,8 @@
 // ranges, text sizes, zero-length texts, Required fields, defaults and auto-increment numbers.
 // What SQLite checks as well (unique indexes, relations, the same value rules for SQL) comes
 // back as the engine's errors through Connection::error.
-#include "platform/dao/internal/DefaultValue.h"
 #include "platform/dao/internal/Objects.h"
+#include "platform/dao/internal/TableShape.h"
 
 namespace qvr::dao::internal {
 
@@ -13,9 +13,10 @@ class RowWriter
 public:
     RowWriter(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<FileState> file, const QString &table);
 
-    const TableMeta &meta();                 // follows schema changes (3420 when the table is gone)
+    const TableMeta &meta() { return shape().meta; }   // follows schema changes (3420 when the table is gone)
+    const TableShape &shape();
     Connection &conn() const { return m_db->c(); }
-    QString qualifiedTable();                // "f1"."Table"
+    const QString &qualifiedTable() { return shape().qualifiedTable; }   // "f1"."Table"
     const QString &alias() const { return m_file->alias; }
 
     // A new record: each field's default, the auto-increment field's next number.
@@ -38,7 +39,7 @@ public:
     QByteArray readChunk(qint64 rowid, int field, qint64 offset, qint64 bytes);
 
     // The SELECT list that read() and the table-type navigation use: rowid, then every field.
-    QString selectList();
+    const QString &selectList() { return shape().selectList; }
     // Fills a record from a statement whose columns are selectList().
     void load(const Statement &st, QList<Variant> &values, QList<bool> &loaded);
 
@@ -47,11 +48,8 @@ private:
     std::shared_ptr<DatabaseImpl> m_db;
     std::shared_ptr<FileState> m_file;
     QString m_table;
-    TableMeta m_meta;
-    QList<DefaultValue> m_defaults;          // parsed once per schema state
+    std::shared_ptr<const TableShape> m_shape;
     quint64 m_generation = ~quint64(0);
-    QString m_selectList;
-    QString m_insertSql;
 };
 
 } // namespace qvr::dao::internal

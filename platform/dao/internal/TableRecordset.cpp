@@ -247,25 +247,20 @@ private:
     // Follows schema changes made while the recordset is open.
     void sync()
     {
-        if (m_generation == m_db->c().generation() && !m_columns.isEmpty())
+        if (m_generation == m_db->c().generation() && !m_columns.columns.isEmpty())
             return;
-        const TableMeta &meta = m_writer->meta();
-        QList<ColumnInfo> columns;
-        for (int i = 0; i < meta.fields.size(); ++i)
-            columns << ColumnInfo{meta.fields[i].name, meta.fields[i], i, meta.name};
-        setColumns(columns);
-        if (!m_indexName.isEmpty() && !meta.index(m_indexName))
+        const TableShape &shape = m_writer->shape();
+        setColumns(shape.columns);
+        if (!m_indexName.isEmpty() && !shape.meta.index(m_indexName))
             m_indexName.clear();
         resolveIndex();
-        m_sqlCache.clear();
         m_generation = m_db->c().generation();
-        if (m_state == State::Record && !m_columns.isEmpty())
+        if (m_state == State::Record && !m_columns.columns.isEmpty())
             reload();
     }
 
     void resolveIndex()
     {
-        m_sqlCache.clear(); // the statements depend on the index
         m_keyFields.clear();
         m_keyDesc.clear();
         const TableMeta &meta = m_writer->meta();
@@ -306,11 +301,14 @@ private:
 
     bool fetch(const QString &where, const QList<Variant> &binds, bool backwards)
     {
-        const QString key = where + (backwards ? QStringLiteral("|<") : QStringLiteral("|>"));
-        QString &sql = m_sqlCache[key];
+        // The statements depend on the index as well: its name leads the key.
+        const TableShape &shape = m_writer->shape();
+        const QString key = m_indexName.toCaseFolded() + QLatin1Char('\x1f') + where
+            + (backwards ? QStringLiteral("|<") : QStringLiteral("|>"));
+        QString &sql = shape.navigationSql[key];
         if (sql.isEmpty())
             sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1")
-                      .arg(m_writer->selectList(), m_writer->qualifiedTable(),
+                      .arg(shape.selectList, shape.qualifiedTable,
                            where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, orderBy(backwards));
         Statement st = m_db->c().prepare(sql);
         for (int i = 0; i < binds.size(); ++i)
@@ -374,7 +372,6 @@ private:
     QList<bool> m_keyDesc;
     QList<Variant> m_keyValues;
     quint64 m_generation = ~quint64(0);
-    QHash<QString, QString> m_sqlCache;
 };
 
 } // namespace
