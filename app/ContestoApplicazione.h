@@ -6,6 +6,7 @@
 // The data folder is fixed once, early in the start-up; the objects that depend on it are
 // usable from then on (the settings readers hold a reference to it, the placement memory is
 // made when it is fixed).
+#include "app/AggiornamentoUscita.h"
 #include "common/WindowPlacement.h"
 #include "common/settings/ArchivioOpzioni.h"
 #include "common/settings/CartellaDati.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qvr {
 
@@ -68,8 +70,8 @@ public:
     bool ModoTrabMethod = false;
     bool ModoIE7Beta = false;
     bool MAPIDisponibile = false;
-    // A downloaded program update waits to be started at exit.
-    bool AggiornamentoInAttesa = false;
+    // A downloaded program update waiting to be started at exit, once it passes its check.
+    std::optional<AggiornamentoScaricato> AggiornamentoInAttesa;
 };
 
 } // namespace qvr

@@ -117,7 +117,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         linea = 200;
         if (!ScriviFileAvviato(c.cartellaDati))
             throw ErroreAvvio(200);
-        c.AggiornamentoInAttesa = false;
+        c.AggiornamentoInAttesa.reset();
 
         // 10-12: placements remembered, the splash shown.
         linea = 360;

@@ -2,12 +2,15 @@
 
 #include "app/gui/frmOpzioni.h"
 
+#include "app/AggiornamentoUscita.h"
+
 #include "app/CatalogoComandi.h"
 #include "app/ConsoleSQL.h"
 #include "app/IndirizziWeb.h"
 #include "platform/shell/Shell.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/ComandiAiuto.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/ComandiViste.h"
 
@@ -26,6 +29,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -37,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -55,6 +60,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
             progressoAvvio(valore);
     };
     setObjectName(QStringLiteral("frmQVR2000"));
+    AvviaAggiornamento = [](const QString &programma) { return shell::startDetached(programma, {}); };
     setWindowTitle(ui::appTitle());
     resize(1024, 720);
     progresso(61);
@@ -278,6 +284,7 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
     registraComandiViste(d, *this);
+    registraComandiAiuto(d, *this, m_contesto);
     m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.disponibile(id); });
 }
 
@@ -488,32 +495,51 @@ void frmQVR2000::ApriOpzioni()
 
 void frmQVR2000::closeEvent(QCloseEvent *event)
 {
+    // A normal exit is never refused, and each step goes on whatever the one before did.
     ContestoApplicazione &c = m_contesto;
-    const QString dati = c.cartellaDati.percorso();
-    // A normal exit: each step goes on whatever the one before did.
-    for (auto rimuovi : {RimuoviExpTemp, RimuoviCompTemp, RimuoviExtractTemp, RimuoviExtractTemp2}) {
+    const auto passo = [](const std::function<void()> &lavoro) {
         try {
-            rimuovi(dati);
+            lavoro();
         } catch (const std::exception &) {
         }
+    };
+    // The open views are kept with the league, as its closing does.
+    passo([&c] { c.lega.ChiudiLegaCorrente(); });
+    if (c.opzioni.BkpChiusura && BackupChiusura) {
+        c.ui.setBusy(true);
+        passo(BackupChiusura);
     }
-    try {
-        // The open views are kept with the league, as its closing does.
-        c.lega.ChiudiLegaCorrente();
-    } catch (const std::exception &) {
-    }
-    m_finestre->ChiudiTutteLeFinestre();
-    try {
-        salvaLayout();
-    } catch (const std::exception &) {
-    }
+    const QString dati = c.cartellaDati.percorso();
+    for (auto rimuovi : {RimuoviExpTemp, RimuoviExtractTemp2, RimuoviExtractTemp, RimuoviCompTemp})
+        passo([&] { rimuovi(dati); });
+    passo([this] { salvaLayout(); });
+    passo([&c] { c.lega.ChiudiLega(); });
+    passo([this] { chiudiAltreFinestre(); });
     if (c.posizioni) {
         WidgetPlacement posizione(this);
-        c.posizioni->SalvaPosizioneMDI(posizione);
+        passo([&] { c.posizioni->SalvaPosizioneMDI(posizione); });
     }
     event->accept();
     if (allUscita)
-        allUscita();
+        passo(allUscita);
+    passo([&] { AvviaAggiornamentoAllUscita(c.AggiornamentoInAttesa, dati, AvviaAggiornamento); });
+}
+
+void frmQVR2000::chiudiAltreFinestre()
+{
+    m_finestre->ChiudiTutteLeFinestre();
+    // Hidden service windows too: nothing of the program outlives its main window. A window
+    // may take others with it as it closes, hence the guarded list.
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->isWindow())
+            finestre.append(w);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && !w->parentWidget())
+            finestre.append(w);
+    for (const QPointer<QWidget> &w : finestre)
+        if (w)
+            w->close();
 }
 
 } // namespace qvr

@@ -67,8 +67,12 @@ public:
     std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
     // Opens an address in the desktop's browser; tests replace it.
     std::function<bool(const QString &indirizzo)> ApriIndirizzo;
-    // Run as the last step of a normal exit (the update started at exit).
+    // Run at the end of a normal exit, before a waiting update is started.
     std::function<void()> allUscita;
+    // The backup at close when the options ask for it (the backup subsystem's window).
+    std::function<void()> BackupChiusura;
+    // Starts a checked update program at exit, not waited for; tests replace it.
+    std::function<bool(const QString &programma)> AvviaAggiornamento;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,6 +91,7 @@ private:
     // The open views side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
     void affianca(Qt::Orientation direzione);
     void scriviPannelliLega(qint16 posizione);
+    void chiudiAltreFinestre();
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 

@@ -1,0 +1,67 @@
+#include "app/PagineStatistiche.h"
+
+#include "common/Paths.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qvr {
+
+namespace {
+
+bool apriSeEsiste(const QString &pagina, const std::function<bool(const QString &)> &apri)
+{
+    return QFile::exists(pagina) && apri && apri(pagina);
+}
+
+// One try per CD drive, in order; a list without drives still makes one try at the root.
+bool provaUnitaCD(const QStringList &unita, const std::function<bool(const QString &)> &apri)
+{
+    const QStringList radici = unita.isEmpty() ? QStringList{QString()} : unita;
+    for (const QString &radice : radici)
+        if (apriSeEsiste(radice + QStringLiteral("/statistiche2001/frameset.html"), apri))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString PosizioneStatistiche(const QString &cartellaProgramma)
+{
+    const ini::IniFile nisk(QDir(cartellaProgramma).filePath(QStringLiteral("nisk.INI")));
+    QString posizione = nisk.readString(QStringLiteral("nisk"), QStringLiteral("Location"), QStringLiteral("CD"));
+    if (const qsizetype nul = posizione.indexOf(QChar(0)); nul >= 0)
+        posizione.truncate(nul);
+    return posizione.trimmed();
+}
+
+void ApriPagineStatistiche(const QString &cartellaProgramma, ui::Ui &ui,
+                           const std::function<bool(const QString &pagina)> &apri)
+{
+    const QString posizione = PosizioneStatistiche(cartellaProgramma);
+    ui.setBusy(true);
+    if (!posizione.isEmpty() && posizione.toUpper() == QLatin1String("CD")) {
+        // The list of CD drives is taken once, before the first try.
+        QStringList unita;
+        for (const QChar lettera : ElencoDriveCD())
+            unita << QString(lettera) + QLatin1Char(':');
+        while (!provaUnitaCD(unita, apri)) {
+            ui.setBusy(false);
+            ui::Box richiesta;
+            richiesta.text = QStringLiteral("Inserire il CD di Quorvane 2002 per consultare le statistiche e premere Ok.");
+            richiesta.buttons = ui::Buttons::OkCancel;
+            richiesta.icon = ui::Icon::Information;
+            const bool riprova = ui.message(richiesta) == ui::Answer::Ok;
+            ui.setBusy(true);
+            if (!riprova)
+                break;
+        }
+    } else if (!apriSeEsiste(posizione + QStringLiteral("/frameset.html"), apri)) {
+        ui.exclamation(QStringLiteral("Non è stato trovato il file delle statistiche. Verificare il percorso nel file nisk.ini"));
+    }
+    ui.setBusy(false);
+}
+
+} // namespace qvr

@@ -1,0 +1,49 @@
+#include "app/gui/ComandiAiuto.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/Dispatcher.h"
+#include "app/GuidaInLinea.h"
+#include "app/IndirizziSupporto.h"
+#include "app/PagineStatistiche.h"
+#include "app/gui/frmQVR2000.h"
+
+#include <QDir>
+
+namespace qvr {
+
+void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazione &contesto)
+{
+    // Nothing the desktop answers is examined: a link that cannot be opened fails silently.
+    const auto apri = [&finestra](const QString &indirizzo) {
+        if (finestra.ApriIndirizzo)
+            finestra.ApriIndirizzo(indirizzo);
+    };
+    const QString programma = contesto.cartellaProgramma;
+
+    for (const auto &[id, comando] : {std::pair{"id_GuidainlineadiQVR", ComandoGuida::Indice},
+                                      std::pair{"id_Usodellaguida", ComandoGuida::UsoDellaGuida}}) {
+        d.registra(QString::fromLatin1(id), [&finestra, apri, programma, comando = comando] {
+            apri(PaginaGuida(programma, comando));
+            finestra.areaMdi()->aggiorna();
+        });
+    }
+
+    for (const char *id : {"id_HomePage", "id_ScaricamentoVoti", "id_ScaricamentoAggiornamenti", "id_Knowledgebase",
+                           "id_Segnalazioneerrori", "id_FederazioneZembolaOnline", "id_ScaricamentoRose"}) {
+        const QString strumento = QString::fromLatin1(id);
+        d.registra(strumento, [&contesto, apri, strumento] {
+            apri(IndirizzoCollegamento(strumento, CaricaIndirizziSupporto(contesto.internet)));
+        });
+    }
+
+    d.registra(QStringLiteral("ID_Regolamento"),
+               [apri, programma] { apri(QDir(programma).filePath(QStringLiteral("Regolamento.doc"))); });
+
+    d.registra(QStringLiteral("ID_StatistichesuCD"), [&finestra, &contesto, programma] {
+        ApriPagineStatistiche(programma, contesto.ui, [&finestra](const QString &pagina) {
+            return finestra.ApriIndirizzo && finestra.ApriIndirizzo(pagina);
+        });
+    });
+}
+
+} // namespace qvr
