@@ -29,6 +29,7 @@ namespace qvr {
 namespace ui {
 class Ui;
 }
+class InvioPosta;
 
 class ContestoApplicazione
 {
@@ -64,6 +65,8 @@ public:
     // Built by fissaCartellaDati.
     std::unique_ptr<SmartDialogs> posizioni;
     IndirizziForum forum;
+    // The mail service; none until the mail subsystem is configured.
+    InvioPosta *posta = nullptr;
 
     // What the start-up found on the command line and of the system.
     bool ModoNoDocFolder = false;

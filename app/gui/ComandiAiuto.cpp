@@ -5,7 +5,9 @@
 #include "app/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
 #include "app/PagineStatistiche.h"
+#include "app/gui/frmAiuto.h"
 #include "app/gui/frmQVR2000.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
 
@@ -38,6 +40,23 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
 
     d.registra(QStringLiteral("ID_Regolamento"),
                [apri, programma] { apri(QDir(programma).filePath(QStringLiteral("Regolamento.doc"))); });
+
+    // "Aiuto!!!" and the crash recovery: a freshly loaded guided help each time, modal.
+    finestra.GuidaRisoluzioneProblemi = [&finestra, &contesto](bool erroreRuntime) {
+        contesto.ui.setBusy(true);
+        {
+            frmAiuto aiuto(
+                contesto,
+                [&finestra](const QString &indirizzo) {
+                    return finestra.ApriIndirizzo && finestra.ApriIndirizzo(indirizzo);
+                },
+                &finestra);
+            if (erroreRuntime)
+                aiuto.SelezionaMotivo(MotivoAiuto::ErroreRuntime);
+            aiuto.exec();
+        }
+        contesto.ui.setBusy(false);
+    };
 
     d.registra(QStringLiteral("ID_StatistichesuCD"), [&finestra, &contesto, programma] {
         ApriPagineStatistiche(programma, contesto.ui, [&finestra](const QString &pagina) {
