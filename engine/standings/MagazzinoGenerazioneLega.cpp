@@ -2,8 +2,8 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Entries.h"
+#include "db/fixtures/GroupEnded.h"
 #include "db/fixtures/GroupQueries.h"
-#include "db/fixtures/MatchdayState.h"
 #include "db/fixtures/Matchdays.h"
 #include "db/fixtures/PassEntries.h"
 #include "db/fixtures/Passes.h"
@@ -85,7 +85,7 @@ QList<cPiazzamento> MagazzinoGenerazioneLega::ListaPiazzamentiGirone(qint32 idGi
 
 bool MagazzinoGenerazioneLega::GironeTerminato(qint32 idGirone)
 {
-    return qvr::GironeTerminato(m_db, idGirone);
+    return GironeTerminatoRapido(m_db, idGirone);
 }
 
 void MagazzinoGenerazioneLega::ParcheggiaIncontro(cIncontro &incontro)

@@ -1,0 +1,126 @@
+// The quick "has the group ended" answer the fixture generation asks for, against the stored
+// queries' answer, over a season whose cup fills its knock-out groups through passes.
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/GroupEnded.h"
+#include "db/fixtures/GroupMatches.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/fixtures/RoundRobinTemplates.h"
+#include "engine/standings/ClassificheLega.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/SeasonCompetitions.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+namespace {
+
+class GroupEndedTest : public ::testing::Test
+{
+protected:
+    GroupEndedTest()
+        : db(f.openLeague(lega()))
+    {
+        impostaGiornateArchivio(db, 38);
+        QList<qint32> squadre;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID"));
+        for (; !rs.Eof(); rs.MoveNext())
+            squadre.append(rs[0].Value().toInt());
+        rs.Close();
+        stagione = CreaCompetizioniStagione(db, squadre, calendario);
+    }
+
+    static TestLeague lega()
+    {
+        TestLeague l;
+        l.squadre.clear();
+        for (int i = 1; i <= 20; ++i)
+            l.squadre.append(QStringLiteral("Squadra %1").arg(i));
+        return l;
+    }
+
+    void sql(const QString &testo) { db.leagueHandle().Execute(testo, dao::dbFailOnError); }
+
+    void genera()
+    {
+        db.IniziaTransazione();
+        GeneraIncontri(db);
+        db.ConfermaTransazione();
+    }
+
+    // Plays the group's matches, the home side winning by the gap of their IDs.
+    void gioca(qint32 girone)
+    {
+        sql(QStringLiteral("UPDATE Incontro SET Giocato=True, GolCasa=Abs(IDCasa-IDFuori) MOD 4, GolFuori=0, "
+                           "TotCasa=70, TotFuori=66 WHERE IDGirone=%1;")
+                .arg(girone));
+    }
+
+    // Both answers for every group of the league; the groups that have ended.
+    QList<qint32> terminati(const char *stato)
+    {
+        QList<qint32> out;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Girone ORDER BY ID"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qint32 g = rs[0].Value().toInt();
+            const bool atteso = GironeTerminato(db, g);
+            EXPECT_EQ(GironeTerminatoRapido(db, g), atteso) << stato << ", group " << g;
+            if (atteso)
+                out.append(g);
+        }
+        rs.Close();
+        return out;
+    }
+
+    LeagueFactory f;
+    LeagueDb &db;
+    CalendarioStandard calendario{QCoreApplication::applicationDirPath()};
+    CompetizioniStagione stagione;
+};
+
+TEST_F(GroupEndedTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
+{
+    EXPECT_TRUE(terminati("no match yet").isEmpty());
+    genera();
+    EXPECT_TRUE(terminati("nothing played").isEmpty());
+
+    for (qint32 g : stagione.gironiCoppa)
+        gioca(g);
+    EXPECT_EQ(terminati("cup groups played"), stagione.gironiCoppa);
+    genera(); // the group winners pass into the semi-finals
+    ASSERT_GT(ContaIncontriGirone(db, stagione.semifinali), 0);
+    gioca(stagione.semifinali);
+    genera();
+    ASSERT_GT(ContaIncontriGirone(db, stagione.finale), 0);
+    gioca(stagione.finale);
+    gioca(stagione.gironeCampionato);
+    const QList<qint32> finita = terminati("cup and championship played");
+    EXPECT_TRUE(finita.contains(stagione.finale));
+    EXPECT_TRUE(finita.contains(stagione.gironeCampionato));
+    EXPECT_FALSE(finita.contains(stagione.gironeGranPremio));
+
+    // Parked during a run, the matches still count.
+    sql(QStringLiteral("UPDATE Incontro SET GiornataDiA=-GiornataDiA;"));
+    EXPECT_EQ(terminati("every match parked"), finita);
+    sql(QStringLiteral("UPDATE Incontro SET GiornataDiA=-GiornataDiA;"));
+}
+
+TEST_F(GroupEndedTest, AsManyPlayedMatchesAsPairingsIsNotEnoughWhenOneLacksItsMatch)
+{
+    genera();
+    const qint32 g = stagione.gironiCoppa[0];
+    gioca(g);
+    // A bye is the only pairing of its kind on its matchday: moved to another Serie A
+    // matchday it leaves its pairing without a match, while the played matches stay as many
+    // as the pairings.
+    sql(QStringLiteral("UPDATE Incontro SET GiornataDiA=GiornataDiA+20 WHERE ID=(SELECT Max(ID) FROM Incontro "
+                       "WHERE IDGirone=%1 AND IDTipo=%2);")
+            .arg(g)
+            .arg(tipoIncontro::Riposo));
+    EXPECT_FALSE(terminati("a played match moved off its pairing").contains(g));
+    EXPECT_FALSE(GironeTerminatoRapido(db, g));
+}
+
+} // namespace
+} // namespace qvr::test
