@@ -12,6 +12,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/StatoComandi.h"
+#include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
 
 #include "app/ContestoApplicazione.h"
@@ -268,7 +269,6 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("id_FileEliminaLega"), [this] { EliminaLega(); });
     d.registra(QStringLiteral("ID_OpzioniQVR..."), [this] { ApriOpzioni(); });
     d.registra(QStringLiteral("id_Leghe"), [this] { LegaSuccessiva(); });
-    d.registra(QStringLiteral("id_FileEsci"), [this] { close(); });
     ApriIndirizzo = [](const QString &indirizzo) { return shell::openWithDesktop(indirizzo); };
     const auto forumScelto = [this] {
         QComboBox *forum = m_comandi->combo(QStringLiteral("ID_ListaForum"));
@@ -285,6 +285,7 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
     registraComandiViste(d, *this);
     registraComandiAiuto(d, *this, m_contesto);
+    registraComandiArchivio(d, *this);
     m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.disponibile(id); });
 }
 

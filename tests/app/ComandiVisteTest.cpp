@@ -2,23 +2,12 @@
 // through the open windows, the entries of the window menus, the commands that open a view
 // of a kind, and the commands that wait for windows of later parts of the program.
 #include "app/AccessoRapido.h"
-#include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/ComandiViste.h"
-#include "app/gui/frmQVR2000.h"
-#include "platform/ui/ScriptedUi.h"
-#include "tests/app/VistaDiProva.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/FinestraPrincipaleDiProva.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QMdiSubWindow>
 #include <QMenu>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace qvr;
 using test::VistaDiProva;
@@ -60,64 +49,14 @@ TEST(PassoAccessoRapido, OpensStepsOrBringsForwardFromTheMenuAsLastBuilt)
 
 namespace {
 
-class ComandiVisteTest : public ::testing::Test
+class ComandiVisteTest : public test::FinestraPrincipaleDiProva
 {
 protected:
-    ComandiVisteTest()
-    {
-        QDir().mkpath(dir.file(QStringLiteral("doc/Quorvane/DATA")));
-        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
-        ContestoApplicazione::Impostazioni imp;
-        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
-        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
-        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
-        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
-        contesto->fissaCartellaDati(CartellaDati(dir.file(QStringLiteral("doc/Quorvane"))));
-        finestra = std::make_unique<frmQVR2000>(*contesto);
-        finestra->show();
-    }
+    ComandiVisteTest() { apri(); }
 
-    ~ComandiVisteTest() override
-    {
-        finestra.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Every kind gets test views; the standings start on their last tab, so that the tab a
-    // command selects shows.
-    void registraViste()
-    {
-        for (const DescrizioneTipoVista &tipo : TipiVista()) {
-            const QString codice = tipo.codice, form = tipo.form;
-            finestra->finestre().registraTipo(codice, [codice, form](ServiziViste &) {
-                auto *vista = new VistaDiProva(codice, form);
-                if (codice == tipo_vista::Classifica)
-                    vista->schede->setCurrentIndex(2);
-                return vista;
-            });
-        }
-    }
-
-    void clic(const QString &id) { finestra->dispatcher().Esegui({id, {}}); }
-    void clicVoce(const QString &id, const QString &tag) { finestra->dispatcher().Esegui({id, tag}); }
-
-    VistaDiProva *attiva() const
-    {
-        QMdiSubWindow *cornice = finestra->areaMdi()->currentSubWindow();
-        return cornice ? static_cast<VistaDiProva *>(cornice->widget()) : nullptr;
-    }
-    void attiva(VistaFinestra *vista)
-    {
-        finestra->areaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(vista->parentWidget()));
-    }
-    QList<VistaFinestra *> viste(const QString &codice) const { return finestra->finestre().finestre(codice); }
+    void clicVoce(const QString &id, const QString &tag) { clic(id, tag); }
     int finestreAperte() const { return finestra->finestre().ContaFinestre(); }
     int schedaClassifica(VistaFinestra *vista) const { return static_cast<VistaDiProva *>(vista)->schede->currentIndex() + 1; }
-
-    test::TempDir dir;
-    ui::ScriptedUi ui;
-    std::unique_ptr<ContestoApplicazione> contesto;
-    std::unique_ptr<frmQVR2000> finestra;
 };
 
 } // namespace
