@@ -138,6 +138,19 @@ TEST(LeagueOpening, SecondOpeningChangesNeitherFile)
     LeagueFactory f;
     f.openLeague();
     expectSecondOpeningChangesNothing(f);
+
+    // Not a byte either: an opening that rewrote what it found in place would cost a commit
+    // at every opening.
+    const auto bytes = [&](const QString &file) {
+        QFile data(f.dataFile(file));
+        return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+    };
+    const QByteArray lega = bytes(TestLeague().fileLega());
+    const QByteArray archivio = bytes(TestLeague().fileArchivio());
+    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    f.db.ChiudiLegaCorrente();
+    EXPECT_TRUE(bytes(TestLeague().fileLega()) == lega);
+    EXPECT_TRUE(bytes(TestLeague().fileArchivio()) == archivio);
 }
 
 TEST(LeagueOpening, MissingFileIsReportedAndTheLeagueStaysClosed)

@@ -23,6 +23,7 @@ struct FieldMeta
 
     bool isCounter() const { return type == dbLong && (attributes & dbAutoIncrField); }
     bool isText() const { return type == dbText || type == dbMemo; }
+    bool operator==(const FieldMeta &) const = default;
 };
 
 struct IndexFieldMeta

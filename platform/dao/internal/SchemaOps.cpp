@@ -273,6 +273,10 @@ void alterField(DatabaseImpl &db, const QString &table, const QString &field, co
     const FieldMeta before = oldMeta.fields[at];
     FieldMeta after = before;
     edit(after);
+    // A property set to the value it has leaves the file as it is: the upgrade steps of every
+    // opening set some properties unconditionally.
+    if (after == before)
+        return;
     if (after.type != before.type || after.attributes != before.attributes
         || (after.size != before.size && before.type != dbText))
         throw jetError(jet::kInvalidOperation);
