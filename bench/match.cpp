@@ -212,18 +212,15 @@ struct StagioneMemorizzata
     {
     }
 
-    // The championship's matchday as the results window computes it, in one transaction.
+    // The championship's matchday as the results window computes it: its matches listed,
+    // then computed together in one transaction.
     qsizetype calcolaGiornata(CalcoloIncontri &calcolo, qint16 giornata)
     {
         QList<RigaIncontro> incontri;
         ListaTuttiIncontriGiornataCompetizioni(stagione.db(), incontri, giornata, campionato);
-        stagione.db().IniziaTransazione();
-        for (const RigaIncontro &incontro : incontri) {
-            RichiestaIncontro richiesta;
-            benchmark::DoNotOptimize(calcolo.Calcola(incontro, richiesta).errore);
-        }
-        stagione.db().ConfermaTransazione();
-        return incontri.size();
+        const QList<EsitoIncontro> esiti = calcolo.CalcolaIncontri(incontri);
+        benchmark::DoNotOptimize(esiti.constData());
+        return esiti.size();
     }
 };
 

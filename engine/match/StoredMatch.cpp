@@ -11,6 +11,7 @@
 #include "db/settings/Formations.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
 #include "engine/match/GrandPrix.h"
@@ -111,7 +112,28 @@ void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, con
     }
 }
 
+FormazioneCalcolo CalcoloIncontri::formazione(const RigaIncontro &incontro, int lato, const cCompetizione &c,
+                                              const FormazioniConPunteggio *caricate)
+{
+    const qint32 squadra = lato == Casa ? incontro.IDCasa : incontro.IDFuori;
+    const qint32 lega = lato == Casa ? incontro.IDLegaCasa : incontro.IDLegaFuori;
+    QList<RigaFormazioneConPunteggio> righe;
+    // Another league's sides are never among those read together: their roles are in that
+    // league's own file.
+    if (caricate && lega == 0)
+        righe = caricate->formazione(incontro.ID, squadra);
+    else
+        CaricaFormazioneConPunteggio(m_db, incontro.ID, squadra, lega, righe);
+    return FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
+}
+
 EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta)
+{
+    return calcola(incontro, richiesta, nullptr);
+}
+
+EsitoIncontro CalcoloIncontri::calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
+                                       const FormazioniConPunteggio *caricate)
 {
     EsitoIncontro esito;
     esito.incontro = incontro;
@@ -119,9 +141,7 @@ EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIn
     const cCompetizione &c = dati.regole;
     const Arrotondamento r(m_db.ApprossimaLega);
 
-    QList<RigaFormazioneConPunteggio> righe;
-    CaricaFormazioneConPunteggio(m_db, incontro.ID, incontro.IDCasa, incontro.IDLegaCasa, righe);
-    esito.righe[Casa] = FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
+    esito.righe[Casa] = formazione(incontro, Casa, c, caricate);
 
     if (incontro.IDTipo == GiornataGranPremio) {
         esito.granPremio = true;
@@ -144,8 +164,7 @@ EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIn
         return esito;
     }
 
-    CaricaFormazioneConPunteggio(m_db, incontro.ID, incontro.IDFuori, incontro.IDLegaFuori, righe);
-    esito.righe[Fuori] = FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
+    esito.righe[Fuori] = formazione(incontro, Fuori, c, caricate);
 
     const cGirone &g = girone(incontro.IDGirone);
     ParametriScontroDiretto p;
@@ -177,20 +196,30 @@ EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIn
     return esito;
 }
 
-QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA)
+QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> &incontri)
 {
-    QList<RigaIncontro> incontri;
-    ListaTuttiIncontriGiornata(m_db, incontri, giornataDiA);
+    QList<qint32> id;
+    id.reserve(incontri.size());
+    for (const RigaIncontro &incontro : incontri)
+        id.append(incontro.ID);
+    const FormazioniConPunteggio caricate = CaricaFormazioniIncontriConPunteggio(m_db, id);
     QList<EsitoIncontro> esiti;
     esiti.reserve(incontri.size());
     // The substitutes' flags of every match go to the file in one transaction.
     m_db.IniziaTransazione();
     for (const RigaIncontro &incontro : incontri) {
         RichiestaIncontro richiesta;
-        esiti.append(Calcola(incontro, richiesta));
+        esiti.append(calcola(incontro, richiesta, &caricate));
     }
     m_db.ConfermaTransazione();
     return esiti;
+}
+
+QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA)
+{
+    QList<RigaIncontro> incontri;
+    ListaTuttiIncontriGiornata(m_db, incontri, giornataDiA);
+    return CalcolaIncontri(incontri);
 }
 
 } // namespace qvr

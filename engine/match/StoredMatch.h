@@ -21,6 +21,7 @@
 
 namespace qvr {
 
+class FormazioniConPunteggio;
 class LeagueDb;
 struct RigaFormazioneConPunteggio;
 
@@ -67,10 +68,14 @@ class CalcoloIncontri
 public:
     CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione);
 
-    // Computes the match; the competition and group are read once per object.
+    // Computes the match from its line-ups as stored now; the competition and group are read
+    // once per object.
     EsitoIncontro Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta);
 
-    // Every match of the matchday (byes left out), each with empty requests, in list order.
+    // Every match of the list, each with an empty request, in list order, in one transaction;
+    // their open-league line-ups are read together first.
+    QList<EsitoIncontro> CalcolaIncontri(const QList<RigaIncontro> &incontri);
+    // Every match of the matchday (byes left out), as CalcolaIncontri computes them.
     QList<EsitoIncontro> CalcolaGiornata(qint16 giornataDiA);
 
 private:
@@ -81,6 +86,11 @@ private:
     };
     const DatiCompetizione &competizione(qint32 id);
     const cGirone &girone(qint32 id);
+    // A side's line-up from the ones read together when given, else from the file.
+    FormazioneCalcolo formazione(const RigaIncontro &incontro, int lato, const cCompetizione &c,
+                                 const FormazioniConPunteggio *caricate);
+    EsitoIncontro calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
+                          const FormazioniConPunteggio *caricate);
     void registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta,
                         const FormazioneCalcolo &righe);
 

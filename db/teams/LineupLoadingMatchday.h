@@ -1,0 +1,46 @@
+#pragma once
+// Loading many line-ups at once: every open-league side of the matches of one Serie A
+// matchday, of a list of matches, or of every match of one open-league team. Each side's line-up is the one
+// CaricaFormazioneConPunteggio gives for it (element 0 empty, then the rows with their
+// grade records, by role and then name), read with two statements in all (for a list of
+// matches, two per 200 matches) instead of two per side. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
+// roles come from that league's own file, through CaricaFormazioneConPunteggio.
+// Nothing is written to the database and no transaction is begun; an engine error reaches the
+// caller.
+#include "db/records/cFormazione.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+
+namespace qvr {
+
+class LeagueDb;
+
+class FormazioniConPunteggio
+{
+public:
+    struct Lato
+    {
+        qint32 idIncontro = 0;
+        qint32 idSquadra = 0;
+    };
+
+    // The sides with at least one row, by match and then team.
+    QList<Lato> lati() const;
+    // The side's line-up; only element 0 for a side with no rows.
+    QList<RigaFormazioneConPunteggio> formazione(qint32 idIncontro, qint32 idSquadra) const;
+
+private:
+    friend struct LettoreFormazioni;
+    QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>> m_lati;
+};
+
+// The open-league sides of every match played on the Serie A matchday.
+FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA);
+// Every match of the open league's team.
+FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra);
+// The open-league sides of the matches listed (any order; repeated IDs count once).
+FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<qint32> incontri);
+
+} // namespace qvr

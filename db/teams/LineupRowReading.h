@@ -1,0 +1,65 @@
+#pragma once
+// What the line-up loaders share, whether they read one side of one match or many sides at
+// once: the columns and joins of their statements, the reading of one row, the team
+// registrations a row's role comes from, and the choice and order of the rows a line-up shows.
+// The loaders' callers use LineupLoading.h and LineupLoadingMatchday.h; this is their inside.
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace qvr {
+
+struct RigaFormazione;
+struct RigaFormazioneConPunteggio;
+
+namespace dao {
+class Recordset;
+}
+
+namespace formazioni {
+
+// Base: the rows with their player; ConPunteggio: with the grade record; Attuale: only the
+// players still on the current roster.
+enum class Tipo { Base, ConPunteggio, Attuale };
+
+// The select list: the common columns, then the grade record's with ConPunteggio.
+QString colonne(Tipo tipo);
+// How many columns colonne() names: a statement's own columns follow them.
+int numeroColonne(Tipo tipo);
+// Line-up rows joined with their player, the match, the player's Serie A team of the match's
+// Serie A matchday and, with ConPunteggio, his grade record. The registrations are read apart
+// (registrazioni below): joined here, the engine would search the whole table for each row.
+QString origine(Tipo tipo);
+
+// One row from the columns of colonne(), the first at column 0. The role is left to the
+// registrations.
+void leggiRiga(const dao::Recordset &rs, RigaFormazione &r);
+void leggiRiga(const dao::Recordset &rs, RigaFormazioneConPunteggio &r);
+
+// One registration of a player in a team.
+struct Registrazione
+{
+    qint32 id = 0;
+    quint8 ruolo = 0;
+    bool venduto = false;
+    bool infortunato = false;
+};
+// A team's registrations by player.
+using RegistrazioniSquadra = QMultiHash<qint32, Registrazione>;
+
+// The registrations of the rows of a statement whose columns are, in this order, IDSquadra,
+// IDGiocatore, Ruolo, ID, Venduto and InizioInfortunio of Tesserato, by team. The recordset is
+// read to its end and closed.
+QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs);
+// The registration columns in that order, for a statement over Tesserato.
+extern const char *const kColonneRegistrazioni;
+
+// An open-league side's line-up from its rows as read (without the loaders' element 0) and
+// its team's registrations: one row per registration that counts, with its role, by role and
+// then by name in the engine's text order (letter case aside); rows of equal role and name
+// keep the order they were read in. A player the team never registered is left out.
+template <class Riga>
+QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo);
+
+} // namespace formazioni
+} // namespace qvr

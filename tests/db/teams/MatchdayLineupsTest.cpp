@@ -1,0 +1,167 @@
+// Many line-ups read at once, by Serie A matchday or by team: each side exactly as the
+// one-side loader gives it.
+#include "db/records/cFormazione.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
+#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/db/teams/TeamsFixture.h"
+#include "tests/support/Season.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+// The fields that show a wrong join, a wrong role or a wrong order.
+QStringList descrivi(const QList<RigaFormazioneConPunteggio> &righe)
+{
+    QStringList d;
+    for (const RigaFormazioneConPunteggio &r : righe)
+        d << QStringLiteral("%1 %2 r%3 p%4 %5 %6 sq%7 v%8 e%9")
+                 .arg(r.IDGiocatore)
+                 .arg(r.Nome)
+                 .arg(r.Ruolo)
+                 .arg(r.Pos)
+                 .arg(r.Rig)
+                 .arg(r.IDPunteggio)
+                 .arg(r.IDSquadraDiA)
+                 .arg(r.Voto1)
+                 .arg(r.EntratoRiserva);
+    return d;
+}
+
+QList<RigaFormazioneConPunteggio> unLato(LeagueDb &db, qint32 incontro, qint32 squadra)
+{
+    QList<RigaFormazioneConPunteggio> righe;
+    CaricaFormazioneConPunteggio(db, incontro, squadra, 0, righe);
+    return righe;
+}
+
+} // namespace
+
+TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    for (int giornata = 1; giornata <= 38; ++giornata) {
+        const FormazioniConPunteggio caricate = CaricaFormazioniGiornataConPunteggio(db, qint16(giornata));
+        // The championship's sides and those of the other competitions on the matchday.
+        EXPECT_GT(caricate.lati().size(), 20) << giornata;
+        const auto campionato = s.incontriGiornata(giornata);
+        QList<qint32> elenco;
+        for (const auto &[incontro, casa, fuori] : campionato)
+            elenco << incontro;
+        const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(db, elenco);
+        EXPECT_EQ(elencate.lati().size(), 20);
+        for (const auto &[incontro, casa, fuori] : campionato)
+            for (qint32 squadra : {casa, fuori}) {
+                const QStringList attesa = descrivi(unLato(db, incontro, squadra));
+                ASSERT_EQ(descrivi(caricate.formazione(incontro, squadra)), attesa)
+                    << "matchday " << giornata << " match " << incontro << " team " << squadra;
+                ASSERT_EQ(descrivi(elencate.formazione(incontro, squadra)), attesa);
+            }
+        for (const FormazioniConPunteggio::Lato &lato : caricate.lati())
+            ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)),
+                      descrivi(unLato(db, lato.idIncontro, lato.idSquadra)));
+    }
+
+    // One team over the season: each of its matches, and only its own.
+    const qint32 squadra = std::get<1>(s.incontriGiornata(1).first());
+    const FormazioniConPunteggio stagione = CaricaFormazioniSquadraConPunteggio(db, squadra);
+    const int partite = scalar(db.leagueHandle(),
+                               QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT IDIncontro FROM Formazione "
+                                              "WHERE IDSquadra=%1 AND IDLega=0);")
+                                   .arg(squadra))
+                            .toInt();
+    ASSERT_EQ(stagione.lati().size(), partite);
+    qint32 precedente = 0;
+    for (const FormazioniConPunteggio::Lato &lato : stagione.lati()) {
+        EXPECT_EQ(lato.idSquadra, squadra);
+        EXPECT_GT(lato.idIncontro, precedente);
+        precedente = lato.idIncontro;
+        ASSERT_EQ(descrivi(stagione.formazione(lato.idIncontro, squadra)),
+                  descrivi(unLato(db, lato.idIncontro, squadra)));
+    }
+}
+
+TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
+{
+    TeamsFixture t;
+    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
+    t.giornataA(1);
+    t.giornataA(2);
+    const qint32 uno = t.squadra(1), due = t.squadra(2), tre = t.squadra(3);
+    const qint32 partita = t.incontro(1, uno, due);
+    const qint32 altraLega = t.incontro(1, tre, 77, false, 1, 0, 4242);
+    const qint32 seconda = t.incontro(2, uno, tre);
+    const auto gioc = [&](int ruolo, const QString &nome) {
+        const qint32 g = t.giocatore(ruolo, nome);
+        t.presenza(g, 1, juve, 6);
+        t.presenza(g, 2, juve, 7);
+        return g;
+    };
+    // The registration cases of the one-side loader, on two teams, with names that tie.
+    const qint32 gk = gioc(1, QStringLiteral("Toldo"));
+    const qint32 cambio = gioc(3, QStringLiteral("Rossi"));      // current D, ended C
+    const qint32 omonimo = gioc(2, QStringLiteral("ROSSI"));     // same role and name, another player
+    const qint32 finiti = gioc(4, QStringLiteral("Finiti"));     // two ended: C and A
+    const qint32 doppio = gioc(2, QStringLiteral("Doppio"));     // current D and C, ended D
+    const qint32 mai = gioc(4, QStringLiteral("Mai tesserato"));
+    t.tessera(uno, gk, 1);
+    t.tessera(uno, cambio, 3, true);
+    t.tessera(uno, cambio, 2);
+    t.tessera(uno, omonimo, 2);
+    t.tessera(uno, finiti, 3, true);
+    t.tessera(uno, finiti, 4, true);
+    t.tessera(due, doppio, 2);
+    t.tessera(due, doppio, 3);
+    t.tessera(due, doppio, 2, true);
+    t.tessera(tre, gk, 1);
+    for (qint32 incontro : {partita, seconda})
+        for (qint32 g : {omonimo, gk, cambio, finiti, mai})
+            t.formazione(incontro, uno, g, g == gk ? 0 : -1);
+    t.formazione(partita, due, doppio, 0);
+    t.formazione(altraLega, 77, gk, 0, 4242);
+    t.formazione(altraLega, tre, gk, 0);
+
+    const FormazioniConPunteggio giornata = CaricaFormazioniGiornataConPunteggio(t.db(), 1);
+    // Another league's side is left to the one-side loader, which reads that league's file.
+    QList<QPair<qint32, qint32>> lati;
+    for (const FormazioniConPunteggio::Lato &l : giornata.lati())
+        lati << QPair(l.idIncontro, l.idSquadra);
+    EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}, {partita, due}, {altraLega, tre}}));
+    for (const auto &[incontro, squadra] : lati)
+        EXPECT_EQ(descrivi(giornata.formazione(incontro, squadra)), descrivi(unLato(t.db(), incontro, squadra)));
+    const QList<RigaFormazioneConPunteggio> righe = giornata.formazione(partita, uno);
+    ASSERT_EQ(righe.size(), 5);
+    EXPECT_EQ(righe[1].IDGiocatore, gk);
+    EXPECT_EQ(righe[2].IDGiocatore, omonimo);   // the tie keeps the order the rows were stored in
+    EXPECT_EQ(righe[3].IDGiocatore, cambio);
+    EXPECT_EQ(righe[4].IDGiocatore, finiti);
+    // A side with no rows: element 0 alone, as the one-side loader gives it.
+    EXPECT_EQ(giornata.formazione(seconda, uno).size(), 1);
+    EXPECT_EQ(giornata.formazione(partita, tre).size(), 1);
+
+    // A list of matches: each once, whatever the order and repetitions; long lists in pieces.
+    QList<qint32> elenco{seconda, partita, altraLega, partita};
+    for (qint32 assente = 100000; assente < 100500; ++assente)
+        elenco << assente;
+    const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(t.db(), elenco);
+    lati.clear();
+    for (const FormazioniConPunteggio::Lato &l : elencate.lati())
+        lati << QPair(l.idIncontro, l.idSquadra);
+    EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}, {partita, due}, {altraLega, tre}, {seconda, uno}}));
+    EXPECT_EQ(descrivi(elencate.formazione(seconda, uno)), descrivi(unLato(t.db(), seconda, uno)));
+    EXPECT_EQ(CaricaFormazioniIncontriConPunteggio(t.db(), {}).lati().size(), 0);
+
+    // By team: both matchdays, each with its own grades.
+    const FormazioniConPunteggio squadra = CaricaFormazioniSquadraConPunteggio(t.db(), uno);
+    ASSERT_EQ(squadra.lati().size(), 2);
+    for (qint32 incontro : {partita, seconda})
+        EXPECT_EQ(descrivi(squadra.formazione(incontro, uno)), descrivi(unLato(t.db(), incontro, uno)));
+    EXPECT_DOUBLE_EQ(squadra.formazione(seconda, uno)[1].Voto1, 7);
+    EXPECT_EQ(t.db().ProfonditaTransazioni(), 0);
+}
+
+} // namespace qvr::test
