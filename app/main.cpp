@@ -1,6 +1,7 @@
 // Entry of the main program.
 #include "app/ContestoApplicazione.h"
 #include "app/gui/Avvio.h"
+#include "app/gui/ResocontoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/gui/QtUi.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &app, [&] {
             std::printf("QVR-AVVIO-COMPLETATO|%s|%s|%s\n", qPrintable(avvio.finestraPrincipale()->windowTitle()),
                         qPrintable(contesto.lega.FileLegaCorrente()), qPrintable(contesto.lega.NomeLegaCorrente()));
+            std::printf("%s\n", qPrintable(qvr::ResocontoComandiLega(*avvio.finestraPrincipale())));
             std::fflush(stdout);
             avvio.finestraPrincipale()->close();
         });

@@ -1,0 +1,85 @@
+// links: qvr_app_gui qvr_test_support
+// The start of the program up to its main window shown with a league of a whole season open
+// (the season fixture: 20 teams of 25 players, three competitions, 38 matchdays with
+// grades, line-ups and sheets), in process and offscreen: the application context over the
+// data folder, the main window with its menus, toolbars and commands, the league chosen in
+// the league combo (files opened and upgraded, command states, competition combo, status
+// bar), the window shown and the pending events processed. Goal: under 400 ms.
+#include "app/ContestoApplicazione.h"
+#include "app/gui/frmQVR2000.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/Season.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+void BM_AvvioConStagione(benchmark::State &state)
+{
+    QTemporaryDir cartella;
+    const QString documenti = cartella.filePath(QStringLiteral("doc"));
+    const QString dati = documenti + QStringLiteral("/Quorvane");
+    QDir().mkpath(dati + QStringLiteral("/DATA"));
+    QDir().mkpath(cartella.filePath(QStringLiteral("prog")));
+    {
+        QFile ini(dati + QStringLiteral("/QVR.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return state.SkipWithError("QVR.ini cannot be written");
+        ini.write("[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
+    }
+    const test::TestLeague lega = test::Season::lega();
+    {
+        test::Season stagione;
+        stagione.db().ChiudiLegaCorrente();
+        for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
+            QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
+    }
+
+    ui::ScriptedUi ui;
+    ContestoApplicazione::Impostazioni impostazioni;
+    impostazioni.cartellaProgramma = cartella.filePath(QStringLiteral("prog"));
+    impostazioni.cartellaDocumenti = documenti;
+    impostazioni.fileChiaveUtente = cartella.filePath(QStringLiteral("chiave/user.key"));
+    for (auto _ : state) {
+        auto contesto = std::make_unique<ContestoApplicazione>(ui, impostazioni);
+        contesto->fissaCartellaDati(CartellaDati(dati));
+        auto finestra = std::make_unique<frmQVR2000>(*contesto);
+        finestra->selezionaLega(0);
+        finestra->show();
+        QApplication::processEvents();
+        if (contesto->lega.NomeLegaCorrente() != lega.nome)
+            return state.SkipWithError("the season's league did not open");
+
+        state.PauseTiming();
+        finestra->close();
+        finestra.reset();
+        contesto->lega.ChiudiLegaCorrente();
+        contesto.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AvvioConStagione)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
