@@ -12,13 +12,6 @@
 
 namespace qvr {
 
-namespace {
-
-// The highest matchday whose tools the sweep looks for when no league is open.
-constexpr int kGiornateSpazzate = 60;
-
-} // namespace
-
 StatoComandi::StatoComandi(BarraComandi &barra, LeagueDb &lega, const ImpostazioniInternet &internet)
     : m_barra(barra)
     , m_lega(lega)
@@ -37,9 +30,8 @@ void StatoComandi::comandiLega(bool abilitati)
 void StatoComandi::DisabilitaComandiLega()
 {
     comandiLega(false);
-    for (int n = 1; n <= kGiornateSpazzate; ++n)
-        for (const QString &prefisso : PrefissiGiornate())
-            m_barra.rimuoviStrumento(prefisso + QString::number(n));
+    if (RimuoviComandiGiornate)
+        RimuoviComandiGiornate();
     DisabilitaComandiCompetizione();
     if (CreaComandiGiornate) {
         CreaComandiGiornate();

@@ -18,6 +18,8 @@ public:
     // Builds the per-matchday tools of the open league and sets the two next-matchday
     // commands; with no league open it only disables those two.
     std::function<void()> CreaComandiGiornate;
+    // Removes the per-matchday tools, up to the highest one created.
+    std::function<void()> RimuoviComandiGiornate;
 
     void DisabilitaComandiLega();
     void AbilitaComandiLega();

@@ -11,6 +11,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/ComandiAiuto.h"
+#include "app/gui/ComandiGiornateFinestra.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
@@ -286,6 +287,7 @@ void frmQVR2000::registraComandi()
     registraComandiViste(d, *this);
     registraComandiAiuto(d, *this, m_contesto);
     registraComandiArchivio(d, *this);
+    registraComandiGiornate(d, *this);
     m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.disponibile(id); });
 }
 

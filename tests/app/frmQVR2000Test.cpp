@@ -174,11 +174,12 @@ TEST_F(frmQVR2000Test, TheDispatcherRunsExactThenViewThenMatchdayBranchesAndAlwa
         traccia << QStringLiteral("vista ") + c.tag.toString();
         return EsitoRamo::Continua;
     });
-    d.registraGiornata(QStringLiteral("FORMGIORNATA"), [&](const ClicStrumento &c) {
+    // Prefixes of their own: the program's per-matchday prefixes have their branches already.
+    d.registraGiornata(QStringLiteral("PROVAGIORNATA"), [&](const ClicStrumento &c) {
         traccia << QStringLiteral("giornata ") + c.tag.toString();
         return EsitoRamo::Continua;
     });
-    d.registraGiornata(QStringLiteral("VOTIGIORNATA"), [&](const ClicStrumento &) -> EsitoRamo {
+    d.registraGiornata(QStringLiteral("ERRATAGIORNATA"), [&](const ClicStrumento &) -> EsitoRamo {
         throw std::runtime_error("Giornata non valida");
     });
     d.registra(QStringLiteral("ID_Termina"), Dispatcher::Ramo([&](const ClicStrumento &) {
@@ -204,7 +205,7 @@ TEST_F(frmQVR2000Test, TheDispatcherRunsExactThenViewThenMatchdayBranchesAndAlwa
         // exact comparison: another letter case runs no branch, but the end still runs
         {QStringLiteral("id_prova"), {}, {}, 1},
         {QStringLiteral("  calendario 3"), 3, {QStringLiteral("vista 3")}, 1},
-        {QStringLiteral("FormGiornata 12"), 12, {QStringLiteral("giornata 12")}, 1},
+        {QStringLiteral("ProvaGiornata 12"), 12, {QStringLiteral("giornata 12")}, 1},
         {QStringLiteral("id_File"), {}, {}, 1},
         {QStringLiteral("ID_Termina"), {}, {QStringLiteral("termina")}, 0},
         // the inner click runs to its end before the outer branch goes on
@@ -220,7 +221,7 @@ TEST_F(frmQVR2000Test, TheDispatcherRunsExactThenViewThenMatchdayBranchesAndAlwa
 
     // A branch's error is reported and the click still reaches its end.
     fini = 0;
-    d.Esegui({QStringLiteral("VotiGiornata 4"), 4});
+    d.Esegui({QStringLiteral("ErrataGiornata 4"), 4});
     EXPECT_EQ(fini, 1);
     EXPECT_TRUE(ui.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Giornata non valida")));
 }
@@ -279,13 +280,15 @@ TEST_F(frmQVR2000Test, CommandStatesFollowNoLeagueALeagueAndACompetition)
     EXPECT_EQ(competizioni->count(), 0);
     EXPECT_EQ(leghe->count(), 2);
 
-    // The sweep removes per-matchday tools up to 60, and a second sweep finds nothing.
-    barra.creaStrumento(QStringLiteral("FormGiornata 38"), QStringLiteral("38"), 38);
-    barra.creaStrumento(QStringLiteral("VotiGiornata 61"), QStringLiteral("61"), 61);
+    // The opening built the per-matchday tools of the archive's 34 matchdays; the closing
+    // swept them all, and a second sweep finds nothing.
+    EXPECT_EQ(azione(QStringLiteral("FormGiornata 1")), nullptr);
+    EXPECT_EQ(azione(QStringLiteral("VotiGiornata 34")), nullptr);
     stato.DisabilitaComandiLega();
-    stato.DisabilitaComandiLega();
-    EXPECT_EQ(azione(QStringLiteral("FormGiornata 38")), nullptr);
-    EXPECT_NE(azione(QStringLiteral("VotiGiornata 61")), nullptr);
+    EXPECT_EQ(azione(QStringLiteral("RisultatiGiornata 34")), nullptr);
+    finestra->selezionaLega(leghe->findText(QStringLiteral("Con Coppe"), Qt::MatchStartsWith));
+    EXPECT_NE(azione(QStringLiteral("VotiGiornata 34")), nullptr);
+    EXPECT_EQ(barra.menu(QStringLiteral("id_IncontroInseriscivoti"))->actions().size(), 34 + 1);
 }
 
 TEST_F(frmQVR2000Test, TheLeagueComboOpensALeagueAndShiftCtrlAltAsksForTheForcedConversion)

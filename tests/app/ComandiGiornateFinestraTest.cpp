@@ -1,0 +1,143 @@
+// The matchday and competition commands inside the main window, on a copy of the 38-matchday
+// season: the per-matchday menus built when the league opens and swept when it closes, a click
+// on an entry reaching its branch through the dispatcher, the commands whose windows are not
+// part of the program yet present and disabled, and the deletion of a competition.
+#include "app/ComandiCompetizioni.h"
+#include "app/ComandiGiornate.h"
+#include "app/ContestoApplicazione.h"
+#include "app/gui/BarraComandi.h"
+#include "app/gui/frmQVR2000.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionLists.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/Season.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+class ComandiGiornateFinestraTest : public ::testing::Test
+{
+protected:
+    ComandiGiornateFinestraTest()
+    {
+        const QString dati = dir.file(QStringLiteral("doc/Quorvane"));
+        QDir().mkpath(dir.file(QStringLiteral("prog")));
+        QDir().mkpath(dati + QStringLiteral("/DATA"));
+        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
+        {
+            test::Season stagione;
+            stagione.db().ChiudiLegaCorrente();
+            const test::TestLeague lega = test::Season::lega();
+            for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
+                QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
+        }
+        ContestoApplicazione::Impostazioni imp;
+        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
+        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
+        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
+        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
+        contesto->fissaCartellaDati(CartellaDati(dati));
+        finestra = std::make_unique<frmQVR2000>(*contesto);
+        finestra->selezionaLega(0);
+    }
+
+    ~ComandiGiornateFinestraTest() override
+    {
+        finestra.reset();
+        contesto->lega.ChiudiLegaCorrente();
+    }
+
+    QAction *azione(const QString &id) { return finestra->barraComandi().strumento(id); }
+    QMenu *menu(const char *id) { return finestra->barraComandi().menu(QString::fromLatin1(id)); }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    std::unique_ptr<ContestoApplicazione> contesto;
+    std::unique_ptr<frmQVR2000> finestra;
+};
+
+} // namespace
+
+TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingSweepsThem)
+{
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    const qint16 prossima = ProssimaGiornataDaGiocare(contesto->lega);
+    for (const char *id : {"id_IncontroInserisciformazioni", "id_IncontroInseriscivoti", "ID_IncontroCalcolaRisultati"}) {
+        SCOPED_TRACE(id);
+        QList<int> giornate;
+        int marcata = 0;
+        for (QAction *voce : menu(id)->actions()) {
+            if (voce->isSeparator())
+                continue;
+            giornate << voce->data().toInt();
+            if (!voce->icon().isNull())
+                marcata = voce->data().toInt();
+        }
+        ASSERT_EQ(giornate.size(), 38);
+        EXPECT_EQ(giornate.first(), 1);
+        EXPECT_EQ(giornate.last(), 38);
+        EXPECT_EQ(marcata, prossima);
+    }
+    // Present and disabled until their windows are part of the program; the calendar runs.
+    for (const char *id : {"ID_InserisciProssimaFormazione", "ID_CalcolaProssimiRisultati", "FormGiornata 5",
+                           "RisultatiGiornata 5", "VotiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard"}) {
+        ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
+        EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
+    }
+    EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
+    EXPECT_TRUE(azione(QStringLiteral("id_IncontroCalendario"))->isEnabled());
+    EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
+
+    // A click on an entry goes through the dispatcher's third stage to its chain, which stops
+    // at the first window the program does not have yet.
+    EXPECT_TRUE(finestra->EseguiComando(QStringLiteral("votigiornata 3")));
+    EXPECT_EQ(ui.texts(), QStringList{AvvisoFinestraNonDisponibile(QStringLiteral("Inserimento Voti"))});
+    EXPECT_FALSE(ui.busy());
+
+    contesto->lega.ChiudiLegaCorrente();
+    for (int n : {1, 38})
+        for (const char *prefisso : {"FormGiornata ", "VotiGiornata ", "RisultatiGiornata "})
+            EXPECT_EQ(azione(QString::fromLatin1(prefisso) + QString::number(n)), nullptr) << prefisso << n;
+    EXPECT_FALSE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
+}
+
+TEST_F(ComandiGiornateFinestraTest, DeletingTheSelectedCompetitionAsksThenRefreshesTheComboAndTheMatchdays)
+{
+    QComboBox *combo = finestra->barraComandi().combo(QStringLiteral("id_Competizione1"));
+    ASSERT_EQ(combo->count(), 3);
+    combo->setCurrentIndex(1);
+    const qint32 scelta = combo->currentData().toInt();
+
+    ui.queueAnswer(ui::Answer::No);
+    finestra->EseguiComando(QStringLiteral("id_CompetizioneElimina"));
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(ui.texts(), QStringList{DomandaEliminaCompetizione()});
+
+    ui.queueAnswer(ui::Answer::Yes);
+    finestra->EseguiComando(QStringLiteral("id_CompetizioneElimina"));
+    QList<cCompetizione> rimaste;
+    ListaCompetizioni(contesto->lega, rimaste);
+    ASSERT_EQ(rimaste.size(), 2);
+    for (const cCompetizione &c : rimaste)
+        EXPECT_NE(c.ID, scelta);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    int voci = 0;
+    for (QAction *voce : menu("id_IncontroInseriscivoti")->actions())
+        voci += !voce->isSeparator();
+    EXPECT_EQ(voci, 38);
+    EXPECT_FALSE(ui.busy());
+}
