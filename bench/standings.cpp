@@ -98,6 +98,9 @@ struct Stagione
             lega.squadre.append(QStringLiteral("Squadra %1").arg(i));
         lega.competizioni = {QStringLiteral("Predefinita")};
         db = &factory.openLeague(lega);
+        // The season's 38 Serie A matchdays (a new archive has 34), so the championship has
+        // all its 380 matches.
+        test::impostaGiornateArchivio(*db, 38);
         QList<cFantasquadra> elenco;
         ListaFantasquadre(*db, elenco);
         QList<qint32> squadre;

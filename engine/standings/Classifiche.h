@@ -131,6 +131,9 @@ public:
     // to a whole number, halves to the even one; 0 when no criterion wrote them); (-1, 0)
     // when the group ranks no team or fewer than N.
     SquadraLega SquadraInPosizione(qint32 idCompetizione, qint32 idGirone, qint16 posizione, qint16 *punti = nullptr);
+    // The same, from the standings CalcolaClassificaGirone has just computed (`calcolata`: what
+    // it answered), for a caller that asks for several positions of one group.
+    SquadraLega SquadraInPosizioneCalcolata(bool calcolata, qint16 posizione, qint16 *punti = nullptr) const;
     // The x-th of the ranking, by the group of groups' criteria, of the teams at position y
     // of its groups. A group that ranks fewer than y teams gives no row.
     SquadraLega SquadraInPosizioneGruppo(qint32 idCompetizione, qint32 idGruppo, qint16 x, qint16 y);

@@ -6,6 +6,7 @@
 #include "engine/standings/MagazzinoGenerazione.h"
 
 #include <cmath>
+#include <optional>
 
 namespace qvr {
 
@@ -220,11 +221,15 @@ void GenerazioneIncontri::scriviAlbo(const cCompetizione &competizione, const QL
 {
     QList<PiazzamentoAlbo> piazzamenti;
     for (const cGirone &g : gironi) {
+        // One computation of the group's standings serves all its placings.
+        std::optional<bool> calcolata;
         for (const cPiazzamento &p : m_magazzino.ListaPiazzamentiGirone(g.ID)) {
             if (p.Piazzamento <= 0)
                 continue;
+            if (!calcolata)
+                calcolata = m_classifiche.CalcolaClassificaGirone(competizione.ID, g.ID, -1);
             qint16 punti = 0;
-            const SquadraLega t = m_classifiche.SquadraInPosizione(competizione.ID, g.ID, p.Classificata, &punti);
+            const SquadraLega t = m_classifiche.SquadraInPosizioneCalcolata(*calcolata, p.Classificata, &punti);
             // Another league's team, or a rank nobody holds, enters nothing.
             if (t.IDLega != 0 || t.ID == -1)
                 continue;

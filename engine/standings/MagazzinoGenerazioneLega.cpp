@@ -5,6 +5,7 @@
 #include "db/fixtures/GroupEnded.h"
 #include "db/fixtures/GroupQueries.h"
 #include "db/fixtures/Matchdays.h"
+#include "db/fixtures/PairingsByGroup.h"
 #include "db/fixtures/PassEntries.h"
 #include "db/fixtures/Passes.h"
 #include "db/fixtures/Placings.h"
@@ -57,23 +58,29 @@ QList<cIscritta> MagazzinoGenerazioneLega::ListaIscritteGirone(qint32 idGirone)
 
 QList<cPassaGirone> MagazzinoGenerazioneLega::ListaPassaGirone()
 {
-    QList<cPassaGirone> out;
-    qvr::ListaPassaGirone(m_db, out);
-    return out;
+    if (!m_passaGirone) {
+        QList<cPassaGirone> out;
+        qvr::ListaPassaGirone(m_db, out);
+        m_passaGirone = std::move(out);
+    }
+    return *m_passaGirone;
 }
 
 QList<cPassaGruppo> MagazzinoGenerazioneLega::ListaPassaGruppo()
 {
-    QList<cPassaGruppo> out;
-    qvr::ListaPassaGruppo(m_db, out);
-    return out;
+    if (!m_passaGruppo) {
+        QList<cPassaGruppo> out;
+        qvr::ListaPassaGruppo(m_db, out);
+        m_passaGruppo = std::move(out);
+    }
+    return *m_passaGruppo;
 }
 
 QList<cAccoppiamento> MagazzinoGenerazioneLega::ListaAccoppiamentiGirone(qint32 idGirone)
 {
-    QList<cAccoppiamento> out;
-    qvr::ListaAccoppiamentiGirone(m_db, idGirone, out);
-    return out;
+    if (!m_accoppiamenti)
+        m_accoppiamenti = std::make_unique<AccoppiamentiPerGirone>(m_db);
+    return m_accoppiamenti->Girone(idGirone);
 }
 
 QList<cPiazzamento> MagazzinoGenerazioneLega::ListaPiazzamentiGirone(qint32 idGirone)

@@ -1,14 +1,17 @@
 #pragma once
 // The fixture generation's storage in the open league: its storage layers, the regeneration
 // of matches of the fixtures storage, the passes from other league files and the roll of
-// honour. One object serves one run.
+// honour. One object serves one run: what a run does not change (the pairing templates and
+// the passes) is read once, when first asked for.
 #include "engine/standings/MagazzinoGenerazione.h"
 #include "engine/standings/PassaggiInterlega.h"
 
 #include <memory>
+#include <optional>
 
 namespace qvr {
 
+class AccoppiamentiPerGirone;
 class LeagueDb;
 class RigenerazioneIncontri;
 
@@ -43,6 +46,9 @@ private:
     LeagueDb &m_db;
     std::unique_ptr<RigenerazioneIncontri> m_rigenerazione;
     PassaggiInterlega m_interlega;
+    std::unique_ptr<AccoppiamentiPerGirone> m_accoppiamenti;
+    std::optional<QList<cPassaGirone>> m_passaGirone;
+    std::optional<QList<cPassaGruppo>> m_passaGruppo;
 };
 
 } // namespace qvr

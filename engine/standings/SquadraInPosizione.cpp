@@ -13,11 +13,15 @@ namespace qvr {
 
 SquadraLega Classifiche::SquadraInPosizione(qint32 idCompetizione, qint32 idGirone, qint16 posizione, qint16 *punti)
 {
+    const bool calcolata = CalcolaClassificaGirone(idCompetizione, idGirone, -1);
+    return SquadraInPosizioneCalcolata(calcolata, posizione, punti);
+}
+
+SquadraLega Classifiche::SquadraInPosizioneCalcolata(bool calcolata, qint16 posizione, qint16 *punti) const
+{
     if (punti)
         *punti = 0;
-    if (!CalcolaClassificaGirone(idCompetizione, idGirone, -1))
-        return SquadraNonRisolta;
-    if (posizione < 1 || posizione > m_tabella.righe())
+    if (!calcolata || posizione < 1 || posizione > m_tabella.righe())
         return SquadraNonRisolta;
     // Points are 0 when no criterion wrote them; halves go to the even whole number.
     if (punti && !m_tabella.vuota(posizione, colonna::Punti))
