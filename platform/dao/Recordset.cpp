@@ -85,14 +85,21 @@ void RecordsetImpl::update()
     checkOpen();
     if (m_editMode == dbEditNone)
         throw jetError(jet::kUpdateWithoutEdit);
+    // Values built in pieces go to the writer as they are; the rules see whether they are empty.
+    RowWriter::Pieces pieces;
+    QList<Variant> checked = m_base;
+    for (auto it = m_pieces.constBegin(); it != m_pieces.constEnd(); ++it) {
+        pieces.insert(it.key(), it.value().get());
+        checked[it.key()] = it.value()->size() > 0 ? Variant(QByteArray(1, '\0')) : Variant(QByteArray());
+    }
     if (m_editMode == dbEditAdd) {
-        m_writer->validate(m_base, nullptr);
-        const qint64 rowid = m_writer->insert(m_base);
+        m_writer->validate(checked, nullptr);
+        const qint64 rowid = m_writer->insert(m_base, pieces);
         endEdit();
         afterInsert(rowid);
     } else {
-        m_writer->validate(m_base, &m_changed);
-        m_writer->update(m_editRowid, m_base, m_changed);
+        m_writer->validate(checked, &m_changed);
+        m_writer->update(m_editRowid, m_base, m_changed, pieces);
         const qint64 rowid = m_editRowid;
         endEdit();
         afterUpdate(rowid);
@@ -114,6 +121,7 @@ void RecordsetImpl::endEdit()
     m_baseLoaded.clear();
     m_changed.clear();
     m_chunked.clear();
+    m_pieces.clear();
 }
 
 void RecordsetImpl::deleteCurrent()
@@ -132,6 +140,8 @@ Variant RecordsetImpl::value(int column)
     checkOpen();
     const int bf = baseFieldOf(column);
     if (m_editMode != dbEditNone && bf >= 0) {
+        if (const auto pieces = m_pieces.value(bf))
+            return Variant(pieces->readAll()); // the caller asked for the whole value
         if (!m_baseLoaded[bf]) {
             m_base[bf] = m_editRowid >= 0 ? m_writer->readField(m_editRowid, bf) : Variant();
             m_baseLoaded[bf] = true;
@@ -156,6 +166,7 @@ void RecordsetImpl::setValue(int column, const Variant &v)
     if (bf < 0)
         throw jetError(jet::kFieldNotUpdatable);
     m_base[bf] = m_writer->coerce(bf, v);
+    m_pieces.remove(bf);
     m_baseLoaded[bf] = true;
     m_changed[bf] = true;
 }
@@ -164,6 +175,10 @@ qint64 RecordsetImpl::fieldSize(int column)
 {
     checkOpen();
     const int bf = baseFieldOf(column);
+    if (m_editMode != dbEditNone && bf >= 0) {
+        if (const auto pieces = m_pieces.value(bf))
+            return pieces->size();
+    }
     if (m_editMode != dbEditNone && bf >= 0 && m_baseLoaded[bf])
         return m_base[bf].toByteArray().size();
     if (m_editMode == dbEditNone) {
@@ -183,6 +198,8 @@ QByteArray RecordsetImpl::getChunk(int column, qint64 offset, qint64 bytes)
         throw jetError(jet::kInvalidArgument);
     const int bf = baseFieldOf(column);
     if (m_editMode != dbEditNone && bf >= 0) {
+        if (const auto pieces = m_pieces.value(bf))
+            return pieces->read(offset, bytes);
         if (m_baseLoaded[bf])
             return m_base[bf].toByteArray().mid(offset, bytes);
         return m_editRowid >= 0 ? m_writer->readChunk(m_editRowid, bf, offset, bytes) : QByteArray();
@@ -210,9 +227,12 @@ void RecordsetImpl::appendChunk(int column, const QByteArray &bytes)
         const QString before = m_chunked[bf] ? m_base[bf].toString() : QString();
         m_base[bf] = Variant(before + QString::fromUtf8(bytes));
     } else {
-        QByteArray data = m_chunked[bf] ? m_base[bf].toByteArray() : QByteArray();
-        data.append(bytes);
-        m_base[bf] = Variant(data);
+        // Each piece is copied once, into a buffer that leaves memory when it grows large.
+        std::shared_ptr<LongBinaryBuffer> &pieces = m_pieces[bf];
+        if (!m_chunked[bf] || !pieces)
+            pieces = std::make_shared<LongBinaryBuffer>();
+        pieces->append(bytes);
+        m_base[bf] = Variant();
     }
     m_chunked[bf] = true;
     m_baseLoaded[bf] = true;

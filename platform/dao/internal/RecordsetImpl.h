@@ -2,6 +2,7 @@
 // What a Recordset handle points to: the columns, the current record, the edit buffer, and the
 // navigation that each kind of recordset does its own way.
 #include "platform/dao/Collection.h"
+#include "platform/dao/internal/LongBinaryBuffer.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RowWriter.h"
 
@@ -86,6 +87,9 @@ private:
     QList<bool> m_baseLoaded;
     QList<bool> m_changed;          // by base field
     QList<bool> m_chunked;          // by base field: AppendChunk began in this edit
+    // By base field: long binaries AppendChunk is building in this edit; m_base holds Null for
+    // them until Update.
+    QHash<int, std::shared_ptr<LongBinaryBuffer>> m_pieces;
 };
 
 std::shared_ptr<RecordsetImpl> openTableRecordset(const std::shared_ptr<DatabaseImpl> &db,

@@ -3,6 +3,7 @@
 // ranges, text sizes, zero-length texts, Required fields, defaults and auto-increment numbers.
 // What SQLite checks as well (unique indexes, relations, the same value rules for SQL) comes
 // back as the engine's errors through Connection::error.
+#include "platform/dao/internal/LongBinaryBuffer.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/TableShape.h"
 
@@ -28,8 +29,11 @@ public:
     // zero-length text where it is not allowed. `changed` limits the test to the fields written.
     void validate(const QList<Variant> &values, const QList<bool> *changed);
 
-    qint64 insert(const QList<Variant> &values);
-    void update(qint64 rowid, const QList<Variant> &values, const QList<bool> &changed);
+    // Long binary values built in pieces (by field), written without being held whole; their
+    // entries in `values` are not used.
+    using Pieces = QHash<int, const LongBinaryBuffer *>;
+    qint64 insert(const QList<Variant> &values, const Pieces &pieces = {});
+    void update(qint64 rowid, const QList<Variant> &values, const QList<bool> &changed, const Pieces &pieces = {});
     void remove(qint64 rowid);
 
     // The columns of a row; long binary columns are left out (loaded false) until asked for.
@@ -45,11 +49,32 @@ public:
 
 private:
     void refresh();
+    void writePieces(qint64 rowid, const Pieces &pieces);
     std::shared_ptr<DatabaseImpl> m_db;
     std::shared_ptr<FileState> m_file;
     QString m_table;
+    qint64 dataVersion();
     std::shared_ptr<const TableShape> m_shape;
     quint64 m_generation = ~quint64(0);
+
+    // A stretch of a long binary value read ahead by readChunk, and what it was read from.
+    struct ReadAhead
+    {
+        static constexpr qint64 kBytes = 1024 * 1024;
+        struct Stamp
+        {
+            qint64 rowid = -1;
+            int field = -1;
+            quint64 generation = 0;
+            qint64 changes = 0;
+            qint64 dataVersion = 0;
+            bool operator==(const Stamp &) const = default;
+        };
+        Stamp stamp;
+        qint64 offset = 0;
+        QByteArray bytes;
+    };
+    ReadAhead m_readAhead;
 };
 
 } // namespace qvr::dao::internal

@@ -150,9 +150,13 @@ QString columnTypeName(const FieldMeta &f)
 
 QString createTableSql(const QString &alias, const TableMeta &t, const QString &physicalName)
 {
+    // Long binaries go last in the stored row: a value written in pieces then has nothing after
+    // it, so SQLite never builds its record whole in memory. Every statement names its columns.
     QStringList columns;
+    QStringList longBinaries;
     for (const FieldMeta &f : t.fields)
-        columns << columnDefinition(t, f, true);
+        (f.type == dbLongBinary ? longBinaries : columns) << columnDefinition(t, f, true);
+    columns << longBinaries;
     return QStringLiteral("CREATE TABLE ") + quoteId(alias) + QLatin1Char('.') + quoteId(physicalName) + QStringLiteral(" (")
         + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
