@@ -101,37 +101,42 @@ bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
     return aggiunto;
 }
 
+void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
+{
+    t.IDIncontro = interoRichiesto(rs["IDIncontro"]);
+    t.IDSquadra = interoRichiesto(rs["IDSquadra"]);
+    t.IDLega = interoRichiesto(rs["IDLega"]);
+    t.Lista = leggiLista(rs, QStringLiteral("Lista"));
+    t.Voto = leggiLista(rs, QStringLiteral("Voto"));
+    t.Ruolo = leggiLista(rs, QStringLiteral("Ruolo"));
+    t.Modif = leggiLista(rs, QStringLiteral("Modif"));
+    t.Tot = leggiLista(rs, QStringLiteral("Tot"));
+    t.ListaSupplementari = rs["ListaSupplementari"].Value().toString();
+    t.VotoSupplementari = rs["VotoSupplementari"].Value().toString();
+    t.ListaRigori = rs["ListaRigori"].Value().toString();
+    t.VotoRigori = rs["VotoRigori"].Value().toString();
+    t.Supplementari = booleanoRichiesto(rs["Supplementari"]);
+    t.FattoreCampoSupplementari = decimaleRichiesto(rs["FattoreCampoSupplementari"]);
+    t.ParzialeSquadraSupplementari = decimaleRichiesto(rs["ParzialeSquadraSupplementari"]);
+    t.GolSupplementari = intero16(rs["GolSupplementari"]);
+    t.Rigori = booleanoRichiesto(rs["Rigori"]);
+    t.GolRigori = intero16(rs["GolRigori"]);
+    for (const ValoreConFlag &v : kValori) {
+        const QString colonna = QString::fromLatin1(v.colonna);
+        t.*v.valore = decimaleRichiesto(rs[colonna]);
+        t.*v.esiste = booleanoRichiesto(rs[colonna + QStringLiteral("Esiste")]);
+    }
+    t.Gol = intero16(rs["Gol"]);
+    t.GolEsiste = booleanoRichiesto(rs["GolEsiste"]);
+}
+
 bool LeggiTabellino(LeagueDb &db, cTabellino &t)
 {
     bool letto = false;
     suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, chiave(t)))
             return;
-        t.IDIncontro = interoRichiesto(rs["IDIncontro"]);
-        t.IDSquadra = interoRichiesto(rs["IDSquadra"]);
-        t.IDLega = interoRichiesto(rs["IDLega"]);
-        t.Lista = leggiLista(rs, QStringLiteral("Lista"));
-        t.Voto = leggiLista(rs, QStringLiteral("Voto"));
-        t.Ruolo = leggiLista(rs, QStringLiteral("Ruolo"));
-        t.Modif = leggiLista(rs, QStringLiteral("Modif"));
-        t.Tot = leggiLista(rs, QStringLiteral("Tot"));
-        t.ListaSupplementari = rs["ListaSupplementari"].Value().toString();
-        t.VotoSupplementari = rs["VotoSupplementari"].Value().toString();
-        t.ListaRigori = rs["ListaRigori"].Value().toString();
-        t.VotoRigori = rs["VotoRigori"].Value().toString();
-        t.Supplementari = booleanoRichiesto(rs["Supplementari"]);
-        t.FattoreCampoSupplementari = decimaleRichiesto(rs["FattoreCampoSupplementari"]);
-        t.ParzialeSquadraSupplementari = decimaleRichiesto(rs["ParzialeSquadraSupplementari"]);
-        t.GolSupplementari = intero16(rs["GolSupplementari"]);
-        t.Rigori = booleanoRichiesto(rs["Rigori"]);
-        t.GolRigori = intero16(rs["GolRigori"]);
-        for (const ValoreConFlag &v : kValori) {
-            const QString colonna = QString::fromLatin1(v.colonna);
-            t.*v.valore = decimaleRichiesto(rs[colonna]);
-            t.*v.esiste = booleanoRichiesto(rs[colonna + QStringLiteral("Esiste")]);
-        }
-        t.Gol = intero16(rs["Gol"]);
-        t.GolEsiste = booleanoRichiesto(rs["GolEsiste"]);
+        LeggiCampiTabellino(rs, t);
         letto = true;
     });
     return letto;

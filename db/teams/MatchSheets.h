@@ -10,11 +10,18 @@ namespace qvr {
 class LeagueDb;
 struct cTabellino;
 
+namespace dao {
+class Recordset;
+}
+
 // Adds the sheet; the texts lose their outer blanks and an empty one is stored as Null.
 // Replacing a sheet is EliminaTabellino, then AggiungiTabellino: a key that exists is
 // refused (duplicate key).
 bool AggiungiTabellino(LeagueDb &db, const cTabellino &tabellino);
 bool LeggiTabellino(LeagueDb &db, cTabellino &tabellino);
+// The sheet in the current row of a recordset over Tabellino's columns, read as LeggiTabellino
+// reads it; a Null where a value is required raises the engine's conversion error.
+void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &tabellino);
 bool EliminaTabellino(LeagueDb &db, const cTabellino &tabellino);
 
 } // namespace qvr

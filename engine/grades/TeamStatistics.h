@@ -121,6 +121,9 @@ double IndiceTitolari(const QList<qint16> &titolari);
 StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &contesto, qint32 idSquadra,
                                                         const QList<IncontroSquadra> &incontri,
                                                         const DatiFantasquadra &dati);
+// What the statistics of team `idSquadra` over `incontri` read of the open league: the line-ups,
+// starts and substitutions at once (none for an empty list), the sheets and names when asked.
+DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri);
 // The same, reading the line-ups, match sheets, team names, starts and substitutions from the
 // open league.
 StatisticheFantasquadra CalcolaStatisticheFantasquadra(LeagueDb &db, const ContestoVoti &contesto,

@@ -5,6 +5,11 @@
 #include "db/fixtures/TeamMatches.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/SerieARecords.h"
+#include "db/records/cFormazione.h"
+#include "db/records/cTabellino.h"
+#include "db/statistics/MatchSheetsOfMatches.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/MatchSheets.h"
 #include "engine/grades/BestElevenFigures.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/LineupTotal.h"
@@ -40,6 +45,98 @@ TEST_F(SeasonFiguresTest, TeamStatisticsReadTheStoredSeason)
     EXPECT_GT(s.IndiceTitolari, 0);
     EXPECT_GE(s.AmmonizioniTot, s.AmmonizioniEntrati);
     EXPECT_GT(s.SerieSenzaSconfitte + s.SerieSconfitte, 0);
+}
+
+namespace {
+
+// Every figure the line-ups and sheets feed, and the texts.
+QStringList figure(const StatisticheFantasquadra &s)
+{
+    QStringList testo{s.MigliorParziale.Dettaglio, s.PeggiorTotale.Dettaglio, s.MigliorVittoria.Dettaglio,
+                      s.PeggiorSconfitta.Dettaglio};
+    for (double v : {s.MediaParziale, s.MediaTotale, s.DeviazioneTotale, s.MediaTotaleAvversari, s.IndiceTitolari})
+        testo << QString::number(v, 'g', 17);
+    for (qint16 v : {s.GolFattiTot, s.GolRigoreTot, s.GolSubitiTot, s.GolSubitiRigoreTot, s.AutogolTot, s.AssistTot,
+                     s.RigoriParatiTot, s.RigoriSbagliatiTot, s.AmmonizioniTot, s.EspulsioniTot, s.GolFattiEntrati,
+                     s.GolRigoreEntrati, s.GolSubitiEntrati, s.GolSubitiRigoreEntrati, s.AutogolEntrati,
+                     s.AssistEntrati, s.RigoriParatiEntrati, s.RigoriSbagliatiEntrati, s.AmmonizioniEntrati,
+                     s.EspulsioniEntrati, s.SostituzioniEffettuate})
+        testo << QString::number(v);
+    for (const MediaModificatore &m : {s.MediaModPortiere, s.MediaModDifesa, s.MediaModCentrocampo, s.MediaModAttacco,
+                                       s.MediaModModulo, s.MediaModM1Pers, s.MediaModM2Pers, s.MediaModM3Pers})
+        testo << QString::number(m.MediaPropria, 'g', 17) << QString::number(m.MediaAvversario, 'g', 17);
+    return testo;
+}
+
+} // namespace
+
+// The team statistics read the whole season's line-ups and sheets at once; reading them match
+// by match, as the line-up window and the sheet layer do, must give the same sheets and figures.
+TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
+{
+    for (const qint32 squadra : stagione.squadre.squadre.mid(0, 3)) {
+        SCOPED_TRACE(squadra);
+        QList<IncontroSquadra> incontri;
+        ListaIncontriFantasquadra(db, incontri, squadra);
+        QList<qint32> idIncontri;
+        for (const IncontroSquadra &m : incontri)
+            idIncontri << m.ID;
+        // The season's sheets hold no modifiers: give both sides of one match some, so the
+        // modifier figures show which sheet was read for which side.
+        for (const qint32 lato : {incontri.first().IDCasa, incontri.first().IDFuori}) {
+            cTabellino t;
+            t.IDIncontro = incontri.first().ID;
+            t.IDSquadra = lato;
+            t.IDLega = lato == incontri.first().IDCasa ? incontri.first().IDLegaCasa : incontri.first().IDLegaFuori;
+            ASSERT_TRUE(LeggiTabellino(db, t));
+            ASSERT_TRUE(EliminaTabellino(db, t));
+            t.ModDifesa = lato == squadra ? 1.5 : -0.5;
+            t.ModDifesaEsiste = true;
+            ASSERT_TRUE(AggiungiTabellino(db, t));
+        }
+        QHash<QString, cTabellino> tabellini;
+        for (const cTabellino &t : CaricaTabelliniIncontri(db, idIncontri))
+            tabellini.insert(QStringLiteral("%1 %2 %3").arg(t.IDIncontro).arg(t.IDSquadra).arg(t.IDLega), t);
+        int conTabellino = 0;
+        for (const IncontroSquadra &m : incontri) {
+            for (const auto &[lato, lega] : {std::pair{m.IDCasa, m.IDLegaCasa}, std::pair{m.IDFuori, m.IDLegaFuori}}) {
+                cTabellino atteso;
+                atteso.IDIncontro = m.ID;
+                atteso.IDSquadra = lato;
+                atteso.IDLega = lega;
+                const bool letto = LeggiTabellino(db, atteso);
+                const auto trovato = tabellini.constFind(QStringLiteral("%1 %2 %3").arg(m.ID).arg(lato).arg(lega));
+                ASSERT_EQ(trovato != tabellini.constEnd(), letto) << "match " << m.ID << " team " << lato;
+                conTabellino += letto;
+                if (letto) {
+                    EXPECT_EQ(trovato->Lista, atteso.Lista);
+                    EXPECT_EQ(trovato->TotaleSquadra, atteso.TotaleSquadra);
+                    EXPECT_EQ(trovato->FattoreCampoEsiste, atteso.FattoreCampoEsiste);
+                }
+            }
+        }
+        EXPECT_GT(conTabellino, 0);
+
+        DatiFantasquadra perPartita = DatiFantasquadraDaLega(db, squadra, incontri);
+        perPartita.formazione = [&](qint32 idIncontro) {
+            QList<RigaFormazioneConPunteggio> righe;
+            CaricaFormazioneConPunteggio(db, idIncontro, squadra, 0, righe);
+            return righe.mid(1);
+        };
+        perPartita.tabellino = [&](qint32 idIncontro, qint32 idSquadra, qint32 idLega) -> std::optional<cTabellino> {
+            cTabellino t;
+            t.IDIncontro = idIncontro;
+            t.IDSquadra = idSquadra;
+            t.IDLega = idLega;
+            if (!LeggiTabellino(db, t))
+                return std::nullopt;
+            return t;
+        };
+        const StatisticheFantasquadra attese = CalcolaStatisticheFantasquadra(contesto, squadra, incontri, perPartita);
+        EXPECT_GT(attese.MediaModDifesa.MediaPropria, 0);
+        EXPECT_LT(attese.MediaModDifesa.MediaAvversario, 0);
+        EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri)), figure(attese));
+    }
 }
 
 TEST_F(SeasonFiguresTest, LateEntrantTotalAndBestElevenFigures)
