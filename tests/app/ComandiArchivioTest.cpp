@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ComandiArchivioTest, OutputCommandsWaitForTheReportsAndWorkOnTheActiveView)
 {
-    apri();
+    apri(true);
     registraViste();
     Dispatcher &d = finestra->dispatcher();
     EXPECT_FALSE(d.disponibile(QStringLiteral("id_FileStampa")));
@@ -120,7 +120,7 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
 {
     test::TestLeague lega;
     aggiungiLega(lega);
-    apri();
+    apri(true);
     apriLega(lega.nome);
     Dispatcher &d = finestra->dispatcher();
     for (const char *id : {"id_FileArchivioGiocatoriImpostazioni", "id_FileArchivioGiocatoriModifica",
@@ -151,7 +151,7 @@ TEST_F(ComandiArchivioTest, HistoryIsComputedInTheChosenLeagueAndCopiedIntoTheOp
     passata.nomeArchivio = QStringLiteral("Vecchio");
     aggiungiLega(aperta);
     aggiungiLega(passata);
-    apri();
+    apri(true);
     apriLega(aperta.nome);
 
     QStringList traccia;
@@ -203,7 +203,7 @@ TEST_F(ComandiArchivioTest, HistoryIsComputedInTheChosenLeagueAndCopiedIntoTheOp
 
 TEST_F(ComandiArchivioTest, ExitClosesTheMainWindowAndEndsTheClick)
 {
-    apri();
+    apri(true);
     int fini = 0;
     finestra->dispatcher().impostaFineComune([&] { ++fini; });
     finestra->EseguiComando(QStringLiteral("id_FileEsci"));

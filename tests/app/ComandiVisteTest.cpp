@@ -52,7 +52,7 @@ namespace {
 class ComandiVisteTest : public test::FinestraPrincipaleDiProva
 {
 protected:
-    ComandiVisteTest() { apri(); }
+    ComandiVisteTest() { apri(true); }
 
     void clicVoce(const QString &id, const QString &tag) { clic(id, tag); }
     int finestreAperte() const { return finestra->finestre().ContaFinestre(); }
@@ -226,4 +226,43 @@ TEST_F(ComandiVisteTest, TheRollOfHonourAndTheSiteWaitForTheirWindows)
     clic(QStringLiteral("ID_Albod'Oro"));
     clic(QStringLiteral("ID_Albod'Oro"));
     EXPECT_EQ(albo, 2);
+}
+
+TEST_F(ComandiVisteTest, WhileALeaguePutsBackItsSavedViewsNoClickMovesTheFocus)
+{
+    aggiungiLega({});
+    finestra.reset();
+    apri(true);
+    registraViste();
+    clic(QStringLiteral("id_ClassificaTestuale"));
+    clic(QStringLiteral("ID_SerieA"));
+    VistaFinestra *classifica = viste(tipo_vista::Classifica)[0];
+    VistaFinestra *serie = viste(tipo_vista::SerieA)[0];
+    auto *cornice = qobject_cast<QMdiSubWindow *>(classifica->parentWidget());
+    cornice->showMinimized();
+    attiva(serie);
+
+    // The clicks that come while the saved views are reopened: the menu walk and the
+    // background still run, the focus and the window states stay.
+    contesto->opzioni.RecuperaStatoFinestre = true;
+    QList<VistaFinestra *> attiveDurante;
+    contesto->lega.servizi().CaricaStatoFinestre = [&] {
+        clic(QStringLiteral("ID_ClassificaFast"));
+        attiveDurante << attiva();
+        clic(QStringLiteral("Classifica_") + classifica->Tag(), classifica->Tag());
+        attiveDurante << attiva();
+        // A new-window entry still opens its window.
+        clic(QStringLiteral("Top_-1"), QStringLiteral("-1"));
+    };
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    EXPECT_EQ(attiveDurante, (QList<VistaFinestra *>{serie, serie}));
+    EXPECT_TRUE(cornice->isMinimized());
+    EXPECT_EQ(viste(tipo_vista::Top).size(), 1);
+
+    // Once the league is open the same click brings the standings forward.
+    attiva(serie);
+    clic(QStringLiteral("ID_ClassificaFast"));
+    EXPECT_EQ(attiva(), classifica);
+    EXPECT_FALSE(cornice->isMinimized());
 }

@@ -25,6 +25,7 @@ class FinestraPrincipaleDiProva : public ::testing::Test
 protected:
     FinestraPrincipaleDiProva()
     {
+        QDir().mkpath(dir.file(QStringLiteral("prog")));
         QDir().mkpath(dati() + QStringLiteral("/DATA"));
         dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
         ContestoApplicazione::Impostazioni imp;
@@ -45,19 +46,23 @@ protected:
     QString dati() const { return dir.file(QStringLiteral("doc/Quorvane")); }
     QString fileInData(const QString &nome) const { return dati() + QStringLiteral("/DATA/") + nome; }
 
-    // A league built by the factory and copied into DATA.
-    void aggiungiLega(const TestLeague &lega)
+    // A league built by the factory and copied into DATA; its file name.
+    QString aggiungiLega(const TestLeague &lega)
     {
         LeagueFactory fabbrica;
         fabbrica.openLeague(lega).ChiudiLegaCorrente();
         QFile::copy(fabbrica.dataFile(lega.fileLega()), fileInData(lega.fileLega()));
         QFile::copy(fabbrica.dataFile(lega.fileArchivio()), fileInData(lega.fileArchivio()));
+        return lega.fileLega();
     }
 
-    frmQVR2000 &apri()
+    // A new main window over the context; `mostra` shows it (the active view of the MDI
+    // area follows the user's clicks only in a shown window).
+    frmQVR2000 &apri(bool mostra = false)
     {
         finestra = std::make_unique<frmQVR2000>(*contesto);
-        finestra->show();
+        if (mostra)
+            finestra->show();
         return *finestra;
     }
 

@@ -7,8 +7,7 @@
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/ScriptedUi.h"
-#include "tests/support/LeagueFactory.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/FinestraPrincipaleDiProva.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,54 +29,12 @@ using namespace qvr;
 
 namespace {
 
-class frmQVR2000Test : public ::testing::Test
+class frmQVR2000Test : public test::FinestraPrincipaleDiProva
 {
 protected:
-    frmQVR2000Test()
-    {
-        QDir().mkpath(dir.file(QStringLiteral("prog")));
-        QDir().mkpath(dati() + QStringLiteral("/DATA"));
-        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
-        ContestoApplicazione::Impostazioni imp;
-        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
-        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
-        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
-        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
-        contesto->fissaCartellaDati(CartellaDati(dati()));
-    }
-
-    ~frmQVR2000Test() override
-    {
-        finestra.reset();
-        contesto->lega.ChiudiLegaCorrente();
-    }
-
-    QString dati() const { return dir.file(QStringLiteral("doc/Quorvane")); }
-
-    // A league copied into DATA; its file name.
-    QString aggiungiLega(const test::TestLeague &lega)
-    {
-        test::LeagueFactory fabbrica;
-        fabbrica.openLeague(lega).ChiudiLegaCorrente();
-        QFile::copy(fabbrica.dataFile(lega.fileLega()), dati() + QStringLiteral("/DATA/") + lega.fileLega());
-        QFile::copy(fabbrica.dataFile(lega.fileArchivio()), dati() + QStringLiteral("/DATA/") + lega.fileArchivio());
-        return lega.fileLega();
-    }
-
-    frmQVR2000 &apri()
-    {
-        finestra = std::make_unique<frmQVR2000>(*contesto);
-        return *finestra;
-    }
-
     QAction *azione(const QString &id) { return finestra->findChild<QAction *>(id); }
     QComboBox *combo(const char *id) { return finestra->findChild<QComboBox *>(QString::fromLatin1(id)); }
     bool richiesto(const QString &id) { return finestra->barraComandi().abilitatoRichiesto(id); }
-
-    test::TempDir dir;
-    ui::ScriptedUi ui;
-    std::unique_ptr<ContestoApplicazione> contesto;
-    std::unique_ptr<frmQVR2000> finestra;
 };
 
 } // namespace
