@@ -3,7 +3,8 @@
 // window's league combo does: the files opened and linked both ways, the record layers'
 // handles, the default competition loaded, every test of the upgrade at load (no step
 // needed), the repairs of every load and the refresh of the caches of other leagues; then the
-// league closed again.
+// league closed again. The same league opened again and again; and two leagues of one archive
+// opened in turn, where each opening finds the league file as another league left it.
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-qvr::cLega impostazioni()
+qvr::cLega impostazioni(const QString &nome)
 {
     qvr::cLega lega;
-    lega.Nome = QStringLiteral("Lega del benchmark");
+    lega.Nome = nome;
     lega.Stagione = 1;
     lega.AnnoArchivio = 2006;
     lega.nomearchivio = QStringLiteral("Standard");
@@ -31,41 +32,71 @@ qvr::cLega impostazioni()
     return lega;
 }
 
-void BM_OpenAndCloseLeague(benchmark::State &state)
+// A data folder with `leghe` new leagues of one archive, each opened once already.
+struct Cartella
 {
     QTemporaryDir folder;
-    const qvr::CartellaDati cartella(folder.path());
+    const qvr::CartellaDati cartella{folder.path()};
     const qvr::Opzioni opzioni;
     qvr::ui::ScriptedUi ui;
     qvr::dao::DBEngine engine;
-    qvr::LeagueDb db(engine, cartella, opzioni, ui);
-    qvr::CompetizionePredefinita competizioni(db);
-    db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
+    qvr::LeagueDb db{engine, cartella, opzioni, ui};
+    qvr::CompetizionePredefinita competizioni{db};
 
-    QList<qvr::cFantasquadra> squadre(10);
-    for (int i = 0; i < squadre.size(); ++i)
-        squadre[i].Nome = QStringLiteral("Squadra %1").arg(i + 1);
-    if (!db.CreaNuovaLega(QStringLiteral("Lega del benchmark-1-2006.qvr"), QStringLiteral("ArchivioA2006Standard.qva"),
-                          impostazioni(), squadre)) {
-        state.SkipWithError("the league could not be created");
+    bool crea(int leghe)
+    {
+        db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
+        QList<qvr::cFantasquadra> squadre(10);
+        for (int i = 0; i < squadre.size(); ++i)
+            squadre[i].Nome = QStringLiteral("Squadra %1").arg(i + 1);
+        for (int n = 1; n <= leghe; ++n) {
+            const QString nome = QStringLiteral("Lega del benchmark %1").arg(n);
+            if (!db.CreaNuovaLega(nome + QStringLiteral("-1-2006.qvr"), QStringLiteral("ArchivioA2006Standard.qva"),
+                                  impostazioni(nome), squadre))
+                return false;
+        }
+        db.CaricaElencoLeghe();
+        // The first opening gives a new league its identifier; the measured ones change nothing.
+        for (qint16 n = 1; n <= leghe; ++n) {
+            if (!db.ApriLegaPerIndice(n))
+                return false;
+            db.ChiudiLegaCorrente();
+        }
+        return true;
+    }
+};
+
+void apriEChiudi(benchmark::State &state, int leghe)
+{
+    Cartella c;
+    if (!c.crea(leghe)) {
+        state.SkipWithError("the leagues could not be created");
         return;
     }
-    db.CaricaElencoLeghe();
-    // The first opening gives the new league its identifier; the measured ones change nothing.
-    db.ApriLegaPerIndice(1);
-    db.ChiudiLegaCorrente();
-
+    qint16 prossima = 0;
     for (auto _ : state) {
-        if (!db.ApriLegaPerIndice(1)) {
+        if (!c.db.ApriLegaPerIndice(qint16(prossima + 1))) {
             state.SkipWithError("the league did not open");
             return;
         }
-        db.ChiudiLegaCorrente();
+        c.db.ChiudiLegaCorrente();
+        prossima = qint16((prossima + 1) % leghe);
     }
-    if (!ui.boxes().isEmpty())
+    if (!c.ui.boxes().isEmpty())
         state.SkipWithError("the opening showed a message");
 }
+
+void BM_OpenAndCloseLeague(benchmark::State &state)
+{
+    apriEChiudi(state, 1);
+}
 BENCHMARK(BM_OpenAndCloseLeague)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OpenAndCloseTwoLeaguesInTurn(benchmark::State &state)
+{
+    apriEChiudi(state, 2);
+}
+BENCHMARK(BM_OpenAndCloseTwoLeaguesInTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // A league whose league file or player archive is damaged is refused at its opening, with a
-// message naming the file, and neither file changes by a single byte.
+// message naming the file, and neither file changes by a single byte; also when the league was
+// open before and the damage left the file's times as they were, as a failing disk does.
 #include "db/core/LeagueDb.h"
 #include "tests/support/LeagueFactory.h"
 
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace qvr::test {
 
@@ -19,9 +23,11 @@ QByteArray bytesOf(const QString &path)
 }
 
 // Overwrites the root page of one table of the file (its only page, in a new league) with
-// bytes no page can hold.
+// bytes no page can hold; the file keeps its modification time.
 void damageTable(const QString &path, const char *table)
 {
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt *st = nullptr;
@@ -38,6 +44,9 @@ void damageTable(const QString &path, const char *table)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek((page - 1) * pageSize);
     file.write(QByteArray(int(pageSize), '\xff'));
+    file.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
@@ -46,17 +55,23 @@ TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
     {
         bool archive;
         const char *table;
+        bool openedBefore;
     };
-    for (const Case &c : {Case{false, "Fantasquadra"}, Case{true, "SquadraDiA"}}) {
-        SCOPED_TRACE(c.table);
+    for (const Case &c : {Case{false, "Fantasquadra", false}, Case{true, "SquadraDiA", false},
+                          Case{false, "Fantasquadra", true}, Case{true, "SquadraDiA", true}}) {
+        SCOPED_TRACE(testing::Message() << c.table << (c.openedBefore ? " opened before" : ""));
         LeagueFactory f;
         f.createLeague();
+        f.db.CaricaElencoLeghe();
+        if (c.openedBefore) {
+            ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+            f.db.ChiudiLegaCorrente();
+        }
         const QString lega = f.dataFile(TestLeague().fileLega());
         const QString archivio = f.dataFile(TestLeague().fileArchivio());
         damageTable(c.archive ? archivio : lega, c.table);
         const QByteArray legaPrima = bytesOf(lega);
         const QByteArray archivioPrima = bytesOf(archivio);
-        f.db.CaricaElencoLeghe();
 
         EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
         ASSERT_EQ(f.ui.boxes().size(), 1);

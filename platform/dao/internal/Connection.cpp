@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace qvr::dao::internal {
 
@@ -17,6 +18,8 @@ namespace {
 
 int g_scratchCounter = 0;
 constexpr int kMaxCachedStatements = 400;
+// A league is two files; parking more would only hold files open.
+constexpr int kMaxParkedFiles = 2;
 
 QString fromUtf16(const void *p)
 {
@@ -337,19 +340,35 @@ void removeStaleScratchFiles(const QString &dir)
     }
 }
 
-// What tells one state of a database file from another: SQLite's file change counter (bytes
-// 24-27 of the header, raised by every commit in rollback-journal mode), the size and the time.
+// What tells one state of a database file from another: the file itself (a file put in its
+// place is another one), SQLite's file change counter (bytes 24-27 of the header, raised by
+// every commit in rollback-journal mode), the size and the modification time.
 QByteArray fileStamp(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray header = file.read(28);
-    if (header.size() < 28)
+    struct stat st;
+    if (header.size() < 28 || ::fstat(file.handle(), &st) != 0)
         return {};
-    const QFileInfo info(path);
-    return header.mid(24, 4) + QByteArray::number(info.size()) + '/'
-        + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+    return header.mid(24, 4) + '/' + QByteArray::number(quint64(st.st_dev)) + '/' + QByteArray::number(quint64(st.st_ino))
+        + '/' + QByteArray::number(qint64(st.st_size)) + '/' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+QString quickCheckSql(const QString &alias)
+{
+    return QStringLiteral("PRAGMA %1.quick_check(1)").arg(quoteId(alias));
+}
+
+// The first finding of a prepared quick check; empty when it finds nothing wrong.
+QString firstFinding(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    const QString result = sqlite3_step(stmt) == SQLITE_ROW ? fromUtf16(sqlite3_column_text16(stmt, 0))
+                                                           : fromUtf16(sqlite3_errmsg16(db));
+    sqlite3_reset(stmt);
+    return result == QLatin1String("ok") ? QString() : result;
 }
 
 } // namespace
@@ -425,9 +444,15 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     if (m_depth > 0) // SQLite attaches files only between transactions
         throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, pathIn)
                                              + QStringLiteral(" A file cannot be opened while a transaction is open on its workspace."));
+    if (!create)
+        if (auto parked = takeParked(absolute, readOnly))
+            return parked;
+    detachParked();
     auto file = std::make_shared<FileState>();
-    file->alias = QStringLiteral("f%1").arg(m_nextAlias++);
+    file->order = m_nextAlias++;
+    file->alias = QStringLiteral("f%1").arg(file->order);
     file->path = absolute;
+    file->readOnly = readOnly && !create;
     file->handles = 1;
 
     // The path is bound, never written into the statement.
@@ -482,10 +507,75 @@ void Connection::releaseFile(const std::shared_ptr<FileState> &file)
         file->detachPending = true;
         return;
     }
-    detachNow(file);
+    park(file);
 }
 
-void Connection::detachNow(const std::shared_ptr<FileState> &file)
+void Connection::park(const std::shared_ptr<FileState> &file)
+{
+    file->parkedStamp = fileStamp(file->path);
+    if (file->parkedStamp.isEmpty()) { // a file that cannot be told apart from its successor
+        detachNow(file);
+        return;
+    }
+    m_files.removeAll(file);
+    file->detachPending = false;
+    forgetReservedCounters(*file);
+    m_parked.append(file);
+    while (m_parked.size() > kMaxParkedFiles && detachNow(m_parked.first())) {
+    }
+    bumpGeneration();
+}
+
+std::shared_ptr<FileState> Connection::takeParked(const QString &absolutePath, bool readOnly)
+{
+    const auto it = std::find_if(m_parked.cbegin(), m_parked.cend(),
+                                 [&](const std::shared_ptr<FileState> &f) { return f->path == absolutePath; });
+    if (it == m_parked.cend())
+        return nullptr;
+    const std::shared_ptr<FileState> file = *it;
+    if (file->readOnly != readOnly || file->parkedStamp != fileStamp(absolutePath)) {
+        if (!detachNow(file))
+            throw jetError(jet::kCannotOpen, absolutePath);
+        return nullptr;
+    }
+    m_parked.removeAll(file);
+    // SQLite trusts the pages it read while the file was open for as long as the change
+    // counter says the file is as it was, and a damaged disk changes no counter: the pages are
+    // read again, so the checks of the opening see the file as it is now.
+    sqlite3_db_release_memory(m_db);
+    file->parkedStamp.clear();
+    file->handles = 1;
+    file->detachPending = false;
+    m_files.append(file);
+    bumpGeneration();
+    return file;
+}
+
+void Connection::detachParked()
+{
+    const auto parked = m_parked;
+    for (const auto &file : parked)
+        detachNow(file);
+}
+
+// SQLite looks a name the statement does not qualify up in the order the files were
+// attached: a parked file attached before an open one would answer for the tables they share.
+void Connection::detachParkedBeforeOpenFiles()
+{
+    const auto parked = m_parked;
+    for (const auto &file : parked)
+        if (std::any_of(m_files.cbegin(), m_files.cend(), [&](const auto &open) { return open->order > file->order; }))
+            detachNow(file);
+}
+
+void Connection::forgetReservedCounters(const FileState &file)
+{
+    const QString prefix = file.alias + QLatin1Char('.');
+    for (auto it = m_reservedCounters.begin(); it != m_reservedCounters.end();)
+        it = it.key().startsWith(prefix) ? m_reservedCounters.erase(it) : std::next(it);
+}
+
+bool Connection::detachNow(const std::shared_ptr<FileState> &file)
 {
     clearStatementCache();
     const bool wasRestricted = m_restricted;
@@ -495,15 +585,17 @@ void Connection::detachNow(const std::shared_ptr<FileState> &file)
     m_restricted = wasRestricted;
     if (rc != SQLITE_OK) {
         file->detachPending = true;
-        return;
+        return false;
     }
     m_files.removeAll(file);
+    m_parked.removeAll(file);
+    // A parked file's catalog is the one of the state it was parked in, whatever came since.
     if (file->catalog.loaded)
-        m_closedCatalogs.insert(file->path, ClosedCatalog{fileStamp(file->path), file->catalog});
-    const QString prefix = file->alias + QLatin1Char('.');
-    for (auto it = m_reservedCounters.begin(); it != m_reservedCounters.end();)
-        it = it.key().startsWith(prefix) ? m_reservedCounters.erase(it) : std::next(it);
+        m_closedCatalogs.insert(file->path, ClosedCatalog{file->parkedStamp.isEmpty() ? fileStamp(file->path) : file->parkedStamp,
+                                                          file->catalog});
+    forgetReservedCounters(*file);
     bumpGeneration();
+    return true;
 }
 
 qint64 Connection::reserveCounter(const QString &alias, const QString &table)
@@ -522,7 +614,7 @@ void Connection::detachPending()
     const auto files = m_files;
     for (const auto &f : files)
         if (f->detachPending && f->handles <= 0)
-            detachNow(f);
+            park(f);
 }
 
 std::shared_ptr<FileState> Connection::fileByAlias(const QString &alias) const
@@ -575,6 +667,7 @@ Statement Connection::prepareUser(const QString &sqlIn, const QString &callerTex
 {
     const QString sql = wellFormed(sqlIn);
     checkNoNul(sql, callerText);
+    detachParkedBeforeOpenFiles();
     const QString key = QStringLiteral("\x01") + sql; // apart from the engine's own statements
     auto it = m_cache.constFind(key);
     if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
@@ -734,31 +827,34 @@ DaoError Connection::error(int rc, const QString &context) const
                                            + QStringLiteral(" (") + message + QLatin1Char(')'));
 }
 
-QString Connection::quickCheck(const QString &alias) const
+QString Connection::quickCheck(const QString &alias)
 {
-    sqlite3_stmt *stmt = nullptr;
-    const QString sql = QStringLiteral("PRAGMA %1.quick_check(1)").arg(quoteId(alias));
-    if (sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return fromUtf16(sqlite3_errmsg16(m_db));
+    // Compiling the check costs more than running it on a league file: its statement stays
+    // prepared for as long as the file stays attached.
+    try {
+        const Statement st = prepare(quickCheckSql(alias));
+        return firstFinding(m_db, st.get());
+    } catch (const DaoError &e) {
+        return e.description();
     }
-    QString result;
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW)
-        result = fromUtf16(sqlite3_column_text16(stmt, 0));
-    else
-        result = fromUtf16(sqlite3_errmsg16(m_db));
-    sqlite3_finalize(stmt);
-    return result == QLatin1String("ok") ? QString() : result;
 }
 
 // A damaged page read in the middle of some work: the error names the damaged file, found
-// by checking each open file (this path is taken only when something is already wrong).
+// by checking each open file (this path is taken only when something is already wrong, and
+// takes no statement of the cache, whose own failure may have led here).
 DaoError Connection::damagedFileError() const
 {
+    const auto damagedFile = [this](const QString &alias) {
+        sqlite3_stmt *stmt = nullptr;
+        const QString sql = quickCheckSql(alias);
+        const bool prepared = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) == SQLITE_OK;
+        const bool damaged = !prepared || !firstFinding(m_db, stmt).isEmpty();
+        sqlite3_finalize(stmt);
+        return damaged;
+    };
     QStringList damaged;
     for (const auto &f : m_files)
-        if (!quickCheck(f->alias).isEmpty())
+        if (damagedFile(f->alias))
             damaged << QDir::toNativeSeparators(f->path);
     if (damaged.isEmpty())
         for (const auto &f : m_files)

@@ -67,11 +67,21 @@ struct FileState
 {
     QString alias;
     QString path;           // absolute
+    int order = 0;          // attachment order: SQLite looks unqualified names up in it
+    bool readOnly = false;
     int handles = 0;        // open Database handles on the file
     bool detachPending = false;
+    QByteArray parkedStamp; // the file's state when its last handle closed (see Connection)
     Catalog catalog;        // loaded on demand
 };
 
+// A file whose last handle closes stays attached, parked, so that opening it again (the same
+// league reopened, a file released around a copy) costs neither a new ATTACH, which makes
+// SQLite parse the file's whole schema again, nor the preparing anew of every statement,
+// which any ATTACH or DETACH forces. A parked file is out of the workspace: no lookup of the
+// engine sees it. It is taken back only when nothing has changed it since (same file, size,
+// time and change counter) and with the same access; any other opening first detaches the
+// parked files.
 class Connection
 {
 public:
@@ -107,8 +117,8 @@ public:
 
     DaoError error(int rc, const QString &context = {}) const;
     // SQLite's quick integrity check of an attached file: empty when it finds nothing wrong,
-    // otherwise its first finding.
-    QString quickCheck(const QString &alias) const;
+    // otherwise its first finding. The check's statement is kept prepared.
+    QString quickCheck(const QString &alias);
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
@@ -133,8 +143,14 @@ private:
     void ensureOpen(const QString &nearPath);
     void giveBack(sqlite3_stmt *stmt);
     void clearStatementCache();
-    void detachNow(const std::shared_ptr<FileState> &file);
+    bool detachNow(const std::shared_ptr<FileState> &file);
     void detachPending();
+    // A file whose last handle closed, between transactions: parked (see above).
+    void park(const std::shared_ptr<FileState> &file);
+    std::shared_ptr<FileState> takeParked(const QString &absolutePath, bool readOnly);
+    void detachParked();
+    void detachParkedBeforeOpenFiles();
+    void forgetReservedCounters(const FileState &file);
     DaoError damagedFileError() const;
 
     // The catalogs of files this connection closed, each with the stamp the file had then:
@@ -151,6 +167,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_scratchPath;
     QList<std::shared_ptr<FileState>> m_files;
+    QList<std::shared_ptr<FileState>> m_parked;
     int m_nextAlias = 1;
     int m_depth = 0;
     bool m_restricted = false;

@@ -1,5 +1,6 @@
 // A file closed and opened again takes back the catalog the workspace read, unless the file
-// changed in between: then what the other program did is seen.
+// changed in between: then what the other program did is seen. A closed file never answers
+// for the tables of the files still open.
 #include "tests/platform/dao/DaoFixture.h"
 
 using namespace qvr::dao;
@@ -44,6 +45,44 @@ TEST_F(DaoTest, AFileChangedElsewhereIsReadAnewWhenOpenedAgain)
     // Unchanged since: the same catalog, and the same answers.
     Database third = engine.OpenDatabase(path(QStringLiteral("league.qvr")));
     EXPECT_EQ(tableNames(third), (QStringList{QStringLiteral("Due"), QStringLiteral("Uno")}));
+}
+
+TEST_F(DaoTest, AClosedFileNeverAnswersForTheTablesOfAnOpenOne)
+{
+    const auto makeFile = [&](const QString &name, const QString &row) {
+        Database db = create(name);
+        makeTable(db, QStringLiteral("T"), {{"Nome", dbText, 20}});
+        db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES ('%1')").arg(row));
+        db.Close();
+    };
+    const auto nome = [](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Nome FROM T"), dbOpenSnapshot);
+        return rs.Eof() ? QString() : rs[QStringLiteral("Nome")].Value().toString();
+    };
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        const QString firstName = QStringLiteral("first%1.qvr").arg(inTransaction);
+        const QString secondName = QStringLiteral("second%1.qvr").arg(inTransaction);
+        makeFile(firstName, QStringLiteral("primo"));
+        makeFile(secondName, QStringLiteral("secondo"));
+
+        // Both files have a table T; the first, opened first, is closed.
+        Database first = engine.OpenDatabase(path(firstName));
+        Database second = engine.OpenDatabase(path(secondName));
+        first.Close();
+        if (inTransaction)
+            second.BeginTrans();
+        EXPECT_EQ(nome(second), QStringLiteral("secondo"));
+        second.Execute(QStringLiteral("UPDATE T SET Nome = 'cambiato'"));
+        if (inTransaction)
+            second.CommitTrans();
+        EXPECT_EQ(nome(second), QStringLiteral("cambiato"));
+        second.Close();
+
+        Database reopened = engine.OpenDatabase(path(firstName));
+        EXPECT_EQ(nome(reopened), QStringLiteral("primo"));
+        reopened.Close();
+    }
 }
 
 } // namespace

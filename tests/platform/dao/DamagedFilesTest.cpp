@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace qvr::dao;
 using namespace qvr::dao::test;
 
@@ -54,6 +57,35 @@ TEST_F(DaoTest, ReadingADamagedTableNamesTheFile)
         EXPECT_TRUE(e.description().contains(QStringLiteral("damaged.qvr"))) << e.description().toStdString();
         EXPECT_TRUE(e.description().contains(QStringLiteral("corrupt"))) << e.description().toStdString();
     }
+}
+
+// A disk damages a page without touching anything a file system or SQLite would notice: the
+// file's times, size and change counter stay as they were.
+TEST_F(DaoTest, AFileDamagedOnDiskWhileClosedIsFoundDamagedWhenOpenedAgain)
+{
+    const QString file = path(QStringLiteral("damaged.qvr"));
+    createFileWithBigTable(engine, file);
+    {
+        Database db = engine.OpenDatabase(file);
+        EXPECT_EQ(db.QuickCheck(), QString());
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N, Max(Nome) AS M FROM T"));
+        EXPECT_EQ(rs["N"].Value().toInt(), 3000);
+        rs.Close();
+        db.Close();
+    }
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    damagePage(file);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+
+    Database db = engine.OpenDatabase(file);
+    EXPECT_FALSE(db.QuickCheck().isEmpty());
+    const int number = errorOf([&] {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N, Max(Nome) AS M FROM T"));
+        rs.MoveLast();
+    });
+    EXPECT_EQ(number, jet::kCannotOpen);
 }
 
 TEST_F(DaoTest, ASoundFilePassesTheQuickCheck)
