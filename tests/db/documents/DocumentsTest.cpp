@@ -1,13 +1,14 @@
 // Documents: content and icons stored in pieces and written back byte for byte, plain and
-// compressed; names written out kept inside the target folder; content replaced only once
-// the new file is there; categories that never lose a document; the lists and the export
-// file names.
+// compressed, a large one in bounded memory; names written out kept inside the target
+// folder; content replaced only once the new file is there; categories that never lose a
+// document; the lists and the export file names.
 #include "common/Compression.h"
 #include "db/documents/DocumentLists.h"
 #include "db/documents/Documents.h"
 #include "tests/db/settings/SettingsFixture.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -85,6 +86,75 @@ TEST_F(DocumentsTest, PlainContentComesBackByteForByteAtPieceBoundaries)
     QString grande = QStringLiteral("prima"), piccola = QStringLiteral("prima");
     LeggiIconeDocumento(db, 9999, grande, piccola);
     EXPECT_EQ(grande, QStringLiteral("prima"));
+}
+
+namespace {
+
+// A figure of the kernel's accounting of this process, in bytes (VmHWM: the peak resident
+// size since the last reset; VmRSS: the resident size now).
+qint64 memoria(const QByteArray &chiave)
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray riga = stato.readLine(); !riga.isEmpty(); riga = stato.readLine())
+        if (riga.startsWith(QByteArray(chiave + ':')))
+            return riga.mid(chiave.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// Starts the peak resident size again from the resident size now.
+bool azzeraPicco()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile file(percorso);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !h.addData(&file))
+        return "<unreadable>";
+    return h.result();
+}
+
+} // namespace
+
+// A document far larger than any piece goes in and comes out while the process holds only a
+// small part of it, plain and compressed.
+TEST_F(DocumentsTest, LargeDocumentIsStoredAndReadBackInBoundedMemory)
+{
+    constexpr qint64 kDimensione = 50 * 1024 * 1024;
+    const QString originale = f.folder.path() + QStringLiteral("/orig/grande.bin");
+    {
+        // Written a piece at a time, of bytes compression cannot shrink.
+        QFile file(originale);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QRandomGenerator caso(16);
+        QByteArray pezzo(1024 * 1024, Qt::Uninitialized);
+        for (qint64 scritti = 0; scritti < kDimensione; scritti += pezzo.size()) {
+            caso.fillRange(reinterpret_cast<quint32 *>(pezzo.data()), pezzo.size() / 4);
+            ASSERT_EQ(file.write(pezzo), pezzo.size());
+        }
+    }
+    const QByteArray attesa = impronta(originale);
+    f.opzioni.CompDoc = 10;
+    for (const quint8 metodo : {quint8(0), quint8(10)}) {
+        SCOPED_TRACE(int(metodo));
+        ASSERT_TRUE(azzeraPicco());
+        const qint64 prima = memoria("VmRSS");
+        const cDocumento d = aggiungiDoc(originale, metodo);
+        cDocumento letto;
+        letto.ID = d.ID;
+        ASSERT_TRUE(LeggiDocumento(db, compressione, letto, in(QStringLiteral("grande.bin"))));
+        const qint64 crescita = memoria("VmHWM") - prima;
+        EXPECT_EQ(impronta(uscita(QStringLiteral("grande.bin"))), attesa);
+        // Room for the engine's page cache and the pieces in flight, never for a whole copy.
+        EXPECT_LT(crescita, kDimensione / 2) << "peak grew by " << crescita / 1024 << " KiB";
+        QFile::remove(uscita(QStringLiteral("grande.bin")));
+        EliminaDocumento(db, d);
+    }
 }
 
 TEST_F(DocumentsTest, CompressedContentIsRestoredOrKeptAsStored)
