@@ -21,10 +21,11 @@ PianoGiornate LeggiPianoGiornate(LeagueDb &db)
     PianoGiornate piano;
     piano.prossima = ProssimaGiornataDaGiocare(db);
     piano.ultima = UltimaGiornataDiA(db);
+    const QSet<qint16> conIncontri = GiornateConIncontri(db);
     piano.conIncontri.reserve(piano.ultima + 1);
     piano.conIncontri.append(false);
     for (int n = 1; n <= piano.ultima; ++n)
-        piano.conIncontri.append(EsistonoIncontriGiornata(db, qint16(n)));
+        piano.conIncontri.append(conIncontri.contains(qint16(n)));
     return piano;
 }
 

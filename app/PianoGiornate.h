@@ -27,7 +27,8 @@ struct PianoGiornate
     bool separatoreDopo(int giornata) const { return giornata == prossima && giornata >= 1 && giornata < ultima; }
 };
 
-// One query for the next matchday, one for the archive's last and one per matchday.
+// A few queries whatever the number of matchdays: the next matchday, the archive's last, and
+// which matchdays hold matches.
 PianoGiornate LeggiPianoGiornate(LeagueDb &db);
 
 // The id of a per-matchday tool: the kind's prefix (which ends in a space) and the number.
