@@ -1,40 +1,20 @@
 #include "app/ComandiSito.h"
 
 #include "common/Paths.h"
-#include "db/archive/SerieAMatchdays.h"
-#include "db/fixtures/CalendarLists.h"
-#include "db/records/FixtureRecords.h"
 #include "db/records/cSito.h"
-#include "db/records/cTabellino.h"
 #include "db/site/SiteSettings.h"
-#include "db/teams/MatchSheets.h"
+#include "db/teams/MatchSheetCheck.h"
 #include "platform/ui/Ui.h"
 
 namespace qvr {
 
 namespace {
 
-// Match kinds without an away side.
-constexpr qint32 kSquadraInRiposo = 2;
-constexpr qint32 kGranPremio = 3;
-
 const QString kTabelliniMancanti = QStringLiteral(
     "Questa Lega non è completa di tutti i dati necessari per generare il sito. In particolare, mancano i "
     "tabellini di uno o più incontri. \r\nPer generarli, è sufficiente utilizzare il comando 'Ricalcola "
     "incontri...' nel menu 'Incontri', facendo in modo che il programma ricalcoli tutti gli incontri della "
     "Lega. Una volta terminata tale operazione si potrà generare il sito.");
-
-// A sheet that is not stored keeps the marker the caller put in its list.
-bool tabellinoPresente(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
-{
-    cTabellino tabellino;
-    tabellino.IDIncontro = idIncontro;
-    tabellino.IDSquadra = idSquadra;
-    tabellino.IDLega = idLega;
-    tabellino.Lista = QStringLiteral("***");
-    LeggiTabellino(db, tabellino);
-    return tabellino.Lista.trimmed() != QLatin1String("***");
-}
 
 bool domandaGenerazione(ui::Ui &ui, const QString &testo)
 {
@@ -46,26 +26,6 @@ bool domandaGenerazione(ui::Ui &ui, const QString &testo)
 }
 
 } // namespace
-
-bool VerificaTuttiTabellini(LeagueDb &db)
-{
-    const int ultima = UltimaGiornataDiA(db);
-    bool completi = true;
-    QList<RigaIncontro> incontri;
-    for (int giornata = 1; giornata <= ultima && completi; ++giornata) {
-        ListaTuttiIncontriGiornata(db, incontri, qint16(giornata));
-        for (const RigaIncontro &incontro : std::as_const(incontri)) {
-            if (!incontro.Giocato)
-                continue;
-            if (!tabellinoPresente(db, incontro.ID, incontro.IDCasa, incontro.IDLegaCasa))
-                completi = false;
-            const bool senzaOspiti = incontro.IDTipo == kGranPremio || incontro.IDTipo == kSquadraInRiposo;
-            if (!senzaOspiti && !tabellinoPresente(db, incontro.ID, incontro.IDFuori, incontro.IDLegaFuori))
-                completi = false;
-        }
-    }
-    return completi;
-}
 
 ComandiSito::ComandiSito(LeagueDb &lega, const secret::UserSecret &segreto, ui::Ui &ui,
                          std::function<void(const QString &)> eseguiComando, std::function<void()> aggiornaSfondo)

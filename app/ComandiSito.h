@@ -1,6 +1,6 @@
 #pragma once
 // The two site commands of the main window: generating the league's web site after the
-// check of the match sheets, and uploading it. The site window and the upload window belong
+// check of the match sheets (VerificaTuttiTabellini), and uploading it. The site window and the upload window belong
 // to the site generator; until it provides them (FinestreSito) the commands stay disabled.
 #include "app/Dispatcher.h"
 
@@ -19,11 +19,6 @@ class UserSecret;
 namespace ui {
 class Ui;
 }
-
-// True when every played match of the archive's matchdays has its sheets: the home team's,
-// and the away team's unless the match has no away side (a Grand Prix matchday). The walk
-// stops after the first matchday with a sheet missing.
-bool VerificaTuttiTabellini(LeagueDb &db);
 
 // What the site window answers: "True" after OK, "False" after cancel, its initial text when
 // closed from its title bar; and whether the upload was asked for at the end.
