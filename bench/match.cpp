@@ -15,6 +15,7 @@
 #include "engine/match/StoredMatch.h"
 #include "db/fixtures/CalendarLists.h"
 #include "db/records/FixtureRecords.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "tests/support/Season.h"
 
 #include <QCoreApplication>
@@ -241,6 +242,32 @@ void BM_GiornataMemorizzata(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GiornataMemorizzata)->Unit(benchmark::kMillisecond);
+
+// The parts of one stored matchday: listing its championship matches, and reading their
+// line-ups with grades.
+void BM_ElencoGiornata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    for (auto _ : state) {
+        QList<RigaIncontro> incontri;
+        ListaTuttiIncontriGiornataCompetizioni(s.stagione.db(), incontri, 1, s.campionato);
+        benchmark::DoNotOptimize(incontri.constData());
+    }
+}
+BENCHMARK(BM_ElencoGiornata)->Unit(benchmark::kMillisecond);
+
+void BM_FormazioniGiornata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    QList<RigaIncontro> incontri;
+    ListaTuttiIncontriGiornataCompetizioni(s.stagione.db(), incontri, 1, s.campionato);
+    QList<qint32> id;
+    for (const RigaIncontro &incontro : incontri)
+        id.append(incontro.ID);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CaricaFormazioniIncontriConPunteggio(s.stagione.db(), id).lati().size());
+}
+BENCHMARK(BM_FormazioniGiornata)->Unit(benchmark::kMillisecond);
 
 void BM_StagioneMemorizzata(benchmark::State &state)
 {
