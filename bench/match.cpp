@@ -243,6 +243,23 @@ void BM_GiornataMemorizzata(benchmark::State &state)
 }
 BENCHMARK(BM_GiornataMemorizzata)->Unit(benchmark::kMillisecond);
 
+// The first calculation of a matchday, which also stores each side's choice of substitutes:
+// the flags are cleared before each run, out of the timing.
+void BM_PrimaGiornataMemorizzata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.stagione.db().leagueHandle().Execute(
+            QStringLiteral("UPDATE Formazione SET EntratoRiserva=False WHERE IDIncontro IN (SELECT ID FROM Incontro "
+                           "WHERE GiornataDiA=2);"));
+        CalcoloIncontri calcolo(s.stagione.db(), s.valutazione);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(s.calcolaGiornata(calcolo, 2));
+    }
+}
+BENCHMARK(BM_PrimaGiornataMemorizzata)->Unit(benchmark::kMillisecond);
+
 // The parts of one stored matchday: listing its championship matches, and reading their
 // line-ups with grades.
 void BM_ElencoGiornata(benchmark::State &state)

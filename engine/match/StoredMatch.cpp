@@ -4,7 +4,6 @@
 #include "db/fixtures/CalendarLists.h"
 #include "db/fixtures/Entries.h"
 #include "db/fixtures/Groups.h"
-#include "db/records/cFormazione.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
@@ -12,8 +11,7 @@
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupLoadingMatchday.h"
-#include "db/teams/LineupMaintenance.h"
-#include "db/teams/LineupRows.h"
+#include "db/teams/SubstituteFlags.h"
 #include "engine/match/GrandPrix.h"
 
 namespace qvr {
@@ -47,6 +45,8 @@ CalcoloIncontri::CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione
 {
     m_idLega = GetParametroLega(db, 42).toInt();
 }
+
+CalcoloIncontri::~CalcoloIncontri() = default;
 
 const CalcoloIncontri::DatiCompetizione &CalcoloIncontri::competizione(qint32 id)
 {
@@ -98,18 +98,9 @@ void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, con
         return;
     const qint32 squadra = lato == Casa ? incontro.IDCasa : incontro.IDFuori;
     const qint32 lega = lato == Casa ? incontro.IDLegaCasa : incontro.IDLegaFuori;
-    AzzeraEntratoRiserva(m_db, incontro.ID, squadra, lega);
-    for (qint32 idGiocatore : scelta.idEntratoRiserva) {
-        cFormazione riga;
-        riga.IDGIoc = idGiocatore;
-        riga.IDIncontro = incontro.ID;
-        riga.IDSquadra = squadra;
-        riga.IDLega = lega;
-        if (LeggiFormazione(m_db, riga)) {
-            riga.EntratoRiserva = true;
-            AggiornaFormazione(m_db, riga);
-        }
-    }
+    if (!m_entrati)
+        m_entrati = std::make_unique<RegistroEntratiRiserva>(m_db);
+    m_entrati->Registra(incontro.ID, squadra, lega, scelta.idEntratoRiserva);
 }
 
 FormazioneCalcolo CalcoloIncontri::formazione(const RigaIncontro &incontro, int lato, const cCompetizione &c,

@@ -17,12 +17,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace qvr {
 
 class FormazioniConPunteggio;
 class LeagueDb;
+class RegistroEntratiRiserva;
 struct RigaFormazioneConPunteggio;
 
 // What the grade routines give for one player of a line-up, on the match's Serie A matchday
@@ -67,6 +69,7 @@ class CalcoloIncontri
 {
 public:
     CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione);
+    ~CalcoloIncontri();
 
     // Computes the match from its line-ups as stored now; the competition and group are read
     // once per object.
@@ -99,6 +102,7 @@ private:
     qint32 m_idLega = 0;
     QHash<qint32, DatiCompetizione> m_competizioni;
     QHash<qint32, cGirone> m_gironi;
+    std::unique_ptr<RegistroEntratiRiserva> m_entrati;   // made at the first choice stored
 };
 
 } // namespace qvr

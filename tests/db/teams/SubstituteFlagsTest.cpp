@@ -1,0 +1,50 @@
+// The substitutes' flags of many line-ups written in a row.
+#include "db/records/cFormazione.h"
+#include "db/teams/LineupRows.h"
+#include "db/teams/SubstituteFlags.h"
+#include "tests/db/teams/TeamsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
+{
+    TeamsFixture t;
+    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
+    t.giornataA(1);
+    const qint32 uno = t.squadra(1), due = t.squadra(2);
+    const qint32 partita = t.incontro(1, uno, due);
+    QList<qint32> giocatori;
+    for (int k = 0; k < 4; ++k) {
+        giocatori << t.giocatore(2, QStringLiteral("Giocatore %1").arg(k));
+        t.presenza(giocatori.last(), 1, juve);
+        t.formazione(partita, uno, giocatori.last(), k + 1);
+        t.formazione(partita, due, giocatori.last(), k + 1);
+    }
+    const auto entrato = [&](qint32 squadra, qint32 giocatore) {
+        cFormazione r;
+        r.IDGIoc = giocatore;
+        r.IDIncontro = partita;
+        r.IDSquadra = squadra;
+        EXPECT_TRUE(LeggiFormazione(t.db(), r));
+        return r.EntratoRiserva;
+    };
+
+    RegistroEntratiRiserva registro(t.db());
+    registro.Registra(partita, uno, 0, {giocatori[0], giocatori[1]});
+    registro.Registra(partita, due, 0, {giocatori[3]});
+    // A new choice replaces the old one; a player without a row is passed over.
+    registro.Registra(partita, uno, 0, {giocatori[1], giocatori[2], 999999});
+    const QList<bool> attesiUno{false, true, true, false}, attesiDue{false, false, false, true};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(entrato(uno, giocatori[k]), attesiUno[k]) << k;
+        EXPECT_EQ(entrato(due, giocatori[k]), attesiDue[k]) << k;
+    }
+    // Another league's line-up of the same team number is not touched.
+    registro.Registra(partita, due, 4242, {});
+    EXPECT_TRUE(entrato(due, giocatori[3]));
+    EXPECT_EQ(t.db().ProfonditaTransazioni(), 0);
+}
+
+} // namespace qvr::test
