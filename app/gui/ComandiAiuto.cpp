@@ -5,16 +5,30 @@
 #include "app/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
 #include "app/PagineStatistiche.h"
+#include "app/PassiAvvio.h"
 #include "app/gui/frmAiuto.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QLabel>
 
 namespace qvr {
 
+ComandiAiuto::ComandiAiuto(frmQVR2000 &finestra)
+    : QObject(&finestra)
+{
+    setObjectName(QStringLiteral("ComandiAiuto"));
+}
+
+ComandiAiuto *ComandiAiuto::di(frmQVR2000 &finestra)
+{
+    return finestra.findChild<ComandiAiuto *>(QStringLiteral("ComandiAiuto"), Qt::FindDirectChildrenOnly);
+}
+
 void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazione &contesto)
 {
+    auto *aiuto = new ComandiAiuto(finestra);
     // Nothing the desktop answers is examined: a link that cannot be opened fails silently.
     const auto apri = [&finestra](const QString &indirizzo) {
         if (finestra.ApriIndirizzo)
@@ -57,6 +71,17 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
         }
         contesto.ui.setBusy(false);
     };
+
+    // The about box may have written over the version in the status bar.
+    d.registra(QStringLiteral("id_Informazionisu..."), [aiuto, &finestra, &contesto] {
+        contesto.ui.setBusy(true);
+        aiuto->MostraInformazioni();
+        if (auto *versione = finestra.findChild<QLabel *>(QStringLiteral("Panel4")))
+            versione->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
+        finestra.areaMdi()->aggiorna();
+        contesto.ui.setBusy(false);
+    });
+    d.richiede(QStringLiteral("id_Informazionisu..."), [aiuto] { return bool(aiuto->MostraInformazioni); });
 
     d.registra(QStringLiteral("ID_StatistichesuCD"), [&finestra, &contesto, programma] {
         ApriPagineStatistiche(programma, contesto.ui, [&finestra](const QString &pagina) {

@@ -12,6 +12,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/ComandiGiornateFinestra.h"
+#include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
@@ -288,6 +289,7 @@ void frmQVR2000::registraComandi()
     registraComandiAiuto(d, *this, m_contesto);
     registraComandiArchivio(d, *this);
     registraComandiGiornate(d, *this);
+    registraComandiLega(d, *this);
     m_comandi->impostaDisponibile([this](const QString &id) { return m_dispatcher.disponibile(id); });
 }
 
@@ -508,9 +510,10 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
     };
     // The open views are kept with the league, as its closing does.
     passo([&c] { c.lega.ChiudiLegaCorrente(); });
-    if (c.opzioni.BkpChiusura && BackupChiusura) {
+    // The same backup window as the backup command's, once it is part of the program.
+    if (ComandiLega *lega = ComandiLega::di(*this); c.opzioni.BkpChiusura && lega && lega->Backup) {
         c.ui.setBusy(true);
-        passo(BackupChiusura);
+        passo(lega->Backup);
     }
     const QString dati = c.cartellaDati.percorso();
     for (auto rimuovi : {RimuoviExpTemp, RimuoviExtractTemp2, RimuoviExtractTemp, RimuoviCompTemp})

@@ -69,8 +69,6 @@ public:
     std::function<bool(const QString &indirizzo)> ApriIndirizzo;
     // Run at the end of a normal exit, before a waiting update is started.
     std::function<void()> allUscita;
-    // The backup at close when the options ask for it (the backup subsystem's window).
-    std::function<void()> BackupChiusura;
     // Starts a checked update program at exit, not waited for; tests replace it.
     std::function<bool(const QString &programma)> AvviaAggiornamento;
 

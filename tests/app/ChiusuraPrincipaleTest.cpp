@@ -2,6 +2,7 @@
 // layout saved, every other window closed, and a downloaded update started only once its
 // digest has been checked.
 #include "app/AggiornamentoUscita.h"
+#include "app/gui/ComandiLega.h"
 #include "tests/app/PrincipaleDiProva.h"
 
 #include <QCryptographicHash>
@@ -52,7 +53,7 @@ TEST_F(ChiusuraPrincipaleTest, TheCloseRunsEveryStepInOrderAndStartsNoUncheckedU
     apriPrimaLega();
     ASSERT_TRUE(contesto->lega.legaAperta());
     QStringList passi;
-    finestra->BackupChiusura = [&] { passi << (contesto->lega.legaAperta() ? "backup, lega aperta" : "backup"); };
+    ComandiLega::di(*finestra)->Backup = [&] { passi << (contesto->lega.legaAperta() ? "backup, lega aperta" : "backup"); };
     finestra->allUscita = [&] { passi << QStringLiteral("uscita"); };
     finestra->AvviaAggiornamento = [&](const QString &p) {
         passi << QStringLiteral("aggiornamento ") + p;
@@ -73,7 +74,7 @@ TEST_F(ChiusuraPrincipaleTest, TheCloseRunsEveryStepInOrderAndStartsNoUncheckedU
     contesto->AggiornamentoInAttesa = AggiornamentoScaricato{programma, md5("aggiornamento").toUpper()};
     apri();
     passi.clear();
-    finestra->BackupChiusura = [&] { passi << QStringLiteral("backup"); };
+    ComandiLega::di(*finestra)->Backup = [&] { passi << QStringLiteral("backup"); };
     finestra->AvviaAggiornamento = [&](const QString &p) {
         passi << QStringLiteral("aggiornamento ") + QFileInfo(p).fileName();
         return true;

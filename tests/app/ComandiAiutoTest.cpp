@@ -1,9 +1,11 @@
 // The help menu driven through the main window: the help file, the web links and the error
 // report address, the rules document and the statistics pages. None needs a league.
 #include "app/gui/BarraComandi.h"
+#include "app/gui/ComandiAiuto.h"
 #include "tests/app/PrincipaleDiProva.h"
 
 #include <QAction>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -106,4 +108,26 @@ TEST_F(ComandiAiutoTest, TheStatisticsPagesComeFromTheConfiguredFolderOrTheCd)
         EXPECT_EQ(ui.texts(), caso.messaggi) << caso.nisk.toStdString();
         EXPECT_FALSE(ui.busy());
     }
+}
+
+TEST_F(ComandiAiutoTest, TheAboutBoxWaitsForItsWindowAndLeavesTheVersionInTheStatusBar)
+{
+    apri();
+    QAction *informazioni = finestra->barraComandi().strumento(QStringLiteral("id_Informazionisu..."));
+    EXPECT_FALSE(informazioni->isEnabled());
+
+    QLabel *versione = finestra->findChild<QLabel *>(QStringLiteral("Panel4"));
+    const QString testo = versione->text();
+    int mostrata = 0;
+    ComandiAiuto::di(*finestra)->MostraInformazioni = [&] {
+        ++mostrata;
+        versione->setText(QStringLiteral("altro"));
+    };
+    finestra->barraComandi().aggiornaDisponibilita();
+    ASSERT_TRUE(informazioni->isEnabled());
+    informazioni->trigger();
+    EXPECT_EQ(mostrata, 1);
+    EXPECT_EQ(versione->text(), testo);
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Ver. ")));
+    EXPECT_FALSE(ui.busy());
 }

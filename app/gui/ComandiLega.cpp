@@ -1,0 +1,179 @@
+#include "app/gui/ComandiLega.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/Dispatcher.h"
+#include "app/RinominaLega.h"
+#include "app/gui/StatoComandi.h"
+#include "app/gui/frmQVR2000.h"
+#include "common/WorkFolders.h"
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace qvr {
+
+ComandiLega::ComandiLega(frmQVR2000 &finestra)
+    : QObject(&finestra)
+    , m_finestra(finestra)
+    , m_contesto(finestra.contesto())
+{
+    setObjectName(QStringLiteral("ComandiLega"));
+}
+
+ComandiLega *ComandiLega::di(frmQVR2000 &finestra)
+{
+    return finestra.findChild<ComandiLega *>(QStringLiteral("ComandiLega"), Qt::FindDirectChildrenOnly);
+}
+
+void ComandiLega::conAttesa(const std::function<void()> &lavoro)
+{
+    m_contesto.ui.setBusy(true);
+    lavoro();
+    m_finestra.areaMdi()->aggiorna();
+    m_contesto.ui.setBusy(false);
+}
+
+void ComandiLega::selezionaLegaCorrente()
+{
+    m_finestra.selezionaLega(m_finestra.TrovaIndiceLegaCorrente());
+}
+
+void ComandiLega::nuovaLega()
+{
+    ui::Ui &ui = m_contesto.ui;
+    LeagueDb &lega = m_contesto.lega;
+    ui.setBusy(true);
+    const EsitoNuovaLega esito = NuovaLega();
+    if (esito.creata) {
+        if (!lega.NomeLegaCorrente().trimmed().isEmpty())
+            lega.ChiudiLegaCorrente();
+        m_finestra.CaricaComboLeghe();
+        selezionaLegaCorrente();
+        QCoreApplication::processEvents();
+        // Without the wizard in the program there is nothing to offer.
+        if (!esito.daContinuazione && lega.legaAperta() && Autocomposizione) {
+            ui::Box domanda;
+            domanda.text = QStringLiteral("Vuoi avviare l'Autocomposizione Competizione per creare automaticamente "
+                                          "Campionati, Coppe e Tornei a Gran Premio?");
+            domanda.buttons = ui::Buttons::YesNo;
+            domanda.icon = ui::Icon::Question;
+            if (ui.message(domanda) == ui::Answer::Yes) {
+                ui.setBusy(true);
+                Autocomposizione();
+                StatoComandi &stato = m_finestra.statoComandi();
+                stato.CaricaComboCompetizioni();
+                if (stato.CreaComandiGiornate)
+                    stato.CreaComandiGiornate();
+                m_finestra.finestre().AggiornaTutteLeFinestre();
+                m_contesto.competizioni.CaricaCompetizionePredefinita();
+                ui.setBusy(false);
+            }
+        }
+        if (m_contesto.opzioni.BkpNuovaLega && Backup) {
+            ui.setBusy(true);
+            Backup();
+        }
+    }
+    m_finestra.areaMdi()->aggiorna();
+    ui.setBusy(false);
+}
+
+void ComandiLega::impostazioniLega()
+{
+    ui::Ui &ui = m_contesto.ui;
+    LeagueDb &lega = m_contesto.lega;
+    ui.setBusy(true);
+    const QString nomePrima = lega.NomeLegaCorrente();
+    const qint16 stagionePrima = lega.StagioneLegaCorrente();
+    if (ImpostazioniLega()) {
+        const EsitoRinomina esito = RinominaFileLega(lega, nomePrima, stagionePrima);
+        if (!esito.riuscita)
+            ui.exclamation(esito.errore);
+        m_finestra.CaricaComboLeghe();
+        lega.setFileLegaCorrente(esito.fileLega);
+        selezionaLegaCorrente();
+    }
+    if (lega.legaAperta())
+        m_contesto.competizioni.CaricaCompetizionePredefinita();
+    m_finestra.areaMdi()->aggiorna();
+    ui.setBusy(false);
+}
+
+void ComandiLega::inviaLega(bool documenti)
+{
+    const QString dati = m_contesto.cartellaDati.percorso();
+    PreparaExpTemp(dati);
+    // The export folder is removed whether or not the message went.
+    struct Rimozione
+    {
+        QString dati;
+        ~Rimozione() { RimuoviExpTemp(dati); }
+    } rimozione{dati};
+    EsportaLegaIn(documenti, QDir(dati).filePath(QStringLiteral("ExpTemp")));
+    QStringList allegati;
+    ElencaFileExpTemp(dati, allegati);
+    allegati.removeFirst();
+    InviaEmailConAllegati(allegati, m_contesto.lega.legaCorrente().Nome.trimmed(),
+                          QStringLiteral("Lega esportata con Quorvane in allegato"));
+}
+
+void ComandiLega::registra(Dispatcher &d)
+{
+    const auto semplice = [&](const char *id, std::function<void()> ComandiLega::*gancio, bool attesa) {
+        d.registra(QString::fromLatin1(id), [this, gancio, attesa] {
+            if (attesa) {
+                conAttesa(this->*gancio);
+            } else {
+                (this->*gancio)();
+                m_finestra.areaMdi()->aggiorna();
+            }
+        });
+        d.richiede(QString::fromLatin1(id), [this, gancio] { return bool(this->*gancio); });
+    };
+    semplice("ID_Documenti", &ComandiLega::Documenti, true);
+    semplice("id_FileBackupLega", &ComandiLega::Backup, true);
+    semplice("id_FileRestoreLega", &ComandiLega::Restore, true);
+    semplice("ID_CreaCollegamento", &ComandiLega::CreaCollegamento, true);
+    semplice("id_FileImporta", &ComandiLega::ImportaLega, false);
+
+    d.registra(QStringLiteral("ID_Inviamessaggio"), [this] {
+        m_contesto.ui.setBusy(true);
+        InviaMessaggio();
+        m_contesto.ui.setBusy(false);
+    });
+    d.richiede(QStringLiteral("ID_Inviamessaggio"), [this] { return bool(InviaMessaggio); });
+
+    d.registra(QStringLiteral("id_FileNuovaLega"), [this] { nuovaLega(); });
+    d.richiede(QStringLiteral("id_FileNuovaLega"), [this] { return bool(NuovaLega); });
+    d.registra(QStringLiteral("id_FileImpostazioniLega"), [this] { impostazioniLega(); });
+    d.richiede(QStringLiteral("id_FileImpostazioniLega"), [this] { return bool(ImpostazioniLega); });
+
+    for (const auto &[id, documenti] : {std::pair{"ID_FileInviaLega", true}, std::pair{"ID_InviaLegasenzaDocumenti", false}}) {
+        d.registra(QString::fromLatin1(id), [this, documenti = documenti] { inviaLega(documenti); });
+        d.richiede(QString::fromLatin1(id), [this] { return EsportaLegaIn && InviaEmailConAllegati; });
+    }
+    for (const auto &[id, documenti] : {std::pair{"id_FileEsporta", true}, std::pair{"ID_EsportaLegasenzaDocumenti", false}}) {
+        d.registra(QString::fromLatin1(id), [this, documenti = documenti] {
+            EsportaLega(documenti);
+            m_finestra.areaMdi()->aggiorna();
+        });
+        d.richiede(QString::fromLatin1(id), [this] { return bool(EsportaLega); });
+    }
+    for (const char *id : {"ID_Aggiorna", "ID_DownloadFast"}) {
+        d.registra(QString::fromLatin1(id), [this] {
+            conAttesa([this] {
+                if (Aggiorna())
+                    m_finestra.finestre().AggiornaTutteLeFinestre();
+            });
+        });
+        d.richiede(QString::fromLatin1(id), [this] { return bool(Aggiorna); });
+    }
+}
+
+void registraComandiLega(Dispatcher &dispatcher, frmQVR2000 &finestra)
+{
+    (new ComandiLega(finestra))->registra(dispatcher);
+}
+
+} // namespace qvr
