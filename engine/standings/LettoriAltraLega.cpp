@@ -2,6 +2,8 @@
 
 #include "platform/dao/Dao.h"
 
+#include <algorithm>
+#include <tuple>
 #include <optional>
 
 namespace qvr {
@@ -100,7 +102,8 @@ std::optional<qint64> conteggio(dao::Database &db, const QString &query, const c
 } // namespace
 
 // The matches are the standings' main read: the columns are found once by name and then
-// read by position.
+// read by position, and the rows are put in order here, which costs the engine's sort of
+// whole rows several times over.
 void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri,
                                    bool soloClassifica)
 {
@@ -110,7 +113,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
                                                             "TotCasa, TotFuori, IDLegaCasa, IDLegaFuori")
                                            : QStringLiteral("*");
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Incontro WHERE IDGirone=")
-                                             + numero(idGirone) + QStringLiteral(" ORDER BY GiornataDiA, ID;"),
+                                             + numero(idGirone) + u';',
                                          dao::dbOpenSnapshot);
     enum Colonna {
         ID, IDGiornata, IDGirone, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, GolFuori, M1Casa, M2Casa,
@@ -133,6 +136,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
     }
     auto valore = [&](Colonna c) { return posizione[c] < 0 ? dao::Variant() : rs[posizione[c]].Value(); };
     auto intero = [&](Colonna c) { return qint32(valore(c).toLongLong()); };
+    QList<bool> senzaGiornata;
     while (!rs.Eof()) {
         cIncontro m;
         m.ID = intero(ID);
@@ -160,9 +164,30 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         m.NGiocCasa = quint8(intero(NGiocCasa));
         m.NGiocFuori = quint8(intero(NGiocFuori));
         incontri.append(m);
+        senzaGiornata.append(valore(GiornataDiA).isNull());
         rs.MoveNext();
     }
     rs.Close();
+    // By Serie A matchday (a Null one first, as the engine puts it), then ID.
+    struct Chiave
+    {
+        bool conGiornata;
+        qint16 giornata;
+        qint32 id;
+        qsizetype riga;
+    };
+    QList<Chiave> chiavi;
+    chiavi.reserve(incontri.size());
+    for (qsizetype i = 0; i < incontri.size(); ++i)
+        chiavi.append({!senzaGiornata.at(i), incontri.at(i).GiornataDiA, incontri.at(i).ID, i});
+    std::sort(chiavi.begin(), chiavi.end(), [](const Chiave &a, const Chiave &b) {
+        return std::tie(a.conGiornata, a.giornata, a.id) < std::tie(b.conGiornata, b.giornata, b.id);
+    });
+    QList<cIncontro> ordinati;
+    ordinati.reserve(incontri.size());
+    for (const Chiave &k : std::as_const(chiavi))
+        ordinati.append(incontri.at(k.riga));
+    incontri = std::move(ordinati);
 }
 
 void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<SquadraLega> &squadre, QString *errore)

@@ -20,6 +20,7 @@ double treDecimali(double v)
 
 void TabellaClassifica::svuota()
 {
+    righeCambiate();
     m_righe.clear();
     m_chiavi.clear();
 }
@@ -50,6 +51,8 @@ bool TabellaClassifica::vuota(int r, int c) const
 
 void TabellaClassifica::scrivi(int r, int c, double v)
 {
+    if (c == ColonnaSquadra || c == ColonnaLega)
+        righeCambiate();
     m_righe[r - 1].celle[c - 1] = treDecimali(v);
 }
 
@@ -60,12 +63,16 @@ SquadraLega TabellaClassifica::squadra(int r) const
 
 int TabellaClassifica::CercaRigaSquadra(qint32 squadra, qint32 lega) const
 {
-    for (int i = 0; i < m_righe.size(); ++i) {
-        const auto &c = m_righe[i].celle;
-        if (c[ColonnaSquadra - 1] == squadra && c[ColonnaLega - 1] == lega)
-            return i + 1;
+    if (!m_righeSquadra) {
+        m_righeSquadra.emplace();
+        for (int i = 0; i < m_righe.size(); ++i) {
+            const auto &c = m_righe[i].celle;
+            const QPair<double, double> chiave(c[ColonnaSquadra - 1], c[ColonnaLega - 1]);
+            if (!m_righeSquadra->contains(chiave))
+                m_righeSquadra->insert(chiave, i + 1);
+        }
     }
-    return 0;
+    return m_righeSquadra->value(qMakePair(double(squadra), double(lega)), 0);
 }
 
 void TabellaClassifica::registraChiave(int k, Chiave chiave)
@@ -83,6 +90,7 @@ void TabellaClassifica::ordina()
             chiavi.append(*k);
     if (chiavi.isEmpty())
         return;
+    righeCambiate();
     auto numero = [](double v) { return std::isnan(v) ? 0.0 : v; };
     std::stable_sort(m_righe.begin(), m_righe.end(), [&](const Riga &a, const Riga &b) {
         for (const Chiave &k : chiavi) {
@@ -97,6 +105,7 @@ void TabellaClassifica::ordina()
 
 void TabellaClassifica::aggiungiCopiaRiga(const TabellaClassifica &origine, int r)
 {
+    righeCambiate();
     Riga riga = origine.m_righe[r - 1];
     for (double &v : riga.celle)
         if (!std::isnan(v))
