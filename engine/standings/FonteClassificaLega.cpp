@@ -181,6 +181,8 @@ RigoriTabellino FonteClassificaLega::LeggiRigori(qint32 idIncontro, SquadraLega 
 {
     if (m_gironeRigori != m_ultimoGirone)
         caricaRigori(m_ultimoGirone);
+    if (m_rigori.isEmpty()) // most groups: asked for every side of every match
+        return {};
     return m_rigori.value({idIncontro, squadra.ID, squadra.IDLega});
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <optional>
 
@@ -108,9 +109,9 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
                                    bool soloClassifica)
 {
     incontri.clear();
-    const QString colonne = soloClassifica ? QStringLiteral("ID, IDGiornata, IDGirone, IDTipo, GiornataDiA, IDCasa, "
-                                                            "IDFuori, Giocato, GolCasa, GolFuori, ParzCasa, ParzFuori, "
-                                                            "TotCasa, TotFuori, IDLegaCasa, IDLegaFuori")
+    const QString colonne = soloClassifica ? QStringLiteral("ID, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, "
+                                                            "GolFuori, ParzCasa, ParzFuori, TotCasa, TotFuori, "
+                                                            "IDLegaCasa, IDLegaFuori")
                                            : QStringLiteral("*");
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Incontro WHERE IDGirone=")
                                              + numero(idGirone) + u';',
@@ -134,14 +135,19 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         if (posizione[c] < 0 && !soloClassifica) // a column the file lacks fails as a read by name does
             rs[nomi[c]].Value();
     }
-    auto valore = [&](Colonna c) { return posizione[c] < 0 ? dao::Variant() : rs[posizione[c]].Value(); };
+    // A field stands for its column on whatever row is current: taken once, not per value.
+    std::array<dao::Field, NumeroColonne> campo;
+    for (int c = 0; c < NumeroColonne; ++c)
+        if (posizione[c] >= 0)
+            campo[std::size_t(c)] = campi[posizione[c]];
+    auto valore = [&](Colonna c) { return posizione[c] < 0 ? dao::Variant() : campo[std::size_t(c)].Value(); };
     auto intero = [&](Colonna c) { return qint32(valore(c).toLongLong()); };
     QList<bool> senzaGiornata;
     while (!rs.Eof()) {
         cIncontro m;
         m.ID = intero(ID);
         m.IDGiornata = intero(IDGiornata);
-        m.IDGirone = intero(IDGirone);
+        m.IDGirone = soloClassifica ? idGirone : intero(IDGirone);
         m.IDTipo = intero(IDTipo);
         m.GiornataDiA = qint16(intero(GiornataDiA));
         m.IDCasa = intero(IDCasa);

@@ -18,7 +18,8 @@ class Database;
 }
 
 // Every field of the group's matches by Serie A matchday. With `soloClassifica` only what the
-// standings count is read (the custom modifiers and players fielded stay 0).
+// standings count is read (the fantasy matchday, the custom modifiers and players fielded
+// stay 0).
 void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri,
                                    bool soloClassifica = false);
 // The distinct (team, league) pairs of the group's matches, team 0 left out, through the

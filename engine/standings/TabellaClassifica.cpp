@@ -20,7 +20,6 @@ double treDecimali(double v)
 
 void TabellaClassifica::svuota()
 {
-    righeCambiate();
     m_righe.clear();
     m_chiavi.clear();
 }
@@ -51,8 +50,6 @@ bool TabellaClassifica::vuota(int r, int c) const
 
 void TabellaClassifica::scrivi(int r, int c, double v)
 {
-    if (c == ColonnaSquadra || c == ColonnaLega)
-        righeCambiate();
     m_righe[r - 1].celle[c - 1] = treDecimali(v);
 }
 
@@ -63,16 +60,12 @@ SquadraLega TabellaClassifica::squadra(int r) const
 
 int TabellaClassifica::CercaRigaSquadra(qint32 squadra, qint32 lega) const
 {
-    if (!m_righeSquadra) {
-        m_righeSquadra.emplace();
-        for (int i = 0; i < m_righe.size(); ++i) {
-            const auto &c = m_righe[i].celle;
-            const QPair<double, double> chiave(c[ColonnaSquadra - 1], c[ColonnaLega - 1]);
-            if (!m_righeSquadra->contains(chiave))
-                m_righeSquadra->insert(chiave, i + 1);
-        }
+    for (int i = 0; i < m_righe.size(); ++i) {
+        const auto &c = m_righe[i].celle;
+        if (c[ColonnaSquadra - 1] == squadra && c[ColonnaLega - 1] == lega)
+            return i + 1;
     }
-    return m_righeSquadra->value(qMakePair(double(squadra), double(lega)), 0);
+    return 0;
 }
 
 void TabellaClassifica::registraChiave(int k, Chiave chiave)
@@ -90,7 +83,6 @@ void TabellaClassifica::ordina()
             chiavi.append(*k);
     if (chiavi.isEmpty())
         return;
-    righeCambiate();
     auto numero = [](double v) { return std::isnan(v) ? 0.0 : v; };
     std::stable_sort(m_righe.begin(), m_righe.end(), [&](const Riga &a, const Riga &b) {
         for (const Chiave &k : chiavi) {
@@ -105,7 +97,6 @@ void TabellaClassifica::ordina()
 
 void TabellaClassifica::aggiungiCopiaRiga(const TabellaClassifica &origine, int r)
 {
-    righeCambiate();
     Riga riga = origine.m_righe[r - 1];
     for (double &v : riga.celle)
         if (!std::isnan(v))

@@ -9,9 +9,7 @@
 // values differ only by floating-point noise are equal, and ties are exact comparisons.
 #include "db/records/FixtureRecords.h"
 
-#include <QHash>
 #include <QList>
-#include <QPair>
 
 #include <array>
 #include <optional>
@@ -63,13 +61,8 @@ private:
     {
         std::array<double, NumeroColonne> celle;
     };
-    void righeCambiate() { m_righeSquadra.reset(); }
-
     QList<Riga> m_righe;
     QList<std::optional<Chiave>> m_chiavi;
-    // The first row of each (team, league) pair, made when first looked up: the criteria look
-    // every match's two sides up.
-    mutable std::optional<QHash<QPair<double, double>, int>> m_righeSquadra;
 };
 
 } // namespace qvr
