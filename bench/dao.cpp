@@ -4,7 +4,8 @@
 // one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 2x.
 // Then the costs the record layers pay on every call: opening a table recordset again and again,
 // and running one parameter query many times with a new value (through a stored query fetched
-// by name each time, as the layers do, and through one QueryDef kept open).
+// by name each time, as the layers do, through one QueryDef kept open, and with the values
+// written into the text instead).
 #include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
 
@@ -231,56 +232,64 @@ void BM_TableOpen_Engine(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRepeats);
 }
 
-// The rows of one team read through `open`, which gives the query's recordset for that team.
-template <class Open>
-qint64 readTeams(Open &&open)
-{
-    qint64 found = 0;
-    for (int i = 0; i < kRepeats; ++i) {
-        Recordset rs = open(i % kSquadre);
-        while (!rs.Eof()) {
-            found += rs[QStringLiteral("Numero")].Value().toLongLong();
-            rs.MoveNext();
-        }
-        rs.Close();
-    }
-    return found;
-}
-
-void BM_ParameterQuery_ByName(benchmark::State &state)
+// Reads the rows of one team after another, kRepeats times, over a fresh small file:
+// `opener(db)` gives the function that opens the rows of a team.
+template <class Opener>
+void readTeams(benchmark::State &state, const QString &fileName, Opener &&opener)
 {
     QTemporaryDir dir;
-    const QString path = makeSmallFile(dir, QStringLiteral("byname.qvr"));
+    const QString path = makeSmallFile(dir, fileName);
     DBEngine engine;
     Database db = engine.OpenDatabase(path);
+    auto open = opener(db);
     qint64 found = 0;
     for (auto _ : state) {
-        found += readTeams([&](int squadra) {
-            QueryDef q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")];
-            q.SetParameter(QStringLiteral("pSquadra"), squadra);
-            return q.OpenRecordset(dbOpenSnapshot);
-        });
+        for (int i = 0; i < kRepeats; ++i) {
+            Recordset rs = open(i % kSquadre);
+            for (; !rs.Eof(); rs.MoveNext())
+                found += rs[QStringLiteral("Numero")].Value().toLongLong();
+            rs.Close();
+        }
     }
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * kRepeats);
+}
+
+// The stored query fetched by name at every run, as the record layers do.
+void BM_ParameterQuery_ByName(benchmark::State &state)
+{
+    readTeams(state, QStringLiteral("byname.qvr"), [](Database &db) {
+        return [&db](int squadra) {
+            QueryDef q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")];
+            q.SetParameter(QStringLiteral("pSquadra"), squadra);
+            return q.OpenRecordset(dbOpenSnapshot);
+        };
+    });
 }
 
 void BM_ParameterQuery_KeptOpen(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = makeSmallFile(dir, QStringLiteral("kept.qvr"));
-    DBEngine engine;
-    Database db = engine.OpenDatabase(path);
-    QueryDef q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")];
-    qint64 found = 0;
-    for (auto _ : state) {
-        found += readTeams([&](int squadra) {
+    readTeams(state, QStringLiteral("kept.qvr"), [](Database &db) {
+        return [q = db.QueryDefs()[QStringLiteral("GiocatoriSquadra")]](int squadra) mutable {
             q.SetParameter(QStringLiteral("pSquadra"), squadra);
             return q.OpenRecordset(dbOpenSnapshot);
-        });
-    }
-    benchmark::DoNotOptimize(found);
-    state.SetItemsProcessed(state.iterations() * kRepeats);
+        };
+    });
+}
+
+// The same rows with the values written into the text, as loaders did while binding was dear:
+// each text is new to the engine (a value never met before), so each is analysed and prepared.
+void BM_ValuesInText_Engine(benchmark::State &state)
+{
+    readTeams(state, QStringLiteral("text.qvr"), [](Database &db) {
+        return [&db, unseen = qint64(0)](int squadra) mutable {
+            return db.OpenRecordset(QStringLiteral("SELECT Giocatore.* FROM Giocatore WHERE Giocatore.Squadra = %1"
+                                                   " AND Giocatore.ID <> %2 ORDER BY Giocatore.Numero")
+                                        .arg(squadra)
+                                        .arg(--unseen),
+                                    dbOpenSnapshot);
+        };
+    });
 }
 
 void BM_ParameterQuery_RawSqlite(benchmark::State &state)
@@ -316,6 +325,7 @@ BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableOpen_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_ByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_KeptOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValuesInText_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_RawSqlite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
