@@ -158,6 +158,19 @@ FieldMeta completedField(FieldMeta f)
     return f;
 }
 
+// The opening of a league makes and removes links by the dozen: a link, which is one row of
+// the catalog, is put into (or taken out of) the catalog already read rather than have the
+// whole catalog read again after each.
+static void linkChanged(DatabaseImpl &db, const std::function<void(QList<TableMeta> &)> &change)
+{
+    if (!db.file->catalog.loaded) {
+        db.catalogChanged();
+        return;
+    }
+    change(db.file->catalog.tables);
+    db.c().bumpGeneration();
+}
+
 void appendTable(DatabaseImpl &db, TableMeta meta)
 {
     checkTableName(meta.name);
@@ -171,7 +184,7 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
         AtomicOp op(c);
         catalog::insertTable(c, db.alias(), meta);
         op.commit();
-        db.catalogChanged();
+        linkChanged(db, [&](QList<TableMeta> &tables) { tables.append(meta); });
         return;
     }
     if (meta.fields.isEmpty())
@@ -206,7 +219,12 @@ void deleteTable(DatabaseImpl &db, const QString &name)
         c.exec(QStringLiteral("DROP TABLE %1.%2").arg(quoteId(db.alias()), quoteId(t.name)));
     catalog::deleteTable(c, db.alias(), t.name);
     op.commit();
-    db.catalogChanged();
+    if (t.isLink())
+        linkChanged(db, [&](QList<TableMeta> &tables) {
+            tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
+        });
+    else
+        db.catalogChanged();
 }
 
 void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit)

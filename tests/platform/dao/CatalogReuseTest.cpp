@@ -47,6 +47,31 @@ TEST_F(DaoTest, AFileChangedElsewhereIsReadAnewWhenOpenedAgain)
     EXPECT_EQ(tableNames(third), (QStringList{QStringLiteral("Due"), QStringLiteral("Uno")}));
 }
 
+// Links are many and change together at each opening of a league: what the workspace keeps
+// about them must be what the file holds.
+TEST_F(DaoTest, LinksMadeAndRemovedAreAsAnotherWorkspaceReadsThem)
+{
+    const auto links = [](Database &db) {
+        QStringList described;
+        for (const TableDef &t : db.TableDefs())
+            described << t.Name() + u'|' + QString::number(t.Attributes()) + u'|' + t.Connect() + u'|' + t.SourceTableName();
+        return described;
+    };
+    Database db = create();
+    makeTable(db, QStringLiteral("Locale"), {{"ID", dbLong, 4}});
+    for (const char *name : {"A", "B", "C"})
+        db.TableDefs().Append(db.CreateTableDef(QString::fromLatin1(name), 0, QStringLiteral("Sorgente") + QLatin1String(name),
+                                                QStringLiteral(";DATABASE=data\\archivio.qva")));
+    db.TableDefs().Delete(QStringLiteral("B"));
+    db.TableDefs().Append(db.CreateTableDef(QStringLiteral("B"), 0, QStringLiteral("Altra"), QStringLiteral(";DATABASE=data\\altro.qva")));
+    const QStringList here = links(db);
+    EXPECT_EQ(here.size(), 4);
+
+    DBEngine other;
+    Database fromFile = other.OpenDatabase(path(QStringLiteral("league.qvr")));
+    EXPECT_EQ(links(fromFile), here);
+}
+
 TEST_F(DaoTest, AClosedFileNeverAnswersForTheTablesOfAnOpenOne)
 {
     const auto makeFile = [&](const QString &name, const QString &row) {
