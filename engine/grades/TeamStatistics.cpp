@@ -5,7 +5,7 @@
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
 #include "engine/grades/GradeCombination.h"
-#include "engine/grades/TrendLine.h"
+#include "engine/grades/RegisterFigures.h"
 
 #include <cmath>
 
@@ -118,34 +118,23 @@ void CalcolaMedieFantasquadra(const ContestoVoti &contesto, qint32 idSquadra, co
             sommaTotAvv += l.totaleAvv;
         }
     }
-    const qsizetype n = parziali.size();
-    if (n > 0) {
-        s.MediaParziale = Arrotonda3Decimali(s.SommaParziali / n, ap);
-        s.MediaTotale = Arrotonda3Decimali(s.SommaTotali / n, ap);
-        if (k > 0) {
-            s.MediaParzialeAvversari = Arrotonda3Decimali(sommaParzAvv / k, ap);
-            s.MediaTotaleAvversari = Arrotonda3Decimali(sommaTotAvv / k, ap);
-        }
-        double qp = 0, qt = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            qp += (parziali[i] - s.MediaParziale) * (parziali[i] - s.MediaParziale);
-            qt += (totali[i] - s.MediaTotale) * (totali[i] - s.MediaTotale);
-            if (parziali[i] < s.PeggiorParziale.Cifra)
-                s.PeggiorParziale.Cifra = parziali[i];
-            if (totali[i] < s.PeggiorTotale.Cifra)
-                s.PeggiorTotale.Cifra = totali[i];
-            if (parziali[i] > s.MigliorParziale.Cifra)
-                s.MigliorParziale.Cifra = parziali[i];
-            if (totali[i] > s.MigliorTotale.Cifra)
-                s.MigliorTotale.Cifra = totali[i];
-        }
-        s.DeviazioneParziale = Arrotonda3Decimali(std::sqrt(qp / n), ap);
-        s.DeviazioneTotale = Arrotonda3Decimali(std::sqrt(qt / n), ap);
+    // The register's summary of two paired series: the partials as the first, the totals as
+    // the second, extremes rounded like the averages.
+    const RiepilogoSerie r = CalcolaRiepilogoVotiSquadra(contesto, {}, {}, parziali, {}, {}, totali);
+    s.MediaParziale = r.MediaA;
+    s.DeviazioneParziale = r.DevStA;
+    s.AndamentoParziale = r.AndamentoA;
+    s.PeggiorParziale.Cifra = r.MinA;
+    s.MigliorParziale.Cifra = r.MaxA;
+    s.MediaTotale = r.MediaB;
+    s.DeviazioneTotale = r.DevStB;
+    s.AndamentoTotale = r.AndamentoB;
+    s.PeggiorTotale.Cifra = r.MinB;
+    s.MigliorTotale.Cifra = r.MaxB;
+    if (!parziali.isEmpty() && k > 0) {
+        s.MediaParzialeAvversari = Arrotonda3Decimali(sommaParzAvv / k, ap);
+        s.MediaTotaleAvversari = Arrotonda3Decimali(sommaTotAvv / k, ap);
     }
-    for (EstremoPunteggio *e : {&s.PeggiorParziale, &s.MigliorParziale, &s.PeggiorTotale, &s.MigliorTotale})
-        e->Cifra = Arrotonda3Decimali(e->Cifra, ap);
-    s.AndamentoParziale = Arrotonda3Decimali(Andamento(parziali), ap);
-    s.AndamentoTotale = Arrotonda3Decimali(Andamento(totali), ap);
 }
 
 // The longest stretch of consecutive entries that meet the condition.
