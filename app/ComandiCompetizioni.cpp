@@ -38,6 +38,11 @@ bool ComandiCompetizioni::ciSonoFantasquadre()
     return false;
 }
 
+std::optional<qint32> ComandiCompetizioni::competizioneScelta() const
+{
+    return m_servizi.CompetizioneScelta ? m_servizi.CompetizioneScelta() : std::nullopt;
+}
+
 void ComandiCompetizioni::backupDopoMercato()
 {
     if (m_opzioni.BkpCM && m_finestre.Backup) {
@@ -145,7 +150,7 @@ void ComandiCompetizioni::NuovaCompetizione()
 
 void ComandiCompetizioni::EliminaCompetizione()
 {
-    const std::optional<qint32> scelta = m_servizi.CompetizioneScelta ? m_servizi.CompetizioneScelta() : std::nullopt;
+    const std::optional<qint32> scelta = competizioneScelta();
     if (!scelta)
         return;
     ui::Box domanda;
@@ -172,7 +177,7 @@ void ComandiCompetizioni::EliminaCompetizione()
 void ComandiCompetizioni::ImpostazioniCompetizione()
 {
     m_ui.setBusy(true);
-    const std::optional<qint32> scelta = m_servizi.CompetizioneScelta ? m_servizi.CompetizioneScelta() : std::nullopt;
+    const std::optional<qint32> scelta = competizioneScelta();
     if (!m_finestre.ImpostazioniCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Impostazioni Competizione")));
     } else if (scelta) {
@@ -187,7 +192,7 @@ void ComandiCompetizioni::ImpostazioniCompetizione()
 void ComandiCompetizioni::SchemaCompetizione()
 {
     m_ui.setBusy(true);
-    const std::optional<qint32> scelta = m_servizi.CompetizioneScelta ? m_servizi.CompetizioneScelta() : std::nullopt;
+    const std::optional<qint32> scelta = competizioneScelta();
     if (!m_finestre.SchemaCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Schema competizione")));
     } else if (scelta) {

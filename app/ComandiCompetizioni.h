@@ -42,6 +42,8 @@ private:
     // False, after the message, for a league without fantasy teams.
     bool ciSonoFantasquadre();
     void backupDopoMercato();
+    // The competition the delete, settings and scheme commands act on.
+    std::optional<qint32> competizioneScelta() const;
 
     LeagueDb &m_db;
     const Opzioni &m_opzioni;

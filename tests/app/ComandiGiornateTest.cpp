@@ -6,6 +6,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/teams/MarketStatus.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/DaoError.h"
 #include "tests/support/MatchdayLeague.h"
 
 #include <QStringList>
@@ -268,6 +269,20 @@ TEST_F(ComandiGiornateTest, DispatcherRunsTheEntryOfTheTaggedMatchdayAndOnlyComm
     }
     EXPECT_TRUE(d.haRamo(QStringLiteral("ID_InserisciProssimaFormazione")));
     EXPECT_TRUE(d.haRamo(QStringLiteral("ID_Ricalcolaincontri")));
+
+    // A window that fails: the error is reported, and the next click works as before.
+    QStringList errori;
+    d.impostaSegnalaErrore([&errori](const QString &messaggio) { errori << messaggio; });
+    finestre.Risultati = [](qint16, const QList<FormazioneErrata> &) -> bool {
+        throw dao::DaoError(3022, QStringLiteral("Indice duplicato"));
+    };
+    d.Esegui({QStringLiteral("RisultatiGiornata 1"), qint16(1)});
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].contains(QStringLiteral("Indice duplicato")));
+    registro.clear();
+    d.Esegui({QStringLiteral("VotiGiornata 1"), qint16(1)});
+    EXPECT_EQ(registro.value(0), QStringLiteral("Voti 1"));
+    EXPECT_EQ(errori.size(), 2);
 
     // Without the program's windows only the calendar command has a branch.
     FinestreComandi nessuna;

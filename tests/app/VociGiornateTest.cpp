@@ -147,6 +147,18 @@ TEST_F(VociGiornateTest, MatchdaysWithoutFantasyMatchesDisableLineUpsAndResultsB
     EXPECT_TRUE(richiesto("ID_InserisciProssimiVoti"));
 }
 
+TEST_F(VociGiornateTest, AnArchiveWithoutMatchdaysListsNothingAndDisablesTheNextMatchdayCommands)
+{
+    voci.CreaComandiGiornate();
+    impostaGiornateArchivio(stagione.db(), 0);
+    voci.CreaComandiGiornate();
+    for (int tipo = 0; tipo < 3; ++tipo)
+        EXPECT_EQ(forma(tipo), "");
+    EXPECT_FALSE(richiesto("ID_InserisciProssimaFormazione"));
+    EXPECT_FALSE(richiesto("ID_CalcolaProssimiRisultati"));
+    EXPECT_EQ(voci.massimaCreata(), 0);
+}
+
 TEST_F(VociGiornateTest, EntriesOfAKindWhoseWindowIsMissingAreListedDisabled)
 {
     VociGiornate soloVoti(barra, stagione.db(), [](TipoGiornata tipo) { return tipo == TipoGiornata::Voti; });
