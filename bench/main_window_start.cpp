@@ -4,7 +4,8 @@
 // grades, line-ups and sheets), in process and offscreen: the application context over the
 // data folder, the main window with its menus, toolbars and commands, the league chosen in
 // the league combo (files opened and upgraded, command states, competition combo, status
-// bar), the window shown and the pending events processed. Goal: under 400 ms.
+// bar), the window shown and the pending events processed. Goal: under 400 ms. The same
+// start without opening the league shows the window's own share.
 #include "app/ContestoApplicazione.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/ScriptedUi.h"
@@ -24,7 +25,9 @@ using namespace qvr;
 
 namespace {
 
-void BM_AvvioConStagione(benchmark::State &state)
+// `conLega`: the season's league chosen in the combo; otherwise the window alone, with the
+// league only listed, which tells the league opening's share of the start.
+void avvio(benchmark::State &state, bool conLega)
 {
     QTemporaryDir cartella;
     const QString documenti = cartella.filePath(QStringLiteral("doc"));
@@ -54,10 +57,11 @@ void BM_AvvioConStagione(benchmark::State &state)
         auto contesto = std::make_unique<ContestoApplicazione>(ui, impostazioni);
         contesto->fissaCartellaDati(CartellaDati(dati));
         auto finestra = std::make_unique<frmQVR2000>(*contesto);
-        finestra->selezionaLega(0);
+        if (conLega)
+            finestra->selezionaLega(0);
         finestra->show();
         QApplication::processEvents();
-        if (contesto->lega.NomeLegaCorrente() != lega.nome)
+        if (conLega && contesto->lega.NomeLegaCorrente() != lega.nome)
             return state.SkipWithError("the season's league did not open");
 
         state.PauseTiming();
@@ -69,7 +73,17 @@ void BM_AvvioConStagione(benchmark::State &state)
         state.ResumeTiming();
     }
 }
+void BM_AvvioConStagione(benchmark::State &state)
+{
+    avvio(state, true);
+}
 BENCHMARK(BM_AvvioConStagione)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_AvvioSenzaLega(benchmark::State &state)
+{
+    avvio(state, false);
+}
+BENCHMARK(BM_AvvioSenzaLega)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
