@@ -196,11 +196,17 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> 
     const FormazioniConPunteggio caricate = CaricaFormazioniIncontriConPunteggio(m_db, id);
     QList<EsitoIncontro> esiti;
     esiti.reserve(incontri.size());
-    // The substitutes' flags of every match go to the file in one transaction.
+    // The substitutes' flags of every match go to the file in one transaction; an engine
+    // error takes back what was written and leaves no level open.
     m_db.IniziaTransazione();
-    for (const RigaIncontro &incontro : incontri) {
-        RichiestaIncontro richiesta;
-        esiti.append(calcola(incontro, richiesta, &caricate));
+    try {
+        for (const RigaIncontro &incontro : incontri) {
+            RichiestaIncontro richiesta;
+            esiti.append(calcola(incontro, richiesta, &caricate));
+        }
+    } catch (...) {
+        m_db.AnnullaTransazione();
+        throw;
     }
     m_db.ConfermaTransazione();
     return esiti;

@@ -116,3 +116,59 @@ TEST_F(IncontroMemorizzatoTest, AChoiceListStoresItsChoice)
     // The fixture's grades leave some side with a choice to make.
     EXPECT_GT(liste, 0);
 }
+
+namespace {
+
+// The program's figures, until an engine error after a given number of players.
+class ValutazioneCheSiGuasta : public ValutazioneGiocatori
+{
+public:
+    ValutazioneCheSiGuasta(ValutazioneGiocatori &vera, int limite) : m_vera(vera), m_limite(limite) {}
+    void valuta(const cCompetizione &c, qint16 giornata, const RigaFormazioneConPunteggio &riga,
+                GiocatoreCalcolo &g) override
+    {
+        if (++m_chiamate > m_limite)
+            throw dao::jetError(dao::jet::kConversionError);
+        m_vera.valuta(c, giornata, riga, g);
+    }
+
+private:
+    ValutazioneGiocatori &m_vera;
+    int m_limite;
+    int m_chiamate = 0;
+};
+
+} // namespace
+
+TEST_F(IncontroMemorizzatoTest, AnEngineErrorInAMatchdayTakesBackTheChoicesStored)
+{
+    cCompetizione c;
+    c.ID = lega.competizione;
+    LeggiCompetizione(db, c);
+    c.NumeroSostituzioni = 1;
+    AggiornaCompetizione(db, c);
+    const auto entrati = [&] {
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT Count(*) FROM Formazione WHERE EntratoRiserva=True;"), dao::dbOpenForwardOnly);
+        const int n = rs[0].Value().toInt();
+        rs.Close();
+        return n;
+    };
+    // Every flag set, so that each choice list computed has something to write.
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET EntratoRiserva=True;"));
+    const int tutti = entrati();
+    // The error comes in the last match's away side, after the other matches' choices.
+    for (qint16 g = 1; g <= 2; ++g) {
+        const int giocatori = 2 * 25 * int(lega.incontri[g - 1].size());
+        ValutazioneCheSiGuasta guasta(valutazione, giocatori - 10);
+        CalcoloIncontri calcolo(db, guasta);
+        EXPECT_THROW(calcolo.CalcolaGiornata(g), dao::DaoError);
+        EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+        EXPECT_EQ(entrati(), tutti);
+    }
+    // Computed without the error, the same matchdays do store choices.
+    CalcoloIncontri calcolo(db, valutazione);
+    calcolo.CalcolaGiornata(1);
+    calcolo.CalcolaGiornata(2);
+    EXPECT_LT(entrati(), tutti);
+}
