@@ -7,6 +7,7 @@
 // the group's sheets, the league's identifier) is read once per computation and kept until
 // the next one starts, so a ranking with every criterion in use reads the file a few times
 // only.
+#include "db/records/CompetitionRecords.h"
 #include "db/records/FixtureRecords.h"
 #include "engine/standings/FonteClassifica.h"
 

@@ -163,11 +163,9 @@ void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &compe
             nuova.IniziataNel = anno;
             if (!AggiungiAlboCompetizione(m_db, nuova))
                 continue;
-            ListaAlboCompetizioni(m_db, competizioni);
-            voceCompetizione = std::find_if(competizioni.cbegin(), competizioni.cend(),
-                                            [&](const cAlboCompetizione &c) { return c.IDAttuale == competizione.ID; });
-            if (voceCompetizione == competizioni.cend())
-                continue;
+            // The add put the new entry's ID into it: the list gains it without being read again.
+            competizioni.append(nuova);
+            voceCompetizione = std::prev(competizioni.cend());
         }
         cFantasquadra squadra;
         squadra.ID = p.IDSquadra;
@@ -181,11 +179,8 @@ void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &compe
             nuova.IniziataNel = anno;
             if (!AggiungiAlboFantasquadra(m_db, nuova))
                 continue;
-            ListaAlboFantasquadre(m_db, squadre);
-            voceSquadra = std::find_if(squadre.cbegin(), squadre.cend(),
-                                       [&](const cAlboFantasquadra &s) { return s.IDAttuale == p.IDSquadra; });
-            if (voceSquadra == squadre.cend())
-                continue;
+            squadre.append(nuova);
+            voceSquadra = std::prev(squadre.cend());
         }
         cAlboPosizione posizione;
         posizione.IDCompetizione = voceCompetizione->ID;

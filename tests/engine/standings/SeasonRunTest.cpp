@@ -1,11 +1,14 @@
-// The quick "has the group ended" answer the fixture generation asks for, against the stored
-// queries' answer, over a season whose cup fills its knock-out groups through passes.
+// Fixture generation runs over a season on the league file: the quick "has the group ended"
+// answer they ask for, against the stored queries' answer, through a cup that fills its
+// knock-out groups by passes; the roll of honour of an ended competition.
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/GroupEnded.h"
 #include "db/fixtures/GroupMatches.h"
 #include "db/fixtures/MatchdayState.h"
 #include "db/fixtures/RoundRobinTemplates.h"
+#include "engine/standings/Classifiche.h"
 #include "engine/standings/ClassificheLega.h"
+#include "engine/standings/FonteClassificaLega.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/SeasonCompetitions.h"
 
@@ -16,10 +19,10 @@
 namespace qvr::test {
 namespace {
 
-class GroupEndedTest : public ::testing::Test
+class SeasonRunTest : public ::testing::Test
 {
 protected:
-    GroupEndedTest()
+    SeasonRunTest()
         : db(f.openLeague(lega()))
     {
         impostaGiornateArchivio(db, 38);
@@ -73,13 +76,15 @@ protected:
         return out;
     }
 
+    void albo(const char *stato);
+
     LeagueFactory f;
     LeagueDb &db;
     CalendarioStandard calendario{QCoreApplication::applicationDirPath()};
     CompetizioniStagione stagione;
 };
 
-TEST_F(GroupEndedTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
+TEST_F(SeasonRunTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
 {
     EXPECT_TRUE(terminati("no match yet").isEmpty());
     genera();
@@ -106,7 +111,7 @@ TEST_F(GroupEndedTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
     sql(QStringLiteral("UPDATE Incontro SET GiornataDiA=-GiornataDiA;"));
 }
 
-TEST_F(GroupEndedTest, AsManyPlayedMatchesAsPairingsIsNotEnoughWhenOneLacksItsMatch)
+TEST_F(SeasonRunTest, AsManyPlayedMatchesAsPairingsIsNotEnoughWhenOneLacksItsMatch)
 {
     genera();
     const qint32 g = stagione.gironiCoppa[0];
@@ -120,6 +125,43 @@ TEST_F(GroupEndedTest, AsManyPlayedMatchesAsPairingsIsNotEnoughWhenOneLacksItsMa
             .arg(tipoIncontro::Riposo));
     EXPECT_FALSE(terminati("a played match moved off its pairing").contains(g));
     EXPECT_FALSE(GironeTerminatoRapido(db, g));
+}
+
+// The roll of honour of the championship: each position's team and points, as its standings give them.
+void SeasonRunTest::albo(const char *stato)
+{
+    FonteClassificaLega fonte(db);
+    Classifiche classifiche(fonte);
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT AlboPosizione.Posizione, AlboFantasquadra.IDAttuale, AlboPosizione.Punti FROM "
+                       "(AlboPosizione INNER JOIN AlboCompetizione ON AlboPosizione.IDCompetizione = AlboCompetizione.ID) "
+                       "INNER JOIN AlboFantasquadra ON AlboPosizione.IDFantasquadra = AlboFantasquadra.ID WHERE "
+                       "AlboCompetizione.IDAttuale = %1 ORDER BY AlboPosizione.Posizione")
+            .arg(stagione.campionato));
+    qint16 attesa = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++attesa) {
+        qint16 punti = 0;
+        const SquadraLega squadra =
+            classifiche.SquadraInPosizione(stagione.campionato, stagione.gironeCampionato, attesa, &punti);
+        EXPECT_EQ(rs[0].Value().toInt(), attesa) << stato;
+        EXPECT_EQ(rs[1].Value().toInt(), squadra.ID) << stato << ", position " << attesa;
+        EXPECT_EQ(rs[2].Value().toDouble(), punti) << stato << ", position " << attesa;
+    }
+    rs.Close();
+    EXPECT_EQ(attesa, 21) << stato;
+    rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT Count(*) FROM AlboFantasquadra"));
+    EXPECT_EQ(rs[0].Value().toInt(), 20) << stato;
+    rs.Close();
+}
+
+TEST_F(SeasonRunTest, AnEndedChampionshipEntersTheRollOfHonourOnceWithItsStandings)
+{
+    genera();
+    gioca(stagione.gironeCampionato);
+    genera();
+    albo("first entry");
+    genera();
+    albo("placings replaced by a later run");
 }
 
 } // namespace
