@@ -142,7 +142,10 @@ void ComandiCompetizioni::NuovaCompetizione()
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Impostazioni Competizione")));
     } else {
         m_finestre.ImpostazioniCompetizione(-2);
-        ricaricaCompetizioni();
+        chiama(m_servizi.CaricaComboCompetizioni);
+        chiama(m_servizi.CreaComandiGiornate);
+        chiama(m_servizi.AggiornaTutteLeFinestre);
+        chiama(m_servizi.CaricaCompetizionePredefinita);
     }
     m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);

@@ -87,7 +87,7 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
         {"wizard", &ComandiCompetizioni::Wizard, true,
          {QStringLiteral("Wizard Lega di prova 1"), "Combo", "Viste", "Giornate", "Predefinita", "Sfondo"}},
         {"new competition", &ComandiCompetizioni::NuovaCompetizione, true,
-         {"Impostazioni -2", "Combo", "Viste", "Giornate", "Predefinita", "Sfondo"}},
+         {"Impostazioni -2", "Combo", "Giornate", "Viste", "Predefinita", "Sfondo"}},
         {"settings", &ComandiCompetizioni::ImpostazioniCompetizione, true,
          {QStringLiteral("Impostazioni ") + id, "Combo", "Predefinita", "Sfondo"}},
         {"scheme saved", &ComandiCompetizioni::SchemaCompetizione, true,
