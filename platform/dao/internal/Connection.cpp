@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 namespace qvr::dao::internal {
 
 namespace {
@@ -362,13 +364,40 @@ QString quickCheckSql(const QString &alias)
     return QStringLiteral("PRAGMA %1.quick_check(1)").arg(quoteId(alias));
 }
 
-// The first finding of a prepared quick check; empty when it finds nothing wrong.
-QString firstFinding(sqlite3 *db, sqlite3_stmt *stmt)
+// SQLite's quick check of one attached file: its first finding, empty when it finds nothing
+// wrong. (SQLite compiles a check anew at every run: there is nothing to keep prepared.)
+QString runQuickCheck(sqlite3 *db, const QString &alias)
 {
-    const QString result = sqlite3_step(stmt) == SQLITE_ROW ? fromUtf16(sqlite3_column_text16(stmt, 0))
-                                                           : fromUtf16(sqlite3_errmsg16(db));
-    sqlite3_reset(stmt);
+    sqlite3_stmt *stmt = nullptr;
+    const QString sql = quickCheckSql(alias);
+    QString result;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK)
+        result = fromUtf16(sqlite3_errmsg16(db));
+    else if (sqlite3_step(stmt) == SQLITE_ROW)
+        result = fromUtf16(sqlite3_column_text16(stmt, 0));
+    else
+        result = fromUtf16(sqlite3_errmsg16(db));
+    sqlite3_finalize(stmt);
     return result == QLatin1String("ok") ? QString() : result;
+}
+
+// A 64-bit digest of every byte of a file, read a megabyte at a time; none when the file
+// cannot be read.
+std::optional<size_t> contentDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    size_t digest = 0;
+    for (;;) {
+        const qint64 read = file.read(block.data(), block.size());
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            return digest;
+        digest = qHashBits(block.constData(), size_t(read), digest);
+    }
 }
 
 } // namespace
@@ -829,32 +858,34 @@ DaoError Connection::error(int rc, const QString &context) const
 
 QString Connection::quickCheck(const QString &alias)
 {
-    // Compiling the check costs more than running it on a league file: its statement stays
-    // prepared for as long as the file stays attached.
-    try {
-        const Statement st = prepare(quickCheckSql(alias));
-        return firstFinding(m_db, st.get());
-    } catch (const DaoError &e) {
-        return e.description();
-    }
+    // The check reads nothing but the file, so a file whose every byte is as it was when it
+    // last passed the check passes it again: comparing a digest of its bytes costs a fraction
+    // of the check, most of which goes into compiling it. A damaged disk changes bytes, not
+    // counters or times, so nothing short of the bytes is compared. A file with a journal
+    // beside it is checked in full: SQLite reads it through the journal.
+    const std::shared_ptr<FileState> file = fileByAlias(alias);
+    const QString path = file ? file->path : QString();
+    const std::optional<size_t> before = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
+        ? std::nullopt
+        : contentDigest(path);
+    const auto clean = m_checkedClean.constFind(path);
+    if (before && clean != m_checkedClean.constEnd() && *clean == *before)
+        return {};
+    const QString finding = runQuickCheck(m_db, alias);
+    m_checkedClean.remove(path);
+    // Recorded only when nothing changed the file while it was checked.
+    if (finding.isEmpty() && before && contentDigest(path) == before)
+        m_checkedClean.insert(path, *before);
+    return finding;
 }
 
 // A damaged page read in the middle of some work: the error names the damaged file, found
-// by checking each open file (this path is taken only when something is already wrong, and
-// takes no statement of the cache, whose own failure may have led here).
+// by checking each open file in full (this path is taken only when something is already wrong).
 DaoError Connection::damagedFileError() const
 {
-    const auto damagedFile = [this](const QString &alias) {
-        sqlite3_stmt *stmt = nullptr;
-        const QString sql = quickCheckSql(alias);
-        const bool prepared = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) == SQLITE_OK;
-        const bool damaged = !prepared || !firstFinding(m_db, stmt).isEmpty();
-        sqlite3_finalize(stmt);
-        return damaged;
-    };
     QStringList damaged;
     for (const auto &f : m_files)
-        if (damagedFile(f->alias))
+        if (!runQuickCheck(m_db, f->alias).isEmpty())
             damaged << QDir::toNativeSeparators(f->path);
     if (damaged.isEmpty())
         for (const auto &f : m_files)

@@ -117,7 +117,7 @@ public:
 
     DaoError error(int rc, const QString &context = {}) const;
     // SQLite's quick integrity check of an attached file: empty when it finds nothing wrong,
-    // otherwise its first finding. The check's statement is kept prepared.
+    // otherwise its first finding.
     QString quickCheck(const QString &alias);
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
@@ -162,6 +162,8 @@ private:
         Catalog catalog;
     };
     QHash<QString, ClosedCatalog> m_closedCatalogs;
+    // The digest of each file's bytes when it last passed the quick check, by path.
+    QHash<QString, size_t> m_checkedClean;
     static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
 
     sqlite3 *m_db = nullptr;
