@@ -22,10 +22,9 @@ ComandiArchivio::ComandiArchivio(frmQVR2000 &finestra)
     : QObject(&finestra)
     , m_finestra(finestra)
     , m_contesto(finestra.contesto())
-    , m_stampante(std::make_unique<grid::QtPrintEngine>())
 {
     setObjectName(QStringLiteral("ComandiArchivio"));
-    ImpostaStampante = [this] { return m_stampante->runSetupDialog(&m_finestra); };
+    ImpostaStampante = [this] { return stampante().runSetupDialog(&m_finestra); };
     MostraDuplica = [this](DatiDuplicaArchivio &dati) {
         frmDuplicaArchivio dialogo(*m_contesto.posizioni, m_contesto.ui, &m_finestra);
         dialogo.mostra(dati);
@@ -39,6 +38,13 @@ ComandiArchivio::ComandiArchivio(frmQVR2000 &finestra)
 }
 
 ComandiArchivio::~ComandiArchivio() = default;
+
+grid::QtPrintEngine &ComandiArchivio::stampante()
+{
+    if (!m_stampante)
+        m_stampante = std::make_unique<grid::QtPrintEngine>();
+    return *m_stampante;
+}
 
 ComandiArchivio *ComandiArchivio::di(frmQVR2000 &finestra)
 {

@@ -32,8 +32,10 @@ public:
 
     // The report of each printable view kind, by its kind code ("CALENDARIO", ...).
     QHash<QString, RoutineOutput> report;
-    // The printer the program prints on, and its set-up dialog (false: cancelled).
-    grid::QtPrintEngine &stampante() { return *m_stampante; }
+    // The printer the program prints on, made at its first use (asking the system for its
+    // printers can be slow, and the start does not need them), and its set-up dialog
+    // (false: cancelled).
+    grid::QtPrintEngine &stampante();
     std::function<bool()> ImpostaStampante;
     // The archive windows, shown modally; each works in a transaction of its own.
     std::function<void()> MostraSetupSqA;
