@@ -128,9 +128,10 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
     const QString sql = statement(tipo, legaAperta).arg(idIncontro).arg(idSquadra).arg(idLega);
     dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
     QList<Riga> lette{Riga{}};
+    const formazioni::Campi campi(rs, formazioni::numeroColonne(tipo));
     for (; !rs.Eof(); rs.MoveNext()) {
         Riga r;
-        formazioni::leggiRiga(rs, r);
+        formazioni::leggiRiga(campi, r);
         lette << r;
     }
     rs.Close();

@@ -54,10 +54,11 @@ struct LettoreFormazioni
                                      .arg(formazioni::colonne(tipo), formazioni::origine(tipo), filtro.condizione),
                                  filtro);
         QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>> lette;
+        const formazioni::Campi campi(rs, colonnaIncontro + 2);
         for (; !rs.Eof(); rs.MoveNext()) {
             RigaFormazioneConPunteggio r;
-            formazioni::leggiRiga(rs, r);
-            lette[{rs[colonnaIncontro].Value().toInt(), rs[colonnaIncontro + 1].Value().toInt()}] << r;
+            formazioni::leggiRiga(campi, r);
+            lette[{campi[colonnaIncontro].toInt(), campi[colonnaIncontro + 1].toInt()}] << r;
         }
         rs.Close();
 

@@ -27,20 +27,20 @@ const char *const kColonnePunteggio =
 constexpr int kNumeroPunteggio = 28;
 
 template <class Riga>
-void leggiComuni(const dao::Recordset &rs, Riga &r)
+void leggiComuni(const Campi &campi, Riga &r)
 {
-    r.IDGiocatore = rs[0].Value().toInt();
-    r.CodiceDudud = rs[1].Value().toInt();
-    r.Extracom = rs[2].Value().toBool();
-    r.Nome = rs[3].Value().toString();
-    r.Pos = qint16(rs[4].Value().toInt());
-    r.Rig = qint16(rs[5].Value().toInt());
-    r.Entrato = rs[6].Value().toBool();
-    r.EntratoRiserva = rs[7].Value().toBool();
-    r.Manuale = rs[8].Value().toInt();   // Null reads 0
-    r.NomeSquadra = rs[9].Value().toString();
-    r.IDSquadraDiA = rs[10].Value().toInt();
-    r.IDLega = rs[11].Value().toInt();
+    r.IDGiocatore = campi[0].toInt();
+    r.CodiceDudud = campi[1].toInt();
+    r.Extracom = campi[2].toBool();
+    r.Nome = campi[3].toString();
+    r.Pos = qint16(campi[4].toInt());
+    r.Rig = qint16(campi[5].toInt());
+    r.Entrato = campi[6].toBool();
+    r.EntratoRiserva = campi[7].toBool();
+    r.Manuale = campi[8].toInt();   // Null reads 0
+    r.NomeSquadra = campi[9].toString();
+    r.IDSquadraDiA = campi[10].toInt();
+    r.IDLega = campi[11].toInt();
 }
 
 // One row of an open-league statement: the line-up row and the registration behind it.
@@ -131,19 +131,26 @@ QString origine(Tipo tipo)
     return from;
 }
 
-void leggiRiga(const dao::Recordset &rs, RigaFormazione &r)
+Campi::Campi(const dao::Recordset &rs, int numero)
 {
-    leggiComuni(rs, r);
+    m_campi.reserve(std::size_t(numero));
+    for (int i = 0; i < numero; ++i)
+        m_campi.push_back(rs[i]);
 }
 
-void leggiRiga(const dao::Recordset &rs, RigaFormazioneConPunteggio &r)
+void leggiRiga(const Campi &campi, RigaFormazione &r)
 {
-    leggiComuni(rs, r);
+    leggiComuni(campi, r);
+}
+
+void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r)
+{
+    leggiComuni(campi, r);
     const int c = kNumeroComuni;
-    const auto byte = [&](int i) { return quint8(rs[c + i].Value().toInt()); };
-    const auto flag = [&](int i) { return rs[c + i].Value().toBool(); };
-    const auto dec = [&](int i) { return rs[c + i].Value().toDouble(); };
-    r.IDPunteggio = rs[c].Value().toInt();
+    const auto byte = [&](int i) { return quint8(campi[c + i].toInt()); };
+    const auto flag = [&](int i) { return campi[c + i].toBool(); };
+    const auto dec = [&](int i) { return campi[c + i].toDouble(); };
+    r.IDPunteggio = campi[c].toInt();
     r.GolFatti1 = byte(1);
     r.GolFatti2 = byte(2);
     r.GolFatti3 = byte(3);
@@ -169,17 +176,17 @@ void leggiRiga(const dao::Recordset &rs, RigaFormazioneConPunteggio &r)
     r.Assist = byte(23);
     r.Amm = flag(24);
     r.Esp = flag(25);
-    r.Finder1 = rs[c + 26].Value().toInt();
-    r.Finder2 = rs[c + 27].Value().toInt();
+    r.Finder1 = campi[c + 26].toInt();
+    r.Finder2 = campi[c + 27].toInt();
 }
 
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs)
 {
     QHash<qint32, RegistrazioniSquadra> perSquadra;
+    const Campi c(rs, 6);
     for (; !rs.Eof(); rs.MoveNext())
-        perSquadra[rs[0].Value().toInt()].insert(
-            rs[1].Value().toInt(), {rs[3].Value().toInt(), quint8(rs[2].Value().toInt()), rs[4].Value().toBool(),
-                                    rs[5].Value().toInt() != -1});
+        perSquadra[c[0].toInt()].insert(c[1].toInt(),
+                                        {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
     rs.Close();
     return perSquadra;
 }

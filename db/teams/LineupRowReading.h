@@ -3,9 +3,13 @@
 // once: the columns and joins of their statements, the reading of one row, the team
 // registrations a row's role comes from, and the choice and order of the rows a line-up shows.
 // The loaders' callers use LineupLoading.h and LineupLoadingMatchday.h; this is their inside.
+#include "platform/dao/Schema.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 namespace qvr {
 
@@ -31,10 +35,22 @@ int numeroColonne(Tipo tipo);
 // (registrazioni below): joined here, the engine would search the whole table for each row.
 QString origine(Tipo tipo);
 
+// The first `numero` fields of a recordset, taken once: each row is read through them,
+// rather than asking the recordset for every field of every row.
+class Campi
+{
+public:
+    Campi(const dao::Recordset &rs, int numero);
+    dao::Variant operator[](int colonna) const { return m_campi[std::size_t(colonna)].Value(); }
+
+private:
+    std::vector<dao::Field> m_campi;
+};
+
 // One row from the columns of colonne(), the first at column 0. The role is left to the
 // registrations.
-void leggiRiga(const dao::Recordset &rs, RigaFormazione &r);
-void leggiRiga(const dao::Recordset &rs, RigaFormazioneConPunteggio &r);
+void leggiRiga(const Campi &campi, RigaFormazione &r);
+void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r);
 
 // One registration of a player in a team.
 struct Registrazione
