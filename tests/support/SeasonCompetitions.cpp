@@ -103,6 +103,25 @@ private:
 
 } // namespace
 
+TestLeague LegaStagione()
+{
+    TestLeague lega;
+    lega.squadre.clear();
+    for (int i = 1; i <= 20; ++i)
+        lega.squadre.append(QStringLiteral("Squadra %1").arg(i));
+    return lega;
+}
+
+QList<qint32> SquadreLega(LeagueDb &db)
+{
+    QList<qint32> squadre;
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID"));
+    for (; !rs.Eof(); rs.MoveNext())
+        squadre.append(rs[0].Value().toInt());
+    rs.Close();
+    return squadre;
+}
+
 CompetizioniStagione CreaCompetizioniStagione(LeagueDb &db, const QList<qint32> &squadre, CalendarioStandard &calendario)
 {
     if (squadre.size() != 20)

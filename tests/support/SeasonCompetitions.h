@@ -33,6 +33,13 @@ struct CompetizioniStagione
     qint32 gironeGranPremio = 0;
 };
 
+struct TestLeague;
+
+// The season's league: 20 teams, "Squadra 1" to "Squadra 20".
+TestLeague LegaStagione();
+// The open league's fantasy teams, by ascending ID.
+QList<qint32> SquadreLega(LeagueDb &db);
+
 // Makes the open league's archive hold the Serie A matchdays 1 to n (a new archive has 1 to
 // 34), until the season's archive fills it.
 void impostaGiornateArchivio(LeagueDb &db, int n);

@@ -23,24 +23,10 @@ class SeasonRunTest : public ::testing::Test
 {
 protected:
     SeasonRunTest()
-        : db(f.openLeague(lega()))
+        : db(f.openLeague(LegaStagione()))
     {
         impostaGiornateArchivio(db, 38);
-        QList<qint32> squadre;
-        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID"));
-        for (; !rs.Eof(); rs.MoveNext())
-            squadre.append(rs[0].Value().toInt());
-        rs.Close();
-        stagione = CreaCompetizioniStagione(db, squadre, calendario);
-    }
-
-    static TestLeague lega()
-    {
-        TestLeague l;
-        l.squadre.clear();
-        for (int i = 1; i <= 20; ++i)
-            l.squadre.append(QStringLiteral("Squadra %1").arg(i));
-        return l;
+        stagione = CreaCompetizioniStagione(db, SquadreLega(db), calendario);
     }
 
     void sql(const QString &testo) { db.leagueHandle().Execute(testo, dao::dbFailOnError); }
