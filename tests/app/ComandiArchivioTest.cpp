@@ -135,7 +135,7 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
         dati.txtREtval = QStringLiteral("True");
     };
     finestra->EseguiComando(QStringLiteral("id_FileArchivioGiocatoriDuplica"));
-    EXPECT_TRUE(QFile::exists(fileInData(QStringLiteral("ArchivioA2007Copia.qva"))));
+    EXPECT_TRUE(QFile::exists(fileDati(QStringLiteral("ArchivioA2007Copia.qva"))));
     EXPECT_TRUE(contesto->lega.legaAperta());
     EXPECT_FALSE(ui.busy());
 }
@@ -192,7 +192,7 @@ TEST_F(ComandiArchivioTest, HistoryIsComputedInTheChosenLeagueAndCopiedIntoTheOp
 
     // A league whose archive is missing is refused, and the open one stays open.
     traccia.clear();
-    QFile::remove(fileInData(passata.fileArchivio()));
+    QFile::remove(fileDati(passata.fileArchivio()));
     finestra->EseguiComando(QStringLiteral("ID_FileArchivioGiocatoriImportaStorico"));
     EXPECT_TRUE(traccia.isEmpty());
     EXPECT_EQ(ui.boxes().last().icon, ui::Icon::Critical);

@@ -8,6 +8,7 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -36,6 +37,7 @@ public:
     {
         finestra.reset();
         contesto->lega.ChiudiLegaCorrente();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString programma() const { return dir.file(QStringLiteral("prog")); }
@@ -52,13 +54,17 @@ public:
         return lega.fileLega();
     }
 
-    frmQVR2000 &apri()
+    // A new main window over the context; `mostra` shows it (the active view of the MDI
+    // area follows the user's clicks only in a shown window).
+    frmQVR2000 &apri(bool mostra = false)
     {
         finestra = std::make_unique<frmQVR2000>(*contesto);
         finestra->ApriIndirizzo = [this](const QString &indirizzo) {
             aperti << indirizzo;
             return apriRiesce;
         };
+        if (mostra)
+            finestra->show();
         return *finestra;
     }
 
