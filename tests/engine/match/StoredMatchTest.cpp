@@ -26,6 +26,16 @@ protected:
     {
     }
 
+    // The competition allows one substitution, so that the fixture's grades build choice lists.
+    void unaSostituzione()
+    {
+        cCompetizione c;
+        c.ID = lega.competizione;
+        LeggiCompetizione(db, c);
+        c.NumeroSostituzioni = 1;
+        AggiornaCompetizione(db, c);
+    }
+
     LeagueFactory f;
     LeagueDb &db;
     LegaPartite lega;
@@ -86,11 +96,7 @@ TEST_F(IncontroMemorizzatoTest, AChoiceListStoresItsChoice)
 {
     // One substitution allowed: wherever two starters of a side lack a grade and the bench
     // offers more than one, a list is built and its choice stored in the line-up rows.
-    cCompetizione c;
-    c.ID = lega.competizione;
-    LeggiCompetizione(db, c);
-    c.NumeroSostituzioni = 1;
-    AggiornaCompetizione(db, c);
+    unaSostituzione();
     CalcoloIncontri calcolo(db, valutazione);
     int liste = 0;
     for (qint16 g = 1; g <= 2; ++g) {
@@ -142,11 +148,7 @@ private:
 
 TEST_F(IncontroMemorizzatoTest, AnEngineErrorInAMatchdayTakesBackTheChoicesStored)
 {
-    cCompetizione c;
-    c.ID = lega.competizione;
-    LeggiCompetizione(db, c);
-    c.NumeroSostituzioni = 1;
-    AggiornaCompetizione(db, c);
+    unaSostituzione();
     const auto entrati = [&] {
         dao::Recordset rs = db.leagueHandle().OpenRecordset(
             QStringLiteral("SELECT Count(*) FROM Formazione WHERE EntratoRiserva=True;"), dao::dbOpenForwardOnly);
