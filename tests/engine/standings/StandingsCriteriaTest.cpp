@@ -363,8 +363,9 @@ TEST(StandingsCriteriaTest, BonusMalusOnlyWhenPointsOrSumsStandFirst)
         EXPECT_EQ(valoreDi(c, 1, colonna::Punti), caso.punti1) << caso.criteri.first();
         const int r = c.CercaRigaSquadra(1, 0);
         EXPECT_EQ(!c.tabella().vuota(r, colonna::BonusMalus), caso.colonna41) << caso.criteri.first();
-        if (caso.colonna41)
+        if (caso.colonna41) {
             EXPECT_EQ(c.tabella().valore(r, colonna::BonusMalus), 3.5);
+        }
     }
 }
 
