@@ -10,8 +10,13 @@ namespace internal {
 
 Field RecordsetImpl::at(int index) const
 {
+    return fieldOf(std::const_pointer_cast<RecordsetImpl>(shared_from_this()), index);
+}
+
+Field RecordsetImpl::fieldOf(const std::shared_ptr<RecordsetImpl> &recordset, int index)
+{
     Field f;
-    f.m_recordset = std::const_pointer_cast<RecordsetImpl>(shared_from_this());
+    f.m_recordset = recordset;
     f.m_column = index;
     return f;
 }
@@ -285,7 +290,7 @@ Field Recordset::Fields(const QString &name) const
     const int i = r.find(name);
     if (i < 0)
         throw jetError(jet::kItemNotFound);
-    return r.at(i);
+    return RecordsetImpl::fieldOf(m_impl, i);
 }
 
 Field Recordset::Fields(int position) const
@@ -293,7 +298,8 @@ Field Recordset::Fields(int position) const
     RecordsetImpl &r = impl(m_impl);
     if (position < 0 || position >= r.count())
         throw jetError(jet::kItemNotFound);
-    return r.at(position);
+    // Readers take every column of every row this way: this path stays free of allocations.
+    return RecordsetImpl::fieldOf(m_impl, position);
 }
 
 void Recordset::Close()

@@ -11,10 +11,10 @@ namespace {
 class QueryRecordset final : public RecordsetImpl
 {
 public:
+    // The values of all rows lie in one list, row after row, so reading a large result costs
+    // no allocation per row.
     struct Row
     {
-        QList<Variant> values;
-        QList<bool> loaded;
         qint64 rowid = -1;
         bool deleted = false;
     };
@@ -50,21 +50,20 @@ public:
         QList<int> types;
         for (int i = 0; i < visible; ++i)
             types << (columns[i].meta.type ? columns[i].meta.type : st.declaredType(i));
+        m_width = visible;
         while (st.step()) {
             Row row;
             row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
-            row.values.reserve(visible);
-            row.loaded.reserve(visible);
             for (int i = 0; i < visible; ++i) {
                 if (columns[i].baseField >= 0 && types[i] == dbLongBinary && row.rowid >= 0) {
-                    row.values << Variant();
-                    row.loaded << false; // read when asked for
+                    m_values.emplace_back();
+                    m_loaded.push_back(false); // read when asked for
                 } else {
-                    row.values << st.value(i, types[i]);
-                    row.loaded << true;
+                    m_values.push_back(st.value(i, types[i]));
+                    m_loaded.push_back(true);
                 }
             }
-            m_rows << std::move(row);
+            m_rows.push_back(row);
         }
         m_at = firstLive(0, 1);
         m_bof = m_eof = m_at < 0;
@@ -123,42 +122,49 @@ protected:
         return m_rows[m_at].deleted ? Position::Deleted : Position::Record;
     }
     qint64 currentRowid() const override { return m_rows[m_at].rowid; }
-    Slot currentSlot(int column) override { return Slot{&m_rows[m_at].values[column], &m_rows[m_at].loaded[column]}; }
+    Slot currentSlot(int column) override
+    {
+        const qsizetype at = qsizetype(m_at) * m_width + column;
+        return Slot{&m_values[at], &m_loaded[at]};
+    }
 
     void afterInsert(qint64 rowid) override
     {
         // A new row joins the end of the rows; the current record stays where it was.
         Row row;
         row.rowid = rowid;
-        fill(row);
+        m_values.resize(m_values.size() + m_width);
+        m_loaded.resize(m_loaded.size() + m_width);
         m_rows << row;
+        fill(int(m_rows.size()) - 1);
         if (m_at >= m_rows.size() - 1 && m_eof)
             m_at = int(m_rows.size()); // still after the last row
     }
 
     void afterUpdate(qint64 rowid) override
     {
-        for (Row &r : m_rows)
-            if (r.rowid == rowid && !r.deleted)
-                fill(r);
+        for (int i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i].rowid == rowid && !m_rows[i].deleted)
+                fill(i);
     }
 
     void afterDelete() override { m_rows[m_at].deleted = true; }
 
 private:
-    void fill(Row &row)
+    void fill(int at)
     {
+        Row &row = m_rows[at];
         QList<Variant> base;
         QList<bool> loaded;
         if (!m_writer->read(row.rowid, base, loaded)) {
             row.deleted = true;
             return;
         }
-        row.values.clear();
-        row.loaded.clear();
+        qsizetype i = qsizetype(at) * m_width;
         for (const ColumnInfo &c : m_columns.columns) {
-            row.values << (c.baseField >= 0 ? base[c.baseField] : Variant());
-            row.loaded << (c.baseField >= 0 ? loaded[c.baseField] : true);
+            m_values[i] = c.baseField >= 0 ? base[c.baseField] : Variant();
+            m_loaded[i] = c.baseField >= 0 ? loaded[c.baseField] : true;
+            ++i;
         }
     }
 
@@ -179,6 +185,9 @@ private:
     }
 
     QList<Row> m_rows;
+    int m_width = 0;            // values per row
+    QList<Variant> m_values;    // row by row
+    QList<bool> m_loaded;       // beside each value: false for a long binary not read yet
     int m_at = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -18,6 +18,8 @@ public:
     // Fields
     int count() const override { return int(m_columns.columns.size()); }
     Field at(int index) const override;
+    // The same field, from a handle the caller already holds (no weak-pointer lock).
+    static Field fieldOf(const std::shared_ptr<RecordsetImpl> &recordset, int index);
     int find(const QString &name) const override;
     void append(const Field &) override { throw jetError(jet::kInvalidOperation); }
     void remove(const QString &) override { throw jetError(jet::kInvalidOperation); }

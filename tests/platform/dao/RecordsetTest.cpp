@@ -258,4 +258,34 @@ TEST_F(DaoRecordsetTest, DynasetOverOneTableCanBeEditedOthersCannot)
     EXPECT_EQ(errorOf([&] { grouped.Edit(); }), jet::kReadOnly);
 }
 
+// Every row of a query recordset keeps its own values through edits, additions and deletions
+// made in the middle of the rows.
+TEST_F(DaoRecordsetTest, DynasetRowsKeepTheirOwnValuesAfterChangesInTheMiddle)
+{
+    add(2, 1, QStringLiteral("Rossi"));
+    add(2, 2, QStringLiteral("Bianchi"));
+    add(2, 3, QStringLiteral("Gialli"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Numero, Nome, Squadra FROM Giocatore WHERE Squadra = 2 ORDER BY Numero"));
+    rs.MoveNext();
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("Verdi"));
+    rs.Update();
+    rs.AddNew();
+    rs["Numero"].SetValue(9);
+    rs["Nome"].SetValue(QStringLiteral("Neri"));
+    rs["Squadra"].SetValue(2);
+    rs.Update();
+    rs.MoveFirst();
+    rs.Delete();
+
+    QStringList rows;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        rows << QStringLiteral("%1 %2 %3").arg(rs[0].Value().toInt()).arg(rs[1].Value().toString()).arg(rs[2].Value().toInt());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("2 Verdi 2"), QStringLiteral("3 Gialli 2"), QStringLiteral("9 Neri 2")}));
+    QStringList backwards;
+    for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious())
+        backwards << rs["Nome"].Value().toString();
+    EXPECT_EQ(backwards, (QStringList{QStringLiteral("Neri"), QStringLiteral("Gialli"), QStringLiteral("Verdi")}));
+}
+
 } // namespace
