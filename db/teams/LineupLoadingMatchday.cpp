@@ -127,7 +127,8 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
         for (qint32 id : incontri.mid(inizio, kIncontriPerLettura))
             elenco << QString::number(id);
         LettoreFormazioni::carica(
-            db, {QStringLiteral("Formazione.IDIncontro IN (%1)").arg(elenco.join(u',')) + kSoloLegaAperta}, caricate);
+            db, {QStringLiteral("Formazione.IDIncontro IN (%1)").arg(elenco.join(u',')) + kSoloLegaAperta, QString(), 0},
+            caricate);
     }
     return caricate;
 }

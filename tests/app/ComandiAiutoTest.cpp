@@ -47,8 +47,9 @@ TEST_F(ComandiAiutoTest, LinksAndDocumentsOpenTheirAddressWithNoLeagueOpen)
     for (const auto &caso : casi) {
         aperti.clear();
         const QString id = QString::fromLatin1(caso.id);
-        if (QAction *strumento = finestra->barraComandi().strumento(id))
+        if (QAction *strumento = finestra->barraComandi().strumento(id)) {
             EXPECT_TRUE(strumento->isEnabled()) << caso.id;
+        }
         esegui(id);
         EXPECT_EQ(aperti, QStringList{caso.indirizzo}) << caso.id;
     }

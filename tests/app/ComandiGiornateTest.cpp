@@ -103,12 +103,6 @@ protected:
 const QStringList kDopoRisultati = {QStringLiteral("CreaComandiGiornate"), QStringLiteral("Backup"),
                                     QStringLiteral("AggiornaTutteLeFinestre"), QStringLiteral("AggiornaSfondo")};
 
-QStringList operator+(QStringList a, const QStringList &b)
-{
-    a.append(b);
-    return a;
-}
-
 } // namespace
 
 TEST_F(ComandiGiornateTest, EachChainOpensItsWindowsInOrderOnTheNextMatchdayAndStopsOnTheFirstNo)

@@ -39,8 +39,9 @@ TEST(PassoAccessoRapido, OpensStepsOrBringsForwardFromTheMenuAsLastBuilt)
     for (const auto &c : casi) {
         const PassoFinestre passo = PassoAccessoRapido(c.aperte, c.tipoAttivo, c.tagAttivo, QStringLiteral("CLASSIFICA"), c.voci);
         EXPECT_EQ(passo.azione, c.azione) << c.caso;
-        if (c.azione == A::PortaAvanti)
+        if (c.azione == A::PortaAvanti) {
             EXPECT_EQ(passo.numero, c.numero) << c.caso;
+        }
     }
     EXPECT_EQ(PassoVoceFinestra(QStringLiteral("-1")).azione, A::ApriNuova);
     EXPECT_EQ(PassoVoceFinestra(QStringLiteral("0")).azione, A::PortaAvanti);

@@ -28,8 +28,9 @@ TEST(TipiVista, MenuIdsNameTheirKindByTheirBeginning)
             EXPECT_EQ(tipo, nullptr) << c.id;
         else
             ASSERT_NE(tipo, nullptr) << c.id;
-        if (c.codice && tipo)
+        if (c.codice && tipo) {
             EXPECT_EQ(tipo->codice, QString::fromLatin1(c.codice)) << c.id;
+        }
     }
     ASSERT_NE(TipoVistaDaCodice(QStringLiteral("calendario ")), nullptr);
     EXPECT_EQ(TipoVistaDaCodice(QStringLiteral("CALENDARI")), nullptr);

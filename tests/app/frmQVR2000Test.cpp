@@ -66,8 +66,9 @@ TEST(CatalogoComandi, EveryToolMenuAndToolbarOfTheBuiltInLayout)
     EXPECT_EQ(MenuCatalogo().size(), 12);
     EXPECT_EQ(BarreCatalogo().size(), 8);
     for (const ContenitoreCatalogo &c : tutti) {
-        if (attese.contains(c.nome))
+        if (attese.contains(c.nome)) {
             EXPECT_EQ(c.voci.size(), attese.value(c.nome)) << c.nome.toStdString();
+        }
         for (const VoceCatalogo &v : c.voci)
             EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id)) << v.id.toStdString();
     }

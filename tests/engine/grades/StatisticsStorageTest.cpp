@@ -202,9 +202,11 @@ TEST_F(StatisticsStorageTest, TopFlopGenerationAndListsByRole)
 
     GrigliaTopFlop flop;
     ListaFlopRuoli(db, flop, {60, 0, 0, 0}, filtro);
-    for (int j = 1; j <= 60; ++j)
-        if (flop[1][j].ID != -1)
+    for (int j = 1; j <= 60; ++j) {
+        if (flop[1][j].ID != -1) {
             EXPECT_TRUE(flop[1][j].MVT != 0 || flop[1][j].FMT != 0);
+        }
+    }
 
     GrigliaTopFlop riserve;
     ListaTopRuoliRiserve(db, riserve, {1, 4, 4, 2}, {1, 4, 4, 2}, filtro);

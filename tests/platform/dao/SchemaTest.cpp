@@ -271,8 +271,9 @@ TEST_F(DaoSchemaTest, ChangesThatRowsBreakAreRefusedAndChangeNothing)
             ADD_FAILURE() << "no error";
         } catch (const DaoError &e) {
             EXPECT_EQ(e.number(), c.error);
-            if (c.description)
+            if (c.description) {
                 EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+            }
         }
         EXPECT_EQ(td.Fields().Count(), 3);
         EXPECT_EQ(td.Indexes().Count(), 1);

@@ -200,8 +200,9 @@ TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
         const QString path = dir.write(QStringLiteral("bad.ss3"), c.bytes);
         EXPECT_FALSE(g.LoadFromFile(path)) << c.name;
         EXPECT_FALSE(g.lastError().isEmpty()) << c.name;
-        if (c.bytes.startsWith("{"))
+        if (c.bytes.startsWith("{")) {
             EXPECT_TRUE(g.lastError().startsWith(QStringLiteral("File di griglia non valido"))) << c.name;
+        }
         expectSameGrid(good, g);
     }
     Grid g;
