@@ -4,6 +4,7 @@
 #include "app/ComandiGiornate.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/VociGiornate.h"
 #include "app/gui/frmQVR2000.h"
@@ -35,6 +36,12 @@ public:
             m_controllo = std::make_unique<FinestraControlloFormazioniQt>(*c.posizioni, c.ui, &finestra);
             finestre.Controllo = m_controllo.get();
         }
+        // The backup window is plugged in once, on the league commands; the matchday and market
+        // commands reach it there, and skip it while it is not part of the program.
+        finestre.Backup = [&finestra] {
+            if (ComandiLega *lega = ComandiLega::di(finestra); lega && lega->Backup)
+                lega->Backup();
+        };
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
         servizi.AggiornaTutteLeFinestre = [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); };
         servizi.AggiornaSfondo = [&finestra] { finestra.areaMdi()->aggiorna(); };

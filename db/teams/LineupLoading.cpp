@@ -123,8 +123,8 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
 {
     righe = {Riga{}};
     const bool legaAperta = idLega == 0;
-    // Only numbers enter the text. Bound parameters would cost a fresh analysis of the whole
-    // statement on every call, where a text met before is served from the engine's cache.
+    // Only numbers the program produced enter the text, so nothing typed can change the
+    // statement.
     const QString sql = statement(tipo, legaAperta).arg(idIncontro).arg(idSquadra).arg(idLega);
     dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
     QList<Riga> lette{Riga{}};
