@@ -123,22 +123,27 @@ double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizi
 {
     if (!indiceValido(indice))
         return 0;
-    if (!m_puntiCompetizioni.contains(idCompetizione)) {
-        // A competition added since the last load: its points are read once from the file,
-        // so the calculation of its first match does not stop.
-        dao::Recordset rs = m_db.leagueHandle().OpenRecordset(QStringLiteral("Competizione"), dao::dbOpenTable);
-        rs.SetIndex(QStringLiteral("PrimaryKey"));
-        rs.Seek(QStringLiteral("="), dao::Variant(int(idCompetizione)));
-        if (rs.NoMatch()) {
-            rs.Close();
-            throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-        }
-        cCompetizione punti;
-        copiaEventi(rs, punti);
+    return PuntiCompetizione(idCompetizione).*kEventi[indice - kPrimoEvento];
+}
+
+const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompetizione)
+{
+    auto it = m_puntiCompetizioni.constFind(idCompetizione);
+    if (it != m_puntiCompetizioni.cend())
+        return *it;
+    // A competition added since the last load: its points are read once from the file,
+    // so the calculation of its first match does not stop.
+    dao::Recordset rs = m_db.leagueHandle().OpenRecordset(QStringLiteral("Competizione"), dao::dbOpenTable);
+    rs.SetIndex(QStringLiteral("PrimaryKey"));
+    rs.Seek(QStringLiteral("="), dao::Variant(int(idCompetizione)));
+    if (rs.NoMatch()) {
         rs.Close();
-        m_puntiCompetizioni.insert(idCompetizione, punti);
+        throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
     }
-    return m_puntiCompetizioni[idCompetizione].*kEventi[indice - kPrimoEvento];
+    cCompetizione punti;
+    copiaEventi(rs, punti);
+    rs.Close();
+    return *m_puntiCompetizioni.insert(idCompetizione, punti);
 }
 
 } // namespace qvr

@@ -53,6 +53,10 @@ public:
     // from the file once and kept; an identifier that names no competition raises
     // RuntimeError (SubscriptOutOfRange).
     double GetPuntiAzione(qint32 indice, qint32 idCompetizione);
+    // All nineteen event points of the competition at once (the other fields are not filled),
+    // read as GetPuntiAzione(indice, idCompetizione) reads them, with its errors. The reference
+    // holds until the next call or load.
+    const cCompetizione &PuntiCompetizione(qint32 idCompetizione);
 
     // Of the default competition only the nineteen event points are filled.
     const cCompetizione &competizione() const { return m_predefinita; }

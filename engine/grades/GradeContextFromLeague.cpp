@@ -21,11 +21,10 @@ ContestoVoti ContestoDaLega(LeagueDb &db, CompetizionePredefinita &competizioni,
     c.approssima = db.ApprossimaLega;
     c.scartaVotoLontano = scartaVotoLontano;
     c.utilizzaTutti6 = GetParametroLega(db, kUtilizzaTutti6).toBool();
+    // Asked for every player's points: one look-up in the cache, which also follows its
+    // reloads, for all nineteen events.
     c.puntiCompetizione = [&competizioni](qint32 idCompetizione) {
-        PuntiAzione p;
-        for (int indice = 12; indice <= 30; ++indice)
-            p[indice] = competizioni.GetPuntiAzione(indice, idCompetizione);
-        return p;
+        return PuntiAzione::daCompetizione(competizioni.PuntiCompetizione(idCompetizione));
     };
     c.esisteTutti6 = [&db](qint32 idSquadra, qint16 giornata, qint16 fonte) {
         return EsisteTutti6(db, idSquadra, giornata, fonte);

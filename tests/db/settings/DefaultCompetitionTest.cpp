@@ -95,9 +95,15 @@ TEST_F(DefaultCompetitionTest, EveryCompetitionsPointsAreKeptByIdentifier)
         EXPECT_EQ(cache.GetPuntiAzione(indice, tre.ID),
                   GetParametroCompetizione(db, QString::number(tre.ID), indice).toDouble());
     }
+    // All of a competition's points at once, alike.
+    const cCompetizione &punti = cache.PuntiCompetizione(tre.ID);
+    EXPECT_EQ(punti.PAzGolFattoP, 30);
+    EXPECT_EQ(punti.PAzAutogol, 42);
+    EXPECT_EQ(punti.PAzPort0Gol, 48);
     EXPECT_FALSE(cache.inCache(0));
     EXPECT_THROW(cache.GetPuntiAzione(24, due.ID), RuntimeError);
     EXPECT_THROW(cache.GetPuntiAzione(24, tre.ID + 1), RuntimeError);
+    EXPECT_THROW(cache.PuntiCompetizione(tre.ID + 1), RuntimeError);
 }
 
 TEST_F(DefaultCompetitionTest, AnEventIndexOutOfRangeShowsTheMessageAndGivesZero)

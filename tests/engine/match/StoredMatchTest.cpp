@@ -174,3 +174,46 @@ TEST_F(IncontroMemorizzatoTest, AnEngineErrorInAMatchdayTakesBackTheChoicesStore
     calcolo.CalcolaGiornata(2);
     EXPECT_LT(entrati(), tutti);
 }
+
+namespace {
+
+// Every player's fantasy points in the results, one text per side.
+QStringList puntiGiocatori(const QList<EsitoIncontro> &esiti)
+{
+    QStringList punti;
+    for (const EsitoIncontro &e : esiti) {
+        for (const FormazioneCalcolo &lato : e.righe) {
+            QString riga = QString::number(e.incontro.ID);
+            for (const GiocatoreCalcolo &g : lato)
+                riga += QStringLiteral(" %1:%2/%3").arg(g.ID).arg(g.punti.valore).arg(g.puntiProposta.valore);
+            punti << riga;
+        }
+    }
+    return punti;
+}
+
+} // namespace
+
+TEST_F(IncontroMemorizzatoTest, EventPointsChangedBetweenTwoCalculationsReachTheSecond)
+{
+    const QStringList prima = puntiGiocatori(CalcoloIncontri(db, valutazione).CalcolaGiornata(1));
+
+    // The settings command changes every event's points, then reloads the cache; the context
+    // taken before is used again.
+    cCompetizione c;
+    c.ID = lega.competizione;
+    LeggiCompetizione(db, c);
+    for (double *punti : {&c.PAzGolFattoP, &c.PAzGolFattoD, &c.PAzGolFattoC, &c.PAzGolFattoA, &c.PAzGolFattoRigP,
+                          &c.PAzGolFattoRigD, &c.PAzGolFattoRigC, &c.PAzGolFattoRigA, &c.PAzGolPareggio,
+                          &c.PAzGolVittoria, &c.PAzGolSubito, &c.PAzGolSubitoRigore, &c.PAzAutogol, &c.PAzAssist,
+                          &c.PAzRigSba, &c.PAzRigPar, &c.PAzAmm, &c.PAzEsp, &c.PAzPort0Gol})
+        *punti += 10;
+    AggiornaCompetizione(db, c);
+    f.competizioni.CaricaCompetizionePredefinita();
+    const QStringList dopo = puntiGiocatori(CalcoloIncontri(db, valutazione).CalcolaGiornata(1));
+
+    const ContestoVoti nuovo = ContestoDaLega(db, f.competizioni, false);
+    ValutazioneDaVoti valutazioneNuova(nuovo);
+    EXPECT_EQ(dopo, puntiGiocatori(CalcoloIncontri(db, valutazioneNuova).CalcolaGiornata(1)));
+    EXPECT_NE(dopo, prima);
+}
