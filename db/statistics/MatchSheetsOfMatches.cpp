@@ -2,9 +2,12 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/records/cTabellino.h"
-#include "db/teams/MatchSheets.h"
+#include "db/teams/RecordValues.h"
 
 #include <QStringList>
+
+#include <iterator>
+#include <vector>
 
 namespace qvr {
 
@@ -13,9 +16,15 @@ namespace {
 // A long list of matches goes in pieces, so no statement grows without bound.
 constexpr qsizetype kIncontriPerLettura = 200;
 
+// The columns read, in the order of the select list below.
+double cTabellino::*const kModificatori[] = {
+    &cTabellino::ModPortiere, &cTabellino::ModDifesa, &cTabellino::ModCentrocampo, &cTabellino::ModAttacco,
+    &cTabellino::ModModulo,   &cTabellino::ModM1Pers, &cTabellino::ModM2Pers,      &cTabellino::ModM3Pers};
+constexpr int kChiave = 3;
+
 } // namespace
 
-QList<cTabellino> CaricaTabelliniIncontri(LeagueDb &db, const QList<qint32> &idIncontri)
+QList<cTabellino> CaricaModificatoriTabellini(LeagueDb &db, const QList<qint32> &idIncontri)
 {
     QList<cTabellino> tabellini;
     for (qsizetype inizio = 0; inizio < idIncontri.size(); inizio += kIncontriPerLettura) {
@@ -24,11 +33,20 @@ QList<cTabellino> CaricaTabelliniIncontri(LeagueDb &db, const QList<qint32> &idI
         for (qint32 id : idIncontri.mid(inizio, kIncontriPerLettura))
             elenco << QString::number(id);
         dao::Recordset rs = db.leagueHandle().OpenRecordset(
-            QStringLiteral("SELECT * FROM Tabellino WHERE IDIncontro IN (%1);").arg(elenco.join(u',')),
+            QStringLiteral("SELECT IDIncontro, IDSquadra, IDLega, ModPortiere, ModDifesa, ModCentrocampo, ModAttacco, "
+                           "ModModulo, ModM1Pers, ModM2Pers, ModM3Pers FROM Tabellino WHERE IDIncontro IN (%1);")
+                .arg(elenco.join(u',')),
             dao::dbOpenForwardOnly);
+        std::vector<dao::Field> campi;
+        for (int i = 0; i < kChiave + int(std::size(kModificatori)); ++i)
+            campi.push_back(rs[i]);
         for (; !rs.Eof(); rs.MoveNext()) {
             cTabellino t;
-            LeggiCampiTabellino(rs, t);
+            t.IDIncontro = interoRichiesto(campi[0]);
+            t.IDSquadra = interoRichiesto(campi[1]);
+            t.IDLega = interoRichiesto(campi[2]);
+            for (std::size_t i = 0; i < std::size(kModificatori); ++i)
+                t.*kModificatori[i] = decimaleRichiesto(campi[kChiave + i]);
             tabellini << t;
         }
         rs.Close();

@@ -40,8 +40,6 @@ Lato latoDi(const IncontroSquadra &m, qint32 idSquadra)
     return l;
 }
 
-bool testaATesta(const IncontroSquadra &m) { return m.IDTipo != kRiposo && m.IDTipo != kGranPremio; }
-
 int risultato(const Lato &l) { return l.gol > l.golAvv ? 1 : (l.gol < l.golAvv ? -1 : 0); }
 
 void sommaEventi(const RigaFormazioneConPunteggio &r, qint16 *eventi)
@@ -82,7 +80,7 @@ void CalcolaMedieFantasquadra(const ContestoVoti &contesto, qint32 idSquadra, co
 
     int m = 0;
     for (const IncontroSquadra &incontro : incontri) {
-        if (!incontro.Giocato || !testaATesta(incontro))
+        if (!GiocatoTestaATesta(incontro))
             continue;
         ++m;
         const bool inCasa = incontro.IDCasa == idSquadra;
@@ -151,6 +149,11 @@ qint16 serie(const QList<QPair<int, qint16>> &risultati, Condizione &&condizione
 
 } // namespace
 
+bool GiocatoTestaATesta(const IncontroSquadra &m)
+{
+    return m.Giocato && m.IDTipo != kRiposo && m.IDTipo != kGranPremio;
+}
+
 double IndiceTitolari(const QList<qint16> &titolari)
 {
     if (titolari.isEmpty())
@@ -187,7 +190,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
                            &s.EspulsioniEntrati};
     for (const IncontroSquadra &m : incontri) {
         const Lato l = latoDi(m, idSquadra);
-        if (m.Giocato && testaATesta(m))
+        if (GiocatoTestaATesta(m))
             risultati.append({risultato(l), l.gol});
         if (m.Giocato && m.IDTipo != kRiposo && dati.formazione) {
             for (const RigaFormazioneConPunteggio &riga : dati.formazione(m.ID)) {
@@ -209,7 +212,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     EstremoPunteggio *estremi[4] = {&s.PeggiorParziale, &s.PeggiorTotale, &s.MigliorParziale, &s.MigliorTotale};
     qint16 golVittoria = 0, golSconfitta = 0;
     for (const IncontroSquadra &m : incontri) {
-        if (!m.Giocato || !testaATesta(m))
+        if (!GiocatoTestaATesta(m))
             continue;
         const Lato l = latoDi(m, idSquadra);
         const int esito = risultato(l);
@@ -246,7 +249,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     const IncontroSquadra *vittoria = nullptr, *sconfitta = nullptr;
     int minimoSubiti = 999, minimoFatti = 999;
     for (const IncontroSquadra &m : incontri) {
-        if (!m.Giocato || !testaATesta(m))
+        if (!GiocatoTestaATesta(m))
             continue;
         const Lato l = latoDi(m, idSquadra);
         const int esito = risultato(l);

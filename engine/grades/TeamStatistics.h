@@ -104,7 +104,8 @@ struct DatiFantasquadra
 {
     // The team's line-up rows of a match, with their grade records (every position).
     std::function<QList<RigaFormazioneConPunteggio>(qint32 idIncontro)> formazione;
-    // A team's match sheet, none when it is not stored.
+    // A team's match sheet in a played head-to-head match (only its key and modifiers are
+    // read), none when it is not stored.
     std::function<std::optional<cTabellino>(qint32 idIncontro, qint32 idSquadra, qint32 idLega)> tabellino;
     // A fantasy team's name; empty for an identifier the league does not hold.
     std::function<QString(qint32 idSquadra)> nomeFantasquadra;
@@ -112,6 +113,10 @@ struct DatiFantasquadra
     QList<qint16> titolari;
     qint16 sostituzioni = 0;
 };
+
+// A played match between two teams, neither a rest nor a Grand Prix day: the matches whose
+// results, runs and modifier averages count.
+bool GiocatoTestaATesta(const IncontroSquadra &m);
 
 // 100 divided by the population deviation of the starts; 0 when it is 0 or there are none.
 double IndiceTitolari(const QList<qint16> &titolari);

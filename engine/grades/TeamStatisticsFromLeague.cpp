@@ -5,9 +5,9 @@
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
 #include "db/statistics/MatchSheetsOfMatches.h"
+#include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LineupLoadingMatchday.h"
-#include "db/teams/LineupMaintenance.h"
 
 #include <map>
 #include <memory>
@@ -24,26 +24,32 @@ using ChiaveTabellino = std::tuple<qint32, qint32, qint32>;
 DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri)
 {
     DatiFantasquadra dati;
-    dati.nomeFantasquadra = [&db](qint32 squadra) {
+    // The texts name the opponents of a handful of matches, often the same team more than once.
+    auto nomi = std::make_shared<std::map<qint32, QString>>();
+    dati.nomeFantasquadra = [&db, nomi](qint32 squadra) {
+        if (const auto letto = nomi->find(squadra); letto != nomi->end())
+            return letto->second;
         cFantasquadra f;
         f.ID = squadra;
         LeggiFantasquadra(db, f);
-        return f.Nome;
+        return nomi->emplace(squadra, f.Nome).first->second;
     };
     if (incontri.isEmpty())
         return dati;
     // The whole season's line-ups and sheets in one read each: one read per match costs far
     // more than the figures themselves.
-    const FormazioniConPunteggio formazioni = CaricaFormazioniSquadraConPunteggio(db, idSquadra);
+    auto formazioni = std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadraConPunteggio(db, idSquadra));
     dati.formazione = [formazioni, idSquadra](qint32 idIncontro) {
         // The loaders keep their element 0 empty.
-        return formazioni.formazione(idIncontro, idSquadra).mid(1);
+        return formazioni->formazione(idIncontro, idSquadra).mid(1);
     };
+    // Only the matches whose modifiers count have their sheets read.
     QList<qint32> idIncontri;
     for (const IncontroSquadra &m : incontri)
-        idIncontri << m.ID;
+        if (GiocatoTestaATesta(m))
+            idIncontri << m.ID;
     auto tabellini = std::make_shared<std::map<ChiaveTabellino, cTabellino>>();
-    for (const cTabellino &t : CaricaTabelliniIncontri(db, idIncontri))
+    for (const cTabellino &t : CaricaModificatoriTabellini(db, idIncontri))
         tabellini->emplace(ChiaveTabellino{t.IDIncontro, t.IDSquadra, t.IDLega}, t);
     dati.tabellino = [tabellini](qint32 idIncontro, qint32 squadra, qint32 idLega) -> std::optional<cTabellino> {
         const auto trovato = tabellini->find({idIncontro, squadra, idLega});
@@ -51,10 +57,9 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
             return std::nullopt;
         return trovato->second;
     };
-    QList<qint16> titolari;
-    ContaTitolariGiocatori(db, idSquadra, titolari);
-    dati.titolari = titolari.mid(1);
-    dati.sostituzioni = ContaEntrati(db, idSquadra);
+    TitolariEdEntrati conteggi = ContaTitolariEdEntrati(db, idSquadra);
+    dati.titolari = std::move(conteggi.titolari);
+    dati.sostituzioni = conteggi.entrati;
     return dati;
 }
 

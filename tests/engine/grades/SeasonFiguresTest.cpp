@@ -8,7 +8,9 @@
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
 #include "db/statistics/MatchSheetsOfMatches.h"
+#include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupMaintenance.h"
 #include "db/teams/MatchSheets.h"
 #include "engine/grades/BestElevenFigures.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -82,7 +84,7 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
         for (const IncontroSquadra &m : incontri)
             idIncontri << m.ID;
         // The season's sheets hold no modifiers: give both sides of one match some, so the
-        // modifier figures show which sheet was read for which side.
+        // modifier figures show which sheet and column was read for which side.
         for (const qint32 lato : {incontri.first().IDCasa, incontri.first().IDFuori}) {
             cTabellino t;
             t.IDIncontro = incontri.first().ID;
@@ -90,12 +92,16 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
             t.IDLega = lato == incontri.first().IDCasa ? incontri.first().IDLegaCasa : incontri.first().IDLegaFuori;
             ASSERT_TRUE(LeggiTabellino(db, t));
             ASSERT_TRUE(EliminaTabellino(db, t));
-            t.ModDifesa = lato == squadra ? 1.5 : -0.5;
+            // A value of its own for each modifier, so none can be read for another.
+            double *modificatori[] = {&t.ModPortiere, &t.ModDifesa, &t.ModCentrocampo, &t.ModAttacco,
+                                      &t.ModModulo,   &t.ModM1Pers, &t.ModM2Pers,      &t.ModM3Pers};
+            for (int i = 0; i < 8; ++i)
+                *modificatori[i] = (lato == squadra ? 1 : -1) * (i + 1.5);
             t.ModDifesaEsiste = true;
             ASSERT_TRUE(AggiungiTabellino(db, t));
         }
         QHash<QString, cTabellino> tabellini;
-        for (const cTabellino &t : CaricaTabelliniIncontri(db, idIncontri))
+        for (const cTabellino &t : CaricaModificatoriTabellini(db, idIncontri))
             tabellini.insert(QStringLiteral("%1 %2 %3").arg(t.IDIncontro).arg(t.IDSquadra).arg(t.IDLega), t);
         int conTabellino = 0;
         for (const IncontroSquadra &m : incontri) {
@@ -109,15 +115,41 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
                 ASSERT_EQ(trovato != tabellini.constEnd(), letto) << "match " << m.ID << " team " << lato;
                 conTabellino += letto;
                 if (letto) {
-                    EXPECT_EQ(trovato->Lista, atteso.Lista);
-                    EXPECT_EQ(trovato->TotaleSquadra, atteso.TotaleSquadra);
-                    EXPECT_EQ(trovato->FattoreCampoEsiste, atteso.FattoreCampoEsiste);
+                    const auto modificatori = [](const cTabellino &t) {
+                        return QList<double>{t.ModPortiere, t.ModDifesa, t.ModCentrocampo, t.ModAttacco,
+                                             t.ModModulo,   t.ModM1Pers, t.ModM2Pers,      t.ModM3Pers};
+                    };
+                    EXPECT_EQ(modificatori(*trovato), modificatori(atteso)) << "match " << m.ID << " team " << lato;
                 }
             }
         }
         EXPECT_GT(conTabellino, 0);
 
+        // Two substitutions in the first match, and a row of another league's team with the
+        // same identifier: its start does not count, its substitution does.
+        db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato=True WHERE IDSquadra=%1 AND "
+                                                 "IDIncontro=%2 AND IDLega=0 AND Pos IN (1, 2);")
+                                      .arg(squadra)
+                                      .arg(incontri.first().ID));
+        for (const auto &[giocatore, pos, entrato] : {std::tuple{1, 0, 0}, std::tuple{2, 1, -1}})
+            db.leagueHandle().Execute(QStringLiteral("INSERT INTO Formazione (IDGioc, IDIncontro, IDSquadra, Pos, "
+                                                     "Entrato, IDLega) VALUES (%1, %2, %3, %4, %5, 7);")
+                                          .arg(giocatore)
+                                          .arg(incontri.first().ID)
+                                          .arg(squadra)
+                                          .arg(pos)
+                                          .arg(entrato));
+        QList<qint16> titolari;
+        ContaTitolariGiocatori(db, squadra, titolari);
+        titolari.removeFirst();
+        const TitolariEdEntrati conteggi = ContaTitolariEdEntrati(db, squadra);
+        EXPECT_EQ(conteggi.titolari, titolari);
+        EXPECT_EQ(conteggi.entrati, ContaEntrati(db, squadra));
+        EXPECT_EQ(conteggi.entrati, 3);
+
         DatiFantasquadra perPartita = DatiFantasquadraDaLega(db, squadra, incontri);
+        perPartita.titolari = titolari;
+        perPartita.sostituzioni = ContaEntrati(db, squadra);
         perPartita.formazione = [&](qint32 idIncontro) {
             QList<RigaFormazioneConPunteggio> righe;
             CaricaFormazioneConPunteggio(db, idIncontro, squadra, 0, righe);
