@@ -95,6 +95,37 @@ void ListaFasce(dao::Database &database, TabellaFasce tabella, qint32 idCompetiz
     rs.Close();
 }
 
+FasceCompetizione ListaFasceCompetizione(LeagueDb &db, qint32 idCompetizione)
+{
+    // The eight lists' statements joined, each row tagged with its table; one text for every
+    // competition, so the engine keeps it prepared.
+    static const QString sql = []() -> QString {
+        QStringList parti;
+        for (TabellaFasce tabella : kTutteLeTabelleFasce)
+            parti << QStringLiteral("SELECT %1 AS Tabella, Fascia.ID, Fascia.Min, Fascia.Max, Fascia.Valore FROM "
+                                    "Fascia INNER JOIN %2 ON Fascia.ID = %2.IDFascia WHERE %2.IDCompetizione = "
+                                    "[Competizione]")
+                         .arg(int(tabella))
+                         .arg(NomeTabellaFasce(tabella));
+        return QStringLiteral("PARAMETERS [Competizione] Long; ") + parti.join(QStringLiteral(" UNION ALL "))
+            + QStringLiteral(" ORDER BY Tabella, Min;");
+    }();
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
+    q.SetParameter(QStringLiteral("Competizione"), int(idCompetizione));
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
+    FasceCompetizione fasce;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cFascia fascia;
+        fascia.ID = rs[1].Value().toInt();
+        fascia.Min = rs[2].Value().toDouble();
+        fascia.Max = rs[3].Value().toDouble();
+        fascia.Valore = rs[4].Value().toDouble();
+        fasce[std::size_t(rs[0].Value().toInt())].append(fascia);
+    }
+    rs.Close();
+    return fasce;
+}
+
 // The named members of each table's family.
 #define QVR_FAMIGLIA_FASCE(Tabella, Record, Lista)                                                               \
     void Aggiungi##Record(LeagueDb &db, const c##Record &riga)                                                   \

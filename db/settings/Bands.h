@@ -19,6 +19,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <iterator>
+
 namespace qvr {
 
 class LeagueDb;
@@ -57,6 +60,11 @@ QString NomeTabellaFasce(TabellaFasce tabella);
 void AggiungiLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizione, qint32 idFascia);
 void EliminaLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizione, qint32 idFascia);
 void ListaFasce(dao::Database &database, TabellaFasce tabella, qint32 idCompetizione, QList<cFascia> &fasce);
+
+// Every table's bands of the competition in one statement, by table (the enum's order), each
+// list as ListaFasce gives it: for a calculation that needs them all.
+using FasceCompetizione = std::array<QList<cFascia>, std::size(kTutteLeTabelleFasce)>;
+FasceCompetizione ListaFasceCompetizione(LeagueDb &db, qint32 idCompetizione);
 
 // Link rows: the add stores the pair (the band is neither made nor looked up), the delete
 // removes the row with the pair and leaves the band in Fascia.

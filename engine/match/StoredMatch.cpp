@@ -16,6 +16,38 @@
 
 namespace qvr {
 
+namespace {
+
+constexpr qint32 kVotoDufficioTS = 81;
+constexpr qint32 kTuttiRigoristi = 83;
+constexpr qint32 kRegolaPortiereNoRigori = 85;
+
+} // namespace
+
+void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c)
+{
+    static const QString sql = QStringLiteral("PARAMETERS [Competizione] Long; SELECT %1, %2, %3 FROM Competizione "
+                                              "WHERE ID = [Competizione];")
+                                   .arg(ColonnaParametroCompetizione(kVotoDufficioTS),
+                                        ColonnaParametroCompetizione(kTuttiRigoristi),
+                                        ColonnaParametroCompetizione(kRegolaPortiereNoRigori));
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
+    q.SetParameter(QStringLiteral("Competizione"), int(c.ID));
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
+    const bool trovata = !rs.Eof();
+    const auto regola = [&](int colonna, qint32 indice) {
+        // No such competition: the by-index reader gives its own answer (an engine error).
+        if (!trovata)
+            return GetParametroCompetizione(db, QString::number(c.ID), indice).valore();
+        const dao::Variant valore = rs[colonna].Value();
+        return valore.isNull() ? SostitutoNullCompetizione(indice).valore() : valore;
+    };
+    c.VotoDufficioTS = regola(0, kVotoDufficioTS).toDouble();
+    c.TuttiRigoristi = regola(1, kTuttiRigoristi).toBool();
+    c.RegolaPortiereNoRigori = regola(2, kRegolaPortiereNoRigori).toBool();
+    rs.Close();
+}
+
 FormazioneCalcolo FormazioneDaRighe(ValutazioneGiocatori &valutazione, const cCompetizione &c, qint16 giornataDiA,
                                     const QList<RigaFormazioneConPunteggio> &righe)
 {
@@ -56,20 +88,18 @@ const CalcoloIncontri::DatiCompetizione &CalcoloIncontri::competizione(qint32 id
     DatiCompetizione d;
     d.regole.ID = id;
     LeggiCompetizione(m_db, d.regole);
-    // Three rules are read by their index, with that reader's defaults for an empty value.
-    const QString testoId = QString::number(id);
-    d.regole.VotoDufficioTS = GetParametroCompetizione(m_db, testoId, 81).toDouble();
-    d.regole.TuttiRigoristi = GetParametroCompetizione(m_db, testoId, 83).toBool();
-    d.regole.RegolaPortiereNoRigori = GetParametroCompetizione(m_db, testoId, 85).toBool();
+    LeggiRegolePerIndice(m_db, d.regole);
     TabelleCompetizione &t = d.tabelle;
-    ListaFasceTabellaGol(m_db, id, t.gol);
-    ListaFasceTabellaGolSupple(m_db, id, t.golSupple);
-    ListaFascePortiere(m_db, id, t.portiere);
-    ListaFasceTabellaDifesa(m_db, id, t.difesa);
-    ListaFasceNumDifensori(m_db, id, t.numDifensori);
-    ListaFasceCentrocampoMedia(m_db, id, t.centrocampoMedia);
-    ListaFasceCentrocampoDiffe(m_db, id, t.centrocampoDiffe);
-    ListaFasceNumCentrocampisti(m_db, id, t.numCentrocampisti);
+    FasceCompetizione fasce = ListaFasceCompetizione(m_db, id);
+    const auto prendi = [&fasce](TabellaFasce tabella) { return std::move(fasce[std::size_t(tabella)]); };
+    t.gol = prendi(TabellaFasce::Gol);
+    t.golSupple = prendi(TabellaFasce::GolSupple);
+    t.portiere = prendi(TabellaFasce::Portiere);
+    t.difesa = prendi(TabellaFasce::Difesa);
+    t.numDifensori = prendi(TabellaFasce::NumDifensori);
+    t.centrocampoMedia = prendi(TabellaFasce::CentrocampoMedia);
+    t.centrocampoDiffe = prendi(TabellaFasce::CentrocampoDiffe);
+    t.numCentrocampisti = prendi(TabellaFasce::NumCentrocampisti);
     ListaModuliCompetizione(m_db, id, t.moduli, t.moduliAmmessi);
     return *m_competizioni.insert(id, d);
 }

@@ -38,6 +38,11 @@ public:
                         GiocatoreCalcolo &giocatore) = 0;
 };
 
+// The three rules the calculation reads by their index (VotoDufficioTS, TuttiRigoristi,
+// RegolaPortiereNoRigori) into the record with the competition's ID, as GetParametroCompetizione
+// gives them (its substitutes for a Null, its error for a missing row), in one statement.
+void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c);
+
 // The line-up rows as the calculation takes them (the loader's element 0 left out).
 FormazioneCalcolo FormazioneDaRighe(ValutazioneGiocatori &valutazione, const cCompetizione &c, qint16 giornataDiA,
                                     const QList<RigaFormazioneConPunteggio> &righe);

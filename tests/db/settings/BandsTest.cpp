@@ -4,7 +4,9 @@
 #include "db/settings/Bands.h"
 #include "tests/db/settings/SettingsFixture.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace qvr::test {
 
@@ -179,6 +181,39 @@ TEST_F(BandsTest, ARefusedLinkIsReportedAndUndoesTheOpenLevel)
     QList<cFascia> fasce;
     ListaFasceTabellaGolSupple(db, campionato, fasce);
     EXPECT_TRUE(fasce.isEmpty());
+}
+
+TEST_F(BandsTest, AllTablesAtOnceGiveWhatEachTablesListGives)
+{
+    // Different bands in each table, added out of order, with two of equal Min in some.
+    double k = 0;
+    for (const Famiglia &famiglia : kFamiglie) {
+        ++k;
+        aggiungiFascia(famiglia, campionato, 70 + k, 71 + k, k);
+        aggiungiFascia(famiglia, coppa, 1, 1, 1);
+        aggiungiFascia(famiglia, campionato, 60 - k, 65, -k);
+        if (int(k) % 3 != 0)
+            aggiungiFascia(famiglia, campionato, 70 + k, 75 + k, 2 * k);
+    }
+    const auto testo = [](const QList<cFascia> &fasce) {
+        QStringList t;
+        for (const cFascia &f : fasce)
+            t << QStringLiteral("%1:%2-%3=%4").arg(f.ID).arg(f.Min).arg(f.Max).arg(f.Valore);
+        return t;
+    };
+    const qint32 nessuna = coppa + 1;
+    for (qint32 competizione : {campionato, coppa, nessuna}) {
+        const FasceCompetizione tutte = ListaFasceCompetizione(db, competizione);
+        for (TabellaFasce tabella : kTutteLeTabelleFasce) {
+            const QString nome = NomeTabellaFasce(tabella);
+            const auto famiglia = std::find_if(std::begin(kFamiglie), std::end(kFamiglie),
+                                               [&](const Famiglia &x) { return nome == QLatin1String(x.tabella); });
+            ASSERT_NE(famiglia, std::end(kFamiglie));
+            QList<cFascia> attese;
+            famiglia->lista(db, competizione, attese);
+            EXPECT_EQ(testo(tutte[std::size_t(tabella)]), testo(attese)) << nome.toStdString() << " " << competizione;
+        }
+    }
 }
 
 TEST_F(BandsTest, TheListsReadAnotherLeagueFile)

@@ -1,4 +1,5 @@
 #include "db/records/cFormazione.h"
+#include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/teams/LineupRows.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -216,4 +217,38 @@ TEST_F(IncontroMemorizzatoTest, EventPointsChangedBetweenTwoCalculationsReachThe
     ValutazioneDaVoti valutazioneNuova(nuovo);
     EXPECT_EQ(dopo, puntiGiocatori(CalcoloIncontri(db, valutazioneNuova).CalcolaGiornata(1)));
     EXPECT_NE(dopo, prima);
+}
+
+TEST_F(IncontroMemorizzatoTest, TheRulesReadByIndexAreTheByIndexReadersValues)
+{
+    const QString id = QString::number(lega.competizione);
+    // A Null voto d'ufficio is the by-index reader's 4, not the record reader's 2.
+    const struct
+    {
+        const char *valori;   // VotoDufficioTS, TuttiRigoristi, RegolaPortiereNoRigori as stored
+        double voto;
+        bool tutti, portiere;
+    } casi[] = {{"3.5, True, True", 3.5, true, true},
+                {"5, False, True", 5, false, true},
+                {"Null, Null, Null", 4, false, false},
+                {"0, True, Null", 0, true, false}};
+    for (const auto &caso : casi) {
+        const QStringList v = QString::fromLatin1(caso.valori).split(QStringLiteral(", "));
+        db.leagueHandle().Execute(QStringLiteral("UPDATE Competizione SET VotoDufficioTS=%1, TuttiRigoristi=%2, "
+                                                 "RegolaPortiereNoRigori=%3;")
+                                      .arg(v[0], v[1], v[2]));
+        cCompetizione c;
+        c.ID = lega.competizione;
+        LeggiRegolePerIndice(db, c);
+        EXPECT_EQ(c.VotoDufficioTS, caso.voto) << caso.valori;
+        EXPECT_EQ(c.TuttiRigoristi, caso.tutti) << caso.valori;
+        EXPECT_EQ(c.RegolaPortiereNoRigori, caso.portiere) << caso.valori;
+        EXPECT_EQ(c.VotoDufficioTS, GetParametroCompetizione(db, id, 81).toDouble()) << caso.valori;
+        EXPECT_EQ(c.TuttiRigoristi, GetParametroCompetizione(db, id, 83).toBool()) << caso.valori;
+        EXPECT_EQ(c.RegolaPortiereNoRigori, GetParametroCompetizione(db, id, 85).toBool()) << caso.valori;
+    }
+
+    cCompetizione assente;
+    assente.ID = lega.competizione + 100;
+    EXPECT_THROW(LeggiRegolePerIndice(db, assente), dao::DaoError);
 }
