@@ -7,16 +7,32 @@
 
 namespace qvr {
 
+namespace {
+
+// True when x is the nearest double to a nonzero decimal with at most three decimals (below a
+// billion, so at most twelve digits). Such a double written with fifteen digits reads back as
+// itself, and is its own rounding to the thousandths: most totals and grades are, and need
+// neither the text nor the rounding. k is exact below 2^53, and so is its quotient's rounding.
+bool suiMillesimi(double x)
+{
+    if (!(std::abs(x) < 1e9))
+        return false;
+    const double k = std::round(x * 1000);
+    return k != 0 && k / 1000 == x;
+}
+
+} // namespace
+
 double FormaNormale(double x)
 {
-    if (x == 0 || !std::isfinite(x))
+    if (x == 0 || !std::isfinite(x) || suiMillesimi(x))
         return x;
     return QString::number(x, 'g', 15).toDouble();
 }
 
 double Arrotondamento::operator()(double x) const
 {
-    return Arrotonda3Decimali(x, m_approssima);
+    return suiMillesimi(x) ? x : Arrotonda3Decimali(x, m_approssima);
 }
 
 QString TestoNumero(double x)

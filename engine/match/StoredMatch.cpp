@@ -66,7 +66,7 @@ FormazioneCalcolo FormazioneDaRighe(ValutazioneGiocatori &valutazione, const cCo
         g.IDSquadraDiA = r.IDSquadraDiA;
         g.RigPar = r.RigPar;
         valutazione.valuta(c, giornataDiA, r, g);
-        f.append(g);
+        f.append(std::move(g));
     }
     return f;
 }
