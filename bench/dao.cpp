@@ -5,7 +5,7 @@
 // Then the costs the record layers pay on every call: opening a table recordset again and again,
 // and running one parameter query many times with a new value (through a stored query fetched
 // by name each time, as the layers do, through one QueryDef kept open, and with the values
-// written into the text instead).
+// written into the text instead). Last, a wide query of many rows read field by field.
 #include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
 
@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <vector>
 
 using namespace qvr::dao;
 
@@ -316,6 +318,83 @@ void BM_ParameterQuery_RawSqlite(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRepeats);
 }
 
+// A wide result read whole, as the line-up loaders read theirs: kWideRows rows of 44 columns
+// (whole numbers, yes/no, doubles, short texts), every field of every row taken through Fields
+// held from the first row on.
+constexpr int kWideRows = 2000;
+constexpr int kWideLongs = 24;
+constexpr int kWideDoubles = 8;
+constexpr int kWideBooleans = 8;
+constexpr int kWideTexts = 4;
+
+QString wideName(const char *prefix, int i)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i);
+}
+
+QString makeWideFile(QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("wide.qvr"));
+    QFile::remove(path);
+    DBEngine engine;
+    Database db = engine.CreateDatabase(path);
+    TableDef td = db.CreateTableDef(QStringLiteral("Riga"));
+    const struct { const char *prefix; int count; int type; int size; } kinds[] = {
+        {"L", kWideLongs, dbLong, 4}, {"D", kWideDoubles, dbDouble, 8}, {"B", kWideBooleans, dbBoolean, 1},
+        {"T", kWideTexts, dbText, 40}};
+    for (const auto &k : kinds)
+        for (int i = 0; i < k.count; ++i)
+            td.Fields().Append(td.CreateField(wideName(k.prefix, i), k.type, k.size));
+    db.TableDefs().Append(td);
+    db.BeginTrans();
+    Recordset rs = db.OpenRecordset(QStringLiteral("Riga"));
+    for (int r = 0; r < kWideRows; ++r) {
+        rs.AddNew();
+        int f = 0;
+        for (int i = 0; i < kWideLongs; ++i)
+            rs[f++].SetValue(r * 31 + i);
+        for (int i = 0; i < kWideDoubles; ++i)
+            rs[f++].SetValue(r * 0.5 + i);
+        for (int i = 0; i < kWideBooleans; ++i)
+            rs[f++].SetValue((r + i) % 3 == 0);
+        for (int i = 0; i < kWideTexts; ++i)
+            rs[f++].SetValue(QStringLiteral("Giocatore %1 %2").arg(r).arg(i));
+        rs.Update();
+    }
+    db.CommitTrans();
+    return path;
+}
+
+void BM_WideQuery_Engine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = makeWideFile(dir);
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path);
+    const int type = int(state.range(0));
+    qint64 found = 0;
+    for (auto _ : state) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Riga"), type);
+        std::vector<Field> fields;
+        for (int i = 0; i < rs.Fields().Count(); ++i)
+            fields.push_back(rs[i]);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            int f = 0;
+            for (; f < kWideLongs; ++f)
+                found += fields[f].Value().toInt();
+            for (int i = 0; i < kWideDoubles; ++i)
+                found += qint64(fields[f++].Value().toDouble());
+            for (int i = 0; i < kWideBooleans; ++i)
+                found += fields[f++].Value().toBool();
+            for (int i = 0; i < kWideTexts; ++i)
+                found += fields[f++].Value().toString().size();
+        }
+        rs.Close();
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kWideRows);
+}
+
 } // namespace
 
 BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -327,5 +406,6 @@ BENCHMARK(BM_ParameterQuery_ByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_KeptOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValuesInText_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_RawSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideQuery_Engine)->Arg(dbOpenSnapshot)->Arg(dbOpenForwardOnly)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -140,7 +140,7 @@ void RecordsetImpl::deleteCurrent()
     afterDelete();
 }
 
-Variant RecordsetImpl::value(int column)
+Variant RecordsetImpl::fullValue(int column)
 {
     checkOpen();
     const int bf = baseFieldOf(column);

@@ -49,24 +49,18 @@ QDateTime dateTimeFromOleDate(double days)
     return QDateTime(kOleEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-Variant::Variant(const Variant &other) = default;
-Variant::Variant(Variant &&other) noexcept = default;
-Variant &Variant::operator=(const Variant &other) = default;
-Variant &Variant::operator=(Variant &&other) noexcept = default;
-Variant::~Variant() = default;
-
 Variant::Variant(const QDateTime &dt)
     : m_kind(dt.isValid() ? Kind::Date : Kind::Null)
 {
     if (dt.isValid())
-        m_data = oleDateFromDateTime(dt);
+        m_data.real = oleDateFromDateTime(dt);
 }
 
 Variant Variant::fromOleDate(double days)
 {
     Variant v;
     v.m_kind = Kind::Date;
-    v.m_data = days;
+    v.m_data.real = days;
     return v;
 }
 
@@ -74,7 +68,7 @@ Variant Variant::fromCurrency(qint64 tenThousandths)
 {
     Variant v;
     v.m_kind = Kind::Currency;
-    v.m_data = tenThousandths;
+    v.m_data.integer = tenThousandths;
     return v;
 }
 
@@ -93,7 +87,7 @@ bool Variant::toBool() const
 {
     switch (m_kind) {
     case Kind::Text: {
-        const QString t = std::get<QString>(m_data).trimmed();
+        const QString t = m_data.text.trimmed();
         if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
             || t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
             || t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
@@ -119,15 +113,15 @@ qint64 Variant::toLongLong() const
     switch (m_kind) {
     case Kind::Boolean:
     case Kind::Integer:
-        return std::get<qint64>(m_data);
+        return m_data.integer;
     case Kind::Currency:
-        return roundHalfEven(double(std::get<qint64>(m_data)) / 10000.0);
+        return roundHalfEven(double(m_data.integer) / 10000.0);
     case Kind::Double:
     case Kind::Date:
-        return roundHalfEven(std::get<double>(m_data));
+        return roundHalfEven(m_data.real);
     case Kind::Text: {
         double d = 0;
-        return parseNumber(std::get<QString>(m_data), d) ? roundHalfEven(d) : 0;
+        return parseNumber(m_data.text, d) ? roundHalfEven(d) : 0;
     }
     default:
         return 0;
@@ -139,15 +133,15 @@ double Variant::toDouble() const
     switch (m_kind) {
     case Kind::Boolean:
     case Kind::Integer:
-        return double(std::get<qint64>(m_data));
+        return double(m_data.integer);
     case Kind::Currency:
-        return double(std::get<qint64>(m_data)) / 10000.0;
+        return double(m_data.integer) / 10000.0;
     case Kind::Double:
     case Kind::Date:
-        return std::get<double>(m_data);
+        return m_data.real;
     case Kind::Text: {
         double d = 0;
-        return parseNumber(std::get<QString>(m_data), d) ? d : 0.0;
+        return parseNumber(m_data.text, d) ? d : 0.0;
     }
     default:
         return 0.0;
@@ -157,7 +151,7 @@ double Variant::toDouble() const
 qint64 Variant::toCurrency() const
 {
     if (m_kind == Kind::Currency)
-        return std::get<qint64>(m_data);
+        return m_data.integer;
     return qint64(std::llround(toDouble() * 10000.0));
 }
 
@@ -167,19 +161,19 @@ QString Variant::toString() const
     case Kind::Null:
         return {};
     case Kind::Boolean:
-        return std::get<qint64>(m_data) ? QStringLiteral("True") : QStringLiteral("False");
+        return m_data.integer ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Integer:
-        return QString::number(std::get<qint64>(m_data));
+        return QString::number(m_data.integer);
     case Kind::Currency:
-        return QString::number(double(std::get<qint64>(m_data)) / 10000.0, 'g', 19);
+        return QString::number(double(m_data.integer) / 10000.0, 'g', 19);
     case Kind::Double:
-        return QString::number(std::get<double>(m_data), 'g', 15);
+        return QString::number(m_data.real, 'g', 15);
     case Kind::Date:
         return toDateTime().toString(Qt::ISODate);
     case Kind::Text:
-        return std::get<QString>(m_data);
+        return m_data.text;
     case Kind::Binary:
-        return QString::fromUtf8(std::get<QByteArray>(m_data));
+        return QString::fromUtf8(m_data.bytes);
     }
     return {};
 }
@@ -187,7 +181,7 @@ QString Variant::toString() const
 QByteArray Variant::toByteArray() const
 {
     if (m_kind == Kind::Binary)
-        return std::get<QByteArray>(m_data);
+        return m_data.bytes;
     if (m_kind == Kind::Null)
         return {};
     return toString().toUtf8();
@@ -196,7 +190,7 @@ QByteArray Variant::toByteArray() const
 double Variant::toOleDate() const
 {
     if (m_kind == Kind::Text) {
-        const QDateTime dt = QDateTime::fromString(std::get<QString>(m_data).trimmed(), Qt::ISODate);
+        const QDateTime dt = QDateTime::fromString(m_data.text.trimmed(), Qt::ISODate);
         if (dt.isValid())
             return oleDateFromDateTime(dt);
     }
@@ -212,7 +206,21 @@ QDateTime Variant::toDateTime() const
 
 bool operator==(const Variant &a, const Variant &b)
 {
-    return a.m_kind == b.m_kind && a.m_data == b.m_data;
+    if (a.m_kind != b.m_kind)
+        return false;
+    switch (a.m_kind) {
+    case Variant::Kind::Null:
+        return true;
+    case Variant::Kind::Text:
+        return a.m_data.text == b.m_data.text;
+    case Variant::Kind::Binary:
+        return a.m_data.bytes == b.m_data.bytes;
+    case Variant::Kind::Double:
+    case Variant::Kind::Date:
+        return a.m_data.real == b.m_data.real;
+    default:
+        return a.m_data.integer == b.m_data.integer;
+    }
 }
 
 void PrintTo(const Variant &v, std::ostream *os)

@@ -9,7 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
-#include <variant>
+#include <new>
+#include <utility>
 
 namespace qvr::dao {
 
@@ -19,25 +20,42 @@ public:
     enum class Kind : quint8 { Null, Boolean, Integer, Double, Currency, Date, Text, Binary };
 
     Variant() = default;
-    Variant(bool b) : m_kind(Kind::Boolean), m_data(qint64(b ? -1 : 0)) {}
-    Variant(int i) : m_kind(Kind::Integer), m_data(qint64(i)) {}
-    Variant(unsigned i) : m_kind(Kind::Integer), m_data(qint64(i)) {}
-    Variant(long i) : m_kind(Kind::Integer), m_data(qint64(i)) {}
-    Variant(long long i) : m_kind(Kind::Integer), m_data(qint64(i)) {}
-    Variant(double d) : m_kind(Kind::Double), m_data(d) {}
-    Variant(const QString &s) : m_kind(Kind::Text), m_data(s) {}
-    Variant(QString &&s) : m_kind(Kind::Text), m_data(std::move(s)) {}
-    Variant(const char *utf8) : m_kind(Kind::Text), m_data(QString::fromUtf8(utf8)) {}
-    Variant(const char16_t *s) : m_kind(Kind::Text), m_data(QString::fromUtf16(s)) {}
-    Variant(const QByteArray &bytes) : m_kind(Kind::Binary), m_data(bytes) {}
+    Variant(bool b) : m_kind(Kind::Boolean) { m_data.integer = b ? -1 : 0; }
+    Variant(int i) : m_kind(Kind::Integer) { m_data.integer = i; }
+    Variant(unsigned i) : m_kind(Kind::Integer) { m_data.integer = i; }
+    Variant(long i) : m_kind(Kind::Integer) { m_data.integer = i; }
+    Variant(long long i) : m_kind(Kind::Integer) { m_data.integer = i; }
+    Variant(double d) : m_kind(Kind::Double) { m_data.real = d; }
+    Variant(const QString &s) : m_kind(Kind::Text) { new (&m_data.text) QString(s); }
+    Variant(QString &&s) : m_kind(Kind::Text) { new (&m_data.text) QString(std::move(s)); }
+    Variant(const char *utf8) : Variant(QString::fromUtf8(utf8)) {}
+    Variant(const char16_t *s) : Variant(QString::fromUtf16(s)) {}
+    Variant(const QByteArray &bytes) : m_kind(Kind::Binary) { new (&m_data.bytes) QByteArray(bytes); }
+    Variant(QByteArray &&bytes) : m_kind(Kind::Binary) { new (&m_data.bytes) QByteArray(std::move(bytes)); }
     Variant(const QDateTime &dt);
-    // Copying and destroying the std::variant inside is a lot of code; it is compiled once, in
-    // Variant.cpp, rather than in every file that passes a value around.
-    Variant(const Variant &other);
-    Variant(Variant &&other) noexcept;
-    Variant &operator=(const Variant &other);
-    Variant &operator=(Variant &&other) noexcept;
-    ~Variant();
+    // Values are copied and moved by the million when rows are read, so these stay small and
+    // inline: numbers are copied as they are, texts and bytes share their data.
+    Variant(const Variant &other) : m_kind(other.m_kind) { copyData(other); }
+    Variant(Variant &&other) noexcept : m_kind(other.m_kind) { takeData(other); }
+    Variant &operator=(const Variant &other)
+    {
+        if (this != &other) {
+            destroyData();
+            m_kind = other.m_kind;
+            copyData(other);
+        }
+        return *this;
+    }
+    Variant &operator=(Variant &&other) noexcept
+    {
+        if (this != &other) {
+            destroyData();
+            m_kind = other.m_kind;
+            takeData(other);
+        }
+        return *this;
+    }
+    ~Variant() { destroyData(); }
 
     static Variant null() { return {}; }
     static Variant fromOleDate(double days);
@@ -63,8 +81,67 @@ public:
     friend bool operator!=(const Variant &a, const Variant &b) { return !(a == b); }
 
 private:
+    void copyData(const Variant &other)
+    {
+        switch (m_kind) {
+        case Kind::Text:
+            new (&m_data.text) QString(other.m_data.text);
+            break;
+        case Kind::Binary:
+            new (&m_data.bytes) QByteArray(other.m_data.bytes);
+            break;
+        case Kind::Double:
+        case Kind::Date:
+            m_data.real = other.m_data.real;
+            break;
+        default:
+            m_data.integer = other.m_data.integer;
+            break;
+        }
+    }
+    // Leaves `other` Null.
+    void takeData(Variant &other) noexcept
+    {
+        switch (m_kind) {
+        case Kind::Text:
+            new (&m_data.text) QString(std::move(other.m_data.text));
+            other.m_data.text.~QString();
+            break;
+        case Kind::Binary:
+            new (&m_data.bytes) QByteArray(std::move(other.m_data.bytes));
+            other.m_data.bytes.~QByteArray();
+            break;
+        case Kind::Double:
+        case Kind::Date:
+            m_data.real = other.m_data.real;
+            break;
+        default:
+            m_data.integer = other.m_data.integer;
+            break;
+        }
+        other.m_kind = Kind::Null;
+    }
+    void destroyData() noexcept
+    {
+        if (m_kind == Kind::Text)
+            m_data.text.~QString();
+        else if (m_kind == Kind::Binary)
+            m_data.bytes.~QByteArray();
+    }
+
+    // Which member is live follows m_kind: integer for Boolean, Integer and Currency; real for
+    // Double and Date; text; bytes; none for Null.
+    union Data
+    {
+        Data() : integer(0) {}
+        ~Data() {}
+        qint64 integer;
+        double real;
+        QString text;
+        QByteArray bytes;
+    };
     Kind m_kind = Kind::Null;
-    std::variant<std::monostate, qint64, double, QString, QByteArray> m_data;
+    Data m_data;
 };
 
 // OLE Automation day numbers and local date-times.
@@ -78,3 +155,7 @@ qint64 roundHalfEven(double d);
 void PrintTo(const Variant &v, std::ostream *os);
 
 } // namespace qvr::dao
+
+// Every member (numbers, QString, QByteArray) can be moved in memory as it is, so lists of
+// values grow by moving bytes.
+Q_DECLARE_TYPEINFO(qvr::dao::Variant, Q_RELOCATABLE_TYPE);

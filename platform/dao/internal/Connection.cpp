@@ -253,44 +253,67 @@ QByteArray Statement::blob(int i) const
     return p ? QByteArray(static_cast<const char *>(p), bytes) : QByteArray();
 }
 
+namespace {
+
+// A column's text as the database holds it (UTF-16, the encoding the connection gives every
+// file), copied once into the QString.
+QString textOf(sqlite3_value *v)
+{
+    const void *p = sqlite3_value_text16(v);
+    const int bytes = sqlite3_value_bytes16(v);
+    return p ? QString(static_cast<const QChar *>(p), bytes / 2) : QString();
+}
+
+QByteArray bytesOf(sqlite3_value *v)
+{
+    const void *p = sqlite3_value_blob(v);
+    const int bytes = sqlite3_value_bytes(v);
+    return p ? QByteArray(static_cast<const char *>(p), bytes) : QByteArray();
+}
+
+} // namespace
+
 Variant Statement::value(int i, int jetType) const
 {
-    const int storage = sqlite3_column_type(m_stmt, i);
+    // One call into the statement per value; the value's own accessors need no lock on this
+    // connection (opened without SQLite's mutex, used by one thread at a time).
+    sqlite3_value *v = sqlite3_column_value(m_stmt, i);
+    const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL)
         return {};
     switch (jetType) {
     case dbBoolean:
-        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toBool() : real(i) != 0);
+        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toBool() : sqlite3_value_double(v) != 0);
     case dbByte:
     case dbInteger:
     case dbLong:
         if (storage == SQLITE_INTEGER)
-            return Variant(int64(i));
-        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toLongLong() : roundHalfEven(real(i)));
+            return Variant(qint64(sqlite3_value_int64(v)));
+        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toLongLong() : roundHalfEven(sqlite3_value_double(v)));
     case dbCurrency:
-        return Variant::fromCurrency(real(i));
+        return Variant::fromCurrency(sqlite3_value_double(v));
     case dbSingle:
     case dbDouble:
-        return Variant(storage == SQLITE_TEXT ? Variant(text(i)).toDouble() : real(i));
+        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toDouble() : sqlite3_value_double(v));
     case dbDate:
-        return Variant::fromOleDate(storage == SQLITE_TEXT ? Variant(text(i)).toOleDate() : real(i));
+        return Variant::fromOleDate(storage == SQLITE_TEXT ? Variant(textOf(v)).toOleDate() : sqlite3_value_double(v));
     case dbText:
     case dbMemo:
-        return Variant(text(i));
+        return Variant(textOf(v));
     case dbLongBinary:
-        return Variant(blob(i));
+        return Variant(bytesOf(v));
     default:
         break;
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        return Variant(int64(i));
+        return Variant(qint64(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return Variant(real(i));
+        return Variant(sqlite3_value_double(v));
     case SQLITE_TEXT:
-        return Variant(text(i));
+        return Variant(textOf(v));
     default:
-        return Variant(blob(i));
+        return Variant(bytesOf(v));
     }
 }
 

@@ -4,6 +4,8 @@
 // values read on demand.
 #include "platform/dao/internal/RecordsetImpl.h"
 
+#include <vector>
+
 namespace qvr::dao::internal {
 
 namespace {
@@ -48,25 +50,29 @@ public:
         }
         setColumns(ColumnSet(columns));
         QList<int> types;
-        for (int i = 0; i < visible; ++i)
+        // Long binaries of the base table are read when asked for, in rows that have a rowid.
+        QList<int> deferred;
+        for (int i = 0; i < visible; ++i) {
             types << (columns[i].meta.type ? columns[i].meta.type : st.declaredType(i));
+            if (columns[i].baseField >= 0 && types[i] == dbLongBinary)
+                deferred << i;
+        }
         m_width = visible;
         while (st.step()) {
             Row row;
             row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
-            for (int i = 0; i < visible; ++i) {
-                if (columns[i].baseField >= 0 && types[i] == dbLongBinary && row.rowid >= 0) {
-                    m_values.emplace_back();
-                    m_loaded.push_back(false); // read when asked for
-                } else {
-                    m_values.push_back(st.value(i, types[i]));
-                    m_loaded.push_back(true);
-                }
-            }
+            const bool deferring = !deferred.isEmpty() && row.rowid >= 0;
+            for (int i = 0; i < visible; ++i)
+                m_values.push_back(deferring && deferred.contains(i) ? Variant() : st.value(i, types[i]));
+            m_loaded.resize(m_loaded.size() + visible, true);
+            if (deferring)
+                for (int i : deferred)
+                    m_loaded[m_loaded.size() - visible + i] = false;
             m_rows.push_back(row);
         }
         m_at = firstLive(0, 1);
         m_bof = m_eof = m_at < 0;
+        showCurrent();
     }
 
     bool eof() const override { return m_eof; }
@@ -97,6 +103,7 @@ public:
             m_at = next;
             m_bof = false;
         }
+        showCurrent();
     }
 
     void movePrevious() override
@@ -112,6 +119,7 @@ public:
             m_at = previous;
             m_eof = false;
         }
+        showCurrent();
     }
 
 protected:
@@ -124,7 +132,7 @@ protected:
     qint64 currentRowid() const override { return m_rows[m_at].rowid; }
     Slot currentSlot(int column) override
     {
-        const qsizetype at = qsizetype(m_at) * m_width + column;
+        const std::size_t at = std::size_t(m_at) * m_width + column;
         return Slot{&m_values[at], &m_loaded[at]};
     }
 
@@ -139,6 +147,7 @@ protected:
         fill(int(m_rows.size()) - 1);
         if (m_at >= m_rows.size() - 1 && m_eof)
             m_at = int(m_rows.size()); // still after the last row
+        showCurrent(); // the values may have moved
     }
 
     void afterUpdate(qint64 rowid) override
@@ -146,9 +155,14 @@ protected:
         for (int i = 0; i < m_rows.size(); ++i)
             if (m_rows[i].rowid == rowid && !m_rows[i].deleted)
                 fill(i);
+        showCurrent();
     }
 
-    void afterDelete() override { m_rows[m_at].deleted = true; }
+    void afterDelete() override
+    {
+        m_rows[m_at].deleted = true;
+        showCurrent();
+    }
 
 private:
     void fill(int at)
@@ -160,7 +174,7 @@ private:
             row.deleted = true;
             return;
         }
-        qsizetype i = qsizetype(at) * m_width;
+        std::size_t i = std::size_t(at) * m_width;
         for (const ColumnInfo &c : m_columns.columns) {
             m_values[i] = c.baseField >= 0 ? base[c.baseField] : Variant();
             m_loaded[i] = c.baseField >= 0 ? loaded[c.baseField] : true;
@@ -182,12 +196,23 @@ private:
             throw jetError(jet::kNoCurrentRecord);
         m_at = at;
         m_bof = m_eof = false;
+        showCurrent();
+    }
+
+    void showCurrent()
+    {
+        if (position() == Position::Record) {
+            const std::size_t at = std::size_t(m_at) * m_width;
+            pointAtCurrent(m_values.data() + at, m_loaded.constData() + at);
+        } else {
+            pointAtCurrent(nullptr, nullptr);
+        }
     }
 
     QList<Row> m_rows;
-    int m_width = 0;            // values per row
-    QList<Variant> m_values;    // row by row
-    QList<bool> m_loaded;       // beside each value: false for a long binary not read yet
+    int m_width = 0;                // values per row
+    std::vector<Variant> m_values;  // row by row
+    QList<bool> m_loaded;           // beside each value: false for a long binary not read yet
     int m_at = -1;
     bool m_bof = true;
     bool m_eof = true;

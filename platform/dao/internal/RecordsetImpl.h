@@ -49,7 +49,16 @@ public:
     void cancelUpdate();
     void deleteCurrent();
 
-    Variant value(int column);
+    Variant value(int column)
+    {
+        // The common read, a value of the current record outside any edit, straight from the
+        // row the recordset points at; anything else (closed, no current record, an edit
+        // buffer, a value not read yet) takes the full path.
+        if (m_currentRow && m_editMode == dbEditNone && !m_closed && m_db->open
+            && (!m_currentLoaded || m_currentLoaded[column]))
+            return m_currentRow[column];
+        return fullValue(column);
+    }
     void setValue(int column, const Variant &v);
     qint64 fieldSize(int column);
     QByteArray getChunk(int column, qint64 offset, qint64 bytes);
@@ -71,6 +80,15 @@ protected:
     virtual void afterDelete() = 0;
 
     void setColumns(const ColumnSet &columns) { m_columns = columns; }
+    // The values of the current record, one per column, for value()'s quick read: a kind of
+    // recordset that keeps its rows so sets them whenever the current record or its storage
+    // changes, and clears them when there is no current record. `loaded` (may be null) flags
+    // the values already read.
+    void pointAtCurrent(const Variant *row, const bool *loaded)
+    {
+        m_currentRow = row;
+        m_currentLoaded = loaded;
+    }
     void requireCurrent() const;
     void endEdit();
 
@@ -82,7 +100,10 @@ protected:
     ColumnSet m_columns;
 
 private:
+    Variant fullValue(int column);
     int baseFieldOf(int column) const;
+    const Variant *m_currentRow = nullptr;
+    const bool *m_currentLoaded = nullptr;
     int m_editMode = dbEditNone;
     qint64 m_editRowid = -1;
     QList<Variant> m_base;          // the whole base record being added or edited

@@ -289,3 +289,65 @@ TEST_F(DaoRecordsetTest, DynasetRowsKeepTheirOwnValuesAfterChangesInTheMiddle)
 }
 
 } // namespace
+
+// Readers take the fields of a query recordset once and read every row through them: what such
+// a field gives must follow the current record, its edits and its end.
+TEST_F(DaoRecordsetTest, FieldsTakenOnceFollowTheCurrentRecordItsEditsAndItsEnd)
+{
+    add(3, 1, QStringLiteral("Rossi"));
+    add(3, 2, QStringLiteral("Bianchi"));
+    {
+        Recordset photo = db.OpenRecordset(QStringLiteral("SELECT * FROM Giocatore WHERE Numero = 2"));
+        photo.Edit();
+        photo["Foto"].SetValue(QByteArray("ritratto"));
+        photo.Update();
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Numero, Nome, Foto, Squadra FROM Giocatore WHERE Squadra = 3 ORDER BY Numero"));
+    Field numero = rs["Numero"];
+    Field nome = rs["Nome"];
+    const Field foto = rs["Foto"];
+    EXPECT_EQ(nome.Value(), Variant(QStringLiteral("Rossi")));
+    EXPECT_TRUE(foto.Value().isNull());
+    rs.MoveNext();
+    EXPECT_EQ(numero.Value(), Variant(2));
+    EXPECT_EQ(foto.Value(), Variant(QByteArray("ritratto"))); // read from the file when asked for
+
+    // An edit shows its own values until it ends.
+    rs.Edit();
+    nome.SetValue(QStringLiteral("Verdi"));
+    EXPECT_EQ(nome.Value(), Variant(QStringLiteral("Verdi")));
+    rs.CancelUpdate();
+    EXPECT_EQ(nome.Value(), Variant(QStringLiteral("Bianchi")));
+    rs.AddNew();
+    EXPECT_TRUE(nome.Value().isNull());
+    rs.CancelUpdate();
+
+    // Rows added after it (enough to move the rows in memory) leave the current record as it was.
+    for (int i = 10; i < 60; ++i) {
+        rs.AddNew();
+        numero.SetValue(i);
+        nome.SetValue(QStringLiteral("Nuovo %1").arg(i));
+        rs["Squadra"].SetValue(3);
+        rs.Update();
+    }
+    EXPECT_EQ(nome.Value(), Variant(QStringLiteral("Bianchi")));
+    rs.MoveLast();
+    EXPECT_EQ(nome.Value(), Variant(QStringLiteral("Nuovo 59")));
+    rs.MovePrevious();
+    EXPECT_EQ(numero.Value(), Variant(58));
+
+    rs.Delete();
+    EXPECT_EQ(errorOf([&] { nome.Value(); }), jet::kRecordDeleted);
+    rs.MoveNext();
+    rs.MoveNext();
+    ASSERT_TRUE(rs.Eof());
+    EXPECT_EQ(errorOf([&] { nome.Value(); }), jet::kNoCurrentRecord);
+    rs.MoveFirst();
+    rs.Close();
+    EXPECT_EQ(errorOf([&] { nome.Value(); }), jet::kObjectInvalid);
+
+    Recordset snapshot = db.OpenRecordset(QStringLiteral("SELECT Nome FROM Giocatore ORDER BY Numero"), dbOpenForwardOnly);
+    const Field first = snapshot["Nome"];
+    db.Close();
+    EXPECT_EQ(errorOf([&] { first.Value(); }), jet::kObjectInvalid);
+}
