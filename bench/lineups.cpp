@@ -3,6 +3,9 @@
 // over a whole season (20 teams of 25 players, 600 archive players, 38 matchdays):
 //   - the twenty line-ups of one matchday loaded with their grade records, as the results
 //     window loads both sides of each match before computing it (goal: under 10 ms together);
+//   - the same line-ups read together for the list of the matchday's matches, as a matchday's
+//     calculation reads them;
+//   - every line-up of one team over the season, as its statistics read them;
 //   - one free-player search of the transfer market, all roles and teams, sorted by name
 //     (goal: under 15 ms).
 #include "db/core/LeagueDb.h"
@@ -10,6 +13,7 @@
 #include "db/records/cFormazione.h"
 #include "db/teams/FreePlayers.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "tests/support/Season.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +43,26 @@ void BM_LoadMatchdayLineupsWithGrades(benchmark::State &state)
     state.counters["lineups"] = double(2 * partite.size());
 }
 BENCHMARK(BM_LoadMatchdayLineupsWithGrades)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_LoadListedMatchLineups(benchmark::State &state)
+{
+    qvr::test::Season &s = stagione();
+    QList<qint32> incontri;
+    for (const auto &[incontro, casa, fuori] : s.incontriGiornata(int(state.range(0))))
+        incontri << incontro;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qvr::CaricaFormazioniIncontriConPunteggio(s.db(), incontri).lati().size());
+}
+BENCHMARK(BM_LoadListedMatchLineups)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTeamSeasonLineups(benchmark::State &state)
+{
+    qvr::test::Season &s = stagione();
+    const qint32 squadra = std::get<1>(s.incontriGiornata(1).first());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qvr::CaricaFormazioniSquadraConPunteggio(s.db(), squadra).lati().size());
+}
+BENCHMARK(BM_LoadTeamSeasonLineups)->Unit(benchmark::kMillisecond);
 
 void BM_FreePlayerSearch(benchmark::State &state)
 {

@@ -9,35 +9,75 @@ namespace qvr {
 
 namespace {
 
-using formazioni::Tipo;
-
-// The sides a loader reads, as a condition on Formazione alone, with at most one parameter
-// [Scelta] of the type given. Only open-league rows: another league's roles are in its own
-// file. The league only filters ("+0"): nearly every row has 0, so its index would pick them
-// all; the matches are picked by their own index, so each side's rows come in the order the
-// one-side statement gives them (the match's index, then storage order) and rows of equal
-// role and name end up alike.
+// The sides a loader reads, as a condition on Formazione alone, with parameters [P1], [P2],
+// ... of one type. Only open-league rows: another league's roles are in its own file. The
+// league only filters ("+0"): nearly every row has 0, so its index would pick them all; the
+// matches are picked by their own index, so each side's rows come in the order the one-side
+// statement gives them (the match's index, then storage order) and rows of equal role and
+// name end up alike.
 struct Filtro
 {
     QString condizione;
-    QString tipoParametro;   // empty: no parameter
-    qint32 valore = 0;
+    QString tipoParametri;
+    QList<qint32> valori;   // of [P1], [P2], ...
+    // The teams whose registrations count, as a condition on Tesserato with the same
+    // parameters; empty: the teams of the rows.
+    QString squadre = {};
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
 
 dao::Recordset apri(LeagueDb &db, const QString &sql, const Filtro &filtro)
 {
-    if (filtro.tipoParametro.isEmpty())
-        return db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
+    QStringList dichiarati;
+    for (qsizetype i = 1; i <= filtro.valori.size(); ++i)
+        dichiarati << QStringLiteral("P%1 %2").arg(i).arg(filtro.tipoParametri);
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(
-        QString(), QStringLiteral("PARAMETERS [Scelta] %1; %2").arg(filtro.tipoParametro, sql));
-    q.SetParameter(QStringLiteral("Scelta"), filtro.valore);
+        QString(), QStringLiteral("PARAMETERS %1; %2").arg(dichiarati.join(QStringLiteral(", ")), sql));
+    for (qsizetype i = 0; i < filtro.valori.size(); ++i)
+        q.SetParameter(QStringLiteral("P%1").arg(i + 1), filtro.valori[i]);
     return q.OpenRecordset(dao::dbOpenForwardOnly);
 }
 
-// A long list of matches goes in pieces, so no statement grows without bound.
-constexpr qsizetype kIncontriPerLettura = 200;
+// A list of matches goes in pieces of this many, each piece with the same statement text (the
+// last match repeated to fill it), so the engine translates and prepares it once, and no
+// statement grows without bound.
+constexpr qsizetype kIncontriPerLettura = 32;
+
+QString condizioneIncontri()
+{
+    QStringList segnaposto;
+    for (qsizetype i = 1; i <= kIncontriPerLettura; ++i)
+        segnaposto << QStringLiteral("[P%1]").arg(i);
+    return QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnaposto.join(QStringLiteral(", "))) + kSoloLegaAperta;
+}
+
+// The columns of a row as the loaders read it; the grade record's follow from kPunteggio on.
+// A player's name and codes and his Serie A team's name are the same in all his rows, so
+// they are read once (with the registrations, and from SquadraDiA) instead of joined to every
+// row.
+enum Colonna { kIncontro, kSquadra, kGiocatore, kPos, kRig, kEntrato, kEntratoRiserva, kManuale, kSquadraDiA, kPunteggio };
+const char *const kColonneRiga =
+    "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
+    "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, GiocaIn.IDSquadra, ";
+// The one-side loader's joins without the player and the Serie A team.
+const char *const kOrigineRiga =
+    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+    "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) INNER JOIN Punteggio "
+    "ON Punteggio.ID = GiocaIn.IDPunteggio";
+
+QHash<qint32, QString> nomiSquadreDiA(LeagueDb &db)
+{
+    QHash<qint32, QString> nomi;
+    dao::Recordset rs =
+        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT SquadraDiA.ID, SquadraDiA.Nome FROM SquadraDiA;"),
+                                        dao::dbOpenForwardOnly);
+    const formazioni::Campi c(rs, 2);
+    for (; !rs.Eof(); rs.MoveNext())
+        nomi.insert(c[0].toInt(), c[1].toString());
+    rs.Close();
+    return nomi;
+}
 
 } // namespace
 
@@ -45,34 +85,62 @@ constexpr qsizetype kIncontriPerLettura = 200;
 // registrations, as the one-side loader does.
 struct LettoreFormazioni
 {
-    static void carica(LeagueDb &db, const Filtro &filtro, FormazioniConPunteggio &caricate)
+    static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
+                       FormazioniConPunteggio &caricate)
     {
-        const Tipo tipo = Tipo::ConPunteggio;
-        const int colonnaIncontro = formazioni::numeroColonne(tipo);
+        // The registrations of every team the rows name, with their players' facts. A row's
+        // player is always among them: the rows of a player the team never registered are
+        // left out anyway.
+        const QString squadre = !filtro.squadre.isEmpty()
+                                    ? filtro.squadre
+                                    : QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM "
+                                                     "Formazione WHERE %1)")
+                                          .arg(filtro.condizione);
         dao::Recordset rs = apri(db,
-                                 QStringLiteral("SELECT %1, Formazione.IDIncontro, Formazione.IDSquadra FROM %2 WHERE %3;")
-                                     .arg(formazioni::colonne(tipo), formazioni::origine(tipo), filtro.condizione),
+                                 QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
+                                                "Tesserato.IDGiocatore WHERE %3;")
+                                     .arg(QLatin1String(formazioni::kColonneRegistrazioni),
+                                          QLatin1String(formazioni::kColonneGiocatore), squadre),
                                  filtro);
+        QHash<qint32, formazioni::DatiGiocatore> giocatori;
+        const QHash<qint32, formazioni::RegistrazioniSquadra> registrazioni =
+            formazioni::leggiRegistrazioni(rs, &giocatori);
+
+        rs = apri(db,
+                  QStringLiteral("SELECT %1%2 FROM %3 WHERE %4;")
+                      .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(), QLatin1String(kOrigineRiga),
+                           filtro.condizione),
+                  filtro);
         QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>> lette;
-        const formazioni::Campi campi(rs, colonnaIncontro + 2);
+        const formazioni::Campi campi(rs, kPunteggio + formazioni::numeroColonnePunteggio());
         for (; !rs.Eof(); rs.MoveNext()) {
+            // As the one-side statement's joins would, a row without its player or Serie A
+            // team is left out.
+            const auto giocatore = giocatori.constFind(campi[kGiocatore].toInt());
+            const auto squadraDiA = squadreDiA.constFind(campi[kSquadraDiA].toInt());
+            if (giocatore == giocatori.cend() || squadraDiA == squadreDiA.cend())
+                continue;
             RigaFormazioneConPunteggio r;
-            formazioni::leggiRiga(campi, r);
-            lette[{campi[colonnaIncontro].toInt(), campi[colonnaIncontro + 1].toInt()}] << r;
+            r.IDGiocatore = giocatore.key();
+            r.CodiceDudud = giocatore->codiceDudud;
+            r.Extracom = giocatore->extracom;
+            r.Nome = giocatore->nome;
+            r.Pos = qint16(campi[kPos].toInt());
+            r.Rig = qint16(campi[kRig].toInt());
+            r.Entrato = campi[kEntrato].toBool();
+            r.EntratoRiserva = campi[kEntratoRiserva].toBool();
+            r.Manuale = campi[kManuale].toInt();   // Null reads 0
+            r.NomeSquadra = squadraDiA.value();
+            r.IDSquadraDiA = squadraDiA.key();
+            r.IDLega = 0;   // only open-league rows are read
+            formazioni::leggiPunteggio(campi, kPunteggio, r);
+            lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
         }
         rs.Close();
 
-        // The registrations of every team the rows name.
-        rs = apri(db,
-                  QStringLiteral("SELECT %1 FROM Tesserato WHERE Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra "
-                                 "FROM Formazione WHERE %2);")
-                      .arg(QLatin1String(formazioni::kColonneRegistrazioni), filtro.condizione),
-                  filtro);
-        const QHash<qint32, formazioni::RegistrazioniSquadra> registrazioni = formazioni::leggiRegistrazioni(rs);
-
         for (auto it = lette.cbegin(); it != lette.cend(); ++it) {
             QList<RigaFormazioneConPunteggio> righe{RigaFormazioneConPunteggio{}};
-            righe += formazioni::righeConRuolo(*it, registrazioni.value(it.key().second), tipo);
+            righe += formazioni::righeConRuolo(*it, registrazioni.value(it.key().second), formazioni::Tipo::ConPunteggio);
             caricate.m_lati.insert(it.key(), righe);
         }
     }
@@ -100,19 +168,22 @@ FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16
     FormazioniConPunteggio caricate;
     LettoreFormazioni::carica(db,
                               {QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
-                                              "Incontro.GiornataDiA=[Scelta])")
+                                              "Incontro.GiornataDiA=[P1])")
                                    + kSoloLegaAperta,
-                               QStringLiteral("Short"), giornataDiA},
-                              caricate);
+                               QStringLiteral("Short"),
+                               {giornataDiA}},
+                              nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra)
 {
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(
-        db, {QStringLiteral("Formazione.IDSquadra=[Scelta]") + kSoloLegaAperta, QStringLiteral("Long"), idSquadra},
-        caricate);
+    // The team's own registrations: picking them through its rows would visit every row.
+    LettoreFormazioni::carica(db,
+                              {QStringLiteral("Formazione.IDSquadra=[P1]") + kSoloLegaAperta, QStringLiteral("Long"),
+                               {idSquadra}, QStringLiteral("Tesserato.IDSquadra=[P1]")},
+                              nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
@@ -121,14 +192,15 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     std::sort(incontri.begin(), incontri.end());
     incontri.erase(std::unique(incontri.begin(), incontri.end()), incontri.end());
     FormazioniConPunteggio caricate;
+    if (incontri.isEmpty())
+        return caricate;
+    const QString condizione = condizioneIncontri();
+    const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
     for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
-        // Only numbers enter the text: IDs of the matches, written by this code.
-        QStringList elenco;
-        for (qint32 id : incontri.mid(inizio, kIncontriPerLettura))
-            elenco << QString::number(id);
-        LettoreFormazioni::carica(
-            db, {QStringLiteral("Formazione.IDIncontro IN (%1)").arg(elenco.join(u',')) + kSoloLegaAperta, QString(), 0},
-            caricate);
+        QList<qint32> parte = incontri.mid(inizio, kIncontriPerLettura);
+        while (parte.size() < kIncontriPerLettura)
+            parte << parte.last();
+        LettoreFormazioni::carica(db, {condizione, QStringLiteral("Long"), parte}, squadreDiA, caricate);
     }
     return caricate;
 }

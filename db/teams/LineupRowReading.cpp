@@ -107,6 +107,19 @@ const char *const kColonneRegistrazioni =
     "Tesserato.IDSquadra, Tesserato.IDGiocatore, Tesserato.Ruolo, Tesserato.ID, Tesserato.Venduto, "
     "Tesserato.InizioInfortunio";
 
+const char *const kColonneGiocatore = "GiocatoreA.CodiceDudud, GiocatoreA.Extracom, GiocatoreA.Nome";
+
+QString colonnePunteggio()
+{
+    // Without the separator that follows the common columns.
+    return QLatin1String(kColonnePunteggio).mid(2);
+}
+
+int numeroColonnePunteggio()
+{
+    return kNumeroPunteggio;
+}
+
 QString colonne(Tipo tipo)
 {
     QString sql = QLatin1String(kColonneComuni);
@@ -146,7 +159,12 @@ void leggiRiga(const Campi &campi, RigaFormazione &r)
 void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r)
 {
     leggiComuni(campi, r);
-    const int c = kNumeroComuni;
+    leggiPunteggio(campi, kNumeroComuni, r);
+}
+
+void leggiPunteggio(const Campi &campi, int prima, RigaFormazioneConPunteggio &r)
+{
+    const int c = prima;
     const auto byte = [&](int i) { return quint8(campi[c + i].toInt()); };
     const auto flag = [&](int i) { return campi[c + i].toBool(); };
     const auto dec = [&](int i) { return campi[c + i].toDouble(); };
@@ -180,13 +198,17 @@ void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r)
     r.Finder2 = campi[c + 27].toInt();
 }
 
-QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs)
+QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash<qint32, DatiGiocatore> *giocatori)
 {
     QHash<qint32, RegistrazioniSquadra> perSquadra;
-    const Campi c(rs, 6);
-    for (; !rs.Eof(); rs.MoveNext())
-        perSquadra[c[0].toInt()].insert(c[1].toInt(),
+    const Campi c(rs, giocatori ? 9 : 6);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 giocatore = c[1].toInt();
+        perSquadra[c[0].toInt()].insert(giocatore,
                                         {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
+        if (giocatori && !giocatori->contains(giocatore))
+            giocatori->insert(giocatore, {c[6].toInt(), c[7].toBool(), c[8].toString()});
+    }
     rs.Close();
     return perSquadra;
 }

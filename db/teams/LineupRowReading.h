@@ -52,6 +52,12 @@ private:
 void leggiRiga(const Campi &campi, RigaFormazione &r);
 void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r);
 
+// The grade record's columns alone (Punteggio.ID first), as colonne() names them, and their
+// number; leggiPunteggio reads them from column `prima` on.
+QString colonnePunteggio();
+int numeroColonnePunteggio();
+void leggiPunteggio(const Campi &campi, int prima, RigaFormazioneConPunteggio &r);
+
 // One registration of a player in a team.
 struct Registrazione
 {
@@ -63,12 +69,24 @@ struct Registrazione
 // A team's registrations by player.
 using RegistrazioniSquadra = QMultiHash<qint32, Registrazione>;
 
+// A player's own facts, alike in every line-up row of his.
+struct DatiGiocatore
+{
+    qint32 codiceDudud = 0;
+    bool extracom = false;
+    QString nome;
+};
+
 // The registrations of the rows of a statement whose columns are, in this order, IDSquadra,
-// IDGiocatore, Ruolo, ID, Venduto and InizioInfortunio of Tesserato, by team. The recordset is
-// read to its end and closed.
-QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs);
+// IDGiocatore, Ruolo, ID, Venduto and InizioInfortunio of Tesserato, by team. With
+// `giocatori`, the columns of kColonneGiocatore follow and each player's facts go there. The
+// recordset is read to its end and closed.
+QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs,
+                                                       QHash<qint32, DatiGiocatore> *giocatori = nullptr);
 // The registration columns in that order, for a statement over Tesserato.
 extern const char *const kColonneRegistrazioni;
+// A player's facts in DatiGiocatore's order, for a statement joined with GiocatoreA.
+extern const char *const kColonneGiocatore;
 
 // An open-league side's line-up from its rows as read (without the loaders' element 0) and
 // its team's registrations: one row per registration that counts, with its role, by role and

@@ -2,7 +2,55 @@
 
 #include "db/core/LeagueDb.h"
 
+#include <QStringList>
+
 namespace qvr {
+
+namespace {
+
+// The players a statement names, as parameters g1, g2, ...: a choice of more players goes in
+// pieces. Fixed texts, so each is translated and prepared once.
+constexpr qsizetype kGiocatoriPerScrittura = 5;
+
+QString dichiarazioni(bool conGiocatori)
+{
+    QStringList d{QStringLiteral("pIncontro Long"), QStringLiteral("pSquadra Long"), QStringLiteral("pLega Long")};
+    for (qsizetype i = 1; conGiocatori && i <= kGiocatoriPerScrittura; ++i)
+        d << QStringLiteral("g%1 Long").arg(i);
+    return d.join(QStringLiteral(", "));
+}
+
+QString elenco()
+{
+    QStringList g;
+    for (qsizetype i = 1; i <= kGiocatoriPerScrittura; ++i)
+        g << QStringLiteral("[g%1]").arg(i);
+    return g.join(QStringLiteral(", "));
+}
+
+// Only the rows whose flag changes are written.
+dao::QueryDef prepara(LeagueDb &db, const QString &valore, const QString &giocatori)
+{
+    QString sql = QStringLiteral("PARAMETERS %1; UPDATE Formazione SET EntratoRiserva=%2 WHERE IDIncontro=[pIncontro] AND "
+                                 "IDSquadra=[pSquadra] AND IDLega=[pLega] AND EntratoRiserva<>%2")
+                      .arg(dichiarazioni(!giocatori.isEmpty()), valore);
+    if (!giocatori.isEmpty())
+        sql += QStringLiteral(" AND IDGioc %1 (%2)").arg(giocatori, elenco());
+    return db.leagueHandle().CreateQueryDef(QString(), sql + u';');
+}
+
+void esegui(dao::QueryDef &q, qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &giocatori = {})
+{
+    q.SetParameter(QStringLiteral("pIncontro"), idIncontro);
+    q.SetParameter(QStringLiteral("pSquadra"), idSquadra);
+    q.SetParameter(QStringLiteral("pLega"), idLega);
+    // Unused places repeat a player of the piece, which changes nothing.
+    for (qsizetype i = 0; !giocatori.isEmpty() && i < kGiocatoriPerScrittura; ++i)
+        q.SetParameter(QStringLiteral("g%1").arg(i + 1), giocatori.value(i, giocatori.first()));
+    q.Execute();
+}
+
+} // namespace
 
 RegistroEntratiRiserva::RegistroEntratiRiserva(LeagueDb &db)
     : m_db(db)
@@ -12,26 +60,18 @@ RegistroEntratiRiserva::RegistroEntratiRiserva(LeagueDb &db)
 void RegistroEntratiRiserva::Registra(qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &entrati)
 {
     if (m_azzera.isNothing()) {
-        dao::Database &lega = m_db.leagueHandle();
-        m_azzera = lega.CreateQueryDef(
-            QString(), QStringLiteral("PARAMETERS pIncontro Long, pSquadra Long, pLega Long; UPDATE Formazione SET "
-                                      "EntratoRiserva=False WHERE IDLega=[pLega] AND IDIncontro=[pIncontro] AND "
-                                      "IDSquadra=[pSquadra];"));
-        m_segna = lega.CreateQueryDef(
-            QString(), QStringLiteral("PARAMETERS pGioc Long, pIncontro Long, pSquadra Long, pLega Long; UPDATE "
-                                      "Formazione SET EntratoRiserva=True WHERE IDGioc=[pGioc] AND IDIncontro=[pIncontro] "
-                                      "AND IDSquadra=[pSquadra] AND IDLega=[pLega];"));
+        m_azzera = prepara(m_db, QStringLiteral("False"), QString());
+        m_azzeraAltri = prepara(m_db, QStringLiteral("False"), QStringLiteral("NOT IN"));
+        m_segna = prepara(m_db, QStringLiteral("True"), QStringLiteral("IN"));
     }
-    for (dao::QueryDef *q : {&m_azzera, &m_segna}) {
-        q->SetParameter(QStringLiteral("pIncontro"), idIncontro);
-        q->SetParameter(QStringLiteral("pSquadra"), idSquadra);
-        q->SetParameter(QStringLiteral("pLega"), idLega);
-    }
-    m_azzera.Execute();
-    for (qint32 idGiocatore : entrati) {
-        m_segna.SetParameter(QStringLiteral("pGioc"), idGiocatore);
-        m_segna.Execute();
-    }
+    // A choice that fits one statement clears only the others; a longer one clears every
+    // flag before setting its own.
+    if (!entrati.isEmpty() && entrati.size() <= kGiocatoriPerScrittura)
+        esegui(m_azzeraAltri, idIncontro, idSquadra, idLega, entrati);
+    else
+        esegui(m_azzera, idIncontro, idSquadra, idLega);
+    for (qsizetype inizio = 0; inizio < entrati.size(); inizio += kGiocatoriPerScrittura)
+        esegui(m_segna, idIncontro, idSquadra, idLega, entrati.mid(inizio, kGiocatoriPerScrittura));
 }
 
 } // namespace qvr

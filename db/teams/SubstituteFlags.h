@@ -1,7 +1,7 @@
 #pragma once
 // Which bench players came on in a line-up (Formazione.EntratoRiserva), written for many
-// line-ups in a row, as a matchday's calculation stores its choices: the two statements are
-// prepared once and reused with new values. Nothing here begins a transaction; an engine
+// line-ups in a row, as a matchday's calculation stores its choices: the statements are
+// prepared once and reused with new values, and only the rows whose flag changes are written. Nothing here begins a transaction; an engine
 // error reaches the caller.
 #include "platform/dao/QueryDef.h"
 
@@ -22,7 +22,8 @@ public:
 
 private:
     LeagueDb &m_db;
-    dao::QueryDef m_azzera;
+    dao::QueryDef m_azzera;        // every flag of the line-up
+    dao::QueryDef m_azzeraAltri;   // the flags of players not listed
     dao::QueryDef m_segna;
 };
 

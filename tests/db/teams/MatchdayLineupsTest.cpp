@@ -13,21 +13,26 @@ namespace qvr::test {
 
 namespace {
 
-// The fields that show a wrong join, a wrong role or a wrong order.
+// Every field of every row: a wrong join, column, role or order shows.
 QStringList descrivi(const QList<RigaFormazioneConPunteggio> &righe)
 {
     QStringList d;
-    for (const RigaFormazioneConPunteggio &r : righe)
-        d << QStringLiteral("%1 %2 r%3 p%4 %5 %6 sq%7 v%8 e%9")
-                 .arg(r.IDGiocatore)
-                 .arg(r.Nome)
-                 .arg(r.Ruolo)
-                 .arg(r.Pos)
-                 .arg(r.Rig)
-                 .arg(r.IDPunteggio)
-                 .arg(r.IDSquadraDiA)
-                 .arg(r.Voto1)
-                 .arg(r.EntratoRiserva);
+    for (const RigaFormazioneConPunteggio &r : righe) {
+        QStringList campi{QString::number(r.IDGiocatore), r.Nome, QString::number(r.CodiceDudud),
+                          QString::number(r.Extracom), QString::number(r.Ruolo), QString::number(r.Pos),
+                          QString::number(r.Rig), QString::number(r.Entrato), QString::number(r.EntratoRiserva),
+                          QString::number(r.Manuale), r.NomeSquadra, QString::number(r.IDSquadraDiA),
+                          QString::number(r.IDLega), QString::number(r.IDPunteggio)};
+        for (int v : {int(r.GolFatti1), int(r.GolFatti2), int(r.GolFatti3), int(r.GolFattiSuRigore1),
+                      int(r.GolFattiSuRigore2), int(r.GolFattiSuRigore3), int(r.GolVittoria), int(r.GolPareggio),
+                      int(r.Def1), int(r.Def2), int(r.Def3), int(r.RigSba), int(r.RigPar), int(r.Autogol1),
+                      int(r.Autogol2), int(r.Autogol3), int(r.GolSubiti), int(r.GolSubitiSuRigore), int(r.Assist),
+                      int(r.Amm), int(r.Esp), int(r.Finder1), int(r.Finder2)})
+            campi << QString::number(v);
+        for (double v : {r.Voto1, r.Voto2, r.Voto3, r.ValoreSpeciale})
+            campi << QString::number(v);
+        d << campi.join(u' ');
+    }
     return d;
 }
 
@@ -162,6 +167,63 @@ TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
         EXPECT_EQ(descrivi(squadra.formazione(incontro, uno)), descrivi(unLato(t.db(), incontro, uno)));
     EXPECT_DOUBLE_EQ(squadra.formazione(seconda, uno)[1].Voto1, 7);
     EXPECT_EQ(t.db().ProfonditaTransazioni(), 0);
+}
+
+// Facts that differ between a player's rows or between teams: his Serie A team changes, he
+// has no Serie A team on one matchday, he moved between two of the league's teams.
+TEST(MatchdayLineups, PlayersWhoMovedOrMissedAMatchday)
+{
+    TeamsFixture t;
+    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
+    const qint32 roma = t.squadraA(QStringLiteral("Roma"));
+    t.giornataA(1);
+    t.giornataA(2);
+    const qint32 uno = t.squadra(1), due = t.squadra(2);
+    const qint32 andata = t.incontro(1, uno, due);
+    const qint32 ritorno = t.incontro(2, due, uno);
+    const qint32 trasferito = t.giocatore(3, QStringLiteral("Trasferito"), 77, 1, true);
+    const qint32 assente = t.giocatore(4, QStringLiteral("Assente"));
+    const qint32 ceduto = t.giocatore(2, QStringLiteral("Ceduto"));
+    t.presenza(trasferito, 1, juve, 6.5);
+    t.presenza(trasferito, 2, roma, 7.5);
+    t.presenza(assente, 1, roma);
+    t.presenza(ceduto, 1, juve);
+    t.presenza(ceduto, 2, juve);
+    t.tessera(uno, trasferito, 3);
+    t.tessera(uno, assente, 4);
+    t.tessera(uno, ceduto, 2, true);   // ended in one team, current in the other
+    t.tessera(due, ceduto, 3);
+    for (qint32 incontro : {andata, ritorno}) {
+        for (qint32 g : {trasferito, assente, ceduto})
+            t.formazione(incontro, uno, g, 1);
+        t.formazione(incontro, due, ceduto, 1);
+    }
+
+    const FormazioniConPunteggio perSquadra = CaricaFormazioniSquadraConPunteggio(t.db(), uno);
+    const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(t.db(), {ritorno, andata});
+    for (int giornata : {1, 2}) {
+        const qint32 incontro = giornata == 1 ? andata : ritorno;
+        const FormazioniConPunteggio perGiornata = CaricaFormazioniGiornataConPunteggio(t.db(), qint16(giornata));
+        for (qint32 squadra : {uno, due}) {
+            const QStringList attesa = descrivi(unLato(t.db(), incontro, squadra));
+            EXPECT_EQ(descrivi(perGiornata.formazione(incontro, squadra)), attesa) << giornata << " " << squadra;
+            EXPECT_EQ(descrivi(elencate.formazione(incontro, squadra)), attesa) << giornata << " " << squadra;
+        }
+        EXPECT_EQ(descrivi(perSquadra.formazione(incontro, uno)), descrivi(unLato(t.db(), incontro, uno)));
+    }
+    const QList<RigaFormazioneConPunteggio> secondaGiornata = elencate.formazione(ritorno, uno);
+    ASSERT_EQ(secondaGiornata.size(), 3);   // element 0, the ended registration, the moved player
+    EXPECT_EQ(secondaGiornata[2].IDGiocatore, trasferito);
+    EXPECT_EQ(secondaGiornata[2].NomeSquadra, QStringLiteral("Roma"));
+    EXPECT_EQ(secondaGiornata[2].IDSquadraDiA, roma);
+    EXPECT_EQ(secondaGiornata[2].CodiceDudud, 77);
+    EXPECT_TRUE(secondaGiornata[2].Extracom);
+    EXPECT_DOUBLE_EQ(secondaGiornata[2].Voto1, 7.5);
+    const QList<RigaFormazioneConPunteggio> primaGiornata = elencate.formazione(andata, uno);
+    ASSERT_EQ(primaGiornata.size(), 4);
+    EXPECT_EQ(primaGiornata[2].NomeSquadra, QStringLiteral("Juve"));
+    EXPECT_EQ(primaGiornata[3].IDGiocatore, assente);
+    EXPECT_EQ(elencate.formazione(ritorno, due)[1].Ruolo, 3);
 }
 
 } // namespace qvr::test

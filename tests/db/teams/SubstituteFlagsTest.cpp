@@ -16,7 +16,7 @@ TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
     const qint32 uno = t.squadra(1), due = t.squadra(2);
     const qint32 partita = t.incontro(1, uno, due);
     QList<qint32> giocatori;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 8; ++k) {
         giocatori << t.giocatore(2, QStringLiteral("Giocatore %1").arg(k));
         t.presenza(giocatori.last(), 1, juve);
         t.formazione(partita, uno, giocatori.last(), k + 1);
@@ -36,11 +36,30 @@ TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
     registro.Registra(partita, due, 0, {giocatori[3]});
     // A new choice replaces the old one; a player without a row is passed over.
     registro.Registra(partita, uno, 0, {giocatori[1], giocatori[2], 999999});
-    const QList<bool> attesiUno{false, true, true, false}, attesiDue{false, false, false, true};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(entrato(uno, giocatori[k]), attesiUno[k]) << k;
-        EXPECT_EQ(entrato(due, giocatori[k]), attesiDue[k]) << k;
-    }
+    const auto verifica = [&](const QList<bool> &attesiUno, const QList<bool> &attesiDue) {
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(entrato(uno, giocatori[k]), attesiUno[k]) << k;
+            EXPECT_EQ(entrato(due, giocatori[k]), attesiDue[k]) << k;
+        }
+    };
+    verifica({false, true, true, false, false, false, false, false},
+             {false, false, false, true, false, false, false, false});
+    // Long choices, repeated players, the same choice again, and an empty one.
+    registro.Registra(partita, uno, 0, {giocatori[7], giocatori[0], giocatori[1], giocatori[2], giocatori[3],
+                                        giocatori[4], giocatori[5]});
+    registro.Registra(partita, due, 0, {giocatori[6], giocatori[6], giocatori[5], giocatori[4], giocatori[3],
+                                        giocatori[2], giocatori[3]});
+    verifica({true, true, true, true, true, true, false, true}, {false, false, true, true, true, true, true, false});
+    registro.Registra(partita, uno, 0, {giocatori[6], giocatori[1], giocatori[0], giocatori[2], giocatori[4],
+                                        giocatori[5]});
+    registro.Registra(partita, due, 0, {giocatori[6], giocatori[6], giocatori[5], giocatori[4], giocatori[3],
+                                        giocatori[2], giocatori[3]});
+    verifica({true, true, true, false, true, true, true, false}, {false, false, true, true, true, true, true, false});
+    registro.Registra(partita, uno, 0, {});
+    registro.Registra(partita, due, 0, {giocatori[0]});
+    verifica({false, false, false, false, false, false, false, false},
+             {true, false, false, false, false, false, false, false});
+    registro.Registra(partita, due, 0, {giocatori[3]});
     // Another league's line-up of the same team number is not touched.
     registro.Registra(partita, due, 4242, {});
     EXPECT_TRUE(entrato(due, giocatori[3]));
