@@ -3,7 +3,29 @@
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlParser.h"
 
+#include <memory>
+
 namespace qvr::dao::jetsql {
+
+namespace {
+
+// The parse of a stored query's text. A statement that uses stored queries expands them anew
+// each time it is translated, and texts that carry values of their own (an id list, say) are
+// translated anew each time they run: the stored queries' texts stay the same, so each is
+// parsed once. Parsing reads nothing but the text, and the trees are never changed.
+std::shared_ptr<const Statement> parsedStoredQuery(const QString &jetSql)
+{
+    thread_local QHash<QString, std::shared_ptr<const Statement>> parsed;
+    if (const auto found = parsed.constFind(jetSql); found != parsed.constEnd())
+        return found.value();
+    if (parsed.size() >= 256)
+        parsed.clear();
+    auto statement = std::make_shared<const Statement>(parseJetSql(jetSql));
+    parsed.insert(jetSql, statement);
+    return statement;
+}
+
+} // namespace
 
 QString quoteIdentifier(const QString &name)
 {
@@ -246,11 +268,11 @@ const TranslatedSelect &Translator::storedQuery(const QString &name, const QStri
     if (m_expanding.contains(key))
         throw circularReference(name);
     m_expanding.insert(key);
-    const Statement statement = parseJetSql(jetSql);
-    if (statement.kind != Statement::Kind::Select)
+    const std::shared_ptr<const Statement> statement = parsedStoredQuery(jetSql);
+    if (statement->kind != Statement::Kind::Select)
         throw notSupported(QStringLiteral("an action query used as a table"));
-    const TextContext text = registerText(statement, name);
-    TranslatedSelect translated = translateSelect(*statement.select, nullptr, text, true);
+    const TextContext text = registerText(*statement, name);
+    TranslatedSelect translated = translateSelect(*statement->select, nullptr, text, true);
     m_expanding.remove(key);
     return m_storedQueries.insert(key, std::move(translated)).value();
 }

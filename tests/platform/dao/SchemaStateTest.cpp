@@ -108,6 +108,38 @@ TEST_F(DaoTest, TablesOfOneNameInTwoFilesOrTwoStatesOfAFileAreNotMixedUp)
     EXPECT_EQ(tableFields(league, QStringLiteral("Voto")), QStringList{QStringLiteral("IDGiocatore")});
 }
 
+// A stored query read as a table by statements with values of their own in the text (each
+// one new to the engine) gives what its current text asks for, in each file its own.
+TEST_F(DaoTest, StoredQueriesReadAsTablesFollowTheirText)
+{
+    Database league = create();
+    Database archive = create(QStringLiteral("archive.qva"));
+    const struct { Database *db; const char *table; } files[] = {{&league, "Giocatore"}, {&archive, "Storico"}};
+    for (const auto &f : files) {
+        makeTable(*f.db, QString::fromLatin1(f.table), {{"ID", dbLong}, {"Squadra", dbLong}});
+        for (int id = 1; id <= 6; ++id)
+            f.db->Execute(QStringLiteral("INSERT INTO %1 (ID, Squadra) VALUES (%2, %3)").arg(QLatin1String(f.table)).arg(id).arg(id % 2));
+    }
+    league.CreateQueryDef(QStringLiteral("Scelti"), QStringLiteral("SELECT ID FROM Giocatore WHERE Squadra = 1"));
+    archive.CreateQueryDef(QStringLiteral("Scelti"), QStringLiteral("SELECT ID FROM Storico WHERE Squadra = 0"));
+    auto idsOver = [](Database &db, int above) {
+        QList<int> ids;
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ID FROM Scelti WHERE ID > %1 ORDER BY ID").arg(above), dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            ids << rs["ID"].Value().toInt();
+        return ids;
+    };
+    EXPECT_EQ(idsOver(league, 0), (QList<int>{1, 3, 5}));
+    EXPECT_EQ(idsOver(archive, 1), (QList<int>{2, 4, 6}));
+
+    league.QueryDefs()[QStringLiteral("Scelti")].SetSQL(QStringLiteral("SELECT ID FROM Giocatore WHERE Squadra = 0"));
+    EXPECT_EQ(idsOver(league, 2), (QList<int>{4, 6}));
+    league.QueryDefs()[QStringLiteral("Scelti")].SetSQL(QStringLiteral("SELECT ID FROM Giocatore WHERE"));
+    EXPECT_NE(errorOf([&] { idsOver(league, 3); }), 0);
+    EXPECT_NE(errorOf([&] { idsOver(league, 4); }), 0);
+    EXPECT_EQ(idsOver(archive, 3), (QList<int>{4, 6}));
+}
+
 TEST_F(DaoTest, ParametersFollowTheTextAndTheSchema)
 {
     Database db = create();
