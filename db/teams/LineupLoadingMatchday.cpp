@@ -21,8 +21,12 @@ struct Filtro
     QString tipoParametri;
     QList<qint32> valori;   // of [P1], [P2], ...
     // The teams whose registrations count, as a condition on Tesserato with the same
-    // parameters; empty: the teams of the rows.
-    QString squadre = {};
+    // parameters.
+    QString squadre;
+    // Empty: each row is read joined with its grade record. Otherwise the grade records that
+    // may be needed, as a condition on GiocaIn, read apart: for the rows of many competitions,
+    // where a player's grade of one matchday comes back in several rows.
+    QString voti = {};
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -39,32 +43,43 @@ dao::Recordset apri(LeagueDb &db, const QString &sql, const Filtro &filtro)
     return q.OpenRecordset(dao::dbOpenForwardOnly);
 }
 
+// The teams of the rows.
+QString squadreDelleRighe(const QString &condizione)
+{
+    return QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM Formazione WHERE %1)").arg(condizione);
+}
+
 // A list of matches goes in pieces of this many, each piece with the same statement text (the
 // last match repeated to fill it), so the engine translates and prepares it once, and no
 // statement grows without bound.
 constexpr qsizetype kIncontriPerLettura = 32;
 
-QString condizioneIncontri()
+Filtro filtroIncontri(const QList<qint32> &incontri)
 {
     QStringList segnaposto;
     for (qsizetype i = 1; i <= kIncontriPerLettura; ++i)
         segnaposto << QStringLiteral("[P%1]").arg(i);
-    return QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnaposto.join(QStringLiteral(", "))) + kSoloLegaAperta;
+    const QString condizione =
+        QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnaposto.join(QStringLiteral(", "))) + kSoloLegaAperta;
+    return {condizione, QStringLiteral("Long"), incontri, squadreDelleRighe(condizione)};
 }
 
-// The columns of a row as the loaders read it; the grade record's follow from kPunteggio on.
-// A player's name and codes and his Serie A team's name are the same in all his rows, so
-// they are read once (with the registrations, and from SquadraDiA) instead of joined to every
-// row.
-enum Colonna { kIncontro, kSquadra, kGiocatore, kPos, kRig, kEntrato, kEntratoRiserva, kManuale, kSquadraDiA, kPunteggio };
+// A line-up row is read in parts, so that what repeats is read once: the player's name and
+// codes, with the registrations; the Serie A teams' names, from SquadraDiA; the row itself
+// with either its grade record and Serie A team, or its match's Serie A matchday, by which the
+// grade record read apart is found.
+enum ColonnaRiga { kIncontro, kSquadra, kGiocatore, kPos, kRig, kEntrato, kEntratoRiserva, kManuale, kOltre };
 const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
-    "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, GiocaIn.IDSquadra, ";
-// The one-side loader's joins without the player and the Serie A team.
-const char *const kOrigineRiga =
+    "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
+// Joined with the grade record: the one-side loader's joins without the player and the Serie
+// A team.
+const char *const kOrigineConVoto =
     "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) INNER JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
+// The grade records read apart: player, matchday and Serie A team, then the grade record.
+enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggio };
 
 QHash<qint32, QString> nomiSquadreDiA(LeagueDb &db)
 {
@@ -79,6 +94,101 @@ QHash<qint32, QString> nomiSquadreDiA(LeagueDb &db)
     return nomi;
 }
 
+// The facts of a row that come from its player and his Serie A team; false when one is
+// missing, as the one-side statement's joins then leave the row out.
+bool datiGiocatore(const QHash<qint32, formazioni::DatiGiocatore> &giocatori, qint32 idGiocatore,
+                   const QHash<qint32, QString> &squadreDiA, qint32 idSquadraDiA, RigaFormazioneConPunteggio &r)
+{
+    const auto giocatore = giocatori.constFind(idGiocatore);
+    const auto squadraDiA = squadreDiA.constFind(idSquadraDiA);
+    if (giocatore == giocatori.cend() || squadraDiA == squadreDiA.cend())
+        return false;
+    r.IDGiocatore = idGiocatore;
+    r.CodiceDudud = giocatore->codiceDudud;
+    r.Extracom = giocatore->extracom;
+    r.Nome = giocatore->nome;
+    r.NomeSquadra = squadraDiA.value();
+    r.IDSquadraDiA = idSquadraDiA;
+    r.IDLega = 0;   // only open-league rows are read
+    return true;
+}
+
+void datiFormazione(const formazioni::Campi &campi, RigaFormazioneConPunteggio &r)
+{
+    r.Pos = qint16(campi[kPos].toInt());
+    r.Rig = qint16(campi[kRig].toInt());
+    r.Entrato = campi[kEntrato].toBool();
+    r.EntratoRiserva = campi[kEntratoRiserva].toBool();
+    r.Manuale = campi[kManuale].toInt();   // Null reads 0
+}
+
+// The rows as read, by side (match, team).
+using Lati = QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>>;
+using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
+
+// Each row joined with its grade record.
+Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
+                  const QHash<qint32, QString> &squadreDiA)
+{
+    dao::Recordset rs = apri(db,
+                             QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
+                                 .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
+                                      QLatin1String(kOrigineConVoto), filtro.condizione),
+                             filtro);
+    Lati lette;
+    const formazioni::Campi campi(rs, kOltre + 1 + formazioni::numeroColonnePunteggio());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RigaFormazioneConPunteggio r;
+        if (!datiGiocatore(giocatori, campi[kGiocatore].toInt(), squadreDiA, campi[kOltre].toInt(), r))
+            continue;
+        datiFormazione(campi, r);
+        formazioni::leggiPunteggio(campi, kOltre + 1, r);
+        lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
+    }
+    rs.Close();
+    return lette;
+}
+
+// The grade records first, each player's of each matchday once, then the rows.
+Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
+                        const QHash<qint32, QString> &squadreDiA)
+{
+    // A player's part of his rows on a Serie A matchday: all but the line-up's own columns.
+    QHash<QPair<qint32, qint32>, RigaFormazioneConPunteggio> votati;
+    dao::Recordset rs = apri(db,
+                             QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
+                                            "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
+                                 .arg(formazioni::colonnePunteggio(), filtro.voti),
+                             filtro);
+    const formazioni::Campi voto(rs, kVotoPunteggio + formazioni::numeroColonnePunteggio());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RigaFormazioneConPunteggio r;
+        if (!datiGiocatore(giocatori, voto[kVotoGiocatore].toInt(), squadreDiA, voto[kVotoSquadraDiA].toInt(), r))
+            continue;
+        formazioni::leggiPunteggio(voto, kVotoPunteggio, r);
+        votati.insert({r.IDGiocatore, voto[kVotoGiornata].toInt()}, r);
+    }
+    rs.Close();
+
+    rs = apri(db,
+              QStringLiteral("SELECT %1Incontro.GiornataDiA FROM Formazione INNER JOIN Incontro ON Incontro.ID = "
+                             "Formazione.IDIncontro WHERE %2;")
+                  .arg(QLatin1String(kColonneRiga), filtro.condizione),
+              filtro);
+    Lati lette;
+    const formazioni::Campi campi(rs, kOltre + 1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto votato = votati.constFind({campi[kGiocatore].toInt(), campi[kOltre].toInt()});
+        if (votato == votati.cend())
+            continue;
+        RigaFormazioneConPunteggio r = votato.value();
+        datiFormazione(campi, r);
+        lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
+    }
+    rs.Close();
+    return lette;
+}
+
 } // namespace
 
 // Fills the result: the rows of every side, then each side's roles and order from its team's
@@ -88,56 +198,20 @@ struct LettoreFormazioni
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
                        FormazioniConPunteggio &caricate)
     {
-        // The registrations of every team the rows name, with their players' facts. A row's
-        // player is always among them: the rows of a player the team never registered are
-        // left out anyway.
-        const QString squadre = !filtro.squadre.isEmpty()
-                                    ? filtro.squadre
-                                    : QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM "
-                                                     "Formazione WHERE %1)")
-                                          .arg(filtro.condizione);
+        // The registrations of the teams, with their players' facts. A row's player is always
+        // among them: the rows of a player the team never registered are left out anyway.
         dao::Recordset rs = apri(db,
                                  QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
                                                 "Tesserato.IDGiocatore WHERE %3;")
                                      .arg(QLatin1String(formazioni::kColonneRegistrazioni),
-                                          QLatin1String(formazioni::kColonneGiocatore), squadre),
+                                          QLatin1String(formazioni::kColonneGiocatore), filtro.squadre),
                                  filtro);
-        QHash<qint32, formazioni::DatiGiocatore> giocatori;
+        Giocatori giocatori;
         const QHash<qint32, formazioni::RegistrazioniSquadra> registrazioni =
             formazioni::leggiRegistrazioni(rs, &giocatori);
 
-        rs = apri(db,
-                  QStringLiteral("SELECT %1%2 FROM %3 WHERE %4;")
-                      .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(), QLatin1String(kOrigineRiga),
-                           filtro.condizione),
-                  filtro);
-        QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>> lette;
-        const formazioni::Campi campi(rs, kPunteggio + formazioni::numeroColonnePunteggio());
-        for (; !rs.Eof(); rs.MoveNext()) {
-            // As the one-side statement's joins would, a row without its player or Serie A
-            // team is left out.
-            const auto giocatore = giocatori.constFind(campi[kGiocatore].toInt());
-            const auto squadraDiA = squadreDiA.constFind(campi[kSquadraDiA].toInt());
-            if (giocatore == giocatori.cend() || squadraDiA == squadreDiA.cend())
-                continue;
-            RigaFormazioneConPunteggio r;
-            r.IDGiocatore = giocatore.key();
-            r.CodiceDudud = giocatore->codiceDudud;
-            r.Extracom = giocatore->extracom;
-            r.Nome = giocatore->nome;
-            r.Pos = qint16(campi[kPos].toInt());
-            r.Rig = qint16(campi[kRig].toInt());
-            r.Entrato = campi[kEntrato].toBool();
-            r.EntratoRiserva = campi[kEntratoRiserva].toBool();
-            r.Manuale = campi[kManuale].toInt();   // Null reads 0
-            r.NomeSquadra = squadraDiA.value();
-            r.IDSquadraDiA = squadraDiA.key();
-            r.IDLega = 0;   // only open-league rows are read
-            formazioni::leggiPunteggio(campi, kPunteggio, r);
-            lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
-        }
-        rs.Close();
-
+        const Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, giocatori, squadreDiA)
+                                                 : righeConVotiAParte(db, filtro, giocatori, squadreDiA);
         for (auto it = lette.cbegin(); it != lette.cend(); ++it) {
             QList<RigaFormazioneConPunteggio> righe{RigaFormazioneConPunteggio{}};
             righe += formazioni::righeConRuolo(*it, registrazioni.value(it.key().second), formazioni::Tipo::ConPunteggio);
@@ -165,25 +239,26 @@ QList<RigaFormazioneConPunteggio> FormazioniConPunteggio::formazione(qint32 idIn
 
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)
 {
+    const QString condizione =
+        QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE Incontro.GiornataDiA=[P1])")
+        + kSoloLegaAperta;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db,
-                              {QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
-                                              "Incontro.GiornataDiA=[P1])")
-                                   + kSoloLegaAperta,
-                               QStringLiteral("Short"),
-                               {giornataDiA}},
+    LettoreFormazioni::carica(db, {condizione, QStringLiteral("Short"), {giornataDiA}, squadreDelleRighe(condizione)},
                               nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra)
 {
+    // The team's own registrations, and the grades of its registered players on every
+    // matchday: picking them through the team's rows would visit every row.
     FormazioniConPunteggio caricate;
-    // The team's own registrations: picking them through its rows would visit every row.
-    LettoreFormazioni::carica(db,
-                              {QStringLiteral("Formazione.IDSquadra=[P1]") + kSoloLegaAperta, QStringLiteral("Long"),
-                               {idSquadra}, QStringLiteral("Tesserato.IDSquadra=[P1]")},
-                              nomiSquadreDiA(db), caricate);
+    LettoreFormazioni::carica(
+        db,
+        {QStringLiteral("Formazione.IDSquadra=[P1]") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
+         QStringLiteral("Tesserato.IDSquadra=[P1]"),
+         QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])")},
+        nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
@@ -194,13 +269,12 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     FormazioniConPunteggio caricate;
     if (incontri.isEmpty())
         return caricate;
-    const QString condizione = condizioneIncontri();
     const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
     for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
         QList<qint32> parte = incontri.mid(inizio, kIncontriPerLettura);
         while (parte.size() < kIncontriPerLettura)
             parte << parte.last();
-        LettoreFormazioni::carica(db, {condizione, QStringLiteral("Long"), parte}, squadreDiA, caricate);
+        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
     }
     return caricate;
 }

@@ -166,6 +166,8 @@ TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
     for (qint32 incontro : {partita, seconda})
         EXPECT_EQ(descrivi(squadra.formazione(incontro, uno)), descrivi(unLato(t.db(), incontro, uno)));
     EXPECT_DOUBLE_EQ(squadra.formazione(seconda, uno)[1].Voto1, 7);
+    // Another league's team of the same number has no open-league sides.
+    EXPECT_TRUE(CaricaFormazioniSquadraConPunteggio(t.db(), 77).lati().isEmpty());
     EXPECT_EQ(t.db().ProfonditaTransazioni(), 0);
 }
 
