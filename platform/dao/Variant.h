@@ -83,43 +83,33 @@ public:
 private:
     void copyData(const Variant &other)
     {
-        switch (m_kind) {
-        case Kind::Text:
+        if (m_kind == Kind::Text)
             new (&m_data.text) QString(other.m_data.text);
-            break;
-        case Kind::Binary:
+        else if (m_kind == Kind::Binary)
             new (&m_data.bytes) QByteArray(other.m_data.bytes);
-            break;
-        case Kind::Double:
-        case Kind::Date:
-            m_data.real = other.m_data.real;
-            break;
-        default:
-            m_data.integer = other.m_data.integer;
-            break;
-        }
+        else
+            copyNumber(other);
     }
     // Leaves `other` Null.
     void takeData(Variant &other) noexcept
     {
-        switch (m_kind) {
-        case Kind::Text:
+        if (m_kind == Kind::Text) {
             new (&m_data.text) QString(std::move(other.m_data.text));
             other.m_data.text.~QString();
-            break;
-        case Kind::Binary:
+        } else if (m_kind == Kind::Binary) {
             new (&m_data.bytes) QByteArray(std::move(other.m_data.bytes));
             other.m_data.bytes.~QByteArray();
-            break;
-        case Kind::Double:
-        case Kind::Date:
-            m_data.real = other.m_data.real;
-            break;
-        default:
-            m_data.integer = other.m_data.integer;
-            break;
+        } else {
+            copyNumber(other);
         }
         other.m_kind = Kind::Null;
+    }
+    void copyNumber(const Variant &other) noexcept
+    {
+        if (m_kind == Kind::Double || m_kind == Kind::Date)
+            m_data.real = other.m_data.real;
+        else if (m_kind != Kind::Null)
+            m_data.integer = other.m_data.integer;
     }
     void destroyData() noexcept
     {
