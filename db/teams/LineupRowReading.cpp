@@ -43,11 +43,13 @@ void leggiComuni(const Campi &campi, Riga &r)
     r.IDLega = campi[11].toInt();
 }
 
-// One row of an open-league statement: the line-up row and the registration behind it.
-template <class Riga>
-struct RigaConTesserato
+// One row as a line-up may show it: a row as read (by its place in the rows read) with one
+// registration of its player. Rows are copied only once chosen and ordered.
+struct Candidata
 {
-    Riga riga;
+    qint32 giocatore = 0;
+    int riga = 0;
+    quint8 ruolo = 0;
     qint32 idTesserato = 0;
     bool venduto = false;
     bool infortunato = false;
@@ -59,46 +61,47 @@ struct RigaConTesserato
 //   - a player whose registrations have all ended shows the latest one (not for Attuale);
 //   - a player left with rows of two roles loses the rows of a role he held in an ended
 //     registration of the team.
-template <class Riga>
-QList<Riga> registrazioniValide(const QList<RigaConTesserato<Riga>> &lette, Tipo tipo)
+QList<Candidata> registrazioniValide(const QList<Candidata> &candidate, Tipo tipo)
 {
     QHash<qint32, bool> haCorrente;
     QHash<qint32, qint32> ultimoFinito;
     QHash<qint32, QSet<int>> ruoliFiniti;
-    for (const auto &l : lette) {
-        const qint32 g = l.riga.IDGiocatore;
-        if (!l.venduto) {
-            haCorrente[g] = true;
+    for (const Candidata &c : candidate) {
+        if (!c.venduto) {
+            haCorrente[c.giocatore] = true;
         } else {
-            ruoliFiniti[g].insert(l.riga.Ruolo);
-            ultimoFinito[g] = std::max(ultimoFinito.value(g), l.idTesserato);
+            ruoliFiniti[c.giocatore].insert(c.ruolo);
+            ultimoFinito[c.giocatore] = std::max(ultimoFinito.value(c.giocatore), c.idTesserato);
         }
     }
-    QList<Riga> tenute;
+    QList<Candidata> tenute;
+    tenute.reserve(candidate.size());
     QSet<QPair<qint32, int>> giaViste;
     QHash<qint32, int> righePerGiocatore;
-    for (const auto &l : lette) {
-        const qint32 g = l.riga.IDGiocatore;
+    for (const Candidata &c : candidate) {
         bool tieni;
         if (tipo == Tipo::Attuale)
-            tieni = !l.venduto && !l.infortunato;
-        else if (haCorrente.value(g))
-            tieni = !l.venduto;
+            tieni = !c.venduto && !c.infortunato;
+        else if (haCorrente.value(c.giocatore))
+            tieni = !c.venduto;
         else
-            tieni = l.idTesserato == ultimoFinito.value(g);
-        if (!tieni || giaViste.contains({g, int(l.riga.Ruolo)}))
+            tieni = c.idTesserato == ultimoFinito.value(c.giocatore);
+        if (!tieni || giaViste.contains({c.giocatore, int(c.ruolo)}))
             continue;
-        giaViste.insert({g, int(l.riga.Ruolo)});
-        ++righePerGiocatore[g];
-        tenute << l.riga;
+        giaViste.insert({c.giocatore, int(c.ruolo)});
+        ++righePerGiocatore[c.giocatore];
+        tenute << c;
     }
-    QList<Riga> righe;
-    for (const Riga &r : tenute) {
-        if (righePerGiocatore.value(r.IDGiocatore) > 1 && ruoliFiniti.value(r.IDGiocatore).contains(r.Ruolo))
+    if (ruoliFiniti.isEmpty())
+        return tenute;
+    QList<Candidata> valide;
+    valide.reserve(tenute.size());
+    for (const Candidata &c : tenute) {
+        if (righePerGiocatore.value(c.giocatore) > 1 && ruoliFiniti.value(c.giocatore).contains(c.ruolo))
             continue;
-        righe << r;
+        valide << c;
     }
-    return righe;
+    return valide;
 }
 
 } // namespace
@@ -216,24 +219,26 @@ QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash
 template <class Riga>
 QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo)
 {
-    QList<RigaConTesserato<Riga>> conTesserato;
-    for (const Riga &letta : lette)
-        for (auto it = registrazioni.constFind(letta.IDGiocatore);
-             it != registrazioni.constEnd() && it.key() == letta.IDGiocatore; ++it) {
-            RigaConTesserato<Riga> l{letta};
-            l.riga.Ruolo = it->ruolo;
-            l.idTesserato = it->id;
-            l.venduto = it->venduto;
-            l.infortunato = it->infortunato;
-            conTesserato << l;
-        }
-    QList<Riga> valide = registrazioniValide(conTesserato, tipo);
-    std::stable_sort(valide.begin(), valide.end(), [](const Riga &a, const Riga &b) {
-        if (a.Ruolo != b.Ruolo)
-            return a.Ruolo < b.Ruolo;
-        return QString::compare(a.Nome, b.Nome, Qt::CaseInsensitive) < 0;
+    QList<Candidata> candidate;
+    candidate.reserve(lette.size());
+    for (int i = 0; i < lette.size(); ++i) {
+        const qint32 giocatore = lette[i].IDGiocatore;
+        for (auto it = registrazioni.constFind(giocatore); it != registrazioni.constEnd() && it.key() == giocatore; ++it)
+            candidate << Candidata{giocatore, i, it->ruolo, it->id, it->venduto, it->infortunato};
+    }
+    QList<Candidata> valide = registrazioniValide(candidate, tipo);
+    std::stable_sort(valide.begin(), valide.end(), [&lette](const Candidata &a, const Candidata &b) {
+        if (a.ruolo != b.ruolo)
+            return a.ruolo < b.ruolo;
+        return QString::compare(lette[a.riga].Nome, lette[b.riga].Nome, Qt::CaseInsensitive) < 0;
     });
-    return valide;
+    QList<Riga> righe;
+    righe.reserve(valide.size());
+    for (const Candidata &c : valide) {
+        righe << lette[c.riga];
+        righe.last().Ruolo = c.ruolo;
+    }
+    return righe;
 }
 
 template QList<RigaFormazione> righeConRuolo(const QList<RigaFormazione> &, const RegistrazioniSquadra &, Tipo);
