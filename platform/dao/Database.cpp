@@ -87,6 +87,12 @@ int EngineSchema::columnType(const QString &table, const QString &column) const
     return f ? f->type : 0;
 }
 
+QString EngineSchema::tableSchema(const QString &table) const
+{
+    const LocatedTable t = m_db.locateTable(table);
+    return t ? t.file->alias : QString();
+}
+
 int jetTypeFromParameterType(const QString &typeText)
 {
     const QString t = typeText.trimmed().toUpper();

@@ -35,6 +35,14 @@ public:
         Q_UNUSED(column);
         return 0;
     }
+    // The SQLite schema (attached file) that holds a table, so the statement names it there:
+    // left unqualified, SQLite would take the first attached file with a table of that name,
+    // which for two files of one layout is not always the file asked. Empty: leave it unqualified.
+    virtual QString tableSchema(const QString &table) const
+    {
+        Q_UNUSED(table);
+        return {};
+    }
 };
 
 // An output column of a row-returning statement.

@@ -277,12 +277,18 @@ const TranslatedSelect &Translator::storedQuery(const QString &name, const QStri
     return m_storedQueries.insert(key, std::move(translated)).value();
 }
 
+QString Translator::tableSql(const QString &table) const
+{
+    const QString schema = m_schema.tableSchema(table);
+    return schema.isEmpty() ? quoteIdentifier(table) : quoteIdentifier(schema) + u'.' + quoteIdentifier(table);
+}
+
 QString Translator::sourceSql(const Source &source) const
 {
     if (source.kind == Source::Kind::Table) {
         if (source.name == source.tableName)
-            return quoteIdentifier(source.tableName);
-        return quoteIdentifier(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name);
+            return tableSql(source.tableName);
+        return tableSql(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name);
     }
     return u'(' + source.subquerySql + QLatin1String(") AS ") + quoteIdentifier(source.name);
 }

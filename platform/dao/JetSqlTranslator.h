@@ -143,6 +143,7 @@ private:
     const Source *addNamedSource(const QString &name, const QString &alias);
     const Source *addDerivedSource(const Select &select, const QString &alias, const TextContext &text);
     const TranslatedSelect &storedQuery(const QString &name, const QString &jetSql);
+    QString tableSql(const QString &table) const;   // quoted, in the file that holds it
     QString sourceSql(const Source &source) const;
 
     // Expressions.

@@ -103,7 +103,7 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
     QStringList quoted;
     for (const QString &target : targets)
         quoted << quoteIdentifier(target);
-    return QLatin1String("INSERT INTO ") + quoteIdentifier(statement.target) + QLatin1String(" (")
+    return QLatin1String("INSERT INTO ") + tableSql(statement.target) + QLatin1String(" (")
         + quoted.join(QLatin1String(", ")) + QLatin1String(") ") + source;
 }
 
@@ -160,7 +160,7 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
         assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
                 + storedForm(target->tableName, columns[i]->sqlName, valueSql);
     }
-    return QLatin1String("UPDATE ") + quoteIdentifier(target->tableName) + QLatin1String(" AS ") + kTargetAlias
+    return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
         + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + kTargetAlias
         + QLatin1String(".rowid IN (SELECT ") + targetRowId + QLatin1String(" FROM ") + fromSql
         + whereClause(condition) + u')';
@@ -192,7 +192,7 @@ QString Translator::translateDelete(const Statement &statement, const TextContex
     const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
     if (from->source)
         return QLatin1String("DELETE FROM ") + sourceSql(*target) + whereClause(condition);
-    return QLatin1String("DELETE FROM ") + quoteIdentifier(target->tableName) + QLatin1String(" WHERE rowid IN (SELECT ")
+    return QLatin1String("DELETE FROM ") + tableSql(target->tableName) + QLatin1String(" WHERE rowid IN (SELECT ")
         + quoteIdentifier(target->name) + QLatin1String(".rowid FROM ") + joinSql(*from) + whereClause(condition) + u')';
 }
 

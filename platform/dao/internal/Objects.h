@@ -61,6 +61,7 @@ public:
     std::optional<QString> storedQuerySql(const QString &name) const override;
     std::optional<QStringList> tableColumns(const QString &name) const override;
     int columnType(const QString &table, const QString &column) const override;
+    QString tableSchema(const QString &table) const override;
 
 private:
     const DatabaseImpl &m_db;
