@@ -18,6 +18,7 @@ struct InterLeaguePassesTest : ::testing::Test
     LeagueFactory factory;
     FileAltraLega b, c;
     qint32 idB = 0, idC = 0;
+    qint32 ultimoId = 100;
     qint32 comp = 0; // the open league's competition whose fixtures are generated
     QList<qint32> squadreB, squadreC;
 
@@ -37,8 +38,11 @@ struct InterLeaguePassesTest : ::testing::Test
         TestLeague l;
         l.nome = nome;
         factory.createLeague(l);
-        id = LeggiIDLegaFile(factory.cartellaDati, l.fileLega());
         f.db = factory.db.WorkspaceSeparato().OpenDatabase(factory.dataFile(l.fileLega()));
+        // A new league file has no number of its own yet: each gets one, so passes name it.
+        f.db.Execute(QStringLiteral("UPDATE Lega SET IDLega = %1;").arg(++ultimoId));
+        id = LeggiIDLegaFile(factory.cartellaDati, l.fileLega());
+        ASSERT_EQ(id, ultimoId);
         elenco = squadre(f);
     }
 
