@@ -3,6 +3,7 @@
 #include "app/gui/Avvio.h"
 #include "app/gui/ResocontoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "platform/memory/MemoryReuse.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/gui/QtUi.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    qvr::TrattieniMemoriaLiberata();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvane"));
     app.setQuitOnLastWindowClosed(true);

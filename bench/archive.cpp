@@ -6,6 +6,7 @@
 //   - the consolidation of one matchday of 600 players; goal under 15 ms;
 //   - the removal of the orphan grade records among 10,000; goal under 30 ms;
 //   - the import of a whole season from another archive (no goal; for the closing note).
+#include "bench/BenchMain.h"
 #include "db/archive/ArchiveImport.h"
 #include "db/archive/ArchiveMaintenance.h"
 #include "db/archive/ArchiveProgress.h"
@@ -150,4 +151,4 @@ BENCHMARK(BM_ImportaArchivio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QVR_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 // and running one parameter query many times with a new value (through a stored query fetched
 // by name each time, as the layers do, through one QueryDef kept open, and with the values
 // written into the text instead). Last, a wide query of many rows read field by field.
+#include "bench/BenchMain.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
 
@@ -408,4 +409,4 @@ BENCHMARK(BM_ValuesInText_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_RawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideQuery_Engine)->Arg(dbOpenSnapshot)->Arg(dbOpenForwardOnly)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QVR_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // groups of five with knock-out rounds, a Grand Prix of 20 teams over 38 matchdays), ten
 // matchdays played. Goals: one regeneration run of every match under 20 ms, and the next
 // matchday to compute under 1 ms.
+#include "bench/BenchMain.h"
 #include "db/fixtures/MatchdayState.h"
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "tests/support/LeagueFactory.h"
@@ -70,8 +71,5 @@ BENCHMARK(BM_ProssimaGiornataDaGiocare)->Unit(benchmark::kMicrosecond)->Repetiti
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The grid at the size of a full grades register: 700 rows of players by 50 columns of
 // matchdays and statistics, filled cell by cell as the register build does, then exported
 // to HTML.
+#include "bench/BenchMain.h"
 #include "platform/grid/Grid.h"
 
 #include <QDir>
@@ -103,4 +104,4 @@ BENCHMARK(BM_FillAndExport)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QVR_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 // needed), the repairs of every load and the refresh of the caches of other leagues; then the
 // league closed again. The same league opened again and again; and two leagues of one archive
 // opened in turn, where each opening finds the league file as another league left it.
+#include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -100,4 +101,4 @@ BENCHMARK(BM_OpenAndCloseTwoLeaguesInTurn)->Unit(benchmark::kMillisecond)->Repet
 
 } // namespace
 
-BENCHMARK_MAIN();
+QVR_BENCHMARK_MAIN()

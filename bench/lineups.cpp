@@ -8,6 +8,7 @@
 //   - every line-up of one team over the season, as its statistics read them;
 //   - one free-player search of the transfer market, all roles and teams, sorted by name
 //     (goal: under 15 ms).
+#include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/RigaGiocatoreLibero.h"
 #include "db/records/cFormazione.h"
@@ -82,4 +83,4 @@ BENCHMARK(BM_FreePlayerSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QVR_BENCHMARK_MAIN()

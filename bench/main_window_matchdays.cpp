@@ -3,6 +3,7 @@
 // 10 ms): after every stored matchday, competition change and league opening the three menus
 // are emptied and refilled with 3 x 38 entries, one query per matchday telling whether it
 // holds fantasy matches, the next matchday marked between separators.
+#include "bench/BenchMain.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/VociGiornate.h"
 #include "db/core/LeagueDb.h"
@@ -40,8 +41,5 @@ int main(int argc, char **argv)
     // The toolbar's menus and actions need an application object, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

@@ -6,6 +6,7 @@
 // the league combo (files opened and upgraded, command states, competition combo, status
 // bar), the window shown and the pending events processed. Goal: under 400 ms. The same
 // start without opening the league shows the window's own share.
+#include "bench/BenchMain.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/ScriptedUi.h"
@@ -92,8 +93,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

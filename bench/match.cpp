@@ -7,6 +7,7 @@
 // and line-ups over the season archive), each championship match loaded from the league file
 // and computed as the results window asks for it; and the calculation alone on line-ups
 // already in memory, with every modifier and goal rule switched on.
+#include "bench/BenchMain.h"
 #include "db/records/cCompetizione.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/CompetitionTables.h"
@@ -304,8 +305,5 @@ BENCHMARK(BM_StagioneMemorizzata)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

@@ -9,6 +9,7 @@
 //     Prix). Goal: under 20 ms;
 //   - passes resolved across 3 league files, 8 passes, with 50 league files in DATA. Goal:
 //     under 100 ms.
+#include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/GroupMatches.h"
 #include "db/fixtures/Groups.h"
@@ -243,8 +244,5 @@ BENCHMARK(BM_PassaggiTreLeghe)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

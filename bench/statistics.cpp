@@ -6,6 +6,7 @@
 //   - the Top & Flop generation over the season; goal under 200 ms;
 //   - the statistics of one fantasy team over its matches, read from the league; goal
 //     under 10 ms.
+#include "bench/BenchMain.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/TeamMatches.h"
@@ -76,8 +77,5 @@ BENCHMARK(BM_CalcolaStatisticheFantasquadra)->Unit(benchmark::kMillisecond)->Rep
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EseguiBenchmark(argc, argv);
 }

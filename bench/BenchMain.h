@@ -1,0 +1,23 @@
+#pragma once
+// The benchmarks' main: the process's memory set up as the program's main sets it up, then
+// every registered benchmark run.
+#include "platform/memory/MemoryReuse.h"
+
+#include <benchmark/benchmark.h>
+
+namespace qvr::bench {
+
+inline int EseguiBenchmark(int argc, char **argv)
+{
+    TrattieniMemoriaLiberata();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace qvr::bench
+
+// For the benchmarks that need no application object.
+#define QVR_BENCHMARK_MAIN()                                                                                           \
+    int main(int argc, char **argv) { return qvr::bench::EseguiBenchmark(argc, argv); }
