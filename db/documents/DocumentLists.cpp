@@ -80,7 +80,11 @@ void sostituisciOggetto(LeagueDb &db, const Compressione &compressione, qint32 i
     estrazione.cartella = lavoro;
     const bool letto = LeggiDocumento(db, compressione, documento, estrazione);
     try {
-        if (letto && haRiga(db, id)) {
+        // A restore that failed (reported by LeggiDocumento) must reach the caller too: it
+        // would otherwise write the new code over content stored by the old one.
+        if (!letto)
+            throw RuntimeError::of(RuntimeError::FileNotFound);
+        if (haRiga(db, id)) {
             // The restored file must be there before the stored content is touched.
             const QString restaurato = QDir(lavoro).filePath(nomeNudo(documento.nomefile).value_or(QString()));
             verificaLeggibile(restaurato);

@@ -5,6 +5,7 @@
 #include "common/Compression.h"
 #include "db/documents/DocumentLists.h"
 #include "db/documents/Documents.h"
+#include "platform/dao/Dao.h"
 #include "tests/db/settings/SettingsFixture.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <functional>
 
 namespace qvr::test {
 
@@ -52,6 +55,26 @@ protected:
         d.Dimensione = 999;
         EXPECT_TRUE(AggiungiDocumento(db, this->compressione, d, percorso));
         return d;
+    }
+    // Every column of the document's row, the long-binary ones by size and digest.
+    QStringList rigaDocumento(qint32 id)
+    {
+        QStringList colonne;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT * FROM Documento WHERE ID=") + QString::number(id) + QStringLiteral(";"),
+            dao::dbOpenSnapshot);
+        if (!rs.Eof()) {
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+                const dao::Variant v = rs[i].Value();
+                const QString valore = v.kind() == dao::Variant::Kind::Binary
+                    ? QString::number(v.toByteArray().size()) + QLatin1Char(' ') +
+                        QString::fromLatin1(QCryptographicHash::hash(v.toByteArray(), QCryptographicHash::Sha1).toHex())
+                    : v.toString();
+                colonne << rs[i].Name() + QLatin1Char('=') + valore;
+            }
+        }
+        rs.Close();
+        return colonne;
     }
     QString uscita(const QString &nome) const { return f.folder.path() + QStringLiteral("/out/") + nome; }
     Estrazione in(const QString &nome = {}, bool comeMemorizzato = false)
@@ -237,6 +260,73 @@ TEST_F(DocumentsTest, FailedContentReplacementLeavesTheDocumentAsItWas)
     EXPECT_ANY_THROW(ImportaOggettoDocumento(db.leagueHandle(), d.ID, QStringLiteral("manca.dcx"), {}, {}));
     LeggiDocumento(db, compressione, letto, in(QStringLiteral("dopo2.bin")));
     EXPECT_EQ(contenuto(uscita(QStringLiteral("dopo2.bin"))), contenuto(originale));
+
+    // Switching compression on or off: the content is restored, then stored again. When any
+    // step fails the caller must hear of it, since it goes on to write the new code into the
+    // row: a row left with its old content under a new code no longer gives its file back.
+    const QString dati = f.cartellaDati.percorso();
+    const auto occupa = [&](const char *cartella) {
+        return [=] {
+            // A failed restore may have left the folder behind.
+            const QString percorso = QDir(dati).filePath(QString::fromLatin1(cartella));
+            QDir(percorso).removeRecursively();
+            QFile file(percorso);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        };
+    };
+    const auto codice = [&](int nuovo) {
+        return [=, this](qint32 id) {
+            sql(QStringLiteral("UPDATE Documento SET Compressione=%1 WHERE ID=%2;").arg(nuovo).arg(id));
+        };
+    };
+    struct Caso
+    {
+        const char *caso;
+        quint8 memorizzata;                        // the code the content is stored by
+        bool comprimi;                             // switching on, or off
+        std::function<void(qint32)> contenuto = {}; // spoils the stored content
+        std::function<void()> ambiente = {};       // spoils the work folders or the setting
+    };
+    const Caso casi[] = {
+        {"plain bytes under a zlib code", 0, false, codice(10)},
+        {"plain bytes under a 7z code", 0, false, codice(20)},
+        {"ExtractTemp2 is a file", 10, false, {}, occupa("ExtractTemp2")},
+        {"ExtractTemp is a file, switching off", 10, false, {}, occupa("ExtractTemp")},
+        {"ExtractTemp is a file, switching on", 0, true, {}, occupa("ExtractTemp")},
+        {"CompTemp is a file", 0, true, {}, occupa("CompTemp")},
+        {"no documents compression method", 0, true, {}, [&] { f.opzioni.CompDoc = 0; }},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        f.opzioni.CompDoc = 10;
+        cDocumento doc = aggiungiDoc(originale, caso.memorizzata);
+        sql(QStringLiteral("UPDATE Documento SET Sincronizza=True, Esporta=True, PubblicaSito=True WHERE ID=") +
+            QString::number(doc.ID));
+        if (caso.contenuto)
+            caso.contenuto(doc.ID);
+        if (caso.ambiente)
+            caso.ambiente();
+        const QStringList prima = rigaDocumento(doc.ID);
+        QDir::setCurrent(QDir::tempPath());
+        if (caso.comprimi)
+            EXPECT_ANY_THROW(AggiornaOggettoDocumentoCompresso(db, compressione, doc.ID));
+        else
+            EXPECT_ANY_THROW(AggiornaOggettoDocumento(db, compressione, doc.ID));
+        EXPECT_EQ(rigaDocumento(doc.ID), prima);
+        EXPECT_EQ(QDir::currentPath(), QDir(dati).canonicalPath());
+        for (const char *cartella : {"ExtractTemp2", "ExtractTemp", "CompTemp"})
+            QFile::remove(QDir(dati).filePath(QString::fromLatin1(cartella)));
+        // The content is still the original, read by the code it was stored by.
+        if (!caso.contenuto) {
+            f.opzioni.CompDoc = 10;
+            cDocumento copia;
+            copia.ID = doc.ID;
+            ASSERT_TRUE(LeggiDocumento(db, compressione, copia, in(QStringLiteral("ancora.bin"), false)));
+            EXPECT_EQ(contenuto(uscita(QStringLiteral("ancora.bin"))), contenuto(originale));
+            QFile::remove(uscita(QStringLiteral("ancora.bin")));
+        }
+        EliminaDocumento(db, doc);
+    }
 }
 
 TEST_F(DocumentsTest, CategoriesNeverLoseADocument)
