@@ -37,6 +37,21 @@ QString testo(LeagueDb &db, const QString &sql)
     return t;
 }
 
+// Every row of a query on the archive, its columns joined.
+QStringList righe(LeagueDb &db, const QString &sql)
+{
+    QStringList tutte;
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(sql, dao::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList colonne;
+        for (int i = 0; i < rs.Fields().Count(); ++i)
+            colonne << rs[i].Value().toString();
+        tutte << colonne.join(QLatin1Char('|'));
+    }
+    rs.Close();
+    return tutte;
+}
+
 } // namespace
 
 class StatisticsStorageTest : public ::testing::Test
@@ -108,24 +123,72 @@ TEST_F(StatisticsStorageTest, GenerationWritesRowsMarksOwnersAndHeader)
 
 TEST_F(StatisticsStorageTest, StopLeavesTheEarlierRowsAndHeaderTogether)
 {
+    // The earlier generation, matchdays 1 to 3 with the deltas, counting its stop tests:
+    // before and after each real Serie A team in the first pass, before each in the second.
     BarraAvanzamento barra;
     GenerazioneStatistiche generazione(db, contesto);
-    const QDateTime prima = generazione.CalcolaStatisticheTop(barra, false, true, 1, 3);
-    const int righe = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
-    ASSERT_GT(righe, 0);
     int passi = 0;
-    generazione.lasciaPassareEventi = [&] {
-        if (++passi == 3)
-            generazione.InterrompiCalcolo();
+    generazione.lasciaPassareEventi = [&] { ++passi; };
+    const QDateTime prima = generazione.CalcolaStatisticheTop(barra, true, true, 1, 3);
+    constexpr int kSquadre = SeasonArchive::kSquadre;
+    ASSERT_EQ(passi, 3 * kSquadre);
+    // A new owner since then, so the stopped runs mark and own differently.
+    const qint32 nuovo = stagione.giocatori[40];
+    tessera(nuovo, squadre[1], false);
+
+    const auto stato = [&] {
+        return righe(db, QStringLiteral("SELECT * FROM Statistiche ORDER BY ID;")) +
+            righe(db, QStringLiteral("SELECT ID FROM GiocatoreA WHERE MarkTesserato=True ORDER BY ID;")) +
+            righe(db, QStringLiteral("SELECT * FROM StatisticheTesserato ORDER BY IDGiocatore, IDFantasquadra;")) +
+            righe(db, QStringLiteral("SELECT * FROM StatisticheInfo;"));
     };
-    const QDateTime dopo = generazione.CalcolaStatisticheTop(barra, true, false, 0, 0);
-    EXPECT_EQ(dopo, prima);
-    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), righe);
+    const QStringList atteso = stato();
+    ASSERT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")),
+              kSquadre * SeasonArchive::kGiocatoriPerSquadra);
+    ASSERT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTesserato WHERE IDGiocatore=") +
+                            QString::number(nuovo)), 0);
+
+    struct Caso
+    {
+        const char *dove;
+        int passo;           // the stop test that sees Esc
+        int righe;           // rows of the stopped run standing at that moment
+        int nuoviProprietari; // owner rows of the new owner standing then
+    };
+    const Caso casi[] = {
+        {"before the first team of the first pass", 1, 0, 0},
+        {"inside the first pass", 3, 0, 0},
+        {"after the last team of the first pass", 2 * kSquadre, 0, 0},
+        {"before the first team of the second pass, marks rewritten", 2 * kSquadre + 1, 0, 1},
+        {"after the first team's rows", 2 * kSquadre + 2, SeasonArchive::kGiocatoriPerSquadra, 1},
+        {"the last stop test, before the last team",
+         3 * kSquadre, (kSquadre - 1) * SeasonArchive::kGiocatoriPerSquadra, 1},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.dove);
+        passi = 0;
+        int righeAllaFermata = -1, proprietariAllaFermata = -1;
+        generazione.lasciaPassareEventi = [&] {
+            if (++passi != caso.passo)
+                return;
+            righeAllaFermata = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
+            proprietariAllaFermata = conta(db, QStringLiteral("SELECT Count(*) FROM StatisticheTesserato WHERE "
+                                                              "IDGiocatore=") + QString::number(nuovo));
+            generazione.InterrompiCalcolo();
+        };
+        EXPECT_EQ(generazione.CalcolaStatisticheTop(barra, true, false, 0, 0), prima);
+        EXPECT_EQ(passi, caso.passo);
+        EXPECT_EQ(righeAllaFermata, caso.righe);
+        EXPECT_EQ(proprietariAllaFermata, caso.nuoviProprietari);
+        EXPECT_EQ(stato(), atteso);
+        EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    }
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
+    EXPECT_EQ(info.Data, prima);
     EXPECT_EQ(info.GiornataDa, 1);
     EXPECT_EQ(info.GiornataA, 3);
-    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_TRUE(info.Delta);
 }
 
 TEST_F(StatisticsStorageTest, UserQueryIsReadOnlyOverStatistics)
