@@ -1,6 +1,7 @@
 // The statistics tables on a season of the archive: the generation with its marks, owners,
-// header and stop, the Top & Flop generation and its lists by role, the user's statistics
-// query kept read-only, and a player's grades over a range.
+// header and stop, the Top & Flop generation and its lists by role (ranking, filters and
+// reserves also on a table made by hand), the user's statistics query kept read-only, and a
+// player's grades over a range.
 #include "common/Paths.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/archive/StatisticsTables.h"
@@ -73,12 +74,12 @@ protected:
         tessera(stagione.giocatori[1], squadre[0], true);
     }
 
-    void tessera(qint32 giocatore, qint32 squadra, bool venduto)
+    void tessera(qint32 giocatore, qint32 squadra, bool venduto, int ruolo = 1)
     {
         db.leagueHandle().Execute(QStringLiteral("INSERT INTO Tesserato (IDGiocatore, IDSquadra, Ruolo, Venduto) VALUES (") +
                                   QString::number(giocatore) + QStringLiteral(",") + QString::number(squadra) +
-                                  QStringLiteral(",1,") + (venduto ? QStringLiteral("True") : QStringLiteral("False")) +
-                                  QStringLiteral(");"));
+                                  QStringLiteral(",") + QString::number(ruolo) + QStringLiteral(",") +
+                                  (venduto ? QStringLiteral("True") : QStringLiteral("False")) + QStringLiteral(");"));
     }
     QString campo(const QString &colonna, qint32 giocatore, const QString &tabella = QStringLiteral("Statistiche"))
     {
@@ -273,10 +274,17 @@ TEST_F(StatisticsStorageTest, TopFlopGenerationAndListsByRole)
 
     GrigliaTopFlop riserve;
     ListaTopRuoliRiserve(db, riserve, {1, 4, 4, 2}, {1, 4, 4, 2}, filtro);
-    EXPECT_EQ(riserve[2][1].ID, griglia[2].size() > 5 ? riserve[2][1].ID : riserve[2][1].ID);
+    // The first reserve defender is a player, none of the four defenders of the eleven: the
+    // one ranked fifth. Every reserve is the player ranked right after the skipped ones.
+    EXPECT_NE(riserve[2][1].ID, -1);
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_NE(riserve[2][1].ID, griglia[2][j].ID) << j;
     GrigliaTopFlop undici;
-    ListaTopRuoli(db, undici, {2, 8, 0, 0}, filtro);
-    EXPECT_EQ(riserve[2][1].ID, undici[2][5].ID);
+    ListaTopRuoli(db, undici, {2, 8, 8, 4}, filtro);
+    const ConteggiRuoli conteggi{1, 4, 4, 2};  // skipped and filled alike
+    for (int r = 1; r <= 4; ++r)
+        for (int j = 1; j <= conteggi[std::size_t(r - 1)]; ++j)
+            EXPECT_EQ(riserve[r][j].ID, undici[r][conteggi[std::size_t(r - 1)] + j].ID) << r << ' ' << j;
 
     FiltroTopFlop nessuno;
     nessuno.minimaAffidabilita = 101;
@@ -292,6 +300,168 @@ TEST_F(StatisticsStorageTest, TopFlopGenerationAndListsByRole)
     ListaTopRuoliFantasquadra(db, squadra, {3, 0, 0, 0}, filtro, squadre[0]);
     EXPECT_EQ(squadra[1][1].ID, stagione.giocatori[0]);
     EXPECT_EQ(squadra[1][2].ID, -1);
+}
+
+// A Top & Flop table made by hand, for the lists' ranking, filters and reserves.
+class TopFlopListsTest : public StatisticsStorageTest
+{
+protected:
+    struct Riga
+    {
+        const char *nome;
+        int giocatore;   // index into the season's players
+        int ruolo;
+        bool tesserato;
+        double mvt, fmt;
+        int affidabilita;
+    };
+
+    TopFlopListsTest()
+    {
+        SvuotaTopFlop(db);
+        for (const Riga &r : righe) {
+            db.archiveHandle().Execute(
+                QStringLiteral("INSERT INTO StatisticheTopFlop (ID, CodiceDudud, Ruolo, Nome, Squadra, MarkTesserato, "
+                               "MVT, FMT, Presenze, Affidabilita) "
+                               "VALUES (%1, 0, %2, '%3', 'Ascoli', %4, %5, %6, 1, %7);")
+                    .arg(stagione.giocatori[r.giocatore])
+                    .arg(r.ruolo)
+                    .arg(QString::fromLatin1(r.nome))
+                    .arg(r.tesserato ? QStringLiteral("True") : QStringLiteral("False"))
+                    .arg(r.mvt)
+                    .arg(r.fmt)
+                    .arg(r.affidabilita));
+        }
+    }
+
+    // The names in the cells of role r, ranks 1 to n; "-" for an ID -1 cell, "?" for another.
+    QStringList nomi(const GrigliaTopFlop &g, int r, int n) const
+    {
+        QStringList l;
+        for (int j = 1; j <= n; ++j) {
+            const qint32 id = j < g.value(r).size() ? g[r][j].ID : 0;
+            QString nome = id == -1 ? QStringLiteral("-") : QStringLiteral("?");
+            for (const Riga &riga : righe)
+                if (stagione.giocatori[riga.giocatore] == id)
+                    nome = QString::fromLatin1(riga.nome);
+            l << nome;
+        }
+        return l;
+    }
+
+    static constexpr Riga righe[] = {
+        {"P1", 0, 1, true, 6, 5, 100},
+        {"D1", 3, 2, true, 7, 9, 100},    {"D2", 4, 2, false, 6.5, 9, 80}, {"D3", 5, 2, true, 7.5, 8, 60},
+        {"D4", 6, 2, false, 6, 6, 100},   {"D5", 7, 2, false, 0, 0, 0},    {"D6", 8, 2, true, 5.5, 7, 40},
+        {"D7", 9, 2, true, 8, 11, 100},
+        {"A1", 21, 4, false, 6.5, 10, 100}, {"A2", 22, 4, false, 0, 0, 0}, {"A3", 23, 4, true, 5, 4, 90},
+    };
+};
+
+TEST_F(TopFlopListsTest, OrderFlagRosteredFreeAndReliabilityFilters)
+{
+    struct Caso
+    {
+        bool flop;
+        qint16 ordine;
+        bool tesserati, liberi;
+        qint16 affidabilita;
+        const char *difensori;
+    };
+    const Caso casi[] = {
+        // Top by FMT then MVT (D1 and D2 tie on FMT), or by MVT then FMT for any other flag.
+        {false, 0, true, true, 0, "D7 D1 D2 D3 D6 D4 D5 -"},
+        {false, 0, false, false, 0, "D7 D1 D2 D3 D6 D4 D5 -"},
+        {false, 5, true, true, 0, "D7 D3 D1 D2 D4 D6 D5 -"},
+        {false, 0, true, false, 0, "D7 D1 D3 D6 - - - -"},
+        {false, 1, false, true, 0, "D2 D4 D5 - - - - -"},
+        {false, 0, true, true, 80, "D7 D1 D2 D4 - - - -"},
+        // Flop: lowest first, the tie the other way, never a player without grades (D5).
+        {true, 0, true, true, 0, "D4 D6 D3 D2 D1 D7 - -"},
+        {true, 1, true, true, 0, "D6 D4 D2 D1 D3 D7 - -"},
+        {true, 0, false, true, 0, "D4 D2 - - - - - -"},
+        {true, 1, true, false, 60, "D1 D3 D7 - - - - -"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(QStringLiteral("flop %1 order %2 rostered %3 free %4 reliability %5")
+                         .arg(int(caso.flop))
+                         .arg(caso.ordine)
+                         .arg(int(caso.tesserati))
+                         .arg(int(caso.liberi))
+                         .arg(caso.affidabilita)
+                         .toStdString());
+        FiltroTopFlop filtro;
+        filtro.ordine = caso.ordine;
+        filtro.tesserati = caso.tesserati;
+        filtro.liberi = caso.liberi;
+        filtro.minimaAffidabilita = caso.affidabilita;
+        GrigliaTopFlop griglia;
+        if (caso.flop)
+            ListaFlopRuoli(db, griglia, {0, 8, 0, 0}, filtro);
+        else
+            ListaTopRuoli(db, griglia, {0, 8, 0, 0}, filtro);
+        EXPECT_EQ(nomi(griglia, 2, 8).join(QLatin1Char(' ')), QString::fromLatin1(caso.difensori));
+    }
+    // A cell holds the player's whole row.
+    GrigliaTopFlop griglia;
+    ListaTopRuoli(db, griglia, {0, 1, 0, 0}, {});
+    EXPECT_EQ(griglia[2][1].Nome, QStringLiteral("D7"));
+    EXPECT_EQ(griglia[2][1].MVT, 8);
+    EXPECT_EQ(griglia[2][1].FMT, 11);
+    EXPECT_EQ(griglia[2][1].Affidabilita, 100);
+    EXPECT_TRUE(griglia[2][1].MarkTesserato);
+}
+
+TEST_F(TopFlopListsTest, FlopReservesFollowTheSkippedPlayers)
+{
+    // Every cell of ranks 1 to 4 holds a stale record first.
+    cStatisticheTopFlop vecchio;
+    vecchio.ID = 4242;
+    GrigliaTopFlop griglia(5, QList<cStatisticheTopFlop>(5, vecchio));
+    FiltroTopFlop filtro;
+    ListaFlopRuoliRiserve(db, griglia, {1, 2, 0, 1}, {2, 3, 1, 2}, filtro);
+    // Up to the largest fill count (3) every role starts with ID -1; rank 4 is left alone.
+    EXPECT_EQ(nomi(griglia, 1, 3), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(nomi(griglia, 2, 3), QStringList({"D3", "D2", "D1"}));
+    EXPECT_EQ(nomi(griglia, 3, 3), QStringList({"-", "-", "-"}));
+    // A2 has no grades and is no Flop player: after A3 comes A1, then nobody.
+    EXPECT_EQ(nomi(griglia, 4, 3), QStringList({"A1", "-", "-"}));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(griglia[r][4].ID, 4242) << r;
+    EXPECT_EQ(griglia[2][1].MVT, 7.5);
+
+    // Ranked by grade among the free players: D4, D2; one skipped.
+    filtro.ordine = 1;
+    filtro.tesserati = false;
+    ListaFlopRuoliRiserve(db, griglia, {0, 1, 0, 0}, {0, 2, 0, 0}, filtro);
+    EXPECT_EQ(nomi(griglia, 2, 2), QStringList({"D2", "-"}));
+}
+
+TEST_F(TopFlopListsTest, TeamReservesTakeItsUnsoldPlayersUnderTheRosterRole)
+{
+    // P1 is held by teams 1 and 0 (the fixture's registrations).
+    tessera(stagione.giocatori[9], squadre[0], false, 2);   // D7
+    tessera(stagione.giocatori[3], squadre[0], false, 2);   // D1
+    tessera(stagione.giocatori[5], squadre[0], false, 3);   // D3, held as a midfielder
+    tessera(stagione.giocatori[8], squadre[0], true, 2);    // D6, sold
+    tessera(stagione.giocatori[4], squadre[1], false, 2);   // D2, another team's
+    tessera(stagione.giocatori[23], squadre[0], false, 4);  // A3
+    // Rostered players only, as the team window asks. D7 is skipped; D6, sold, never follows D1.
+    FiltroTopFlop filtro;
+    filtro.liberi = false;
+    GrigliaTopFlop griglia;
+    ListaTopRuoliFantasquadraRiserve(db, griglia, {0, 1, 0, 0}, {1, 3, 1, 1}, filtro, squadre[0]);
+    EXPECT_EQ(nomi(griglia, 1, 3), QStringList({"P1", "-", "-"}));
+    EXPECT_EQ(nomi(griglia, 2, 3), QStringList({"D1", "-", "-"}));
+    EXPECT_EQ(nomi(griglia, 3, 3), QStringList({"D3", "-", "-"}));
+    EXPECT_EQ(nomi(griglia, 4, 3), QStringList({"A3", "-", "-"}));
+    // The record is the archive's row: D3 stays a defender there.
+    EXPECT_EQ(griglia[3][1].Ruolo, 2);
+
+    ListaTopRuoliFantasquadraRiserve(db, griglia, {1, 0, 1, 0}, {1, 2, 1, 0}, FiltroTopFlop{}, squadre[1]);
+    EXPECT_EQ(nomi(griglia, 1, 2), QStringList({"-", "-"}));
+    EXPECT_EQ(nomi(griglia, 2, 2), QStringList({"D2", "-"}));
+    EXPECT_EQ(nomi(griglia, 3, 2), QStringList({"-", "-"}));
 }
 
 TEST_F(StatisticsStorageTest, GradesOverARangeIndexedByMatchday)
