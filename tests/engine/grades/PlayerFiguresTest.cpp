@@ -2,6 +2,7 @@
 // register's figures under a selection code, the best-eleven figures and the statistics row,
 // from grade lists made by hand.
 #include "db/records/StatisticsRecords.h"
+#include "db/records/cFormazione.h"
 #include "engine/grades/BestElevenFigures.h"
 #include "engine/grades/PlayerFigures.h"
 #include "engine/grades/RegisterFigures.h"
@@ -153,6 +154,103 @@ TEST(RiepilogoVoti, SkipsZeroEntriesAndRoundsAsEachTwinDoes)
         CalcolaRiepilogoVotiSquadra(c, {6.1234}, {0}, {6.1234, 0, 7.0004}, {7}, {9}, {7, 100, 8.0006});
     EXPECT_DOUBLE_EQ(squadra.MinA, 6.123);
     EXPECT_DOUBLE_EQ(squadra.MaxB, 8);
+}
+
+// Points that tell the roles apart: a defender's goal 4, a forward's 2, a goalkeeper's clean
+// sheet 1; goals counted from source 1.
+ContestoVoti contestoPerRuoli(bool approssima)
+{
+    ContestoVoti c = contesto(true, false, false, 0, 0, 2, 1);
+    c.puntiPredefiniti[13] = 4;
+    c.puntiPredefiniti[15] = 2;
+    c.puntiPredefiniti[30] = 1;
+    c.approssima = approssima;
+    return c;
+}
+
+TEST(MedieColonna, GradedCellsOfTheColumnEachWithItsOwnRole)
+{
+    // Column 2 holds: a forward's 6 with a goal (8 points); a defender's 7 with a goal (11);
+    // a goalkeeper's 6.25 with no goal conceded and a booking (6.75); a -1 with an assist, a
+    // 0 that would earn a clean sheet, a missing record and a row too short. Column 1 gives
+    // row 0 a defender's role and a 10 that must not count.
+    QList<ListaStagione> tabella(6);
+    QList<QList<qint16>> ruoli(6);
+    tabella[0] = {std::nullopt, voti(10), voti(6), voti(-1)};
+    tabella[0][2]->GolFatti1 = 1;
+    ruoli[0] = {0, 2, 4, 4};
+    tabella[1] = {std::nullopt, voti(9), voti(-1)};
+    tabella[1][2]->Assist = 1;
+    ruoli[1] = {0, 3, 3};
+    tabella[2] = {std::nullopt, std::nullopt, voti(7), voti(0)};
+    tabella[2][2]->GolFatti1 = 1;
+    ruoli[2] = {0, 2, 2, 2};
+    tabella[3] = {std::nullopt, voti(8), voti(0)};
+    ruoli[3] = {0, 1, 1};
+    tabella[4] = {std::nullopt, voti(8)};
+    ruoli[4] = {0, 3};
+    tabella[5] = {std::nullopt, voti(5), std::nullopt};
+    ruoli[5] = {0, 1, 1};
+    tabella.append(ListaStagione{std::nullopt, voti(5), voti(6.25)});
+    tabella.last()[2]->Amm = true;
+    ruoli.append(QList<qint16>{0, 4, 1});
+
+    struct Caso
+    {
+        bool approssima;
+        double voto, punti;
+    };
+    // Grades (6 + 7 + 6.25) / 3 = 6.41666..., points (8 + 11 + 6.75) / 3 = 8.58333...
+    for (const Caso caso : {Caso{false, 6.416, 8.583}, Caso{true, 6.417, 8.583}}) {
+        SCOPED_TRACE(caso.approssima);
+        double mv = -7, fm = -7;
+        CalcolaMedieColonna(contestoPerRuoli(caso.approssima), tabella, 2, ruoli, mv, fm);
+        EXPECT_DOUBLE_EQ(mv, caso.voto);
+        EXPECT_DOUBLE_EQ(fm, caso.punti);
+    }
+    // A column where nobody has a grade, and one past every row, give zeros.
+    for (const qsizetype colonna : {qsizetype(3), qsizetype(9)}) {
+        double mv = -7, fm = -7;
+        CalcolaMedieColonna(contestoPerRuoli(false), tabella, colonna, ruoli, mv, fm);
+        EXPECT_EQ(mv, 0) << colonna;
+        EXPECT_EQ(fm, 0) << colonna;
+    }
+}
+
+TEST(MedieSquadra, StartersAndBenchWithAGradeEachByItsRowsRole)
+{
+    const auto riga = [](quint8 ruolo, qint16 pos, double voto) {
+        RigaFormazioneConPunteggio r;
+        r.Ruolo = ruolo;
+        r.Pos = pos;
+        r.Voto1 = voto;
+        return r;
+    };
+    QList<RigaFormazioneConPunteggio> righe;
+    righe << riga(4, 1, 6) << riga(2, 14, 7) << riga(1, 2, 6.25) << riga(3, 3, -1) << riga(1, 15, 0);
+    righe[0].GolFatti1 = 1;           // forward: 6 + 2
+    righe[1].GolFatti1 = 1;           // defender on the bench: 7 + 4
+    righe[1].Entrato = true;
+    righe[2].Amm = true;              // goalkeeper, no goal conceded: 6.25 + 1 - 0.5
+    righe[3].Assist = 1;              // no grade: not counted
+    double mv = -7, fm = -7;
+    CalcolaMedieSquadra(contestoPerRuoli(true), righe, mv, fm);
+    EXPECT_DOUBLE_EQ(mv, 6.417);
+    EXPECT_DOUBLE_EQ(fm, 8.583);
+    CalcolaMedieSquadra(contestoPerRuoli(false), righe, mv, fm);
+    EXPECT_DOUBLE_EQ(mv, 6.416);
+
+    // A goalkeeper who conceded a goal from a penalty loses the clean sheet and the goal.
+    QList<RigaFormazioneConPunteggio> portiere{riga(1, 1, 6)};
+    portiere[0].GolSubiti = 1;
+    portiere[0].GolSubitiSuRigore = 1;
+    CalcolaMedieSquadra(contestoPerRuoli(false), portiere, mv, fm);
+    EXPECT_DOUBLE_EQ(mv, 6);
+    EXPECT_DOUBLE_EQ(fm, 5);
+
+    CalcolaMedieSquadra(contestoPerRuoli(false), {}, mv, fm);
+    EXPECT_EQ(mv, 0);
+    EXPECT_EQ(fm, 0);
 }
 
 TEST(FigureStagione, RangeReliabilityAndSides)

@@ -16,7 +16,11 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/LineupTotal.h"
 #include "engine/grades/TeamStatistics.h"
+#include "platform/dao/Dao.h"
+#include "tests/engine/grades/GradeTestSupport.h"
+#include "tests/support/LeagueFactory.h"
 #include "tests/support/Season.h"
+#include "tests/support/SeasonArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +189,73 @@ TEST_F(SeasonFiguresTest, LateEntrantTotalAndBestElevenFigures)
     EXPECT_NE(f.Avversario, QStringLiteral("?"));
     EXPECT_EQ(f.InCasa == -1, f.Avversario == f.Avversario.toUpper());
     EXPECT_LE(f.Affidabilita, 100);
+}
+
+// The best-eleven figures over a range: on the archive fixture's six matchdays (1 to 4 played)
+// the first team is at home on the odd matchdays and away on the even ones, against the
+// second to the seventh team in turn.
+TEST(FigureIntervallo, RangeSidesReliabilityTrendsAndOpponent)
+{
+    LeagueFactory f;
+    LeagueDb &db = f.openLeague();
+    const SeasonArchive archivio = SeasonArchive::riempi(db, {6, 4, 2006});
+    const qint32 squadra = archivio.squadre[0];
+    for (int giornata = 1; giornata <= 6; ++giornata) {
+        dao::Recordset rs = db.archiveHandle().OpenRecordset(
+            QStringLiteral("SELECT IDCasa, IDFuori FROM IncontraInA WHERE Giornata=%1 AND (IDCasa=%2 OR IDFuori=%2);")
+                .arg(giornata)
+                .arg(squadra),
+            dao::dbOpenSnapshot);
+        ASSERT_FALSE(rs.Eof()) << giornata;
+        const qint32 avversaria = archivio.squadre[giornata];
+        EXPECT_EQ(rs[0].Value().toInt(), giornata % 2 == 1 ? squadra : avversaria) << giornata;
+        EXPECT_EQ(rs[1].Value().toInt(), giornata % 2 == 1 ? avversaria : squadra) << giornata;
+        rs.Close();
+    }
+
+    // A forward of that team; source 1 grades, goals worth 3. Matchday 1 lies before the
+    // range and must not count, though at home and graded.
+    const qint32 attaccante = archivio.giocatori[21];
+    const ContestoVoti c = contesto(true, false, false, 0, 0, 2, 1);
+    ListaStagione punteggi{std::nullopt, voti(10), voti(6), voti(7), voti(-1), voti(0)};
+    punteggi[3]->GolFatti1 = 1;
+    punteggi[4]->Assist = 1;
+    punteggi[5]->Amm = true;
+
+    // Range 2 to 5: graded 2 (away, 6 points) and 3 (home, 7 + 3); played 2, 3 and 4.
+    FigureStagione f25 = CalcolaMedieIntervallo(db, c, attaccante, punteggi, 6, 2, 5);
+    EXPECT_DOUBLE_EQ(f25.MVT, 6.5);
+    EXPECT_DOUBLE_EQ(f25.FMT, 8);
+    EXPECT_DOUBLE_EQ(f25.MVC, 7);
+    EXPECT_DOUBLE_EQ(f25.FMC, 10);
+    EXPECT_DOUBLE_EQ(f25.MVF, 6);
+    EXPECT_DOUBLE_EQ(f25.FMF, 6);
+    EXPECT_EQ(f25.Affidabilita, 66);
+    EXPECT_DOUBLE_EQ(f25.AndamentoMV, 1);
+    EXPECT_DOUBLE_EQ(f25.AndamentoFM, 4);
+    // The opponent at matchday 6, outside the range: away at the seventh team.
+    EXPECT_EQ(f25.Avversario, SeasonArchive::nomiSquadre()[6].toLower());
+    EXPECT_EQ(f25.InCasa, 0);
+
+    // Range 5 to 6, where nothing is played: one graded matchday gives reliability 100.
+    ListaStagione tardi{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, voti(8), voti(-1)};
+    const FigureStagione f56 = CalcolaMedieIntervallo(db, c, attaccante, tardi, 5, 5, 6);
+    EXPECT_DOUBLE_EQ(f56.MVT, 8);
+    EXPECT_DOUBLE_EQ(f56.MVC, 8);
+    EXPECT_DOUBLE_EQ(f56.MVF, 0);
+    EXPECT_EQ(f56.Affidabilita, 100);
+    EXPECT_DOUBLE_EQ(f56.AndamentoMV, 0);
+    EXPECT_EQ(f56.Avversario, SeasonArchive::nomiSquadre()[5].toUpper());
+    EXPECT_EQ(f56.InCasa, -1);
+
+    // Nothing graded in the range: every figure 0.
+    const FigureStagione vuota = CalcolaMedieIntervallo(db, c, attaccante, punteggi, 1, 4, 5);
+    EXPECT_EQ(vuota.MVT, 0);
+    EXPECT_EQ(vuota.FMT, 0);
+    EXPECT_EQ(vuota.MVC, 0);
+    EXPECT_EQ(vuota.Affidabilita, 0);
+    EXPECT_EQ(vuota.AndamentoFM, 0);
+    EXPECT_EQ(vuota.Avversario, SeasonArchive::nomiSquadre()[1].toUpper());
 }
 
 } // namespace qvr::test
