@@ -1,6 +1,15 @@
+#include "db/archive/GradeRecords.h"
+#include "db/archive/SerieAPlayers.h"
+#include "db/fixtures/Entries.h"
+#include "db/fixtures/Groups.h"
+#include "db/fixtures/Matches.h"
+#include "db/records/SerieARecords.h"
 #include "db/records/cFormazione.h"
+#include "db/settings/Bands.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/LineupTotal.h"
@@ -10,16 +19,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 
 using namespace qvr;
 using namespace qvr::test;
 
 namespace {
 
-class IncontroMemorizzatoTest : public ::testing::Test
+// The match fixture's league with the grade routines over it.
+struct LegaDaCalcolare
 {
-protected:
-    IncontroMemorizzatoTest()
+    LegaDaCalcolare()
         : db(f.openLeague(LegaPartite::lega(4)))
         , lega(LegaPartite::riempi(db, {4, 2}))
         , contesto(ContestoDaLega(db, f.competizioni, false))
@@ -27,14 +37,32 @@ protected:
     {
     }
 
-    // The competition allows one substitution, so that the fixture's grades build choice lists.
-    void unaSostituzione()
+    cCompetizione competizione()
     {
         cCompetizione c;
         c.ID = lega.competizione;
         LeggiCompetizione(db, c);
+        return c;
+    }
+
+    // The competition allows one substitution, so that the fixture's grades build choice lists.
+    void unaSostituzione()
+    {
+        cCompetizione c = competizione();
         c.NumeroSostituzioni = 1;
         AggiornaCompetizione(db, c);
+    }
+
+    // The match's result in a new calculation of its Serie A matchday.
+    EsitoIncontro calcolaNellaGiornata(qint32 id, qint16 giornataDiA = 1)
+    {
+        CalcoloIncontri calcolo(db, valutazione);
+        for (const EsitoIncontro &e : calcolo.CalcolaGiornata(giornataDiA)) {
+            if (e.incontro.ID == id)
+                return e;
+        }
+        ADD_FAILURE() << "match " << id << " not computed";
+        return EsitoIncontro{};
     }
 
     LeagueFactory f;
@@ -42,6 +70,81 @@ protected:
     LegaPartite lega;
     ContestoVoti contesto;
     ValutazioneDaVoti valutazione;
+};
+
+// A grade record of every source alike: the grade, goals scored and conceded, a booking.
+cPunteggio voti(double voto, quint8 gol = 0, quint8 golSubiti = 0, bool amm = false)
+{
+    cPunteggio p;
+    p.Voto1 = p.Voto2 = p.Voto3 = voto;
+    p.Def1 = p.Def2 = p.Def3 = true;
+    p.GolFatti1 = p.GolFatti2 = p.GolFatti3 = gol;
+    p.GolSubiti = golSubiti;
+    p.Amm = amm;
+    return p;
+}
+
+class IncontroMemorizzatoTest : public ::testing::Test, protected LegaDaCalcolare
+{
+protected:
+    // The first team's roster: goalkeepers from 0, defenders from 3.
+    qint32 giocatore(int indice) const { return lega.rose[0][indice]; }
+
+    // The first team, entered in a Grand Prix group of the competition on the given Serie A
+    // matchday (0: not given), plays its Grand Prix match of matchday 1 with a hand-made
+    // line-up whose grades of that matchday are stored here: a goalkeeper and two defenders
+    // starting, one of them without a grade, and a defender on the bench.
+    qint32 granPremio(quint8 giornataDiIscrizione)
+    {
+        const struct
+        {
+            int indice;
+            qint16 pos;
+            cPunteggio voti;
+        } formazione[] = {{0, 0, voti(6, 0, 1)},
+                          {3, 0, voti(6.5, 1)},
+                          {4, 0, punteggioSenzaVoto()},
+                          {5, 1, voti(7, 0, 0, true)}};
+        const qint32 squadra = lega.squadre[0];
+        cGirone girone;
+        girone.IDCompetizione = lega.competizione;
+        girone.Nome = QStringLiteral("Gran Premio");
+        EXPECT_TRUE(AggiungiGirone(db, girone));
+        iscritta.IDSquadra = squadra;
+        iscritta.IDGirone = girone.ID;
+        iscritta.InPosizione = 1;
+        iscritta.GiornataDiIscrizione = giornataDiIscrizione;
+        EXPECT_TRUE(AggiungiIscritta(db, iscritta));
+        cIncontro incontro;
+        incontro.IDTipo = GiornataGranPremio;
+        incontro.IDCasa = squadra;
+        incontro.IDGirone = girone.ID;
+        incontro.IDGiornata = lega.giornata;
+        incontro.GiornataDiA = 1;
+        EXPECT_TRUE(AggiungiIncontro(db, incontro));
+        AzzeraFormazione(db, incontro.ID, squadra, 0);
+        qint16 rigore = 0;
+        for (const auto &g : formazione) {
+            cFormazione riga;
+            riga.IDGIoc = giocatore(g.indice);
+            riga.IDIncontro = incontro.ID;
+            riga.IDSquadra = squadra;
+            EXPECT_TRUE(LeggiFormazione(db, riga));
+            riga.pos = g.pos;
+            riga.Rig = g.pos == 0 ? quint8(++rigore) : 0;
+            EXPECT_TRUE(AggiornaFormazione(db, riga));
+            cPunteggio p = g.voti;
+            cGiocaIn presenza;
+            presenza.IDGiocatore = riga.IDGIoc;
+            presenza.Giornata = 1;
+            EXPECT_TRUE(LeggiGiocaIn(db, presenza));
+            presenza.IDPunteggio = TrovaOAggiungiPunteggio(db, p).value_or(0);
+            EXPECT_TRUE(AggiornaGiocaIn(db, presenza));
+        }
+        return incontro.ID;
+    }
+
+    cIscritta iscritta;
 };
 
 } // namespace
@@ -76,20 +179,168 @@ TEST_F(IncontroMemorizzatoTest, AMatchdayFromStoredLineUpsAndGrades)
     }
 }
 
+namespace {
+
+// What the league file holds of a match: its row, and the flags of its line-ups' rows.
+QStringList statoIncontro(LeagueDb &db, qint32 id)
+{
+    cIncontro i;
+    i.ID = id;
+    EXPECT_TRUE(LeggiIncontro(db, i));
+    QStringList stato{QStringLiteral("giocato %1 gol %2-%3 parziali %4 %5 totali %6 %7")
+                          .arg(i.Giocato)
+                          .arg(i.GolCasa)
+                          .arg(i.GolFuori)
+                          .arg(i.ParzCasa)
+                          .arg(i.ParzFuori)
+                          .arg(i.TotCasa)
+                          .arg(i.TotFuori)};
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDSquadra, IDGioc, EntratoRiserva, Entrato FROM Formazione WHERE IDIncontro=%1 "
+                       "ORDER BY IDSquadra, IDGioc;")
+            .arg(id),
+        dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        stato << QStringLiteral("%1 %2 riserva %3 entrato %4")
+                     .arg(rs[0].Value().toInt())
+                     .arg(rs[1].Value().toInt())
+                     .arg(rs[2].Value().toBool())
+                     .arg(rs[3].Value().toBool());
+    rs.Close();
+    return stato;
+}
+
+void cambiaIncontro(LeagueDb &db, qint32 id, const std::function<void(cIncontro &)> &cambia)
+{
+    cIncontro i;
+    i.ID = id;
+    ASSERT_TRUE(LeggiIncontro(db, i));
+    cambia(i);
+    ASSERT_TRUE(AggiornaIncontro(db, i));
+}
+
+void cambiaGirone(LeagueDb &db, qint32 id, const std::function<void(cGirone &)> &cambia)
+{
+    cGirone g;
+    g.ID = id;
+    ASSERT_TRUE(LeggiGirone(db, g));
+    cambia(g);
+    ASSERT_TRUE(AggiornaGirone(db, g));
+}
+
+void cambiaCompetizione(LegaDaCalcolare &l, const std::function<void(cCompetizione &)> &cambia)
+{
+    cCompetizione c = l.competizione();
+    cambia(c);
+    AggiornaCompetizione(l.db, c);
+}
+
+// The match becomes a single knock-out match; the fixture's totals stay below the first goal
+// band, so it ends level.
+void partitaSecca(LegaDaCalcolare &l, qint32 id, bool supplementari, bool rigori)
+{
+    cambiaIncontro(l.db, id, [](cIncontro &i) { i.IDTipo = PartitaSecca; });
+    cambiaGirone(l.db, l.lega.girone, [&](cGirone &g) {
+        g.Supplementari = supplementari;
+        g.Rigori = rigori;
+    });
+}
+
+} // namespace
+
 TEST_F(IncontroMemorizzatoTest, AMatchThatCannotBeComputedWritesNothing)
 {
-    cCompetizione c;
-    c.ID = lega.competizione;
-    LeggiCompetizione(db, c);
-    c.UsaQuot1 = c.UsaQuot2 = c.UsaQuot3 = false;
-    AggiornaCompetizione(db, c);
-    CalcoloIncontri calcolo(db, valutazione);
-    const QList<EsitoIncontro> esiti = calcolo.CalcolaGiornata(1);
-    ASSERT_EQ(esiti.size(), 2);
-    for (const EsitoIncontro &e : esiti) {
+    const struct
+    {
+        const char *nome;
+        const char *impostazione;   // what the error names of the setting at fault
+        std::function<void(LegaDaCalcolare &, qint32)> guasta, ripara;
+        bool EsitoScontroDiretto::*giocato;   // what the mended match plays, if anything
+    } casi[] = {
+        {"no extra-time bands", "fasce di gol dei Tempi Supplementari",
+         [](LegaDaCalcolare &l, qint32 id) {
+             partitaSecca(l, id, true, false);
+             QList<cFascia> fasce;
+             ListaFasceTabellaGolSupple(l.db, l.lega.competizione, fasce);
+             ASSERT_FALSE(fasce.isEmpty());
+             for (const cFascia &fascia : fasce)
+                 EliminaLegameFascia(l.db, TabellaFasce::GolSupple, l.lega.competizione, fascia.ID);
+         },
+         [](LegaDaCalcolare &l, qint32) {
+             cFascia fascia{0, 18, 18, 1};
+             AggiungiFascia(l.db, fascia);
+             AggiungiLegameFascia(l.db, TabellaFasce::GolSupple, l.lega.competizione, fascia.ID);
+         },
+         &EsitoScontroDiretto::Supplementari},
+        {"no grade source", "fonte di voti",
+         [](LegaDaCalcolare &l, qint32) {
+             cambiaCompetizione(l, [](cCompetizione &c) { c.UsaQuot1 = c.UsaQuot2 = c.UsaQuot3 = false; });
+         },
+         [](LegaDaCalcolare &l, qint32) { cambiaCompetizione(l, [](cCompetizione &c) { c.UsaQuot1 = true; }); },
+         nullptr},
+        {"all-players shoot-out with too few takers", "Usa nuova gestione dei rigoristi",
+         [](LegaDaCalcolare &l, qint32 id) {
+             partitaSecca(l, id, false, true);
+             cambiaCompetizione(l, [](cCompetizione &c) { c.TuttiRigoristi = true; });
+             // Each side fields only its starters without a grade: the one substitution allowed
+             // leaves at most one player on the pitch to take a penalty.
+             cCompetizione c = l.competizione();
+             LeggiRegolePerIndice(l.db, c);
+             cIncontro incontro;
+             incontro.ID = id;
+             ASSERT_TRUE(LeggiIncontro(l.db, incontro));
+             for (const qint32 squadra : {incontro.IDCasa, incontro.IDFuori}) {
+                 QList<RigaFormazioneConPunteggio> righe;
+                 CaricaFormazioneConPunteggio(l.db, id, squadra, 0, righe);
+                 int tolti = 0;
+                 for (const GiocatoreCalcolo &g : FormazioneDaRighe(l.valutazione, c, incontro.GiornataDiA, righe)) {
+                     if (g.Pos != 0 || !g.conVoto)
+                         continue;
+                     cFormazione riga;
+                     riga.IDGIoc = g.ID;
+                     riga.IDIncontro = id;
+                     riga.IDSquadra = squadra;
+                     ASSERT_TRUE(LeggiFormazione(l.db, riga));
+                     riga.pos = -1;
+                     riga.Rig = 0;
+                     ASSERT_TRUE(AggiornaFormazione(l.db, riga));
+                     ++tolti;
+                 }
+                 ASSERT_GT(tolti, 0);
+             }
+         },
+         [](LegaDaCalcolare &l, qint32) { cambiaCompetizione(l, [](cCompetizione &c) { c.TuttiRigoristi = false; }); },
+         &EsitoScontroDiretto::Rigori},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        LegaDaCalcolare l;
+        l.unaSostituzione();
+        // Every substitute's flag set, so that any choice list computed has something to write.
+        l.db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET EntratoRiserva=True;"));
+        const qint32 id = l.lega.incontri[0][0];
+        caso.guasta(l, id);
+        if (HasFatalFailure())
+            return;
+        const QStringList prima = statoIncontro(l.db, id);
+
+        const EsitoIncontro e = l.calcolaNellaGiornata(id);
         ASSERT_TRUE(e.errore);
-        EXPECT_TRUE(e.errore->contains(QStringLiteral("Campionato")));
-        EXPECT_TRUE(e.errore->contains(QStringLiteral(" - ")));
+        const QString partita = e.incontro.NomeCasa.trimmed() + QStringLiteral(" - ") + e.incontro.NomeFuori.trimmed();
+        EXPECT_TRUE(e.errore->contains(partita)) << e.errore->toStdString();
+        EXPECT_TRUE(e.errore->contains(QString::fromUtf8(caso.impostazione))) << e.errore->toStdString();
+        EXPECT_EQ(statoIncontro(l.db, id), prima);
+        EXPECT_EQ(l.db.ProfonditaTransazioni(), 0);
+
+        // Mended, the same match is computed and stores its choice: the state above is one
+        // that a computation writes to.
+        caso.ripara(l, id);
+        const EsitoIncontro riparato = l.calcolaNellaGiornata(id);
+        ASSERT_FALSE(riparato.errore) << riparato.errore->toStdString();
+        if (caso.giocato) {
+            EXPECT_TRUE(riparato.scontro.*caso.giocato);
+        }
+        EXPECT_NE(statoIncontro(l.db, id), prima);
     }
 }
 
@@ -251,4 +502,61 @@ TEST_F(IncontroMemorizzatoTest, TheRulesReadByIndexAreTheByIndexReadersValues)
     cCompetizione assente;
     assente.ID = lega.competizione + 100;
     EXPECT_THROW(LeggiRegolePerIndice(db, assente), dao::DaoError);
+}
+
+TEST_F(IncontroMemorizzatoTest, AGrandPrixScoreIsItsPlayersPointsFromTheStoredGrades)
+{
+    const qint32 id = granPremio(0);
+    const EsitoIncontro e = calcolaNellaGiornata(id);
+    ASSERT_FALSE(e.errore) << e.errore->toStdString();
+    ASSERT_TRUE(e.granPremio);
+    // The goalkeeper's 6 less a goal conceded, the first defender's 6.5 and a goal, and the
+    // bench defender's 7 less a booking: he comes in for the defender without a grade.
+    EXPECT_DOUBLE_EQ(e.totaleGranPremio, (6 - 1) + (6.5 + 3) + (7 - 0.5));
+    const PostiLato &posti = e.postiGranPremio;
+    const qint32 attesi[] = {giocatore(0), giocatore(3), giocatore(5)};
+    const qint16 stati[] = {PostoTitolare, PostoTitolare, PostoRiserva};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(posti[k].Stato, stati[k - 1]) << "slot " << k;
+        ASSERT_GT(posti[k].Riga, 0) << "slot " << k;
+        EXPECT_EQ(e.righe[Casa][posti[k].Riga - 1].ID, attesi[k - 1]) << "slot " << k;
+    }
+    for (int k = 4; k <= kPostiInCampo; ++k)
+        EXPECT_EQ(posti[k].Stato, PostoVuoto) << "slot " << k;
+
+    // The custom modifiers typed in for the match are added to the score.
+    RichiestaIncontro richiesta;
+    richiesta.M1[Casa] = 1.5;
+    richiesta.M2[Casa] = -0.5;
+    richiesta.M3[Casa] = 1;
+    CalcoloIncontri calcolo(db, valutazione);
+    EXPECT_DOUBLE_EQ(calcolo.Calcola(e.incontro, richiesta).totaleGranPremio, e.totaleGranPremio + 1.5 - 0.5 + 1);
+}
+
+TEST_F(IncontroMemorizzatoTest, ATeamEnteredLaterScoresOnlyItsGradedStartersBeforeItsEntryMatchday)
+{
+    const qint32 id = granPremio(2);
+    const struct
+    {
+        quint8 giornataDiIscrizione;
+        double totale;
+        qint16 statoPosto3;
+    } casi[] = {
+        // Entered on matchday 2: on matchday 1 only the graded starters count, in line-up
+        // order, and nobody comes in from the bench for the defender without a grade.
+        {2, (6 - 1) + (6.5 + 3), PostoVuoto},
+        // Entered on matchday 1 itself: the score of every team.
+        {1, (6 - 1) + (6.5 + 3) + (7 - 0.5), PostoRiserva},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(::testing::Message() << "entered on matchday " << int(caso.giornataDiIscrizione));
+        iscritta.GiornataDiIscrizione = caso.giornataDiIscrizione;
+        ASSERT_TRUE(AggiornaIscritta(db, iscritta));
+        const EsitoIncontro e = calcolaNellaGiornata(id);
+        ASSERT_FALSE(e.errore) << e.errore->toStdString();
+        EXPECT_DOUBLE_EQ(e.totaleGranPremio, caso.totale);
+        EXPECT_EQ(e.postiGranPremio[1].Stato, PostoTitolare);
+        EXPECT_EQ(e.postiGranPremio[2].Stato, PostoTitolare);
+        EXPECT_EQ(e.postiGranPremio[3].Stato, caso.statoPosto3);
+    }
 }
