@@ -146,8 +146,14 @@ TEST_F(UpgradeFiles, RepairsMendWhatTheFilesNeedAtEveryLoad)
         campo.SetForeignName(QStringLiteral("IDGirPart"));
         r.Fields().Append(campo);
         db.Relations().Append(r);
+        // An older file's FTP password column, too narrow for a sealed password.
+        db.TableDefs()[QStringLiteral("Sito")].Fields()[QStringLiteral("FTPPassword")].SetSize(50);
+    });
+    editLeague([](dao::Database &db) {
+        ASSERT_EQ(db.TableDefs()[QStringLiteral("Sito")].Fields()[QStringLiteral("FTPPassword")].Size(), 50);
     });
     open();
+    EXPECT_EQ(lega().TableDefs()[QStringLiteral("Sito")].Fields()[QStringLiteral("FTPPassword")].Size(), 255);
     EXPECT_EQ(fieldPicture(archivio(), QStringLiteral("SquadraDiA"), QStringLiteral("Penalizzazione")),
               QStringLiteral("3 2 1 '0' 13 0 0"));
     EXPECT_TRUE(scalar(archivio(), QStringLiteral("SELECT Penalizzazione FROM SquadraDiA WHERE Nome='Squadra 1';")).isNull());

@@ -5,6 +5,8 @@
 #include "platform/secret/UserSecret.h"
 #include "tests/db/settings/SettingsFixture.h"
 
+#include <QFile>
+
 namespace qvr::test {
 
 class SiteSettingsTest : public SettingsTest
@@ -58,6 +60,21 @@ TEST_F(SiteSettingsTest, OlderClearPasswordReadsAsItIsAndForeignSealReadsEmpty)
     CaricaSito(db, altro, straniero);
     EXPECT_TRUE(straniero.FTPPassword.isEmpty());
     EXPECT_EQ(straniero.Skin, QStringLiteral("Vecchia"));
+}
+
+TEST_F(SiteSettingsTest, WithoutAUsableKeyThePasswordIsLeftOutNeverStoredInClear)
+{
+    // The key's folder would lie under a file: no key can be made.
+    QFile blocco(f.folder.path() + QStringLiteral("/blocco"));
+    ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
+    blocco.close();
+    secret::UserSecret senzaChiave(blocco.fileName() + QStringLiteral("/utente.key"));
+    ASSERT_TRUE(AggiungiSito(db, senzaChiave, sito(QStringLiteral("segreta"))));
+    EXPECT_TRUE(passwordNelFile().isEmpty());
+    cSito letto;
+    CaricaSito(db, segreto, letto);
+    EXPECT_EQ(letto.FTPServer, QStringLiteral("ftp://esempio"));
+    EXPECT_TRUE(letto.FTPPassword.isEmpty());
 }
 
 TEST_F(SiteSettingsTest, EmptyTableSetsOnlyTheSkin)
