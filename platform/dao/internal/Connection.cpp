@@ -239,20 +239,6 @@ double Statement::real(int i) const
     return sqlite3_column_double(m_stmt, i);
 }
 
-QString Statement::text(int i) const
-{
-    const void *p = sqlite3_column_text16(m_stmt, i);
-    const int bytes = sqlite3_column_bytes16(m_stmt, i);
-    return p ? QString(static_cast<const QChar *>(p), bytes / 2) : QString();
-}
-
-QByteArray Statement::blob(int i) const
-{
-    const void *p = sqlite3_column_blob(m_stmt, i);
-    const int bytes = sqlite3_column_bytes(m_stmt, i);
-    return p ? QByteArray(static_cast<const char *>(p), bytes) : QByteArray();
-}
-
 namespace {
 
 // A column's text as the database holds it (UTF-16, the encoding the connection gives every
@@ -272,6 +258,16 @@ QByteArray bytesOf(sqlite3_value *v)
 }
 
 } // namespace
+
+QString Statement::text(int i) const
+{
+    return textOf(sqlite3_column_value(m_stmt, i));
+}
+
+QByteArray Statement::blob(int i) const
+{
+    return bytesOf(sqlite3_column_value(m_stmt, i));
+}
 
 Variant Statement::value(int i, int jetType) const
 {
