@@ -44,6 +44,17 @@ endfunction()
 # Sources are globbed so adding a file needs no CMake edit; `main.cpp` files are programs.
 function(qvr_layer dir)
     cmake_parse_arguments(L "" "" "CORE_DEPS;GUI_DEPS" ${ARGN})
+    # A layer's window library exists only once it has a window: a dependency on one that does
+    # not exist yet is left out, as the test programs do.
+    foreach(kind CORE_DEPS GUI_DEPS)
+        set(kept)
+        foreach(dep ${L_${kind}})
+            if(TARGET ${dep} OR NOT dep MATCHES "^qvr_")
+                list(APPEND kept ${dep})
+            endif()
+        endforeach()
+        set(L_${kind} ${kept})
+    endforeach()
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
     list(FILTER all_sources EXCLUDE REGEX "/main\\.cpp$")
