@@ -39,7 +39,8 @@ namespace {
 
 void applyStyle(Grid &sheet, const TextStyle &style)
 {
-    sheet.setFontName(kFontName);
+    if (style.verdana)
+        sheet.setFontName(kFontName);
     if (style.size > 0)
         sheet.setFontSize(style.size);
     if (style.bold)
@@ -54,6 +55,8 @@ void applyStyle(Grid &sheet, const TextStyle &style)
         sheet.setForeColor(*style.fore);
     if (style.back)
         sheet.setBackColor(*style.back);
+    if (style.vAlign)
+        sheet.setTypeVAlign(*style.vAlign);
 }
 
 void selectBlock(Grid &sheet, int c1, int r1, int c2, int r2)
@@ -84,19 +87,46 @@ void writeCell(Grid &sheet, int col, int row, const QString &text, const TextSty
     sheet.setText(text);
 }
 
+void styleCell(Grid &sheet, int col, int row, const TextStyle &style)
+{
+    sheet.setBlockMode(false);
+    sheet.setCol(col);
+    sheet.setRow(row);
+    applyStyle(sheet, style);
+}
+
+void writeText(Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
+{
+    styleCell(sheet, col, row, style);
+    sheet.setText(text);
+}
+
+void writeNumber(Grid &sheet, int col, int row, double number, const TextStyle &style)
+{
+    styleCell(sheet, col, row, style);
+    sheet.SetText(col, row, number);
+}
+
 void writeTitleBlock(Grid &sheet, const QString &title, const QString &subtitle)
 {
     raiseRowCount(sheet, 2);
-    writeCell(sheet, 3, 1, title, {kTitleSize, true, true, {}, AlignLeft, {}, {}});
-    sheet.setTypeVAlign(AlignVCenter);
-    writeCell(sheet, 3, 2, subtitle, {kSubtitleSize, false, true, {}, AlignLeft, {}, {}});
-    sheet.setTypeVAlign(AlignVCenter);
+    writeCell(sheet, 3, 1, title,
+              TextStyle().withSize(kTitleSize).withBold(true).withItalic(true).withHAlign(AlignLeft)
+                  .withVAlign(AlignVCenter));
+    writeCell(sheet, 3, 2, subtitle,
+              TextStyle().withSize(kSubtitleSize).withBold(false).withItalic(true).withHAlign(AlignLeft)
+                  .withVAlign(AlignVCenter));
 }
 
 void drawLines(Grid &sheet, int c1, int r1, int c2, int r2, Colour colour, int sides)
 {
     sheet.setBorderColour(colour);
     sheet.setBorderStyle(1);
+    drawSides(sheet, c1, r1, c2, r2, sides);
+}
+
+void drawSides(Grid &sheet, int c1, int r1, int c2, int r2, int sides)
+{
     sheet.setBorderSides(sides);
     selectBlock(sheet, c1, r1, c2, r2);
     sheet.setAction(ActionBorder);

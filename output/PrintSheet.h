@@ -31,7 +31,8 @@ inline const QString kFontName = QStringLiteral("Verdana");
 // Raises the row count to `rows` when it is smaller.
 void raiseRowCount(grid::Grid &sheet, int rows);
 
-// How a cell or block is written: what is not set here keeps what the cell has.
+// How a cell or block is written: what is not set here keeps what the cell has. Built by
+// chaining: TextStyle().withSize(8).withBold(true).withHAlign(grid::AlignCenter).
 struct TextStyle
 {
     double size = 0;                // 0: keep the size
@@ -39,14 +40,33 @@ struct TextStyle
     std::optional<bool> italic;
     std::optional<bool> underline;
     std::optional<int> hAlign;
+    std::optional<int> vAlign;
     std::optional<grid::Colour> fore;
     std::optional<grid::Colour> back;
+    bool verdana = true;            // false: the font name is left as the cell has it
+
+    TextStyle &withSize(double points) { return size = points, *this; }
+    TextStyle &withBold(bool on) { return bold = on, *this; }
+    TextStyle &withItalic(bool on) { return italic = on, *this; }
+    TextStyle &withUnderline(bool on) { return underline = on, *this; }
+    TextStyle &withHAlign(int align) { return hAlign = align, *this; }
+    TextStyle &withVAlign(int align) { return vAlign = align, *this; }
+    TextStyle &withFore(grid::Colour colour) { return fore = colour, *this; }
+    TextStyle &withBack(grid::Colour colour) { return back = colour, *this; }
+    TextStyle &keepFontName() { return verdana = false, *this; }
 };
 
 // Sets the style on the range (c1..c2, r1..r2), in Verdana, with block mode on and off again.
 void styleRange(grid::Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style);
 // Writes `text` into (col, row) as a text cell (kind 1) in Verdana with `style`.
 void writeCell(grid::Grid &sheet, int col, int row, const QString &text, const TextStyle &style);
+// Addresses the single cell (col, row), block mode off, and sets `style` on it; the cell's
+// kind is left as it is. The cell stays addressed for further settings.
+void styleCell(grid::Grid &sheet, int col, int row, const TextStyle &style);
+// Styles the cell, then writes a text, or a number that the cell shows in the program's
+// number text (decimal comma, no grouping, shortest form).
+void writeText(grid::Grid &sheet, int col, int row, const QString &text, const TextStyle &style);
+void writeNumber(grid::Grid &sheet, int col, int row, double number, const TextStyle &style);
 
 // The title block of the printouts that open with a title: cell (3, 1) the title, Verdana 26
 // bold italic, and cell (3, 2) the subtitle, Verdana 10 italic not bold; both left-aligned
@@ -57,6 +77,8 @@ void writeTitleBlock(grid::Grid &sheet, const QString &title, const QString &sub
 // border action on the range. `sides` is the grid's bit set (1 left, 2 right, 4 top,
 // 8 bottom, 16 a box around the range).
 void drawLines(grid::Grid &sheet, int c1, int r1, int c2, int r2, grid::Colour colour, int sides);
+// The same in the border colour and style the sheet holds at the moment.
+void drawSides(grid::Grid &sheet, int c1, int r1, int c2, int r2, int sides);
 
 // A picture cell: kind picture, centred both ways, all three fitting switches on, the row
 // 13 high, and the picture (encoded image bytes).

@@ -126,7 +126,8 @@ TEST(PrintSequence, AHouseStyleSheetPrintsToPdfWithItsHeaderAndPageNumbers)
     sheet.setMaxRows(0);
     raiseRowCount(sheet, 4);
     writeTitleBlock(sheet, QStringLiteral("Top & Flop"), QStringLiteral("Relativo a tutta la lega"));
-    writeCell(sheet, 2, 4, QStringLiteral("Top 11"), {kSectionSize, true, true, {}, {}, {}, {}});
+    writeCell(sheet, 2, 4, QStringLiteral("Top 11"),
+              TextStyle().withSize(kSectionSize).withBold(true).withItalic(true));
     drawLines(sheet, 2, 4, 6, 4, colour::Grey, SideBottom);
 
     QtPrintEngine engine;

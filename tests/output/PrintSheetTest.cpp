@@ -93,7 +93,7 @@ TEST(PrintSheetStyle, TitleBlockLinesAndPictureCellsFollowTheHouseStyle)
     EXPECT_TRUE(sheet.TypePictCenter() && sheet.TypePictMaintainScale() && sheet.TypePictStretch());
     EXPECT_EQ(sheet.RowHeight(4), 13);
 
-    styleRange(sheet, 2, 4, 6, 4, {8, true, {}, {}, {}, roleColour(4), {}});
+    styleRange(sheet, 2, 4, 6, 4, TextStyle().withSize(8).withBold(true).withFore(roleColour(4)));
     EXPECT_EQ(sheet.cell(6, 4).fmt().fore, colour::Navy);
     EXPECT_TRUE(sheet.cell(6, 4).fmt().bold);
     EXPECT_EQ(roleColour(1), colour::Olive);
