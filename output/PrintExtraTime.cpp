@@ -1,0 +1,141 @@
+#include "output/PrintExtraTime.h"
+
+#include "db/records/cFormazione.h"
+#include "output/PrintSheet.h"
+#include "platform/grid/Grid.h"
+
+namespace qvr::output {
+
+using namespace grid;
+
+namespace {
+
+const QString kNessuno = QStringLiteral("-------------");
+
+int primaColonna(int lato)
+{
+    return lato == 0 ? 2 : 8;
+}
+
+QString nomeRiga(const QList<RigaFormazioneConPunteggio> &righe, int indice)
+{
+    return indice >= 1 && indice < righe.size() ? righe[indice].Nome : QString();
+}
+
+Colour coloreVoto(double voto)
+{
+    return voto >= 6 ? colour::Green : colour::DarkRed;
+}
+
+void titoloBlocco(Grid &sheet, int c, int h, const QString &titolo)
+{
+    styleRange(sheet, c, h, c + 4, h, TextStyle().withSize(kSectionSize).withBold(true).withItalic(false));
+    writeText(sheet, c, h, titolo, TextStyle().withHAlign(AlignLeft).withVAlign(AlignVCenter).keepFontName());
+}
+
+void nomeGiocatore(Grid &sheet, int c, int r, const QString &nome)
+{
+    writeText(sheet, c + 1, r, nome,
+              TextStyle().withBold(false).withHAlign(AlignLeft).withFore(colour::Blue).withVAlign(AlignVCenter)
+                  .keepFontName());
+}
+
+void votoGiocatore(Grid &sheet, int c, int r, double voto)
+{
+    writeNumber(sheet, c + 4, r, voto,
+                TextStyle().withBold(true).withHAlign(AlignCenter).withFore(coloreVoto(voto))
+                    .withVAlign(AlignVCenter).keepFontName());
+}
+
+void etichetta(Grid &sheet, int c, int r, const QString &testo, TextStyle stile)
+{
+    stile.hAlign = AlignRight;
+    stile.vAlign = AlignVCenter;
+    stile.verdana = false;
+    writeText(sheet, c + 3, r, testo, stile);
+}
+
+void golBlocco(Grid &sheet, int c, int r, int gol)
+{
+    writeText(sheet, c + 4, r, QString::number(gol),
+              TextStyle().withSize(kSectionSize).withBold(true).withHAlign(AlignCenter).withFore(colour::Black)
+                  .withBack(colour::BrightGreen).withVAlign(AlignVCenter).keepFontName());
+}
+
+} // namespace
+
+int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
+                        const std::array<VoceSupplementare, 3> &voci, double fattoreCampo, int gol)
+{
+    const int c = primaColonna(lato);
+    raiseRowCount(sheet, h + 10);
+    titoloBlocco(sheet, c, h, QStringLiteral("Tempi Supplementari"));
+
+    static const char16_t *const marcatori[3] = {u"D", u"C", u"A"};
+    static const Colour colori[3] = {colour::Green, colour::DarkRed, colour::Navy};
+    for (int i = 0; i < 3; ++i) {
+        const VoceSupplementare &v = voci[size_t(i)];
+        const int r = h + 1 + i;
+        QString marcatore = QString::fromUtf16(marcatori[i]);
+        QString nome;
+        if (v.IndiceRiga != -1) {
+            nome = nomeRiga(righe, v.IndiceRiga);
+        } else if (v.VotoPosto != 0) {
+            marcatore += u'U';
+            nome = QStringLiteral("Ris.Uff. T.S.");
+        } else {
+            marcatore = QStringLiteral("-");
+            nome = kNessuno;
+        }
+        nomeGiocatore(sheet, c, r, nome);
+        writeText(sheet, c, r, marcatore,
+                  TextStyle().withHAlign(AlignCenter).withFore(colori[i]).withVAlign(AlignVCenter).keepFontName());
+        votoGiocatore(sheet, c, r, v.VotoPosto);
+    }
+    const double totale = voci[0].VotoPosto + voci[1].VotoPosto + voci[2].VotoPosto + fattoreCampo;
+
+    etichetta(sheet, c, h + 4, QStringLiteral("Fattore campo T.S."), {});
+    writeNumber(sheet, c + 4, h + 4, fattoreCampo,
+                TextStyle().withBold(true).withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
+    etichetta(sheet, c, h + 5, QStringLiteral("Totale T.S."), TextStyle().withBold(true).withFore(colour::Navy));
+    writeText(sheet, c + 4, h + 5, numberText(totale),
+              TextStyle().withBold(true).withHAlign(AlignCenter).withFore(colour::White).withBack(colour::DarkRed)
+                  .withVAlign(AlignVCenter).keepFontName());
+    etichetta(sheet, c, h + 6, QStringLiteral("Gol T.S."), TextStyle().withBold(true));
+    golBlocco(sheet, c, h + 6, gol);
+
+    drawSides(sheet, c + 4, h + 1, c + 4, h + 6, SideLeft | SideRight | SideTop | SideBottom);
+    drawSides(sheet, c, h + 1, c, h + 3, SideLeft);
+    drawSides(sheet, c, h, c + 3, h + 3, SideBottom);
+    return h + 7;
+}
+
+int StampaRigori(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
+                 const QList<CalcioDiRigore> &calci, int gol)
+{
+    const int c = primaColonna(lato);
+    const int n = int(calci.size());
+    raiseRowCount(sheet, h + n + 3);
+    titoloBlocco(sheet, c, h, QStringLiteral("Calci di Rigore"));
+
+    for (int i = 1; i <= n; ++i) {
+        const CalcioDiRigore &calcio = calci[i - 1];
+        const int r = h + i;
+        const QString nome = calcio.IndiceRiga >= 1    ? nomeRiga(righe, calcio.IndiceRiga)
+                             : calcio.IndiceRiga == -2 ? QStringLiteral("Voto d'Ufficio")
+                                                       : kNessuno;
+        nomeGiocatore(sheet, c, r, nome);
+        votoGiocatore(sheet, c, r, calcio.VotoRigore);
+    }
+    etichetta(sheet, c, h + n + 1, QStringLiteral("Gol Rig."), TextStyle().withBold(true));
+    golBlocco(sheet, c, h + n + 1, gol);
+
+    drawSides(sheet, c + 4, h + 1, c + 4, h + n + 1, SideLeft | SideRight | SideTop | SideBottom);
+    // Without kicks there is no kicker row to line, and the range would run backwards.
+    if (n > 0)
+        drawSides(sheet, c, h + 1, c, h + n, SideLeft);
+    drawSides(sheet, c, h, c + 3, h + n, SideBottom);
+    return h + n + 3;
+}
+
+} // namespace qvr::output

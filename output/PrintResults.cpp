@@ -1,0 +1,187 @@
+#include "output/PrintResults.h"
+
+#include "output/PrintSheet.h"
+
+namespace qvr::output {
+
+using namespace grid;
+
+namespace {
+
+enum class Layout { Risultati, Formazioni };
+
+int primaColonna(int lato, Layout layout)
+{
+    return lato == 0 ? 2 : layout == Layout::Risultati ? 8 : 7;
+}
+
+void titolo(Grid &sheet, const QString &testo, int giornataDiA)
+{
+    writeTitleBlock(sheet, testo, QString::number(giornataDiA) + QStringLiteral("a di Serie A"));
+}
+
+void intestazione(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+{
+    raiseRowCount(sheet, r);
+    styleCell(sheet, 3, r,
+              TextStyle().withSize(kSubtitleSize).withBold(true).withItalic(true).withUnderline(true)
+                  .withHAlign(AlignLeft).withVAlign(AlignVCenter));
+    sheet.setCellType(CellType::StaticText);
+    sheet.setText(competizione.trimmed() + QStringLiteral(": ") + giornata.trimmed());
+}
+
+struct Titolo
+{
+    const char16_t *testo;
+    int allineamento;
+};
+
+void titoliColonne(Grid &sheet, int r, const QString &squadra, int lato, Layout layout)
+{
+    if (sheet.MaxRows() < r + 2)
+        sheet.setMaxRows(sheet.MaxRows() + 2);
+    const int c = primaColonna(lato, layout);
+    writeText(sheet, c + 1, r, squadra.trimmed(),
+              TextStyle().withSize(kSectionSize).withBold(true).withItalic(true).withUnderline(false));
+    const bool risultati = layout == Layout::Risultati;
+    styleRange(sheet, c, r + 1, c + (risultati ? 5 : 4), r + 1,
+               TextStyle().withSize(8).withBold(true).withItalic(false).withUnderline(false));
+    static const Titolo titoliRisultati[] = {
+        {u"R", AlignCenter},   {u"Nome", AlignLeft}, {u"Voto", AlignCenter},
+        {u"Mod", AlignCenter}, {u"Tot", AlignCenter}};
+    static const Titolo titoliFormazioni[] = {
+        {u"M", AlignCenter}, {u"P", AlignCenter}, {u"Cod", AlignCenter}, {u"Nome (Squadra)", AlignLeft},
+        {u"Note", AlignLeft}};
+    const Titolo *titoli = risultati ? titoliRisultati : titoliFormazioni;
+    for (int i = 0; i < 5; ++i)
+        writeText(sheet, c + i, r + 1, QString::fromUtf16(titoli[i].testo),
+                  TextStyle().withHAlign(titoli[i].allineamento).withVAlign(AlignVCenter).keepFontName());
+    drawLines(sheet, risultati ? c : c + 1, r + 1, c + 4, r + 1, colour::Black, SideBottom);
+}
+
+void copiaEtichetta(Grid &sheet, int col, int r, const CellaVisualizzata &etichetta, const TextStyle &stile)
+{
+    TextStyle s = stile;
+    s.fore = etichetta.colore;
+    s.verdana = false;
+    writeText(sheet, col, r, etichetta.testo, s);
+}
+
+// The summary lines in their printed order.
+enum class Valore { Normale, Grassetto, Totale, Gol };
+
+struct RigaRiepilogo
+{
+    const QString &testo;
+    QString etichetta;
+    Valore valore;
+};
+
+} // namespace
+
+void StampaRisultatiIncontri(Grid &sheet, int giornataDiA)
+{
+    titolo(sheet, QStringLiteral("Risultati Incontri"), giornataDiA);
+}
+
+void StampaFormazioniIncontri(Grid &sheet, int giornataDiA)
+{
+    titolo(sheet, QStringLiteral("Formazioni Incontri"), giornataDiA);
+}
+
+void StampaIntestazioneRisultati(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+{
+    intestazione(sheet, r, competizione, giornata);
+}
+
+void StampaIntestazione(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+{
+    intestazione(sheet, r, competizione, giornata);
+}
+
+void StampaVotiIncontro(Grid &sheet, int r, const QString &squadra, int lato)
+{
+    titoliColonne(sheet, r, squadra, lato, Layout::Risultati);
+}
+
+void StampaListaFormazione(Grid &sheet, int r, const QString &squadra, int lato)
+{
+    titoliColonne(sheet, r, squadra, lato, Layout::Formazioni);
+}
+
+int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool squadraSingola)
+{
+    const int c = primaColonna(lato, Layout::Risultati);
+    raiseRowCount(sheet, h + 11);
+    const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter);
+    for (int i = 0; i < 11; ++i) {
+        const int r = h + i;
+        styleRange(sheet, c, r, c + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
+        copiaEtichetta(sheet, c, r, t.ruolo[i], centrata);
+        copiaEtichetta(sheet, c + 1, r, t.nome[i], TextStyle().withBold(true).withHAlign(AlignLeft)
+                                                       .withVAlign(AlignVCenter));
+        copiaEtichetta(sheet, c + 2, r, t.voto[i], TextStyle().withBold(true).withHAlign(AlignCenter)
+                                                       .withVAlign(AlignVCenter));
+        copiaEtichetta(sheet, c + 3, r, t.modificatore[i], centrata);
+        copiaEtichetta(sheet, c + 4, r, t.totale[i], TextStyle().withBold(true).withHAlign(AlignCenter)
+                                                         .withVAlign(AlignVCenter));
+        drawLines(sheet, c, r, c + 4, r, colour::Black, SideBottom);
+        drawLines(sheet, c, r, c, r, colour::Black, SideLeft);
+        drawLines(sheet, c + 4, r, c + 4, r, colour::Black, SideRight);
+        drawLines(sheet, c + 2, r, c + 2, r, colour::Black, SideLeft);
+    }
+
+    const RigaRiepilogo righe[] = {
+        {t.parziale, squadraSingola ? QStringLiteral("Totale squadra") : QStringLiteral("Parziale squadra"),
+         Valore::Grassetto},
+        {t.fattoreCampo, QStringLiteral("Fattore campo"), Valore::Normale},
+        {t.modPortiere, QStringLiteral("Modificatore portiere"), Valore::Normale},
+        {t.modDifesa, QStringLiteral("Modificatore difesa"), Valore::Normale},
+        {t.modCentrocampo, QStringLiteral("Modificatore centrocampo"), Valore::Normale},
+        {t.modAttacco, QStringLiteral("Modificatore attacco"), Valore::Normale},
+        {t.modModulo, QStringLiteral("Modificatore modulo"), Valore::Normale},
+        {t.personali[0], t.nomiPersonali[0].trimmed(), Valore::Normale},
+        {t.personali[1], t.nomiPersonali[1].trimmed(), Valore::Normale},
+        {t.personali[2], t.nomiPersonali[2].trimmed(), Valore::Normale},
+        {t.totaleSquadra, QStringLiteral("Totale squadra"), Valore::Totale},
+        {t.gol, QStringLiteral("Gol"), Valore::Gol},
+    };
+    int k = 0;
+    int riga = h + 10;
+    for (const RigaRiepilogo &linea : righe) {
+        if (linea.testo.trimmed().isEmpty())
+            continue;
+        ++riga;
+        ++k;
+        raiseRowCount(sheet, riga);
+        TextStyle etichetta = TextStyle().withBold(true).withHAlign(AlignRight);
+        if (linea.valore == Valore::Gol)
+            etichetta.vAlign = AlignVCenter;
+        writeText(sheet, c + 3, riga, linea.etichetta, etichetta);
+
+        TextStyle valore = TextStyle().withHAlign(AlignCenter);
+        switch (linea.valore) {
+        case Valore::Normale:
+            valore.bold = false;
+            break;
+        case Valore::Grassetto:
+            valore.bold = true;
+            break;
+        case Valore::Totale:
+            valore.bold = true;
+            valore.fore = colour::White;
+            valore.back = colour::DarkRed;
+            break;
+        case Valore::Gol:
+            valore.size = kSectionSize;
+            valore.bold = true;
+            valore.back = colour::BrightGreen;
+            break;
+        }
+        writeText(sheet, c + 4, riga, linea.testo, valore);
+        drawLines(sheet, c + 4, riga, c + 4, riga, colour::Black, SideOutline);
+    }
+    return h + 12 + k;
+}
+
+} // namespace qvr::output

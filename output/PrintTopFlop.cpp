@@ -1,0 +1,157 @@
+#include "output/PrintTopFlop.h"
+
+#include "db/archive/SerieAPlayers.h"
+#include "db/records/SerieARecords.h"
+#include "output/PrintSheet.h"
+
+namespace qvr::output {
+
+using namespace grid;
+
+namespace {
+
+// The columns of one table: shirt, role, code, name, average.
+struct ColonneTopFlop
+{
+    int M, R, C, N, V;
+};
+
+ColonneTopFlop colonne(int lato)
+{
+    const int m = lato == 0 ? 2 : 7;
+    return {m, m + 1, m + 2, m + 3, m + 4};
+}
+
+QString letteraRuolo(Colour colore)
+{
+    switch (colore) {
+    case colour::DarkRed: return QStringLiteral("C");
+    case colour::Green: return QStringLiteral("D");
+    case colour::Olive: return QStringLiteral("P");
+    case colour::Navy: return QStringLiteral("A");
+    default: return {};
+    }
+}
+
+qint32 codiceGiocatore(LeagueDb &db, const QString &id)
+{
+    cGiocatoreA giocatore;
+    giocatore.ID = id.trimmed().toInt();
+    LeggiGiocatoreA(db, giocatore);
+    return giocatore.CodiceDudud;
+}
+
+// One player of an eleven at sheet row `riga`, from row `w` of its grid.
+void scriviGiocatore(LeagueDb &db, Grid &sheet, const ColonneTopFlop &k, int riga, const TabellaSorgente &tabella,
+                     int w, bool titolare, bool nomiFantasquadre)
+{
+    const CellaSorgente &nome = tabella.cella(2, w);
+    const qint32 codice = codiceGiocatore(db, tabella.testo(6, w));
+    styleRange(sheet, k.M, riga, k.V, riga, TextStyle().withSize(8).withBold(false).withItalic(false));
+    writeText(sheet, k.R, riga, letteraRuolo(nome.colore), TextStyle().withHAlign(AlignCenter)
+                                                               .withVAlign(AlignVCenter));
+    writeNumber(sheet, k.C, riga, codice, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter));
+    writeText(sheet, k.N, riga, NomeTopFlop(nome.testo, tabella.testo(4, w), nomiFantasquadre),
+              TextStyle().withBold(titolare).withHAlign(AlignLeft).withFore(nome.colore).withVAlign(AlignVCenter));
+    writeText(sheet, k.V, riga, tabella.testo(3, w), TextStyle().withBold(titolare).withHAlign(AlignCenter));
+    const Colour linee = titolare ? colour::Black : colour::Grey;
+    drawLines(sheet, k.R, riga, k.V, riga, linee, titolare ? SideBottom : SideOutline);
+    drawLines(sheet, k.R, riga, k.R, riga, linee, SideLeft);
+    drawLines(sheet, k.V, riga, k.V, riga, linee, SideLeft | SideRight);
+}
+
+} // namespace
+
+void StampaTopFlop(Grid &sheet, int tipo, int giornata, int daGiornata, int aGiornata, int affidabilitaMinima,
+                   int ordine, bool soloTesserati, bool soloLiberi)
+{
+    QString sottotitolo;
+    switch (tipo) {
+    case TopFlopGiornata:
+        sottotitolo = QStringLiteral("Relativo alla giornata: %1a di Serie A").arg(giornata);
+        break;
+    case TopFlopLega:
+        sottotitolo = QStringLiteral("Relativo a tutta la lega");
+        break;
+    case TopFlopSerieGiornate:
+        sottotitolo = QStringLiteral("Relativo alla serie di giornate: da %1 a %2").arg(daGiornata).arg(aGiornata);
+        break;
+    default:
+        break;
+    }
+    raiseRowCount(sheet, 3);
+    writeTitleBlock(sheet, QStringLiteral("Top & Flop"), sottotitolo);
+
+    QString opzioni = ordine != 0 ? QStringLiteral("Calcolata in base alle Medie Voto, ")
+                                  : QStringLiteral("Calcolata in base alle Fantamedie, ");
+    opzioni += QStringLiteral("Aff. minima: %1%").arg(affidabilitaMinima);
+    if (soloTesserati && !soloLiberi)
+        opzioni += QStringLiteral(" (Solo giocatori tesserati)");
+    else if (soloLiberi && !soloTesserati)
+        opzioni += QStringLiteral(" (Solo giocatori lieri sul mercato)");
+    sheet.SetText(3, 3, opzioni);
+}
+
+void StampaTopFlop11(Grid &sheet, int R)
+{
+    for (int lato : {0, 1}) {
+        const ColonneTopFlop k = colonne(lato);
+        if (sheet.MaxRows() < R + 2)
+            sheet.setMaxRows(sheet.MaxRows() + 2);
+        writeCell(sheet, k.R, R, lato == 0 ? QStringLiteral("Top 11") : QStringLiteral("Flop 11"),
+                  TextStyle().withSize(kSectionSize).withBold(true).withItalic(true).withUnderline(false));
+        styleRange(sheet, k.M, R + 1, k.V, R + 1, TextStyle().withSize(8).withBold(true).withItalic(false)
+                                                      .withUnderline(false));
+        const std::pair<const char16_t *, int> titoli[] = {
+            {u"M", AlignCenter}, {u"R", AlignCenter}, {u"Cod", AlignCenter}, {u"Nome (Squadra)", AlignLeft},
+            {u"Media", AlignLeft}};
+        for (int i = 0; i < 5; ++i)
+            writeText(sheet, k.M + i, R + 1, QString::fromUtf16(titoli[i].first),
+                      TextStyle().withHAlign(titoli[i].second).withVAlign(AlignVCenter));
+        drawLines(sheet, k.R, R + 1, k.V, R + 1, colour::Black, SideBottom);
+    }
+}
+
+int StampaUndiciTopFlop(LeagueDb &db, Grid &sheet, int A, int lato, const TabellaSorgente &titolari,
+                        const QList<QByteArray> &maglie, const TabellaSorgente &riserve, bool nomiFantasquadre,
+                        const QString &totale)
+{
+    const ColonneTopFlop k = colonne(lato);
+    const int S = titolari.righe();
+    const int Q = riserve.righe();
+    raiseRowCount(sheet, A + S + Q + 1);
+
+    for (int w = 1; w <= S; ++w) {
+        const int D = A + w - 1;
+        scriviGiocatore(db, sheet, k, D, titolari, w, true, nomiFantasquadre);
+        writePictureCell(sheet, k.M, D, maglie.value(w - 1));
+    }
+
+    const int T = A + S;
+    writeText(sheet, k.N, T, QStringLiteral("Totale: "),
+              TextStyle().withSize(kSubtitleSize).withBold(true).withHAlign(AlignRight).keepFontName());
+    writeText(sheet, k.V, T, totale,
+              TextStyle().withSize(kSubtitleSize).withBold(true).withHAlign(AlignCenter).withFore(colour::White)
+                  .withBack(lato == 0 ? colour::Green : colour::DarkRed).keepFontName());
+
+    for (int q = 1; q <= Q; ++q) {
+        const int E = A + S + 1 + q;
+        scriviGiocatore(db, sheet, k, E, riserve, q, false, nomiFantasquadre);
+        styleCell(sheet, k.M, E, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
+        sheet.setCellType(CellType::Picture);
+    }
+    return T + 1;
+}
+
+QString NomeTopFlop(const QString &nome, const QString &fantasquadre, bool nomiFantasquadre)
+{
+    if (!nomiFantasquadre)
+        return nome;
+    const qsizetype aperta = nome.indexOf(QStringLiteral(" ("));
+    QString testo = aperta < 0 ? nome : nome.left(aperta);
+    if (!fantasquadre.trimmed().isEmpty())
+        testo += QStringLiteral(" (") + fantasquadre.trimmed() + u')';
+    return testo;
+}
+
+} // namespace qvr::output
