@@ -47,7 +47,11 @@ void Grid::resize(int cols, int rows)
     if (cols == m_maxCols) {
         // Rows alone change: the storage is row by row, so rows are appended or cut.
         m_cells.resize(size_t(cols + 1) * size_t(m_maxRows + 1));
-        m_cells.reserve(size_t(cols + 1) * size_t(rows + 1));
+        // Print routines grow a sheet a row at a time: the storage grows by doubling, so
+        // a sheet of n rows costs n row copies in all, not n squared.
+        const size_t needed = size_t(cols + 1) * size_t(rows + 1);
+        if (needed > m_cells.capacity())
+            m_cells.reserve(std::max(needed, 2 * m_cells.capacity()));
         for (int r = m_maxRows + 1; r <= rows; ++r)
             for (int c = 0; c <= cols; ++c)
                 m_cells.push_back(newCell(c));

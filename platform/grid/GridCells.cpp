@@ -4,6 +4,8 @@
 #include "platform/grid/Formula.h"
 #include "platform/grid/PrintEngine.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -15,18 +17,47 @@ template <typename F> void Grid::formatTarget(F change)
 {
     const Range range = target();
     // Cells that shared one format share the changed one too, so styling a column of a
-    // large grid costs one copy of the format, not one per cell.
-    std::unordered_map<const CellFormat *, std::pair<QSharedDataPointer<CellFormat>,
-                                                     QSharedDataPointer<CellFormat>>> done;
+    // large grid costs one copy of the format, not one per cell. A format only one cell holds
+    // is changed in place: print routines style one cell or one short row at a time, and a
+    // copy per setting would be most of their work. The formats met are few: a short list
+    // finds them, and a hash takes over when a range holds many.
+    struct Changed
+    {
+        const CellFormat *old;
+        QSharedDataPointer<CellFormat> keep; // holds the old format, so its address stays its own
+        QSharedDataPointer<CellFormat> fresh;
+    };
+    QVarLengthArray<Changed, 8> done;
+    std::unordered_map<const CellFormat *, qsizetype> index;
+    auto find = [&](const CellFormat *old) -> qsizetype {
+        if (index.empty()) {
+            for (qsizetype i = 0; i < done.size(); ++i)
+                if (done[i].old == old)
+                    return i;
+            return -1;
+        }
+        const auto it = index.find(old);
+        return it == index.end() ? -1 : it->second;
+    };
     auto apply = [&](Cell &cell) {
         const CellFormat *old = cell.format.constData();
-        auto it = done.find(old);
-        if (it == done.end()) {
+        if (old->ref.loadRelaxed() == 1) {
+            change(*cell.format.data());
+            return;
+        }
+        qsizetype i = find(old);
+        if (i < 0) {
             QSharedDataPointer<CellFormat> fresh(new CellFormat(*old));
             change(*fresh);
-            it = done.emplace(old, std::pair{cell.format, fresh}).first;
+            done.append(Changed{old, cell.format, fresh});
+            i = done.size() - 1;
+            if (!index.empty())
+                index.emplace(old, i);
+            else if (done.size() > 8)
+                for (qsizetype k = 0; k < done.size(); ++k)
+                    index.emplace(done[k].old, k);
         }
-        cell.format = it->second.second;
+        cell.format = done[i].fresh;
     };
     if (!range.empty())
         for (int r = range.row1; r <= range.row2; ++r)
