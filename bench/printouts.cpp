@@ -64,6 +64,17 @@ void BM_RoseStagioneInHtml(benchmark::State &state)
 }
 BENCHMARK(BM_RoseStagioneInHtml)->Unit(benchmark::kMillisecond);
 
+// The filling alone, to tell it from the grid's HTML writer.
+void BM_RoseStagione(benchmark::State &state)
+{
+    StagioneStampe &s = stagione();
+    for (auto _ : state) {
+        grid::Grid sheet;
+        benchmark::DoNotOptimize(test::StampaRoseStagione(s.stagione.db(), sheet, s.rose, false));
+    }
+}
+BENCHMARK(BM_RoseStagione)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
