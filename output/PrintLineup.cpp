@@ -28,6 +28,11 @@ void lineeRiga(Grid &sheet, int u, int r, Colour colore)
 
 } // namespace
 
+bool MostraOrdineRigori(qint32 tipoIncontro)
+{
+    return tipoIncontro == 6 || tipoIncontro == 7 || tipoIncontro == 8;
+}
+
 int PosizioneRigorista(const QList<RigaFormazioneStampa> &righe, const QStringList &rigoristi, int i)
 {
     if (i < 1 || i > righe.size())

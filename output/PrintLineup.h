@@ -21,6 +21,10 @@ struct FormazioneDaStampare
     QList<RigaRosaStampa> rosa;         // the whole roster, in the window's order
 };
 
+// Whether the penalty-taker order shows for a match of this kind: the line-up window switches
+// its takers page on for the kinds 6, 7 and 8 (the ties settled by penalties in one go).
+bool MostraOrdineRigori(qint32 tipoIncontro);
+
 // From row h: one row per line-up row, then with `conTribuna` one row per roster player not
 // in the line-up. Returns the next free row, h + the line-up rows + the stand rows + 1.
 int StampaFormazioneSquadra(grid::Grid &sheet, int h, int lato, const FormazioneDaStampare &formazione,

@@ -95,6 +95,22 @@ TEST(LineupPrint, PenaltyOrderOnlyWhenTheTakersPageIsOn)
     }
 }
 
+TEST(LineupPrint, TheSecondLegShowsThePenaltyOrderTheFirstLegDoesNot)
+{
+    FormazioneDaStampare f = formazione(11, 0);
+    f.rigoristi = {"108", "103", "101", "110", "111"};
+    const std::pair<int, const char *> tipi[] = {
+        {5, "Giocatore3 (Lazio) "}, {6, "Giocatore3 (Lazio) (R2)"}, {7, "Giocatore3 (Lazio) (R2)"},
+        {8, "Giocatore3 (Lazio) (R2)"}, {1, "Giocatore3 (Lazio) "}, {3, "Giocatore3 (Lazio) "}};
+    for (const auto &[tipo, nome] : tipi) {
+        f.ordineRigori = MostraOrdineRigori(tipo);
+        Grid sheet;
+        preparaFoglio(sheet, 11, 4);
+        StampaFormazioneSquadra(sheet, 6, 0, f, false);
+        EXPECT_EQ(sheet.GetText(5, 8), QString::fromUtf8(nome)) << tipo;
+    }
+}
+
 TEST(LineupPrint, PenaltyTakerPlace)
 {
     QList<RigaFormazioneStampa> righe = formazione(3, 0).righe;
