@@ -83,6 +83,22 @@ void riepilogo(const RisultatoLato &l, bool fattoreCampo, TabellinoLato &t)
     t.gol = QString::number(l.Gol);
 }
 
+// A hidden print sheet as its owner designs it: a column per width, no headers, no grid
+// lines, texts running over empty neighbours.
+void foglioDiStampa(Grid &sheet, std::initializer_list<double> larghezze)
+{
+    sheet.setMaxCols(int(larghezze.size()));
+    sheet.setDisplayColHeaders(false);
+    sheet.setDisplayRowHeaders(false);
+    sheet.setGridShowHoriz(false);
+    sheet.setGridShowVert(false);
+    sheet.setPrintGrid(false);
+    sheet.setAllowCellOverflow(true);
+    int c = 0;
+    for (double larghezza : larghezze)
+        sheet.setColWidth(++c, larghezza);
+}
+
 QByteArray magliaDiProva()
 {
     QImage image(16, 16, QImage::Format_RGB32);
@@ -151,16 +167,7 @@ QList<IncontroDaStampare> RisultatiStagione::calcola(qint16 giornataDiA)
 
 void PreparaFoglioRisultati(Grid &sheet)
 {
-    sheet.setMaxCols(13);
-    sheet.setDisplayColHeaders(false);
-    sheet.setDisplayRowHeaders(false);
-    sheet.setGridShowHoriz(false);
-    sheet.setGridShowVert(false);
-    sheet.setPrintGrid(false);
-    sheet.setAllowCellOverflow(true);
-    const double larghezze[] = {1, 3, 16, 5, 12, 5, 1, 3, 16, 5, 12, 5, 1};
-    for (int c = 1; c <= 13; ++c)
-        sheet.setColWidth(c, larghezze[c - 1]);
+    foglioDiStampa(sheet, {1, 3, 16, 5, 12, 5, 1, 3, 16, 5, 12, 5, 1});
 }
 
 int StampaRisultatiGiornata(const ContestoVoti &contesto, Grid &sheet, const QList<IncontroDaStampare> &incontri,
@@ -272,16 +279,7 @@ QList<output::StampaRosaDati> RoseStagione(LeagueDb &db)
 
 int StampaRoseStagione(LeagueDb &db, Grid &sheet, const QList<output::StampaRosaDati> &squadre, bool estesa)
 {
-    sheet.setMaxCols(8);
-    sheet.setDisplayColHeaders(false);
-    sheet.setDisplayRowHeaders(false);
-    sheet.setGridShowHoriz(false);
-    sheet.setGridShowVert(false);
-    sheet.setPrintGrid(false);
-    sheet.setAllowCellOverflow(true);
-    const double larghezze[] = {1, 14, 16, 16, 12, 7, 7, 16};
-    for (int c = 1; c <= 8; ++c)
-        sheet.setColWidth(c, larghezze[c - 1]);
+    foglioDiStampa(sheet, {1, 14, 16, 16, 12, 7, 7, 16});
     sheet.setMaxRows(0);
     sheet.setMaxRows(1);
     int riga = 1;
