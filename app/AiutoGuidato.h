@@ -1,7 +1,7 @@
 #pragma once
 // The logic of the guided help: the path through its six pages for each reason the user
 // gives, the forums it searches and posts to, and the support e-mail it sends.
-#include "app/InvioPosta.h"
+#include "messaging/Posta.h"
 
 #include <QList>
 #include <QString>

@@ -30,6 +30,7 @@ namespace ui {
 class Ui;
 }
 class InvioPosta;
+class ComposizionePosta;
 
 class ContestoApplicazione
 {
@@ -65,8 +66,11 @@ public:
     // Built by fissaCartellaDati.
     std::unique_ptr<SmartDialogs> posizioni;
     IndirizziForum forum;
-    // The mail service; none until the mail subsystem is configured.
+    // The mail services (messaging/Posta.h), set by the main window for its lifetime; tests set
+    // their own. `posta` sends a message as it stands, `composizione` is the mail composer
+    // and the receiving of line-up messages.
     InvioPosta *posta = nullptr;
+    ComposizionePosta *composizione = nullptr;
 
     // What the start-up found on the command line and of the system.
     bool ModoNoDocFolder = false;

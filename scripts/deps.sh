@@ -26,6 +26,8 @@ packages=(
   # programs the tests start: pdftoppm/pdftotext (printouts), python3 with pyftpdlib (FTP and
   # HTTP peers), Xvfb with xauth (the program started on a display)
   poppler-utils python3 python3-pyftpdlib xvfb xauth
+  # the SMTP peer of the mail tests
+  python3-aiosmtpd
 )
 
 missing=()
