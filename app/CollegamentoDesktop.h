@@ -12,7 +12,7 @@ struct CollegamentoDesktop
     QString cartellaLavoro;
     QString argomenti;
     QString icona;
-    QString nome;        // the name the desktop shows
+    QString nome;        // the name the desktop shows: the entry file's name without ".desktop"
 };
 
 // Writes the entry over any existing one. False (nothing written) with an empty path or

@@ -33,6 +33,8 @@ class InvioPosta
 {
 public:
     virtual ~InvioPosta() = default;
+    // False when there is no server to send to (nothing can be sent).
+    virtual bool configurato() const { return true; }
     // True only once the server accepted the message; otherwise `errore` says why. Shows
     // nothing: the caller tells the user.
     virtual bool Invia(const MessaggioPosta &messaggio, QString &errore) = 0;

@@ -3,12 +3,14 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/PassiAvvio.h"
+#include "app/gui/CollegaPosta.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmAddQuickLoad.h"
 #include "app/gui/frmQVR2000.h"
 #include "app/gui/frmStartup.h"
 #include "common/settings/ImportaVecchiaInstallazione.h"
 #include "common/settings/RinominaQuery.h"
+#include "messaging/InviaPosta.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -142,7 +144,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         // 14-17.
         linea = 600;
         progresso(5);
-        c.MAPIDisponibile = m_ganci.VerificaMAPI ? m_ganci.VerificaMAPI() : false;
+        c.MAPIDisponibile = m_ganci.VerificaMAPI ? m_ganci.VerificaMAPI() : VerificaMAPI(c.internet);
         linea = 620;
         fase(QStringLiteral("Interrogazioni..."));
         progresso(10);
@@ -179,6 +181,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         m_principale->allUscita = [this] { allUscita(); };
         if (m_ganci.GuidaRisoluzioneProblemi)
             m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
+        CollegaPosta(*m_principale, c);
         fase(QStringLiteral("Motore database..."));
         progresso(80);
         linea = 960;

@@ -4,6 +4,7 @@
 #include "app/ElenchiOpzioni.h"
 #include "common/Paths.h"
 #include "common/gui/WidgetPlacement.h"
+#include "messaging/ImpostazioniPosta.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -27,6 +28,27 @@
 namespace qvr {
 
 namespace {
+
+// The mail servers' fields of the Internet page: control suffix and settings.
+struct CampiServerPosta
+{
+    QByteArray suffisso;
+    QString ImpostazioniPosta::*server;
+    qint32 ImpostazioniPosta::*porta;
+    qint16 ImpostazioniPosta::*sicurezza;
+    QString ImpostazioniPosta::*utente;
+    QString ImpostazioniPosta::*password;
+};
+const QList<CampiServerPosta> &campiPosta()
+{
+    static const QList<CampiServerPosta> campi = {
+        {"SMTP", &ImpostazioniPosta::serverSMTP, &ImpostazioniPosta::portaSMTP, &ImpostazioniPosta::sicurezzaSMTP,
+         &ImpostazioniPosta::utenteSMTP, &ImpostazioniPosta::passwordSMTP},
+        {"POP3", &ImpostazioniPosta::serverPOP3, &ImpostazioniPosta::portaPOP3, &ImpostazioniPosta::sicurezzaPOP3,
+         &ImpostazioniPosta::utentePOP3, &ImpostazioniPosta::passwordPOP3},
+    };
+    return campi;
+}
 
 const char *const kGriglie[] = {"grdColTot", "grdColMV", "grdColFm"};
 
@@ -160,6 +182,7 @@ void frmOpzioni::carica()
 {
     Opzioni &o = m_contesto.opzioni;
     m_contesto.archivio.CaricaOpzioni(o);
+    caricaPosta();
 
     for (const Casella &k : kCaselle)
         c<QCheckBox>(k.nome)->setChecked(o.*k.opzione);
@@ -468,7 +491,37 @@ void frmOpzioni::ok()
     o.HTMLEditor = c<QRadioButton>("optHTMLNvu")->isChecked() ? -1 : 0;
 
     m_contesto.archivio.SalvaOpzioni(o);
+    salvaPosta();
     accept();
+}
+
+// The mail servers live in the connection settings of their own; the passwords are typed,
+// never shown.
+void frmOpzioni::caricaPosta()
+{
+    const ImpostazioniPosta p = CaricaImpostazioniPosta(m_contesto.internet);
+    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
+        c<QLineEdit>(("txtServer" + suffisso).constData())->setText(p.*server);
+        c<QLineEdit>(("txtPorta" + suffisso).constData())->setText(QString::number(p.*porta));
+        c<QComboBox>(("cmbSicurezza" + suffisso).constData())->setCurrentIndex(qBound(0, int(p.*sicurezza), 2));
+        c<QLineEdit>(("txtUtente" + suffisso).constData())->setText(p.*utente);
+        c<QLineEdit>(("txtPassword" + suffisso).constData())->setText(p.*password);
+    }
+    c<QLineEdit>("txtMittente")->setText(p.mittente);
+}
+
+void frmOpzioni::salvaPosta()
+{
+    ImpostazioniPosta p;
+    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
+        p.*server = c<QLineEdit>(("txtServer" + suffisso).constData())->text().trimmed();
+        p.*porta = c<QLineEdit>(("txtPorta" + suffisso).constData())->text().toInt();
+        p.*sicurezza = qint16(qMax(0, c<QComboBox>(("cmbSicurezza" + suffisso).constData())->currentIndex()));
+        p.*utente = c<QLineEdit>(("txtUtente" + suffisso).constData())->text().trimmed();
+        p.*password = c<QLineEdit>(("txtPassword" + suffisso).constData())->text();
+    }
+    p.mittente = c<QLineEdit>("txtMittente")->text().trimmed();
+    SalvaImpostazioniPosta(m_contesto.internet, p);
 }
 
 void frmOpzioni::reject()

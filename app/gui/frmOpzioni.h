@@ -55,6 +55,8 @@ private:
     QWidget *paginaHTML();
 
     void carica();
+    void caricaPosta();
+    void salvaPosta();
     void ok();
     // Cancel, Esc or the close button: nothing is saved and the gradient goes back.
     void reject() override;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -436,6 +437,39 @@ QWidget *frmOpzioni::paginaInternet()
     lm->addWidget(scelta(email, "optEmailUsaMAPI",
                          QStringLiteral("Invia e ricevi usando Outlook Express o altri client MAPI")));
     lm->addWidget(casella(email, "chkEmailHTML", QStringLiteral("Invia in HTML ( CR/LF --> <br /> )")));
+    // The mail servers: the passwords are typed, never shown.
+    auto *server = new QGridLayout;
+    const QStringList intestazioni{QString(), QStringLiteral("Server"), QStringLiteral("Porta"),
+                                   QStringLiteral("Sicurezza"), QStringLiteral("Utente"), QStringLiteral("Password")};
+    for (int col = 1; col < intestazioni.size(); ++col)
+        server->addWidget(new QLabel(intestazioni[col], email), 0, col);
+    const struct
+    {
+        const char *etichetta, *suffisso;
+    } righe[] = {{"In uscita (SMTP):", "SMTP"}, {"In arrivo (POP3):", "POP3"}};
+    for (int r = 0; r < 2; ++r) {
+        const QByteArray s = righe[r].suffisso;
+        server->addWidget(new QLabel(QString::fromUtf8(righe[r].etichetta), email), r + 1, 0);
+        server->addWidget(crea<QLineEdit>(email, ("txtServer" + s).constData()), r + 1, 1);
+        auto *porta = crea<QLineEdit>(email, ("txtPorta" + s).constData());
+        porta->setValidator(new QIntValidator(0, 65535, porta));
+        porta->setMaximumWidth(60);
+        porta->setToolTip(QStringLiteral("0: la porta usuale"));
+        server->addWidget(porta, r + 1, 2);
+        auto *sicurezza = crea<QComboBox>(email, ("cmbSicurezza" + s).constData());
+        sicurezza->addItems({QStringLiteral("Nessuna"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
+        server->addWidget(sicurezza, r + 1, 3);
+        server->addWidget(crea<QLineEdit>(email, ("txtUtente" + s).constData()), r + 1, 4);
+        auto *password = crea<QLineEdit>(email, ("txtPassword" + s).constData());
+        password->setEchoMode(QLineEdit::Password);
+        server->addWidget(password, r + 1, 5);
+    }
+    server->addWidget(new QLabel(QStringLiteral("Mittente:"), email), 3, 0);
+    server->addWidget(crea<QLineEdit>(email, "txtMittente"), 3, 1, 1, 5);
+    server->setColumnStretch(1, 2);
+    server->setColumnStretch(4, 1);
+    server->setColumnStretch(5, 1);
+    lm->addLayout(server);
     l->addWidget(email);
     auto *auto_ = casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione di Internet Explorer"));
     auto *proxy = casella(p, "chkProxy", QStringLiteral("Usa Proxy"));

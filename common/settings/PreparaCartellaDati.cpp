@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "common/Paths.h"
 #include "platform/fs/FileNames.h"
+#include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
@@ -97,8 +98,9 @@ EsitoPreparazione prepara(const AmbienteCartellaDati &ambiente, ui::Ui &ui, cons
 
 AmbienteCartellaDati AmbienteCartellaDati::delProcesso(bool modoNoDocFolder)
 {
-    return {QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), modoNoDocFolder};
+    QString documenti;
+    cShellLink().GetSystemFolderPath(0, cShellLink::Documenti, documenti);
+    return {QCoreApplication::applicationDirPath(), documenti, modoNoDocFolder};
 }
 
 EsitoPreparazione PreparaCartellaDati(const AmbienteCartellaDati &ambiente, ui::Ui &ui)

@@ -1,0 +1,229 @@
+// SMTP and POP3 over libcurl. A failure's text is the server's last answer when the server
+// refused something (its code and reason, as the user may need them), else libcurl's.
+#include "platform/mail/Mail.h"
+
+#include <curl/curl.h>
+
+#include <QUrl>
+
+#include <cstring>
+#include <mutex>
+
+namespace qvr::mail {
+
+namespace {
+
+void initialiseOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+QByteArray url(const Account &a, const char *plain, const char *secure, int plainPort, int securePort,
+               const QByteArray &path = {})
+{
+    const bool ssl = a.security == Security::Ssl;
+    const int port = a.port > 0 ? a.port : (ssl ? securePort : plainPort);
+    QByteArray host = QUrl::toAce(a.host.trimmed());
+    if (host.isEmpty())
+        host = a.host.trimmed().toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    return QByteArray(ssl ? secure : plain) + "://" + host + ':' + QByteArray::number(port) + '/' + path;
+}
+
+// What one easy handle needs beside itself: the server's answers and the error text.
+struct Exchange
+{
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    QByteArray lastServerLine;
+    QByteArray received;
+    QByteArray toSend;
+    qsizetype sent = 0;
+};
+
+int debugCallback(CURL *, curl_infotype type, char *data, size_t size, void *user)
+{
+    if (type == CURLINFO_HEADER_IN) {
+        auto *x = static_cast<Exchange *>(user);
+        QByteArray line(data, qsizetype(size));
+        line = line.trimmed();
+        if (!line.isEmpty())
+            x->lastServerLine = line;
+    }
+    return 0;
+}
+
+size_t writeCallback(char *data, size_t size, size_t count, void *user)
+{
+    static_cast<Exchange *>(user)->received.append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t readCallback(char *buffer, size_t size, size_t count, void *user)
+{
+    auto *x = static_cast<Exchange *>(user);
+    const qsizetype n = qMin(qsizetype(size * count), x->toSend.size() - x->sent);
+    std::memcpy(buffer, x->toSend.constData() + x->sent, size_t(n));
+    x->sent += n;
+    return size_t(n);
+}
+
+void setCommon(CURL *curl, const Account &a, Exchange &x)
+{
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, x.errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &x);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(a.timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(qMin(a.timeoutMs, 30000)));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(a.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!a.caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, a.caFile.toLocal8Bit().constData());
+    if (!a.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, a.user.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, a.password.toUtf8().constData());
+    }
+}
+
+QString failure(CURLcode code, const Exchange &x)
+{
+    QString reason;
+    const QByteArray line = x.lastServerLine;
+    // A refusal (4xx/5xx of SMTP, -ERR of POP3) is the server's own reason.
+    if ((line.size() >= 3 && (line[0] == '4' || line[0] == '5')) || line.startsWith("-ERR"))
+        reason = QString::fromUtf8(line);
+    const QString own = x.errorBuffer[0] ? QString::fromUtf8(x.errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+    if (reason.isEmpty())
+        return own;
+    return reason + QStringLiteral(" (") + own + u')';
+}
+
+QByteArray angle(const QString &address)
+{
+    return '<' + address.trimmed().toUtf8() + '>';
+}
+
+} // namespace
+
+Result send(const Account &account, const OutgoingMessage &message)
+{
+    Result r;
+    if (account.host.trimmed().isEmpty()) {
+        r.error = QStringLiteral("Nessun server SMTP impostato.");
+        return r;
+    }
+    const QStringList all = message.to + message.cc + message.bcc;
+    if (all.isEmpty()) {
+        r.error = QStringLiteral("Nessun destinatario.");
+        return r;
+    }
+    Exchange x;
+    const std::optional<QByteArray> body = composeMessage(message, r.error);
+    if (!body)
+        return r;
+    x.toSend = *body;
+
+    initialiseOnce();
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        r.error = QStringLiteral("Impossibile avviare la connessione.");
+        return r;
+    }
+    curl_slist *recipients = nullptr;
+    for (const QString &a : all)
+        recipients = curl_slist_append(recipients, angle(a).constData());
+    const QByteArray address = url(account, "smtp", "smtps", 25, 465);
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    setCommon(curl, account, x);
+    const QByteArray from = angle(message.from);
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readCallback);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &x);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(x.toSend.size()));
+    const CURLcode code = curl_easy_perform(curl);
+    r.ok = code == CURLE_OK;
+    if (!r.ok)
+        r.error = failure(code, x);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    return r;
+}
+
+struct Pop3Session::Impl
+{
+    Account account;
+    CURL *curl = nullptr;
+    Exchange x;
+
+    Result perform(const QByteArray &path, const char *command, QByteArray &out)
+    {
+        Result r;
+        if (!curl) {
+            initialiseOnce();
+            curl = curl_easy_init();
+            if (!curl) {
+                r.error = QStringLiteral("Impossibile avviare la connessione.");
+                return r;
+            }
+        }
+        x = Exchange{};
+        const QByteArray address = url(account, "pop3", "pop3s", 110, 995, path);
+        curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+        setCommon(curl, account, x);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeCallback);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &x);
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
+        const CURLcode code = curl_easy_perform(curl);
+        r.ok = code == CURLE_OK;
+        if (r.ok)
+            out = std::move(x.received);
+        else
+            r.error = failure(code, x);
+        return r;
+    }
+};
+
+Pop3Session::Pop3Session(Account account)
+    : d(std::make_unique<Impl>())
+{
+    d->account = std::move(account);
+}
+
+Pop3Session::~Pop3Session()
+{
+    if (d->curl)
+        curl_easy_cleanup(d->curl);
+}
+
+Result Pop3Session::list(QList<Entry> &entries)
+{
+    entries.clear();
+    QByteArray answer;
+    Result r = d->perform({}, "UIDL", answer);
+    if (!r.ok)
+        return r;
+    for (const QByteArray &line : answer.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() < 2)
+            continue;
+        bool ok = false;
+        const int number = fields[0].toInt(&ok);
+        if (ok && number > 0)
+            entries << Entry{number, QString::fromLatin1(fields[1])};
+    }
+    return r;
+}
+
+Result Pop3Session::retrieve(int number, QByteArray &raw)
+{
+    raw.clear();
+    return d->perform(QByteArray::number(number), nullptr, raw);
+}
+
+} // namespace qvr::mail
