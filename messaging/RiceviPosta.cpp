@@ -68,7 +68,7 @@ EsitoRicezione RiceviMessaggi(const mail::Account &account, const QString &carte
         if (soloNonLetti && letti.contains(voce.uidl))
             continue;
         QByteArray grezzo;
-        r = sessione.retrieve(voce.number, grezzo);
+        r = sessione.retrieve(voce.number, grezzo, voce.size);
         if (!r.ok) {
             esito.errore = r.error;
             return esito;

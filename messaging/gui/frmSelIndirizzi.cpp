@@ -221,8 +221,13 @@ void frmSelIndirizzi::caricaDestinatari()
 {
     QList<cCacheFantasquadra> cache;
     QList<cFantasquadra> squadre;
+    // Both lists are 1-based: element 0 is no team.
     ListaFantasquadreCache(m_servizi.lega, cache);
     ListaFantasquadre(m_servizi.lega, squadre);
+    if (!cache.isEmpty())
+        cache.removeFirst();
+    if (!squadre.isEmpty())
+        squadre.removeFirst();
     grdGioc->setRowCount(0);
 
     QList<cDivisione> divisioni;

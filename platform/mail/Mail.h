@@ -64,11 +64,13 @@ public:
     {
         int number = 0;
         QString uidl;
+        qint64 size = -1; // octets, as the server counts them; -1 unknown
     };
-    // The mailbox's messages by number, with their unique ids (UIDL).
+    // The mailbox's messages by number, with their unique ids (UIDL) and sizes (LIST).
     Result list(QList<Entry> &entries);
-    // The whole message `number` as the server holds it.
-    Result retrieve(int number, QByteArray &raw);
+    // The whole message `number` as the server holds it. A message that arrives shorter than
+    // `expectedSize` (a connection closed half-way) is a failure.
+    Result retrieve(int number, QByteArray &raw, qint64 expectedSize = -1);
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <QHash>
 #include <QUrl>
 
 #include <cstring>
@@ -208,6 +209,16 @@ Result Pop3Session::list(QList<Entry> &entries)
     Result r = d->perform({}, "UIDL", answer);
     if (!r.ok)
         return r;
+    QHash<int, qint64> sizes;
+    QByteArray listed;
+    r = d->perform({}, "LIST", listed);
+    if (!r.ok)
+        return r;
+    for (const QByteArray &line : listed.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() >= 2)
+            sizes.insert(fields[0].toInt(), fields[1].toLongLong());
+    }
     for (const QByteArray &line : answer.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(' ');
         if (fields.size() < 2)
@@ -215,15 +226,24 @@ Result Pop3Session::list(QList<Entry> &entries)
         bool ok = false;
         const int number = fields[0].toInt(&ok);
         if (ok && number > 0)
-            entries << Entry{number, QString::fromLatin1(fields[1])};
+            entries << Entry{number, QString::fromLatin1(fields[1]), sizes.value(number, -1)};
     }
     return r;
 }
 
-Result Pop3Session::retrieve(int number, QByteArray &raw)
+Result Pop3Session::retrieve(int number, QByteArray &raw, qint64 expectedSize)
 {
     raw.clear();
-    return d->perform(QByteArray::number(number), nullptr, raw);
+    Result r = d->perform(QByteArray::number(number), nullptr, raw);
+    // libcurl takes a connection closed before the end marker as the end of the message.
+    if (r.ok && expectedSize > 0 && raw.size() < expectedSize) {
+        r.ok = false;
+        r.error = QStringLiteral("La connessione si è interrotta durante la ricezione del messaggio %1 (%2 byte su %3).")
+                      .arg(number)
+                      .arg(raw.size())
+                      .arg(expectedSize);
+    }
+    return r;
 }
 
 } // namespace qvr::mail

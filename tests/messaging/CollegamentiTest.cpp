@@ -55,10 +55,12 @@ TEST(Collegamenti, EveryPlaceGetsAnEntryThatOpensTheLeagueAndFavoritesIsSkipped)
                                 QStringLiteral("/home/u/Documenti/Dati QVR/"), QStringLiteral("/opt/qvr")};
     const EsitoCollegamenti esito = CreaCollegamentiLega(cShellLink(), dati, {0, 1, 2, 3, 4, 5, 6});
     const QString c = casa.casa.path();
-    const QString app = c + QStringLiteral("/.local/share/applications/");
+    const QString app = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + u'/';
+    const QString autostart = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/';
+    ASSERT_TRUE(app.startsWith(c) && autostart.startsWith(c));
     EXPECT_EQ(esito.scritti,
               (QStringList{c + QStringLiteral("/Desktop/A_B.desktop"), c + QStringLiteral("/Documents/A_B.desktop"),
-                           c + QStringLiteral("/.config/autostart/A_B.desktop"), app + QStringLiteral("A_B.desktop"),
+                           autostart + QStringLiteral("autostart/A_B.desktop"), app + QStringLiteral("A_B.desktop"),
                            app + QStringLiteral("A_B.desktop"),
                            app + QStringLiteral("Quorvane 2006 - Vantor Edition/A_B.desktop")}));
     EXPECT_EQ(esito.saltati, QStringList{QStringLiteral("Cartella Preferiti")});
@@ -115,6 +117,7 @@ TEST(Collegamenti, TheDialogsOkFollowsItsTicksAndWritesWhereTicked)
     f.Check1[0]->setChecked(true);
     f.btnOk->click();
     EXPECT_TRUE(QFile::exists(casa.casa.file(QStringLiteral("Desktop/Lega.desktop"))));
-    EXPECT_FALSE(QFile::exists(casa.casa.file(QStringLiteral(".config/autostart/Lega.desktop"))));
+    EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               + QStringLiteral("/autostart/Lega.desktop")));
     ASSERT_EQ(ui.boxes().size(), 1);
 }

@@ -63,7 +63,7 @@ struct CasoInvio
     const char *nome;
     QList<Destinatario> destinatari;
     const char *tipi;
-    QStringList busta;  // RCPT TO, in order
+    QStringList busta;  // RCPT TO: main recipients, copies, blind copies
     const char *a;      // To header
     const char *cc;     // Cc header
 };
@@ -76,7 +76,7 @@ TEST_F(InviaPostaTest, RecipientsReachTheEnvelopeAndTheHeadersByKind)
         {"two blind copies in one element, then one main recipient",
          {{QStringLiteral("b1@x.example;b2@x.example"), 3}, {QStringLiteral("a@x.example"), 1}},
          "331",
-         {QStringLiteral("b1@x.example"), QStringLiteral("b2@x.example"), QStringLiteral("a@x.example")},
+         {QStringLiteral("a@x.example"), QStringLiteral("b1@x.example"), QStringLiteral("b2@x.example")},
          "a@x.example",
          ""},
         {"composer in blind copy: two teams and two typed addresses",
@@ -146,7 +146,8 @@ TEST_F(InviaPostaTest, SubjectTextAndAttachmentsArriveAsSent)
          QStringLiteral("text/html")},
         {"accents, a dot at a line start and a long line", false, QStringLiteral("Perché sì – ok"),
          QStringLiteral("Città\r\n.punto\r\n") + QString(200, u'x'), {a1, a2}, QStringLiteral("Perché sì – ok"),
-         QStringLiteral("Città\n.punto\n") + QString(200, u'x') + u'\n', QStringLiteral("text/plain")},
+         // In a multipart message the last line break belongs to the boundary.
+         QStringLiteral("Città\n.punto\n") + QString(200, u'x'), QStringLiteral("text/plain")},
     };
     int n = 0;
     for (const Caso &caso : casi) {
@@ -160,8 +161,11 @@ TEST_F(InviaPostaTest, SubjectTextAndAttachmentsArriveAsSent)
         PostaSmtp smtp = canale(posta);
         ASSERT_TRUE(InviaPosta(m, opzioni, smtp, ui));
         const QJsonObject r = ricevuto(++n);
-        EXPECT_EQ(r[QStringLiteral("subject")].toString(), caso.oggettoRicevuto);
-        EXPECT_EQ(r[QStringLiteral("body")].toString(), caso.testoRicevuto);
+        EXPECT_EQ(r[QStringLiteral("subject")].toString(), caso.oggettoRicevuto)
+            << r[QStringLiteral("subject")].toString().toStdString();
+        EXPECT_EQ(r[QStringLiteral("body")].toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  caso.testoRicevuto)
+            << r[QStringLiteral("body")].toString().toStdString();
         EXPECT_EQ(r[QStringLiteral("content_type")].toString(), caso.tipo);
         // The caller keeps what was sent.
         EXPECT_EQ(m.oggetto.trimmed().isEmpty(), caso.oggetto.trimmed().isEmpty());

@@ -95,7 +95,7 @@ TEST_F(RiceviPostaTest, EveryMessageBecomesAnFrmFileNumberedAsOnTheServer)
         {4, QStringLiteral("Da: z@x.example\r\nOggetto: Quattro\r\n\r\nQuattro € fine")},
     };
     for (const auto &a : attesi)
-        EXPECT_EQ(frm(a.n), a.testo) << a.n;
+        EXPECT_EQ(frm(a.n), a.testo) << a.n << ": " << frm(a.n).toStdString();
 }
 
 TEST_F(RiceviPostaTest, UnreadOnlyTakesWhatThisDataFolderHasNotFetchedBefore)

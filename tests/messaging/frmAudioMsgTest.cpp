@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,10 @@ TEST(frmAudioMsg, ButtonsFollowRecordingPlaybackAndTheDevicesStop)
     EXPECT_TRUE(f.btnOk->isEnabled());
 
     // The blinking indicator.
+    EXPECT_EQ(f.Timer1->interval(), 250);
     const QString prima = f.lblRec->text();
-    emit f.Timer1->timeout();
+    for (int i = 0; i < 40 && f.lblRec->text() == prima; ++i)
+        QTest::qWait(50);
     EXPECT_NE(f.lblRec->text(), prima);
 }
 

@@ -11,6 +11,7 @@
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/TeamLists.h"
+#include "messaging/CodificaMP3.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/Registratore.h"
 #include "messaging/gui/Composizione.h"
@@ -81,6 +82,7 @@ protected:
         LeagueDb &db = stagione.db();
         QList<cFantasquadra> squadre;
         ListaFantasquadre(db, squadre);
+        squadre.removeFirst(); // the list is 1-based
         ASSERT_GE(squadre.size(), 6);
         cDivisione nord{0, QStringLiteral("Nord")}, sud{0, QStringLiteral("Sud")};
         AggiungiDivisione(db, nord);
@@ -103,7 +105,7 @@ protected:
             s.Presidente = QString::fromLatin1(dati[i].presidente);
             s.PresGioc = dati[i].presGioc;
             s.IDDIvisione = dati[i].divisione;
-            ASSERT_TRUE(AggiornaFantasquadra(db, s));
+            ASSERT_TRUE(AggiornaFantasquadra(db, s)) << stagione.f.ui.texts().join(u'|').toStdString();
             nomi << s.Nome;
         }
         for (int i = 5; i < squadre.size(); ++i) {
@@ -139,6 +141,7 @@ protected:
                                   if (sceltaDivisione)
                                       sceltaDivisione(static_cast<frmSelezione &>(d));
                               },
+                              {},
                               {}};
         Composizione c(s, canale, nullptr);
         c.mostra = std::move(script);
@@ -232,7 +235,7 @@ TEST_F(ComposerTest, TickingByDivisionUnticksEveryRowFirstAndNeverTicksOtherLeag
         f.btnT->click();
         sceltaDivisione = [&](frmSelezione &s) {
             EXPECT_EQ(s.lst()->count(), 2);
-            s.lst()->item(0)->setSelected(true); // "Nord"
+            s.lst()->setCurrentRow(0, QItemSelectionModel::Select); // "Nord", as a click
             s.btnOk()->click();
         };
         f.btnSelDiv->click();

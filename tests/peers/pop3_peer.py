@@ -95,7 +95,10 @@ def main():
                     except (ValueError, IndexError):
                         self.send('-ERR messaggio inesistente\r\n')
                         continue
-                    lines = raw.replace(b'\r\n', b'\n').split(b'\n')
+                    lines = raw.replace(b'\r\n', b'\n')
+                    if lines.endswith(b'\n'):
+                        lines = lines[:-1]
+                    lines = lines.split(b'\n')
                     data = b''.join((b'.' + l if l.startswith(b'.') else l) + b'\r\n' for l in lines)
                     self.send('+OK %d ottetti\r\n' % len(raw))
                     if n == a.cut_at:
