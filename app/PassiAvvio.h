@@ -17,7 +17,7 @@ inline const QString ProgettoSviluppo = QStringLiteral("qvr2000.vbp");
 
 // The program's major version number, which names the season sub-folders.
 inline constexpr int kVersioneMaggiore = 8;
-inline constexpr int kVersioneMinore = 0;
+inline constexpr int kVersioneMinore = 5;
 inline constexpr int kVersioneRevisione = 0;
 
 // Sets the decimal symbol to "," and the grouping symbol to "." unless the first character

@@ -250,7 +250,7 @@ TEST_F(AiutoGuidatoTest, TheSupportMailSaysSentOnlyWhenTheSenderTookItAndCarries
     ASSERT_EQ(righe.size(), 10);
     EXPECT_TRUE(righe[0].startsWith(QStringLiteral("a[Che errore hai avuto?")));
     EXPECT_EQ(righe[5], QStringLiteral("------------------"));
-    EXPECT_EQ(righe[6], QStringLiteral("Versione QVR: 8.0.0"));
+    EXPECT_EQ(righe[6], QStringLiteral("Versione QVR: 8.5.0"));
     EXPECT_EQ(righe[7], QStringLiteral("Installato in: ") + QDir::toNativeSeparators(programma()));
     EXPECT_EQ(righe[8], QStringLiteral("MD5 QVR.EXE: ") + attesoMd5);
     EXPECT_TRUE(righe[9].isEmpty());
