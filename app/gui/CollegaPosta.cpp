@@ -67,7 +67,7 @@ public:
         return finestra.txtFilename->text();
     }
 
-    const cShellLink shell;
+    const cShellLink shell{};
 
 private:
     ContestoApplicazione &m_contesto;

@@ -501,11 +501,11 @@ void frmOpzioni::caricaPosta()
 {
     const ImpostazioniPosta p = CaricaImpostazioniPosta(m_contesto.internet);
     for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
-        c<QLineEdit>(("txtServer" + suffisso).constData())->setText(p.*server);
-        c<QLineEdit>(("txtPorta" + suffisso).constData())->setText(QString::number(p.*porta));
-        c<QComboBox>(("cmbSicurezza" + suffisso).constData())->setCurrentIndex(qBound(0, int(p.*sicurezza), 2));
-        c<QLineEdit>(("txtUtente" + suffisso).constData())->setText(p.*utente);
-        c<QLineEdit>(("txtPassword" + suffisso).constData())->setText(p.*password);
+        c<QLineEdit>(QByteArray("txtServer").append(suffisso).constData())->setText(p.*server);
+        c<QLineEdit>(QByteArray("txtPorta").append(suffisso).constData())->setText(QString::number(p.*porta));
+        c<QComboBox>(QByteArray("cmbSicurezza").append(suffisso).constData())->setCurrentIndex(qBound(0, int(p.*sicurezza), 2));
+        c<QLineEdit>(QByteArray("txtUtente").append(suffisso).constData())->setText(p.*utente);
+        c<QLineEdit>(QByteArray("txtPassword").append(suffisso).constData())->setText(p.*password);
     }
     c<QLineEdit>("txtMittente")->setText(p.mittente);
 }
@@ -514,11 +514,11 @@ void frmOpzioni::salvaPosta()
 {
     ImpostazioniPosta p;
     for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
-        p.*server = c<QLineEdit>(("txtServer" + suffisso).constData())->text().trimmed();
-        p.*porta = c<QLineEdit>(("txtPorta" + suffisso).constData())->text().toInt();
-        p.*sicurezza = qint16(qMax(0, c<QComboBox>(("cmbSicurezza" + suffisso).constData())->currentIndex()));
-        p.*utente = c<QLineEdit>(("txtUtente" + suffisso).constData())->text().trimmed();
-        p.*password = c<QLineEdit>(("txtPassword" + suffisso).constData())->text();
+        p.*server = c<QLineEdit>(QByteArray("txtServer").append(suffisso).constData())->text().trimmed();
+        p.*porta = c<QLineEdit>(QByteArray("txtPorta").append(suffisso).constData())->text().toInt();
+        p.*sicurezza = qint16(qMax(0, c<QComboBox>(QByteArray("cmbSicurezza").append(suffisso).constData())->currentIndex()));
+        p.*utente = c<QLineEdit>(QByteArray("txtUtente").append(suffisso).constData())->text().trimmed();
+        p.*password = c<QLineEdit>(QByteArray("txtPassword").append(suffisso).constData())->text();
     }
     p.mittente = c<QLineEdit>("txtMittente")->text().trimmed();
     SalvaImpostazioniPosta(m_contesto.internet, p);

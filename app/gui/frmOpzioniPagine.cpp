@@ -450,17 +450,17 @@ QWidget *frmOpzioni::paginaInternet()
     for (int r = 0; r < 2; ++r) {
         const QByteArray s = righe[r].suffisso;
         server->addWidget(new QLabel(QString::fromUtf8(righe[r].etichetta), email), r + 1, 0);
-        server->addWidget(crea<QLineEdit>(email, ("txtServer" + s).constData()), r + 1, 1);
-        auto *porta = crea<QLineEdit>(email, ("txtPorta" + s).constData());
+        server->addWidget(crea<QLineEdit>(email, QByteArray("txtServer").append(s).constData()), r + 1, 1);
+        auto *porta = crea<QLineEdit>(email, QByteArray("txtPorta").append(s).constData());
         porta->setValidator(new QIntValidator(0, 65535, porta));
         porta->setMaximumWidth(60);
         porta->setToolTip(QStringLiteral("0: la porta usuale"));
         server->addWidget(porta, r + 1, 2);
-        auto *sicurezza = crea<QComboBox>(email, ("cmbSicurezza" + s).constData());
+        auto *sicurezza = crea<QComboBox>(email, QByteArray("cmbSicurezza").append(s).constData());
         sicurezza->addItems({QStringLiteral("Nessuna"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
         server->addWidget(sicurezza, r + 1, 3);
-        server->addWidget(crea<QLineEdit>(email, ("txtUtente" + s).constData()), r + 1, 4);
-        auto *password = crea<QLineEdit>(email, ("txtPassword" + s).constData());
+        server->addWidget(crea<QLineEdit>(email, QByteArray("txtUtente").append(s).constData()), r + 1, 4);
+        auto *password = crea<QLineEdit>(email, QByteArray("txtPassword").append(s).constData());
         password->setEchoMode(QLineEdit::Password);
         server->addWidget(password, r + 1, 5);
     }
