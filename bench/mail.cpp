@@ -58,7 +58,7 @@ void InviaTreAllegatiDa2MB(benchmark::State &state)
     m.body = QStringLiteral("Rose generate con Quorvane in allegato");
     for (int i = 1; i <= 3; ++i) {
         QByteArray dati(2 * 1024 * 1024, Qt::Uninitialized);
-        QRandomGenerator generatore(quint32(i));
+        QRandomGenerator generatore{quint32(i)};
         generatore.fillRange(reinterpret_cast<quint32 *>(dati.data()), dati.size() / 4);
         QFile f(dir.filePath(QStringLiteral("allegato%1.bin").arg(i)));
         f.open(QIODevice::WriteOnly);
