@@ -43,6 +43,11 @@ def main():
     lock = threading.Lock()
 
     class Session(socketserver.StreamRequestHandler):
+        # Each answer goes out in one write, without waiting for acknowledgements.
+        def setup(self):
+            super().setup()
+            self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
         def send(self, text):
             self.wfile.write(text if isinstance(text, bytes) else text.encode())
 
@@ -84,10 +89,8 @@ def main():
                 elif cmd == 'STAT':
                     self.send('+OK %d %d\r\n' % (len(messages), sum(len(m[1]) for m in messages)))
                 elif cmd in ('LIST', 'UIDL'):
-                    self.send('+OK\r\n')
-                    for i, (uid, raw) in enumerate(messages, 1):
-                        self.send('%d %s\r\n' % (i, uid if cmd == 'UIDL' else len(raw)))
-                    self.send('.\r\n')
+                    self.send('+OK\r\n' + ''.join('%d %s\r\n' % (i, uid if cmd == 'UIDL' else len(raw))
+                                                   for i, (uid, raw) in enumerate(messages, 1)) + '.\r\n')
                 elif cmd == 'RETR':
                     try:
                         n = int(arg)
@@ -100,13 +103,13 @@ def main():
                         lines = lines[:-1]
                     lines = lines.split(b'\n')
                     data = b''.join((b'.' + l if l.startswith(b'.') else l) + b'\r\n' for l in lines)
-                    self.send('+OK %d ottetti\r\n' % len(raw))
+                    head = ('+OK %d ottetti\r\n' % len(raw)).encode()
                     if n == a.cut_at:
-                        self.send(data[:len(data) // 2])
+                        self.send(head + data[:len(data) // 2])
                         self.wfile.flush()
                         self.connection.shutdown(socket.SHUT_RDWR)
                         return
-                    self.send(data + b'.\r\n')
+                    self.send(head + data + b'.\r\n')
                 else:
                     self.send('-ERR comando non gestito\r\n')
 
