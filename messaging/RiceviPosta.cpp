@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace qvr {
@@ -73,13 +72,18 @@ EsitoRicezione RiceviMessaggi(const mail::Account &account, const QString &carte
             esito.errore = r.error;
             return esito;
         }
-        QSaveFile file(QDir(cartella).filePath(QStringLiteral("FRM%1.TXT").arg(voce.number)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(TestoFileFRM(mail::readMessage(grezzo))) < 0
-            || !file.commit()) {
+        // A plain write: syncing every file to the disk would cost more than the whole receive.
+        QFile file(QDir(cartella).filePath(QStringLiteral("FRM%1.TXT").arg(voce.number)));
+        const QByteArray testo = TestoFileFRM(mail::readMessage(grezzo));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(testo) != testo.size()
+            || !file.flush()) {
             esito.errore = QStringLiteral("Impossibile scrivere ") + file.fileName() + QStringLiteral(": ")
                            + file.errorString();
+            file.close();
+            file.remove();
             return esito;
         }
+        file.close();
         esito.scritti << voce.number;
         if (registroAperto) {
             registro.write((chiave + u'\t' + voce.uidl + u'\n').toUtf8());
