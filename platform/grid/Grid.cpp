@@ -45,17 +45,43 @@ void Grid::resize(int cols, int rows)
         return;
     m_colTemplate.resize(size_t(cols) + 1, m_sheetTemplate);
     if (cols == m_maxCols) {
-        // Rows alone change: the storage is row by row, so rows are appended or cut.
-        m_cells.resize(size_t(cols + 1) * size_t(m_maxRows + 1));
+        // Rows alone change: the storage is row by row, so rows are appended or cut. The
+        // formats' counts of cells change once per run of cells sharing a format, not once
+        // per cell: a register is tens of thousands of cells of a few formats.
+        const size_t kept = size_t(cols + 1) * size_t(std::min(rows, m_maxRows) + 1);
+        const CellFormat *run = nullptr;
+        int count = 0;
+        const auto settle = [&] {
+            if (run && run->ref.fetchAndSubOrdered(count) == count)
+                delete run;
+            run = nullptr;
+            count = 0;
+        };
+        for (size_t i = kept; i < m_cells.size(); ++i) {
+            const CellFormat *f = m_cells[i].format.take();
+            if (f != run) {
+                settle();
+                run = f;
+            }
+            ++count;
+        }
+        settle();
+        m_cells.resize(kept);
         // Print routines grow a sheet a row at a time: the storage grows by doubling, so
         // a sheet of n rows costs n row copies in all, not n squared.
         const size_t needed = size_t(cols + 1) * size_t(rows + 1);
         if (needed > m_cells.capacity())
             m_cells.reserve(std::max(needed, 2 * m_cells.capacity()));
-        for (int r = m_maxRows + 1; r <= rows; ++r)
-            for (int c = 0; c <= cols; ++c)
-                m_cells.push_back(newCell(c));
-        m_cells.resize(size_t(cols + 1) * size_t(rows + 1));
+        const int added = std::max(rows - m_maxRows, 0);
+        for (int r = m_maxRows + 1; r <= rows; ++r) {
+            for (int c = 0; c <= cols; ++c) {
+                Cell &cell = m_cells.emplace_back();
+                cell.format = QSharedDataPointer<CellFormat>(
+                    const_cast<CellFormat *>(m_colTemplate[size_t(c)].format.constData()), QAdoptSharedDataTag{});
+            }
+        }
+        for (int c = 0; c <= cols && added > 0; ++c)
+            m_colTemplate[size_t(c)].format.constData()->ref.fetchAndAddRelaxed(added);
     } else {
         std::vector<Cell> cells;
         cells.reserve(size_t(cols + 1) * size_t(rows + 1));

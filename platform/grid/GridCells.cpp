@@ -20,12 +20,15 @@ template <typename F> void Grid::formatTarget(F change)
     // large grid costs one copy of the format, not one per cell. A format only one cell holds
     // is changed in place: print routines style one cell or one short row at a time, and a
     // copy per setting would be most of their work. The formats met are few: a short list
-    // finds them, and a hash takes over when a range holds many.
+    // finds them, and a hash takes over when a range holds many. The formats' counts of
+    // cells are settled once per format at the end, not once per cell: a large block makes
+    // tens of thousands of changes, and each count is shared by all the cells of a format.
     struct Changed
     {
         const CellFormat *old;
         QSharedDataPointer<CellFormat> keep; // holds the old format, so its address stays its own
         QSharedDataPointer<CellFormat> fresh;
+        int cells = 0;                       // cells moved to `fresh`, not yet counted
     };
     QVarLengthArray<Changed, 8> done;
     std::unordered_map<const CellFormat *, qsizetype> index;
@@ -39,25 +42,36 @@ template <typename F> void Grid::formatTarget(F change)
         const auto it = index.find(old);
         return it == index.end() ? -1 : it->second;
     };
+    // Cells side by side mostly share their format: the last one changed is remembered.
+    const CellFormat *lastOld = nullptr;
+    qsizetype last = -1;
     auto apply = [&](Cell &cell) {
         const CellFormat *old = cell.format.constData();
-        if (old->ref.loadRelaxed() == 1) {
-            change(*cell.format.data());
-            return;
+        if (old != lastOld) {
+            if (old->ref.loadRelaxed() == 1) {
+                change(*cell.format.data());
+                return;
+            }
+            qsizetype i = find(old);
+            if (i < 0) {
+                QSharedDataPointer<CellFormat> fresh(new CellFormat(*old));
+                change(*fresh);
+                done.append(Changed{old, cell.format, fresh});
+                i = done.size() - 1;
+                if (!index.empty())
+                    index.emplace(old, i);
+                else if (done.size() > 8)
+                    for (qsizetype k = 0; k < done.size(); ++k)
+                        index.emplace(done[k].old, k);
+            }
+            lastOld = old;
+            last = i;
         }
-        qsizetype i = find(old);
-        if (i < 0) {
-            QSharedDataPointer<CellFormat> fresh(new CellFormat(*old));
-            change(*fresh);
-            done.append(Changed{old, cell.format, fresh});
-            i = done.size() - 1;
-            if (!index.empty())
-                index.emplace(old, i);
-            else if (done.size() > 8)
-                for (qsizetype k = 0; k < done.size(); ++k)
-                    index.emplace(done[k].old, k);
-        }
-        cell.format = done[i].fresh;
+        // Swapped without counting: the counts follow below.
+        (void)cell.format.take();
+        cell.format = QSharedDataPointer<CellFormat>(const_cast<CellFormat *>(done[last].fresh.constData()),
+                                                     QAdoptSharedDataTag{});
+        ++done[last].cells;
     };
     if (!range.empty())
         for (int r = range.row1; r <= range.row2; ++r)
@@ -71,6 +85,12 @@ template <typename F> void Grid::formatTarget(F change)
             apply(m_colTemplate[size_t(c)]);
     if (allRows && allCols)
         apply(m_sheetTemplate);
+    // Each old format is still held by its entry, so none reaches zero here. (Read through
+    // constData: the other accessors would copy a shared format first.)
+    for (const Changed &c : done) {
+        c.fresh.constData()->ref.fetchAndAddRelaxed(c.cells);
+        c.keep.constData()->ref.fetchAndAddRelaxed(-c.cells);
+    }
     if (!range.empty())
         changed(range.col1, range.row1, range.col2, range.row2);
 }
@@ -352,7 +372,7 @@ void Grid::setCellType(CellType type)
     // A cell keeps its value across a change of kind where the new kind can hold it.
     contentTarget([&](Cell &cell, int, int) {
         if (type == CellType::Number || type == CellType::Integer) {
-            if (!cell.number && !cell.formula) {
+            if (!cell.number && !cell.formula && !cell.text.isEmpty()) {
                 if (const auto n = parseNumber(cell.text)) {
                     cell.number = n;
                     cell.text.clear();

@@ -6,6 +6,10 @@
 // the text survives whatever encoding a reader assumes. Pictures are written beside the
 // file as "SPRnnnnn.jpg" (the bytes as the owner gave them: JPEG from gui/GridPicture) and
 // referenced by name alone.
+//
+// A full grades register is some 35,000 cells: the file is written as bytes as it goes, what
+// every cell of one look or one column writes alike is made once, and the texts of numbers,
+// which repeat a great deal, are formatted once each.
 #include "platform/grid/Grid.h"
 
 #include "platform/grid/GridFile.h"
@@ -14,8 +18,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <unordered_map>
+#include <cstring>
+#include <utility>
 
 namespace qvr::grid {
 
@@ -24,31 +33,120 @@ namespace {
 constexpr double kPixelsPerChar = 7.0;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-QString escapeHtml(const QString &text)
+// The bytes of the file as they are made: plain copies into one buffer grown by doubling,
+// handed over without a further copy.
+class Bytes
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        switch (ch.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        case u'"': out += QStringLiteral("&quot;"); break;
-        case u'\r': break;
-        case u'\n': out += QStringLiteral("<BR>"); break;
-        default:
-            if (ch.unicode() < 0x80) {
-                out += ch;
-            } else if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(ch, text[i + 1]));
-                ++i;
-            } else {
-                out += QStringLiteral("&#%1;").arg(ch.unicode());
-            }
-        }
+public:
+    void reserve(size_t n) { m_buffer.resize(qsizetype(n)); }
+    Bytes &operator+=(const char *text)
+    {
+        append(text, std::strlen(text));
+        return *this;
     }
-    return out;
+    Bytes &operator+=(char ch)
+    {
+        *grow(1) = ch;
+        return *this;
+    }
+    Bytes &operator+=(const QByteArray &bytes)
+    {
+        append(bytes.constData(), size_t(bytes.size()));
+        return *this;
+    }
+    void append(const char *data, size_t n) { std::memcpy(grow(n), data, n); }
+    // Room for `n` more bytes, to be written at the pointer returned.
+    char *grow(size_t n)
+    {
+        if (m_size + qsizetype(n) > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_size + qsizetype(n)));
+        char *at = m_buffer.data() + m_size;
+        m_size += qsizetype(n);
+        return at;
+    }
+    size_t size() const { return size_t(m_size); }
+    QByteArray take()
+    {
+        m_buffer.resize(m_size);
+        m_size = 0;
+        return std::exchange(m_buffer, QByteArray());
+    }
+
+private:
+    QByteArray m_buffer;
+    qsizetype m_size = 0;
+};
+
+// Appends `text` as ASCII: markup characters as entities, line breaks as <BR>, carriage
+// returns dropped, every character above ASCII as a numeric entity (a pair of surrogates as
+// the one character it encodes).
+template <class Out>
+void appendEscaped(Out &out, QStringView text)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // The run of characters written as they are, in one append.
+        qsizetype j = i;
+        while (j < n && p[j] < 0x80 && p[j] != u'&' && p[j] != u'<' && p[j] != u'>' && p[j] != u'"' && p[j] != u'\r'
+               && p[j] != u'\n')
+            ++j;
+        if (j > i) {
+            char *d = out.grow(size_t(j - i));
+            for (qsizetype k = i; k < j; ++k)
+                *d++ = char(p[k]);
+            i = j;
+            if (i == n)
+                break;
+        }
+        const char16_t ch = p[i];
+        switch (ch) {
+        case u'&': out += "&amp;"; break;
+        case u'<': out += "&lt;"; break;
+        case u'>': out += "&gt;"; break;
+        case u'"': out += "&quot;"; break;
+        case u'\r': break;
+        case u'\n': out += "<BR>"; break;
+        default: {
+            char32_t code = ch;
+            if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                code = QChar::surrogateToUcs4(ch, p[i + 1]);
+                ++i;
+            }
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, quint32(code)).ptr;
+            out += "&#";
+            out.append(digits, size_t(end - digits));
+            out += ';';
+        }
+        }
+        ++i;
+    }
+}
+
+QByteArray escapeHtml(const QString &text)
+{
+    Bytes out;
+    out.reserve(size_t(text.size()) + 8);
+    appendEscaped(out, text);
+    return out.take();
+}
+
+void appendNumber(Bytes &out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, size_t(end - digits));
+}
+
+// True when the text has nothing but white space, as QString::trimmed() sees it.
+bool blank(QStringView text)
+{
+    for (const QChar ch : text)
+        if (!ch.isSpace())
+            return false;
+    return true;
 }
 
 QString htmlColour(Colour c)
@@ -81,50 +179,83 @@ int htmlFontSize(double points)
 // The attributes that end a cell's TD tag, and the tags around its text.
 struct CellHtml
 {
-    QString attributes;
-    QString open;
-    QString close;
+    QByteArray attributes;
+    QByteArray open;
+    QByteArray close;
 };
 
 CellHtml makeLook(const CellFormat &f, bool header, bool centredHeader, const QString &font, double points)
 {
-    CellHtml look;
+    QString attributes;
     const int h = centredHeader ? AlignCenter : f.hAlign;
-    look.attributes += h == AlignRight ? QStringLiteral(" ALIGN=RIGHT")
-                       : h == AlignCenter ? QStringLiteral(" ALIGN=CENTER") : QStringLiteral(" ALIGN=LEFT");
-    look.attributes += f.vAlign == AlignTop ? QStringLiteral(" VALIGN=TOP")
-                       : f.vAlign == AlignBottom ? QStringLiteral(" VALIGN=BOTTOM") : QStringLiteral(" VALIGN=MIDDLE");
+    attributes += h == AlignRight ? QStringLiteral(" ALIGN=RIGHT")
+                  : h == AlignCenter ? QStringLiteral(" ALIGN=CENTER") : QStringLiteral(" ALIGN=LEFT");
+    attributes += f.vAlign == AlignTop ? QStringLiteral(" VALIGN=TOP")
+                  : f.vAlign == AlignBottom ? QStringLiteral(" VALIGN=BOTTOM") : QStringLiteral(" VALIGN=MIDDLE");
     const Colour back = header && f.back == colour::White ? colour::Silver : f.back;
-    look.attributes += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(back));
+    attributes += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(back));
     QStringList css;
     static const char *sides[] = {"left", "right", "top", "bottom"};
     for (int s = 0; s < 4; ++s)
         if (f.borders[size_t(s)].style > 0)
             css << QStringLiteral("border-%1:%2").arg(QLatin1String(sides[s]), borderCss(f.borders[size_t(s)]));
     if (!css.isEmpty())
-        look.attributes += QStringLiteral(" STYLE=\"%1\"").arg(css.join(u';'));
-    look.attributes += u'>';
+        attributes += QStringLiteral(" STYLE=\"%1\"").arg(css.join(u';'));
+    attributes += u'>';
 
-    look.open = QStringLiteral("<FONT FACE=\"%1\" SIZE=%2 STYLE=\"font-size:%3pt\" COLOR=\"%4\">")
-                    .arg(escapeHtml(font))
-                    .arg(htmlFontSize(points))
-                    .arg(numberText(points).replace(u',', u'.'))
-                    .arg(htmlColour(f.fore));
+    CellHtml look;
+    look.attributes = attributes.toLatin1();
+    look.open = "<FONT FACE=\"" + escapeHtml(font) + "\" SIZE=" + QByteArray::number(htmlFontSize(points))
+                + " STYLE=\"font-size:" + numberText(points).replace(u',', u'.').toLatin1() + "pt\" COLOR=\""
+                + htmlColour(f.fore).toLatin1() + "\">";
     if (f.bold) {
-        look.open += QStringLiteral("<B>");
-        look.close.prepend(QStringLiteral("</B>"));
+        look.open += "<B>";
+        look.close.prepend("</B>");
     }
     if (f.italic) {
-        look.open += QStringLiteral("<I>");
-        look.close.prepend(QStringLiteral("</I>"));
+        look.open += "<I>";
+        look.close.prepend("</I>");
     }
     if (f.underline) {
-        look.open += QStringLiteral("<U>");
-        look.close.prepend(QStringLiteral("</U>"));
+        look.open += "<U>";
+        look.close.prepend("</U>");
     }
-    look.close += QStringLiteral("</FONT>");
+    look.close += "</FONT>";
     return look;
 }
+
+// The texts of numbers already written, by value and form (decimals, or -1 for the shortest
+// form). A register repeats few values many times; a grid of distinct values stops adding
+// once the table is full and formats the rest each time.
+class NumberTexts
+{
+public:
+    const QByteArray &text(double value, int decimals)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const Key key{bits, decimals};
+        const auto it = m_texts.constFind(key);
+        if (it != m_texts.cend())
+            return *it;
+        m_scratch = (decimals < 0 ? numberText(value) : numberText(value, decimals)).toLatin1();
+        if (m_texts.size() >= kMostTexts)
+            return m_scratch;
+        return *m_texts.insert(key, m_scratch);
+    }
+
+private:
+    static constexpr qsizetype kMostTexts = 1 << 16;
+    struct Key
+    {
+        quint64 bits;
+        int decimals;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.bits, k.decimals); }
+    QHash<Key, QByteArray> m_texts;
+    QByteArray m_scratch;
+};
 
 } // namespace
 
@@ -140,14 +271,24 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
 
     const QDir folder = QFileInfo(file).absoluteDir();
     int pictureNumber = 0;
-    QString table;
-    table.reserve(size_t(m_maxRows + 1) * size_t(m_maxCols + 1) * 80);
+    // A new file gets its head first, in the same bytes as the table.
+    const bool appending = append && QFile::exists(file);
+    Bytes table;
+    table.reserve(size_t(m_maxRows + 1) * size_t(m_maxCols + 1) * 150);
+    if (!appending) {
+        table += "<HTML>\n<HEAD>\n"
+                 "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n"
+                 "<TITLE>";
+        appendEscaped(table, m_print.jobName.isEmpty() ? QFileInfo(file).completeBaseName() : m_print.jobName);
+        table += "</TITLE>\n</HEAD>\n<BODY>\n";
+    }
 
     const bool lines = m_gridShowHoriz || m_gridShowVert;
-    table += QStringLiteral("<TABLE BORDER=%1 CELLSPACING=0 CELLPADDING=2%2 STYLE=\"border-collapse:collapse\">\n")
-                 .arg(lines ? 1 : 0)
-                 .arg(lines && !m_gridShowVert ? QStringLiteral(" RULES=ROWS")
-                      : lines && !m_gridShowHoriz ? QStringLiteral(" RULES=COLS") : QString());
+    table += "<TABLE BORDER=";
+    table += lines ? "1" : "0";
+    table += " CELLSPACING=0 CELLPADDING=2";
+    table += lines && !m_gridShowVert ? " RULES=ROWS" : lines && !m_gridShowHoriz ? " RULES=COLS" : "";
+    table += " STYLE=\"border-collapse:collapse\">\n";
 
     const int firstRow = m_displayColHeaders ? 0 : 1;
     const int firstCol = m_displayRowHeaders ? 0 : 1;
@@ -164,41 +305,52 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
         return n;
     };
 
-    // What every cell of a column, and every cell of one look, writes alike, made once.
-    std::vector<QString> columnStart(size_t(m_maxCols) + 1);
+    // What every cell of a column, and every cell of one look, writes alike, made once. A
+    // cell's look is its format (which fixes its font too) and its header kind.
+    std::vector<QByteArray> columnStart(size_t(m_maxCols) + 1);
     for (int c = 0; c <= m_maxCols; ++c)
-        columnStart[size_t(c)] = QStringLiteral("<TD WIDTH=") + QString::number(std::lround(ColWidth(c) * kPixelsPerChar));
-    std::unordered_map<QString, CellHtml> looks;
-    auto lookOf = [&](const Cell &cell, bool header, const QString &font, double points) -> const CellHtml & {
+        columnStart[size_t(c)] = "<TD WIDTH=" + QByteArray::number(qint64(std::lround(ColWidth(c) * kPixelsPerChar)));
+    QHash<QPair<quintptr, int>, CellHtml> looks;
+    // Cells side by side mostly share their look.
+    QPair<quintptr, int> lastKey{0, -1};
+    const CellHtml *lastLook = nullptr;
+    auto lookOf = [&](const Cell &cell, int c, int r, bool header) -> const CellHtml & {
         const CellFormat &f = cell.fmt();
         const bool centredHeader = header && f.hAlign == AlignLeft && cell.text.isEmpty();
-        QString key = QString::number(quintptr(&f), 16) + u'|' + font + u'|' + QString::number(points)
-                      + (header ? u'h' : u'c') + (centredHeader ? u'1' : u'0');
+        const QPair<quintptr, int> key{quintptr(&f), (header ? 2 : 0) | (centredHeader ? 1 : 0)};
+        if (key == lastKey)
+            return *lastLook;
         auto it = looks.find(key);
         if (it == looks.end())
-            it = looks.emplace(std::move(key), makeLook(f, header, centredHeader, font, points)).first;
-        return it->second;
+            it = looks.insert(key, makeLook(f, header, centredHeader, fontNameAt(c, r), fontSizeAt(c, r)));
+        lastKey = key;
+        lastLook = &*it;
+        return *it;
     };
+    NumberTexts numbers;
 
     for (int r = firstRow; r <= m_maxRows; ++r) {
         if (isRowHidden(r))
             continue;
-        table += QStringLiteral("<TR STYLE=\"height:%1px\">\n")
-                     .arg(std::lround(RowHeight(r) * kPixelsPerPoint));
+        table += "<TR STYLE=\"height:";
+        appendNumber(table, std::lround(RowHeight(r) * kPixelsPerPoint));
+        table += "px\">\n";
         for (int c = firstCol; c <= m_maxCols; ++c) {
             if (isColHidden(c))
                 continue;
             int colSpan = 1, rowSpan = 1;
-            if (const CellSpan *span = spanAt(c, r)) {
-                if (span->col != c || span->row != r)
-                    continue; // covered by the span's first cell
-                colSpan = visibleCols(c, span->cols);
-                rowSpan = visibleRows(r, span->rows);
+            if (!m_spans.empty()) {
+                if (const CellSpan *span = spanAt(c, r)) {
+                    if (span->col != c || span->row != r)
+                        continue; // covered by the span's first cell
+                    colSpan = visibleCols(c, span->cols);
+                    rowSpan = visibleRows(r, span->rows);
+                }
             }
             const Cell &cell = at(c, r);
             const CellFormat &f = cell.fmt();
             const bool header = r == 0 || c == 0;
-            const CellHtml &look = lookOf(cell, header, fontNameAt(c, r), fontSizeAt(c, r));
+            const CellHtml &look = lookOf(cell, c, r, header);
 
             if (colSpan == 1) {
                 table += columnStart[size_t(c)];
@@ -206,11 +358,15 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
                 double width = 0;
                 for (int k = c; k < c + colSpan; ++k)
                     width += isColHidden(k) ? 0 : ColWidth(k);
-                table += QStringLiteral("<TD WIDTH=") + QString::number(std::lround(width * kPixelsPerChar))
-                         + QStringLiteral(" COLSPAN=") + QString::number(colSpan);
+                table += "<TD WIDTH=";
+                appendNumber(table, std::lround(width * kPixelsPerChar));
+                table += " COLSPAN=";
+                appendNumber(table, colSpan);
             }
-            if (rowSpan > 1)
-                table += QStringLiteral(" ROWSPAN=") + QString::number(rowSpan);
+            if (rowSpan > 1) {
+                table += " ROWSPAN=";
+                appendNumber(table, rowSpan);
+            }
             table += look.attributes;
 
             if (!header && f.type == CellType::Picture && !f.picture.isEmpty()) {
@@ -218,46 +374,70 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
                 QFile picture(folder.filePath(name));
                 if (picture.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     picture.write(f.picture);
-                table += QStringLiteral("<IMG SRC=\"") + name + QStringLiteral("\">");
+                table += "<IMG SRC=\"";
+                table += name.toLatin1();
+                table += "\">";
             } else if (!header && f.type == CellType::CheckBox) {
-                table += GetText(c, r) == QLatin1String("1") ? QStringLiteral("[X]") : QStringLiteral("[&nbsp;]");
+                table += GetText(c, r) == QLatin1String("1") ? "[X]" : "[&nbsp;]";
+            } else if (!header && !cell.formula && cell.number
+                       && (f.type == CellType::Number || f.type == CellType::Integer || f.type == CellType::Edit
+                           || f.type == CellType::StaticText)) {
+                // A number, written as GetText writes it; never blank.
+                table += look.open;
+                if (f.type == CellType::Integer)
+                    appendNumber(table, std::llround(*cell.number));
+                else
+                    table += numbers.text(*cell.number, f.type == CellType::Number ? std::clamp(f.decimals, 0, 14) : -1);
+                table += look.close;
+            } else if (!header && !cell.formula && !cell.number
+                       && (f.type == CellType::Number || f.type == CellType::Integer || f.type == CellType::Edit
+                           || f.type == CellType::StaticText)) {
+                // A text as it was written.
+                if (blank(cell.text)) {
+                    table += "&nbsp;";
+                } else {
+                    table += look.open;
+                    appendEscaped(table, cell.text);
+                    table += look.close;
+                }
             } else {
                 const QString text = shownText(c, r);
-                if (text.trimmed().isEmpty())
-                    table += QStringLiteral("&nbsp;");
-                else
-                    table += look.open + escapeHtml(text) + look.close;
+                if (blank(text)) {
+                    table += "&nbsp;";
+                } else {
+                    table += look.open;
+                    appendEscaped(table, text);
+                    table += look.close;
+                }
             }
-            table += QStringLiteral("</TD>\n");
+            table += "</TD>\n";
         }
-        table += QStringLiteral("</TR>\n");
+        table += "</TR>\n";
     }
-    table += QStringLiteral("</TABLE>\n");
+    table += "</TABLE>\n";
 
-    QString document;
-    if (append && QFile::exists(file)) {
+    QByteArray document;
+    if (appending) {
         QFile old(file);
         if (!old.open(QIODevice::ReadOnly)) {
             m_lastError = QStringLiteral("Impossibile leggere il file %1: %2").arg(file, old.errorString());
             log(m_lastError);
             return false;
         }
-        document = QString::fromLatin1(old.readAll());
-        const int end = document.lastIndexOf(QStringLiteral("</BODY>"), -1, Qt::CaseInsensitive);
+        // The file is read as Latin-1, where "</BODY>" in any letter case is the same bytes in
+        // that case.
+        document = old.readAll();
+        const qsizetype end = document.toUpper().lastIndexOf("</BODY>");
         if (end >= 0)
-            document.insert(end, table);
+            document.insert(end, table.take());
         else
-            document += table;
+            document += table.take();
     } else {
-        const QString title = escapeHtml(m_print.jobName.isEmpty() ? QFileInfo(file).completeBaseName()
-                                                                   : m_print.jobName);
-        document = QStringLiteral("<HTML>\n<HEAD>\n"
-                                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n"
-                                  "<TITLE>%1</TITLE>\n</HEAD>\n<BODY>\n%2</BODY>\n</HTML>\n")
-                       .arg(title, table);
+        table += "</BODY>\n</HTML>\n";
+        document = table.take();
     }
 
-    if (!GridFile::writeAtomically(file, document.toLatin1(), &m_lastError)) {
+    if (!GridFile::writeAtomically(file, document, &m_lastError)) {
         log(m_lastError);
         return false;
     }

@@ -151,3 +151,55 @@ TEST(GridExport, TabFileIsWindows1252TextOfTheDataCells)
 
     EXPECT_FALSE(g.SaveTabFile(dir.file(QStringLiteral("no/such/folder/x.tab"))));
 }
+
+// Every kind of cell, numbers of every form, and texts of every kind of character: each cell
+// of the file reads as the grid shows it.
+TEST(GridExport, HtmlCellsReadAsTheGridShowsThem)
+{
+    test::TempDir dir;
+    Grid g;
+    g.setMaxCols(8);
+    g.setMaxRows(9);
+    const double numeri[] = {6.125, -0.0004, 2.5, -2.5, 1e20, 0.1 + 0.2, 1.0 / 3, 1e-7, 123456.789};
+    const CellType tipi[] = {CellType::Number, CellType::Number, CellType::Number, CellType::Integer, CellType::Edit,
+                             CellType::StaticText};
+    const int decimali[] = {0, 2, 3, 0, 0, 0};
+    for (int c = 1; c <= 6; ++c) {
+        g.setCol(c);
+        g.setRow(-1);
+        g.setCellType(tipi[c - 1]);
+        g.setTypeNumberDecimals(decimali[c - 1]);
+        for (int r = 1; r <= 9; ++r)
+            g.SetText(c, r, numeri[r - 1]);
+    }
+    const QString testi[] = {QStringLiteral("Città & <Figli>"), QStringLiteral("   "), QStringLiteral("a\r\nb"),
+                             QStringLiteral("\u00e8\u20ac\u0416"), QString(), QStringLiteral("6,5+1"),
+                             QStringLiteral("sv"), QStringLiteral(" x "), QStringLiteral("\t")};
+    g.setCol(7);
+    g.setRow(-1);
+    g.setCellType(CellType::Edit);
+    for (int r = 1; r <= 9; ++r)
+        g.SetText(7, r, testi[r - 1]);
+    // Cells typed with text that reads as a number, or not.
+    g.setCol(8);
+    g.setRow(-1);
+    g.setCellType(CellType::Number);
+    g.setTypeNumberDecimals(1);
+    for (int r = 1; r <= 9; ++r)
+        g.SetText(8, r, r % 2 ? QStringLiteral("%1,25").arg(r) : QStringLiteral("n/d %1").arg(r));
+
+    const QString path = dir.file(QStringLiteral("Celle.htm"));
+    ASSERT_TRUE(g.ExportToHTML(path));
+    const QList<QStringList> rows = htmlRows(QString::fromLatin1(dir.read(QStringLiteral("Celle.htm"))));
+    ASSERT_EQ(rows.size(), 10);
+    for (int r = 1; r <= 9; ++r) {
+        ASSERT_EQ(rows[r].size(), 9) << r;
+        for (int c = 1; c <= 8; ++c) {
+            QString atteso = g.shownText(c, r);
+            atteso.remove(u'\r').remove(u'\n');
+            if (atteso.trimmed().isEmpty())
+                atteso.clear();
+            EXPECT_EQ(rows[r][c], atteso) << c << "," << r;
+        }
+    }
+}
