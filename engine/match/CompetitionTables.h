@@ -24,4 +24,35 @@ struct TabelleCompetizione
     QList<cModuloAmmesso> moduliAmmessi;
 };
 
+// A band as every lookup compares it: both limits rounded to three decimals with the league's
+// rounding option and brought to their decimal normal form, as the figures compared with
+// them are. A limit typed with more decimals is thus read as the user sees it.
+struct FasciaPronta
+{
+    double min = 0;
+    double max = 0;
+    double valore = 0;
+};
+using FascePronte = QList<FasciaPronta>;
+
+// The band tables of a competition in that form, made once per competition and rounding
+// option, so that no match normalises the same limits again.
+struct TabellePronte
+{
+    bool approssima = false;         // the rounding option the limits were rounded with
+    FascePronte gol;
+    FascePronte golSupple;
+    FascePronte portiere;
+    FascePronte difesa;
+    FascePronte numDifensori;
+    FascePronte centrocampoMedia;
+    FascePronte centrocampoDiffe;
+    FascePronte numCentrocampisti;
+    // Whether any allowed formation carries a modifier.
+    bool moduliModificati = false;
+};
+
+FascePronte PreparaFasce(const QList<cFascia> &fasce, bool approssima);
+TabellePronte PreparaTabelle(const TabelleCompetizione &tabelle, bool approssima);
+
 } // namespace qvr

@@ -8,20 +8,29 @@
 
 namespace qvr {
 
-GolFascia CalcolaGolDaFasce(const QList<cFascia> &fasce, double totale, const Arrotondamento &r)
+namespace fascepronte {
+
+GolFascia CalcolaGolDaFasce(const FascePronte &fasce, double totale, const Arrotondamento &r)
 {
     GolFascia esito;
     const double x = FormaNormale(r(totale));
-    if (fasce.isEmpty() || FormaNormale(r(fasce.first().Min)) > x)
+    if (fasce.isEmpty() || fasce.first().min > x)
         return esito;
     for (int i = 0; i + 1 < fasce.size(); ++i) {
-        if (FormaNormale(r(fasce[i].Min)) <= x && FormaNormale(r(fasce[i + 1].Min)) > x) {
-            esito.gol = static_cast<qint16>(std::nearbyint(fasce[i].Valore));
+        if (fasce[i].min <= x && fasce[i + 1].min > x) {
+            esito.gol = static_cast<qint16>(std::nearbyint(fasce[i].valore));
             esito.fascia = static_cast<qint16>(i + 1);
             return esito;
         }
     }
     return esito;
+}
+
+} // namespace fascepronte
+
+GolFascia CalcolaGolDaFasce(const QList<cFascia> &fasce, double totale, const Arrotondamento &r)
+{
+    return fascepronte::CalcolaGolDaFasce(PreparaFasce(fasce, r.approssima()), totale, r);
 }
 
 namespace {
@@ -33,18 +42,21 @@ bool andataORitorno(qint32 tipo)
 
 } // namespace
 
-void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<cFascia> &fasceGol, double t0,
+namespace fascepronte {
+
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePronte &fasceGol, double t0,
                               double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
                               const Arrotondamento &r)
 {
-    const auto N = FormaNormale;
+    // Both sides of every test in the three-decimal normal form.
+    const auto N = [&r](double x) { return FormaNormale(r(x)); };
     const double n0 = N(t0);
     const double n1 = N(t1);
-    const double d01 = N(r(t0 - t1));
-    const double d10 = N(r(t1 - t0));
+    const double d01 = N(t0 - t1);
+    const double d10 = N(t1 - t0);
 
     if (c.RegolaDiff4 && (c.RegolaDiff4Dirette || !andataORitorno(tipo)) && !fasceGol.isEmpty()) {
-        const double soglia = N(fasceGol.first().Max);
+        const double soglia = fasceGol.first().max;
         const double v = N(c.RegolaDiff4Valore);
         if (g0 == g1 && n0 >= soglia && n1 >= soglia) {
             if (d01 >= v)
@@ -76,23 +88,23 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<c
         const bool applicabile =
             c.RegolaDelta3Dirette || !(andataORitorno(tipo) || tipo == PartitaSeccaFattoreCampo);
         if (applicabile && std::abs(fascia0 - fascia1) == 1 && !fasceGol.isEmpty()
-            && N(r(std::fabs(t0 - t1))) < N(c.RegolaDelta3Valore)) {
+            && N(std::fabs(t0 - t1)) < N(c.RegolaDelta3Valore)) {
             if (soloCasa) {
-                if (N(r(t1)) >= N(r(t0)))
+                if (n1 >= n0)
                     ++g0;
                 else if (g0 >= 1)
                     --g0;
             } else {
-                const double minimo = N(fasceGol.first().Min);
+                const double minimo = fasceGol.first().min;
                 // The side behind is lifted level, unless it does not even reach the first
                 // band: then the side ahead is brought down.
                 if (d01 <= 0) {
-                    if (N(r(t0)) >= minimo)
+                    if (n0 >= minimo)
                         ++g0;
                     else
                         --g1;
                 } else {
-                    if (N(r(t1)) >= minimo)
+                    if (n1 >= minimo)
                         ++g1;
                     else
                         --g0;
@@ -110,6 +122,16 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<c
         if (n1 < v && n0 >= almeno && d01 >= delta)
             ++g0;
     }
+}
+
+} // namespace fascepronte
+
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<cFascia> &fasceGol, double t0,
+                              double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
+                              const Arrotondamento &r)
+{
+    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, PreparaFasce(fasceGol, r.approssima()), t0, t1, fascia0, fascia1,
+                                          g0, g1, r);
 }
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #pragma once
 // Goals from a total through a goal band table, and the five special goal rules that then
 // move a head-to-head match's goals by single goals.
+#include "engine/match/CompetitionTables.h"
 #include "engine/match/Decimals.h"
 
 #include "db/records/cFascia.h"
@@ -26,10 +27,20 @@ GolFascia CalcolaGolDaFasce(const QList<cFascia> &fasce, double totale, const Ar
 
 // The special goal rules the competition switches on, in their fixed order (RegolaDiff4,
 // RegolaMin60, RegolaDiff10, RegolaDelta3, RegolaMin59), each on the goals as the previous
-// left them. t: the totals (not rounded); fascia: the goal bands the totals fell in.
+// left them. t: the totals (not rounded); fascia: the goal bands the totals fell in. Every
+// threshold and every total is compared in the same three-decimal normal form, so a
+// threshold typed with more decimals is read as the user sees it.
 // A goal count may come out at -1 (RegolaDelta3); the caller raises it to 0 at the end.
 void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 idTipo, const QList<cFascia> &fasceGol, double t0,
                               double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
                               const Arrotondamento &r);
+
+// The same on goal bands prepared once (CompetitionTables.h).
+namespace fascepronte {
+GolFascia CalcolaGolDaFasce(const FascePronte &fasce, double totale, const Arrotondamento &r);
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 idTipo, const FascePronte &fasceGol, double t0,
+                              double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
+                              const Arrotondamento &r);
+} // namespace fascepronte
 
 } // namespace qvr

@@ -1,7 +1,6 @@
 #include "engine/match/ModifierBands.h"
 
 #include "db/records/cCompetizione.h"
-#include "engine/match/CompetitionTables.h"
 
 #include <cmath>
 
@@ -9,26 +8,29 @@ namespace qvr {
 
 VotiLinea LineaVuota()
 {
-    VotiLinea linea;
-    for (auto &voce : linea)
-        voce = VotoFonti{0, 1};
-    return linea;
+    static const VotiLinea vuota = [] {
+        VotiLinea linea;
+        for (auto &voce : linea)
+            voce = VotoFonti{0, 1};
+        return linea;
+    }();
+    return vuota;
 }
 
-double ValoreFascia(const QList<cFascia> &fasce, double figura)
+double ValoreFascia(const FascePronte &fasce, double figura)
 {
-    for (const cFascia &f : fasce) {
-        if (FormaNormale(f.Min) <= figura && FormaNormale(f.Max) >= figura)
-            return f.Valore;
+    for (const FasciaPronta &f : fasce) {
+        if (f.min <= figura && f.max >= figura)
+            return f.valore;
     }
     return 0;
 }
 
-double ValoreFasciaNumero(const QList<cFascia> &fasce, double numero)
+double ValoreFasciaNumero(const FascePronte &fasce, double numero)
 {
-    for (const cFascia &f : fasce) {
-        if (f.Min <= numero && numero <= f.Max)
-            return f.Valore;
+    for (const FasciaPronta &f : fasce) {
+        if (f.min <= numero && numero <= f.max)
+            return f.valore;
     }
     return 0;
 }
@@ -48,8 +50,10 @@ SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arroton
     return s;
 }
 
-double CalcolaModPortiere(const QList<cFascia> &fasce, bool regolaPortiereNoRigori, double voto,
-                          int rigoriParati, const Arrotondamento &r)
+namespace fascepronte {
+
+double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori, double voto, int rigoriParati,
+                          const Arrotondamento &r)
 {
     if (regolaPortiereNoRigori && rigoriParati > 0)
         return 0;
@@ -58,8 +62,8 @@ double CalcolaModPortiere(const QList<cFascia> &fasce, bool regolaPortiereNoRigo
     return ValoreFascia(fasce, FormaNormale(r(voto)));
 }
 
-double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
-                        const VotiLinea &linea, bool preciso, const Arrotondamento &r)
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const VotiLinea &linea,
+                        bool preciso, const Arrotondamento &r)
 {
     const SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
     const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
@@ -69,7 +73,7 @@ double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> 
 namespace {
 
 // One line of a fill-in variant: f players in the formation, the missing ones at grade vu.
-double ValoreLineaVU(double vu, int f, const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
+double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const FascePronte &fasceNumero,
                      const VotiLinea &linea, bool preciso, const Arrotondamento &r)
 {
     SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
@@ -81,20 +85,18 @@ double ValoreLineaVU(double vu, int f, const QList<cFascia> &fasceMedia, const Q
 
 } // namespace
 
-void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori,
-                        const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
-                        const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
-                        double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
+                        const FascePronte &fasceNumero, const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
+                        double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
 {
     valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, preciso, r);
     valoreLineaFuori = ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, preciso, r);
 }
 
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
-                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
-                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
-                             double &valoreLineaFuori, double &valoreLineaCasa, bool preciso,
-                             const Arrotondamento &r)
+                             const FascePronte &fasceMedia, const FascePronte &fasceNumero,
+                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
+                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
 {
     valoreLineaCasa =
         ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, preciso, r);
@@ -102,9 +104,9 @@ void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int
         ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, preciso, r);
 }
 
-void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle,
-                           const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &perCasa,
-                           double &perFuori, bool preciso, const Arrotondamento &r)
+void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const VotiLinea &lineaCasa,
+                           const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
+                           const Arrotondamento &r)
 {
     if (c.RegolaCentDiffe) {
         const double vu = c.VUCentrocampista;
@@ -117,11 +119,11 @@ void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &ta
         if (casa.graduati < fuori.graduati)
             casa.somma += vu * (fuori.graduati - casa.graduati);
         const double d = FormaNormale(r(std::fabs(casa.somma - fuori.somma)));
-        for (const cFascia &f : tabelle.centrocampoDiffe) {
-            if (FormaNormale(f.Min) <= d && FormaNormale(f.Max) >= d) {
-                const bool fuoriNonPeggio = FormaNormale(fuori.somma) >= FormaNormale(casa.somma);
-                perCasa = fuoriNonPeggio ? -f.Valore : f.Valore;
-                perFuori = fuoriNonPeggio ? f.Valore : -f.Valore;
+        for (const FasciaPronta &f : tabelle.centrocampoDiffe) {
+            if (f.min <= d && f.max >= d) {
+                const bool fuoriNonPeggio = FormaNormale(r(fuori.somma)) >= FormaNormale(r(casa.somma));
+                perCasa = fuoriNonPeggio ? -f.valore : f.valore;
+                perFuori = fuoriNonPeggio ? f.valore : -f.valore;
                 return;
             }
         }
@@ -135,6 +137,50 @@ void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &ta
     };
     perFuori = valoreLinea(lineaCasa);
     perCasa = valoreLinea(lineaFuori);
+}
+
+} // namespace fascepronte
+
+double CalcolaModPortiere(const QList<cFascia> &fasce, bool regolaPortiereNoRigori, double voto, int rigoriParati,
+                          const Arrotondamento &r)
+{
+    return fascepronte::CalcolaModPortiere(PreparaFasce(fasce, r.approssima()), regolaPortiereNoRigori, voto,
+                                           rigoriParati, r);
+}
+
+double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero, const VotiLinea &linea,
+                        bool preciso, const Arrotondamento &r)
+{
+    return fascepronte::CalcolaModDifesa(PreparaFasce(fasceDifesa, r.approssima()),
+                                         PreparaFasce(fasceNumero, r.approssima()), linea, preciso, r);
+}
+
+void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const QList<cFascia> &fasceDifesa,
+                        const QList<cFascia> &fasceNumero, const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
+                        double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+{
+    fascepronte::CalcolaModDifesaVU(c, difensoriCasa, difensoriFuori, PreparaFasce(fasceDifesa, r.approssima()),
+                                    PreparaFasce(fasceNumero, r.approssima()), lineaCasa, lineaFuori,
+                                    valoreLineaFuori, valoreLineaCasa, preciso, r);
+}
+
+void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
+                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
+                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
+                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+{
+    fascepronte::CalcolaModCentrocampoVU(c, centrocampistiCasa, centrocampistiFuori,
+                                         PreparaFasce(fasceMedia, r.approssima()),
+                                         PreparaFasce(fasceNumero, r.approssima()), lineaCasa, lineaFuori,
+                                         valoreLineaFuori, valoreLineaCasa, preciso, r);
+}
+
+void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle, const VotiLinea &lineaCasa,
+                           const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
+                           const Arrotondamento &r)
+{
+    fascepronte::CalcolaModCentrocampo(c, PreparaTabelle(tabelle, r.approssima()), lineaCasa, lineaFuori, perCasa,
+                                       perFuori, preciso, r);
 }
 
 } // namespace qvr

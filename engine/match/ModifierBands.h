@@ -1,6 +1,7 @@
 #pragma once
 // The goalkeeper, defence and midfield modifiers: the figures the side totals gather from the
 // pitch, looked up in the competition's band tables. Nothing here writes anything.
+#include "engine/match/CompetitionTables.h"
 #include "engine/match/Decimals.h"
 #include "engine/match/MatchTypes.h"
 
@@ -13,7 +14,6 @@
 namespace qvr {
 
 struct cCompetizione;
-struct TabelleCompetizione;
 
 // The grades of one role's players on the pitch, entries 1 to 9 (element 0 unused). An entry
 // above 0 is a graded player; an official grade or an empty slot stays at value 0, a player
@@ -21,11 +21,11 @@ struct TabelleCompetizione;
 using VotiLinea = std::array<VotoFonti, 10>;
 VotiLinea LineaVuota();
 
-// Value lookup of a figure already in normal form: the first band (ascending Min) with both
-// limits, inclusive, around it; 0 when none.
-double ValoreFascia(const QList<cFascia> &fasce, double figura);
-// Count lookup of a number of players, compared as plain numbers; 0 when no band holds it.
-double ValoreFasciaNumero(const QList<cFascia> &fasce, double numero);
+// Value lookup of a figure already in its three-decimal normal form: the first band
+// (ascending Min) with both limits, inclusive, around it; 0 when none.
+double ValoreFascia(const FascePronte &fasce, double figura);
+// Count lookup of a number of players; 0 when no band holds it.
+double ValoreFasciaNumero(const FascePronte &fasce, double numero);
 
 // The graded count and the sum of a line (entries 1 to 6); with the precise method the sum is
 // carried in sixths and rounded once.
@@ -35,6 +35,10 @@ struct SommaLinea
     double somma = 0;
 };
 SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r);
+
+// The modifiers below take the competition's band lists as stored and bring their limits to
+// the form the lookups compare at every call; a computation of many matches calls their
+// twins of namespace fascepronte, on tables prepared once.
 
 // The goalkeeper's band value; -99 stands for no goalkeeper (0), and with
 // RegolaPortiereNoRigori a saved penalty gives 0 whatever the grade.
@@ -65,5 +69,24 @@ void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int
 void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle,
                            const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &perCasa,
                            double &perFuori, bool preciso, const Arrotondamento &r);
+
+namespace fascepronte {
+
+double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori, double voto, int rigoriParati,
+                          const Arrotondamento &r);
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const VotiLinea &linea,
+                        bool preciso, const Arrotondamento &r);
+void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
+                        const FascePronte &fasceNumero, const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
+                        double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
+void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
+                             const FascePronte &fasceMedia, const FascePronte &fasceNumero,
+                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
+                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
+void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const VotiLinea &lineaCasa,
+                           const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
+                           const Arrotondamento &r);
+
+} // namespace fascepronte
 
 } // namespace qvr

@@ -6,6 +6,7 @@
 #include "engine/match/ModifierBands.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qvr {
 
@@ -64,6 +65,12 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
     static const TabelleCompetizione kNessunaTabella;
     const TabelleCompetizione &tab = parametri.tabelle ? *parametri.tabelle : kNessunaTabella;
     const Arrotondamento r(parametri.approssima);
+    // The band tables in the form the lookups compare: prepared once for the competition, or
+    // here for this match.
+    std::optional<TabellePronte> preparateQui;
+    const TabellePronte &tp = parametri.pronte && parametri.pronte->approssima == parametri.approssima
+        ? *parametri.pronte
+        : preparateQui.emplace(PreparaTabelle(tab, parametri.approssima));
     const bool preciso = c.CalcoloPreciso;
     const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
     const TabellePosti &t = esito.posti;
@@ -72,9 +79,7 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         l = RisultatoLato{};
 
     // Formation modifier.
-    const bool moduliModificati = std::any_of(tab.moduliAmmessi.begin(), tab.moduliAmmessi.end(),
-                                              [](const cModuloAmmesso &m) { return m.Modif != 0 || m.ModifAvv != 0; });
-    if (moduliModificati) {
+    if (tp.moduliModificati) {
         if (const cModuloAmmesso *m = moduloDelLato(tab, t.TitolariPerRuolo[Casa])) {
             ris[Casa].ModModulo = m->Modif;
             ris[Fuori].ModModulo = m->ModifAvv;
@@ -97,7 +102,8 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
                 voto = r(g.voto.valore / std::max<qint16>(g.voto.fonti, 1));
                 parati = g.RigPar;
             }
-            valore[lato] = CalcolaModPortiere(tab.portiere, parametri.regolaPortiereNoRigori, voto, parati, r);
+            valore[lato] =
+                fascepronte::CalcolaModPortiere(tp.portiere, parametri.regolaPortiereNoRigori, voto, parati, r);
         }
         ris[Casa].ModPortiere = c.RegolaPortiereAvversario ? valore[Fuori] : valore[Casa];
         ris[Fuori].ModPortiere = c.RegolaPortiereAvversario ? valore[Casa] : valore[Fuori];
@@ -112,13 +118,14 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         if (c.RegolaDifesaVU) {
             double valoreFuori = 0;
             double valoreCasa = 0;
-            CalcolaModDifesaVU(c, t.TitolariPerRuolo[Casa][RuoloD], t.TitolariPerRuolo[Fuori][RuoloD], tab.difesa,
-                               tab.numDifensori, linee[Casa], linee[Fuori], valoreFuori, valoreCasa, preciso, r);
+            fascepronte::CalcolaModDifesaVU(c, t.TitolariPerRuolo[Casa][RuoloD], t.TitolariPerRuolo[Fuori][RuoloD],
+                                            tp.difesa, tp.numDifensori, linee[Casa], linee[Fuori], valoreFuori,
+                                            valoreCasa, preciso, r);
             ris[Casa].ModDifesa = valoreFuori;
             ris[Fuori].ModDifesa = valoreCasa;
         } else {
-            ris[Fuori].ModDifesa = CalcolaModDifesa(tab.difesa, tab.numDifensori, linee[Casa], preciso, r);
-            ris[Casa].ModDifesa = CalcolaModDifesa(tab.difesa, tab.numDifensori, linee[Fuori], preciso, r);
+            ris[Fuori].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Casa], preciso, r);
+            ris[Casa].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Fuori], preciso, r);
         }
     }
 
@@ -132,14 +139,15 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         if (c.RegolaDifesaVU && c.RegolaCentMedia) {
             double valoreFuori = 0;
             double valoreCasa = 0;
-            CalcolaModCentrocampoVU(c, t.TitolariPerRuolo[Casa][RuoloC], t.TitolariPerRuolo[Fuori][RuoloC],
-                                    tab.centrocampoMedia, tab.numCentrocampisti, linee[Casa], linee[Fuori],
-                                    valoreFuori, valoreCasa, preciso, r);
+            fascepronte::CalcolaModCentrocampoVU(c, t.TitolariPerRuolo[Casa][RuoloC],
+                                                 t.TitolariPerRuolo[Fuori][RuoloC], tp.centrocampoMedia,
+                                                 tp.numCentrocampisti, linee[Casa], linee[Fuori], valoreFuori,
+                                                 valoreCasa, preciso, r);
             ris[Casa].ModCentrocampo = valoreFuori;
             ris[Fuori].ModCentrocampo = valoreCasa;
         } else {
-            CalcolaModCentrocampo(c, tab, linee[Casa], linee[Fuori], ris[Casa].ModCentrocampo,
-                                  ris[Fuori].ModCentrocampo, preciso, r);
+            fascepronte::CalcolaModCentrocampo(c, tp, linee[Casa], linee[Fuori], ris[Casa].ModCentrocampo,
+                                               ris[Fuori].ModCentrocampo, preciso, r);
         }
     }
 
@@ -188,12 +196,12 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
     // Goals from the bands, then the special rules.
     std::array<qint16, 2> gol{};
     for (int lato = 0; lato < 2; ++lato) {
-        const GolFascia g = CalcolaGolDaFasce(tab.gol, ris[lato].TotaleSquadra, r);
+        const GolFascia g = fascepronte::CalcolaGolDaFasce(tp.gol, ris[lato].TotaleSquadra, r);
         gol[lato] = g.gol;
         esito.fasceGol[lato] = g.fascia;
     }
-    ApplicaRegoleSpecialiGol(c, tipo, tab.gol, ris[Casa].TotaleSquadra, ris[Fuori].TotaleSquadra,
-                             esito.fasceGol[Casa], esito.fasceGol[Fuori], gol[Casa], gol[Fuori], r);
+    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, tp.gol, ris[Casa].TotaleSquadra, ris[Fuori].TotaleSquadra,
+                                          esito.fasceGol[Casa], esito.fasceGol[Fuori], gol[Casa], gol[Fuori], r);
 
     // Knock-out step.
     const OpzioniEliminazione &girone = parametri.girone;

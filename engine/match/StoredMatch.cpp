@@ -101,6 +101,7 @@ const CalcoloIncontri::DatiCompetizione &CalcoloIncontri::competizione(qint32 id
     t.centrocampoDiffe = prendi(TabellaFasce::CentrocampoDiffe);
     t.numCentrocampisti = prendi(TabellaFasce::NumCentrocampisti);
     ListaModuliCompetizione(m_db, id, t.moduli, t.moduliAmmessi);
+    d.pronte = PreparaTabelle(t, m_db.ApprossimaLega);
     return *m_competizioni.insert(id, d);
 }
 
@@ -195,6 +196,7 @@ EsitoIncontro CalcoloIncontri::calcola(const RigaIncontro &incontro, RichiestaIn
     p.tuttiRigoristi = c.TuttiRigoristi;
     p.regolaPortiereNoRigori = c.RegolaPortiereNoRigori;
     p.tabelle = &dati.tabelle;
+    p.pronte = &dati.pronte;
     p.girone = OpzioniEliminazione{g.Supplementari, g.Rigori, g.TotaleSquadraED, g.Sorteggia};
     p.M1 = richiesta.M1;
     p.M2 = richiesta.M2;

@@ -91,6 +91,7 @@ private:
     {
         cCompetizione regole;
         TabelleCompetizione tabelle;
+        TabellePronte pronte;        // the tables prepared with the league's rounding
     };
     const DatiCompetizione &competizione(qint32 id);
     const cGirone &girone(qint32 id);

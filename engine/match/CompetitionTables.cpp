@@ -1,0 +1,36 @@
+#include "engine/match/CompetitionTables.h"
+
+#include "engine/match/Decimals.h"
+
+#include <algorithm>
+
+namespace qvr {
+
+FascePronte PreparaFasce(const QList<cFascia> &fasce, bool approssima)
+{
+    const Arrotondamento r(approssima);
+    FascePronte pronte;
+    pronte.reserve(fasce.size());
+    for (const cFascia &f : fasce)
+        pronte.append({FormaNormale(r(f.Min)), FormaNormale(r(f.Max)), f.Valore});
+    return pronte;
+}
+
+TabellePronte PreparaTabelle(const TabelleCompetizione &t, bool approssima)
+{
+    TabellePronte p;
+    p.approssima = approssima;
+    p.gol = PreparaFasce(t.gol, approssima);
+    p.golSupple = PreparaFasce(t.golSupple, approssima);
+    p.portiere = PreparaFasce(t.portiere, approssima);
+    p.difesa = PreparaFasce(t.difesa, approssima);
+    p.numDifensori = PreparaFasce(t.numDifensori, approssima);
+    p.centrocampoMedia = PreparaFasce(t.centrocampoMedia, approssima);
+    p.centrocampoDiffe = PreparaFasce(t.centrocampoDiffe, approssima);
+    p.numCentrocampisti = PreparaFasce(t.numCentrocampisti, approssima);
+    p.moduliModificati = std::any_of(t.moduliAmmessi.begin(), t.moduliAmmessi.end(),
+                                     [](const cModuloAmmesso &m) { return m.Modif != 0 || m.ModifAvv != 0; });
+    return p;
+}
+
+} // namespace qvr
