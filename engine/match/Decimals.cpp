@@ -3,7 +3,9 @@
 #include "common/Numbers.h"
 #include "platform/locale/UserLocale.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace qvr {
 
@@ -17,7 +19,8 @@ bool suiMillesimi(double x)
 {
     if (!(std::abs(x) < 1e9))
         return false;
-    const double k = std::round(x * 1000);
+    // Any whole number next to x * 1000 does: when x is on the thousandths it is the one.
+    const double k = double(static_cast<qint64>(x * 1000 + (x < 0 ? -0.5 : 0.5)));
     return k != 0 && k / 1000 == x;
 }
 
@@ -32,7 +35,23 @@ double FormaNormale(double x)
 
 double Arrotondamento::operator()(double x) const
 {
-    return suiMillesimi(x) ? x : Arrotonda3Decimali(x, m_approssima);
+    if (suiMillesimi(x))
+        return x;
+    // The values off the thousandths a calculation rounds are mostly averages of a few grades,
+    // the same few again and again; the rounding, a function of the value and the option
+    // alone, is worked out through the text once and then remembered (per thread).
+    struct Ricordato
+    {
+        quint64 bits = 0;
+        double arrotondato = 0;   // bits 0 is 0.0, which rounds to 0.0
+    };
+    thread_local std::array<std::array<Ricordato, 256>, 2> ricordati{};
+    quint64 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    Ricordato &r = ricordati[m_approssima ? 1 : 0][((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (r.bits != bits)
+        r = {bits, Arrotonda3Decimali(x, m_approssima)};
+    return r.arrotondato;
 }
 
 QString TestoNumero(double x)

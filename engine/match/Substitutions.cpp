@@ -2,8 +2,11 @@
 
 #include "db/records/cCompetizione.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace qvr {
 
@@ -126,34 +129,8 @@ struct StatoAutomatico
 {
     int sostituzioniFatte = 0;
     int riserveUsate = 0;
-    QList<int> scelti;             // positions chosen in the list; empty restricts nothing
+    QVarLengthArray<int, 12> scelti;   // positions chosen in the list; empty restricts nothing
 };
-
-// The bench player who comes in for a missing starter of the role: a position, -1 the role's
-// official reserve, -2 nobody. Moves the cursor past bench players the choice leaves out.
-int CercaSostituto(const FormazioneCalcolo &righe, int &cursore, int ruolo, const StatoAutomatico &s,
-                   int numeroSostituzioni, int numeroRisUfficio, int ultima)
-{
-    for (;;) {
-        if (s.sostituzioniFatte >= numeroSostituzioni)
-            return -2;
-        int trovato = 0;
-        for (int b = cursore + 1; b <= ultima && trovato == 0; ++b) {
-            for (int i = 0; i < righe.size(); ++i) {
-                const GiocatoreCalcolo &g = righe[i];
-                if (g.Ruolo == ruolo && g.Pos == b && g.conVoto) {
-                    trovato = i + 1;
-                    break;
-                }
-            }
-        }
-        if (trovato == 0)
-            return s.riserveUsate < numeroRisUfficio ? -1 : -2;
-        if (s.scelti.isEmpty() || s.scelti.contains(trovato))
-            return trovato;
-        cursore = righe[trovato - 1].Pos;
-    }
-}
 
 // The default choice: the goalkeeper row when there is one, then the highest Tot in turn,
 // never a role's second candidate before its first.
@@ -268,34 +245,149 @@ int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
     return 0;
 }
 
+namespace {
+
+// One side's rows indexed once, so that filling the slots never walks the rows again: per
+// role, the starters in row order and the graded bench players in bench order (row order for
+// equal numbers), all in one small array.
+struct IndiceRighe
+{
+    QVarLengthArray<qint16, 40> righe;        // 0-based rows, by role: starters, then bench
+    std::array<qint16, 6> inizioTitolari{};   // role r: [inizioTitolari[r], inizioTitolari[r + 1])
+    std::array<qint16, 6> inizioPanchina{};
+    std::array<int, 5> graduatiInPanchina{};  // graded, on the bench or any other place but -1
+    int ultima = 0;                           // the largest bench number
+
+    explicit IndiceRighe(const FormazioneCalcolo &squadra)
+    {
+        std::array<qint16, 5> titolari{};
+        std::array<qint16, 5> panchina{};
+        for (const GiocatoreCalcolo &x : squadra) {
+            ultima = std::max<int>(ultima, x.Pos);
+            if (x.Ruolo < RuoloP || x.Ruolo > RuoloA)
+                continue;
+            if (x.Pos == 0) {
+                ++titolari[x.Ruolo];
+            } else if (inPanchina(x) && x.conVoto) {
+                ++graduatiInPanchina[x.Ruolo];
+                panchina[x.Ruolo] += x.Pos >= 1;
+            }
+        }
+        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
+            inizioTitolari[ruolo + 1] = qint16(inizioTitolari[ruolo] + titolari[ruolo]);
+        inizioPanchina[RuoloP] = inizioTitolari[RuoloA + 1];
+        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
+            inizioPanchina[ruolo + 1] = qint16(inizioPanchina[ruolo] + panchina[ruolo]);
+        righe.resize(inizioPanchina[RuoloA + 1]);
+        std::array<qint16, 5> t = {0, inizioTitolari[1], inizioTitolari[2], inizioTitolari[3], inizioTitolari[4]};
+        std::array<qint16, 5> p = {0, inizioPanchina[1], inizioPanchina[2], inizioPanchina[3], inizioPanchina[4]};
+        for (int i = 0; i < squadra.size(); ++i) {
+            const GiocatoreCalcolo &x = squadra[i];
+            if (x.Ruolo < RuoloP || x.Ruolo > RuoloA)
+                continue;
+            if (x.Pos == 0) {
+                righe[t[x.Ruolo]++] = qint16(i);
+            } else if (x.Pos >= 1 && x.conVoto) {
+                // Kept in bench order as it fills: a bench holds a few players per role.
+                qsizetype k = p[x.Ruolo]++;
+                while (k > inizioPanchina[x.Ruolo] && squadra[righe[k - 1]].Pos > x.Pos) {
+                    righe[k] = righe[k - 1];
+                    --k;
+                }
+                righe[k] = qint16(i);
+            }
+        }
+    }
+
+    std::span<const qint16> titolari(int ruolo) const
+    {
+        return {righe.constData() + inizioTitolari[ruolo], size_t(inizioTitolari[ruolo + 1] - inizioTitolari[ruolo])};
+    }
+    std::span<const qint16> panchina(int ruolo) const
+    {
+        return {righe.constData() + inizioPanchina[ruolo], size_t(inizioPanchina[ruolo + 1] - inizioPanchina[ruolo])};
+    }
+
+    // The n-th graded bench player of the role (1-based position), or 0.
+    int riserva(int ruolo, int n) const
+    {
+        const auto p = panchina(ruolo);
+        return n >= 1 && size_t(n) <= p.size() ? p[size_t(n) - 1] + 1 : 0;
+    }
+
+    // The graded bench player with the lowest bench number, the last in row order at that
+    // number (1-based position), or 0.
+    int primaRiserva(const FormazioneCalcolo &squadra, int ruolo) const
+    {
+        const auto p = panchina(ruolo);
+        if (p.empty())
+            return 0;
+        size_t k = 0;
+        while (k + 1 < p.size() && squadra[p[k + 1]].Pos == squadra[p[0]].Pos)
+            ++k;
+        return p[k] + 1;
+    }
+
+    // The k-th starter of the role without a grade (1-based position), or 0.
+    int mancante(const FormazioneCalcolo &squadra, int ruolo, int k) const
+    {
+        for (const qint16 riga : titolari(ruolo))
+            if (!squadra[riga].conVoto && k-- == 0)
+                return riga + 1;
+        return 0;
+    }
+};
+
+// The bench player who comes in for a missing starter of the role: a position, -1 the role's
+// official reserve, -2 nobody. Moves the cursor past bench players the choice leaves out.
+int CercaSostitutoIndicizzato(const FormazioneCalcolo &righe, const IndiceRighe &indice, int &cursore, int ruolo,
+                              const StatoAutomatico &s, int numeroSostituzioni, int numeroRisUfficio)
+{
+    for (;;) {
+        if (s.sostituzioniFatte >= numeroSostituzioni)
+            return -2;
+        int trovato = 0;
+        for (const qint16 riga : indice.panchina(ruolo)) {
+            if (righe[riga].Pos > cursore && righe[riga].Pos <= indice.ultima) {
+                trovato = riga + 1;
+                break;
+            }
+        }
+        if (trovato == 0)
+            return s.riserveUsate < numeroRisUfficio ? -1 : -2;
+        if (s.scelti.isEmpty() || s.scelti.contains(trovato))
+            return trovato;
+        cursore = righe[trovato - 1].Pos;
+    }
+}
+
+} // namespace
+
 void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
                              ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r)
 {
     const int numeroSostituzioni = c.NumeroSostituzioni;
     const int numeroRisUfficio = c.NumeroRisUfficio;
-    const int ultima = UltimaPanchina(righe);
+    const IndiceRighe indice(righe);
 
-    std::array<QList<int>, 5> mancanti;        // missing starters per role, row order
-    std::array<int, 5> g{};                    // graded bench players, then candidates
-    std::array<QList<int>, 5> candidati;
+    std::array<int, 5> mancanti{};                      // starters without a grade, per role
+    std::array<int, 5> g{};                             // graded bench players, then candidates
+    std::array<QVarLengthArray<int, 8>, 5> candidati;
     int sommaM = 0;
-    for (int i = 0; i < righe.size(); ++i) {
-        const GiocatoreCalcolo &x = righe[i];
-        if (x.Pos == 0 && !x.conVoto && x.Ruolo >= RuoloP && x.Ruolo <= RuoloA) {
-            mancanti[x.Ruolo].append(i + 1);
-            ++sommaM;
-        }
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+        for (const qint16 riga : indice.titolari(ruolo))
+            mancanti[ruolo] += !righe[riga].conVoto;
+        sommaM += mancanti[ruolo];
     }
     if (numeroSostituzioni < sommaM) {
         int sommaG = 0;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-            for (const GiocatoreCalcolo &x : righe)
-                g[ruolo] += (x.Ruolo == ruolo && inPanchina(x) && x.conVoto);
+            g[ruolo] = indice.graduatiInPanchina[ruolo];
             sommaG += g[ruolo];
         }
         if (sommaG >= numeroSostituzioni) {
             for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-                const int m = int(mancanti[ruolo].size());
+                const int m = mancanti[ruolo];
                 if (m > 7)
                     continue;
                 if (m == 0) {
@@ -303,10 +395,10 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
                 } else if (g[ruolo] >= 1) {
                     const int k = std::min(m, g[ruolo]);
                     if (k == 1) {
-                        candidati[ruolo].append(CercaPrimaRiservaConVoto(righe, ruolo));
+                        candidati[ruolo].append(indice.primaRiserva(righe, ruolo));
                     } else {
                         for (int n = 1; n <= k; ++n)
-                            candidati[ruolo].append(CercaRiservaConVoto(righe, ruolo, n));
+                            candidati[ruolo].append(indice.riserva(ruolo, n));
                     }
                     g[ruolo] = k;
                 }
@@ -317,7 +409,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     bool ruoloScoperto = false;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
         sommaG += g[ruolo];
-        ruoloScoperto = ruoloScoperto || g[ruolo] < int(mancanti[ruolo].size());
+        ruoloScoperto = ruoloScoperto || g[ruolo] < mancanti[ruolo];
     }
 
     StatoAutomatico s;
@@ -333,8 +425,8 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
                 SostituzioneProposta p;
                 p.Ruolo = LetteraRuoloCalcolo(ruolo);
                 p.Entra = entra.Nome.trimmed();
-                if (k < mancanti[ruolo].size())
-                    p.Esce = righe[mancanti[ruolo][k] - 1].Nome.trimmed();
+                if (k < mancanti[ruolo])
+                    p.Esce = righe[indice.mancante(righe, ruolo, k) - 1].Nome.trimmed();
                 p.Voto = r(entra.voto.valore / std::max<qint16>(entra.voto.fonti, 1));
                 p.Tot = r(entra.puntiProposta.valore / std::max<qint16>(entra.puntiProposta.fonti, 1));
                 p.Sel = entra.EntratoRiserva;
@@ -344,7 +436,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
             }
         }
         int daScegliere = numeroSostituzioni;
-        if (g[RuoloP] == 0 && !mancanti[RuoloP].isEmpty()) {
+        if (g[RuoloP] == 0 && mancanti[RuoloP] > 0) {
             scelta.RiservaUfficioPortiere = true;
             s.riserveUsate = 0;
             daScegliere = numeroSostituzioni - 1;
@@ -373,22 +465,19 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
 
     int posto = 0;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-        qint16 titolari = 0;
+        const auto titolari = indice.titolari(ruolo);
         int graduati = 0;
-        for (int i = 0; i < righe.size(); ++i) {
-            const GiocatoreCalcolo &x = righe[i];
-            if (x.Ruolo != ruolo || x.Pos != 0)
-                continue;
-            ++titolari;
-            if (x.conVoto) {
+        for (const qint16 riga : titolari) {
+            if (righe[riga].conVoto) {
                 ++graduati;
-                OccupaPosto(t, ++posto, lato, static_cast<qint16>(i + 1), PostoTitolare);
+                OccupaPosto(t, ++posto, lato, static_cast<qint16>(riga + 1), PostoTitolare);
             }
         }
-        t.TitolariPerRuolo[lato][ruolo] = titolari;
+        t.TitolariPerRuolo[lato][ruolo] = static_cast<qint16>(titolari.size());
         int cursore = 0;
-        for (int m = graduati; m < titolari; ++m) {
-            const int esito = CercaSostituto(righe, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio, ultima);
+        for (int m = graduati; m < int(titolari.size()); ++m) {
+            const int esito =
+                CercaSostitutoIndicizzato(righe, indice, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio);
             ++posto;
             if (esito > 0) {
                 OccupaPosto(t, posto, lato, static_cast<qint16>(esito), PostoRiserva);
