@@ -1,10 +1,13 @@
-// links: qvr_db qvr_common qvr_platform
+// links: qvr_db qvr_common qvr_platform qvr_test_support
 // Opening and closing a league of the current version with its player archive, as the main
-// window's league combo does: the files opened and linked both ways, the record layers'
-// handles, the default competition loaded, every test of the upgrade at load (no step
-// needed), the repairs of every load and the refresh of the caches of other leagues; then the
-// league closed again. The same league opened again and again; and two leagues of one archive
-// opened in turn, where each opening finds the league file as another league left it.
+// window's league combo does: the files opened and checked for damage, linked both ways, the
+// record layers' handles, the default competition loaded, every test of the upgrade at load
+// (no step needed), the repairs of every load and the refresh of the caches of other leagues;
+// then the league closed again. A new league opened again and again; two leagues of one
+// archive opened in turn, where each opening finds the league file as another league left it;
+// and the season league (league file of 8 MB, archive of 3 MB), opened again in one workspace
+// and opened by a fresh workspace each time, as a new start of the program does. Goal for the
+// season league: under 15 ms.
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
@@ -14,6 +17,7 @@
 #include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/Season.h"
 
 #include <QTemporaryDir>
 
@@ -98,6 +102,68 @@ void BM_OpenAndCloseTwoLeaguesInTurn(benchmark::State &state)
     apriEChiudi(state, 2);
 }
 BENCHMARK(BM_OpenAndCloseTwoLeaguesInTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The season league's index in the list of its data folder.
+qint16 indiceDellaStagione(qvr::LeagueDb &db)
+{
+    db.CaricaElencoLeghe();
+    const auto &leghe = db.ElencoLeghe();
+    for (qsizetype i = 0; i < leghe.size(); ++i)
+        if (leghe[i].Nome == qvr::test::Season::lega().nome)
+            return qint16(i);
+    return 0;
+}
+
+void BM_OpenAndCloseSeasonLeague(benchmark::State &state)
+{
+    qvr::test::Season stagione;
+    qvr::LeagueDb &db = stagione.db();
+    db.ChiudiLegaCorrente();
+    const qint16 indice = indiceDellaStagione(db);
+    for (auto _ : state) {
+        if (!db.ApriLegaPerIndice(indice)) {
+            state.SkipWithError("the season's league did not open");
+            return;
+        }
+        db.ChiudiLegaCorrente();
+    }
+    if (!stagione.f.ui.boxes().isEmpty())
+        state.SkipWithError("the opening showed a message");
+}
+BENCHMARK(BM_OpenAndCloseSeasonLeague)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each opening by a workspace of its own, which has seen neither file before.
+void BM_OpenAndCloseSeasonLeagueFresh(benchmark::State &state)
+{
+    qvr::test::Season stagione;
+    stagione.db().ChiudiLegaCorrente();
+    const qvr::CartellaDati &cartella = stagione.f.cartellaDati;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<qvr::ui::ScriptedUi>();
+        auto engine = std::make_unique<qvr::dao::DBEngine>();
+        auto db = std::make_unique<qvr::LeagueDb>(*engine, cartella, stagione.f.opzioni, *ui);
+        qvr::CompetizionePredefinita competizioni{*db};
+        db->servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
+        const qint16 indice = indiceDellaStagione(*db);
+        state.ResumeTiming();
+        if (!db->ApriLegaPerIndice(indice)) {
+            state.SkipWithError("the season's league did not open");
+            return;
+        }
+        db->ChiudiLegaCorrente();
+        state.PauseTiming();
+        const bool messaggi = !ui->boxes().isEmpty();
+        db.reset();
+        engine.reset();
+        state.ResumeTiming();
+        if (messaggi) {
+            state.SkipWithError("the opening showed a message");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenAndCloseSeasonLeagueFresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

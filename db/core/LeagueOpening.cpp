@@ -189,7 +189,7 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
 bool LeagueDb::fileIntegri()
 {
     for (auto [db, percorso] : {std::pair{&m_dbArchivio, &m_percorsoArchivio}, std::pair{&m_dbLega, &m_percorsoLega}}) {
-        if (!db->QuickCheck().isEmpty()) {
+        if (!db->OpeningCheck().isEmpty()) {
             avvisaFileDanneggiato(*percorso);
             return false;
         }

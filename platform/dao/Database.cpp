@@ -269,6 +269,12 @@ QString Database::QuickCheck() const
     return db.c().quickCheck(db.alias());
 }
 
+QString Database::OpeningCheck(bool *fullCheck) const
+{
+    const DatabaseImpl &db = impl(m_impl);
+    return db.c().openingCheck(db.alias(), fullCheck);
+}
+
 int Database::RecordsAffected() const
 {
     return impl(m_impl).recordsAffected;

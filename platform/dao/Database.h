@@ -62,6 +62,14 @@ public:
     // formed (not that each index matches its table). Empty when it finds nothing wrong,
     // otherwise what it found first. Reads only: a damaged file is left as it is.
     QString QuickCheck() const;
+    // The check of an opening, before anything is written to the file: the quick check in
+    // full, unless the file is in the very state it was last closed in, cleanly, by a
+    // workspace that had checked or made it; then a structural check of its header, free
+    // pages and upper b-tree pages, whose findings the full check then judges. Empty when
+    // the file is sound. `fullCheck`, when given, tells whether the full check ran. From a
+    // sound opening until a clean close the file has no record, so a program killed in
+    // between leaves the full check to the next opening.
+    QString OpeningCheck(bool *fullCheck = nullptr) const;
 
     // The workspace's transactions.
     void BeginTrans();

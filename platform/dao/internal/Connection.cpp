@@ -1,5 +1,8 @@
 #include "platform/dao/internal/Connection.h"
 
+#include "platform/dao/internal/CleanClose.h"
+#include "platform/dao/internal/FileStructure.h"
+
 #include "platform/dao/JetFunctions.h"
 
 #include <QCoreApplication>
@@ -426,8 +429,15 @@ Connection::Connection() = default;
 Connection::~Connection()
 {
     clearStatementCache();
+    // Files still open at the end: closed cleanly unless a transaction is left open, which
+    // closing the connection rolls back.
+    QList<std::shared_ptr<FileState>> closing;
+    if (m_depth == 0)
+        closing = m_files;
     if (m_db)
         sqlite3_close_v2(m_db);
+    for (const auto &file : closing)
+        recordCleanClose(*file, fileStamp(file->path));
     if (!m_scratchPath.isEmpty()) {
         QFile::remove(m_scratchPath);
         QFile::remove(m_scratchPath + QStringLiteral("-journal"));
@@ -524,9 +534,10 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
         exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(quoteId(file->alias)));
         // League files are a few megabytes: keeping their pages in memory saves a read per seek.
         exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(quoteId(file->alias)));
-        if (create)
+        if (create) {
             catalog::create(*this, file->alias);
-        else if (!catalog::present(*this, file->alias))
+            file->verified = true;
+        } else if (!catalog::present(*this, file->alias))
             throw jetError(jet::kUnrecognizedFormat, pathIn);
         if (!create) {
             const auto closed = m_closedCatalogs.constFind(absolute);
@@ -561,6 +572,7 @@ void Connection::releaseFile(const std::shared_ptr<FileState> &file)
 void Connection::park(const std::shared_ptr<FileState> &file)
 {
     file->parkedStamp = fileStamp(file->path);
+    recordCleanClose(*file, file->parkedStamp);
     if (file->parkedStamp.isEmpty()) { // a file that cannot be told apart from its successor
         detachNow(file);
         return;
@@ -896,6 +908,55 @@ QString Connection::quickCheck(const QString &alias)
     if (finding.isEmpty() && before && contentDigest(path) == before)
         m_checkedClean.insert(path, *before);
     return finding;
+}
+
+QString Connection::openingCheck(const QString &alias, bool *full)
+{
+    const std::shared_ptr<FileState> file = fileByAlias(alias);
+    const QString path = file ? file->path : QString();
+    if (file)
+        file->verified = false;
+    // A journal beside the file is a commit that did not end: SQLite reads the file through
+    // it, and the full check judges what it reads.
+    const QByteArray stamp = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
+        ? QByteArray()
+        : fileStamp(path);
+    const bool trusted = !stamp.isEmpty() && cleanClose::recorded(path) == stamp;
+    bool fullCheck = !trusted;
+    QString finding;
+    if (trusted) {
+        QList<BTreeRoot> roots;
+        Statement st = prepare(QStringLiteral("SELECT type, rootpage, sql FROM %1.sqlite_schema WHERE rootpage > 0")
+                                   .arg(quoteId(alias)));
+        while (st.step())
+            roots.append({quint32(st.int64(1)), st.text(0) == QLatin1String("index")
+                                                     || st.text(2).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)});
+        st = Statement();
+        // What the structural check finds, the full check judges: it alone refuses a file.
+        if (!checkFileStructure(path, roots).isEmpty())
+            fullCheck = true;
+    }
+    if (fullCheck)
+        finding = runQuickCheck(m_db, alias);
+    if (full)
+        *full = fullCheck;
+    if (file)
+        file->verified = finding.isEmpty();
+    // Open now, so a program that ends without closing it leaves no record behind; or found
+    // damaged, so no record may vouch for it.
+    if (!path.isEmpty())
+        cleanClose::forget(path);
+    return finding;
+}
+
+void Connection::recordCleanClose(FileState &file, const QByteArray &stamp)
+{
+    if (!file.verified)
+        return;
+    if (stamp.isEmpty() || QFileInfo::exists(file.path + QStringLiteral("-journal")))
+        cleanClose::forget(file.path);
+    else
+        cleanClose::record(file.path, stamp);
 }
 
 // A damaged page read in the middle of some work: the error names the damaged file, found

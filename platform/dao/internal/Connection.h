@@ -72,6 +72,9 @@ struct FileState
     int handles = 0;        // open Database handles on the file
     bool detachPending = false;
     QByteArray parkedStamp; // the file's state when its last handle closed (see Connection)
+    // Made here, or found sound by the opening check: its state at a clean close is recorded
+    // (see CleanClose), so the next opening can trust it.
+    bool verified = false;
     Catalog catalog;        // loaded on demand
 };
 
@@ -119,6 +122,9 @@ public:
     // SQLite's quick integrity check of an attached file: empty when it finds nothing wrong,
     // otherwise its first finding.
     QString quickCheck(const QString &alias);
+    // The check of an opening (see Database::OpeningCheck); `full` tells whether the full
+    // check ran.
+    QString openingCheck(const QString &alias, bool *full);
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
@@ -152,6 +158,8 @@ private:
     void detachParkedBeforeOpenFiles();
     void forgetReservedCounters(const FileState &file);
     DaoError damagedFileError() const;
+    // A file this connection checked or made, closed with nothing left to write.
+    void recordCleanClose(FileState &file, const QByteArray &stamp);
 
     // The catalogs of files this connection closed, each with the stamp the file had then:
     // a file opened again unchanged (same change counter in its header, size and time) takes

@@ -1,0 +1,84 @@
+#include "platform/dao/internal/CleanClose.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+
+namespace qvr::dao::internal::cleanClose {
+
+namespace {
+
+const QString kRecordFile = QStringLiteral(".qvr-chiusure");
+
+QString recordFileOf(const QString &path)
+{
+    return QFileInfo(path).absoluteDir().filePath(kRecordFile);
+}
+
+// One line per file: the stamp in hexadecimal, a tab, the file's bare name.
+QMap<QString, QByteArray> load(const QString &recordFile)
+{
+    QMap<QString, QByteArray> records;
+    QFile file(recordFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    // A few lines per folder; anything larger is not ours.
+    if (file.size() > 1 << 20)
+        return records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        const QByteArray stamp = QByteArray::fromHex(line.left(tab));
+        if (!stamp.isEmpty())
+            records.insert(QFile::decodeName(line.mid(tab + 1)), stamp);
+    }
+    return records;
+}
+
+void save(const QString &recordFile, const QMap<QString, QByteArray> &records)
+{
+    if (records.isEmpty()) {
+        QFile::remove(recordFile);
+        return;
+    }
+    QByteArray text;
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        text += it.value().toHex() + '\t' + QFile::encodeName(it.key()) + '\n';
+    QSaveFile file(recordFile);
+    // A record that cannot be written leaves the full check to the next opening.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        QFile::remove(recordFile);
+}
+
+} // namespace
+
+QByteArray recorded(const QString &path)
+{
+    return load(recordFileOf(path)).value(QFileInfo(path).fileName());
+}
+
+void record(const QString &path, const QByteArray &stamp)
+{
+    if (stamp.isEmpty())
+        return forget(path);
+    const QString recordFile = recordFileOf(path);
+    QMap<QString, QByteArray> records = load(recordFile);
+    const QString name = QFileInfo(path).fileName();
+    if (records.value(name) == stamp)
+        return;
+    records.insert(name, stamp);
+    save(recordFile, records);
+}
+
+void forget(const QString &path)
+{
+    const QString recordFile = recordFileOf(path);
+    QMap<QString, QByteArray> records = load(recordFile);
+    if (records.remove(QFileInfo(path).fileName()) > 0)
+        save(recordFile, records);
+}
+
+} // namespace qvr::dao::internal::cleanClose

@@ -1,0 +1,23 @@
+#pragma once
+// The record of each database file's last clean close: the state (see fileStamp) the file had
+// when the workspace that had checked it closed it with nothing left to write. A file found
+// in that very state can be trusted as it was then; any other state, and a file whose
+// record was taken back when it was opened (so a program killed while the file was open
+// leaves none), gets the full check.
+//
+// The records of one folder's files live in one small hidden file of that folder, so they
+// travel with neither a copy nor a move of a database file. A folder that cannot be written
+// keeps no record: its files are always checked in full.
+#include <QByteArray>
+#include <QString>
+
+namespace qvr::dao::internal::cleanClose {
+
+// The state recorded for the file at `path` (absolute), empty when there is none.
+QByteArray recorded(const QString &path);
+// Records `stamp` (not empty) for the file, replacing what was recorded.
+void record(const QString &path, const QByteArray &stamp);
+// Takes the file's record back.
+void forget(const QString &path);
+
+} // namespace qvr::dao::internal::cleanClose

@@ -1,0 +1,231 @@
+// Which check the opening of the season league runs, on each path a league file can come by:
+// closed cleanly, changed or damaged after a clean close, or left open by a program that was
+// killed. A damaged file is refused before anything is written to it, with the message that
+// names it, and both files stay as they were.
+#include "db/core/LeagueDb.h"
+#include "tests/support/Season.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace qvr::test {
+
+namespace {
+
+const char *const kCartellaFiglio = "QVR_TEST_LEGA_APERTA_IN";
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString messaggioDanneggiato(const QString &file)
+{
+    return QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
+                          "lasciato com'era. Si puo' provare a recuperare un backup.")
+        .arg(file);
+}
+
+qint16 indiceDellaStagione(LeagueDb &db)
+{
+    db.CaricaElencoLeghe();
+    for (qsizetype i = 0; i < db.ElencoLeghe().size(); ++i)
+        if (db.ElencoLeghe()[i].Nome == Season::lega().nome)
+            return qint16(i);
+    return -1;
+}
+
+// The last leaf of table Formazione, under its right-most interior page: a page no structural
+// check reads, so only the full check finds it damaged.
+qint64 ultimaFogliaFormazione(const QString &path, int &pageSize)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = "
+                           "'Formazione'", -1, &st, nullptr);
+    qint64 pagina = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        pagina = sqlite3_column_int64(st, 0);
+        pageSize = sqlite3_column_int(st, 1);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (;;) {
+        file.seek((pagina - 1) * pageSize);
+        const QByteArray p = file.read(pageSize);
+        if (p.isEmpty() || p[0] != 5)
+            return pagina;
+        pagina = (qint64(quint8(p[8])) << 24) | (qint64(quint8(p[9])) << 16) | (qint64(quint8(p[10])) << 8) | quint8(p[11]);
+    }
+}
+
+// Overwrites the last leaf of Formazione with bytes no page can hold.
+void danneggiaFoglia(const QString &path, bool mantieniOrari)
+{
+    struct stat prima;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &prima), 0);
+    int pageSize = 0;
+    const qint64 pagina = ultimaFogliaFormazione(path, pageSize);
+    ASSERT_GT(pagina, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((pagina - 1) * pageSize);
+    file.write(QByteArray(pageSize, '\xff'));
+    file.close();
+    if (mantieniOrari) {
+        const timespec orari[2] = {prima.st_atim, prima.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), orari, 0), 0);
+    }
+}
+
+// The files of DATA with a record of a clean close.
+QByteArray registrati(const Season &s)
+{
+    return bytesOf(s.f.dataFile(QStringLiteral(".qvr-chiusure")));
+}
+
+// A copy of this test program that opens the season league of `cartella` and holds it open
+// until it is killed.
+class ProgrammaUcciso
+{
+public:
+    explicit ProgrammaUcciso(const QString &cartella)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kCartellaFiglio), cartella);
+        m_processo.setProcessEnvironment(env);
+        m_processo.start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=LeagueOpeningChecks.ChildHoldsTheSeasonLeagueOpen")});
+        const QString segnale = QDir(cartella).filePath(QStringLiteral("aperta"));
+        for (int i = 0; i < 1200 && !QFileInfo::exists(segnale); ++i)
+            QThread::msleep(50);
+        m_aperta = QFileInfo::exists(segnale);
+        m_processo.kill();   // SIGKILL: nothing of the program runs after it
+        m_processo.waitForFinished(30000);
+    }
+    bool apertaPrimaDellaFine() const { return m_aperta; }
+
+private:
+    QProcess m_processo;
+    bool m_aperta = false;
+};
+
+} // namespace
+
+// The child of the killed-program test, run only by it.
+TEST(LeagueOpeningChecks, ChildHoldsTheSeasonLeagueOpen)
+{
+    const QString cartella = qEnvironmentVariable(kCartellaFiglio);
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "run by KilledProgramLeavesTheFullCheckToTheNextOpening as its child";
+    const CartellaDati dati(cartella);
+    const Opzioni opzioni;
+    ui::ScriptedUi ui;
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    CompetizionePredefinita competizioni{db};
+    db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
+    ASSERT_TRUE(db.ApriLegaPerIndice(indiceDellaStagione(db)));
+    QFile segnale(QDir(cartella).filePath(QStringLiteral("aperta")));
+    ASSERT_TRUE(segnale.open(QIODevice::WriteOnly));
+    segnale.close();
+    for (;;)
+        QThread::sleep(1);
+}
+
+TEST(LeagueOpeningChecks, ACleanCloseIsRecordedAndAnOpeningTakesTheRecordBack)
+{
+    Season s;
+    const TestLeague lega = Season::lega();
+    EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8())) << "open: no record";
+    s.db().ChiudiLegaCorrente();
+    EXPECT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
+    EXPECT_TRUE(registrati(s).contains(lega.fileArchivio().toUtf8()));
+
+    // A new workspace, as a new start of the program, opens the league cleanly closed.
+    {
+        ui::ScriptedUi ui;
+        dao::DBEngine engine;
+        LeagueDb db(engine, s.f.cartellaDati, s.f.opzioni, ui);
+        CompetizionePredefinita competizioni{db};
+        db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
+        ASSERT_TRUE(db.ApriLegaPerIndice(indiceDellaStagione(db)));
+        EXPECT_TRUE(ui.boxes().isEmpty());
+        EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8()));
+        db.ChiudiLegaCorrente();
+    }
+    EXPECT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
+}
+
+TEST(LeagueOpeningChecks, AFileChangedAfterACleanCloseIsCheckedInFull)
+{
+    Season s;
+    const TestLeague lega = Season::lega();
+    s.db().ChiudiLegaCorrente();
+    const QString file = s.f.dataFile(lega.fileLega());
+    const QString archivio = s.f.dataFile(lega.fileArchivio());
+    // Damaged by a write that changed the file's time: not the state recorded at the close.
+    danneggiaFoglia(file, false);
+    const QByteArray legaPrima = bytesOf(file);
+    const QByteArray archivioPrima = bytesOf(archivio);
+
+    EXPECT_FALSE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+    ASSERT_EQ(s.f.ui.boxes().size(), 1);
+    EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
+    EXPECT_FALSE(s.db().legaAperta());
+    EXPECT_TRUE(bytesOf(file) == legaPrima);
+    EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+}
+
+TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
+{
+    for (const bool danneggiata : {false, true}) {
+        SCOPED_TRACE(danneggiata ? "damaged after the kill" : "sound");
+        Season s;
+        const TestLeague lega = Season::lega();
+        s.db().ChiudiLegaCorrente();
+        const QString file = s.f.dataFile(lega.fileLega());
+        const QString archivio = s.f.dataFile(lega.fileArchivio());
+        ASSERT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
+
+        const ProgrammaUcciso ucciso(s.f.folder.path());
+        ASSERT_TRUE(ucciso.apertaPrimaDellaFine());
+        EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8())) << "the killed program left no record";
+
+        if (!danneggiata) {
+            EXPECT_TRUE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+            EXPECT_TRUE(s.f.ui.boxes().isEmpty());
+            s.db().ChiudiLegaCorrente();
+            EXPECT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
+            continue;
+        }
+        // A damage only the full check can see: a leaf, the file's times kept.
+        danneggiaFoglia(file, true);
+        const QByteArray legaPrima = bytesOf(file);
+        const QByteArray archivioPrima = bytesOf(archivio);
+        EXPECT_FALSE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+        ASSERT_EQ(s.f.ui.boxes().size(), 1);
+        EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
+        EXPECT_TRUE(bytesOf(file) == legaPrima);
+        EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+    }
+}
+
+} // namespace qvr::test
