@@ -44,7 +44,7 @@ void ListaFantasquadrePerNome(LeagueDb &db, QList<cFantasquadra> &squadre)
     listaPerOrdine(db, squadre, QStringLiteral("Nome"));
 }
 
-void ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre)
+bool ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre)
 {
     squadre = {cCacheFantasquadra{}};
     dao::Recordset rs = db.leagueHandle().OpenRecordset(
@@ -58,9 +58,14 @@ void ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre)
     }
     rs.Close();
     for (cCacheFantasquadra &c : chiavi) {
-        LeggiCacheFantasquadra(db, c);
+        // A list with a team missing would pass for the whole list.
+        if (!LeggiCacheFantasquadra(db, c)) {
+            squadre = {cCacheFantasquadra{}};
+            return false;
+        }
         squadre << c;
     }
+    return true;
 }
 
 void ListaFantasquadreGiocatore(LeagueDb &db, qint32 idGiocatore, QList<SquadraDelGiocatore> &squadre)
@@ -94,10 +99,18 @@ void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra)
     esegui(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
     esegui(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
     esegui(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM Incontro WHERE (IDLegaCasa=0 AND IDCasa=%1) OR (IDLegaFuori=0 AND IDFuori=%1);")
-                   .arg(t));
+    // No relation ties the match sheets to their matches: both sides' sheets of the team's
+    // matches go first, while the matches that name them are still there.
+    const QString partite =
+        QStringLiteral("(IDLegaCasa=0 AND IDCasa=%1) OR (IDLegaFuori=0 AND IDFuori=%1)").arg(t);
+    esegui(db, QStringLiteral("DELETE FROM Tabellino WHERE (IDLega=0 AND IDSquadra=%1) OR IDIncontro IN "
+                              "(SELECT ID FROM Incontro WHERE %2);")
+                   .arg(t, partite));
+    esegui(db, QStringLiteral("DELETE FROM Incontro WHERE %1;").arg(partite));
     esegui(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
     esegui(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    // A pass's entry of the team would otherwise name a team that no longer exists.
+    esegui(db, QStringLiteral("DELETE FROM IscrittaPassaggio WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
 }
 
 void SvuotaFantasquadra(LeagueDb &db, qint32 idSquadra)

@@ -25,14 +25,16 @@ struct SquadraDelGiocatore
 // Every team, by team number / by name; each read in full by LeggiFantasquadra.
 void ListaFantasquadre(LeagueDb &db, QList<cFantasquadra> &squadre);
 void ListaFantasquadrePerNome(LeagueDb &db, QList<cFantasquadra> &squadre);
-// Every cached team of other league files, by name.
-void ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre);
+// Every cached team of other league files, by name. A row that cannot be read is reported;
+// the list is then element 0 alone and the answer false.
+bool ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre);
 // One element per registration (ended ones included) of the player in a team of the open
 // league; no set order.
 void ListaFantasquadreGiocatore(LeagueDb &db, qint32 idGiocatore, QList<SquadraDelGiocatore> &squadre);
 
 // Deletes the team with its pairing templates (by the positions it holds in groups), its
-// roster, ledger, matches, line-ups and group entries. Rows of other leagues' teams that
+// roster, ledger, matches with their match sheets, line-ups, group entries and the entries a
+// qualification pass gave it. Rows of other leagues' teams that
 // carry the same number stay. An ID no team has is no error.
 void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra);
 // Deletes the team's roster, ledger and line-ups and reopens its transfer market

@@ -217,6 +217,16 @@ TEST(TeamLists, DeletionTakesEverythingOfTheTeamOnly)
            {{QStringLiteral("IDGirone"), girone}, {QStringLiteral("IDSquadra"), id}, {QStringLiteral("InPosizione"), 3},
             {QStringLiteral("IDLega"), 77}});
     const qint32 giornata = scalar(lega, QStringLiteral("SELECT Min(ID) FROM Giornata;")).toInt();
+    // Match sheets: both sides of the team's match, and the other league's team's sheet.
+    for (const auto &[incontro, squadra, idLega] :
+         QList<std::tuple<qint32, qint32, qint32>>{{partita, id, 0}, {partita, t.squadra(2), 0}, {partitaAltraLega, id, 77}})
+        addRow(lega, QStringLiteral("Tabellino"),
+               {{QStringLiteral("IDIncontro"), incontro}, {QStringLiteral("IDSquadra"), squadra},
+                {QStringLiteral("IDLega"), idLega}});
+    for (const qint32 idLega : {0, 77})
+        addRow(lega, QStringLiteral("IscrittaPassaggio"),
+               {{QStringLiteral("GironeGruppo"), 1}, {QStringLiteral("IDSquadra"), id}, {QStringLiteral("IDLega"), idLega},
+                {QStringLiteral("IDGirone"), girone}, {QStringLiteral("InPosizione"), 4}});
     for (const auto &[casa, fuori] : QList<QPair<int, int>>{{2, 1}, {1, 2}, {3, 1}, {1, 3}})
         addRow(lega, QStringLiteral("Accoppiamento"),
                {{QStringLiteral("IDGirone"), girone}, {QStringLiteral("IDGiornata"), giornata},
@@ -231,6 +241,10 @@ TEST(TeamLists, DeletionTakesEverythingOfTheTeamOnly)
     // The match where the number stands for another league's team stays, with its line-up.
     EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Formazione WHERE IDLega=77;")).toInt(), 1);
     EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Iscritta;")).toInt(), 1);
+    EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Tabellino WHERE IDIncontro=%1;").arg(partita)).toInt(), 0);
+    EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Tabellino WHERE IDLega=77;")).toInt(), 1);
+    EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM IscrittaPassaggio WHERE IDLega=0;")).toInt(), 0);
+    EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM IscrittaPassaggio WHERE IDLega=77;")).toInt(), 1);
     EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Accoppiamento;")).toInt(), 2);
     EXPECT_EQ(scalar(lega, QStringLiteral("SELECT Count(*) FROM Accoppiamento WHERE PosCasa=2 OR PosFuori=2;")).toInt(), 0);
     EXPECT_EQ(PrimoNumeroSquadraLibero(t.db()), 1);
