@@ -37,18 +37,23 @@ cPassaGruppo SpecchioPassaGruppo(const cPassaGruppo &passaggio, qint32 idLegaApe
     return s;
 }
 
+void EliminaPassaggiLega(dao::Database &altra, qint32 idLega)
+{
+    const QString id = QString::number(idLega);
+    altra.Execute(QStringLiteral("DELETE FROM PassaGirone WHERE IDLegaDest=%1 OR IDLegaPart=%1;").arg(id));
+    altra.Execute(QStringLiteral("DELETE FROM PassaGruppo WHERE IDLegaDest=%1 OR IDLegaPart=%1;").arg(id));
+}
+
 void EliminaPassaggiLegaFile(LeagueDb &db, const QString &file, qint32 idLega)
 {
     FileSeparato lega(db.cartellaDati().file(nomi::CartellaLeghe + u'/' + NomeFileNudo(file)));
-    const QString id = QString::number(idLega);
     // Both deletions or neither: the object rolls back what is still pending if one fails.
     lega.workspace().BeginTrans();
-    lega.db().Execute(QStringLiteral("DELETE FROM PassaGirone WHERE IDLegaDest=%1 OR IDLegaPart=%1;").arg(id));
-    lega.db().Execute(QStringLiteral("DELETE FROM PassaGruppo WHERE IDLegaDest=%1 OR IDLegaPart=%1;").arg(id));
+    EliminaPassaggiLega(lega.db(), idLega);
     lega.workspace().CommitTrans();
 }
 
-QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega)
+QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega, const QSet<qint32> &legheEscluse)
 {
     const qint16 anno = qint16(GetParametroLega(db, kAnnoArchivio).toInt());
     const QString archivio = GetParametroLega(db, kNomeArchivio).toString();
@@ -58,7 +63,8 @@ QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega)
     QStringList fallite;
     for (int i = 1; i < altre.size(); ++i) {
         const bool fatto = dao::onErrorResumeNext([&] {
-            if (LeggiVersioneLegaFile(db.cartellaDati(), altre[i]) > 5)
+            if (LeggiVersioneLegaFile(db.cartellaDati(), altre[i]) > 5
+                && (legheEscluse.isEmpty() || !legheEscluse.contains(LeggiIDLegaFile(db.cartellaDati(), altre[i]))))
                 EliminaPassaggiLegaFile(db, altre[i], idLega);
         });
         if (!fatto)

@@ -11,6 +11,7 @@
 #include "db/teams/OtherLeagueFile.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace qvr {
 
@@ -47,7 +48,6 @@ QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db)
         return {};
 
     const qint32 idAperta = GetParametroLega(db, kIDLega).toInt();
-    QStringList fallite = EliminaPassaggiAltreLeghe(db, idAperta);
     cCacheNomelega aperta;
     aperta.IDLega = idAperta;
     aperta.Nome = GetParametroLega(db, kNome).toString();
@@ -57,17 +57,25 @@ QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db)
     for (qint32 id : gruppi.keys())
         if (!partner.contains(id))
             partner << id;
+    // A partner's old mirrors are removed in its own transaction below, with the new ones.
+    QStringList fallite = EliminaPassaggiAltreLeghe(db, idAperta, QSet<qint32>(partner.cbegin(), partner.cend()));
     for (qint32 id : partner) {
         cCacheNomelega lega;
         lega.IDLega = id;
-        LeggiCacheNomeLega(db, lega);
+        const bool nomeLetto = LeggiCacheNomeLega(db, lega);
         const QString nome = lega.Nome.isEmpty() ? QString::number(id) : lega.Nome;
+        if (!nomeLetto) {
+            fallite << nome;
+            continue;
+        }
         LegaTemp altra(db);
         bool scritta = false;
         try {
             if (altra.TrovaFileLega(lega)) {
-                // Every mirror of this partner and the cached name together, or none.
+                // The old mirrors out, every mirror of this partner and the cached name in,
+                // together or none.
                 altra.workspace().BeginTrans();
+                EliminaPassaggiLega(altra.database(), idAperta);
                 bool tutte = true;
                 for (const auto &[p, dalPartner] : gironi.value(id)) {
                     const cPassaGirone s = SpecchioPassaGirone(p, idAperta, dalPartner);

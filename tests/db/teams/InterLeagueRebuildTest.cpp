@@ -79,4 +79,60 @@ TEST(InterLeagueRebuild, EachPartnerGetsItsMirrorsAndAMissingOneIsNamed)
               1);
 }
 
+// A partner whose new mirrors cannot all be written keeps the ones it had and is named; a
+// league file that is no partner any more loses its passes towards the open league.
+TEST(InterLeagueRebuild, APartnerWhoseWriteFailsKeepsItsOldMirrors)
+{
+    TeamsFixture t(TeamsFixture::legaDiProva(), {partner(QStringLiteral("Sud")), partner(QStringLiteral("Est"))});
+    dao::Database &lega = t.db().leagueHandle();
+    const qint32 idAperta = scalar(lega, QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    const qint32 girone = scalar(lega, QStringLiteral("SELECT Min(ID) FROM Girone;")).toInt();
+    const auto passaggio = [&](qint16 xesimo, qint32 legaPart, qint32 legaDest) {
+        return QList<QPair<QString, dao::Variant>>{{QStringLiteral("IDGirPart"), 4}, {QStringLiteral("IDGirDest"), girone},
+                                                   {QStringLiteral("Xesimo"), int(xesimo)}, {QStringLiteral("InPosizione"), 2},
+                                                   {QStringLiteral("IDLegaPart"), legaPart},
+                                                   {QStringLiteral("IDLegaDest"), legaDest}};
+    };
+    {
+        FileForEdits sud(t.f.dataFile(partner(QStringLiteral("Sud")).fileLega()));
+        sud.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=302;"));
+        // The mirror of the pass towards it that it holds already, and a pass of its own that
+        // the second pass's mirror collides with.
+        addRow(sud.db, QStringLiteral("PassaGirone"), passaggio(1, idAperta, 0));
+        addRow(sud.db, QStringLiteral("PassaGirone"), passaggio(7, 0, 0));
+        dao::TableDef tabella = sud.db.TableDefs()[QStringLiteral("PassaGirone")];
+        dao::Index unico = tabella.CreateIndex(QStringLiteral("UnXesimo"));
+        unico.SetUnique(true);
+        unico.Fields().Append(unico.CreateField(QStringLiteral("Xesimo")));
+        tabella.Indexes().Append(unico);
+        FileForEdits est(t.f.dataFile(partner(QStringLiteral("Est")).fileLega()));
+        est.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=303;"));
+        addRow(est.db, QStringLiteral("PassaGirone"), passaggio(1, idAperta, 0));
+    }
+    AggiungiCacheNomeLega(t.db(), {302, QStringLiteral("Sud"), partner(QStringLiteral("Sud")).fileLega()});
+    for (const qint16 xesimo : {1, 7}) {
+        cPassaGirone p;
+        p.IDGirPart = 4;
+        p.IDGirDest = girone;
+        p.Xesimo = xesimo;
+        p.InPosizione = 2;
+        p.IDLegaDest = 302;
+        ASSERT_TRUE(AggiungiPassaGirone(t.db(), p));
+    }
+
+    EXPECT_EQ(AggiornaPassaggiAltreLeghe(t.db()), QStringList{QStringLiteral("Sud")});
+
+    const auto righe = [&](const QString &nome, const QString &sql) {
+        FileForEdits f(t.f.dataFile(partner(nome).fileLega()));
+        return scalar(f.db, sql).toInt();
+    };
+    EXPECT_EQ(righe(QStringLiteral("Sud"),
+                    QStringLiteral("SELECT Count(*) FROM PassaGirone WHERE IDLegaPart=%1 AND Xesimo=1;").arg(idAperta)),
+              1);
+    EXPECT_EQ(righe(QStringLiteral("Sud"), QStringLiteral("SELECT Count(*) FROM PassaGirone;")), 2);
+    EXPECT_EQ(righe(QStringLiteral("Sud"), QStringLiteral("SELECT Count(*) FROM CacheNomelega WHERE IDLega=%1;").arg(idAperta)),
+              0);
+    EXPECT_EQ(righe(QStringLiteral("Est"), QStringLiteral("SELECT Count(*) FROM PassaGirone;")), 0);
+}
+
 } // namespace qvr::test
