@@ -2,6 +2,7 @@
 
 #include "db/archive/ArchiveSql.h"
 #include "db/core/LeagueDb.h"
+#include "platform/ui/Ui.h"
 #include "db/records/SerieARecords.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/RecordLayer.h"
@@ -358,10 +359,42 @@ int GolSubitiSquadraDiA(LeagueDb &db, qint32 idSquadra, qint16 giornata)
 
 // ---------------------------------------------------------------- saving and deleting
 
+namespace {
+
+QString nomeSquadraDiA(LeagueDb &db, qint32 id)
+{
+    const dao::Variant nome = archivio::primoValore(
+        db.archiveHandle(), QStringLiteral("SELECT Nome FROM SquadraDiA WHERE ID=") + n(id) + QStringLiteral(";"));
+    return nome.isNull() ? QString::number(id) : nome.toString();
+}
+
+// The goal columns hold a byte: a number outside it would be stored as another number.
+bool golValidi(LeagueDb &db, const QList<qint32> &idCasa, const QList<qint32> &idFuori, const QList<qint16> &golCasa,
+               const QList<qint16> &golFuori, qint16 giornata)
+{
+    for (qsizetype i = 1; i < idCasa.size(); ++i) {
+        const auto fuoriScala = [](qint16 gol) { return gol < 0 || gol > 255; };
+        if (fuoriScala(golCasa.value(i)) || fuoriScala(golFuori.value(i))) {
+            db.ui().exclamation(QStringLiteral("I gol della partita %1 - %2 della giornata %3 (%4 - %5) devono essere "
+                                               "numeri da 0 a 255: i risultati della giornata non sono stati salvati.")
+                                    .arg(nomeSquadraDiA(db, idCasa.value(i)), nomeSquadraDiA(db, idFuori.value(i)))
+                                    .arg(giornata)
+                                    .arg(golCasa.value(i))
+                                    .arg(golFuori.value(i)));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool SalvaRisultatiGiornataDiA(LeagueDb &db, const QList<qint32> &idCasa, const QList<qint32> &idFuori,
                                const QList<qint16> &golCasa, const QList<qint16> &golFuori, qint16 giornata,
                                bool scriviGiornata, bool giocata)
 {
+    if (!golValidi(db, idCasa, idFuori, golCasa, golFuori, giornata))
+        return false;
     EliminaRisultatiGiornataDiA(db, giornata);
     cIncontraInA incontro;
     incontro.Giornata = quint8(giornata);

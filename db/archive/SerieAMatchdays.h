@@ -81,7 +81,8 @@ int GolSubitiSquadraDiA(LeagueDb &db, qint32 idSquadra, qint16 giornata);
 
 // Replaces the matchday's matches by the four lists (rows 1 to n). With `scriviGiornata`
 // the matchday's row also gets `giocata` as its played flag (added when it is missing).
-// False when an add failed (reported); the matches after it are not added.
+// False when an add failed (reported); the matches after it are not added. A goal number
+// outside 0-255 is refused with a message naming its match, before anything is deleted.
 bool SalvaRisultatiGiornataDiA(LeagueDb &db, const QList<qint32> &idCasa, const QList<qint32> &idFuori,
                                const QList<qint16> &golCasa, const QList<qint16> &golFuori, qint16 giornata,
                                bool scriviGiornata = false, bool giocata = false);

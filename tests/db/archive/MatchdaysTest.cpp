@@ -176,6 +176,36 @@ TEST_F(Matchdays, SavingReplacesTheMatchdaysMatchesAndCanMarkItPlayed)
     EXPECT_EQ(incontri.size(), 1);
 }
 
+// A goal number the byte column cannot hold is refused before the matchday's stored matches
+// are touched, with a message that names the match; values at the ends of the range pass.
+TEST_F(Matchdays, SavingRefusesGoalsOutsideAByteAndKeepsTheStoredMatches)
+{
+    struct Caso
+    {
+        qint16 golCasa, golFuori;
+        bool salvato;
+    };
+    for (const Caso &c : {Caso{-1, 0, false}, Caso{2, 300, false}, Caso{256, 0, false}, Caso{0, 255, true}}) {
+        const qsizetype boxPrima = f.ui.boxes().size();
+        EXPECT_EQ(SalvaRisultatiGiornataDiA(db, {0, terza, casa}, {0, quarta, ospite}, {0, 1, c.golCasa},
+                                            {0, 1, c.golFuori}, 1),
+                  c.salvato)
+            << c.golCasa << " " << c.golFuori;
+        if (c.salvato) {
+            EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM IncontraInA WHERE Giornata=1 AND GolFuori=255;")), 1);
+            continue;
+        }
+        // The three matches of the set-up are still there, with their goals.
+        EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM IncontraInA WHERE Giornata=1;")), 3);
+        EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM IncontraInA WHERE Giornata=1 AND GolCasa=2 AND IDCasa=%1;")
+                            .arg(ospite)),
+                  1);
+        ASSERT_EQ(f.ui.boxes().size(), boxPrima + 1);
+        EXPECT_TRUE(f.ui.boxes().last().text.contains(QStringLiteral("Bologna - Atalanta")))
+            << f.ui.boxes().last().text.toStdString();
+    }
+}
+
 TEST_F(Matchdays, AddingAMatchOnlyWhenAbsentKeepsTheStoredGoals)
 {
     ASSERT_TRUE(AggiungiIncontroSerieASeAssente(db, {ospite, casa, 1, 0, 0}));
