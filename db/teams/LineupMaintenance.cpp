@@ -58,8 +58,8 @@ void AzzeraFormazione(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 
     }
 }
 
-bool AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
-                           const QList<RigaFormazione> &caricata, bool intercettaErrori)
+EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
+                                        const QList<RigaFormazione> &caricata, bool intercettaErrori)
 {
     const auto allinea = [&] {
         const QList<RigaRosa> rosa = rosaDellaSquadra(db, idSquadra, idLega);
@@ -88,14 +88,18 @@ bool AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qi
     };
     if (!intercettaErrori) {
         allinea();
-        return false;
+        return EsitoAllineamento::Allineata;
     }
     try {
         allinea();
     } catch (const dao::DaoError &e) {
-        return e.number() == dao::jet::kDuplicateKey;
+        if (e.number() == dao::jet::kDuplicateKey)
+            return EsitoAllineamento::DaAzzerare;
+        // Half an alignment must not look like a done one: the report undoes the level's work.
+        db.GestisciErroreDB(e, QStringLiteral("AllineaFormazioneRosa"));
+        return EsitoAllineamento::Fallita;
     }
-    return false;
+    return EsitoAllineamento::Allineata;
 }
 
 void AzzeraEntrato(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)

@@ -17,12 +17,20 @@ struct RigaFormazioneConPunteggio;
 // found the reader warns and the line-up is left empty.
 void AzzeraFormazione(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);
 
+enum class EsitoAllineamento {
+    Allineata,  // the line-up follows the roster (or the roster was empty)
+    DaAzzerare, // a duplicate key: a roster player has a row the loaded line-up lacked
+    Fallita,    // another error, reported; the caller's level is marked failed
+};
+
 // Deletes the rows of `caricata`'s players who left the roster and adds a row (pos -1) for
 // each roster player it lacks. With `intercettaErrori` a failure ends the alignment: a
-// duplicate key (a player with a row the loaded line-up lacked) gives true, anything else
-// false; without it the failure reaches the caller. With an empty roster nothing changes.
-bool AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
-                           const QList<RigaFormazione> &caricata, bool intercettaErrori = false);
+// duplicate key gives DaAzzerare, which the caller answers with a reset; any other error is
+// reported through GestisciErroreDB, which undoes the innermost level's work (the rows
+// deleted so far with it), and gives Fallita. Without it the failure reaches the caller.
+// With an empty roster nothing changes.
+EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
+                                        const QList<RigaFormazione> &caricata, bool intercettaErrori = false);
 
 void AzzeraEntrato(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);
 void AzzeraEntratoRiserva(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);

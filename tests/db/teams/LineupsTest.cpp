@@ -8,7 +8,10 @@
 #include "tests/db/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace qvr::test {
 
@@ -132,7 +135,7 @@ TEST_F(Lineups, ResetAndAlignWithTheRoster)
     t.tessera(squadra, d, 4);
     QList<RigaFormazione> caricata;
     CaricaFormazione(t.db(), partita, squadra, 0, caricata);
-    EXPECT_FALSE(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true));
+    EXPECT_EQ(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true), EsitoAllineamento::Allineata);
     EXPECT_EQ(righe(QStringLiteral("IDGioc=%1").arg(a)), 0);
     EXPECT_EQ(righe(QStringLiteral("IDGioc=%1 AND Pos=0 AND Rig=1").arg(b)), 1);
     EXPECT_EQ(righe(QStringLiteral("IDGioc=%1 AND Pos=-1").arg(d)), 1);
@@ -143,16 +146,53 @@ TEST_F(Lineups, ResetAndAlignWithTheRoster)
     t.formazione(partita, squadra, e, -1);
     CaricaFormazione(t.db(), partita, squadra, 0, caricata);
     caricata.removeIf([&](const RigaFormazione &r) { return r.IDGiocatore == e; });
-    EXPECT_TRUE(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true));
+    EXPECT_EQ(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true), EsitoAllineamento::DaAzzerare);
     EXPECT_THROW(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata), dao::DaoError);
 
     // An empty roster changes nothing; a reset with it empties the line-up.
     t.db().leagueHandle().Execute(QStringLiteral("DELETE FROM Tesserato;"));
     const qint32 prima = righe();
-    EXPECT_FALSE(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true));
+    EXPECT_EQ(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true), EsitoAllineamento::Allineata);
     EXPECT_EQ(righe(), prima);
     AzzeraFormazione(t.db(), partita, squadra, 0);
     EXPECT_EQ(righe(), 0);
+}
+
+// An error other than a duplicate key is reported and answered apart from a done alignment;
+// the report undoes the caller's level, so the row of the player who left comes back when
+// the caller ends it.
+TEST_F(Lineups, AnAlignmentThatFailsOtherwiseIsReportedAndUndone)
+{
+    const qint32 resta = gioc(1, QStringLiteral("Resta")), parte = gioc(2, QStringLiteral("Parte")),
+                 arriva = gioc(3, QStringLiteral("Arriva"));
+    for (qint32 g : {resta, parte})
+        t.tessera(squadra, g, 1);
+    AzzeraFormazione(t.db(), partita, squadra, 0);
+    t.db().leagueHandle().Execute(QStringLiteral("UPDATE Tesserato SET Venduto=True WHERE IDGiocatore=%1;").arg(parte));
+    t.tessera(squadra, arriva, 3);
+    {
+        // The engine refuses the new player's row as it would a row that breaks a relation.
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(t.f.dataFile(TeamsFixture::legaDiProva().fileLega())).constData(), &file),
+                  SQLITE_OK);
+        const QByteArray trigger = QStringLiteral("CREATE TRIGGER prova BEFORE INSERT ON Formazione WHEN NEW.IDGioc=%1 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'qvr:3201:Incontro'); END;")
+                                       .arg(arriva)
+                                       .toUtf8();
+        EXPECT_EQ(sqlite3_exec(file, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    }
+    QList<RigaFormazione> caricata;
+    CaricaFormazione(t.db(), partita, squadra, 0, caricata);
+
+    t.db().IniziaTransazione();
+    EXPECT_EQ(AllineaFormazioneRosa(t.db(), partita, squadra, 0, caricata, true), EsitoAllineamento::Fallita);
+    ASSERT_EQ(t.f.ui.boxes().size(), 1);
+    EXPECT_EQ(t.f.ui.boxes().first().title, QStringLiteral("Errore rilevato"));
+    EXPECT_TRUE(t.db().LivelloInternoFallito());
+    t.db().ConfermaTransazione();
+    EXPECT_EQ(righe(QStringLiteral("IDGioc=%1").arg(parte)), 1);
+    EXPECT_EQ(righe(), 2);
 }
 
 TEST_F(Lineups, ClearingFlagsTouchesOneLineUp)
@@ -257,6 +297,36 @@ TEST_F(Lineups, LoadersShowEachPlayerOnceWithHisCurrentRole)
     CaricaFormazione(t.db(), partita, squadra, 0, righe);
     EXPECT_EQ(giocatoriERuoli(righe),
               (QList<QPair<qint32, int>>{{gk, 1}, {cambio, 2}, {doppio, 2}, {doppio, 3}}));
+}
+
+// The caller already holds the five levels the engine allows: the loaders need none of their
+// own, so no "too many transactions" box, the current registration still decides the role,
+// and the caller's levels keep every registration and their depth.
+TEST_F(Lineups, LoadersUnderFiveOpenLevelsLeaveTheCallersWorkAlone)
+{
+    const qint32 cambio = gioc(3, QStringLiteral("Cambio"));
+    t.tessera(squadra, cambio, 3, true);
+    t.tessera(squadra, cambio, 2);
+    t.formazione(partita, squadra, cambio, 0);
+    for (int i = 0; i < 5; ++i)
+        t.db().IniziaTransazione();
+    ASSERT_EQ(t.db().ProfonditaTransazioni(), 5);
+
+    QList<RigaFormazione> righe;
+    CaricaFormazione(t.db(), partita, squadra, 0, righe);
+    EXPECT_EQ(giocatoriERuoli(righe), (QList<QPair<qint32, int>>{{cambio, 2}}));
+    QList<RigaFormazioneConPunteggio> conVoti;
+    CaricaFormazioneConPunteggio(t.db(), partita, squadra, 0, conVoti);
+    EXPECT_EQ(giocatoriERuoli(conVoti), (QList<QPair<qint32, int>>{{cambio, 2}}));
+
+    EXPECT_TRUE(t.f.ui.boxes().isEmpty());
+    EXPECT_EQ(t.db().ProfonditaTransazioni(), 5);
+    EXPECT_FALSE(t.db().LivelloInternoFallito());
+    EXPECT_EQ(scalar(t.db().leagueHandle(), QStringLiteral("SELECT Count(*) FROM Tesserato WHERE IDGiocatore=%1;").arg(cambio))
+                  .toInt(),
+              2);
+    for (int i = 0; i < 5; ++i)
+        t.db().AnnullaTransazione();
 }
 
 TEST_F(Lineups, AMissingLineUpLoadsEmpty)
