@@ -56,8 +56,10 @@ void LeagueDb::SincronizzaCacheNomeLega()
         lega.Filename = cache[QStringLiteral("Filename")].Value().toString();
         lega.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         lega.Nome = cache[QStringLiteral("Nome")].Value().toString();
+        // A failed write is reported once: the refresh stops there instead of repeating it.
         if (riferimentiALega(m_dbLega, lega.IDLega) == 0) {
-            EliminaCacheNomeLega(*this, lega);
+            if (!EliminaCacheNomeLega(*this, lega))
+                break;
             continue;
         }
         const QString file = CercaFileLegaPerID(*this, lega);
@@ -70,7 +72,8 @@ void LeagueDb::SincronizzaCacheNomeLega()
         lega.Nome = LeggiNomeLegaFile(m_cartellaDati, file);
         // The cache keeps the bare name of the file found, whatever path it held before.
         lega.Filename = file;
-        AggiornaCacheNomeLega(*this, lega);
+        if (!AggiornaCacheNomeLega(*this, lega))
+            break;
     }
     cache.Close();
 }
@@ -83,12 +86,14 @@ void LeagueDb::SincronizzaCacheFantasquadra()
         copia.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         copia.IDSquadra = cache[QStringLiteral("IDSquadra")].Value().toInt();
         if (riferimentiASquadra(m_dbLega, copia.IDLega, copia.IDSquadra) == 0) {
-            EliminaCacheFantasquadra(*this, copia);
+            if (!EliminaCacheFantasquadra(*this, copia))
+                break;
             continue;
         }
         cCacheNomelega lega;
         lega.IDLega = copia.IDLega;
-        LeggiCacheNomeLega(*this, lega);
+        if (!LeggiCacheNomeLega(*this, lega))
+            break;
         const QString file = CercaFileLegaPerID(*this, lega);
         if (file.isEmpty())
             continue; // the league's file is gone: the copy stays as it is
@@ -116,7 +121,8 @@ void LeagueDb::SincronizzaCacheFantasquadra()
         copia.ColorePantaloncino2 = squadra.ColorePantaloncino2;
         copia.ColoreCalzettone1 = squadra.ColoreCalzettone1;
         copia.ColoreCalzettone2 = squadra.ColoreCalzettone2;
-        AggiornaCacheFantasquadra(*this, copia);
+        if (!AggiornaCacheFantasquadra(*this, copia))
+            break;
     }
     cache.Close();
 }

@@ -54,7 +54,8 @@ bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga>
 {
     cCacheNomelega lega;
     lega.IDLega = idLega;
-    LeggiCacheNomeLega(db, lega);
+    if (!LeggiCacheNomeLega(db, lega))
+        return false; // reported
     const QString file = CercaFileLegaPerID(db, lega);
     if (file.isEmpty()) {
         db.ui().critical(QStringLiteral("Non è stato possibile trovare un file di un'altra lega per una formazione."));

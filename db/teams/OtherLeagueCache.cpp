@@ -33,9 +33,10 @@ void chiudi(dao::Recordset &rs)
 
 } // namespace
 
-void AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
+bool AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = db.leagueRecordHandle().OpenRecordset(QStringLiteral("CacheNomelega"), dao::dbOpenTable);
         rs.AddNew();
@@ -45,13 +46,16 @@ void AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
         rs.Update();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiungiCacheNomeLega"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record)
+bool LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         rs.Seek(QStringLiteral("="), record.IDLega);
@@ -62,13 +66,16 @@ void LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record)
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("LeggiCacheNomeLega"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
+bool AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         rs.Seek(QStringLiteral("="), record.IDLega);
@@ -81,21 +88,26 @@ void AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiornaCacheNomeLega"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
+bool EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         for (rs.Seek(QStringLiteral("="), record.IDLega); !rs.NoMatch(); rs.Seek(QStringLiteral("="), record.IDLega))
             rs.Delete();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("EliminaCacheNomeLega"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
 namespace {
@@ -121,9 +133,10 @@ void scriviCacheFantasquadra(dao::Recordset &rs, const cCacheFantasquadra &recor
 
 } // namespace
 
-void AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
+bool AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = db.leagueRecordHandle().OpenRecordset(QStringLiteral("CacheFantasquadra"), dao::dbOpenTable);
         rs.AddNew();
@@ -131,17 +144,22 @@ void AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
         rs.Update();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiungiCacheFantasquadra"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
+bool LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
         if (!rs.NoMatch()) {
+            // Read into a copy: a row that fails half-way leaves the caller's record alone.
+            cCacheFantasquadra letto = record;
             // Kit columns have no Null test: a Null there is a damaged row, reported.
             const auto intero = [&](const char *colonna) {
                 const dao::Variant v = rs[colonna].Value();
@@ -149,31 +167,35 @@ void LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
                     throw dao::jetError(dao::jet::kConversionError);
                 return v.toInt();
             };
-            record.IDLega = intero("IDLega");
-            record.IDSquadra = intero("IDSquadra");
-            record.Nome = rs["Nome"].Value().toString();
-            record.Presidente = rs["Presidente"].Value().toString();
-            record.TipoMaglia = intero("TipoMaglia");
-            record.TipoPantaloncino = intero("TipoPantaloncino");
-            record.TipoCalzettone = intero("TipoCalzettone");
-            record.ColoreMaglia1 = intero("ColoreMaglia1");
-            record.ColoreMaglia2 = intero("ColoreMaglia2");
-            record.ColoreMaglia3 = intero("ColoreMaglia3");
-            record.ColorePantaloncino1 = intero("ColorePantaloncino1");
-            record.ColorePantaloncino2 = intero("ColorePantaloncino2");
-            record.ColoreCalzettone1 = intero("ColoreCalzettone1");
-            record.ColoreCalzettone2 = intero("ColoreCalzettone2");
-            record.Email = rs["EMail"].Value().toString();
+            letto.IDLega = intero("IDLega");
+            letto.IDSquadra = intero("IDSquadra");
+            letto.Nome = rs["Nome"].Value().toString();
+            letto.Presidente = rs["Presidente"].Value().toString();
+            letto.TipoMaglia = intero("TipoMaglia");
+            letto.TipoPantaloncino = intero("TipoPantaloncino");
+            letto.TipoCalzettone = intero("TipoCalzettone");
+            letto.ColoreMaglia1 = intero("ColoreMaglia1");
+            letto.ColoreMaglia2 = intero("ColoreMaglia2");
+            letto.ColoreMaglia3 = intero("ColoreMaglia3");
+            letto.ColorePantaloncino1 = intero("ColorePantaloncino1");
+            letto.ColorePantaloncino2 = intero("ColorePantaloncino2");
+            letto.ColoreCalzettone1 = intero("ColoreCalzettone1");
+            letto.ColoreCalzettone2 = intero("ColoreCalzettone2");
+            letto.Email = rs["EMail"].Value().toString();
+            record = letto;
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("LeggiCacheFantasquadra"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
+bool AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
@@ -184,13 +206,16 @@ void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiornaCacheFantasquadra"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
-void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
+bool EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
 {
     dao::Recordset rs;
+    bool fatto = true;
     try {
         rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         for (rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra); !rs.NoMatch();
@@ -198,8 +223,10 @@ void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
             rs.Delete();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("EliminaCacheFantasquadra"));
+        fatto = false;
     }
     chiudi(rs);
+    return fatto;
 }
 
 QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record)

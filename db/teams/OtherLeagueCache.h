@@ -3,8 +3,10 @@
 // CacheNomelega and CacheFantasquadra through the league record layer's handle, and the
 // search for another league's file by its identifier.
 //
-// The single-row procedures report a database failure through GestisciErroreDB and return
-// normally. A key that matches no row changes nothing and reports nothing.
+// The single-row procedures report a database failure through GestisciErroreDB and answer
+// false, so that their callers stop instead of going on with a record left half read or a
+// row not written; true otherwise. A key that matches no row changes nothing, reports
+// nothing and answers true.
 #include <QString>
 
 namespace qvr {
@@ -20,17 +22,17 @@ class Database;
 
 // CacheNomelega by IDLega. Reading leaves the record as it was when there is no row; Null
 // texts read as "". Writing stores the three fields unchanged.
-void AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
-void LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record);
-void AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
-void EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+bool AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+bool LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record);
+bool AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
+bool EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record);
 
 // CacheFantasquadra by IDLega and IDSquadra; a blank Nome, Presidente or Email is stored
 // as Null and read back as "".
-void AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
-void LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record);
-void AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
-void EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+bool AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+bool LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record);
+bool AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
+bool EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record);
 
 // The bare name of the file in DATA of the league `record.IDLega`, or "" when there is none.
 // The cached file name is used when that file is in DATA (only its name part counts, so a

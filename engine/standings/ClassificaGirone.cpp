@@ -39,7 +39,11 @@ bool Classifiche::classificaDaIncontri(qint32 idCompetizione, qint32 idGirone, q
                                        const Progresso *progresso)
 {
     // The rows are every team of all the group's matches, also when only a range counts.
-    const QList<SquadraLega> squadre = m_fonte.ListaSquadreIncontriGirone(idGirone);
+    QList<SquadraLega> squadre;
+    if (!m_fonte.ListaSquadreIncontriGirone(idGirone, squadre)) {
+        m_tabella.svuota();
+        return false;
+    }
     const QList<cTipoClassifica> criteri = m_fonte.ListaClassificheGirone(idGirone);
     const QList<cTipoClassifica> criteriGruppo =
         idGruppo != -1 ? m_fonte.ListaClassificheGruppo(idGruppo) : QList<cTipoClassifica>{};

@@ -5,7 +5,7 @@
 // league file through its own handle; tests and benchmarks from plain lists.
 //
 // A reader that fails reports as its storage layer does and answers with what it read; the
-// engine goes on with it.
+// engine goes on with it, except where a reader answers with a status.
 #include "db/records/FixtureRecords.h"
 
 #include <QList>
@@ -33,8 +33,10 @@ public:
     virtual QList<cIncontro> ListaIncontriGirone(qint32 idGirone) = 0;
     // The group's matches of the Serie A matchdays from `prima` to `ultima`, both included.
     virtual QList<cIncontro> ListaIncontriGironeIntervallo(qint32 idGirone, qint16 prima, qint16 ultima) = 0;
-    // The distinct (team, league) pairs of the group's matches, team 0 left out.
-    virtual QList<SquadraLega> ListaSquadreIncontriGirone(qint32 idGirone) = 0;
+    // The distinct (team, league) pairs of the group's matches, team 0 left out. False, after
+    // the reader's report, when they could not all be read: the standings then stop, since a
+    // table without some of the group's teams would pass for the group's standings.
+    virtual bool ListaSquadreIncontriGirone(qint32 idGirone, QList<SquadraLega> &squadre) = 0;
     // The criteria of a group and of a group of groups, in ascending Ordinale.
     virtual QList<cTipoClassifica> ListaClassificheGirone(qint32 idGirone) = 0;
     virtual QList<cTipoClassifica> ListaClassificheGruppo(qint32 idGruppo) = 0;

@@ -32,15 +32,17 @@ QList<cIncontro> FonteClassificaAltraLega::ListaIncontriGironeIntervallo(qint32 
     return out;
 }
 
-QList<SquadraLega> FonteClassificaAltraLega::ListaSquadreIncontriGirone(qint32 idGirone)
+bool FonteClassificaAltraLega::ListaSquadreIncontriGirone(qint32 idGirone, QList<SquadraLega> &out)
 {
-    QList<SquadraLega> out;
     QString errore;
     ListaSquadreIncontriDaDatabase(m_altra, idGirone, out, &errore);
     // Reported without undoing the open league's work: the failure is the other file's.
-    if (!errore.isEmpty())
+    if (!errore.isEmpty()) {
         m_lega.ui().critical(errore);
-    return out;
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 QList<cTipoClassifica> FonteClassificaAltraLega::ListaClassificheGirone(qint32 idGirone)

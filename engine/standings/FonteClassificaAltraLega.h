@@ -26,7 +26,7 @@ public:
 
     QList<cIncontro> ListaIncontriGirone(qint32 idGirone) override;
     QList<cIncontro> ListaIncontriGironeIntervallo(qint32 idGirone, qint16 prima, qint16 ultima) override;
-    QList<SquadraLega> ListaSquadreIncontriGirone(qint32 idGirone) override;
+    bool ListaSquadreIncontriGirone(qint32 idGirone, QList<SquadraLega> &squadre) override;
     QList<cTipoClassifica> ListaClassificheGirone(qint32 idGirone) override;
     QList<cTipoClassifica> ListaClassificheGruppo(qint32 idGruppo) override;
     QList<cIscritta> ListaIscritteGirone(qint32 idGirone) override;

@@ -52,11 +52,11 @@ QList<cIncontro> FonteClassificaLega::ListaIncontriGironeIntervallo(qint32 idGir
 // The teams of the group's matches, from the matches this computation has just read (the
 // distinct pairs of either side, team 0 left out, in the order the file's query gives them:
 // by team, then league).
-QList<SquadraLega> FonteClassificaLega::ListaSquadreIncontriGirone(qint32 idGirone)
+bool FonteClassificaLega::ListaSquadreIncontriGirone(qint32 idGirone, QList<SquadraLega> &out)
 {
     if (idGirone != m_ultimoGirone)
         ListaIncontriGirone(idGirone);
-    QList<SquadraLega> out;
+    out.clear();
     auto aggiungi = [&out](qint32 id, qint32 lega) {
         if (id != 0 && !SquadraInLista(id, lega, out))
             out.append({id, lega});
@@ -68,7 +68,7 @@ QList<SquadraLega> FonteClassificaLega::ListaSquadreIncontriGirone(qint32 idGiro
     std::sort(out.begin(), out.end(), [](const SquadraLega &a, const SquadraLega &b) {
         return a.ID != b.ID ? a.ID < b.ID : a.IDLega < b.IDLega;
     });
-    return out;
+    return true;
 }
 
 QList<cTipoClassifica> FonteClassificaLega::ListaClassificheGirone(qint32 idGirone)

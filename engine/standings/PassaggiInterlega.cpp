@@ -5,6 +5,7 @@
 #include "db/fixtures/Entries.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
+#include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "engine/standings/Classifiche.h"
 #include "engine/standings/FonteClassificaAltraLega.h"
@@ -13,6 +14,12 @@
 #include "platform/ui/Ui.h"
 
 namespace qvr {
+
+namespace {
+
+constexpr qint32 kIDLega = 42; // the league setting holding the open league's IDLega
+
+} // namespace
 
 struct PassaggiInterlega::File
 {
@@ -50,7 +57,11 @@ dao::Database *PassaggiInterlega::apriLega(qint32 idLega)
     m_file.insert(idLega, nullptr);
     cCacheNomelega lega;
     lega.IDLega = idLega;
-    LeggiCacheNomeLega(m_db, lega);
+    if (!LeggiCacheNomeLega(m_db, lega)) {
+        // Reported already; the pass stays unresolved rather than resting on a half-read row.
+        m_segnalazioni.append(QStringLiteral("Impossibile leggere il nome della lega %1.").arg(idLega));
+        return nullptr;
+    }
     const QString file = CercaFileLegaPerID(m_db, lega);
     if (file.isEmpty()) {
         segnala(QStringLiteral("Non è stato trovato il file della lega ") + lega.Nome + QStringLiteral(" (")
@@ -167,16 +178,29 @@ SquadraLega PassaggiInterlega::PassaGruppoDaDatabase(dao::Database &altra, qint3
         altra, SquadraInPosizioneGruppoExtra(m_db, altra, idLega, idCompetizione, idGruppo, xesimo, posYesima), idLega);
 }
 
-// The team found, under its own league, cached in the open league unless it is already.
+// The team found, under its own league, cached in the open league unless it is already. A
+// team of the source file is read there; one that reached the source group from a third
+// league is read from that league's own file (the open league's own teams from the open
+// league), since its number means another team in the source file. A team whose record
+// cannot be read is not cached under a name that is not its own; a cache row that cannot be
+// written leaves the pass unresolved (the failure is reported and undoes the caller's work).
 SquadraLega PassaggiInterlega::memorizza(dao::Database &altra, SquadraLega squadra, qint32 idLega)
 {
     if (squadra.ID == -1)
         return SquadraNonRisolta;
-    if (squadra.IDLega == 0)
-        squadra.IDLega = idLega;
     cFantasquadra f;
     f.ID = squadra.ID;
-    CaricaFantasquadraDaDatabase(m_db, altra, f);
+    bool letta = false;
+    if (squadra.IDLega == 0 || squadra.IDLega == idLega) {
+        squadra.IDLega = idLega;
+        letta = CaricaFantasquadraDaDatabase(m_db, altra, f);
+    } else if (squadra.IDLega == GetParametroLega(m_db, kIDLega).toInt()) {
+        letta = CaricaFantasquadraDaDatabase(m_db, m_db.leagueHandle(), f);
+    } else if (dao::Database *propria = apriLega(squadra.IDLega)) {
+        letta = CaricaFantasquadraDaDatabase(m_db, *propria, f);
+    }
+    if (!letta)
+        return squadra;
     cCacheFantasquadra c;
     c.IDLega = squadra.IDLega;
     c.IDSquadra = f.ID;
@@ -193,7 +217,8 @@ SquadraLega PassaggiInterlega::memorizza(dao::Database &altra, SquadraLega squad
     c.TipoMaglia = f.TipoMaglia;
     c.TipoPantaloncino = f.TipoPantaloncino;
     c.TipoCalzettone = f.TipoCalzettone;
-    AggiungiCacheFantasquadraSeAssente(m_db, c);
+    if (!AggiungiCacheFantasquadraSeAssente(m_db, c))
+        return SquadraNonRisolta;
     return squadra;
 }
 

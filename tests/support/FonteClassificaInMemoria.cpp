@@ -32,9 +32,9 @@ QList<cIncontro> FonteClassificaInMemoria::ListaIncontriGironeIntervallo(qint32 
     return out;
 }
 
-QList<SquadraLega> FonteClassificaInMemoria::ListaSquadreIncontriGirone(qint32 g)
+bool FonteClassificaInMemoria::ListaSquadreIncontriGirone(qint32 g, QList<SquadraLega> &out)
 {
-    QList<SquadraLega> out;
+    out.clear();
     const auto lista = ListaIncontriGirone(g);
     for (const cIncontro &m : lista)
         if (m.IDCasa != 0 && !out.contains(SquadraLega{m.IDCasa, m.IDLegaCasa}))
@@ -42,7 +42,7 @@ QList<SquadraLega> FonteClassificaInMemoria::ListaSquadreIncontriGirone(qint32 g
     for (const cIncontro &m : lista)
         if (m.IDFuori != 0 && !out.contains(SquadraLega{m.IDFuori, m.IDLegaFuori}))
             out.append({m.IDFuori, m.IDLegaFuori});
-    return out;
+    return true;
 }
 
 QList<cTipoClassifica> FonteClassificaInMemoria::ListaClassificheGirone(qint32 g)

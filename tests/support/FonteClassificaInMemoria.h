@@ -39,7 +39,7 @@ struct FonteClassificaInMemoria : FonteClassifica
 
     QList<cIncontro> ListaIncontriGirone(qint32 g) override;
     QList<cIncontro> ListaIncontriGironeIntervallo(qint32 g, qint16 prima, qint16 ultima) override;
-    QList<SquadraLega> ListaSquadreIncontriGirone(qint32 g) override;
+    bool ListaSquadreIncontriGirone(qint32 g, QList<SquadraLega> &squadre) override;
     QList<cTipoClassifica> ListaClassificheGirone(qint32 g) override;
     QList<cTipoClassifica> ListaClassificheGruppo(qint32 y) override;
     QList<cIscritta> ListaIscritteGirone(qint32 g) override;

@@ -7,7 +7,10 @@
 #include "tests/support/FileAltraLega.h"
 #include "tests/support/LeagueFactory.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace qvr::test {
 namespace {
@@ -99,6 +102,47 @@ TEST_F(InterLeaguePassesTest, PassAcrossThreeLeagueFiles)
 
 // The groups of a group of groups are looked up among the given competition's groups in the
 // source file; the second-placed teams of B's two groups are ranked by points, then goals.
+// B's group was won by a team that reached it from C: it is cached under C with its own name,
+// not with the name of B's team that carries the same number.
+TEST_F(InterLeaguePassesTest, ATeamFromAThirdLeagueIsNamedFromItsOwnLeague)
+{
+    c.esegui(QStringLiteral("UPDATE Fantasquadra SET Nome = 'Vichinghi' WHERE ID = %1;").arg(squadreC[2]));
+    const qint32 gB = b.girone(b.competizione());
+    const qint32 d = b.giornata();
+    b.criterio(gB, 1, 1);
+    b.iscritta(gB, squadreB[0], 1);
+    b.accoppiamento(gB, d, 1, 1, 2);
+    b.incontro(gB, d, 1, squadreB[0], squadreC[2], 0, 1, true, idC);
+
+    PassaggiInterlega passaggi(factory.db);
+    const SquadraLega s = passaggi.PassaGironeInterlega(comp, gB, 1, idB);
+    EXPECT_EQ(s.ID, squadreC[2]);
+    EXPECT_EQ(s.IDLega, idC);
+    EXPECT_EQ(cache(idC, squadreC[2]).Nome, QStringLiteral("Vichinghi"));
+    EXPECT_TRUE(passaggi.Segnalazioni().isEmpty()) << passaggi.Segnalazioni().join(u'\n').toStdString();
+}
+
+// The team cannot be cached in the open league: the failure is reported and the pass is left
+// unresolved instead of delivering a team the league holds no copy of.
+TEST_F(InterLeaguePassesTest, ATeamThatCannotBeCachedLeavesThePassUnresolved)
+{
+    const qint32 gB = b.gironeTerminato(b.competizione(), squadreB);
+    {
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(factory.dataFile(TestLeague().fileLega())).constData(), &file), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file,
+                               "CREATE TRIGGER prova BEFORE INSERT ON CacheFantasquadra "
+                               "BEGIN SELECT RAISE(ABORT, 'qvr:3201:Fantasquadra'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(file);
+    }
+    PassaggiInterlega passaggi(factory.db);
+    EXPECT_EQ(passaggi.PassaGironeInterlega(comp, gB, 1, idB).ID, -1);
+    ASSERT_FALSE(factory.ui.boxes().isEmpty());
+    EXPECT_EQ(factory.ui.boxes().last().title, QStringLiteral("Errore rilevato"));
+}
+
 TEST_F(InterLeaguePassesTest, PassFromAGroupOfGroupsOfAnotherFile)
 {
     // The walk reads the source file under the open league's competition: B's has its number.

@@ -51,6 +51,27 @@ TEST(StandingsCriteriaTest, PointsForWinsDrawsAndLossesOnlyFromCountedMatches)
     }
 }
 
+// A reader that got only part of the group's teams says so: no standings are made from the
+// part, which would rank the teams it read as the whole group.
+TEST(StandingsCriteriaTest, ATeamListThatFailsGivesNoStandings)
+{
+    struct FonteInterrotta : FonteClassificaInMemoria
+    {
+        bool ListaSquadreIncontriGirone(qint32 g, QList<SquadraLega> &squadre) override
+        {
+            FonteClassificaInMemoria::ListaSquadreIncontriGirone(g, squadre);
+            squadre.removeLast();
+            return false;
+        }
+    } f;
+    f.criteriGirone[G] = {1};
+    f.gioca(G, 1, 2, 2, 0);
+    f.gioca(G, 3, 1, 1, 0, 2, 2);
+    Classifiche c(f);
+    EXPECT_FALSE(c.CalcolaClassificaGirone(1, G, -1));
+    EXPECT_EQ(c.tabella().righe(), 0);
+}
+
 TEST(StandingsCriteriaTest, EmptyGroupHasNoRowsAndKeepsProgressAtTen)
 {
     FonteClassificaInMemoria f;
