@@ -3,6 +3,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/settings/RecordLayer.h"
 #include "platform/secret/UserSecret.h"
+#include "platform/ui/Ui.h"
 
 namespace qvr {
 
@@ -23,8 +24,15 @@ QString passwordUsabile(const secret::UserSecret &segreto, const QString &memori
 
 bool AggiungiSito(LeagueDb &db, secret::UserSecret &segreto, const cSito &sito)
 {
-    const QString sigillata =
-        sito.FTPPassword.isEmpty() ? QString() : segreto.protect(sito.FTPPassword).value_or(QString());
+    const std::optional<QString> protetta =
+        sito.FTPPassword.isEmpty() ? std::optional<QString>(QString()) : segreto.protect(sito.FTPPassword);
+    const QString sigillata = protetta.value_or(QString());
+    // The rest of the settings is saved; the user must know the password is not, or the next
+    // upload would fail with no hint of why.
+    if (!protetta)
+        db.ui().exclamation(QStringLiteral("La password FTP non è stata salvata: non è stato possibile proteggerla con "
+                                           "la chiave personale dell'utente. Andrà inserita di nuovo al momento "
+                                           "dell'invio del sito."));
     return suTabellaRecord(db, QStringLiteral("Sito"), QStringLiteral("AggiungiSito"), [&](dao::Recordset &rs) {
         rs.AddNew();
         rs["Skin"].SetValue(sito.Skin);

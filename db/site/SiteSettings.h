@@ -24,7 +24,7 @@ class UserSecret;
 }
 
 // Adds the settings row, the password sealed. A password that cannot be sealed (no usable
-// key) is not stored: the row is written with an empty password.
+// key) is not stored: the user is told so, and the row is written with an empty password.
 bool AggiungiSito(LeagueDb &db, secret::UserSecret &segreto, const cSito &sito);
 // The first row into the record; on an empty table only Skin is set (to "").
 void CaricaSito(LeagueDb &db, const secret::UserSecret &segreto, cSito &sito);

@@ -71,6 +71,8 @@ TEST_F(SiteSettingsTest, WithoutAUsableKeyThePasswordIsLeftOutNeverStoredInClear
     secret::UserSecret senzaChiave(blocco.fileName() + QStringLiteral("/utente.key"));
     ASSERT_TRUE(AggiungiSito(db, senzaChiave, sito(QStringLiteral("segreta"))));
     EXPECT_TRUE(passwordNelFile().isEmpty());
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_TRUE(f.ui.boxes().first().text.startsWith(QStringLiteral("La password FTP non è stata salvata")));
     cSito letto;
     CaricaSito(db, segreto, letto);
     EXPECT_EQ(letto.FTPServer, QStringLiteral("ftp://esempio"));
