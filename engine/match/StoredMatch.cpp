@@ -3,6 +3,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/CalendarLists.h"
 #include "db/fixtures/Entries.h"
+#include "db/fixtures/GroupMatches.h"
 #include "db/fixtures/Groups.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionRuleByIndex.h"
@@ -219,8 +220,49 @@ EsitoIncontro CalcoloIncontri::calcola(const RigaIncontro &incontro, RichiestaIn
     return esito;
 }
 
-QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> &incontri)
+RichiestaIncontro CalcoloIncontri::RichiestaMemorizzata(const RigaIncontro &incontro)
 {
+    RichiestaIncontro richiesta;
+    const cCompetizione &c = competizione(incontro.IDCompetizione).regole;
+    if (c.UsaSpeciale1)
+        richiesta.M1 = {incontro.M1Casa, incontro.M1Fuori};
+    if (c.UsaSpeciale2)
+        richiesta.M2 = {incontro.M2Casa, incontro.M2Fuori};
+    if (c.UsaSpeciale3)
+        richiesta.M3 = {incontro.M3Casa, incontro.M3Fuori};
+    // Extra time and penalties of a second leg are decided on the aggregate.
+    if (incontro.IDTipo == tipoIncontro::Ritorno) {
+        qint16 golCasa = 0, golFuori = 0;
+        double totali[2] = {0, 0};
+        CercaIncontro(m_db, golCasa, golFuori, totali, incontro);
+        richiesta.golAndata = {golCasa, golFuori};
+        richiesta.totaliAndata = {totali[0], totali[1]};
+    }
+    return richiesta;
+}
+
+namespace {
+
+bool esclusa(const RigaIncontro &incontro, const QList<FormazioneErrata> &escluse)
+{
+    for (const FormazioneErrata &e : escluse)
+        if (e.IDIncontro == incontro.ID
+            && ((e.IDSquadra == incontro.IDCasa && e.IDLega == incontro.IDLegaCasa)
+                || (e.IDSquadra == incontro.IDFuori && e.IDLega == incontro.IDLegaFuori)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> &tutti,
+                                                      const QList<FormazioneErrata> &escluse)
+{
+    QList<RigaIncontro> incontri;
+    incontri.reserve(tutti.size());
+    for (const RigaIncontro &incontro : tutti)
+        if (!esclusa(incontro, escluse))
+            incontri.append(incontro);
     QList<qint32> id;
     id.reserve(incontri.size());
     for (const RigaIncontro &incontro : incontri)
@@ -233,7 +275,7 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> 
     m_db.IniziaTransazione();
     try {
         for (const RigaIncontro &incontro : incontri) {
-            RichiestaIncontro richiesta;
+            RichiestaIncontro richiesta = RichiestaMemorizzata(incontro);
             esiti.append(calcola(incontro, richiesta, &caricate));
         }
     } catch (...) {
@@ -244,11 +286,11 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> 
     return esiti;
 }
 
-QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA)
+QList<EsitoIncontro> CalcoloIncontri::CalcolaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse)
 {
     QList<RigaIncontro> incontri;
     ListaTuttiIncontriGiornata(m_db, incontri, giornataDiA);
-    return CalcolaIncontri(incontri);
+    return CalcolaIncontri(incontri, escluse);
 }
 
 } // namespace qvr

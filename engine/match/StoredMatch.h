@@ -6,6 +6,7 @@
 // substitutes a choice list picked. Everything else it returns for the caller to store.
 #include "engine/match/CompetitionTables.h"
 #include "engine/match/HeadToHead.h"
+#include "engine/match/LineupCheck.h"
 #include "engine/match/MatchTypes.h"
 
 #include "db/records/CompetitionRecords.h"
@@ -80,11 +81,19 @@ public:
     // once per object.
     EsitoIncontro Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta);
 
-    // Every match of the list, each with an empty request, in list order, in one transaction;
-    // their open-league line-ups are read together first.
-    QList<EsitoIncontro> CalcolaIncontri(const QList<RigaIncontro> &incontri);
+    // The request the results window makes for a stored match: the custom modifiers stored
+    // with it (those its competition uses; 0 otherwise) and, for a second leg, the first
+    // leg's goals and totals seen from this match's sides. No choice lists, no notices.
+    RichiestaIncontro RichiestaMemorizzata(const RigaIncontro &incontro);
+
+    // Every match of the list, each with its RichiestaMemorizzata, in list order, in one
+    // transaction; their open-league line-ups are read together first. A match in which a
+    // side of the line-up check's skip list plays (team, match and league) is left out, as
+    // the results window leaves it out.
+    QList<EsitoIncontro> CalcolaIncontri(const QList<RigaIncontro> &incontri,
+                                         const QList<FormazioneErrata> &escluse = {});
     // Every match of the matchday (byes left out), as CalcolaIncontri computes them.
-    QList<EsitoIncontro> CalcolaGiornata(qint16 giornataDiA);
+    QList<EsitoIncontro> CalcolaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse = {});
 
 private:
     struct DatiCompetizione

@@ -1,5 +1,6 @@
 #include "db/archive/GradeRecords.h"
 #include "db/archive/SerieAPlayers.h"
+#include "db/fixtures/CalendarLists.h"
 #include "db/fixtures/Entries.h"
 #include "db/fixtures/Groups.h"
 #include "db/fixtures/Matches.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace qvr;
@@ -247,6 +249,73 @@ void partitaSecca(LegaDaCalcolare &l, qint32 id, bool supplementari, bool rigori
 }
 
 } // namespace
+
+// A second leg computed with the rest of its matchday. Its first leg, stored with the sides
+// the other way about, was won 3-0 by today's home side, so the level second leg (the
+// fixture's totals stay below the first goal band) decides the tie on aggregate with no
+// extra time; the custom modifier stored with the match counts as the results window counts
+// it; and a match with a side on the line-up check's skip list is left out.
+TEST_F(IncontroMemorizzatoTest, AMatchdayDecidesASecondLegOnAggregateWithItsStoredModifiers)
+{
+    const qint32 ritorno = lega.incontri[1][0];
+    cambiaIncontro(db, ritorno, [](cIncontro &i) {
+        i.IDTipo = tipoIncontro::Ritorno;
+        i.M1Casa = 1.5;
+    });
+    cambiaGirone(db, lega.girone, [](cGirone &g) {
+        g.Supplementari = true;
+        g.Rigori = true;
+    });
+    cambiaCompetizione(*this, [](cCompetizione &c) { c.UsaSpeciale1 = true; });
+    cIncontro r;
+    r.ID = ritorno;
+    ASSERT_TRUE(LeggiIncontro(db, r));
+    cIncontro andata;
+    andata.IDTipo = tipoIncontro::Andata;
+    andata.IDCasa = r.IDFuori;
+    andata.IDFuori = r.IDCasa;
+    andata.IDGirone = r.IDGirone;
+    andata.IDGiornata = r.IDGiornata;
+    andata.GiornataDiA = 1;
+    andata.Giocato = true;
+    andata.GolFuori = 3;
+    andata.TotCasa = 61;
+    andata.TotFuori = 80;
+    ASSERT_TRUE(AggiungiIncontro(db, andata));
+
+    QList<RigaIncontro> lista;
+    ListaTuttiIncontriGiornata(db, lista, 2);
+    const auto riga = std::find_if(lista.cbegin(), lista.cend(), [&](const RigaIncontro &i) { return i.ID == ritorno; });
+    ASSERT_NE(riga, lista.cend());
+    // On the day alone the tie is level: a calculation without the first leg plays extra time.
+    CalcoloIncontri solo(db, valutazione);
+    RichiestaIncontro vuota;
+    const EsitoIncontro senzaAndata = solo.Calcola(*riga, vuota);
+    ASSERT_FALSE(senzaAndata.errore);
+    ASSERT_TRUE(senzaAndata.scontro.Supplementari);
+
+    const EsitoIncontro e = calcolaNellaGiornata(ritorno, 2);
+    ASSERT_FALSE(e.errore);
+    EXPECT_FALSE(e.scontro.Supplementari);
+    EXPECT_FALSE(e.scontro.Rigori);
+    EXPECT_NEAR(e.scontro.lati[Casa].TotaleSquadra - senzaAndata.scontro.lati[Casa].TotaleSquadra, 1.5, 1e-9);
+    // What the results window computes for it, with the request it makes.
+    RichiestaIncontro finestra;
+    finestra.M1 = {1.5, 0};
+    finestra.golAndata = {3, 0};
+    finestra.totaliAndata = {80, 61};
+    const EsitoIncontro unoAllaVolta = solo.Calcola(*riga, finestra);
+    EXPECT_EQ(e.scontro.lati[Casa].TotaleSquadra, unoAllaVolta.scontro.lati[Casa].TotaleSquadra);
+    EXPECT_EQ(e.scontro.lati[Casa].Gol, unoAllaVolta.scontro.lati[Casa].Gol);
+    EXPECT_EQ(e.scontro.lati[Fuori].Gol, unoAllaVolta.scontro.lati[Fuori].Gol);
+    EXPECT_EQ(e.scontro.Supplementari, unoAllaVolta.scontro.Supplementari);
+
+    CalcoloIncontri calcolo(db, valutazione);
+    const QList<EsitoIncontro> senzaErrata = calcolo.CalcolaGiornata(2, {FormazioneErrata{r.IDFuori, ritorno, 0}});
+    ASSERT_EQ(senzaErrata.size(), lista.size() - 1);
+    for (const EsitoIncontro &altro : senzaErrata)
+        EXPECT_NE(altro.incontro.ID, ritorno);
+}
 
 TEST_F(IncontroMemorizzatoTest, AMatchThatCannotBeComputedWritesNothing)
 {
