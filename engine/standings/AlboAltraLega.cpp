@@ -41,8 +41,10 @@ qint32 CaricaAlboPosizioniDaDatabase(dao::Database &db, qint32 idAlboCompetizion
         }
         rs.Close();
     } catch (const dao::DaoError &e) {
-        if (e.number() == 3078)
-            return 3078;
+        // A part of the placings would pass for all of them: none is given, and the failure
+        // is answered with its number (never 0, which is success).
+        posizioni.clear();
+        return e.number() != 0 ? qint32(e.number()) : qint32(dao::jet::kInvalidOperation);
     }
     return 0;
 }

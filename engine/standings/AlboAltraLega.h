@@ -11,9 +11,8 @@ namespace dao {
 class Database;
 }
 
-// The placings of a roll-of-honour competition of that file. 3078 when the file has no
-// table AlboPosizione; 0 otherwise, also after another failure (the list then holds the rows
-// read until then).
+// The placings of a roll-of-honour competition of that file, and 0. 3078 when the file has
+// no table AlboPosizione; after another failure the engine's error number, with no placing.
 qint32 CaricaAlboPosizioniDaDatabase(dao::Database &db, qint32 idAlboCompetizione, QList<cAlboPosizione> &posizioni);
 
 } // namespace qvr

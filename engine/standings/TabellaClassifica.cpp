@@ -1,5 +1,7 @@
 #include "engine/standings/TabellaClassifica.h"
 
+#include "engine/match/Decimals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,10 +12,19 @@ namespace {
 
 const double celVuota = std::numeric_limits<double>::quiet_NaN();
 
+// The decimal value decides, as Arrotonda3Decimali has it: the thousandths written with
+// fifteen significant digits, then rounded half away from zero. A mean of 130.003 over two
+// matches is 65.0015 (65.00149999999999 in binary) and shows 65.002; a binary miss never
+// merges or splits a tie.
 double treDecimali(double v)
 {
-    const double r = std::round(v * 1000.0) / 1000.0;
-    return r == 0.0 ? 0.0 : r; // no negative zero: it prints as "-0"
+    if (!std::isfinite(v))
+        return v;
+    const double millesimi = std::floor(FormaNormale(std::fabs(v) * 1000.0) + 0.5);
+    const double r = millesimi / 1000.0;
+    if (r == 0.0)
+        return 0.0; // no negative zero: it prints as "-0"
+    return v < 0 ? -r : r;
 }
 
 } // namespace

@@ -105,6 +105,17 @@ TEST_F(OtherLeagueReadersTest, RollOfHonourPlacingsAndAFileWithoutThem)
     posizioni.append(cAlboPosizione{});
     EXPECT_EQ(CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni), 0);
     EXPECT_TRUE(posizioni.isEmpty());
+    // A placing whose row cannot be read (a column the reader needs is missing) is a failure,
+    // not a shorter list.
+    altra.esegui(QStringLiteral("INSERT INTO AlboPosizione (IDCompetizione, IDFantasquadra, Anno, Posizione) "
+                                "VALUES (1, 1, 2006, 1);"));
+    EXPECT_EQ(CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni), 0);
+    EXPECT_EQ(posizioni.size(), 1);
+    altra.db.TableDefs()[QStringLiteral("AlboPosizione")].Fields().Delete(QStringLiteral("Presidente"));
+    const qint32 esito = CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni);
+    EXPECT_NE(esito, 0);
+    EXPECT_NE(esito, 3078);
+    EXPECT_TRUE(posizioni.isEmpty());
     altra.db.TableDefs().Delete(QStringLiteral("AlboPosizione"));
     EXPECT_EQ(CaricaAlboPosizioniDaDatabase(altra.db, 1, posizioni), 3078);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/FonteClassificaInMemoria.h"
 #include "engine/standings/Classifiche.h"
 #include "engine/standings/CodiciClassifica.h"
+#include "engine/standings/TabellaClassifica.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,33 @@ TEST(StandingFiguresTest, WorkedExampleGivesEveryFigure)
     };
     for (const Atteso &a : attesi)
         EXPECT_DOUBLE_EQ(cella(c, 1, a.colonna), a.valore) << "column " << a.colonna;
+}
+
+// A cell keeps the decimal value's three decimals, halves away from zero: the opponents'
+// partials 66.001 and 64.002 average 65.0015, which binary arithmetic holds as a hair less.
+TEST(StandingFiguresTest, CellsKeepTheDecimalValuesThreeDecimals)
+{
+    FonteClassificaInMemoria f;
+    f.criteriGirone[G] = {1};
+    conPunteggi(f.gioca(G, 1, 2, 2, 1, 1), 70, 72, 66.001, 67);
+    conPunteggi(f.gioca(G, 3, 1, 1, 1, 2), 64.002, 66, 68, 69);
+    Classifiche c(f);
+    ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
+    EXPECT_DOUBLE_EQ(cella(c, 1, colonna::PAvv), 65.002);
+
+    struct Caso
+    {
+        double valore, atteso;
+    };
+    const Caso casi[] = {{65.0015, 65.002},     {-65.0015, -65.002}, {1.2345, 1.235}, {100.0045, 100.005},
+                         {0.1 + 0.2, 0.3},      {2.0004999, 2.0},    {-0.0004, 0.0},  {1.0005, 1.001},
+                         {66.75, 66.75}};
+    TabellaClassifica t;
+    t.imposta({{1, 0}});
+    for (const Caso &k : casi) {
+        t.scrivi(1, colonna::PAvv, k.valore);
+        EXPECT_EQ(t.valore(1, colonna::PAvv), k.atteso) << k.valore;
+    }
 }
 
 TEST(StandingFiguresTest, EnglishAverageByVenueResultAndRule)
