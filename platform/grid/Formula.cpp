@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qvr::grid {
@@ -218,6 +219,20 @@ private:
             }
             ++m_pos;
         }
+        // An exponent ("1e-05", "2.5E+20"): a letter E right after a number starts nothing
+        // else, since a reference needs an operator before it.
+        if (m_pos < m_text.size() && (m_text[m_pos] == u'e' || m_text[m_pos] == u'E')) {
+            int pos = m_pos + 1;
+            QString exponent = QStringLiteral("e");
+            if (pos < m_text.size() && (m_text[pos] == u'+' || m_text[pos] == u'-'))
+                exponent += m_text[pos++];
+            if (pos < m_text.size() && m_text[pos].isDigit()) {
+                while (pos < m_text.size() && m_text[pos].isDigit())
+                    exponent += m_text[pos++];
+                digits += exponent;
+                m_pos = pos;
+            }
+        }
         bool ok = false;
         const double value = digits.toDouble(&ok);
         if (!ok) {
@@ -403,11 +418,29 @@ int precedence(const FormulaExpr::Node &node)
     }
 }
 
+// A constant with fifteen significant digits, written out in full: a file is read back by
+// whatever loader the program has, and an exponent ("1e-05") is a form older ones refuse.
+QString numberText(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    if (!text.contains(u'e'))
+        return text;
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    text = QString::number(value, 'f', std::max(0, 14 - magnitude));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString write(const FormulaExpr::Node &node, int col, int row)
 {
     using N = FormulaExpr::Node;
     switch (node.kind) {
-    case N::Number: return QString::number(node.number, 'g', 15);
+    case N::Number: return numberText(node.number);
     case N::Reference: return refText(node.from, col, row);
     case N::Range: return refText(node.from, col, row) + u':' + refText(node.to, col, row);
     case N::Negate: {

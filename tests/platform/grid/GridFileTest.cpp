@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <iterator>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace qvr;
@@ -102,6 +105,46 @@ TEST(GridFile, SavedGridLoadsBackIdentical)
     loaded.setCol(4);
     loaded.setRow(10);
     EXPECT_EQ(loaded.TypeComboBoxList(), (QStringList{"No", "Si"}));
+}
+
+// Formula constants too large or too small for plain notation are saved in a form the
+// loader reads, and the loader takes an exponent too: the whole grid comes back.
+TEST(GridFile, FormulaConstantsOfAnySizeComeBackFromTheFile)
+{
+    struct Caso
+    {
+        const char *formula;
+        double valore;
+    };
+    const Caso casi[] = {
+        {"A1*0.00001", 2e-5},        {"A1*1e-5", 2e-5},           {"A1+1000000000000000", 1e15 + 2},
+        {"A1*2.5E+20", 5e20},        {"A1*1.25e-7", 2.5e-7},      {"0.000123456789012345", 0.000123456789012345},
+    };
+    const int righe = int(std::size(casi));
+    test::TempDir dir;
+    Grid original;
+    original.setMaxCols(2);
+    original.setMaxRows(righe);
+    for (int r = 1; r <= righe; ++r) {
+        original.SetText(1, r, 2);
+        original.setCol(2);
+        original.setRow(r);
+        ASSERT_TRUE(original.setFormula(QString::fromLatin1(casi[r - 1].formula))) << casi[r - 1].formula;
+    }
+    const QString path = dir.file(QStringLiteral("formule.ss3"));
+    ASSERT_TRUE(original.SaveToFile(path)) << original.lastError().toStdString();
+    Grid loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path)) << loaded.lastError().toStdString();
+    for (int r = 1; r <= righe; ++r) {
+        const std::optional<double> numero = loaded.GetNumber(2, r);
+        ASSERT_TRUE(numero.has_value()) << casi[r - 1].formula;
+        EXPECT_DOUBLE_EQ(*numero, casi[r - 1].valore) << casi[r - 1].formula;
+        original.setRow(r);
+        loaded.setCol(2);
+        loaded.setRow(r);
+        EXPECT_EQ(loaded.Formula(), original.Formula());
+        EXPECT_FALSE(loaded.Formula().contains(u'e', Qt::CaseInsensitive)) << loaded.Formula().toStdString();
+    }
 }
 
 TEST(GridFile, DataOnlyFilesCarryContentAndLeaveFormats)
