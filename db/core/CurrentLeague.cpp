@@ -6,6 +6,7 @@
 #include "common/RuntimeError.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
+#include "db/core/LeagueList.h"
 
 namespace qvr {
 
@@ -57,7 +58,14 @@ bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
 
 void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
 {
-    if (apriVoce(posizioneDelFile(m_elencoLeghe, fileLega), !saltaViste))
+    const qint16 posizione = posizioneDelFile(m_elencoLeghe, fileLega);
+    // The list leaves out a league file it cannot read: asked for by name, it is named as
+    // damaged, as the opening names one, rather than falling to the empty entry's "not found".
+    if (posizione == 0 && LegaIlleggibile(m_cartellaDati, fileLega)) {
+        avvisaFileDanneggiato(fileLega);
+        return;
+    }
+    if (apriVoce(posizione, !saltaViste))
         chiama(m_servizi.CostruisciMenuFinestre);
 }
 

@@ -142,7 +142,8 @@ public:
 
     // The openers of the league list: by league file ("data\" and the name, compared
     // trimmed and ignoring case; the last match wins) or by position. Without `saltaViste`
-    // the by-name opener reopens the views saved for the league when the option asks.
+    // the by-name opener reopens the views saved for the league when the option asks. A file
+    // the list left out because it cannot be read is reported as damaged and not opened.
     void ApriLegaPerNome(const QString &fileLega, bool saltaViste = false);
     bool ApriLegaPerIndice(qint16 indice);
     // True when the league file and the archive of the matching entry are both in DATA.

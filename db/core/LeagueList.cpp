@@ -80,6 +80,21 @@ void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
     info.FileArchivio = NomeFileArchivio(anno, nomeArchivio);
 }
 
+bool LegaIlleggibile(const CartellaDati &cartellaDati, const QString &fileLega)
+{
+    const QString nome = NomeFileNudo(fileLega);
+    if (nome.isEmpty() || !EsisteFileInData(cartellaDati.percorso(), nome))
+        return false;
+    InfoLega info;
+    info.FileLega = nome;
+    try {
+        LeggiInfoLega(cartellaDati, info);
+    } catch (const std::exception &) {
+        return true;
+    }
+    return false;
+}
+
 void OrdinaElencoLeghe(QList<InfoLega> &elenco)
 {
     const int n = int(elenco.size()) - 1;

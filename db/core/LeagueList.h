@@ -39,6 +39,11 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui);
 // cannot be opened, has no Lega row or a Null in one of the four columns.
 void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info);
 
+// True when the league file (a path; only its name counts) is in DATA but cannot be read as
+// a league, the files the list leaves out: a caller that looked for it in the list names it
+// as damaged instead of as missing.
+bool LegaIlleggibile(const CartellaDati &cartellaDati, const QString &fileLega);
+
 // Sorts positions 1 to n by name and two-digit season, ignoring case; equal keys keep
 // their order.
 void OrdinaElencoLeghe(QList<InfoLega> &elenco);

@@ -8,12 +8,56 @@
 #include "db/records/cFantasquadra.h"
 #include "db/records/cTesserato.h"
 #include "db/teams/FantasyTeams.h"
+#include "db/teams/LeagueFileIdentity.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/OtherLeagueFileState.h"
 #include "db/teams/Rosters.h"
 #include "platform/ui/Ui.h"
 
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
 namespace qvr {
+
+namespace {
+
+// The schema versions whose tables this program reads and writes in another league's file:
+// from the one that gave leagues their identifiers to its own.
+constexpr qint16 kPrimaVersioneGestita = 6;
+constexpr qint16 kUltimaVersioneGestita = 8;
+
+// A league file that may be opened as another league. The open league's own file under
+// another name (a link to it) would be written on a second connection, behind the open
+// league's back and waiting on its locks; a file of an older or newer schema lacks tables or
+// fields that are read and written here, or holds ones this program does not know.
+void verificaAltraLega(LeagueDb &db, const QString &file)
+{
+    const QString nome = NomeFileNudo(file);
+    const QString percorso = db.cartellaDati().file(nomi::CartellaLeghe + u'/' + nome);
+    if (!db.percorsoLegaAperto().isEmpty()) {
+        std::error_code errore;
+        const bool stesso = std::filesystem::equivalent(
+            std::filesystem::path(QFile::encodeName(percorso).toStdString()),
+            std::filesystem::path(QFile::encodeName(db.cartellaDati().file(db.percorsoLegaAperto())).toStdString()),
+            errore);
+        if (stesso && !errore)
+            throw dao::DaoError(dao::jet::kInvalidOperation,
+                                QStringLiteral("Il file \"%1\" è il file della lega aperta: non può essere aperto come "
+                                               "un'altra lega.")
+                                    .arg(nome));
+    }
+    const qint16 versione = LeggiVersioneLegaFile(db.cartellaDati(), nome);
+    if (versione < kPrimaVersioneGestita || versione > kUltimaVersioneGestita)
+        throw dao::DaoError(dao::jet::kUnrecognizedFormat,
+                            QStringLiteral("Il file di lega \"%1\" è della versione %2, che questo programma non "
+                                           "gestisce: non è stato aperto.")
+                                .arg(nome)
+                                .arg(versione));
+}
+
+} // namespace
 
 LegaTemp::LegaTemp(LeagueDb &db)
     : m_db(db)
@@ -30,9 +74,15 @@ void LegaTemp::ApriLegaTemp(const QString &fileLega)
     for (int i = 1; i < elenco.size(); ++i) {
         if (elenco[i].FileLega.trimmed().toUpper() != cercato)
             continue;
+        verificaAltraLega(m_db, elenco[i].FileLega);
         m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), elenco[i].FileLega);
         return;
     }
+    // The list leaves out a file it cannot read: that one is damaged, not missing.
+    if (LegaIlleggibile(m_db.cartellaDati(), fileLega))
+        throw dao::DaoError(dao::jet::kCannotOpen,
+                            QStringLiteral("Il file di lega \"%1\" è danneggiato: non è stato possibile leggerlo.")
+                                .arg(NomeFileNudo(fileLega)));
     throw dao::jetError(dao::jet::kFileNotFound, fileLega.trimmed());
 }
 
@@ -157,6 +207,7 @@ bool LegaTemp::TrovaFileLega(cCacheNomelega &lega)
     if (file.isEmpty())
         return false;
     // The file found is opened directly: it need not be in the league list.
+    verificaAltraLega(m_db, file);
     m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), file);
     return true;
 }
@@ -166,7 +217,8 @@ void LeggiRosaInterlega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Rig
     rosa = {RigaRosa{}};
     cCacheNomelega lega;
     lega.IDLega = idLega;
-    LeggiCacheNomeLega(db, lega);
+    if (!LeggiCacheNomeLega(db, lega))
+        return; // reported; the roster stays empty
     const QString file = CercaFileLegaPerID(db, lega);
     if (file.isEmpty()) {
         db.ui().critical(QStringLiteral("Non è stato trovato un file di database per prelevare la formazione di una "

@@ -36,7 +36,9 @@ public:
 
     // Opens the league of the league list's entry whose league file ("data\" and the name)
     // equals `fileLega` (trimmed, ignoring case), with that entry's archive. A league the list
-    // does not hold raises an error and opens nothing. Closes what was open before.
+    // does not hold, the open league's own file under any name (a link to it), and a file of
+    // a schema version other than 6 to 8 raise an error naming the file and open nothing.
+    // Closes what was open before.
     void ApriLegaTemp(const QString &fileLega);
     // Closes both files; harmless when nothing is open.
     void ChiudiLegaTemp();
@@ -76,7 +78,8 @@ public:
     // Finds the file of the league the record names and opens it: the cached file name when
     // that file is in DATA and carries the record's IDLega, otherwise the first league file
     // of version 6 or later that does (the record and the open league's cache then take its
-    // name). False, with nothing opened, when none does.
+    // name). False, with nothing opened, when none does. A file found that ApriLegaTemp would
+    // refuse raises its error.
     bool TrovaFileLega(cCacheNomelega &lega);
 
     // Passes and the cached name written into the other league (InterLeaguePasses.cpp).

@@ -89,6 +89,30 @@ TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
     }
 }
 
+// A league file so damaged that the list cannot read it is left out of the list; asked for
+// by name, as the start-up asks for the last league, it is named as damaged, not as missing,
+// and no other league is opened in its place.
+TEST(LeagueOpeningIntegrity, ALeagueTheListCannotReadIsNamedAsDamaged)
+{
+    LeagueFactory f;
+    f.createLeague();
+    const QString lega = f.dataFile(TestLeague().fileLega());
+    damageTable(lega, "Lega");
+    const QByteArray prima = bytesOf(lega);
+    f.db.CaricaElencoLeghe();
+    ASSERT_EQ(f.db.ElencoLeghe().size(), 1);
+    const qsizetype boxPrima = f.ui.boxes().size();
+
+    f.db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
+    ASSERT_EQ(f.ui.boxes().size(), boxPrima + 1);
+    EXPECT_EQ(f.ui.boxes().last().text,
+              QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
+                             "lasciato com'era. Si puo' provare a recuperare un backup.")
+                  .arg(TestLeague().fileLega()));
+    EXPECT_FALSE(f.db.legaAperta());
+    EXPECT_TRUE(bytesOf(lega) == prima);
+}
+
 } // namespace
 
 } // namespace qvr::test

@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace qvr::test {
@@ -174,6 +176,80 @@ TEST_F(OtherLeagues, ACachedFileNameIsTrustedOnlyWithItsLeague)
     cCacheNomelega ignota{999};
     EXPECT_FALSE(altra.TrovaFileLega(ignota));
     EXPECT_FALSE(altra.aperta());
+}
+
+// A league file of a schema this program does not read and write is refused by name, and so
+// is the open league's own file reached through a link: nothing is opened.
+TEST_F(OtherLeagues, UnknownVersionsAndTheOpenLeaguesOwnFileAreRefused)
+{
+    struct Caso
+    {
+        int versione;
+        bool aperta;
+    };
+    for (const Caso &c : {Caso{2, false}, Caso{5, false}, Caso{99, false}, Caso{6, true}, Caso{8, true}}) {
+        {
+            FileForEdits f(t.f.dataFile(legaAltra().fileLega()));
+            f.db.Execute(QStringLiteral("UPDATE Lega SET Versione=%1;").arg(c.versione));
+        }
+        LegaTemp altra(t.db());
+        try {
+            altra.ApriLegaTemp(QStringLiteral("data\\") + legaAltra().fileLega());
+            EXPECT_TRUE(c.aperta) << c.versione;
+        } catch (const dao::DaoError &e) {
+            EXPECT_FALSE(c.aperta) << c.versione;
+            EXPECT_TRUE(e.description().contains(legaAltra().fileLega())) << e.description().toStdString();
+        }
+        EXPECT_EQ(altra.aperta(), c.aperta) << c.versione;
+    }
+
+    const QString propria = t.f.dataFile(TeamsFixture::legaDiProva().fileLega());
+    const qint32 idPropria = scalar(t.db().leagueHandle(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    // A symbolic link and a hard link.
+    ASSERT_TRUE(QFile::link(propria, t.f.dataFile(QStringLiteral("Collegamento.qvr"))));
+    ASSERT_EQ(::link(QFile::encodeName(propria).constData(),
+                     QFile::encodeName(t.f.dataFile(QStringLiteral("Rimando.qvr"))).constData()),
+              0);
+    for (const char *nome : {"Collegamento.qvr", "Rimando.qvr"}) {
+        LegaTemp altra(t.db());
+        cCacheNomelega stessa{idPropria, QString(), QString::fromLatin1(nome)};
+        try {
+            altra.TrovaFileLega(stessa);
+            ADD_FAILURE() << nome << " opened";
+        } catch (const dao::DaoError &e) {
+            EXPECT_TRUE(e.description().contains(QString::fromLatin1(nome))) << e.description().toStdString();
+        }
+        EXPECT_FALSE(altra.aperta()) << nome;
+    }
+    EXPECT_TRUE(t.f.ui.boxes().isEmpty());
+}
+
+// A league file the list left out because it cannot be read is reported as damaged when it
+// is asked for, not as a file that is not there.
+TEST_F(OtherLeagues, ADamagedLeagueFileIsNamedAsDamaged)
+{
+    QFile rotta(t.f.dataFile(QStringLiteral("Rotta.qvr")));
+    ASSERT_TRUE(rotta.open(QIODevice::WriteOnly));
+    rotta.write(QByteArray(4096, '\x5a'));
+    rotta.close();
+    t.db().CaricaElencoLeghe();
+    LegaTemp altra(t.db());
+    try {
+        altra.ApriLegaTemp(QStringLiteral("data\\Rotta.qvr"));
+        ADD_FAILURE() << "opened";
+    } catch (const dao::DaoError &e) {
+        EXPECT_NE(e.number(), dao::jet::kFileNotFound);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Rotta.qvr")));
+        EXPECT_TRUE(e.description().contains(QStringLiteral("danneggiato"))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(altra.aperta());
+    // A name no file has is still not found.
+    try {
+        altra.ApriLegaTemp(QStringLiteral("data\\Nessuna.qvr"));
+        ADD_FAILURE() << "opened";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.number(), dao::jet::kFileNotFound);
+    }
 }
 
 TEST_F(OtherLeagues, RosterAndLineUpOfAnotherLeaguesTeam)
