@@ -92,6 +92,27 @@ private:
     QString m_cartella;
 };
 
+// Removes ExtractTemp2 when the write-out ends, however it ends: a failed one must not leave
+// the decompressed document behind in the data folder.
+class ExtractTemp2Temporanea
+{
+public:
+    explicit ExtractTemp2Temporanea(const QString &dati) : m_dati(dati) {}
+    ~ExtractTemp2Temporanea()
+    {
+        try {
+            RimuoviExtractTemp2(m_dati);
+        } catch (const std::exception &) {
+            // Best effort, as every removal of a work folder.
+        }
+    }
+    ExtractTemp2Temporanea(const ExtractTemp2Temporanea &) = delete;
+    ExtractTemp2Temporanea &operator=(const ExtractTemp2Temporanea &) = delete;
+
+private:
+    QString m_dati;
+};
+
 } // namespace
 
 bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &documento,
@@ -157,6 +178,7 @@ bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &
             return;
         }
         const QString lavoro = QDir(dati).filePath(PreparaExtractTemp2(dati));
+        const ExtractTemp2Temporanea pulizia(dati);
         const QString archivio = QStringLiteral("arc") + QString::number(NumeroCasuale(999999)) + QStringLiteral(".z");
         scriviColonna(rs, QStringLiteral("Oggetto"), QDir(lavoro).filePath(archivio), kPezzoContenuto);
         QString scelto = archivio;
@@ -168,7 +190,6 @@ bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &
         }
         if (!QFile::copy(QDir(lavoro).filePath(scelto), destinazione))
             throw RuntimeError::of(RuntimeError::PathFileAccess);
-        RimuoviExtractTemp2(dati);
     });
 }
 

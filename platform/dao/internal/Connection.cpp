@@ -540,6 +540,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
         } else if (!catalog::present(*this, file->alias))
             throw jetError(jet::kUnrecognizedFormat, pathIn);
         if (!create) {
+            removeEmptyJournal(*file);
             const auto closed = m_closedCatalogs.constFind(absolute);
             if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == fileStamp(absolute))
                 file->catalog = closed->catalog;
@@ -553,6 +554,25 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             ? e : jetError(jet::kUnrecognizedFormat, pathIn);
     }
     return file;
+}
+
+// A program killed between creating a file's journal and writing its first page leaves the
+// journal empty. SQLite takes an empty journal as not hot, reads past it and leaves it there
+// for good. It goes once this connection holds the file's write lock, so that no writer can
+// be between creating its journal and filling it; a file someone else is writing keeps it.
+void Connection::removeEmptyJournal(const FileState &file)
+{
+    const QString journal = file.path + QStringLiteral("-journal");
+    if (file.readOnly || !QFileInfo::exists(journal) || QFileInfo(journal).size() != 0)
+        return;
+    // Never wait: the journal can go at the next opening as well.
+    sqlite3_busy_timeout(m_db, 0);
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (QFileInfo(journal).size() == 0)
+            QFile::remove(journal);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 void Connection::releaseFile(const std::shared_ptr<FileState> &file)

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <functional>
@@ -205,6 +206,23 @@ TEST_F(DocumentsTest, CompressedContentIsRestoredOrKeptAsStored)
     ASSERT_TRUE(LeggiDocumento(db, compressione, letto, in(QStringLiteral("piano.txt"))));
     EXPECT_EQ(contenuto(uscita(QStringLiteral("piano.txt"))), contenuto(originale));
     EXPECT_EQ(QDir::currentPath(), QDir(f.cartellaDati.percorso()).canonicalPath());
+}
+
+// A write-out that fails (the target folder is gone) leaves no decompressed copy in the data
+// folder, restored or as stored.
+TEST_F(DocumentsTest, AFailedWriteOutLeavesNoCopyBehind)
+{
+    f.opzioni.CompDoc = 10;
+    const cDocumento d = aggiungiDoc(fileDi(5000, QStringLiteral("relazione.txt")), 10);
+    for (const bool comeMemorizzato : {false, true}) {
+        cDocumento letto;
+        letto.ID = d.ID;
+        Estrazione e = in(QStringLiteral("copia.txt"), comeMemorizzato);
+        e.cartella = f.folder.path() + QStringLiteral("/sparita");
+        EXPECT_FALSE(LeggiDocumento(db, compressione, letto, e)) << comeMemorizzato;
+        EXPECT_FALSE(QFileInfo::exists(QDir(f.cartellaDati.percorso()).filePath(QStringLiteral("ExtractTemp2"))))
+            << comeMemorizzato;
+    }
 }
 
 TEST_F(DocumentsTest, WrittenNamesStayInsideTheTargetFolder)

@@ -140,4 +140,27 @@ TEST_F(DaoTest, LeftoversOfKilledProgramsAreClearedWhenNothingNeedsThem)
     EXPECT_TRUE(folder.exists(live));
 }
 
+// A program killed between creating a file's journal and filling it leaves the journal
+// empty; it goes at the file's next opening, and the file's rows stay as they were.
+TEST_F(DaoTest, AnEmptyJournalLeftBesideAFileGoesAtItsOpening)
+{
+    {
+        DBEngine prima;
+        Database db = prima.CreateDatabase(path(QStringLiteral("league.qvr")));
+        makeTable(db, QStringLiteral("T"), {{"ID", dbLong, 4}});
+        db.Execute(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
+        db.Close();
+    }
+    QFile journal(path(QStringLiteral("league.qvr-journal")));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.close();
+
+    Database db = engine.OpenDatabase(path(QStringLiteral("league.qvr")));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ID FROM T"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs[0].Value().toInt(), 7);
+    rs.Close();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("league.qvr-journal"))));
+}
+
 } // namespace
