@@ -1,14 +1,27 @@
 #include "app/gui/IstanzaSingola.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qvr {
 
 namespace {
+
+constexpr int kNessunFile = -2;
 
 QString percorsoCanonico(const QString &cartella)
 {
@@ -16,17 +29,39 @@ QString percorsoCanonico(const QString &cartella)
     return canonico.isEmpty() ? QDir::cleanPath(QDir(cartella).absolutePath()) : canonico;
 }
 
+// The socket's place: the user's runtime folder, which the system (or Qt, when the
+// environment names none) keeps private to the user. Empty when there is none.
+QString cartellaSocket()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+int apriFileLock(const QString &percorso)
+{
+    return ::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+// What the file says of its holder: only for a person looking at the data folder.
+void scriviProprietario(int fd)
+{
+    const QByteArray testo = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    [[maybe_unused]] const ssize_t scritti = ::pwrite(fd, testo.constData(), size_t(testo.size()), 0);
+}
+
 } // namespace
 
 IstanzaSingola::IstanzaSingola(const QString &cartellaDati, QObject *parent)
     : QObject(parent)
-    , m_lock(QDir(cartellaDati).filePath(QStringLiteral("quorvane.lock")))
+    , m_fileLock(QDir(cartellaDati).filePath(QStringLiteral("quorvane.lock")))
 {
     const QByteArray impronta =
         QCryptographicHash::hash(percorsoCanonico(cartellaDati).toUtf8(), QCryptographicHash::Sha1).toHex();
-    m_nomeServer = QStringLiteral("quorvane-") + QString::fromLatin1(impronta.left(16));
-    // A lock is never stale while its process lives, however old it is.
-    m_lock.setStaleLockTime(0);
+    const QString cartella = cartellaSocket();
+    if (!cartella.isEmpty())
+        m_nomeServer = QDir(cartella).filePath(QStringLiteral("quorvane-") + QString::fromLatin1(impronta.left(16)));
 }
 
 IstanzaSingola::~IstanzaSingola()
@@ -34,33 +69,104 @@ IstanzaSingola::~IstanzaSingola()
     rilascia();
 }
 
+int IstanzaSingola::prendiLock()
+{
+    int fd = apriFileLock(m_fileLock);
+    if (fd < 0) {
+        // A file we may not open (another owner, no rights): its content guards nothing, so
+        // it goes and a new one takes its place.
+        QFile::remove(m_fileLock);
+        fd = apriFileLock(m_fileLock);
+    }
+    if (fd < 0) {
+        // Still no file (a folder in its place, a data folder we cannot write): the socket
+        // is the only witness of a running copy left.
+        return qualcunoInAscolto() ? -1 : kNessunFile;
+    }
+    int esito;
+    do {
+        esito = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (esito != 0 && errno == EINTR);
+    if (esito == 0)
+        return fd;
+    const bool tenutoDaAltri = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (tenutoDaAltri)
+        return -1;
+    // A file system without locks: again the socket decides.
+    return qualcunoInAscolto() ? -1 : kNessunFile;
+}
+
+bool IstanzaSingola::qualcunoInAscolto() const
+{
+    if (m_nomeServer.isEmpty())
+        return false;
+    QLocalSocket prova;
+    prova.connectToServer(m_nomeServer);
+    return prova.waitForConnected(500);
+}
+
 bool IstanzaSingola::acquisisci()
 {
     if (m_acquisita)
         return true;
-    if (!m_lock.tryLock(0))
+    const int fd = prendiLock();
+    if (fd == -1)
         return false;
+    m_lock = fd;
+    if (m_lock >= 0)
+        scriviProprietario(m_lock);
+    m_acquisita = true;
+    ascolta();
+    return true;
+}
+
+void IstanzaSingola::ascolta()
+{
+    if (m_nomeServer.isEmpty()) {
+        qWarning("IstanzaSingola: no runtime folder for the start-up socket; later starts cannot hand over "
+                 "their command line");
+        return;
+    }
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket left by a crashed copy can go.
-    QLocalServer::removeServer(m_nomeServer);
-    m_server->listen(m_nomeServer);
     connect(m_server.get(), &QLocalServer::newConnection, this, &IstanzaSingola::nuovaConnessione);
-    m_acquisita = true;
-    return true;
+    // The lock is ours, so a socket left by a copy that crashed can go.
+    QLocalServer::removeServer(m_nomeServer);
+    if (!m_server->listen(m_nomeServer)) {
+        qWarning("IstanzaSingola: cannot listen on %s: %s", qPrintable(m_nomeServer),
+                 qPrintable(m_server->errorString()));
+        m_server.reset();
+    }
+}
+
+bool IstanzaSingola::inAscolto() const
+{
+    return m_server && m_server->isListening();
 }
 
 bool IstanzaSingola::inviaRigaDiComando(const QString &riga, int attesaMs) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_nomeServer);
-    if (!socket.waitForConnected(attesaMs))
+    if (m_nomeServer.isEmpty())
         return false;
+    const QDeadlineTimer scadenza(attesaMs);
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(m_nomeServer);
+        if (socket.waitForConnected(int(qMax<qint64>(1, scadenza.remainingTime()))))
+            break;
+        socket.abort();
+        if (scadenza.hasExpired())
+            return false;
+        // The first copy holds the lock and is about to listen.
+        QThread::msleep(qMin<qint64>(50, qMax<qint64>(1, scadenza.remainingTime())));
+    }
     socket.write(riga.toUtf8() + '\n');
-    const bool scritto = socket.waitForBytesWritten(attesaMs);
+    const int resto = int(qMax<qint64>(1, scadenza.remainingTime()));
+    const bool scritto = socket.waitForBytesWritten(resto) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(attesaMs);
+        socket.waitForDisconnected(resto);
     return scritto;
 }
 
@@ -71,22 +177,34 @@ void IstanzaSingola::rilascia()
     if (m_server)
         m_server->close();
     m_server.reset();
-    m_lock.unlock();
+    // The file stays: removing it would let a start that opened it just before take a lock
+    // on a file no longer in the folder, beside a copy that made a new one.
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
     m_acquisita = false;
 }
 
 void IstanzaSingola::nuovaConnessione()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray riga = socket->readLine();
-                // A line longer than any command line is not ours: ignore it.
-                if (riga.size() <= 32768)
-                    emit rigaDiComandoRicevuta(QString::fromUtf8(riga).trimmed());
-            }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { leggiRighe(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            leggiRighe(socket);
+            socket->deleteLater();
         });
+        // What arrived before the connection was taken is read now.
+        leggiRighe(socket);
+    }
+}
+
+void IstanzaSingola::leggiRighe(QLocalSocket *socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray riga = socket->readLine();
+        // A line longer than any command line is not ours: ignore it.
+        if (riga.size() <= 32768)
+            emit rigaDiComandoRicevuta(QString::fromUtf8(riga).trimmed());
     }
 }
 
