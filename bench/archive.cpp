@@ -5,7 +5,9 @@
 //     appearances) with their 380 matches; goal under 250 ms;
 //   - the consolidation of one matchday of 600 players; goal under 15 ms;
 //   - the removal of the orphan grade records among 10,000; goal under 30 ms;
-//   - the import of a whole season from another archive (no goal; for the closing note).
+//   - the import of a whole season from another archive (no goal; for the closing note);
+//   - the import of a source of 200,600 players: its time and the peak of resident memory
+//     while it runs, which reading the source row by row keeps flat.
 #include "bench/BenchMain.h"
 #include "db/archive/ArchiveImport.h"
 #include "db/archive/ArchiveMaintenance.h"
@@ -23,6 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <memory>
 
 using namespace qvr;
@@ -148,6 +153,82 @@ void BM_ImportaArchivio(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ImportaArchivio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peak of the process's resident memory, in megabytes, since the last reset.
+double piccoMemoriaMB()
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &riga : stato.readAll().split('\n'))
+        if (riga.startsWith("VmHWM:"))
+            return riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void azzeraPiccoMemoria()
+{
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (azzera.open(QIODevice::WriteOnly))
+        azzera.write("5");
+}
+
+void BM_ImportaArchivioGrande(benchmark::State &state)
+{
+    constexpr int kGiocatori = 200600;
+    // The source: a whole season, and copies of its players without appearances up to 200,600,
+    // as an archive that gathered many seasons holds them.
+    LeagueFactory f;
+    TestLeague fonte;
+    fonte.nome = QStringLiteral("Grande");
+    fonte.nomeArchivio = QStringLiteral("Grande");
+    {
+        LeagueDb &sorgente = f.openLeague(fonte);
+        SeasonArchive::riempi(sorgente);
+        dao::Database &archivio = sorgente.archiveHandle();
+        const auto numero = [&](const QString &sql) {
+            dao::Recordset rs = archivio.OpenRecordset(sql, dao::dbOpenSnapshot);
+            return rs[0].Value().toInt();
+        };
+        const int primo = numero(QStringLiteral("SELECT Min(ID) FROM GiocatoreA;"));
+        sorgente.IniziaTransazione();
+        for (int presenti = numero(QStringLiteral("SELECT Count(*) FROM GiocatoreA;")); presenti < kGiocatori;) {
+            const int copie = std::min(presenti, kGiocatori - presenti);
+            archivio.Execute(QStringLiteral("INSERT INTO GiocatoreA (CodiceDudud, Ruolo, CostoDudud, Extracom, Nome) "
+                                            "SELECT CodiceDudud + %1, Ruolo, CostoDudud, Extracom, Nome FROM GiocatoreA "
+                                            "WHERE ID < %2;")
+                                 .arg(presenti)
+                                 .arg(primo + copie));
+            presenti += copie;
+        }
+        sorgente.ConfermaTransazione();
+    }
+    f.db.ChiudiLegaCorrente();
+    LeagueDb &db = f.openLeague();
+    double picco = 0;
+    for (auto _ : state) {
+        azzeraPiccoMemoria();
+        const double prima = piccoMemoriaMB();
+        db.IniziaTransazione();
+        ImportazioneArchivio import(db);
+        import.ApriArchivioImport(QStringLiteral("data\\") + fonte.fileArchivio());
+        BarraAvanzamento barra;
+        MappaSquadre mappa;
+        import.ImportaSquadreDiA(mappa, barra);
+        import.ImportaGiornateDiA(barra);
+        import.ImportaRisultatiSerieA(mappa, barra);
+        import.ImportaGiocatori(mappa, barra);
+        import.ImportaImpostazioniArchivio();
+        import.ChiudiArchivioImport();
+        picco = piccoMemoriaMB() - prima;
+        state.PauseTiming();
+        db.AnnullaTransazione();
+        state.ResumeTiming();
+    }
+    state.counters["players"] = kGiocatori;
+    state.counters["peak_MB_above_start"] = picco;
+}
+BENCHMARK(BM_ImportaArchivioGrande)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

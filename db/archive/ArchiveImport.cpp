@@ -2,6 +2,7 @@
 
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
+#include "db/archive/ArchiveImportCheck.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/archive/ArchiveSql.h"
 #include "db/archive/GradeRecordColumns.h"
@@ -13,6 +14,7 @@
 #include "db/core/LeagueList.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/records/SerieARecords.h"
+#include "platform/fs/FileIdentity.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
@@ -28,25 +30,20 @@ using archivio::n;
 
 namespace {
 
-// Every row of a select of the source, read at once, so a phase knows its count first.
-QList<QHash<QString, dao::Variant>> righe(dao::Database &sorgente, const QString &sql)
+// The rows of a select of the source, counted first so a phase knows its progress maximum.
+qint32 conta(dao::Database &sorgente, const QString &sqlConteggio)
 {
-    QList<QHash<QString, dao::Variant>> tutte;
-    dao::Recordset rs = archivio::leggi(sorgente, sql);
-    const dao::FieldCollection campi = rs.Fields();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QHash<QString, dao::Variant> riga;
-        for (const dao::Field &campo : campi)
-            riga.insert(campo.Name(), campo.Value());
-        tutte.append(riga);
-    }
-    rs.Close();
-    return tutte;
+    return archivio::primoValore(sorgente, sqlConteggio).toInt();
 }
 
-qint32 intero(const QHash<QString, dao::Variant> &riga, const char *colonna)
+qint32 intero(dao::Recordset &rs, const char *colonna)
 {
-    return riga.value(QString::fromLatin1(colonna)).toInt();
+    return rs[QString::fromLatin1(colonna)].Value().toInt();
+}
+
+dao::Variant valore(dao::Recordset &rs, const char *colonna)
+{
+    return rs[QString::fromLatin1(colonna)].Value();
 }
 
 // The open archive's ID of a source team: the special team of the same name, else the team
@@ -88,6 +85,11 @@ QDateTime dataOZero(const dao::Variant &v, bool &nulla)
     return nulla ? dataZeroArchivio() : v.toDateTime();
 }
 
+QString conId(qint64 id)
+{
+    return QStringLiteral("riga con ID ") + QString::number(id);
+}
+
 } // namespace
 
 bool ImportazioneArchivio::ApriArchivioImport(const QString &percorso)
@@ -100,12 +102,27 @@ bool ImportazioneArchivio::ApriArchivioImport(const QString &percorso)
     }
     const QString assoluto = m_db.cartellaDati().file(QStringLiteral("data\\") + file);
     const QString aperto = m_db.cartellaDati().file(m_db.legaCorrente().FileArchivio);
-    if (QFileInfo(assoluto).absoluteFilePath().compare(QFileInfo(aperto).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+    // However the name reaches it (another spelling, a symbolic or a hard link), the file of
+    // the open archive is the open archive.
+    if (QFileInfo(assoluto).absoluteFilePath().compare(QFileInfo(aperto).absoluteFilePath(), Qt::CaseInsensitive) == 0
+        || fs::sameFile(assoluto, aperto)) {
         m_db.ui().exclamation(QStringLiteral("Non si può importare l'archivio in uso dalla lega aperta."));
+        return false;
+    }
+    // Only a plain file: the engine would wait for ever on a FIFO named like an archive.
+    if (QFileInfo::exists(assoluto) && !fs::isRegularFile(assoluto)) {
+        m_db.ui().exclamation(QStringLiteral("Il file ") + file + QStringLiteral(" non è un archivio giocatori."));
         return false;
     }
     // Read-only, on a connection of its own: the source is never written.
     m_sorgente = m_db.WorkspaceSeparato().OpenDatabase(assoluto, false, true);
+    m_nomeSorgente = file;
+    if (const std::optional<QString> fuori = PrimoValoreNonAmmesso(m_sorgente)) {
+        m_db.ui().exclamation(QStringLiteral("L'archivio ") + file + QStringLiteral(" non può essere importato: ")
+                              + *fuori + QStringLiteral(". Non è stato importato nulla."));
+        ChiudiArchivioImport();
+        return false;
+    }
     if (sorgenteGiaImportata()) {
         ui::Box domanda;
         domanda.text = QStringLiteral("Tutti i giocatori dell'archivio ") + file
@@ -123,6 +140,23 @@ bool ImportazioneArchivio::ApriArchivioImport(const QString &percorso)
     return true;
 }
 
+bool ImportazioneArchivio::puoProseguire() const
+{
+    return sorgenteAperta() && !m_db.LivelloInternoFallito();
+}
+
+bool ImportazioneArchivio::riuscito(bool ok, const QString &tabella, const QString &riga)
+{
+    if (ok && !m_db.LivelloInternoFallito())
+        return true;
+    // The record procedure has reported the engine's error and undone the caller's level: the
+    // import stops here, with the one row named, and the next phases do not start.
+    m_db.ui().exclamation(QStringLiteral("L'importazione dell'archivio ") + m_nomeSorgente
+                          + QStringLiteral(" si è fermata nella tabella ") + tabella + QStringLiteral(", ") + riga
+                          + QStringLiteral(": nessun dato dell'archivio è stato importato."));
+    return false;
+}
+
 void ImportazioneArchivio::ChiudiArchivioImport()
 {
     if (m_sorgente.isNothing())
@@ -132,81 +166,96 @@ void ImportazioneArchivio::ChiudiArchivioImport()
 }
 
 // The source counts as imported when every one of its players (code and name) is already in
-// the open archive; a source without players, when every one of its ordinary teams is.
+// the open archive; a source without players, when every one of its ordinary teams is. The
+// open archive's keys are held; the source, which may be far larger, is read row by row up
+// to its first row the open archive lacks.
 bool ImportazioneArchivio::sorgenteGiaImportata()
 {
-    const auto chiavi = [](dao::Database &archivio, const QString &sql) {
+    enum class Chiave { CodiceENome, Nome };
+    const auto chiave = [](dao::Recordset &rs, Chiave tipo) {
+        const QString nome = rs[1].Value().toString().trimmed().toUpper();
+        return tipo == Chiave::Nome ? nome : rs[0].Value().toString() + QLatin1Char('|') + nome;
+    };
+    const auto chiavi = [&](dao::Database &archivio, const QString &sql, Chiave tipo) {
         QSet<QString> insieme;
         dao::Recordset rs = archivio::leggi(archivio, sql);
         for (; !rs.Eof(); rs.MoveNext())
-            insieme.insert(rs[0].Value().toString() + QLatin1Char('|') + rs[1].Value().toString().trimmed().toUpper());
+            insieme.insert(chiave(rs, tipo));
         rs.Close();
         return insieme;
     };
-    const QString giocatori = QStringLiteral("SELECT CodiceDudud, Nome FROM GiocatoreA;");
-    const QString squadre = QStringLiteral("SELECT ID, Nome FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}',"
-                                           "'{SERIE ESTERA}','{ELIMINATA}');");
-    const QSet<QString> giocatoriSorgente = chiavi(m_sorgente, giocatori);
-    if (!giocatoriSorgente.isEmpty())
-        return chiavi(m_db.archiveHandle(), giocatori).contains(giocatoriSorgente);
-
-    QSet<QString> squadreSorgente;
-    for (const QString &s : chiavi(m_sorgente, squadre))
-        squadreSorgente.insert(s.section(QLatin1Char('|'), 1));
-    if (squadreSorgente.isEmpty())
-        return false;
-    QSet<QString> squadreAperto;
-    for (const QString &s : chiavi(m_db.archiveHandle(), squadre))
-        squadreAperto.insert(s.section(QLatin1Char('|'), 1));
-    return squadreAperto.contains(squadreSorgente);
+    // 1 when every source row is there, 0 when one is missing, -1 when the source has none.
+    const auto tutteNelAperto = [&](const QString &sql, Chiave tipo) {
+        const QSet<QString> aperto = chiavi(m_db.archiveHandle(), sql, tipo);
+        dao::Recordset rs = archivio::leggi(m_sorgente, sql);
+        int esito = -1;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!aperto.contains(chiave(rs, tipo))) {
+                esito = 0;
+                break;
+            }
+            esito = 1;
+        }
+        rs.Close();
+        return esito;
+    };
+    const int giocatori = tutteNelAperto(QStringLiteral("SELECT CodiceDudud, Nome FROM GiocatoreA;"), Chiave::CodiceENome);
+    if (giocatori >= 0)
+        return giocatori == 1;
+    return tutteNelAperto(QStringLiteral("SELECT ID, Nome FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}',"
+                                         "'{SERIE ESTERA}','{ELIMINATA}');"),
+                          Chiave::Nome)
+        == 1;
 }
 
 bool ImportazioneArchivio::ImportaSquadreDiA(MappaSquadre &mappa, BarraAvanzamento &barra)
 {
-    if (!sorgenteAperta())
+    if (!puoProseguire())
         return false;
     barra.setValue(0);
     archivio::svuota(mappa);
-    const auto squadre = righe(m_sorgente, QStringLiteral("SELECT * FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}',"
-                                                          "'{SERIE ESTERA}','{ELIMINATA}');"));
-    barra.setMaximum(int(squadre.size()));
-    for (qsizetype i = 0; i < squadre.size(); ++i) {
-        const auto &riga = squadre[i];
+    const QString filtro = QStringLiteral(" FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}','{SERIE ESTERA}',"
+                                          "'{ELIMINATA}');");
+    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*)") + filtro));
+    dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT *") + filtro);
+    for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
         cSquadraDiA s;
-        s.Nome = riga.value(QStringLiteral("Nome")).toString();
-        s.TipoMaglia = intero(riga, "TipoMaglia");
-        s.TipoPantaloncino = intero(riga, "TipoPantaloncino");
-        s.TipoCalzettone = intero(riga, "TipoCalzettone");
-        s.ColoreMaglia1 = intero(riga, "ColoreMaglia1");
-        s.ColoreMaglia2 = intero(riga, "ColoreMaglia2");
-        s.ColoreMaglia3 = intero(riga, "ColoreMaglia3");
-        s.ColorePantaloncino1 = intero(riga, "ColorePantaloncino1");
-        s.ColorePantaloncino2 = intero(riga, "ColorePantaloncino2");
-        s.ColoreCalzettone1 = intero(riga, "ColoreCalzettone1");
-        s.ColoreCalzettone2 = intero(riga, "ColoreCalzettone2");
-        // A team that could not be added gets no pair: what names it is left out later.
-        if (AggiungiSquadraDiA(m_db, s))
-            mappa.append({intero(riga, "ID"), s.ID});
-        barra.setValue(int(i + 1));
+        s.Nome = valore(rs, "Nome").toString();
+        s.TipoMaglia = intero(rs, "TipoMaglia");
+        s.TipoPantaloncino = intero(rs, "TipoPantaloncino");
+        s.TipoCalzettone = intero(rs, "TipoCalzettone");
+        s.ColoreMaglia1 = intero(rs, "ColoreMaglia1");
+        s.ColoreMaglia2 = intero(rs, "ColoreMaglia2");
+        s.ColoreMaglia3 = intero(rs, "ColoreMaglia3");
+        s.ColorePantaloncino1 = intero(rs, "ColorePantaloncino1");
+        s.ColorePantaloncino2 = intero(rs, "ColorePantaloncino2");
+        s.ColoreCalzettone1 = intero(rs, "ColoreCalzettone1");
+        s.ColoreCalzettone2 = intero(rs, "ColoreCalzettone2");
+        const qint32 id = intero(rs, "ID");
+        if (!riuscito(AggiungiSquadraDiA(m_db, s), QStringLiteral("SquadraDiA"), conId(id)))
+            return false;
+        mappa.append({id, s.ID});
+        barra.setValue(fatte);
     }
     return true;
 }
 
 bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
 {
-    if (!sorgenteAperta())
+    if (!puoProseguire())
         return false;
     cPunteggio vuoto = punteggioVuoto();
     const std::optional<qint32> idVuoto = TrovaOAggiungiPunteggio(m_db, vuoto);
-    if (!idVuoto)
+    if (!riuscito(idVuoto.has_value(), QStringLiteral("Punteggio"), QStringLiteral("del voto vuoto")))
         return false;
     barra.setValue(0);
     const int ultima = UltimaGiornataDiA(m_db);
-    const auto giornate = righe(m_sorgente, QStringLiteral("SELECT * FROM GiornataDiA ORDER BY Giornata;"));
-    barra.setMaximum(int(giornate.size()));
-    for (qsizetype i = 0; i < giornate.size(); ++i) {
-        const auto &riga = giornate[i];
-        const quint8 numero = quint8(intero(riga, "Giornata"));
+    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiornataDiA;")));
+    dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiornataDiA ORDER BY Giornata;"));
+    for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
+        // Every number was checked against its field when the source was opened.
+        const quint8 numero = quint8(intero(rs, "Giornata"));
+        const QString riga = QStringLiteral("riga con Giornata ") + QString::number(numero);
         const bool esiste = !archivio::primoValore(m_db.archiveHandle(), QStringLiteral("SELECT Giornata FROM "
                                                                                          "GiornataDiA WHERE Giornata=")
                                                                              + n(numero) + QStringLiteral(";"))
@@ -215,79 +264,87 @@ bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
         if (!esiste) {
             cGiornataDiA nuova;
             nuova.Giornata = numero;
-            nuova.Giocata = riga.value(QStringLiteral("Giocata")).toBool();
-            nuova.UltimoUpdateA = dataOZero(riga.value(QStringLiteral("UltimoUpdateA")), nulla);
-            nuova.UltimoUpdateB = dataOZero(riga.value(QStringLiteral("UltimoUpdateB")), nulla);
-            nuova.UltimoUpdateC = dataOZero(riga.value(QStringLiteral("UltimoUpdateC")), nulla);
+            nuova.Giocata = valore(rs, "Giocata").toBool();
+            nuova.UltimoUpdateA = dataOZero(valore(rs, "UltimoUpdateA"), nulla);
+            nuova.UltimoUpdateB = dataOZero(valore(rs, "UltimoUpdateB"), nulla);
+            nuova.UltimoUpdateC = dataOZero(valore(rs, "UltimoUpdateC"), nulla);
             // The source's real matchdays describe the grades that arrive with its players.
-            nuova.RealeA = quint8(intero(riga, "RealeA"));
-            nuova.RealeB = quint8(intero(riga, "RealeB"));
-            nuova.RealeC = quint8(intero(riga, "RealeC"));
-            if (AggiungiGiornataDiA(m_db, nuova)) {
-                // Everyone of the open archive's last matchday keeps his team, on a blank grade.
-                QList<cGiocaIn> presenze;
-                dao::Recordset rs = archivio::leggi(
-                    m_db.archiveHandle(), QStringLiteral("SELECT GiocaIn.IDGiocatore,GiocaIn.IDSquadra FROM GiocaIn "
-                                                         "WHERE ((GiocaIn.Giornata) = ")
-                                              + n(ultima) + QStringLiteral(");"));
-                for (; !rs.Eof(); rs.MoveNext())
-                    presenze.append({rs[0].Value().toInt(), rs[1].Value().toInt(), numero, *idVuoto});
-                rs.Close();
-                for (const cGiocaIn &p : presenze)
-                    AggiungiGiocaIn(m_db, p);
-            }
+            nuova.RealeA = quint8(intero(rs, "RealeA"));
+            nuova.RealeB = quint8(intero(rs, "RealeB"));
+            nuova.RealeC = quint8(intero(rs, "RealeC"));
+            if (!riuscito(AggiungiGiornataDiA(m_db, nuova), QStringLiteral("GiornataDiA"), riga))
+                return false;
+            // Everyone of the open archive's last matchday keeps his team, on a blank grade.
+            QList<cGiocaIn> presenze;
+            dao::Recordset ultime = archivio::leggi(
+                m_db.archiveHandle(), QStringLiteral("SELECT GiocaIn.IDGiocatore,GiocaIn.IDSquadra FROM GiocaIn "
+                                                     "WHERE ((GiocaIn.Giornata) = ")
+                                          + n(ultima) + QStringLiteral(");"));
+            for (; !ultime.Eof(); ultime.MoveNext())
+                presenze.append({ultime[0].Value().toInt(), ultime[1].Value().toInt(), numero, *idVuoto});
+            ultime.Close();
+            for (const cGiocaIn &p : presenze)
+                if (!riuscito(AggiungiGiocaIn(m_db, p), QStringLiteral("GiornataDiA"), riga))
+                    return false;
         } else {
             cGiornataDiA aperta;
             aperta.Giornata = numero;
-            if (LeggiGiornataDiA(m_db, aperta)) {
-                aperta.Giocata = aperta.Giocata || riga.value(QStringLiteral("Giocata")).toBool();
-                const auto piuRecente = [&](const char *colonna, QDateTime &data) {
-                    const QDateTime sorgente = dataOZero(riga.value(QString::fromLatin1(colonna)), nulla);
-                    if (!nulla && sorgente > data)
-                        data = sorgente;
-                };
-                piuRecente("UltimoUpdateA", aperta.UltimoUpdateA);
-                piuRecente("UltimoUpdateB", aperta.UltimoUpdateB);
-                piuRecente("UltimoUpdateC", aperta.UltimoUpdateC);
-                AggiornaGiornataDiA(m_db, aperta);
-            }
+            if (!riuscito(LeggiGiornataDiA(m_db, aperta), QStringLiteral("GiornataDiA"), riga))
+                return false;
+            aperta.Giocata = aperta.Giocata || valore(rs, "Giocata").toBool();
+            const auto piuRecente = [&](const char *colonna, QDateTime &data) {
+                const QDateTime sorgente = dataOZero(valore(rs, colonna), nulla);
+                if (!nulla && sorgente > data)
+                    data = sorgente;
+            };
+            piuRecente("UltimoUpdateA", aperta.UltimoUpdateA);
+            piuRecente("UltimoUpdateB", aperta.UltimoUpdateB);
+            piuRecente("UltimoUpdateC", aperta.UltimoUpdateC);
+            if (!riuscito(AggiornaGiornataDiA(m_db, aperta), QStringLiteral("GiornataDiA"), riga))
+                return false;
         }
-        barra.setValue(int(i + 1));
+        barra.setValue(fatte);
     }
     return true;
 }
 
 bool ImportazioneArchivio::ImportaRisultatiSerieA(const MappaSquadre &mappa, BarraAvanzamento &barra)
 {
-    if (!sorgenteAperta())
+    if (!puoProseguire())
         return false;
     barra.setValue(0);
-    const auto incontri = righe(m_sorgente, QStringLiteral("SELECT * FROM IncontraInA;"));
-    barra.setMaximum(int(incontri.size()));
+    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM IncontraInA;")));
     MappaturaSquadre mappatura;
     mappatura.mappa = &mappa;
-    for (qsizetype i = 0; i < incontri.size(); ++i) {
-        const auto &riga = incontri[i];
-        const std::optional<qint32> casa = mappatura.perMappa(intero(riga, "IDCasa"));
-        const std::optional<qint32> fuori = mappatura.perMappa(intero(riga, "IDFuori"));
+    dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM IncontraInA;"));
+    for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
+        const qint32 idCasa = intero(rs, "IDCasa");
+        const qint32 idFuori = intero(rs, "IDFuori");
+        const std::optional<qint32> casa = mappatura.perMappa(idCasa);
+        const std::optional<qint32> fuori = mappatura.perMappa(idFuori);
         // A match of a team that was not copied has no place in the open archive.
         if (casa && fuori) {
             cIncontraInA incontro;
             incontro.IDCasa = *casa;
             incontro.IDFuori = *fuori;
-            incontro.Giornata = quint8(intero(riga, "Giornata"));
-            incontro.GolCasa = quint8(intero(riga, "GolCasa"));
-            incontro.GolFuori = quint8(intero(riga, "GolFuori"));
-            AggiungiIncontraInA(m_db, incontro);
+            incontro.Giornata = quint8(intero(rs, "Giornata"));
+            incontro.GolCasa = quint8(intero(rs, "GolCasa"));
+            incontro.GolFuori = quint8(intero(rs, "GolFuori"));
+            const QString riga = QStringLiteral("riga con IDCasa %1, IDFuori %2 e Giornata %3")
+                                     .arg(idCasa)
+                                     .arg(idFuori)
+                                     .arg(incontro.Giornata);
+            if (!riuscito(AggiungiIncontraInA(m_db, incontro), QStringLiteral("IncontraInA"), riga))
+                return false;
         }
-        barra.setValue(int(i + 1));
+        barra.setValue(fatte);
     }
     return true;
 }
 
 bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvanzamento &barra)
 {
-    if (!sorgenteAperta())
+    if (!puoProseguire())
         return false;
     barra.setValue(0);
     MappaturaSquadre mappatura;
@@ -297,7 +354,7 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
                                mappatura.sorgenteSpeciali[2]);
     cPunteggio vuoto = punteggioVuoto();
     const std::optional<qint32> idVuoto = TrovaOAggiungiPunteggio(m_db, vuoto);
-    if (!idVuoto)
+    if (!riuscito(idVuoto.has_value(), QStringLiteral("Punteggio"), QStringLiteral("del voto vuoto")))
         return false;
 
     // A source grade record finds the same record of the open archive every time.
@@ -321,44 +378,49 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
         return id;
     };
 
-    const auto giocatori = righe(m_sorgente, QStringLiteral("SELECT * FROM GiocatoreA;"));
-    barra.setMaximum(int(giocatori.size()));
-    for (qsizetype i = 0; i < giocatori.size(); ++i) {
-        const auto &riga = giocatori[i];
+    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiocatoreA;")));
+    // Row by row, however large the source: only the current player and his appearances are
+    // held at a time.
+    dao::Recordset giocatori = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiocatoreA;"));
+    for (int fatte = 1; !giocatori.Eof(); giocatori.MoveNext(), ++fatte) {
+        const qint32 idSorgente = intero(giocatori, "ID");
         cGiocatoreA g;
-        g.CodiceDudud = intero(riga, "CodiceDudud");
-        g.Ruolo = quint8(intero(riga, "Ruolo"));
-        g.CostoDudud = quint8(intero(riga, "CostoDudud"));
-        g.Extracom = riga.value(QStringLiteral("Extracom")).toBool();
-        g.Nome = riga.value(QStringLiteral("Nome")).toString();
-        g.Foto = riga.value(QStringLiteral("Foto")).toString();
-        g.LuogoDiNascita = riga.value(QStringLiteral("LuogoDiNascita")).toString();
+        g.CodiceDudud = intero(giocatori, "CodiceDudud");
+        g.Ruolo = quint8(intero(giocatori, "Ruolo"));
+        g.CostoDudud = quint8(intero(giocatori, "CostoDudud"));
+        g.Extracom = valore(giocatori, "Extracom").toBool();
+        g.Nome = valore(giocatori, "Nome").toString();
+        g.Foto = valore(giocatori, "Foto").toString();
+        g.LuogoDiNascita = valore(giocatori, "LuogoDiNascita").toString();
         bool nulla = false;
-        g.DataDiNascita = dataOZero(riga.value(QStringLiteral("DataDiNascita")), nulla);
-        g.Altezza = qint16(intero(riga, "Altezza"));
-        g.Peso = qint16(intero(riga, "Peso"));
-        // A player who could not be added takes no appearance with him.
-        if (AggiungiGiocatoreA(m_db, g)) {
-            const auto presenze = righe(m_sorgente, QStringLiteral("SELECT * FROM GiocaIn WHERE IDGiocatore=")
-                                                        + n(intero(riga, "ID")) + QStringLiteral(";"));
-            for (const auto &presenza : presenze) {
-                const std::optional<qint32> squadra = mappatura.destinazione(intero(presenza, "IDSquadra"));
-                if (!squadra)
-                    continue;
-                const std::optional<qint32> punteggio = destinazionePunteggio(intero(presenza, "IDPunteggio"));
-                if (!punteggio)
-                    continue;
-                AggiungiGiocaIn(m_db, {g.ID, *squadra, quint8(intero(presenza, "Giornata")), *punteggio});
-            }
+        g.DataDiNascita = dataOZero(valore(giocatori, "DataDiNascita"), nulla);
+        g.Altezza = qint16(intero(giocatori, "Altezza"));
+        g.Peso = qint16(intero(giocatori, "Peso"));
+        if (!riuscito(AggiungiGiocatoreA(m_db, g), QStringLiteral("GiocatoreA"), conId(idSorgente)))
+            return false;
+        dao::Recordset presenze = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiocaIn WHERE IDGiocatore=")
+                                                                  + n(idSorgente) + QStringLiteral(";"));
+        for (; !presenze.Eof(); presenze.MoveNext()) {
+            const std::optional<qint32> squadra = mappatura.destinazione(intero(presenze, "IDSquadra"));
+            if (!squadra)
+                continue;
+            const quint8 giornata = quint8(intero(presenze, "Giornata"));
+            const QString riga = QStringLiteral("riga con IDGiocatore %1 e Giornata %2").arg(idSorgente).arg(giornata);
+            const std::optional<qint32> punteggio = destinazionePunteggio(intero(presenze, "IDPunteggio"));
+            if (!riuscito(punteggio.has_value(), QStringLiteral("GiocaIn"), riga)
+                || !riuscito(AggiungiGiocaIn(m_db, {g.ID, *squadra, giornata, *punteggio}), QStringLiteral("GiocaIn"),
+                             riga))
+                return false;
         }
-        barra.setValue(int(i + 1));
+        presenze.Close();
+        barra.setValue(fatte);
     }
     return true;
 }
 
 bool ImportazioneArchivio::ImportaImpostazioniArchivio()
 {
-    if (!sorgenteAperta())
+    if (!puoProseguire())
         return false;
     bool sorgenteA = false, sorgenteB = false, sorgenteC = false;
     {
@@ -377,7 +439,7 @@ bool ImportazioneArchivio::ImportaImpostazioniArchivio()
     intestazione.ImportaB = intestazione.ImportaB || sorgenteB;
     intestazione.ImportaC = intestazione.ImportaC || sorgenteC;
     AggiornaArchivio(m_db, intestazione);
-    return true;
+    return riuscito(true, QStringLiteral("Archivio"), QStringLiteral("dell'intestazione"));
 }
 
 void ImportazioneArchivio::GetIDSquadreSpecialiImport(qint32 &idSerieMinore, qint32 &idSerieEstera, qint32 &idEliminata)

@@ -37,15 +37,20 @@ public:
 
     // Opens the archive file of DATA named by `percorso` (only its bare file name counts)
     // read-only. When the open archive seems to hold this source already, asks before going
-    // on. False, with the source closed, when the file is no archive of DATA, is the open
-    // archive itself, or the user declines. A failing open reaches the caller as DaoError.
+    // on. False, with the source closed and a message shown, when the file is no archive of
+    // DATA or no plain file, is the open archive itself (through any link), or holds a value
+    // that its record cannot hold (a matchday over 255, a role outside 1-4: the table and row
+    // are named), and when the user declines. Nothing is written before all this is known.
+    // A failing open reaches the caller as DaoError.
     bool ApriArchivioImport(const QString &percorso);
     void ChiudiArchivioImport();
     bool sorgenteAperta() const { return !m_sorgente.isNothing(); }
 
-    // The phases. Each needs the source open (false otherwise) and lets an engine error of its
-    // own reads reach the caller as DaoError; a failing record procedure is reported and the
-    // phase goes on with the next row, skipping what would hang on the missing row.
+    // The phases. Each needs the source open and the caller's level not failed (false
+    // otherwise) and lets an engine error of its own reads reach the caller as DaoError. The
+    // source is read row by row. A record procedure that fails has reported the engine's error
+    // and undone the caller's level: the phase stops there, names the row in one message and
+    // gives false, and the caller runs no further phase.
     bool ImportaSquadreDiA(MappaSquadre &mappa, BarraAvanzamento &barra);
     bool ImportaGiornateDiA(BarraAvanzamento &barra);
     bool ImportaRisultatiSerieA(const MappaSquadre &mappa, BarraAvanzamento &barra);
@@ -58,9 +63,14 @@ public:
 
 private:
     bool sorgenteGiaImportata();
+    bool puoProseguire() const;
+    // False, after the one message naming the row, when the step failed or left the caller's
+    // level failed.
+    bool riuscito(bool ok, const QString &tabella, const QString &riga);
 
     LeagueDb &m_db;
     dao::Database m_sorgente;
+    QString m_nomeSorgente;
 };
 
 } // namespace qvr

@@ -11,9 +11,39 @@
 #include "tests/db/archive/ArchiveTestSupport.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qvr::test {
 
 namespace {
+
+// The engine's text order, for a connection to a league file made past the engine: letters
+// compared without regard to case is all these tests need of it.
+int ordineTesto(void *, int lunghezzaA, const void *a, int lunghezzaB, const void *b)
+{
+    const int comune = std::min(lunghezzaA, lunghezzaB);
+    if (const int confronto = sqlite3_strnicmp(static_cast<const char *>(a), static_cast<const char *>(b), comune))
+        return confronto;
+    return lunghezzaA - lunghezzaB;
+}
+
+sqlite3 *apriSenzaMotore(const QString &percorso, int modo)
+{
+    sqlite3 *file = nullptr;
+    sqlite3_open_v2(QFile::encodeName(percorso).constData(), &file, modo, nullptr);
+    sqlite3_create_collation(file, "JETTEXT", SQLITE_UTF8, nullptr, &ordineTesto);
+    return file;
+}
 
 // The source "Fonte": Roma (also a team of the open archive) and Lazio, matchday 1 played
 // and matchday 2 with a later update time, Roma-Lazio on both; Totti graded 7 for Roma,
@@ -96,6 +126,49 @@ protected:
     qint32 squadraDi(const QString &nome, int giornata)
     {
         return GetSquadraDiAGiocatore(db, CercaIDGiocatorePerNome(db, nome), giornata);
+    }
+
+    // Changes the source file as another tool could, past the engine's own checks of the
+    // fields' ranges and sizes.
+    void alteraFonte(const char *sql)
+    {
+        sqlite3 *file = apriSenzaMotore(f.dataFile(fonte.fileArchivio()), SQLITE_OPEN_READWRITE);
+        sqlite3_exec(file, "PRAGMA ignore_check_constraints = ON;", nullptr, nullptr, nullptr);
+        char *errore = nullptr;
+        EXPECT_EQ(sqlite3_exec(file, sql, nullptr, nullptr, &errore), SQLITE_OK) << (errore ? errore : "") << sql;
+        sqlite3_free(errore);
+        EXPECT_GT(sqlite3_changes(file), 0) << sql;
+        sqlite3_close(file);
+    }
+
+    // The first number a query gives on the source file, read past the engine.
+    qint32 numeroDallaFonte(const char *sql)
+    {
+        sqlite3 *file = apriSenzaMotore(f.dataFile(fonte.fileArchivio()), SQLITE_OPEN_READONLY);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(file, sql, -1, &st, nullptr);
+        const qint32 numero = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(file);
+        return numero;
+    }
+
+    // The phases in the editor's order, as far as each one succeeds; false when one stopped.
+    bool fasi(ImportazioneArchivio &import)
+    {
+        BarraAvanzamento barra;
+        MappaSquadre mappa;
+        return import.ImportaSquadreDiA(mappa, barra) && import.ImportaGiornateDiA(barra)
+            && import.ImportaRisultatiSerieA(mappa, barra) && import.ImportaGiocatori(mappa, barra)
+            && import.ImportaImpostazioniArchivio();
+    }
+
+    QStringList testiDelleFinestre() const
+    {
+        QStringList testi;
+        for (const ui::Box &box : f.ui.boxes())
+            testi << box.text;
+        return testi;
     }
 
     TestLeague fonte;
@@ -190,6 +263,145 @@ TEST_F(Import, OnlyArchiveFilesOfDataAreOpenedAndNeverTheOpenOne)
     MappaSquadre mappa;
     import.ChiudiArchivioImport();
     EXPECT_FALSE(import.ImportaSquadreDiA(mappa, barra));
+}
+
+// One row that its record procedure refuses (a name of a megabyte, which another tool put in
+// the source) stops the import at that row: the engine's report and one message naming the
+// row, no later phase, and the caller's level rolls everything back.
+TEST_F(Import, ARowARecordRefusesStopsTheImportThereAndTheArchiveStaysAsItWas)
+{
+    alteraFonte("UPDATE GiocatoreA SET Nome = replace(hex(zeroblob(524288)), '0', 'x') WHERE Nome = 'Esule';");
+    const qint32 esule = numeroDallaFonte("SELECT ID FROM GiocatoreA WHERE length(Nome) > 1000;");
+    ASSERT_GT(esule, 0);
+    const QStringList prima = pictureOf(db.archiveHandle());
+    f.ui.clear();
+
+    db.IniziaTransazione();
+    {
+        ImportazioneArchivio import(db);
+        ASSERT_TRUE(import.ApriArchivioImport(QStringLiteral("data\\") + fonte.fileArchivio()));
+        EXPECT_FALSE(fasi(import));
+    }
+    db.ConfermaTransazione();
+
+    // The engine's report of the refused row, then the import's one message naming it.
+    const QStringList testi = testiDelleFinestre();
+    ASSERT_EQ(testi.size(), 2) << qPrintable(testi.join(u'\n'));
+    EXPECT_EQ(erroriMostrati(), 1);
+    EXPECT_TRUE(testi[1].contains(QStringLiteral("tabella GiocatoreA, riga con ID ") + QString::number(esule)))
+        << qPrintable(testi[1]);
+    EXPECT_TRUE(pictureDifference(prima, pictureOf(db.archiveHandle())).empty())
+        << pictureDifference(prima, pictureOf(db.archiveHandle()));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+// A value its record field cannot hold is refused with the table and the row, before
+// anything is written: a matchday 306 would become 50, a role 7 would reach the league.
+TEST_F(Import, ValuesTheRecordsCannotHoldAreRefusedWithTheirTableAndRowBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char *sql;
+        const char *atteso;
+    } casi[] = {
+        {"UPDATE GiocaIn SET Giornata = 306 WHERE Giornata = 2 AND IDGiocatore = (SELECT ID FROM GiocatoreA WHERE "
+         "Nome = 'Totti');",
+         "nella tabella GiocaIn, riga con IDGiocatore %1 e Giornata 306, il campo Giornata vale 306 (ammessi da 0 a "
+         "255)"},
+        {"UPDATE IncontraInA SET Giornata = 306 WHERE Giornata = 2;", "il campo Giornata vale 306 (ammessi da 0 a 255)"},
+        {"UPDATE IncontraInA SET GolCasa = -1 WHERE Giornata = 1;", "il campo GolCasa vale -1 (ammessi da 0 a 255)"},
+        {"UPDATE GiornataDiA SET RealeA = 300 WHERE Giornata = 2;",
+         "nella tabella GiornataDiA, riga con Giornata 2, il campo RealeA vale 300 (ammessi da 0 a 255)"},
+        {"UPDATE GiocatoreA SET Ruolo = 7 WHERE Nome = 'Totti';",
+         "nella tabella GiocatoreA, riga con ID %1, il campo Ruolo vale 7 (ammessi da 1 a 4)"},
+        {"UPDATE GiocatoreA SET Ruolo = 0 WHERE Nome = 'Totti';", "il campo Ruolo vale 0 (ammessi da 1 a 4)"},
+        {"UPDATE GiocatoreA SET Altezza = 40000 WHERE Nome = 'Totti';",
+         "il campo Altezza vale 40000 (ammessi da -32768 a 32767)"},
+        {"UPDATE Punteggio SET Assist = 256 WHERE Voto1 = 7;", "nella tabella Punteggio, riga con ID"},
+    };
+    db.ChiudiLegaCorrente();
+    const QString sorgente = f.dataFile(fonte.fileArchivio());
+    const QString copia = sorgente + QStringLiteral(".intatto");
+    ASSERT_TRUE(QFile::copy(sorgente, copia));
+    f.openLeague();
+    const qint32 totti = numeroDallaFonte("SELECT ID FROM GiocatoreA WHERE Nome = 'Totti';");
+    ASSERT_GT(totti, 0);
+    const QStringList prima = pictureOf(db.archiveHandle());
+
+    for (const auto &caso : casi) {
+        db.ChiudiLegaCorrente();
+        QFile::remove(sorgente);
+        ASSERT_TRUE(QFile::copy(copia, sorgente));
+        alteraFonte(caso.sql);
+        f.openLeague();
+        f.ui.clear();
+        ImportazioneArchivio import(db);
+        EXPECT_FALSE(import.ApriArchivioImport(QStringLiteral("data\\") + fonte.fileArchivio())) << caso.sql;
+        EXPECT_FALSE(import.sorgenteAperta()) << caso.sql;
+        ASSERT_EQ(f.ui.boxes().size(), 1) << caso.sql;
+        const QString atteso = QString::fromUtf8(caso.atteso).contains(QStringLiteral("%1"))
+            ? QString::fromUtf8(caso.atteso).arg(totti)
+            : QString::fromUtf8(caso.atteso);
+        EXPECT_TRUE(f.ui.boxes()[0].text.contains(atteso)) << qPrintable(f.ui.boxes()[0].text);
+        EXPECT_TRUE(f.ui.boxes()[0].text.contains(fonte.fileArchivio())) << qPrintable(f.ui.boxes()[0].text);
+        BarraAvanzamento barra;
+        MappaSquadre mappa;
+        EXPECT_FALSE(import.ImportaSquadreDiA(mappa, barra));
+        EXPECT_TRUE(pictureDifference(prima, pictureOf(db.archiveHandle())).empty()) << caso.sql;
+    }
+}
+
+// The source is taken only as a plain file of DATA, and the open archive is never taken as a
+// source, through whatever link reaches it.
+TEST_F(Import, AFifoIsRefusedAtOnceAndEveryLinkToTheOpenArchiveIsTheOpenArchive)
+{
+    const QString cartella = QFileInfo(f.dataFile(fonte.fileArchivio())).absolutePath();
+    const QString fifo = cartella + QStringLiteral("/ArchivioA2006Coda.qva");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the import wait on the FIFO, a writer comes after a while, so the test fails
+    // instead of hanging.
+    std::atomic<bool> fine{false};
+    QThread *scrittore = QThread::create([&] {
+        for (int i = 0; i < 100 && !fine.load(); ++i) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                QThread::msleep(2000);
+                [[maybe_unused]] const ssize_t scritti = ::write(fd, "not an archive", 14);
+                ::close(fd);
+                return;
+            }
+            QThread::msleep(50);
+        }
+    });
+    scrittore->start();
+    {
+        ImportazioneArchivio import(db);
+        f.ui.clear();
+        EXPECT_FALSE(import.ApriArchivioImport(QStringLiteral("data\\ArchivioA2006Coda.qva")));
+        EXPECT_FALSE(import.sorgenteAperta());
+        ASSERT_EQ(f.ui.boxes().size(), 1);
+        EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Il file ArchivioA2006Coda.qva non è un archivio giocatori."));
+    }
+    fine = true;
+    scrittore->wait();
+    delete scrittore;
+
+    const QString aperto = db.cartellaDati().file(db.legaCorrente().FileArchivio);
+    const QString simbolico = cartella + QStringLiteral("/ArchivioA2006Simbolico.qva");
+    const QString fisico = cartella + QStringLiteral("/ArchivioA2006Fisico.qva");
+    ASSERT_TRUE(QFile::link(aperto, simbolico));
+    ASSERT_EQ(::link(QFile::encodeName(aperto).constData(), QFile::encodeName(fisico).constData()), 0);
+    for (const char *nome : {"ArchivioA2006Simbolico.qva", "ArchivioA2006Fisico.qva"}) {
+        ImportazioneArchivio import(db);
+        f.ui.clear();
+        EXPECT_FALSE(import.ApriArchivioImport(QStringLiteral("data\\") + QString::fromLatin1(nome))) << nome;
+        EXPECT_FALSE(import.sorgenteAperta()) << nome;
+        ASSERT_EQ(f.ui.boxes().size(), 1) << nome;
+        EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Non si può importare l'archivio in uso dalla lega aperta."));
+    }
+    // The source itself is still taken.
+    ImportazioneArchivio import(db);
+    EXPECT_TRUE(import.ApriArchivioImport(QStringLiteral("data\\") + fonte.fileArchivio()));
 }
 
 } // namespace qvr::test
