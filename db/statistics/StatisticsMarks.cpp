@@ -8,6 +8,7 @@
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlParser.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 namespace qvr {
@@ -286,23 +287,45 @@ void leggiColonna(dao::Recordset &rs, int posizione, cStatistiche &s)
 
 std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
                                                          QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
-                                                         std::optional<qint16> limite)
+                                                         std::optional<qint16> limite,
+                                                         const ArrestoQueryStatistiche &arresto)
 {
     righe.clear();
     if (auto rifiuto = verificaQuery(query))
         return rifiuto;
     const qint64 massimo = limite ? qint64(*limite) : qint64(100000000);
-    dao::Recordset rs = db.archiveHandle().OpenRecordset(query, dao::dbOpenSnapshot);
-    for (; !rs.Eof() && righe.size() < massimo; rs.MoveNext()) {
-        cStatistiche s;
-        s.ID = rs["ID"].Value().toInt();
-        s.Squadra = testo(rs["Squadra"].Value());
-        for (int posizione = 1; posizione <= 33; ++posizione)
-            if (colonne[std::size_t(posizione)])
-                leggiColonna(rs, posizione, s);
-        righe.append(s);
+    QElapsedTimer durata;
+    durata.start();
+    bool scaduta = false;
+    dao::StatementWatch sorveglianza(db.archiveHandle(), [&] {
+        if (arresto.limiteMs > 0 && durata.hasExpired(arresto.limiteMs)) {
+            scaduta = true;
+            return true;
+        }
+        return arresto.esc && arresto.esc();
+    });
+    try {
+        dao::Recordset rs = db.archiveHandle().OpenRecordset(query, dao::dbOpenSnapshot);
+        for (; !rs.Eof() && righe.size() < massimo; rs.MoveNext()) {
+            cStatistiche s;
+            s.ID = rs["ID"].Value().toInt();
+            s.Squadra = testo(rs["Squadra"].Value());
+            for (int posizione = 1; posizione <= 33; ++posizione)
+                if (colonne[std::size_t(posizione)])
+                    leggiColonna(rs, posizione, s);
+            righe.append(s);
+        }
+        rs.Close();
+    } catch (const dao::DaoError &) {
+        if (!sorveglianza.stopped())
+            throw;
+        righe.clear();
+        return RifiutoQueryStatistiche{
+            scaduta ? QStringLiteral("La query delle statistiche è stata interrotta perché durava più di %1 secondi. "
+                                     "Nessun dato è stato modificato.")
+                          .arg(arresto.limiteMs / 1000)
+                    : QStringLiteral("La query delle statistiche è stata interrotta. Nessun dato è stato modificato.")};
     }
-    rs.Close();
     return std::nullopt;
 }
 

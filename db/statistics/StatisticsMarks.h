@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace qvr {
@@ -44,19 +45,31 @@ void AggiornaFantasquadreTopFlop(LeagueDb &db);
 // (position 0 unused; 31 is Squadra, always read).
 using ColonneStatistiche = std::array<bool, 34>;
 
-// Why a statistics query was refused.
+// Why a statistics query was refused or stopped.
 struct RifiutoQueryStatistiche
 {
     QString messaggio;
 };
 
+// How a running statistics query is stopped. Query files are exchanged between users, and a
+// join of Statistiche with itself can run for hours: the query asks `esc` now and then
+// (a window lets its events through there and answers whether Esc was pressed), and ends by
+// itself after `limiteMs`.
+struct ArrestoQueryStatistiche
+{
+    std::function<bool()> esc;
+    qint64 limiteMs = 120000;
+};
+
 // Runs the user's statistics query read-only and fills `righe` from index 0 with at most
 // `limite` rows (no limit when missing): ID and Squadra always, the chosen columns besides.
 // The query must be a single SELECT that reads Statistiche and nothing else; any other text
-// is refused before anything runs (the result says why) and `righe` is left empty. A
-// failure of the engine reaches the caller.
+// is refused before anything runs (the result says why) and `righe` is left empty. A query
+// stopped by Esc or by its time bound leaves `righe` empty and the result says so; nothing
+// is changed. Any other failure of the engine reaches the caller.
 std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
                                                          QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
-                                                         std::optional<qint16> limite = std::nullopt);
+                                                         std::optional<qint16> limite = std::nullopt,
+                                                         const ArrestoQueryStatistiche &arresto = {});
 
 } // namespace qvr

@@ -70,6 +70,7 @@ QString jetDescription(int number, const QString &arg1, const QString &arg2)
         {jet::kZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.")},
         {jet::kUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.")},
         {jet::kQueryTooComplex, QStringLiteral("Query is too complex.")},
+        {jet::kCanceled, QStringLiteral("Operation canceled by user.")},
         {jet::kAlreadyInCollection,
          QStringLiteral("Cannot append. An object with that name already exists in the collection.")},
         {jet::kRelationFieldMismatch,

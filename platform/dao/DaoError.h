@@ -62,6 +62,7 @@ inline constexpr int kReadOnly = 3027;
 inline constexpr int kNoTransaction = 3034;
 inline constexpr int kCannotOpen = 3049;
 inline constexpr int kNullInIndex = 3058;
+inline constexpr int kCanceled = 3059;            // a statement stopped by its watch
 inline constexpr int kTooFewParameters = 3061;
 inline constexpr int kCannotExecuteSelect = 3065;
 inline constexpr int kSyntaxError = 3075;

@@ -4,6 +4,8 @@
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
 
+#include <sqlite3.h>
+
 namespace qvr::dao {
 
 using namespace internal;
@@ -261,6 +263,30 @@ void Database::Execute(const QString &jetSql, int options)
     Statement st = prepareBound(db, jetSql, bound.translation.sql, bound.values);
     st.step();
     db.recordsAffected = st.changes();
+}
+
+StatementWatch::StatementWatch(const Database &database, std::function<bool()> stop)
+    : m_workspace(impl(database.m_impl).workspace)
+    , m_stop(std::move(stop))
+{
+    // About a thousandth of a second of the engine's work between two questions.
+    constexpr int kSteps = 10000;
+    if (sqlite3 *db = m_workspace->conn->db())
+        sqlite3_progress_handler(db, kSteps, &StatementWatch::progress, this);
+}
+
+StatementWatch::~StatementWatch()
+{
+    if (sqlite3 *db = m_workspace->conn->db())
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+}
+
+int StatementWatch::progress(void *self)
+{
+    auto *watch = static_cast<StatementWatch *>(self);
+    if (!watch->m_stopped && watch->m_stop && watch->m_stop())
+        watch->m_stopped = true;
+    return watch->m_stopped ? 1 : 0;
 }
 
 QString Database::QuickCheck() const

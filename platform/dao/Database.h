@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace qvr::dao {
@@ -78,8 +79,33 @@ public:
 
 private:
     friend class Workspace;
+    friend class StatementWatch;
     explicit Database(std::shared_ptr<internal::DatabaseImpl> impl) : m_impl(std::move(impl)) {}
     std::shared_ptr<internal::DatabaseImpl> m_impl;
+};
+
+// While it lives, every statement that runs on the database's workspace asks `stop` now and
+// then (every few thousand steps of the engine, so a few hundred times a second on a long
+// statement); when `stop` answers true the statement ends at once with error 3059. Meant for
+// reads that a user may start and stop: SQLite rolls back the transaction of a write it
+// stops. Watches do not nest; the last one made is the one that asks.
+class StatementWatch
+{
+public:
+    StatementWatch(const Database &database, std::function<bool()> stop);
+    ~StatementWatch();
+    StatementWatch(const StatementWatch &) = delete;
+    StatementWatch &operator=(const StatementWatch &) = delete;
+
+    // True once `stop` has answered true.
+    bool stopped() const { return m_stopped; }
+
+private:
+    static int progress(void *self);
+
+    std::shared_ptr<internal::WorkspaceImpl> m_workspace;
+    std::function<bool()> m_stop;
+    bool m_stopped = false;
 };
 
 class Workspace

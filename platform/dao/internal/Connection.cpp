@@ -888,6 +888,8 @@ DaoError Connection::error(int rc, const QString &context) const
         return jetError(jet::kCannotOpen, context);
     case SQLITE_AUTH:
         return jetError(jet::kInvalidOperation);
+    case SQLITE_INTERRUPT:
+        return jetError(jet::kCanceled);
     default:
         break;
     }

@@ -3,6 +3,7 @@
 // reserves also on a table made by hand), the user's statistics query kept read-only, and a
 // player's grades over a range.
 #include "common/Paths.h"
+#include "common/gui/AscoltoEsc.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/archive/StatisticsTables.h"
 #include "db/records/SerieARecords.h"
@@ -15,6 +16,11 @@
 #include "engine/grades/TopFlopGeneration.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/SeasonArchive.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +222,50 @@ TEST_F(StatisticsStorageTest, UserQueryIsReadOnlyOverStatistics)
         EXPECT_TRUE(righe.isEmpty()) << query;
     }
     EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), prima);
+}
+
+// A query exchanged between users can join Statistiche with itself and run for hours: Esc
+// stops it, and so does its time bound, each with its message, no rows and nothing changed;
+// the next query runs as usual.
+TEST_F(StatisticsStorageTest, ALongUserQueryStopsOnEscOrAtItsTimeBoundAndChangesNothing)
+{
+    BarraAvanzamento barra;
+    GenerazioneStatistiche(db, contesto).CalcolaStatisticheTop(barra, false, false, 0, 0);
+    const int prima = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
+    const QString lunga = QStringLiteral("SELECT a.ID, a.Squadra FROM Statistiche AS a, Statistiche AS b, Statistiche AS c, "
+                                         "Statistiche AS d ORDER BY a.MVT + b.MVT + c.MVT + d.MVT;");
+    ColonneStatistiche colonne{};
+    QList<cStatistiche> righe;
+
+    QWidget finestra;
+    finestra.show();
+    {
+        AscoltoEsc esc;
+        QCoreApplication::postEvent(&finestra, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QElapsedTimer durata;
+        durata.start();
+        const auto rifiuto = CaricaStatistiche(db, lunga, righe, colonne, std::nullopt, {[&] { return esc.premuto(); }, 600000});
+        ASSERT_TRUE(rifiuto.has_value());
+        EXPECT_EQ(rifiuto->messaggio,
+                  QStringLiteral("La query delle statistiche è stata interrotta. Nessun dato è stato modificato."));
+        EXPECT_TRUE(righe.isEmpty());
+        EXPECT_LT(durata.elapsed(), 20000);
+    }
+    {
+        QElapsedTimer durata;
+        durata.start();
+        const auto rifiuto = CaricaStatistiche(db, lunga, righe, colonne, std::nullopt, {{}, 2000});
+        ASSERT_TRUE(rifiuto.has_value());
+        EXPECT_EQ(rifiuto->messaggio, QStringLiteral("La query delle statistiche è stata interrotta perché durava più di "
+                                                     "2 secondi. Nessun dato è stato modificato."));
+        EXPECT_TRUE(righe.isEmpty());
+        EXPECT_GE(durata.elapsed(), 2000);
+        EXPECT_LT(durata.elapsed(), 20000);
+    }
+    EXPECT_FALSE(CaricaStatistiche(db, QStringLiteral("SELECT * FROM Statistiche ORDER BY MVT DESC;"), righe, colonne, 10));
+    EXPECT_EQ(righe.size(), 10);
+    EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), prima);
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
 }
 
 TEST_F(StatisticsStorageTest, MarksByDivisionAndTheirReset)
