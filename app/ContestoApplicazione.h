@@ -56,7 +56,7 @@ public:
     CartellaDati cartellaDati;
     Opzioni opzioni;
     secret::UserSecret segreto;
-    ImpostazioniInternet internet{cartellaDati, segreto};
+    ImpostazioniInternet internet{cartellaDati, segreto, &ui};
     ArchivioOpzioni archivio;
     dao::DBEngine engine;
     LeagueDb lega{engine, cartellaDati, opzioni, ui};

@@ -234,8 +234,17 @@ QString ArchivioOpzioni::percorsoFile() const
 
 ValoreOpzione ArchivioOpzioni::LeggiOpzione(const QString &chiave, const ValoreOpzione &predefinito) const
 {
-    const QString letto = ini::IniFile(percorsoFile())
-                              .readString(nomi::SezioneOpzioni, chiave.trimmed(), predefinito.comeTesto());
+    const ini::IniFile file(percorsoFile());
+    // Step 10, the read, cannot be done: the message with its number, then the default, as
+    // for an empty value. Once per unreadable spell, not once per key.
+    if (!file.isReadable()) {
+        if (!m_letturaSegnalata)
+            m_ui.message({QStringLiteral("errore Carica opzione linea: 10")});
+        m_letturaSegnalata = true;
+        return predefinito;
+    }
+    m_letturaSegnalata = false;
+    const QString letto = file.readString(nomi::SezioneOpzioni, chiave.trimmed(), predefinito.comeTesto());
     return InterpretaValoreLetto(letto, predefinito);
 }
 

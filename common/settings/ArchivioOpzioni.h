@@ -34,7 +34,9 @@ public:
 
     // One key: a missing key reads as the default's text; an empty value gives the default
     // itself; "TRUE"/"VERO" and "FALSE"/"FALSO" in any case give Booleans; any other value
-    // comes back as text. At most 255 characters are read.
+    // comes back as text. At most 255 characters are read. A file that exists but cannot be
+    // read gives the default, after "errore Carica opzione linea: 10" (once, until the file
+    // is read again).
     ValoreOpzione LeggiOpzione(const QString &chiave, const ValoreOpzione &predefinito) const;
 
     // One key, key and value text trimmed. A write that fails is ignored (false comes back
@@ -58,6 +60,8 @@ private:
     ImpostazioniInternet &m_internet;
     ui::Ui &m_ui;
     ColoreAreaLavoro m_coloreAreaLavoro;
+    // An unreadable file has been reported, and not been read since.
+    mutable bool m_letturaSegnalata = false;
 };
 
 } // namespace qvr

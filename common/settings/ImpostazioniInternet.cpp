@@ -4,6 +4,7 @@
 #include "common/settings/Opzioni.h"
 #include "platform/ini/IniFile.h"
 #include "platform/secret/UserSecret.h"
+#include "platform/ui/Ui.h"
 
 #include <QRegularExpression>
 
@@ -25,9 +26,10 @@ ProxySessione ProxyDaOpzioni(const Opzioni &opzioni)
     return {};
 }
 
-ImpostazioniInternet::ImpostazioniInternet(const CartellaDati &cartella, secret::UserSecret &segreto)
+ImpostazioniInternet::ImpostazioniInternet(const CartellaDati &cartella, secret::UserSecret &segreto, ui::Ui *ui)
     : m_cartella(cartella)
     , m_segreto(segreto)
+    , m_ui(ui)
 {
 }
 
@@ -66,8 +68,17 @@ ValoreOpzione ImpostazioniInternet::LeggiOpzioneInternet(const QString &sezione,
                                                          const ValoreOpzione &predefinito,
                                                          bool protetto) const
 {
-    QString letto = ini::IniFile(percorsoFile())
-                        .readString(sezione, chiave.trimmed(), predefinito.comeTesto());
+    const ini::IniFile file(percorsoFile());
+    // The read (step 20 of the protected branch, 190 of the plain one) cannot be done: the
+    // message with its number, then the default. Once per unreadable spell, not once per key.
+    if (!file.isReadable()) {
+        if (!m_letturaSegnalata && m_ui)
+            m_ui->message({QStringLiteral("Errore carica opzioni internet linea ") + QString::number(protetto ? 20 : 190)});
+        m_letturaSegnalata = true;
+        return predefinito;
+    }
+    m_letturaSegnalata = false;
+    QString letto = file.readString(sezione, chiave.trimmed(), predefinito.comeTesto());
     if (const qsizetype nul = letto.indexOf(QChar(0)); nul >= 0)
         letto.truncate(nul);
     if (protetto)

@@ -14,6 +14,9 @@
 namespace qvr::secret {
 class UserSecret;
 }
+namespace qvr::ui {
+class Ui;
+}
 
 namespace qvr {
 
@@ -64,11 +67,14 @@ ProxySessione ProxyDaOpzioni(const Opzioni &opzioni);
 class ImpostazioniInternet
 {
 public:
-    ImpostazioniInternet(const CartellaDati &cartella, secret::UserSecret &segreto);
+    // Boxes about a file that cannot be read go through `ui` (none: no box).
+    ImpostazioniInternet(const CartellaDati &cartella, secret::UserSecret &segreto, ui::Ui *ui = nullptr);
 
     // One key, with the read rule of the settings files (InterpretaValoreLetto). With
     // `protetto` the stored text is first turned back from its sealed or older scrambled
-    // form; a text that cannot be turned back reads as empty, so the default comes back.
+    // form; a text that cannot be turned back reads as empty, so the default comes back. A
+    // file that exists but cannot be read gives the default, after "Errore carica opzioni
+    // internet linea " and the step (once, until the file is read again).
     ValoreOpzione LeggiOpzioneInternet(const QString &sezione, const QString &chiave,
                                        const ValoreOpzione &predefinito, bool protetto) const;
 
@@ -102,6 +108,9 @@ private:
 
     const CartellaDati &m_cartella;
     secret::UserSecret &m_segreto;
+    ui::Ui *m_ui = nullptr;
+    // An unreadable file has been reported, and not been read since.
+    mutable bool m_letturaSegnalata = false;
 };
 
 } // namespace qvr

@@ -3,6 +3,7 @@
 #include "platform/codec/Cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
@@ -166,6 +167,14 @@ int IniFile::readInt(const QString &section, const QString &key, int defaultValu
     for (; i < v.size() && v[i].isDigit(); ++i)
         n = std::min<long long>(n * 10 + v[i].digitValue(), 0xFFFFFFFFLL);
     return static_cast<int>(negative ? -n : n);
+}
+
+bool IniFile::isReadable() const
+{
+    if (!QFileInfo::exists(m_path))
+        return true;
+    QFile f(m_path);
+    return f.open(QIODevice::ReadOnly);
 }
 
 bool IniFile::hasKey(const QString &section, const QString &key) const

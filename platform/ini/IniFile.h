@@ -33,6 +33,10 @@ public:
 
     bool hasKey(const QString &section, const QString &key) const;
 
+    // False when the file exists but cannot be read (no rights, a folder in its place): its
+    // reads then give their defaults, as for a missing file, which is no error.
+    bool isReadable() const;
+
     // Writes "key=value", replacing the key's line or adding it at the end of its section
     // (the section is added at the end of the file when missing). Returns false when the
     // file cannot be written; callers that ignore write failures may ignore the result.

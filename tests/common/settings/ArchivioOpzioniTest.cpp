@@ -183,6 +183,42 @@ TEST_F(ArchivioOpzioniTest, AValueThatDoesNotConvertIsReportedAndKeepsTheEarlier
     EXPECT_EQ(gia.SfondoSfumaColore1, 42);
 }
 
+// An options file or a connection settings file that is there but cannot be read (a folder
+// in its place: not even the administrator reads it) says so once, with the step that failed,
+// and the load goes on with the defaults. Once readable again, a new failure is said again.
+TEST_F(ArchivioOpzioniTest, AnUnreadableSettingsFileIsReportedOnceAndTheDefaultsLoad)
+{
+    const struct
+    {
+        const char *file;
+        QStringList attesi;
+    } casi[] = {
+        {"QVR.ini", {u"errore Carica opzione linea: 10"_s}},
+        {"Inet.INI", {u"Errore carica opzioni internet linea 190"_s}},
+    };
+    for (const auto &caso : casi) {
+        ui.clear();
+        const QString file = QString::fromLatin1(caso.file);
+        ASSERT_TRUE(QDir().mkpath(dir.file(file))) << caso.file;
+        Opzioni o;
+        o.BkpCalcolo = false;
+        o.ProxyPort = u"1"_s;
+        archivio.CaricaOpzioni(o);
+        EXPECT_EQ(ui.texts(), caso.attesi) << caso.file;
+        EXPECT_EQ(ui.boxes().front().title, ui::appTitle());
+        EXPECT_TRUE(o.BkpCalcolo) << caso.file;
+        EXPECT_EQ(o.ProxyPort, u"80"_s) << caso.file;
+
+        // Readable again, then not: said again.
+        ASSERT_TRUE(QDir(dir.file(file)).removeRecursively());
+        archivio.CaricaOpzioni(o);
+        ASSERT_TRUE(QDir().mkpath(dir.file(file)));
+        archivio.CaricaOpzioni(o);
+        EXPECT_EQ(ui.texts().size(), 2) << caso.file;
+        ASSERT_TRUE(QDir(dir.file(file)).removeRecursively());
+    }
+}
+
 TEST_F(ArchivioOpzioniTest, ThresholdsReadEitherDecimalSignAndNeverFail)
 {
     scriviFile("AzzurroSeMaggioreDiPort=6,75\r\nAzzurroSeMaggioreDiDife=6.75\r\n"

@@ -22,7 +22,7 @@ protected:
     CartellaDati cartella{dir.path()};
     secret::UserSecret segreto{dir.file(QStringLiteral("home/.config/Quorvane/user-secret.key"))};
     ui::ScriptedUi ui;
-    ImpostazioniInternet internet{cartella, segreto};
+    ImpostazioniInternet internet{cartella, segreto, &ui};
     ArchivioOpzioni archivio{cartella, internet, ui, [] { return kColoreAreaLavoro; }};
 
     // The lines of a settings file of the data folder, as written.
