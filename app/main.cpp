@@ -5,6 +5,7 @@
 #include "app/gui/frmQVR2000.h"
 #include "platform/memory/MemoryReuse.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/gui/QtTranslation.h"
 #include "platform/ui/gui/QtUi.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvane"));
     app.setQuitOnLastWindowClosed(true);
+    qvr::ui::installQtTranslation(app);
 
     qvr::ui::QtUi ui;
     qvr::ContestoApplicazione::Impostazioni impostazioni;

@@ -15,6 +15,8 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   # Qt Multimedia, for the voice messages
   qt6-multimedia-dev
+  # Qt's own texts in Italian (the buttons of the question boxes, the standard dialogs)
+  qt6-translations-l10n
   # find_package(SQLite3), find_package(ZLIB), pkg_check_modules(libzip), find_package(CURL),
   # pkg_check_modules(xlsxwriter), find_package(OpenSSL Crypto) (per-user protection of passwords)
   libsqlite3-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libssl-dev

@@ -133,43 +133,67 @@ void BarraComandi::riempiMenu()
 
 void BarraComandi::creaBarre()
 {
-    for (const ContenitoreCatalogo &contenitore : BarreCatalogo()) {
-        QToolBar *barra = m_finestra.addToolBar(contenitore.nome);
-        barra->setObjectName(contenitore.nome);
-        m_barre.insert(contenitore.nome.toLower(), barra);
-        for (const VoceCatalogo &v : contenitore.voci) {
-            if (v.separatore()) {
-                barra->addSeparator();
-                continue;
-            }
-            if (QComboBox *c = combo(v.id)) {
-                barra->addWidget(c);
-                continue;
-            }
-            if (m_testo && v.id == m_testo->objectName()) {
-                barra->addWidget(m_testo);
-                continue;
-            }
-            const Strumento *s = TrovaStrumento(v.id);
-            QAction *entrata = voce(v.id, v.didascalia, barra);
-            if (s->tipo == TipoStrumento::Menu) {
-                // A menu placed on a toolbar opens as a button.
-                auto *pulsante = new QToolButton(barra);
-                pulsante->setDefaultAction(entrata);
-                pulsante->setMenu(menu(v.id));
-                pulsante->setPopupMode(QToolButton::InstantPopup);
-                barra->addWidget(pulsante);
-            } else if (s->tipo == TipoStrumento::PulsanteATendina) {
-                auto *pulsante = new QToolButton(barra);
-                pulsante->setObjectName(s->id);
-                pulsante->setDefaultAction(entrata);
-                pulsante->setMenu(menu(menuDellaTendina(s->id)));
-                pulsante->setPopupMode(QToolButton::MenuButtonPopup);
-                pulsante->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-                barra->addWidget(pulsante);
-            } else {
-                barra->addAction(entrata);
-            }
+    // Eight toolbars in one row leave each its first tool and a "»". In three rows, at the
+    // window's design width, the league files with the league combo come first, then the
+    // views and the quick tools (both begin with the calendar), then the matchday work and
+    // the rest. Within a row the first toolbars get the room there is, so the most used lead.
+    // A toolbar left out of the rows ends the last.
+    static const QList<QStringList> righe = {
+        {QStringLiteral("Standard")},
+        {QStringLiteral("Finestra"), QStringLiteral("Accesso Rapido")},
+        {QStringLiteral("Calcolo"), QStringLiteral("Competizioni"), QStringLiteral("Squadre"), QStringLiteral("Sito"),
+         QStringLiteral("Online")},
+    };
+    for (qsizetype r = 0; r < righe.size(); ++r) {
+        if (r > 0)
+            m_finestra.addToolBarBreak();
+        for (const QString &nome : righe[r])
+            for (const ContenitoreCatalogo &contenitore : BarreCatalogo())
+                if (contenitore.nome == nome)
+                    creaBarra(contenitore);
+    }
+    for (const ContenitoreCatalogo &contenitore : BarreCatalogo())
+        if (!barra(contenitore.nome))
+            creaBarra(contenitore);
+}
+
+void BarraComandi::creaBarra(const ContenitoreCatalogo &contenitore)
+{
+    QToolBar *barra = m_finestra.addToolBar(contenitore.nome);
+    barra->setObjectName(contenitore.nome);
+    m_barre.insert(contenitore.nome.toLower(), barra);
+    for (const VoceCatalogo &v : contenitore.voci) {
+        if (v.separatore()) {
+            barra->addSeparator();
+            continue;
+        }
+        if (QComboBox *c = combo(v.id)) {
+            barra->addWidget(c);
+            continue;
+        }
+        if (m_testo && v.id == m_testo->objectName()) {
+            barra->addWidget(m_testo);
+            continue;
+        }
+        const Strumento *s = TrovaStrumento(v.id);
+        QAction *entrata = voce(v.id, v.didascalia, barra);
+        if (s->tipo == TipoStrumento::Menu) {
+            // A menu placed on a toolbar opens as a button.
+            auto *pulsante = new QToolButton(barra);
+            pulsante->setDefaultAction(entrata);
+            pulsante->setMenu(menu(v.id));
+            pulsante->setPopupMode(QToolButton::InstantPopup);
+            barra->addWidget(pulsante);
+        } else if (s->tipo == TipoStrumento::PulsanteATendina) {
+            auto *pulsante = new QToolButton(barra);
+            pulsante->setObjectName(s->id);
+            pulsante->setDefaultAction(entrata);
+            pulsante->setMenu(menu(menuDellaTendina(s->id)));
+            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+            pulsante->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            barra->addWidget(pulsante);
+        } else {
+            barra->addAction(entrata);
         }
     }
 }

@@ -19,6 +19,8 @@ class QToolBar;
 
 namespace qvr {
 
+struct ContenitoreCatalogo;
+
 class BarraComandi : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,7 @@ private:
     void creaStrumenti();
     void riempiMenu();
     void creaBarre();
+    void creaBarra(const ContenitoreCatalogo &contenitore);
     // The entry of a tool in a menu or toolbar.
     QAction *voce(const QString &id, const QString &didascalia, QObject *genitore);
     void applica(QAction *strumento);

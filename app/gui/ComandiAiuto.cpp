@@ -2,7 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/Dispatcher.h"
-#include "app/GuidaInLinea.h"
+#include "common/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
 #include "app/PagineStatistiche.h"
 #include "app/PassiAvvio.h"
@@ -38,8 +38,10 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
 
     for (const auto &[id, comando] : {std::pair{"id_GuidainlineadiQVR", ComandoGuida::Indice},
                                       std::pair{"id_Usodellaguida", ComandoGuida::UsoDellaGuida}}) {
-        d.registra(QString::fromLatin1(id), [&finestra, apri, programma, comando = comando] {
-            apri(PaginaGuida(programma, comando));
+        d.registra(QString::fromLatin1(id), [&finestra, &contesto, programma, comando = comando] {
+            ApriPaginaGuida(PaginaGuida(programma, comando), contesto.ui, [&finestra](const QString &pagina) {
+                return finestra.ApriIndirizzo && finestra.ApriIndirizzo(pagina);
+            });
             finestra.areaMdi()->aggiorna();
         });
     }

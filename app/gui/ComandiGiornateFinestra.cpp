@@ -8,6 +8,7 @@
 #include "app/gui/StatoComandi.h"
 #include "app/gui/VociGiornate.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/gui/VistaFinestra.h"
 #include "engine/match/gui/frmCheckFormazioni.h"
 
 #include <QComboBox>
@@ -82,6 +83,10 @@ void registraComandiGiornate(Dispatcher &dispatcher, frmQVR2000 &finestra)
 {
     auto *impianto = new ImpiantoComandiGiornate(finestra);
     RegistraComandiGiornate(dispatcher, impianto->giornate);
+    // The calendar command opens a view window: offered, like every view command, only once
+    // the program has that kind of view.
+    dispatcher.richiede(QStringLiteral("id_IncontroCalendario"),
+                        [&finestra] { return finestra.finestre().haTipo(tipo_vista::Calendario); });
     RegistraComandiCompetizioni(dispatcher, impianto->competizioni, impianto->finestre);
     StatoComandi &stato = finestra.statoComandi();
     stato.CreaComandiGiornate = [impianto] { impianto->voci.CreaComandiGiornate(); };

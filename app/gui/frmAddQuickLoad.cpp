@@ -2,6 +2,7 @@
 
 #include "app/CollegamentoDesktop.h"
 #include "app/ContestoApplicazione.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
@@ -74,10 +75,8 @@ frmAddQuickLoad::frmAddQuickLoad(ContestoApplicazione &contesto, QWidget *parent
         reject();
     });
 
-    if (m_contesto.posizioni) {
-        WidgetPlacement posizione(this);
-        m_contesto.posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_contesto.posizioni)
+        RipristinaPosizioneSulloSchermo(*m_contesto.posizioni, this);
 }
 
 frmAddQuickLoad::~frmAddQuickLoad()

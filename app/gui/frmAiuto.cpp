@@ -1,9 +1,10 @@
 #include "app/gui/frmAiuto.h"
 
 #include "app/ContestoApplicazione.h"
-#include "app/GuidaInLinea.h"
+#include "common/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
 #include "common/gui/ButtonEnabling.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
@@ -107,10 +108,8 @@ frmAiuto::frmAiuto(ContestoApplicazione &contesto, std::function<bool(const QStr
         reject();
     });
 
-    if (m_contesto.posizioni) {
-        WidgetPlacement posizione(this);
-        m_contesto.posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_contesto.posizioni)
+        RipristinaPosizioneSulloSchermo(*m_contesto.posizioni, this);
     // The league can be attached only while one is open.
     if (m_contesto.lega.IndiceLegaCorrente() <= 0) {
         m_export->setChecked(false);
@@ -125,6 +124,11 @@ frmAiuto::~frmAiuto()
         WidgetPlacement posizione(this);
         m_contesto.posizioni->SalvaPosizioneForm(posizione);
     }
+}
+
+void frmAiuto::guida(const QString &pagina)
+{
+    ApriPaginaGuida(pagina, m_contesto.ui, m_apri);
 }
 
 QWidget *frmAiuto::creaPagina(int numero, const QString &titolo)
@@ -167,12 +171,12 @@ void frmAiuto::creaPagine()
     testo(p2, QStringLiteral("1) La prima cosa che puoi fare, e quella che risolve la gran parte dei dubbi, è consultare la "
                              "Guida in Linea di QVR alla voce \"Domande Frequenti\":"));
     connect(pulsante(p2, "btnHelp", QStringLiteral("Consulta le FAQ (Domande Frequenti)")), &QPushButton::clicked, this,
-            [this, programma] { m_apri(PaginaGuidaContesto(programma, 1040)); });
+            [this, programma] { guida(PaginaGuidaContesto(programma, contesto_guida::DomandeFrequenti)); });
     testo(p2, QStringLiteral("2) Se invece il tuo dubbio è più generale (ad esempio \"non so come si crea la Coppa di "
                              "Lega\") ti consigliamo di consultare la sezione \"Come fare per..:\" che spiega passo-passo "
                              "le procedure fondamentali di QVR:"));
     connect(pulsante(p2, "btnHelp2", QStringLiteral("Consulta la sezione \"Come fare per...\"")), &QPushButton::clicked,
-            this, [this, programma] { m_apri(PaginaGuida(programma, ComandoGuida::Indice)); });
+            this, [this, programma] { guida(PaginaGuida(programma, ComandoGuida::Indice)); });
     testo(p2, QStringLiteral("Se queste due sezioni non hanno risolto i tuoi dubbi, prosegui alla fase successiva "
                              "cliccando Prosegui."));
     static_cast<QVBoxLayout *>(p2->layout())->addStretch(1);
@@ -188,7 +192,7 @@ void frmAiuto::creaPagine()
     connect(pulsante(p3, "btnCerca", QStringLiteral("Cerca nella Guida in Linea"),
                      QStringLiteral("Cerca nella Guida in Linea di QVR")),
             &QPushButton::clicked, this,
-            [this, programma] { m_apri(PaginaGuidaRicerca(programma, m_cercaHelp->text())); });
+            [this, programma] { guida(PaginaGuidaRicerca(programma, m_cercaHelp->text())); });
     testo(p3, QStringLiteral("Nessun aiuto dalla Guida? Cerchiamo altrove. Premi Prosegui."));
     static_cast<QVBoxLayout *>(p3->layout())->addStretch(1);
 

@@ -39,6 +39,8 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // A page of the help, or the message that it is missing.
+    void guida(const QString &pagina);
     QWidget *creaPagina(int numero, const QString &titolo);
     void creaPagine();
     void caricaForum();

@@ -2,7 +2,9 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/ElenchiOpzioni.h"
+#include "common/GuidaInLinea.h"
 #include "common/Paths.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "messaging/ImpostazioniPosta.h"
 #include "platform/shell/Shell.h"
@@ -120,6 +122,7 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
     setObjectName(QStringLiteral("frmOpzioni"));
     setWindowTitle(QStringLiteral("Opzioni"));
     setModal(true);
+    apriGuida = [](const QString &pagina) { return shell::openWithDesktop(pagina); };
     sceltaColore = [this](const QColor &attuale) -> std::optional<QColor> {
         const QColor scelto = QColorDialog::getColor(attuale, this);
         return scelto.isValid() ? std::optional<QColor>(scelto) : std::nullopt;
@@ -138,9 +141,10 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
     layout->addLayout(pulsanti);
     connect(c<QPushButton>("btnOk"), &QPushButton::clicked, this, &frmOpzioni::ok);
     connect(c<QPushButton>("btnAnnulla"), &QPushButton::clicked, this, &frmOpzioni::reject);
-    // The help pages ship in the program folder, one per help context (12600: this window).
-    const QString guida = QDir(m_contesto.cartellaProgramma).filePath(QStringLiteral("help/12600.htm"));
-    connect(c<QPushButton>("btnHelp"), &QPushButton::clicked, this, [guida] { shell::openWithDesktop(guida); });
+    connect(c<QPushButton>("btnHelp"), &QPushButton::clicked, this, [this] {
+        ApriPaginaGuida(PaginaGuidaContesto(m_contesto.cartellaProgramma, contesto_guida::Opzioni), m_contesto.ui,
+                        apriGuida);
+    });
     const QString sitoLame = QStringLiteral("https://lame.sourceforge.io");
     connect(c<QPushButton>("btnLAME"), &QPushButton::clicked, this, [sitoLame] { shell::openWithDesktop(sitoLame); });
     connect(c<QPushButton>("btnLZMA"), &QPushButton::clicked, this,
@@ -152,11 +156,10 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
         connect(c<QPushButton>(nome), &QPushButton::clicked, this, [testo] { shell::openWithDesktop(testo); });
     }
 
-    if (m_contesto.posizioni) {
-        WidgetPlacement posizione(this);
-        m_contesto.posizioni->RipristinaPosizioneForm(posizione);
-    }
     carica();
+    // After the load: the options shown decide which frames are visible, and so the size.
+    if (m_contesto.posizioni)
+        RipristinaPosizioneSulloSchermo(*m_contesto.posizioni, this);
 }
 
 frmOpzioni::~frmOpzioni()

@@ -35,6 +35,8 @@ public:
 
     // The colour dialog: the colour chosen, or nullopt when the user cancels.
     std::function<std::optional<QColor>(const QColor &attuale)> sceltaColore;
+    // Opens a help page in the desktop's browser; true when the desktop took it.
+    std::function<bool(const QString &pagina)> apriGuida;
 
     // Shows the picture named by lblNomeImg in the preview.
     void LoadPic();

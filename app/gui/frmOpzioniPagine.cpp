@@ -159,7 +159,9 @@ QWidget *frmOpzioni::paginaGenerale()
     sfoglia->setToolTip(QStringLiteral("Cambia la cartella di backup"));
     connect(sfoglia, &QPushButton::clicked, this,
             [this, cartella] { scegliCartella(cartella, QStringLiteral("Seleziona la cartella di Backup")); });
-    lb->addLayout(riga({new QLabel(QStringLiteral("Copi&e:"), backup), livelli}));
+    auto *copie = new QLabel(QStringLiteral("Copi&e:"), backup);
+    copie->setBuddy(livelli);
+    lb->addLayout(riga({copie, livelli}));
     lb->addLayout(riga({new QLabel(QStringLiteral("Cartella:"), backup), cartella, sfoglia}));
     l->addWidget(backup);
 
@@ -337,7 +339,9 @@ QWidget *frmOpzioni::paginaSfondo()
     for (int i = 1; i <= 10; ++i)
         cicli->addItem(QString::number(i));
     connect(cicli, &QComboBox::activated, this, [this] { aggiornaAnteprima(); });
-    ls->addLayout(riga({new QLabel(QStringLiteral("Nu&mero cicli"), sfumatura), cicli}), 5, 0, 1, 3);
+    auto *numeroCicli = new QLabel(QStringLiteral("Nu&mero cicli"), sfumatura);
+    numeroCicli->setBuddy(cicli);
+    ls->addLayout(riga({numeroCicli, cicli}), 5, 0, 1, 3);
     l->addWidget(sfumatura);
 
     auto *immagine = crea<QGroupBox>(p, "fraImg", QStringLiteral("Impostazioni immagine"));

@@ -28,6 +28,7 @@
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
 #include "common/settings/Opzioni.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
@@ -130,6 +131,9 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     registraComandi();
     progresso(72);
 
+    // The size the toolbars and menus need before the placement, which centres and keeps on
+    // the screen the window as it will be shown.
+    resize(size().expandedTo(minimumSizeHint()));
     // The remembered placement, unless the program was just installed.
     if (m_contesto.posizioni && !QFile::exists(m_contesto.cartellaDati.file(QStringLiteral("install.exc")))) {
         WidgetPlacement posizione(this);
@@ -146,6 +150,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
             }
         }
     }
+    TieniSulloSchermo(this);
     progresso(75);
 
     // Each of these steps may fail on its own; the window loads all the same.

@@ -2,6 +2,7 @@
 
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ void GenericDialog::restorePlacement()
     layout()->activate();
     WidgetPlacement w(this);
     m_placement.RipristinaPosizioneForm(w);
+    TieniSulloSchermo(this);
 }
 
 void GenericDialog::showEvent(QShowEvent *event)

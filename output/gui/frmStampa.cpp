@@ -1,5 +1,6 @@
 #include "output/gui/frmStampa.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
 #include "common/OutsidePrograms.h"
 #include "output/gui/UpDown.h"
@@ -159,6 +160,7 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
         txtRetval->setText(QStringLiteral("False"));
         hide();
     });
+    apriGuida = [this] { ApriGuidaContesto(contesto_guida::StampaEsporta, m_ui); };
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (apriGuida)
             apriGuida();

@@ -37,7 +37,8 @@ public:
 
     frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
 
-    // Opens the help at the dialog's topic; set by the program once its help exists.
+    // Opens the help at the dialog's topic (the program's help page of this dialog, or the
+    // message that it is missing); a caller may put its own.
     std::function<void()> apriGuida;
 
     // Hidden parameter and result.

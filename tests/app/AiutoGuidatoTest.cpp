@@ -191,6 +191,28 @@ TEST_F(AiutoGuidatoTest, TheForumListsFollowTheReasonAndTheTypedWordsStayOneQuer
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Non esiste nessun forum specificato. E' necessario prima specificare un forum."));
 }
 
+// The help buttons reach the help pages by one convention: the frequent questions by their
+// context number, the contents, the index searched; a page that is missing is named.
+TEST_F(AiutoGuidatoTest, TheHelpButtonsOpenTheirPagesOrNameTheOneThatIsMissing)
+{
+    apri();
+    dir.write(QStringLiteral("prog/help/index.htm"), "<html></html>");
+    auto f = carica();
+    clic(*f, "btnHelp2");
+    c<QLineEdit>(*f, "txtCercaHelp")->setText(QStringLiteral("coppa"));
+    clic(*f, "btnCerca");
+    ASSERT_EQ(aperti.size(), 2);
+    EXPECT_EQ(aperti[0], programma() + QStringLiteral("/help/index.htm"));
+    EXPECT_TRUE(aperti[1].endsWith(QStringLiteral("/help/index.htm?cerca=coppa"))) << qPrintable(aperti[1]);
+    EXPECT_TRUE(ui.boxes().isEmpty());
+
+    clic(*f, "btnHelp");
+    EXPECT_EQ(aperti.size(), 2);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("La pagina della guida \"1040.htm\" non è presente")))
+        << qPrintable(ui.boxes()[0].text);
+}
+
 TEST_F(AiutoGuidatoTest, TheSupportMailSaysSentOnlyWhenTheSenderTookItAndCarriesNoSecret)
 {
     apriLegaConSegreti();

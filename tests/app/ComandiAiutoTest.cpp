@@ -5,6 +5,7 @@
 #include "tests/app/PrincipaleDiProva.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ protected:
 
 TEST_F(ComandiAiutoTest, LinksAndDocumentsOpenTheirAddressWithNoLeagueOpen)
 {
+    for (const char *pagina : {"prog/help/index.htm", "prog/help/guida.htm"})
+        dir.write(QString::fromLatin1(pagina), "<html></html>");
     apri();
     const QString prog = programma();
     const struct
@@ -60,6 +63,22 @@ TEST_F(ComandiAiutoTest, LinksAndDocumentsOpenTheirAddressWithNoLeagueOpen)
     for (const char *id : {"id_QuorvaneOnline", "id_Guidarapida", "id_GazzettadelloSportOnline", "id_?"})
         esegui(QString::fromLatin1(id));
     EXPECT_TRUE(aperti.isEmpty());
+}
+
+// A help page that is not there is named in a message, and nothing is opened.
+TEST_F(ComandiAiutoTest, AMissingHelpPageIsToldAndNothingOpens)
+{
+    dir.write(QStringLiteral("prog/help/guida.htm"), "<html></html>");
+    apri();
+    esegui(QStringLiteral("id_GuidainlineadiQVR"));
+    EXPECT_TRUE(aperti.isEmpty());
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("La pagina della guida \"index.htm\" non è presente nella cartella della "
+                                                 "guida (")
+                                      + QDir::toNativeSeparators(programma() + QStringLiteral("/help")) + QStringLiteral(")."));
+    esegui(QStringLiteral("id_Usodellaguida"));
+    EXPECT_EQ(aperti, QStringList{programma() + QStringLiteral("/help/guida.htm")});
 }
 
 TEST_F(ComandiAiutoTest, TheHostsAndTheSupportAddressComeFromTheConnectionSettings)

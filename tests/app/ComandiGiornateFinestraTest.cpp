@@ -11,6 +11,7 @@
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionLists.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/app/VistaDiProva.h"
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
 
@@ -91,15 +92,26 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_EQ(giornate.last(), 38);
         EXPECT_EQ(marcata, prossima);
     }
-    // Present and disabled until their windows are part of the program; the calendar runs.
+    // Present and disabled until their windows are part of the program, the calendar among
+    // them: its menu entry and its tool would do nothing without a calendar view.
     for (const char *id : {"ID_InserisciProssimaFormazione", "ID_CalcolaProssimiRisultati", "FormGiornata 5",
-                           "RisultatiGiornata 5", "VotiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard"}) {
+                           "RisultatiGiornata 5", "VotiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
+                           "id_IncontroCalendario", "ID_CalendarioFast"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     }
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
-    EXPECT_TRUE(azione(QStringLiteral("id_IncontroCalendario"))->isEnabled());
+    EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("id_IncontroCalendario")));
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
+
+    // Once the program has its calendar view, the command is offered and opens one.
+    finestra->finestre().registraTipo(tipo_vista::Calendario, [](ServiziViste &) {
+        return new test::VistaDiProva(tipo_vista::Calendario, QStringLiteral("frmCalendario"));
+    });
+    finestra->barraComandi().aggiornaDisponibilita();
+    ASSERT_TRUE(azione(QStringLiteral("id_IncontroCalendario"))->isEnabled());
+    azione(QStringLiteral("id_IncontroCalendario"))->trigger();
+    EXPECT_EQ(finestra->finestre().ContaFinestre(), 1);
 
     // A click on an entry goes through the dispatcher's third stage to its chain, which stops
     // at the first window the program does not have yet.

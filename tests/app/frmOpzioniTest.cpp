@@ -236,6 +236,48 @@ TEST_F(frmOpzioniTest, AGroupFolderWithoutPicturesFallsBackWithAWarning)
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Non ci sono file immagine disponibili nella cartella selezionata.")));
 }
 
+// Every label with an access key leads to the control it names, so its "&" is an underlined
+// letter and not a character on the screen.
+TEST_F(frmOpzioniTest, EveryLabelWithAnAccessKeyHasItsControl)
+{
+    frmOpzioni f(*contesto);
+    int conChiave = 0;
+    for (const QLabel *etichetta : f.findChildren<QLabel *>()) {
+        const QString testo = QString(etichetta->text()).remove(QStringLiteral("&&"));
+        if (etichetta->textFormat() == Qt::RichText || !testo.contains(u'&'))
+            continue;
+        ++conChiave;
+        EXPECT_NE(etichetta->buddy(), nullptr) << qPrintable(etichetta->text());
+    }
+    EXPECT_GE(conChiave, 2);
+    EXPECT_EQ(c<QComboBox>(f, "cmbBackupLivelli"), [&]() -> QWidget * {
+        for (const QLabel *etichetta : f.findChildren<QLabel *>())
+            if (etichetta->text() == QStringLiteral("Copi&e:"))
+                return etichetta->buddy();
+        return nullptr;
+    }());
+}
+
+// "Guida" opens the window's page of the help by its context number, or names the missing page.
+TEST_F(frmOpzioniTest, TheHelpButtonOpensTheWindowsPageOrNamesTheMissingOne)
+{
+    frmOpzioni f(*contesto);
+    QStringList aperte;
+    f.apriGuida = [&](const QString &pagina) {
+        aperte << pagina;
+        return true;
+    };
+    c<QPushButton>(f, "btnHelp")->click();
+    EXPECT_TRUE(aperte.isEmpty());
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("La pagina della guida \"12600.htm\" non è presente")));
+
+    dir.write(QStringLiteral("prog/help/12600.htm"), "<html></html>");
+    c<QPushButton>(f, "btnHelp")->click();
+    EXPECT_EQ(aperte, QStringList{dir.file(QStringLiteral("prog/help/12600.htm"))});
+    EXPECT_EQ(ui.boxes().size(), 1);
+}
+
 TEST(ElenchiOpzioni, CompressionCodesAndPresets)
 {
     EXPECT_EQ(VociCompressioneBackup().size(), 14);

@@ -10,6 +10,7 @@
 #include "tests/app/FinestraPrincipaleDiProva.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +345,32 @@ TEST_F(frmQVR2000Test, TheSqlConsoleRunsOneStatementAndReportsRowsOrTheEnginesEr
     EXPECT_TRUE(contesto->lega.legaAperta());
     EXPECT_EQ(contesto->lega.ProfonditaTransazioni(), 0);
     EXPECT_FALSE(contesto->lega.leagueHandle().isNothing());
+}
+
+// At the window's design size the toolbars, laid out in rows, leave the league combo and the
+// two calendar tools (the view's and the quick one) on view, not behind a "»"; and they ask
+// for no more width than the design's.
+TEST_F(frmQVR2000Test, AtItsDesignSizeTheLeagueComboAndTheCalendarToolsAreOnView)
+{
+    apri(true);
+    const QSize progetto(1024, 720);
+    EXPECT_LE(finestra->minimumSizeHint().width(), progetto.width());
+    finestra->resize(progetto);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(finestra->barraComandi().combo(QStringLiteral("id_Leghe"))->isVisible());
+    QToolBar *viste = finestra->findChild<QToolBar *>(QStringLiteral("Finestra"));
+    QAction *calendario = nullptr;
+    for (QAction *a : viste->actions())
+        if (a->text() == QStringLiteral("Calendario"))
+            calendario = a;
+    ASSERT_NE(calendario, nullptr);
+    ASSERT_NE(viste->widgetForAction(calendario), nullptr);
+    EXPECT_TRUE(viste->widgetForAction(calendario)->isVisible());
+    QToolButton *rapido = finestra->findChild<QToolButton *>(QStringLiteral("ID_CalendarioFast"));
+    ASSERT_NE(rapido, nullptr);
+    EXPECT_TRUE(rapido->isVisible());
 }
 
 TEST_F(frmQVR2000Test, TheToolbarLayoutIsSavedAtCloseAndADamagedOneIsDeleted)

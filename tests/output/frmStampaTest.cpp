@@ -82,6 +82,18 @@ TEST_F(frmStampaTest, WithoutAPrinterOnlyExportsAndSendsCanBeConfirmed)
     EXPECT_FALSE(d->btnOk->isEnabled());
 }
 
+// "Guida" reaches the dialog's page of the help beside the program; with no such page the
+// user is told which one is missing.
+TEST_F(frmStampaTest, TheHelpButtonOpensTheDialogsHelpPageOrSaysItIsMissing)
+{
+    auto d = open(5);
+    d->btnHelp->click();
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("La pagina della guida \"10010.htm\" non è presente")))
+        << qPrintable(ui.boxes()[0].text);
+}
+
 TEST_F(frmStampaTest, ThePrinterIsShownAndSetUpAgain)
 {
     printer.printer = grid::PrinterIdentity{QStringLiteral("Ufficio"), QStringLiteral("  ipp://srv/ufficio ")};

@@ -1,5 +1,6 @@
 #include "db/archive/gui/frmDuplicaArchivio.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
@@ -73,6 +74,7 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
 
     connect(btnOk, &QPushButton::clicked, this, &frmDuplicaArchivio::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmDuplicaArchivio::onAnnulla);
+    apriGuida = [this] { ApriGuidaContesto(contesto_guida::DuplicaArchivio, m_ui); };
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (apriGuida)
             apriGuida();

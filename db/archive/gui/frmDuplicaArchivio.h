@@ -26,7 +26,7 @@ public:
     // Fills the controls from `dati`, shows the dialog modally and gives back its answer.
     void mostra(DatiDuplicaArchivio &dati);
 
-    // Opens the help at this dialog's topic; unset, the help button does nothing.
+    // Opens the help at this dialog's topic (its help page, or the message that it is missing).
     std::function<void()> apriGuida;
 
     QLabel *lblNomeSorg;

@@ -1,7 +1,7 @@
 #include "engine/match/gui/frmCheckFormazioni.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
-#include "engine/match/gui/MatchHelp.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -86,7 +86,7 @@ frmCheckFormazioni::frmCheckFormazioni(SmartDialogs &placement, ui::Ui &ui, QWid
 
     connect(ok, &QPushButton::clicked, this, [this] { rispondi(true); });
     connect(annulla, &QPushButton::clicked, this, [this] { rispondi(false); });
-    connect(guida, &QPushButton::clicked, this, [] { ApriGuidaCalcolo(QStringLiteral("frmCheckFormazioni")); });
+    connect(guida, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::ControlloFormazioni, m_ui); });
     restorePlacement();
 }
 

@@ -1,8 +1,8 @@
 #include "engine/match/gui/frmSelSost.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
 #include "engine/match/SubstitutionChoice.h"
-#include "engine/match/gui/MatchHelp.h"
 #include "platform/ui/Ui.h"
 
 #include <QHBoxLayout>
@@ -86,7 +86,7 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
     layout->addLayout(pulsanti);
 
     connect(m_btnOk, &QPushButton::clicked, this, &frmSelSost::onOk);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaCalcolo(QStringLiteral("frmSelSost")); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::SelezioneSostituzioni, m_ui); });
     restorePlacement();
 }
 

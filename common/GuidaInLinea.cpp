@@ -1,0 +1,67 @@
+#include "common/GuidaInLinea.h"
+
+#include "platform/shell/Shell.h"
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace qvr {
+
+namespace {
+
+QString pagina(const QString &cartellaProgramma, const QString &nome)
+{
+    return QDir(CartellaGuida(cartellaProgramma)).filePath(nome);
+}
+
+} // namespace
+
+QString CartellaGuida(const QString &cartellaProgramma)
+{
+    return QDir(cartellaProgramma).filePath(QStringLiteral("help"));
+}
+
+QString PaginaGuida(const QString &cartellaProgramma, ComandoGuida comando)
+{
+    return pagina(cartellaProgramma,
+                  comando == ComandoGuida::Indice ? QStringLiteral("index.htm") : QStringLiteral("guida.htm"));
+}
+
+QString PaginaGuidaContesto(const QString &cartellaProgramma, int contesto)
+{
+    return pagina(cartellaProgramma, QString::number(contesto) + QStringLiteral(".htm"));
+}
+
+QString PaginaGuidaRicerca(const QString &cartellaProgramma, const QString &parola)
+{
+    // The keyword travels as one encoded query value, whatever it holds.
+    return QUrl::fromLocalFile(PaginaGuida(cartellaProgramma, ComandoGuida::Indice)).toString(QUrl::FullyEncoded)
+        + QStringLiteral("?cerca=") + QString::fromLatin1(QUrl::toPercentEncoding(parola));
+}
+
+bool ApriPaginaGuida(const QString &pagina, ui::Ui &ui, const std::function<bool(const QString &)> &apri)
+{
+    // An address carries its query apart: the file is what must be there.
+    const QString file = pagina.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+        ? QUrl(pagina).toLocalFile()
+        : pagina;
+    if (!QFileInfo(file).isFile()) {
+        const QFileInfo info(file);
+        ui.exclamation(QStringLiteral("La pagina della guida \"") + info.fileName()
+                       + QStringLiteral("\" non è presente nella cartella della guida (")
+                       + QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral(")."));
+        return false;
+    }
+    return apri && apri(pagina);
+}
+
+bool ApriGuidaContesto(int contesto, ui::Ui &ui)
+{
+    return ApriPaginaGuida(PaginaGuidaContesto(QCoreApplication::applicationDirPath(), contesto), ui,
+                           [](const QString &pagina) { return shell::openWithDesktop(pagina); });
+}
+
+} // namespace qvr
