@@ -137,6 +137,10 @@ QString ImpostazioniInternet::IndirizzoForum(const IndirizziForum &indirizzi, co
     return QStringLiteral("http://") + indirizzi.Address + percorso;
 }
 
+const QString ImpostazioniDownload::kChiaveVoti = QStringLiteral("KRVQVRVOTI06");
+const QString ImpostazioniDownload::kChiaveVotiAlternativa = QStringLiteral("KRVQVRVOTIB");
+const QString ImpostazioniDownload::kChiaveRose = QStringLiteral("KRVROS");
+
 ImpostazioniDownload ImpostazioniInternet::LeggiImpostazioniDownload() const
 {
     const auto testo = [this](const char *chiave, const char *predefinito) {
@@ -155,6 +159,15 @@ ImpostazioniDownload ImpostazioniInternet::LeggiImpostazioniDownload() const
                 .aBooleano()
                 .value_or(false);
     d.Dispofile = testo("Dispofile", "");
+    d.ChiaveVoti = testo("ChiaveVoti", "").trimmed();
+    d.ChiaveVotiAlternativa = testo("ChiaveVotiAlternativa", "").trimmed();
+    d.ChiaveRose = testo("ChiaveRose", "").trimmed();
+    if (d.ChiaveVoti.isEmpty())
+        d.ChiaveVoti = ImpostazioniDownload::kChiaveVoti;
+    if (d.ChiaveVotiAlternativa.isEmpty())
+        d.ChiaveVotiAlternativa = ImpostazioniDownload::kChiaveVotiAlternativa;
+    if (d.ChiaveRose.isEmpty())
+        d.ChiaveRose = ImpostazioniDownload::kChiaveRose;
     return d;
 }
 

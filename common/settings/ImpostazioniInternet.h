@@ -52,6 +52,15 @@ struct ImpostazioniDownload
     QString ListfileMD5; // "<versione>" stands for the program's major version
     bool MD5 = false;
     QString Dispofile;   // "<giornata>" and "<database>" stand for matchday and series letter
+    // The stored pieces that begin the keys of the scrambled grade and roster files (the file's
+    // name follows them): they must be the producer's. The defaults are kChiave... below.
+    QString ChiaveVoti;             // 12 characters
+    QString ChiaveVotiAlternativa;  // 11 characters, chosen by holding Shift on an import
+    QString ChiaveRose;             // 6 characters
+
+    static const QString kChiaveVoti;
+    static const QString kChiaveVotiAlternativa;
+    static const QString kChiaveRose;
 };
 
 // How an Internet session reaches the network: the system's own settings go before a

@@ -1,0 +1,677 @@
+#include "matchday/archive/ImportaVoti.h"
+
+#include "common/Scrambler.h"
+#include "common/settings/CartellaDati.h"
+#include "db/archive/ArchiveHeader.h"
+#include "db/archive/GradeConsolidation.h"
+#include "db/archive/GradeRecords.h"
+#include "db/archive/PlayerLists.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/archive/SerieAPlayers.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/ArchiveRecords.h"
+#include "db/statistics/StatisticsMarks.h"
+#include "matchday/archive/CampiRiga.h"
+#include "matchday/archive/GiocatoriDaFile.h"
+#include "matchday/archive/IstruzioneQuery.h"
+#include "matchday/archive/RigheFile.h"
+#include "platform/dao/DaoError.h"
+#include "platform/fs/FileNames.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <array>
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+const QString kSerie = QStringLiteral("ABC");
+
+// How the line loop ended when it did not reach the end of the text.
+enum class Interruzione { Nessuna, Annullata, Errore, ErroreRiportato };
+
+struct Serie
+{
+    QChar lettera;
+    bool importata = false;
+    int reale = 0;
+    bool trovata = false;
+    bool sostituto = false;   // found through its initial-roster file
+    QString file;             // full path of the file to read
+    QDateTime data;           // the file's last write, to the minute
+};
+
+struct RuoloDiverso
+{
+    qint32 id = 0;
+    RigaRuoloDiverso riga;
+};
+
+class ImportazioneVoti
+{
+public:
+    ImportazioneVoti(LeagueDb &db, ServiziImportaVoti &servizi, qint16 giornata, qint32 idSerieEstera,
+                     const QString &serie, bool chiaveAlternativa)
+        : m_db(db)
+        , m_s(servizi)
+        , m_giornataRichiesta(giornata)
+        , m_idSerieEstera(idSerieEstera)
+        , m_serie(serie)
+        , m_pezzoChiave(chiaveAlternativa ? servizi.chiavi.votiAlternativa : servizi.chiavi.voti)
+    {
+    }
+
+    bool esegui(bool &votiImportati, bool &incompleto);
+
+private:
+    bool preparaArchivio();
+    bool cercaFile();
+    QString cartellaDownload();
+    std::optional<QString> testoUnito();
+    Interruzione leggiRighe(const QString &testo);
+    Interruzione rigaDati(const RigaFileVoti &riga);
+    Interruzione giocatoreTrovato(cGiocatoreA &giocatore, const RigaFileVoti &riga);
+    Interruzione nuovoGiocatore(const RigaFileVoti &riga);
+    Interruzione giocatoreIdentificato(qint32 id, const RigaFileVoti &riga);
+    bool memorizzaVoto(qint32 idGiocatore);
+    bool chiusuraDentroImportazione();
+    bool chiusuraDialoghi();
+    bool scriviDate();
+    bool riempiPunteggioRiga(const RigaFileVoti &riga);
+    void pulizia(Interruzione come);
+    int giornataAppartenenza() const { return m_giornata == 0 ? 1 : m_giornata; }
+
+    LeagueDb &m_db;
+    ServiziImportaVoti &m_s;
+    const qint16 m_giornataRichiesta;
+    const qint32 m_idSerieEstera;
+    const QString m_serie;
+    const QString m_pezzoChiave;
+
+    cArchivioA m_archivio;
+    bool m_completo = true;
+    // The matchday the grades and memberships are stored on: the one passed with series
+    // "0", the one found through the real numbering with a letter (0 stays 0).
+    qint16 m_giornata = 0;
+    qint16 m_giornataBersaglio = 0;
+    std::array<Serie, 3> m_serieFile;
+    bool m_incompleto = false;
+    qint32 m_idVuoto = 0;
+    qint32 m_idSenzaVoto = 0;
+    int m_ultimaGiornata = 0;
+    cPunteggio m_punteggioRiga;
+    QList<RuoloDiverso> m_ruoli;
+    QList<GiocatoreInElenco> m_nonTrovati;
+    std::optional<NomiSquadreDiA> m_nomiSquadre;
+    QSet<QString> m_tabelleArchivio;
+    bool m_dialogoCaricato = false;
+};
+
+// The grade-file columns (1 to 4) that feed the three sources.
+std::array<int, 3> colonneFonti(const cArchivioA &a, bool completo)
+{
+    if (!completo)
+        return {1, 2, 3};
+    return {a.NumeroQuot1, a.NumeroQuot2, a.NumeroQuot3};
+}
+
+QDateTime alMinuto(const QDateTime &utc)
+{
+    const QDateTime t = utc.toUTC();
+    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute()));
+}
+
+bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
+{
+    m_db.ui().setBusy(true);
+    m_ruoli.clear();
+    try {
+        if (!preparaArchivio()) {
+            m_db.ui().setBusy(false);
+            return false;
+        }
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
+        m_db.ui().setBusy(false);
+        return false;
+    }
+    const bool trovati = cercaFile();
+    bool risultato = false;
+    if (!trovati) {
+        m_db.ui().exclamation(QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella "
+                                             "directory DL\\Anno\\ di ")
+                              + ui::appTitle() + QStringLiteral("."));
+    } else {
+        m_db.IniziaTransazione();
+        Interruzione fine = Interruzione::Nessuna;
+        try {
+            const std::optional<QString> testo = testoUnito();
+            if (!testo) {
+                fine = Interruzione::Errore;
+            } else {
+                m_s.avanzamento.mostra();
+                m_s.avanzamento.massimo(100);
+                m_s.avanzamento.valore(0);
+                fine = leggiRighe(*testo);
+                if (fine == Interruzione::Nessuna)
+                    fine = chiusuraDentroImportazione() ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
+            }
+        } catch (const dao::DaoError &errore) {
+            m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
+            fine = Interruzione::ErroreRiportato;
+        }
+        if (fine != Interruzione::Nessuna) {
+            pulizia(fine);
+            return false;
+        }
+        m_db.ConfermaTransazione();
+        m_s.avanzamento.nascondi();
+        m_s.scelta.chiudi();
+        m_dialogoCaricato = false;
+        try {
+            if (!chiusuraDialoghi()) {
+                m_db.ui().setBusy(false);
+                return false;
+            }
+        } catch (const dao::DaoError &errore) {
+            m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
+            m_db.AnnullaTransazione();
+            m_db.ui().setBusy(false);
+            return false;
+        }
+        risultato = true;
+    }
+    // The final step: the dates of the files read (the zero date for the others).
+    m_db.ui().setBusy(false);
+    bool dateScritte = false;
+    try {
+        dateScritte = scriviDate();
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
+        m_db.AnnullaTransazione();
+    }
+    if (!dateScritte)
+        return false;
+    incompleto = m_incompleto;
+    votiImportati = true;
+    return risultato;
+}
+
+bool ImportazioneVoti::preparaArchivio()
+{
+    LeggiArchivio(m_db, m_archivio);
+    m_completo = m_archivio.Versione >= 5;
+    const std::array<bool, 3> importa = {m_archivio.ImportaA, m_archivio.ImportaB, m_archivio.ImportaC};
+
+    // The target matchday, whose real numbers name the files.
+    if (m_serie == QLatin1String("0")) {
+        m_giornataBersaglio = m_giornataRichiesta;
+    } else {
+        m_giornataBersaglio = qint16(GiornataDaReale(m_db, m_giornataRichiesta, m_serie));
+        if (m_giornataBersaglio == 0)
+            m_giornataBersaglio = qint16(GiornataDaReale(m_db, qint16(PrimaGiornataReale(m_db, m_serie)), m_serie));
+    }
+    m_giornata = m_giornataRichiesta == 0 ? qint16(0) : m_giornataBersaglio;
+    cGiornataDiA riga;
+    riga.Giornata = quint8(m_giornataBersaglio);
+    riga.RealeA = riga.RealeB = riga.RealeC = quint8(m_giornataBersaglio);
+    if (!LeggiGiornataDiA(m_db, riga))
+        return false;
+    const std::array<int, 3> reali = {riga.RealeA, riga.RealeB, riga.RealeC};
+    for (int i = 0; i < 3; ++i)
+    {
+        Serie &s = m_serieFile[size_t(i)];
+        s.lettera = kSerie.at(i);
+        s.importata = importa[size_t(i)];
+        s.reale = reali[size_t(i)];
+    }
+
+    // The two fixed records, before the import's level begins.
+    cPunteggio vuoto = punteggioVuoto();
+    const auto idVuoto = TrovaOAggiungiPunteggio(m_db, vuoto);
+    if (!idVuoto)
+        return false;
+    cPunteggio senzaVoto = punteggioSenzaVoto();
+    const auto idSenzaVoto = TrovaOAggiungiPunteggio(m_db, senzaVoto);
+    if (!idSenzaVoto)
+        return false;
+    m_idVuoto = *idVuoto;
+    m_idSenzaVoto = *idSenzaVoto;
+    return true;
+}
+
+QString ImportazioneVoti::cartellaDownload()
+{
+    QDir dati(m_db.cartellaDati().percorso());
+    const QString dl = fs::findEntry(dati.path(), QStringLiteral("DL")).value_or(QStringLiteral("DL"));
+    dati.mkpath(dl);
+    QDir cartellaDl(dati.filePath(dl));
+    const QString anno = QString::number(m_db.legaCorrente().AnnoArchivio);
+    cartellaDl.mkpath(anno);
+    return cartellaDl.filePath(anno);
+}
+
+bool ImportazioneVoti::cercaFile()
+{
+    const QString cartella = cartellaDownload();
+    const auto percorso = [&cartella](const QString &nome) -> QString {
+        const auto trovato = fs::findEntry(cartella, nome);
+        return trovato && QFileInfo(QDir(cartella).filePath(*trovato)).isFile() ? QDir(cartella).filePath(*trovato)
+                                                                                : QString();
+    };
+    bool qualcuna = false;
+    for (Serie &s : m_serieFile) {
+        if (!s.importata)
+            continue;
+        const QString regolare = percorso(NomeFileVoti(s.reale, s.lettera));
+        const QString iniziale = s.reale == 1 ? percorso(NomeFileVoti(0, s.lettera)) : QString();
+        if (!regolare.isEmpty()) {
+            s.trovata = true;
+            s.file = regolare;
+        } else if (!iniziale.isEmpty()) {
+            // A series found through its initial-roster file reads that file, whatever the
+            // matchday: the regular file does not exist.
+            s.trovata = true;
+            s.sostituto = true;
+            s.file = iniziale;
+        } else {
+            m_incompleto = true;
+        }
+        qualcuna = qualcuna || s.trovata;
+    }
+    return qualcuna;
+}
+
+std::optional<QString> ImportazioneVoti::testoUnito()
+{
+    QString unito;
+    for (Serie &s : m_serieFile) {
+        if (!s.trovata)
+            continue;
+        s.data = alMinuto(QFileInfo(s.file).lastModified().toUTC());
+        std::optional<QString> testo = LeggiFileKrv(s.file, m_pezzoChiave);
+        if (!testo)
+            return std::nullopt;
+        if (testo->size() > 2)
+            testo->chop(2);
+        if (!TestoConRigheCrLf(*testo))
+            return std::nullopt;
+        unito += *testo;
+    }
+    return unito;
+}
+
+Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
+{
+    QList<GiocatoreRuolo> giocatori;
+    ListaGiocatoriRuoli(m_db, giocatori);
+    giocatori.removeFirst();
+    m_s.scelta.prepara(giocatori);
+    m_dialogoCaricato = true;
+    MarcaTuttiGiocatori(m_db);
+    m_ultimaGiornata = UltimaGiornataDiA(m_db);
+    m_nomiSquadre.emplace(m_db);
+    m_tabelleArchivio = TabelleProprieArchivio(m_db.archiveHandle());
+
+    const int totale = int(testo.count(u'\r'));
+    int numeroRiga = 0;
+    int righeDati = 0;
+    qint32 cr = 0;
+    for (QString riga = LeggiRiga(testo, 0, cr); !riga.isEmpty(); riga = LeggiRiga(testo, cr + 1, cr)) {
+        ++numeroRiga;
+        const QString contenuto = riga.left(riga.size() - 2);
+        if (contenuto.startsWith(u';')) {
+            if (EIstruzione(contenuto)) {
+                const QString sql = TestoIstruzione(contenuto);
+                if (IstruzioneArchivioAmmessa(sql, m_tabelleArchivio)) {
+                    try {
+                        m_db.EseguiSQL(sql, false);
+                    } catch (const dao::DaoError &) {
+                        return Interruzione::Errore;
+                    }
+                }
+            }
+            continue;
+        }
+        RigaFileVoti valori;
+        switch (LeggiRigaVoti(contenuto, m_completo, valori)) {
+        case EsitoRiga::Saltata:
+            continue;
+        case EsitoRiga::Malformata:
+            return Interruzione::Errore;
+        case EsitoRiga::Dati:
+            break;
+        }
+        ++righeDati;
+        if (const Interruzione fine = rigaDati(valori); fine != Interruzione::Nessuna)
+            return fine;
+        m_s.avanzamento.valore(std::min(100, int(std::lround(double(numeroRiga) * 100 / totale))));
+    }
+    // A file without a single player would leave every player without a grade.
+    return righeDati == 0 ? Interruzione::Errore : Interruzione::Nessuna;
+}
+
+bool ImportazioneVoti::riempiPunteggioRiga(const RigaFileVoti &riga)
+{
+    const std::array<int, 3> colonne = colonneFonti(m_archivio, m_completo);
+    for (const int c : colonne)
+        if (c < 1 || c > 4)
+            return false;
+    cPunteggio &p = m_punteggioRiga;
+    p = cPunteggio{};
+    const auto col = [&](int fonte) { return size_t(colonne[size_t(fonte)] - 1); };
+    p.Voto1 = riga.voti[col(0)];
+    p.Voto2 = riga.voti[col(1)];
+    p.Voto3 = riga.voti[col(2)];
+    p.GolFatti1 = riga.gol[col(0)];
+    p.GolFatti2 = riga.gol[col(1)];
+    p.GolFatti3 = riga.gol[col(2)];
+    p.GolFattiSuRigore1 = std::min(riga.golRigore[col(0)], p.GolFatti1);
+    p.GolFattiSuRigore2 = std::min(riga.golRigore[col(1)], p.GolFatti2);
+    p.GolFattiSuRigore3 = std::min(riga.golRigore[col(2)], p.GolFatti3);
+    p.Autogol1 = riga.autogol[col(0)];
+    p.Autogol2 = riga.autogol[col(1)];
+    p.Autogol3 = riga.autogol[col(2)];
+    p.GolPareggio = riga.golPareggio;
+    p.GolVittoria = riga.golVittoria;
+    p.GolSubiti = riga.golSubiti;
+    p.GolSubitiSuRigore = std::min(riga.golSubitiRigore, riga.golSubiti);
+    p.Assist = riga.assist;
+    p.RigPar = riga.rigoriParati;
+    p.RigSba = riga.rigoriSbagliati;
+    p.Amm = riga.ammonito;
+    p.Esp = riga.espulso;
+    return true;
+}
+
+Interruzione ImportazioneVoti::rigaDati(const RigaFileVoti &riga)
+{
+    if (!riempiPunteggioRiga(riga))
+        return Interruzione::Errore;
+    cGiocatoreA giocatore;
+    if (CercaGiocatoreDaFile(m_db, riga.codice, riga.nome, giocatore))
+        return giocatoreTrovato(giocatore, riga);
+
+    const SceltaGiocatore scelta = m_s.scelta.chiedi(QString::number(riga.codice).trimmed(), riga.nome.trimmed());
+    m_s.avanzamento.ridisegna();
+    switch (scelta.codice) {
+    case SceltaGiocatore::NonImportare:
+        return Interruzione::Nessuna;
+    case SceltaGiocatore::Aggiungi:
+        return nuovoGiocatore(riga);
+    case SceltaGiocatore::ImportaCome:
+        return scelta.idGiocatore == 0 ? Interruzione::Errore : giocatoreIdentificato(scelta.idGiocatore, riga);
+    default:
+        return Interruzione::Annullata;
+    }
+}
+
+Interruzione ImportazioneVoti::giocatoreTrovato(cGiocatoreA &g, const RigaFileVoti &riga)
+{
+    g.CostoDudud = riga.costo;
+    g.Extracom = riga.extracom;
+    g.CodiceDudud = riga.codice;
+    g.MarkTesserato = false;
+    if (m_completo) {
+        g.Altezza = riga.altezza;
+        if (const auto data = DataDaTesto(riga.dataNascita))
+            g.DataDiNascita = *data;
+        g.Peso = riga.peso;
+        g.LuogoDiNascita = riga.luogo;
+    } else {
+        g.Altezza = 0;
+        g.DataDiNascita = DataNascitaPredefinita();
+        g.Peso = 0;
+        g.LuogoDiNascita.clear();
+    }
+    if (!AggiornaGiocatoreA(m_db, g))
+        return Interruzione::ErroreRiportato;
+
+    cGiocaIn giocaIn;
+    giocaIn.IDGiocatore = g.ID;
+    giocaIn.Giornata = quint8(giornataAppartenenza());
+    giocaIn.IDSquadra = -1;
+    if (!LeggiGiocaIn(m_db, giocaIn))
+        return Interruzione::ErroreRiportato;
+    if (!NomiSquadreDiA::stessoNome(m_nomiSquadre->nome(giocaIn.IDSquadra), riga.squadra)) {
+        cSquadraDiA squadra;
+        squadra.Nome = riga.squadra;
+        if (CercaSquadraDiAPerNome(m_db, squadra)) {
+            if (!SpostaGiocatore(m_db, g.ID, std::max<int>(m_giornata, 1), m_ultimaGiornata, squadra.ID))
+                return Interruzione::ErroreRiportato;
+        } else {
+            m_db.ui().exclamation(QStringLiteral(
+                "Attenzione: non è stato possibile risalire alla squadra di appartenenza del giocatore. Questo non "
+                "causa errori, semplicemente il giocatore non verrà trasferito alla sua nuova squadra."));
+        }
+    }
+    if (g.Ruolo != riga.ruolo) {
+        RuoloDiverso r;
+        r.id = g.ID;
+        r.riga = RigaRuoloDiverso{riga.codice, g.Nome, riga.squadra.trimmed(), g.Ruolo, riga.ruolo};
+        m_ruoli.append(r);
+    }
+    return memorizzaVoto(g.ID) ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
+}
+
+bool ImportazioneVoti::memorizzaVoto(qint32 idGiocatore)
+{
+    cGiocaIn giocaIn;
+    giocaIn.IDGiocatore = idGiocatore;
+    giocaIn.Giornata = quint8(giornataAppartenenza());
+    giocaIn.IDSquadra = -1;
+    if (!LeggiGiocaIn(m_db, giocaIn))
+        return false;
+    if (giocaIn.IDSquadra == -1)
+        return true;   // no membership at that matchday: nothing to point
+    if (m_giornata == 0) {
+        giocaIn.IDPunteggio = m_idVuoto;
+    } else {
+        // A special value typed by hand survives the import.
+        cPunteggio precedente;
+        precedente.ID = giocaIn.IDPunteggio;
+        if (!LeggiPunteggio(m_db, precedente))
+            return false;
+        cPunteggio p = m_punteggioRiga;
+        p.Def1 = p.Def2 = p.Def3 = true;
+        p.ValoreSpeciale = precedente.ValoreSpeciale;
+        const auto id = TrovaOAggiungiPunteggio(m_db, p);
+        if (!id)
+            return false;
+        giocaIn.IDPunteggio = *id;
+    }
+    return AggiornaGiocaIn(m_db, giocaIn);
+}
+
+Interruzione ImportazioneVoti::nuovoGiocatore(const RigaFileVoti &riga)
+{
+    cSquadraDiA squadra;
+    squadra.Nome = riga.squadra;
+    qint32 idSquadra = 0;
+    if (CercaSquadraDiAPerNome(m_db, squadra)) {
+        idSquadra = squadra.ID;
+    } else {
+        idSquadra = GetIDPrimaSquadraDiA(m_db);
+        m_db.ui().information(QStringLiteral("Non è stata trovata la squadra corrispondente del giocatore. E' stato "
+                                             "inserito nella prima squadra in archivio (trasferirlo successivamente "
+                                             "alla squadra effettiva)."));
+    }
+    cGiocatoreA g;
+    g.CodiceDudud = riga.codice;
+    g.MarkTesserato = false;
+    g.CostoDudud = riga.costo;
+    g.Extracom = riga.extracom;
+    g.Nome = riga.nome;
+    g.Ruolo = riga.ruolo;
+    if (m_completo) {
+        g.Altezza = riga.altezza;
+        g.Peso = riga.peso;
+        g.DataDiNascita = DataDaTesto(riga.dataNascita).value_or(DataNascitaPredefinita());
+        g.LuogoDiNascita = riga.luogo;
+    } else {
+        g.DataDiNascita = DataNascitaPredefinita();
+    }
+    if (!AggiungiGiocatoreA(m_db, g))
+        return Interruzione::ErroreRiportato;
+
+    const auto aggiungi = [&](int giornata, qint32 squadra, qint32 punteggio) {
+        return AggiungiGiocaIn(m_db, cGiocaIn{g.ID, squadra, quint8(giornata), punteggio});
+    };
+    if (m_giornata != 0)
+        for (int m = 1; m < m_giornata; ++m)
+            if (!aggiungi(m, m_idSerieEstera, m_idSenzaVoto))
+                return Interruzione::ErroreRiportato;
+    for (int m = giornataAppartenenza() + 1; m <= m_ultimaGiornata; ++m)
+        if (!aggiungi(m, idSquadra, m_idVuoto))
+            return Interruzione::ErroreRiportato;
+    qint32 idPunteggio = m_idVuoto;
+    if (m_giornata != 0) {
+        cPunteggio p = m_punteggioRiga;
+        p.Def1 = p.Def2 = p.Def3 = true;
+        p.ValoreSpeciale = 0;
+        const auto id = TrovaOAggiungiPunteggio(m_db, p);
+        if (!id)
+            return Interruzione::ErroreRiportato;
+        idPunteggio = *id;
+    }
+    return aggiungi(giornataAppartenenza(), idSquadra, idPunteggio) ? Interruzione::Nessuna
+                                                                    : Interruzione::ErroreRiportato;
+}
+
+Interruzione ImportazioneVoti::giocatoreIdentificato(qint32 id, const RigaFileVoti &riga)
+{
+    cGiocatoreA g;
+    g.ID = id;
+    g.Nome = QStringLiteral("\x01");
+    if (!LeggiGiocatoreA(m_db, g))
+        return Interruzione::ErroreRiportato;
+    if (g.Nome == QLatin1String("\x01"))
+        return Interruzione::Errore;   // the chosen player is gone
+    g.CodiceDudud = riga.codice;
+    g.CostoDudud = riga.costo;
+    g.Extracom = riga.extracom;
+    g.MarkTesserato = false;
+    if (!AggiornaGiocatoreA(m_db, g))
+        return Interruzione::ErroreRiportato;
+    return memorizzaVoto(g.ID) ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
+}
+
+bool ImportazioneVoti::chiusuraDentroImportazione()
+{
+    // With a series missing its file, the players of that series were not in the text: nobody
+    // is given "no grade" for it, and nobody is offered for a move.
+    if (!m_incompleto) {
+        ListaGiocatoriSerieAGiornata(m_db, m_nonTrovati, qint16(giornataAppartenenza()));
+        AssegnaPunteggioGiocatoriMarcati(m_db, qint16(giornataAppartenenza()), m_idSenzaVoto);
+    } else {
+        m_nonTrovati.clear();
+    }
+    ResettaTesseratiStatistiche(m_db);
+    return true;
+}
+
+bool ImportazioneVoti::chiusuraDialoghi()
+{
+    m_db.IniziaTransazione();
+    if (m_nonTrovati.size() > 1) {
+        QList<RigaNonTrovato> righe;
+        for (qsizetype i = 1; i < m_nonTrovati.size(); ++i) {
+            const GiocatoreInElenco &g = m_nonTrovati[i];
+            righe.append({g.CodiceDudud, g.Nome, g.NomeSquadra, g.ID});
+        }
+        const QList<int> azioni = m_s.listaNonTrovati.nonTrovati(righe);
+        qint32 speciali[3] = {-1, -1, -1};
+        GetIDSquadreSpeciali(m_db, speciali[0], speciali[1], speciali[2]);
+        for (qsizetype i = 0; i < righe.size() && i < azioni.size(); ++i) {
+            const int azione = azioni[i];
+            if (azione < 1 || azione > 3)
+                continue;
+            if (!SpostaGiocatore(m_db, righe[i].id, std::max<int>(m_giornata, 1), m_ultimaGiornata, speciali[azione - 1])) {
+                m_db.AnnullaTransazione();
+                return false;
+            }
+        }
+    }
+    if (!m_ruoli.isEmpty()) {
+        QList<RigaRuoloDiverso> righe;
+        for (const RuoloDiverso &r : std::as_const(m_ruoli))
+            righe.append(r.riga);
+        const QList<int> azioni = m_s.listaNonTrovati.ruoli(righe);
+        for (qsizetype i = 0; i < m_ruoli.size() && i < azioni.size(); ++i) {
+            if (azioni[i] != 1)
+                continue;
+            cGiocatoreA g;
+            g.ID = m_ruoli[i].id;
+            if (!LeggiGiocatoreA(m_db, g)) {
+                m_db.AnnullaTransazione();
+                return false;
+            }
+            g.Ruolo = m_ruoli[i].riga.ruoloFile;
+            if (!AggiornaGiocatoreA(m_db, g)) {
+                m_db.AnnullaTransazione();
+                return false;
+            }
+        }
+    }
+    m_db.ConfermaTransazione();
+    return true;
+}
+
+bool ImportazioneVoti::scriviDate()
+{
+    m_db.IniziaTransazione();
+    cGiornataDiA riga;
+    riga.Giornata = quint8(m_giornataBersaglio);
+    if (!LeggiGiornataDiA(m_db, riga)) {
+        m_db.AnnullaTransazione();
+        return false;
+    }
+    QDateTime *date[3] = {&riga.UltimoUpdateA, &riga.UltimoUpdateB, &riga.UltimoUpdateC};
+    for (int i = 0; i < 3; ++i) {
+        const Serie &s = m_serieFile[size_t(i)];
+        *date[i] = s.trovata ? s.data : dataZeroArchivio();
+    }
+    if (!AggiornaGiornataDiA(m_db, riga)) {
+        m_db.AnnullaTransazione();
+        return false;
+    }
+    m_db.ConfermaTransazione();
+    return true;
+}
+
+void ImportazioneVoti::pulizia(Interruzione come)
+{
+    if (come == Interruzione::Errore)
+        m_db.ui().critical(MessaggioErroreImportazioneVoti());
+    m_db.AnnullaTransazione();
+    m_s.avanzamento.nascondi();
+    if (m_dialogoCaricato)
+        m_s.scelta.chiudi();
+    m_db.ui().setBusy(false);
+}
+
+} // namespace
+
+QString MessaggioErroreImportazioneVoti()
+{
+    return QStringLiteral("Si è verificato un errore durante l'importazione del file voti (il file è probabilmente "
+                          "incompleto o errato). Il processo verrà annullato.");
+}
+
+bool ImportaVotiGiornata(LeagueDb &db, ServiziImportaVoti &servizi, qint16 giornata, qint32 idSerieMinore,
+                         qint32 idSerieEstera, qint32 idEliminata, bool &votiImportati, bool &incompleto,
+                         const QString &serie, bool chiaveAlternativa)
+{
+    Q_UNUSED(idSerieMinore);
+    Q_UNUSED(idEliminata);
+    ImportazioneVoti importazione(db, servizi, giornata, idSerieEstera, serie, chiaveAlternativa);
+    return importazione.esegui(votiImportati, incompleto);
+}
+
+} // namespace qvr

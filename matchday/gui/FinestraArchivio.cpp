@@ -1,0 +1,91 @@
+#include "matchday/gui/FinestraArchivio.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/WidgetPlacement.h"
+#include "platform/shell/Shell.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace qvr {
+
+namespace {
+
+class Filtro : public QObject
+{
+public:
+    Filtro(QLineEdit *box, int (*filtro)(int)) : QObject(box), m_filtro(filtro) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString testo = static_cast<QKeyEvent *>(event)->text();
+            if (testo.size() == 1 && testo.at(0).unicode() >= 32 && m_filtro(testo.at(0).unicode()) == 0)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int (*m_filtro)(int);
+};
+
+} // namespace
+
+FinestraArchivio::FinestraArchivio(const QString &nome, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_ui(ui)
+    , m_posizioni(posizioni)
+{
+    setObjectName(nome);
+    setModal(true);
+}
+
+FinestraArchivio::~FinestraArchivio()
+{
+    WidgetPlacement w(this);
+    m_posizioni.SalvaPosizioneForm(w);
+}
+
+void FinestraArchivio::ripristinaPosizione()
+{
+    adjustSize();
+    WidgetPlacement w(this);
+    m_posizioni.RipristinaPosizioneForm(w);
+}
+
+void FinestraArchivio::showEvent(QShowEvent *event)
+{
+    MouseNormale(m_ui);
+    QDialog::showEvent(event);
+}
+
+void FinestraArchivio::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    chiusura();
+}
+
+void FinestraArchivio::reject()
+{
+    chiusura();
+}
+
+void FiltraTasti(QLineEdit *box, int (*filtro)(int))
+{
+    box->installEventFilter(new Filtro(box, filtro));
+}
+
+void ApriGuidaArchivio(int contesto)
+{
+    const QString pagina = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("help/") + QString::number(contesto) + QStringLiteral(".htm"));
+    shell::openWithDesktop(pagina);
+}
+
+} // namespace qvr
