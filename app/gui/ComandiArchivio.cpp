@@ -2,6 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/Dispatcher.h"
+#include "app/gui/CollegaArchivio.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/gui/VistaFinestra.h"
@@ -125,6 +126,7 @@ void ComandiArchivio::registra(Dispatcher &d)
 void registraComandiArchivio(Dispatcher &dispatcher, frmQVR2000 &finestra)
 {
     auto *comandi = new ComandiArchivio(finestra);
+    collegaComandiArchivio(*comandi, finestra);
     comandi->registra(dispatcher);
 }
 

@@ -66,6 +66,7 @@ void ScriviCalendario(dao::DBEngine &engine, const QString &percorso, const QLis
     for (const QString &c : colonne)
         t.Fields().Append(t.CreateField(c, dao::dbLong));
     db.TableDefs().Append(t);
+    ws.BeginTrans();
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("Calendario"), dao::dbOpenTable);
     for (const RigaCalendarioTest &r : righe) {
         rs.AddNew();
@@ -77,6 +78,7 @@ void ScriviCalendario(dao::DBEngine &engine, const QString &percorso, const QLis
         rs.Update();
     }
     rs.Close();
+    ws.CommitTrans();
     db.Close();
     ws.Close();
 }
