@@ -123,10 +123,11 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
     apri(true);
     apriLega(lega.nome);
     Dispatcher &d = finestra->dispatcher();
-    for (const char *id : {"id_FileArchivioGiocatoriImpostazioni", "id_FileArchivioGiocatoriModifica",
-                           "id_FileArchivioGiocatoriCalendario", "ID_FileArchivioGiocatoriImportaStorico"})
+    for (const char *id : {"id_FileArchivioGiocatoriModifica", "id_FileArchivioGiocatoriCalendario",
+                           "ID_FileArchivioGiocatoriImportaStorico"})
         EXPECT_FALSE(d.disponibile(QString::fromLatin1(id))) << id;
-    EXPECT_TRUE(d.disponibile(QStringLiteral("id_FileArchivioGiocatoriDuplica")));
+    for (const char *id : {"id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni"})
+        EXPECT_TRUE(d.disponibile(QString::fromLatin1(id))) << id;
 
     comandi().MostraDuplica = [](DatiDuplicaArchivio &dati) {
         EXPECT_EQ(dati.txtAnnoCorrenteTxt, QStringLiteral("2006"));
