@@ -1,0 +1,109 @@
+// links: qvr_views_gui qvr_test_support
+// The standings and Serie A windows on a season (20-team championship, 38 played matchdays):
+//   - the standings window's refresh (F5) of the championship with the chart tab open and
+//     drawn. Goal: under 30 ms;
+//   - each of the five charts built and drawn for the championship. Goal: under 5 ms each;
+//   - the matchday entries over every match and pairing of the league. Goal: under 5 ms;
+//   - the Serie A window's reload, table and calendar. Goal: under 15 ms.
+#include "bench/BenchMain.h"
+#include "db/core/LeagueDb.h"
+#include "views/gui/GraficoClassifica.h"
+#include "views/gui/frmClassifica.h"
+#include "views/gui/frmSerieA.h"
+#include "views/standings/GiornateClassifica.h"
+#include "tests/support/Season.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qvr;
+
+class ServiziMuti : public ServiziViste
+{
+public:
+    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
+                                         std::optional<qint32>) override
+    {
+        return nullptr;
+    }
+    void AggiornaTutteLeFinestre() override {}
+    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
+    frmTemp *ImmaginiCondivise() override { return nullptr; }
+};
+
+test::Season &stagione()
+{
+    static test::Season s;
+    return s;
+}
+
+void BM_StandingsRefreshWithChartTab(benchmark::State &state)
+{
+    ServiziMuti servizi;
+    frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
+    finestra.resize(900, 600);
+    finestra.show();
+    finestra.txtStart()->setText(QStringLiteral("***VAI***"));
+    finestra.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    int n = 0;
+    for (auto _ : state) {
+        finestra.txtReStart()->setText(QString::number(++n));
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = finestra.grid().MaxRows();
+}
+BENCHMARK(BM_StandingsRefreshWithChartTab)->Unit(benchmark::kMillisecond);
+
+void BM_Chart(benchmark::State &state)
+{
+    ServiziMuti servizi;
+    frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
+    finestra.resize(900, 600);
+    finestra.show();
+    finestra.txtStart()->setText(QStringLiteral("***VAI***"));
+    finestra.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    finestra.findChild<QComboBox *>(QStringLiteral("cmbTipoGrafico"))->setCurrentIndex(int(state.range(0)));
+    for (auto _ : state) {
+        finestra.DisegnaGrafico();
+        QApplication::processEvents();
+    }
+    state.counters["series"] = finestra.findChild<GraficoClassifica *>(QStringLiteral("graph"))->dati().serie.size();
+}
+BENCHMARK(BM_Chart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_MatchdayEntries(benchmark::State &state)
+{
+    qsizetype voci = 0;
+    for (auto _ : state)
+        voci = CaricaListaGiornate(stagione().db()).size();
+    state.counters["entries"] = double(voci);
+}
+BENCHMARK(BM_MatchdayEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SerieAReload(benchmark::State &state)
+{
+    ServiziMuti servizi;
+    frmSerieA finestra(servizi, AmbienteViste{stagione().db(), nullptr});
+    finestra.resize(700, 500);
+    finestra.show();
+    for (auto _ : state) {
+        finestra.RicaricaFinestra();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SerieAReload)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return qvr::bench::EseguiBenchmark(argc, argv);
+}

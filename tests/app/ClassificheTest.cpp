@@ -1,0 +1,105 @@
+// The standings and Serie A windows through the real window manager: opened by their kind,
+// refreshed with every view, saved with a league's views and restored from them.
+#include "app/gui/VisteSalvate.h"
+#include "common/WindowPlacement.h"
+#include "platform/grid/gui/GridView.h"
+#include "views/gui/frmClassifica.h"
+#include "views/gui/frmSerieA.h"
+#include "tests/app/SuperficieDiProva.h"
+#include "tests/support/Season.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+class ClassificheTest : public ::testing::Test
+{
+protected:
+    ClassificheTest()
+    {
+        WindowManager &wm = *superficie.wm;
+        wm.registraTipo(tipo_vista::Classifica, [this](ServiziViste &s) -> VistaFinestra * {
+            return new frmClassifica(s, AmbienteViste{stagione.db(), &posizioni});
+        });
+        wm.registraTipo(tipo_vista::SerieA, [this](ServiziViste &s) -> VistaFinestra * {
+            return new frmSerieA(s, AmbienteViste{stagione.db(), &posizioni});
+        });
+    }
+
+    void chiudiTutte()
+    {
+        superficie.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    test::Season stagione;
+    SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
+    test::SuperficieDiProva superficie{stagione.f.opzioni};
+    VisteSalvate viste{stagione.db(), *superficie.wm, stagione.f.cartellaDati.percorso()};
+};
+
+} // namespace
+
+TEST_F(ClassificheTest, OpenersStartTheWindowsAndNameTheirEntries)
+{
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    ASSERT_TRUE(classifica);
+    EXPECT_EQ(classifica->grid().MaxRows(), test::Season::kSquadre);
+    EXPECT_EQ(superficie.elenco->itemText(0), QStringLiteral("Classifica: Campionato"));
+    auto *serieA = qobject_cast<frmSerieA *>(superficie.wm->ApriFinestraSerieA());
+    ASSERT_TRUE(serieA);
+    EXPECT_EQ(serieA->classifica()->grid().MaxRows(), test::SeasonArchive::kSquadre + 1);
+    serieA->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    EXPECT_EQ(superficie.elenco->itemText(1), QStringLiteral("Serie A: Calendario"));
+}
+
+TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)
+{
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    auto *serieA = qobject_cast<frmSerieA *>(superficie.wm->ApriFinestraSerieA());
+    classifica->grid().setMaxRows(0);
+    serieA->classifica()->grid().setMaxRows(1);
+    superficie.wm->AggiornaTutteLeFinestre();
+    EXPECT_EQ(classifica->grid().MaxRows(), test::Season::kSquadre);
+    EXPECT_EQ(serieA->classifica()->grid().MaxRows(), test::SeasonArchive::kSquadre + 1);
+}
+
+TEST_F(ClassificheTest, SavedStandingsComeBackWithTheirSelection)
+{
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    classifica->findChild<QLineEdit *>(QStringLiteral("txtTipo"))->setText(QStringLiteral("2"));
+    classifica->findChild<QComboBox *>(QStringLiteral("cmbGiornata"))->setCurrentIndex(3);
+    const QString voce = superficie.elenco->itemText(0);
+    const std::optional<SelezioneClassifica> scelta = classifica->selezione();
+    const QStringList righe = [&] {
+        QStringList r;
+        for (int i = 1; i <= classifica->grid().MaxRows(); ++i)
+            r << classifica->grid().GetText(1, i);
+        return r;
+    }();
+    superficie.wm->ApriFinestraSerieA();
+
+    viste.SalvaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+    chiudiTutte();
+    viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+
+    const QList<VistaFinestra *> riaperte = superficie.wm->finestre(tipo_vista::Classifica);
+    ASSERT_EQ(riaperte.size(), 1);
+    auto *ripresa = qobject_cast<frmClassifica *>(riaperte.first());
+    EXPECT_FALSE(ripresa->chkLockEvents()->isChecked());
+    EXPECT_EQ(ripresa->findChild<QLineEdit *>(QStringLiteral("txtTipo"))->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ripresa->findChild<QComboBox *>(QStringLiteral("cmbGiornata"))->isVisible());
+    EXPECT_EQ(ripresa->selezione(), scelta);
+    QStringList ripristinate;
+    for (int i = 1; i <= ripresa->grid().MaxRows(); ++i)
+        ripristinate << ripresa->grid().GetText(1, i);
+    EXPECT_EQ(ripristinate, righe);
+    EXPECT_EQ(superficie.elenco->findText(voce) >= 0, true);
+    ASSERT_EQ(superficie.wm->finestre(tipo_vista::SerieA).size(), 1);
+}

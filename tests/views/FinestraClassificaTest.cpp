@@ -1,0 +1,338 @@
+// The standings window on the season, driven through its controls.
+#include "engine/standings/ClassificheLega.h"
+#include "engine/standings/ColonneClassifica.h"
+#include "platform/grid/gui/GridView.h"
+#include "views/gui/GraficoClassifica.h"
+#include "views/gui/frmClassifica.h"
+#include "views/gui/frmSelezioneColonne.h"
+#include "views/standings/GrigliaClassifica.h"
+#include "tests/views/FinestraClassificaSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace qvr::test {
+
+namespace {
+
+class FinestraClassifica : public ::testing::Test
+{
+protected:
+    FinestraClassifica()
+        : posizioni(stagione.f.cartellaDati.percorso(), [] { return QString(); })
+    {
+    }
+
+    frmClassifica &apri(bool nuova = true)
+    {
+        finestra = std::make_unique<frmClassifica>(servizi, AmbienteViste{stagione.db(), &posizioni});
+        finestra->setTag(QStringLiteral("1"));
+        finestra->show();
+        if (nuova)
+            finestra->txtStart()->setText(QStringLiteral("***VAI***"));
+        return *finestra;
+    }
+
+    template <typename W>
+    W *c(const char *nome) const
+    {
+        W *w = finestra->findChild<W *>(QLatin1String(nome));
+        EXPECT_TRUE(w) << nome;
+        return w;
+    }
+    QString tipo() const { return c<QLineEdit>("txtTipo")->text(); }
+    grid::Grid &griglia() { return finestra->grid(); }
+    QString fileColonne() const { return FileColonneClassifica(stagione.f.cartellaDati); }
+
+    Season stagione;
+    SmartDialogs posizioni;
+    ServiziDiProva servizi;
+    std::unique_ptr<frmClassifica> finestra;
+};
+
+} // namespace
+
+TEST_F(FinestraClassifica, NewWindowShowsTheFirstCompetition)
+{
+    frmClassifica &f = apri();
+    EXPECT_EQ(tipo(), QStringLiteral("0"));
+    EXPECT_EQ(c<QPushButton>("btnTipo")->text(), QStringLiteral("&Competizioni"));
+    EXPECT_FALSE(c<QPushButton>("btnTipo")->icon().isNull());
+    EXPECT_TRUE(c<QComboBox>("cmbComp")->isVisible());
+    EXPECT_FALSE(c<QComboBox>("cmbGir")->isVisible());
+    EXPECT_EQ(c<QComboBox>("cmbComp")->currentIndex(), 0);
+    EXPECT_EQ(griglia().MaxRows(), Season::kSquadre);
+    EXPECT_TRUE(griglia().Visible());
+    EXPECT_EQ(griglia().GetText(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(servizi.voci.last(), QStringLiteral("Classifica: Campionato"));
+    // The type tools follow the lists.
+    for (const char *id : {"ID_Competizioni", "ID_Gironi", "ID_Giornate", "ID_SeriediGiornate"})
+        EXPECT_TRUE(c<QAction>(id)->isEnabled()) << id;
+    // Each start shows the first chart, one line per team.
+    EXPECT_EQ(c<QComboBox>("cmbTipoGrafico")->currentIndex(), 0);
+    EXPECT_EQ(f.findChild<GraficoClassifica *>(QStringLiteral("graph"))->dati().serie.size(), Season::kSquadre);
+    // Default columns: all but bonus/malus and the two ID columns.
+    EXPECT_FALSE(griglia().isColHidden(1));
+    EXPECT_TRUE(griglia().isColHidden(32));
+    EXPECT_TRUE(griglia().isColHidden(33));
+    EXPECT_TRUE(griglia().isColHidden(34));
+}
+
+TEST_F(FinestraClassifica, GridEqualsTheEnginesForEveryTypeAndGroup)
+{
+    frmClassifica &f = apri();
+    LeagueDb &db = stagione.db();
+    const auto confronta = [&](const char *dove) {
+        const std::optional<SelezioneClassifica> s = f.selezione();
+        ASSERT_TRUE(s) << dove;
+        grid::Grid atteso;
+        PreparaGrigliaClassifica(atteso);
+        const bool ok = s->intervallo
+                            ? MostraClassificaGironeIntervallo(db, s->idCompetizione, s->idGirone, atteso, s->prima,
+                                                               s->ultima, true)
+                            : MostraClassificaGirone(db, s->idCompetizione, s->idGirone, atteso, true);
+        EXPECT_EQ(griglia().Visible(), ok) << dove;
+        if (ok) {
+            EXPECT_EQ(celle(griglia()), celle(atteso)) << dove << " girone " << s->idGirone << " " << s->prima;
+        }
+    };
+    auto *comp = c<QComboBox>("cmbComp");
+    for (int i = 0; i < comp->count(); ++i) {
+        comp->setCurrentIndex(i);
+        confronta("competizione");
+    }
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("1"));
+    auto *gir = c<QComboBox>("cmbGir");
+    for (int i = 0; i < gir->count(); ++i) {
+        gir->setCurrentIndex(i);
+        confronta("girone");
+    }
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("2"));
+    auto *giornata = c<QComboBox>("cmbGiornata");
+    for (int i = 0; i < giornata->count(); ++i) {
+        giornata->setCurrentIndex(i);
+        confronta("giornata");
+    }
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("3"));
+    auto *da = c<QComboBox>("cmbDa");
+    auto *a = c<QComboBox>("cmbA");
+    for (int i = 0; i < da->count(); i += 7) {
+        da->setCurrentIndex(i);
+        a->setCurrentIndex(std::min(a->count() - 1, i + 9));
+        confronta("serie");
+    }
+}
+
+TEST_F(FinestraClassifica, TypeButtonCyclesAndTheMenuChooses)
+{
+    apri();
+    auto *pulsante = c<QPushButton>("btnTipo");
+    QStringList visti{tipo()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        visti << tipo();
+    }
+    EXPECT_EQ(visti, (QStringList{"0", "1", "2", "3", "0"}));
+    EXPECT_EQ(pulsante->text(), QStringLiteral("&Competizioni"));
+
+    // A series: from the first entry to the last, the chart's "Solo Visual." available.
+    c<QMenu>("ID_mnuC")->actions().at(3)->trigger();
+    EXPECT_EQ(tipo(), QStringLiteral("3"));
+    EXPECT_EQ(pulsante->text(), QStringLiteral("Serie di &giornate"));
+    EXPECT_EQ(c<QComboBox>("cmbDa")->currentIndex(), 0);
+    EXPECT_EQ(c<QComboBox>("cmbA")->currentIndex(), c<QComboBox>("cmbA")->count() - 1);
+    EXPECT_TRUE(c<QComboBox>("cmbA")->isVisible());
+    c<QComboBox>("cmbTipoGrafico")->setCurrentIndex(1);
+    EXPECT_TRUE(c<QCheckBox>("chkSoloVis")->isEnabled());
+
+    c<QMenu>("ID_mnuC")->actions().at(1)->trigger();
+    EXPECT_EQ(tipo(), QStringLiteral("1"));
+    EXPECT_FALSE(c<QCheckBox>("chkSoloVis")->isEnabled());
+}
+
+TEST_F(FinestraClassifica, FilterClicksRecomputeAndRenameTheEntry)
+{
+    apri();
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("1"));
+    auto *gir = c<QComboBox>("cmbGir");
+    const int coppa = gir->findData(stagione.competizioni.gironiCoppa.first());
+    ASSERT_GE(coppa, 0);
+    gir->setCurrentIndex(coppa);
+    EXPECT_EQ(griglia().MaxRows(), 5);
+    EXPECT_EQ(servizi.voci.last(), QStringLiteral("Classifica: ") + gir->itemText(coppa).trimmed());
+    // Changing to a type whose list already has a selection recomputes at once.
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("0"));
+    EXPECT_EQ(griglia().MaxRows(), Season::kSquadre);
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("1"));
+    EXPECT_EQ(griglia().MaxRows(), 5);
+}
+
+TEST_F(FinestraClassifica, F5RecomputesTheSelection)
+{
+    frmClassifica &f = apri();
+    griglia().setMaxRows(0);
+    const QString prima = f.txtReStart()->text();
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_NE(f.txtReStart()->text(), prima);
+    EXPECT_EQ(griglia().MaxRows(), Season::kSquadre);
+}
+
+TEST_F(FinestraClassifica, LockedWindowIgnoresItsEvents)
+{
+    frmClassifica &f = apri();
+    f.chkLockEvents()->setChecked(true);
+    griglia().setMaxRows(0);
+    QTest::keyClick(&f, Qt::Key_F5);
+    f.txtReStart()->setText(QStringLiteral("123"));
+    f.txtStart()->setText(QStringLiteral("altro"));
+    c<QComboBox>("cmbComp")->setCurrentIndex(1);
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("2"));
+    EXPECT_EQ(griglia().MaxRows(), 0);
+    EXPECT_FALSE(c<QComboBox>("cmbGiornata")->isVisible());
+
+    // Unlocking shows the type's filters and redraws the chart, computing no standings.
+    f.chkLockEvents()->setChecked(false);
+    EXPECT_TRUE(c<QComboBox>("cmbGiornata")->isVisible());
+    EXPECT_FALSE(c<QComboBox>("cmbComp")->isVisible());
+    EXPECT_EQ(griglia().MaxRows(), 0);
+}
+
+TEST_F(FinestraClassifica, RestoredWindowEnablesItsToolsFromItsLists)
+{
+    frmClassifica &f = apri(false);
+    f.chkLockEvents()->setChecked(true);
+    // What the saved view puts back: a group list and its competitions, no matchdays.
+    c<QComboBox>("cmbGir")->addItem(QStringLiteral("Campionato [1]"), stagione.competizioni.gironeCampionato);
+    c<QComboBox>("cmbIdComp")->addItem(QString::number(stagione.competizioni.campionato));
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("1"));
+    f.chkLockEvents()->setChecked(false);
+    EXPECT_TRUE(c<QAction>("ID_Gironi")->isEnabled());
+    EXPECT_FALSE(c<QAction>("ID_Competizioni")->isEnabled());
+    EXPECT_FALSE(c<QAction>("ID_Giornate")->isEnabled());
+    EXPECT_EQ(servizi.voci.last(), QStringLiteral("Classifica: Campionato [1]"));
+    EXPECT_EQ(griglia().MaxRows(), 0);
+    QTest::mouseClick(c<QPushButton>("btnTipo"), Qt::LeftButton);
+    EXPECT_EQ(tipo(), QStringLiteral("2"));
+}
+
+TEST_F(FinestraClassifica, ColumnChooserOkStoresAndShowsAnnullaLeavesAll)
+{
+    frmClassifica &f = apri();
+    f.impostaMostraScelta([](frmSelezioneColonne &d) {
+        EXPECT_TRUE(d.chkC(3)->isChecked());
+        EXPECT_FALSE(d.chkC(34)->isChecked());
+        d.chkC(3)->setChecked(false);
+        d.chkC(34)->setChecked(true);
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    });
+    QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
+    EXPECT_TRUE(griglia().isColHidden(3));
+    EXPECT_FALSE(griglia().isColHidden(34));
+    const qint32 girone = stagione.competizioni.gironeCampionato;
+    EXPECT_FALSE(CaricaColonneClassifica(stagione.db(), girone).visibile(3));
+
+    // Annulla after a preset: grid and file as they were.
+    f.impostaMostraScelta([](frmSelezioneColonne &d) {
+        auto *preset = d.findChild<QComboBox *>(QStringLiteral("cmbImp"));
+        preset->setCurrentIndex(1);
+        emit preset->activated(1);
+        EXPECT_FALSE(d.chkC(4)->isChecked());
+        d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
+    });
+    QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
+    EXPECT_FALSE(griglia().isColHidden(4));
+    EXPECT_FALSE(CaricaColonneClassifica(stagione.db(), girone).visibile(3));
+    EXPECT_TRUE(CaricaColonneClassifica(stagione.db(), girone).visibile(4));
+
+    // The next refresh applies the stored choice again.
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_TRUE(griglia().isColHidden(3));
+}
+
+TEST_F(FinestraClassifica, FailedColumnSaveIsReported)
+{
+    frmClassifica &f = apri();
+    QDir().mkpath(fileColonne() + QStringLiteral("/occupato"));
+    f.impostaMostraScelta([](frmSelezioneColonne &d) {
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    });
+    QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
+    ASSERT_FALSE(stagione.f.ui.boxes().isEmpty());
+    EXPECT_TRUE(stagione.f.ui.boxes().last().text.startsWith(QStringLiteral("Impossibile salvare le colonne della classifica: ")));
+}
+
+TEST_F(FinestraClassifica, DamagedColumnFileReadsAsDefaults)
+{
+    // The group's own section, its values garbled.
+    const QByteArray sezione =
+        SezioneColonneClassifica(stagione.db().legaCorrente().FileLega, stagione.competizioni.gironeCampionato).toUtf8();
+    QFile file(fileColonne());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe[" + sezione + "]\r\nClaPunti=\x01\x02\r\nClaNome=\xe9\xe8 no\r\nClaBM\r\n=Falso\r\n\x00\x00");
+    file.close();
+    apri();
+    for (int col = 1; col <= 31; ++col)
+        EXPECT_FALSE(griglia().isColHidden(col)) << col;
+    EXPECT_TRUE(griglia().isColHidden(34));
+}
+
+TEST_F(FinestraClassifica, EveryChartDrawsItsTeamsLines)
+{
+    frmClassifica &f = apri();
+    f.resize(900, 600);
+    c<QTabWidget>("SSActiveTabs1")->setCurrentIndex(1);
+    auto *grafico = f.findChild<GraficoClassifica *>(QStringLiteral("graph"));
+    auto *tipi = c<QComboBox>("cmbTipoGrafico");
+    for (int t = 0; t < tipi->count(); ++t) {
+        tipi->setCurrentIndex(t);
+        const DatiGrafico &d = grafico->dati();
+        ASSERT_EQ(d.serie.size(), Season::kSquadre) << t;
+        EXPECT_EQ(d.righe(), stagione.archivio.giornateGiocate) << t;
+        EXPECT_TRUE(d.serie[0].punti.last()) << t;
+        EXPECT_LT(d.minimo, d.massimo);
+        for (const bool treD : {true, false}) {
+            c<QCheckBox>("chk3D")->setChecked(treD);
+            EXPECT_TRUE(contieneColore(grafico->immagine(), GraficoClassifica::coloreSerie(0))) << t << treD;
+        }
+    }
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(c<QPushButton>("btnCopia"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), grafico->immagine().size());
+    // The tip of a point is its value with the decimal comma.
+    EXPECT_FALSE(grafico->testoPunto(1, 1).isEmpty());
+    EXPECT_TRUE(grafico->testoPunto(1, 999).isEmpty());
+}
+
+TEST_F(FinestraClassifica, LeagueWithoutMatchesLeavesEverythingEmpty)
+{
+    LeagueFactory vuota;
+    vuota.openLeague();
+    SmartDialogs altre(vuota.cartellaDati.percorso(), [] { return QString(); });
+    frmClassifica f(servizi, AmbienteViste{vuota.db, &altre});
+    f.show();
+    f.txtStart()->setText(QStringLiteral("***VAI***"));
+    // The first chart drawing sets the first type; its empty list selects nothing.
+    EXPECT_EQ(f.findChild<QLineEdit *>(QStringLiteral("txtTipo"))->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f.grid().Visible() && f.grid().MaxRows() > 0);
+    EXPECT_TRUE(f.findChild<GraficoClassifica *>(QStringLiteral("graph"))->dati().serie.isEmpty());
+    for (const char *id : {"ID_Competizioni", "ID_Gironi", "ID_Giornate", "ID_SeriediGiornate"})
+        EXPECT_FALSE(f.findChild<QAction *>(QLatin1String(id))->isEnabled()) << id;
+    QTest::keyClick(&f, Qt::Key_F5);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnSelCol")), Qt::LeftButton);
+    EXPECT_TRUE(vuota.ui.boxes().isEmpty());
+}
+
+} // namespace qvr::test

@@ -1,0 +1,104 @@
+// The matchday entries of the standings window and the texts of its group list.
+#include "views/standings/FiltriClassifica.h"
+#include "views/standings/GiornateClassifica.h"
+#include "tests/support/Season.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+namespace {
+
+RigaGiornata riga(qint16 giornata, qint32 comp, qint32 girone, const char *nomeComp, const char *nomeGirone,
+                  const char *desc)
+{
+    return {giornata, comp, girone, QString::fromUtf8(nomeComp), QString::fromUtf8(nomeGirone), QString::fromUtf8(desc)};
+}
+
+QStringList testi(const QList<VoceGiornata> &voci)
+{
+    QStringList t;
+    for (const VoceGiornata &v : voci)
+        t << v.testo;
+    return t;
+}
+
+} // namespace
+
+TEST(GiornateClassifica, EntriesGroupAndNameTheirRows)
+{
+    struct Caso
+    {
+        const char *nome;
+        QList<RigaGiornata> righe;
+        QStringList attese;
+    };
+    const Caso casi[] = {
+        {"no description: the Serie A matchday; several matches make one entry",
+         {riga(7, 1, 10, "Campionato", "", ""), riga(7, 1, 10, "Campionato", "", " ")},
+         {QStringLiteral("(Serie A:7) [Campionato]")}},
+        {"descriptions equal but for case and blanks make one entry",
+         {riga(3, 1, 10, " Campionato ", "", "3a giornata"), riga(3, 1, 10, "Campionato", "", " 3A GIORNATA ")},
+         {QStringLiteral("3a giornata [Campionato]")}},
+        {"two groups of one competition on a matchday are both named, however many matches",
+         {riga(2, 2, 21, "Coppa", "B", "1a"), riga(2, 2, 20, "Coppa", "A", "1a"), riga(2, 2, 20, "Coppa", "A", "1a"),
+          riga(2, 2, 21, "Coppa", "B", "1a")},
+         {QStringLiteral("1a [Coppa - A]"), QStringLiteral("1a [Coppa - B]")}},
+        {"a group without a name is named by its ID",
+         {riga(4, 2, 20, "Coppa", "A", ""), riga(4, 2, 22, "Coppa", " ", "")},
+         {QStringLiteral("(Serie A:4) [Coppa - (22)]"), QStringLiteral("(Serie A:4) [Coppa - A]")}},
+        {"the single group of a competition is never named, beside another competition",
+         {riga(5, 2, 20, "Coppa", "A", ""), riga(5, 1, 10, "Campionato", "Unico", "")},
+         {QStringLiteral("(Serie A:5) [Campionato]"), QStringLiteral("(Serie A:5) [Coppa]")}},
+        {"order: matchday, competition, group, description; an entry takes its first row's names",
+         {riga(9, 1, 10, "Campionato", "", "b"), riga(8, 3, 30, "Super", "", ""), riga(9, 1, 10, "campionato", "", "A")},
+         {QStringLiteral("(Serie A:8) [Super]"), QStringLiteral("A [campionato]"), QStringLiteral("b [Campionato]")}},
+        {"no rows, no entries", {}, {}},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(testi(CostruisciVociGiornate(c.righe)), c.attese) << c.nome;
+}
+
+TEST(GiornateClassifica, EntryKeepsItsMatchdayCompetitionAndGroup)
+{
+    const QList<VoceGiornata> voci =
+        CostruisciVociGiornate({riga(12, 4, 40, "Coppa", "Semifinali", "Andata"), riga(11, 4, 41, "Coppa", "", "")});
+    ASSERT_EQ(voci.size(), 2);
+    EXPECT_EQ(voci[0], (VoceGiornata{11, 4, 41, QStringLiteral("(Serie A:11) [Coppa]")}));
+    EXPECT_EQ(voci[1], (VoceGiornata{12, 4, 40, QStringLiteral("Andata [Coppa]")}));
+}
+
+TEST(GiornateClassifica, GroupTextsNameCompetitionGroupAndID)
+{
+    EXPECT_EQ(TestoGirone(QStringLiteral(" Coppa "), QStringLiteral("A "), 12), QStringLiteral("Coppa A [12]"));
+    EXPECT_EQ(TestoGirone(QStringLiteral("Coppa"), QStringLiteral("  "), 12), QStringLiteral("Coppa [12]"));
+}
+
+TEST(GiornateClassifica, SeasonListsItsCompetitionsGroupsAndMatchdays)
+{
+    Season stagione;
+    const FiltriClassifica f = CaricaFiltri(stagione.db());
+    // The cup has several groups: it is listed only by its groups.
+    ASSERT_EQ(f.competizioni.size(), 2);
+    EXPECT_EQ(f.competizioni[0].idGirone, stagione.competizioni.gironeCampionato);
+    EXPECT_EQ(f.competizioni[1].idGirone, stagione.competizioni.gironeGranPremio);
+    QList<qint32> gironi;
+    for (const VoceGirone &g : f.gironi)
+        gironi << g.idGirone;
+    EXPECT_TRUE(gironi.contains(stagione.competizioni.gironeCampionato));
+    for (qint32 g : stagione.competizioni.gironiCoppa)
+        EXPECT_TRUE(gironi.contains(g));
+    // Every championship matchday has its entry, in matchday order.
+    int campionato = 0;
+    qint16 precedente = 0;
+    for (const VoceGiornata &v : f.giornate) {
+        EXPECT_GE(v.giornataDiA, precedente);
+        precedente = v.giornataDiA;
+        campionato += v.idGirone == stagione.competizioni.gironeCampionato ? 1 : 0;
+    }
+    EXPECT_EQ(campionato, 38);
+}
+
+} // namespace qvr::test

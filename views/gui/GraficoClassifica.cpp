@@ -1,0 +1,172 @@
+#include "views/gui/GraficoClassifica.h"
+
+#include "common/Numbers.h"
+#include "platform/grid/Cell.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <array>
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+// Twenty colours apart enough to tell a championship's lines from one another.
+const std::array<QRgb, 20> kColori{
+    0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x17becf, 0xbcbd22, 0x000080,
+    0x800000, 0x008080, 0x808000, 0x4b0082, 0xff1493, 0x2f4f4f, 0xdaa520, 0x00ced1, 0x6b8e23, 0xa0522d,
+};
+
+} // namespace
+
+GraficoClassifica::GraficoClassifica(QWidget *parent)
+    : QChartView(parent)
+{
+    setObjectName(QStringLiteral("graph"));
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    ridisegna();
+}
+
+QColor GraficoClassifica::coloreSerie(int i)
+{
+    return QColor::fromRgb(kColori[size_t(i) % kColori.size()]);
+}
+
+void GraficoClassifica::disegna(const DatiGrafico &dati)
+{
+    m_dati = dati;
+    ridisegna();
+}
+
+void GraficoClassifica::imposta3D(bool treD)
+{
+    if (m_treD == treD)
+        return;
+    m_treD = treD;
+    ridisegna();
+}
+
+void GraficoClassifica::setDepthToHeightRatio(double v)
+{
+    m_profondita = v;
+    if (m_treD)
+        ridisegna();
+}
+
+void GraficoClassifica::ridisegna()
+{
+    // One repaint when everything is in place.
+    setUpdatesEnabled(false);
+    QChart *grafico = chart();
+    grafico->removeAllSeries();
+    for (QAbstractAxis *asse : grafico->axes())
+        grafico->removeAxis(asse);
+
+    const int righe = m_dati.righe();
+    auto *asseX = new QCategoryAxis;
+    asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    asseX->setRange(0.5, std::max(1, righe) + 0.5);
+    for (int r = 0; r < righe; ++r)
+        if (!m_dati.etichetteRighe[r].isEmpty())
+            asseX->append(m_dati.etichetteRighe[r], r + 1);
+    auto *asseY = new QValueAxis;
+    asseY->setRange(m_dati.minimo, m_dati.massimo);
+    asseY->setLabelFormat(QStringLiteral("%.0f"));
+    auto *asseY2 = new QValueAxis;
+    asseY2->setRange(m_dati.minimo, m_dati.massimo);
+    asseY2->setLabelFormat(QStringLiteral("%.0f"));
+    grafico->addAxis(asseX, Qt::AlignBottom);
+    grafico->addAxis(asseY, Qt::AlignLeft);
+    grafico->addAxis(asseY2, Qt::AlignRight);
+
+    // The band behind a line: the line itself moved back and up by the plot's depth.
+    const double dx = 0.35;
+    const double dy = (m_dati.massimo - m_dati.minimo) * std::clamp(m_profondita, 0.02, 0.5) * 0.3;
+    for (int c = 0; c < m_dati.serie.size(); ++c) {
+        const SerieGrafico &s = m_dati.serie[c];
+        const QColor colore = coloreSerie(c);
+        auto *linea = new QLineSeries;
+        linea->setName(s.etichetta);
+        for (int r = 0; r < s.punti.size(); ++r)
+            if (s.punti[r])
+                linea->append(r + 1, *s.punti[r]);
+        QPen penna(colore);
+        penna.setWidth(2);
+        linea->setPen(penna);
+        linea->setPointsVisible(righe == 1);
+        if (m_treD && linea->count() > 0) {
+            auto *sopra = new QLineSeries;
+            auto *sotto = new QLineSeries;
+            for (const QPointF &p : linea->points()) {
+                sotto->append(p);
+                sopra->append(p.x() + dx, p.y() + dy);
+            }
+            auto *banda = new QAreaSeries(sopra, sotto);
+            QColor chiaro = colore.lighter(160);
+            chiaro.setAlpha(120);
+            banda->setBrush(chiaro);
+            banda->setPen(QPen(chiaro.darker(130), 1));
+            grafico->addSeries(banda);
+            banda->attachAxis(asseX);
+            banda->attachAxis(asseY);
+            for (QLegendMarker *m : grafico->legend()->markers(banda))
+                m->setVisible(false);
+        }
+        grafico->addSeries(linea);
+        linea->attachAxis(asseX);
+        linea->attachAxis(asseY);
+        connect(linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
+    }
+    setUpdatesEnabled(true);
+}
+
+void GraficoClassifica::puntoScelto(int colonna, const QPointF &punto)
+{
+    setToolTip(QString());
+    const int riga = int(std::lround(punto.x()));
+    const QString testo = testoPunto(colonna, riga);
+    setToolTip(testo);
+    if (!testo.isEmpty())
+        QToolTip::showText(QCursor::pos(), testo, this);
+}
+
+QString GraficoClassifica::testoPunto(int colonna, int riga) const
+{
+    if (colonna < 1 || colonna > m_dati.serie.size())
+        return {};
+    const auto &punti = m_dati.serie[colonna - 1].punti;
+    if (riga < 1 || riga > punti.size() || !punti[riga - 1])
+        return {};
+    return grid::numberText(Arrotonda3Decimali(*punti[riga - 1], m_approssima));
+}
+
+std::pair<double, double> GraficoClassifica::asseValori() const
+{
+    for (QAbstractAxis *asse : chart()->axes(Qt::Vertical))
+        if (auto *v = qobject_cast<QValueAxis *>(asse))
+            return {v->min(), v->max()};
+    return {0, 0};
+}
+
+QImage GraficoClassifica::immagine()
+{
+    return grab().toImage();
+}
+
+void GraficoClassifica::copia()
+{
+    QApplication::clipboard()->setImage(immagine());
+}
+
+} // namespace qvr

@@ -1,0 +1,533 @@
+#include "views/gui/frmClassifica.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/frmTemp.h"
+#include "db/core/LeagueDb.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/gui/GraficoClassifica.h"
+#include "views/gui/frmSelezioneColonne.h"
+#include "views/standings/FiltriClassifica.h"
+#include "views/standings/GraficiClassifica.h"
+#include "views/standings/GrigliaClassifica.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+namespace t = tipo_classifica;
+
+constexpr qint32 kNero = 0;
+constexpr qint32 kVerdeChiaro = 0x00FF00; // RGB(0,255,0)
+constexpr qint32 kVerde = 0x008000;       // RGB(0,128,0)
+constexpr int kLarghezzaBarra = 24;
+
+template <typename W>
+W *nominato(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QComboBox *elenco(QWidget *padre, const char *nome)
+{
+    auto *c = nominato(new QComboBox(padre), nome);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    return c;
+}
+
+QList<VoceLista> voci(const QComboBox *c)
+{
+    QList<VoceLista> v;
+    v.reserve(c->count());
+    for (int i = 0; i < c->count(); ++i)
+        v.append({c->itemText(i), c->itemData(i).toInt()});
+    return v;
+}
+
+} // namespace
+
+frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
+    : VistaFinestra(tipo_vista::Classifica, QStringLiteral("frmClassifica"), parent)
+    , m_servizi(servizi)
+    , m_ambiente(ambiente)
+    , m_mostraScelta([](frmSelezioneColonne &d) { d.exec(); })
+{
+    setWindowTitle(QStringLiteral("Classifica"));
+    setMinimumSize(kLarghezzaMinimaVista, kAltezzaMinimaVista);
+    creaControlli();
+    collega();
+    barraLaterale(QStringLiteral("Classifica"), kVerdeChiaro);
+    graph->impostaApprossima(m_ambiente.lega.ApprossimaLega);
+    if (m_ambiente.posizioni) {
+        QStringList ripristinate;
+        PiazzamentoVista w(this);
+        m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
+    }
+    resize(760, 480);
+}
+
+frmClassifica::~frmClassifica() = default;
+
+void frmClassifica::creaControlli()
+{
+    auto *principale = new QHBoxLayout(this);
+    principale->setContentsMargins(2, 2, 2, 2);
+    principale->setSpacing(4);
+
+    // The side bar, with the progress bar over it while the standings are computed.
+    auto *barra = new QWidget(this);
+    barra->setFixedWidth(kLarghezzaBarra);
+    auto *pila = new QGridLayout(barra);
+    pila->setContentsMargins(0, 0, 0, 0);
+    picLogo = nominato(new QLabel(barra), "picLogo");
+    picLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    prcLoad = nominato(new QProgressBar(barra), "prcLoad");
+    prcLoad->setOrientation(Qt::Vertical);
+    prcLoad->setRange(0, 100);
+    prcLoad->setTextVisible(false);
+    prcLoad->hide();
+    pila->addWidget(picLogo, 0, 0);
+    pila->addWidget(prcLoad, 0, 0);
+    principale->addWidget(barra);
+
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(creaFiltri());
+
+    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    auto *testo = new QWidget(SSActiveTabs1);
+    auto *layoutTesto = new QVBoxLayout(testo);
+    layoutTesto->setContentsMargins(2, 2, 2, 2);
+    grdCal = nominato(new grid::GridView(testo), "grdCal");
+    PreparaGrigliaClassifica(grdCal->grid());
+    layoutTesto->addWidget(grdCal);
+    // The column button sits in the grid's top-left corner.
+    btnSelCol = nominato(new QPushButton(grdCal), "btnSelCol");
+    btnSelCol->setToolTip(QStringLiteral("Selezione delle colonne da visualizzare"));
+    btnSelCol->setText(QStringLiteral("…"));
+    SSActiveTabs1->addTab(testo, QStringLiteral("&Testo"));
+    SSActiveTabs1->addTab(creaSchedaGrafici(), QStringLiteral("Gra&fici"));
+    destra->addWidget(SSActiveTabs1, 1);
+    principale->addLayout(destra, 1);
+
+    // Hidden fields and lists.
+    txtTipo = nominato(new QLineEdit(this), "txtTipo");
+    txtTipo->hide();
+    cmbIDGir = elenco(this, "cmbIDGir");
+    cmbIDGir->hide();
+    cmbIdComp = elenco(this, "cmbIdComp");
+    cmbIdComp->hide();
+    lstGiornateIDComp = nominato(new QListWidget(this), "lstGiornateIDComp");
+    lstGiornateIDComp->hide();
+}
+
+QWidget *frmClassifica::creaFiltri()
+{
+    auto *riga = new QWidget(this);
+    auto *layout = new QHBoxLayout(riga);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    btnTipo = nominato(new QPushButton(riga), "btnTipo");
+    btnTipo->setToolTip(QStringLiteral("Selezione della tipologia di classifica"));
+    btnTipo->setMinimumWidth(150);
+    btnTipoMenu = nominato(new QToolButton(riga), "btnTipoMenu");
+    btnTipoMenu->setArrowType(Qt::DownArrow);
+    btnTipoMenu->setToolTip(btnTipo->toolTip());
+    auto *tipo = new QHBoxLayout;
+    tipo->setSpacing(0);
+    tipo->addWidget(btnTipo);
+    tipo->addWidget(btnTipoMenu);
+    layout->addLayout(tipo);
+
+    // The window's own tools: the four types and their menu. The bar itself stays hidden; the
+    // menu drops from the type button's arrow.
+    tbTipo = nominato(new QToolBar(riga), "tbTipo");
+    tbTipo->hide();
+    mnuC = nominato(new QMenu(this), "ID_mnuC");
+    for (int i = 0; i < 4; ++i) {
+        QAction *a = new QAction(DidascaliaStrumentoTipo(i), this);
+        a->setObjectName(IdStrumentoTipo(i));
+        a->setIcon(QIcon(ImmagineCondivisa(QStringLiteral("Image1%1").arg(i))));
+        a->setEnabled(false);
+        tbTipo->addAction(a);
+        mnuC->addAction(a);
+        m_strumenti[i] = a;
+    }
+    QAction *menu = tbTipo->addAction(QStringLiteral("Tipo"));
+    menu->setObjectName(QStringLiteral("ID_mnuC"));
+    menu->setMenu(mnuC);
+
+    const auto coppia = [&](QLabel *&etichetta, const char *nomeEtichetta, const QString &testo, QComboBox *&lista,
+                            const char *nomeLista) {
+        etichetta = nominato(new QLabel(testo, riga), nomeEtichetta);
+        lista = elenco(riga, nomeLista);
+        etichetta->setBuddy(lista);
+        layout->addWidget(etichetta);
+        layout->addWidget(lista, 1);
+    };
+    coppia(lblCompetizione, "lblCompetizione", QStringLiteral("Co&mpetizione:"), cmbComp, "cmbComp");
+    coppia(lblGirone, "lblGirone", QStringLiteral("Gi&rone:"), cmbGir, "cmbGir");
+    coppia(lblGiornata, "lblGiornata", QStringLiteral("Gio&rnata:"), cmbGiornata, "cmbGiornata");
+    coppia(lblSerieDa, "lblSerieDa", QStringLiteral("Da:"), cmbDa, "cmbDa");
+    coppia(lblSerieA, "lblSerieA", QStringLiteral("A:"), cmbA, "cmbA");
+    mostraFiltri(-1);
+    return riga;
+}
+
+QWidget *frmClassifica::creaSchedaGrafici()
+{
+    auto *scheda = new QWidget(SSActiveTabs1);
+    auto *layout = new QVBoxLayout(scheda);
+    layout->setContentsMargins(2, 2, 2, 2);
+    graph = new GraficoClassifica(scheda);
+    layout->addWidget(graph, 1);
+
+    auto *opzioni = new QHBoxLayout;
+    cmbTipoGrafico = elenco(scheda, "cmbTipoGrafico");
+    cmbTipoGrafico->setToolTip(QStringLiteral("Tipo del grafico"));
+    cmbTipoGrafico->addItems(VociTipoGrafico());
+    cmbTipoGrafico->setCurrentIndex(-1);
+    chk3D = nominato(new QCheckBox(QStringLiteral("3 Dimensioni"), scheda), "chk3D");
+    chk3D->setChecked(true);
+    chkSoloVis = nominato(new QCheckBox(QStringLiteral("Solo Visual."), scheda), "chkSoloVis");
+    chkSoloVis->setChecked(true);
+    chkSoloVis->setEnabled(false);
+    btnCopia = nominato(new QPushButton(QStringLiteral("Copia"), scheda), "btnCopia");
+    btnCopia->setToolTip(QStringLiteral("Copia il grafico negli appunti"));
+    opzioni->addWidget(cmbTipoGrafico, 1);
+    opzioni->addWidget(chk3D);
+    opzioni->addWidget(chkSoloVis);
+    opzioni->addWidget(btnCopia);
+    layout->addLayout(opzioni);
+    return scheda;
+}
+
+void frmClassifica::collega()
+{
+    connect(txtStart(), &QLineEdit::textChanged, this, &frmClassifica::avvio);
+    connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
+        if (!eventiBloccati())
+            AggiornaClassifica();
+    });
+    connect(txtTipo, &QLineEdit::textChanged, this, &frmClassifica::tipoCambiato);
+    for (QComboBox *c : {cmbComp, cmbGir, cmbGiornata})
+        connect(c, &QComboBox::currentIndexChanged, this, &frmClassifica::filtroScelto);
+    for (QComboBox *c : {cmbDa, cmbA})
+        connect(c, &QComboBox::currentIndexChanged, this, &frmClassifica::serieScelta);
+    connect(btnTipo, &QPushButton::clicked, this, &frmClassifica::pulsanteTipo);
+    connect(btnTipoMenu, &QToolButton::clicked, this,
+            [this] { mnuC->popup(btnTipo->mapToGlobal(QPoint(0, btnTipo->height()))); });
+    // The bar and the dropped menu share the four tools.
+    for (QAction *a : m_strumenti)
+        connect(a, &QAction::triggered, this, [this, a] { strumentoTipo(a); });
+    connect(btnSelCol, &QPushButton::clicked, this, &frmClassifica::sceltaColonne);
+    connect(chkLockEvents(), &QCheckBox::toggled, this, [this](bool bloccato) {
+        if (!bloccato)
+            sblocco();
+    });
+    connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmClassifica::schedaCambiata);
+
+    connect(cmbTipoGrafico, &QComboBox::currentIndexChanged, this, [this] {
+        MouseAttesa(m_ambiente.lega.ui());
+        DisegnaGrafico();
+        MouseNormale(m_ambiente.lega.ui());
+    });
+    connect(chkSoloVis, &QCheckBox::toggled, this, [this] {
+        if (eventiBloccati())
+            return;
+        MouseAttesa(m_ambiente.lega.ui());
+        DisegnaGrafico();
+        MouseNormale(m_ambiente.lega.ui());
+    });
+    connect(chk3D, &QCheckBox::toggled, this, [this](bool treD) { graph->imposta3D(treD); });
+    connect(btnCopia, &QPushButton::clicked, this, [this] {
+        MouseAttesa(m_ambiente.lega.ui());
+        graph->copia();
+        MouseNormale(m_ambiente.lega.ui());
+    });
+}
+
+// ---------------------------------------------------------------- state
+
+std::optional<int> frmClassifica::tipo() const
+{
+    return TipoClassificaDaTesto(txtTipo->text());
+}
+
+ListeFiltri frmClassifica::liste() const
+{
+    ListeFiltri l;
+    l.cmbComp = voci(cmbComp);
+    l.cmbGir = voci(cmbGir);
+    l.cmbGiornata = voci(cmbGiornata);
+    l.cmbDa = voci(cmbDa);
+    l.cmbA = voci(cmbA);
+    for (int i = 0; i < cmbIDGir->count(); ++i)
+        l.cmbIDGir << cmbIDGir->itemText(i);
+    for (int i = 0; i < cmbIdComp->count(); ++i)
+        l.cmbIdComp << cmbIdComp->itemText(i);
+    for (int i = 0; i < lstGiornateIDComp->count(); ++i)
+        l.lstGiornateIDComp.append(
+            {lstGiornateIDComp->item(i)->text(), lstGiornateIDComp->item(i)->data(Qt::UserRole).toInt()});
+    l.comp = cmbComp->currentIndex();
+    l.gir = cmbGir->currentIndex();
+    l.giornata = cmbGiornata->currentIndex();
+    l.da = cmbDa->currentIndex();
+    l.a = cmbA->currentIndex();
+    return l;
+}
+
+std::optional<SelezioneClassifica> frmClassifica::selezione() const
+{
+    const std::optional<int> t = tipo();
+    return t ? SelezioneDelTipo(*t, liste()) : std::nullopt;
+}
+
+grid::Grid &frmClassifica::grid()
+{
+    return grdCal->grid();
+}
+
+// ---------------------------------------------------------------- start and types
+
+void frmClassifica::avvio()
+{
+    if (eventiBloccati())
+        return;
+    CaricaFiltri();
+    if (const std::optional<int> iniziale = TipoIniziale(cmbComp->count(), cmbGir->count(), cmbGiornata->count()))
+        txtTipo->setText(QString::number(*iniziale));
+    // Each start shows the first chart type.
+    if (cmbTipoGrafico->currentIndex() == 0) {
+        DisegnaGrafico();
+    } else {
+        cmbTipoGrafico->setCurrentIndex(0);
+    }
+}
+
+void frmClassifica::CaricaFiltri()
+{
+    FiltriClassifica filtri;
+    try {
+        filtri = qvr::CaricaFiltri(m_ambiente.lega);
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    const QList<QComboBox *> liste{cmbComp, cmbGir, cmbGiornata, cmbDa, cmbA, cmbIDGir, cmbIdComp};
+    for (QComboBox *c : liste) {
+        c->blockSignals(true);
+        c->clear();
+    }
+    for (const VoceCompetizione &v : std::as_const(filtri.competizioni)) {
+        cmbComp->addItem(v.testo, v.idCompetizione);
+        cmbIDGir->addItem(QString::number(v.idGirone));
+    }
+    for (const VoceGirone &v : std::as_const(filtri.gironi)) {
+        cmbGir->addItem(v.testo, v.idGirone);
+        cmbIdComp->addItem(QString::number(v.idCompetizione));
+    }
+    lstGiornateIDComp->clear();
+    for (const VoceGiornata &v : std::as_const(filtri.giornate)) {
+        for (QComboBox *c : {cmbGiornata, cmbA, cmbDa})
+            c->addItem(v.testo, int(v.giornataDiA));
+        auto *voce = new QListWidgetItem(QString::number(v.idCompetizione), lstGiornateIDComp);
+        voce->setData(Qt::UserRole, v.idGirone);
+    }
+    // The lists keep no selection after filling.
+    for (QComboBox *c : liste) {
+        c->setCurrentIndex(-1);
+        c->blockSignals(false);
+    }
+    abilitaStrumenti();
+}
+
+void frmClassifica::abilitaStrumenti()
+{
+    m_strumenti[t::Competizioni]->setEnabled(cmbComp->count() > 0);
+    m_strumenti[t::Gironi]->setEnabled(cmbGir->count() > 0);
+    m_strumenti[t::Giornate]->setEnabled(cmbGiornata->count() > 0);
+    m_strumenti[t::SerieGiornate]->setEnabled(cmbGiornata->count() > 0);
+}
+
+void frmClassifica::tipoCambiato()
+{
+    if (eventiBloccati())
+        return;
+    if (const std::optional<int> t = tipo())
+        ImpostaTipo(*t);
+}
+
+void frmClassifica::ImpostaTipo(int nuovo)
+{
+    if (nuovo != t::SerieGiornate)
+        chkSoloVis->setEnabled(false);
+    btnTipo->setText(DidascaliaPulsanteTipo(nuovo));
+    btnTipo->setIcon(QIcon(ImmagineCondivisa(QStringLiteral("Image1%1").arg(nuovo))));
+    mostraFiltri(nuovo);
+    if (eventiBloccati())
+        return;
+    if (nuovo == t::SerieGiornate) {
+        if (cmbDa->count() == 0)
+            return;
+        const bool scelta = cmbDa->currentIndex() >= 0 && cmbA->currentIndex() >= 0;
+        if (cmbDa->currentIndex() < 0)
+            cmbDa->setCurrentIndex(0);
+        if (cmbA->currentIndex() < 0)
+            cmbA->setCurrentIndex(cmbA->count() - 1);
+        if (scelta)
+            AggiornaClassifica();
+        return;
+    }
+    QComboBox *lista = nuovo == t::Competizioni ? cmbComp : nuovo == t::Gironi ? cmbGir : cmbGiornata;
+    if (lista->count() == 0)
+        return;
+    if (lista->currentIndex() < 0)
+        lista->setCurrentIndex(0); // its change recomputes
+    else
+        AggiornaClassifica();
+}
+
+void frmClassifica::mostraFiltri(int tipo)
+{
+    const auto mostra = [](QWidget *etichetta, QWidget *lista, bool visibile) {
+        etichetta->setVisible(visibile);
+        lista->setVisible(visibile);
+    };
+    mostra(lblCompetizione, cmbComp, tipo == t::Competizioni);
+    mostra(lblGirone, cmbGir, tipo == t::Gironi);
+    mostra(lblGiornata, cmbGiornata, tipo == t::Giornate);
+    mostra(lblSerieDa, cmbDa, tipo == t::SerieGiornate);
+    mostra(lblSerieA, cmbA, tipo == t::SerieGiornate);
+}
+
+void frmClassifica::filtroScelto()
+{
+    if (!eventiBloccati())
+        AggiornaClassifica();
+}
+
+void frmClassifica::serieScelta()
+{
+    if (!eventiBloccati() && cmbDa->currentIndex() >= 0 && cmbA->currentIndex() >= 0)
+        AggiornaClassifica();
+}
+
+void frmClassifica::pulsanteTipo()
+{
+    const std::optional<int> attuale = tipo();
+    if (!attuale)
+        return;
+    txtTipo->setText(QString::number(
+        TipoSuccessivo(*attuale, m_strumenti[t::Competizioni]->isEnabled(), m_strumenti[t::Gironi]->isEnabled())));
+}
+
+void frmClassifica::strumentoTipo(QAction *azione)
+{
+    if (const std::optional<int> scelto = TipoDaIdStrumento(azione->objectName()))
+        txtTipo->setText(QString::number(*scelto));
+}
+
+// ---------------------------------------------------------------- lock, tabs, side bar
+
+void frmClassifica::sblocco()
+{
+    m_logo.Draw();
+    const std::optional<int> t = tipo();
+    mostraFiltri(t.value_or(-1));
+    abilitaStrumenti();
+    rinominaVoce();
+    graph->imposta3D(chk3D->isChecked());
+    DisegnaGrafico();
+}
+
+void frmClassifica::schedaCambiata()
+{
+    barraLaterale(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"), kVerde);
+}
+
+void frmClassifica::barraLaterale(const QString &didascalia, qint32 coloreFinale)
+{
+    m_logo.InitSideBar(picLogo, didascalia, kNero, coloreFinale);
+    m_logo.Draw();
+}
+
+void frmClassifica::rinominaVoce()
+{
+    const std::optional<int> t = tipo();
+    if (!t)
+        return;
+    if (const std::optional<QString> testo = TestoFiltroScelto(*t, liste()))
+        m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Classifica: ") + *testo);
+}
+
+void frmClassifica::riporta(const QString &testo)
+{
+    ui::Box box;
+    box.text = testo;
+    box.icon = ui::Icon::Exclamation;
+    m_ambiente.lega.ui().message(box);
+}
+
+// ---------------------------------------------------------------- events
+
+void frmClassifica::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5) {
+        if (tipo() && !eventiBloccati()) {
+            MouseAttesa(m_ambiente.lega.ui());
+            txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
+            MouseNormale(m_ambiente.lega.ui());
+        }
+        event->accept();
+        return;
+    }
+    VistaFinestra::keyPressEvent(event);
+}
+
+void frmClassifica::resizeEvent(QResizeEvent *event)
+{
+    VistaFinestra::resizeEvent(event);
+    m_logo.Draw();
+    const QHeaderView *righe = grdCal->verticalHeader();
+    const QHeaderView *colonne = grdCal->horizontalHeader();
+    btnSelCol->setGeometry(grdCal->frameWidth(), grdCal->frameWidth(), std::max(12, righe->width() - 1),
+                           std::max(12, colonne->height() - 1));
+    if (m_ambiente.posizioni && m_dimensioniRipristinate) {
+        PiazzamentoVista w(this);
+        m_ambiente.posizioni->MemorizzaDimensioniVista(w);
+    }
+}
+
+void frmClassifica::showEvent(QShowEvent *event)
+{
+    VistaFinestra::showEvent(event);
+    if (m_dimensioniRipristinate)
+        return;
+    m_dimensioniRipristinate = true;
+    if (m_ambiente.posizioni) {
+        PiazzamentoVista w(this);
+        m_ambiente.posizioni->RipristinaDimensioniVista(w);
+    }
+}
+
+} // namespace qvr

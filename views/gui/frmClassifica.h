@@ -1,0 +1,119 @@
+#pragma once
+// The standings window "Classifica" (kind "CLASSIFICA"): the standings of a competition, a
+// group, a matchday or a series of matchdays of the open league, as a text grid on the tab
+// "&Testo" and as one of five charts on the tab "Gra&fici". The window computes nothing
+// itself: the grid comes from the standings engine, the charts from views/standings.
+//
+// Reaching it from outside (reports, site): the grid is `grdCal` (grid()), the filters are
+// `cmbComp`, `cmbGir`, `cmbGiornata`, `cmbDa`, `cmbA`, the type is the text of `txtTipo`
+// ("0" to "3"); the selection of the current type is selezione().
+//
+// Every handler of a control ignores its event while `chkLockEvents` is ticked (the window
+// manager restoring a saved view), except the chart-type list.
+#include "common/gui/VistaFinestra.h"
+#include "common/gui/cLogo.h"
+#include "views/gui/AmbienteViste.h"
+#include "views/standings/SelezioneClassifica.h"
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace qvr {
+
+namespace grid {
+class Grid;
+class GridView;
+}
+
+class GraficoClassifica;
+class frmSelezioneColonne;
+
+class frmClassifica : public VistaFinestra
+{
+    Q_OBJECT
+public:
+    frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent = nullptr);
+    ~frmClassifica() override;
+
+    // The procedures of the window.
+    void CaricaFiltri();
+    void AggiornaClassifica();
+    void DisegnaGrafico();
+
+    // The current type, nullopt while `txtTipo` holds none; the selection it makes.
+    std::optional<int> tipo() const;
+    std::optional<SelezioneClassifica> selezione() const;
+    ListeFiltri liste() const;
+    grid::Grid &grid();
+
+    // How the column chooser is shown; tests answer it instead of a person.
+    void impostaMostraScelta(std::function<void(frmSelezioneColonne &)> mostra) { m_mostraScelta = std::move(mostra); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void creaControlli();
+    QWidget *creaFiltri();
+    QWidget *creaSchedaGrafici();
+    void collega();
+
+    void avvio();
+    void tipoCambiato();
+    void ImpostaTipo(int tipo);
+    void mostraFiltri(int tipo);
+    void filtroScelto();
+    void serieScelta();
+    void pulsanteTipo();
+    void strumentoTipo(QAction *azione);
+    void sceltaColonne();
+    void sblocco();
+    void schedaCambiata();
+    void abilitaStrumenti();
+    void rinominaVoce();
+    void barraLaterale(const QString &didascalia, qint32 coloreFinale);
+    void riporta(const QString &testo);
+
+    ServiziViste &m_servizi;
+    AmbienteViste m_ambiente;
+    std::function<void(frmSelezioneColonne &)> m_mostraScelta;
+    cLogo m_logo;
+    bool m_dimensioniRipristinate = false;
+
+    QLabel *picLogo = nullptr;
+    QProgressBar *prcLoad = nullptr;
+    QLineEdit *txtTipo = nullptr;
+    QPushButton *btnTipo = nullptr;
+    QToolButton *btnTipoMenu = nullptr;
+    QToolBar *tbTipo = nullptr;
+    QMenu *mnuC = nullptr;
+    QAction *m_strumenti[4] = {};
+    QLabel *lblCompetizione = nullptr, *lblGirone = nullptr, *lblGiornata = nullptr, *lblSerieDa = nullptr,
+           *lblSerieA = nullptr;
+    QComboBox *cmbComp = nullptr, *cmbGir = nullptr, *cmbGiornata = nullptr, *cmbDa = nullptr, *cmbA = nullptr;
+    QComboBox *cmbIDGir = nullptr, *cmbIdComp = nullptr;
+    QListWidget *lstGiornateIDComp = nullptr;
+    QTabWidget *SSActiveTabs1 = nullptr;
+    grid::GridView *grdCal = nullptr;
+    QPushButton *btnSelCol = nullptr;
+    GraficoClassifica *graph = nullptr;
+    QComboBox *cmbTipoGrafico = nullptr;
+    QCheckBox *chk3D = nullptr;
+    QCheckBox *chkSoloVis = nullptr;
+    QPushButton *btnCopia = nullptr;
+};
+
+} // namespace qvr

@@ -1,0 +1,105 @@
+// The standings window's refresh: the grid from the standings engine, the columns of the
+// group, the chart, and the column chooser.
+#include "views/gui/frmClassifica.h"
+
+#include "common/OutsidePrograms.h"
+#include "db/core/LeagueDb.h"
+#include "engine/standings/ClassificheLega.h"
+#include "engine/standings/ColonneClassifica.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/gui/GraficoClassifica.h"
+#include "views/gui/frmSelezioneColonne.h"
+#include "views/standings/GraficiClassifica.h"
+#include "views/standings/GrigliaClassifica.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace qvr {
+
+void frmClassifica::AggiornaClassifica()
+{
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    SSActiveTabs1->setUpdatesEnabled(false);
+    schedaCambiata();
+    picLogo->hide();
+    prcLoad->setValue(0);
+    prcLoad->show();
+
+    grid::Grid &g = grdCal->grid();
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    const std::optional<SelezioneClassifica> s = selezione();
+    bool riuscita = false;
+    if (s) {
+        const Classifiche::Progresso progresso = [this](double p) { prcLoad->setValue(int(std::lround(p))); };
+        try {
+            riuscita = s->intervallo ? MostraClassificaGironeIntervallo(m_ambiente.lega, s->idCompetizione, s->idGirone,
+                                                                        g, s->prima, s->ultima, true, &progresso)
+                                     : MostraClassificaGirone(m_ambiente.lega, s->idCompetizione, s->idGirone, g, true,
+                                                              &progresso);
+        } catch (const std::exception &e) {
+            riporta(QString::fromLocal8Bit(e.what()));
+            riuscita = false;
+        }
+        rinominaVoce();
+    }
+    g.setReDraw(ridisegna);
+    g.setVisible(riuscita);
+    // Without a selection no group is known: the columns stay as they are.
+    if (s)
+        ApplicaColonneClassifica(g, CaricaColonneClassifica(m_ambiente.lega, s->idGirone));
+
+    prcLoad->hide();
+    picLogo->show();
+    DisegnaGrafico();
+    SSActiveTabs1->setUpdatesEnabled(true);
+    MouseNormale(ui);
+}
+
+void frmClassifica::sceltaColonne()
+{
+    if (eventiBloccati() || !m_ambiente.posizioni)
+        return;
+    const std::optional<SelezioneClassifica> s = selezione();
+    if (!s)
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    grid::Grid &g = grdCal->grid();
+    frmSelezioneColonne scelta(m_ambiente.lega, *m_ambiente.posizioni, ui, this);
+    scelta.imposta(ColonneVisibili(g));
+    scelta.txtIDGirone()->setText(QString::number(s->idGirone));
+    m_mostraScelta(scelta);
+    if (scelta.txtRetval()->text() == QLatin1String("True"))
+        ApplicaColonneClassifica(g, scelta.scelta());
+    MouseNormale(ui);
+}
+
+void frmClassifica::DisegnaGrafico()
+{
+    const int tipoGrafico = cmbTipoGrafico->currentIndex();
+    if (tipoGrafico < 0)
+        return;
+    // The first drawing of a window whose lists are all empty sets the first type.
+    if (txtTipo->text().isEmpty())
+        txtTipo->setText(QStringLiteral("0"));
+    const std::optional<int> t = tipo();
+    if (!t)
+        return;
+    const DatiGrafico dati =
+        CostruisciGrafico(m_ambiente.lega, tipoGrafico, *t, SelezioneDelTipo(*t, liste()), chkSoloVis->isChecked());
+    chkSoloVis->setEnabled(dati.soloVisAbilitato);
+    graph->disegna(dati);
+    if (!dati.errore.isEmpty())
+        riporta(dati.errore);
+}
+
+} // namespace qvr

@@ -1,0 +1,61 @@
+#pragma once
+// The Serie A window "Serie A" (kind "SERIEA"): the real Serie A table of the player archive
+// on the tab "&Classifica" (`grdClass`) and its calendar on "C&alendario" (`grdCal`). A
+// change of `txtStart` or `txtReStart` reloads both, unless `chkLockEvents` is ticked. The
+// window only reads the archive; the calendar is not editable.
+#include "common/gui/VistaFinestra.h"
+#include "common/gui/cLogo.h"
+#include "views/gui/AmbienteViste.h"
+#include "views/standings/SerieA.h"
+
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+
+namespace qvr {
+
+namespace grid {
+class GridView;
+}
+
+class frmSerieA : public VistaFinestra
+{
+    Q_OBJECT
+public:
+    frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent = nullptr);
+    ~frmSerieA() override;
+
+    void RicaricaFinestra();
+    void RiempiClassifica();
+    void RiempiCalendario();
+
+    grid::GridView *classifica() const { return grdClass; }
+    grid::GridView *calendario() const { return grdCal; }
+    const OrdineSerieA &ordine() const { return m_ordine; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ricarica();
+    void titoloScheda();
+    void clicTitolo(int colonna, int riga);
+    void doppioClic(int colonna, int riga);
+    void riporta(const QString &testo);
+
+    ServiziViste &m_servizi;
+    AmbienteViste m_ambiente;
+    cLogo m_logo;
+    OrdineSerieA m_ordine;
+    bool m_dimensioniRipristinate = false;
+
+    QLabel *picLogo = nullptr;
+    QProgressBar *prcLoad = nullptr;
+    QTabWidget *SSActiveTabs1 = nullptr;
+    grid::GridView *grdClass = nullptr;
+    grid::GridView *grdCal = nullptr;
+};
+
+} // namespace qvr

@@ -1,0 +1,132 @@
+// The Serie A calendar of the Serie A window: matchdays 2k−1 and 2k side by side in band k.
+#include "views/standings/SerieA.h"
+
+#include "db/archive/SerieAMatchdays.h"
+#include "db/archive/SerieATeams.h"
+#include "db/records/SerieARecords.h"
+#include "platform/grid/Grid.h"
+
+#include <cmath>
+
+namespace qvr {
+
+using namespace grid;
+
+namespace {
+
+constexpr Colour kGiallino = rgb(255, 255, 128);
+constexpr Colour kBluGiocata = rgb(0, 0, 255);
+constexpr Colour kRossoDaGiocare = rgb(255, 0, 0);
+
+int righeIncontri(int squadre)
+{
+    return (std::max(0, squadre) + 1) / 2;
+}
+
+void blocco(Grid &g, int col, int col2, int row, int row2)
+{
+    g.setBlockMode(true);
+    g.setCol(col);
+    g.setCol2(col2);
+    g.setRow(row);
+    g.setRow2(row2);
+}
+
+// Clears and formats the block of the matchday, writes its header and its matches.
+void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
+{
+    const int riga = RigaIntestazioneGiornata(m, squadre);
+    const int colonna = ColonnaGiornata(m);
+    const int incontri = righeIncontri(squadre);
+
+    cGiornataDiA giornata;
+    giornata.Giornata = quint8(m);
+    LeggiGiornataDiA(db, giornata);
+
+    blocco(g, colonna, colonna + 1, riga, riga + incontri);
+    g.setAction(ActionClearText);
+
+    blocco(g, colonna, colonna, riga, riga);
+    g.setCellType(CellType::StaticText);
+    g.setTypeHAlign(AlignLeft);
+    g.setTypeVAlign(AlignVCenter);
+    g.setFontBold(true);
+    g.setForeColor(giornata.Giocata ? kBluGiocata : kRossoDaGiocare);
+    blocco(g, colonna + 1, colonna + 1, riga, riga);
+    g.setCellType(CellType::StaticText);
+    g.setTypeHAlign(AlignLeft);
+    g.setTypeVAlign(AlignTop);
+    g.setBlockMode(false);
+    g.SetText(colonna, riga, QStringLiteral("Giornata: %1").arg(m));
+
+    if (incontri > 0) {
+        blocco(g, colonna, colonna + 1, riga + 1, riga + incontri);
+        g.setCellType(CellType::StaticText);
+        g.setTypeHAlign(AlignCenter);
+        g.setTypeVAlign(AlignVCenter);
+        for (int i = 1; i <= incontri; i += 2) {
+            blocco(g, colonna, colonna + 1, riga + i, riga + i);
+            g.setBackColor(kGiallino);
+        }
+        g.setBlockMode(false);
+    }
+
+    QStringList partite, risultati;
+    ListaRisultatiGiornataDiA(db, partite, risultati, qint16(m));
+    for (int i = 1; i < partite.size() && i <= incontri; ++i) {
+        g.SetText(colonna, riga + i, partite[i]);
+        g.SetText(colonna + 1, riga + i, i < risultati.size() ? risultati[i] : QString());
+    }
+}
+
+} // namespace
+
+int RigheBandaCalendario(int squadre)
+{
+    return righeIncontri(squadre) + 2;
+}
+
+int RigaIntestazioneGiornata(int giornata, int squadre)
+{
+    return RigheBandaCalendario(squadre) * ((giornata - 1) / 2) + 1;
+}
+
+int ColonnaGiornata(int giornata)
+{
+    return giornata % 2 == 1 ? 1 : 4;
+}
+
+int RigheCalendario(int giornate, int squadre)
+{
+    return RigheBandaCalendario(squadre) * ((std::max(0, giornate) + 1) / 2);
+}
+
+void PreparaGrigliaCalendarioSerieA(Grid &g)
+{
+    g.setMaxCols(5);
+    g.setMaxRows(0);
+    const double larghezze[] = {20, 5, 2.39, 20, 5};
+    for (int c = 1; c <= 5; ++c)
+        g.setColWidth(c, larghezze[c - 1]);
+    g.setColWidth(0, 0);
+    g.setDisplayRowHeaders(false);
+}
+
+void RiempiCalendario(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
+{
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    const int squadre = NumeroSquadreSerieA(db);
+    const int giornate = UltimaGiornataDiA(db);
+    g.setMaxRows(0);
+    g.setMaxRows(RigheCalendario(giornate, squadre));
+    for (int m = 1; m <= giornate; ++m) {
+        scriviGiornata(db, g, m, squadre);
+        // Halves go to the even number, as the progress was always rounded.
+        if (progresso)
+            progresso(int(std::nearbyint(50 + 50.0 * m / giornate)));
+    }
+    g.setReDraw(ridisegna);
+}
+
+} // namespace qvr

@@ -1,0 +1,152 @@
+// The Serie A table of the Serie A window.
+#include "views/standings/SerieA.h"
+
+#include "db/archive/SerieAStandings.h"
+#include "db/archive/SerieATeams.h"
+#include "platform/grid/Grid.h"
+
+#include <array>
+
+namespace qvr {
+
+using namespace grid;
+
+namespace {
+
+const std::array<const char *, 18> kTitoli{"Squadra", "PT",  "PcV", "PcN", "PcP", "PfV", "PfN", "PfP", "PtV",
+                                          "PtN",     "PtP", "MI",  "RcF", "RcS", "RfF", "RfS", "RtF", "RtS"};
+const QString kCarattere = QStringLiteral("MS Sans Serif");
+constexpr Colour kVerdeScuro = rgb(0, 64, 0);
+constexpr Colour kRossoScuro = rgb(64, 0, 0);
+constexpr Colour kOliva = rgb(128, 128, 0);
+constexpr Colour kBlu = rgb(0, 0, 128);
+
+void blocco(Grid &g, int col, int col2, int row, int row2)
+{
+    g.setBlockMode(true);
+    g.setCol(col);
+    g.setCol2(col2);
+    g.setRow(row);
+    g.setRow2(row2);
+}
+
+void formulaDifferenza(Grid &g, int r)
+{
+    g.setBlockMode(false);
+    g.setCol(kColonnaDifferenzaReti);
+    g.setRow(r);
+    g.setFormula(QStringLiteral("Q%1-R%1").arg(r));
+}
+
+void avanza(const ProgressoSerieA &progresso, int valore)
+{
+    if (progresso)
+        progresso(valore);
+}
+
+} // namespace
+
+void PreparaGrigliaClassificaSerieA(Grid &g)
+{
+    g.setMaxCols(kColonneClassificaSerieA);
+    g.setMaxRows(1);
+    g.setDisplayColHeaders(false);
+    g.setColWidth(1, 12);
+    for (int c = 2; c <= 18; ++c)
+        g.setColWidth(c, 3);
+    g.setColWidth(kColonnaDifferenzaReti, 0);
+    g.setCol(kColonnaDifferenzaReti);
+    g.setColHidden(true);
+    for (int c = 1; c <= 18; ++c) {
+        blocco(g, c, c, 1, 1);
+        g.setCellType(CellType::Button);
+        g.setTypeButtonText(QString::fromLatin1(kTitoli[size_t(c - 1)]));
+    }
+    g.setBlockMode(false);
+}
+
+void FormattaRigaClassifica(Grid &g, int r)
+{
+    g.setRowHeight(r, 14);
+    blocco(g, 1, 18, r, r);
+    g.setLock(true);
+    g.setFontName(kCarattere);
+    g.setFontSize(10);
+    g.setTypeVAlign(AlignVCenter);
+
+    blocco(g, 1, 1, r, r);
+    g.setCellType(CellType::StaticText);
+    g.setTypeHAlign(AlignLeft);
+    g.setFontBold(true);
+    g.setText(QString());
+
+    blocco(g, 2, 18, r, r);
+    g.setCellType(CellType::Integer);
+    g.setTypeNumberMin(-999);
+    g.setTypeNumberMax(999);
+    g.setTypeHAlign(AlignCenter);
+    g.setBackColor(colour::White);
+
+    const std::array<std::pair<int, Colour>, 6> colori{
+        {{2, kBlu}, {9, kVerdeScuro}, {10, kOliva}, {11, kRossoScuro}, {17, kVerdeScuro}, {18, kRossoScuro}}};
+    for (const auto &[c, colore] : colori) {
+        blocco(g, c, c, r, r);
+        g.setForeColor(colore);
+    }
+    g.setBlockMode(false);
+    formulaDifferenza(g, r);
+}
+
+OrdineSerieA OrdineDopoClic(OrdineSerieA ordine, int colonna)
+{
+    return {colonna, !ordine.decrescente};
+}
+
+void OrdinaClassificaSerieA(Grid &g, const OrdineSerieA &ordine)
+{
+    if (g.MaxRows() < 3)
+        return;
+    g.Sort(1, 2, kColonneClassificaSerieA, g.MaxRows(),
+           {{ordine.colonna, ordine.decrescente}, {kColonnaDifferenzaReti, true}, {17, true}, {12, true}, {1, false}});
+    // A moved formula keeps the row it was written for: each row gets its own again.
+    for (int r = 2; r <= g.MaxRows(); ++r)
+        formulaDifferenza(g, r);
+}
+
+void RiempiClassifica(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
+{
+    const int squadre = NumeroSquadreSerieA(db);
+    avanza(progresso, 10);
+    avanza(progresso, 20);
+
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    g.setMaxRows(1);
+    g.setMaxRows(1 + std::max(0, squadre));
+    for (int r = 2; r <= g.MaxRows(); ++r) {
+        g.SetText(0, r, QString::number(r - 1));
+        FormattaRigaClassifica(g, r);
+    }
+    avanza(progresso, 25);
+
+    QList<RigaClassificaSerieA> tabella;
+    CalcolaClassificaSerieA(db, tabella);
+    avanza(progresso, 30);
+
+    // The formula column is computed once, after every value is in.
+    g.setAutoCalc(false);
+    for (int j = 1; j < tabella.size() && j + 1 <= g.MaxRows(); ++j) {
+        const RigaClassificaSerieA &riga = tabella[j];
+        g.SetText(1, j + 1, riga.Nome);
+        for (int c = 2; c <= 18; ++c)
+            g.SetText(c, j + 1, int(riga[c]));
+    }
+    g.setAutoCalc(true);
+    avanza(progresso, 40);
+
+    OrdinaClassificaSerieA(g, OrdineSerieA{});
+    g.setReDraw(ridisegna);
+    avanza(progresso, 50);
+}
+
+} // namespace qvr
