@@ -34,7 +34,20 @@ GraficoClassifica::GraficoClassifica(QWidget *parent)
     setObjectName(QStringLiteral("graph"));
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignRight);
+    // Twenty teams fit beside the plot.
+    QFont carattere = chart()->legend()->font();
+    carattere.setPointSizeF(7);
+    chart()->legend()->setFont(carattere);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    m_asseX = new QCategoryAxis(this);
+    m_asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_asseY = new QValueAxis(this);
+    m_asseY2 = new QValueAxis(this);
+    for (QValueAxis *asse : {m_asseY, m_asseY2})
+        asse->setLabelFormat(QStringLiteral("%.0f"));
+    chart()->addAxis(m_asseX, Qt::AlignBottom);
+    chart()->addAxis(m_asseY, Qt::AlignLeft);
+    chart()->addAxis(m_asseY2, Qt::AlignRight);
     ridisegna();
 }
 
@@ -70,25 +83,14 @@ void GraficoClassifica::ridisegna()
     setUpdatesEnabled(false);
     QChart *grafico = chart();
     grafico->removeAllSeries();
-    for (QAbstractAxis *asse : grafico->axes())
-        grafico->removeAxis(asse);
 
+    // The axes stay; their ranges and labels follow the data.
     const int righe = m_dati.righe();
-    auto *asseX = new QCategoryAxis;
-    asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    asseX->setRange(0.5, std::max(1, righe) + 0.5);
-    for (int r = 0; r < righe; ++r)
-        if (!m_dati.etichetteRighe[r].isEmpty())
-            asseX->append(m_dati.etichetteRighe[r], r + 1);
-    auto *asseY = new QValueAxis;
-    asseY->setRange(m_dati.minimo, m_dati.massimo);
-    asseY->setLabelFormat(QStringLiteral("%.0f"));
-    auto *asseY2 = new QValueAxis;
-    asseY2->setRange(m_dati.minimo, m_dati.massimo);
-    asseY2->setLabelFormat(QStringLiteral("%.0f"));
-    grafico->addAxis(asseX, Qt::AlignBottom);
-    grafico->addAxis(asseY, Qt::AlignLeft);
-    grafico->addAxis(asseY2, Qt::AlignRight);
+    etichetteRighe();
+    m_asseY->setRange(m_dati.minimo, m_dati.massimo);
+    m_asseY2->setRange(m_dati.minimo, m_dati.massimo);
+    QAbstractAxis *asseX = m_asseX;
+    QAbstractAxis *asseY = m_asseY;
 
     // The band behind a line: the line itself moved back and up by the plot's depth.
     const double dx = 0.35;
@@ -114,7 +116,7 @@ void GraficoClassifica::ridisegna()
             }
             auto *banda = new QAreaSeries(sopra, sotto);
             QColor chiaro = colore.lighter(160);
-            chiaro.setAlpha(120);
+            chiaro.setAlpha(80);
             banda->setBrush(chiaro);
             banda->setPen(QPen(chiaro.darker(130), 1));
             grafico->addSeries(banda);
@@ -129,6 +131,26 @@ void GraficoClassifica::ridisegna()
         connect(linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
     }
     setUpdatesEnabled(true);
+}
+
+void GraficoClassifica::etichetteRighe()
+{
+    const int righe = m_dati.righe();
+    for (const QString &etichetta : m_asseX->categoriesLabels())
+        m_asseX->remove(etichetta);
+    m_asseX->setRange(0.5, std::max(1, righe) + 0.5);
+    // Every row is labelled while the labels fit the plot; otherwise every second, third... row.
+    const int posti = std::max(2, int(chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.7) / 28);
+    const int passo = std::max(1, (righe + posti - 1) / posti);
+    for (int r = 0; r < righe; r += passo)
+        if (!m_dati.etichetteRighe[r].isEmpty())
+            m_asseX->append(m_dati.etichetteRighe[r], r + 1);
+}
+
+void GraficoClassifica::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    etichetteRighe();
 }
 
 void GraficoClassifica::puntoScelto(int colonna, const QPointF &punto)

@@ -11,6 +11,9 @@
 #include <QColor>
 #include <QImage>
 
+class QCategoryAxis;
+class QValueAxis;
+
 namespace qvr {
 
 class GraficoClassifica : public QChartView
@@ -50,11 +53,18 @@ public:
     double rotation() const { return m_rotazione; }
     void setRotation(double v) { m_rotazione = v; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void ridisegna();
+    void etichetteRighe();
     void puntoScelto(int colonna, const QPointF &punto);
 
     DatiGrafico m_dati;
+    QCategoryAxis *m_asseX = nullptr;
+    QValueAxis *m_asseY = nullptr;
+    QValueAxis *m_asseY2 = nullptr;
     bool m_treD = true;
     bool m_approssima = false;
     double m_profondita = 0.1;

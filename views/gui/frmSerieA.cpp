@@ -193,10 +193,13 @@ void frmSerieA::showEvent(QShowEvent *event)
     if (m_dimensioniRipristinate)
         return;
     m_dimensioniRipristinate = true;
-    if (m_ambiente.posizioni) {
-        PiazzamentoVista w(this);
+    // A first window of the kind opens at a size that shows its contents; later ones take
+    // the size the user last gave one.
+    PiazzamentoVista w(this);
+    w.setWidth(640 * WidgetPlacement::kTwipsPerPixel);
+    w.setHeight(520 * WidgetPlacement::kTwipsPerPixel);
+    if (m_ambiente.posizioni)
         m_ambiente.posizioni->RipristinaDimensioniVista(w);
-    }
 }
 
 } // namespace qvr

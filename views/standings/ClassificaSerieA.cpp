@@ -51,9 +51,11 @@ void PreparaGrigliaClassificaSerieA(Grid &g)
     g.setMaxCols(kColonneClassificaSerieA);
     g.setMaxRows(1);
     g.setDisplayColHeaders(false);
-    g.setColWidth(1, 12);
+    // Wide enough for the longest club name and for "-99" in the grid's font.
+    g.setColWidth(1, 14);
     for (int c = 2; c <= 18; ++c)
-        g.setColWidth(c, 3);
+        g.setColWidth(c, 3.6);
+    g.SetText(0, 1, QStringLiteral(" "));
     g.setColWidth(kColonnaDifferenzaReti, 0);
     g.setCol(kColonnaDifferenzaReti);
     g.setColHidden(true);

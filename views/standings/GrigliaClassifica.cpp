@@ -14,14 +14,15 @@ struct Colonna
     double larghezza;
 };
 
-// Columns 1 to 34.
+// Columns 1 to 34. The widths hold a name of 16 characters, "-99" and "99999,999" in the
+// grid's font; the user's own widths are remembered per league over them.
 const std::array<Colonna, 34> kColonne{{
-    {"Squadra", 12},  {"Presidente", 11.3}, {"PT", 3},    {"PcV", 3},   {"PcN", 3},   {"PcP", 3},
-    {"PfV", 3},       {"PfN", 3},           {"PfP", 3},   {"PtV", 3},   {"PtN", 3},   {"PtP", 3},
-    {"MI", 3},        {"RcF", 3},           {"RcS", 3},   {"RfF", 3},   {"RfS", 3},   {"RtF", 3},
-    {"RtS", 3},       {"PMed", 5},          {"PMin", 5},  {"PMax", 5},  {"PDSt", 5},  {"PAvv", 5},
-    {"TMed", 5},      {"TMin", 5},          {"TMax", 5},  {"TDSt", 5},  {"TAvv", 5},  {"SomP", 6.9},
-    {"SomT", 6.9},    {"ID", 5},            {"", 5},      {"B/M", 5},
+    {"Squadra", 16},  {"Presidente", 14},  {"PT", 3.6},   {"PcV", 3.6},  {"PcN", 3.6},  {"PcP", 3.6},
+    {"PfV", 3.6},     {"PfN", 3.6},        {"PfP", 3.6},  {"PtV", 3.6},  {"PtN", 3.6},  {"PtP", 3.6},
+    {"MI", 3.6},      {"RcF", 3.6},        {"RcS", 3.6},  {"RfF", 3.6},  {"RfS", 3.6},  {"RtF", 3.6},
+    {"RtS", 3.6},     {"PMed", 6.6},       {"PMin", 6.6}, {"PMax", 6.6}, {"PDSt", 6.6}, {"PAvv", 6.6},
+    {"TMed", 6.6},    {"TMin", 6.6},       {"TMax", 6.6}, {"TDSt", 6.6}, {"TAvv", 6.6}, {"SomP", 8},
+    {"SomT", 8},      {"ID", 5},           {"", 5},       {"B/M", 6.6},
 }};
 
 void nascondi(grid::Grid &g, int colonna, bool nascosta)
