@@ -7,6 +7,7 @@
 //   - the Serie A window's reload, table and calendar. Goal: under 15 ms.
 #include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
+#include "platform/grid/Grid.h"
 #include "views/gui/GraficoClassifica.h"
 #include "views/gui/frmClassifica.h"
 #include "views/gui/frmSerieA.h"
