@@ -1,4 +1,5 @@
 // The matchday entries of the standings window and the texts of its group list.
+#include "db/fixtures/PairingsWithoutMatches.h"
 #include "views/standings/FiltriClassifica.h"
 #include "views/standings/GiornateClassifica.h"
 #include "tests/support/Season.h"
@@ -99,6 +100,19 @@ TEST(GiornateClassifica, SeasonListsItsCompetitionsGroupsAndMatchdays)
         campionato += v.idGirone == stagione.competizioni.gironeCampionato ? 1 : 0;
     }
     EXPECT_EQ(campionato, 38);
+}
+
+TEST(GiornateClassifica, SeasonEntriesAreThoseOfTheFullMatchAndPairingLists)
+{
+    Season stagione;
+    TabellaIncontri tabella;
+    ListaGiornateIncontri(stagione.db(), tabella);
+    ListaGiornateAccoppiamenti(stagione.db(), tabella);
+    // The knock-out groups wait for their teams: some pairings have no match yet.
+    ASSERT_TRUE(std::any_of(tabella.begin(), tabella.end(), [](const RigaTabellaIncontri &r) {
+        return r[colonnaIncontro::TipoRiga].toInt() == tipoRiga::AccoppiamentoSenzaIncontro;
+    }));
+    EXPECT_EQ(CaricaListaGiornate(stagione.db()), CostruisciVociGiornate(RigheGiornate(tabella)));
 }
 
 } // namespace qvr::test

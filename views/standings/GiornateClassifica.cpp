@@ -1,6 +1,7 @@
 #include "views/standings/GiornateClassifica.h"
 
-#include "db/fixtures/PairingsWithoutMatches.h"
+#include "db/core/LeagueDb.h"
+#include "platform/dao/Dao.h"
 
 #include <QHash>
 #include <QSet>
@@ -77,12 +78,68 @@ QList<VoceGiornata> CostruisciVociGiornate(QList<RigaGiornata> righe)
     return voci;
 }
 
+namespace {
+
+// The six values of the entries and the four a pairing is matched by, for every match and
+// every pairing of the league. The same rows as the full match and pairing lists (every
+// match, every pairing without a match of its kind, group, fantasy matchday and Serie A
+// matchday, each joined to its group, competition and fantasy matchday), read without the
+// twenty other columns of a match and without the union's sort, so the lists of a season
+// come in a few milliseconds.
+const QString kIncontri = QStringLiteral(
+    "SELECT Incontro.IDTipo, Incontro.IDGiornata, Incontro.GiornataDiA, Girone.IDCompetizione, Incontro.IDGirone, "
+    "Competizione.Nome, Girone.Nome, Giornata.Desc FROM (Competizione INNER JOIN Girone ON Competizione.ID = "
+    "Girone.IDCompetizione) INNER JOIN (Giornata INNER JOIN Incontro ON Giornata.ID = Incontro.IDGiornata) ON "
+    "Girone.ID = Incontro.IDGirone;");
+const QString kAccoppiamenti = QStringLiteral(
+    "SELECT Accoppiamento.IDTipo, Accoppiamento.IDGiornata, Accoppiamento.GiornataDiA, Girone.IDCompetizione, "
+    "Accoppiamento.IDGirone, Competizione.Nome, Girone.Nome, Giornata.Desc FROM (Competizione INNER JOIN Girone ON "
+    "Competizione.ID = Girone.IDCompetizione) INNER JOIN (Giornata INNER JOIN Accoppiamento ON Giornata.ID = "
+    "Accoppiamento.IDGiornata) ON Girone.ID = Accoppiamento.IDGirone;");
+
+struct Chiave
+{
+    qint32 tipo, girone, giornata;
+    qint16 giornataDiA;
+    bool operator==(const Chiave &) const = default;
+};
+size_t qHash(const Chiave &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.tipo, k.girone, k.giornata, k.giornataDiA);
+}
+
+QString testoCampo(const dao::Variant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// Reads the rows of one of the two queries; `scarta` tells which to leave out by their key.
+template <typename Scarta>
+void leggi(LeagueDb &db, const QString &sql, QList<RigaGiornata> &righe, QSet<Chiave> *chiavi, Scarta scarta)
+{
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Chiave k{rs[0].Value().toInt(), rs[4].Value().toInt(), rs[1].Value().toInt(),
+                       qint16(rs[2].Value().toInt())};
+        if (chiavi)
+            chiavi->insert(k);
+        if (scarta(k))
+            continue;
+        righe.append({k.giornataDiA, rs[3].Value().toInt(), k.girone, testoCampo(rs[5].Value()),
+                      testoCampo(rs[6].Value()), testoCampo(rs[7].Value())});
+    }
+    rs.Close();
+}
+
+} // namespace
+
 QList<VoceGiornata> CaricaListaGiornate(LeagueDb &db)
 {
-    TabellaIncontri tabella;
-    ListaGiornateIncontri(db, tabella);
-    ListaGiornateAccoppiamenti(db, tabella);
-    return CostruisciVociGiornate(RigheGiornate(tabella));
+    QList<RigaGiornata> righe;
+    QSet<Chiave> conIncontro;
+    leggi(db, kIncontri, righe, &conIncontro, [](const Chiave &) { return false; });
+    leggi(db, kAccoppiamenti, righe, nullptr, [&](const Chiave &k) { return conIncontro.contains(k); });
+    return CostruisciVociGiornate(std::move(righe));
 }
 
 } // namespace qvr
