@@ -46,15 +46,20 @@ test::Season &stagione()
     return s;
 }
 
-void BM_StandingsRefreshWithChartTab(benchmark::State &state)
+// The window started on the championship, its chart tab in front.
+void apriSuiGrafici(frmClassifica &finestra)
 {
-    ServiziMuti servizi;
-    frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
-    finestra.resize(900, 600);
     finestra.show();
     finestra.txtStart()->setText(QStringLiteral("***VAI***"));
     finestra.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
     QApplication::processEvents();
+}
+
+void BM_StandingsRefreshWithChartTab(benchmark::State &state)
+{
+    ServiziMuti servizi;
+    frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
+    apriSuiGrafici(finestra);
     int n = 0;
     for (auto _ : state)
         finestra.txtReStart()->setText(QString::number(++n));
@@ -66,10 +71,7 @@ void BM_Chart(benchmark::State &state)
 {
     ServiziMuti servizi;
     frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
-    finestra.resize(900, 600);
-    finestra.show();
-    finestra.txtStart()->setText(QStringLiteral("***VAI***"));
-    finestra.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    apriSuiGrafici(finestra);
     finestra.findChild<QComboBox *>(QStringLiteral("cmbTipoGrafico"))->setCurrentIndex(int(state.range(0)));
     QApplication::processEvents();
     auto *grafico = finestra.findChild<GraficoClassifica *>(QStringLiteral("graph"));

@@ -82,53 +82,72 @@ void GraficoClassifica::ridisegna()
     // One repaint when everything is in place.
     setUpdatesEnabled(false);
     QChart *grafico = chart();
-    grafico->removeAllSeries();
 
     // The axes stay; their ranges and labels follow the data.
     const int righe = m_dati.righe();
     etichetteRighe();
     m_asseY->setRange(m_dati.minimo, m_dati.massimo);
     m_asseY2->setRange(m_dati.minimo, m_dati.massimo);
-    QAbstractAxis *asseX = m_asseX;
-    QAbstractAxis *asseY = m_asseY;
+
+    // The series stay too: a redraw of as many teams only gives them their new points.
+    const qsizetype n = m_dati.serie.size();
+    while (m_linee.size() > n) {
+        Linea l = m_linee.takeLast();
+        grafico->removeSeries(l.linea);
+        grafico->removeSeries(l.banda);
+        delete l.linea;
+        delete l.banda;
+        delete l.sopra;
+        delete l.sotto;
+    }
+    while (m_linee.size() < n) {
+        const int c = int(m_linee.size());
+        Linea l;
+        l.sopra = new QLineSeries(this);
+        l.sotto = new QLineSeries(this);
+        l.banda = new QAreaSeries(l.sopra, l.sotto);
+        l.linea = new QLineSeries;
+        // The band goes in first, so it lies behind its line.
+        grafico->addSeries(l.banda);
+        grafico->addSeries(l.linea);
+        for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(l.banda), static_cast<QAbstractSeries *>(l.linea)}) {
+            s->attachAxis(m_asseX);
+            s->attachAxis(m_asseY);
+        }
+        for (QLegendMarker *m : grafico->legend()->markers(l.banda))
+            m->setVisible(false);
+        const QColor colore = coloreSerie(c);
+        QPen penna(colore);
+        penna.setWidth(2);
+        l.linea->setPen(penna);
+        QColor chiaro = colore.lighter(160);
+        chiaro.setAlpha(80);
+        l.banda->setBrush(chiaro);
+        l.banda->setPen(QPen(chiaro.darker(130), 1));
+        connect(l.linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
+        m_linee.append(l);
+    }
 
     // The band behind a line: the line itself moved back and up by the plot's depth.
     const double dx = 0.35;
     const double dy = (m_dati.massimo - m_dati.minimo) * std::clamp(m_profondita, 0.02, 0.5) * 0.3;
-    for (int c = 0; c < m_dati.serie.size(); ++c) {
+    for (qsizetype c = 0; c < n; ++c) {
         const SerieGrafico &s = m_dati.serie[c];
-        const QColor colore = coloreSerie(c);
-        auto *linea = new QLineSeries;
-        linea->setName(s.etichetta);
+        Linea &l = m_linee[c];
+        QList<QPointF> punti, spostati;
+        punti.reserve(s.punti.size());
         for (int r = 0; r < s.punti.size(); ++r)
             if (s.punti[r])
-                linea->append(r + 1, *s.punti[r]);
-        QPen penna(colore);
-        penna.setWidth(2);
-        linea->setPen(penna);
-        linea->setPointsVisible(righe == 1);
-        if (m_treD && linea->count() > 0) {
-            auto *sopra = new QLineSeries;
-            auto *sotto = new QLineSeries;
-            for (const QPointF &p : linea->points()) {
-                sotto->append(p);
-                sopra->append(p.x() + dx, p.y() + dy);
-            }
-            auto *banda = new QAreaSeries(sopra, sotto);
-            QColor chiaro = colore.lighter(160);
-            chiaro.setAlpha(80);
-            banda->setBrush(chiaro);
-            banda->setPen(QPen(chiaro.darker(130), 1));
-            grafico->addSeries(banda);
-            banda->attachAxis(asseX);
-            banda->attachAxis(asseY);
-            for (QLegendMarker *m : grafico->legend()->markers(banda))
-                m->setVisible(false);
-        }
-        grafico->addSeries(linea);
-        linea->attachAxis(asseX);
-        linea->attachAxis(asseY);
-        connect(linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
+                punti.append(QPointF(r + 1, *s.punti[r]));
+        if (m_treD)
+            for (const QPointF &p : std::as_const(punti))
+                spostati.append(QPointF(p.x() + dx, p.y() + dy));
+        l.linea->setName(s.etichetta);
+        l.linea->setPointsVisible(righe == 1);
+        l.linea->replace(punti);
+        l.sotto->replace(m_treD ? punti : QList<QPointF>());
+        l.sopra->replace(spostati);
+        l.banda->setVisible(m_treD && !punti.isEmpty());
     }
     setUpdatesEnabled(true);
 }

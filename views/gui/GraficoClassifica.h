@@ -11,7 +11,9 @@
 #include <QColor>
 #include <QImage>
 
+class QAreaSeries;
 class QCategoryAxis;
+class QLineSeries;
 class QValueAxis;
 
 namespace qvr {
@@ -61,7 +63,17 @@ private:
     void etichetteRighe();
     void puntoScelto(int colonna, const QPointF &punto);
 
+    // A team's line and the band behind it (its two edges), kept from drawing to drawing.
+    struct Linea
+    {
+        QLineSeries *linea = nullptr;
+        QAreaSeries *banda = nullptr;
+        QLineSeries *sopra = nullptr;
+        QLineSeries *sotto = nullptr;
+    };
+
     DatiGrafico m_dati;
+    QList<Linea> m_linee;
     QCategoryAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
     QValueAxis *m_asseY2 = nullptr;

@@ -39,7 +39,6 @@ namespace t = tipo_classifica;
 constexpr qint32 kNero = 0;
 constexpr qint32 kVerdeChiaro = 0x00FF00; // RGB(0,255,0)
 constexpr qint32 kVerde = 0x008000;       // RGB(0,128,0)
-constexpr int kLarghezzaBarra = 24;
 
 template <typename W>
 W *nominato(W *w, const char *nome)
@@ -68,23 +67,16 @@ QList<VoceLista> voci(const QComboBox *c)
 } // namespace
 
 frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
-    : VistaFinestra(tipo_vista::Classifica, QStringLiteral("frmClassifica"), parent)
+    : VistaConBarra(tipo_vista::Classifica, QStringLiteral("frmClassifica"), ambiente, QSize(780, 520), parent)
     , m_servizi(servizi)
-    , m_ambiente(ambiente)
     , m_mostraScelta([](frmSelezioneColonne &d) { d.exec(); })
 {
     setWindowTitle(QStringLiteral("Classifica"));
-    setMinimumSize(kLarghezzaMinimaVista, kAltezzaMinimaVista);
     creaControlli();
     collega();
-    barraLaterale(QStringLiteral("Classifica"), kVerdeChiaro);
+    disegnaBarra(QStringLiteral("Classifica"), kNero, kVerdeChiaro);
     graph->impostaApprossima(m_ambiente.lega.ApprossimaLega);
-    if (m_ambiente.posizioni) {
-        QStringList ripristinate;
-        PiazzamentoVista w(this);
-        m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
-    }
-    resize(760, 480);
+    ripristinaGriglie();
 }
 
 frmClassifica::~frmClassifica() = default;
@@ -96,20 +88,7 @@ void frmClassifica::creaControlli()
     principale->setSpacing(4);
 
     // The side bar, with the progress bar over it while the standings are computed.
-    auto *barra = new QWidget(this);
-    barra->setFixedWidth(kLarghezzaBarra);
-    auto *pila = new QGridLayout(barra);
-    pila->setContentsMargins(0, 0, 0, 0);
-    picLogo = nominato(new QLabel(barra), "picLogo");
-    picLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    prcLoad = nominato(new QProgressBar(barra), "prcLoad");
-    prcLoad->setOrientation(Qt::Vertical);
-    prcLoad->setRange(0, 100);
-    prcLoad->setTextVisible(false);
-    prcLoad->hide();
-    pila->addWidget(picLogo, 0, 0);
-    pila->addWidget(prcLoad, 0, 0);
-    principale->addWidget(barra);
+    principale->addWidget(barraLaterale());
 
     auto *destra = new QVBoxLayout;
     destra->addWidget(creaFiltri());
@@ -462,13 +441,8 @@ void frmClassifica::sblocco()
 
 void frmClassifica::schedaCambiata()
 {
-    barraLaterale(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"), kVerde);
-}
-
-void frmClassifica::barraLaterale(const QString &didascalia, qint32 coloreFinale)
-{
-    m_logo.InitSideBar(picLogo, didascalia, kNero, coloreFinale);
-    m_logo.Draw();
+    disegnaBarra(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"), kNero,
+                 kVerde);
 }
 
 void frmClassifica::rinominaVoce()
@@ -480,57 +454,20 @@ void frmClassifica::rinominaVoce()
         m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Classifica: ") + *testo);
 }
 
-void frmClassifica::riporta(const QString &testo)
-{
-    ui::Box box;
-    box.text = testo;
-    box.icon = ui::Icon::Exclamation;
-    m_ambiente.lega.ui().message(box);
-}
-
 // ---------------------------------------------------------------- events
 
-void frmClassifica::keyPressEvent(QKeyEvent *event)
+bool frmClassifica::ricaricabile() const
 {
-    if (event->key() == Qt::Key_F5) {
-        if (tipo() && !eventiBloccati()) {
-            MouseAttesa(m_ambiente.lega.ui());
-            txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
-            MouseNormale(m_ambiente.lega.ui());
-        }
-        event->accept();
-        return;
-    }
-    VistaFinestra::keyPressEvent(event);
+    return tipo() && !eventiBloccati();
 }
 
 void frmClassifica::resizeEvent(QResizeEvent *event)
 {
-    VistaFinestra::resizeEvent(event);
-    m_logo.Draw();
+    VistaConBarra::resizeEvent(event);
     const QHeaderView *righe = grdCal->verticalHeader();
     const QHeaderView *colonne = grdCal->horizontalHeader();
     btnSelCol->setGeometry(grdCal->frameWidth(), grdCal->frameWidth(), std::max(12, righe->width() - 1),
                            std::max(12, colonne->height() - 1));
-    if (m_ambiente.posizioni && m_dimensioniRipristinate) {
-        PiazzamentoVista w(this);
-        m_ambiente.posizioni->MemorizzaDimensioniVista(w);
-    }
-}
-
-void frmClassifica::showEvent(QShowEvent *event)
-{
-    VistaFinestra::showEvent(event);
-    if (m_dimensioniRipristinate)
-        return;
-    m_dimensioniRipristinate = true;
-    // A first window of the kind opens at a size that shows its contents; later ones take
-    // the size the user last gave one.
-    PiazzamentoVista w(this);
-    w.setWidth(780 * WidgetPlacement::kTwipsPerPixel);
-    w.setHeight(520 * WidgetPlacement::kTwipsPerPixel);
-    if (m_ambiente.posizioni)
-        m_ambiente.posizioni->RipristinaDimensioniVista(w);
 }
 
 } // namespace qvr

@@ -10,9 +10,7 @@
 //
 // Every handler of a control ignores its event while `chkLockEvents` is ticked (the window
 // manager restoring a saved view), except the chart-type list.
-#include "common/gui/VistaFinestra.h"
-#include "common/gui/cLogo.h"
-#include "views/gui/AmbienteViste.h"
+#include "views/gui/VistaConBarra.h"
 #include "views/standings/SelezioneClassifica.h"
 
 #include <functional>
@@ -39,7 +37,7 @@ class GridView;
 class GraficoClassifica;
 class frmSelezioneColonne;
 
-class frmClassifica : public VistaFinestra
+class frmClassifica : public VistaConBarra
 {
     Q_OBJECT
 public:
@@ -61,9 +59,9 @@ public:
     void impostaMostraScelta(std::function<void(frmSelezioneColonne &)> mostra) { m_mostraScelta = std::move(mostra); }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // F5 does nothing while no type is set.
+    bool ricaricabile() const override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void creaControlli();
@@ -84,17 +82,10 @@ private:
     void schedaCambiata();
     void abilitaStrumenti();
     void rinominaVoce();
-    void barraLaterale(const QString &didascalia, qint32 coloreFinale);
-    void riporta(const QString &testo);
 
     ServiziViste &m_servizi;
-    AmbienteViste m_ambiente;
     std::function<void(frmSelezioneColonne &)> m_mostraScelta;
-    cLogo m_logo;
-    bool m_dimensioniRipristinate = false;
 
-    QLabel *picLogo = nullptr;
-    QProgressBar *prcLoad = nullptr;
     QLineEdit *txtTipo = nullptr;
     QPushButton *btnTipo = nullptr;
     QToolButton *btnTipoMenu = nullptr;

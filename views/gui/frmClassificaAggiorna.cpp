@@ -29,9 +29,7 @@ void frmClassifica::AggiornaClassifica()
     MouseAttesa(ui);
     SSActiveTabs1->setUpdatesEnabled(false);
     schedaCambiata();
-    picLogo->hide();
-    prcLoad->setValue(0);
-    prcLoad->show();
+    mostraAvanzamento();
 
     grid::Grid &g = grdCal->grid();
     const bool ridisegna = g.ReDraw();
@@ -39,7 +37,7 @@ void frmClassifica::AggiornaClassifica()
     const std::optional<SelezioneClassifica> s = selezione();
     bool riuscita = false;
     if (s) {
-        const Classifiche::Progresso progresso = [this](double p) { prcLoad->setValue(int(std::lround(p))); };
+        const Classifiche::Progresso progresso = [this](double p) { avanzamento(int(std::lround(p))); };
         try {
             riuscita = s->intervallo ? MostraClassificaGironeIntervallo(m_ambiente.lega, s->idCompetizione, s->idGirone,
                                                                         g, s->prima, s->ultima, true, &progresso)
@@ -49,7 +47,7 @@ void frmClassifica::AggiornaClassifica()
             riporta(QString::fromLocal8Bit(e.what()));
             riuscita = false;
         }
-        rinominaVoce();
+            rinominaVoce();
     }
     g.setReDraw(ridisegna);
     g.setVisible(riuscita);
@@ -57,8 +55,7 @@ void frmClassifica::AggiornaClassifica()
     if (s)
         ApplicaColonneClassifica(g, CaricaColonneClassifica(m_ambiente.lega, s->idGirone));
 
-    prcLoad->hide();
-    picLogo->show();
+    nascondiAvanzamento();
     DisegnaGrafico();
     SSActiveTabs1->setUpdatesEnabled(true);
     MouseNormale(ui);

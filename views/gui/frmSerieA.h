@@ -3,9 +3,7 @@
 // on the tab "&Classifica" (`grdClass`) and its calendar on "C&alendario" (`grdCal`). A
 // change of `txtStart` or `txtReStart` reloads both, unless `chkLockEvents` is ticked. The
 // window only reads the archive; the calendar is not editable.
-#include "common/gui/VistaFinestra.h"
-#include "common/gui/cLogo.h"
-#include "views/gui/AmbienteViste.h"
+#include "views/gui/VistaConBarra.h"
 #include "views/standings/SerieA.h"
 
 class QLabel;
@@ -18,7 +16,7 @@ namespace grid {
 class GridView;
 }
 
-class frmSerieA : public VistaFinestra
+class frmSerieA : public VistaConBarra
 {
     Q_OBJECT
 public:
@@ -33,26 +31,14 @@ public:
     grid::GridView *calendario() const { return grdCal; }
     const OrdineSerieA &ordine() const { return m_ordine; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void ricarica();
     void titoloScheda();
     void clicTitolo(int colonna, int riga);
     void doppioClic(int colonna, int riga);
-    void riporta(const QString &testo);
 
     ServiziViste &m_servizi;
-    AmbienteViste m_ambiente;
-    cLogo m_logo;
     OrdineSerieA m_ordine;
-    bool m_dimensioniRipristinate = false;
-
-    QLabel *picLogo = nullptr;
-    QProgressBar *prcLoad = nullptr;
     QTabWidget *SSActiveTabs1 = nullptr;
     grid::GridView *grdClass = nullptr;
     grid::GridView *grdCal = nullptr;

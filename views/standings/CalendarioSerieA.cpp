@@ -5,6 +5,7 @@
 #include "db/archive/SerieATeams.h"
 #include "db/records/SerieARecords.h"
 #include "platform/grid/Grid.h"
+#include "views/standings/BloccoGriglia.h"
 
 #include <cmath>
 
@@ -23,15 +24,6 @@ int righeIncontri(int squadre)
     return (std::max(0, squadre) + 1) / 2;
 }
 
-void blocco(Grid &g, int col, int col2, int row, int row2)
-{
-    g.setBlockMode(true);
-    g.setCol(col);
-    g.setCol2(col2);
-    g.setRow(row);
-    g.setRow2(row2);
-}
-
 // Clears and formats the block of the matchday, writes its header and its matches.
 void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
 {
@@ -43,16 +35,16 @@ void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
     giornata.Giornata = quint8(m);
     LeggiGiornataDiA(db, giornata);
 
-    blocco(g, colonna, colonna + 1, riga, riga + incontri);
+    SelezionaBlocco(g, colonna, colonna + 1, riga, riga + incontri);
     g.setAction(ActionClearText);
 
-    blocco(g, colonna, colonna, riga, riga);
+    SelezionaBlocco(g, colonna, colonna, riga, riga);
     g.setCellType(CellType::StaticText);
     g.setTypeHAlign(AlignLeft);
     g.setTypeVAlign(AlignVCenter);
     g.setFontBold(true);
     g.setForeColor(giornata.Giocata ? kBluGiocata : kRossoDaGiocare);
-    blocco(g, colonna + 1, colonna + 1, riga, riga);
+    SelezionaBlocco(g, colonna + 1, colonna + 1, riga, riga);
     g.setCellType(CellType::StaticText);
     g.setTypeHAlign(AlignLeft);
     g.setTypeVAlign(AlignTop);
@@ -60,12 +52,12 @@ void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
     g.SetText(colonna, riga, QStringLiteral("Giornata: %1").arg(m));
 
     if (incontri > 0) {
-        blocco(g, colonna, colonna + 1, riga + 1, riga + incontri);
+        SelezionaBlocco(g, colonna, colonna + 1, riga + 1, riga + incontri);
         g.setCellType(CellType::StaticText);
         g.setTypeHAlign(AlignCenter);
         g.setTypeVAlign(AlignVCenter);
         for (int i = 1; i <= incontri; i += 2) {
-            blocco(g, colonna, colonna + 1, riga + i, riga + i);
+            SelezionaBlocco(g, colonna, colonna + 1, riga + i, riga + i);
             g.setBackColor(kGiallino);
         }
         g.setBlockMode(false);

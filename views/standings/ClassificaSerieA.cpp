@@ -4,6 +4,7 @@
 #include "db/archive/SerieAStandings.h"
 #include "db/archive/SerieATeams.h"
 #include "platform/grid/Grid.h"
+#include "views/standings/BloccoGriglia.h"
 
 #include <array>
 
@@ -20,15 +21,6 @@ constexpr Colour kVerdeScuro = rgb(0, 64, 0);
 constexpr Colour kRossoScuro = rgb(64, 0, 0);
 constexpr Colour kOliva = rgb(128, 128, 0);
 constexpr Colour kBlu = rgb(0, 0, 128);
-
-void blocco(Grid &g, int col, int col2, int row, int row2)
-{
-    g.setBlockMode(true);
-    g.setCol(col);
-    g.setCol2(col2);
-    g.setRow(row);
-    g.setRow2(row2);
-}
 
 void formulaDifferenza(Grid &g, int r)
 {
@@ -60,7 +52,7 @@ void PreparaGrigliaClassificaSerieA(Grid &g)
     g.setCol(kColonnaDifferenzaReti);
     g.setColHidden(true);
     for (int c = 1; c <= 18; ++c) {
-        blocco(g, c, c, 1, 1);
+        SelezionaBlocco(g, c, c, 1, 1);
         g.setCellType(CellType::Button);
         g.setTypeButtonText(QString::fromLatin1(kTitoli[size_t(c - 1)]));
     }
@@ -70,19 +62,19 @@ void PreparaGrigliaClassificaSerieA(Grid &g)
 void FormattaRigaClassifica(Grid &g, int r)
 {
     g.setRowHeight(r, 14);
-    blocco(g, 1, 18, r, r);
+    SelezionaBlocco(g, 1, 18, r, r);
     g.setLock(true);
     g.setFontName(kCarattere);
     g.setFontSize(10);
     g.setTypeVAlign(AlignVCenter);
 
-    blocco(g, 1, 1, r, r);
+    SelezionaBlocco(g, 1, 1, r, r);
     g.setCellType(CellType::StaticText);
     g.setTypeHAlign(AlignLeft);
     g.setFontBold(true);
     g.setText(QString());
 
-    blocco(g, 2, 18, r, r);
+    SelezionaBlocco(g, 2, 18, r, r);
     g.setCellType(CellType::Integer);
     g.setTypeNumberMin(-999);
     g.setTypeNumberMax(999);
@@ -92,7 +84,7 @@ void FormattaRigaClassifica(Grid &g, int r)
     const std::array<std::pair<int, Colour>, 6> colori{
         {{2, kBlu}, {9, kVerdeScuro}, {10, kOliva}, {11, kRossoScuro}, {17, kVerdeScuro}, {18, kRossoScuro}}};
     for (const auto &[c, colore] : colori) {
-        blocco(g, c, c, r, r);
+        SelezionaBlocco(g, c, c, r, r);
         g.setForeColor(colore);
     }
     g.setBlockMode(false);

@@ -1,0 +1,133 @@
+#include "views/gui/VistaConBarra.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
+#include "db/core/LeagueDb.h"
+#include "platform/ui/Ui.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kLarghezzaBarra = 24;
+
+} // namespace
+
+VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, AmbienteViste ambiente,
+                             QSize dimensioneIniziale, QWidget *parent)
+    : VistaFinestra(tipo, formName, parent)
+    , m_ambiente(ambiente)
+    , m_dimensioneIniziale(dimensioneIniziale)
+{
+    setMinimumSize(kLarghezzaMinimaVista, kAltezzaMinimaVista);
+}
+
+QWidget *VistaConBarra::barraLaterale()
+{
+    auto *barra = new QWidget(this);
+    barra->setFixedWidth(kLarghezzaBarra);
+    auto *pila = new QGridLayout(barra);
+    pila->setContentsMargins(0, 0, 0, 0);
+    picLogo = new QLabel(barra);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    prcLoad = new QProgressBar(barra);
+    prcLoad->setObjectName(QStringLiteral("prcLoad"));
+    prcLoad->setOrientation(Qt::Vertical);
+    prcLoad->setRange(0, 100);
+    prcLoad->setTextVisible(false);
+    prcLoad->hide();
+    pila->addWidget(picLogo, 0, 0);
+    pila->addWidget(prcLoad, 0, 0);
+    return barra;
+}
+
+void VistaConBarra::disegnaBarra(const QString &didascalia, qint32 coloreIniziale, qint32 coloreFinale)
+{
+    m_logo.InitSideBar(picLogo, didascalia, coloreIniziale, coloreFinale);
+    m_logo.Draw();
+}
+
+void VistaConBarra::riporta(const QString &testo)
+{
+    ui::Box box;
+    box.text = testo;
+    box.icon = ui::Icon::Exclamation;
+    m_ambiente.lega.ui().message(box);
+}
+
+void VistaConBarra::mostraAvanzamento()
+{
+    picLogo->hide();
+    prcLoad->setValue(0);
+    prcLoad->show();
+    m_ultimoPasso.start();
+}
+
+void VistaConBarra::avanzamento(int valore)
+{
+    if (m_ultimoPasso.isValid() && m_ultimoPasso.elapsed() < 100)
+        return;
+    prcLoad->setValue(valore);
+    m_ultimoPasso.start();
+}
+
+void VistaConBarra::nascondiAvanzamento()
+{
+    prcLoad->hide();
+    picLogo->show();
+}
+
+void VistaConBarra::ripristinaGriglie()
+{
+    if (!m_ambiente.posizioni)
+        return;
+    QStringList ripristinate;
+    PiazzamentoVista w(this);
+    m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
+}
+
+void VistaConBarra::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F5) {
+        VistaFinestra::keyPressEvent(event);
+        return;
+    }
+    if (ricaricabile()) {
+        MouseAttesa(m_ambiente.lega.ui());
+        txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
+        MouseNormale(m_ambiente.lega.ui());
+    }
+    event->accept();
+}
+
+void VistaConBarra::resizeEvent(QResizeEvent *event)
+{
+    VistaFinestra::resizeEvent(event);
+    m_logo.Draw();
+    if (m_ambiente.posizioni && m_dimensioniRipristinate) {
+        PiazzamentoVista w(this);
+        m_ambiente.posizioni->MemorizzaDimensioniVista(w);
+    }
+}
+
+void VistaConBarra::showEvent(QShowEvent *event)
+{
+    VistaFinestra::showEvent(event);
+    if (m_dimensioniRipristinate)
+        return;
+    m_dimensioniRipristinate = true;
+    PiazzamentoVista w(this);
+    w.setWidth(m_dimensioneIniziale.width() * WidgetPlacement::kTwipsPerPixel);
+    w.setHeight(m_dimensioneIniziale.height() * WidgetPlacement::kTwipsPerPixel);
+    if (m_ambiente.posizioni)
+        m_ambiente.posizioni->RipristinaDimensioniVista(w);
+}
+
+} // namespace qvr

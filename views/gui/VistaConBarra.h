@@ -1,0 +1,54 @@
+#pragma once
+// What the standings and Serie A windows share: the side bar on the left with the progress bar
+// laid over it, F5 writing a new random number into `txtReStart`, the size memory of the
+// window's kind (a first window opens at its own size, later ones at the size the user last
+// gave one), the minimum size, and error boxes through the league's ui service.
+#include "common/gui/VistaFinestra.h"
+#include "common/gui/cLogo.h"
+#include "views/gui/AmbienteViste.h"
+
+#include <QElapsedTimer>
+
+class QLabel;
+class QProgressBar;
+
+namespace qvr {
+
+class VistaConBarra : public VistaFinestra
+{
+    Q_OBJECT
+protected:
+    VistaConBarra(const QString &tipo, const QString &formName, AmbienteViste ambiente, QSize dimensioneIniziale,
+                  QWidget *parent);
+
+    // The side bar (`picLogo` with `prcLoad` over it), to be put into the window's layout.
+    QWidget *barraLaterale();
+    void disegnaBarra(const QString &didascalia, qint32 coloreIniziale, qint32 coloreFinale);
+    void riporta(const QString &testo);
+    // The progress bar over the side bar while a window computes. A step repaints the bar
+    // (and whatever else of the window waits to be painted), so a value is shown only when
+    // a tenth of a second has passed since the last one: short work shows no steps.
+    void mostraAvanzamento();
+    void avanzamento(int valore);
+    void nascondiAvanzamento();
+    // The remembered column widths of the window's grids, once they exist.
+    void ripristinaGriglie();
+    // Whether F5 reloads now: not while the window's events are locked.
+    virtual bool ricaricabile() const { return !eventiBloccati(); }
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    AmbienteViste m_ambiente;
+    cLogo m_logo;
+    QLabel *picLogo = nullptr;
+    QProgressBar *prcLoad = nullptr;
+
+private:
+    QSize m_dimensioneIniziale;
+    QElapsedTimer m_ultimoPasso;
+    bool m_dimensioniRipristinate = false;
+};
+
+} // namespace qvr
