@@ -1,6 +1,8 @@
 #pragma once
 // Steps of the program start that need no window: the locale check, the tidying after an
 // installation and the names of the installer's markers.
+#include "common/VersioneProgramma.h"
+
 #include <QString>
 
 namespace qvr {
@@ -14,11 +16,6 @@ inline const QString ElencoAggiornamenti = QStringLiteral("newex.ini");
 inline const QString Leggimi = QStringLiteral("leggimi.htm");
 inline const QString ProgettoSviluppo = QStringLiteral("qvr2000.vbp");
 } // namespace marcatori
-
-// The program's major version number, which names the season sub-folders.
-inline constexpr int kVersioneMaggiore = 8;
-inline constexpr int kVersioneMinore = 5;
-inline constexpr int kVersioneRevisione = 0;
 
 // Sets the decimal symbol to "," and the grouping symbol to "." unless the first character
 // of each already is that (an empty symbol counts as a blank). True when it changed them.

@@ -101,11 +101,13 @@ void ListaModuliCompetizioneDaDatabase(dao::Database &database, qint32 idCompeti
 
 void CercaModulo(LeagueDb &db, cModulo &modulo, qint16 difensori, qint16 centrocampisti, qint16 attaccanti)
 {
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        QStringLiteral("SELECT Modulo.* FROM Modulo WHERE NumDife=%1 AND NumCent=%2 AND NumAtta=%3;")
-            .arg(difensori)
-            .arg(centrocampisti)
-            .arg(attaccanti));
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(
+        QString(), QStringLiteral("PARAMETERS [Dife] Short, [Cent] Short, [Atta] Short; SELECT Modulo.* FROM Modulo "
+                                  "WHERE NumDife=[Dife] AND NumCent=[Cent] AND NumAtta=[Atta];"));
+    q.SetParameter(QStringLiteral("[Dife]"), int(difensori));
+    q.SetParameter(QStringLiteral("[Cent]"), int(centrocampisti));
+    q.SetParameter(QStringLiteral("[Atta]"), int(attaccanti));
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
     modulo = cModulo{};
     modulo.NumDife = quint8(difensori);
     modulo.NumCent = quint8(centrocampisti);

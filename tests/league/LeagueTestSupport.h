@@ -1,0 +1,49 @@
+#pragma once
+// Small helpers the league-layer tests share: counting and reading rows of the open league
+// file, running a statement, and the error reports shown so far.
+#include "db/core/LeagueDb.h"
+#include "platform/dao/Dao.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+// The first column of the first row of a query on the open league file (Null for no row).
+inline dao::Variant valore(LeagueDb &db, const QString &query)
+{
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(query, dao::dbOpenForwardOnly);
+    const dao::Variant v = rs.Eof() ? dao::Variant() : rs[0].Value();
+    rs.Close();
+    return v;
+}
+
+inline int conta(LeagueDb &db, const QString &tabella, const QString &dove = {})
+{
+    return valore(db, QStringLiteral("SELECT Count(*) FROM ") + tabella
+                          + (dove.isEmpty() ? QString() : QStringLiteral(" WHERE ") + dove))
+        .toInt();
+}
+
+// Runs an action statement on the open league file; a failure fails the test.
+inline void sql(LeagueDb &db, const QString &istruzione)
+{
+    try {
+        db.leagueHandle().Execute(istruzione, dao::dbFailOnError);
+    } catch (const dao::DaoError &e) {
+        ADD_FAILURE() << istruzione.toStdString() << ": " << e.description().toStdString();
+    }
+}
+
+// The number of "Errore rilevato" reports shown.
+inline int erroriRiportati(const ui::ScriptedUi &ui)
+{
+    int n = 0;
+    for (const ui::Box &box : ui.boxes())
+        n += box.title == QStringLiteral("Errore rilevato");
+    return n;
+}
+
+} // namespace qvr::test
