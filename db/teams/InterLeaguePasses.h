@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qvr {
 
 class LeagueDb;
@@ -37,14 +39,18 @@ void EliminaPassaggiLegaFile(LeagueDb &db, const QString &file, qint32 idLega);
 // cannot be changed keeps its passes and is named in the result; the others are done.
 QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega, const QSet<qint32> &legheEscluse = {});
 
-// The whole rebuild: the passes towards the open league are removed from the league files
-// that are no partner of it; each partner's file then loses its old mirrors and gets the
-// mirror of every pass of the open league that names it, with the open league's cached
-// name, all in one transaction of that file, so a partner is never left without its passes.
-// The result names the partner leagues (by cached name, or identifier when none) whose file
-// could not be found or written, which are left as they were, and the other files that
-// could not be changed; the others got theirs. Nothing is done when no pass names another
-// league.
-QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db);
+// Progress of the rebuild: (0, total) once before any file is touched, then one step after each
+// pass in each of four sweeps (passes between groups from another league, towards another
+// league, then the same for groups of groups), so the total is twice the number of passes.
+using AvanzamentoPassaggi = std::function<void(int fatti, int totale)>;
+
+// The whole rebuild. Each partner league's file, found through the cache, gets on its own
+// connection and in one transaction the removal of its old mirrors of the open league, the
+// mirror of every pass of the open league that names it, and the open league's cached name;
+// every other league file of the archive loses its mirrors of the open league. The result
+// names the partner leagues (by cached name, or identifier when none) whose file could not be
+// found or written, and the other files that could not be changed: they keep their old
+// mirrors, the others got theirs. Nothing is done when no pass names another league.
+QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db, const AvanzamentoPassaggi &avanzamento = {});
 
 } // namespace qvr

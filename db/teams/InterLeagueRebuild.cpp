@@ -7,10 +7,11 @@
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
 #include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/LeagueFileIdentity.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/OtherLeagueFile.h"
 
-#include <QMap>
+#include <QHash>
 #include <QSet>
 
 namespace qvr {
@@ -18,90 +19,170 @@ namespace qvr {
 namespace {
 
 constexpr qint32 kNome = 0;
+constexpr qint32 kAnnoArchivio = 2;
+constexpr qint32 kNomeArchivio = 3;
 constexpr qint32 kIDLega = 42;
 
-} // namespace
-
-QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db)
+// The passes of the open league that name one partner league, each with the side the partner
+// stands on (true: the pass comes from the partner).
+struct PassaggiPartner
 {
-    QList<cPassaGirone> passaGirone;
-    QList<cPassaGruppo> passaGruppo;
-    ListaPassaGirone(db, passaGirone);
-    ListaPassaGruppo(db, passaGruppo);
-    // Partner league -> its passes, each with the side it stands on.
-    QMap<qint32, QList<QPair<cPassaGirone, bool>>> gironi;
-    QMap<qint32, QList<QPair<cPassaGruppo, bool>>> gruppi;
-    // The passes storage lists every row, from the first element.
-    for (const cPassaGirone &p : passaGirone) {
-        if (p.IDLegaPart != 0)
-            gironi[p.IDLegaPart].append({p, true});
-        if (p.IDLegaDest != 0)
-            gironi[p.IDLegaDest].append({p, false});
-    }
-    for (const cPassaGruppo &p : passaGruppo) {
-        if (p.IDLegaPart != 0)
-            gruppi[p.IDLegaPart].append({p, true});
-        if (p.IDLegaDest != 0)
-            gruppi[p.IDLegaDest].append({p, false});
-    }
-    if (gironi.isEmpty() && gruppi.isEmpty())
-        return {};
+    QList<QPair<cPassaGirone, bool>> gironi;
+    QList<QPair<cPassaGruppo, bool>> gruppi;
+};
 
-    const qint32 idAperta = GetParametroLega(db, kIDLega).toInt();
-    cCacheNomelega aperta;
-    aperta.IDLega = idAperta;
-    aperta.Nome = GetParametroLega(db, kNome).toString();
-    aperta.Filename = NomeFileNudo(db.FileLegaCorrente());
-
-    QList<qint32> partner = gironi.keys();
-    for (qint32 id : gruppi.keys())
-        if (!partner.contains(id))
-            partner << id;
-    // A partner's old mirrors are removed in its own transaction below, with the new ones.
-    QStringList fallite = EliminaPassaggiAltreLeghe(db, idAperta, QSet<qint32>(partner.cbegin(), partner.cend()));
-    for (qint32 id : partner) {
-        cCacheNomelega lega;
-        lega.IDLega = id;
-        const bool nomeLetto = LeggiCacheNomeLega(db, lega);
-        const QString nome = lega.Nome.isEmpty() ? QString::number(id) : lega.Nome;
-        if (!nomeLetto) {
-            fallite << nome;
-            continue;
+class Ricostruzione
+{
+public:
+    Ricostruzione(LeagueDb &db, const QList<cPassaGirone> &gironi, const QList<cPassaGruppo> &gruppi)
+        : m_db(db)
+    {
+        for (const cPassaGirone &p : gironi) {
+            if (p.IDLegaPart != 0)
+                m_partner[p.IDLegaPart].gironi.append({p, true});
+            if (p.IDLegaDest != 0)
+                m_partner[p.IDLegaDest].gironi.append({p, false});
         }
-        LegaTemp altra(db);
+        for (const cPassaGruppo &p : gruppi) {
+            if (p.IDLegaPart != 0)
+                m_partner[p.IDLegaPart].gruppi.append({p, true});
+            if (p.IDLegaDest != 0)
+                m_partner[p.IDLegaDest].gruppi.append({p, false});
+        }
+        m_aperta.IDLega = GetParametroLega(db, kIDLega).toInt();
+        m_aperta.Nome = GetParametroLega(db, kNome).toString();
+        m_aperta.Filename = NomeFileNudo(db.FileLegaCorrente());
+    }
+
+    bool vuota() const { return m_partner.isEmpty(); }
+
+    // The partner's file once, however many passes name it.
+    void partner(qint32 idLega)
+    {
+        if (idLega == 0 || m_fatti.contains(idLega))
+            return;
+        m_fatti.insert(idLega);
+        cCacheNomelega lega;
+        lega.IDLega = idLega;
+        const bool nomeLetto = LeggiCacheNomeLega(m_db, lega);
+        const QString nome = lega.Nome.isEmpty() ? QString::number(idLega) : lega.Nome;
+        // Without its cached copy the partner's file cannot be found: named, never guessed.
+        if (!nomeLetto) {
+            m_fallite << nome;
+            return;
+        }
+        LegaTemp altra(m_db);
         bool scritta = false;
         try {
             if (altra.TrovaFileLega(lega)) {
-                // The old mirrors out, every mirror of this partner and the cached name in,
-                // together or none.
-                altra.workspace().BeginTrans();
-                EliminaPassaggiLega(altra.database(), idAperta);
-                bool tutte = true;
-                for (const auto &[p, dalPartner] : gironi.value(id)) {
-                    const cPassaGirone s = SpecchioPassaGirone(p, idAperta, dalPartner);
-                    if (!altra.EsistePassaGironeTemp(s))
-                        tutte = altra.AggiungiPassaGironeTemp(s) && tutte;
-                }
-                for (const auto &[p, dalPartner] : gruppi.value(id)) {
-                    const cPassaGruppo s = SpecchioPassaGruppo(p, idAperta, dalPartner);
-                    if (!altra.EsistePassaGruppoTemp(s))
-                        tutte = altra.AggiungiPassaGruppoTemp(s) && tutte;
-                }
-                tutte = altra.AggiungiCacheNomeLegaTempSeAssente(aperta) && tutte;
-                if (tutte) {
-                    altra.workspace().CommitTrans();
-                    scritta = true;
-                } else {
-                    altra.workspace().Rollback();
-                }
+                m_fileToccati.insert(altra.nomeFile().toLower());
+                scritta = riscrivi(altra, m_partner.value(idLega));
             }
         } catch (const dao::DaoError &) {
             // The partner's pending writes are rolled back when its file closes.
         }
         if (!scritta)
-            fallite << nome;
+            m_fallite << nome;
     }
-    return fallite;
+
+    // The other league files of the archive that no pass names any more lose their mirrors.
+    void altreLeghe()
+    {
+        const qint16 anno = qint16(GetParametroLega(m_db, kAnnoArchivio).toInt());
+        const QString archivio = GetParametroLega(m_db, kNomeArchivio).toString();
+        const QStringList altre = ElencaAltreLegheStessoArchivio(m_db.cartellaDati(), m_db.ui(), anno, archivio,
+                                                                 m_aperta.Filename);
+        for (int i = 1; i < altre.size(); ++i) {
+            if (m_fileToccati.contains(altre[i].toLower()))
+                continue;
+            const bool fatto = dao::onErrorResumeNext([&] {
+                if (LeggiVersioneLegaFile(m_db.cartellaDati(), altre[i]) > 5)
+                    EliminaPassaggiLegaFile(m_db, altre[i], m_aperta.IDLega);
+            });
+            if (!fatto)
+                m_fallite << altre[i];
+        }
+    }
+
+    const QStringList &fallite() const { return m_fallite; }
+
+private:
+    // The partner's old mirrors of this league go and the new ones come, with this league's
+    // cached name, in one transaction on the partner's own connection: all of it or nothing.
+    bool riscrivi(LegaTemp &altra, const PassaggiPartner &passaggi)
+    {
+        const qint32 id = m_aperta.IDLega;
+        altra.workspace().BeginTrans();
+        EliminaPassaggiLega(altra.database(), id);
+        bool tutte = true;
+        for (const auto &[p, dalPartner] : passaggi.gironi) {
+            const cPassaGirone s = SpecchioPassaGirone(p, id, dalPartner);
+            if (!altra.EsistePassaGironeTemp(s))
+                tutte = altra.AggiungiPassaGironeTemp(s) && tutte;
+        }
+        for (const auto &[p, dalPartner] : passaggi.gruppi) {
+            const cPassaGruppo s = SpecchioPassaGruppo(p, id, dalPartner);
+            if (!altra.EsistePassaGruppoTemp(s))
+                tutte = altra.AggiungiPassaGruppoTemp(s) && tutte;
+        }
+        tutte = altra.AggiungiCacheNomeLegaTempSeAssente(m_aperta) && tutte;
+        if (!tutte) {
+            altra.workspace().Rollback();
+            return false;
+        }
+        altra.workspace().CommitTrans();
+        return true;
+    }
+
+    LeagueDb &m_db;
+    QHash<qint32, PassaggiPartner> m_partner;
+    cCacheNomelega m_aperta;
+    QSet<qint32> m_fatti;
+    QSet<QString> m_fileToccati;
+    QStringList m_fallite;
+};
+
+} // namespace
+
+QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db, const AvanzamentoPassaggi &avanzamento)
+{
+    QList<cPassaGirone> passaGirone;
+    QList<cPassaGruppo> passaGruppo;
+    ListaPassaGirone(db, passaGirone);
+    ListaPassaGruppo(db, passaGruppo);
+    Ricostruzione r(db, passaGirone, passaGruppo);
+    if (r.vuota())
+        return {};
+
+    const int totale = 2 * int(passaGirone.size() + passaGruppo.size());
+    int fatti = 0;
+    const auto passo = [&] {
+        ++fatti;
+        if (avanzamento)
+            avanzamento(fatti, totale);
+    };
+    if (avanzamento)
+        avanzamento(0, totale);
+    // Four sweeps, every pass counted in each of its kind's two: the partner's file is written
+    // when the first pass that names it is met.
+    for (const cPassaGirone &p : passaGirone) {
+        r.partner(p.IDLegaPart);
+        passo();
+    }
+    for (const cPassaGirone &p : passaGirone) {
+        r.partner(p.IDLegaDest);
+        passo();
+    }
+    for (const cPassaGruppo &p : passaGruppo) {
+        r.partner(p.IDLegaPart);
+        passo();
+    }
+    for (const cPassaGruppo &p : passaGruppo) {
+        r.partner(p.IDLegaDest);
+        passo();
+    }
+    r.altreLeghe();
+    return r.fallite();
 }
 
 } // namespace qvr

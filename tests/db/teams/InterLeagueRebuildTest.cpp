@@ -1,4 +1,5 @@
 // The rebuild of the mirrors of the open league's passes in the partner leagues' files.
+#include "db/fixtures/Groups.h"
 #include "db/fixtures/Passes.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
@@ -133,6 +134,80 @@ TEST(InterLeagueRebuild, APartnerWhoseWriteFailsKeepsItsOldMirrors)
     EXPECT_EQ(righe(QStringLiteral("Sud"), QStringLiteral("SELECT Count(*) FROM CacheNomelega WHERE IDLega=%1;").arg(idAperta)),
               0);
     EXPECT_EQ(righe(QStringLiteral("Est"), QStringLiteral("SELECT Count(*) FROM PassaGirone;")), 0);
+}
+
+TEST(InterLeagueRebuild, ProgressGoesSweepBySweepAndAFileThatFailsKeepsItsOldMirrors)
+{
+    TeamsFixture t(TeamsFixture::legaDiProva(), {partner(QStringLiteral("Nord")), partner(QStringLiteral("Sud")),
+                                                 partner(QStringLiteral("Ovest"))});
+    dao::Database &lega = t.db().leagueHandle();
+    const qint32 idAperta = scalar(lega, QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    const QList<QPair<QString, int>> leghe{
+        {QStringLiteral("Nord"), 301}, {QStringLiteral("Sud"), 302}, {QStringLiteral("Ovest"), 304}};
+    for (auto [nome, id] : leghe) {
+        FileForEdits f(t.f.dataFile(partner(nome).fileLega()));
+        f.db.Execute(QStringLiteral("UPDATE Lega SET IDLega=%1;").arg(id));
+        addRow(f.db, QStringLiteral("PassaGirone"),
+               {{QStringLiteral("IDGirPart"), 9}, {QStringLiteral("IDGirDest"), 9}, {QStringLiteral("Xesimo"), 9},
+                {QStringLiteral("InPosizione"), 1}, {QStringLiteral("IDLegaPart"), idAperta},
+                {QStringLiteral("IDLegaDest"), 0}});
+        // Sud cannot take a mirror of a pass from a group of groups.
+        if (nome == QStringLiteral("Sud"))
+            f.db.TableDefs().Delete(QStringLiteral("PassaGruppo"));
+    }
+    AggiungiCacheNomeLega(t.db(), {301, QStringLiteral("Nord"), partner(QStringLiteral("Nord")).fileLega()});
+    AggiungiCacheNomeLega(t.db(), {302, QStringLiteral("Sud"), partner(QStringLiteral("Sud")).fileLega()});
+
+    const qint32 girone = scalar(lega, QStringLiteral("SELECT Min(ID) FROM Girone;")).toInt();
+    // Three passes between groups (one from Nord) and two from groups of groups (one to Sud).
+    for (int x = 1; x <= 3; ++x) {
+        cPassaGirone p;
+        p.IDGirPart = x == 1 ? 4 : girone;
+        p.IDGirDest = girone;
+        p.Xesimo = qint16(x);
+        p.InPosizione = qint16(x);
+        p.IDLegaPart = x == 1 ? 301 : 0;
+        ASSERT_TRUE(AggiungiPassaGirone(t.db(), p));
+    }
+    cGruppo gruppo;
+    gruppo.Nome = QStringLiteral("Fase finale");
+    ASSERT_TRUE(AggiungiGruppo(t.db(), gruppo));
+    for (int x = 1; x <= 2; ++x) {
+        cPassaGruppo p;
+        p.IDGruppoPart = gruppo.ID;
+        p.IDGirDest = x == 1 ? 7 : girone;
+        p.Xesimo = qint16(x);
+        p.PosYesima = 1;
+        p.InPosizione = qint16(x + 3);
+        p.IDLegaDest = x == 1 ? 302 : 0;
+        ASSERT_TRUE(AggiungiPassaGruppo(t.db(), p));
+    }
+
+    QList<QPair<int, int>> passi;
+    const QStringList fallite = AggiornaPassaggiAltreLeghe(t.db(), [&](int fatti, int totale) { passi << qMakePair(fatti, totale); });
+    EXPECT_EQ(fallite, QStringList{QStringLiteral("Sud")});
+    ASSERT_EQ(passi.size(), 11);
+    EXPECT_EQ(passi.first(), qMakePair(0, 10));
+    // The four sweeps advance by their lists' lengths: 3, 3, 2 and 2.
+    EXPECT_EQ(passi[3].first, 3);
+    EXPECT_EQ(passi[6].first, 6);
+    EXPECT_EQ(passi[8].first, 8);
+    EXPECT_EQ(passi.last(), qMakePair(10, 10));
+
+    const auto righe = [&](const QString &nome, const QString &sql) {
+        FileForEdits f(t.f.dataFile(partner(nome).fileLega()));
+        return scalar(f.db, sql).toInt();
+    };
+    const QString mirrorVecchio = QStringLiteral("SELECT Count(*) FROM PassaGirone WHERE Xesimo=9;");
+    // Nord: the stale mirror went, the new one came.
+    EXPECT_EQ(righe(QStringLiteral("Nord"), mirrorVecchio), 0);
+    EXPECT_EQ(righe(QStringLiteral("Nord"), QStringLiteral("SELECT Count(*) FROM PassaGirone;")), 1);
+    // Sud: its write failed, so it keeps what it had and gets nothing.
+    EXPECT_EQ(righe(QStringLiteral("Sud"), mirrorVecchio), 1);
+    EXPECT_EQ(righe(QStringLiteral("Sud"), QStringLiteral("SELECT Count(*) FROM CacheNomelega WHERE IDLega=%1;").arg(idAperta)),
+              0);
+    // Ovest, named by no pass any more, loses its stale mirror.
+    EXPECT_EQ(righe(QStringLiteral("Ovest"), mirrorVecchio), 0);
 }
 
 } // namespace qvr::test
