@@ -1,0 +1,144 @@
+#include "league/OtherLeagueChoice.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/Paths.h"
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueList.h"
+#include "db/fixtures/Entries.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/CompetitionRecords.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/OtherLeagueCache.h"
+#include "db/teams/OtherLeagueFile.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Ui.h"
+
+namespace qvr {
+
+namespace {
+
+constexpr qint32 kAnnoArchivio = 2;
+constexpr qint32 kNomeArchivio = 3;
+
+struct Testi
+{
+    const char *leghe;
+    const char *voci;
+};
+
+Testi testi(VarianteAltraLega variante)
+{
+    switch (variante) {
+    case VarianteAltraLega::Squadra:
+        return {"Seleziona la Lega in cui è presente la squadra da iscrivere a questa competizione:",
+                "Seleziona la fantasquadra da iscrivere:"};
+    case VarianteAltraLega::GironePartenza:
+        return {"Seleziona la Lega di provenienza del passaggio:", "Seleziona il girone di provenienza:"};
+    case VarianteAltraLega::GironeArrivo:
+        break;
+    }
+    return {"Seleziona la Lega di destinazione del passaggio:", "Seleziona il girone di destinazione:"};
+}
+
+// The steps between opening the file and closing it; `altra` is closed by the caller.
+std::optional<SceltaAltraLega> scegliNelFile(LeagueDb &db, LegaTemp &altra, VarianteAltraLega variante,
+                                             const SceltaDaElenco &scegli, const QString &file)
+{
+    ui::Ui &ui = db.ui();
+    if (altra.LeggiVersioneLegaTemp() < 6) {
+        ui.information(QStringLiteral("Questa Lega non è aggiornata all'ultima versione del programma. Per potere "
+                                      "importare squadre da questa Lega è necessario aprirla una volta normalmente "
+                                      "e ")
+                       + ui::appTitle() + QStringLiteral(" effettuerà automaticamente la conversione."));
+        return std::nullopt;
+    }
+    altra.AssegnaIDLegaTemp();
+    SceltaAltraLega scelta;
+    scelta.FileLega = file;
+    scelta.NomeLega = altra.LeggiNomeLegaTemp();
+    scelta.IDLega = altra.LeggiIDLegaTemp();
+
+    QStringList voci;
+    QList<cFantasquadra> squadre;
+    QList<cGirone> gironi;
+    // Both lists keep an empty element 0.
+    if (variante == VarianteAltraLega::Squadra) {
+        altra.LeggiFantasquadreTemp(squadre);
+        for (int i = 1; i < squadre.size(); ++i)
+            voci << squadre[i].Nome.trimmed();
+    } else {
+        altra.LeggiGironiTemp(gironi);
+        for (int i = 1; i < gironi.size(); ++i) {
+            const cGirone &g = gironi[i];
+            voci << (g.Nome.trimmed().isEmpty() ? QString::number(g.ID)
+                                                : g.Nome + QStringLiteral(" (") + QString::number(g.ID) + u')');
+        }
+    }
+    if (voci.isEmpty()) {
+        ui.exclamation(variante == VarianteAltraLega::Squadra
+                           ? QStringLiteral("Non vi sono fantasquadre nella Lega selezionata.")
+                           : QStringLiteral("Non vi sono gironi nella Lega selezionata."));
+        return std::nullopt;
+    }
+    const std::optional<int> voce = scegli(QString::fromUtf8(testi(variante).voci), voci);
+    if (!voce || *voce < 0 || *voce >= voci.size())
+        return std::nullopt;
+
+    const QString lega = QStringLiteral(" {") + scelta.NomeLega.trimmed() + u'}';
+    if (variante == VarianteAltraLega::Squadra) {
+        scelta.Squadra = squadre[*voce + 1];
+        scelta.Etichetta = scelta.Squadra.Nome.trimmed() + lega;
+        return scelta;
+    }
+    scelta.IDGirone = gironi[*voce + 1].ID;
+    scelta.Etichetta = QString::number(scelta.IDGirone) + lega;
+    const cCacheNomelega cache{scelta.IDLega, scelta.NomeLega, scelta.FileLega};
+    AggiungiCacheNomeLegaSeAssente(db, cache);
+    AggiornaCacheNomeLega(db, cache);
+    if (variante == VarianteAltraLega::GironeArrivo)
+        scelta.PrimaPosizioneLibera = altra.PrimaPosizioneLiberaGironeTemp(scelta.IDGirone);
+    return scelta;
+}
+
+} // namespace
+
+std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega variante,
+                                                 const SceltaDaElenco &scegli)
+{
+    ui::Ui &ui = db.ui();
+    MouseAttesa(ui);
+    const QString propria = NomeFileNudo(db.FileLegaCorrente());
+    const QStringList file = ElencaAltreLegheStessoArchivio(
+        db.cartellaDati(), ui, qint16(GetParametroLega(db, kAnnoArchivio).toInt()),
+        GetParametroLega(db, kNomeArchivio).toString(), propria);
+    // The list keeps an empty element 0.
+    QStringList candidati = file.mid(1);
+    if (candidati.isEmpty()) {
+        ui.exclamation(QStringLiteral("Non vi sono altre leghe su disco in questo anno e che usano questo Archivio "
+                                      "Giocatori."));
+        MouseNormale(ui);
+        return std::nullopt;
+    }
+    QStringList etichette;
+    for (const QString &f : candidati)
+        etichette << FormatNomeFileLega(f);
+    const std::optional<int> indice = scegli(QString::fromUtf8(testi(variante).leghe), etichette);
+    std::optional<SceltaAltraLega> scelta;
+    if (indice && *indice >= 0 && *indice < candidati.size()) {
+        const QString nome = candidati[*indice];
+        LegaTemp altra(db);
+        try {
+            altra.ApriLegaTemp(QStringLiteral("data\\") + nome);
+            scelta = scegliNelFile(db, altra, variante, scegli, nome);
+        } catch (const dao::DaoError &e) {
+            ui.critical(QStringLiteral("Non è stato possibile leggere la lega ") + nome + QStringLiteral(": ")
+                        + e.description());
+            scelta.reset();
+        }
+        altra.ChiudiLegaTemp();
+    }
+    MouseNormale(ui);
+    return scelta;
+}
+
+} // namespace qvr

@@ -1,0 +1,153 @@
+#include "league/gui/frmDivComp.h"
+
+#include "common/OutsidePrograms.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/CompetitionDivisions.h"
+#include "league/Divisions.h"
+#include "league/gui/GuidaLega.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Ui.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuida = 12600;
+
+QTableWidgetItem *testo(const QString &t)
+{
+    auto *item = new QTableWidgetItem(t);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmDivComp"), placement, db.ui(), parent)
+    , m_db(db)
+{
+    setWindowTitle(QStringLiteral("Seleziona Divisioni"));
+    auto *spiega = named(new QLabel(QStringLiteral("Selezionando una o più divisioni, questa Competizione permetterà gli "
+                                                   "incontri solo fra squadre delle divisioni selezionate."),
+                                    this),
+                         "Label1");
+    spiega->setWordWrap(true);
+    auto *nota = named(new QLabel(QStringLiteral("N.B.: per modificare le divisioni, utilizza il comando "
+                                                 "Squadre->Gestione Divisioni nel menu principale."),
+                                  this),
+                       "Label2");
+    nota->setWordWrap(true);
+    m_grdDivisioni = named(new QTableWidget(0, NumeroColonne, this), "grdDivisioni");
+    m_grdDivisioni->setHorizontalHeaderLabels({QStringLiteral("Divisione"), QString(), QString()});
+    m_grdDivisioni->setColumnHidden(ColID, true);
+    m_grdDivisioni->verticalHeader()->hide();
+    m_grdDivisioni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdDivisioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdDivisioni->horizontalHeader()->setSectionResizeMode(ColNome, QHeaderView::Stretch);
+    m_grdDivisioni->setColumnWidth(ColScelta, 40);
+    m_grdDivisioni->setFixedSize(300, 180);
+    m_txtIDComp = named(new QLineEdit(this), "txtIDComp");
+    m_txtIDComp->hide();
+    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
+    m_txtRetVal->hide();
+    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    m_btnOk->setDefault(true);
+    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+
+    auto *pulsanti = new QVBoxLayout;
+    pulsanti->addWidget(m_btnOk);
+    pulsanti->addWidget(m_btnAnnulla);
+    pulsanti->addWidget(m_btnHelp);
+    pulsanti->addStretch();
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(spiega);
+    sinistra->addWidget(m_grdDivisioni);
+    sinistra->addWidget(nota);
+    spiega->setFixedWidth(300);
+    nota->setFixedWidth(300);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(sinistra);
+    layout->addLayout(pulsanti);
+
+    connect(m_txtIDComp, &QLineEdit::textChanged, this, &frmDivComp::CaricaDivisioniCompetizione);
+    connect(m_btnOk, &QPushButton::clicked, this, &frmDivComp::onOk);
+    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        setCancelledAnswer();
+        hide();
+    });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    restorePlacement();
+
+    MouseAttesa(m_ui);
+    try {
+        ListaDivisioni(m_db, m_divisioni);
+        ListaDivComp(m_db, m_legami);
+    } catch (const dao::DaoError &e) {
+        m_db.GestisciErroreDB(e, QStringLiteral("frmDivComp"));
+    }
+    MouseNormale(m_ui);
+}
+
+void frmDivComp::setCancelledAnswer()
+{
+    m_txtRetVal->setText(QStringLiteral("False"));
+}
+
+void frmDivComp::CaricaDivisioniCompetizione()
+{
+    const qint32 idCompetizione = m_txtIDComp->text().toInt();
+    m_grdDivisioni->setUpdatesEnabled(false);
+    m_grdDivisioni->setRowCount(0);
+    for (const cDivisione &d : m_divisioni) {
+        const int r = m_grdDivisioni->rowCount();
+        m_grdDivisioni->insertRow(r);
+        m_grdDivisioni->setItem(r, ColNome, testo(d.Nome));
+        auto *scelta = new QTableWidgetItem;
+        scelta->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        scelta->setCheckState(Qt::Unchecked);
+        m_grdDivisioni->setItem(r, ColScelta, scelta);
+        m_grdDivisioni->setItem(r, ColID, testo(QString::number(d.ID)));
+    }
+    for (const cDivComp &l : m_legami) {
+        if (l.IDCompetizione != idCompetizione)
+            continue;
+        for (int r = 0; r < m_grdDivisioni->rowCount(); ++r)
+            if (m_grdDivisioni->item(r, ColID)->text().toInt() == l.IDDIvisione)
+                m_grdDivisioni->item(r, ColScelta)->setCheckState(Qt::Checked);
+    }
+    m_grdDivisioni->setUpdatesEnabled(true);
+}
+
+void frmDivComp::onOk()
+{
+    MouseAttesa(m_ui);
+    QList<qint32> scelte;
+    for (int r = 0; r < m_grdDivisioni->rowCount(); ++r)
+        if (m_grdDivisioni->item(r, ColScelta)->checkState() == Qt::Checked)
+            scelte << m_grdDivisioni->item(r, ColID)->text().toInt();
+    if (scelte.isEmpty()) {
+        m_ui.information(QStringLiteral("La competizione deve comprendere almeno una divisione."));
+        MouseNormale(m_ui);
+        return;
+    }
+    if (!ScriviDivisioniCompetizione(m_db, m_txtIDComp->text().toInt(), scelte)) {
+        // The failure was reported; the links stay as they were and the dialog stays open.
+        MouseNormale(m_ui);
+        return;
+    }
+    m_txtRetVal->setText(QStringLiteral("True"));
+    hide();
+    MouseNormale(m_ui);
+}
+
+} // namespace qvr

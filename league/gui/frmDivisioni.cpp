@@ -1,0 +1,320 @@
+#include "league/gui/frmDivisioni.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/gui/frmNome.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/CompetitionDivisions.h"
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionLists.h"
+#include "db/teams/TeamLists.h"
+#include "league/Divisions.h"
+#include "league/gui/GuidaLega.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuida = 12500;
+
+QTableWidgetItem *testo(const QString &t)
+{
+    auto *item = new QTableWidgetItem(t);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTableWidget *griglia(QWidget *padre, const char *nome, const QStringList &intestazioni)
+{
+    auto *g = named(new QTableWidget(0, int(intestazioni.size()), padre), nome);
+    g->setHorizontalHeaderLabels(intestazioni);
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    return g;
+}
+
+} // namespace
+
+frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmDivisioni"), placement, db.ui(), parent)
+    , m_db(db)
+    , m_placement(placement)
+{
+    setWindowTitle(QStringLiteral("Gestione divisioni"));
+    m_chkAbilita = named(new QCheckBox(QStringLiteral("Abilita Divisioni"), this), "chkAbilita");
+    m_frame = named(new QGroupBox(this), "Frame1");
+    m_grdDivisioni = griglia(m_frame, "grdDivisioni", {QStringLiteral("Divisione"), QString()});
+    m_grdDivisioni->setColumnHidden(ColDivID, true);
+    m_grdFantasquadre = griglia(m_frame, "grdFantasquadre",
+                                {QStringLiteral("Fantasquadra"), QStringLiteral("Divisione"), QString(), QString()});
+    m_grdFantasquadre->setColumnHidden(ColSqID, true);
+    m_grdFantasquadre->setColumnHidden(ColSqIDDivisione, true);
+    m_grdFantasquadre->horizontalHeader()->setSectionResizeMode(ColSqDivisione, QHeaderView::Stretch);
+    m_grdDivisioni->setFixedSize(220, 260);
+    m_grdFantasquadre->setFixedSize(380, 260);
+    m_btnAddIncontro = named(new QPushButton(QStringLiteral("Aggi&ungi"), m_frame), "btnAddIncontro");
+    m_btnAddIncontro->setToolTip(QStringLiteral("Aggiunge una divisione"));
+    m_btnModIncontro = named(new QPushButton(QStringLiteral("Rino&mina"), m_frame), "btnModIncontro");
+    m_btnModIncontro->setToolTip(QStringLiteral("Cambia il nome della divisione selezionata"));
+    m_btnRimIncontro = named(new QPushButton(QStringLiteral("&Elimina"), m_frame), "btnRimIncontro");
+    m_btnRimIncontro->setToolTip(QStringLiteral("Elimina la divisione selezionata"));
+    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    m_btnOk->setDefault(true);
+    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
+    m_txtRetVal->hide();
+
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(m_btnAddIncontro);
+    comandi->addWidget(m_btnModIncontro);
+    comandi->addWidget(m_btnRimIncontro);
+    comandi->addStretch();
+    auto *area = new QGridLayout(m_frame);
+    area->addWidget(new QLabel(QStringLiteral("Definizione Divisioni:"), m_frame), 0, 0);
+    area->addWidget(new QLabel(QStringLiteral("Assegnazione Fantasquadre:"), m_frame), 0, 1);
+    area->addWidget(m_grdDivisioni, 1, 0);
+    area->addWidget(m_grdFantasquadre, 1, 1);
+    area->addLayout(comandi, 2, 0, 1, 2);
+    auto *pulsanti = new QVBoxLayout;
+    pulsanti->addWidget(m_btnOk);
+    pulsanti->addWidget(m_btnAnnulla);
+    pulsanti->addWidget(m_btnHelp);
+    pulsanti->addStretch();
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(m_chkAbilita);
+    sinistra->addWidget(m_frame);
+    sinistra->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(sinistra);
+    layout->addLayout(pulsanti);
+
+    connect(m_chkAbilita, &QCheckBox::clicked, this, &frmDivisioni::onAbilita);
+    connect(m_btnAddIncontro, &QPushButton::clicked, this, &frmDivisioni::onAggiungi);
+    connect(m_btnModIncontro, &QPushButton::clicked, this, &frmDivisioni::onRinomina);
+    connect(m_btnRimIncontro, &QPushButton::clicked, this, &frmDivisioni::onElimina);
+    connect(m_btnOk, &QPushButton::clicked, this, &frmDivisioni::onOk);
+    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        setCancelledAnswer();
+        hide();
+    });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+
+    MouseAttesa(m_ui);
+    restorePlacement();
+    m_db.IniziaTransazione();
+    m_livelloAperto = true;
+    try {
+        // The list keeps an empty element 0.
+        ListaFantasquadre(m_db, m_squadre);
+        m_squadre.removeIf([](const cFantasquadra &s) { return s.ID == 0; });
+        ListaDivisioni(m_db, m_divisioni);
+        QList<cCompetizione> competizioni;
+        ListaCompetizioni(m_db, competizioni);
+        for (const cCompetizione &c : competizioni)
+            if (c.ID != 0)
+                m_competizioni << c.ID;
+    } catch (const dao::DaoError &e) {
+        m_db.GestisciErroreDB(e, QStringLiteral("frmDivisioni"));
+    }
+    const bool abilitate = !m_divisioni.isEmpty();
+    m_chkAbilita->setChecked(abilitate);
+    m_frame->setVisible(abilitate);
+    if (abilitate)
+        CaricaGriglieDivisioni();
+}
+
+frmDivisioni::~frmDivisioni()
+{
+    if (m_livelloAperto)
+        m_db.AnnullaTransazione();
+}
+
+QComboBox *frmDivisioni::sceltaDivisione(int riga) const
+{
+    return qobject_cast<QComboBox *>(m_grdFantasquadre->cellWidget(riga, ColSqDivisione));
+}
+
+void frmDivisioni::setCancelledAnswer()
+{
+    if (m_livelloAperto) {
+        m_db.AnnullaTransazione();
+        m_livelloAperto = false;
+    }
+    m_txtRetVal->setText(QStringLiteral("False"));
+}
+
+void frmDivisioni::caricaDivisioni()
+{
+    try {
+        ListaDivisioni(m_db, m_divisioni);
+    } catch (const dao::DaoError &e) {
+        m_db.GestisciErroreDB(e, QStringLiteral("ListaDivisioni"));
+    }
+}
+
+void frmDivisioni::CaricaGriglieDivisioni()
+{
+    m_grdDivisioni->setUpdatesEnabled(false);
+    m_grdFantasquadre->setUpdatesEnabled(false);
+    m_grdDivisioni->setRowCount(0);
+    m_grdFantasquadre->setRowCount(0);
+    QStringList nomi;
+    for (const cDivisione &d : m_divisioni) {
+        const int r = m_grdDivisioni->rowCount();
+        m_grdDivisioni->insertRow(r);
+        m_grdDivisioni->setItem(r, ColDivNome, testo(d.Nome));
+        m_grdDivisioni->setItem(r, ColDivID, testo(QString::number(d.ID)));
+        nomi << d.Nome.trimmed();
+    }
+    if (m_grdDivisioni->rowCount() > 0)
+        m_grdDivisioni->setCurrentCell(0, ColDivNome);
+    for (int i = 0; i < m_squadre.size(); ++i) {
+        const cFantasquadra &s = m_squadre[i];
+        const int r = m_grdFantasquadre->rowCount();
+        m_grdFantasquadre->insertRow(r);
+        m_grdFantasquadre->setItem(r, ColSqNome, testo(s.Nome));
+        m_grdFantasquadre->setItem(r, ColSqID, testo(QString::number(s.ID)));
+        m_grdFantasquadre->setItem(r, ColSqIDDivisione, testo(QString::number(s.IDDIvisione)));
+        auto *scelta = new QComboBox;
+        scelta->addItems(nomi);
+        int posto = 0;
+        for (int d = 0; d < m_divisioni.size(); ++d)
+            if (m_divisioni[d].ID == s.IDDIvisione)
+                posto = d;
+        scelta->setCurrentIndex(m_divisioni.isEmpty() ? -1 : posto);
+        connect(scelta, &QComboBox::currentIndexChanged, this, [this, i](int d) {
+            if (d >= 0 && d < m_divisioni.size())
+                m_squadre[i].IDDIvisione = m_divisioni[d].ID;
+        });
+        m_grdFantasquadre->setCellWidget(r, ColSqDivisione, scelta);
+    }
+    m_grdDivisioni->setUpdatesEnabled(true);
+    m_grdFantasquadre->setUpdatesEnabled(true);
+}
+
+QList<qint32> frmDivisioni::idCompetizioni() const
+{
+    return m_competizioni;
+}
+
+void frmDivisioni::onAbilita(bool abilita)
+{
+    if (!abilita) {
+        m_frame->hide();
+        DisabilitaDivisioni(m_db);
+        m_divisioni.clear();
+        for (cFantasquadra &s : m_squadre)
+            s.IDDIvisione = 0;
+        m_grdDivisioni->setRowCount(0);
+        m_grdFantasquadre->setRowCount(0);
+        return;
+    }
+    m_frame->show();
+    if (m_divisioni.isEmpty()) {
+        CreaDivisioniPredefinite(m_db, idCompetizioni());
+        caricaDivisioni();
+    }
+    CaricaGriglieDivisioni();
+}
+
+void frmDivisioni::onAggiungi()
+{
+    frmNome nome(m_placement, m_ui, this);
+    nome.setWindowTitle(QStringLiteral("Nome Divisione"));
+    nome.lbl()->setText(QStringLiteral("Inserisci il nome della nuova divisione."));
+    nome.txt()->setText(QStringLiteral("Nuova divisione"));
+    nome.exec();
+    if (nome.txtRetval()->text() == u"True") {
+        AggiungiDivisioneACompetizioni(m_db, nome.txt()->text(), idCompetizioni());
+        caricaDivisioni();
+        CaricaGriglieDivisioni();
+    }
+    MouseNormale(m_ui);
+}
+
+void frmDivisioni::onRinomina()
+{
+    const int r = m_grdDivisioni->currentRow();
+    if (r < 0)
+        return;
+    const qint32 id = m_grdDivisioni->item(r, ColDivID)->text().toInt();
+    frmNome nome(m_placement, m_ui, this);
+    nome.setWindowTitle(QStringLiteral("Nome Divisione"));
+    nome.lbl()->setText(QStringLiteral("Inserisci il nome della divisione."));
+    nome.txt()->setText(m_grdDivisioni->item(r, ColDivNome)->text());
+    nome.txt()->selectAll();
+    nome.exec();
+    if (nome.txtRetval()->text() == u"True") {
+        RinominaDivisione(m_db, id, nome.txt()->text());
+        caricaDivisioni();
+        CaricaGriglieDivisioni();
+    }
+    MouseNormale(m_ui);
+}
+
+void frmDivisioni::onElimina()
+{
+    if (m_grdDivisioni->rowCount() <= 2) {
+        m_ui.exclamation(QStringLiteral("Il numero minimo di divisioni è 2. Se desideri eliminare tutte le divisioni "
+                                        "disabilitale con la casella in alto."));
+        return;
+    }
+    const int r = m_grdDivisioni->currentRow();
+    if (r < 0)
+        return;
+    ui::Box domanda;
+    domanda.text = QStringLiteral("Vuoi davvero eliminare la divisione ") + m_grdDivisioni->item(r, ColDivNome)->text().trimmed()
+        + u'?';
+    domanda.buttons = ui::Buttons::YesNo;
+    domanda.icon = ui::Icon::Question;
+    domanda.defaultButton = 2;
+    if (m_ui.message(domanda) != ui::Answer::Yes)
+        return;
+    const qint32 id = m_grdDivisioni->item(r, ColDivID)->text().toInt();
+    if (EliminaDivisioneConLegami(m_db, id)) {
+        // Its teams come back without a division: they show the first one and OK stores it.
+        for (cFantasquadra &s : m_squadre)
+            if (s.IDDIvisione == id)
+                s.IDDIvisione = 0;
+    }
+    caricaDivisioni();
+    CaricaGriglieDivisioni();
+}
+
+void frmDivisioni::onOk()
+{
+    if (m_chkAbilita->isChecked()) {
+        QList<QPair<qint32, qint32>> assegnate;
+        for (int r = 0; r < m_grdFantasquadre->rowCount(); ++r) {
+            const int d = sceltaDivisione(r)->currentIndex();
+            if (d >= 0 && d < m_divisioni.size())
+                assegnate << qMakePair(m_grdFantasquadre->item(r, ColSqID)->text().toInt(), m_divisioni[d].ID);
+        }
+        // A failed store leaves the window open with everything done so far.
+        if (!AssegnaDivisioni(m_db, assegnate))
+            return;
+    }
+    m_db.ConfermaTransazione();
+    m_livelloAperto = false;
+    m_txtRetVal->setText(QStringLiteral("True"));
+    hide();
+}
+
+} // namespace qvr

@@ -1,0 +1,79 @@
+#pragma once
+// "Gestione divisioni": divisions switched on and off for the league, defined, renamed and
+// deleted, and every team put into one of them. The window holds one transaction level from
+// its making to OK (commit, txtRetVal "True") or Annulla and any other close (rollback,
+// "False"); each command writes in a level of its own inside it.
+#include "common/gui/GenericDialog.h"
+#include "db/records/cDivisione.h"
+#include "db/records/cFantasquadra.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace qvr {
+
+class LeagueDb;
+
+class frmDivisioni : public GenericDialog
+{
+    Q_OBJECT
+public:
+    enum ColonnaDivisioni { ColDivNome, ColDivID, NumeroColonneDivisioni };
+    enum ColonnaSquadre { ColSqNome, ColSqDivisione, ColSqID, ColSqIDDivisione, NumeroColonneSquadre };
+
+    frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr);
+    ~frmDivisioni() override;
+
+    QCheckBox *chkAbilita() const { return m_chkAbilita; }
+    QGroupBox *frameDivisioni() const { return m_frame; }
+    QTableWidget *grdDivisioni() const { return m_grdDivisioni; }
+    QTableWidget *grdFantasquadre() const { return m_grdFantasquadre; }
+    // The choice cell of a team's row.
+    QComboBox *sceltaDivisione(int riga) const;
+    QPushButton *btnAddIncontro() const { return m_btnAddIncontro; }
+    QPushButton *btnModIncontro() const { return m_btnModIncontro; }
+    QPushButton *btnRimIncontro() const { return m_btnRimIncontro; }
+    QPushButton *btnOk() const { return m_btnOk; }
+    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
+    QLineEdit *txtRetVal() const { return m_txtRetVal; }
+
+protected:
+    void setCancelledAnswer() override;
+
+private:
+    void CaricaGriglieDivisioni();
+    void caricaDivisioni();
+    void onAbilita(bool abilita);
+    void onAggiungi();
+    void onRinomina();
+    void onElimina();
+    void onOk();
+    QList<qint32> idCompetizioni() const;
+
+    LeagueDb &m_db;
+    SmartDialogs &m_placement;
+    bool m_livelloAperto = false;
+    QList<cFantasquadra> m_squadre;
+    QList<cDivisione> m_divisioni;
+    QList<qint32> m_competizioni;
+
+    QCheckBox *m_chkAbilita;
+    QGroupBox *m_frame;
+    QTableWidget *m_grdDivisioni;
+    QTableWidget *m_grdFantasquadre;
+    QPushButton *m_btnAddIncontro;
+    QPushButton *m_btnModIncontro;
+    QPushButton *m_btnRimIncontro;
+    QPushButton *m_btnOk;
+    QPushButton *m_btnAnnulla;
+    QPushButton *m_btnHelp;
+    QLineEdit *m_txtRetVal;
+};
+
+} // namespace qvr
