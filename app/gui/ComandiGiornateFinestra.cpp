@@ -4,6 +4,7 @@
 #include "app/ComandiGiornate.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaSchema.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/VociGiornate.h"
@@ -43,6 +44,7 @@ public:
             if (ComandiLega *lega = ComandiLega::di(finestra); lega && lega->Backup)
                 lega->Backup();
         };
+        CollegaSchema(finestre, finestra);
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
         servizi.AggiornaTutteLeFinestre = [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); };
         servizi.AggiornaSfondo = [&finestra] { finestra.areaMdi()->aggiorna(); };

@@ -1,0 +1,27 @@
+#include "app/gui/CollegaSchema.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/FinestreComandi.h"
+#include "app/gui/frmQVR2000.h"
+#include "league/gui/FinestreSchema.h"
+#include "league/gui/frmCreazioneCompetizione.h"
+#include "league/gui/frmDivisioni.h"
+
+namespace qvr {
+
+void CollegaSchema(FinestreComandi &finestre, frmQVR2000 &finestra)
+{
+    ContestoApplicazione &c = finestra.contesto();
+    if (!c.posizioni)
+        return;
+    finestre.SchemaCompetizione = [&c, &finestra](qint32 idCompetizione) {
+        // The one-group fixture generator joins when the calendars bring it.
+        return MostraSchemaCompetizione(c.lega, *c.posizioni, FinestreSchema{}, idCompetizione, &finestra);
+    };
+    finestre.Divisioni = [&c, &finestra] {
+        frmDivisioni dialogo(c.lega, *c.posizioni, &finestra);
+        dialogo.exec();
+    };
+}
+
+} // namespace qvr
