@@ -151,9 +151,6 @@ TEST(InterLeagueRebuild, ProgressGoesSweepBySweepAndAFileThatFailsKeepsItsOldMir
                {{QStringLiteral("IDGirPart"), 9}, {QStringLiteral("IDGirDest"), 9}, {QStringLiteral("Xesimo"), 9},
                 {QStringLiteral("InPosizione"), 1}, {QStringLiteral("IDLegaPart"), idAperta},
                 {QStringLiteral("IDLegaDest"), 0}});
-        // Sud cannot take a mirror of a pass from a group of groups.
-        if (nome == QStringLiteral("Sud"))
-            f.db.TableDefs().Delete(QStringLiteral("PassaGruppo"));
     }
     AggiungiCacheNomeLega(t.db(), {301, QStringLiteral("Nord"), partner(QStringLiteral("Nord")).fileLega()});
     AggiungiCacheNomeLega(t.db(), {302, QStringLiteral("Sud"), partner(QStringLiteral("Sud")).fileLega()});
@@ -175,7 +172,8 @@ TEST(InterLeagueRebuild, ProgressGoesSweepBySweepAndAFileThatFailsKeepsItsOldMir
     for (int x = 1; x <= 2; ++x) {
         cPassaGruppo p;
         p.IDGruppoPart = gruppo.ID;
-        p.IDGirDest = x == 1 ? 7 : girone;
+        // Sud has no group of that number, which the table's relation requires: its write fails.
+        p.IDGirDest = girone;
         p.Xesimo = qint16(x);
         p.PosYesima = 1;
         p.InPosizione = qint16(x + 3);
