@@ -3,12 +3,13 @@
 // 40 groups (5 teams each), 10 groups of groups and 60 passes added to it:
 //   - per mouse move over the scheme, the drawing's geometry (arrows, frames, lines). Goal:
 //     under 0.5 ms;
-//   - the same drawing laid on the scene's items, and the area resized. Goal: under 4 ms;
+//   - the same drawing laid on the scene's items and the area resized, then also with the
+//     view repainted. Goal: under 4 ms;
 //   - CaricaSchema of those 40 groups (titles, team names, pass lines). Goal: under 10 ms;
 //   - the group editor's loader on the championship, a 20-team double round robin of 380
 //     pairings. Goal: under 10 ms;
-//   - CreaCompetizioneDefault, one new competition with its 78 bands and formations. Goal:
-//     under 5 ms.
+//   - CreaCompetizioneDefault, one new competition with its 78 bands and formations, as the
+//     first write of the caller's transaction and after others. Goal: under 5 ms.
 #include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Entries.h"
@@ -24,6 +25,7 @@
 #include "tests/support/Season.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 
 #include <benchmark/benchmark.h>
 
@@ -123,11 +125,17 @@ void BM_GeometriaPerMovimento(benchmark::State &state)
 }
 BENCHMARK(BM_GeometriaPerMovimento)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: the view (900 x 600 pixels, at the editor's scale) also repainted at once.
 void BM_AggiornamentoScena(benchmark::State &state)
 {
     const SchemaCompetizione s = CaricaSchema(schema().stagione.db(), schema().competizione);
     IngressoDisegno in = ingresso(s);
     SchemaScena scena;
+    QGraphicsView vista(&scena);
+    vista.setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+    vista.resize(900, 600);
+    if (state.range(0))
+        vista.show();
     QList<qint32> id;
     for (const cGirone &g : s.gironi)
         id << g.ID;
@@ -140,9 +148,11 @@ void BM_AggiornamentoScena(benchmark::State &state)
         in.box = scena.geometrie();
         scena.applicaDisegno(DisegnaPassaggi(in, true));
         scena.impostaArea(AdattaAreaSchema(in.box));
+        if (state.range(0))
+            vista.viewport()->repaint();
     }
 }
-BENCHMARK(BM_AggiornamentoScena)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AggiornamentoScena)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CaricaSchema(benchmark::State &state)
 {
@@ -163,12 +173,17 @@ void BM_CaricaDatiGironeCampionato(benchmark::State &state)
 }
 BENCHMARK(BM_CaricaDatiGironeCampionato)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the first write of the caller's transaction, which also creates the file's
+// rollback journal; 1: in a transaction that has written already (the wizard's OK, a second
+// competition).
 void BM_CreaCompetizioneDefault(benchmark::State &state)
 {
     LeagueDb &db = schema().stagione.db();
     for (auto _ : state) {
         state.PauseTiming();
         db.IniziaTransazione();
+        if (state.range(0))
+            db.EseguiSQL(QStringLiteral("UPDATE Lega SET Nome=Nome;"), true);
         state.ResumeTiming();
         cCompetizione c;
         if (!CreaCompetizioneDefault(db, c, false, true, true, true, true))
@@ -178,7 +193,7 @@ void BM_CreaCompetizioneDefault(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreaCompetizioneDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreaCompetizioneDefault)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -110,24 +110,14 @@ cCompetizione regolePredefinite(bool r2002, bool r2003, bool r2004)
     return c;
 }
 
-// Adds the competition's bands, each with a band row of its own, to the tables given; a
-// band goes into every table of the list in turn before the next band. False once a write
-// failed.
-bool aggiungiBande(LeagueDb &db, qint32 idCompetizione, const QList<Banda> &bande,
-                   std::initializer_list<TabellaFasce> tabelle)
+// Appends the bands to the list of the tables given: a band goes into every table of the list
+// in turn before the next band, each with a band row of its own.
+void accoda(QList<std::pair<TabellaFasce, cFascia>> &elenco, const QList<Banda> &bande,
+            std::initializer_list<TabellaFasce> tabelle)
 {
-    for (const Banda &b : bande) {
-        for (TabellaFasce tabella : tabelle) {
-            cFascia fascia{0, b.Min, b.Max, b.Valore};
-            AggiungiFascia(db, fascia);
-            if (db.LivelloInternoFallito())
-                return false;
-            AggiungiLegameFascia(db, tabella, idCompetizione, fascia.ID);
-            if (db.LivelloInternoFallito())
-                return false;
-        }
-    }
-    return true;
+    for (const Banda &b : bande)
+        for (TabellaFasce tabella : tabelle)
+            elenco.append({tabella, cFascia{0, b.Min, b.Max, b.Valore}});
 }
 
 QList<Banda> soglie(int quante, const std::function<double(int)> &soglia)
@@ -189,25 +179,21 @@ bool scriviCompetizione(LeagueDb &db, cCompetizione &c, bool treDifensori, bool 
 
     const QList<Banda> gol = r2002 ? soglie(21, [](int k) { return k <= 2 ? 60.0 + 6 * k : 65.0 + 4 * k; })
                                    : soglie(21, [](int k) { return 60.0 + 6 * k; });
-    if (!aggiungiBande(db, id, gol, {TabellaFasce::Gol}))
-        return false;
     const QList<Banda> golSupple = r2002 ? soglie(10, [](int k) { return 16.0 + 4 * k; })
                                          : soglie(10, [](int k) { return 15.0 + 3 * k; });
-    if (!aggiungiBande(db, id, golSupple, {TabellaFasce::GolSupple}))
-        return false;
-
-    const bool drevani = r2005 && c.RegolaDelta3;
-    if (!aggiungiBande(db, id, r2004 ? kPortiere2004 : kPortiereStorico, {TabellaFasce::Portiere}))
-        return false;
     QList<Banda> numero;
     for (int n = 0; n <= 6; ++n)
         numero << Banda{double(n), double(n), double(4 - n)};
-    if (!aggiungiBande(db, id, numero, {TabellaFasce::NumDifensori, TabellaFasce::NumCentrocampisti}))
+    QList<std::pair<TabellaFasce, cFascia>> fasce;
+    accoda(fasce, gol, {TabellaFasce::Gol});
+    accoda(fasce, golSupple, {TabellaFasce::GolSupple});
+    accoda(fasce, r2004 ? kPortiere2004 : kPortiereStorico, {TabellaFasce::Portiere});
+    accoda(fasce, numero, {TabellaFasce::NumDifensori, TabellaFasce::NumCentrocampisti});
+    accoda(fasce, kDifesaECentrocampo, {TabellaFasce::Difesa, TabellaFasce::CentrocampoMedia});
+    accoda(fasce, kCentrocampoDifferenza, {TabellaFasce::CentrocampoDiffe});
+    if (!AggiungiFasceCompetizione(db, id, fasce))
         return false;
-    if (!aggiungiBande(db, id, kDifesaECentrocampo, {TabellaFasce::Difesa, TabellaFasce::CentrocampoMedia}))
-        return false;
-    if (!aggiungiBande(db, id, kCentrocampoDifferenza, {TabellaFasce::CentrocampoDiffe}))
-        return false;
+    const bool drevani = r2005 && c.RegolaDelta3;
     if (!scriviModuli(db, id, treDifensori ? kModuliTreDifensori : kModuliQuattroDifensori))
         return false;
     if (!collegaDivisioni(db, id))

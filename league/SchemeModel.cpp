@@ -16,6 +16,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 namespace qvr {
 
 namespace {
@@ -117,15 +121,32 @@ SchemaCompetizione CaricaSchema(LeagueDb &db, qint32 idCompetizione)
     ListaDivisioni(db, s.divisioni);
 
     Nomi nomi(db);
-    QList<cIscritta> iscritte;
+    // Every entry read once, by group and position (equal positions in stored order), less the
+    // teams that came in through a pass: the entries standing where a pass into their group
+    // ends, in the pass's destination league (as CaricaIscritteNonPassate leaves them out).
+    QList<cIscritta> tutte;
+    ListaTutteIscritte(db, tutte);
+    std::stable_sort(tutte.begin(), tutte.end(),
+                     [](const cIscritta &a, const cIscritta &b) { return a.InPosizione < b.InPosizione; });
+    QHash<qint32, QList<cIscritta>> perGirone;
+    for (const cIscritta &i : tutte)
+        perGirone[i.IDGirone].append(i);
+    std::set<std::tuple<qint32, qint32, qint16>> destinazioni;
+    for (const cPassaGirone &p : s.passaGirone)
+        destinazioni.insert({p.IDGirDest, p.IDLegaDest, p.InPosizione});
+    for (const cPassaGruppo &p : s.passaGruppo)
+        destinazioni.insert({p.IDGirDest, p.IDLegaDest, p.InPosizione});
+
     s.voci.reserve(s.gironi.size());
     for (const cGirone &g : s.gironi) {
         VoceSchema v;
         v.girone = g;
         v.titolo = TitoloBox(g, s.gruppi);
-        CaricaIscritteNonPassate(db, g.ID, iscritte);
-        for (const cIscritta &i : iscritte)
+        for (const cIscritta &i : perGirone.value(g.ID)) {
+            if (destinazioni.count({g.ID, i.IDLega, i.InPosizione}))
+                continue;
             v.righe << (i.IDLega == 0 ? nomi.squadra(i.IDSquadra) : nomi.squadraAltraLega(i.IDLega, i.IDSquadra));
+        }
         for (const cPassaGirone &p : s.passaGirone)
             if (p.IDGirDest == g.ID && p.IDLegaDest == 0)
                 v.righe << RigaPassaGirone(p, p.IDLegaPart == 0 ? QString() : nomi.lega(p.IDLegaPart));

@@ -67,6 +67,42 @@ void AggiungiLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizi
     });
 }
 
+bool AggiungiFasceCompetizione(LeagueDb &db, qint32 idCompetizione, QList<std::pair<TabellaFasce, cFascia>> &fasce)
+{
+    return suTabellaRecord(db, kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &bande) {
+        // One recordset per link table met, kept open across the list.
+        std::array<dao::Recordset, std::size(kTutteLeTabelleFasce)> legami;
+        std::array<bool, std::size(kTutteLeTabelleFasce)> aperti{};
+        try {
+            for (auto &[tabella, fascia] : fasce) {
+                bande.AddNew();
+                fascia.ID = bande["ID"].Value().toInt();
+                bande["Min"].SetValue(fascia.Min);
+                bande["Max"].SetValue(fascia.Max);
+                bande["Valore"].SetValue(fascia.Valore);
+                bande.Update();
+                const auto t = std::size_t(tabella);
+                if (!aperti[t]) {
+                    legami[t] = db.leagueRecordHandle().OpenRecordset(NomeTabellaFasce(tabella), dao::dbOpenTable);
+                    aperti[t] = true;
+                }
+                legami[t].AddNew();
+                legami[t]["IDCompetizione"].SetValue(int(idCompetizione));
+                legami[t]["IDFascia"].SetValue(fascia.ID);
+                legami[t].Update();
+            }
+        } catch (...) {
+            for (std::size_t t = 0; t < legami.size(); ++t)
+                if (aperti[t])
+                    dao::onErrorResumeNext([&] { legami[t].Close(); });
+            throw;
+        }
+        for (std::size_t t = 0; t < legami.size(); ++t)
+            if (aperti[t])
+                legami[t].Close();
+    });
+}
+
 void EliminaLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizione, qint32 idFascia)
 {
     const QString nome = NomeTabellaFasce(tabella);

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace qvr {
 
@@ -65,6 +66,12 @@ void ListaFasce(dao::Database &database, TabellaFasce tabella, qint32 idCompetiz
 // list as ListaFasce gives it: for a calculation that needs them all.
 using FasceCompetizione = std::array<QList<cFascia>, std::size(kTutteLeTabelleFasce)>;
 FasceCompetizione ListaFasceCompetizione(LeagueDb &db, qint32 idCompetizione);
+
+// A competition's new bands written in one go: for each (table, band) in order, the band's row
+// (its ID goes into the record) and then its link row in that table, with the tables opened
+// once for the whole list. A failure goes to GestisciErroreDB and false comes back; the bands
+// written before it are written.
+bool AggiungiFasceCompetizione(LeagueDb &db, qint32 idCompetizione, QList<std::pair<TabellaFasce, cFascia>> &fasce);
 
 // Link rows: the add stores the pair (the band is neither made nor looked up), the delete
 // removes the row with the pair and leaves the band in Fascia.
