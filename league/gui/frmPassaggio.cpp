@@ -47,6 +47,7 @@ QComboBox *piazzamenti(QWidget *padre, const char *nome, const char *suggeriment
     for (int i = 1; i <= kPiazzamenti; ++i)
         c->addItem(QString::number(i));
     c->setCurrentIndex(-1);
+    c->setMinimumWidth(70);
     return c;
 }
 
@@ -208,7 +209,9 @@ frmPassaGirone::frmPassaGirone(LeagueDb &db, SmartDialogs &placement, QWidget *p
     righe->addWidget(m_lblIDGirDest, 3, 1);
     righe->addWidget(m_cmbGirDest, 3, 1);
     righe->addWidget(m_btnAltraLegaDest, 4, 1, Qt::AlignLeft);
-    righe->addWidget(new QLabel(QStringLiteral("In Posi&zione:"), this), 5, 0);
+    auto *posizione = new QLabel(QStringLiteral("In Posi&zione:"), this);
+    posizione->setBuddy(m_cmbInPosizione);
+    righe->addWidget(posizione, 5, 0);
     righe->addWidget(m_lblInPosizione, 5, 1, Qt::AlignLeft);
     completa(righe);
 
@@ -288,7 +291,9 @@ frmPassaGruppo::frmPassaGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *p
     m_txtIDGrPart = nascosto(this, "txtIDGrPart");
 
     auto *righe = new QGridLayout;
-    righe->addWidget(new QLabel(QStringLiteral("Gru&ppo di partenza:"), this), 0, 0);
+    auto *partenza = new QLabel(QStringLiteral("Gru&ppo di partenza:"), this);
+    partenza->setBuddy(m_cmbGrPart);
+    righe->addWidget(partenza, 0, 0);
     righe->addWidget(m_lblIDGirPart, 0, 1, 1, 3);
     auto *classificato = new QLabel(QStringLiteral("&Classificato:"), this);
     classificato->setBuddy(m_cmbXEsimo);
@@ -306,7 +311,9 @@ frmPassaGruppo::frmPassaGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *p
     righe->addWidget(m_lblIDGirDest, 2, 1, 1, 3);
     righe->addWidget(m_cmbGirDest, 2, 1, 1, 3);
     righe->addWidget(m_btnAltraLegaDest, 3, 1, 1, 3, Qt::AlignLeft);
-    righe->addWidget(new QLabel(QStringLiteral("In Posi&zione:"), this), 4, 0);
+    auto *posizione = new QLabel(QStringLiteral("In Posi&zione:"), this);
+    posizione->setBuddy(m_cmbInPosizione);
+    righe->addWidget(posizione, 4, 0);
     righe->addWidget(m_lblInPosizione, 4, 1, Qt::AlignLeft);
     completa(righe);
 
