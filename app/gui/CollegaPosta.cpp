@@ -1,7 +1,7 @@
 #include "app/gui/CollegaPosta.h"
 
 #include "app/ContestoApplicazione.h"
-#include "app/GuidaInLinea.h"
+#include "common/GuidaInLinea.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/ComandiLega.h"
