@@ -8,6 +8,7 @@
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
 #include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/LeagueFileIdentity.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/OtherLeagueFile.h"
 #include "platform/dao/DaoError.h"
@@ -40,18 +41,21 @@ Testi testi(VarianteAltraLega variante)
     return {"Seleziona la Lega di destinazione del passaggio:", "Seleziona il girone di destinazione:"};
 }
 
+// An older league file is converted by opening it once as the open league; until then its
+// teams and groups cannot be read from here.
+void AvvisaLegaNonAggiornata(ui::Ui &ui)
+{
+    ui.information(QStringLiteral("Questa Lega non è aggiornata all'ultima versione del programma. Per potere "
+                                  "importare squadre da questa Lega è necessario aprirla una volta normalmente "
+                                  "e ")
+                   + ui::appTitle() + QStringLiteral(" effettuerà automaticamente la conversione."));
+}
+
 // The steps between opening the file and closing it; `altra` is closed by the caller.
 std::optional<SceltaAltraLega> scegliNelFile(LeagueDb &db, LegaTemp &altra, VarianteAltraLega variante,
                                              const SceltaDaElenco &scegli, const QString &file)
 {
     ui::Ui &ui = db.ui();
-    if (altra.LeggiVersioneLegaTemp() < 6) {
-        ui.information(QStringLiteral("Questa Lega non è aggiornata all'ultima versione del programma. Per potere "
-                                      "importare squadre da questa Lega è necessario aprirla una volta normalmente "
-                                      "e ")
-                       + ui::appTitle() + QStringLiteral(" effettuerà automaticamente la conversione."));
-        return std::nullopt;
-    }
     altra.AssegnaIDLegaTemp();
     SceltaAltraLega scelta;
     scelta.FileLega = file;
@@ -128,6 +132,13 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
         const QString nome = candidati[*indice];
         LegaTemp altra(db);
         try {
+            // The opening refuses a file of an older schema with an error of its own; the user
+            // is told instead how to convert it.
+            if (LeggiVersioneLegaFile(db.cartellaDati(), nome) < 6) {
+                AvvisaLegaNonAggiornata(ui);
+                MouseNormale(ui);
+                return std::nullopt;
+            }
             altra.ApriLegaTemp(QStringLiteral("data\\") + nome);
             scelta = scegliNelFile(db, altra, variante, scegli, nome);
         } catch (const dao::DaoError &e) {

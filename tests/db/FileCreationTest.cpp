@@ -5,6 +5,7 @@
 #include "db/schema/LeagueSchema.h"
 #include "platform/dao/Dao.h"
 #include "tests/db/DbTestSupport.h"
+#include "tests/support/FolderEntries.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
 
     QStringList entries() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        return test::entriesOf(dir.path());
     }
 
     test::TempDir dir;
@@ -140,7 +141,7 @@ TEST_F(FileCreationTest, DatabasesOpenBeforeStayUsableAndTheNewFileOpensAtOnce)
     EXPECT_EQ(test::rowCount(other, QStringLiteral("Giornata")), 1);
     test::addRow(other, QStringLiteral("Giornata"), {{"Desc", "Seconda"}});
 
-    EXPECT_EQ(QDir(dir.file(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(test::entriesOf(dir.file(QStringLiteral("DATA")), QDir::Files),
               (QStringList{QStringLiteral("Amici 1 2006.qvr"), QStringLiteral("ArchivioA2006SerieA.qva")}));
     for (const EntryCase &entry : kEntries) {
         dao::Database made = engine->OpenDatabase(dir.file(QStringLiteral("DATA/") + QString::fromLatin1(entry.fileName)));

@@ -4,6 +4,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
 #include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/FolderEntries.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 
@@ -21,7 +22,7 @@ const QString kNonGenerata = QStringLiteral("Non è stato possibile generare i f
 
 QStringList filesInData(LeagueFactory &f)
 {
-    return QDir(f.dataFile(QStringLiteral("x")).section(u'/', 0, -2)).entryList(QDir::Files | QDir::Hidden);
+    return test::entriesOf(f.dataFile(QStringLiteral("x")).section(u'/', 0, -2), QDir::Files);
 }
 
 } // namespace

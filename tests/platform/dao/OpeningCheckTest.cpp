@@ -198,10 +198,12 @@ TEST_F(DaoTest, OnlyTheStateOfACleanCloseSparesTheFullCheck)
         EXPECT_TRUE(full);
         db.Close();
     }
-    // A journal beside the file: a commit that did not end.
+    // A journal beside the file: a commit that did not end. (An empty one is removed at the
+    // opening as the leftover of a program killed before it wrote anything.)
     {
         QFile journal(file + QStringLiteral("-journal"));
         ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, '\0'));
     }
     {
         DBEngine fresh;
