@@ -4,6 +4,7 @@
 #include "app/ComandiGiornate.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaArchivio.h"
 #include "app/gui/CollegaSchema.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
@@ -45,6 +46,7 @@ public:
                 lega->Backup();
         };
         CollegaSchema(finestre, finestra);
+        collegaFinestreArchivio(finestre, finestra);
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
         servizi.AggiornaTutteLeFinestre = [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); };
         servizi.AggiornaSfondo = [&finestra] { finestra.areaMdi()->aggiorna(); };

@@ -46,7 +46,7 @@ bool TestoConRigheCrLf(const QString &testo)
         if (testo.at(i) == u'\n' && (i == 0 || testo.at(i - 1) != u'\r'))
             return false;
     }
-    return testo.isEmpty() || testo.endsWith(QLatin1String("\r\n"));
+    return true;
 }
 
 QString NomeFileVoti(int realeGiornata, QChar serie)

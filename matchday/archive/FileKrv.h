@@ -31,8 +31,8 @@ QString ChiaveFileKrv(const QString &pezzo, const QString &nomeFile);
 // the file cannot be read.
 std::optional<QString> LeggiFileKrv(const QString &percorso, const QString &pezzoChiave);
 
-// True when every line of the text ends with CR LF: no CR without its LF, no LF without its
-// CR, and nothing after the last line break.
+// True when the lines of the text end with CR LF: no CR without its LF, no LF without its CR.
+// Text after the last line break is allowed (the readers never read it).
 bool TestoConRigheCrLf(const QString &testo);
 
 // The grade file of a real matchday and series letter: "VOTI05A.KRV", "VOTI12C.KRV".

@@ -300,7 +300,9 @@ std::optional<QString> ImportazioneVoti::testoUnito()
             return std::nullopt;
         if (testo->size() > 2)
             testo->chop(2);
-        if (!TestoConRigheCrLf(*testo))
+        // The texts are joined: one that does not end with its line break would run into the
+        // next one's first line.
+        if (!TestoConRigheCrLf(*testo) || (!testo->isEmpty() && !testo->endsWith(QLatin1String("\r\n"))))
             return std::nullopt;
         unito += *testo;
     }

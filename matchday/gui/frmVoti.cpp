@@ -220,8 +220,6 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     connect(btnRis, &QPushButton::clicked, this, [this] { chiudi(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmVoti::annulla);
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
-    connect(btnImporta, &QPushButton::pressed, this,
-            [this] { m_shift = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); });
     connect(btnImporta, &QPushButton::clicked, this, &frmVoti::importa);
 
     // The window sees Page Up and Page Down before its controls.
@@ -247,7 +245,7 @@ bool frmVoti::mostra(LeagueDb &db, CompetizionePredefinita &competizioni, SmartD
 
 const cPunteggio &frmVoti::punteggioRiga(int riga) const
 {
-    return m_punteggi.at(riga - 1);
+    return m_punteggi.at(riga - 2);
 }
 
 int frmVoti::fonte() const
@@ -694,6 +692,9 @@ void frmVoti::importa()
 
 bool frmVoti::eventFilter(QObject *watched, QEvent *event)
 {
+    // Pressing the import button, by mouse or by keyboard, records whether Shift is held.
+    if (watched == btnImporta && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        m_shift = static_cast<QInputEvent *>(event)->modifiers().testFlag(Qt::ShiftModifier);
     if (event->type() == QEvent::KeyPress && isVisible()) {
         const int tasto = static_cast<QKeyEvent *>(event)->key();
         if (tasto == Qt::Key_PageUp || tasto == Qt::Key_PageDown) {

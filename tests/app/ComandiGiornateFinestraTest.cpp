@@ -7,6 +7,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "matchday/gui/frmVoti.h"
 #include "db/fixtures/MatchdayState.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionLists.h"
@@ -16,10 +17,13 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +99,7 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
     // Present and disabled until their windows are part of the program, the calendar among
     // them: its menu entry and its tool would do nothing without a calendar view.
     for (const char *id : {"ID_InserisciProssimaFormazione", "ID_CalcolaProssimiRisultati", "FormGiornata 5",
-                           "RisultatiGiornata 5", "VotiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
+                           "RisultatiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
                            "id_IncontroCalendario", "ID_CalendarioFast"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
@@ -113,10 +117,26 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
     azione(QStringLiteral("id_IncontroCalendario"))->trigger();
     EXPECT_EQ(finestra->finestre().ContaFinestre(), 1);
 
-    // A click on an entry goes through the dispatcher's third stage to its chain, which stops
-    // at the first window the program does not have yet.
+    EXPECT_TRUE(azione(QStringLiteral("VotiGiornata 5"))->isEnabled());
+
+    // A click on an entry goes through the dispatcher's third stage to its chain: the grade
+    // entry window of that matchday, left with Annulla, ends it.
+    QString giornataMostrata;
+    std::function<void(int)> annullaVoti = [&](int tentativi) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *voti = qobject_cast<frmVoti *>(w); voti && voti->isVisible()) {
+                giornataMostrata = voti->txtGiornataDiA->text();
+                voti->btnAnnulla->click();
+                return;
+            }
+        if (tentativi > 0)
+            QTimer::singleShot(20, [&, tentativi] { annullaVoti(tentativi - 1); });
+    };
+    QTimer::singleShot(20, [&] { annullaVoti(500); });
     EXPECT_TRUE(finestra->EseguiComando(QStringLiteral("votigiornata 3")));
-    EXPECT_EQ(ui.texts(), QStringList{AvvisoFinestraNonDisponibile(QStringLiteral("Inserimento Voti"))});
+    EXPECT_EQ(giornataMostrata, QStringLiteral("3"));
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(contesto->lega.ProfonditaTransazioni(), 0);
     EXPECT_FALSE(ui.busy());
 
     contesto->lega.ChiudiLegaCorrente();
