@@ -5,8 +5,10 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "matchday/archive/FileKrv.h"
+#include "matchday/gui/frmEdSqA.h"
 #include "matchday/gui/frmSetupSqA.h"
 #include "matchday/gui/frmVoti.h"
+#include "messaging/Posta.h"
 
 namespace qvr {
 
@@ -26,6 +28,20 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
         ContestoApplicazione &c = finestra.contesto();
         frmSetupSqA impostazioni(c.lega, *c.posizioni, c.ui, &finestra);
         impostazioni.exec();
+    };
+    comandi.MostraEdSqA = [&finestra, &comandi] {
+        ContestoApplicazione &c = finestra.contesto();
+        ServiziEdSqA servizi;
+        servizi.cartellaProgramma = c.cartellaProgramma;
+        servizi.opzioni = &c.opzioni;
+        servizi.chiavi = ChiaviFileKrv::da(c.internet.LeggiImpostazioniDownload());
+        servizi.stampante = &comandi.stampante();
+        if (ComposizionePosta *posta = c.composizione)
+            servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
+                return posta->InviaEmailConAllegati(allegati, oggetto, testo);
+            };
+        frmEdSqA editor(c.lega, *c.posizioni, c.ui, servizi, &finestra);
+        editor.exec();
     };
 }
 

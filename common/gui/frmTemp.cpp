@@ -41,56 +41,109 @@ QString trovaFile(const QString &cartella, const QString &nome, const QStringLis
 }
 
 // The shapes the program draws: the body in key red, the second colour in key green, the
-// third in key blue, on a transparent ground.
+// third in key blue, on a transparent ground. "M" shirts (1 to 6), "P" shorts and "C" socks
+// (1 to 3 each).
 QImage modelloInterno(const QString &icona)
 {
+    const QChar tipo = icona.isEmpty() ? QChar() : icona.at(0).toUpper();
     const int forma = icona.mid(1).toInt();
-    if (!icona.startsWith(u'M', Qt::CaseInsensitive) || forma < 1 || forma > 6)
+    const int forme = tipo == u'M' ? 6 : (tipo == u'P' || tipo == u'C') ? 3 : 0;
+    if (forma < 1 || forma > forme)
         return {};
     QImage img(kLato, kLato, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    QPainterPath maglia;
-    maglia.moveTo(10, 2);
-    maglia.lineTo(22, 2);
-    maglia.lineTo(31, 9);
-    maglia.lineTo(27, 14);
-    maglia.lineTo(24, 12);
-    maglia.lineTo(24, 30);
-    maglia.lineTo(8, 30);
-    maglia.lineTo(8, 12);
-    maglia.lineTo(5, 14);
-    maglia.lineTo(1, 9);
-    maglia.closeSubpath();
     const QColor rosso(255, 0, 0), verde(0, 255, 0), blu(0, 0, 255);
-    p.fillPath(maglia, rosso);
-    p.setClipPath(maglia);
-    switch (forma) {
-    case 2: // vertical stripes
-        for (int x = 10; x < 24; x += 6)
-            p.fillRect(x, 0, 3, kLato, verde);
-        break;
-    case 3: // hoops
-        for (int y = 8; y < 30; y += 6)
-            p.fillRect(0, y, kLato, 3, verde);
-        break;
-    case 4: // halves
-        p.fillRect(16, 0, 16, kLato, verde);
-        break;
-    case 5: // sash
-        p.setPen(QPen(verde, 4));
-        p.drawLine(8, 4, 26, 30);
-        break;
-    case 6: // sleeves
-        p.fillRect(0, 0, 8, kLato, verde);
-        p.fillRect(24, 0, 8, kLato, verde);
-        break;
-    default:
-        break;
+    QPainterPath sagoma;
+    if (tipo == u'M') {
+        sagoma.moveTo(10, 2);
+        sagoma.lineTo(22, 2);
+        sagoma.lineTo(31, 9);
+        sagoma.lineTo(27, 14);
+        sagoma.lineTo(24, 12);
+        sagoma.lineTo(24, 30);
+        sagoma.lineTo(8, 30);
+        sagoma.lineTo(8, 12);
+        sagoma.lineTo(5, 14);
+        sagoma.lineTo(1, 9);
+    } else if (tipo == u'P') {
+        sagoma.moveTo(5, 6);
+        sagoma.lineTo(27, 6);
+        sagoma.lineTo(30, 27);
+        sagoma.lineTo(18, 27);
+        sagoma.lineTo(16, 16);
+        sagoma.lineTo(14, 27);
+        sagoma.lineTo(2, 27);
+    } else {
+        sagoma.moveTo(10, 1);
+        sagoma.lineTo(20, 1);
+        sagoma.lineTo(20, 22);
+        sagoma.lineTo(29, 25);
+        sagoma.lineTo(29, 31);
+        sagoma.lineTo(10, 31);
     }
-    p.setClipping(false);
-    // Collar in the third colour.
-    p.fillRect(13, 2, 6, 3, blu);
+    sagoma.closeSubpath();
+    p.fillPath(sagoma, rosso);
+    p.setClipPath(sagoma);
+    if (tipo == u'M') {
+        switch (forma) {
+        case 2: // vertical stripes
+            for (int x = 10; x < 24; x += 6)
+                p.fillRect(x, 0, 3, kLato, verde);
+            break;
+        case 3: // hoops
+            for (int y = 8; y < 30; y += 6)
+                p.fillRect(0, y, kLato, 3, verde);
+            break;
+        case 4: // halves
+            p.fillRect(16, 0, 16, kLato, verde);
+            break;
+        case 5: // sash
+            p.setPen(QPen(verde, 4));
+            p.drawLine(8, 4, 26, 30);
+            break;
+        case 6: // sleeves
+            p.fillRect(0, 0, 8, kLato, verde);
+            p.fillRect(24, 0, 8, kLato, verde);
+            break;
+        default:
+            break;
+        }
+        p.setClipping(false);
+        // Collar in the third colour.
+        p.fillRect(13, 2, 6, 3, blu);
+    } else if (tipo == u'P') {
+        switch (forma) {
+        case 2: // a stripe down each side
+            p.fillRect(2, 6, 4, 22, verde);
+            p.fillRect(26, 6, 5, 22, verde);
+            break;
+        case 3: // a second-colour waistband and hems
+            p.fillRect(0, 6, kLato, 4, verde);
+            p.fillRect(0, 24, kLato, 4, verde);
+            break;
+        default:
+            break;
+        }
+        p.setClipping(false);
+        // The drawstring in the third colour.
+        p.fillRect(15, 7, 2, 3, blu);
+    } else {
+        switch (forma) {
+        case 2: // a turned-down top
+            p.fillRect(0, 1, kLato, 6, verde);
+            break;
+        case 3: // hoops
+            for (int y = 4; y < 22; y += 6)
+                p.fillRect(0, y, kLato, 3, verde);
+            break;
+        default:
+            break;
+        }
+        p.setClipping(false);
+        // The sole's stripe in the third colour.
+        p.fillRect(10, 29, 19, 2, blu);
+    }
     return img;
 }
 
@@ -247,6 +300,22 @@ QList<QPair<qint32, QString>> TipiMaglia()
     QList<QPair<qint32, QString>> tipi;
     for (int i = 1; i <= 6; ++i)
         tipi.append({i, kLibreriaInterna + QStringLiteral(":M0") + QString::number(i)});
+    return tipi;
+}
+
+QList<QPair<qint32, QString>> TipiPantaloncino()
+{
+    QList<QPair<qint32, QString>> tipi;
+    for (int i = 1; i <= 3; ++i)
+        tipi.append({i, kLibreriaInterna + QStringLiteral(":P0") + QString::number(i)});
+    return tipi;
+}
+
+QList<QPair<qint32, QString>> TipiCalzettone()
+{
+    QList<QPair<qint32, QString>> tipi;
+    for (int i = 1; i <= 3; ++i)
+        tipi.append({i, kLibreriaInterna + QStringLiteral(":C0") + QString::number(i)});
     return tipi;
 }
 

@@ -60,8 +60,11 @@ QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qi
 // outside "foto". Errors are silent; every case but the first returns an empty text.
 QString CaricaFotoGiocatore(const QString &riferimento, QLabel *box, qint32 numero, const QString &cartellaDati);
 
-// The shirt shapes of the kits catalogue: ID and template reference, in the table's order.
+// The shapes of the kits catalogue, shirts, shorts and socks: ID and template reference, in
+// the table's order. Shorts and socks leave their third colour to the painter (black).
 QList<QPair<qint32, QString>> TipiMaglia();
+QList<QPair<qint32, QString>> TipiPantaloncino();
+QList<QPair<qint32, QString>> TipiCalzettone();
 
 // The picture a standings ("CLASSIFICA") or Top & Flop ("TFLOP") window's type button shows
 // for a caption; nullopt for any other caption.

@@ -123,10 +123,10 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
     apri(true);
     apriLega(lega.nome);
     Dispatcher &d = finestra->dispatcher();
-    for (const char *id : {"id_FileArchivioGiocatoriModifica", "id_FileArchivioGiocatoriCalendario",
-                           "ID_FileArchivioGiocatoriImportaStorico"})
+    for (const char *id : {"id_FileArchivioGiocatoriCalendario", "ID_FileArchivioGiocatoriImportaStorico"})
         EXPECT_FALSE(d.disponibile(QString::fromLatin1(id))) << id;
-    for (const char *id : {"id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni"})
+    for (const char *id : {"id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni",
+                           "id_FileArchivioGiocatoriModifica"})
         EXPECT_TRUE(d.disponibile(QString::fromLatin1(id))) << id;
 
     comandi().MostraDuplica = [](DatiDuplicaArchivio &dati) {

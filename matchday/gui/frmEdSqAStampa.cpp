@@ -1,0 +1,170 @@
+// The archive editor's printout of the Serie A players at the shown matchday: printed with
+// its optional preview, exported as HTML, Excel or tab-separated text, and sent by e-mail.
+#include "common/OutsidePrograms.h"
+#include "common/settings/CartellaDati.h"
+#include "common/settings/Opzioni.h"
+#include "db/archive/PlayerPrintout.h"
+#include "db/core/LeagueDb.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "matchday/archive/OutputArchivio.h"
+#include "matchday/gui/frmEdSqA.h"
+#include "output/PrintSequence.h"
+#include "output/PrintSheet.h"
+#include "output/gui/frmPreview.h"
+#include "output/gui/frmStampa.h"
+#include "platform/dao/DaoError.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/grid/gui/QtPrintEngine.h"
+#include "platform/ui/Ui.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace qvr {
+
+namespace {
+
+// The small pennant in the Italian colours of the sheet's first row.
+QByteArray gagliardetto()
+{
+    QImage img(51, 46, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF forma({{4, 4}, {47, 4}, {47, 30}, {25.5, 43}, {4, 30}});
+    p.setClipRegion(QRegion(forma.toPolygon()));
+    p.fillRect(QRectF(4, 4, 14.3, 40), QColor(0, 146, 70));
+    p.fillRect(QRectF(18.3, 4, 14.4, 40), Qt::white);
+    p.fillRect(QRectF(32.7, 4, 14.3, 40), QColor(206, 43, 55));
+    p.setClipping(false);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawPolygon(forma);
+    p.end();
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return byte;
+}
+
+// The sheet's design: six columns, the titles, the pennant row and an empty row.
+void preparaFoglio(grid::Grid &g)
+{
+    g.setMaxRows(2);
+    g.setMaxCols(6);
+    const char *titoli[] = {"", "Cod", "FMld", "Ruolo", "Squadra", "Nome"};
+    const double larghezze[] = {0.1, 4.79, 6.29, 12.3, 14.4, 33.7};
+    for (int c = 1; c <= 6; ++c) {
+        g.SetText(c, 0, QString::fromLatin1(titoli[c - 1]));
+        g.setColWidth(c, larghezze[c - 1]);
+    }
+    output::writePictureCell(g, 2, 1, gagliardetto());
+    g.setRowHeight(1, 67.52 * 0.75);
+}
+
+// Remembers whether a print failed: the grid itself passes over its engine's answer.
+class StampaControllata : public grid::PrintEngine
+{
+public:
+    explicit StampaControllata(grid::PrintEngine &motore) : m_motore(motore) {}
+    bool print(const grid::Grid &foglio) override
+    {
+        const bool ok = m_motore.print(foglio);
+        fallita = fallita || !ok;
+        return ok;
+    }
+    bool fallita = false;
+
+private:
+    grid::PrintEngine &m_motore;
+};
+
+} // namespace
+
+void frmEdSqA::OutputArchivio(int operazione)
+{
+    MouseAttesa(m_ui);
+    frmStampa &dialogo = finestraStampa();
+    dialogo.txtTipo->setText(QStringLiteral("0"));
+    if (operazione >= 1 && operazione <= 3) {
+        const auto op = output::Operazione(operazione);
+        dialogo.cmbSel->setCurrentIndex(
+            operazione == 1 || !m_servizi.opzioni ? (operazione == 1 ? 0 : operazione == 2 ? 1 : 4)
+                                                  : output::destinazioneIniziale(op, *m_servizi.opzioni));
+    }
+    dialogo.cmbOrdA[0]->setCurrentIndex(2);
+    dialogo.cmbOrdA[1]->setCurrentIndex(4);
+    dialogo.cmbOrdA[2]->setCurrentIndex(3);
+    dialogo.exec();
+    if (dialogo.txtRetval->text() != QLatin1String("True") || cmbGior->currentIndex() < 0) {
+        MouseNormale(m_ui);
+        return;
+    }
+    const int destinazione = dialogo.cmbSel->currentIndex();
+    QString anno, nomeArchivio, nomeLega;
+    try {
+        anno = GetParametroLega(m_db, 2).toString().trimmed();
+        nomeArchivio = GetParametroLega(m_db, 3).toString().trimmed();
+        nomeLega = GetParametroLega(m_db, 0).toString().trimmed();
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("frmEdSqA"));
+        fallito();
+        return;
+    }
+    const QString nomeFile = NomeFileOutputArchivio(anno, std::max(FormatoDestinazione(destinazione), 0));
+    MouseAttesa(m_ui);
+    repaint();
+
+    grid::Grid &foglio = grdPrint->grid();
+    preparaFoglio(foglio);
+    OrdineStampa ordini[3];
+    for (int i = 0; i < 3; ++i)
+        ordini[i] = {qint16(dialogo.cmbOrdA[size_t(i)]->currentIndex()), qint16(dialogo.chkOrdA[size_t(i)]->isChecked())};
+    try {
+        StampaGiocatoriSquadraDiA(m_db, foglio, dialogo.optTutte->isChecked(), squadraScelta(), qint16(giornataScelta()),
+                                  ordini[0], ordini[1], ordini[2]);
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("frmEdSqA"));
+        fallito();
+        return;
+    }
+    const output::PaginaStampa pagina{IntestazioneArchivio(nomeArchivio, anno, cmbGior->currentText()),
+                                      QStringLiteral(" - Archivio A"), true};
+    if (destinazione == 0) {
+        output::ScelteStampa scelte;
+        scelte.colore = dialogo.chkColore->isChecked();
+        scelte.soloPrimePagine = dialogo.chkPag->isChecked();
+        scelte.numeroPagine = dialogo.txtNumPag->text();
+        scelte.anteprima = dialogo.chkAnte->isChecked();
+        scelte.copie = std::max(1, dialogo.txtCopie->text().toInt());
+        if (!m_servizi.stampante && !m_stampantePropria)
+            m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
+        StampaControllata motore(m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria);
+        foglio.setPrintEngine(&motore);
+        output::StampaFoglio(foglio, scelte, pagina, [this](grid::Grid &s) { return finestraAnteprima().mostra(s); });
+        foglio.setPrintEngine(nullptr);
+        if (motore.fallita) {
+            MouseNormale(m_ui);
+            m_ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
+        }
+    } else {
+        // The exported files carry the same header and footer as the printout.
+        foglio.setPrintHeader(output::intestazioneStandard(pagina.intestazione));
+        foglio.setPrintFooter(output::piePaginaStandard());
+        foglio.setPrintJobName(ui::appTitle().trimmed() + pagina.nomeStampa);
+        foglio.setPrintSmartPrint(true);
+        ServiziOutputArchivio servizi{m_ui, m_db.cartellaDati().percorso(), m_servizi.cartellaProgramma,
+                                      m_servizi.opzioni ? m_servizi.opzioni->EsportazioniCartella : QString(),
+                                      m_servizi.inviaPosta};
+        EsportaInviaArchivio(foglio, destinazione, dialogo.chkOptimizeHTML->isChecked(), nomeFile,
+                             OggettoPostaArchivio(nomeLega), servizi);
+    }
+    MouseNormale(m_ui);
+}
+
+} // namespace qvr
