@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace qvr::dao::internal::cleanClose {
 
@@ -47,10 +49,19 @@ void save(const QString &recordFile, const QMap<QString, QByteArray> &records)
     QByteArray text;
     for (auto it = records.cbegin(); it != records.cend(); ++it)
         text += it.value().toHex() + '\t' + QFile::encodeName(it.key()) + '\n';
-    QSaveFile file(recordFile);
-    // A record that cannot be written leaves the full check to the next opening.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    // Written beside the old one and renamed over it, without waiting for the disk: a record
+    // that a power failure loses, cuts short or leaves old matches no file's present state, and
+    // so only brings the full check back. A record that cannot be written does the same.
+    QTemporaryFile file(recordFile + QStringLiteral("-XXXXXX"));
+    file.setAutoRemove(false);
+    bool written = file.open() && file.write(text) == text.size();
+    const QString temporary = file.fileName();
+    file.close();
+    written = written && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordFile).constData()) == 0;
+    if (!written) {
+        QFile::remove(temporary);
         QFile::remove(recordFile);
+    }
 }
 
 } // namespace

@@ -471,6 +471,14 @@ void Connection::ensureOpen(const QString &nearPath)
     if (!registerJetFunctions(m_db))
         throw jetError(jet::kCannotOpen, m_scratchPath);
     sqlite3_set_authorizer(m_db, &Connection::authorize, this);
+    sqlite3_commit_hook(
+        m_db,
+        [](void *self) {
+            ++static_cast<Connection *>(self)->m_endedTransactions;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(m_db, [](void *self) { ++static_cast<Connection *>(self)->m_endedTransactions; }, this);
 }
 
 std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
@@ -653,6 +661,7 @@ void Connection::forgetReservedCounters(const FileState &file)
     const QString prefix = file.alias + QLatin1Char('.');
     for (auto it = m_reservedCounters.begin(); it != m_reservedCounters.end();)
         it = it.key().startsWith(prefix) ? m_reservedCounters.erase(it) : std::next(it);
+    m_lastCounter.reset();
 }
 
 bool Connection::detachNow(const std::shared_ptr<FileState> &file)
@@ -680,12 +689,34 @@ bool Connection::detachNow(const std::shared_ptr<FileState> &file)
 
 qint64 Connection::reserveCounter(const QString &alias, const QString &table)
 {
+    // Rows added one after another in a write transaction: the table's sequence can have
+    // moved only through the row saved with the last number, which takes it no further than
+    // that number. No other connection writes while this one holds the file for writing.
+    if (m_lastCounter && m_lastCounter->alias == alias && m_lastCounter->table == table
+        && m_lastCounter->generation == m_generation && m_lastCounter->endedTransactions == m_endedTransactions) {
+        LastCounter &last = *m_lastCounter;
+        const qint64 changes = sqlite3_total_changes64(m_db) - last.totalChanges;
+        const qint64 inserted = sqlite3_last_insert_rowid(m_db);
+        if (changes == 0 || (changes == 1 && inserted == last.value && last.lastInsert != inserted)) {
+            last.value += 1;
+            last.totalChanges += changes;
+            last.lastInsert = inserted;
+            m_reservedCounters.insert(last.key, last.value);
+            return last.value;
+        }
+    }
     Statement st = prepare(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1 COLLATE NOCASE").arg(quoteId(alias)));
     st.bindText(1, table);
     const qint64 seq = st.step() ? st.int64(0) : 0;
     const QString key = alias + QLatin1Char('.') + table.toCaseFolded();
     const qint64 next = std::max(seq, m_reservedCounters.value(key, 0)) + 1;
     m_reservedCounters.insert(key, next);
+    const QByteArray schema = alias.toUtf8();
+    if (sqlite3_txn_state(m_db, schema.constData()) == SQLITE_TXN_WRITE)
+        m_lastCounter = LastCounter{alias, table, key, next, sqlite3_total_changes64(m_db), sqlite3_last_insert_rowid(m_db),
+                                    m_endedTransactions, m_generation};
+    else
+        m_lastCounter.reset();
     return next;
 }
 
@@ -947,15 +978,18 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     bool fullCheck = !trusted;
     QString finding;
     if (trusted) {
-        QList<BTreeRoot> roots;
-        Statement st = prepare(QStringLiteral("SELECT type, rootpage, sql FROM %1.sqlite_schema WHERE rootpage > 0")
-                                   .arg(quoteId(alias)));
-        while (st.step())
-            roots.append({quint32(st.int64(1)), st.text(0) == QLatin1String("index")
-                                                     || st.text(2).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)});
-        st = Statement();
+        TreeRoots &known = m_treeRoots[path];
+        if (known.stamp != stamp) {
+            known = TreeRoots{stamp, {}};
+            Statement st = prepare(QStringLiteral("SELECT type, rootpage, sql FROM %1.sqlite_schema WHERE rootpage > 0")
+                                       .arg(quoteId(alias)));
+            while (st.step())
+                known.roots.append(
+                    {quint32(st.int64(1)), st.text(0) == QLatin1String("index")
+                                               || st.text(2).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)});
+        }
         // What the structural check finds, the full check judges: it alone refuses a file.
-        if (!checkFileStructure(path, roots).isEmpty())
+        if (!checkFileStructure(path, known.roots).isEmpty())
             fullCheck = true;
     }
     if (fullCheck)

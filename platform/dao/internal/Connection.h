@@ -9,11 +9,13 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Variant.h"
 #include "platform/dao/internal/Catalog.h"
+#include "platform/dao/internal/FileStructure.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -171,6 +173,14 @@ private:
         Catalog catalog;
     };
     QHash<QString, ClosedCatalog> m_closedCatalogs;
+    // The b-trees each file's schema named, by path, with the file's state then: a file in the
+    // same state has the same schema (any change to it changes the state).
+    struct TreeRoots
+    {
+        QByteArray stamp;
+        QList<BTreeRoot> roots;
+    };
+    QHash<QString, TreeRoots> m_treeRoots;
     // The digest of each file's bytes when it last passed the quick check, by path.
     QHash<QString, size_t> m_checkedClean;
     static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
@@ -185,6 +195,23 @@ private:
     quint64 m_generation = 0;
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_reservedCounters;
+    // The last number handed out, while this connection's write transaction is the one it was
+    // handed out in: the next one of the same table needs no look at its sequence unless a
+    // statement changed something since other than the row saved with that number.
+    struct LastCounter
+    {
+        QString alias;
+        QString table;
+        QString key;
+        qint64 value = 0;
+        qint64 totalChanges = 0;
+        qint64 lastInsert = 0;
+        quint64 endedTransactions = 0;
+        quint64 generation = 0;
+    };
+    std::optional<LastCounter> m_lastCounter;
+    // Commits and rollbacks of whole transactions seen on this connection, counted by hooks.
+    quint64 m_endedTransactions = 0;
     QHash<QString, CachedTranslation> m_translations;
     QSet<sqlite3_stmt *> m_inUse;
 };

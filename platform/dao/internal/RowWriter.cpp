@@ -141,7 +141,7 @@ void RowWriter::validate(const QList<Variant> &values, const QList<bool> *change
         if (v.isNull()) {
             if (f.required)
                 throw jetError(jet::kNullInRequiredField, m_shape->meta.name + QLatin1Char('.') + f.name);
-            if (m_shape->meta.fieldRequiredByIndex(f.name) && !f.isCounter())
+            if (m_shape->requiredByIndex[i] && !f.isCounter())
                 throw jetError(jet::kNullInIndex);
         } else if (f.isText() && !f.allowZeroLength && v.kind() == Variant::Kind::Text && v.toString().isEmpty()) {
             throw jetError(jet::kZeroLengthString, m_shape->meta.name + QLatin1Char('.') + f.name);

@@ -41,6 +41,7 @@ std::shared_ptr<const TableShape> makeShape(Connection &c, FileState &file, cons
     for (int i = 0; i < meta.fields.size(); ++i) {
         const FieldMeta &f = meta.fields[i];
         shape->defaults << parseDefaultValue(f.defaultValue, f.type, meta.name + QLatin1Char('.') + f.name);
+        shape->requiredByIndex << meta.fieldRequiredByIndex(f.name);
         columns << (f.type == dbLongBinary ? QStringLiteral("NULL") : quoteId(f.name));
         names << quoteId(f.name);
         params << QStringLiteral("?%1").arg(i + 1);

@@ -42,6 +42,7 @@ struct TableShape
 {
     TableMeta meta;
     QList<DefaultValue> defaults;  // by field
+    QList<bool> requiredByIndex;   // by field: a required or primary index covers it
     QString qualifiedTable;        // "f1"."Table"
     QString selectList;            // rowid, then every field (long binaries as NULL: read on demand)
     QString insertSql;

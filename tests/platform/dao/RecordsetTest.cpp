@@ -76,6 +76,42 @@ TEST_F(DaoRecordsetTest, AddNewGivesTheCounterBeforeUpdateAndNumbersNeverComeBac
     EXPECT_EQ(rs["ID"].Value(), Variant(4));
 }
 
+// Rows added one after another in a transaction, with statements in between that move the
+// table's sequence or save rows of their own: each new row gets the number after everything
+// given or stored before it.
+TEST_F(DaoRecordsetTest, CountersInATransactionFollowWhatStatementsStoredInBetween)
+{
+    makeTable(db, QStringLiteral("Altra"), {{"ID", dbLong, 4, false, true, "", dbFixedField | dbAutoIncrField}, {"Nome", dbText, 30}},
+              {{"PrimaryKey", {QStringLiteral("ID")}, true}});
+    db.BeginTrans();
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    QList<qint32> numeri;
+    const auto aggiungi = [&] {
+        rs.AddNew();
+        numeri << rs["ID"].Value().toInt();
+        rs["Nome"].SetValue(QStringLiteral("n%1").arg(numeri.size()));
+        rs.Update();
+    };
+    aggiungi();
+    aggiungi();
+    aggiungi();
+    db.Execute(QStringLiteral("INSERT INTO Giocatore (ID, Nome) VALUES (50, 'a mano')"));
+    aggiungi();
+    // A row of another table saved with the number this table gives next.
+    db.Execute(QStringLiteral("INSERT INTO Altra (ID, Nome) VALUES (52, 'altra')"));
+    aggiungi();
+    rs.AddNew();
+    numeri << rs["ID"].Value().toInt();
+    rs.CancelUpdate();
+    aggiungi();
+    db.Execute(QStringLiteral("INSERT INTO Giocatore (ID, Nome) VALUES (80, 'a mano')"));
+    db.Execute(QStringLiteral("DELETE FROM Giocatore WHERE ID = 80"));
+    aggiungi();
+    db.CommitTrans();
+    aggiungi();
+    EXPECT_EQ(numeri, (QList<qint32>{1, 2, 3, 51, 52, 53, 54, 81, 82}));
+}
+
 TEST_F(DaoRecordsetTest, EditUpdateAndCancelFollowTheObjectRules)
 {
     add(1, 10, QStringLiteral("Rossi"));
