@@ -8,6 +8,8 @@
 #include "league/LivelloComando.h"
 #include "platform/dao/Variant.h"
 
+#include <QDir>
+
 #include <limits>
 
 namespace qvr {
@@ -187,7 +189,15 @@ qint16 AnnoArchivioSuccessivo(qint16 anno)
 
 bool CreaFileNuovaLega(LeagueDb &db, const cLega &lega, bool sostituisci)
 {
-    const QString fileLega = NomeFileLegaDaImpostazioni(lega.Nome.trimmed(), lega.Stagione, lega.AnnoArchivio);
+    QString fileLega = NomeFileLegaDaImpostazioni(lega.Nome.trimmed(), lega.Stagione, lega.AnnoArchivio);
+    // A file replaced keeps the name it has in DATA, whatever the case typed: no second file
+    // of the same league in another case.
+    if (sostituisci) {
+        const QDir data(db.cartellaDati().file(nomi::CartellaLeghe));
+        for (const QString &presente : data.entryList(QDir::Files))
+            if (presente.compare(fileLega, Qt::CaseInsensitive) == 0)
+                fileLega = presente;
+    }
     const QString fileArchivio = NomeFileArchivio(lega.AnnoArchivio, lega.nomearchivio);
     const QString apertaPrima = db.legaAperta() ? db.FileLegaCorrente() : QString();
     db.ChiudiLegaCorrente();

@@ -83,6 +83,15 @@ QTableWidgetItem *cella(const QString &testo)
     return i;
 }
 
+// Sets a column's input rule once: a reload finds it there.
+void regola(QTableWidget *g, int col, QStyledItemDelegate *nuova)
+{
+    if (g->itemDelegateForColumn(col))
+        delete nuova;
+    else
+        g->setItemDelegateForColumn(col, nuova);
+}
+
 QString tre(double v)
 {
     return QString::number(v, 'f', 3);
@@ -100,16 +109,16 @@ bool frmSetupCompetizione::riempiGriglia(Griglia &g)
         // The input rules of the filled cells.
         switch (g.tipo) {
         case Griglia::Gol:
-            g.grd->setItemDelegateForColumn(0, new CellaNumero(g.grd, 0, 999.999, 3));
-            g.grd->setItemDelegateForColumn(1, new CellaNumero(g.grd, 0, 99, 0));
+            regola(g.grd, 0, new CellaNumero(g.grd, 0, 999.999, 3));
+            regola(g.grd, 1, new CellaNumero(g.grd, 0, 99, 0));
             break;
         case Griglia::Numero:
-            g.grd->setItemDelegateForColumn(0, new CellaNumero(g.grd, 0, 7, 0));
-            g.grd->setItemDelegateForColumn(1, new CellaNumero(g.grd, -999, 999.999, 3));
+            regola(g.grd, 0, new CellaNumero(g.grd, 0, 7, 0));
+            regola(g.grd, 1, new CellaNumero(g.grd, -999, 999.999, 3));
             break;
         case Griglia::Intervallo:
             for (int col = 0; col < 3; ++col)
-                g.grd->setItemDelegateForColumn(col, new CellaNumero(g.grd, -999, 999.999, 3));
+                regola(g.grd, col, new CellaNumero(g.grd, -999, 999.999, 3));
             break;
         }
     }
@@ -189,9 +198,9 @@ void frmSetupCompetizione::CaricaModuliAmmessi()
         }
     }
     for (int col : {3, 4})
-        m_grdModuli->setItemDelegateForColumn(col, new CellaNumero(m_grdModuli, -99.99, 99.99, 2));
-    m_grdPaz->setItemDelegateForColumn(1, new CellaNumero(m_grdPaz, -99.99, 99.99, 2));
-    m_grdSpeciali->setItemDelegateForColumn(0, new CellaNome(m_grdSpeciali));
+        regola(m_grdModuli, col, new CellaNumero(m_grdModuli, -99.99, 99.99, 2));
+    regola(m_grdPaz, 1, new CellaNumero(m_grdPaz, -99.99, 99.99, 2));
+    regola(m_grdSpeciali, 0, new CellaNome(m_grdSpeciali));
     MouseNormale(m_ui);
 }
 

@@ -110,7 +110,9 @@ frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
     connect(m_txtIDLega, &QLineEdit::textChanged, this, [this] { carica(); });
     restorePlacement();
-    m_livello = std::make_unique<LivelloComando>(m_db);
+    m_senzaLega = !m_db.legaAperta();
+    if (!m_senzaLega)
+        m_livello = std::make_unique<LivelloComando>(m_db);
 }
 
 frmSetupLega::~frmSetupLega() = default;
@@ -650,7 +652,8 @@ void frmSetupLega::onOk()
                 return true;
             }))
             return chiudiComeAnnulla();
-        m_livello->Conferma();
+        if (m_livello)
+            m_livello->Conferma();
         m_livello.reset();
         MouseNormale(m_ui);
         hide();
@@ -673,7 +676,8 @@ void frmSetupLega::onOk()
     }
     MouseAttesa(m_ui);
     // Nothing was written in the window's level: it goes before the open league is closed.
-    m_livello->Annulla();
+    if (m_livello)
+        m_livello->Annulla();
     m_livello.reset();
     const bool creata = CreaFileNuovaLega(m_db, m_lega, esiste);
     m_txtRetval->setText(creata ? QStringLiteral("1") : QStringLiteral("0"));
@@ -757,7 +761,7 @@ void frmSetupLega::onRinomina(bool stagione)
         nome.setWindowTitle(stagione ? QStringLiteral("Stagione") : QStringLiteral("Nome Lega"));
         nome.lbl()->setText(stagione ? QStringLiteral("Inserire la nuova stagione della lega:")
                                      : QStringLiteral("Inserire il nuovo nome della Lega:"));
-        nome.txt()->setMaxLength(stagione ? 2 : 40);
+        nome.txt()->setMaxLength(stagione ? 3 : 40);
         nome.txt()->setText(stagione ? c<QLabel>("txtStagione")->text() : c<QLineEdit>("txtNomeLega")->text());
         nome.exec();
         MouseNormale(m_ui);
@@ -778,7 +782,8 @@ void frmSetupLega::onRinomina(bool stagione)
         m_txtNL->setText(esito.nome);
     m_txtRenameNew->setText(esito.fileNuovo);
     m_txtRenameOld->setText(esito.fileVecchio);
-    m_livello->Conferma();
+    if (m_livello)
+        m_livello->Conferma();
     m_livello.reset();
     hide();
 }

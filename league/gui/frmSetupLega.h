@@ -49,7 +49,7 @@ public:
     frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr);
     ~frmSetupLega() override;
 
-    bool livelloAperto() const { return m_livello && m_livello->aperto(); }
+    bool livelloAperto() const { return m_senzaLega || (m_livello && m_livello->aperto()); }
     QLineEdit *txtIDLega() const { return m_txtIDLega; }
     QLineEdit *txtNL() const { return m_txtNL; }
     QLineEdit *txtS() const { return m_txtS; }
@@ -98,6 +98,8 @@ private:
     cLega m_lega;
     qint16 m_anno = 0;
     bool m_daContinuazione = false;
+    // With no league open there is nothing to hold a level on: a new league writes only files.
+    bool m_senzaLega = false;
 
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_txtIDLega, *m_txtNL, *m_txtS, *m_txtRetval, *m_txtRenameOld, *m_txtRenameNew;

@@ -216,7 +216,7 @@ protected:
     SceltaDaElenco sceglie(QStringList risposte)
     {
         return [this, risposte](const QString &etichetta, const QStringList &voci) mutable -> std::optional<int> {
-            elenchi << etichetta + u':' + voci.join(u'|');
+            elenchi << etichetta + voci.join(u'|');
             if (risposte.isEmpty())
                 return std::nullopt;
             const QString r = risposte.takeFirst();
@@ -253,7 +253,7 @@ TEST_F(CopiaAltraLegaTest, TheTargetTakesTheSourcesRulesAndNameWithNewBands)
     const qint32 coppa = s.competizioni.coppa;
     EXPECT_EQ(CopiaDaAltraLega(db, coppa, sceglie({QStringLiteral("Lega A"), QStringLiteral("Torneo Nord")})),
               EsitoCopiaAltraLega::Copiata);
-    EXPECT_EQ(elenchi.first(), QStringLiteral("Seleziona la Lega da cui copiare la Competizione:Lega A [2:2006]"));
+    EXPECT_EQ(elenchi.value(0).toStdString(), "Seleziona la Lega da cui copiare la Competizione:Lega A [2:2006]");
     cCompetizione c;
     c.ID = coppa;
     LeggiCompetizione(db, c);

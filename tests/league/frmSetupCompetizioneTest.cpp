@@ -82,11 +82,17 @@ void ammetti(QWidget &w, const QList<int> &righe = {8})
     for (int r : righe)
         controllo<QTableWidget>(w, "grdModuli")->item(r - 1, 2)->setCheckState(Qt::Checked);
 }
+// The file's bytes, but for the two counters of its header that the engine moves on every
+// write transaction, a rolled back one too (the change counter and the version it is valid for).
 QByteArray contenuto(const QString &percorso)
 {
     QFile f(percorso);
     f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    QByteArray b = f.readAll();
+    for (int i : {24, 25, 26, 27, 92, 93, 94, 95})
+        if (i < b.size())
+            b[i] = 0;
+    return b;
 }
 QStringList soglie(const QList<cFascia> &fasce)
 {
@@ -397,6 +403,7 @@ TEST_F(frmSetupCompetizioneTest, OkStoresTheControlsAsTheRulesSay)
     controllo<QLineEdit>(*w, "txtFCSup")->setText(QStringLiteral("1,5"));
     QTableWidget *speciali = griglia(*w, "grdSpeciali");
     speciali->item(2, 0)->setText(QStringLiteral("Non usato"));
+    casella(*w, "chkConverti")->setChecked(false);
     ammetti(*w);
     clic(*w, "btnOk");
     EXPECT_TRUE(w->isHidden());
@@ -502,6 +509,12 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
              griglia(w, "grdSpeciali")->item(1, 1)->setCheckState(Qt::Checked);
          },
          QStringLiteral("Un modificatore speciale è abilitato e non ha un nome definito.")},
+        {"a ticked formation missing from the league's formations",
+         [this](frmSetupCompetizione &w) {
+             sql(db, QStringLiteral("DELETE FROM Modulo WHERE NumDife=3 AND NumCent=2 AND NumAtta=5"));
+             ammetti(w, {1});
+         },
+         QStringLiteral("Il modulo 3-2-5 non è presente nella tabella dei moduli della lega: non può essere ammesso.")},
         {"home factor no number", [](frmSetupCompetizione &w) { controllo<QLineEdit>(w, "txtFC")->setText(QStringLiteral("-")); },
          QStringLiteral("Il valore di \"Fattore Campo:\" deve essere un numero.")},
     };
@@ -518,6 +531,19 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
         EXPECT_EQ(db.ProfonditaTransazioni(), 1);
         clic(*w, "btnAnnulla");
     }
+}
+
+TEST_F(frmSetupCompetizioneTest, AWindowThatCannotBeginItsLevelDoesNotOpen)
+{
+    for (int i = 0; i < 5; ++i)
+        db.IniziaTransazione();
+    s.f.ui.clear();
+    MostraImpostazioniCompetizione(db, smart, -2, nullptr);
+    EXPECT_EQ(s.f.ui.texts().value(0), QStringLiteral("TROPPE TRANSAZIONI APERTE! Chiudere il programma e contattare l'autore!"));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 5);
+    for (int i = 0; i < 5; ++i)
+        db.AnnullaTransazione();
+    EXPECT_EQ(conta(db, QStringLiteral("Competizione")), 3);
 }
 
 TEST_F(frmSetupCompetizioneTest, ContiguousBandsPassAndShowSortedAfterOk)
@@ -611,31 +637,46 @@ TEST_F(frmSetupCompetizioneTest, ChangedGoalBandsReachARecomputedMatch)
         CalcoloIncontri calcolo(db, valutazione);
         QStringList l;
         for (const EsitoIncontro &e : calcolo.CalcolaGiornata(1))
-            if (e.incontro.IDCompetizione == campionato)
-                l << QString::number(e.incontro.GolCasa) + u'-' + QString::number(e.incontro.GolFuori);
+            if (e.incontro.IDCompetizione == campionato && !e.errore)
+                l << QString::number(e.scontro.lati[0].Gol) + u'-' + QString::number(e.scontro.lati[1].Gol);
         return l;
     };
     const QStringList prima = gol();
     ASSERT_FALSE(prima.isEmpty());
-    auto w = apri(campionato);
-    // One band from 0 points worth a goal: every side scores one.
-    clic(*w, "btnAddFasciaG");
-    griglia(*w, "grdGol")->item(0, 1)->setText(QStringLiteral("1"));
-    clic(*w, "btnAddFasciaSupGol");
     QList<int> tutti;
     for (int r = 1; r <= 16; ++r)
         tutti << r;
+    // One band from 0 points worth a goal: it is also the last, which closes the table, and OK
+    // says so before it saves.
+    auto w = apri(campionato);
+    clic(*w, "btnAddFasciaG");
+    griglia(*w, "grdGol")->item(0, 1)->setText(QStringLiteral("1"));
+    clic(*w, "btnAddFasciaSupGol");
     ammetti(*w, tutti);
     s.f.ui.clear();
     clic(*w, "btnOk");
     ASSERT_TRUE(w->salvata());
-    // The table written here ends with a band worth goals: OK warned before saving.
-    EXPECT_TRUE(s.f.ui.texts().value(0).startsWith(QStringLiteral("Nella tabella delle fasce di gol l'ultima fascia (da 0.000)")))
-        << s.f.ui.texts().value(0).toStdString();
+    EXPECT_EQ(s.f.ui.texts().value(0),
+              QStringLiteral("Nella tabella delle fasce di gol l'ultima fascia (da 0.000) chiude la tabella: da 0.000 "
+                             "punti in su si segnano 0 gol."));
+    EXPECT_EQ(gol(), prima);
+
+    // A closing band from 999 points: every side now scores one goal.
+    w = apri(campionato);
+    clic(*w, "btnAddFasciaG");
+    QTableWidget *g = griglia(*w, "grdGol");
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 1)->text() == u"0")
+            g->item(r, 0)->setText(QStringLiteral("999.000"));
+    s.f.ui.clear();
+    clic(*w, "btnOk");
+    ASSERT_TRUE(w->salvata());
+    EXPECT_TRUE(s.f.ui.texts().isEmpty());
     const QStringList dopo = gol();
+    ASSERT_EQ(dopo.size(), prima.size());
     EXPECT_NE(dopo, prima);
     for (const QString &risultato : dopo)
-        EXPECT_EQ(risultato.split(u'-').first(), risultato.split(u'-').last()) << risultato.toStdString();
+        EXPECT_EQ(risultato, QStringLiteral("1-1"));
 }
 
 TEST_F(frmSetupCompetizioneTest, ThePresetsFillTheWindowAndAnnullaTakesTheirBandsBack)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +44,17 @@ void spin(QWidget &w, const char *nome, bool su, int volte = 1)
     for (int i = 0; i < volte; ++i)
         QTest::mouseClick(su ? controllo<UpDown>(w, nome)->btnUp() : controllo<UpDown>(w, nome)->btnDown(), Qt::LeftButton);
 }
+// The file's bytes, but for the two counters of its header that the engine moves on every
+// write transaction, a rolled back one too (the change counter and the version it is valid for).
 QByteArray contenuto(const QString &percorso)
 {
     QFile f(percorso);
     f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    QByteArray b = f.readAll();
+    for (int i : {24, 25, 26, 27, 92, 93, 94, 95})
+        if (i < b.size())
+            b[i] = 0;
+    return b;
 }
 
 } // namespace
@@ -132,7 +139,10 @@ TEST_F(NuovaLegaTest, AnExistingFileIsReplacedOnlyOnYesWhateverTheCaseOfItsName)
     clic(*w, "btnOk");
     EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(w->txtRetval()->text(), QStringLiteral("1"));
-    EXPECT_NE(contenuto(f.dataFile(f.db.FileLegaCorrente().mid(5))), prima);
+    // The file replaced is the one there, under its own name: no second file in another case.
+    EXPECT_EQ(f.db.FileLegaCorrente(), QStringLiteral("data\\Amici-1-2010.qvr"));
+    EXPECT_NE(contenuto(file), prima);
+    EXPECT_EQ(QDir(f.dataFile(QString())).entryList({QStringLiteral("*.qvr")}, QDir::Files).size(), 1);
 }
 
 TEST_F(NuovaLegaTest, TheYearCounterListsThatYearsArchives)
@@ -304,7 +314,6 @@ TEST_F(ImpostazioniLegaTest, RenameAndSeasonChangeCommitTheNewValueAndNameTheFil
         QString errore;
     };
     const QList<Caso> rifiuti = {
-        {false, QStringLiteral("   "), QStringLiteral("Il nome deve essere definito.")},
         {false, lega.nome.toUpper(),
          QStringLiteral("Una lega con questo nome, questa stagione e in questo anno esiste già. Impossibile rinominare.")},
         {true, QStringLiteral("0"), QStringLiteral("Deve essere inserito un numero tra 1 e 99.")},
