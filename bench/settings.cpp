@@ -21,6 +21,7 @@
 #include "tests/support/Season.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -78,12 +79,15 @@ void BM_OkRegole(benchmark::State &state)
         state.PauseTiming();
         auto w = std::make_unique<frmSetupCompetizione>(db, st.smart);
         w->txtIDCompetizione()->setText(QString::number(st.s.competizioni.campionato));
-        // The season's competitions allow no formation yet.
+        // The season's competitions have no goal bands and allow no formation yet.
+        w->findChild<QCheckBox *>(QStringLiteral("chkConverti"))->setChecked(false);
         w->findChild<QTableWidget *>(QStringLiteral("grdModuli"))->item(7, 2)->setCheckState(Qt::Checked);
         state.ResumeTiming();
         w->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
-        if (!w->salvata())
+        if (!w->salvata()) {
             state.SkipWithError("OK refused");
+            break;
+        }
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();
@@ -105,8 +109,10 @@ void BM_CopiaDaAltraLega(benchmark::State &state)
         state.PauseTiming();
         LivelloComando livello(db);
         state.ResumeTiming();
-        if (CopiaDaAltraLega(db, st.s.competizioni.coppa, primo) != EsitoCopiaAltraLega::Copiata)
+        if (CopiaDaAltraLega(db, st.s.competizioni.coppa, primo) != EsitoCopiaAltraLega::Copiata) {
             state.SkipWithError("not copied");
+            break;
+        }
         state.PauseTiming();
         livello.Annulla();
         state.ResumeTiming();
@@ -126,8 +132,10 @@ void BM_NuovaLega(benchmark::State &state)
         lega.nomearchivio = QStringLiteral("Archivio") + QString::number(n);
         lega.NumeroSquadre = 20;
         state.ResumeTiming();
-        if (!CreaFileNuovaLega(f.db, lega, false))
+        if (!CreaFileNuovaLega(f.db, lega, false)) {
             state.SkipWithError("not created");
+            break;
+        }
     }
 }
 BENCHMARK(BM_NuovaLega)->Unit(benchmark::kMillisecond);

@@ -522,9 +522,9 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
         valore->setTextAlignment(Qt::AlignCenter);
         m_grdPaz->setItem(r, 1, valore);
     }
-    m_grdPaz->setColumnWidth(0, 220);
+    m_grdPaz->setColumnWidth(0, 250);
     m_grdPaz->setColumnWidth(1, 60);
-    m_grdPaz->setFixedSize(320, 410);
+    m_grdPaz->setFixedSize(350, 410);
     h->addWidget(m_grdPaz);
 
     auto *v = new QVBoxLayout;
@@ -538,7 +538,7 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
     }
     m_grdSpeciali->setColumnWidth(0, 180);
     m_grdSpeciali->setColumnWidth(1, 40);
-    m_grdSpeciali->setFixedSize(260, 88);
+    m_grdSpeciali->setFixedSize(260, 92);
     v->addWidget(m_grdSpeciali);
     auto *g = new QGridLayout;
     const std::pair<const char *, const char *> fattori[] = {
