@@ -3,7 +3,7 @@
 // stored a new name or season for the open league, the file in DATA is renamed to the name
 // those settings give; the league's stored settings and its file name never disagree for
 // longer than that step.
-#include "db/core/LeagueList.h"
+#include "db/core/LeagueFileNames.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "common/TextHelpers.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LeagueFileNames.h"
 #include "db/core/LeagueList.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "league/LivelloComando.h"

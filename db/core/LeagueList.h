@@ -53,16 +53,6 @@ void OrdinaElencoLeghe(QList<InfoLega> &elenco);
 // DATA.
 QString NomeFileArchivio(qint16 annoArchivio, const QString &nomeArchivio);
 
-// The bare league-file name a league's settings give: the name, the season and the archive
-// year joined by "-", then ".qvr" ("Amici-2-2010.qvr"). The name keeps only what a bare file
-// name of DATA may hold: no separators or other characters file names refuse, no "..", no
-// leading dot.
-QString NomeFileLegaDaImpostazioni(const QString &nome, qint16 stagione, qint16 annoArchivio);
-
-// True when DATA holds a file of that name, compared ignoring letter case: leagues are found by
-// file name without regard to case, so "amici-1-2010.qvr" clashes with "Amici-1-2010.qvr".
-bool EsisteFileLegaInData(const CartellaDati &cartellaDati, const QString &nomeFile);
-
 // A name taken from a file's contents as a bare file name of DATA: the part after the last
 // "/" or "\", trimmed; "." and ".." give "".
 QString NomeFileNudo(const QString &testo);

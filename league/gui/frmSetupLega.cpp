@@ -7,6 +7,7 @@
 #include "common/gui/frmSelezione.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LeagueFileNames.h"
 #include "db/core/LeagueList.h"
 #include "db/settings/LeagueSettings.h"
 #include "league/DefaultRecords.h"

@@ -1,6 +1,7 @@
 // The logic of the two settings windows apart from them: the band rule, goal counts and
 // default band sets, the league settings OK stores, file names, seasons and archive names,
 // and the copy of a competition from another league file.
+#include "db/core/LeagueFileNames.h"
 #include "db/core/LeagueList.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
