@@ -419,31 +419,42 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
     gp->setColumnStretch(2, 1);
     tabs->addTab(port, QStringLiteral("Portiere"));
 
-    // Difesa.
-    auto *dife = new QWidget(tabs);
-    auto *gd = new QGridLayout(dife);
-    gd->addWidget(casella(dife, "chkUsaDifesa", QStringLiteral("Usa modificatore difesa")), 0, 0, 1, 4);
-    m_grdDife = &grigliaFasce(dife, "grdDife", TabellaFasce::Difesa, Griglia::Intervallo);
-    gd->addWidget(m_grdDife->grd, 1, 0);
-    gd->addLayout(comandi(dife, *m_grdDife, "btnAddFasciaD", "btnRimFasciaD", "btnRiordinaDife"), 1, 1);
-    m_grdNumDife = &grigliaFasce(dife, "grdNumDife", TabellaFasce::NumDifensori, Griglia::Numero);
-    auto *numDife = new QVBoxLayout;
-    auto *label12 = named(testo(dife, QStringLiteral("Numero difensori")), "Label12");
-    numDife->addWidget(label12);
-    numDife->addWidget(m_grdNumDife->grd);
-    numDife->addStretch();
-    gd->addLayout(numDife, 1, 2);
-    m_grdDife->controlli << label12;
-    gd->addWidget(casella(dife, "chkDifeVotoDufficio",
-                          QStringLiteral("Assegna \"voto d'ufficio\" ad assenze e Riserve d'Ufficio")),
-                  2, 0, 1, 4);
-    QList<QWidget *> vuDife;
-    auto *gvd = new QGridLayout;
-    contatoreVU(dife, gvd, 0, "Voto d'ufficio difensore:", "Label30", "txtVUdife", "UpDown4", vuDife);
-    gd->addLayout(gvd, 3, 0, 1, 4);
-    gd->setRowStretch(4, 1);
-    gd->setColumnStretch(3, 1);
-    tabs->addTab(dife, QStringLiteral("Difesa"));
+    // A modifier by grade with its table by number of players, office-grade box and counter.
+    struct Conteggio
+    {
+        const char *casella, *testo, *grd, *add, *rim, *riord, *grdNum, *label, *etichetta;
+        TabellaFasce tabella, tabellaNum;
+        const char *casellaVU, *testoVU, *labelVU, *etichettaVU, *contatoreNome, *spin, *scheda;
+    };
+    const auto conNumeri = [&](const Conteggio &d, Griglia *&griglia, Griglia *&numeri) {
+        auto *pag = new QWidget(tabs);
+        auto *g = new QGridLayout(pag);
+        g->addWidget(casella(pag, d.casella, QString::fromUtf8(d.testo)), 0, 0, 1, 4);
+        griglia = &grigliaFasce(pag, d.grd, d.tabella, Griglia::Intervallo);
+        g->addWidget(griglia->grd, 1, 0);
+        g->addLayout(comandi(pag, *griglia, d.add, d.rim, d.riord), 1, 1);
+        numeri = &grigliaFasce(pag, d.grdNum, d.tabellaNum, Griglia::Numero);
+        auto *colonnaNum = new QVBoxLayout;
+        auto *etichetta = named(testo(pag, QString::fromUtf8(d.etichetta)), d.label);
+        colonnaNum->addWidget(etichetta);
+        colonnaNum->addWidget(numeri->grd);
+        colonnaNum->addStretch();
+        g->addLayout(colonnaNum, 1, 2);
+        griglia->controlli << etichetta;
+        g->addWidget(casella(pag, d.casellaVU, QString::fromUtf8(d.testoVU)), 2, 0, 1, 4);
+        QList<QWidget *> vu;
+        auto *gv = new QGridLayout;
+        contatoreVU(pag, gv, 0, d.etichettaVU, d.labelVU, d.contatoreNome, d.spin, vu);
+        g->addLayout(gv, 3, 0, 1, 4);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(3, 1);
+        tabs->addTab(pag, QString::fromUtf8(d.scheda));
+    };
+    conNumeri({"chkUsaDifesa", "Usa modificatore difesa", "grdDife", "btnAddFasciaD", "btnRimFasciaD", "btnRiordinaDife",
+               "grdNumDife", "Label12", "Numero difensori", TabellaFasce::Difesa, TabellaFasce::NumDifensori,
+               "chkDifeVotoDufficio", "Assegna \"voto d'ufficio\" ad assenze e Riserve d'Ufficio", "Label30",
+               "Voto d'ufficio difensore:", "txtVUdife", "UpDown4", "Difesa"},
+              m_grdDife, m_grdNumDife);
 
     // Centrocampo per differenza.
     auto *cd = new QWidget(tabs);
@@ -461,31 +472,12 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
     gcd->setColumnStretch(2, 1);
     tabs->addTab(cd, QStringLiteral("Centr. (diff.)"));
 
-    // Centrocampo per media.
-    auto *cm = new QWidget(tabs);
-    auto *gcm = new QGridLayout(cm);
-    gcm->addWidget(casella(cm, "chkUsaCentMedia", QStringLiteral("Usa modificatore centrocampo per media")), 0, 0, 1, 4);
-    m_grdCentMedia = &grigliaFasce(cm, "grdCentMedia", TabellaFasce::CentrocampoMedia, Griglia::Intervallo);
-    gcm->addWidget(m_grdCentMedia->grd, 1, 0);
-    gcm->addLayout(comandi(cm, *m_grdCentMedia, "btnAddFasciaCm", "btnRimFasciaCm", "btnRiordinaCm"), 1, 1);
-    m_grdCentMediaNum = &grigliaFasce(cm, "grdCentMediaNum", TabellaFasce::NumCentrocampisti, Griglia::Numero);
-    auto *numCent = new QVBoxLayout;
-    auto *label18 = named(testo(cm, QStringLiteral("Numero centrocampisti")), "Label18");
-    numCent->addWidget(label18);
-    numCent->addWidget(m_grdCentMediaNum->grd);
-    numCent->addStretch();
-    gcm->addLayout(numCent, 1, 2);
-    m_grdCentMedia->controlli << label18;
-    gcm->addWidget(casella(cm, "chkCentVotoDufficio",
-                           QStringLiteral("Assegna il \"voto d'ufficio\" ad assenze e Riserve d'Ufficio.")),
-                   2, 0, 1, 4);
-    QList<QWidget *> vuCent2;
-    auto *gvc2 = new QGridLayout;
-    contatoreVU(cm, gvc2, 0, "Voto d'ufficio centroc. in meno:", "Label31", "txtVUCent2", "UpDown5", vuCent2);
-    gcm->addLayout(gvc2, 3, 0, 1, 4);
-    gcm->setRowStretch(4, 1);
-    gcm->setColumnStretch(3, 1);
-    tabs->addTab(cm, QStringLiteral("Centr. (media)"));
+    conNumeri({"chkUsaCentMedia", "Usa modificatore centrocampo per media", "grdCentMedia", "btnAddFasciaCm",
+               "btnRimFasciaCm", "btnRiordinaCm", "grdCentMediaNum", "Label18", "Numero centrocampisti",
+               TabellaFasce::CentrocampoMedia, TabellaFasce::NumCentrocampisti, "chkCentVotoDufficio",
+               "Assegna il \"voto d'ufficio\" ad assenze e Riserve d'Ufficio.", "Label31",
+               "Voto d'ufficio centroc. in meno:", "txtVUCent2", "UpDown5", "Centr. (media)"},
+              m_grdCentMedia, m_grdCentMediaNum);
 
     // Attacco.
     auto *att = new QWidget(tabs);

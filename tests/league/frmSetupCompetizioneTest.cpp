@@ -82,18 +82,6 @@ void ammetti(QWidget &w, const QList<int> &righe = {8})
     for (int r : righe)
         controllo<QTableWidget>(w, "grdModuli")->item(r - 1, 2)->setCheckState(Qt::Checked);
 }
-// The file's bytes, but for the two counters of its header that the engine moves on every
-// write transaction, a rolled back one too (the change counter and the version it is valid for).
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    f.open(QIODevice::ReadOnly);
-    QByteArray b = f.readAll();
-    for (int i : {24, 25, 26, 27, 92, 93, 94, 95})
-        if (i < b.size())
-            b[i] = 0;
-    return b;
-}
 QStringList soglie(const QList<cFascia> &fasce)
 {
     QStringList l;
@@ -146,7 +134,7 @@ protected:
 
 TEST_F(frmSetupCompetizioneTest, ANewCompetitionShowsTheDefaultRulesAndAnnullaTakesItBack)
 {
-    const QByteArray prima = contenuto(fileLega());
+    const QByteArray prima = ContenutoFile(fileLega());
     const int competizioni = conta(db, QStringLiteral("Competizione"));
     auto w = apri(-2);
     EXPECT_NE(w->idCompetizione(), -2);
@@ -184,7 +172,7 @@ TEST_F(frmSetupCompetizioneTest, ANewCompetitionShowsTheDefaultRulesAndAnnullaTa
     EXPECT_FALSE(w->salvata());
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(conta(db, QStringLiteral("Competizione")), competizioni);
-    EXPECT_EQ(contenuto(fileLega()), prima);
+    EXPECT_EQ(ContenutoFile(fileLega()), prima);
 }
 
 TEST_F(frmSetupCompetizioneTest, StoredValuesLoadAsTheirControlsShowThem)
@@ -441,6 +429,11 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
     const QString regola = QStringLiteral("I dati inseriti nella tabella della Regola Portiere non sono corretti.\n"
                                           " - Per ogni riga, \"Da\" deve essere minore di \"A\";\n"
                                           " - Ogni fascia deve differire di 0.001.");
+    const QString differenza = QStringLiteral("I dati inseriti nella tabella Centrocampo Differenza non sono corretti.\n"
+                                              " - La prima casella \"Da\" deve contenere 0;\n"
+                                              " - Per ogni riga, \"Da\" deve essere minore di \"A\";\n"
+                                              " - Ogni fascia deve differire di 0.001;\n"
+                                              " - Il voto d'ufficio deve essere definito.");
     const auto portiere = [](QList<std::array<const char *, 2>> righe) {
         return [righe](frmSetupCompetizione &w) {
             casella(w, "chkUsaPortiere")->setChecked(true);
@@ -477,11 +470,7 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
              g->item(0, 0)->setText(QStringLiteral("0.500"));
              g->item(0, 1)->setText(QStringLiteral("2.000"));
          },
-         QStringLiteral("I dati inseriti nella tabella Centrocampo Differenza non sono corretti.\n"
-                        " - La prima casella \"Da\" deve contenere 0;\n"
-                        " - Per ogni riga, \"Da\" deve essere minore di \"A\";\n"
-                        " - Ogni fascia deve differire di 0.001;\n"
-                        " - Il voto d'ufficio deve essere definito.")},
+         differenza},
         {"empty midfield difference",
          [](frmSetupCompetizione &w) {
              casella(w, "chkUsaCentDiffe")->setChecked(true);
@@ -491,11 +480,7 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
                  clic(w, "btnRimFasciaCd");
              }
          },
-         QStringLiteral("I dati inseriti nella tabella Centrocampo Differenza non sono corretti.\n"
-                        " - La prima casella \"Da\" deve contenere 0;\n"
-                        " - Per ogni riga, \"Da\" deve essere minore di \"A\";\n"
-                        " - Ogni fascia deve differire di 0.001;\n"
-                        " - Il voto d'ufficio deve essere definito.")},
+         differenza},
         {"no formation",
          [](frmSetupCompetizione &w) {
              QTableWidget *g = griglia(w, "grdModuli");
@@ -766,7 +751,7 @@ TEST_F(frmSetupCompetizioneTest, ACopyWithinTheLeagueKeepsTheNameAndGivesNewBand
     for (double gol : {1, 2, 3})
         ASSERT_TRUE(AggiungiFasciaCompetizione(db, TabellaFasce::Gol, coppa, gol));
     ASSERT_TRUE(AggiungiFasciaCompetizione(db, TabellaFasce::GolSupple, coppa, 1));
-    const QByteArray prima = contenuto(fileLega());
+    const QByteArray prima = ContenutoFile(fileLega());
     const QList<cFascia> origine = fasce(TabellaFasce::Gol, coppa);
     for (const bool conferma : {false, true}) {
         auto w = apri(campionato);
@@ -777,7 +762,7 @@ TEST_F(frmSetupCompetizioneTest, ACopyWithinTheLeagueKeepsTheNameAndGivesNewBand
         EXPECT_EQ(testo(*w, "txtNomeComp"), QStringLiteral("Campionato"));
         if (!conferma) {
             clic(*w, "btnAnnulla");
-            EXPECT_EQ(contenuto(fileLega()), prima);
+            EXPECT_EQ(ContenutoFile(fileLega()), prima);
             continue;
         }
         ammetti(*w);

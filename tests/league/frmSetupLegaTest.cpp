@@ -44,18 +44,6 @@ void spin(QWidget &w, const char *nome, bool su, int volte = 1)
     for (int i = 0; i < volte; ++i)
         QTest::mouseClick(su ? controllo<UpDown>(w, nome)->btnUp() : controllo<UpDown>(w, nome)->btnDown(), Qt::LeftButton);
 }
-// The file's bytes, but for the two counters of its header that the engine moves on every
-// write transaction, a rolled back one too (the change counter and the version it is valid for).
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    f.open(QIODevice::ReadOnly);
-    QByteArray b = f.readAll();
-    for (int i : {24, 25, 26, 27, 92, 93, 94, 95})
-        if (i < b.size())
-            b[i] = 0;
-    return b;
-}
 
 } // namespace
 
@@ -122,7 +110,7 @@ TEST_F(NuovaLegaTest, AnExistingFileIsReplacedOnlyOnYesWhateverTheCaseOfItsName)
         return l;
     }());
     const QString file = f.dataFile(QStringLiteral("Amici-1-2010.qvr"));
-    const QByteArray prima = contenuto(file);
+    const QByteArray prima = ContenutoFile(file);
     auto w = apri();
     // The year's archive is listed and chosen.
     EXPECT_EQ(controllo<QComboBox>(*w, "cmbNomeArchivio")->currentText(), QStringLiteral("Standard"));
@@ -134,14 +122,14 @@ TEST_F(NuovaLegaTest, AnExistingFileIsReplacedOnlyOnYesWhateverTheCaseOfItsName)
     EXPECT_TRUE(f.ui.texts().first().startsWith(QStringLiteral("Una lega con questo nome è già presente")));
     EXPECT_FALSE(w->isHidden());
     EXPECT_EQ(testo(*w, "txtNomeLega"), QStringLiteral("amici"));
-    EXPECT_EQ(contenuto(file), prima);
+    EXPECT_EQ(ContenutoFile(file), prima);
     f.ui.queueAnswer(ui::Answer::Yes);
     clic(*w, "btnOk");
     EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(w->txtRetval()->text(), QStringLiteral("1"));
     // The file replaced is the one there, under its own name: no second file in another case.
     EXPECT_EQ(f.db.FileLegaCorrente(), QStringLiteral("data\\Amici-1-2010.qvr"));
-    EXPECT_NE(contenuto(file), prima);
+    EXPECT_NE(ContenutoFile(file), prima);
     EXPECT_EQ(QDir(f.dataFile(QString())).entryList({QStringLiteral("*.qvr")}, QDir::Files).size(), 1);
 }
 
@@ -296,12 +284,12 @@ TEST_F(ImpostazioniLegaTest, TheOpenLeaguesSettingsLoadLockedAndOkStoresThem)
 
 TEST_F(ImpostazioniLegaTest, AnnullaLeavesTheFileAsItWas)
 {
-    const QByteArray prima = contenuto(fileLega());
+    const QByteArray prima = ContenutoFile(fileLega());
     auto w = apri();
     controllo<QLineEdit>(*w, "txtCreditiIniziali")->setText(QStringLiteral("1"));
     clic(*w, "btnAnnulla");
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
-    EXPECT_EQ(contenuto(fileLega()), prima);
+    EXPECT_EQ(ContenutoFile(fileLega()), prima);
 }
 
 TEST_F(ImpostazioniLegaTest, RenameAndSeasonChangeCommitTheNewValueAndNameTheFiles)
