@@ -1,12 +1,13 @@
 #include "app/gui/CollegaPosta.h"
 
 #include "app/ContestoApplicazione.h"
-#include "common/GuidaInLinea.h"
 #include "app/PassiAvvio.h"
+#include "app/gui/BarraComandi.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/Compression.h"
+#include "common/GuidaInLinea.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/gui/Composizione.h"
 #include "messaging/gui/RegistratoreAudio.h"
@@ -121,6 +122,9 @@ void CollegaPosta(frmQVR2000 &finestra, ContestoApplicazione &c)
             informazioni.exec();
         };
     }
+    // The commands just given their windows are offered from now on, not at the next change
+    // of the program's state.
+    finestra.barraComandi().aggiornaDisponibilita();
 }
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 // The help menu driven through the main window: the help file, the web links and the error
 // report address, the rules document and the statistics pages. None needs a league.
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaPosta.h"
 #include "app/gui/ComandiAiuto.h"
 #include "tests/app/PrincipaleDiProva.h"
 
@@ -150,4 +151,16 @@ TEST_F(ComandiAiutoTest, TheAboutBoxWaitsForItsWindowAndLeavesTheVersionInTheSta
     EXPECT_EQ(versione->text(), testo);
     EXPECT_TRUE(testo.startsWith(QStringLiteral("Ver. ")));
     EXPECT_FALSE(ui.busy());
+}
+
+// The program wires its mail and about windows after the main window is made: the about box
+// is offered at once, before any league is opened.
+TEST_F(ComandiAiutoTest, TheAboutBoxIsOfferedAsSoonAsItsWindowIsWired)
+{
+    apri();
+    QAction *informazioni = finestra->barraComandi().strumento(QStringLiteral("id_Informazionisu..."));
+    ASSERT_NE(informazioni, nullptr);
+    EXPECT_FALSE(informazioni->isEnabled());
+    CollegaPosta(*finestra, *contesto);
+    EXPECT_TRUE(informazioni->isEnabled());
 }
