@@ -1,6 +1,7 @@
 #include "messaging/gui/frmAbout.h"
 
 #include "common/WindowPlacement.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
@@ -180,10 +181,8 @@ frmAbout::frmAbout(const DatiInformazioni &dati, const registry::Registry &regis
     layout->addLayout(pulsanti);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (m_posizioni) {
-        WidgetPlacement posizione(this);
-        m_posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_posizioni)
+        RipristinaPosizioneSulloSchermo(*m_posizioni, this);
 }
 
 frmAbout::~frmAbout()

@@ -2,6 +2,7 @@
 
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "platform/ui/Ui.h"
 
@@ -78,10 +79,8 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
         if (apriGuida)
             apriGuida();
     });
-    if (m_posizioni) {
-        WidgetPlacement posizione(this);
-        m_posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_posizioni)
+        RipristinaPosizioneSulloSchermo(*m_posizioni, this);
 }
 
 frmAddCollegamento::~frmAddCollegamento()

@@ -2,6 +2,7 @@
 
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "messaging/Registratore.h"
 #include "platform/shell/ShellLink.h"
@@ -123,10 +124,8 @@ frmAudioMsg::frmAudioMsg(Registratore &registratore, ui::Ui &ui, SmartDialogs *p
     connect(Timer1, &QTimer::timeout, this, &frmAudioMsg::lampeggia);
     m_registratore.fermato = [this] { dispositivoFermo(); };
 
-    if (m_posizioni) {
-        WidgetPlacement posizione(this);
-        m_posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_posizioni)
+        RipristinaPosizioneSulloSchermo(*m_posizioni, this);
     m_aperto = m_registratore.apri();
     AbilitaPulsante(btnStop, false);
     AbilitaPulsante(btnPlay, false);

@@ -3,6 +3,7 @@
 #include "common/Compression.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/gui/frmSelezione.h"
 #include "common/settings/Opzioni.h"
@@ -203,10 +204,8 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
         AbilitaPulsante(btnOk, true);
     m_caricamento = false;
     resize(640, 560);
-    if (m_servizi.posizioni) {
-        WidgetPlacement posizione(this);
-        m_servizi.posizioni->RipristinaPosizioneForm(posizione);
-    }
+    if (m_servizi.posizioni)
+        RipristinaPosizioneSulloSchermo(*m_servizi.posizioni, this);
 }
 
 frmSelIndirizzi::~frmSelIndirizzi()

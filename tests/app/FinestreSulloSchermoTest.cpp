@@ -8,6 +8,9 @@
 #include "app/gui/frmAiuto.h"
 #include "app/gui/frmOpzioni.h"
 #include "app/gui/frmQVR2000.h"
+#include "messaging/gui/frmAbout.h"
+#include "messaging/gui/frmAddCollegamento.h"
+#include "platform/shell/ShellLink.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
@@ -101,6 +104,14 @@ TEST_F(FinestreSulloSchermo, DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScr
     dialogo([&] { return std::make_unique<frmOpzioni>(*contesto); }, "frmOpzioni");
     dialogo([&] { return std::make_unique<frmAiuto>(*contesto, [](const QString &) { return true; }); }, "frmAiuto");
     dialogo([&] { return std::make_unique<frmAddQuickLoad>(*contesto); }, "frmAddQuickLoad");
+    const cShellLink collegamenti;
+    const DatiCollegamento lega{QStringLiteral("Lega"), QStringLiteral("Lega.qvr"), dir.file(QStringLiteral("dati")),
+                                dir.file(QStringLiteral("prog"))};
+    dialogo([&] { return std::make_unique<frmAddCollegamento>(collegamenti, lega, ui, contesto->posizioni.get()); },
+            "frmAddCollegamento");
+    dialogo([&] { return std::make_unique<frmAbout>(DatiInformazioni{8, 5, 0, {}}, contesto->registro, ui,
+                                                    contesto->posizioni.get()); },
+            "frmAbout");
 
     // The main window at the program's first run: its design size, widened to what its
     // toolbars need, centred.
