@@ -65,6 +65,59 @@ class Handler:
         return '250 Message accepted'
 
 
+def serve_light(port, refuse):
+    """A sink for the benchmark: the message is read in large blocks up to its ending line and
+    accepted unparsed, so the time measured is the client's, not a line-by-line reader's."""
+    import socketserver
+    import threading
+
+    class Session(socketserver.BaseRequestHandler):
+        def handle(self):
+            conn = self.request
+            conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            conn.sendall(b'220 127.0.0.1 ESMTP pronto\r\n')
+            buf = b''
+            while True:
+                while b'\r\n' not in buf:
+                    chunk = conn.recv(65536)
+                    if not chunk:
+                        return
+                    buf += chunk
+                line, buf = buf.split(b'\r\n', 1)
+                cmd = line[:4].upper()
+                if cmd in (b'EHLO', b'HELO'):
+                    conn.sendall(b'250-127.0.0.1\r\n250-8BITMIME\r\n250 SIZE 0\r\n')
+                elif cmd == b'RCPT' and refuse and refuse.encode() in line:
+                    conn.sendall(b'550 5.1.1 Casella inesistente\r\n')
+                elif cmd == b'DATA':
+                    conn.sendall(b'354 Fine con <CR><LF>.<CR><LF>\r\n')
+                    buf = b'\r\n' + buf
+                    while b'\r\n.\r\n' not in buf:
+                        chunk = conn.recv(1 << 20)
+                        if not chunk:
+                            return
+                        # Only the tail can hold the start of the ending line.
+                        buf = buf[-4:] + chunk
+                    buf = buf.split(b'\r\n.\r\n', 1)[1]
+                    conn.sendall(b'250 Message accepted\r\n')
+                elif cmd == b'QUIT':
+                    conn.sendall(b'221 ciao\r\n')
+                    return
+                else:
+                    conn.sendall(b'250 OK\r\n')
+
+    class Server(socketserver.ThreadingTCPServer):
+        daemon_threads = True
+        allow_reuse_address = True
+
+    server = Server(('127.0.0.1', port), Session)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print('PORT %d' % port, flush=True)
+    while sys.stdin.readline():
+        pass
+    server.shutdown()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument('--out', default='.')
@@ -86,6 +139,9 @@ def main():
                 auth_data.login.decode() == a.user and auth_data.password.decode() == a.password
             return AuthResult(success=ok)
         kwargs = {'authenticator': authenticator, 'auth_require_tls': False, 'auth_required': True}
+    if a.light:
+        serve_light(port, a.refuse)
+        return
     controller = Controller(Handler(a.out, a.refuse, a.light), hostname='127.0.0.1', port=port,
                             data_size_limit=0, **kwargs)
     controller.start()
