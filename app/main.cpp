@@ -3,6 +3,7 @@
 #include "app/gui/Avvio.h"
 #include "app/gui/ResocontoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/GuidaInLinea.h"
 #include "platform/memory/MemoryReuse.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/gui/QtTranslation.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     qvr::ui::installQtTranslation(app);
 
     qvr::ui::QtUi ui;
+    qvr::ImpostaServizioGuida(&ui);
     qvr::ContestoApplicazione::Impostazioni impostazioni;
     impostazioni.cartellaProgramma = QCoreApplication::applicationDirPath();
     impostazioni.coloreAreaLavoro = [] {

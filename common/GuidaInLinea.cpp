@@ -12,6 +12,20 @@ namespace qvr {
 
 namespace {
 
+ui::Ui *g_ui = nullptr;
+std::function<bool(const QString &)> g_apri;
+QString g_cartellaProgramma;
+
+QString cartellaProgramma()
+{
+    return g_cartellaProgramma.isEmpty() ? QCoreApplication::applicationDirPath() : g_cartellaProgramma;
+}
+
+bool apriNelBrowser(const QString &pagina)
+{
+    return g_apri ? g_apri(pagina) : shell::openWithDesktop(pagina);
+}
+
 QString pagina(const QString &cartellaProgramma, const QString &nome)
 {
     return QDir(CartellaGuida(cartellaProgramma)).filePath(nome);
@@ -60,8 +74,26 @@ bool ApriPaginaGuida(const QString &pagina, ui::Ui &ui, const std::function<bool
 
 bool ApriGuidaContesto(int contesto, ui::Ui &ui)
 {
-    return ApriPaginaGuida(PaginaGuidaContesto(QCoreApplication::applicationDirPath(), contesto), ui,
-                           [](const QString &pagina) { return shell::openWithDesktop(pagina); });
+    return ApriPaginaGuida(PaginaGuidaContesto(cartellaProgramma(), contesto), ui, apriNelBrowser);
+}
+
+bool ApriGuidaContesto(int contesto)
+{
+    if (g_ui)
+        return ApriGuidaContesto(contesto, *g_ui);
+    const QString pagina = PaginaGuidaContesto(cartellaProgramma(), contesto);
+    if (!QFileInfo(pagina).isFile()) {
+        qWarning("Help page missing: %s", qPrintable(pagina));
+        return false;
+    }
+    return apriNelBrowser(pagina);
+}
+
+void ImpostaServizioGuida(ui::Ui *ui, std::function<bool(const QString &)> apri, const QString &cartella)
+{
+    g_ui = ui;
+    g_apri = std::move(apri);
+    g_cartellaProgramma = cartella;
 }
 
 } // namespace qvr

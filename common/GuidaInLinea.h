@@ -28,6 +28,10 @@ inline constexpr int Opzioni = 12600;
 inline constexpr int DuplicaArchivio = 11310;
 inline constexpr int ControlloFormazioni = 13410;
 inline constexpr int SelezioneSostituzioni = 13420;
+inline constexpr int SelezioneColonne = 13500;
+inline constexpr int ComposizionePosta = 17100;
+inline constexpr int MessaggioVocale = 17110;
+inline constexpr int CreaCollegamento = 17120;
 } // namespace contesto_guida
 
 // The help folder of a program folder.
@@ -44,5 +48,14 @@ QString PaginaGuidaRicerca(const QString &cartellaProgramma, const QString &paro
 bool ApriPaginaGuida(const QString &pagina, ui::Ui &ui, const std::function<bool(const QString &)> &apri);
 // The topic of `contesto` in the help beside the running program, in the desktop's browser.
 bool ApriGuidaContesto(int contesto, ui::Ui &ui);
+// The same for a window that has no ui of its own at hand: the message goes through the ui
+// the program gave `ImpostaServizioGuida` at start (to the log when none was given).
+bool ApriGuidaContesto(int contesto);
+
+// The program's ui for the help's messages, the opener of its pages (the desktop's browser
+// when empty) and the program folder whose help is read (the running program's when empty);
+// set once at start, and by tests that read the messages and the pages.
+void ImpostaServizioGuida(ui::Ui *ui, std::function<bool(const QString &)> apri = {},
+                          const QString &cartellaProgramma = {});
 
 } // namespace qvr

@@ -1,16 +1,12 @@
 #include "league/gui/GuidaLega.h"
 
-#include "platform/shell/Shell.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "common/GuidaInLinea.h"
 
 namespace qvr {
 
 void ApriGuidaLega(int contesto)
 {
-    shell::openWithDesktop(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("help/") + QString::number(contesto) + QStringLiteral(".htm")));
+    ApriGuidaContesto(contesto);
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #pragma once
-// The help buttons of the league windows: the topic page of the window's context number in
-// the help folder beside the program ("help/<number>.htm"), opened in the browser.
+// The help buttons of the league windows: the topic of the window's context number in the
+// program's help (common/GuidaInLinea.h), or the message naming the missing page.
 
 namespace qvr {
 

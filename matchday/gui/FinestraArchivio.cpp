@@ -1,13 +1,11 @@
 #include "matchday/gui/FinestraArchivio.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/WidgetPlacement.h"
-#include "platform/shell/Shell.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -83,9 +81,7 @@ void FiltraTasti(QLineEdit *box, int (*filtro)(int))
 
 void ApriGuidaArchivio(int contesto)
 {
-    const QString pagina = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("help/") + QString::number(contesto) + QStringLiteral(".htm"));
-    shell::openWithDesktop(pagina);
+    ApriGuidaContesto(contesto);
 }
 
 } // namespace qvr

@@ -42,7 +42,7 @@ protected:
 // keys (Enter, Tab, Backspace) always go through.
 void FiltraTasti(QLineEdit *box, int (*filtro)(int));
 
-// Opens the help page of a context number in the browser.
+// Opens the help page of a context number in the browser, or names the missing page.
 void ApriGuidaArchivio(int contesto);
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 #include "messaging/gui/frmAddCollegamento.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -75,6 +76,7 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
         m_ui.setBusy(true);
         reject();
     });
+    apriGuida = [this] { ApriGuidaContesto(contesto_guida::CreaCollegamento, m_ui); };
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (apriGuida)
             apriGuida();

@@ -27,6 +27,7 @@ public:
                        QWidget *parent = nullptr);
     ~frmAddCollegamento() override;
 
+    // Opens the dialog's help topic, or names the missing page; a caller may put its own.
     std::function<void()> apriGuida;
 
     QCheckBox *Check1[7];

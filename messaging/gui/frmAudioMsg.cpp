@@ -1,5 +1,6 @@
 #include "messaging/gui/frmAudioMsg.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -121,6 +122,9 @@ frmAudioMsg::frmAudioMsg(Registratore &registratore, ui::Ui &ui, SmartDialogs *p
         if (acceso && !btnStop->isEnabled())
             AbilitaPulsante(btnOk, true);
     });
+    // Both open the window's help topic: the recording device is the desktop's to set up.
+    for (QPushButton *guida : {btnHelp, btnSetAudio})
+        connect(guida, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::MessaggioVocale, m_ui); });
     connect(Timer1, &QTimer::timeout, this, &frmAudioMsg::lampeggia);
     m_registratore.fermato = [this] { dispositivoFermo(); };
 

@@ -1,6 +1,7 @@
 #include "messaging/gui/frmSelIndirizzi.h"
 
 #include "common/Compression.h"
+#include "common/GuidaInLinea.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -184,6 +185,8 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (m_servizi.apriGuida)
             m_servizi.apriGuida();
+        else
+            ApriGuidaContesto(contesto_guida::ComposizionePosta, m_servizi.ui);
     });
     connect(btnT, &QPushButton::clicked, this, [this] { spuntaTutti(true); });
     connect(btnN, &QPushButton::clicked, this, [this] { spuntaTutti(false); });

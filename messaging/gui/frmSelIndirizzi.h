@@ -46,7 +46,7 @@ struct ServiziComposizione
     std::function<QString(const QString &nomeMessaggio)> registraAudio;
     // Shows a dialog of the composer's (the division choice) modally; tests answer for it.
     std::function<void(QDialog &)> mostraDialogo;
-    // The help at the composer's topic.
+    // The help at the composer's topic; empty: the program's help page of the composer.
     std::function<void()> apriGuida;
     // The mail servers as they stand (for the receiving).
     std::function<ImpostazioniPosta()> impostazioniPosta;

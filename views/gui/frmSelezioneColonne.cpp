@@ -1,15 +1,13 @@
 #include "views/gui/frmSelezioneColonne.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 #include "views/standings/GrigliaClassifica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +70,8 @@ frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni
 
     connect(btnOk, &QPushButton::clicked, this, &frmSelezioneColonne::ok);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmSelezioneColonne::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] {
-        shell::openWithDesktop(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/13500.htm")));
-    });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [this] { ApriGuidaContesto(contesto_guida::SelezioneColonne, m_ui); });
     connect(m_cmbImp, &QComboBox::activated, this, &frmSelezioneColonne::preimpostazione);
     restorePlacement();
 }

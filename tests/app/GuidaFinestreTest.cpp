@@ -1,0 +1,110 @@
+// Every help entry reaches the program's help by one convention: the page of its context
+// number in the help folder beside the program, opened in the browser; a page that is not
+// there is named in a message. Windows of several layers, through their real buttons, and the
+// routines the league and archive windows share.
+#include "common/GuidaInLinea.h"
+#include "common/WindowPlacement.h"
+#include "league/gui/GuidaLega.h"
+#include "league/gui/frmAddClassifica.h"
+#include "matchday/gui/FinestraArchivio.h"
+#include "messaging/Registratore.h"
+#include "messaging/gui/frmAddCollegamento.h"
+#include "messaging/gui/frmAudioMsg.h"
+#include "platform/shell/ShellLink.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/TempDir.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qvr;
+
+namespace {
+
+// A recorder with a device that does nothing.
+class RegistratoreMuto : public Registratore
+{
+public:
+    bool apri() override { return true; }
+    void registra() override {}
+    void riproduci() override {}
+    void ferma() override {}
+    bool salva(const QString &) override { return false; }
+    void chiudi() override {}
+};
+
+class GuidaFinestre : public ::testing::Test
+{
+protected:
+    GuidaFinestre()
+    {
+        ImpostaServizioGuida(
+            &ui,
+            [this](const QString &pagina) {
+                aperte << pagina;
+                return true;
+            },
+            dir.path());
+    }
+    ~GuidaFinestre() override { ImpostaServizioGuida(nullptr); }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    QStringList aperte;
+};
+
+QPushButton *pulsante(QWidget &finestra, const char *nome)
+{
+    auto *p = finestra.findChild<QPushButton *>(QString::fromLatin1(nome));
+    EXPECT_NE(p, nullptr) << nome;
+    return p;
+}
+
+} // namespace
+
+TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
+{
+    RegistratoreMuto registratore;
+    frmAudioMsg audio(registratore, ui, nullptr);
+    frmAddCollegamento collegamento(cShellLink(),
+                                    {QStringLiteral("Lega"), QStringLiteral("L.qvr"), dir.path(), dir.path()}, ui,
+                                    nullptr);
+    SmartDialogs posizioni(dir.path(), [] { return QString(); });
+    frmAddClassifica classifica(posizioni, ui);
+
+    const struct
+    {
+        const char *entrata;
+        int contesto;
+        std::function<void()> premi;
+    } entrate[] = {
+        {"voice message, Guida", contesto_guida::MessaggioVocale, [&] { pulsante(audio, "btnHelp")->click(); }},
+        {"voice message, Impostazioni", contesto_guida::MessaggioVocale,
+         [&] { pulsante(audio, "btnSetAudio")->click(); }},
+        {"shortcut", contesto_guida::CreaCollegamento, [&] { pulsante(collegamento, "btnHelp")->click(); }},
+        {"standing choice", 10030, [&] { pulsante(classifica, "btnHelp")->click(); }},
+        {"a league window", 11800, [] { ApriGuidaLega(11800); }},
+        {"an archive window", 11000, [] { ApriGuidaArchivio(11000); }},
+    };
+    for (const auto &e : entrate) {
+        SCOPED_TRACE(e.entrata);
+        const QString nome = QString::number(e.contesto) + QStringLiteral(".htm");
+        ui.clear();
+        aperte.clear();
+        e.premi();
+        EXPECT_TRUE(aperte.isEmpty());
+        ASSERT_EQ(ui.boxes().size(), 1);
+        EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+        EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("La pagina della guida \"") + nome
+                                                  + QStringLiteral("\" non è presente")))
+            << qPrintable(ui.boxes()[0].text);
+
+        dir.write(QStringLiteral("help/") + nome, "<html></html>");
+        e.premi();
+        EXPECT_EQ(aperte, QStringList{dir.file(QStringLiteral("help/") + nome)});
+        EXPECT_EQ(ui.boxes().size(), 1);
+    }
+}
