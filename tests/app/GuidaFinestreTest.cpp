@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
 
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -102,9 +103,10 @@ TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
                                                   + QStringLiteral("\" non è presente")))
             << qPrintable(ui.boxes()[0].text);
 
-        dir.write(QStringLiteral("help/") + nome, "<html></html>");
+        const QString pagina = dir.write(QStringLiteral("help/") + nome, "<html></html>");
         e.premi();
-        EXPECT_EQ(aperte, QStringList{dir.file(QStringLiteral("help/") + nome)});
+        EXPECT_EQ(aperte, QStringList{pagina});
         EXPECT_EQ(ui.boxes().size(), 1);
+        QFile::remove(pagina);
     }
 }
