@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""An HTTP server for the download tests, on a free loopback port: Python's own http.server
+serving the files of --root. Prints "PORT <n>" once listening and runs until its standard input
+closes. A request whose path starts with /lento is answered only after --delay seconds, so a
+test can see the client give up. Every request line is appended to --log when given.
+"""
+import argparse
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    delay = 3.0
+    log_path = None
+
+    def do_GET(self):
+        if self.log_path:
+            with open(self.log_path, 'a', encoding='utf-8') as f:
+                f.write(self.requestline + '\n')
+        if self.path.startswith('/lento'):
+            time.sleep(self.delay)
+        return super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument('--root', required=True)
+    p.add_argument('--delay', type=float, default=3.0)
+    p.add_argument('--log')
+    args = p.parse_args()
+    Handler.delay = args.delay
+    Handler.log_path = args.log
+    handler = functools.partial(Handler, directory=os.path.abspath(args.root))
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print('PORT %d' % server.server_address[1], flush=True)
+    sys.stdin.read()
+    server.shutdown()
+
+
+if __name__ == '__main__':
+    main()
