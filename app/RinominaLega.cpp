@@ -30,21 +30,6 @@ void ripristinaImpostazioni(const QString &percorso, const QString &nome, qint16
 
 } // namespace
 
-QString NomeFileLegaDaImpostazioni(const QString &nome, qint16 stagione, qint16 annoArchivio)
-{
-    QString pulito = NomeFileValido(nome);
-    for (QChar &c : pulito)
-        if (c.unicode() < 0x20 || c == u'<' || c == u'>')
-            c = u'_';
-    while (pulito.contains(QStringLiteral("..")))
-        pulito.replace(QStringLiteral(".."), QStringLiteral("."));
-    while (pulito.startsWith(u'.'))
-        pulito.remove(0, 1);
-    if (pulito.trimmed().isEmpty())
-        pulito = QStringLiteral("_");
-    return pulito + u'-' + QString::number(stagione) + u'-' + QString::number(annoArchivio) + QStringLiteral(".qvr");
-}
-
 EsitoRinomina RinominaFileLega(LeagueDb &lega, const QString &nomePrima, qint16 stagionePrima)
 {
     EsitoRinomina esito;

@@ -3,16 +3,13 @@
 // stored a new name or season for the open league, the file in DATA is renamed to the name
 // those settings give; the league's stored settings and its file name never disagree for
 // longer than that step.
+#include "db/core/LeagueFileNames.h"
+
 #include <QString>
 
 namespace qvr {
 
 class LeagueDb;
-
-// The bare league-file name the settings give: the name, the season and the archive year
-// joined by "-", then ".qvr". The name keeps only what a bare file name of DATA may hold: no
-// separators or other characters file names refuse, no "..", no leading dot.
-QString NomeFileLegaDaImpostazioni(const QString &nome, qint16 stagione, qint16 annoArchivio);
 
 struct EsitoRinomina
 {

@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/PassiAvvio.h"
+#include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaPosta.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmAddQuickLoad.h"
@@ -182,6 +183,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (m_ganci.GuidaRisoluzioneProblemi)
             m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
         CollegaPosta(*m_principale, c);
+        CollegaImpostazioniLega(*m_principale);
         fase(QStringLiteral("Motore database..."));
         progresso(80);
         linea = 960;

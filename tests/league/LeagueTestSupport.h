@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,20 @@ inline void sql(LeagueDb &db, const QString &istruzione)
     } catch (const dao::DaoError &e) {
         ADD_FAILURE() << istruzione.toStdString() << ": " << e.description().toStdString();
     }
+}
+
+// A league file's bytes, but for the two counters of its header that the engine moves on every
+// write transaction, a rolled back one too (the change counter and the version it is valid for):
+// what stays the same when nothing was written.
+inline QByteArray ContenutoFile(const QString &percorso)
+{
+    QFile f(percorso);
+    f.open(QIODevice::ReadOnly);
+    QByteArray b = f.readAll();
+    for (int i : {24, 25, 26, 27, 92, 93, 94, 95})
+        if (i < b.size())
+            b[i] = 0;
+    return b;
 }
 
 // The number of "Errore rilevato" reports shown.
