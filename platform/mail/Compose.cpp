@@ -87,16 +87,22 @@ QByteArray quotedPrintable(const QString &text)
     return out;
 }
 
-QByteArray base64Lines(const QByteArray &data)
+// The size base64 lines of 76 characters take for `size` bytes.
+qsizetype base64LinesSize(qsizetype size)
+{
+    const qsizetype encoded = (size + 2) / 3 * 4;
+    return encoded + (encoded + 75) / 76 * 2;
+}
+
+// Appends `data` in base64 lines of 76 characters to `out`, which the caller has made room in:
+// an attachment of megabytes is then encoded once and copied once.
+void appendBase64Lines(QByteArray &out, const QByteArray &data)
 {
     const QByteArray all = data.toBase64();
-    QByteArray out;
-    out.reserve(all.size() + all.size() / 76 * 2 + 2);
     for (qsizetype i = 0; i < all.size(); i += 76) {
-        out += all.mid(i, 76);
+        out.append(all.constData() + i, qMin<qsizetype>(76, all.size() - i));
         out += kCrLf;
     }
-    return out;
 }
 
 QByteArray quotedParameter(const QString &value)
@@ -158,6 +164,10 @@ std::optional<QByteArray> composeMessage(const OutgoingMessage &m, QString &erro
     }
 
     QByteArray out;
+    qsizetype attachments = 0;
+    for (const Part &p : parts)
+        attachments += base64LinesSize(p.data.size()) + 512;
+    out.reserve(attachments + 4096 + m.body.size() * 3);
     out += "Date: " + rfc2822Date(m.date) + kCrLf;
     out += "From: " + m.from.toUtf8() + kCrLf;
     if (!m.to.isEmpty())
@@ -186,7 +196,7 @@ std::optional<QByteArray> composeMessage(const OutgoingMessage &m, QString &erro
         out += "Content-Type: application/octet-stream; " + fileNameParameters(p.name, "name") + kCrLf;
         out += "Content-Disposition: attachment; " + fileNameParameters(p.name, "filename") + kCrLf;
         out += "Content-Transfer-Encoding: base64\r\n\r\n";
-        out += base64Lines(p.data);
+        appendBase64Lines(out, p.data);
     }
     out += "--" + boundary + "--\r\n";
     return out;

@@ -147,6 +147,8 @@ Result send(const Account &account, const OutgoingMessage &message)
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readCallback);
     curl_easy_setopt(curl, CURLOPT_READDATA, &x);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(x.toSend.size()));
+    // Attachments of megabytes go out in large blocks rather than 64 KB at a time.
+    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
     const CURLcode code = curl_easy_perform(curl);
     r.ok = code == CURLE_OK;
     if (!r.ok)
