@@ -12,6 +12,8 @@
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/records/SerieARecords.h"
+#include "matchday/archive/FileKrv.h"
+#include "matchday/archive/ImportaRose.h"
 #include "matchday/archive/OutputArchivio.h"
 #include "matchday/gui/AvanzamentoQt.h"
 #include "matchday/gui/frmAddGioc.h"
@@ -23,6 +25,7 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/shell/Shell.h"
 #include "tests/matchday/SupportoArchivio.h"
+#include "tests/support/FileKrv.h"
 #include "tests/support/Season.h"
 
 #include <QApplication>
@@ -479,6 +482,35 @@ TEST_F(frmEdSqATest, AnotherArchiveOfTheSeasonIsMergedAndAnnullaUndoesIt)
     EXPECT_EQ(contenuto(altro), fonte);
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
     EXPECT_EQ(FotoArchivio(db), prima);
+}
+
+TEST_F(frmEdSqATest, TheRosterFileOfTheChosenMatchdayIsImportedAndCtrlReadsTheExtendedLines)
+{
+    auto f = apri();
+    f->cmbGior->setCurrentIndex(9);
+    // Every player of the matchday listed, the first of the team on show with a new price
+    // and an extended line's birthplace (which only a new player would take).
+    QStringList linee;
+    for (const RigaVotiTest &v : RigheStagione(db, 10))
+        linee << RigaRoseTest(v.codice, v.nome, v.ruolo, v.squadra, QStringLiteral("37"), QStringLiteral("0"),
+                              {QStringLiteral("Napoli"), QStringLiteral("01/02/1980"), QStringLiteral("180"),
+                               QStringLiteral("75")});
+    const cGiocatoreA primo = f->giocatore(1);
+    ScriviFileKrv(QDir(CartellaRose(db)).filePath(NomeFileRose(10)), ChiaviFileKrv::predefinite().rose, linee);
+    QTest::mouseClick(f->btnImporta, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(f->formatoEsteso());
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList{});
+    ASSERT_NE(primo.CostoDudud, 37);
+    EXPECT_EQ(f->giocatore(1).CostoDudud, 37);
+    cGiocatoreA g;
+    g.ID = primo.ID;
+    ASSERT_TRUE(LeggiGiocatoreA(db, g));
+    EXPECT_EQ(g.CostoDudud, 37);
+    EXPECT_EQ(g.LuogoDiNascita, primo.LuogoDiNascita);
+    EXPECT_FALSE(f->lblFase->isVisible());
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+    ASSERT_TRUE(LeggiGiocatoreA(db, g));
+    EXPECT_EQ(g.CostoDudud, primo.CostoDudud);
 }
 
 TEST_F(frmEdSqATest, TheCleanUpRelayRedrawsEveryTwentyFiveRecords)

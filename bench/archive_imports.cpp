@@ -1,0 +1,172 @@
+// links: qvr_test_support qvr_matchday qvr_db qvr_common qvr_platform
+// The imports of the partner portal's files into a season archive of realistic size (20
+// teams, 600 players), each run as its window runs it:
+//   - a grade file of 600 lines (one series); goal under 20 ms;
+//   - three grade files of 600 lines (Serie A, B and the Champions League); goal under 60 ms;
+//   - a roster file of 600 lines; goal under 20 ms;
+//   - a Serie A calendar of 380 rows into the 600 players without matchdays; goal under 250 ms.
+#include "bench/BenchMain.h"
+#include "db/archive/ArchiveHeader.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/ArchiveRecords.h"
+#include "matchday/archive/BarraPercentuale.h"
+#include "matchday/archive/FileKrv.h"
+#include "matchday/archive/ImportaCalendario.h"
+#include "matchday/archive/ImportaRose.h"
+#include "matchday/archive/ImportaVoti.h"
+#include "platform/dao/Dao.h"
+#include "tests/support/FileKrv.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/SeasonArchive.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+// Dialogs that are never needed: every player of the files is in the archive.
+struct Silenziosi : SceltaImportazione, ListaNonTrovati, AvanzamentoImportazione
+{
+    void prepara(const QList<GiocatoreRuolo> &) override {}
+    SceltaGiocatore chiedi(const QString &, const QString &) override { return {SceltaGiocatore::NonImportare, 0}; }
+    void chiudi() override {}
+    QList<int> nonTrovati(const QList<RigaNonTrovato> &righe) override { return QList<int>(righe.size(), 0); }
+    QList<int> ruoli(const QList<RigaRuoloDiverso> &righe) override { return QList<int>(righe.size(), 0); }
+};
+
+// The season's 600 players as file lines: code, name, role, team and grades.
+struct Stagione
+{
+    LeagueFactory f;
+    LeagueDb &db = f.openLeague();
+    SeasonArchive archivio = SeasonArchive::riempi(db, {38, 20, 2006});
+    QStringList voti;
+    QStringList rose;
+    qint32 minore = 0, estera = 0, eliminata = 0;
+
+    Stagione()
+    {
+        GetIDSquadreSpeciali(db, minore, estera, eliminata);
+        dao::Recordset rs = db.archiveHandle().OpenRecordset(
+            QStringLiteral("SELECT GiocatoreA.CodiceDudud, GiocatoreA.Nome, GiocatoreA.Ruolo, SquadraDiA.Nome AS Sq "
+                           "FROM (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) INNER JOIN "
+                           "SquadraDiA ON GiocaIn.IDSquadra = SquadraDiA.ID WHERE GiocaIn.Giornata = 21"),
+            dao::dbOpenForwardOnly);
+        int i = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++i) {
+            RigaVotiTest r;
+            r.codice = rs[0].Value().toString();
+            r.nome = rs[1].Value().toString();
+            r.ruolo = QString(QStringLiteral("?PDCA").at(rs[2].Value().toInt()));
+            r.squadra = rs[3].Value().toString();
+            const QString voto = QString::number(5 + (i % 7) * 0.5).replace(u'.', u',');
+            r.voti = {voto, voto, voto, voto};
+            r.gol[0] = QString::number(i % 11 == 0 ? 1 : 0);
+            voti << r.testo();
+            rose << RigaRoseTest(r.codice, r.nome, r.ruolo, r.squadra, QStringLiteral("15"));
+        }
+        rs.Close();
+    }
+
+    QString cartellaVoti() const
+    {
+        return QDir(db.cartellaDati().percorso()).filePath(QStringLiteral("DL/2006"));
+    }
+};
+
+Stagione &stagione()
+{
+    static Stagione s;
+    return s;
+}
+
+void importaVoti(benchmark::State &state, bool treSerie)
+{
+    Stagione &s = stagione();
+    cArchivioA a;
+    LeggiArchivio(s.db, a);
+    a.ImportaA = true;
+    a.ImportaB = a.ImportaC = treSerie;
+    AggiornaArchivio(s.db, a);
+    for (const QChar serie : QStringLiteral("ABC"))
+        ScriviFileKrv(QDir(s.cartellaVoti()).filePath(NomeFileVoti(21, serie)), ChiaviFileKrv::predefinite().voti,
+                      s.voti);
+    Silenziosi d;
+    ServiziImportaVoti servizi{d, d, d};
+    for (auto _ : state) {
+        s.db.IniziaTransazione();   // the grade entry window's level
+        bool importati = false, incompleto = false;
+        const bool ok = ImportaVotiGiornata(s.db, servizi, 21, s.minore, s.estera, s.eliminata, importati, incompleto,
+                                            QStringLiteral("0"));
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("import failed");
+        s.db.AnnullaTransazione();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(s.voti.size() * (treSerie ? 3 : 1));
+}
+
+void BM_ImportaVotiUnaSerie(benchmark::State &state)
+{
+    importaVoti(state, false);
+}
+BENCHMARK(BM_ImportaVotiUnaSerie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ImportaVotiTreSerie(benchmark::State &state)
+{
+    importaVoti(state, true);
+}
+BENCHMARK(BM_ImportaVotiTreSerie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ImportaRose(benchmark::State &state)
+{
+    Stagione &s = stagione();
+    ScriviFileKrv(QDir(s.db.cartellaDati().percorso()).filePath(QStringLiteral("Rose/ROSE21.KRV")),
+                  ChiaviFileKrv::predefinite().rose, s.rose);
+    Silenziosi d;
+    ServiziImportaRose servizi{d, d, d};
+    for (auto _ : state) {
+        s.db.IniziaTransazione();   // the archive editor's level
+        const EsitoImportaRose esito = ImportaRose(s.db, servizi, 21, false, s.minore, s.estera, s.eliminata);
+        state.PauseTiming();
+        if (esito != EsitoImportaRose::Importato)
+            state.SkipWithError("import failed");
+        s.db.AnnullaTransazione();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(s.rose.size());
+}
+BENCHMARK(BM_ImportaRose)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ImportaCalendario(benchmark::State &state)
+{
+    // 600 players on matchday 1 alone, no match.
+    LeagueFactory f;
+    LeagueDb &db = f.openLeague();
+    SeasonArchive::riempi(db, {1, 0, 2006});
+    const QString file = f.dataFile(QStringLiteral("calendarioa.mdb"));
+    ScriviCalendario(f.engine, file, CalendarioAndataRitorno(20));
+    for (auto _ : state) {
+        db.IniziaTransazione();   // the calendar editor's level
+        BarraPercentuale barra;
+        f.ui.queueAnswer(ui::Answer::No);
+        const bool ok = ImportaCalendarioA(db, file, barra);
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("import failed");
+        db.AnnullaTransazione();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = 380;
+}
+BENCHMARK(BM_ImportaCalendario)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+QVR_BENCHMARK_MAIN();
