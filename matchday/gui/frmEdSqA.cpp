@@ -117,8 +117,11 @@ void frmEdSqA::costruisciFinestra()
 
     auto *uscite = new QHBoxLayout;
     uscite->setSpacing(2);
+    // Three small buttons in a row: a smaller type, and the column widens until each text fits.
     for (QPushButton *b : {btnStampa, btnEsporta, btnInvia}) {
-        b->setMinimumWidth(30);
+        QFont piccolo = b->font();
+        piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+        b->setFont(piccolo);
         uscite->addWidget(b);
     }
     auto *destra = new QVBoxLayout;
