@@ -6,6 +6,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaArchivio.h"
 #include "app/gui/CollegaImpostazioni.h"
+#include "app/gui/CollegaRisultati.h"
 #include "app/gui/CollegaSchema.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
@@ -49,6 +50,7 @@ public:
         CollegaSchema(finestre, finestra);
         collegaFinestreArchivio(finestre, finestra);
         CollegaImpostazioniCompetizione(finestre, finestra);
+        collegaFinestreRisultati(finestre, finestra);
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
         servizi.AggiornaTutteLeFinestre = [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); };
         servizi.AggiornaSfondo = [&finestra] { finestra.areaMdi()->aggiorna(); };

@@ -98,14 +98,16 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
     }
     // Present and disabled until their windows are part of the program, the calendar among
     // them: its menu entry and its tool would do nothing without a calendar view.
-    for (const char *id : {"ID_InserisciProssimaFormazione", "ID_CalcolaProssimiRisultati", "FormGiornata 5",
-                           "RisultatiGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
+    for (const char *id : {"ID_InserisciProssimaFormazione", "FormGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
                            "id_IncontroCalendario", "ID_CalendarioFast"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     }
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("id_IncontroCalendario")));
+    // The results window is part of the program.
+    for (const char *id : {"ID_CalcolaProssimiRisultati", "ID_RisultatiFast", "RisultatiGiornata 5"})
+        EXPECT_TRUE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
 
     // Once the program has its calendar view, the command is offered and opens one.
@@ -171,5 +173,56 @@ TEST_F(ComandiGiornateFinestraTest, DeletingTheSelectedCompetitionAsksThenRefres
     for (QAction *voce : menu("id_IncontroInseriscivoti")->actions())
         voci += !voce->isSeparator();
     EXPECT_EQ(voci, 38);
+    EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(ComandiGiornateFinestraTest, TheNextResultsAreComputedStoredAndEveryViewReloaded)
+{
+    LeagueDb &db = contesto->lega;
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Incontro SET Giocato=False WHERE GiornataDiA>=13 AND IDTipo<>2;"));
+    ASSERT_EQ(ProssimaGiornataDaGiocare(db), 13);
+    const auto giocati = [&db] {
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA=13 AND Giocato=True;"),
+            dao::dbOpenForwardOnly);
+        const int n = rs[0].Value().toInt();
+        rs.Close();
+        return n;
+    };
+    finestra->finestre().registraTipo(tipo_vista::Calendario, [](ServiziViste &) {
+        return new test::VistaDiProva(tipo_vista::Calendario, QStringLiteral("frmCalendario"));
+    });
+    auto *vista = static_cast<test::VistaDiProva *>(finestra->finestre().ApriFinestraCalendario());
+    ASSERT_NE(vista, nullptr);
+    vista->eventi.clear();
+
+    // The results window opens on the next matchday with entry 0 stored; OK is clicked there.
+    int voci = -1;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale)
+            return;
+        // Notes of the line-up check, if any, are passed over.
+        if (modale->objectName() == QLatin1String("frmCheckFormazioni")) {
+            modale->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+            return;
+        }
+        if (modale->objectName() != QLatin1String("frmRisultati"))
+            return;
+        timer.stop();
+        voci = modale->findChild<QComboBox *>(QStringLiteral("cmbIncontro"))->count();
+        EXPECT_EQ(giocati(), 1);
+        modale->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    });
+    timer.start(20);
+    ASSERT_TRUE(azione(QStringLiteral("ID_CalcolaProssimiRisultati"))->isEnabled());
+    azione(QStringLiteral("ID_CalcolaProssimiRisultati"))->trigger();
+    ASSERT_GT(voci, 10);
+    EXPECT_EQ(giocati(), voci);
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(ProssimaGiornataDaGiocare(db), 14);
+    // The open view was made to reload.
+    EXPECT_FALSE(vista->eventi.isEmpty());
     EXPECT_FALSE(ui.busy());
 }

@@ -1,0 +1,161 @@
+#include "matchday/results/Ricalcolo.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/CalendarLists.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/fixtures/TeamMatches.h"
+#include "db/records/cTabellino.h"
+#include "db/teams/MatchSheetFormat.h"
+#include "db/teams/MatchSheets.h"
+#include "engine/match/LineupCheck.h"
+#include "engine/standings/ClassificheLega.h"
+#include "matchday/results/RisultatiGiornata.h"
+
+namespace qvr {
+
+namespace {
+
+// The line-up check runs silently: no window is ever asked.
+class ControlloSilenzioso : public FinestraControlloFormazioni
+{
+public:
+    bool mostra(const QStringList &, const QStringList &, const QString &) override { return true; }
+};
+
+} // namespace
+
+QList<RisultatoCambiato> RisultatiCambiati(const QList<RisultatoIncontro> &prima, const QList<RisultatoIncontro> &dopo)
+{
+    QList<RisultatoCambiato> cambiati;
+    for (const RisultatoIncontro &p : prima) {
+        for (const RisultatoIncontro &d : dopo) {
+            if (d.ID != p.ID)
+                continue;
+            if (p.Risultato.trimmed() != d.Risultato.trimmed())
+                cambiati.append({d.GiornataDiA, d.ID, d.Squadre, p.Risultato, d.Risultato});
+            break;
+        }
+    }
+    return cambiati;
+}
+
+RicalcoloIncontri::RicalcoloIncontri(LeagueDb &db, const ContestoVoti &contesto)
+    : m_db(db)
+    , m_contesto(contesto)
+{
+    ListaIncontriConNomi(m_db, m_iniziali);
+}
+
+RicalcoloIncontri::~RicalcoloIncontri()
+{
+    Annulla();
+}
+
+bool RicalcoloIncontri::Inizia()
+{
+    if (m_aperta)
+        return true;
+    const int prima = m_db.ProfonditaTransazioni();
+    m_db.IniziaTransazione();
+    if (m_db.ProfonditaTransazioni() == prima) {
+        m_db.AnnullaTransazione();
+        return false;
+    }
+    m_aperta = true;
+    return true;
+}
+
+void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri)
+{
+    for (const RigaIncontro &m : incontri) {
+        for (int lato = 0; lato < 2; ++lato) {
+            if (lato == 1 && (m.IDTipo == 2 || m.IDTipo == 3))
+                break;
+            cTabellino t;
+            t.Lista = QStringLiteral("***");
+            t.IDIncontro = m.ID;
+            t.IDSquadra = lato == 0 ? m.IDCasa : m.IDFuori;
+            t.IDLega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
+            LeggiTabellino(m_db, t);
+            if (t.Lista == QLatin1String("***"))
+                AggiungiTabellino(m_db, TabellinoSegnaposto(t.IDIncontro, t.IDSquadra, t.IDLega));
+        }
+    }
+}
+
+bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtro, const Avanzamento &avanzamento)
+{
+    if (!Inizia())
+        return false;
+    QStringList competizioni = filtro.split(u'\\', Qt::SkipEmptyParts);
+    const auto interrotto = [&avanzamento] { return avanzamento.interrompi && avanzamento.interrompi(); };
+    ControlloSilenzioso finestra;
+    for (qint16 g = prima; g <= ultima; ++g) {
+        if (avanzamento.giornata)
+            avanzamento.giornata(g);
+        if (EsistonoIncontriGiornataCompetizioni(m_db, g, filtro)) {
+            QList<FormazioneErrata> errate;
+            OpzioniControlloFormazioni opzioni;
+            opzioni.silenzioso = true;
+            opzioni.filtroCompetizioni = filtro;
+            ControllaFormazioni(m_db, finestra, g, errate, opzioni);
+            QList<RigaIncontro> incontri;
+            if (competizioni.isEmpty())
+                ListaTuttiIncontriGiornata(m_db, incontri, g);
+            else
+                ListaTuttiIncontriGiornataCompetizioni(m_db, incontri, g, competizioni);
+            tabelliniMancanti(incontri);
+
+            RisultatiGiornata risultati(m_db, m_contesto);
+            if (!risultati.Inizia())
+                return false;
+            risultati.CaricaGiornata(g, errate, filtro, true);
+            bool fermato = false;
+            for (int p = 1; p < risultati.NumeroVoci(); ++p) {
+                risultati.Scegli(p);
+                if ((fermato = interrotto()))
+                    break;
+            }
+            if (!fermato) {
+                GeneraIncontri(m_db, avanzamento.generazione ? &avanzamento.generazione : nullptr);
+                if (avanzamento.generazione)
+                    avanzamento.generazione(0);
+            }
+            // What was computed goes into the recalculation's level, stopped or not; a level
+            // that could not store everything is rolled back with the object.
+            risultati.ConfermaLivello();
+            if (fermato)
+                return false;
+        }
+        if (interrotto())
+            return false;
+        if (avanzamento.fatta)
+            avanzamento.fatta(g);
+    }
+    return true;
+}
+
+QList<RisultatoCambiato> RicalcoloIncontri::Cambiati()
+{
+    QList<RisultatoIncontro> dopo;
+    ListaIncontriConNomi(m_db, dopo);
+    return RisultatiCambiati(m_iniziali, dopo);
+}
+
+void RicalcoloIncontri::Conferma()
+{
+    if (!m_aperta)
+        return;
+    m_db.ConfermaTransazione();
+    m_aperta = false;
+}
+
+void RicalcoloIncontri::Annulla()
+{
+    if (!m_aperta)
+        return;
+    m_db.AnnullaTransazione();
+    m_aperta = false;
+}
+
+} // namespace qvr

@@ -1,0 +1,163 @@
+#pragma once
+// The results of one Serie A matchday, as the results window computes, reviews and stores
+// them, without a display: the list of the matchday's matches (those with a faulty line-up
+// left out), one transaction level for the object's life, each chosen match computed by the
+// match calculation and stored at once (its match row, who played, both match sheets), the
+// custom modifiers and the substitution choices kept per entry, and the confirmation that
+// computes what was not seen, regenerates the fixtures and commits. The window, the
+// recalculation and the results report all drive this class.
+//
+//     RisultatiGiornata r(db, contesto);
+//     if (!r.Inizia()) return;                  // five levels open: refused, already said
+//     r.CaricaGiornata(12, escluse);            // the list, the grades consolidated, entry 0
+//     r.Scegli(3);                              // computes and stores entry 3
+//     r.Conferma(nullptr) ? ok : r.Errore();    // the rest, the fixtures, the commit
+#include "engine/match/LineupCheck.h"
+#include "engine/match/MatchTypes.h"
+#include "engine/match/StoredMatch.h"
+#include "matchday/results/VistaIncontro.h"
+
+#include "db/records/FixtureRecords.h"
+#include "db/records/cCompetizione.h"
+#include "db/records/cFormazione.h"
+#include "db/records/cTabellino.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qvr {
+
+class LeagueDb;
+struct ContestoVoti;
+
+class RisultatiGiornata
+{
+public:
+    // The context and the league outlive the object.
+    RisultatiGiornata(LeagueDb &db, const ContestoVoti &contesto);
+    // An object still holding its level rolls it back.
+    ~RisultatiGiornata();
+
+    // Begins the object's transaction level. False when the league refuses it (five levels
+    // open; the league has said so): nothing is open, nothing may be done.
+    bool Inizia();
+
+    // Builds the list (only the competitions of `filtro`, IDs each followed by "\", when it is
+    // not blank), consolidates the matchday's grades unless `automatico`, and chooses entry 0.
+    void CaricaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse, const QString &filtro = {},
+                        bool automatico = false);
+
+    qint16 Giornata() const { return m_giornata; }
+    int NumeroVoci() const { return int(m_voci.size()); }
+    QString TestoVoce(int p) const { return m_voci[p].testo; }
+    qint32 IDIncontroVoce(int p) const { return m_lista[m_voci[p].indice].ID; }
+    const RigaIncontro &IncontroVoce(int p) const { return m_lista[m_voci[p].indice]; }
+    bool Calcolato(int p) const { return m_voci[p].calcolato; }
+    // The entry chosen last, -1 before any; the entry Vista() shows, -1 when the last
+    // computation answered an error.
+    int Scelta() const { return m_scelta; }
+    int VoceMostrata() const { return m_voceMostrata; }
+
+    // Chooses entry p: computes its match and stores it. False when the calculation answers
+    // an error: Errore() names the match, nothing of it was stored and it stays uncomputed.
+    bool Scegli(int p);
+    // Computes the chosen match again.
+    bool Ricalcola();
+    const std::optional<QString> &Errore() const { return m_errore; }
+
+    // What the window shows of the chosen match, and what the calculation returned for it.
+    const VistaIncontro &Vista() const { return m_vista; }
+    const EsitoIncontro &Esito() const { return m_esito; }
+    // The rows of a side's line-up as loaded (element 0 unused), in the calculation's order.
+    const QList<RigaFormazioneConPunteggio> &Formazione(int lato) const { return m_formazioni[size_t(lato)]; }
+    const cCompetizione &Competizione() const { return m_competizione; }
+    double FattoreCampoSupplementari() const;
+
+    // A custom modifier box of the chosen match changed (n 1 to 3; side 0 also for a Grand
+    // Prix): a text that is not blank is kept in the entry and counts from the next
+    // computation; a blank one keeps the entry's value.
+    void ImpostaPersonale(int lato, int n, const QString &testo);
+
+    // The side's last substitution choice list of the chosen match (emptied when a match is
+    // chosen) and whether the goalkeeper's official reserve came in for it. The window lets
+    // the user change the ticks, then computes again.
+    ProposteLato &Proposte(int lato) { return m_proposte[size_t(lato)]; }
+    bool RiservaUfficioPortiere(int lato) const;
+
+    // The extra-time and penalty notices, shown while `MostraSupplRigori` is set.
+    void setAvvisi(AvvisiIncontro *avvisi) { m_avvisi = avvisi; }
+    void setMostraSupplRigori(bool mostra) { m_mostraSupplRigori = mostra; }
+
+    // After a confirmed grade correction of the player on row `riga` (1-11) of a side: the
+    // row shows his new grade, points and total, and the chosen match counts as not computed,
+    // so the confirmation computes it again.
+    void CorreggiVoto(int lato, int riga);
+
+    // OK: computes every entry not computed yet, in order, regenerates the fixtures
+    // (progress 0 to 100) and commits. False, with Errore(), when a match answers an error
+    // or something could not be stored: nothing is committed and the level stays open.
+    bool Conferma(const std::function<void(int)> *progresso);
+    // Computes the entries not computed yet (the recalculation's step before its own
+    // regeneration); false on the first error. `continua` is asked before each match.
+    bool CalcolaRestanti(const std::function<bool()> &continua = {});
+    // Commits the level without anything more (the recalculation regenerates on its own).
+    bool ConfermaLivello();
+    // Cancel: rolls the level back.
+    void Annulla();
+    bool Aperta() const { return m_aperta; }
+
+private:
+    struct Voce
+    {
+        QString testo;
+        int indice = 0;          // into m_lista
+        bool calcolato = false;
+    };
+    struct RegoleCompetizione
+    {
+        cCompetizione c;
+        bool moduloAttivo = false;
+    };
+
+    const RegoleCompetizione &regole(qint32 id);
+    void costruisciLista(const QList<FormazioneErrata> &escluse, const QString &filtro);
+    bool calcola();
+    void mostraRiga(int lato, int k, const PostoInCampo &posto);
+    void mostraFigure(const RegoleCompetizione &r);
+    void scriviIncontro();
+    void segnaEntrati(int lato);
+    bool salvaTabellini();
+    cTabellino tabellino(int lato) const;
+    std::optional<QString> fallimento() const;
+
+    LeagueDb &m_db;
+    const ContestoVoti &m_contesto;
+    std::unique_ptr<ValutazioneGiocatori> m_valutazione;
+    std::unique_ptr<CalcoloIncontri> m_calcolo;
+    bool m_aperta = false;
+    bool m_utilizzaTutti6 = false;
+    qint16 m_giornata = 0;
+    QList<RigaIncontro> m_lista;
+    QList<Voce> m_voci;
+    int m_scelta = -1;
+    int m_voceMostrata = -1;
+    QHash<qint32, RegoleCompetizione> m_regole;
+    cCompetizione m_competizione;
+    EsitoIncontro m_esito;
+    std::array<QList<RigaFormazioneConPunteggio>, 2> m_formazioni;
+    VistaIncontro m_vista;
+    std::array<ProposteLato, 2> m_proposte;
+    AvvisiIncontro *m_avvisi = nullptr;
+    bool m_mostraSupplRigori = false;
+    bool m_salvataggioFallito = false;
+    std::optional<QString> m_errore;
+};
+
+} // namespace qvr

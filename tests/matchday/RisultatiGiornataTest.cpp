@@ -1,0 +1,518 @@
+// The results of a matchday computed, reviewed and stored without a window, on the season
+// fixture: what is stored equals the match calculation's own results, Cancel leaves the files
+// as before, the list leaves out faulty line-ups and follows the filter, errors keep the
+// level from committing.
+#include "common/Numbers.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/fixtures/Matches.h"
+#include "db/records/FixtureRecords.h"
+#include "db/records/SerieARecords.h"
+#include "db/records/cTabellino.h"
+#include "db/teams/MatchSheetFormat.h"
+#include "db/teams/MatchSheets.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/match/PlayerGrades.h"
+#include "engine/match/StoredMatch.h"
+#include "matchday/results/DescriviEventi.h"
+#include "matchday/results/RisultatiGiornata.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/Season.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+constexpr qint16 kRitorni = 13;   // championship, cup return legs, Grand Prix
+
+class RisultatiGiornataTest : public ::testing::Test
+{
+protected:
+    RisultatiGiornataTest() : contesto(ContestoDaLega(db, stagione.f.competizioni, false)) {}
+
+    QStringList righe(const QString &sql)
+    {
+        QStringList r;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campi;
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                campi << rs[i].Value().toString();
+            r << campi.join(u'|');
+        }
+        rs.Close();
+        return r;
+    }
+
+    // What the results of a matchday leave in the league file.
+    QStringList fotografia(qint16 giornata)
+    {
+        const QString incontri = QStringLiteral("SELECT ID FROM Incontro WHERE GiornataDiA=%1").arg(giornata);
+        return righe(QStringLiteral("SELECT ID, Giocato, ParzCasa, TotCasa, TotFuori, GolCasa, GolFuori, M1Casa FROM "
+                                    "Incontro WHERE GiornataDiA=%1 ORDER BY ID;")
+                         .arg(giornata))
+               + righe(QStringLiteral("SELECT IDIncontro, IDSquadra, Lista, Ruolo, Voto, Tot, TotaleSquadra FROM "
+                                      "Tabellino WHERE IDIncontro IN (%1) ORDER BY IDIncontro, IDSquadra;")
+                           .arg(incontri))
+               + righe(QStringLiteral("SELECT IDIncontro, IDSquadra, IDGioc, Entrato FROM Formazione WHERE "
+                                      "IDIncontro IN (%1) ORDER BY IDIncontro, IDSquadra, IDGioc;")
+                           .arg(incontri));
+    }
+
+    int voceDiTipo(const RisultatiGiornata &r, qint32 tipo)
+    {
+        for (int p = 0; p < r.NumeroVoci(); ++p)
+            if (r.IncontroVoce(p).IDTipo == tipo)
+                return p;
+        return -1;
+    }
+
+    Season stagione;
+    LeagueDb &db = stagione.db();
+    ContestoVoti contesto;
+};
+
+TEST_F(RisultatiGiornataTest, OkStoresWhatTheCalculationComputesAndCommits)
+{
+    // The next matchday to compute is 13 once the later ones are not played.
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Incontro SET Giocato=False WHERE GiornataDiA>=%1 AND IDTipo<>2;").arg(kRitorni));
+    ASSERT_EQ(ProssimaGiornataDaGiocare(db), kRitorni);
+    db.leagueHandle().Execute(
+        QStringLiteral("DELETE FROM Incontro WHERE IDGirone=%1;").arg(stagione.competizioni.finale));
+
+    ValutazioneDaVoti valutazione(contesto);
+    QMap<qint32, EsitoIncontro> attesi;
+    {
+        CalcoloIncontri calcolo(db, valutazione);
+        for (const EsitoIncontro &e : calcolo.CalcolaGiornata(kRitorni))
+            attesi.insert(e.incontro.ID, e);
+    }
+
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {});
+    ASSERT_EQ(r.NumeroVoci(), attesi.size());
+    // Entry 0 is computed and stored as soon as the matchday is loaded.
+    EXPECT_TRUE(r.Calcolato(0));
+    EXPECT_FALSE(r.Calcolato(1));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+
+    // Who played in one head-to-head match, as shown.
+    const int scontro = voceDiTipo(r, RitornoEliminazione);
+    ASSERT_GE(scontro, 0);
+    ASSERT_TRUE(r.Scegli(scontro));
+    EXPECT_TRUE(r.Vista().andata);
+    const qint32 idScontro = r.IDIncontroVoce(scontro);
+    QSet<QString> mostrati;
+    for (int lato : {0, 1})
+        for (const RigaMostrata &riga : r.Vista().righe[size_t(lato)])
+            if (riga.idGiocatore != 0)
+                mostrati << QString::number(riga.idGiocatore);
+
+    ASSERT_TRUE(r.Conferma(nullptr)) << r.Errore().value_or(QString()).toStdString();
+    EXPECT_FALSE(r.Aperta());
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+
+    for (const EsitoIncontro &e : attesi) {
+        cIncontro m;
+        m.ID = e.incontro.ID;
+        ASSERT_TRUE(LeggiIncontro(db, m));
+        SCOPED_TRACE(e.incontro.NomeCasa.toStdString());
+        EXPECT_TRUE(m.Giocato);
+        cTabellino casa;
+        casa.IDIncontro = m.ID;
+        casa.IDSquadra = m.IDCasa;
+        ASSERT_TRUE(LeggiTabellino(db, casa));
+        if (e.granPremio) {
+            EXPECT_DOUBLE_EQ(m.TotCasa, e.totaleGranPremio);
+            EXPECT_DOUBLE_EQ(casa.TotaleSquadra, Arrotonda3Decimali(e.totaleGranPremio, db.ApprossimaLega));
+            EXPECT_FALSE(casa.GolEsiste);
+            continue;
+        }
+        const EsitoScontroDiretto &s = e.scontro;
+        EXPECT_DOUBLE_EQ(m.TotCasa, s.lati[0].TotaleSquadra);
+        EXPECT_DOUBLE_EQ(m.TotFuori, s.lati[1].TotaleSquadra);
+        EXPECT_EQ(m.GolCasa, s.lati[0].Gol);
+        EXPECT_EQ(m.GolFuori, s.lati[1].Gol);
+        EXPECT_EQ(casa.Gol, s.lati[0].Gol);
+        cTabellino fuori;
+        fuori.IDIncontro = m.ID;
+        fuori.IDSquadra = m.IDFuori;
+        ASSERT_TRUE(LeggiTabellino(db, fuori));
+        EXPECT_DOUBLE_EQ(fuori.TotaleSquadra, Arrotonda3Decimali(s.lati[1].TotaleSquadra, db.ApprossimaLega));
+        EXPECT_EQ(ElementiLista(fuori.Lista).size(), 25);
+    }
+    const QStringList entrati = righe(
+        QStringLiteral("SELECT IDGioc FROM Formazione WHERE IDIncontro=%1 AND Entrato=True;").arg(idScontro));
+    EXPECT_EQ(QSet<QString>(entrati.begin(), entrati.end()), mostrati);
+    // The fixtures were generated again and the season moved on.
+    EXPECT_FALSE(righe(QStringLiteral("SELECT ID FROM Incontro WHERE IDGirone=%1;").arg(stagione.competizioni.finale))
+                     .isEmpty());
+    EXPECT_GT(ProssimaGiornataDaGiocare(db), kRitorni);
+}
+
+TEST_F(RisultatiGiornataTest, CancelLeavesTheFilesAsBefore)
+{
+    const QStringList prima = fotografia(kRitorni);
+    {
+        RisultatiGiornata r(db, contesto);
+        ASSERT_TRUE(r.Inizia());
+        r.CaricaGiornata(kRitorni, {});
+        ASSERT_TRUE(r.CalcolaRestanti());
+        EXPECT_NE(fotografia(kRitorni), prima);
+        r.Annulla();
+    }
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(fotografia(kRitorni), prima);
+
+    // A window closed without an answer rolls back too.
+    {
+        RisultatiGiornata r(db, contesto);
+        ASSERT_TRUE(r.Inizia());
+        r.CaricaGiornata(kRitorni, {});
+    }
+    EXPECT_EQ(fotografia(kRitorni), prima);
+}
+
+TEST_F(RisultatiGiornataTest, FaultyLineUpsLeaveOutTheirMatchOnly)
+{
+    RisultatiGiornata tutte(db, contesto);
+    ASSERT_TRUE(tutte.Inizia());
+    tutte.CaricaGiornata(kRitorni, {}, {}, true);
+    const int scontro = voceDiTipo(tutte, RitornoEliminazione);
+    const int granPremio = voceDiTipo(tutte, GiornataGranPremio);
+    ASSERT_GE(scontro, 0);
+    ASSERT_GE(granPremio, 0);
+    const RigaIncontro m = tutte.IncontroVoce(scontro);
+    const RigaIncontro gp = tutte.IncontroVoce(granPremio);
+    const int n = tutte.NumeroVoci();
+    tutte.Annulla();
+
+    struct Caso
+    {
+        const char *nome;
+        FormazioneErrata errata;
+        bool tolta;
+    };
+    const Caso casi[] = {
+        {"the away side", {m.IDFuori, m.ID, 0}, true},
+        {"the home side", {m.IDCasa, m.ID, 0}, true},
+        {"the team in another match", {m.IDFuori, m.ID + 100000, 0}, false},
+        {"the team of another league", {m.IDFuori, m.ID, 7}, false},
+        {"a Grand Prix team", {gp.IDCasa, gp.ID, 0}, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisultatiGiornata r(db, contesto);
+        ASSERT_TRUE(r.Inizia());
+        r.CaricaGiornata(kRitorni, {c.errata}, {}, true);
+        EXPECT_EQ(r.NumeroVoci(), c.tolta ? n - 1 : n);
+        bool presente = false;
+        for (int p = 0; p < r.NumeroVoci(); ++p)
+            presente = presente || r.IDIncontroVoce(p) == c.errata.IDIncontro;
+        EXPECT_EQ(presente, !c.tolta && c.errata.IDIncontro != m.ID + 100000);
+    }
+    // The entries: a Grand Prix team alone, a head-to-head match "home - away".
+    EXPECT_EQ(m.NomeCasa.trimmed() + QStringLiteral(" - ") + m.NomeFuori.trimmed(), tutte.TestoVoce(scontro));
+    EXPECT_EQ(gp.NomeCasa.trimmed(), tutte.TestoVoce(granPremio));
+}
+
+TEST_F(RisultatiGiornataTest, TheFilterListsOnlyItsCompetitions)
+{
+    const CompetizioniStagione &c = stagione.competizioni;
+    const auto competizioni = [&](const QString &filtro) {
+        RisultatiGiornata r(db, contesto);
+        EXPECT_TRUE(r.Inizia());
+        r.CaricaGiornata(kRitorni, {}, filtro, true);
+        QSet<qint32> trovate;
+        for (int p = 0; p < r.NumeroVoci(); ++p)
+            trovate << r.IncontroVoce(p).IDCompetizione;
+        return trovate;
+    };
+    const QString due = QStringLiteral("%1\\%2").arg(c.campionato).arg(c.granPremio);
+    EXPECT_EQ(competizioni(due + u'\\'), (QSet<qint32>{c.campionato, c.granPremio}));
+    EXPECT_EQ(competizioni(due), (QSet<qint32>{c.campionato, c.granPremio}));
+    EXPECT_EQ(competizioni(QStringLiteral("  ")), (QSet<qint32>{c.campionato, c.coppa, c.granPremio}));
+}
+
+TEST_F(RisultatiGiornataTest, AMatchThatCannotBeComputedStaysUncomputedAndOkCommitsNothing)
+{
+    // A competition that uses no grade source cannot be computed.
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Competizione SET UsaQuot1=False, UsaQuot2=False, "
+                                             "UsaQuot3=False WHERE ID=%1;")
+                                  .arg(stagione.competizioni.granPremio));
+    const QStringList prima = fotografia(kRitorni);
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    const int gp = voceDiTipo(r, GiornataGranPremio);
+    ASSERT_GE(gp, 0);
+    EXPECT_FALSE(r.Scegli(gp));
+    ASSERT_TRUE(r.Errore());
+    EXPECT_TRUE(r.Errore()->contains(r.TestoVoce(gp))) << r.Errore()->toStdString();
+    EXPECT_FALSE(r.Calcolato(gp));
+
+    EXPECT_FALSE(r.Conferma(nullptr));
+    EXPECT_TRUE(r.Aperta());
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    r.Annulla();
+    EXPECT_EQ(fotografia(kRitorni), prima);
+}
+
+TEST_F(RisultatiGiornataTest, AWindowThatCannotBeginItsLevelDoesNotOpen)
+{
+    for (int i = 0; i < 5; ++i)
+        db.IniziaTransazione();
+    stagione.f.ui.clear();
+    {
+        RisultatiGiornata r(db, contesto);
+        EXPECT_FALSE(r.Inizia());
+        EXPECT_FALSE(r.Aperta());
+    }
+    EXPECT_EQ(db.ProfonditaTransazioni(), 5);
+    ASSERT_EQ(stagione.f.ui.texts().size(), 1);
+    EXPECT_TRUE(stagione.f.ui.texts()[0].startsWith(QStringLiteral("TROPPE TRANSAZIONI APERTE!")));
+    // The levels of the callers are still theirs to end.
+    for (int i = 0; i < 5; ++i)
+        db.AnnullaTransazione();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(RisultatiGiornataTest, ASheetThatCannotBeStoredKeepsTheOldOneAndOkIsRefused)
+{
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    const RigaIncontro m = r.IncontroVoce(1);
+    cTabellino vecchio;
+    vecchio.IDIncontro = m.ID;
+    vecchio.IDSquadra = m.IDCasa;
+    ASSERT_TRUE(LeggiTabellino(db, vecchio));
+
+    db.leagueHandle().Execute(QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON Tabellino WHEN NEW.IDIncontro=%1 "
+                                             "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;")
+                                  .arg(m.ID));
+    stagione.f.ui.clear();
+    EXPECT_FALSE(r.Scegli(1));
+    ASSERT_TRUE(r.Errore());
+    EXPECT_TRUE(r.Errore()->contains(QStringLiteral("non è stato memorizzato"))) << r.Errore()->toStdString();
+    EXPECT_FALSE(stagione.f.ui.texts().isEmpty());
+    cTabellino dopo = vecchio;
+    ASSERT_TRUE(LeggiTabellino(db, dopo));
+    EXPECT_EQ(dopo.Lista, vecchio.Lista);
+    EXPECT_DOUBLE_EQ(dopo.TotaleSquadra, vecchio.TotaleSquadra);
+
+    EXPECT_FALSE(r.Conferma(nullptr));
+    EXPECT_TRUE(r.Aperta());
+}
+
+TEST_F(RisultatiGiornataTest, TheStoredSheetIsTheReviewedOne)
+{
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    for (int p = 0; p < r.NumeroVoci(); ++p) {
+        ASSERT_TRUE(r.Scegli(p));
+        const RigaIncontro &m = r.IncontroVoce(p);
+        for (int lato = 0; lato < (r.Vista().granPremio ? 1 : 2); ++lato) {
+            SCOPED_TRACE(r.TestoVoce(p).toStdString());
+            cTabellino t;
+            t.IDIncontro = m.ID;
+            t.IDSquadra = lato == 0 ? m.IDCasa : m.IDFuori;
+            ASSERT_TRUE(LeggiTabellino(db, t));
+            const QStringList lista = ElementiLista(t.Lista), ruolo = ElementiLista(t.Ruolo),
+                              voto = ElementiLista(t.Voto), tot = ElementiLista(t.Tot);
+            ASSERT_EQ(lista.size(), r.Formazione(lato).size() - 1);
+            for (int k = 0; k < 11; ++k) {
+                const RigaMostrata &riga = r.Vista().righe[size_t(lato)][size_t(k)];
+                EXPECT_EQ(voto[k], riga.voto);
+                EXPECT_EQ(tot[k], riga.tot);
+                switch (riga.stato) {
+                case 0:
+                    EXPECT_EQ(lista[k] + ruolo[k], QStringLiteral("00"));
+                    break;
+                case 1:
+                case 6:
+                    EXPECT_EQ(lista[k], QString::number(riga.idGiocatore));
+                    EXPECT_EQ(ruolo[k].toInt(), riga.ruoloGiocatore + (riga.stato == 6 ? 4 : 0));
+                    break;
+                default:
+                    EXPECT_EQ(lista[k], QStringLiteral("-1"));
+                    EXPECT_EQ(ruolo[k].toInt(), riga.stato - 1);
+                }
+            }
+            // Everyone else of the line-up after the eleven: starters who did not play with
+            // their role negative, the bench 5 to 8, the stand -5 to -8.
+            for (qsizetype k = 11; k < lista.size(); ++k) {
+                const int codice = ruolo[k].toInt();
+                EXPECT_TRUE((codice <= -1 && codice >= -8) || (codice >= 5 && codice <= 8)) << codice;
+            }
+            if (!r.Vista().granPremio) {
+                EXPECT_DOUBLE_EQ(t.TotaleSquadra, StrToDbl(r.Vista().figure[size_t(lato)].totale));
+                EXPECT_EQ(t.Gol, r.Vista().figure[size_t(lato)].gol.toInt());
+            }
+        }
+    }
+}
+
+TEST_F(RisultatiGiornataTest, ACorrectedGradeMakesOkComputeTheMatchAgain)
+{
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    ASSERT_TRUE(r.Calcolato(0));
+    const RigaMostrata prima = r.Vista().righe[0][0];
+    ASSERT_NE(prima.idGiocatore, 0);
+    r.CorreggiVoto(0, 1);
+    EXPECT_EQ(r.Vista().righe[0][0].tot, prima.tot);
+    EXPECT_FALSE(r.Calcolato(0));
+    ASSERT_TRUE(r.CalcolaRestanti());
+    EXPECT_TRUE(r.Calcolato(0));
+}
+
+TEST_F(RisultatiGiornataTest, ACustomModifierTypedInCountsFromTheNextComputation)
+{
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Competizione SET UsaSpeciale1=True, NomeSpeciale1='Bonus' "
+                                             "WHERE ID=%1;")
+                                  .arg(stagione.competizioni.campionato));
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    int p = 0;
+    while (r.IncontroVoce(p).IDCompetizione != stagione.competizioni.campionato)
+        ++p;
+    ASSERT_TRUE(r.Scegli(p));
+    EXPECT_EQ(r.Vista().nomiPersonali, QStringList{QStringLiteral("Bonus")});
+    EXPECT_EQ(r.Vista().personali[1][0], QStringLiteral("0"));
+    const double totale = StrToDbl(r.Vista().figure[1].totale);
+
+    struct Caso
+    {
+        const char *testo;
+        double valore;
+    };
+    for (const Caso &c : {Caso{"1,5", 1.5}, Caso{"-2", -2}, Caso{"2-", -2}, Caso{"x", 0}, Caso{"  ", 0}}) {
+        SCOPED_TRACE(c.testo);
+        r.ImpostaPersonale(1, 1, QString::fromUtf8(c.testo));
+        EXPECT_DOUBLE_EQ(r.IncontroVoce(p).M1Fuori, c.valore);
+    }
+    r.ImpostaPersonale(1, 1, QStringLiteral("1,5"));
+    ASSERT_TRUE(r.Ricalcola());
+    EXPECT_EQ(r.Vista().personali[1][0], QStringLiteral("1,5"));
+    EXPECT_NEAR(StrToDbl(r.Vista().figure[1].totale), totale + 1.5, 0.0015);
+    cIncontro m;
+    m.ID = r.IDIncontroVoce(p);
+    ASSERT_TRUE(LeggiIncontro(db, m));
+    EXPECT_DOUBLE_EQ(m.M1Fuori, 1.5);
+    EXPECT_DOUBLE_EQ(m.M1Casa, 0);
+}
+
+TEST(RigheMostrate, RowsWithoutAPlayer)
+{
+    struct Caso
+    {
+        qint16 stato;
+        const char *ruolo;
+        quint32 colore;
+        const char *nome;
+        const char *tot;
+    };
+    const QString trattini(25, u'-');
+    const Caso casi[] = {
+        {0, "--", kColoreBlu, "", "0"},
+        {2, "PU", kColoreOliva, "Riserva d'ufficio", "3,5"},
+        {3, "DU", kColoreVerde, "Riserva d'ufficio", "4"},
+        {4, "CU", kColoreMarrone, "Riserva d'ufficio", "4"},
+        {5, "AU", kColoreBlu, "Riserva d'ufficio", "4"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.stato);
+        const RigaMostrata r = RigaSenzaGiocatore(c.stato, 4, 3.5);
+        EXPECT_EQ(r.ruolo, QString::fromUtf8(c.ruolo));
+        EXPECT_EQ(r.coloreRuolo, c.colore);
+        EXPECT_EQ(r.nome, c.stato == 0 ? trattini : QString::fromUtf8(c.nome));
+        EXPECT_EQ(r.voto, QStringLiteral("0"));
+        EXPECT_EQ(r.modif, QStringLiteral("0"));
+        EXPECT_EQ(r.tot, QString::fromUtf8(c.tot));
+        EXPECT_EQ(r.coloreVoto, kColoreMarrone);
+        EXPECT_EQ(r.coloreTot, kColoreMarrone);
+        EXPECT_EQ(r.idGiocatore, 0);
+        EXPECT_TRUE(r.eventi.isEmpty());
+    }
+}
+
+TEST(RigheMostrate, RowsOfAPlayer)
+{
+    struct Caso
+    {
+        qint16 stato;
+        int ruolo;
+        double voto, punti;
+        const char *testoRuolo, *testoVoto, *modif, *tot;
+        quint32 coloreVoto, coloreTot;
+    };
+    const Caso casi[] = {
+        {1, 4, 6, 3, "A", "6", "3", "9", kColoreVerde, kColoreVerde},
+        {6, 4, 6, 0, "AR", "6", "0", "6", kColoreVerde, kColoreVerde},
+        {6, 3, 5.999, 0, "CR", "5,999", "0", "5,999", kColoreMarrone, kColoreMarrone},
+        {1, 2, 5.5, -0.5, "D", "5,5", "-0,5", "5", kColoreMarrone, kColoreMarrone},
+        {1, 1, 5.5, 0.5, "P", "5,5", "0,5", "6", kColoreMarrone, kColoreVerde},
+        {1, 3, 6.12345, 1.00049, "C", "6,123", "1", "7,123", kColoreVerde, kColoreVerde},
+        {1, 3, -1, 0, "C", "S.V.", "0", "S.V.", kColoreNero, kColoreNero},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testoVoto);
+        const RigaMostrata r = RigaGiocatore(c.stato, c.ruolo, QStringLiteral("Rossi"), c.voto, c.punti, false);
+        EXPECT_EQ(r.ruolo, QString::fromUtf8(c.testoRuolo));
+        EXPECT_EQ(r.nome, QStringLiteral("Rossi"));
+        EXPECT_EQ(r.voto, QString::fromUtf8(c.testoVoto));
+        EXPECT_EQ(r.modif, QString::fromUtf8(c.modif));
+        EXPECT_EQ(r.tot, QString::fromUtf8(c.tot));
+        EXPECT_EQ(r.coloreVoto, c.coloreVoto);
+        EXPECT_EQ(r.coloreTot, c.coloreTot);
+    }
+    EXPECT_EQ(RigaGiocatore(1, 4, {}, 6, 0, false).coloreRuolo, kColoreBlu);
+    EXPECT_EQ(RigaGiocatore(1, 1, {}, 6, 0, false).coloreRuolo, kColoreOliva);
+}
+
+TEST(DescriviEventiTest, TheSummaryOfAPlayersEvents)
+{
+    struct Caso
+    {
+        qint16 selettore;
+        cPunteggio p;
+        const char *testo;
+    };
+    const auto punteggio = [](auto &&imposta) {
+        cPunteggio p;
+        imposta(p);
+        return p;
+    };
+    const Caso casi[] = {
+        {1, {}, ""},
+        {2, punteggio([](cPunteggio &p) { p.GolFatti2 = 1, p.Assist = 1, p.Amm = true; }),
+         "1 Gol fatti, 1 Assist, Ammonito"},
+        {4, punteggio([](cPunteggio &p) { p.GolFatti1 = 1, p.GolFatti2 = 1; }), "1 Gol fatti"},
+        {4, punteggio([](cPunteggio &p) { p.GolFatti1 = 2, p.GolFatti2 = 1; }), "2 Gol fatti"},
+        {1, punteggio([](cPunteggio &p) { p.GolFatti2 = 3; }), ""},
+        {1, punteggio([](cPunteggio &p) { p.GolSubiti = 2, p.GolSubitiSuRigore = 1, p.RigPar = 1; }),
+         "2 Gol subiti,  (1 su rigore), 1 Rigori parati"},
+        {3, punteggio([](cPunteggio &p) { p.GolFatti3 = 2, p.GolFattiSuRigore3 = 1, p.Autogol3 = 1; }),
+         "2 Gol fatti,  (1 su rigore), 1 Autogol"},
+        {1, punteggio([](cPunteggio &p) { p.GolFattiSuRigore1 = 1; }), " (1 su rigore)"},
+        {1, punteggio([](cPunteggio &p) { p.GolVittoria = p.GolPareggio = true; }), "Gol vittoria, Gol pareggio"},
+        {1, punteggio([](cPunteggio &p) { p.Esp = true, p.ValoreSpeciale = 0.5; }), "Espulso, Speciale: 0,5"},
+        {1, punteggio([](cPunteggio &p) { p.RigSba = 1, p.ValoreSpeciale = -1; }), "1 Rigori sbagliati"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(DescriviEventi(c.selettore, c.p), QString::fromUtf8(c.testo));
+}
+
+} // namespace
