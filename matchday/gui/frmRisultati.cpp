@@ -380,6 +380,13 @@ bool frmRisultati::mostra()
     return m_esito;
 }
 
+void frmRisultati::scegliIncontro(qint32 idIncontro)
+{
+    for (int p = 0; p < m_risultati.NumeroVoci(); ++p)
+        if (m_risultati.IDIncontroVoce(p) == idIncontro)
+            scegli(p);
+}
+
 void frmRisultati::scegli(int p)
 {
     if (p < 0 || p >= m_risultati.NumeroVoci())

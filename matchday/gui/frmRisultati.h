@@ -48,6 +48,8 @@ public:
     bool mostra();
 
     RisultatiGiornata &risultati() { return m_risultati; }
+    // Chooses the entry of the match (computing it), as a click in the list would.
+    void scegliIncontro(qint32 idIncontro);
 
     // The whole use from a command: the league's grade context, the window begun on the
     // matchday, shown, and its answer.

@@ -1,0 +1,210 @@
+// The recalculation of stored matches on the season fixture, as its logic and through the
+// wizard's controls: a complete run and its list of changed results, a stop in the middle of
+// a matchday, the backup before the level begins, the page checks, OK and Annulla.
+#include "common/WindowPlacement.h"
+#include "db/core/LeagueDb.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "matchday/gui/frmRicalcolo.h"
+#include "matchday/results/Ricalcolo.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/Season.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+class RicalcoloTest : public ::testing::Test
+{
+protected:
+    RicalcoloTest()
+        : posizioni(stagione.f.folder.path(), [] { return QString(); })
+        , contesto(ContestoDaLega(db, stagione.f.competizioni, false))
+    {
+    }
+
+    int giocati(int giornata)
+    {
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA=%1 AND Giocato=True AND IDTipo<>2;")
+                .arg(giornata),
+            dao::dbOpenForwardOnly);
+        const int n = rs[0].Value().toInt();
+        rs.Close();
+        return n;
+    }
+
+    void nonGiocati(int giornata)
+    {
+        db.leagueHandle().Execute(QStringLiteral("UPDATE Incontro SET Giocato=False, GolCasa=0, GolFuori=0 WHERE "
+                                                 "GiornataDiA=%1 AND IDTipo<>2;")
+                                      .arg(giornata));
+    }
+
+    Season stagione;
+    LeagueDb &db = stagione.db();
+    SmartDialogs posizioni;
+    ContestoVoti contesto;
+};
+
+TEST_F(RicalcoloTest, ACompleteRunListsTheChangedGoalsAndAnnullaUndoesIt)
+{
+    nonGiocati(13);
+    RicalcoloIncontri r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    QList<qint16> giornate;
+    RicalcoloIncontri::Avanzamento a;
+    a.fatta = [&](qint16 g) { giornate << g; };
+    ASSERT_TRUE(r.Esegui(12, 13, {}, a));
+    EXPECT_EQ(giornate, (QList<qint16>{12, 13}));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    const QList<RisultatoCambiato> cambiati = r.Cambiati();
+    ASSERT_FALSE(cambiati.isEmpty());
+    for (const RisultatoCambiato &c : cambiati) {
+        EXPECT_TRUE(c.GiornataDiA == 12 || c.GiornataDiA == 13) << c.GiornataDiA;
+        EXPECT_NE(c.Prima.trimmed(), c.Dopo.trimmed());
+    }
+    EXPECT_GT(giocati(13), 0);
+    r.Annulla();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(giocati(13), 0);
+}
+
+TEST_F(RicalcoloTest, EscInTheThirdMatchOfAMatchdayStopsAfterIt)
+{
+    nonGiocati(13);
+    const QString filtro = QStringLiteral("%1\\").arg(stagione.competizioni.campionato);
+    RicalcoloIncontri r(db, contesto);
+    int chiesto = 0;
+    RicalcoloIncontri::Avanzamento a;
+    // Asked after the second and the third match: the user pressed Esc during the third.
+    a.interrompi = [&] { return ++chiesto == 2; };
+    EXPECT_FALSE(r.Esegui(13, 13, filtro, a));
+    EXPECT_EQ(giocati(13), 3);
+    EXPECT_TRUE(r.Aperta());
+    // A new run starts again from the first matchday and completes it.
+    a.interrompi = {};
+    EXPECT_TRUE(r.Esegui(13, 13, filtro, a));
+    EXPECT_EQ(giocati(13), 10);
+    r.Conferma();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(giocati(13), 10);
+}
+
+TEST(RisultatiCambiatiTest, OnlyGoalsThatChangedAreListed)
+{
+    const QList<RisultatoIncontro> prima = {
+        {1, 10, QStringLiteral("A - B"), QStringLiteral("1 - 0")},
+        {1, 11, QStringLiteral("C - D"), QStringLiteral(" - ")},
+        {2, 12, QStringLiteral("E - F"), QStringLiteral("2 - 2")},
+        {2, 13, QStringLiteral("G - H"), QStringLiteral("0 - 0")},
+    };
+    const QList<RisultatoIncontro> dopo = {
+        {2, 12, QStringLiteral("E - F"), QStringLiteral(" 2 - 2 ")},
+        {1, 11, QStringLiteral("C - D"), QStringLiteral("3 - 1")},
+        {1, 10, QStringLiteral("A - B"), QStringLiteral("1 - 1")},
+        {3, 14, QStringLiteral("I - L"), QStringLiteral("1 - 0")},
+    };
+    const QList<RisultatoCambiato> c = RisultatiCambiati(prima, dopo);
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c[0].ID, 10);
+    EXPECT_EQ(c[0].Prima, QStringLiteral("1 - 0"));
+    EXPECT_EQ(c[0].Dopo, QStringLiteral("1 - 1"));
+    EXPECT_EQ(c[1].ID, 11);
+    EXPECT_EQ(c[1].Prima, QStringLiteral(" - "));
+}
+
+TEST_F(RicalcoloTest, TheWizardThroughItsPages)
+{
+    nonGiocati(13);
+    int backup = 0;
+    int livelliAlBackup = -1;
+    frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, [&] {
+        ++backup;
+        livelliAlBackup = db.ProfonditaTransazioni();
+    });
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_TRUE(f.chkBackup->isChecked());
+    EXPECT_FALSE(f.btnIndietro->isEnabled());
+    EXPECT_FALSE(f.btnOk->isEnabled());
+
+    // Unticking the backup asks; No ticks it again.
+    f.chkBackup->setChecked(false);
+    stagione.f.ui.queueAnswer(ui::Answer::No);
+    f.btnAvanti->click();
+    EXPECT_TRUE(f.chkBackup->isChecked());
+    EXPECT_EQ(f.SSActiveTabs1->currentIndex(), 1);
+
+    // The range never runs backwards.
+    f.chkFiltraGiornate->setChecked(true);
+    f.cmbGA->setCurrentIndex(12);
+    emit f.cmbGA->activated(12);
+    f.cmbGDa->setCurrentIndex(20);
+    emit f.cmbGDa->activated(20);
+    EXPECT_EQ(f.cmbGDa->currentText(), QStringLiteral("13"));
+    f.btnAvanti->click();
+
+    // A competition filter without a competition stays on the page.
+    f.chkComp->setChecked(true);
+    stagione.f.ui.clear();
+    f.btnAvanti->click();
+    EXPECT_EQ(f.SSActiveTabs1->currentIndex(), 2);
+    EXPECT_EQ(stagione.f.ui.texts().size(), 1);
+    f.lstComp->item(0)->setSelected(true);
+    f.btnAvanti->click();
+    EXPECT_EQ(f.SSActiveTabs1->currentIndex(), 3);
+    EXPECT_FALSE(f.btnAvanti->isEnabled());
+
+    f.btnInizia->click();
+    EXPECT_EQ(backup, 1);
+    EXPECT_EQ(livelliAlBackup, 0);
+    EXPECT_EQ(f.SSActiveTabs1->currentIndex(), 4);
+    EXPECT_TRUE(f.btnOk->isEnabled());
+    EXPECT_GT(giocati(13), 0);
+    // Grid or note, one of the two.
+    EXPECT_NE(f.grdInc->isHidden(), f.Label2->isHidden());
+    if (f.grdInc->rowCount() > 0) {
+        QList<std::pair<qint16, qint32>> riviste;
+        f.Revisione = [&](qint16 g, qint32 id) { riviste.append({g, id}); };
+        qobject_cast<QPushButton *>(f.grdInc->cellWidget(0, 4))->click();
+        ASSERT_EQ(riviste.size(), 1);
+        EXPECT_EQ(riviste[0].first, 13);
+        EXPECT_EQ(QString::number(riviste[0].second), f.grdInc->item(0, 6)->text());
+    }
+    f.btnOk->click();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_GT(giocati(13), 0);
+}
+
+TEST_F(RicalcoloTest, WithoutABackupTheBoxIsDisabledAndAnnullaRollsBack)
+{
+    nonGiocati(13);
+    frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, {});
+    EXPECT_FALSE(f.chkBackup->isEnabled());
+    EXPECT_FALSE(f.chkBackup->isChecked());
+    f.btnAvanti->click();
+    EXPECT_TRUE(stagione.f.ui.texts().isEmpty());
+    f.chkFiltraGiornate->setChecked(true);
+    f.cmbGDa->setCurrentIndex(12);
+    f.cmbGA->setCurrentIndex(12);
+    f.btnAvanti->click();
+    f.btnAvanti->click();
+    f.btnInizia->click();
+    EXPECT_GT(giocati(13), 0);
+    f.btnAnnulla->click();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(giocati(13), 0);
+}
+
+} // namespace
