@@ -26,7 +26,6 @@ struct ContestoVoti;
 
 class frmRicalcolo : public GenericDialog
 {
-    Q_OBJECT
 public:
     // `backup` runs the league's backup; without one the backup cannot be asked for.
     frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,

@@ -32,7 +32,6 @@ struct ContestoVoti;
 
 class frmRisultati : public GenericDialog
 {
-    Q_OBJECT
 public:
     frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
                  QWidget *parent = nullptr);

@@ -213,7 +213,7 @@ bool RisultatiGiornata::calcola()
         vista.numeriPersonali << n;
         // The box shows the entry's value; the computation reads the box back.
         for (int lato = 0; lato < (vista.granPremio ? 1 : 2); ++lato)
-            vista.personali[size_t(lato)][size_t(n - 1)] = TestoNumero(valorePersonale(entrata, lato, n));
+            vista.personali[size_t(lato)][size_t(n - 1)] = NumeroTabellino(valorePersonale(entrata, lato, n));
     }
 
     RichiestaIncontro richiesta = m_calcolo->RichiestaMemorizzata(entrata);
@@ -298,7 +298,7 @@ void RisultatiGiornata::mostraFigure(const RegoleCompetizione &r)
 {
     const bool a = m_db.ApprossimaLega;
     if (m_esito.granPremio) {
-        m_vista.figure[0].parziale = TestoNumero(Arrotonda3Decimali(m_esito.totaleGranPremio, a));
+        m_vista.figure[0].parziale = NumeroTabellino(Arrotonda3Decimali(m_esito.totaleGranPremio, a));
         return;
     }
     const EsitoScontroDiretto &s = m_esito.scontro;
@@ -311,19 +311,19 @@ void RisultatiGiornata::mostraFigure(const RegoleCompetizione &r)
     for (int lato : {0, 1}) {
         const RisultatoLato &l = s.lati[size_t(lato)];
         FigureLato &f = m_vista.figure[size_t(lato)];
-        f.parziale = TestoNumero(Arrotonda3Decimali(l.ParzialeSquadra, a));
-        f.fattoreCampo = TestoNumero(l.FattoreCampo);
+        f.parziale = NumeroTabellino(Arrotonda3Decimali(l.ParzialeSquadra, a));
+        f.fattoreCampo = NumeroTabellino(l.FattoreCampo);
         if (m_vista.portiere)
-            f.portiere = TestoNumero(l.ModPortiere);
+            f.portiere = NumeroTabellino(l.ModPortiere);
         if (m_vista.attacco)
-            f.attacco = TestoNumero(l.ModAttacco);
+            f.attacco = NumeroTabellino(l.ModAttacco);
         if (m_vista.difesa)
-            f.difesa = TestoNumero(l.ModDifesa);
+            f.difesa = NumeroTabellino(l.ModDifesa);
         if (m_vista.centrocampo)
-            f.centrocampo = TestoNumero(l.ModCentrocampo);
+            f.centrocampo = NumeroTabellino(l.ModCentrocampo);
         if (m_vista.modulo)
-            f.modulo = TestoNumero(l.ModModulo);
-        f.totale = TestoNumero(Arrotonda3Decimali(l.TotaleSquadra, a));
+            f.modulo = NumeroTabellino(l.ModModulo);
+        f.totale = NumeroTabellino(Arrotonda3Decimali(l.TotaleSquadra, a));
         f.gol = QString::number(l.Gol);
         m_vista.sceltaSostituzioni[size_t(lato)] = s.scelte[size_t(lato)].SceltaSostituzioni;
     }
@@ -432,7 +432,7 @@ cTabellino RisultatiGiornata::tabellino(int lato) const
             if (fonte.IDGiocatore != g.ID || g.ID == 0)
                 continue;
             const cPunteggio p = CreaPunteggioDaRiga(fonte);
-            const double voto = StrToDbl(TestoNumero(Arrotonda3Decimali(
+            const double voto = StrToDbl(NumeroTabellino(Arrotonda3Decimali(
                 CalcolaVotoIncontro(m_contesto, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1,
                                     c.UsaQuot2, c.UsaQuot3, m_utilizzaTutti6, p, fonte.IDSquadraDiA, m_giornata,
                                     false)

@@ -78,6 +78,7 @@ public:
     // The rows of a side's line-up as loaded (element 0 unused), in the calculation's order.
     const QList<RigaFormazioneConPunteggio> &Formazione(int lato) const { return m_formazioni[size_t(lato)]; }
     const cCompetizione &Competizione() const { return m_competizione; }
+    bool UtilizzaTutti6() const { return m_utilizzaTutti6; }
     double FattoreCampoSupplementari() const;
 
     // A custom modifier box of the chosen match changed (n 1 to 3; side 0 also for a Grand

@@ -39,11 +39,6 @@ quint32 coloreVoto(const QString &testo)
 
 } // namespace
 
-QString TestoNumero(double valore)
-{
-    return NumeroTabellino(valore);
-}
-
 RigaMostrata RigaSenzaGiocatore(qint16 stato, double votoUfficio, double votoUfficioPort)
 {
     RigaMostrata riga;
@@ -61,16 +56,16 @@ RigaMostrata RigaSenzaGiocatore(qint16 stato, double votoUfficio, double votoUff
         vuota(QStringLiteral("--"), kColoreBlu, kPostoVuoto, QStringLiteral("0"));
         break;
     case 2:
-        vuota(QStringLiteral("PU"), kColoreOliva, kRiservaUfficio, TestoNumero(votoUfficioPort));
+        vuota(QStringLiteral("PU"), kColoreOliva, kRiservaUfficio, NumeroTabellino(votoUfficioPort));
         break;
     case 3:
-        vuota(QStringLiteral("DU"), kColoreVerde, kRiservaUfficio, TestoNumero(votoUfficio));
+        vuota(QStringLiteral("DU"), kColoreVerde, kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     case 4:
-        vuota(QStringLiteral("CU"), kColoreMarrone, kRiservaUfficio, TestoNumero(votoUfficio));
+        vuota(QStringLiteral("CU"), kColoreMarrone, kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     case 5:
-        vuota(QStringLiteral("AU"), kColoreBlu, kRiservaUfficio, TestoNumero(votoUfficio));
+        vuota(QStringLiteral("AU"), kColoreBlu, kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     default:
         // An unknown state leaves the row empty.
@@ -88,15 +83,15 @@ RigaMostrata RigaGiocatore(qint16 stato, int ruolo, const QString &nome, double 
     riga.ruolo = stato == 6 && !aspetto.lettera.isEmpty() ? aspetto.lettera + u'R' : aspetto.lettera;
     riga.coloreRuolo = aspetto.colore;
     riga.nome = nome;
-    riga.voto = TestoNumero(Arrotonda3Decimali(voto, approssima));
+    riga.voto = NumeroTabellino(Arrotonda3Decimali(voto, approssima));
     if (StrToDbl(riga.voto) == -1) {
         riga.voto = riga.tot = QStringLiteral("S.V.");
         riga.modif = QStringLiteral("0");
         return riga;
     }
     riga.coloreVoto = coloreVoto(riga.voto);
-    riga.modif = TestoNumero(Arrotonda3Decimali(punti, approssima));
-    riga.tot = TestoNumero(StrToDbl(riga.voto) + StrToDbl(riga.modif));
+    riga.modif = NumeroTabellino(Arrotonda3Decimali(punti, approssima));
+    riga.tot = NumeroTabellino(StrToDbl(riga.voto) + StrToDbl(riga.modif));
     riga.coloreTot = coloreVoto(riga.tot);
     return riga;
 }

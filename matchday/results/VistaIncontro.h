@@ -67,9 +67,7 @@ struct VistaIncontro
     std::array<std::array<QString, 3>, 2> personali{};
 };
 
-// The number texts of the window: shortest decimal text with "," and at most 15 significant
-// digits ("6", "6,5", "-0,5").
-QString TestoNumero(double valore);
+// Numbers are shown as the match sheet stores them (NumeroTabellino: "6", "6,5", "-0,5").
 
 // A row without a player of the line-up: an empty place (0) or an official reserve (2 to 5),
 // whose total is the competition's grade of an official reserve (in goal: `votoUfficioPort`).
