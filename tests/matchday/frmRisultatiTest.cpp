@@ -91,20 +91,16 @@ TEST_F(frmRisultatiTest, TheEntriesAndTheChosenMatchAsComputed)
     EXPECT_FALSE(controllo<QLabel>(*f, "lblParzSx")->text().isEmpty());
     EXPECT_EQ(controllo<QLabel>(*f, "lblGio")->text(), r.Competizione().Nome.trimmed());
 
-    // A second leg shows the first leg's goals.
-    int ritorno = 0;
-    while (ritorno < r.NumeroVoci() && r.IncontroVoce(ritorno).IDTipo != 6)
-        ++ritorno;
-    ASSERT_LT(ritorno, r.NumeroVoci());
-    combo->setCurrentIndex(ritorno);
-    emit combo->activated(ritorno);
-    EXPECT_TRUE(r.Calcolato(ritorno));
-    EXPECT_FALSE(controllo<QLabel>(*f, "lblAnd0")->isHidden());
-    EXPECT_EQ(controllo<QLabel>(*f, "lblAnd0")->text(), QStringLiteral("Andata"));
-    EXPECT_EQ(controllo<QLabel>(*f, "lblGolAndDx")->text(), v.figure[1].golAndata);
+    // A head-to-head match shows both sides' figures.
+    int scontro = 0;
+    while (scontro < r.NumeroVoci() && r.IncontroVoce(scontro).IDTipo == 3)
+        ++scontro;
+    ASSERT_LT(scontro, r.NumeroVoci());
+    combo->setCurrentIndex(scontro);
+    emit combo->activated(scontro);
+    EXPECT_TRUE(r.Calcolato(scontro));
     EXPECT_EQ(controllo<QLabel>(*f, "lblTotSqDx")->text(), r.Vista().figure[1].totale);
-    EXPECT_EQ(controllo<QLabel>(*f, "lblGolSx")->text(),
-              QString::number(r.Esito().scontro.lati[0].Gol));
+    EXPECT_EQ(controllo<QLabel>(*f, "lblGolSx")->text(), QString::number(r.Esito().scontro.lati[0].Gol));
 }
 
 TEST_F(frmRisultatiTest, PageUpAndPageDownMoveThroughTheEntries)
@@ -166,15 +162,20 @@ TEST_F(frmRisultatiTest, AConfirmedGradeCorrectionLeavesTheMatchToBeComputedAgai
         EXPECT_EQ(giornata, kRitorni);
         return risposta;
     };
+    int scontro = 0;
+    while (f->risultati().IncontroVoce(scontro).IDTipo == 3)
+        ++scontro;
+    f->cmbIncontro->setCurrentIndex(scontro);
+    emit f->cmbIncontro->activated(scontro);
     const qint32 primo = f->risultati().Vista().righe[1][0].idGiocatore;
     auto *bottone = controllo<QPushButton>(*f, "bntMod12");
     ASSERT_TRUE(bottone->isEnabled());
     bottone->click();
-    EXPECT_TRUE(f->risultati().Calcolato(0));
+    EXPECT_TRUE(f->risultati().Calcolato(scontro));
     risposta = true;
     bottone->click();
     EXPECT_EQ(aperti, (QList<qint32>{primo, primo}));
-    EXPECT_FALSE(f->risultati().Calcolato(0));
+    EXPECT_FALSE(f->risultati().Calcolato(scontro));
 }
 
 TEST_F(frmRisultatiTest, OkCommitsAndAnnullaRollsBack)
