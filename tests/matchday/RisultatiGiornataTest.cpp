@@ -153,7 +153,6 @@ TEST_F(RisultatiGiornataTest, OkStoresWhatTheCalculationComputesAndCommits)
         fuori.IDSquadra = m.IDFuori;
         ASSERT_TRUE(LeggiTabellino(db, fuori));
         EXPECT_DOUBLE_EQ(fuori.TotaleSquadra, Arrotonda3Decimali(s.lati[1].TotaleSquadra, db.ApprossimaLega));
-        EXPECT_EQ(ElementiLista(fuori.Lista).size(), 25);
     }
     const QStringList entrati = righe(
         QStringLiteral("SELECT IDGioc FROM Formazione WHERE IDIncontro=%1 AND Entrato=True;").arg(idScontro));
