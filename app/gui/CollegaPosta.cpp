@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <memory>
 

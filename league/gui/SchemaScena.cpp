@@ -2,6 +2,7 @@
 
 #include "league/SchemeModel.h"
 
+#include <QAction>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
