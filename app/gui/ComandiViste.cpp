@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
