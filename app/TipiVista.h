@@ -4,6 +4,7 @@
 // refresh writes, its window menu and the ids of that menu's entries.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace qvr {
 

@@ -6,6 +6,8 @@
 // changes are written at once, into the level the caller opened before showing it.
 #include "common/gui/GenericDialog.h"
 
+#include <QList>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;

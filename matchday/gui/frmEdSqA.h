@@ -16,6 +16,7 @@
 #include "matchday/gui/FinestraArchivio.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <functional>

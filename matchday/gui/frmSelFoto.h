@@ -6,6 +6,8 @@
 // of the player's field is refused by OK.
 #include "matchday/gui/FinestraArchivio.h"
 
+#include <QStringList>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;

@@ -8,6 +8,7 @@
 #include "platform/grid/Grid.h"
 #include "tests/support/TempDir.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 
 #include "platform/dao/internal/SchemaCache.h"
 
+#include <QStringList>
+
 namespace qvr::dao::internal {
 
 ColumnSet::ColumnSet(QList<ColumnInfo> list)

@@ -4,6 +4,7 @@
 // sizes and spans arrive together at the next turn of the event loop, so a window that
 // builds a grid cell by cell does not make the view lay itself out again at each step.
 #include <QAbstractTableModel>
+#include <QVariant>
 
 namespace qvr::grid {
 

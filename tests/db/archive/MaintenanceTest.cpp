@@ -14,6 +14,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace qvr::test {
 

@@ -4,6 +4,8 @@
 
 #include "common/Numbers.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "engine/match/Substitutions.h"
 #include "MatchTestSupport.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace qvr;

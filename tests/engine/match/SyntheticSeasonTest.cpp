@@ -4,6 +4,7 @@
 #include "engine/match/HeadToHead.h"
 #include "tests/support/SyntheticSeason.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

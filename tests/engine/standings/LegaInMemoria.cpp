@@ -1,5 +1,7 @@
 #include "LegaInMemoria.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace qvr::test {

@@ -1,6 +1,8 @@
 #include "tests/platform/dao/DaoFixture.h"
 #include "tests/platform/dao/StoredQueryTexts.h"
 
+#include <QHash>
+
 using namespace qvr::dao;
 using namespace qvr::dao::test;
 
