@@ -3,11 +3,16 @@
 #include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridItemModel.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <climits>
 #include <cmath>
 
 namespace qvr::grid {
@@ -26,6 +31,12 @@ template <typename F> void guarded(bool &flag, F f)
 }
 
 } // namespace
+
+GridDragData::GridDragData(GridView *source) : m_source(source)
+{
+    // The source's name as text too, for a drop outside the program's own grids.
+    setData(QString::fromLatin1(kMimeType), source ? source->objectName().toUtf8() : QByteArray());
+}
 
 GridView::GridView(QWidget *parent)
     : QTableView(parent), m_model(new GridItemModel(m_grid, this)), m_delegate(new GridDelegate(m_grid, this))
@@ -153,8 +164,100 @@ void GridView::currentChanged(const QModelIndex &current, const QModelIndex &pre
 void GridView::setOperationMode(OperationMode mode)
 {
     m_mode = mode;
-    setSelectionBehavior(mode == CellMode ? SelectItems : SelectRows);
-    setSelectionMode(mode == MultiRowMode ? ExtendedSelection : SingleSelection);
+    const bool cells = mode == CellMode || mode == BlockMode;
+    setSelectionBehavior(cells ? SelectItems : SelectRows);
+    setSelectionMode(mode == MultiRowMode ? ExtendedSelection
+                     : mode == BlockMode  ? ContiguousSelection
+                                          : SingleSelection);
+}
+
+CellBlock GridView::selectionBlock() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return {};
+        const int col = GridItemModel::gridCol(current), row = GridItemModel::gridRow(current);
+        return {col, row, col, row};
+    }
+    CellBlock block{INT_MAX, INT_MAX, 0, 0};
+    for (const QItemSelectionRange &range : selection) {
+        block.col1 = std::min(block.col1, range.left() + 1);
+        block.row1 = std::min(block.row1, range.top() + 1);
+        block.col2 = std::max(block.col2, range.right() + 1);
+        block.row2 = std::max(block.row2, range.bottom() + 1);
+    }
+    return block;
+}
+
+void GridView::setWholeGridDrag(bool on)
+{
+    m_wholeGridDrag = on;
+    setAcceptDrops(on);
+    viewport()->setAcceptDrops(on);
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    // The right button is the drag's: it leaves the marked block as it is.
+    if (m_wholeGridDrag && event->button() == Qt::RightButton) {
+        m_rightPressPos = event->position().toPoint();
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_wholeGridDrag || event->buttons() != Qt::RightButton) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    if ((event->position().toPoint() - m_rightPressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(new GridDragData(this));
+    drag->exec(Qt::MoveAction);
+}
+
+namespace {
+
+GridView *gridSource(const QMimeData *data)
+{
+    const auto *grid = qobject_cast<const GridDragData *>(data);
+    return grid ? grid->source() : nullptr;
+}
+
+} // namespace
+
+void GridView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_wholeGridDrag && gridSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GridView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_wholeGridDrag && gridSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GridView::dropEvent(QDropEvent *event)
+{
+    GridView *source = gridSource(event->mimeData());
+    if (!m_wholeGridDrag || !source) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit GridDropped(source, event->position().toPoint());
 }
 
 bool GridView::IsRowSelected(int row) const

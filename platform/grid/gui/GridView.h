@@ -5,6 +5,8 @@
 // RowHeight points.
 #include "platform/grid/Grid.h"
 
+#include <QMimeData>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -14,6 +16,27 @@ namespace qvr::grid {
 
 class GridDelegate;
 class GridItemModel;
+class GridView;
+
+// What a whole-grid drag carries: the grid it started from (null once that grid is gone).
+class GridDragData : public QMimeData
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kMimeType = "application/x-qvr-grid";
+    explicit GridDragData(GridView *source);
+    GridView *source() const { return m_source; }
+
+private:
+    QPointer<GridView> m_source;
+};
+
+// A rectangle of cells, 1-based and inclusive.
+struct CellBlock
+{
+    int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
+    bool operator==(const CellBlock &) const = default;
+};
 
 class GridView : public QTableView
 {
@@ -26,11 +49,15 @@ public:
     const Grid &grid() const { return m_grid; }
 
     // How the user selects: one cell, one whole row, or several whole rows.
-    enum OperationMode { CellMode, RowMode, MultiRowMode };
+    // BlockMode marks one rectangle of cells.
+    enum OperationMode { CellMode, RowMode, MultiRowMode, BlockMode };
     void setOperationMode(OperationMode mode);
     OperationMode operationMode() const { return m_mode; }
     bool IsRowSelected(int row) const;
     std::vector<int> selectedRows() const;
+    // The marked rectangle: the bounds of the selection, or the active cell when nothing is
+    // marked; all zero when there is neither.
+    CellBlock selectionBlock() const;
 
     // The grid cell under a point of the view's viewport: {col, row}, {-1, -1} outside.
     std::pair<int, int> cellAt(const QPoint &viewportPos) const;
@@ -46,6 +73,12 @@ public:
     // of the event loop.
     void refresh();
 
+    // Whole-grid drag and drop: with it on, moving the mouse with the right button alone held
+    // starts a drag of the grid itself (GridDragData), and a grid drag released over this
+    // grid raises GridDropped. Off by default: the grid then drags and drops nothing.
+    void setWholeGridDrag(bool on);
+    bool wholeGridDrag() const { return m_wholeGridDrag; }
+
     static constexpr double kPixelsPerChar = 7.0;
 
 signals:
@@ -55,11 +88,19 @@ signals:
     void Change(int col, int row);             // the user changed a cell's value
     void ComboSelChange(int col, int row);     // the user chose an entry of a list cell
     void LeaveCell(int col, int row, int newCol, int newRow);
+    // A whole-grid drag was dropped here: its source grid (never null) and the point in this
+    // grid's viewport (cellAt() names the cell).
+    void GridDropped(qvr::grid::GridView *source, const QPoint &viewportPos);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void applyLayout();
@@ -73,6 +114,8 @@ private:
     OperationMode m_mode = CellMode;
     TipHandler m_tipHandler;
     bool m_syncing = false;
+    bool m_wholeGridDrag = false;
+    QPoint m_rightPressPos;
 };
 
 } // namespace qvr::grid

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -204,4 +206,73 @@ TEST_F(GridViewTest, RowSelectionModesAndTheCellUnderAPoint)
     EXPECT_FALSE(view.IsRowSelected(2));
     EXPECT_EQ(view.cellAt(centre(2, 3)), std::make_pair(2, 3));
     EXPECT_EQ(view.cellAt(QPoint(-5, -5)), std::make_pair(-1, -1));
+}
+
+TEST_F(GridViewTest, ARightButtonDragCarriesTheWholeGridAndLeavesTheBlockAsItWas)
+{
+    view.setObjectName(QStringLiteral("grdG"));
+    view.setOperationMode(GridView::BlockMode);
+    view.selectionModel()->select(QItemSelection(view.model()->index(0, 0), view.model()->index(1, 2)),
+                                  QItemSelectionModel::ClearAndSelect);
+    const CellBlock marked{1, 1, 3, 2};
+    ASSERT_EQ(view.selectionBlock(), marked);
+
+    view.setWholeGridDrag(true);
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, centre(1, 1));
+    EXPECT_EQ(view.selectionBlock(), marked);
+
+    const GridDragData *carried = nullptr;
+    QTimer::singleShot(0, &view, [&] {
+        if (auto *drag = view.findChild<QDrag *>()) {
+            carried = qobject_cast<const GridDragData *>(drag->mimeData());
+            QDrag::cancel();
+        }
+    });
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre(3, 3)), view.viewport()->mapToGlobal(QPointF(centre(3, 3))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    if (!carried) // a platform without a drag loop has ended the drag at once
+        if (auto *drag = view.findChild<QDrag *>())
+            carried = qobject_cast<const GridDragData *>(drag->mimeData());
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->source(), &view);
+    EXPECT_EQ(carried->data(QString::fromLatin1(GridDragData::kMimeType)), QByteArray("grdG"));
+    EXPECT_EQ(view.selectionBlock(), marked);
+}
+
+TEST_F(GridViewTest, AGridDroppedOnTheViewportNamesItsSourceAndPoint)
+{
+    GridView source;
+    source.setObjectName(QStringLiteral("grdA"));
+    QSignalSpy dropped(&view, &GridView::GridDropped);
+    const QPoint at = centre(2, 3);
+    // As the platform delivers it: the drag enters the viewport, then is released there.
+    const auto drop = [&](QMimeData *data) {
+        QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDropEvent event(QPointF(at), Qt::MoveAction, data, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+        delete data;
+        return event.isAccepted();
+    };
+
+    EXPECT_FALSE(drop(new GridDragData(&source))); // the drag is off: nothing is taken
+    view.setWholeGridDrag(true);
+    EXPECT_TRUE(view.viewport()->acceptDrops());
+    auto *text = new QMimeData;
+    text->setText(QStringLiteral("grdA"));
+    EXPECT_FALSE(drop(text)); // not a grid
+    EXPECT_EQ(dropped.count(), 0);
+
+    EXPECT_TRUE(drop(new GridDragData(&source)));
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped[0][0].value<GridView *>(), &source);
+    EXPECT_EQ(dropped[0][1].toPoint(), at);
+    EXPECT_EQ(view.cellAt(dropped[0][1].toPoint()), std::make_pair(2, 3));
+
+    // A grid gone before its drop lands names no source.
+    auto *orphan = new GridDragData(new GridView);
+    delete orphan->source();
+    EXPECT_FALSE(drop(orphan));
+    EXPECT_EQ(dropped.count(), 1);
 }
