@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <cmath>
 #include <limits>
 
