@@ -19,6 +19,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QPushButton>
 
