@@ -1,4 +1,4 @@
-#include "league/LivelloComando.h"
+#include "db/core/LivelloComando.h"
 
 #include "db/core/LeagueDb.h"
 #include "platform/dao/DaoError.h"
