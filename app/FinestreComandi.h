@@ -28,6 +28,9 @@ struct FinestreComandi
     std::function<bool(qint16 giornata, const QList<FormazioneErrata> &escluse)> Risultati;
     // "Ricalcolo incontri" (frmRicalcolo); true: the recalculation was committed.
     std::function<bool()> Ricalcolo;
+    // "Modifica manuale risultati" (frmModGiornata) of a competition's matches on a Serie A
+    // matchday, for the calendar's "Mod" button; true: the results were written.
+    std::function<bool(qint32 idCompetizione, qint16 giornataDiA)> ModificaRisultati;
     // "Esecuzione Backup" (frmBackup): the backup of the data folder; closes itself.
     std::function<void()> Backup;
     // The line-up check's window ("Controllo formazioni").

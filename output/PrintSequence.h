@@ -1,6 +1,8 @@
 #pragma once
 // The standard print sequence every owner of a print sheet follows once the print dialog
 // answered "True" with the destination "Stampa", and the destination the dialog starts on.
+#include "platform/grid/PrintEngine.h"
+
 #include <QString>
 
 #include <functional>
@@ -52,6 +54,24 @@ int StampaFoglio(grid::Grid &sheet, const ScelteStampa &scelte, const PaginaStam
 // The last page printed when only the first pages are wanted: the absolute value of the
 // number typed; an empty or zero number prints the first page.
 int ultimaPaginaDaStampare(const QString &numeroPagine);
+
+// Stands between the sheet and its printer and remembers whether a print failed: the grid
+// itself passes over its engine's answer.
+class StampaControllata : public grid::PrintEngine
+{
+public:
+    explicit StampaControllata(grid::PrintEngine &motore) : m_motore(motore) {}
+    bool print(const grid::Grid &foglio) override
+    {
+        const bool ok = m_motore.print(foglio);
+        fallita = fallita || !ok;
+        return ok;
+    }
+    bool fallita = false;
+
+private:
+    grid::PrintEngine &m_motore;
+};
 
 // Operation of the command that opens the print dialog.
 enum class Operazione { Stampa = 1, Esporta = 2, Invia = 3 };

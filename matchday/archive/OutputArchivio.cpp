@@ -58,17 +58,22 @@ bool ScriviFoglioArchivio(grid::Grid &foglio, int formato, const QString &percor
             }
         }
         if (scritto && ottimizza) {
-            if (attendi)
-                EseguiComando(QDir(s.cartellaProgramma).filePath(QStringLiteral("kostrelin")), {percorso},
-                              FinestraSenzaFuoco);
-            else
+            if (attendi) {
+                // The path is one argument, whatever blanks or signs it holds.
+                const QString programma = QDir(s.cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+                const shell::RunResult esito = EseguiComando(programma, {percorso}, FinestraSenzaFuoco);
+                if (!esito.started)
+                    s.ui.exclamation(QStringLiteral("Non è stato possibile avviare l'ottimizzatore HTML ")
+                                     + QDir::toNativeSeparators(programma)
+                                     + QStringLiteral(": il file viene usato senza ottimizzazione."));
+            } else
                 OttimizzaFileHtml({percorso}, s.cartellaProgramma);
         }
         break;
     case FormatoExcel: {
         const bool protetto = foglio.Protect();
         foglio.setProtect(false);
-        scritto = foglio.ExportToExcel(percorso, QStringLiteral("ArchivioA"));
+        scritto = foglio.ExportToExcel(percorso, s.foglioExcel);
         foglio.setProtect(protetto);
         break;
     }
@@ -143,7 +148,7 @@ bool EsportaInviaArchivio(grid::Grid &foglio, int destinazione, bool ottimizza, 
             CopiaFilesInCartella(file, cartella);
         file.removeFirst();
         QString soggetto = oggetto;
-        QString testo = TestoPostaArchivio();
+        QString testo = s.testoPosta;
         if (s.invia)
             s.invia(file, soggetto, testo);
     } catch (const RuntimeError &errore) {

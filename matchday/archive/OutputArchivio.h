@@ -39,11 +39,16 @@ struct ServiziOutputArchivio
     QString cartellaEsportazioni;   // where the folder dialog starts
     // The mail composer with its attachments, subject and text; unset: mail is not available.
     std::function<bool(QStringList &allegati, QString &oggetto, QString &testo)> invia;
+    // The workbook's sheet name and the e-mail's text: the archive's unless a printout sets
+    // its own.
+    QString foglioExcel = QStringLiteral("ArchivioA");
+    QString testoPosta = TestoPostaArchivio();
 };
 
 // Writes the sheet as `percorso` in the format: HTML (then its fix-ups, and the HTML rewriter
-// when asked: waited for when `attendi`), Excel with the sheet "ArchivioA", or tab-separated
-// text. A file that cannot be written is reported; false then.
+// when asked: waited for when `attendi`; a rewriter that cannot start is reported and the file
+// kept as written), Excel with the sheet `foglioExcel`, or tab-separated text. A file that
+// cannot be written is reported; false then.
 bool ScriviFoglioArchivio(grid::Grid &foglio, int formato, const QString &percorso, bool ottimizza, bool attendi,
                           ServiziOutputArchivio &servizi);
 

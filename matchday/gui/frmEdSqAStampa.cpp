@@ -67,22 +67,6 @@ void preparaFoglio(grid::Grid &g)
     g.setRowHeight(1, 67.52 * 0.75);
 }
 
-// Remembers whether a print failed: the grid itself passes over its engine's answer.
-class StampaControllata : public grid::PrintEngine
-{
-public:
-    explicit StampaControllata(grid::PrintEngine &motore) : m_motore(motore) {}
-    bool print(const grid::Grid &foglio) override
-    {
-        const bool ok = m_motore.print(foglio);
-        fallita = fallita || !ok;
-        return ok;
-    }
-    bool fallita = false;
-
-private:
-    grid::PrintEngine &m_motore;
-};
 
 } // namespace
 
@@ -144,7 +128,7 @@ void frmEdSqA::OutputArchivio(int operazione)
         scelte.copie = std::max(1, dialogo.txtCopie->text().toInt());
         if (!m_servizi.stampante && !m_stampantePropria)
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
-        StampaControllata motore(m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria);
+        output::StampaControllata motore(m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria);
         foglio.setPrintEngine(&motore);
         output::StampaFoglio(foglio, scelte, pagina, [this](grid::Grid &s) { return finestraAnteprima().mostra(s); });
         foglio.setPrintEngine(nullptr);

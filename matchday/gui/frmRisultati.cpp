@@ -9,6 +9,11 @@
 #include "engine/match/gui/MatchNotices.h"
 #include "engine/match/gui/frmSelSost.h"
 #include "matchday/gui/frmModGioc.h"
+#include "matchday/gui/frmRisForm.h"
+#include "output/gui/frmPreview.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -65,6 +70,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     , m_posizioni(posizioni)
     , m_risultati(db, contesto)
     , m_avvisi(std::make_unique<AvvisiIncontroFinestre>(posizioni, ui, this))
+    , m_grdPrint(std::make_unique<grid::Grid>())
 {
     setWindowTitle(QStringLiteral("Calcolo Risultati"));
     m_risultati.setAvvisi(m_avvisi.get());
@@ -266,7 +272,8 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("Annulla"), this), "btnAnnulla");
     btnOk->setDefault(true);
-    // The line-up window and the report are not part of the program yet.
+    // The line-up buttons follow the match shown; the report needs the program's services
+    // (impostaReport).
     for (QPushButton *b : {btnFormSx, btnFormDx, btnStampa, btnEsporta, btnInvia})
         b->setEnabled(false);
     auto *pulsanti = new QHBoxLayout;
@@ -313,6 +320,11 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     connect(btnSostDx, &QPushButton::clicked, this, [this] { sostituzioni(1); });
     connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { onAnnulla(); });
+    connect(btnFormSx, &QPushButton::clicked, this, [this] { formazione(0); });
+    connect(btnFormDx, &QPushButton::clicked, this, [this] { formazione(1); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(1); });
+    connect(btnEsporta, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(2); });
+    connect(btnInvia, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(3); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kContestoGuidaRisultati, m_ui); });
     connect(cmbMPers[0], qOverload<int>(&QComboBox::activated), this, [this] { sceltaPersonale(0); });
     connect(cmbMPers[1], qOverload<int>(&QComboBox::activated), this, [this] { sceltaPersonale(1); });
@@ -340,10 +352,12 @@ frmRisultati::~frmRisultati() = default;
 
 bool frmRisultati::calcola(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
                            qint16 giornata, const QList<FormazioneErrata> &escluse, bool scartaVotoLontano,
-                           QWidget *parent)
+                           const ServiziReportRisultati *report, QWidget *parent)
 {
     const ContestoVoti contesto = ContestoDaLega(db, competizioni, scartaVotoLontano);
     frmRisultati finestra(db, contesto, posizioni, ui, parent);
+    if (report)
+        finestra.impostaReport(*report);
     return finestra.avvia(giornata, escluse) && finestra.mostra();
 }
 
@@ -410,6 +424,23 @@ void frmRisultati::ricalcola()
     mostraIncontro();
 }
 
+void frmRisultati::formazione(int lato)
+{
+    const int p = m_risultati.Scelta();
+    if (p < 0 || m_risultati.VoceMostrata() != p)
+        return;
+    const RigaIncontro &m = m_risultati.IncontroVoce(p);
+    frmRisForm finestra(m_db, m_risultati.Contesto(), m_posizioni, m_ui, this);
+    finestra.ModificaGiocatore = ModificaGiocatore;
+    const bool casa = lato == 0;
+    if (!finestra.carica(casa ? m.IDLegaCasa : m.IDLegaFuori, m_risultati.Giornata(), m.ID, m.IDCompetizione,
+                         casa ? m.IDCasa : m.IDFuori))
+        return;
+    // Stored choices: the match is computed again from the line-ups as they now stand.
+    if (finestra.mostra())
+        scegli(p);
+}
+
 void frmRisultati::mostraIncontro()
 {
     const int p = m_risultati.Scelta();
@@ -420,6 +451,8 @@ void frmRisultati::mostraIncontro()
     const bool gp = m_risultati.IncontroVoce(p).IDTipo == GiornataGranPremio;
     lblGio->setText(m_risultati.Competizione().Nome.trimmed());
     lblInc->setText(gp ? QStringLiteral("S&quadra:") : QStringLiteral("&Incontro:"));
+    btnFormSx->setEnabled(calcolato);
+    btnFormDx->setEnabled(calcolato && !gp);
     SSActiveTabs1->setCurrentIndex(gp ? 1 : 0);
     for (QWidget *w : {static_cast<QWidget *>(lblGolSx), static_cast<QWidget *>(lblGolDx),
                        static_cast<QWidget *>(lblG[0]), static_cast<QWidget *>(lblG[1])})

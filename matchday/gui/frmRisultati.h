@@ -12,6 +12,8 @@
 #include "engine/match/LineupCheck.h"
 #include "matchday/results/RisultatiGiornata.h"
 
+#include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -28,7 +30,27 @@ namespace qvr {
 class AvvisiIncontroFinestre;
 class CompetizionePredefinita;
 class LeagueDb;
+class frmPreview;
+class frmStampa;
 struct ContestoVoti;
+struct Opzioni;
+
+namespace grid {
+class Grid;
+class QtPrintEngine;
+}
+
+// What the results report needs from the program around the window.
+struct ServiziReportRisultati
+{
+    QString cartellaProgramma;
+    // The export folder and formats; none: the defaults.
+    const Opzioni *opzioni = nullptr;
+    // The printer; none: the window's own.
+    grid::QtPrintEngine *stampante = nullptr;
+    // The mail composer (attachments, subject, text); unset: "Invia" stays disabled.
+    std::function<bool(QStringList &allegati, QString &oggetto, QString &testo)> inviaPosta;
+};
 
 class frmRisultati : public GenericDialog
 {
@@ -46,6 +68,11 @@ public:
     // compute it says so and answers false.
     bool mostra();
 
+    // Enables the report's print and export buttons (and the send button with a composer).
+    void impostaReport(ServiziReportRisultati servizi);
+    // The hidden sheet the report is built on.
+    grid::Grid &grdPrint() { return *m_grdPrint; }
+
     RisultatiGiornata &risultati() { return m_risultati; }
     // Chooses the entry of the match (computing it), as a click in the list would.
     void scegliIncontro(qint32 idIncontro);
@@ -54,7 +81,7 @@ public:
     // matchday, shown, and its answer.
     static bool calcola(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
                         qint16 giornata, const QList<FormazioneErrata> &escluse, bool scartaVotoLontano,
-                        QWidget *parent = nullptr);
+                        const ServiziReportRisultati *report = nullptr, QWidget *parent = nullptr);
 
     // The grade-record window of a player; the program's is frmModGioc. Tests script it.
     std::function<bool(qint32 idGiocatore, qint16 giornata, bool attacco)> ModificaGiocatore;
@@ -96,9 +123,15 @@ private:
     void modificaVoto(int n);
     void sostituzioni(int lato);
     void supplementariRigori();
+    // The line-up window of a side of the match shown (frmRisForm).
+    void formazione(int lato);
     void onOk();
     void onAnnulla();
     void spostati(int passo);
+    // The report of the matchday (operation 1 print, 2 export, 3 send) through the print dialog.
+    void StampaEsportaRisultati(int operazione);
+    frmStampa &finestraStampa();
+    frmPreview &finestraAnteprima();
 
     LeagueDb &m_db;
     SmartDialogs &m_posizioni;
@@ -106,6 +139,11 @@ private:
     std::unique_ptr<AvvisiIncontroFinestre> m_avvisi;
     bool m_esito = false;
     bool m_mostrando = false;    // the boxes are being written by the window itself
+    ServiziReportRisultati m_report;
+    std::unique_ptr<grid::Grid> m_grdPrint;
+    std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;
+    std::unique_ptr<frmStampa> m_stampa;
+    std::unique_ptr<frmPreview> m_anteprima;
 };
 
 } // namespace qvr

@@ -55,6 +55,7 @@ public:
                         bool automatico = false);
 
     qint16 Giornata() const { return m_giornata; }
+    const ContestoVoti &Contesto() const { return m_contesto; }
     int NumeroVoci() const { return int(m_voci.size()); }
     QString TestoVoce(int p) const { return m_voci[p].testo; }
     qint32 IDIncontroVoce(int p) const { return m_lista[m_voci[p].indice].ID; }

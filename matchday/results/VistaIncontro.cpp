@@ -10,11 +10,7 @@ namespace {
 const QString kRiservaUfficio = QStringLiteral("Riserva d'ufficio");
 const QString kPostoVuoto = QString(25, u'-');
 
-struct AspettoRuolo
-{
-    QString lettera;
-    quint32 colore = kColoreNero;
-};
+} // namespace
 
 AspettoRuolo aspettoRuolo(int ruolo)
 {
@@ -36,8 +32,6 @@ quint32 coloreVoto(const QString &testo)
 {
     return StrToDbl(testo) >= 6 ? kColoreVerde : kColoreMarrone;
 }
-
-} // namespace
 
 RigaMostrata RigaSenzaGiocatore(qint16 stato, double votoUfficio, double votoUfficioPort)
 {

@@ -67,6 +67,16 @@ struct VistaIncontro
     std::array<std::array<QString, 3>, 2> personali{};
 };
 
+// A role's letter ("P", "D", "C", "A"; empty for no role) and its colour.
+struct AspettoRuolo
+{
+    QString lettera;
+    quint32 colore = kColoreNero;
+};
+AspettoRuolo aspettoRuolo(int ruolo);
+// A grade's or a total's colour: green from 6, maroon below.
+quint32 coloreVoto(const QString &testo);
+
 // Numbers are shown as the match sheet stores them (NumeroTabellino: "6", "6,5", "-0,5").
 
 // A row without a player of the line-up: an empty place (0) or an official reserve (2 to 5),

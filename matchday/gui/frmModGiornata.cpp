@@ -1,0 +1,254 @@
+#include "matchday/gui/frmModGiornata.h"
+
+#include "common/OutsidePrograms.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+const QColor kGrigio(192, 192, 192);
+
+// The figure each editable column holds.
+struct ColonnaValore
+{
+    int colonna;
+    ValoreModifica valore;
+};
+constexpr ColonnaValore kValori[] = {{frmModGiornata::ColGolC, GolCasa},   {frmModGiornata::ColGolF, GolFuori},
+                                     {frmModGiornata::ColParzC, ParzCasa}, {frmModGiornata::ColParzF, ParzFuori},
+                                     {frmModGiornata::ColTotC, TotCasa},   {frmModGiornata::ColTotF, TotFuori}};
+
+// Goals take up to three digits, scores up to three digits and three decimals.
+class EditorNumeri : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &indice) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        const bool gol = indice.column() == frmModGiornata::ColGolC || indice.column() == frmModGiornata::ColGolF;
+        editor->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(gol ? QStringLiteral("\\d{0,3}") : QStringLiteral("\\d{0,3}([,.]\\d{0,3})?")), editor));
+        editor->setAlignment(Qt::AlignCenter);
+        return editor;
+    }
+};
+
+} // namespace
+
+frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmModGiornata"), posizioni, ui, parent)
+    , m_modifica(db)
+{
+    setWindowTitle(QStringLiteral("Modifica manuale risultati"));
+    lblComp = named(new QLabel(this), "lblComp");
+    lblGio = named(new QLabel(this), "lblGio");
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    lblComp->setFont(grassetto);
+    lblGio->setFont(grassetto);
+    auto *testa = new QHBoxLayout;
+    testa->addWidget(new QLabel(QStringLiteral("Competizione:"), this));
+    testa->addWidget(lblComp);
+    testa->addSpacing(24);
+    testa->addWidget(new QLabel(QStringLiteral("Giornata:"), this));
+    testa->addWidget(lblGio);
+    testa->addStretch();
+
+    grdMod = named(new QTableWidget(0, 12, this), "grdMod");
+    grdMod->setHorizontalHeaderLabels({QStringLiteral("Casa/Squadra GP"), QStringLiteral("Fuori"),
+                                       QStringLiteral("Gioc"), QStringLiteral("GolC"), QStringLiteral("GolF"),
+                                       QString(), QString(), QStringLiteral("ParzC"), QStringLiteral("ParzF"),
+                                       QStringLiteral("TotC"), QStringLiteral("TotF"), QString()});
+    grdMod->verticalHeader()->hide();
+    grdMod->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMod->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
+    grdMod->setItemDelegate(new EditorNumeri(grdMod));
+    for (int c : {ColID, ColVuota, ColTipo})
+        grdMod->setColumnHidden(c, true);
+    const int carattere = fontMetrics().averageCharWidth();
+    const int larghezze[] = {11, 11, 4, 4, 4, 0, 0, 6, 6, 6, 6, 0};
+    int totale = 0;
+    for (int c = 0; c < 12; ++c) {
+        const int w = larghezze[c] * carattere * 2 + 8;
+        grdMod->setColumnWidth(c, w);
+        if (larghezze[c] > 0)
+            totale += w;
+    }
+    grdMod->setMinimumSize(totale + 24, 18 * fontMetrics().height());
+
+    chkRical = named(new QCheckBox(QStringLiteral("&Ricalcola passaggi dopo modifica"), this), "chkRical");
+    chkRical->setToolTip(QStringLiteral("Alla pressione di Ok ricalcola passaggi di girone/gruppo diversi"));
+    prc = named(new QProgressBar(this), "prc");
+    EclipseBar1 = named(new QProgressBar(this), "EclipseBar1");
+    prc->setRange(0, 100);
+    EclipseBar1->setRange(0, 100);
+    EclipseBar1->setFormat(QStringLiteral("%p%"));
+    prc->setTextVisible(false);
+    prc->hide();
+    EclipseBar1->hide();
+    btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
+    btnAnnulla = named(new QPushButton(QStringLiteral("Annulla"), this), "btnAnnulla");
+    btnOk->setDefault(true);
+    auto *piede = new QHBoxLayout;
+    piede->addWidget(chkRical);
+    piede->addWidget(prc, 1);
+    piede->addWidget(EclipseBar1, 1);
+    piede->addStretch();
+    piede->addWidget(btnOk);
+    piede->addWidget(btnAnnulla);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(testa);
+    tutto->addWidget(grdMod, 1);
+    tutto->addLayout(piede);
+
+    connect(grdMod, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cella) { cambiata(cella); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        MouseAttesa(m_ui);
+        m_esito = false;
+        hide();
+    });
+    restorePlacement();
+}
+
+bool frmModGiornata::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, qint32 idCompetizione,
+                              qint16 giornataDiA, QWidget *parent)
+{
+    frmModGiornata finestra(db, posizioni, ui, parent);
+    const bool esito = finestra.carica(idCompetizione, giornataDiA) && finestra.mostra();
+    MouseNormale(ui);
+    return esito;
+}
+
+bool frmModGiornata::carica(qint32 idCompetizione, qint16 giornataDiA)
+{
+    lblComp->setText(m_modifica.Carica(idCompetizione, giornataDiA));
+    lblGio->setText(QString::number(giornataDiA));
+    m_mostrando = true;
+    grdMod->setRowCount(int(m_modifica.Righe().size()));
+    m_mostrando = false;
+    for (int i = 0; i < m_modifica.Righe().size(); ++i)
+        mostraRiga(i);
+    if (m_modifica.Righe().isEmpty()) {
+        m_ui.information(QStringLiteral("Non ci sono incontri da modificare in questa giornata e questa competizione."));
+        return false;
+    }
+    return true;
+}
+
+bool frmModGiornata::mostra()
+{
+    m_esito = false;
+    exec();
+    return m_esito;
+}
+
+void frmModGiornata::mostraRiga(int i)
+{
+    m_mostrando = true;
+    const RigaModifica &r = m_modifica.Righe()[i];
+    const bool riposo = r.tipo == RigaModifica::Riposo;
+    const auto fissa = [](const QString &testo, Qt::Alignment allineamento, bool grigia) {
+        auto *c = new QTableWidgetItem(testo);
+        c->setFlags(Qt::ItemIsEnabled);
+        c->setTextAlignment(allineamento | Qt::AlignVCenter);
+        if (grigia)
+            c->setBackground(kGrigio);
+        return c;
+    };
+    grdMod->setItem(i, ColCasa, fissa(r.casa, Qt::AlignRight, false));
+    grdMod->setItem(i, ColFuori, fissa(r.fuori, Qt::AlignLeft, r.tipo != RigaModifica::ScontroDiretto));
+    if (riposo) {
+        grdMod->setItem(i, ColGiocato, fissa(QString(), Qt::AlignCenter, true));
+    } else {
+        auto *giocato = new QTableWidgetItem;
+        giocato->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        giocato->setCheckState(r.giocato ? Qt::Checked : Qt::Unchecked);
+        giocato->setBackground(kGrigio);
+        grdMod->setItem(i, ColGiocato, giocato);
+    }
+    for (const ColonnaValore &cv : kValori) {
+        auto *c = fissa(r.valori[size_t(cv.valore)], Qt::AlignCenter, !r.presente(cv.valore));
+        if (r.modificabile(cv.valore))
+            c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        grdMod->setItem(i, cv.colonna, c);
+    }
+    grdMod->setItem(i, ColID, fissa(QString::number(r.idIncontro), Qt::AlignCenter, false));
+    grdMod->setItem(i, ColTipo, fissa(QString::number(int(r.tipo)), Qt::AlignCenter, false));
+    m_mostrando = false;
+}
+
+void frmModGiornata::cambiata(QTableWidgetItem *cella)
+{
+    if (m_mostrando)
+        return;
+    const int i = cella->row();
+    RigaModifica &r = m_modifica.Righe()[i];
+    if (cella->column() == ColGiocato) {
+        const bool giocato = cella->checkState() == Qt::Checked;
+        if (giocato != r.giocato) {
+            m_modifica.ImpostaGiocato(i, giocato);
+            mostraRiga(i);
+        }
+        return;
+    }
+    for (const ColonnaValore &cv : kValori)
+        if (cv.colonna == cella->column())
+            r.valori[size_t(cv.valore)] = cella->text();
+}
+
+void frmModGiornata::onOk()
+{
+    if (const std::optional<QString> errore = m_modifica.Verifica()) {
+        m_ui.exclamation(*errore);
+        return;
+    }
+    MouseAttesa(m_ui);
+    std::function<void(int)> progresso;
+    if (chkRical->isChecked()) {
+        prc->show();
+        EclipseBar1->show();
+        repaint();
+        progresso = [this](int valore) {
+            prc->setValue(valore);
+            EclipseBar1->setValue(int(std::lround(valore * 100.0 / prc->maximum())));
+            prc->repaint();
+            EclipseBar1->repaint();
+        };
+    }
+    if (!m_modifica.Conferma(chkRical->isChecked(), progresso ? &progresso : nullptr)) {
+        // The failure was reported; nothing was kept, the figures stay to be mended.
+        prc->hide();
+        EclipseBar1->hide();
+        MouseNormale(m_ui);
+        return;
+    }
+    m_esito = true;
+    hide();
+}
+
+void frmModGiornata::setCancelledAnswer()
+{
+    m_esito = false;
+}
+
+} // namespace qvr
