@@ -167,7 +167,11 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     grdInc->setColumnHidden(6, true);
     grdInc->verticalHeader()->hide();
     grdInc->setFont(QFont(QStringLiteral("Verdana")));
+    // The match's two names take the room the short columns leave.
+    for (int c : {0, 2, 3, 4})
+        grdInc->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     grdInc->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdInc->setWordWrap(false);
     grdInc->setMinimumHeight(160);
     Label2 = named(new QLabel(QStringLiteral("Nessun risultato della Lega è variato, anche se alcuni valori possono "
                                              "essere diversi (per esempio i parziali squadra)."),

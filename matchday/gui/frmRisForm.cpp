@@ -58,13 +58,22 @@ frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs 
     grdForm->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Widths in characters of the window's font.
     const int carattere = fontMetrics().averageCharWidth();
+    // Names are bold: a character of the bold font is wider.
     const double larghezze[] = {2.25, 2.39, 18.6, 5.6, 5.6, 5.6, 0, 15, 0};
-    for (int c = 0; c < 9; ++c)
-        grdForm->setColumnWidth(c, int(larghezze[c] * carattere) + 8);
+    int totale = 0;
+    for (int c = 0; c < 9; ++c) {
+        const int w = int(larghezze[c] * carattere * 1.6) + 10;
+        grdForm->setColumnWidth(c, w);
+        if (larghezze[c] > 0)
+            totale += w;
+    }
     grdForm->setColumnHidden(ColID, true);
     grdForm->setColumnHidden(ColScelta, true);
     grdForm->setColumnHidden(ColSost, true);
-    grdForm->setMinimumSize(int(55 * carattere) + 60, 22 * fontMetrics().height());
+    grdForm->setWordWrap(false);
+    const int riga = fontMetrics().height() + 10;
+    grdForm->verticalHeader()->setDefaultSectionSize(riga);
+    grdForm->setMinimumSize(totale + 24, 20 * riga);
 
     fraSost = named(new QGroupBox(QStringLiteral("Formazione"), this), "fraSost");
     lblSost = named(new QLabel(fraSost), "lblSost");
