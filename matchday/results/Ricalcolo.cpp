@@ -53,16 +53,12 @@ RicalcoloIncontri::~RicalcoloIncontri()
 
 bool RicalcoloIncontri::Inizia()
 {
-    if (m_aperta)
+    if (m_livello)
         return true;
-    const int prima = m_db.ProfonditaTransazioni();
-    m_db.IniziaTransazione();
-    if (m_db.ProfonditaTransazioni() == prima) {
-        m_db.AnnullaTransazione();
-        return false;
-    }
-    m_aperta = true;
-    return true;
+    m_livello = std::make_unique<LivelloComando>(m_db);
+    if (!m_livello->aperto())
+        m_livello.reset();
+    return bool(m_livello);
 }
 
 void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri)
@@ -144,18 +140,14 @@ QList<RisultatoCambiato> RicalcoloIncontri::Cambiati()
 
 void RicalcoloIncontri::Conferma()
 {
-    if (!m_aperta)
-        return;
-    m_db.ConfermaTransazione();
-    m_aperta = false;
+    if (m_livello)
+        m_livello->Conferma();
+    m_livello.reset();
 }
 
 void RicalcoloIncontri::Annulla()
 {
-    if (!m_aperta)
-        return;
-    m_db.AnnullaTransazione();
-    m_aperta = false;
+    m_livello.reset();
 }
 
 } // namespace qvr

@@ -5,6 +5,7 @@
 // has none, the results computed through RisultatiGiornata without a display (its level
 // committed into this one), the fixtures regenerated. At the end, the head-to-head results
 // whose goals changed since the object was made.
+#include "db/core/LivelloComando.h"
 #include "db/records/FixtureRecords.h"
 
 #include <QList>
@@ -54,7 +55,7 @@ public:
     // Begins the recalculation's level (once; later calls do nothing). False when the league
     // refuses it (five levels open; the league has said so).
     bool Inizia();
-    bool Aperta() const { return m_aperta; }
+    bool Aperta() const { return bool(m_livello); }
 
     // One run over the Serie A matchdays from `prima` to `ultima`, only the competitions of
     // `filtro` (IDs each followed by "\") when it is not empty. True when it ran to its end;
@@ -73,7 +74,7 @@ private:
     LeagueDb &m_db;
     const ContestoVoti &m_contesto;
     QList<RisultatoIncontro> m_iniziali;
-    bool m_aperta = false;
+    std::unique_ptr<LivelloComando> m_livello;
 };
 
 } // namespace qvr

@@ -77,22 +77,16 @@ RisultatiGiornata::RisultatiGiornata(LeagueDb &db, const ContestoVoti &contesto)
 {
 }
 
-RisultatiGiornata::~RisultatiGiornata()
-{
-    if (m_aperta)
-        m_db.AnnullaTransazione();
-}
+// A level still held is rolled back by its holder.
+RisultatiGiornata::~RisultatiGiornata() = default;
 
 bool RisultatiGiornata::Inizia()
 {
-    const int prima = m_db.ProfonditaTransazioni();
-    m_db.IniziaTransazione();
-    if (m_db.ProfonditaTransazioni() == prima) {
-        // The refused begin is paired with its own rollback, which ends nothing.
-        m_db.AnnullaTransazione();
+    m_livello = std::make_unique<LivelloComando>(m_db);
+    if (!m_livello->aperto()) {
+        m_livello.reset();
         return false;
     }
-    m_aperta = true;
     m_utilizzaTutti6 = GetParametroLega(m_db, 28).toBool();
     m_calcolo = std::make_unique<CalcoloIncontri>(m_db, *m_valutazione);
     return true;
@@ -616,18 +610,18 @@ bool RisultatiGiornata::CalcolaRestanti(const std::function<bool()> &continua)
 
 bool RisultatiGiornata::ConfermaLivello()
 {
-    if (!m_aperta)
+    if (!m_livello)
         return false;
     if ((m_errore = fallimento()))
         return false;
-    m_db.ConfermaTransazione();
-    m_aperta = false;
-    return true;
+    const bool confermato = m_livello->Conferma();
+    m_livello.reset();
+    return confermato;
 }
 
 bool RisultatiGiornata::Conferma(const std::function<void(int)> *progresso)
 {
-    if (!m_aperta || !CalcolaRestanti())
+    if (!m_livello || !CalcolaRestanti())
         return false;
     if ((m_errore = fallimento()))
         return false;
@@ -637,10 +631,7 @@ bool RisultatiGiornata::Conferma(const std::function<void(int)> *progresso)
 
 void RisultatiGiornata::Annulla()
 {
-    if (!m_aperta)
-        return;
-    m_db.AnnullaTransazione();
-    m_aperta = false;
+    m_livello.reset();
 }
 
 } // namespace qvr

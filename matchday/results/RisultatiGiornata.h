@@ -12,6 +12,7 @@
 //     r.CaricaGiornata(12, escluse);            // the list, the grades consolidated, entry 0
 //     r.Scegli(3);                              // computes and stores entry 3
 //     r.Conferma(nullptr) ? ok : r.Errore();    // the rest, the fixtures, the commit
+#include "db/core/LivelloComando.h"
 #include "engine/match/LineupCheck.h"
 #include "engine/match/MatchTypes.h"
 #include "engine/match/StoredMatch.h"
@@ -113,7 +114,7 @@ public:
     bool ConfermaLivello();
     // Cancel: rolls the level back.
     void Annulla();
-    bool Aperta() const { return m_aperta; }
+    bool Aperta() const { return bool(m_livello); }
 
 private:
     struct Voce
@@ -143,7 +144,7 @@ private:
     const ContestoVoti &m_contesto;
     std::unique_ptr<ValutazioneGiocatori> m_valutazione;
     std::unique_ptr<CalcoloIncontri> m_calcolo;
-    bool m_aperta = false;
+    std::unique_ptr<LivelloComando> m_livello;   // the object's level while it is open
     bool m_utilizzaTutti6 = false;
     qint16 m_giornata = 0;
     QList<RigaIncontro> m_lista;
