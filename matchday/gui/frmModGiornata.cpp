@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,7 +93,10 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
         if (larghezze[c] > 0)
             totale += w;
     }
-    grdMod->setMinimumSize(totale + 24, 18 * fontMetrics().height());
+    const int riga = fontMetrics().height() + 8;
+    grdMod->verticalHeader()->setDefaultSectionSize(riga);
+    // A championship's matchday (ten matches) without scrolling.
+    grdMod->setMinimumSize(totale + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, 12 * riga);
 
     chkRical = named(new QCheckBox(QStringLiteral("&Ricalcola passaggi dopo modifica"), this), "chkRical");
     chkRical->setToolTip(QStringLiteral("Alla pressione di Ok ricalcola passaggi di girone/gruppo diversi"));

@@ -73,7 +73,7 @@ frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs 
     grdForm->setWordWrap(false);
     const int riga = fontMetrics().height() + 10;
     grdForm->verticalHeader()->setDefaultSectionSize(riga);
-    grdForm->setMinimumSize(totale + 24, 20 * riga);
+    grdForm->setMinimumSize(totale + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, 20 * riga);
 
     fraSost = named(new QGroupBox(QStringLiteral("Formazione"), this), "fraSost");
     lblSost = named(new QLabel(fraSost), "lblSost");
