@@ -11,6 +11,7 @@
 #include "output/PrintSequence.h"
 #include "output/PrintSheet.h"
 #include "output/gui/frmPreview.h"
+#include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/DaoError.h"
 #include "platform/grid/gui/GridView.h"
@@ -120,28 +121,12 @@ void frmEdSqA::OutputArchivio(int operazione)
     const output::PaginaStampa pagina{IntestazioneArchivio(nomeArchivio, anno, cmbGior->currentText()),
                                       QStringLiteral(" - Archivio A"), true};
     if (destinazione == 0) {
-        output::ScelteStampa scelte;
-        scelte.colore = dialogo.chkColore->isChecked();
-        scelte.soloPrimePagine = dialogo.chkPag->isChecked();
-        scelte.numeroPagine = dialogo.txtNumPag->text();
-        scelte.anteprima = dialogo.chkAnte->isChecked();
-        scelte.copie = std::max(1, dialogo.txtCopie->text().toInt());
         if (!m_servizi.stampante && !m_stampantePropria)
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
-        output::StampaControllata motore(m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria);
-        foglio.setPrintEngine(&motore);
-        output::StampaFoglio(foglio, scelte, pagina, [this](grid::Grid &s) { return finestraAnteprima().mostra(s); });
-        foglio.setPrintEngine(nullptr);
-        if (motore.fallita) {
-            MouseNormale(m_ui);
-            m_ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
-        }
+        output::StampaDaDialogo(foglio, dialogo, m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria, pagina,
+                                [this](grid::Grid &s) { return finestraAnteprima().mostra(s); }, m_ui);
     } else {
-        // The exported files carry the same header and footer as the printout.
-        foglio.setPrintHeader(output::intestazioneStandard(pagina.intestazione));
-        foglio.setPrintFooter(output::piePaginaStandard());
-        foglio.setPrintJobName(ui::appTitle().trimmed() + pagina.nomeStampa);
-        foglio.setPrintSmartPrint(true);
+        output::IntestaFoglioEsportato(foglio, pagina);
         ServiziOutputArchivio servizi{m_ui, m_db.cartellaDati().percorso(), m_servizi.cartellaProgramma,
                                       m_servizi.opzioni ? m_servizi.opzioni->EsportazioniCartella : QString(),
                                       m_servizi.inviaPosta};

@@ -13,6 +13,7 @@
 #include "matchday/results/ReportRisultati.h"
 #include "output/PrintSequence.h"
 #include "output/gui/frmPreview.h"
+#include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/DaoError.h"
 #include "platform/grid/Grid.h"
@@ -121,28 +122,12 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
                                       true};
     const qint16 giornata = m_risultati.Giornata();
     if (destinazione == 0) {
-        output::ScelteStampa scelte;
-        scelte.colore = dialogo.chkColore->isChecked();
-        scelte.soloPrimePagine = dialogo.chkPag->isChecked();
-        scelte.numeroPagine = dialogo.txtNumPag->text();
-        scelte.anteprima = dialogo.chkAnte->isChecked();
-        scelte.copie = std::max(1, dialogo.txtCopie->text().toInt());
         if (!m_report.stampante && !m_stampantePropria)
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
-        output::StampaControllata motore(m_report.stampante ? *m_report.stampante : *m_stampantePropria);
-        foglio.setPrintEngine(&motore);
-        output::StampaFoglio(foglio, scelte, pagina, [this](grid::Grid &s) { return finestraAnteprima().mostra(s); });
-        foglio.setPrintEngine(nullptr);
-        if (motore.fallita) {
-            MouseNormale(m_ui);
-            m_ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
-        }
+        output::StampaDaDialogo(foglio, dialogo, m_report.stampante ? *m_report.stampante : *m_stampantePropria, pagina,
+                                [this](grid::Grid &s) { return finestraAnteprima().mostra(s); }, m_ui);
     } else if (destinazione <= 9) {
-        // The exported files carry the same header and footer as the printout.
-        foglio.setPrintHeader(output::intestazioneStandard(pagina.intestazione));
-        foglio.setPrintFooter(output::piePaginaStandard());
-        foglio.setPrintJobName(ui::appTitle().trimmed() + pagina.nomeStampa);
-        foglio.setPrintSmartPrint(true);
+        output::IntestaFoglioEsportato(foglio, pagina);
         static const char *estensioni[] = {".htm", ".xls", ".tab"};
         const QString nomeFile =
             NomeFileRisultati(nomeLega, giornata, QString::fromLatin1(estensioni[FormatoDestinazione(destinazione)]));
