@@ -1,0 +1,141 @@
+#include "loader/ListaLeghe.h"
+
+#include "common/Paths.h"
+#include "common/TextConversions.h"
+#include "common/settings/CartellaDati.h"
+#include "platform/dao/Dao.h"
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace qvr::loader {
+
+QString CartellaDatiLoader(const QString &cartellaDocumenti)
+{
+    return QDir(cartellaDocumenti).filePath(QStringLiteral("Quorvane")) + u'/';
+}
+
+QString CartellaLegheLoader(const QString &cartellaDocumenti)
+{
+    const QString data = CartellaDati(CartellaDatiLoader(cartellaDocumenti)).file(nomi::CartellaLeghe);
+    return QFileInfo(data).isDir() ? data : QString();
+}
+
+void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce)
+{
+    dao::Database db = engine.OpenDatabase(percorso, false, true);
+    dao::Recordset lega = db.OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+    lega.MoveFirst();
+    const auto richiesto = [&](const char *campo) {
+        const dao::Variant v = lega[campo].Value();
+        if (v.isNull())
+            throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(campo));
+        return v;
+    };
+    voce.AnnoArchivio = qint16(richiesto("AnnoArchivio").toInt());
+    voce.Stagione = qint16(richiesto("Stagione").toInt());
+    voce.NomeArchivio = richiesto("NomeArchivio").toString();
+    voce.Nome = richiesto("Nome").toString();
+    lega.Close();
+    db.Close();
+    // The archive name comes from the file: only its bare name is kept, inside DATA.
+    const QString archivio = QStringLiteral("ArchivioA") + IntToStr(voce.AnnoArchivio) + voce.NomeArchivio.trimmed()
+        + QStringLiteral(".qva");
+    voce.FileArchivio = QDir(QFileInfo(percorso).path()).filePath(QFileInfo(archivio).fileName());
+}
+
+QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti)
+{
+    QList<VoceLega> lista{VoceLega{}};
+    const QString data = CartellaLegheLoader(cartellaDocumenti);
+    if (data.isEmpty())
+        return lista;
+    // An engine of its own, dropped at the end, so no file stays open after the fill.
+    dao::DBEngine engine;
+    const QDir cartella(data);
+    // listFiles gives files only, in name order with case ignored.
+    for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
+        VoceLega voce;
+        voce.FileLega = cartella.filePath(nome);
+        try {
+            LeggiDatiLega(engine, voce.FileLega, voce);
+        } catch (const std::exception &) {
+            continue; // not a league: left out, the others are still listed
+        }
+        lista.append(voce);
+    }
+    return lista;
+}
+
+QStringList CostruisciMenuLeghe(const QList<VoceLega> &lista)
+{
+    QStringList didascalie;
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        didascalie.append(lista[i].Nome.trimmed() + QStringLiteral(" / ") + IntToStr(lista[i].AnnoArchivio));
+    return didascalie;
+}
+
+bool ForceInt(const QStringList &argomenti)
+{
+    return argomenti.join(u' ').contains(QStringLiteral("-forceint"), Qt::CaseInsensitive);
+}
+
+ComandoAvvio ComandoQvr(const QString &cartellaLoader, const QString &cartellaLeghe, bool forceint,
+                        const VoceLega *voce)
+{
+    ComandoAvvio comando;
+    comando.programma = QDir(cartellaLoader).absoluteFilePath(NomeProgramma);
+    if (forceint)
+        comando.argomenti.append(QStringLiteral("-forceint"));
+    if (voce)
+        comando.argomenti.append(voce->FileLega);
+    comando.cartellaLavoro = cartellaLeghe.isEmpty() ? QDir(cartellaLoader).absolutePath() : cartellaLeghe;
+    return comando;
+}
+
+Avviatore AvviatoreDiSistema()
+{
+    return [](const ComandoAvvio &comando) {
+        return shell::startDetached(comando.programma, comando.argomenti, comando.cartellaLavoro);
+    };
+}
+
+QuickLoader::QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool forceint, Avviatore avvia)
+    : m_cartellaLoader(std::move(cartellaLoader))
+    , m_cartellaDocumenti(std::move(cartellaDocumenti))
+    , m_forceint(forceint)
+    , m_avvia(std::move(avvia))
+{
+}
+
+void QuickLoader::Aggiorna()
+{
+    m_lista = CaricaListaLeghe(m_cartellaDocumenti);
+}
+
+QString QuickLoader::AvviaSenzaLeghe()
+{
+    return avvia(nullptr);
+}
+
+QString QuickLoader::AvviaLega(int indice)
+{
+    if (indice < 1 || indice >= m_lista.size())
+        return {};
+    return avvia(&m_lista[indice]);
+}
+
+QString QuickLoader::avvia(const VoceLega *voce)
+{
+    const ComandoAvvio comando =
+        ComandoQvr(m_cartellaLoader, CartellaLegheLoader(m_cartellaDocumenti), m_forceint, voce);
+    const QFileInfo programma(comando.programma);
+    if (!programma.isFile() || !programma.isExecutable())
+        return MessaggioQvrMancante;
+    return m_avvia(comando) ? QString() : MessaggioAvvioFallito;
+}
+
+} // namespace qvr::loader

@@ -1,0 +1,100 @@
+#pragma once
+// The quick loader's league list and the command lines it starts the main program with. The
+// loader only reads: every league file is opened read-only on an engine of its own and closed
+// before the next one is read, so the main program may have the same files open meanwhile.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qvr::dao {
+class DBEngine;
+}
+
+namespace qvr::loader {
+
+struct VoceLega
+{
+    QString Nome;          // Lega.Nome
+    QString FileLega;      // the league file's full path in DATA
+    QString FileArchivio;  // the archive file's full path in DATA
+    qint16 AnnoArchivio = 0;
+    qint16 Stagione = 0;
+    QString NomeArchivio;  // Lega.NomeArchivio as stored
+};
+
+// The data folder: the folder "Quorvane" of the documents folder, ending in "/".
+QString CartellaDatiLoader(const QString &cartellaDocumenti);
+// Its league folder DATA (found whatever its case); empty when there is none.
+QString CartellaLegheLoader(const QString &cartellaDocumenti);
+
+// Reads the first row of table Lega of the file `percorso`, read-only. Throws (DaoError) when
+// the file is no database, has no Lega row or a Null in one of the four columns.
+void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce);
+
+// The leagues of DATA, position 0 empty and never used, the leagues at 1 to n in name order
+// (case ignored). Folders named "*.QVR" and files that cannot be read are left out.
+QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti);
+
+// The captions of the league entries of the menu, "Nome / AnnoArchivio", in list order.
+QStringList CostruisciMenuLeghe(const QList<VoceLega> &lista);
+
+// True when the loader's own command line holds "-forceint", anywhere and in any case.
+bool ForceInt(const QStringList &argomenti);
+
+// One start of the main program: its absolute path, its arguments, its working folder.
+struct ComandoAvvio
+{
+    QString programma;
+    QStringList argomenti;
+    QString cartellaLavoro;
+
+    bool operator==(const ComandoAvvio &) const = default;
+};
+
+// The main program's name beside the loader.
+inline const QString NomeProgramma = QStringLiteral("qvr");
+inline const QString MessaggioQvrMancante =
+    QStringLiteral("Impossibile avviare Quorvane: il programma non è nella cartella del Quick Loader.");
+inline const QString MessaggioAvvioFallito = QStringLiteral("Impossibile avviare Quorvane.");
+
+// The start of `qvr` of `cartellaLoader`: "-forceint" first when set, then the league's full
+// path as one argument (none for a start without a league). Its working folder is DATA, or
+// the loader's folder when there is no DATA.
+ComandoAvvio ComandoQvr(const QString &cartellaLoader, const QString &cartellaLeghe, bool forceint,
+                        const VoceLega *voce);
+
+// Starts a command without waiting; false when it could not be started.
+using Avviatore = std::function<bool(const ComandoAvvio &)>;
+// The real one: platform/shell's detached start.
+Avviatore AvviatoreDiSistema();
+
+// The loader's state behind its menu: the list it shows and the starts its commands make.
+class QuickLoader
+{
+public:
+    QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool forceint, Avviatore avvia);
+
+    // Reads the league list again (at start and at every press on the icon).
+    void Aggiorna();
+    const QList<VoceLega> &lista() const { return m_lista; }
+    QStringList didascalie() const { return CostruisciMenuLeghe(m_lista); }
+    bool forceint() const { return m_forceint; }
+
+    // Each returns empty when the main program was started (or an index outside the list
+    // started nothing), otherwise the message to show.
+    QString AvviaSenzaLeghe();
+    QString AvviaLega(int indice);
+
+private:
+    QString avvia(const VoceLega *voce);
+
+    QString m_cartellaLoader;
+    QString m_cartellaDocumenti;
+    bool m_forceint = false;
+    Avviatore m_avvia;
+    QList<VoceLega> m_lista{VoceLega{}};
+};
+
+} // namespace qvr::loader
