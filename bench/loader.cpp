@@ -1,10 +1,10 @@
-// links: qvr_loader_gui
+// links: qvr_loader_gui qvr_test_support
 // The quick loader's press on its icon: the league list of DATA read again and the menu
 // rebuilt, for 50 league files. The goal is under 25 ms.
 #include "bench/BenchMain.h"
 #include "loader/ListaLeghe.h"
 #include "loader/gui/Form1.h"
-#include "platform/dao/Dao.h"
+#include "tests/support/LegaMinima.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,31 +19,14 @@ namespace {
 
 constexpr int kLeghe = 50;
 
-// A league file with the columns the loader reads and a few more, one Lega row.
-void creaLega(const QString &percorso, int n)
-{
-    dao::DBEngine engine;
-    dao::Database db = engine.CreateDatabase(percorso);
-    dao::TableDef td = db.CreateTableDef(QStringLiteral("Lega"));
-    td.Fields().Append(td.CreateField(QStringLiteral("Nome"), dao::dbText, 50));
-    td.Fields().Append(td.CreateField(QStringLiteral("AnnoArchivio"), dao::dbInteger));
-    td.Fields().Append(td.CreateField(QStringLiteral("Stagione"), dao::dbInteger));
-    td.Fields().Append(td.CreateField(QStringLiteral("NomeArchivio"), dao::dbText, 50));
-    td.Fields().Append(td.CreateField(QStringLiteral("Note"), dao::dbMemo));
-    db.TableDefs().Append(td);
-    db.Execute(QStringLiteral("INSERT INTO Lega (Nome, AnnoArchivio, Stagione, NomeArchivio, Note) "
-                              "VALUES ('Lega %1', 2006, 6, 'Standard', 'note')")
-                   .arg(n));
-    db.Close();
-}
-
 void BM_PressioneIcona(benchmark::State &state)
 {
     QTemporaryDir documenti;
     const QString data = documenti.filePath(QStringLiteral("Quorvane/DATA"));
     QDir().mkpath(data);
     for (int i = 0; i < kLeghe; ++i)
-        creaLega(QDir(data).filePath(QStringLiteral("Lega%1.qvr").arg(i, 2, 10, QLatin1Char('0'))), i);
+        test::CreaLegaMinima(QDir(data).filePath(QStringLiteral("Lega%1.qvr").arg(i, 2, 10, QLatin1Char('0'))),
+                             QStringLiteral("Lega %1").arg(i), 2006, 6);
     QTemporaryDir cartellaLoader;
     loader::QuickLoader ql(cartellaLoader.path(), documenti.path(), false, [](const loader::ComandoAvvio &) {
         return true;

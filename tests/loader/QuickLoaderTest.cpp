@@ -2,8 +2,8 @@
 // command lines it starts the main program with, and its window driven through the menu.
 #include "loader/ListaLeghe.h"
 #include "loader/gui/Form1.h"
-#include "platform/dao/Dao.h"
-#include "support/TempDir.h"
+#include "tests/support/LegaMinima.h"
+#include "tests/support/TempDir.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qvr::loader {
 namespace {
@@ -34,20 +36,7 @@ struct Documenti
     {
         cartellaData();
         const QString percorso = QDir(data()).filePath(file);
-        dao::DBEngine engine;
-        dao::Database db = engine.CreateDatabase(percorso);
-        dao::TableDef td = db.CreateTableDef(QStringLiteral("Lega"));
-        td.Fields().Append(td.CreateField(QStringLiteral("Nome"), dao::dbText, 50));
-        td.Fields().Append(td.CreateField(QStringLiteral("AnnoArchivio"), dao::dbInteger));
-        td.Fields().Append(td.CreateField(QStringLiteral("Stagione"), dao::dbInteger));
-        td.Fields().Append(td.CreateField(QStringLiteral("NomeArchivio"), dao::dbText, 50));
-        db.TableDefs().Append(td);
-        db.Execute(QStringLiteral("INSERT INTO Lega (Nome, AnnoArchivio, Stagione, NomeArchivio) VALUES ('%1', %2, %3, '%4')")
-                       .arg(nome)
-                       .arg(anno)
-                       .arg(stagione)
-                       .arg(archivio));
-        db.Close();
+        test::CreaLegaMinima(percorso, nome, anno, stagione, archivio);
         return percorso;
     }
 
