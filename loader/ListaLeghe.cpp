@@ -47,26 +47,43 @@ void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voc
     voce.FileArchivio = QDir(QFileInfo(percorso).path()).filePath(QFileInfo(archivio).fileName());
 }
 
-QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti)
+QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti, LettureLeghe *letture)
 {
     QList<VoceLega> lista{VoceLega{}};
+    LettureLeghe nuove;
     const QString data = CartellaLegheLoader(cartellaDocumenti);
-    if (data.isEmpty())
-        return lista;
-    // An engine of its own, dropped at the end, so no file stays open after the fill.
-    dao::DBEngine engine;
-    const QDir cartella(data);
-    // listFiles gives files only, in name order with case ignored.
-    for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
-        VoceLega voce;
-        voce.FileLega = cartella.filePath(nome);
-        try {
-            LeggiDatiLega(engine, voce.FileLega, voce);
-        } catch (const std::exception &) {
-            continue; // not a league: left out, the others are still listed
+    if (!data.isEmpty()) {
+        // An engine of its own, dropped at the end, so no file stays open after the fill.
+        std::optional<dao::DBEngine> engine;
+        const QDir cartella(data);
+        // listFiles gives files only, in name order with case ignored.
+        for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
+            const QString percorso = cartella.filePath(nome);
+            const QFileInfo info(percorso);
+            LetturaLega lettura{info.lastModified(), info.size(), std::nullopt};
+            const auto vecchia = letture ? letture->constFind(percorso) : LettureLeghe::const_iterator{};
+            if (letture && vecchia != letture->cend() && vecchia->modificato == lettura.modificato
+                && vecchia->dimensione == lettura.dimensione) {
+                lettura.voce = vecchia->voce;
+            } else {
+                if (!engine)
+                    engine.emplace();
+                VoceLega voce;
+                voce.FileLega = percorso;
+                try {
+                    LeggiDatiLega(*engine, percorso, voce);
+                    lettura.voce = voce;
+                } catch (const std::exception &) {
+                    // not a league: left out, the others are still listed
+                }
+            }
+            if (lettura.voce)
+                lista.append(*lettura.voce);
+            nuove.insert(percorso, lettura);
         }
-        lista.append(voce);
     }
+    if (letture)
+        *letture = std::move(nuove);
     return lista;
 }
 
@@ -113,7 +130,7 @@ QuickLoader::QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool
 
 void QuickLoader::Aggiorna()
 {
-    m_lista = CaricaListaLeghe(m_cartellaDocumenti);
+    m_lista = CaricaListaLeghe(m_cartellaDocumenti, &m_letture);
 }
 
 QString QuickLoader::AvviaSenzaLeghe()

@@ -2,11 +2,14 @@
 // The quick loader's league list and the command lines it starts the main program with. The
 // loader only reads: every league file is opened read-only on an engine of its own and closed
 // before the next one is read, so the main program may have the same files open meanwhile.
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qvr::dao {
 class DBEngine;
@@ -33,9 +36,22 @@ QString CartellaLegheLoader(const QString &cartellaDocumenti);
 // the file is no database, has no Lega row or a Null in one of the four columns.
 void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce);
 
+// What a league file gave at its last reading (nothing when it could not be read), kept while
+// the file keeps its size and modification time. Opening a whole league file costs milliseconds,
+// and the list is read again at every press on the icon.
+struct LetturaLega
+{
+    QDateTime modificato;
+    qint64 dimensione = -1;
+    std::optional<VoceLega> voce;
+};
+using LettureLeghe = QHash<QString, LetturaLega>; // by the file's full path
+
 // The leagues of DATA, position 0 empty and never used, the leagues at 1 to n in name order
-// (case ignored). Folders named "*.QVR" and files that cannot be read are left out.
-QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti);
+// (case ignored). Folders named "*.QVR" and files that cannot be read are left out. With
+// `letture`, a file unchanged since the reading kept there is not opened again; `letture` is
+// left holding the readings of this fill only.
+QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti, LettureLeghe *letture = nullptr);
 
 // The captions of the league entries of the menu, "Nome / AnnoArchivio", in list order.
 QStringList CostruisciMenuLeghe(const QList<VoceLega> &lista);
@@ -95,6 +111,7 @@ private:
     bool m_forceint = false;
     Avviatore m_avvia;
     QList<VoceLega> m_lista{VoceLega{}};
+    LettureLeghe m_letture;
 };
 
 } // namespace qvr::loader

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -151,6 +152,40 @@ TEST(ListaLeghe, ReadingLeavesTheFileUntouched)
     ASSERT_TRUE(dopo.open(QIODevice::ReadOnly));
     EXPECT_EQ(dopo.readAll(), contenuto);
     EXPECT_EQ(QDir(documenti.data()).entryList(QDir::Files), QStringList{QStringLiteral("Amici.qvr")});
+}
+
+TEST(ListaLeghe, KeptReadingsFollowEachFilesSizeAndTime)
+{
+    Documenti documenti;
+    const QString amici = documenti.lega(QStringLiteral("Amici.qvr"), QStringLiteral("Amici"), 2006, 6);
+    const QString bar = documenti.lega(QStringLiteral("Bar.qvr"), QStringLiteral("Bar"), 2005, 5);
+    const QString zeta = documenti.lega(QStringLiteral("Zeta.qvr"), QStringLiteral("Zeta"), 2007, 7);
+    LettureLeghe letture;
+    ASSERT_EQ(CaricaListaLeghe(documenti.dir.path(), &letture).size(), 4);
+
+    // Same size and time: the kept reading stands, the file is not opened again.
+    QFile fileAmici(amici);
+    const QDateTime tempo = QFileInfo(amici).lastModified();
+    const qint64 dimensione = fileAmici.size();
+    ASSERT_TRUE(fileAmici.open(QIODevice::WriteOnly));
+    fileAmici.write(QByteArray(dimensione, 'x'));
+    fileAmici.setFileTime(tempo, QFileDevice::FileModificationTime);
+    fileAmici.close();
+    // Another league under the same file name, and a file taken away.
+    QFile::remove(bar);
+    documenti.lega(QStringLiteral("Bar.qvr"), QStringLiteral("Bar nuova"), 2008, 8);
+    QFile::remove(zeta);
+
+    EXPECT_EQ(CostruisciMenuLeghe(CaricaListaLeghe(documenti.dir.path(), &letture)),
+              (QStringList{QStringLiteral("Amici / 2006"), QStringLiteral("Bar nuova / 2008")}));
+    EXPECT_FALSE(letture.contains(zeta));
+
+    // A new time: read again, and now it is no league.
+    ASSERT_TRUE(fileAmici.open(QIODevice::ReadWrite));
+    fileAmici.setFileTime(tempo.addSecs(5), QFileDevice::FileModificationTime);
+    fileAmici.close();
+    EXPECT_EQ(CostruisciMenuLeghe(CaricaListaLeghe(documenti.dir.path(), &letture)),
+              QStringList{QStringLiteral("Bar nuova / 2008")});
 }
 
 TEST(ListaLeghe, ForceIntAnywhereInAnyCase)
