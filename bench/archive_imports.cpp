@@ -7,6 +7,7 @@
 //   - a Serie A calendar of 380 rows into the 600 players without matchdays; goal under 250 ms.
 #include "bench/BenchMain.h"
 #include "db/archive/ArchiveHeader.h"
+#include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
@@ -79,6 +80,14 @@ struct Stagione
     }
 };
 
+// A failed import ends its benchmark with the message the user would have read; the loop must
+// stop there, as the library refuses to resume timing after an error.
+void fallita(benchmark::State &state, const ui::ScriptedUi &ui)
+{
+    const QString motivo = ui.boxes().isEmpty() ? QStringLiteral("import failed") : ui.boxes().last().text;
+    state.SkipWithError(qPrintable(motivo));
+}
+
 Stagione &stagione()
 {
     static Stagione s;
@@ -104,9 +113,11 @@ void importaVoti(benchmark::State &state, bool treSerie)
         const bool ok = ImportaVotiGiornata(s.db, servizi, 21, s.minore, s.estera, s.eliminata, importati, incompleto,
                                             QStringLiteral("0"));
         state.PauseTiming();
-        if (!ok)
-            state.SkipWithError("import failed");
         s.db.AnnullaTransazione();
+        if (!ok) {
+            fallita(state, s.f.ui);
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["lines"] = double(s.voti.size() * (treSerie ? 3 : 1));
@@ -135,9 +146,11 @@ void BM_ImportaRose(benchmark::State &state)
         s.db.IniziaTransazione();   // the archive editor's level
         const EsitoImportaRose esito = ImportaRose(s.db, servizi, 21, false, s.minore, s.estera, s.eliminata);
         state.PauseTiming();
-        if (esito != EsitoImportaRose::Importato)
-            state.SkipWithError("import failed");
         s.db.AnnullaTransazione();
+        if (esito != EsitoImportaRose::Importato) {
+            fallita(state, s.f.ui);
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["lines"] = double(s.rose.size());
@@ -150,6 +163,7 @@ void BM_ImportaCalendario(benchmark::State &state)
     LeagueFactory f;
     LeagueDb &db = f.openLeague();
     SeasonArchive::riempi(db, {1, 0, 2006});
+    EliminaRisultatiSerieA(db);   // the archive's own pairings of matchday 1 would clash with the file's
     const QString file = f.dataFile(QStringLiteral("calendarioa.mdb"));
     ScriviCalendario(f.engine, file, CalendarioAndataRitorno(20));
     for (auto _ : state) {
@@ -158,9 +172,11 @@ void BM_ImportaCalendario(benchmark::State &state)
         f.ui.queueAnswer(ui::Answer::No);
         const bool ok = ImportaCalendarioA(db, file, barra);
         state.PauseTiming();
-        if (!ok)
-            state.SkipWithError("import failed");
         db.AnnullaTransazione();
+        if (!ok) {
+            fallita(state, f.ui);
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = 380;
