@@ -52,7 +52,9 @@ FinestraArchivio::~FinestraArchivio()
 
 void FinestraArchivio::ripristinaPosizione()
 {
-    adjustSize();
+    // A window that chose its own opening size keeps it: its sizeHint would squeeze its grid.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     WidgetPlacement w(this);
     m_posizioni.RipristinaPosizioneForm(w);
 }

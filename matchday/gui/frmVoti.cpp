@@ -145,6 +145,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     g.setCol(ColEvento);
     g.setRow(1);
     g.setCellType(grid::CellType::ComboBox);
+    g.setTypeHAlign(grid::AlignLeft);   // a narrow column shows the start of the choice
     g.setTypeComboBoxList(TipiEvento());
 
     auto *alto = new QHBoxLayout;
@@ -190,6 +191,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
         g.setCol(ColVoto);
         g.setRow(1);
         g.setCellType(grid::CellType::ComboBox);
+        g.setTypeHAlign(grid::AlignLeft);
         g.setTypeComboBoxList(fonti);
         const bool tutti6 = GetParametroLega(m_db, 28).toBool();
         for (int j = 0; j < 3; ++j)

@@ -115,6 +115,10 @@ TEST_F(frmVotiTest, TheFirstTeamIsShownWithTheRowsInTheirStates)
     EXPECT_TRUE(f->visualizzata(0));
     EXPECT_FALSE(f->visualizzata(1));
     EXPECT_FALSE(f->fraTutti6->isVisible());
+    // Without a remembered placement the window opens at its own size, not squeezed to its
+    // controls' minimum with a grid a few rows high.
+    EXPECT_GE(f->width(), 720);
+    EXPECT_GE(f->height(), 560);
     for (int r = 2; r <= 31; ++r) {
         const cPunteggio &p = f->punteggioRiga(r);
         if (p.Voto1 == -1) {
