@@ -1,5 +1,7 @@
 #include "app/ContestoApplicazione.h"
 
+#include "db/core/upgrade/SchemaUpgrade.h"
+
 namespace qvr {
 
 ContestoApplicazione::ContestoApplicazione(ui::Ui &ui_, Impostazioni impostazioni)
@@ -13,6 +15,7 @@ ContestoApplicazione::ContestoApplicazione(ui::Ui &ui_, Impostazioni impostazion
     , archivio(cartellaDati, internet, ui_, std::move(impostazioni.coloreAreaLavoro))
 {
     lega.servizi().CaricaCompetizionePredefinita = [this] { competizioni.CaricaCompetizionePredefinita(); };
+    CollegaAggiornamentiSchema(lega);
 }
 
 void ContestoApplicazione::fissaCartellaDati(const CartellaDati &cartella)

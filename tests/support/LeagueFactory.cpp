@@ -1,5 +1,7 @@
 #include "tests/support/LeagueFactory.h"
 
+#include "db/core/upgrade/SchemaUpgrade.h"
+
 #include "db/records/cFantasquadra.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionRules.h"
@@ -126,6 +128,7 @@ LeagueFactory::LeagueFactory()
     , db(engine, cartellaDati, opzioni, ui)
 {
     db.servizi().CaricaCompetizionePredefinita = [this] { competizioni.CaricaCompetizionePredefinita(); };
+    CollegaAggiornamentiSchema(db);
 }
 
 QString LeagueFactory::dataFile(const QString &name) const

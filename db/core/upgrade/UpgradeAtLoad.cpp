@@ -23,13 +23,13 @@ dao::Database &AggiornamentoAllApertura::archivio() const
     return m_db.archiveHandle();
 }
 
-bool AggiornamentoAllApertura::passo(const QString &descrizione, const std::function<void()> &corpo)
+bool eseguiPassoAggiornamento(LeagueDb &db, const QString &descrizione, const std::function<void()> &corpo)
 {
-    dao::Workspace workspace = m_db.engine().Workspaces(0);
+    dao::Workspace workspace = db.engine().Workspaces(0);
     try {
         workspace.BeginTrans();
     } catch (const dao::DaoError &e) {
-        m_db.ui().exclamation(QStringLiteral("Non è stato possibile eseguire l'aggiornamento ") + descrizione
+        db.ui().exclamation(QStringLiteral("Non è stato possibile eseguire l'aggiornamento ") + descrizione
                               + QStringLiteral(".\r\n\r\nErrore numero ") + QString::number(e.number())
                               + QStringLiteral(" (") + e.description().trimmed() + QStringLiteral(")."));
         return false;
@@ -45,7 +45,7 @@ bool AggiornamentoAllApertura::passo(const QString &descrizione, const std::func
             ? QString::number(erroreDao->number()) + QStringLiteral(" (") + erroreDao->description().trimmed()
                 + QStringLiteral(")")
             : QString::fromLocal8Bit(errore.what());
-        m_db.ui().exclamation(QStringLiteral("Non è stato possibile completare l'aggiornamento ") + descrizione
+        db.ui().exclamation(QStringLiteral("Non è stato possibile completare l'aggiornamento ") + descrizione
                               + QStringLiteral(": i file della lega sono rimasti come erano prima di questo passo. "
                                                "L'aggiornamento sarà ritentato alla prossima apertura della lega.")
                               + QStringLiteral("\r\n\r\nErrore numero ") + dettaglio + QStringLiteral("."));
@@ -53,12 +53,12 @@ bool AggiornamentoAllApertura::passo(const QString &descrizione, const std::func
     }
 }
 
-bool AggiornamentoAllApertura::versioneLegaSoddisfa(const std::function<bool(double)> &test) const
+bool versioneLegaSoddisfa(LeagueDb &db, const std::function<bool(double)> &test)
 {
-    if (m_db.ConversioneForzata)
+    if (db.ConversioneForzata)
         return true;
     try {
-        const ValoreVariant versione = GetParametroLega(m_db, 4);
+        const ValoreVariant versione = GetParametroLega(db, 4);
         return !versione.isNull() && test(versione.toDouble());
     } catch (const dao::DaoError &) {
         return true;

@@ -26,6 +26,13 @@ namespace dao {
 class Database;
 }
 
+// Runs one upgrade step in a savepoint of the default workspace: true when it was committed;
+// false, after telling the user, when it failed and was undone as a whole.
+bool eseguiPassoAggiornamento(LeagueDb &db, const QString &descrizione, const std::function<void()> &corpo);
+// True when the league's stored version passes the test, or under forced conversion. No
+// value (Null) fails the test; a version that cannot be read passes it.
+bool versioneLegaSoddisfa(LeagueDb &db, const std::function<bool(double)> &test);
+
 class AggiornamentoAllApertura
 {
 public:
@@ -37,11 +44,14 @@ public:
     void esegui(double primaVersioneArchivio, const std::function<void()> &secondoPassaggio);
 
 private:
-    // Runs one step in a savepoint; false (after telling the user) when it was undone.
-    bool passo(const QString &descrizione, const std::function<void()> &corpo);
-    // True when the league's stored version passes the test, or under forced conversion.
-    // No value (Null) fails the test; a version that cannot be read passes it.
-    bool versioneLegaSoddisfa(const std::function<bool(double)> &test) const;
+    bool passo(const QString &descrizione, const std::function<void()> &corpo)
+    {
+        return eseguiPassoAggiornamento(m_db, descrizione, corpo);
+    }
+    bool versioneLegaSoddisfa(const std::function<bool(double)> &test) const
+    {
+        return qvr::versioneLegaSoddisfa(m_db, test);
+    }
     double leggiVersioneArchivio();
     // The names of the tables of both files, links left out.
     QStringList tabelleLocali() const;
