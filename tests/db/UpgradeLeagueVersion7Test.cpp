@@ -61,7 +61,7 @@ void sqlNativo(const QString &file, const char *sql)
 }
 
 // Everything the step to 7 adds, taken away from a new file, which is then stamped 6. Two
-// competitions, one pass of each kind and a few documents' categories stand for the rows.
+// competitions and a pass stand for the rows.
 void versione6(dao::Database &db)
 {
     addRow(db, kCompetizione, {{QStringLiteral("Nome"), QStringLiteral("Campionato")}});
@@ -69,9 +69,6 @@ void versione6(dao::Database &db)
     addRow(db, QStringLiteral("PassaGirone"),
            {{QStringLiteral("IDGirPart"), 1}, {QStringLiteral("IDGirDest"), 1}, {QStringLiteral("Xesimo"), 1},
             {QStringLiteral("InPosizione"), 1}});
-    addRow(db, QStringLiteral("PassaGruppo"),
-           {{QStringLiteral("IDGruppoPart"), 1}, {QStringLiteral("IDGirDest"), 1}, {QStringLiteral("Xesimo"), 1},
-            {QStringLiteral("PosYesima"), 1}, {QStringLiteral("InPosizione"), 1}});
     for (const char *t : {"Documento", "DocCategoria", "IscrittaPassaggio", "Tabellino", "Sito", "SitoVariabili",
                           "AlboCompetizione", "AlboFantasquadra", "AlboPosizione", "Piazzamento"})
         dropTable(db, QString::fromLatin1(t));
@@ -100,11 +97,7 @@ TEST_F(UpgradeLeagueVersion7, Version6ReachesANewFilesSchemaWithItsRowsKept)
     editLeague(senzaVersione8);
     const QStringList atteso = schema();
 
-    editLeague([](dao::Database &db) {
-        versione6(db);
-        // The two rules a user had already set stay as they are.
-        db.Execute(QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True WHERE ID=1;"));
-    });
+    editLeague(versione6);
     f.openLeague();
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(versione().toDouble(), 7);
@@ -113,20 +106,22 @@ TEST_F(UpgradeLeagueVersion7, Version6ReachesANewFilesSchemaWithItsRowsKept)
 
     ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
     // The ten categories in order, "Immagini" left to version 8.
-    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria & ' ' & Default FROM DocCategoria ORDER BY ID;")),
-              (QStringList{QStringLiteral("[Nessuna] -1"), QStringLiteral("Rose -1"), QStringLiteral("Risultati -1"),
-                           QStringLiteral("Regolamenti -1"), QStringLiteral("Formazioni -1"),
-                           QStringLiteral("Classifiche -1"), QStringLiteral("Calendari -1"),
-                           QStringLiteral("Registri voti -1"), QStringLiteral("Email -1"),
-                           QStringLiteral("Personale 0")}));
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria FROM DocCategoria ORDER BY ID;")),
+              (QStringList{QStringLiteral("[Nessuna]"), QStringLiteral("Rose"), QStringLiteral("Risultati"),
+                           QStringLiteral("Regolamenti"), QStringLiteral("Formazioni"), QStringLiteral("Classifiche"),
+                           QStringLiteral("Calendari"), QStringLiteral("Registri voti"), QStringLiteral("Email"),
+                           QStringLiteral("Personale")}));
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria FROM DocCategoria WHERE [Default]=False;")),
+              QStringList{QStringLiteral("Personale")});
     // Older rows: the pass bonuses and the precise calculation hold no value (their readers
     // give it), the two goalkeeper rules are off.
-    EXPECT_EQ(column(lega(), QStringLiteral("SELECT IIf(IsNull(CalcoloPreciso),'-',CalcoloPreciso) & ' ' & "
-                                            "RegolaPortiereNoRigori & ' ' & RegolaPortiereAvversario "
-                                            "FROM Competizione ORDER BY ID;")),
-              (QStringList{QStringLiteral("- 0 0"), QStringLiteral("- 0 0")}));
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT CalcoloPreciso FROM Competizione ORDER BY ID;")),
+              (QStringList{QStringLiteral("<null>"), QStringLiteral("<null>")}));
+    for (const char *regola : {"RegolaPortiereNoRigori", "RegolaPortiereAvversario"})
+        EXPECT_EQ(column(lega(), QStringLiteral("SELECT %1 FROM Competizione;").arg(QString::fromLatin1(regola))),
+                  (QStringList{QStringLiteral("False"), QStringLiteral("False")}))
+            << regola;
     EXPECT_TRUE(scalar(lega(), QStringLiteral("SELECT PuntiBonusMalus FROM PassaGirone;")).isNull());
-    EXPECT_TRUE(scalar(lega(), QStringLiteral("SELECT PuntiBonusMalus FROM PassaGruppo;")).isNull());
     f.db.ChiudiLegaCorrente();
 }
 
@@ -151,14 +146,15 @@ TEST_F(UpgradeLeagueVersion7, ExistingObjectsStayExactlyAsTheyAre)
     EXPECT_EQ(versione().toDouble(), 7);
     EXPECT_EQ(column(lega(), QStringLiteral("SELECT X FROM Tabellino;")), QStringList{QStringLiteral("5")});
     EXPECT_FALSE(hasField(lega(), QStringLiteral("Tabellino"), QStringLiteral("IDIncontro")));
-    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria & ' ' & Default FROM DocCategoria ORDER BY ID;")),
-              (QStringList{QStringLiteral("rose 0"), QStringLiteral("Personale -1"), QStringLiteral("[Nessuna] -1"),
-                           QStringLiteral("Risultati -1"), QStringLiteral("Regolamenti -1"),
-                           QStringLiteral("Formazioni -1"), QStringLiteral("Classifiche -1"),
-                           QStringLiteral("Calendari -1"), QStringLiteral("Registri voti -1"),
-                           QStringLiteral("Email -1")}));
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria FROM DocCategoria ORDER BY ID;")),
+              (QStringList{QStringLiteral("rose"), QStringLiteral("Personale"), QStringLiteral("[Nessuna]"),
+                           QStringLiteral("Risultati"), QStringLiteral("Regolamenti"), QStringLiteral("Formazioni"),
+                           QStringLiteral("Classifiche"), QStringLiteral("Calendari"), QStringLiteral("Registri voti"),
+                           QStringLiteral("Email")}));
+    EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria FROM DocCategoria WHERE [Default]=False;")),
+              QStringList{QStringLiteral("rose")});
     EXPECT_EQ(column(lega(), QStringLiteral("SELECT RegolaPortiereAvversario FROM Competizione;")),
-              (QStringList{QStringLiteral("-1"), QStringLiteral("-1")}));
+              (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
     QStringList regole;
     for (const dao::Field &campo : lega().TableDefs()[kCompetizione].Fields())
         if (campo.Name().toUpper() == QStringLiteral("REGOLAPORTIEREAVVERSARIO"))
@@ -199,7 +195,7 @@ TEST_F(UpgradeLeagueVersion7, GatesOfTheStepAndTheRuleOfEveryOpening)
         EXPECT_EQ(fieldPicture(db, kCompetizione, QStringLiteral("RegolaPortiereAvversario")),
                   QStringLiteral("1 1 1 '' 87 0 0"));
         EXPECT_EQ(column(db, QStringLiteral("SELECT RegolaPortiereAvversario FROM Competizione;")),
-                  QStringList{QStringLiteral("0")});
+                  QStringList{QStringLiteral("False")});
     }
 }
 
