@@ -119,13 +119,18 @@ void parteVersione7(LeagueDb &lega)
     creaTabellaNuova(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
     categoriePredefinite(db);
 
-    // Older rows keep no value in the new fields: their readers give it.
-    aggiungiCampo(db, QStringLiteral("PassaGirone"),
-                  campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
-    aggiungiCampo(db, QStringLiteral("PassaGruppo"),
-                  campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
+    // Older rows keep no value in the new fields (the engine fills them with the default):
+    // their readers give it, True for the precise calculation where new rows get False.
+    const auto aggiungiSenzaValore = [&](const QString &tabella, const Campo &campo) {
+        if (aggiungiCampo(db, tabella, campo))
+            eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=Null;").arg(tabella, campo.nome));
+    };
+    aggiungiSenzaValore(QStringLiteral("PassaGirone"),
+                        campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
+    aggiungiSenzaValore(QStringLiteral("PassaGruppo"),
+                        campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
     creaTabellaNuova(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
-    aggiungiCampo(db, competizione, campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85));
+    aggiungiSenzaValore(competizione, campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85));
 
     creaTabellaNuova(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
 
