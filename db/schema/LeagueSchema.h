@@ -17,6 +17,17 @@ class DBEngine;
 
 namespace qvr {
 
+namespace schema {
+struct TableLayout;
+
+// The layouts of the tables that the upgrade of an older file extends or rebuilds, as a new
+// file has them.
+const TableLayout &LayoutCacheFantasquadra();
+const TableLayout &LayoutDocumento();
+const TableLayout &LayoutFantasquadra();
+const TableLayout &LayoutSito();
+} // namespace schema
+
 // Fixture tables, fantasy teams and ledger, competition rules, bands, line-ups, roll of
 // honour, documents, cross-league caches, custom team fields and divisions.
 bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText);

@@ -105,7 +105,7 @@ bool CreaTabellaAlboPosizione(dao::Database &database, QString &errorText)
     return CreaTabella(database, spec, errorText);
 }
 
-bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
+const TableLayout &schema::LayoutCacheFantasquadra()
 {
     // The copy of a team of another league file: its name, president and e-mail, and its kit.
     static const TableLayout spec = table("CacheFantasquadra",
@@ -121,7 +121,12 @@ bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
             index("IDSquadra", {"IDSquadra"}),
             primaryKey({"IDLega", "IDSquadra"}),
         });
-    return CreaTabella(database, spec, errorText);
+    return spec;
+}
+
+bool CreaTabellaCacheFantasquadra(dao::Database &database, QString &errorText)
+{
+    return CreaTabella(database, schema::LayoutCacheFantasquadra(), errorText);
 }
 
 bool CreaTabellaCacheNomelega(dao::Database &database, QString &errorText)
@@ -221,7 +226,7 @@ bool CreaTabellaDocCategoria(dao::Database &database, QString &errorText)
     return CreaTabella(database, spec, errorText);
 }
 
-bool CreaTabellaDocumento(dao::Database &database, QString &errorText)
+const TableLayout &schema::LayoutDocumento()
 {
     static const TableLayout spec = table("Documento",
         {
@@ -252,7 +257,12 @@ bool CreaTabellaDocumento(dao::Database &database, QString &errorText)
             primaryKey({"ID"}),
             index("Squadra_ID", {"Squadra_ID"}),
         });
-    return CreaTabella(database, spec, errorText);
+    return spec;
+}
+
+bool CreaTabellaDocumento(dao::Database &database, QString &errorText)
+{
+    return CreaTabella(database, schema::LayoutDocumento(), errorText);
 }
 
 bool CreaTabellaEntryInBilancio(dao::Database &database, QString &errorText)
@@ -278,7 +288,7 @@ bool CreaTabellaEntryInBilancio(dao::Database &database, QString &errorText)
     return CreaTabella(database, spec, errorText);
 }
 
-bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
+const TableLayout &schema::LayoutFantasquadra()
 {
     static const TableLayout spec = table("Fantasquadra",
         QList<FieldLayout>{
@@ -307,7 +317,12 @@ bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
             uniqueIndex("NumeroSquadra", {"NumeroSquadra"}),
             primaryKey({"ID"}),
         });
-    return CreaTabella(database, spec, errorText);
+    return spec;
+}
+
+bool CreaTabellaFantasquadra(dao::Database &database, QString &errorText)
+{
+    return CreaTabella(database, schema::LayoutFantasquadra(), errorText);
 }
 
 bool CreaTabellaFascia(dao::Database &database, QString &errorText)

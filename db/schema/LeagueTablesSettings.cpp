@@ -145,7 +145,7 @@ bool CreaTabellaOpzione(dao::Database &database, QString &errorText)
     return CreaTabella(database, spec, errorText);
 }
 
-bool CreaTabellaSito(dao::Database &database, QString &errorText)
+const TableLayout &schema::LayoutSito()
 {
     static const TableLayout spec = table("Sito",
         {
@@ -160,7 +160,12 @@ bool CreaTabellaSito(dao::Database &database, QString &errorText)
         {
             primaryKey({"Skin"}),
         });
-    return CreaTabella(database, spec, errorText);
+    return spec;
+}
+
+bool CreaTabellaSito(dao::Database &database, QString &errorText)
+{
+    return CreaTabella(database, schema::LayoutSito(), errorText);
 }
 
 bool CreaTabellaSitoQuery(dao::Database &database, QString &errorText)

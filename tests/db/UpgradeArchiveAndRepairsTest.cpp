@@ -69,10 +69,10 @@ TEST_F(UpgradeFiles, Version3ArchiveReachesVersion6AndIsLinkedAgain)
     EXPECT_EQ(aperture, 2);
     EXPECT_TRUE(lega().TableDefs().Contains(QStringLiteral("SerieQuotidiani")));
 
-    // Header: version 6, sources 1 to 3, Serie A only; the names as they were.
+    // Header: version 8 (the statistics step follows in the same opening), sources 1 to 3, Serie A only; the names as they were.
     EXPECT_EQ(column(archivio(), QStringLiteral("SELECT Versione & ' ' & NumeroQuot1 & NumeroQuot2 & NumeroQuot3 & ' ' & "
                                                 "NomeQuot2 FROM Archivio;")),
-              QStringList{QStringLiteral("6 123 Il Giornale")});
+              QStringList{QStringLiteral("8 123 Il Giornale")});
     EXPECT_TRUE(scalar(archivio(), QStringLiteral("SELECT ImportaA FROM Archivio;")).toBool());
     EXPECT_FALSE(scalar(archivio(), QStringLiteral("SELECT ImportaB FROM Archivio;")).toBool());
     EXPECT_EQ(archivio().TableDefs()[QStringLiteral("Archivio")].Fields()[QStringLiteral("NumeroQuot1")].Type(), dao::dbByte);
@@ -109,7 +109,7 @@ TEST_F(UpgradeFiles, ArchiveAtVersion6IsLeftAloneUnlessTheConversionIsForced)
     EXPECT_EQ(aperture, 1);
 
     // Forced: the archive steps run again; the special team comes back once, the labels
-    // gain a row, the versions end at 6.
+    // gain a row, the archive ends at 8.
     f.db.ChiudiLegaCorrente();
     f.db.ConversioneForzata = true;
     ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
@@ -119,7 +119,7 @@ TEST_F(UpgradeFiles, ArchiveAtVersion6IsLeftAloneUnlessTheConversionIsForced)
               QStringList{QStringLiteral("1110")});
     EXPECT_FALSE(scalar(archivio(), QStringLiteral("SELECT ImportaB FROM Archivio;")).toBool());
     EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM SerieQuotidiani;")).toInt(), 2);
-    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 6);
+    EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 8);
     EXPECT_FALSE(hasField(archivio(), QStringLiteral("GiornataDiA"), QStringLiteral("UltimoUpdate")));
     f.db.ChiudiLegaCorrente();
     f.db.ApriLegaPerIndice(1);

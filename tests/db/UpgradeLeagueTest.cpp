@@ -92,7 +92,7 @@ TEST_F(UpgradeLeague, Version3ReachesVersion4WithLoanCostsAndTheEnglishAverage)
     });
     open();
     // The later league steps follow in the same opening.
-    EXPECT_EQ(versione(), 7);
+    EXPECT_EQ(versione(), 8);
     EXPECT_EQ(column(lega(), QStringLiteral("SELECT CostoPrestitoP & ' ' & CostoPrestitoD & ' ' & CostoPrestitoC & ' ' & "
                                             "CostoPrestitoA FROM Lega;")),
               QStringList{QStringLiteral("3 3 5 10")});
@@ -135,7 +135,7 @@ TEST_F(UpgradeLeague, Version4ReachesVersion5WithTenStandardExtraTimeBandsPerCom
         db.Execute(QStringLiteral("UPDATE Lega SET Versione=4, PercentualeRecupero=30;"));
     });
     open();
-    EXPECT_EQ(versione(), 7);
+    EXPECT_EQ(versione(), 8);
     // Twenty links, ten per competition, each to a band of its own.
     EXPECT_EQ(scalar(lega(), QStringLiteral("SELECT Count(*) FROM TabellaGolSupple;")).toInt(), 20);
     EXPECT_EQ(scalar(lega(), QStringLiteral("SELECT Count(*) FROM Fascia;")).toInt(), 20);
@@ -205,7 +205,7 @@ TEST_F(UpgradeLeague, Version5ReachesVersion6WithDivisionsLeagueIdentifiersAndCa
         db.Execute(QStringLiteral("UPDATE Lega SET Versione=5;"));
     });
     open();
-    EXPECT_EQ(versione(), 7);
+    EXPECT_EQ(versione(), 8);
 
     // Divisions: the team field with its index, the two tables, the marking query.
     EXPECT_EQ(fieldPicture(lega(), QStringLiteral("Fantasquadra"), QStringLiteral("IDDivisione")),
@@ -242,9 +242,10 @@ TEST_F(UpgradeLeague, Version5ReachesVersion6WithDivisionsLeagueIdentifiersAndCa
     EXPECT_EQ(fieldPicture(lega(), QStringLiteral("PassaGruppo"), QStringLiteral("IDLegaDest")),
               QStringLiteral("4 4 1 '0' 7 1 0"));
 
-    // Caches of other leagues, with the narrower texts of this step.
+    // Caches of other leagues: the narrower texts of this step are widened by the check of
+    // every opening that follows.
     EXPECT_EQ(fieldPicture(lega(), QStringLiteral("CacheFantasquadra"), QStringLiteral("Nome")),
-              QStringLiteral("10 60 2 '' 3 0 0"));
+              QStringLiteral("10 250 2 '' 3 0 0"));
     EXPECT_EQ(fieldPicture(lega(), QStringLiteral("CacheNomelega"), QStringLiteral("Filename")),
               QStringLiteral("10 250 2 '' 3 0 0"));
 
@@ -360,7 +361,7 @@ TEST_F(UpgradeLeague, ForcedConversionKeepsACopyOfBothFilesAndResetsTheExtraTime
               QStringList{QStringLiteral("66")});
     EXPECT_EQ(scalar(this->lega(), QStringLiteral("SELECT Count(*) FROM Fascia WHERE Max <= 3;")).toInt(), 0);
     EXPECT_EQ(scalar(this->lega(), QStringLiteral("SELECT Count(*) FROM TipoIncontro WHERE ID=8;")).toInt(), 1);
-    EXPECT_EQ(versione(), 7);
+    EXPECT_EQ(versione(), 8);
 
     // A second forced conversion keeps the first copies and makes new ones.
     f.db.ChiudiLegaCorrente();

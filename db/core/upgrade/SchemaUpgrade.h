@@ -1,7 +1,10 @@
 #pragma once
 // The later upgrade steps of a league's two files, which the opening calls through its slots
 // once per opening: the league file to version 7 (documents, passes, match sheets, site,
-// roll of honour, placings) and, on every opening, the opponent-goalkeeper rule.
+// roll of honour, placings) and to version 8 (site queries, options, document flags, custom
+// team fields, four rules and settings), the player archive to version 8 (statistics
+// tables); and, on every opening, the opponent-goalkeeper rule and the widening of the
+// team names.
 //
 // Each step tests the stored version itself. Its gated part runs in one savepoint and
 // stamps the new version as its last statement; a failure undoes the whole part, tells the
@@ -13,6 +16,8 @@ namespace qvr {
 class LeagueDb;
 
 void MigraTabelleDocumentiSito(LeagueDb &db);
+void MigraTabelleOpzioniCampi(LeagueDb &db);
+void MigraTabelleStatistiche(LeagueDb &db);
 
 // Puts the steps in the opening's slots.
 void CollegaAggiornamentiSchema(LeagueDb &db);

@@ -17,65 +17,21 @@ using namespace schema;
 
 namespace {
 
-// The documents table as version 7 has it: the five team and publishing fields and their
-// index come with version 8.
+// The documents table as version 7 has it: the team and publishing fields and their index
+// come with version 8.
 const TableLayout &documentoVersione7()
 {
-    static const TableLayout spec = table("Documento",
-        {
-            counter("ID"),
-            longField("IDCategoria").def("0"),
-            text("Descrizione", 250).zeroLength(),
-            longBinary("Oggetto"),
-            longField("Dimensione").def("0"),
-            text("Nomefile", 250).zeroLength(),
-            text("PercorsoOriginale", 254).zeroLength(),
-            byteField("Compressione").def("0"),
-            text("MD5", 32),
-            integer("Ordine").def("0"),
-            dateTime("UltimoAggiornamento"),
-            text("InseritoDa", 50).zeroLength(),
-            boolean("Sincronizza").def("False"),
-            longBinary("IconaGrande"),
-            longBinary("IconaPiccola"),
-        },
-        {
-            index("ID", {"ID"}),
-            index("IDCategoria", {"IDCategoria"}),
-            primaryKey({"ID"}),
-        });
+    static const TableLayout spec = senzaCampi(
+        LayoutDocumento(), {QStringLiteral("Squadra_ID"), QStringLiteral("Squadra_Nome"), QStringLiteral("Squadra_Ordine"),
+                            QStringLiteral("Esporta"), QStringLiteral("PubblicaSito")});
     return spec;
 }
 
-// The site settings as version 7 has them: the passive-mode flag comes with version 8. The
-// password is as wide as a new file's, which keeps it sealed.
+// The site settings as version 7 has them: the passive-mode flag comes with version 8.
 const TableLayout &sitoVersione7()
 {
-    static const TableLayout spec = table("Sito",
-        {
-            text("Skin", 50),
-            text("Cartella", 254).zeroLength(),
-            text("FTPServer", 254).zeroLength(),
-            text("FTPFolder", 254).zeroLength(),
-            text("FTPUsername", 50).zeroLength(),
-            text("FTPPassword", 255).zeroLength(),
-        },
-        {
-            primaryKey({"Skin"}),
-        });
+    static const TableLayout spec = senzaCampi(LayoutSito(), {QStringLiteral("PASV")});
     return spec;
-}
-
-using Costruttore = bool (*)(dao::Database &, QString &);
-
-// A table of a new league file, built by its own builder unless the file has one of that name.
-void creaTabellaNuova(dao::Database &db, const QString &nome, Costruttore costruttore)
-{
-    if (esisteTabella(db, nome))
-        return;
-    QString errore;
-    if (!costruttore(db, errore))
-        throw dao::DaoError(dao::jet::kInvalidOperation, errore);
 }
 
 struct Categoria
@@ -95,19 +51,10 @@ constexpr Categoria kCategorie[] = {
 // keeps its identifier and its flag.
 void categoriePredefinite(dao::Database &db)
 {
-    QStringList presenti;
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Categoria FROM DocCategoria;"), dao::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        if (!rs[0].Value().isNull())
-            presenti << rs[0].Value().toString().toUpper();
-    rs.Close();
-    for (const Categoria &c : kCategorie) {
-        const QString nome = QString::fromUtf8(c.nome);
-        if (presenti.contains(nome.toUpper()))
-            continue;
-        aggiungiRiga(db, QStringLiteral("DocCategoria"),
-                     {{QStringLiteral("Categoria"), nome}, {QStringLiteral("Default"), c.predefinita}});
-    }
+    for (const Categoria &c : kCategorie)
+        aggiungiRigaSeManca(db, QStringLiteral("DocCategoria"),
+                            {{QStringLiteral("Categoria"), QString::fromUtf8(c.nome)},
+                             {QStringLiteral("Default"), c.predefinita}});
 }
 
 void parteVersione7(LeagueDb &lega)
@@ -116,11 +63,11 @@ void parteVersione7(LeagueDb &lega)
     const QString competizione = QStringLiteral("Competizione");
 
     creaTabella(db, documentoVersione7());
-    creaTabellaNuova(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
+    creaTabella(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
     categoriePredefinite(db);
 
-    // Older rows keep no value in the new fields (the engine fills them with the default):
-    // their readers give it, True for the precise calculation where new rows get False.
+    // Older rows keep no value in the pass bonus (the engine fills a new field with its
+    // default), which its readers take as 0.
     const auto aggiungiSenzaValore = [&](const QString &tabella, const Campo &campo) {
         if (aggiungiCampo(db, tabella, campo))
             eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=Null;").arg(tabella, campo.nome));
@@ -129,23 +76,26 @@ void parteVersione7(LeagueDb &lega)
                         campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
     aggiungiSenzaValore(QStringLiteral("PassaGruppo"),
                         campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
-    creaTabellaNuova(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
-    aggiungiSenzaValore(competizione, campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85));
+    creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
+    // Competitions stored before the rule computed precisely. A Boolean of this engine holds
+    // no Null, so they get True itself, where new rows get the default False.
+    if (aggiungiCampo(db, competizione, campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85)))
+        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
 
-    creaTabellaNuova(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
+    creaTabella(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
 
     creaTabella(db, sitoVersione7());
-    creaTabellaNuova(db, QStringLiteral("SitoVariabili"), CreaTabellaSitoVariabili);
+    creaTabella(db, QStringLiteral("SitoVariabili"), CreaTabellaSitoVariabili);
     aggiungiCampo(db, competizione, campoCompleto("RegolaPortiereNoRigori", dao::dbBoolean, 1, dao::dbFixedField, "", 86));
     if (esisteTabella(db, competizione))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereNoRigori=False "
                                         "WHERE RegolaPortiereNoRigori Is Null;"));
 
-    creaTabellaNuova(db, QStringLiteral("AlboCompetizione"), CreaTabellaAlboCompetizione);
-    creaTabellaNuova(db, QStringLiteral("AlboFantasquadra"), CreaTabellaAlboFantasquadra);
-    creaTabellaNuova(db, QStringLiteral("AlboPosizione"), CreaTabellaAlboPosizione);
+    creaTabella(db, QStringLiteral("AlboCompetizione"), CreaTabellaAlboCompetizione);
+    creaTabella(db, QStringLiteral("AlboFantasquadra"), CreaTabellaAlboFantasquadra);
+    creaTabella(db, QStringLiteral("AlboPosizione"), CreaTabellaAlboPosizione);
 
-    creaTabellaNuova(db, QStringLiteral("Piazzamento"), CreaTabellaPiazzamento);
+    creaTabella(db, QStringLiteral("Piazzamento"), CreaTabellaPiazzamento);
 
     SetParametroLega(lega, 4, 7.0);
 }
@@ -175,6 +125,8 @@ void MigraTabelleDocumentiSito(LeagueDb &db)
 void CollegaAggiornamentiSchema(LeagueDb &db)
 {
     db.servizi().MigraTabelleDocumentiSito = [&db] { MigraTabelleDocumentiSito(db); };
+    db.servizi().MigraTabelleOpzioniCampi = [&db] { MigraTabelleOpzioniCampi(db); };
+    db.servizi().MigraTabelleStatistiche = [&db] { MigraTabelleStatistiche(db); };
 }
 
 } // namespace qvr

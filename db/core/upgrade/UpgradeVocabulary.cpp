@@ -1,5 +1,7 @@
 #include "db/core/upgrade/UpgradeVocabulary.h"
 
+#include <algorithm>
+
 namespace qvr::aggiornamento {
 
 Campo campoSemplice(const char *nome, int tipo, std::optional<int> dimensione)
@@ -27,6 +29,44 @@ Campo conZeroLength(Campo campo, bool permesso)
 {
     campo.zeroLength = permesso;
     return campo;
+}
+
+Campo campoDi(const schema::TableLayout &tabella, const QString &nome)
+{
+    for (const schema::FieldLayout &f : tabella.fields) {
+        if (f.name != nome)
+            continue;
+        Campo c;
+        c.nome = f.name;
+        c.tipo = f.type;
+        c.dimensione = f.size;
+        c.attributi = f.attributes;
+        c.predefinito = f.defaultValue;
+        c.posizione = f.ordinalPosition;
+        c.richiesto = f.required;
+        if (f.isText())
+            c.zeroLength = f.allowZeroLength;
+        c.validazioneVuota = true;
+        return c;
+    }
+    throw dao::DaoError(dao::jet::kItemNotFound, tabella.name + u'.' + nome);
+}
+
+schema::IndexLayout indiceDi(const schema::TableLayout &tabella, const QString &nome)
+{
+    for (const schema::IndexLayout &i : tabella.indexes)
+        if (i.name == nome)
+            return i;
+    throw dao::DaoError(dao::jet::kItemNotFound, tabella.name + u'.' + nome);
+}
+
+schema::TableLayout senzaCampi(schema::TableLayout tabella, const QStringList &campi)
+{
+    tabella.fields.removeIf([&](const schema::FieldLayout &f) { return campi.contains(f.name); });
+    tabella.indexes.removeIf([&](const schema::IndexLayout &i) {
+        return std::any_of(i.fields.cbegin(), i.fields.cend(), [&](const QString &f) { return campi.contains(f); });
+    });
+    return tabella;
 }
 
 bool esisteTabella(dao::Database &db, const QString &tabella)
@@ -170,6 +210,15 @@ void creaTabella(dao::Database &db, const schema::TableLayout &tabella)
         throw dao::DaoError(dao::jet::kInvalidOperation, errore);
 }
 
+void creaTabella(dao::Database &db, const QString &nome, CostruttoreTabella costruttore)
+{
+    if (esisteTabella(db, nome))
+        return;
+    QString errore;
+    if (!costruttore(db, errore))
+        throw dao::DaoError(dao::jet::kInvalidOperation, errore);
+}
+
 void eliminaTabella(dao::Database &db, const QString &tabella)
 {
     if (esisteTabella(db, tabella))
@@ -235,6 +284,18 @@ bool aggiungiRiga(dao::Database &db, const QString &tabella, const Valori &valor
     }
     rs.Close();
     return true;
+}
+
+bool aggiungiRigaSeManca(dao::Database &db, const QString &tabella, const Valori &valori)
+{
+    const auto &[chiave, valore] = valori.first();
+    const QString cercato = valore.toString().toUpper();
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [%2];").arg(chiave, tabella), dao::dbOpenSnapshot);
+    bool presente = false;
+    for (; !rs.Eof() && !presente; rs.MoveNext())
+        presente = !rs[0].Value().isNull() && rs[0].Value().toString().toUpper() == cercato;
+    rs.Close();
+    return !presente && aggiungiRiga(db, tabella, valori);
 }
 
 } // namespace qvr::aggiornamento

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,13 @@ Campo campoCompleto(const char *nome, int tipo, int dimensione, int attributi, c
                     int posizione, bool richiesto = false);
 // The same with the zero-length permission set.
 Campo conZeroLength(Campo campo, bool permesso);
+// The field `nome` of a table as a new file has it, every property included.
+Campo campoDi(const schema::TableLayout &tabella, const QString &nome);
+// The index `nome` of a table as a new file has it.
+schema::IndexLayout indiceDi(const schema::TableLayout &tabella, const QString &nome);
+// A new file's table without some of its fields and the indexes that use them: the table as
+// an older version made it.
+schema::TableLayout senzaCampi(schema::TableLayout tabella, const QStringList &campi);
 
 bool esisteTabella(dao::Database &db, const QString &tabella);
 // True when the table has a field whose name, upper-cased, equals `nomeMaiuscolo`. A table
@@ -64,6 +72,9 @@ void aggiungiIndice(dao::Database &db, const QString &tabella, const schema::Ind
 void eliminaIndice(dao::Database &db, const QString &tabella, const QString &indice);
 // Creates the table unless one of that name exists; nothing of it is kept when it fails.
 void creaTabella(dao::Database &db, const schema::TableLayout &tabella);
+// The same through a new file's own table builder.
+using CostruttoreTabella = bool (*)(dao::Database &, QString &);
+void creaTabella(dao::Database &db, const QString &nome, CostruttoreTabella costruttore);
 void eliminaTabella(dao::Database &db, const QString &tabella);
 
 // Stores the query unless one of that name exists (the old text then stays).
@@ -83,5 +94,8 @@ void eseguiAzione(dao::Database &db, const QString &sql);
 // unique keys refuse is not added (false).
 using Valori = QList<QPair<QString, dao::Variant>>;
 bool aggiungiRiga(dao::Database &db, const QString &tabella, const Valori &valori);
+// Adds the row unless the table holds one whose `chiave` equals, case ignored, the row's value
+// there (the first of `valori`); true when it was added.
+bool aggiungiRigaSeManca(dao::Database &db, const QString &tabella, const Valori &valori);
 
 } // namespace qvr::aggiornamento
