@@ -1,0 +1,35 @@
+#pragma once
+// Older league files made from new ones, for the tests of the upgrade steps: what a step adds
+// taken away from a new file, which then carries the older version.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qvr::test {
+
+inline const QString kCompetizione = QStringLiteral("Competizione");
+// The text fields of a team and of a cached team that older files kept narrower.
+extern const QStringList kCampiSquadra;
+extern const QStringList kCampiCache;
+
+// Contacts for every team, a name as long as older files held, and a cached team of another
+// league.
+void squadreConContatti(dao::Database &db);
+// The team fields as narrow as older files had them.
+void stringiSquadre(dao::Database &db, int larghezza, int larghezzaCache);
+// Every team field, a team a line, Null shown apart from the empty text.
+QStringList valoriSquadre(dao::Database &db);
+int larghezza(dao::Database &db, const QString &tabella, const QString &campo);
+
+// A new league file taken back to version 7 (with the rows of a competition, a group, a filed
+// mail and a roster, and the team fields 60 wide), or to version 6.
+void versione7(dao::Database &db);
+void versione6(dao::Database &db);
+// The archive without its statistics tables, at the version given.
+void archivioSenzaStatistiche(dao::Database &db, const char *versione);
+
+// The schema of a league's two files, rows left out, links included.
+QStringList schemaDellaCoppia(const QString &fileLega, const QString &fileArchivio);
+
+} // namespace qvr::test
