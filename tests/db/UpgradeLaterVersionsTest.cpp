@@ -373,7 +373,6 @@ TEST_F(UpgradeLaterVersions, FailedWideningKeepsTheNarrowFieldsAndTheirValues)
         QStringLiteral("Non è stato possibile completare l'aggiornamento dei campi di Fantasquadra")))
         << f.ui.boxes()[0].text.toStdString();
     EXPECT_EQ(larghezza(lega(), QStringLiteral("Fantasquadra"), QStringLiteral("Nome")), 60);
-    EXPECT_FALSE(hasField(lega(), QStringLiteral("Fantasquadra"), QStringLiteral("NomeNEW")));
     EXPECT_EQ(valoriSquadre(lega()), valori);
 
     // Once the team has a name again, the next opening widens.

@@ -81,53 +81,70 @@ void parteVersione8(LeagueDb &lega)
     SetParametroLega(lega, 4, 8.0);
 }
 
-// The league's stored version; nothing when it holds no value or cannot be read.
-std::optional<double> versioneLega(LeagueDb &db)
+// The league's stored version, read once for both tests of the step.
+struct VersioneLetta
 {
+    bool letta = false;             // false: the setting could not be read
+    std::optional<double> valore;   // nothing: no value stored
+};
+
+VersioneLetta leggiVersione(LeagueDb &db)
+{
+    VersioneLetta v;
     try {
         const ValoreVariant versione = GetParametroLega(db, 4);
+        v.letta = true;
         if (!versione.isNull())
-            return versione.toDouble();
+            v.valore = versione.toDouble();
     } catch (const dao::DaoError &) {
     }
-    return std::nullopt;
+    return v;
 }
 
 // Older files kept team names and contacts 60 characters wide or less.
 constexpr int kNomeStretto = 60;
 
-// Widens the fields of a team table to a new file's width: each is copied into a new field,
-// the copy is compared with the original, and only then the old field goes and the new one
-// takes its name, its place and its index. `indice` is the index on `Nome`, if the table has one.
+// Every value of the fields, row by row.
+QList<QList<dao::Variant>> valori(dao::Database &db, const QString &tabella, const QStringList &campi)
+{
+    QStringList colonne;
+    for (const QString &campo : campi)
+        colonne << u'[' + campo + u']';
+    QList<QList<dao::Variant>> righe;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM [%2];").arg(colonne.join(u','), tabella),
+                                         dao::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QList<dao::Variant> riga;
+        for (int i = 0; i < campi.size(); ++i)
+            riga << rs[i].Value();
+        righe << riga;
+    }
+    rs.Close();
+    return righe;
+}
+
+// Widens the fields of a team table to a new file's definition in place: the engine rebuilds
+// the table once a field with its rows, in the same order, and the values read before are
+// compared with those read after. (Each schema change rebuilds the whole table here, so the
+// copy into a field of another name, the deletion and the rename would cost three more
+// rebuilds a field for the same result.) The index on `Nome` is made sure of.
 void allargaCampi(dao::Database &db, const TableLayout &layout, const QStringList &campi, const QString &indice)
 {
     const QString tabella = layout.name;
+    const QList<QList<dao::Variant>> prima = valori(db, tabella, campi);
     for (const QString &nome : campi) {
-        Campo nuovo = campoDi(layout, nome);
-        const bool richiesto = nuovo.richiesto.value_or(false);
-        // Required only once every row holds its value.
-        nuovo.richiesto = false;
-        nuovo.nome = nome + QStringLiteral("NEW");
-        aggiungiCampo(db, tabella, nuovo);
-        eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=%3;").arg(tabella, nuovo.nome, nome));
-
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [%1], [%2] FROM [%3];").arg(nome, nuovo.nome, tabella),
-                                             dao::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext())
-            if (rs[0].Value() != rs[1].Value())
-                throw dao::DaoError(dao::jet::kInvalidOperation,
-                                    QStringLiteral("Il campo %1 di %2 non è stato copiato per intero.").arg(nome, tabella));
-        rs.Close();
-
-        if (nome == QStringLiteral("Nome") && !indice.isEmpty())
-            eliminaIndice(db, tabella, indice);
-        eliminaCampo(db, tabella, nome);
-        rinominaCampo(db, tabella, nuovo.nome, nome);
-        if (richiesto)
-            db.TableDefs()[tabella].Fields()[nome].SetRequired(true);
-        if (nome == QStringLiteral("Nome") && !indice.isEmpty())
-            aggiungiIndice(db, tabella, indiceDi(layout, indice));
+        const Campo nuovo = campoDi(layout, nome);
+        dao::Field campo = db.TableDefs()[tabella].Fields()[nome];
+        campo.SetSize(*nuovo.dimensione);
+        campo.SetAllowZeroLength(nuovo.zeroLength.value_or(false));
+        campo.SetRequired(nuovo.richiesto.value_or(false));
+        campo.SetOrdinalPosition(*nuovo.posizione);
     }
+    if (valori(db, tabella, campi) != prima)
+        throw dao::DaoError(dao::jet::kInvalidOperation,
+                            QStringLiteral("I campi di %1 non sono stati copiati per intero.").arg(tabella));
+    if (!indice.isEmpty())
+        aggiungiIndice(db, tabella, indiceDi(layout, indice));
 }
 
 // The width of the table's `Nome`; nothing when the table or the field is not there.
@@ -152,10 +169,13 @@ void allargaSeStretta(LeagueDb &lega, const TableLayout &layout, const QStringLi
 
 void MigraTabelleOpzioniCampi(LeagueDb &db)
 {
-    // Version 8 builds on version 7: a file whose step to 7 failed waits for it, forced or not.
-    const std::optional<double> versione = versioneLega(db);
-    const bool dopoVersione7 = !versione || *versione > 6;
-    if (dopoVersione7 && versioneLegaSoddisfa(db, [](double v) { return v <= 7; }))
+    // The gate of the version tests (7 or less, or forced; no value fails, an unreadable
+    // setting passes). Version 8 builds on version 7: a file whose step to 7 failed waits
+    // for it, forced or not.
+    const VersioneLetta versione = leggiVersione(db);
+    const bool passa = db.ConversioneForzata || !versione.letta || (versione.valore && *versione.valore <= 7);
+    const bool dopoVersione7 = !versione.valore || *versione.valore > 6;
+    if (passa && dopoVersione7)
         eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 8"), [&] { parteVersione8(db); });
     // Not tied to the version.
     allargaSeStretta(db, LayoutFantasquadra(),

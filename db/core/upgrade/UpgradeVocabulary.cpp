@@ -76,24 +76,17 @@ bool esisteTabella(dao::Database &db, const QString &tabella)
 
 bool haCampo(dao::Database &db, const QString &tabella, const QString &nomeMaiuscolo)
 {
-    bool trovato = false;
-    const bool letto = dao::onErrorResumeNext([&] {
-        for (const dao::Field &campo : db.TableDefs()[tabella].Fields())
-            if (campo.Name().toUpper() == nomeMaiuscolo)
-                trovato = true;
-    });
-    return trovato || !letto;
+    // The engine finds names ignoring case; one lookup, not a walk over every field.
+    bool trovato = true;
+    dao::onErrorResumeNext([&] { trovato = db.TableDefs()[tabella].Fields().Contains(nomeMaiuscolo); });
+    return trovato;
 }
 
 bool haIndice(dao::Database &db, const QString &tabella, const QString &nomeMaiuscolo)
 {
-    bool trovato = false;
-    const bool letto = dao::onErrorResumeNext([&] {
-        for (const dao::Index &indice : db.TableDefs()[tabella].Indexes())
-            if (indice.Name().toUpper() == nomeMaiuscolo)
-                trovato = true;
-    });
-    return trovato || !letto;
+    bool trovato = true;
+    dao::onErrorResumeNext([&] { trovato = db.TableDefs()[tabella].Indexes().Contains(nomeMaiuscolo); });
+    return trovato;
 }
 
 bool haQuery(dao::Database &db, const QString &nomeMaiuscolo)
