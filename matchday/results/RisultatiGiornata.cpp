@@ -361,20 +361,11 @@ void RisultatiGiornata::segnaEntrati(int lato)
     const qint32 squadra = lato == 0 ? m.IDCasa : m.IDFuori;
     const qint32 lega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
     AzzeraEntrato(m_db, m.ID, squadra, lega);
-    for (const RigaMostrata &riga : m_vista.righe[size_t(lato)]) {
-        if (riga.idGiocatore == 0)
-            continue;
-        cFormazione f;
-        f.IDGIoc = riga.idGiocatore;
-        f.IDIncontro = m.ID;
-        f.IDSquadra = squadra;
-        f.IDLega = lega;
-        // A player without a line-up row for the match is not marked, and no row is added.
-        if (!LeggiFormazione(m_db, f))
-            continue;
-        f.Entrato = true;
-        AggiornaFormazione(m_db, f);
-    }
+    QList<qint32> giocatori;
+    for (const RigaMostrata &riga : m_vista.righe[size_t(lato)])
+        if (riga.idGiocatore != 0)
+            giocatori << riga.idGiocatore;
+    SegnaEntrati(m_db, m.ID, squadra, lega, giocatori);
 }
 
 cTabellino RisultatiGiornata::tabellino(int lato) const
