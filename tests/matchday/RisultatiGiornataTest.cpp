@@ -19,10 +19,13 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Season.h"
 
+#include <QFile>
 #include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace qvr;
 using namespace qvr::test;
@@ -267,6 +270,52 @@ TEST_F(RisultatiGiornataTest, AMatchThatCannotBeComputedStaysUncomputedAndOkComm
     EXPECT_TRUE(r.Aperta());
     EXPECT_EQ(db.ProfonditaTransazioni(), 1);
     r.Annulla();
+    EXPECT_EQ(fotografia(kRitorni), prima);
+}
+
+TEST_F(RisultatiGiornataTest, ASheetThatCannotBeStoredKeepsTheOldOneAndOkCommitsNothing)
+{
+    const QStringList prima = fotografia(kRitorni);
+    const auto [id, casa, fuori] = stagione.incontriGiornata(kRitorni).last();
+    cTabellino vecchio;
+    vecchio.IDIncontro = id;
+    vecchio.IDSquadra = casa;
+    ASSERT_TRUE(LeggiTabellino(db, vecchio));
+    {
+        // The engine refuses the home team's new sheet as it would a broken relation.
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(stagione.f.dataFile(Season::lega().fileLega())).constData(), &file),
+                  SQLITE_OK);
+        const QByteArray trigger = QStringLiteral("CREATE TRIGGER prova BEFORE INSERT ON Tabellino WHEN "
+                                                  "NEW.IDIncontro=%1 AND NEW.IDSquadra=%2 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'qvr:3201:Incontro'); END;")
+                                       .arg(id)
+                                       .arg(casa)
+                                       .toUtf8();
+        EXPECT_EQ(sqlite3_exec(file, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    }
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {}, {}, true);
+    stagione.f.ui.clear();
+    for (int p = 0; p < r.NumeroVoci(); ++p)
+        if (r.IDIncontroVoce(p) == id)
+            r.Scegli(p);
+    ASSERT_FALSE(stagione.f.ui.boxes().isEmpty());
+    EXPECT_EQ(stagione.f.ui.boxes().first().title, QStringLiteral("Errore rilevato"));
+    cTabellino dopo;
+    dopo.IDIncontro = id;
+    dopo.IDSquadra = casa;
+    ASSERT_TRUE(LeggiTabellino(db, dopo));
+    EXPECT_EQ(dopo.Lista, vecchio.Lista);
+
+    EXPECT_FALSE(r.Conferma(nullptr));
+    ASSERT_TRUE(r.Errore());
+    EXPECT_TRUE(r.Errore()->startsWith(QStringLiteral("Non è stato possibile memorizzare")))
+        << r.Errore()->toStdString();
+    r.Annulla();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(fotografia(kRitorni), prima);
 }
 
