@@ -94,9 +94,10 @@ void ComandiGiornate::passoRisultati(qint16 giornata, Controllo controllo)
     }
     // Short-handed sides are listed in the check but still computed.
     QList<FormazioneErrata> escluse;
-    const bool avanti = controllo == Controllo::Tutte
-        ? ControllaFormazioniTutte(m_db, *m_finestre.Controllo, giornata, escluse)
-        : ControllaFormazioni(m_db, *m_finestre.Controllo, giornata, escluse);
+    const bool avanti = controllo == Controllo::Completo
+        ? ControllaFormazioni(m_db, *m_finestre.Controllo, giornata, escluse)
+        : ControllaFormazioniTutte(m_db, *m_finestre.Controllo, giornata, escluse,
+                                   controllo == Controllo::TutteConInferiorita);
     if (!avanti)
         return;
     m_ui.setBusy(true);
@@ -181,6 +182,13 @@ void ComandiGiornate::RisultatiGiornata(qint16 giornata)
         passoRisultati(giornata, Controllo::Completo);
     m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);
+}
+
+void ComandiGiornate::RisultatiDaCalendario(qint16 giornata)
+{
+    if (mercatoChiuso(AvvisoRisultatiBloccati()))
+        passoRisultati(giornata, Controllo::TutteConInferiorita);
+    m_ui.setBusy(false);
 }
 
 void RegistraComandiGiornate(Dispatcher &d, ComandiGiornate &c)

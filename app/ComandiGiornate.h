@@ -49,9 +49,12 @@ public:
     void FormazioniGiornata(qint16 giornata);
     void VotiGiornata(qint16 giornata);
     void RisultatiGiornata(qint16 giornata);
+    // "Tabe" of a calendar view: the results of the Serie A matchday, from the market check
+    // on; short-handed sides are only listed by the line-up check.
+    void RisultatiDaCalendario(qint16 giornata);
 
 private:
-    enum class Controllo { Tutte, Completo };
+    enum class Controllo { Tutte, TutteConInferiorita, Completo };
     // The market phase closed by every team; otherwise the warning. A league without teams
     // gets its own message instead of going on.
     bool mercatoChiuso(const QString &avviso);

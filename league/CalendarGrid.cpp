@@ -122,10 +122,11 @@ int confrontaTesti(const RigaTabellaIncontri &a, const RigaTabellaIncontri &b, i
 class Cammino
 {
 public:
-    Cammino(Grid &g, const Risolutore &risolutore, LayoutCalendario layout, int voci)
+    Cammino(Grid &g, const Risolutore &risolutore, const OpzioniCalendario &opzioni, int voci)
         : m_g(g)
         , m_risolutore(risolutore)
-        , m_orizzontale(layout == LayoutCalendario::Orizzontale)
+        , m_orizzontale(opzioni.layout == LayoutCalendario::Orizzontale)
+        , m_pulsantiMod(opzioni.pulsantiMod)
         , m_voci(voci)
     {
     }
@@ -221,6 +222,8 @@ private:
     void intestazione(const QString &titolo, Colour colore, const QString &pulsante)
     {
         testo(m_colonna, titolo, colore, true);
+        if (pulsante == kPulsanteMod && !m_pulsantiMod)
+            return;
         seleziona(m_colonna + 1);
         m_g.setCellType(CellType::Button);
         m_g.setTypeButtonText(pulsante);
@@ -306,6 +309,7 @@ private:
     Grid &m_g;
     const Risolutore &m_risolutore;
     const bool m_orizzontale;
+    const bool m_pulsantiMod;
     const int m_voci;
     int m_colonna = 1;
     int m_riga = 1;
@@ -381,7 +385,7 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
     }
     OrdinaVociCalendario(voci);
 
-    Cammino cammino(g, risolutore, opzioni.layout, int(voci.size()));
+    Cammino cammino(g, risolutore, opzioni, int(voci.size()));
     for (int i = 0; i < voci.size(); ++i) {
         cammino.voce(voci[i], i + 1);
         if (opzioni.avanzamento)

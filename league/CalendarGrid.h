@@ -61,6 +61,9 @@ struct OpzioniCalendario
     // Where the user last scrolled to.
     int rigaSuperiore = 1;
     int colonnaSinistra = 1;
+    // False while the program has no window for the manual editing of results: the fantasy
+    // matchday headers then carry no "Mod" button (their hidden columns are written all the same).
+    bool pulsantiMod = true;
     // Progress of the walk, 20 to 100.
     std::function<void(int)> avanzamento;
 };

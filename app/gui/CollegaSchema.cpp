@@ -4,6 +4,7 @@
 #include "app/FinestreComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "league/gui/FinestreSchema.h"
+#include "league/gui/frmAutoIncontri.h"
 #include "league/gui/frmCreazioneCompetizione.h"
 #include "league/gui/frmDivisioni.h"
 
@@ -15,8 +16,11 @@ void CollegaSchema(FinestreComandi &finestre, frmQVR2000 &finestra)
     if (!c.posizioni)
         return;
     finestre.SchemaCompetizione = [&c, &finestra](qint32 idCompetizione) {
-        // The one-group fixture generator joins when the calendars bring it.
-        return MostraSchemaCompetizione(c.lega, *c.posizioni, FinestreSchema{}, idCompetizione, &finestra);
+        FinestreSchema schema;
+        schema.AutoIncontri = [&c](qint16 posizioni, qint32 idGirone, QWidget *proprietario) {
+            frmAutoIncontri::mostra(c.lega, *c.posizioni, c.cartellaProgramma, posizioni, idGirone, proprietario);
+        };
+        return MostraSchemaCompetizione(c.lega, *c.posizioni, schema, idCompetizione, &finestra);
     };
     finestre.Divisioni = [&c, &finestra] {
         frmDivisioni dialogo(c.lega, *c.posizioni, &finestra);

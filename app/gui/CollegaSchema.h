@@ -1,6 +1,6 @@
 #pragma once
-// Plugs the competition scheme editor and the league divisions editor into the main window's
-// competition commands.
+// Plugs the competition scheme editor (with the one-group fixture generator of its group
+// editor) and the league divisions editor into the main window's competition commands.
 namespace qvr {
 
 struct FinestreComandi;

@@ -5,6 +5,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaArchivio.h"
+#include "app/gui/CollegaCalendario.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaRisultati.h"
 #include "app/gui/CollegaSchema.h"
@@ -68,6 +69,7 @@ public:
             m_finestra.setWindowState(m_statoPrincipale | Qt::WindowMinimized);
         };
         servizi.RipristinaPrincipale = [this] { m_finestra.setWindowState(m_statoPrincipale); };
+        CollegaCalendario(finestra, giornate, servizi);
     }
 
 private:

@@ -96,10 +96,8 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_EQ(giornate.last(), 38);
         EXPECT_EQ(marcata, prossima);
     }
-    // Present and disabled until their windows are part of the program, the calendar among
-    // them: its menu entry and its tool would do nothing without a calendar view.
-    for (const char *id : {"ID_InserisciProssimaFormazione", "FormGiornata 5", "id_SquadreCalciomercato", "ID_Wizard",
-                           "id_IncontroCalendario", "ID_CalendarioFast"}) {
+    // Present and disabled until their windows are part of the program.
+    for (const char *id : {"ID_InserisciProssimaFormazione", "FormGiornata 5", "id_SquadreCalciomercato", "ID_Wizard"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     }
@@ -110,11 +108,8 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_TRUE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
 
-    // Once the program has its calendar view, the command is offered and opens one.
-    finestra->finestre().registraTipo(tipo_vista::Calendario, [](ServiziViste &) {
-        return new test::VistaDiProva(tipo_vista::Calendario, QStringLiteral("frmCalendario"));
-    });
-    finestra->barraComandi().aggiornaDisponibilita();
+    // The program has its calendar view: the command and the tool are offered, and open one.
+    EXPECT_TRUE(azione(QStringLiteral("ID_CalendarioFast"))->isEnabled());
     ASSERT_TRUE(azione(QStringLiteral("id_IncontroCalendario"))->isEnabled());
     azione(QStringLiteral("id_IncontroCalendario"))->trigger();
     EXPECT_EQ(finestra->finestre().ContaFinestre(), 1);

@@ -204,6 +204,40 @@ TEST_F(ComandiGiornateTest, ALeagueWithoutTeamsGetsAMessageInsteadOfTheMarketChe
         EXPECT_EQ(registro, QStringList{"AggiornaSfondo"});
         EXPECT_EQ(vuota.ui.texts(), QStringList{AvvisoNessunaFantasquadra()});
     }
+    // A calendar's "Tabe" likewise computes nothing.
+    vuota.ui.clear();
+    registro.clear();
+    c.RisultatiDaCalendario(1);
+    EXPECT_TRUE(registro.isEmpty());
+    EXPECT_EQ(vuota.ui.texts(), QStringList{AvvisoNessunaFantasquadra()});
+}
+
+TEST_F(ComandiGiornateTest, ACalendarsTabeRunsTheResultsOfItsMatchday)
+{
+    // Every match of the matchday is checked and computed, whatever the calendar shows.
+    senzaFormazione(2);
+    comandi.RisultatiDaCalendario(2);
+    EXPECT_EQ(registro, (QStringList{"Controllo 1/0", "Risultati 2", "CreaComandiGiornate", "Backup",
+                                     "AggiornaTutteLeFinestre"}));
+    EXPECT_EQ(escluse.size(), 1);
+    EXPECT_FALSE(f.ui.busy());
+
+    registro.clear();
+    f.opzioni.BkpCalcolo = false;
+    risposte[QStringLiteral("Risultati")] = true;
+    comandi.RisultatiDaCalendario(1);
+    EXPECT_EQ(registro, (QStringList{"Risultati 1", "CreaComandiGiornate", "AggiornaTutteLeFinestre"}));
+
+    // Results not stored: nothing refreshed. An open market: its warning and no check.
+    registro.clear();
+    risposte[QStringLiteral("Risultati")] = false;
+    comandi.RisultatiDaCalendario(1);
+    EXPECT_EQ(registro, QStringList{"Risultati 1"});
+    registro.clear();
+    RiapriCalciomercato(db);
+    comandi.RisultatiDaCalendario(1);
+    EXPECT_TRUE(registro.isEmpty());
+    EXPECT_EQ(f.ui.texts().value(0), AvvisoRisultatiBloccati());
 }
 
 TEST_F(ComandiGiornateTest, TheLineUpCheckLeavesOutFaultySidesOrEndsTheChain)

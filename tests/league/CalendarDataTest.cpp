@@ -68,10 +68,11 @@ TEST(CalendarDataTest, SeasonCalendarByFilter)
     const QStringList nord = calendario(db, {1, 0});
     EXPECT_TRUE(nord.contains(QStringLiteral("Ospiti {Lega Ospite} - Fantasquadra 20")));
     for (const QString &t : nord) {
-        if (t.contains(QStringLiteral(" - ")) && !t.contains(QStringLiteral("Girone")))
-            EXPECT_TRUE(t.contains(QStringLiteral("Fantasquadra 01 ")) || t.endsWith(QStringLiteral("Fantasquadra 01"))
-                        || t.contains(QStringLiteral("Ospiti")))
-                << t.toStdString();
+        if (!t.contains(QStringLiteral(" - ")) || t.contains(QStringLiteral("Girone")))
+            continue;
+        EXPECT_TRUE(t.contains(QStringLiteral("Fantasquadra 01 ")) || t.endsWith(QStringLiteral("Fantasquadra 01"))
+                    || t.contains(QStringLiteral("Ospiti")))
+            << t.toStdString();
     }
 }
 

@@ -101,7 +101,7 @@ void VistaConBarra::keyPressEvent(QKeyEvent *event)
     }
     if (ricaricabile()) {
         MouseAttesa(m_ambiente.lega.ui());
-        txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
+        campoRicarica()->setText(NuovoTestoCasuale(campoRicarica()->text()));
         MouseNormale(m_ambiente.lega.ui());
     }
     event->accept();

@@ -1,8 +1,9 @@
 #pragma once
-// What the standings and Serie A windows share: the side bar on the left with the progress bar
-// laid over it, F5 writing a new random number into `txtReStart`, the size memory of the
-// window's kind (a first window opens at its own size, later ones at the size the user last
-// gave one), the minimum size, and error boxes through the league's ui service.
+// What the standings, Serie A and calendar windows share: the side bar on the left with the
+// progress bar laid over it, F5 writing a new random number into the reload field
+// (`txtReStart` unless the window names another), the size memory of the window's kind (a
+// first window opens at its own size, later ones at the size the user last gave one), the
+// minimum size, and error boxes through the league's ui service.
 #include "common/gui/VistaFinestra.h"
 #include "common/gui/cLogo.h"
 #include "views/gui/AmbienteViste.h"
@@ -35,6 +36,8 @@ protected:
     void ripristinaGriglie();
     // Whether F5 reloads now: not while the window's events are locked.
     virtual bool ricaricabile() const { return !eventiBloccati(); }
+    // The hidden field F5 writes a new random number into.
+    virtual QLineEdit *campoRicarica() const { return txtReStart(); }
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
