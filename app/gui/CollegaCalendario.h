@@ -5,9 +5,11 @@
 namespace qvr {
 
 class ComandiGiornate;
+struct FinestreComandi;
 struct ServiziPrincipale;
 class frmQVR2000;
 
-void CollegaCalendario(frmQVR2000 &finestra, ComandiGiornate &giornate, const ServiziPrincipale &servizi);
+void CollegaCalendario(frmQVR2000 &finestra, ComandiGiornate &giornate, const FinestreComandi &finestre,
+                       const ServiziPrincipale &servizi);
 
 } // namespace qvr

@@ -69,7 +69,7 @@ public:
             m_finestra.setWindowState(m_statoPrincipale | Qt::WindowMinimized);
         };
         servizi.RipristinaPrincipale = [this] { m_finestra.setWindowState(m_statoPrincipale); };
-        CollegaCalendario(finestra, giornate, servizi);
+        CollegaCalendario(finestra, giornate, finestre, servizi);
     }
 
 private:
