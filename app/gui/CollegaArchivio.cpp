@@ -9,6 +9,7 @@
 #include "matchday/gui/frmSetupSqA.h"
 #include "matchday/gui/frmVoti.h"
 #include "messaging/Posta.h"
+#include "views/gui/frmCalendarioA.h"
 
 namespace qvr {
 
@@ -28,6 +29,10 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
         ContestoApplicazione &c = finestra.contesto();
         frmSetupSqA impostazioni(c.lega, *c.posizioni, c.ui, &finestra);
         impostazioni.exec();
+    };
+    comandi.MostraCalendarioA = [&finestra] {
+        ContestoApplicazione &c = finestra.contesto();
+        frmCalendarioA::mostra(c.lega, *c.posizioni, c.cartellaProgramma, &finestra);
     };
     comandi.MostraEdSqA = [&finestra, &comandi] {
         ContestoApplicazione &c = finestra.contesto();

@@ -28,7 +28,6 @@ class GridView;
 
 class frmAutoIncontri : public FinestraArchivio
 {
-    Q_OBJECT
 public:
     frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma, QWidget *parent = nullptr);
     ~frmAutoIncontri() override;

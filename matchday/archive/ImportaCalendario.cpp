@@ -1,5 +1,6 @@
 #include "matchday/archive/ImportaCalendario.h"
 
+#include "common/Paths.h"
 #include "db/archive/GradeRecords.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
@@ -137,9 +138,10 @@ bool ImportaCalendarioA(LeagueDb &db, const QString &percorso, BarraPercentuale 
     if (!squadreUnaVoltaPerGiornata(*righe, idSquadre, {}))
         return rifiuta();
 
-    // A Champions League calendar passed by its bare name keeps the matches without asking.
+    // A Champions League calendar ("CalendarioC...") keeps the matches without asking; the
+    // file's name decides, wherever the file lies.
     bool cancella = false;
-    if (!percorso.trimmed().toUpper().startsWith(QLatin1String("CALENDARIOC")))
+    if (!EstraiNomeFile(percorso.trimmed()).toUpper().startsWith(QLatin1String("CALENDARIOC")))
         cancella = db.ui().message({QStringLiteral("Vuoi contemporaneamente cancellare tutti gli incontri reali già "
                                                    "definiti? (N.B.: verranno cancellati anche gli eventuali "
                                                    "risultati.)"),

@@ -123,10 +123,9 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
     apri(true);
     apriLega(lega.nome);
     Dispatcher &d = finestra->dispatcher();
-    for (const char *id : {"id_FileArchivioGiocatoriCalendario", "ID_FileArchivioGiocatoriImportaStorico"})
-        EXPECT_FALSE(d.disponibile(QString::fromLatin1(id))) << id;
+    EXPECT_FALSE(d.disponibile(QStringLiteral("ID_FileArchivioGiocatoriImportaStorico")));
     for (const char *id : {"id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni",
-                           "id_FileArchivioGiocatoriModifica"})
+                           "id_FileArchivioGiocatoriModifica", "id_FileArchivioGiocatoriCalendario"})
         EXPECT_TRUE(d.disponibile(QString::fromLatin1(id))) << id;
 
     comandi().MostraDuplica = [](DatiDuplicaArchivio &dati) {

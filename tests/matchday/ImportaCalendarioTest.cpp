@@ -102,16 +102,20 @@ TEST_F(ImportaCalendarioTest, DeletingTheMatchesClearsEveryMatchdayButKeepsTheMa
     EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM GiocaIn WHERE Giornata = 20")), 600);
 }
 
-TEST_F(ImportaCalendarioTest, AChampionsLeagueCalendarByItsBareNameKeepsTheMatchesWithoutAsking)
+TEST_F(ImportaCalendarioTest, AChampionsLeagueCalendarKeepsTheMatchesWithoutAskingWhereverItLies)
 {
     ScriviCalendario(stagione.f.engine, percorso(QStringLiteral("CalendarioC.mdb")), CalendarioAndataRitorno(20).mid(0, 10));
     const QString prima = QDir::currentPath();
     QDir::setCurrent(stagione.f.folder.path());
     EXPECT_TRUE(importa(QStringLiteral("CalendarioC.mdb")));
     EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
-    // The full path of the same file asks.
-    stagione.f.ui.queueAnswer(ui::Answer::No);
+    // The calendar editor passes the full path: the file's own name decides all the same.
     EXPECT_TRUE(importa(percorso(QStringLiteral("CalendarioC.mdb"))));
+    EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
+    // Any other file asks.
+    ScriviCalendario(stagione.f.engine, percorso(QStringLiteral("CalendarioA.mdb")), CalendarioAndataRitorno(20).mid(0, 10));
+    stagione.f.ui.queueAnswer(ui::Answer::No);
+    EXPECT_TRUE(importa(percorso(QStringLiteral("CalendarioA.mdb"))));
     EXPECT_EQ(stagione.f.ui.boxes().size(), 1);
     QDir::setCurrent(prima);
 }

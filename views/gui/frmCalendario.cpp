@@ -45,7 +45,7 @@ int indiceRipristinato(int vecchio, int voci)
 
 frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, const Opzioni &opzioni,
                              FinestreCalendario finestre, QWidget *parent)
-    : VistaConBarra(tipo_vista::Calendario, QStringLiteral("frmCalendario"), ambiente, QSize(560, 460), parent)
+    : VistaConBarra(tipo_vista::Calendario, QStringLiteral("frmCalendario"), ambiente, QSize(820, 520), parent)
     , m_servizi(servizi)
     , m_opzioni(opzioni)
     , m_finestre(std::move(finestre))
@@ -160,6 +160,7 @@ void frmCalendario::Carica()
     mostraAvanzamento();
     m_costruendo = true;
     grdCal->hide();
+    EsitoCalendario esito;
     try {
         RiempiFiltri();
         FiltroCalendario filtro;
@@ -179,13 +180,15 @@ void frmCalendario::Carica()
         opzioni.colonnaSinistra = m_colonnaSinistra;
         opzioni.pulsantiMod = bool(m_finestre.ModificaGiornata);
         opzioni.avanzamento = [this](int p) { avanzamento(p); };
-        CaricaCalendario(grdCal->grid(), std::move(voci), nomi, opzioni);
+        esito = CaricaCalendario(grdCal->grid(), std::move(voci), nomi, opzioni);
     } catch (const dao::DaoError &errore) {
         m_ambiente.lega.GestisciErroreDB(errore, QStringLiteral("frmCalendario"));
     }
-    m_costruendo = false;
     grdCal->show();
     grdCal->refresh();
+    // The view takes the rows it was given only now: the scroll goes again.
+    grdCal->grid().setTopRow(esito.rigaDaMostrare.value_or(m_rigaSuperiore));
+    m_costruendo = false;
     nascondiAvanzamento();
     m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Calendario"));
 }

@@ -24,8 +24,9 @@ int righeIncontri(int squadre)
     return (std::max(0, squadre) + 1) / 2;
 }
 
-// Clears and formats the block of the matchday, writes its header and its matches.
-void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
+} // namespace
+
+void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
 {
     const int riga = RigaIntestazioneGiornata(m, squadre);
     const int colonna = ColonnaGiornata(m);
@@ -71,8 +72,6 @@ void scriviGiornata(LeagueDb &db, Grid &g, int m, int squadre)
     }
 }
 
-} // namespace
-
 int RigheBandaCalendario(int squadre)
 {
     return righeIncontri(squadre) + 2;
@@ -113,7 +112,7 @@ void RiempiCalendario(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
     g.setMaxRows(0);
     g.setMaxRows(RigheCalendario(giornate, squadre));
     for (int m = 1; m <= giornate; ++m) {
-        scriviGiornata(db, g, m, squadre);
+        ScriviGiornataCalendarioSerieA(db, g, m, squadre);
         // Halves go to the even number, as the progress was always rounded.
         if (progresso)
             progresso(int(std::nearbyint(50 + 50.0 * m / giornate)));

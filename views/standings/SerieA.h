@@ -60,6 +60,9 @@ int RigheCalendario(int giornate, int squadre);
 
 // The design: five columns (match, result, spacer, match, result), no row headers.
 void PreparaGrigliaCalendarioSerieA(grid::Grid &griglia);
+// Clears, lays out and writes the block of matchday m (its header, matches and results) for
+// `squadre` real teams. A failed read reaches the caller.
+void ScriviGiornataCalendarioSerieA(LeagueDb &db, grid::Grid &griglia, int giornata, int squadre);
 // Lays out and writes every matchday of the archive. Progress from 50 to 100. A failed read
 // reaches the caller.
 void RiempiCalendario(LeagueDb &db, grid::Grid &griglia, const ProgressoSerieA &progresso = {});

@@ -1,0 +1,252 @@
+#include "views/gui/frmCalendarioA.h"
+
+#include "common/OutsidePrograms.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "league/LivelloComando.h"
+#include "matchday/archive/ImportaCalendario.h"
+#include "matchday/gui/AvanzamentoQt.h"
+#include "matchday/gui/frmModGiornataDiA.h"
+#include "platform/dao/DaoError.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/standings/SerieA.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+// The minimum size: 7716 × 4788 twips.
+constexpr int kLarghezzaMinima = 7716 / 15;
+constexpr int kAltezzaMinima = 4788 / 15;
+
+constexpr grid::Colour kFacciaPulsante = grid::rgb(192, 192, 192);
+
+QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo, const QString &suggerimento = {})
+{
+    auto *b = named(new QPushButton(testo, genitore), nome);
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+} // namespace
+
+QString AvvisoTroppeGiornate()
+{
+    return QStringLiteral("Il numero massimo di giornate è 255.");
+}
+
+QString FileCalendarioAPredefinito(LeagueDb &db, const QString &cartellaProgramma)
+{
+    QString anno;
+    try {
+        anno = QString::number(GetParametroLega(db, 2).toInt()).trimmed();
+    } catch (const dao::DaoError &errore) {
+        db.GestisciErroreDB(errore, QStringLiteral("GetParametroLega"));
+    }
+    return QDir(cartellaProgramma).filePath(QStringLiteral("CalendarioA") + anno + QStringLiteral(".mdb"));
+}
+
+frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma,
+                               QWidget *parent)
+    : FinestraArchivio(QStringLiteral("frmCalendarioA"), posizioni, db.ui(), parent)
+    , m_db(db)
+    , m_cartellaProgramma(cartellaProgramma)
+{
+    // No control box: OK and Annulla end the window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Modifica calendario di A"));
+    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setSizeGripEnabled(true);
+
+    grdCal = named(new grid::GridView(this), "grdCal");
+    PreparaGrigliaCalendarioSerieA(grdCal->grid());
+    grdCal->grid().setDisplayColHeaders(false);
+    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnAgg = pulsante(this, "btnAgg", QStringLiteral("Agg&iungi "), QStringLiteral("Aggiunge una giornata di Serie A"));
+    btnRim = pulsante(this, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove l'ultima giornata di Serie A"));
+    btnImporta = pulsante(this, "btnImporta", QStringLiteral("I&mporta"),
+                          QStringLiteral("Importa il calendario da un file esterno"));
+    btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
+    percbar = named(new QProgressBar(this), "percbar");
+    percbar->setRange(0, 100);
+    percbar->hide();
+
+    auto *principale = new QHBoxLayout(this);
+    principale->addWidget(grdCal, 1);
+    auto *colonna = new QVBoxLayout;
+    for (QPushButton *b : {btnOk, btnAnnulla, btnAgg, btnRim, btnImporta, btnHelp})
+        colonna->addWidget(b);
+    colonna->addWidget(percbar);
+    colonna->addStretch(1);
+    principale->addLayout(colonna);
+
+    connect(btnAgg, &QPushButton::clicked, this, &frmCalendarioA::aggiungi);
+    connect(btnRim, &QPushButton::clicked, this, &frmCalendarioA::rimuovi);
+    connect(btnImporta, &QPushButton::clicked, this, &frmCalendarioA::importa);
+    connect(btnOk, &QPushButton::clicked, this, &frmCalendarioA::conferma);
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmCalendarioA::annulla);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(10500); });
+    connect(grdCal, &grid::GridView::ButtonClicked, this, &frmCalendarioA::modifica);
+
+    resize(560, 520);
+    ripristinaPosizione();
+    m_livello = std::make_unique<LivelloComando>(m_db);
+    CaricaCalendarioA();
+}
+
+frmCalendarioA::~frmCalendarioA() = default;
+
+void frmCalendarioA::mostra(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma, QWidget *parent)
+{
+    frmCalendarioA finestra(db, posizioni, cartellaProgramma, parent);
+    finestra.exec();
+}
+
+void frmCalendarioA::blocco(int giornata, int squadre)
+{
+    ScriviGiornataCalendarioSerieA(m_db, grdCal->grid(), giornata, squadre);
+    grid::Grid &g = grdCal->grid();
+    const int colonna = ColonnaGiornata(giornata) + 1;
+    const int riga = RigaIntestazioneGiornata(giornata, squadre);
+    g.setBlockMode(false);
+    g.setCol(colonna);
+    g.setRow(riga);
+    g.setCellType(grid::CellType::Button);
+    g.setTypeButtonText(QStringLiteral("Mod"));
+    g.setTypeButtonColor(kFacciaPulsante);
+    m_pulsanti.insert({colonna, riga}, qint16(giornata));
+}
+
+void frmCalendarioA::CaricaCalendarioA()
+{
+    grid::Grid &g = grdCal->grid();
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    m_pulsanti.clear();
+    try {
+        const int squadre = NumeroSquadreSerieA(m_db);
+        const int giornate = UltimaGiornataDiA(m_db);
+        btnRim->setEnabled(giornate != 0);
+        g.setMaxRows(0);
+        g.setMaxRows(RigheCalendario(giornate, squadre));
+        for (int n = 1; n <= giornate; ++n)
+            blocco(n, squadre);
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("CaricaCalendarioA"));
+    }
+    g.setReDraw(ridisegna);
+}
+
+void frmCalendarioA::aggiungi()
+{
+    MouseAttesa(m_ui);
+    int ultima = 0;
+    try {
+        ultima = UltimaGiornataDiA(m_db);
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("UltimaGiornataDiA"));
+        MouseNormale(m_ui);
+        return;
+    }
+    if (ultima >= kUltimaGiornataPossibile) {
+        m_ui.exclamation(AvvisoTroppeGiornate());
+        MouseNormale(m_ui);
+        return;
+    }
+    percbar->setValue(0);
+    const std::optional<EsitoGiornata> esito =
+        frmModGiornataDiA::modifica(m_db, m_posizioni, m_ui, qint16(ultima + 1), true, this);
+    if (esito && *esito != EsitoGiornata::Nulla)
+        CaricaCalendarioA();
+    percbar->hide();
+    MouseNormale(m_ui);
+}
+
+void frmCalendarioA::modifica(int colonna, int riga)
+{
+    const qint16 giornata = GiornataDelPulsante(colonna, riga);
+    if (giornata == 0)
+        return;
+    MouseAttesa(m_ui);
+    const std::optional<EsitoGiornata> esito = frmModGiornataDiA::modifica(m_db, m_posizioni, m_ui, giornata, false, this);
+    if (esito && *esito != EsitoGiornata::Nulla) {
+        try {
+            blocco(giornata, NumeroSquadreSerieA(m_db));
+        } catch (const dao::DaoError &errore) {
+            m_db.GestisciErroreDB(errore, QStringLiteral("MostraIncontriGiornataDiA"));
+        }
+    }
+    MouseNormale(m_ui);
+}
+
+void frmCalendarioA::rimuovi()
+{
+    try {
+        const int ultima = UltimaGiornataDiA(m_db);
+        if (ultima == 0)
+            return;
+        if (!m_ui.askYesNo(QStringLiteral("Vuoi davvero eliminare la giornata ") + QString::number(ultima)
+                           + QStringLiteral("?")))
+            return;
+        MouseAttesa(m_ui);
+        EliminaGiornataDiA(m_db, qint16(ultima));
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("EliminaGiornataDiA"));
+    }
+    CaricaCalendarioA();
+    MouseNormale(m_ui);
+}
+
+void frmCalendarioA::importa()
+{
+    const QString file = m_ui.chooseOpenFile(QStringLiteral("Importa Calendario di A"),
+                                             FileCalendarioAPredefinito(m_db, m_cartellaProgramma),
+                                             QStringLiteral("Archivi (*.mdb)"));
+    if (file.isEmpty()) {
+        MouseNormale(m_ui);
+        return;
+    }
+    MouseAttesa(m_ui);
+    BarraPercentualeQt barra(percbar);
+    if (ImportaCalendarioA(m_db, file, barra)) {
+        CaricaCalendarioA();
+        m_calendarioImportato = true;
+    }
+    percbar->hide();
+    MouseNormale(m_ui);
+}
+
+void frmCalendarioA::conferma()
+{
+    MouseAttesa(m_ui);
+    const bool confermato = m_livello->Conferma();
+    // An imported calendar leaves the archive with room to reclaim; only with no caller's
+    // level open around the window can it be compacted.
+    if (confermato && m_calendarioImportato && m_db.ProfonditaTransazioni() == 0)
+        m_db.CompattaArchivio();
+    accept();
+}
+
+void frmCalendarioA::annulla()
+{
+    MouseAttesa(m_ui);
+    m_livello->Annulla();
+    QDialog::reject();
+}
+
+void frmCalendarioA::chiusura()
+{
+    annulla();
+}
+
+} // namespace qvr
