@@ -57,6 +57,11 @@ void categoriePredefinite(dao::Database &db)
                              {QStringLiteral("Default"), c.predefinita}});
 }
 
+Campo campoPortiereAvversario()
+{
+    return campoCompleto("RegolaPortiereAvversario", dao::dbBoolean, 1, dao::dbFixedField, "", 87);
+}
+
 void parteVersione7(LeagueDb &lega)
 {
     dao::Database &db = lega.leagueHandle();
@@ -77,16 +82,23 @@ void parteVersione7(LeagueDb &lega)
     aggiungiSenzaValore(QStringLiteral("PassaGruppo"),
                         campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
     creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
-    // Competitions stored before the rule computed precisely. A Boolean of this engine holds
-    // no Null, so they get True itself, where new rows get the default False.
-    if (aggiungiCampo(db, competizione, campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85)))
+    // The competition rules in one change of the table, the opponent-goalkeeper rule of every
+    // opening with them (one rebuild of a wide table instead of two). Competitions stored
+    // before the precise calculation computed precisely: a Boolean of this engine holds no
+    // Null, so they get True itself, where new rows get the default False.
+    const QStringList regole = aggiungiCampi(db, competizione,
+                                             {campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85),
+                                              campoCompleto("RegolaPortiereNoRigori", dao::dbBoolean, 1, dao::dbFixedField, "", 86),
+                                              campoPortiereAvversario()});
+    if (regole.contains(QStringLiteral("CalcoloPreciso")))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
+    if (regole.contains(QStringLiteral("RegolaPortiereAvversario")))
+        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 
     creaTabella(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
 
     creaTabella(db, sitoVersione7());
     creaTabella(db, QStringLiteral("SitoVariabili"), CreaTabellaSitoVariabili);
-    aggiungiCampo(db, competizione, campoCompleto("RegolaPortiereNoRigori", dao::dbBoolean, 1, dao::dbFixedField, "", 86));
     if (esisteTabella(db, competizione))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereNoRigori=False "
                                         "WHERE RegolaPortiereNoRigori Is Null;"));
@@ -105,8 +117,7 @@ void parteVersione7(LeagueDb &lega)
 void regolaPortiereAvversario(dao::Database &db)
 {
     const QString competizione = QStringLiteral("Competizione");
-    if (aggiungiCampo(db, competizione,
-                      campoCompleto("RegolaPortiereAvversario", dao::dbBoolean, 1, dao::dbFixedField, "", 87)))
+    if (aggiungiCampo(db, competizione, campoPortiereAvversario()))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 }
 

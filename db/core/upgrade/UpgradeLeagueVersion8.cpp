@@ -43,15 +43,18 @@ void documenti(dao::Database &db)
     if (!esisteTabella(db, kDocumento))
         return;
     const TableLayout &layout = LayoutDocumento();
-    aggiungiCampo(db, kDocumento, campoDi(layout, QStringLiteral("Squadra_ID")));
-    aggiungiCampo(db, kDocumento, campoDi(layout, QStringLiteral("Squadra_Nome")));
+    // In the order older versions added them, in one change of the table.
+    QList<Campo> campi;
+    for (const char *nome : {"Squadra_ID", "Squadra_Nome", "Esporta", "PubblicaSito", "Squadra_Ordine"})
+        campi << campoDi(layout, QString::fromLatin1(nome));
+    const QStringList aggiunti = aggiungiCampi(db, kDocumento, campi);
     // Documents filed before are exported with the league, and published on the site unless
     // they are filed mails or personal files: an upgrade never publishes those.
-    aggiungiAcceso(db, kDocumento, campoDi(layout, QStringLiteral("Esporta")));
-    if (aggiungiCampo(db, kDocumento, campoDi(layout, QStringLiteral("PubblicaSito"))))
+    if (aggiunti.contains(QStringLiteral("Esporta")))
+        eseguiAzione(db, QStringLiteral("UPDATE Documento SET Esporta=True;"));
+    if (aggiunti.contains(QStringLiteral("PubblicaSito")))
         eseguiAzione(db, QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
                                         "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));"));
-    aggiungiCampo(db, kDocumento, campoDi(layout, QStringLiteral("Squadra_Ordine")));
     aggiungiIndice(db, kDocumento, indiceDi(layout, QStringLiteral("Squadra_ID")));
 }
 
@@ -73,8 +76,9 @@ void parteVersione8(LeagueDb &lega)
                    campoCompleto("TotaleSquadraED", dao::dbBoolean, 1, dao::dbFixedField, "", 10));
     aggiungiSenzaValore(db, QStringLiteral("EntryInBilancio"),
                         campoCompleto("UltimaGiornata", dao::dbInteger, 2, dao::dbFixedField, "0", 7));
-    aggiungiCampo(db, QStringLiteral("Lega"), campoCompleto("VincoloML", dao::dbBoolean, 1, dao::dbFixedField, "", 44));
-    aggiungiCampo(db, QStringLiteral("Lega"), campoCompleto("VincoloData", dao::dbDate, 8, dao::dbFixedField, "", 45));
+    aggiungiCampi(db, QStringLiteral("Lega"),
+                  {campoCompleto("VincoloML", dao::dbBoolean, 1, dao::dbFixedField, "", 44),
+                   campoCompleto("VincoloData", dao::dbDate, 8, dao::dbFixedField, "", 45)});
     aggiungiAcceso(db, QStringLiteral("Competizione"),
                    campoCompleto("RegolaDelta3Drevani", dao::dbBoolean, 1, dao::dbFixedField, "", 88));
 
@@ -123,23 +127,17 @@ QList<QList<dao::Variant>> valori(dao::Database &db, const QString &tabella, con
     return righe;
 }
 
-// Widens the fields of a team table to a new file's definition in place: the engine rebuilds
-// the table once a field with its rows, in the same order, and the values read before are
-// compared with those read after. (Each schema change rebuilds the whole table here, so the
-// copy into a field of another name, the deletion and the rename would cost three more
-// rebuilds a field for the same result.) The index on `Nome` is made sure of.
+// Widens the fields of a team table to a new file's definition in place, in one change of the
+// table (the engine rebuilds it once, copying every row); the values read before are compared
+// with those read after. The index on `Nome` is made sure of.
 void allargaCampi(dao::Database &db, const TableLayout &layout, const QStringList &campi, const QString &indice)
 {
     const QString tabella = layout.name;
     const QList<QList<dao::Variant>> prima = valori(db, tabella, campi);
-    for (const QString &nome : campi) {
-        const Campo nuovo = campoDi(layout, nome);
-        dao::Field campo = db.TableDefs()[tabella].Fields()[nome];
-        campo.SetSize(*nuovo.dimensione);
-        campo.SetAllowZeroLength(nuovo.zeroLength.value_or(false));
-        campo.SetRequired(nuovo.richiesto.value_or(false));
-        campo.SetOrdinalPosition(*nuovo.posizione);
-    }
+    QList<Campo> definizioni;
+    for (const QString &nome : campi)
+        definizioni << campoDi(layout, nome);
+    ridefinisciCampi(db, tabella, definizioni);
     if (valori(db, tabella, campi) != prima)
         throw dao::DaoError(dao::jet::kInvalidOperation,
                             QStringLiteral("I campi di %1 non sono stati copiati per intero.").arg(tabella));

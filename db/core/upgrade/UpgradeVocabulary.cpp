@@ -1,5 +1,7 @@
 #include "db/core/upgrade/UpgradeVocabulary.h"
 
+#include "platform/dao/FieldBatch.h"
+
 #include <algorithm>
 
 namespace qvr::aggiornamento {
@@ -116,12 +118,12 @@ bool haIndiceSu(dao::Database &db, const QString &tabella, const QString &campo)
     return usato || !letto;
 }
 
-bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo)
+namespace {
+
+// The engine's definition of a field, its properties set where the Campo gives them.
+dao::Field definizione(dao::TableDef &tabella, const Campo &campo)
 {
-    if (!esisteTabella(db, tabella) || haCampo(db, tabella, campo.nome.toUpper()))
-        return false;
-    dao::TableDef definizione = db.TableDefs()[tabella];
-    dao::Field nuovo = definizione.CreateField(campo.nome, campo.tipo, campo.dimensione.value_or(0));
+    dao::Field nuovo = tabella.CreateField(campo.nome, campo.tipo, campo.dimensione.value_or(0));
     if (campo.attributi)
         nuovo.SetAttributes(*campo.attributi);
     if (campo.predefinito)
@@ -136,8 +138,41 @@ bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo
     }
     if (campo.zeroLength)
         nuovo.SetAllowZeroLength(*campo.zeroLength);
-    definizione.Fields().Append(nuovo);
-    return true;
+    return nuovo;
+}
+
+} // namespace
+
+bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo)
+{
+    return !aggiungiCampi(db, tabella, {campo}).isEmpty();
+}
+
+QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi)
+{
+    if (!esisteTabella(db, tabella))
+        return {};
+    dao::TableDef definizioneTabella = db.TableDefs()[tabella];
+    QList<dao::Field> nuovi;
+    QStringList nomi;
+    for (const Campo &campo : campi) {
+        if (haCampo(db, tabella, campo.nome.toUpper()) || nomi.contains(campo.nome, Qt::CaseInsensitive))
+            continue;
+        nuovi << definizione(definizioneTabella, campo);
+        nomi << campo.nome;
+    }
+    if (!nuovi.isEmpty())
+        dao::AppendFields(definizioneTabella, nuovi);
+    return nomi;
+}
+
+void ridefinisciCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi)
+{
+    dao::TableDef definizioneTabella = db.TableDefs()[tabella];
+    QList<dao::Field> definizioni;
+    for (const Campo &campo : campi)
+        definizioni << definizione(definizioneTabella, campo);
+    dao::ReplaceFields(definizioneTabella, definizioni);
 }
 
 bool aggiungiCampoRichiestoAZero(dao::Database &db, const QString &tabella, const Campo &campo)

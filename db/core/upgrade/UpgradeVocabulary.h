@@ -60,6 +60,11 @@ bool haIndiceSu(dao::Database &db, const QString &tabella, const QString &campo)
 
 // Adds the field unless the table lacks or already has it; true when it was added.
 bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo);
+// The same for several fields of one table, added in one change of it (one rebuild): the
+// names of those added.
+QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi);
+// Gives stored fields of the table the definitions given, in one change of it, rows kept.
+void ridefinisciCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi);
 // Adds a required Long field to a table that may hold rows: the rows it held get 0 there,
 // then the field becomes required. True when it was added.
 bool aggiungiCampoRichiestoAZero(dao::Database &db, const QString &tabella, const Campo &campo);

@@ -198,6 +198,9 @@ void appendTable(DatabaseImpl &db, TableMeta meta);
 void deleteTable(DatabaseImpl &db, const QString &name);
 void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit);
 void appendField(DatabaseImpl &db, const QString &table, FieldMeta field);
+// Several new fields, or several stored fields given new definitions, in one rebuild.
+void appendFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields);
+void replaceFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields);
 void deleteField(DatabaseImpl &db, const QString &table, const QString &field);
 void alterField(DatabaseImpl &db, const QString &table, const QString &field, const std::function<void(FieldMeta &)> &edit);
 void appendIndex(DatabaseImpl &db, const QString &table, IndexMeta index);

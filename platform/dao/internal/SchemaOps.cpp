@@ -245,18 +245,53 @@ void changeTableProperties(DatabaseImpl &db, const QString &name, const std::fun
 
 void appendField(DatabaseImpl &db, const QString &table, FieldMeta field)
 {
+    appendFields(db, table, {field});
+}
+
+void appendFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields)
+{
     const TableMeta oldMeta = storedTable(db, table);
     if (oldMeta.isLink())
         throw jetError(jet::kInvalidOperation);
     TableMeta newMeta = oldMeta;
-    field = completedField(field);
     int seq = 0;
     for (const FieldMeta &f : oldMeta.fields)
         seq = std::max(seq, f.seq);
-    field.seq = seq + 1;
-    newMeta.fields.append(field);
+    for (FieldMeta field : fields) {
+        if (newMeta.fieldIndex(field.name) >= 0)
+            throw jetError(jet::kFieldDefinedTwice);
+        field = completedField(field);
+        field.seq = ++seq;
+        newMeta.fields.append(field);
+    }
     checkFields(newMeta);
-    // Rows already stored hold Null in the new field (a Boolean holds False).
+    // Rows already stored hold Null in the new fields (a Boolean holds False).
+    rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+}
+
+void replaceFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields)
+{
+    const TableMeta oldMeta = storedTable(db, table);
+    if (oldMeta.isLink())
+        throw jetError(jet::kInvalidOperation);
+    TableMeta newMeta = oldMeta;
+    for (const FieldMeta &given : fields) {
+        const int at = oldMeta.fieldIndex(given.name);
+        if (at < 0)
+            throw jetError(jet::kItemNotFound);
+        const FieldMeta &before = oldMeta.fields[at];
+        FieldMeta after = completedField(given);
+        after.name = before.name;
+        after.seq = before.seq;
+        // As a property set on a stored field: the kind stays, a Text field may change its size.
+        if (after.type != before.type || after.attributes != before.attributes
+            || (after.size != before.size && before.type != dbText))
+            throw jetError(jet::kInvalidOperation);
+        newMeta.fields[at] = after;
+    }
+    if (newMeta.fields == oldMeta.fields)
+        return;
+    checkFields(newMeta);
     rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
 }
 

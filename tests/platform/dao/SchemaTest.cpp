@@ -1,3 +1,4 @@
+#include "platform/dao/FieldBatch.h"
 #include "tests/platform/dao/DaoFixture.h"
 
 using namespace qvr::dao;
@@ -217,6 +218,61 @@ TEST_F(DaoSchemaTest, TablesChangeWithRowsKept)
     // The counter goes on after the rebuilds.
     table.AddNew();
     EXPECT_EQ(table["ID"].Value(), Variant(4));
+}
+
+TEST_F(DaoSchemaTest, SeveralFieldsChangeTogetherOrNotAtAll)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Fantasquadra"),
+              {{"ID", dbLong, 4, false, true, "", 17}, {"Nome", dbText, 20}, {"Presidente", dbText, 20}},
+              {{"FantasquadraNome", {QStringLiteral("Nome")}}, {"PrimaryKey", {QStringLiteral("ID")}, true}});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Fantasquadra"));
+    rs.AddNew();
+    rs["Nome"].SetValue(QStringLiteral("Lupi"));
+    rs["Presidente"].SetValue(QStringLiteral("Rossi"));
+    rs.Update();
+    rs.Close();
+    TableDef td = db.TableDefs()[QStringLiteral("Fantasquadra")];
+
+    // Appended together, as one by one: Null (a Boolean False) in the rows there, positions kept.
+    Field crediti = td.CreateField(QStringLiteral("Crediti"), dbInteger, 2);
+    crediti.SetDefaultValue(QStringLiteral("100"));
+    crediti.SetOrdinalPosition(1);
+    Field chiuso = td.CreateField(QStringLiteral("Chiuso"), dbBoolean, 1);
+    AppendFields(td, {crediti, chiuso});
+    EXPECT_EQ(td.Fields()[QStringLiteral("Crediti")].OrdinalPosition(), 1);
+    EXPECT_EQ(td.Fields()[QStringLiteral("Crediti")].DefaultValue(), QStringLiteral("100"));
+    Recordset letto = db.OpenRecordset(QStringLiteral("SELECT * FROM Fantasquadra"));
+    EXPECT_TRUE(letto["Crediti"].Value().isNull());
+    EXPECT_EQ(letto["Chiuso"].Value(), Variant(false));
+    letto.Close();
+    // A name taken refuses the whole list.
+    EXPECT_EQ(errorOf([&] {
+                  AppendFields(td, {td.CreateField(QStringLiteral("Note"), dbText, 10), td.CreateField(QStringLiteral("nome"), dbText, 10)});
+              }),
+              jet::kFieldDefinedTwice);
+    EXPECT_FALSE(td.Fields().Contains(QStringLiteral("Note")));
+
+    // New definitions: both texts wider, one required, the other allowing empty text; rows and
+    // the index kept.
+    Field nome = td.CreateField(QStringLiteral("Nome"), dbText, 250);
+    nome.SetRequired(true);
+    Field presidente = td.CreateField(QStringLiteral("Presidente"), dbText, 250);
+    presidente.SetAllowZeroLength(true);
+    ReplaceFields(td, {nome, presidente});
+    EXPECT_EQ(td.Fields()[QStringLiteral("Nome")].Size(), 250);
+    EXPECT_TRUE(td.Fields()[QStringLiteral("Nome")].Required());
+    EXPECT_TRUE(td.Fields()[QStringLiteral("Presidente")].AllowZeroLength());
+    EXPECT_EQ(td.Indexes()[QStringLiteral("FantasquadraNome")].Fields()[0].Name(), QStringLiteral("Nome"));
+    letto = db.OpenRecordset(QStringLiteral("SELECT Nome, Presidente FROM Fantasquadra"));
+    EXPECT_EQ(letto[0].Value(), Variant(QStringLiteral("Lupi")));
+    EXPECT_EQ(letto[1].Value(), Variant(QStringLiteral("Rossi")));
+    letto.Close();
+    // Another kind of field refuses the whole list.
+    Field stretto = td.CreateField(QStringLiteral("Presidente"), dbText, 40);
+    EXPECT_EQ(errorOf([&] { ReplaceFields(td, {stretto, td.CreateField(QStringLiteral("Nome"), dbMemo)}); }),
+              jet::kInvalidOperation);
+    EXPECT_EQ(td.Fields()[QStringLiteral("Presidente")].Size(), 250);
 }
 
 TEST_F(DaoSchemaTest, ChangesThatRowsBreakAreRefusedAndChangeNothing)
