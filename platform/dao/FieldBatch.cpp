@@ -6,6 +6,23 @@ namespace qvr::dao {
 
 using namespace internal;
 
+namespace {
+
+// The definitions of fields made with CreateField and not stored yet; `error` otherwise.
+QList<FieldMeta> definitionsOf(const QList<Field> &fields, int error)
+{
+    QList<FieldMeta> definitions;
+    for (const Field &f : fields) {
+        const auto s = FieldState::stateOf(f);
+        if (s->stored() || s->readOnly)
+            throw jetError(error);
+        definitions << s->meta;
+    }
+    return definitions;
+}
+
+} // namespace
+
 void AppendFields(TableDef &table, const QList<Field> &fields)
 {
     const auto t = TableDefState::stateOf(table);
@@ -14,14 +31,7 @@ void AppendFields(TableDef &table, const QList<Field> &fields)
             table.Fields().Append(f);
         return;
     }
-    QList<FieldMeta> definitions;
-    for (const Field &f : fields) {
-        const auto s = FieldState::stateOf(f);
-        if (s->stored() || s->readOnly)
-            throw jetError(jet::kAlreadyInCollection);
-        definitions << s->meta;
-    }
-    appendFields(*t->db, t->meta.name, definitions);
+    appendFields(*t->db, t->meta.name, definitionsOf(fields, jet::kAlreadyInCollection));
     for (const Field &f : fields) {
         const auto s = FieldState::stateOf(f);
         s->db = t->db;
@@ -34,14 +44,7 @@ void ReplaceFields(TableDef &table, const QList<Field> &definitions)
     const auto t = TableDefState::stateOf(table);
     if (!t->stored())
         throw jetError(jet::kInvalidOperation);
-    QList<FieldMeta> metas;
-    for (const Field &f : definitions) {
-        const auto s = FieldState::stateOf(f);
-        if (s->stored() || s->readOnly)
-            throw jetError(jet::kInvalidOperation);
-        metas << s->meta;
-    }
-    replaceFields(*t->db, t->meta.name, metas);
+    replaceFields(*t->db, t->meta.name, definitionsOf(definitions, jet::kInvalidOperation));
 }
 
 } // namespace qvr::dao

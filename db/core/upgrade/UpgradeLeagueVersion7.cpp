@@ -71,15 +71,10 @@ void parteVersione7(LeagueDb &lega)
     creaTabella(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
     categoriePredefinite(db);
 
-    // Older rows keep no value in the pass bonus (the engine fills a new field with its
-    // default), which its readers take as 0.
-    const auto aggiungiSenzaValore = [&](const QString &tabella, const Campo &campo) {
-        if (aggiungiCampo(db, tabella, campo))
-            eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=Null;").arg(tabella, campo.nome));
-    };
-    aggiungiSenzaValore(QStringLiteral("PassaGirone"),
+    // Older rows keep no value in the pass bonus, which its readers take as 0.
+    aggiungiSenzaValore(db, QStringLiteral("PassaGirone"),
                         campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
-    aggiungiSenzaValore(QStringLiteral("PassaGruppo"),
+    aggiungiSenzaValore(db, QStringLiteral("PassaGruppo"),
                         campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
     creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
     // The competition rules in one change of the table, the opponent-goalkeeper rule of every

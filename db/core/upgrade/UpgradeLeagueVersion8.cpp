@@ -22,22 +22,6 @@ namespace {
 
 const QString kDocumento = QStringLiteral("Documento");
 
-// Older rows hold no value in a field the step adds without writing any (the engine fills a
-// new field with its default); their readers give it.
-void aggiungiSenzaValore(dao::Database &db, const QString &tabella, const Campo &campo)
-{
-    if (aggiungiCampo(db, tabella, campo))
-        eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=Null;").arg(tabella, campo.nome));
-}
-
-// A Boolean of this engine holds no Null: the rows stored before the field get True, the
-// value older versions behaved by.
-void aggiungiAcceso(dao::Database &db, const QString &tabella, const Campo &campo)
-{
-    if (aggiungiCampo(db, tabella, campo))
-        eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=True;").arg(tabella, campo.nome));
-}
-
 void documenti(dao::Database &db)
 {
     if (!esisteTabella(db, kDocumento))
@@ -53,8 +37,10 @@ void documenti(dao::Database &db)
     if (aggiunti.contains(QStringLiteral("Esporta")))
         eseguiAzione(db, QStringLiteral("UPDATE Documento SET Esporta=True;"));
     if (aggiunti.contains(QStringLiteral("PubblicaSito")))
-        eseguiAzione(db, QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
-                                        "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));"));
+        eseguiAzione(db, esisteTabella(db, QStringLiteral("DocCategoria"))
+                             ? QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
+                                              "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));")
+                             : QStringLiteral("UPDATE Documento SET PubblicaSito=True;"));
     aggiungiIndice(db, kDocumento, indiceDi(layout, QStringLiteral("Squadra_ID")));
 }
 

@@ -166,6 +166,22 @@ QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList
     return nomi;
 }
 
+bool aggiungiSenzaValore(dao::Database &db, const QString &tabella, const Campo &campo)
+{
+    if (!aggiungiCampo(db, tabella, campo))
+        return false;
+    eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=Null;").arg(tabella, campo.nome));
+    return true;
+}
+
+bool aggiungiAcceso(dao::Database &db, const QString &tabella, const Campo &campo)
+{
+    if (!aggiungiCampo(db, tabella, campo))
+        return false;
+    eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=True;").arg(tabella, campo.nome));
+    return true;
+}
+
 void ridefinisciCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi)
 {
     dao::TableDef definizioneTabella = db.TableDefs()[tabella];

@@ -63,6 +63,11 @@ bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo
 // The same for several fields of one table, added in one change of it (one rebuild): the
 // names of those added.
 QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi);
+// Adds the field, then gives the rows stored before it no value (the engine fills a new
+// field with its default), which their readers read as the Part's value; true when added.
+bool aggiungiSenzaValore(dao::Database &db, const QString &tabella, const Campo &campo);
+// Adds a Boolean field (which holds no Null here), True in the rows stored before it.
+bool aggiungiAcceso(dao::Database &db, const QString &tabella, const Campo &campo);
 // Gives stored fields of the table the definitions given, in one change of it, rows kept.
 void ridefinisciCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi);
 // Adds a required Long field to a table that may hold rows: the rows it held get 0 there,
