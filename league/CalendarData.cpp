@@ -17,6 +17,13 @@ void LeggiVociCalendario(LeagueDb &db, const FiltroCalendario &filtro, TabellaIn
 {
     const qint32 d = filtro.idDivisione;
     const qint32 c = filtro.idCompetizione;
+    // A row is 29 values: room for every match and pairing is made once, not row by row.
+    dao::Recordset conta = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT (SELECT Count(*) FROM Incontro) + (SELECT Count(*) FROM Accoppiamento);"),
+        dao::dbOpenForwardOnly);
+    if (!conta.Eof())
+        voci.reserve(voci.size() + conta[0].Value().toInt());
+    conta.Close();
     if (d > 0 && c > 0)
         ListaTuttiIncontriDivisioniCompetizioni(db, {c}, voci, d);
     else if (c > 0)

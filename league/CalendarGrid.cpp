@@ -352,16 +352,22 @@ void preparaGriglia(Grid &g)
 
 } // namespace
 
-void OrdinaVociCalendario(TabellaIncontri &voci)
+std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncontri &voci)
 {
-    std::stable_sort(voci.begin(), voci.end(), [](const RigaTabellaIncontri &a, const RigaTabellaIncontri &b) {
-        if (a[col::GiornataDiA].toInt() != b[col::GiornataDiA].toInt())
-            return a[col::GiornataDiA].toInt() < b[col::GiornataDiA].toInt();
+    // A row is 29 values: the sort moves pointers, not rows.
+    std::vector<const RigaTabellaIncontri *> ordine;
+    ordine.reserve(size_t(voci.size()));
+    for (const RigaTabellaIncontri &v : voci)
+        ordine.push_back(&v);
+    std::stable_sort(ordine.begin(), ordine.end(), [](const RigaTabellaIncontri *a, const RigaTabellaIncontri *b) {
+        if ((*a)[col::GiornataDiA].toInt() != (*b)[col::GiornataDiA].toInt())
+            return (*a)[col::GiornataDiA].toInt() < (*b)[col::GiornataDiA].toInt();
         for (int colonna : {col::NomeCompetizione, col::NomeGirone, col::DescGiornata, col::NomeCasa})
-            if (const int c = confrontaTesti(a, b, colonna))
+            if (const int c = confrontaTesti(*a, *b, colonna))
                 return c < 0;
-        return a[col::TipoRiga].toInt() < b[col::TipoRiga].toInt();
+        return (*a)[col::TipoRiga].toInt() < (*b)[col::TipoRiga].toInt();
     });
+    return ordine;
 }
 
 EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
@@ -383,11 +389,11 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
             v[col::IDLegaFuori] =
                 ValoreVariant::lungo(risolutore.legaInPosizione(girone, qint16(v[col::IDFuori].toInt())));
     }
-    OrdinaVociCalendario(voci);
+    const std::vector<const RigaTabellaIncontri *> ordine = OrdinaVociCalendario(voci);
 
     Cammino cammino(g, risolutore, opzioni, int(voci.size()));
     for (int i = 0; i < voci.size(); ++i) {
-        cammino.voce(voci[i], i + 1);
+        cammino.voce(*ordine[size_t(i)], i + 1);
         if (opzioni.avanzamento)
             opzioni.avanzamento(int(std::lround(20 + 80.0 * (i + 1) / double(voci.size()))));
     }

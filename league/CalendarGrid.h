@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qvr {
 
@@ -76,10 +77,10 @@ struct EsitoCalendario
     std::optional<int> rigaDaMostrare;
 };
 
-// Sorts the rows in the order they are shown: Serie A matchday, competition, group, fantasy
-// matchday, home team, match before pairing. Texts compare without regard to case; rows that
-// tie on every key keep their order.
-void OrdinaVociCalendario(TabellaIncontri &voci);
+// The rows in the order they are shown: Serie A matchday, competition, group, fantasy matchday,
+// home team, match before pairing. Texts compare without regard to case; rows that tie on
+// every key keep their order. The rows themselves stay where they are.
+std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncontri &voci);
 
 // Empties the grid and writes the calendar of `voci` (sorted here) into it. The grid keeps its
 // own column widths when `larghezzeRipristinate`; otherwise columns 1 to 5 fit their texts.
