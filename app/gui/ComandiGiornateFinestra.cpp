@@ -6,6 +6,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaArchivio.h"
 #include "app/gui/CollegaCalendario.h"
+#include "app/gui/CollegaFormazioni.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaRisultati.h"
 #include "app/gui/CollegaSchema.h"
@@ -52,6 +53,7 @@ public:
         collegaFinestreArchivio(finestre, finestra);
         CollegaImpostazioniCompetizione(finestre, finestra);
         collegaFinestreRisultati(finestre, finestra);
+        CollegaFormazioni(finestre, finestra);
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
         servizi.AggiornaTutteLeFinestre = [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); };
         servizi.AggiornaSfondo = [&finestra] { finestra.areaMdi()->aggiorna(); };

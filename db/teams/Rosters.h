@@ -41,6 +41,12 @@ void CaricaRosaDaQuery(dao::Database &lega, const QString &query, qint32 idSquad
 bool CercaTesserato(LeagueDb &db, qint32 idSquadra, qint32 idGiocatore);
 // The players of the team's youth registrations (ended ones too): element 0 is 0.
 void ListaTesseratiPrimavera(LeagueDb &db, qint32 idSquadra, QList<qint32> &giocatori);
+// The players the line-up window marks as on loan, with the count of their graded matches:
+// the registrations whose contract code is over 100, the same list.
+inline void ListaTesseratiInPrestito(LeagueDb &db, qint32 idSquadra, QList<qint32> &giocatori)
+{
+    ListaTesseratiPrimavera(db, idSquadra, giocatori);
+}
 
 // How the roster grids show a contract code: the years ("3"), youth "2P", a temporary
 // replacement "Inf", a loan "Pres".

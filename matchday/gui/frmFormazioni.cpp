@@ -1,0 +1,701 @@
+#include "matchday/gui/frmFormazioni.h"
+
+#include "common/gui/frmTemp.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/ArchiveRecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/Rosters.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/match/gui/frmCheckFormazioni.h"
+#include "matchday/gui/CampoFormazione.h"
+#include "matchday/lineups/Formations.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuida = 11500;
+constexpr int kPaginaRigori = 2;
+constexpr int kPaginaTesto = 1;
+
+QColor coloreRuolo(int ruolo)
+{
+    switch (ruolo) {
+    case 1: return {128, 128, 0};
+    case 2: return {0, 128, 0};
+    case 3: return {128, 0, 0};
+    case 4: return {0, 0, 128};
+    default: return {};
+    }
+}
+
+const QColor kArgento(192, 192, 192);
+
+QTableWidget *griglia(const QString &nome, const QStringList &titoli, QWidget *parent)
+{
+    auto *g = new QTableWidget(0, int(titoli.size()), parent);
+    g->setObjectName(nome);
+    g->setHorizontalHeaderLabels(titoli);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(18);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+QTableWidgetItem *cella(const QString &testo)
+{
+    auto *c = new QTableWidgetItem(testo);
+    c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return c;
+}
+
+QPushButton *pulsante(const QString &nome, const QString &testo, QWidget *parent, const QString &suggerimento = {})
+{
+    auto *b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    if (!suggerimento.isEmpty())
+        b->setToolTip(suggerimento);
+    return b;
+}
+
+} // namespace
+
+frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
+                             ui::Ui &ui, FinestraControlloFormazioni *controllo, QWidget *parent)
+    : FinestraArchivio(QStringLiteral("frmFormazioni"), posizioni, ui, parent), m_db(db), m_controllo(controllo)
+{
+    setWindowTitle(QStringLiteral("Formazioni"));
+    setMinimumSize(598, 475);
+    try {
+        m_contesto = ContestoDaLega(db, competizioni, false);
+    } catch (const dao::DaoError &errore) {
+        db.GestisciErroreDB(errore, QStringLiteral("frmFormazioni"));
+    }
+    m_modello = std::make_unique<ModelloFormazioni>(db, ui, m_contesto);
+    if (!m_controllo) {
+        m_controlloProprio = std::make_unique<FinestraControlloFormazioniQt>(posizioni, ui, this);
+        m_controllo = m_controlloProprio.get();
+    }
+    m_tipiMaglia = TipiMaglia();
+
+    txtGiornataDiA = new QLineEdit(this);
+    txtGiornataDiA->setObjectName(QStringLiteral("txtGiornataDiA"));
+    txtGiornataDiA->hide();
+    txtRetval = new QLineEdit(QStringLiteral("False"), this);
+    txtRetval->setObjectName(QStringLiteral("txtRetval"));
+    txtRetval->hide();
+
+    auto *lblSq = new QLabel(QStringLiteral("S&quadra:"), this);
+    cmbSq = new QComboBox(this);
+    cmbSq->setObjectName(QStringLiteral("cmbSq"));
+    cmbSq->setMinimumWidth(260);
+    lblSq->setBuddy(cmbSq);
+
+    grdRosa = griglia(QStringLiteral("grdRosa"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")}, this);
+    grdRosa->setColumnWidth(ColCodice, 48);
+    grdRosa->setMinimumWidth(300);
+
+    btnAdd = pulsante(QStringLiteral("btnAdd"), QStringLiteral("&Inserisci >>"), this,
+                      QStringLiteral("Inserisci il giocatore in formazione"));
+    btnRim = pulsante(QStringLiteral("btnRim"), QStringLiteral("<< &Rimuovi"), this,
+                      QStringLiteral("Rimuovi il giocatore dalla formazione"));
+    btnRimF = pulsante(QStringLiteral("btnRimF"), QStringLiteral("Rimuovi &selezionato"), this,
+                       QStringLiteral("Rimuovi il giocatore selezionato nella formazione"));
+    btnReset = pulsante(QStringLiteral("btnReset"), QStringLiteral("S&vuota"), this,
+                        QStringLiteral("Svuota la formazione"));
+    btnCopiaForm = pulsante(QStringLiteral("btnCopiaForm"), QStringLiteral("&Copia"), this,
+                            QStringLiteral("Copia la formazione da un'altra competizione"));
+    btnPrec = pulsante(QStringLiteral("btnPrec"), QStringLiteral("&Precedente"), this,
+                       QStringLiteral("Copia la formazione dell'ultimo incontro giocato"));
+    btnFastSend = pulsante(QStringLiteral("btnFastSend"), QStringLiteral("Invia &messaggio"), this,
+                           QStringLiteral("Invia la formazione per posta elettronica"));
+    btnBest11 = pulsante(QStringLiteral("btnBest11"), QStringLiteral("&Best 11"), this,
+                         QStringLiteral("Suggerisci la formazione migliore"));
+    btnStampa = pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this,
+                         QStringLiteral("Stampa o esporta le formazioni"));
+    // The buttons of the copying, the messages, the best eleven and the printout come with
+    // their own parts of the window.
+    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
+        b->setEnabled(false);
+
+    auto *lblMod = new QLabel(QStringLiteral("&Modulo:"), this);
+    cmbMod = new QComboBox(this);
+    cmbMod->setObjectName(QStringLiteral("cmbMod"));
+    lblMod->setBuddy(cmbMod);
+    chkErrata = new QCheckBox(QStringLiteral("Inferiorità:"), this);
+    chkErrata->setObjectName(QStringLiteral("chkErrata"));
+    chkErrata->setToolTip(QStringLiteral("Abilita l'inferiorità numerica"));
+    cmbErrata = new QComboBox(this);
+    cmbErrata->setObjectName(QStringLiteral("cmbErrata"));
+    cmbErrata->setToolTip(QStringLiteral("Numero di giocatori in formazione se Inf. Numerica"));
+    cmbErrata->addItems({QStringLiteral("8 Giocatori"), QStringLiteral("9 Giocatori"), QStringLiteral("10 Giocatori")});
+    cmbErrata->setCurrentIndex(-1);
+    cmbErrata->setEnabled(false);
+
+    // The counters panel "Inseriti".
+    auto *Frame1 = new QGroupBox(QStringLiteral("Inseriti"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *contatori = new QGridLayout(Frame1);
+    contatori->setContentsMargins(6, 4, 6, 4);
+    contatori->setHorizontalSpacing(6);
+    contatori->setVerticalSpacing(1);
+    contatori->addWidget(new QLabel(QStringLiteral("T"), Frame1), 0, 1, Qt::AlignCenter);
+    contatori->addWidget(new QLabel(QStringLiteral("R"), Frame1), 0, 2, Qt::AlignCenter);
+    const QStringList teste = {QStringLiteral("P:"), QStringLiteral("D:"), QStringLiteral("C:"), QStringLiteral("A:"),
+                               QStringLiteral("Tot:")};
+    for (int i = 0; i < 5; ++i) {
+        contatori->addWidget(new QLabel(teste.at(i), Frame1), i + 1, 0);
+        lblN[std::size_t(i)] = new QLabel(QStringLiteral("0"), Frame1);
+        lblN[std::size_t(i)]->setObjectName(QStringLiteral("lblN%1").arg(i + 1));
+        lblNR[std::size_t(i)] = new QLabel(QStringLiteral("0"), Frame1);
+        lblNR[std::size_t(i)]->setObjectName(QStringLiteral("lblNR%1").arg(i + 1));
+        for (QLabel *l : {lblN[std::size_t(i)], lblNR[std::size_t(i)]}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setMinimumWidth(24);
+        }
+        contatori->addWidget(lblN[std::size_t(i)], i + 1, 1);
+        contatori->addWidget(lblNR[std::size_t(i)], i + 1, 2);
+    }
+
+    // The three pages: the pitch with the bench strip, the text list, the penalty takers.
+    SSActiveTabs1 = new QTabWidget(this);
+    SSActiveTabs1->setObjectName(QStringLiteral("SSActiveTabs1"));
+    auto *grafica = new QWidget(SSActiveTabs1);
+    picForm = new CampoFormazione(grafica);
+    cmbMaglia = new QComboBox(grafica);
+    cmbMaglia->setObjectName(QStringLiteral("cmbMaglia"));
+    cmbMaglia->setToolTip(QStringLiteral("Cambia le maglie visualizzate"));
+    cmbMaglia->addItems({QStringLiteral("Squadra di A"), QStringLiteral("Fantasquadra")});
+    grdPanc = new QTableWidget(2, 0, grafica);
+    grdPanc->setObjectName(QStringLiteral("grdPanc"));
+    grdPanc->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPanc->horizontalHeader()->hide();
+    grdPanc->verticalHeader()->hide();
+    grdPanc->horizontalHeader()->setDefaultSectionSize(62);
+    grdPanc->setRowHeight(0, 36);
+    grdPanc->setRowHeight(1, 16);
+    grdPanc->setFixedHeight(58);
+    grdPanc->setIconSize(QSize(32, 32));
+    auto *paginaGrafica = new QVBoxLayout(grafica);
+    auto *campo = new QHBoxLayout;
+    campo->addStretch();
+    campo->addWidget(picForm);
+    campo->addStretch();
+    paginaGrafica->addLayout(campo, 1);
+    auto *maglie = new QHBoxLayout;
+    maglie->addWidget(new QLabel(QStringLiteral("Panchina:"), grafica));
+    maglie->addStretch();
+    maglie->addWidget(cmbMaglia);
+    paginaGrafica->addLayout(maglie);
+    paginaGrafica->addWidget(grdPanc);
+    SSActiveTabs1->addTab(grafica, QStringLiteral("G&rafica"));
+
+    grdForm = griglia(QStringLiteral("grdForm"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")},
+                      SSActiveTabs1);
+    grdForm->setColumnWidth(ColCodice, 48);
+    SSActiveTabs1->addTab(grdForm, QStringLiteral("&Testo"));
+
+    auto *rigori = new QWidget(SSActiveTabs1);
+    grdRig = griglia(QStringLiteral("grdRig"), {QStringLiteral("Rigorista")}, rigori);
+    grdRig->setDragEnabled(true);
+    grdRig->setAcceptDrops(true);
+    grdRig->viewport()->setAcceptDrops(true);
+    grdRig->setDragDropMode(QAbstractItemView::DragDrop);
+    grdRig->setDefaultDropAction(Qt::MoveAction);
+    grdRig->viewport()->setCursor(Qt::OpenHandCursor);
+    grdRig->viewport()->installEventFilter(this);
+    btnSu = pulsante(QStringLiteral("btnSu"), QStringLiteral("Su"), rigori, QStringLiteral("Sposta in su"));
+    btnGiu = pulsante(QStringLiteral("btnGiu"), QStringLiteral("Giù"), rigori, QStringLiteral("Sposta in giù"));
+    auto *paginaRigori = new QHBoxLayout(rigori);
+    paginaRigori->addWidget(grdRig, 1);
+    auto *frecce = new QVBoxLayout;
+    frecce->addStretch();
+    frecce->addWidget(btnSu);
+    frecce->addWidget(btnGiu);
+    frecce->addStretch();
+    paginaRigori->addLayout(frecce);
+    SSActiveTabs1->addTab(rigori, QStringLiteral("Rig.(opz.)"));
+    SSActiveTabs1->setTabEnabled(kPaginaRigori, false);
+
+    btnOk = pulsante(QStringLiteral("btnOk"), QStringLiteral("OK"), this);
+    btnAnnulla = pulsante(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    btnVoti = pulsante(QStringLiteral("btnVoti"), QStringLiteral("OK -> &Voti"), this,
+                       QStringLiteral("Salva e passa alla finestra di inserimento voti"));
+    btnHelp = pulsante(QStringLiteral("btnHelp"), QStringLiteral("&Aiuto"), this);
+
+    // Layout: team and roster on the left, the middle buttons, the line-up pages, then the
+    // formation, inferiority, counters and the window's buttons on the right.
+    auto *alto = new QHBoxLayout;
+    alto->addWidget(lblSq);
+    alto->addWidget(cmbSq, 1);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addLayout(alto);
+    sinistra->addWidget(grdRosa, 1);
+    auto *mezzo = new QVBoxLayout;
+    mezzo->addStretch();
+    for (QPushButton *b : {btnAdd, btnRim, btnRimF, btnReset}) {
+        b->setMinimumWidth(120);
+        mezzo->addWidget(b);
+    }
+    mezzo->addSpacing(12);
+    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
+        mezzo->addWidget(b);
+    mezzo->addStretch();
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(lblMod);
+    destra->addWidget(cmbMod);
+    destra->addSpacing(6);
+    destra->addWidget(chkErrata);
+    destra->addWidget(cmbErrata);
+    destra->addSpacing(6);
+    destra->addWidget(Frame1);
+    destra->addStretch();
+    for (QPushButton *b : {btnOk, btnAnnulla, btnVoti, btnHelp}) {
+        b->setMinimumWidth(110);
+        destra->addWidget(b);
+    }
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(sinistra, 3);
+    layout->addLayout(mezzo);
+    layout->addWidget(SSActiveTabs1, 3);
+    layout->addLayout(destra);
+    resize(1080, 620);
+
+    m_modello->Apri();
+    m_modello->cambiata = [this] { mostra(); };
+    ripristinaPosizione();
+
+    connect(txtGiornataDiA, &QLineEdit::textChanged, this, &frmFormazioni::giornataImpostata);
+    connect(cmbSq, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (!m_aggiornamento && k >= 0)
+            m_modello->SelezionaVoce(k);
+    });
+    connect(btnAdd, &QPushButton::clicked, this, &frmFormazioni::inserisci);
+    connect(btnRim, &QPushButton::clicked, this, &frmFormazioni::rimuovi);
+    connect(btnRimF, &QPushButton::clicked, this, [this] {
+        if (grdForm->currentRow() >= 0)
+            m_modello->RimuoviRiga(grdForm->currentRow() + 1);
+    });
+    connect(btnReset, &QPushButton::clicked, this, [this] { m_modello->SvuotaFormazione(); });
+    connect(grdRosa, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { rigaRosaDoppioClic(r); });
+    connect(grdForm, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { m_modello->RimuoviRiga(r + 1); });
+    connect(grdPanc, &QTableWidget::cellDoubleClicked, this, [this](int, int c) {
+        const int riga = 12 + c;
+        if (riga <= m_modello->elenco().size() && !m_modello->elenco().at(riga - 1).vuota())
+            m_modello->RimuoviRiga(riga);
+    });
+    connect(picForm, &CampoFormazione::postoDoppioClic, this, [this](int posto) { m_modello->RimuoviRiga(posto); });
+    connect(cmbMod, &QComboBox::activated, this, [this](int k) { m_modello->ApplicaModulo(k); });
+    connect(chkErrata, &QCheckBox::clicked, this, [this](bool spunta) { m_modello->SpuntaInferiorita(spunta); });
+    connect(cmbErrata, &QComboBox::activated, this, [this](int k) { m_modello->ScegliInferiorita(8 + k); });
+    connect(cmbMaglia, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_aggiornamento) {
+            mostraCampo();
+            mostraPanchina();
+        }
+    });
+    connect(grdRig, &QTableWidget::currentCellChanged, this, [this](int r) {
+        const int n = grdRig->rowCount();
+        const bool libera = r < 0 || r >= m_modello->rigoristi().size() || m_modello->rigoristi().at(r) == 0;
+        btnSu->setEnabled(!libera && r > 0);
+        btnGiu->setEnabled(!libera && r < n - 1);
+    });
+    connect(btnSu, &QPushButton::clicked, this, [this] { spostaRigorista(-1); });
+    connect(btnGiu, &QPushButton::clicked, this, [this] { spostaRigorista(1); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { esci(false); });
+    connect(btnVoti, &QPushButton::clicked, this, [this] { esci(true); });
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmFormazioni::chiusura);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+
+    // The window sees Page Up and Page Down before its controls.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+frmFormazioni::~frmFormazioni() = default;
+
+bool frmFormazioni::mostra(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
+                           ui::Ui &ui, qint16 giornata, QWidget *parent)
+{
+    frmFormazioni finestra(db, competizioni, posizioni, ui, nullptr, parent);
+    finestra.txtGiornataDiA->setText(QString::number(giornata));
+    finestra.exec();
+    return finestra.txtRetval->text() == QLatin1String("True");
+}
+
+void frmFormazioni::giornataImpostata(const QString &testo)
+{
+    m_aggiornamento = true;
+    cmbMaglia->setCurrentIndex(0);
+    m_aggiornamento = false;
+    m_modello->CaricaElencoSquadre(qint16(testo.trimmed().toInt()));
+    riempiElencoSquadre();
+}
+
+void frmFormazioni::riempiElencoSquadre()
+{
+    m_aggiornamento = true;
+    cmbSq->clear();
+    for (const VoceFormazioni &v : m_modello->voci())
+        cmbSq->addItem(v.testo, v.idSquadra);
+    cmbSq->setCurrentIndex(m_modello->voceScelta());
+    m_aggiornamento = false;
+    mostra();
+}
+
+bool frmFormazioni::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent *>(evento)->key();
+        if (tasto == Qt::Key_PageUp || tasto == Qt::Key_PageDown) {
+            const int k = cmbSq->currentIndex();
+            if (tasto == Qt::Key_PageUp && k > 0)
+                cmbSq->setCurrentIndex(k - 1);
+            else if (tasto == Qt::Key_PageDown && k >= 0 && k < cmbSq->count() - 1)
+                cmbSq->setCurrentIndex(k + 1);
+            return true;
+        }
+    }
+    if (oggetto == grdRig->viewport() && evento->type() == QEvent::Drop) {
+        // Dropping a taker on another swaps the two; the list never moves cells itself.
+        auto *rilascio = static_cast<QDropEvent *>(evento);
+        const int da = grdRig->currentRow();
+        const int a = grdRig->rowAt(rilascio->position().toPoint().y());
+        rilascio->setDropAction(Qt::IgnoreAction);
+        rilascio->accept();
+        if (m_modello->ScambiaRigoristi(da + 1, a + 1))
+            grdRig->setCurrentCell(a, 0);
+        return true;
+    }
+    return FinestraArchivio::eventFilter(oggetto, evento);
+}
+
+// ---------------------------------------------------------------------- rendering
+
+void frmFormazioni::mostra()
+{
+    m_aggiornamento = true;
+    if (cmbSq->currentIndex() != m_modello->voceScelta())
+        cmbSq->setCurrentIndex(m_modello->voceScelta());
+    mostraRosa();
+    mostraElenco();
+    mostraCampo();
+    mostraPanchina();
+    mostraRigoristi();
+    mostraContatori();
+    mostraControlli();
+    m_aggiornamento = false;
+}
+
+void frmFormazioni::mostraRosa()
+{
+    const int corrente = grdRosa->currentRow();
+    grdRosa->setUpdatesEnabled(false);
+    const QList<RigaFormazione> &righe = m_modello->righe();
+    grdRosa->setRowCount(int(std::max<qsizetype>(0, righe.size() - 1)));
+    QStringList lettere;
+    for (int i = 1; i < righe.size(); ++i) {
+        const RigaFormazione &r = righe.at(i);
+        QString nome = QStringLiteral("%1 (%2)").arg(r.Nome.trimmed(), r.NomeSquadra.trimmed());
+        if (const int presenze = m_modello->presenzePrestito(r.IDGiocatore); presenze >= 0)
+            nome += QStringLiteral(" [%1]").arg(presenze);
+        auto *codice = cella(QString::number(r.CodiceDudud));
+        codice->setData(Qt::UserRole, r.IDGiocatore);
+        auto *testo = cella(nome);
+        const QColor colore = m_modello->inFormazione(r.IDGiocatore) ? kArgento : coloreRuolo(r.Ruolo);
+        QFont carattere = grdRosa->font();
+        carattere.setItalic(r.Extracom);
+        for (QTableWidgetItem *c : {codice, testo}) {
+            if (colore.isValid())
+                c->setForeground(colore);
+            c->setFont(carattere);
+        }
+        grdRosa->setItem(i - 1, ColCodice, codice);
+        grdRosa->setItem(i - 1, ColNome, testo);
+        lettere << LetteraRuolo(r.Ruolo);
+    }
+    grdRosa->setVerticalHeaderLabels(lettere);
+    if (corrente >= 0 && corrente < grdRosa->rowCount())
+        grdRosa->setCurrentCell(corrente, ColNome);
+    grdRosa->setUpdatesEnabled(true);
+}
+
+void frmFormazioni::mostraElenco()
+{
+    grdForm->setUpdatesEnabled(false);
+    const QList<RigaElencoFormazione> &elenco = m_modello->elenco();
+    grdForm->setRowCount(int(elenco.size()));
+    QStringList intestazioni;
+    for (int i = 0; i < elenco.size(); ++i) {
+        const RigaElencoFormazione &e = elenco.at(i);
+        auto *codice = cella(e.vuota() ? QString() : QString::number(e.codice));
+        auto *nome = cella(e.nomeSquadra);
+        codice->setData(Qt::UserRole, e.idGiocatore);
+        QFont grassetto = grdForm->font();
+        grassetto.setBold(true);
+        if (i < 11) {
+            // The starter rows show their band: white bold text on the role's colour.
+            const QColor banda = coloreRuolo(m_modello->bande()[std::size_t(i)]);
+            for (QTableWidgetItem *c : {codice, nome}) {
+                if (banda.isValid()) {
+                    c->setBackground(banda);
+                    c->setForeground(Qt::white);
+                }
+                c->setFont(grassetto);
+            }
+            intestazioni << QString::number(i + 1);
+        } else {
+            if (!e.vuota()) {
+                codice->setBackground(coloreRuolo(e.ruolo));
+                codice->setForeground(Qt::white);
+                codice->setFont(grassetto);
+                nome->setFont(grassetto);
+            }
+            intestazioni << QStringLiteral("R%1").arg(i - 10);
+        }
+        grdForm->setItem(i, ColCodice, codice);
+        grdForm->setItem(i, ColNome, nome);
+    }
+    grdForm->setVerticalHeaderLabels(intestazioni);
+    grdForm->setUpdatesEnabled(true);
+}
+
+QPixmap frmFormazioni::maglia(const RigaElencoFormazione &riga)
+{
+    qint32 tipo = 0, c1 = 0, c2 = 0, c3 = 0;
+    try {
+        if (cmbMaglia->currentIndex() == 0) {
+            cSquadraDiA squadra;
+            squadra.ID = riga.idSquadraDiA;
+            LeggiSquadraDiA(m_db, squadra);
+            tipo = squadra.TipoMaglia;
+            c1 = squadra.ColoreMaglia1;
+            c2 = squadra.ColoreMaglia2;
+            c3 = squadra.ColoreMaglia3;
+        } else if (const VoceFormazioni *v = m_modello->voce(); v && v->idLega == 0) {
+            cFantasquadra squadra;
+            squadra.ID = v->idSquadra;
+            LeggiFantasquadra(m_db, squadra);
+            tipo = squadra.TipoMaglia;
+            c1 = squadra.ColoreMaglia1;
+            c2 = squadra.ColoreMaglia2;
+            c3 = squadra.ColoreMaglia3;
+        }
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("frmFormazioni"));
+    }
+    QString forma;
+    for (const auto &t : std::as_const(m_tipiMaglia))
+        if (t.first == tipo) {
+            forma = t.second;
+            break;
+        }
+    // A kit whose shape is not in the catalogue shows the empty shirt.
+    if (forma.isEmpty())
+        return CampoFormazione::magliaVuota();
+    const QString chiave = QStringLiteral("%1|%2|%3|%4").arg(forma).arg(c1).arg(c2).arg(c3);
+    auto trovata = m_maglie.constFind(chiave);
+    if (trovata != m_maglie.constEnd())
+        return *trovata;
+    QPixmap p = ColoraMaglia(forma, nullptr, c1, c2, c3, QCoreApplication::applicationDirPath());
+    if (p.isNull())
+        p = CampoFormazione::magliaVuota();
+    m_maglie.insert(chiave, p);
+    return p;
+}
+
+void frmFormazioni::mostraCampo()
+{
+    picForm->setUpdatesEnabled(false);
+    for (int posto = 1; posto <= 11; ++posto)
+        picForm->PosizionaMaglia(posto, m_modello->posti()[std::size_t(posto - 1)],
+                                 coloreRuolo(m_modello->bande()[std::size_t(posto - 1)]));
+    for (int posto = 1; posto <= 11; ++posto) {
+        const bool c = posto <= m_modello->elenco().size() && !m_modello->elenco().at(posto - 1).vuota();
+        if (c)
+            picForm->ScriviPosto(posto, maglia(m_modello->elenco().at(posto - 1)), m_modello->elenco().at(posto - 1).nome);
+        else
+            picForm->ScriviPosto(posto, QPixmap(), QString());
+    }
+    picForm->setUpdatesEnabled(true);
+}
+
+void frmFormazioni::mostraPanchina()
+{
+    grdPanc->setUpdatesEnabled(false);
+    const QList<RigaElencoFormazione> &elenco = m_modello->elenco();
+    const int colonne = std::max(int(m_modello->colonnePanchina().size()), int(elenco.size()) - 11);
+    grdPanc->clearContents();
+    grdPanc->setColumnCount(colonne);
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setPointSize(7);
+    for (int k = 0; k < colonne; ++k) {
+        auto *figura = cella(QString());
+        auto *nome = cella(QString());
+        nome->setFont(carattere);
+        nome->setTextAlignment(Qt::AlignCenter);
+        if (k < m_modello->colonnePanchina().size() && m_modello->colonnePanchina().at(k) == 1)
+            nome->setForeground(kArgento);
+        const int riga = 11 + k;
+        if (riga < elenco.size() && !elenco.at(riga).vuota()) {
+            const RigaElencoFormazione &e = elenco.at(riga);
+            figura->setData(Qt::DecorationRole, maglia(e));
+            nome->setText(QLatin1Char(' ') + e.nome.trimmed());
+            nome->setToolTip(e.nomeSquadra);
+            if (coloreRuolo(e.ruolo).isValid())
+                nome->setBackground(coloreRuolo(e.ruolo));
+            nome->setForeground(Qt::white);
+        }
+        grdPanc->setItem(0, k, figura);
+        grdPanc->setItem(1, k, nome);
+    }
+    grdPanc->setUpdatesEnabled(true);
+}
+
+void frmFormazioni::mostraRigoristi()
+{
+    SSActiveTabs1->setTabText(kPaginaRigori, m_modello->titoloPaginaRigori());
+    SSActiveTabs1->setTabEnabled(kPaginaRigori, m_modello->paginaRigori());
+    if (!m_modello->paginaRigori() && SSActiveTabs1->currentIndex() == kPaginaRigori)
+        SSActiveTabs1->setCurrentIndex(kPaginaTesto);
+    const int corrente = grdRig->currentRow();
+    const QList<qint32> &rigoristi = m_modello->rigoristi();
+    grdRig->setRowCount(int(rigoristi.size()));
+    for (int k = 0; k < rigoristi.size(); ++k) {
+        QString nome;
+        for (const RigaElencoFormazione &e : m_modello->elenco())
+            if (rigoristi.at(k) != 0 && e.idGiocatore == rigoristi.at(k))
+                nome = e.nome.trimmed();
+        auto *c = cella(nome);
+        c->setData(Qt::UserRole, rigoristi.at(k));
+        c->setFlags(c->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        grdRig->setItem(k, 0, c);
+    }
+    if (corrente >= 0 && corrente < grdRig->rowCount())
+        grdRig->setCurrentCell(corrente, 0);
+    else if (grdRig->rowCount() > 0)
+        grdRig->setCurrentCell(0, 0);
+    const int r = grdRig->currentRow();
+    const bool libera = r < 0 || rigoristi.value(r) == 0;
+    btnSu->setEnabled(!libera && r > 0);
+    btnGiu->setEnabled(!libera && r < grdRig->rowCount() - 1);
+}
+
+void frmFormazioni::mostraContatori()
+{
+    const auto t = m_modello->titolariCaricati();
+    const auto r = m_modello->riserveCaricate();
+    for (int i = 1; i <= 4; ++i) {
+        lblN[std::size_t(i - 1)]->setText(QString::number(t[std::size_t(i)]));
+        lblNR[std::size_t(i - 1)]->setText(QString::number(r[std::size_t(i)]));
+    }
+    lblN[4]->setText(QString::number(t[0]));
+    lblNR[4]->setText(QString::number(r[0]));
+    const auto sfondo = [](QLabel *l, bool verde) {
+        l->setStyleSheet(QStringLiteral("color: white; background-color: %1; font-weight: bold;")
+                             .arg(verde ? QStringLiteral("rgb(0,128,0)") : QStringLiteral("rgb(128,0,0)")));
+    };
+    sfondo(lblN[4], t[0] == 11);
+    sfondo(lblNR[4], m_modello->maxRiserve() == -1 || r[0] == m_modello->maxRiserve());
+}
+
+void frmFormazioni::mostraControlli()
+{
+    cmbMod->clear();
+    for (const cModulo &m : m_modello->moduli())
+        cmbMod->addItem(formazioni::TestoModulo(m));
+    cmbMod->setCurrentIndex(m_modello->moduloScelto());
+    chkErrata->setChecked(m_modello->inferioritaAttiva());
+    cmbErrata->setCurrentIndex(m_modello->inferioritaAttiva() && m_modello->sceltaInferiorita() >= 8
+                                   ? m_modello->sceltaInferiorita() - 8
+                                   : -1);
+    cmbErrata->setEnabled(m_modello->inferioritaAttiva());
+    const VoceFormazioni *v = m_modello->voce();
+    for (QWidget *w : std::initializer_list<QWidget *>{btnAdd, btnRim, btnRimF, btnReset, cmbMod, chkErrata})
+        w->setEnabled(v != nullptr);
+}
+
+// ---------------------------------------------------------------------- actions
+
+qint32 frmFormazioni::giocatoreRosa(int riga) const
+{
+    const QTableWidgetItem *c = riga >= 0 ? grdRosa->item(riga, ColCodice) : nullptr;
+    return c ? c->data(Qt::UserRole).toInt() : 0;
+}
+
+void frmFormazioni::inserisci()
+{
+    if (const qint32 id = giocatoreRosa(grdRosa->currentRow()))
+        m_modello->Inserisci(id);
+}
+
+void frmFormazioni::rimuovi()
+{
+    if (const qint32 id = giocatoreRosa(grdRosa->currentRow()))
+        m_modello->Rimuovi(id);
+}
+
+void frmFormazioni::rigaRosaDoppioClic(int riga)
+{
+    grdRosa->setCurrentCell(riga, ColNome);
+    const qint32 id = giocatoreRosa(riga);
+    if (id == 0)
+        return;
+    if (m_modello->inFormazione(id))
+        m_modello->Rimuovi(id);
+    else
+        m_modello->Inserisci(id);
+}
+
+void frmFormazioni::spostaRigorista(int verso)
+{
+    const int r = grdRig->currentRow();
+    if (m_modello->ScambiaRigoristi(r + 1, r + 1 + verso))
+        grdRig->setCurrentCell(r + verso, 0);
+}
+
+void frmFormazioni::esci(bool voti)
+{
+    if (voti) {
+        if (!m_modello->Voti(*m_controllo))
+            return;
+        txtRetval->setText(QStringLiteral("True"));
+    } else {
+        m_modello->Conferma();
+        txtRetval->setText(QStringLiteral("False"));
+    }
+    hide();
+}
+
+void frmFormazioni::chiusura()
+{
+    m_modello->Annulla();
+    txtRetval->setText(QStringLiteral("False"));
+    hide();
+}
+
+} // namespace qvr
