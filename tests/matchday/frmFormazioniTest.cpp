@@ -1,0 +1,257 @@
+// The line-up window driven through its controls on the season.
+#include "common/WindowPlacement.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/Matches.h"
+#include "engine/match/LineupCheck.h"
+#include "matchday/gui/CampoFormazione.h"
+#include "matchday/gui/frmFormazioni.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "tests/matchday/SupportoArchivio.h"
+#include "tests/support/Season.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+class ControlloScritto : public FinestraControlloFormazioni
+{
+public:
+    bool mostra(const QStringList &e, const QStringList &a, const QString &) override
+    {
+        errori = e;
+        avvisi = a;
+        return risposta;
+    }
+    bool risposta = false;
+    QStringList errori, avvisi;
+};
+
+class frmFormazioniTest : public ::testing::Test
+{
+protected:
+    frmFormazioniTest() : posizioni(stagione.f.folder.path(), [] { return QString(); }) {}
+
+    std::unique_ptr<frmFormazioni> apri(qint16 giornata = 5)
+    {
+        auto f = std::make_unique<frmFormazioni>(db, stagione.f.competizioni, posizioni, stagione.f.ui, &controllo);
+        f->txtGiornataDiA->setText(QString::number(giornata));
+        return f;
+    }
+
+    // Chooses the championship entry of "Squadra n" and empties its line-up with btnReset.
+    void scegliVuota(frmFormazioni &f, int squadra)
+    {
+        const int k = f.cmbSq->findText(QStringLiteral("Squadra %1 [Campionato]").arg(squadra));
+        ASSERT_GE(k, 0);
+        f.cmbSq->setCurrentIndex(k);
+        QTest::mouseClick(f.btnReset, Qt::LeftButton);
+        stagione.f.ui.clear();
+    }
+
+    // The roster rows of a role, by the letter in the row header.
+    QList<int> righeRuolo(frmFormazioni &f, const QString &lettera)
+    {
+        QList<int> righe;
+        for (int r = 0; r < f.grdRosa->rowCount(); ++r)
+            if (f.grdRosa->verticalHeaderItem(r)->text() == lettera)
+                righe << r;
+        return righe;
+    }
+
+    void aggiungi(frmFormazioni &f, int riga)
+    {
+        f.grdRosa->setCurrentCell(riga, frmFormazioni::ColNome);
+        QTest::mouseClick(f.btnAdd, Qt::LeftButton);
+    }
+
+    QString nomeRosa(frmFormazioni &f, int riga) { return f.grdRosa->item(riga, frmFormazioni::ColNome)->text(); }
+
+    QStringList tabellaFormazione()
+    {
+        QStringList righe;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT IDGioc, IDIncontro, IDSquadra, Pos, Rig FROM Formazione ORDER BY IDIncontro, "
+                           "IDSquadra, IDGioc;"),
+            dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            righe << QStringLiteral("%1,%2,%3,%4,%5")
+                         .arg(rs[0].Value().toString(), rs[1].Value().toString(), rs[2].Value().toString(),
+                              rs[3].Value().toString(), rs[4].Value().toString());
+        rs.Close();
+        return righe;
+    }
+
+    // A line-up of 1 goalkeeper, 4 defenders, 4 midfielders and 2 forwards by the buttons.
+    void undici(frmFormazioni &f)
+    {
+        const QList<int> p = righeRuolo(f, QStringLiteral("P")), d = righeRuolo(f, QStringLiteral("D")),
+                         c = righeRuolo(f, QStringLiteral("C")), a = righeRuolo(f, QStringLiteral("A"));
+        for (int r : {p[0], d[0], d[1], d[2], d[3], c[0], c[1], c[2], c[3], a[0], a[1]})
+            aggiungi(f, r);
+    }
+
+    Season stagione;
+    LeagueDb &db = stagione.db();
+    SmartDialogs posizioni;
+    ControlloScritto controllo;
+};
+
+TEST_F(frmFormazioniTest, ElevenAndABenchAreEnteredRefusedAndRemovedThroughTheControls)
+{
+    auto f = apri();
+    scegliVuota(*f, 2);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->grdForm->rowCount(), 11);
+    undici(*f);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("11"));
+    EXPECT_EQ(f->cmbMod->currentText(), QStringLiteral(" 4 - 4 - 2"));
+    for (int posto = 1; posto <= 11; ++posto) {
+        EXPECT_FALSE(f->picForm->lbl(posto)->isHidden()) << posto;
+        EXPECT_FALSE(f->grdForm->item(posto - 1, frmFormazioni::ColNome)->text().isEmpty()) << posto;
+    }
+    // The roster rows of the eleven turn silver.
+    const int portiere = righeRuolo(*f, QStringLiteral("P"))[0];
+    EXPECT_EQ(f->grdRosa->item(portiere, frmFormazioni::ColNome)->foreground().color(), QColor(192, 192, 192));
+
+    // The twelfth, by a double click, sits on the bench.
+    const int riserva = righeRuolo(*f, QStringLiteral("A"))[2];
+    f->grdRosa->setCurrentCell(riserva, frmFormazioni::ColNome);
+    emit f->grdRosa->cellDoubleClicked(riserva, frmFormazioni::ColNome);
+    EXPECT_EQ(f->lblNR[4]->text(), QStringLiteral("1"));
+    ASSERT_GE(f->grdPanc->columnCount(), 1);
+    EXPECT_TRUE(nomeRosa(*f, riserva).startsWith(f->grdPanc->item(1, 0)->text().trimmed()));
+    EXPECT_EQ(f->grdForm->rowCount(), 12);
+    EXPECT_TRUE(stagione.f.ui.texts().isEmpty());
+
+    // Removed from the pitch: the place empties and the counters follow.
+    QTest::mouseDClick(f->picForm->lbl(3), Qt::LeftButton);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("10"));
+    EXPECT_TRUE(f->picForm->lbl(3)->isHidden());
+    // From the text list and the bench strip.
+    emit f->grdForm->cellDoubleClicked(0, frmFormazioni::ColNome);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("9"));
+    emit f->grdPanc->cellDoubleClicked(1, 0);
+    EXPECT_EQ(f->lblNR[4]->text(), QStringLiteral("0"));
+
+    // Back to eleven with the two removed, then a second goalkeeper refused as a starter.
+    aggiungi(*f, portiere);
+    aggiungi(*f, righeRuolo(*f, QStringLiteral("D"))[1]);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("11"));
+    f->chkErrata->click();
+    EXPECT_EQ(stagione.f.ui.texts(),
+              QStringList{QStringLiteral("Impossibile settare l'inferiorità numerica dopo aver già inserito in "
+                                         "formazione 11 giocatori. Rimuovere prima i giocatori in eccesso.")});
+    EXPECT_FALSE(f->chkErrata->isChecked());
+    stagione.f.ui.clear();
+    f->grdForm->setCurrentCell(10, frmFormazioni::ColNome);
+    QTest::mouseClick(f->btnRimF, Qt::LeftButton);
+    aggiungi(*f, righeRuolo(*f, QStringLiteral("P"))[1]);
+    EXPECT_EQ(stagione.f.ui.texts(),
+              QStringList{QStringLiteral("Impossibile inserire il giocatore in formazione: il modulo che ne "
+                                         "deriverebbe non è ammesso nella competizione.")});
+    EXPECT_EQ(f->cmbMod->currentIndex(), -1);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("10"));
+
+    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    EXPECT_EQ(f->txtRetval->text(), QStringLiteral("False"));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(frmFormazioniTest, CancelAndTheCloseBoxLeaveTheFilesAsTheyWere)
+{
+    const QStringList formazioni = tabellaFormazione();
+    const QStringList archivio = FotoArchivio(db);
+    for (bool chiudi : {false, true}) {
+        SCOPED_TRACE(chiudi ? "close box" : "Annulla");
+        auto f = apri();
+        scegliVuota(*f, 4);
+        undici(*f);
+        if (chiudi)
+            f->close();
+        else
+            QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+        EXPECT_EQ(f->txtRetval->text(), QStringLiteral("False"));
+        EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+        EXPECT_EQ(tabellaFormazione(), formazioni);
+        EXPECT_EQ(FotoArchivio(db), archivio);
+    }
+}
+
+TEST_F(frmFormazioniTest, TheGradesButtonOnAShortLineUpListsItAndStaysOpen)
+{
+    auto f = apri();
+    scegliVuota(*f, 6);
+    const QString testo = f->cmbSq->currentText();
+    aggiungi(*f, righeRuolo(*f, QStringLiteral("P"))[0]);
+    QTest::mouseClick(f->btnVoti, Qt::LeftButton);
+    EXPECT_EQ(controllo.errori, QStringList{testo});
+    EXPECT_EQ(f->txtRetval->text(), QStringLiteral("False"));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    controllo.risposta = true;
+    QTest::mouseClick(f->btnVoti, Qt::LeftButton);
+    EXPECT_EQ(f->txtRetval->text(), QStringLiteral("True"));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+TEST_F(frmFormazioniTest, PageKeysWalkTheEntriesAndStopAtTheEnds)
+{
+    auto f = apri();
+    ASSERT_EQ(f->cmbSq->currentIndex(), 0);
+    QTest::keyClick(f->grdRosa, Qt::Key_PageUp);
+    EXPECT_EQ(f->cmbSq->currentIndex(), 0);
+    QTest::keyClick(f->grdRosa, Qt::Key_PageDown);
+    EXPECT_EQ(f->cmbSq->currentIndex(), 1);
+    EXPECT_EQ(f->modello().voceScelta(), 1);
+    f->cmbSq->setCurrentIndex(f->cmbSq->count() - 1);
+    QTest::keyClick(f->grdForm, Qt::Key_PageDown);
+    EXPECT_EQ(f->cmbSq->currentIndex(), f->cmbSq->count() - 1);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+TEST_F(frmFormazioniTest, TakersOfAKnockOutMatchMoveWithTheArrows)
+{
+    auto f = apri();
+    scegliVuota(*f, 8);
+    cIncontro i = f->modello().incontro();
+    i.IDTipo = 7;
+    AggiornaIncontro(db, i);
+    f->cmbSq->setCurrentIndex(f->cmbSq->currentIndex() == 0 ? 1 : 0);
+    const int k = f->cmbSq->findText(QStringLiteral("Squadra 8 [Campionato]"));
+    f->cmbSq->setCurrentIndex(k);
+    EXPECT_TRUE(f->SSActiveTabs1->isTabEnabled(2));
+    const QList<int> d = righeRuolo(*f, QStringLiteral("D"));
+    aggiungi(*f, righeRuolo(*f, QStringLiteral("P"))[0]);
+    aggiungi(*f, d[0]);
+    ASSERT_EQ(f->grdRig->rowCount(), 2);
+    const QString primo = f->grdRig->item(0, 0)->text();
+    f->grdRig->setCurrentCell(0, 0);
+    EXPECT_FALSE(f->btnSu->isEnabled());
+    EXPECT_TRUE(f->btnGiu->isEnabled());
+    QTest::mouseClick(f->btnGiu, Qt::LeftButton);
+    EXPECT_EQ(f->grdRig->item(1, 0)->text(), primo);
+    EXPECT_EQ(f->grdRig->currentRow(), 1);
+
+    // A championship match shows the text page instead.
+    f->SSActiveTabs1->setCurrentIndex(2);
+    i.IDTipo = 1;
+    AggiornaIncontro(db, i);
+    f->cmbSq->setCurrentIndex(k == 0 ? 1 : 0);
+    EXPECT_FALSE(f->SSActiveTabs1->isTabEnabled(2));
+    EXPECT_EQ(f->SSActiveTabs1->currentIndex(), 1);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+} // namespace
