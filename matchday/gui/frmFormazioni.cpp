@@ -420,9 +420,7 @@ void frmFormazioni::mostraRosa()
     QStringList lettere;
     for (int i = 1; i < righe.size(); ++i) {
         const RigaFormazione &r = righe.at(i);
-        QString nome = QStringLiteral("%1 (%2)").arg(r.Nome.trimmed(), r.NomeSquadra.trimmed());
-        if (const int presenze = m_modello->presenzePrestito(r.IDGiocatore); presenze >= 0)
-            nome += QStringLiteral(" [%1]").arg(presenze);
+        const QString nome = m_modello->testoRosa(i);
         auto *codice = cella(QString::number(r.CodiceDudud));
         codice->setData(Qt::UserRole, r.IDGiocatore);
         auto *testo = cella(nome);

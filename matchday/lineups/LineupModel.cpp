@@ -359,6 +359,15 @@ const RigaFormazione *ModelloFormazioni::rigaCaricata(qint32 idGiocatore) const
     return nullptr;
 }
 
+QString ModelloFormazioni::testoRosa(int i) const
+{
+    const RigaFormazione &r = m_righe.at(i);
+    QString testo = QStringLiteral("%1 (%2)").arg(r.Nome.trimmed(), r.NomeSquadra.trimmed());
+    if (const int presenze = presenzePrestito(r.IDGiocatore); presenze >= 0)
+        testo += QStringLiteral(" [%1]").arg(presenze);
+    return testo;
+}
+
 RigaElencoFormazione ModelloFormazioni::rigaElenco(const RigaFormazione &r) const
 {
     RigaElencoFormazione e;
@@ -773,6 +782,20 @@ void ModelloFormazioni::SvuotaFormazione()
     });
     m_ui.setBusy(false);
     notifica();
+}
+
+bool ModelloFormazioni::AvvisaLimitiSuperati()
+{
+    if (!voce())
+        return false;
+    const auto riserve = riserveCaricate();
+    bool oltre = m_maxRiserve != -1 && riserve[0] > m_maxRiserve;
+    for (std::size_t r = 1; r <= 4; ++r)
+        oltre = oltre || (m_maxRiserveRuolo[r] != -1 && riserve[r] > m_maxRiserveRuolo[r]);
+    oltre = oltre || (m_maxExtracom != -1 && ContaExtracomunitariInFormazione() > m_maxExtracom);
+    if (oltre)
+        avvisa(testi_formazioni::kLimitiSuperati);
+    return oltre;
 }
 
 // ---------------------------------------------------------------------- inferiority

@@ -72,6 +72,9 @@ inline const QString kModuloReimpostato = QStringLiteral(
 inline const QString kInferiorita11 = QStringLiteral(
     "Impossibile settare l'inferiorità numerica dopo aver già inserito in formazione 11 giocatori. Rimuovere prima "
     "i giocatori in eccesso.");
+inline const QString kLimitiSuperati = QStringLiteral(
+    "La formazione è stata memorizzata, ma supera i limiti della competizione (riserve o extracomunitari in "
+    "formazione): correggila prima di calcolare i risultati.");
 inline const QString kInferioritaEccesso = QStringLiteral(
     "Impossibile settare l'inferiorità numerica dopo aver già inserito in formazione un numero di giocatori "
     "superiore a quello che si vuole impostare. Rimuovere prima i giocatori in eccesso.");
@@ -116,6 +119,9 @@ public:
     // ------------------------------------------------------------------ the selected entry
     // The loaded rows, element 0 unused, by role and name (the roster grid's rows).
     const QList<RigaFormazione> &righe() const { return m_righe; }
+    // The roster grid's name text of loaded row i (1-based): "Name (Serie A team)", and
+    // " [n]" after a player on loan.
+    QString testoRosa(int i) const;
     // The roster's mark: the player is in the line-up (the silver grey row).
     bool inFormazione(qint32 idGiocatore) const { return m_inFormazione.contains(idGiocatore); }
     // The count of graded matches played for the team, for a player of its youth or loan
@@ -182,6 +188,14 @@ public:
 
     // Called after every change the window must show (may be empty).
     std::function<void()> cambiata;
+
+    // Tells the user when the stored line-up holds more reserves (in all or of a role) or
+    // more non-EU players than the competition allows; true when it does. Lines that come
+    // from a message or a text are stored as they are, and checked only here.
+    bool AvvisaLimitiSuperati();
+
+    LeagueDb &db() const { return m_db; }
+    ui::Ui &ui() const { return m_ui; }
 
 private:
     void MostraFormazione();
