@@ -10,11 +10,14 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/gui/frmCheckFormazioni.h"
 #include "matchday/gui/CampoFormazione.h"
+#include "matchday/gui/frmSelezioneImp.h"
 #include "matchday/lineups/Formations.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMimeData>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -84,8 +87,12 @@ QPushButton *pulsante(const QString &nome, const QString &testo, QWidget *parent
 } // namespace
 
 frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
-                             ui::Ui &ui, FinestraControlloFormazioni *controllo, QWidget *parent)
-    : FinestraArchivio(QStringLiteral("frmFormazioni"), posizioni, ui, parent), m_db(db), m_controllo(controllo)
+                             ui::Ui &ui, const ServiziFormazioni &servizi, QWidget *parent)
+    : FinestraArchivio(QStringLiteral("frmFormazioni"), posizioni, ui, parent)
+    , m_db(db)
+    , m_controllo(servizi.controllo)
+    , m_posta(servizi.posta)
+    , m_riconoscimento(servizi.riconoscimento)
 {
     setWindowTitle(QStringLiteral("Formazioni"));
     setMinimumSize(598, 475);
@@ -98,6 +105,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     if (!m_controllo) {
         m_controlloProprio = std::make_unique<FinestraControlloFormazioniQt>(posizioni, ui, this);
         m_controllo = m_controlloProprio.get();
+    }
+    if (!m_riconoscimento) {
+        m_riconoscimentoProprio = std::make_unique<DialoghiRiconoscimentoQt>(posizioni, ui, this);
+        m_riconoscimento = m_riconoscimentoProprio.get();
     }
     m_tipiMaglia = TipiMaglia();
 
@@ -136,10 +147,32 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
                          QStringLiteral("Suggerisci la formazione migliore"));
     btnStampa = pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this,
                          QStringLiteral("Stampa o esporta le formazioni"));
-    // The buttons of the copying, the messages, the best eleven and the printout come with
-    // their own parts of the window.
+    btnFastRecieve = pulsante(QStringLiteral("btnFastRecieve"), QStringLiteral("Ricevi &posta"), this,
+                              QStringLiteral("Importa le formazioni ricevute per posta elettronica"));
+    btnFastRecieve->setEnabled(m_posta != nullptr);
+    // The buttons of the copying, the best eleven and the printout come with their own parts
+    // of the window.
     for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
         b->setEnabled(false);
+
+    auto *lblFast = new QLabel(QStringLiteral("In&s. Veloce:"), this);
+    txtFast = new QLineEdit(this);
+    txtFast->setObjectName(QStringLiteral("txtFast"));
+    lblFast->setBuddy(txtFast);
+    auto *lblDrop = new QLabel(QStringLiteral("&Drag && Drop:"), this);
+    grdDrop = new QTableWidget(1, 1, this);
+    grdDrop->setObjectName(QStringLiteral("grdDrop"));
+    grdDrop->setToolTip(QStringLiteral("Trascina qui un messaggio o un file di formazione, oppure clic destro per "
+                                       "incollare gli appunti"));
+    grdDrop->horizontalHeader()->hide();
+    grdDrop->verticalHeader()->hide();
+    grdDrop->horizontalHeader()->setStretchLastSection(true);
+    grdDrop->setFixedHeight(26);
+    grdDrop->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDrop->setAcceptDrops(true);
+    grdDrop->viewport()->setAcceptDrops(true);
+    grdDrop->setContextMenuPolicy(Qt::CustomContextMenu);
+    lblDrop->setBuddy(grdDrop);
 
     auto *lblMod = new QLabel(QStringLiteral("&Modulo:"), this);
     cmbMod = new QComboBox(this);
@@ -251,9 +284,17 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     auto *alto = new QHBoxLayout;
     alto->addWidget(lblSq);
     alto->addWidget(cmbSq, 1);
+    auto *veloce = new QHBoxLayout;
+    veloce->addWidget(lblFast);
+    veloce->addWidget(txtFast, 1);
+    auto *rilascio = new QHBoxLayout;
+    rilascio->addWidget(lblDrop);
+    rilascio->addWidget(grdDrop, 1);
     auto *sinistra = new QVBoxLayout;
     sinistra->addLayout(alto);
     sinistra->addWidget(grdRosa, 1);
+    sinistra->addLayout(veloce);
+    sinistra->addLayout(rilascio);
     auto *mezzo = new QVBoxLayout;
     mezzo->addStretch();
     for (QPushButton *b : {btnAdd, btnRim, btnRimF, btnReset}) {
@@ -261,7 +302,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
         mezzo->addWidget(b);
     }
     mezzo->addSpacing(12);
-    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
+    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnFastRecieve, btnBest11, btnStampa})
         mezzo->addWidget(b);
     mezzo->addStretch();
     auto *destra = new QVBoxLayout;
@@ -329,6 +370,16 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     connect(btnVoti, &QPushButton::clicked, this, [this] { esci(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmFormazioni::chiusura);
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnFastSend, &QPushButton::pressed, this,
+            [this] { m_ctrlInvio = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); });
+    connect(btnFastSend, &QPushButton::clicked, this, [this] {
+        const bool ctrl = m_ctrlInvio || QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+        m_ctrlInvio = false;
+        InviaMessaggio(ctrl);
+    });
+    connect(btnFastRecieve, &QPushButton::clicked, this, &frmFormazioni::RiceviPosta);
+    connect(grdDrop, &QWidget::customContextMenuRequested, this, &frmFormazioni::Incolla);
+    grdDrop->viewport()->installEventFilter(this);
 
     // The window sees Page Up and Page Down before its controls.
     installEventFilter(this);
@@ -339,9 +390,9 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
 frmFormazioni::~frmFormazioni() = default;
 
 bool frmFormazioni::mostra(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
-                           ui::Ui &ui, qint16 giornata, QWidget *parent)
+                           ui::Ui &ui, qint16 giornata, const ServiziFormazioni &servizi, QWidget *parent)
 {
-    frmFormazioni finestra(db, competizioni, posizioni, ui, nullptr, parent);
+    frmFormazioni finestra(db, competizioni, posizioni, ui, servizi, parent);
     finestra.txtGiornataDiA->setText(QString::number(giornata));
     finestra.exec();
     return finestra.txtRetval->text() == QLatin1String("True");
@@ -377,6 +428,28 @@ bool frmFormazioni::eventFilter(QObject *oggetto, QEvent *evento)
                 cmbSq->setCurrentIndex(k - 1);
             else if (tasto == Qt::Key_PageDown && k >= 0 && k < cmbSq->count() - 1)
                 cmbSq->setCurrentIndex(k + 1);
+            return true;
+        }
+    }
+    if (oggetto == txtFast && evento->type() == QEvent::KeyPress && tastoVeloce(static_cast<QKeyEvent *>(evento)))
+        return true;
+    if (oggetto == grdDrop->viewport()) {
+        if (evento->type() == QEvent::DragEnter || evento->type() == QEvent::DragMove) {
+            auto *trascina = static_cast<QDragMoveEvent *>(evento);
+            const bool ammesso = trascina->mimeData()->hasText() || trascina->mimeData()->hasUrls();
+            trascina->setDropAction(trascina->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction
+                                                                                         : Qt::MoveAction);
+            if (ammesso)
+                trascina->accept();
+            else
+                trascina->ignore();
+            return true;
+        }
+        if (evento->type() == QEvent::Drop) {
+            auto *rilascio = static_cast<QDropEvent *>(evento);
+            rilascio->setDropAction(Qt::CopyAction);
+            rilascio->accept();
+            Rilascia(*rilascio->mimeData());
             return true;
         }
     }
@@ -633,8 +706,9 @@ void frmFormazioni::mostraControlli()
                                    : -1);
     cmbErrata->setEnabled(m_modello->inferioritaAttiva());
     const VoceFormazioni *v = m_modello->voce();
-    for (QWidget *w : std::initializer_list<QWidget *>{btnAdd, btnRim, btnRimF, btnReset, cmbMod, chkErrata})
+    for (QWidget *w : std::initializer_list<QWidget *>{btnAdd, btnRim, btnRimF, btnReset, cmbMod, chkErrata, txtFast, grdDrop})
         w->setEnabled(v != nullptr);
+    btnFastSend->setEnabled(v && v->idLega == 0 && m_posta);
 }
 
 // ---------------------------------------------------------------------- actions

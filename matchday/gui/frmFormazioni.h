@@ -9,6 +9,7 @@
 #include "engine/grades/GradeContext.h"
 #include "matchday/gui/FinestraArchivio.h"
 #include "matchday/lineups/LineupModel.h"
+#include "matchday/lineups/LineupText.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -17,6 +18,8 @@
 #include <memory>
 
 class QCheckBox;
+class QKeyEvent;
+class QMimeData;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,8 +31,21 @@ namespace qvr {
 
 class CampoFormazione;
 class CompetizionePredefinita;
+class ComposizionePosta;
+class DialoghiRiconoscimento;
 class FinestraControlloFormazioni;
 class LeagueDb;
+
+// What the window reaches outside the league; an empty service keeps its buttons disabled.
+struct ServiziFormazioni
+{
+    // The check window of the grades button (null: the program's own).
+    FinestraControlloFormazioni *controllo = nullptr;
+    // The mail composer: sending and receiving line-up messages.
+    ComposizionePosta *posta = nullptr;
+    // The choices of a line-up read from text (null: the program's own dialogs).
+    DialoghiRiconoscimento *riconoscimento = nullptr;
+};
 
 class frmFormazioni : public FinestraArchivio
 {
@@ -38,14 +54,23 @@ public:
     // Columns of the roster grid and of the text list.
     enum Colonna { ColCodice = 0, ColNome = 1, ColRuolo = 2 };
 
-    // `controllo`: the check window of the grades button (null: the program's own).
     frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
-                  FinestraControlloFormazioni *controllo = nullptr, QWidget *parent = nullptr);
+                  const ServiziFormazioni &servizi = {}, QWidget *parent = nullptr);
     ~frmFormazioni() override;
 
     // Shows the window for the matchday; true after the grades button.
     static bool mostra(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
-                       qint16 giornata, QWidget *parent = nullptr);
+                       qint16 giornata, const ServiziFormazioni &servizi = {}, QWidget *parent = nullptr);
+
+    // The line-up messages and texts (frmFormazioniMessaggi.cpp).
+    // btnFastSend: by mail, or with Ctrl to the clipboard (and "formmsg.txt" on request).
+    void InviaMessaggio(bool ctrl);
+    // btnFastRecieve: every line-up message of the mailbox.
+    void RiceviPosta();
+    // A right click on grdDrop: the clipboard's text.
+    void Incolla();
+    // Text or files dropped on grdDrop.
+    void Rilascia(const QMimeData &dati);
 
     ModelloFormazioni &modello() { return *m_modello; }
 
@@ -75,6 +100,9 @@ public:
     QPushButton *btnFastSend;
     QPushButton *btnBest11;
     QPushButton *btnStampa;
+    QPushButton *btnFastRecieve;
+    QLineEdit *txtFast;
+    QTableWidget *grdDrop;
     QPushButton *btnOk;
     QPushButton *btnAnnulla;
     QPushButton *btnVoti;
@@ -102,12 +130,20 @@ private:
     void rigaRosaDoppioClic(int riga);
     void spostaRigorista(int verso);
     void esci(bool voti);
+    void leggiTesto(const QString &testo);
+    void applicaDecodifica(qint16 esito, bool conAvvisi);
+    bool tastoVeloce(QKeyEvent *tasto);
 
     LeagueDb &m_db;
     ContestoVoti m_contesto;
     std::unique_ptr<ModelloFormazioni> m_modello;
     std::unique_ptr<FinestraControlloFormazioni> m_controlloProprio;
     FinestraControlloFormazioni *m_controllo;
+    ComposizionePosta *m_posta;
+    std::unique_ptr<DialoghiRiconoscimento> m_riconoscimentoProprio;
+    DialoghiRiconoscimento *m_riconoscimento;
+    InserimentoVeloce m_veloce;
+    bool m_ctrlInvio = false;
     QList<QPair<qint32, QString>> m_tipiMaglia;
     QHash<QString, QPixmap> m_maglie;
     bool m_aggiornamento = false;

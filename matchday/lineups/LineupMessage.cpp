@@ -189,7 +189,8 @@ QString FormaAppuntiMessaggio(const MessaggioFormazione &messaggio)
            messaggio.testo;
 }
 
-qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo)
+qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo,
+                                     const std::function<bool(const VoceFormazioni &)> &ammessa)
 {
     LeagueDb &db = m.db();
     const auto errore = [&m]() -> qint16 {
@@ -249,6 +250,8 @@ qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo)
         m.ui().exclamation(kMessaggioFuoriElenco);
         return 0;
     }
+    if (ammessa && !ammessa(m.voci().at(trovata)))
+        return 0;
     m.SelezionaVoce(trovata);
     if (const QDateTime data = leggiData(ora); data.isValid()) {
         QDateTime &ultima = m.DataUltimoMessaggio[trovata];

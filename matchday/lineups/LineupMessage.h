@@ -14,9 +14,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace qvr {
 
 class ModelloFormazioni;
+struct VoceFormazioni;
 
 struct MessaggioFormazione
 {
@@ -47,7 +50,10 @@ QString FormaAppuntiMessaggio(const MessaggioFormazione &messaggio);
 // or 0 when none matched, a key is missing, the message is not newer than the last one
 // applied to the entry, or it could not be read (told to the user). Nothing is written
 // unless the league, the matchday and the entry all fit and the whole code reads.
-qint16 DecodificaMessaggioFormazione(ModelloFormazioni &modello, const QString &testo);
+// `ammessa`, when given, decides before any write whether the named entry may take it (the
+// mail's sender among the team's addresses); a refused message gives 0 and writes nothing.
+qint16 DecodificaMessaggioFormazione(ModelloFormazioni &modello, const QString &testo,
+                                     const std::function<bool(const VoceFormazioni &)> &ammessa = {});
 
 // True when the text holds a line-up code.
 bool ContieneMessaggioFormazione(const QString &testo);

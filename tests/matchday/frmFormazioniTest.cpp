@@ -5,18 +5,26 @@
 #include "engine/match/LineupCheck.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "matchday/gui/frmFormazioni.h"
+#include "matchday/lineups/LineupMessage.h"
+#include "messaging/ComposizioneRegistrata.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "tests/matchday/SupportoArchivio.h"
 #include "tests/support/Season.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +47,19 @@ public:
     QStringList errori, avvisi;
 };
 
+class RiconoscimentoScritto : public DialoghiRiconoscimento
+{
+public:
+    int scegliTraPiu(const QString &, const QStringList &) override { return -1; }
+    int scegliNonRiconosciuto(const QString &linea, const QStringList &, bool &ferma) override
+    {
+        nonRiconosciute << linea;
+        ferma = false;
+        return -1;
+    }
+    QStringList nonRiconosciute;
+};
+
 class frmFormazioniTest : public ::testing::Test
 {
 protected:
@@ -46,7 +67,11 @@ protected:
 
     std::unique_ptr<frmFormazioni> apri(qint16 giornata = 5)
     {
-        auto f = std::make_unique<frmFormazioni>(db, stagione.f.competizioni, posizioni, stagione.f.ui, &controllo);
+        ServiziFormazioni servizi;
+        servizi.controllo = &controllo;
+        servizi.posta = &posta;
+        servizi.riconoscimento = &riconoscimento;
+        auto f = std::make_unique<frmFormazioni>(db, stagione.f.competizioni, posizioni, stagione.f.ui, servizi);
         f->txtGiornataDiA->setText(QString::number(giornata));
         return f;
     }
@@ -105,8 +130,28 @@ protected:
 
     Season stagione;
     LeagueDb &db = stagione.db();
+    // The stored line-up of the selected entry: (player, pos, Rig) of its fielded players.
+    QStringList schierati(frmFormazioni &f)
+    {
+        QStringList righe;
+        for (int i = 1; i < f.modello().righe().size(); ++i) {
+            const RigaFormazione &r = f.modello().righe().at(i);
+            if (r.Pos >= 0)
+                righe << QStringLiteral("%1:%2:%3").arg(r.IDGiocatore).arg(r.Pos).arg(r.Rig);
+        }
+        return righe;
+    }
+
+    void trascina(frmFormazioni &f, QMimeData *dati)
+    {
+        QDropEvent rilascio(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.grdDrop->viewport(), &rilascio);
+    }
+
     SmartDialogs posizioni;
     ControlloScritto controllo;
+    ComposizioneRegistrata posta;
+    RiconoscimentoScritto riconoscimento;
 };
 
 TEST_F(frmFormazioniTest, ElevenAndABenchAreEnteredRefusedAndRemovedThroughTheControls)
@@ -251,6 +296,96 @@ TEST_F(frmFormazioniTest, TakersOfAKnockOutMatchMoveWithTheArrows)
     f->cmbSq->setCurrentIndex(k == 0 ? 1 : 0);
     EXPECT_FALSE(f->SSActiveTabs1->isTabEnabled(2));
     EXPECT_EQ(f->SSActiveTabs1->currentIndex(), 1);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
+{
+    auto f = apri();
+    scegliVuota(*f, 3);
+    undici(*f);
+    aggiungi(*f, righeRuolo(*f, QStringLiteral("A"))[2]);
+    const QStringList attesi = schierati(*f);
+    const QString squadra = f->cmbSq->currentText();
+    ASSERT_TRUE(f->btnFastSend->isEnabled());
+    QTest::mouseClick(f->btnFastSend, Qt::LeftButton);
+    ASSERT_EQ(posta.chiamate.size(), 1);
+    EXPECT_EQ(posta.chiamate[0].tipo, ComposizioneRegistrata::Chiamata::Tipo::MessaggioFormazione);
+    EXPECT_TRUE(posta.chiamate[0].oggetto.startsWith(QStringLiteral("Formazione ") + squadra + QStringLiteral(", ")));
+    const QString messaggio = posta.chiamate[0].testo;
+
+    // Pasted while another entry is selected: the named entry is selected and shown.
+    QTest::mouseClick(f->btnReset, Qt::LeftButton);
+    f->cmbSq->setCurrentIndex(f->cmbSq->currentIndex() == 0 ? 1 : 0);
+    QApplication::clipboard()->setText(messaggio);
+    stagione.f.ui.queueAnswer(ui::Answer::Yes);
+    emit f->grdDrop->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(f->cmbSq->currentText(), squadra);
+    EXPECT_EQ(schierati(*f), attesi);
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("11"));
+
+    // Malformed messages dropped: the decoding message, nothing changed.
+    const QList<QString> rotti = {QString(messaggio).replace(QStringLiteral("[IDSQUADRA]="), QStringLiteral("[IDSQUADRA]=x")),
+                                  QString(messaggio).replace(QStringLiteral("\\\r\n\r\nComunicazioni"), QStringLiteral("\r\n\r\nComunicazioni")),
+                                  QString(messaggio).replace(QRegularExpression(QStringLiteral("R11(-|\\\\)")), QStringLiteral("R300\\1"))};
+    QTest::mouseClick(f->btnReset, Qt::LeftButton);
+    for (const QString &testo : rotti) {
+        stagione.f.ui.clear();
+        auto *dati = new QMimeData;
+        dati->setText(testo);
+        trascina(*f, dati);
+        EXPECT_EQ(stagione.f.ui.texts(), QStringList{kErroreDecodifica});
+        EXPECT_TRUE(schierati(*f).isEmpty());
+        delete dati;
+    }
+
+    // Dropped as it is: stored again.
+    auto *dati = new QMimeData;
+    dati->setText(messaggio);
+    stagione.f.ui.clear();
+    trascina(*f, dati);
+    delete dati;
+    EXPECT_TRUE(stagione.f.ui.texts().isEmpty());
+    EXPECT_EQ(schierati(*f), attesi);
+
+    // From the mailbox: only from an address of the team.
+    QTest::mouseClick(f->btnReset, Qt::LeftButton);
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET EMail='pres@example.org' WHERE ID=%1;")
+                                  .arg(f->modello().voce()->idSquadra));
+    const QString nuovo = QString(messaggio).replace(QRegularExpression(QStringLiteral("compilazione: [^\\r]*")),
+                                                     QStringLiteral("compilazione: 01/01/2030 10:00:00"));
+    posta.messaggiDaRicevere = {{1, QStringLiteral("Da: Altro <altro@example.org>\r\nOggetto: x\r\n\r\n") + nuovo}};
+    stagione.f.ui.clear();
+    stagione.f.ui.queueAnswer(ui::Answer::No);
+    QTest::mouseClick(f->btnFastRecieve, Qt::LeftButton);
+    ASSERT_EQ(stagione.f.ui.texts().size(), 2);
+    EXPECT_TRUE(stagione.f.ui.texts()[1].contains(QStringLiteral("altro@example.org")));
+    EXPECT_TRUE(schierati(*f).isEmpty());
+    posta.messaggiDaRicevere = {{1, QStringLiteral("Da: Presidente <PRES@example.org>\r\nOggetto: x\r\n\r\n") + nuovo}};
+    stagione.f.ui.queueAnswer(ui::Answer::No);
+    QTest::mouseClick(f->btnFastRecieve, Qt::LeftButton);
+    EXPECT_EQ(schierati(*f), attesi);
+    ASSERT_EQ(posta.ricezioni.size(), 2);
+    EXPECT_TRUE(posta.ricezioni[1].soloNonLetti);
+    EXPECT_FALSE(QDir(stagione.f.folder.path() + QStringLiteral("/ExpTemp")).exists());
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+TEST_F(frmFormazioniTest, APastedListOfNamesIsReadAndALineOfNobodyIsAskedAbout)
+{
+    auto f = apri();
+    scegliVuota(*f, 9);
+    const int portiere = righeRuolo(*f, QStringLiteral("P"))[0];
+    const qint32 id = f->grdRosa->item(portiere, frmFormazioni::ColCodice)->data(Qt::UserRole).toInt();
+    db.archiveHandle().Execute(QStringLiteral("UPDATE GiocatoreA SET Nome='GALLO' WHERE ID=%1;").arg(id));
+    f->cmbSq->setCurrentIndex(f->cmbSq->currentIndex());
+    f->modello().SelezionaVoce(f->modello().voceScelta());
+    QApplication::clipboard()->setText(QStringLiteral("P: Gallo (XYZ)\nZorro\n"));
+    stagione.f.ui.queueAnswer(ui::Answer::Yes);
+    emit f->grdDrop->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(riconoscimento.nonRiconosciute, QStringList{QStringLiteral("ZORRO")});
+    EXPECT_EQ(schierati(*f), QStringList{QStringLiteral("%1:0:11").arg(id)});
+    EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("1"));
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 

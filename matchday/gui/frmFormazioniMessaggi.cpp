@@ -1,0 +1,246 @@
+// The line-up window's messages and texts: sending the selected line-up, receiving the
+// mailbox's line-up messages, and the texts pasted or dropped on the drop area.
+#include "common/WorkFolders.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "matchday/gui/frmFormazioni.h"
+#include "matchday/lineups/LineupMessage.h"
+#include "matchday/lineups/LineupText.h"
+#include "messaging/Posta.h"
+#include "platform/dao/DaoError.h"
+#include "platform/shell/Shell.h"
+#include "platform/codec/Cp1252.h"
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTableWidget>
+#include <QUrl>
+
+namespace qvr {
+
+namespace {
+
+const QString kAppunti = QStringLiteral("Il messaggio è stato copiato negli appunti. Desideri anche creare un file di testo?");
+const QString kNonLega = QStringLiteral("Il messaggio che è stato trascinato non contiene una formazione di questa Lega.");
+const QString kNonGiornata =
+    QStringLiteral("Il messaggio che è stato trascinato non contiene una formazione di questa Giornata di A.");
+const QString kFileNonScritto = QStringLiteral("Impossibile scrivere il file \"%1\".");
+
+// The address of a "Da:" line: what stands between "<" and ">", or the whole value.
+QString indirizzo(const QString &mittente)
+{
+    const qsizetype a = mittente.indexOf(QLatin1Char('<'));
+    const qsizetype b = mittente.indexOf(QLatin1Char('>'), a + 1);
+    return (a >= 0 && b > a ? mittente.mid(a + 1, b - a - 1) : mittente).trimmed().toLower();
+}
+
+// A dropped file: UTF-8 when it reads as such, else Windows-1252.
+QString testoFile(const QByteArray &byte)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString testo = utf8.decode(byte);
+    return utf8.hasError() ? codec::fromCp1252(byte) : testo;
+}
+
+} // namespace
+
+void frmFormazioni::InviaMessaggio(bool ctrl)
+{
+    const VoceFormazioni *v = m_modello->voce();
+    if (!v || v->idLega != 0)
+        return;
+    m_ui.setBusy(true);
+    MessaggioFormazione messaggio;
+    try {
+        messaggio = ScriviMessaggioFormazione(*m_modello, QDateTime::currentDateTime());
+    } catch (const dao::DaoError &errore) {
+        m_db.GestisciErroreDB(errore, QStringLiteral("frmFormazioni"));
+        m_ui.setBusy(false);
+        return;
+    }
+    m_ui.setBusy(false);
+    if (!ctrl) {
+        if (m_posta)
+            m_posta->InviaMessaggio(messaggio.oggetto, messaggio.testo, true);
+        return;
+    }
+    const QString appunti = FormaAppuntiMessaggio(messaggio);
+    QApplication::clipboard()->setText(appunti);
+    ui::Box domanda{kAppunti, ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question, 2};
+    if (m_ui.message(domanda) != ui::Answer::Yes)
+        return;
+    const QString percorso = m_db.cartellaDati().percorso() + QStringLiteral("formmsg.txt");
+    QFile::remove(percorso);
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(codec::toCp1252(appunti + QStringLiteral("\r\n"))) < 0) {
+        m_ui.exclamation(kFileNonScritto.arg(percorso));
+        return;
+    }
+    file.close();
+    shell::openWithDesktop(percorso);
+}
+
+void frmFormazioni::applicaDecodifica(qint16 esito, bool conAvvisi)
+{
+    if (esito == -3 || esito == -1) {
+        if (conAvvisi)
+            m_ui.information(esito == -3 ? kNonLega : kNonGiornata);
+        return;
+    }
+    if (esito >= 0 && esito < m_modello->voci().size()) {
+        m_modello->SelezionaVoce(esito);
+        m_modello->AvvisaLimitiSuperati();
+    }
+}
+
+void frmFormazioni::leggiTesto(const QString &testo)
+{
+    if (!m_modello->voce())
+        return;
+    if (ContieneMessaggioFormazione(testo))
+        applicaDecodifica(DecodificaMessaggioFormazione(*m_modello, testo), true);
+    else
+        RiconosciFormazioneDaTesto(*m_modello, *m_riconoscimento, testo);
+}
+
+void frmFormazioni::Incolla()
+{
+    if (!m_ui.askYesNo(QStringLiteral("Incollare il contenuto degli appunti?")))
+        return;
+    const QMimeData *dati = QApplication::clipboard()->mimeData();
+    if (!dati || !dati->hasText()) {
+        m_ui.exclamation(
+            QStringLiteral("Impossibile importare dagli appunti. Gli appunti devono essere in formato testo."));
+        return;
+    }
+    m_ui.setBusy(true);
+    leggiTesto(TestoIncollato(dati->text()));
+    if (QTableWidgetItem *c = grdDrop->item(0, 0))
+        c->setText(QString());
+    m_ui.setBusy(false);
+}
+
+void frmFormazioni::Rilascia(const QMimeData &dati)
+{
+    QString testo;
+    if (dati.hasUrls()) {
+        const QList<QUrl> file = dati.urls();
+        if (file.isEmpty() || !file.first().isLocalFile())
+            return;
+        QFile f(file.first().toLocalFile());
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        testo = testoFile(f.readAll());
+        grdDrop->setItem(0, 0, new QTableWidgetItem(testo.left(200)));
+    } else if (dati.hasText()) {
+        testo = dati.text();
+    } else {
+        return;
+    }
+    m_ui.setBusy(true);
+    leggiTesto(testo);
+    grdDrop->setItem(0, 0, new QTableWidgetItem(QString()));
+    m_ui.setBusy(false);
+}
+
+void frmFormazioni::RiceviPosta()
+{
+    if (!m_posta)
+        return;
+    const QString dati = m_db.cartellaDati().percorso();
+    m_ui.setBusy(true);
+    try {
+        PreparaExpTemp(dati);
+    } catch (...) {
+        m_ui.setBusy(false);
+        return;
+    }
+    ui::Box domanda{QStringLiteral("Vuoi cercare le formazioni in tutti i messaggi e non solo in quelli "
+                                   "contrassegnati come \"non letti\"? \n(La ricerca in tutti i messaggi è "
+                                   "notevolmente più lunga)"),
+                    ui::appTitle(), ui::Buttons::YesNoCancel, ui::Icon::Question, 2};
+    const ui::Answer risposta = m_ui.message(domanda);
+    if (risposta != ui::Answer::Cancel) {
+        const QString cartella = dati + QStringLiteral("ExpTemp");
+        m_posta->RiceviFormazioniEmail(m_modello->giornataDiA(), cartella, risposta == ui::Answer::No);
+        for (QDateTime &d : m_modello->DataUltimoMessaggio)
+            d = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+        const QStringList nomi =
+            QDir(cartella).entryList({QStringLiteral("FRM*.TXT")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        qint16 ultimo = 0;
+        for (const QString &nome : nomi) {
+            QFile f(cartella + QLatin1Char('/') + nome);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString testo = testoFile(f.readAll());
+            // "Da: <sender>" on the first line: a message is taken only from an address of the
+            // team it names.
+            const QString mittente = indirizzo(testo.section(QStringLiteral("\r\n"), 0, 0).section(u':', 1));
+            ultimo = DecodificaMessaggioFormazione(*m_modello, testo, [&](const VoceFormazioni &voce) {
+                cFantasquadra squadra;
+                squadra.ID = voce.idSquadra;
+                LeggiFantasquadra(m_db, squadra);
+                const QStringList indirizzi =
+                    squadra.Email.toLower().split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
+                if (!mittente.isEmpty() && indirizzi.contains(mittente))
+                    return true;
+                m_ui.setBusy(false);
+                m_ui.exclamation(QStringLiteral("Il messaggio di %1 per la squadra %2 non è stato importato: il "
+                                                "mittente non è tra gli indirizzi di posta della squadra.")
+                                     .arg(mittente.isEmpty() ? QStringLiteral("(mittente sconosciuto)") : mittente,
+                                          voce.testo.trimmed()));
+                return false;
+            });
+        }
+        if (ultimo >= 0)
+            applicaDecodifica(ultimo, false);
+    }
+    RimuoviExpTemp(dati);
+    m_ui.setBusy(false);
+}
+
+bool frmFormazioni::tastoVeloce(QKeyEvent *evento)
+{
+    QChar tasto;
+    if (evento->key() == Qt::Key_Backspace)
+        tasto = QLatin1Char('\b');
+    else if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        tasto = QLatin1Char('\r');
+    else if (!evento->text().isEmpty() && evento->text().at(0).isPrint())
+        tasto = evento->text().at(0);
+    else
+        return false;
+    QString nome;
+    qint32 id = 0;
+    switch (m_veloce.tasto(*m_modello, tasto, nome, id)) {
+    case InserimentoVeloce::Esito::Ambiguo:
+        return false;
+    case InserimentoVeloce::Esito::Inserito:
+        txtFast->setText(nome);
+        txtFast->selectAll();
+        for (int r = 0; r < grdRosa->rowCount(); ++r)
+            if (grdRosa->item(r, ColCodice) && grdRosa->item(r, ColCodice)->data(Qt::UserRole).toInt() == id)
+                grdRosa->setCurrentCell(r, ColNome);
+        QApplication::beep();
+        QApplication::beep();
+        return true;
+    case InserimentoVeloce::Esito::NonTrovato:
+        QApplication::beep();
+        txtFast->clear();
+        QApplication::beep();
+        return true;
+    }
+    return false;
+}
+
+} // namespace qvr

@@ -1,0 +1,58 @@
+#pragma once
+// "Riconoscimento formazione": a line of a line-up text that names no roster player (or not
+// one alone). The user picks the player from the roster players not recognised yet, skips
+// the line (Annulla) or stops reading (Stop). The close box counts as Annulla.
+//
+// DialoghiRiconoscimentoQt asks the recognition's two questions with this dialog and with
+// the generic selection box.
+#include "common/gui/GenericDialog.h"
+#include "matchday/lineups/LineupText.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qvr {
+
+class frmSelezioneImp : public GenericDialog
+{
+    Q_OBJECT
+public:
+    frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
+
+    QLabel *lblTxt;
+    QListWidget *lst;
+    QPushButton *btnOk;
+    QPushButton *btnAnnulla;
+    QPushButton *btnStop;
+    QPushButton *btnHelp;
+    QCheckBox *chkFerma;
+    QLineEdit *txtSelected;
+    QLineEdit *txtItemData;
+
+protected:
+    void setCancelledAnswer() override;
+
+private:
+    void rispondi(int selezionata, bool ferma);
+};
+
+class DialoghiRiconoscimentoQt : public DialoghiRiconoscimento
+{
+public:
+    DialoghiRiconoscimentoQt(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+        : m_placement(placement), m_ui(ui), m_parent(parent)
+    {
+    }
+    int scegliTraPiu(const QString &linea, const QStringList &candidati) override;
+    int scegliNonRiconosciuto(const QString &linea, const QStringList &lista, bool &ferma) override;
+
+private:
+    SmartDialogs &m_placement;
+    ui::Ui &m_ui;
+    QWidget *m_parent;
+};
+
+} // namespace qvr
