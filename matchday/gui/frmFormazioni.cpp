@@ -9,6 +9,9 @@
 #include "db/teams/Rosters.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/gui/frmCheckFormazioni.h"
+#include "common/gui/frmSelezione.h"
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionRules.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "matchday/gui/frmSelezioneImp.h"
 #include "matchday/lineups/Formations.h"
@@ -150,8 +153,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     btnFastRecieve = pulsante(QStringLiteral("btnFastRecieve"), QStringLiteral("Ricevi &posta"), this,
                               QStringLiteral("Importa le formazioni ricevute per posta elettronica"));
     btnFastRecieve->setEnabled(m_posta != nullptr);
-    // The buttons of the copying, the best eleven and the printout come with their own parts
-    // of the window.
+    // The buttons of the best eleven and the printout come with their own parts of the window.
     for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
         b->setEnabled(false);
 
@@ -378,6 +380,8 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
         InviaMessaggio(ctrl);
     });
     connect(btnFastRecieve, &QPushButton::clicked, this, &frmFormazioni::RiceviPosta);
+    connect(btnCopiaForm, &QPushButton::clicked, this, &frmFormazioni::copia);
+    connect(btnPrec, &QPushButton::clicked, this, [this] { m_modello->CopiaDaPrecedente(); });
     connect(grdDrop, &QWidget::customContextMenuRequested, this, &frmFormazioni::Incolla);
     grdDrop->viewport()->installEventFilter(this);
 
@@ -709,9 +713,39 @@ void frmFormazioni::mostraControlli()
     for (QWidget *w : std::initializer_list<QWidget *>{btnAdd, btnRim, btnRimF, btnReset, cmbMod, chkErrata, txtFast, grdDrop})
         w->setEnabled(v != nullptr);
     btnFastSend->setEnabled(v && v->idLega == 0 && m_posta);
+    btnPrec->setEnabled(v && v->idLega == 0);
+    btnCopiaForm->setEnabled(v && m_modello->GiocaPiuIncontri(m_modello->voceScelta()));
 }
 
 // ---------------------------------------------------------------------- actions
+
+void frmFormazioni::copia()
+{
+    const QList<int> candidati = m_modello->CandidatiCopia();
+    if (candidati.isEmpty())
+        return;
+    int sorgente = candidati.first();
+    if (candidati.size() > 1) {
+        frmSelezione scelta(m_posizioni, m_ui, this);
+        scelta.lbl()->setText(QStringLiteral("Seleziona la Competizione dalla quale vuoi copiare la formazione."));
+        for (int k : candidati) {
+            cCompetizione c;
+            c.ID = m_modello->voci().at(k).idCompetizione;
+            LeggiCompetizione(m_db, c);
+            scelta.aggiungiVoce(c.Nome.trimmed(), k);
+        }
+        scelta.btnOk()->setEnabled(false);
+        scelta.btnAnnulla()->hide();
+        scelta.btnNoAssoc()->hide();
+        scelta.txtSelected()->setText(QStringLiteral("-1"));
+        scelta.exec();
+        // Closed by its frame, the box answers as a cancel.
+        if (scelta.txtSelected()->text().toInt() < 0)
+            return;
+        sorgente = scelta.txtItemData()->text().toInt();
+    }
+    m_modello->CopiaDaVoce(sorgente);
+}
 
 qint32 frmFormazioni::giocatoreRosa(int riga) const
 {

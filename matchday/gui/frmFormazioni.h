@@ -130,6 +130,7 @@ private:
     void rigaRosaDoppioClic(int riga);
     void spostaRigorista(int verso);
     void esci(bool voti);
+    void copia();
     void leggiTesto(const QString &testo);
     void applicaDecodifica(qint16 esito, bool conAvvisi);
     bool tastoVeloce(QKeyEvent *tasto);

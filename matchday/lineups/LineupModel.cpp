@@ -61,8 +61,7 @@ ModelloFormazioni::~ModelloFormazioni()
         Annulla();
 }
 
-template <class F>
-void ModelloFormazioni::protetto(F &&operazione)
+void ModelloFormazioni::protetto(const std::function<void()> &operazione)
 {
     try {
         operazione();

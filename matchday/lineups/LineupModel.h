@@ -75,6 +75,19 @@ inline const QString kInferiorita11 = QStringLiteral(
 inline const QString kLimitiSuperati = QStringLiteral(
     "La formazione è stata memorizzata, ma supera i limiti della competizione (riserve o extracomunitari in "
     "formazione): correggila prima di calcolare i risultati.");
+inline const QString kCopiaModulo = QStringLiteral(
+    "La formazione che si vuole copiare è in un modulo di gioco non abilitato in questa Competizione.");
+inline const QString kCopiaExtracom = QStringLiteral(
+    "La formazione che si vuole copiare ha un numero di extracomunitari superiore a quello consentito in questa "
+    "Competizione.");
+inline const QString kCopiaPanchina = QStringLiteral(
+    "La formazione che si vuole copiare ha una composizione della panchina non ammessa in questa Competizione: "
+    "verranno inseriti solo i giocatori titolari.");
+inline const QString kCopiaVuota = QStringLiteral("La formazione sorgente è vuota! Desideri continuare ugualmente?");
+inline const QString kNessunIncontro = QStringLiteral("La squadra non ha giocato nessun incontro.");
+inline const QString kRosaDiversa = QStringLiteral(
+    "La squadra aveva una rosa diversa nell'ultimo incontro giocato. Sono stati importati solamente i giocatori che "
+    "sono presenti nella rosa attuale.");
 inline const QString kInferioritaEccesso = QStringLiteral(
     "Impossibile settare l'inferiorità numerica dopo aver già inserito in formazione un numero di giocatori "
     "superiore a quello che si vuole impostare. Rimuovere prima i giocatori in eccesso.");
@@ -175,6 +188,14 @@ public:
     // Every row out of the line-up, came-in flags and manual substitutions cleared.
     void SvuotaFormazione();
 
+    // Copying (LineupCopy.cpp). The other entries of the same team and league, in list order.
+    QList<int> CandidatiCopia() const;
+    // Copies the line-up of another entry of the team, when it fits the selected entry's
+    // competition (formation, non-EU players; only the starters when the benches differ).
+    void CopiaDaVoce(int sorgente);
+    // Copies the team's last played match, for the players still on the roster.
+    void CopiaDaPrecedente();
+
     // The numerical inferiority: the box and the chosen number (0 none, else 8, 9, 10).
     bool inferioritaAttiva() const { return m_infSpuntata; }
     int sceltaInferiorita() const { return m_infScelta; }
@@ -210,6 +231,8 @@ private:
     void rigoristaAutomatico(int riga, bool titolare);
     int primaPosizionePanchinaLibera() const;
     void scriviInferiorita(int valore);
+    void scriviRigaIncontro(qint32 idIncontro, qint32 idGiocatore, qint16 pos, int rig);
+    void ricarica();
     void mostraInferiorita();
     void assegnaPunteggiIniziali();
     void scriviRiga(qint32 idGiocatore, const std::function<void(cFormazione &)> &cambia);
@@ -217,8 +240,8 @@ private:
     const RigaFormazione *rigaCaricata(qint32 idGiocatore) const;
     void avvisa(const QString &testo);
     void notifica();
-    template <class F>
-    void protetto(F &&operazione);
+    // Runs a storage operation; a database failure goes to the shared error report.
+    void protetto(const std::function<void()> &operazione);
 
     LeagueDb &m_db;
     ui::Ui &m_ui;

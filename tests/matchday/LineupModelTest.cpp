@@ -506,3 +506,57 @@ TEST_F(FormazioniStagione, TheGradesButtonListsShortLineUpsAndStaysOpenOnCorregg
 }
 
 } // namespace qvr::test
+
+namespace qvr::test {
+
+TEST_F(FormazioniStagione, CopyingTakesTheOtherMatchWhenItFitsAndOnlyTheStartersWhenBenchesDiffer)
+{
+    // The Grand Prix line-up of the team as the source.
+    scegli(13, QStringLiteral("Gran Premio"));
+    const int sorgente = m.voceScelta();
+    const QList<qint32> p = delRuolo(1), d = delRuolo(2), c = delRuolo(3), a = delRuolo(4);
+    for (qint32 id : {p[0], d[0], d[1], d[2], d[3], c[0], c[1], c[2], c[3], a[0], a[1], p[1], a[2]})
+        m.Inserisci(id);
+    scegli(13);
+    ASSERT_TRUE(m.CandidatiCopia().contains(sorgente));
+    m.CopiaDaVoce(sorgente);
+    EXPECT_TRUE(s.f.ui.texts().isEmpty());
+    EXPECT_EQ(memorizzata(d[3]).pos, 0);
+    EXPECT_EQ(memorizzata(p[1]).pos, 1);
+    EXPECT_EQ(memorizzata(a[2]).pos, 2);
+    EXPECT_EQ(m.ContaTitolari(), 11);
+
+    // A bench of another size: only the starters, and the user is told.
+    m.SvuotaFormazione();
+    regola(QStringLiteral("GiocInPanchinaTotale=5"));
+    m.CopiaDaVoce(sorgente);
+    EXPECT_EQ(s.f.ui.texts(), QStringList{testi_formazioni::kCopiaPanchina});
+    EXPECT_EQ(memorizzata(d[3]).pos, 0);
+    EXPECT_EQ(memorizzata(p[1]).pos, -1);
+
+    // A formation the target does not allow: refused, nothing written.
+    m.SvuotaFormazione();
+    soloModuli({modulo(3, 4, 3)});
+    s.f.ui.clear();
+    m.CopiaDaVoce(sorgente);
+    EXPECT_EQ(s.f.ui.texts(), QStringList{testi_formazioni::kCopiaModulo});
+    EXPECT_EQ(memorizzata(d[3]).pos, -1);
+}
+
+TEST_F(FormazioniStagione, TheLastPlayedMatchIsCopiedWithTheStartersNumberedAsTakers)
+{
+    scegli(14);
+    tipoIncontro(6);
+    m.CopiaDaPrecedente();
+    EXPECT_TRUE(s.f.ui.texts().isEmpty());
+    // The season's 4-4-2 elevens: eleven starters numbered 11 down to 1, seven on the bench.
+    EXPECT_EQ(m.ContaTitolari(), 11);
+    EXPECT_EQ(m.riserveCaricate()[0], 7);
+    QList<int> ordini;
+    for (int i = 1; i < m.righe().size(); ++i)
+        if (m.righe().at(i).Pos == 0)
+            ordini << m.righe().at(i).Rig;
+    EXPECT_EQ(ordini, (QList<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+} // namespace qvr::test
