@@ -13,6 +13,9 @@
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
 #include "matchday/gui/CampoFormazione.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/gui/QtPrintEngine.h"
 #include "matchday/gui/frmSelezioneImp.h"
 #include "matchday/lineups/Formations.h"
 #include "platform/dao/DaoError.h"
@@ -96,6 +99,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     , m_controllo(servizi.controllo)
     , m_posta(servizi.posta)
     , m_riconoscimento(servizi.riconoscimento)
+    , m_opzioni(servizi.opzioni)
+    , m_stampante(servizi.stampante)
+    , m_cartellaProgramma(servizi.cartellaProgramma)
+    , m_foglio(std::make_unique<grid::Grid>())
 {
     setWindowTitle(QStringLiteral("Formazioni"));
     setMinimumSize(598, 475);
@@ -108,6 +115,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     if (!m_controllo) {
         m_controlloProprio = std::make_unique<FinestraControlloFormazioniQt>(posizioni, ui, this);
         m_controllo = m_controlloProprio.get();
+    }
+    if (!m_stampante) {
+        m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
+        m_stampante = m_stampantePropria.get();
     }
     if (!m_riconoscimento) {
         m_riconoscimentoProprio = std::make_unique<DialoghiRiconoscimentoQt>(posizioni, ui, this);
@@ -148,13 +159,14 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
                            QStringLiteral("Invia la formazione per posta elettronica"));
     btnBest11 = pulsante(QStringLiteral("btnBest11"), QStringLiteral("&Best 11"), this,
                          QStringLiteral("Suggerisci la formazione migliore"));
-    btnStampa = pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this,
-                         QStringLiteral("Stampa o esporta le formazioni"));
+    btnStampa = pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this, QStringLiteral("Stampa"));
+    btnEsporta = pulsante(QStringLiteral("btnEsporta"), QStringLiteral("&Esporta..."), this, QStringLiteral("Esporta"));
+    btnInvia = pulsante(QStringLiteral("btnInvia"), QStringLiteral("In&via..."), this, QStringLiteral("Invia"));
     btnFastRecieve = pulsante(QStringLiteral("btnFastRecieve"), QStringLiteral("Ricevi &posta"), this,
                               QStringLiteral("Importa le formazioni ricevute per posta elettronica"));
     btnFastRecieve->setEnabled(m_posta != nullptr);
-    // The buttons of the best eleven and the printout come with their own parts of the window.
-    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11, btnStampa})
+    // The best eleven comes with its own part of the window.
+    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11})
         b->setEnabled(false);
 
     auto *lblFast = new QLabel(QStringLiteral("In&s. Veloce:"), this);
@@ -304,7 +316,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
         mezzo->addWidget(b);
     }
     mezzo->addSpacing(12);
-    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnFastRecieve, btnBest11, btnStampa})
+    for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnFastRecieve, btnBest11})
+        mezzo->addWidget(b);
+    mezzo->addSpacing(12);
+    for (QPushButton *b : {btnStampa, btnEsporta, btnInvia})
         mezzo->addWidget(b);
     mezzo->addStretch();
     auto *destra = new QVBoxLayout;
@@ -381,6 +396,9 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     });
     connect(btnFastRecieve, &QPushButton::clicked, this, &frmFormazioni::RiceviPosta);
     connect(btnCopiaForm, &QPushButton::clicked, this, &frmFormazioni::copia);
+    connect(btnStampa, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(1); });
+    connect(btnEsporta, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(2); });
+    connect(btnInvia, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(3); });
     connect(btnPrec, &QPushButton::clicked, this, [this] { m_modello->CopiaDaPrecedente(); });
     connect(grdDrop, &QWidget::customContextMenuRequested, this, &frmFormazioni::Incolla);
     grdDrop->viewport()->installEventFilter(this);

@@ -35,6 +35,12 @@ class ComposizionePosta;
 class DialoghiRiconoscimento;
 class FinestraControlloFormazioni;
 class LeagueDb;
+class frmStampa;
+struct Opzioni;
+namespace grid {
+class Grid;
+class QtPrintEngine;
+}
 
 // What the window reaches outside the league; an empty service keeps its buttons disabled.
 struct ServiziFormazioni
@@ -45,6 +51,12 @@ struct ServiziFormazioni
     ComposizionePosta *posta = nullptr;
     // The choices of a line-up read from text (null: the program's own dialogs).
     DialoghiRiconoscimento *riconoscimento = nullptr;
+    // The program's options: the export and send formats and the export folder.
+    const Opzioni *opzioni = nullptr;
+    // The printer (null: the system's, through a print engine of the window's own).
+    grid::QtPrintEngine *stampante = nullptr;
+    // The folder of the program (the HTML rewriter "kostrelin").
+    QString cartellaProgramma;
 };
 
 class frmFormazioni : public FinestraArchivio
@@ -71,6 +83,12 @@ public:
     void Incolla();
     // Text or files dropped on grdDrop.
     void Rilascia(const QMimeData &dati);
+    // btnStampa, btnEsporta, btnInvia (frmFormazioniStampa.cpp): the printout of the chosen
+    // matches to the printer, a file or a mail (1 print, 2 export, 3 send).
+    void StampaEsportaFormazioni(int modo);
+    // The print sheet ("grdPrint") as the last printout built it.
+    const grid::Grid &foglio() const { return *m_foglio; }
+    frmStampa *dialogoStampa() const { return m_frmStampa.get(); }
 
     ModelloFormazioni &modello() { return *m_modello; }
 
@@ -100,6 +118,8 @@ public:
     QPushButton *btnFastSend;
     QPushButton *btnBest11;
     QPushButton *btnStampa;
+    QPushButton *btnEsporta;
+    QPushButton *btnInvia;
     QPushButton *btnFastRecieve;
     QLineEdit *txtFast;
     QTableWidget *grdDrop;
@@ -134,6 +154,8 @@ private:
     void leggiTesto(const QString &testo);
     void applicaDecodifica(qint16 esito, bool conAvvisi);
     bool tastoVeloce(QKeyEvent *tasto);
+    void esporta(int destinazione);
+    QByteArray magliaCodificata(const RigaElencoFormazione &riga);
 
     LeagueDb &m_db;
     ContestoVoti m_contesto;
@@ -144,6 +166,13 @@ private:
     std::unique_ptr<DialoghiRiconoscimento> m_riconoscimentoProprio;
     DialoghiRiconoscimento *m_riconoscimento;
     InserimentoVeloce m_veloce;
+    const Opzioni *m_opzioni;
+    std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;
+    grid::QtPrintEngine *m_stampante;
+    QString m_cartellaProgramma;
+    std::unique_ptr<frmStampa> m_frmStampa;
+    std::unique_ptr<grid::Grid> m_foglio;
+    QString m_cartellaEsportazione;
     bool m_ctrlInvio = false;
     QList<QPair<qint32, QString>> m_tipiMaglia;
     QHash<QString, QPixmap> m_maglie;
