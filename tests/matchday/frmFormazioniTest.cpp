@@ -7,6 +7,9 @@
 #include "matchday/gui/frmFormazioni.h"
 #include "matchday/lineups/LineupMessage.h"
 #include "messaging/ComposizioneRegistrata.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/gui/QtPrintEngine.h"
+#include "platform/shell/Shell.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "tests/matchday/SupportoArchivio.h"
@@ -20,12 +23,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QDir>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,7 @@ protected:
         servizi.controllo = &controllo;
         servizi.posta = &posta;
         servizi.riconoscimento = &riconoscimento;
+        servizi.stampante = &stampante;
         auto f = std::make_unique<frmFormazioni>(db, stagione.f.competizioni, posizioni, stagione.f.ui, servizi);
         f->txtGiornataDiA->setText(QString::number(giornata));
         return f;
@@ -152,6 +159,7 @@ protected:
     ControlloScritto controllo;
     ComposizioneRegistrata posta;
     RiconoscimentoScritto riconoscimento;
+    grid::QtPrintEngine stampante;
 };
 
 TEST_F(frmFormazioniTest, ElevenAndABenchAreEnteredRefusedAndRemovedThroughTheControls)
@@ -386,6 +394,43 @@ TEST_F(frmFormazioniTest, APastedListOfNamesIsReadAndALineOfNobodyIsAskedAbout)
     EXPECT_EQ(riconoscimento.nonRiconosciute, QStringList{QStringLiteral("ZORRO")});
     EXPECT_EQ(schierati(*f), QStringList{QStringLiteral("%1:0:11").arg(id)});
     EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("1"));
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+TEST_F(frmFormazioniTest, TheChosenMatchesArePrintedToPdfWithTheirTeamsAndHeader)
+{
+    if (!shell::programExists(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext is missing (poppler-utils, scripts/deps.sh)";
+    const QString pdf = stagione.f.folder.path() + QStringLiteral("/formazioni.pdf");
+    stampante.setPdfOutput(pdf);
+    auto f = apri();
+    // The first two championship matches of the list.
+    const auto scegli = [&f] {
+        frmStampa *d = f->dialogoStampa();
+        ASSERT_NE(d, nullptr);
+        d->optSoloIncontri->click();
+        int scelti = 0;
+        for (int k = 0; k < d->lstInc->count() && scelti < 2; ++k)
+            if (d->lstInc->item(k)->text().contains(QStringLiteral(" - "))) {
+                d->lstInc->item(k)->setSelected(true);
+                ++scelti;
+            }
+        EXPECT_EQ(d->cmbSel->currentIndex(), 0);
+        d->btnOk->click();
+    };
+    QTimer::singleShot(0, f.get(), scegli);
+    QTest::mouseClick(f->btnStampa, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto r = shell::runAndWait(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, pdf + QStringLiteral(".txt")});
+    ASSERT_EQ(r.exitCode, 0);
+    QFile testo(pdf + QStringLiteral(".txt"));
+    ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(testo.readAll());
+    EXPECT_TRUE(t.contains(QStringLiteral("Formazioni Incontri")));
+    EXPECT_TRUE(t.contains(QStringLiteral("5a di Serie A")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quorvane 2006 - Vantor Edition - Formazioni")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Pagina 1 di")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nome (Squadra)")));
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 
