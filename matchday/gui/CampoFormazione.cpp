@@ -119,7 +119,7 @@ bool CampoFormazione::eventFilter(QObject *oggetto, QEvent *evento)
     if (evento->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 11; ++i)
             if ((oggetto == m_img[std::size_t(i)] || oggetto == m_lbl[std::size_t(i)]) &&
-                m_lbl[std::size_t(i)]->isVisible()) {
+                !m_lbl[std::size_t(i)]->isHidden()) {
                 emit postoDoppioClic(i + 1);
                 return true;
             }

@@ -350,10 +350,10 @@ TEST_F(FormazioniStagione, PenaltyTakersFollowTheInsertionsOfAKnockOutMatch)
     tipoIncontro(6);
     ASSERT_TRUE(m.paginaRigori());
     const QList<qint32> p = delRuolo(1), d = delRuolo(2), c = delRuolo(3), a = delRuolo(4);
+    m.Inserisci(p[0]);
     m.forzaPanchina = true;
     m.Inserisci(c[5]);
     m.forzaPanchina = false;
-    m.Inserisci(p[0]);
     m.Inserisci(d[0]);
     // The list sized itself to the filled rows: the reserve took no order, the second
     // starter the third row.
