@@ -335,7 +335,7 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     // Malformed messages dropped: the decoding message, nothing changed.
     const QList<QString> rotti = {QString(messaggio).replace(QStringLiteral("[IDSQUADRA]="), QStringLiteral("[IDSQUADRA]=x")),
                                   QString(messaggio).replace(QStringLiteral("\\\r\n\r\nComunicazioni"), QStringLiteral("\r\n\r\nComunicazioni")),
-                                  QString(messaggio).replace(QRegularExpression(QStringLiteral("R11(-|\\\\)")), QStringLiteral("R300\\1"))};
+                                  QString(messaggio).replace(QRegularExpression(QStringLiteral("\\[FRMCODE\\]=(\\d+)")), QStringLiteral("[FRMCODE]=\\1R300"))};
     QTest::mouseClick(f->btnReset, Qt::LeftButton);
     for (const QString &testo : rotti) {
         stagione.f.ui.clear();
