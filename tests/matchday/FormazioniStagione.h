@@ -27,6 +27,18 @@ inline cModulo modulo(int d, int c, int a)
     return m;
 }
 
+// The season's competitions allow no formation of their own; these are a new league's seven.
+inline void AmmettiModuliStagione(Season &s)
+{
+    static const int moduli[][3] = {{3, 4, 3}, {3, 5, 2}, {4, 3, 3}, {4, 4, 2}, {4, 5, 1}, {5, 3, 2}, {5, 4, 1}};
+    for (qint32 comp : {s.competizioni.campionato, s.competizioni.coppa, s.competizioni.granPremio})
+        for (const auto &x : moduli) {
+            cModulo trovato;
+            CercaModulo(s.db(), trovato, qint16(x[0]), qint16(x[1]), qint16(x[2]));
+            AggiungiModuloAmmesso(s.db(), {comp, trovato.ID, 0, 0});
+        }
+}
+
 class FormazioniStagione : public ::testing::Test
 {
 protected:
@@ -34,6 +46,7 @@ protected:
 
     void SetUp() override
     {
+        AmmettiModuliStagione(s);
         m.Apri();
         m.CaricaElencoSquadre(kGiornata);
         s.f.ui.clear();
@@ -44,7 +57,7 @@ protected:
     // The entry of "Squadra n" in the championship, selected and emptied.
     void scegli(int squadra, const QString &competizione = QStringLiteral("Campionato"))
     {
-        const QString testo = QStringLiteral("Squadra %1 [%2]").arg(squadra).arg(competizione);
+        const QString testo = QStringLiteral("Fantasquadra %1 [%2]").arg(squadra, 2, 10, QLatin1Char('0')).arg(competizione);
         for (int k = 0; k < m.voci().size(); ++k)
             if (m.voci().at(k).testo == testo) {
                 m.SelezionaVoce(k);

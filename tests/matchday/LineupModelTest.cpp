@@ -111,8 +111,8 @@ TEST_F(FormazioniStagione, TheTeamListHasOneSortedEntryPerTeamAndMatch)
     // Every team plays the championship and the Grand Prix (which has no away side); the cup
     // rests one team of each group of five.
     EXPECT_EQ(m.voci().size(), 20 + 20 + 16);
-    EXPECT_TRUE(testi.contains(QStringLiteral("Squadra 1 [Campionato]")));
-    EXPECT_TRUE(testi.contains(QStringLiteral("Squadra 1 [Gran Premio]")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Fantasquadra 01 [Campionato]")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Fantasquadra 01 [Gran Premio]")));
     for (int k = 0; k < m.voci().size(); ++k)
         EXPECT_TRUE(m.GiocaPiuIncontri(k)) << testi.at(k).toStdString();
     EXPECT_EQ(m.DataUltimoMessaggio.size(), m.voci().size() + 1);

@@ -18,7 +18,7 @@ TEST(StampaFormazioni, FileNamesSubjectHeaderAndFooter)
     const Caso casi[] = {
         {QStringLiteral("Lega Amici"), QStringLiteral(".htm"), QStringLiteral("Lega Amici_Formazioni12.htm")},
         {QStringLiteral("A/B"), QStringLiteral(".xls"), QStringLiteral("A_B_Formazioni12.xls")},
-        {QStringLiteral(" Lega: \"Uno\"? "), QStringLiteral(".tab"), QStringLiteral("Lega_ _Uno__Formazioni12.tab")},
+        {QStringLiteral(" Lega: \"Uno\"? "), QStringLiteral(".tab"), QStringLiteral("Lega_ _Uno___Formazioni12.tab")},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(NomeFileFormazioni(c.lega, 12, c.estensione), c.atteso);

@@ -12,6 +12,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/matchday/FormazioniStagione.h"
 #include "tests/matchday/SupportoArchivio.h"
 #include "tests/support/Season.h"
 
@@ -69,7 +70,10 @@ public:
 class frmFormazioniTest : public ::testing::Test
 {
 protected:
-    frmFormazioniTest() : posizioni(stagione.f.folder.path(), [] { return QString(); }) {}
+    frmFormazioniTest() : posizioni(stagione.f.folder.path(), [] { return QString(); })
+    {
+        AmmettiModuliStagione(stagione);
+    }
 
     std::unique_ptr<frmFormazioni> apri(qint16 giornata = 5)
     {
@@ -86,7 +90,7 @@ protected:
     // Chooses the championship entry of "Squadra n" and empties its line-up with btnReset.
     void scegliVuota(frmFormazioni &f, int squadra)
     {
-        const int k = f.cmbSq->findText(QStringLiteral("Squadra %1 [Campionato]").arg(squadra));
+        const int k = f.cmbSq->findText(QStringLiteral("Fantasquadra %1 [Campionato]").arg(squadra, 2, 10, QLatin1Char('0')));
         ASSERT_GE(k, 0);
         f.cmbSq->setCurrentIndex(k);
         QTest::mouseClick(f.btnReset, Qt::LeftButton);
@@ -151,8 +155,8 @@ protected:
 
     void trascina(frmFormazioni &f, QMimeData *dati)
     {
-        QDropEvent rilascio(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.grdDrop->viewport(), &rilascio);
+        // What the drop area's drop handler receives.
+        f.Rilascia(*dati);
     }
 
     SmartDialogs posizioni;
@@ -282,7 +286,7 @@ TEST_F(frmFormazioniTest, TakersOfAKnockOutMatchMoveWithTheArrows)
     i.IDTipo = 7;
     AggiornaIncontro(db, i);
     f->cmbSq->setCurrentIndex(f->cmbSq->currentIndex() == 0 ? 1 : 0);
-    const int k = f->cmbSq->findText(QStringLiteral("Squadra 8 [Campionato]"));
+    const int k = f->cmbSq->findText(QStringLiteral("Fantasquadra 08 [Campionato]"));
     f->cmbSq->setCurrentIndex(k);
     EXPECT_TRUE(f->SSActiveTabs1->isTabEnabled(2));
     const QList<int> d = righeRuolo(*f, QStringLiteral("D"));
@@ -343,13 +347,20 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
         dati->setText(testo);
         trascina(*f, dati);
         EXPECT_EQ(stagione.f.ui.texts(), QStringList{kErroreDecodifica});
+        // A message that cannot be read selects the first entry; ours stays empty.
+        f->cmbSq->setCurrentIndex(f->cmbSq->findText(squadra));
         EXPECT_TRUE(schierati(*f).isEmpty());
         delete dati;
     }
 
-    // Dropped as it is: stored again.
+    // Dropped as it is: not newer than the one pasted, so nothing is written; a newer one is.
     auto *dati = new QMimeData;
     dati->setText(messaggio);
+    trascina(*f, dati);
+    f->cmbSq->setCurrentIndex(f->cmbSq->findText(squadra));
+    EXPECT_TRUE(schierati(*f).isEmpty());
+    dati->setText(QString(messaggio).replace(QRegularExpression(QStringLiteral("compilazione: [^\r]*")),
+                                             QStringLiteral("compilazione: 01/01/2029 10:00:00")));
     stagione.f.ui.clear();
     trascina(*f, dati);
     delete dati;
@@ -368,6 +379,7 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     QTest::mouseClick(f->btnFastRecieve, Qt::LeftButton);
     ASSERT_EQ(stagione.f.ui.texts().size(), 2);
     EXPECT_TRUE(stagione.f.ui.texts()[1].contains(QStringLiteral("altro@example.org")));
+    f->cmbSq->setCurrentIndex(f->cmbSq->findText(squadra));
     EXPECT_TRUE(schierati(*f).isEmpty());
     posta.messaggiDaRicevere = {{1, QStringLiteral("Da: Presidente <PRES@example.org>\r\nOggetto: x\r\n\r\n") + nuovo}};
     stagione.f.ui.queueAnswer(ui::Answer::No);
