@@ -9,9 +9,14 @@ namespace qvr {
 
 void CollegaFormazioni(FinestreComandi &finestre, frmQVR2000 &finestra)
 {
-    finestre.Formazioni = [&finestra](qint16 giornata, bool proprietarioPrincipale) {
+    finestre.Formazioni = [&finestre, &finestra](qint16 giornata, bool proprietarioPrincipale) {
         ContestoApplicazione &c = finestra.contesto();
-        return frmFormazioni::mostra(c.lega, c.competizioni, *c.posizioni, c.ui, giornata,
+        ServiziFormazioni servizi;
+        servizi.controllo = finestre.Controllo;
+        servizi.posta = c.composizione;
+        servizi.opzioni = &c.opzioni;
+        servizi.cartellaProgramma = c.cartellaProgramma;
+        return frmFormazioni::mostra(c.lega, c.competizioni, *c.posizioni, c.ui, giornata, servizi,
                                      proprietarioPrincipale ? &finestra : nullptr);
     };
 }

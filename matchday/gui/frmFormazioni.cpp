@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -243,8 +244,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     grdPanc->verticalHeader()->hide();
     grdPanc->horizontalHeader()->setDefaultSectionSize(62);
     grdPanc->setRowHeight(0, 36);
-    grdPanc->setRowHeight(1, 16);
-    grdPanc->setFixedHeight(58);
+    grdPanc->setRowHeight(1, 18);
+    grdPanc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdPanc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grdPanc->setFixedHeight(36 + 18 + grdPanc->horizontalScrollBar()->sizeHint().height() + 4);
     grdPanc->setIconSize(QSize(32, 32));
     auto *paginaGrafica = new QVBoxLayout(grafica);
     auto *campo = new QHBoxLayout;
