@@ -16,6 +16,11 @@ void CollegaFormazioni(FinestreComandi &finestre, frmQVR2000 &finestra)
         servizi.posta = c.composizione;
         servizi.opzioni = &c.opzioni;
         servizi.cartellaProgramma = c.cartellaProgramma;
+        servizi.opzioneDownload = [&c](const QString &chiave, const QString &predefinito) {
+            const ValoreOpzione v = c.internet.LeggiOpzioneInternet(QStringLiteral("Download"), chiave,
+                                                                    ValoreOpzione::testo(predefinito), false);
+            return v.isVuoto() ? predefinito : v.comeTesto();
+        };
         return frmFormazioni::mostra(c.lega, c.competizioni, *c.posizioni, c.ui, giornata, servizi,
                                      proprietarioPrincipale ? &finestra : nullptr);
     };

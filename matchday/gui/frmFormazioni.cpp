@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QMimeData>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     , m_opzioni(servizi.opzioni)
     , m_stampante(servizi.stampante)
     , m_cartellaProgramma(servizi.cartellaProgramma)
+    , m_opzioneDownload(servizi.opzioneDownload)
     , m_foglio(std::make_unique<grid::Grid>())
 {
     setWindowTitle(QStringLiteral("Formazioni"));
@@ -169,6 +171,10 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     // The best eleven comes with its own part of the window.
     for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnBest11})
         b->setEnabled(false);
+    prcBest11 = new QProgressBar(this);
+    prcBest11->setObjectName(QStringLiteral("prcBest11"));
+    prcBest11->setMaximumWidth(120);
+    prcBest11->hide();
 
     auto *lblFast = new QLabel(QStringLiteral("In&s. Veloce:"), this);
     txtFast = new QLineEdit(this);
@@ -321,6 +327,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     mezzo->addSpacing(12);
     for (QPushButton *b : {btnCopiaForm, btnPrec, btnFastSend, btnFastRecieve, btnBest11})
         mezzo->addWidget(b);
+    mezzo->addWidget(prcBest11);
     mezzo->addSpacing(12);
     for (QPushButton *b : {btnStampa, btnEsporta, btnInvia})
         mezzo->addWidget(b);
@@ -403,6 +410,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     connect(btnEsporta, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(2); });
     connect(btnInvia, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(3); });
     connect(btnPrec, &QPushButton::clicked, this, [this] { m_modello->CopiaDaPrecedente(); });
+    connect(btnBest11, &QPushButton::clicked, this, [this] { Best11(); });
     connect(grdDrop, &QWidget::customContextMenuRequested, this, &frmFormazioni::Incolla);
     grdDrop->viewport()->installEventFilter(this);
 
@@ -735,6 +743,7 @@ void frmFormazioni::mostraControlli()
         w->setEnabled(v != nullptr);
     btnFastSend->setEnabled(v && v->idLega == 0 && m_posta);
     btnPrec->setEnabled(v && v->idLega == 0);
+    btnBest11->setEnabled(v && v->idLega == 0);
     btnCopiaForm->setEnabled(v && m_modello->GiocaPiuIncontri(m_modello->voceScelta()));
 }
 

@@ -15,6 +15,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +24,7 @@ class QMimeData;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -30,6 +32,8 @@ class QTableWidget;
 namespace qvr {
 
 class CampoFormazione;
+class frmBest11;
+class ModelloBest11;
 class CompetizionePredefinita;
 class ComposizionePosta;
 class DialoghiRiconoscimento;
@@ -57,6 +61,9 @@ struct ServiziFormazioni
     grid::QtPrintEngine *stampante = nullptr;
     // The folder of the program (the HTML rewriter "kostrelin").
     QString cartellaProgramma;
+    // The connection settings' "Download" section (the availability server of Best 11):
+    // key and default in, value out.
+    std::function<QString(const QString &chiave, const QString &predefinito)> opzioneDownload;
 };
 
 class frmFormazioni : public FinestraArchivio
@@ -88,6 +95,11 @@ public:
     void StampaEsportaFormazioni(int modo);
     // The print sheet ("grdPrint") as the last printout built it.
     const grid::Grid &foglio() const { return *m_foglio; }
+    // btnBest11 (frmFormazioniBest11.cpp): the suggestion's window for the selected entry and,
+    // after its OK, the line-up rebuilt from it player by player through the insertion.
+    void Best11();
+    // Called with the best-eleven window before it is shown (tests drive it from here).
+    std::function<void(frmBest11 &)> primaDiMostrareBest11;
     frmStampa *dialogoStampa() const { return m_frmStampa.get(); }
 
     ModelloFormazioni &modello() { return *m_modello; }
@@ -117,6 +129,7 @@ public:
     QPushButton *btnPrec;
     QPushButton *btnFastSend;
     QPushButton *btnBest11;
+    QProgressBar *prcBest11;
     QPushButton *btnStampa;
     QPushButton *btnEsporta;
     QPushButton *btnInvia;
@@ -156,6 +169,7 @@ private:
     bool tastoVeloce(QKeyEvent *tasto);
     void esporta(int destinazione);
     QByteArray magliaCodificata(const RigaElencoFormazione &riga);
+    void consegnaBest11(const ModelloBest11 &best);
 
     LeagueDb &m_db;
     ContestoVoti m_contesto;
@@ -170,6 +184,7 @@ private:
     std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;
     grid::QtPrintEngine *m_stampante;
     QString m_cartellaProgramma;
+    std::function<QString(const QString &, const QString &)> m_opzioneDownload;
     std::unique_ptr<frmStampa> m_frmStampa;
     std::unique_ptr<grid::Grid> m_foglio;
     QString m_cartellaEsportazione;

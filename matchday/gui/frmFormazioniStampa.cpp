@@ -22,6 +22,7 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/Ui.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

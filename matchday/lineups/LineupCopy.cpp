@@ -2,38 +2,16 @@
 // or from its last played match.
 #include "db/core/LeagueDb.h"
 #include "db/records/cFormazione.h"
-#include "db/settings/CompetitionRuleByIndex.h"
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
+#include "matchday/lineups/CompetitionLimits.h"
 #include "matchday/lineups/Formations.h"
 #include "matchday/lineups/LineupModel.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
 namespace qvr {
-
-namespace {
-
-// The four role limits and the bench total of a competition, the total being the sum of the
-// four when none is unlimited.
-std::array<int, 5> limitiPanchina(LeagueDb &db, qint32 idCompetizione)
-{
-    std::array<int, 5> l{};
-    bool senzaLimite = false;
-    int somma = 0;
-    for (int r = 1; r <= 4; ++r) {
-        const ValoreVariant v = GetParametroCompetizione(db, QString::number(idCompetizione), 36 + r);
-        l[std::size_t(r)] = v.isNull() ? -1 : v.toInt();
-        senzaLimite = senzaLimite || l[std::size_t(r)] == -1;
-        somma += l[std::size_t(r)];
-    }
-    const ValoreVariant totale = GetParametroCompetizione(db, QString::number(idCompetizione), 66);
-    l[0] = senzaLimite ? (totale.isNull() ? -1 : totale.toInt()) : somma;
-    return l;
-}
-
-} // namespace
 
 QList<int> ModelloFormazioni::CandidatiCopia() const
 {
@@ -94,7 +72,7 @@ void ModelloFormazioni::CopiaDaVoce(int sorgente)
             return avvisa(testi_formazioni::kCopiaModulo);
         if (m_maxExtracom != -1 && extracom > m_maxExtracom)
             return avvisa(testi_formazioni::kCopiaExtracom);
-        const std::array<int, 5> limiti = limitiPanchina(m_db, s.idCompetizione);
+        const std::array<int, 5> limiti = LimitiPanchina(m_db, s.idCompetizione);
         bool stessaPanchina = limiti[0] == m_maxRiserve;
         for (std::size_t r = 1; r <= 4; ++r)
             stessaPanchina = stessaPanchina && limiti[r] == m_maxRiserveRuolo[r];

@@ -22,6 +22,7 @@
 #include "engine/grades/GradeCombination.h"
 #include "engine/match/LateEntrant.h"
 #include "engine/match/LineupCheck.h"
+#include "matchday/lineups/CompetitionLimits.h"
 #include "matchday/lineups/Formations.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
@@ -31,21 +32,6 @@
 namespace qvr {
 
 using namespace formazioni;
-
-namespace {
-
-constexpr int kIndiceMaxExtracom = 36;
-constexpr int kIndicePanchinaP = 37;
-constexpr int kIndicePanchinaTotale = 66;
-constexpr int kIndiceTuttiRigoristi = 83;
-
-int interoRegola(LeagueDb &db, qint32 idCompetizione, int indice)
-{
-    const ValoreVariant v = GetParametroCompetizione(db, QString::number(idCompetizione), indice);
-    return v.isNull() ? -1 : v.toInt();
-}
-
-} // namespace
 
 ModelloFormazioni::ModelloFormazioni(LeagueDb &db, ui::Ui &ui, const ContestoVoti &contesto)
     : m_db(db), m_ui(ui), m_contesto(contesto)
@@ -251,16 +237,15 @@ void ModelloFormazioni::leggiRegoleCompetizione(qint32 idCompetizione)
 {
     QList<cModuloAmmesso> ammessi;
     ListaModuliCompetizione(m_db, idCompetizione, m_moduli, ammessi);
+    const std::array<int, 5> limiti = LimitiPanchina(m_db, idCompetizione);
     bool senzaLimite = false;
-    int somma = 0;
     for (int r = 1; r <= 4; ++r) {
-        m_maxRiserveRuolo[std::size_t(r)] = interoRegola(m_db, idCompetizione, kIndicePanchinaP + r - 1);
-        senzaLimite = senzaLimite || m_maxRiserveRuolo[std::size_t(r)] == -1;
-        somma += m_maxRiserveRuolo[std::size_t(r)];
+        m_maxRiserveRuolo[std::size_t(r)] = limiti[std::size_t(r)];
+        senzaLimite = senzaLimite || limiti[std::size_t(r)] == -1;
     }
-    m_maxRiserve = senzaLimite ? interoRegola(m_db, idCompetizione, kIndicePanchinaTotale) : somma;
-    m_maxExtracom = interoRegola(m_db, idCompetizione, kIndiceMaxExtracom);
-    const ValoreVariant tutti = GetParametroCompetizione(m_db, QString::number(idCompetizione), kIndiceTuttiRigoristi);
+    m_maxRiserve = limiti[0];
+    m_maxExtracom = RegolaCompetizione(m_db, idCompetizione, kRegolaMaxExtracom);
+    const ValoreVariant tutti = GetParametroCompetizione(m_db, QString::number(idCompetizione), kRegolaTuttiRigoristi);
     m_tuttiRigoristi = !tutti.isNull() && tutti.toBool();
 
     // The bench strip: the per-role places in role order; the bench total when some role

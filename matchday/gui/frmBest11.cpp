@@ -1,0 +1,566 @@
+#include "matchday/gui/frmBest11.h"
+
+#include "common/ColoriVoto.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/cCompetizione.h"
+#include "db/records/cFantasquadra.h"
+#include "db/settings/CompetitionRules.h"
+#include "db/teams/FantasyTeams.h"
+#include "matchday/gui/frmImpostazioniBest11.h"
+#include "matchday/lineups/Best11Availability.h"
+#include "platform/inet/Http.h"
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuidaBest11 = 11530;
+const QString kServerPredefinito = QStringLiteral("dispo.quorvane.example");
+
+QColor colore(qint32 windows)
+{
+    return QColor(windows & 0xff, (windows >> 8) & 0xff, (windows >> 16) & 0xff);
+}
+
+QColor coloreRuolo(int ruolo)
+{
+    switch (ruolo) {
+    case 1:
+        return QColor(128, 128, 0);
+    case 2:
+        return QColor(0, 128, 0);
+    case 3:
+        return QColor(128, 0, 0);
+    case 4:
+        return QColor(0, 0, 128);
+    default:
+        return QColor(Qt::black);
+    }
+}
+
+const QColor kGrigio(192, 192, 192);
+
+QTableWidgetItem *cella(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
+{
+    auto *c = new QTableWidgetItem(testo);
+    c->setTextAlignment(int(allineamento | Qt::AlignVCenter));
+    c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return c;
+}
+
+void colora(QTableWidgetItem *c, CoppiaColori coppia)
+{
+    const ColoriCella cc = ColoriDellaCoppia(coppia);
+    c->setBackground(colore(cc.sfondo));
+    c->setForeground(colore(cc.testo));
+}
+
+QTableWidget *lista(const char *nome, int righe)
+{
+    auto *g = named(new QTableWidget(righe, 3), nome);
+    g->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Nome"), QStringLiteral("Valore")});
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    g->setColumnWidth(0, 28);
+    g->setColumnWidth(2, 60);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    return g;
+}
+
+void scriviPosto(QTableWidget *g, int riga, const PostoBest11 &p)
+{
+    if (!p.occupato) {
+        for (int c = 0; c < 3; ++c)
+            g->setItem(riga, c, cella(QString()));
+        return;
+    }
+    auto *ruolo = cella(LetteraRuoloBest11(p.ruolo));
+    auto *nome = cella(p.nome, Qt::AlignLeft);
+    QFont grassetto = nome->font();
+    grassetto.setBold(true);
+    nome->setFont(grassetto);
+    ruolo->setForeground(coloreRuolo(p.ruolo));
+    nome->setForeground(coloreRuolo(p.ruolo));
+    g->setItem(riga, 0, ruolo);
+    g->setItem(riga, 1, nome);
+    g->setItem(riga, 2, cella(p.marcatore() ? QStringLiteral("0") : TestoFiguraBest11(p.valore, false)));
+}
+
+} // namespace
+
+frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
+                     const ParametriBest11 &parametri, QWidget *parent)
+    : FinestraArchivio(QStringLiteral("frmBest11"), posizioni, ui, parent), m_db(db), m_parametri(parametri),
+      m_modello(db, contesto, parametri.moduli, parametri.idCompetizione, parametri.giornataDiA, parametri.opzioni)
+{
+    setWindowTitle(QStringLiteral("Best 11"));
+    setMinimumSize(659, 464);
+
+    lblSq = named(new QLabel, "lblSq");
+    lblComp = named(new QLabel, "lblComp");
+    QFont forte = lblSq->font();
+    forte.setBold(true);
+    forte.setPointSize(forte.pointSize() + 2);
+    lblSq->setFont(forte);
+    cmbMod = named(new QComboBox, "cmbMod");
+    for (const cModulo &m : parametri.moduli)
+        cmbMod->addItem(QStringLiteral(" %1 - %2 - %3").arg(m.NumDife).arg(m.NumCent).arg(m.NumAtta));
+    cmbMod->setCurrentIndex(-1);
+
+    grdRosa = named(new QTableWidget(0, NumColonne), "grdRosa");
+    grdRosa->setHorizontalHeaderLabels({QStringLiteral("Esc"), QStringLiteral("Prob"), QStringLiteral("Nome (Squadra)"),
+                                        QStringLiteral("Aff %"), QStringLiteral("MV"), QStringLiteral("FM"),
+                                        QStringLiteral("SqAvv"), QStringLiteral("MVC"), QStringLiteral("MVF"),
+                                        QStringLiteral("FMC"), QStringLiteral("FMF"), QStringLiteral("AndMV"),
+                                        QStringLiteral("AndFM")});
+    for (int c = ColCasa; c < NumColonne; ++c)
+        grdRosa->setColumnHidden(c, true);
+    grdRosa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRosa->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRosa->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRosa->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdRosa->verticalHeader()->setDefaultSectionSize(20);
+    grdRosa->horizontalHeader()->setSectionResizeMode(ColNome, QHeaderView::Stretch);
+    grdRosa->setColumnWidth(ColEsc, 34);
+    grdRosa->setColumnWidth(ColProb, 42);
+    grdRosa->setColumnWidth(ColAvv, 90);
+    for (int c : {ColAff, ColMV, ColFM, ColMVC, ColMVF, ColFMC, ColFMF, ColAndMV, ColAndFM})
+        grdRosa->setColumnWidth(c, 50);
+
+    grdTit = lista("grdTit", 11);
+    grdPan = lista("grdPan", 0);
+    lblTot = named(new QLabel(QStringLiteral("0")), "lblTot");
+    lblTot->setFont(forte);
+    lblB = named(new QLabel(QStringLiteral("Best")), "lblB");
+    lblM = named(new QLabel(QStringLiteral("Mod")), "lblM");
+    for (QLabel *l : {lblB, lblM}) {
+        l->setFont(forte);
+        l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    }
+    lblM->hide();
+    lblStato = named(new QLabel(QStringLiteral("Stato...")), "lblStato");
+    lblStato->hide();
+    prcBest11 = named(new QProgressBar, "prcBest11");
+    prcBest11->setRange(0, 100);
+    prcBest11->hide();
+
+    btnImposta = named(new QPushButton(QStringLiteral("&Impostazioni...")), "btnImposta");
+    btnRicalcola = named(new QPushButton(QStringLiteral("&Ricalcola")), "btnRicalcola");
+    btnRicalcola->setToolTip(QStringLiteral("Ricalcola la formazione migliore, annullando le modifiche manuali"));
+    btnScarica = named(new QPushButton(QStringLiteral("&Scarica disponibilità")), "btnScarica");
+    btnScarica->setToolTip(QStringLiteral("Scarica dal portale la disponibilità dei giocatori"));
+    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
+    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
+    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    btnRicalcola->setEnabled(false);
+
+    auto nascosto = [this](const char *nome) {
+        auto *t = named(new QLineEdit(this), nome);
+        t->hide();
+        return t;
+    };
+    txtIDIncontro = nascosto("txtIDIncontro");
+    txtGiornataDiA = nascosto("txtGiornataDiA");
+    txtIDCompetizione = nascosto("txtIDCompetizione");
+    txtIDSquadra = nascosto("txtIDSquadra");
+    txtLoadDispo = nascosto("txtLoadDispo");
+    txtRetVal = nascosto("txtRetVal");
+    txtIDIncontro->setText(QString::number(parametri.idIncontro));
+    txtGiornataDiA->setText(QString::number(parametri.giornataDiA));
+    txtIDCompetizione->setText(QString::number(parametri.idCompetizione));
+    txtIDSquadra->setText(QString::number(parametri.idSquadra));
+
+    // Layout: names and formation on top, the roster on the left, the two lists on the right.
+    auto *testa = new QHBoxLayout;
+    testa->addWidget(lblSq);
+    testa->addSpacing(12);
+    testa->addWidget(lblComp);
+    testa->addStretch();
+    auto *lblMod = new QLabel(QStringLiteral("&Modulo:"));
+    lblMod->setBuddy(cmbMod);
+    testa->addWidget(lblMod);
+    testa->addWidget(cmbMod);
+
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(new QLabel(QStringLiteral("Titolari")));
+    destra->addWidget(grdTit, 3);
+    destra->addWidget(new QLabel(QStringLiteral("Riserve")));
+    destra->addWidget(grdPan, 2);
+    auto *totale = new QHBoxLayout;
+    totale->addWidget(new QLabel(QStringLiteral("Totale:")));
+    totale->addWidget(lblTot);
+    totale->addStretch();
+    totale->addWidget(lblB);
+    totale->addWidget(lblM);
+    destra->addLayout(totale);
+
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(grdRosa, 3);
+    centro->addLayout(destra, 1);
+
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *b : {btnImposta, btnRicalcola, btnScarica})
+        pulsanti->addWidget(b);
+    pulsanti->addWidget(lblStato);
+    pulsanti->addWidget(prcBest11, 1);
+    pulsanti->addStretch();
+    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
+        pulsanti->addWidget(b);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(testa);
+    layout->addLayout(centro, 1);
+    layout->addLayout(pulsanti);
+    resize(1060, 600);
+
+    connect(cmbMod, &QComboBox::activated, this, [this](int i) {
+        m_bloccaRicalcolo = true;
+        m_modello.ScegliModulo(i);
+        m_bloccaRicalcolo = false;
+        mostraTutto();
+    });
+    connect(grdRosa, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *c) {
+        if (c->column() == ColEsc && !m_bloccaRicalcolo)
+            escluso(c->row(), c->checkState() == Qt::Checked);
+    });
+    connect(grdRosa, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        clicDestro(p, QApplication::keyboardModifiers() & Qt::ControlModifier);
+    });
+    connect(grdRosa, &QTableWidget::cellDoubleClicked, this, [this](int riga, int) { rosaDoppioClic(riga); });
+    connect(grdTit, &QTableWidget::cellDoubleClicked, this, [this](int riga, int) {
+        m_modello.RimuoviTitolare(riga);
+        mostraMarche();
+        mostraListe();
+        mostraStato();
+    });
+    connect(grdPan, &QTableWidget::cellDoubleClicked, this, [this](int riga, int) {
+        m_modello.RimuoviRiserva(riga);
+        mostraMarche();
+        mostraListe();
+        mostraStato();
+    });
+    connect(btnRicalcola, &QPushButton::clicked, this, [this] {
+        m_modello.CalcolaFormazione();
+        mostraMarche();
+        mostraListe();
+        mostraStato();
+    });
+    connect(btnImposta, &QPushButton::clicked, this, [this] { Imposta(); });
+    connect(btnScarica, &QPushButton::clicked, this, [this] { ScaricaDisponibilita(); });
+    connect(txtLoadDispo, &QLineEdit::textChanged, this, [this] { LeggiDisponibilita(); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { esci(true); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { esci(false); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaBest11); });
+    ripristinaPosizione();
+}
+
+frmBest11::~frmBest11() = default;
+
+void frmBest11::prepara(const QList<RigaFormazione> &rosa, const std::function<void(int, int)> &avanzamento)
+{
+    m_modello.CaricaValutazioni(rosa, avanzamento);
+    mostraRosa();
+    txtLoadDispo->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
+    if (cmbMod->count() > 0) {
+        cmbMod->setCurrentIndex(0);
+        m_bloccaRicalcolo = true;
+        m_modello.ScegliModulo(0);
+        m_bloccaRicalcolo = false;
+    }
+    mostraTutto();
+
+    cFantasquadra squadra;
+    squadra.ID = m_parametri.idSquadra;
+    LeggiFantasquadra(m_db, squadra);
+    lblSq->setText(squadra.Nome.trimmed());
+    cCompetizione competizione;
+    competizione.ID = m_parametri.idCompetizione;
+    LeggiCompetizione(m_db, competizione);
+    lblComp->setText(competizione.Nome.trimmed());
+}
+
+bool frmBest11::esegui()
+{
+    txtRetVal->setText(QStringLiteral("False"));
+    exec();
+    return txtRetVal->text() == QLatin1String("True");
+}
+
+void frmBest11::esci(bool ok)
+{
+    m_ui.setBusy(true);
+    if (m_impostazioni) {
+        m_impostazioni->hide();
+        m_impostazioni.reset();
+    }
+    txtRetVal->setText(ok ? QStringLiteral("True") : QStringLiteral("False"));
+    m_ui.setBusy(false);
+    hide();
+}
+
+void frmBest11::chiusura()
+{
+    esci(false);
+}
+
+// ------------------------------------------------------------------------------ rendering
+
+void frmBest11::mostraRosa()
+{
+    const QSignalBlocker blocca(grdRosa);
+    grdRosa->setUpdatesEnabled(false);
+    const QList<RigaBest11> &righe = m_modello.righe();
+    grdRosa->setRowCount(int(righe.size()));
+    QStringList lettere;
+    for (int i = 0; i < righe.size(); ++i) {
+        const RigaBest11 &r = righe.at(i);
+        lettere << LetteraRuoloBest11(r.ruolo);
+        auto *esc = new QTableWidgetItem;
+        esc->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        esc->setBackground(kGrigio);
+        esc->setCheckState(Qt::Unchecked);
+        grdRosa->setItem(i, ColEsc, esc);
+        grdRosa->setItem(i, ColProb, cella(QString()));
+        auto *nome = cella(r.testoNome(), Qt::AlignLeft);
+        QFont f = nome->font();
+        f.setItalic(r.extracom);
+        nome->setFont(f);
+        grdRosa->setItem(i, ColNome, nome);
+        mostraFigure(i);
+        const QList<QPair<int, QString>> nascoste{{ColID, QString::number(r.id)},
+                                                 {ColIDSquadraDiA, QString::number(r.idSquadraDiA)},
+                                                 {ColNomeGioc, r.nome},
+                                                 {ColPos, QString::number(r.pos)},
+                                                 {ColRuolo, QString::number(r.ruolo)},
+                                                 {ColCodice, QString::number(r.codice)}};
+        for (const auto &[c, t] : nascoste)
+            grdRosa->setItem(i, c, cella(t));
+    }
+    grdRosa->setVerticalHeaderLabels(lettere);
+    grdRosa->setUpdatesEnabled(true);
+}
+
+void frmBest11::mostraFigure(int i)
+{
+    const RigaBest11 &r = m_modello.righe().at(i);
+    const FigureStagione &f = r.figure;
+    grdRosa->setItem(i, ColAff, cella(QString::number(f.Affidabilita)));
+    auto figura = [&](int colonna, double valore, int tipo) {
+        auto *c = cella(m_modello.testo(valore));
+        if (tipo == 1)
+            colora(c, m_modello.coloreMV(i, valore));
+        else if (tipo == 2)
+            colora(c, m_modello.coloreFM(i, valore));
+        grdRosa->setItem(i, colonna, c);
+        return c;
+    };
+    figura(ColMV, f.MVT, 1);
+    QTableWidgetItem *fm = figura(ColFM, f.FMT, 2);
+    QFont grassetto = fm->font();
+    grassetto.setBold(true);
+    fm->setFont(grassetto);
+    auto *avv = cella(f.Avversario.trimmed(), Qt::AlignLeft);
+    avv->setForeground(QColor(0, 0, 128));
+    grdRosa->setItem(i, ColAvv, avv);
+    figura(ColMVC, f.MVC, 1);
+    figura(ColMVF, f.MVF, 1);
+    figura(ColFMC, f.FMC, 2);
+    figura(ColFMF, f.FMF, 2);
+    figura(ColAndMV, f.AndamentoMV, 0);
+    figura(ColAndFM, f.AndamentoFM, 0);
+    grdRosa->setItem(i, ColCasa, cella(f.InCasa != 0 ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
+void frmBest11::mostraMarche()
+{
+    const bool prima = m_bloccaRicalcolo;
+    m_bloccaRicalcolo = true;
+    const QList<RigaBest11> &righe = m_modello.righe();
+    for (int i = 0; i < righe.size() && i < grdRosa->rowCount(); ++i) {
+        const RigaBest11 &r = righe.at(i);
+        grdRosa->item(i, ColEsc)->setCheckState(r.escluso ? Qt::Checked : Qt::Unchecked);
+        QTableWidgetItem *prob = grdRosa->item(i, ColProb);
+        prob->setText(r.prob);
+        if (const std::optional<qint32> sfondo = SfondoProbBest11(r.prob)) {
+            prob->setBackground(colore(*sfondo));
+            prob->setForeground(kGrigio);
+        }
+        QTableWidgetItem *nome = grdRosa->item(i, ColNome);
+        QFont f = nome->font();
+        f.setStrikeOut(r.barrato);
+        nome->setFont(f);
+        nome->setForeground(r.piazzato ? kGrigio : coloreRuolo(r.ruolo));
+    }
+    m_bloccaRicalcolo = prima;
+}
+
+void frmBest11::mostraListe()
+{
+    for (QTableWidget *g : {grdTit, grdPan})
+        g->setUpdatesEnabled(false);
+    for (int i = 0; i < 11; ++i)
+        scriviPosto(grdTit, i, m_modello.titolari().at(std::size_t(i)));
+    grdPan->setRowCount(int(m_modello.panchina().size()));
+    for (int i = 0; i < m_modello.panchina().size(); ++i)
+        scriviPosto(grdPan, i, m_modello.panchina().at(i));
+    for (QTableWidget *g : {grdTit, grdPan})
+        g->setUpdatesEnabled(true);
+}
+
+void frmBest11::mostraStato()
+{
+    lblTot->setText(TestoFiguraBest11(m_modello.totale(), false));
+    lblB->setVisible(m_modello.statoBest());
+    lblM->setVisible(!m_modello.statoBest());
+    btnRicalcola->setEnabled(!m_modello.statoBest());
+}
+
+void frmBest11::mostraTutto()
+{
+    grdRosa->setUpdatesEnabled(false);
+    mostraMarche();
+    mostraListe();
+    mostraStato();
+    grdRosa->setUpdatesEnabled(true);
+}
+
+// ------------------------------------------------------------------------------ user actions
+
+void frmBest11::escluso(int riga, bool spuntato)
+{
+    m_modello.ImpostaEscluso(riga, spuntato);
+    m_modello.CalcolaFormazione();
+    mostraTutto();
+}
+
+void frmBest11::clicDestro(const QPoint &punto, bool ctrl)
+{
+    if (ctrl) {
+        m_modello.CalcolaFormazione();
+        mostraTutto();
+        return;
+    }
+    const int riga = grdRosa->rowAt(punto.y());
+    if (riga < 0)
+        return;
+    m_modello.InvertiBarrato(riga);
+    mostraMarche();
+}
+
+void frmBest11::rosaDoppioClic(int riga)
+{
+    if (!m_modello.ModificaRosa(riga))
+        m_ui.exclamation(testi_best11::kModuloNonAmmesso);
+    mostraMarche();
+    mostraListe();
+    mostraStato();
+}
+
+void frmBest11::Imposta()
+{
+    m_ui.setBusy(true);
+    const int finestraPrima = m_modello.impostazioni().giornateDiCalcolo;
+    if (!m_impostazioni)
+        m_impostazioni = std::make_unique<frmImpostazioniBest11>(m_db, m_posizioni, m_ui, this);
+    m_ui.setBusy(false);
+    const bool confermato = m_impostazioni->esegui();
+    if (!confermato)
+        return;
+    m_ui.setBusy(true);
+    repaint();
+    if (m_modello.impostazioni().giornateDiCalcolo != finestraPrima) {
+        prcBest11->setValue(0);
+        prcBest11->show();
+        m_modello.RicalcolaValutazioni([this](int fatti, int tutti) {
+            prcBest11->setValue(tutti > 0 ? qRound(fatti * 100.0 / tutti) : 0);
+        });
+        prcBest11->hide();
+        grdRosa->setUpdatesEnabled(false);
+        for (int i = 0; i < m_modello.righe().size(); ++i)
+            mostraFigure(i);
+        grdRosa->setUpdatesEnabled(true);
+    }
+    m_bloccaRicalcolo = true;
+    m_modello.RicostruisciEsclusioni();
+    m_bloccaRicalcolo = false;
+    mostraTutto();
+    m_ui.setBusy(false);
+}
+
+// ------------------------------------------------------------------------------ availability
+
+void frmBest11::LeggiDisponibilita()
+{
+    const std::optional<QByteArray> contenuto =
+        LeggiFileDisponibilitaBest11(PercorsoDisponibilitaBest11(m_db, m_parametri.giornataDiA));
+    if (!contenuto)
+        return;
+    m_bloccaRicalcolo = true;
+    m_modello.LeggiDisponibilita(*contenuto);
+    m_bloccaRicalcolo = false;
+    mostraMarche();
+}
+
+void frmBest11::ScaricaDisponibilita()
+{
+    m_ui.setBusy(true);
+    lblStato->setText(QStringLiteral("Stato..."));
+    lblStato->show();
+    btnScarica->setEnabled(false);
+    auto opzione = [this](const char *chiave, const QString &predefinito) {
+        const QString v =
+            m_parametri.opzioneDownload ? m_parametri.opzioneDownload(QLatin1String(chiave), predefinito) : QString();
+        return v.isEmpty() ? predefinito : v;
+    };
+    const QString casuale =
+        QString::number(float(QRandomGenerator::global()->generateDouble()), 'g', 7).replace(u'.', u',');
+    const QString indirizzo =
+        IndirizzoDisponibilitaBest11(opzione("Server", kServerPredefinito), opzione("Dispofile", QString()),
+                                     m_parametri.giornataDiA, LetteraSerieBest11(m_db), casuale);
+    const EsitoDownloadBest11 esito = ScaricaDisponibilitaBest11(
+        indirizzo, PercorsoDisponibilitaBest11(m_db, m_parametri.giornataDiA), [this](int stato) {
+            if (stato == inet::Errore)
+                lblStato->setText(QStringLiteral("ERRORE"));
+            else if (const QString t = inet::TestoStato(stato); !t.isEmpty())
+                lblStato->setText(t);
+            lblStato->repaint();
+        });
+    if (!esito.errore.isEmpty()) {
+        ui::Box box;
+        box.text = esito.errore;
+        box.icon = ui::Icon::Critical;
+        m_ui.setBusy(false);
+        m_ui.message(box);
+    }
+    if (esito.scritto)
+        txtLoadDispo->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
+    lblStato->hide();
+    btnScarica->setEnabled(true);
+    m_bloccaRicalcolo = true;
+    m_modello.RicostruisciEsclusioni();
+    m_bloccaRicalcolo = false;
+    mostraTutto();
+    m_ui.setBusy(false);
+}
+
+} // namespace qvr
