@@ -1,5 +1,5 @@
 #pragma once
-// What the modal windows of the player archive share: placement restored when they are made
+// What the modal windows of the player archive and of the line-ups share: placement restored when they are made
 // and saved when they are destroyed, the normal pointer when they are shown, the close box
 // and Esc taken as the window's own cancel (they hide, so the caller still reads the result
 // fields), key filters on their text boxes, and the help pages by context number.

@@ -84,6 +84,7 @@ QTableWidget *lista(const char *nome, int righe)
     g->setColumnWidth(0, 28);
     g->setColumnWidth(2, 60);
     g->verticalHeader()->setDefaultSectionSize(20);
+    g->setMinimumWidth(300);
     return g;
 }
 
@@ -114,7 +115,8 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
       m_modello(db, contesto, parametri.moduli, parametri.idCompetizione, parametri.giornataDiA, parametri.opzioni)
 {
     setWindowTitle(QStringLiteral("Best 11"));
-    setMinimumSize(659, 464);
+    // The layout's own minimum (the roster and the two lists) is above 659 x 464, the
+    // smallest the window may take.
 
     lblSq = named(new QLabel, "lblSq");
     lblComp = named(new QLabel, "lblComp");
@@ -140,14 +142,17 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
     grdRosa->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRosa->setContextMenuPolicy(Qt::CustomContextMenu);
     grdRosa->verticalHeader()->setDefaultSectionSize(20);
-    grdRosa->horizontalHeader()->setSectionResizeMode(ColNome, QHeaderView::Stretch);
+    grdRosa->setColumnWidth(ColNome, 200);
     grdRosa->setColumnWidth(ColEsc, 34);
     grdRosa->setColumnWidth(ColProb, 42);
     grdRosa->setColumnWidth(ColAvv, 90);
     for (int c : {ColAff, ColMV, ColFM, ColMVC, ColMVF, ColFMC, ColFMF, ColAndMV, ColAndFM})
         grdRosa->setColumnWidth(c, 50);
+    // Wide enough for the names and the figures up to "FMF"; the trends scroll into view.
+    grdRosa->setMinimumSize(760, 440);
 
     grdTit = lista("grdTit", 11);
+    grdTit->setMinimumHeight(11 * 20 + grdTit->horizontalHeader()->sizeHint().height() + 6);
     grdPan = lista("grdPan", 0);
     lblTot = named(new QLabel(QStringLiteral("0")), "lblTot");
     lblTot->setFont(forte);
@@ -231,14 +236,9 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
     layout->addLayout(testa);
     layout->addLayout(centro, 1);
     layout->addLayout(pulsanti);
-    resize(1060, 600);
 
-    connect(cmbMod, &QComboBox::activated, this, [this](int i) {
-        m_bloccaRicalcolo = true;
-        m_modello.ScegliModulo(i);
-        m_bloccaRicalcolo = false;
-        mostraTutto();
-    });
+    connect(cmbMod, &QComboBox::activated, this,
+            [this](int i) { ricostruisci([this, i] { m_modello.ScegliModulo(i); }); });
     connect(grdRosa, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *c) {
         if (c->column() == ColEsc && !m_bloccaRicalcolo)
             escluso(c->row(), c->checkState() == Qt::Checked);
@@ -281,13 +281,9 @@ void frmBest11::prepara(const QList<RigaFormazione> &rosa, const std::function<v
     m_modello.CaricaValutazioni(rosa, avanzamento);
     mostraRosa();
     txtLoadDispo->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
-    if (cmbMod->count() > 0) {
-        cmbMod->setCurrentIndex(0);
-        m_bloccaRicalcolo = true;
-        m_modello.ScegliModulo(0);
-        m_bloccaRicalcolo = false;
-    }
-    mostraTutto();
+    // The first formation, as a click on it would choose it; none: both lists stay empty.
+    cmbMod->setCurrentIndex(cmbMod->count() > 0 ? 0 : -1);
+    ricostruisci([this] { m_modello.ScegliModulo(cmbMod->currentIndex()); });
 
     cFantasquadra squadra;
     squadra.ID = m_parametri.idSquadra;
@@ -446,6 +442,15 @@ void frmBest11::mostraTutto()
 
 // ------------------------------------------------------------------------------ user actions
 
+void frmBest11::ricostruisci(const std::function<void()> &passo)
+{
+    // The program's own ticks start no selection of their own.
+    m_bloccaRicalcolo = true;
+    passo();
+    m_bloccaRicalcolo = false;
+    mostraTutto();
+}
+
 void frmBest11::escluso(int riga, bool spuntato)
 {
     m_modello.ImpostaEscluso(riga, spuntato);
@@ -500,10 +505,7 @@ void frmBest11::Imposta()
             mostraFigure(i);
         grdRosa->setUpdatesEnabled(true);
     }
-    m_bloccaRicalcolo = true;
-    m_modello.RicostruisciEsclusioni();
-    m_bloccaRicalcolo = false;
-    mostraTutto();
+    ricostruisci([this] { m_modello.RicostruisciEsclusioni(); });
     m_ui.setBusy(false);
 }
 
@@ -515,10 +517,7 @@ void frmBest11::LeggiDisponibilita()
         LeggiFileDisponibilitaBest11(PercorsoDisponibilitaBest11(m_db, m_parametri.giornataDiA));
     if (!contenuto)
         return;
-    m_bloccaRicalcolo = true;
-    m_modello.LeggiDisponibilita(*contenuto);
-    m_bloccaRicalcolo = false;
-    mostraMarche();
+    ricostruisci([&] { m_modello.LeggiDisponibilita(*contenuto); });
 }
 
 void frmBest11::ScaricaDisponibilita()
@@ -556,10 +555,7 @@ void frmBest11::ScaricaDisponibilita()
         txtLoadDispo->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
     lblStato->hide();
     btnScarica->setEnabled(true);
-    m_bloccaRicalcolo = true;
-    m_modello.RicostruisciEsclusioni();
-    m_bloccaRicalcolo = false;
-    mostraTutto();
+    ricostruisci([this] { m_modello.RicostruisciEsclusioni(); });
     m_ui.setBusy(false);
 }
 

@@ -99,6 +99,8 @@ private:
     void mostraListe();
     void mostraStato();
     void mostraTutto();
+    // Runs a step that ticks or unticks boxes by itself, then shows everything.
+    void ricostruisci(const std::function<void()> &passo);
     void escluso(int riga, bool spuntato);
     void clicDestro(const QPoint &punto, bool ctrl);
     void rosaDoppioClic(int riga);

@@ -62,6 +62,8 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
 {
     setWindowTitle(QStringLiteral("Impostazioni Best11"));
     tabs = named(new QTabWidget(this), "tabs");
+    // All six tabs in view: the dialog is as wide as their captions.
+    tabs->setUsesScrollButtons(false);
 
     // Matchdays.
     cmbGio = named(new QComboBox, "cmbGio");

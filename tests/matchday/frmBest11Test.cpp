@@ -165,6 +165,21 @@ TEST_F(frmBest11Test, TheSuggestionEditedByHandIsHandedOverToTheLineUp)
     EXPECT_TRUE(f->prcBest11->isHidden());
 }
 
+TEST_F(frmBest11Test, BeforeAnyPlayedSerieAMatchdayOnlyTheMessageIsShown)
+{
+    auto f = apri();
+    db.archiveHandle().Execute(QStringLiteral("UPDATE GiornataDiA SET Giocata=False;"));
+    bool aperta = false;
+    best11(*f, [&aperta](frmBest11 &b) {
+        aperta = true;
+        b.close();
+    });
+    EXPECT_FALSE(aperta);
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList{testi_best11::kNessunaGiornata});
+    EXPECT_TRUE(schierati(*f, true).isEmpty());
+    EXPECT_FALSE(f->btnBest11->isHidden());
+}
+
 TEST_F(frmBest11Test, CancelAndTheCloseBoxLeaveTheLineUpAlone)
 {
     for (bool chiudi : {false, true}) {
