@@ -97,14 +97,15 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_EQ(marcata, prossima);
     }
     // Present and disabled until their windows are part of the program.
-    for (const char *id : {"ID_InserisciProssimaFormazione", "FormGiornata 5", "id_SquadreCalciomercato", "ID_Wizard"}) {
+    for (const char *id : {"id_SquadreCalciomercato", "ID_Wizard"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     }
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("id_IncontroCalendario")));
-    // The results window is part of the program.
-    for (const char *id : {"ID_CalcolaProssimiRisultati", "ID_RisultatiFast", "RisultatiGiornata 5"})
+    // The results and line-up windows are part of the program.
+    for (const char *id : {"ID_CalcolaProssimiRisultati", "ID_RisultatiFast", "RisultatiGiornata 5",
+                           "ID_InserisciProssimaFormazione", "FormGiornata 5"})
         EXPECT_TRUE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
 
