@@ -56,6 +56,16 @@ bool comprimibile(int codice)
     return codice >= 10 && codice <= 29;
 }
 
+// A description as typed (a text box may give bare line feeds) in the stored form, whose line
+// breaks are CR LF pairs turned into markers.
+QString descrizioneMemorizzata(const QString &testo)
+{
+    QString t = testo;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return CodificaACapo(t);
+}
+
 // The full path after a question's text, so the user sees which file it is about.
 QString conPercorso(const QString &testo, const QString &file)
 {
@@ -149,7 +159,7 @@ std::optional<qint32> LibreriaDocumenti::Aggiungi(const QString &percorso, const
     const QFileInfo info(file);
     cDocumento d;
     d.Compressione = CodiceNuovo(p.Comprimi);
-    d.Descrizione = CodificaACapo(p.Descrizione);
+    d.Descrizione = descrizioneMemorizzata(p.Descrizione);
     d.Dimensione = qint32(qMin<qint64>(info.size(), std::numeric_limits<qint32>::max()));
     d.IDCategoria = p.IDCategoria;
     d.InseritoDa = p.InseritoDa;
@@ -172,7 +182,7 @@ bool LibreriaDocumenti::AggiornaProprieta(qint32 id, const ProprietaDocumento &p
     std::optional<cDocumento> d = Leggi(id);
     if (!d)
         return false;
-    d->Descrizione = CodificaACapo(p.Descrizione);
+    d->Descrizione = descrizioneMemorizzata(p.Descrizione);
     d->IDCategoria = p.IDCategoria;
     d->InseritoDa = p.InseritoDa;
     d->Sincronizza = p.Sincronizza;

@@ -80,10 +80,9 @@ QString TestoDimensioneMB(qint64 byte)
 
 QString TestoDimensioneLega(LeagueDb &db)
 {
-    QString file = db.legaCorrente().FileLega;
-    file = file.mid(qMax(file.lastIndexOf(u'\\'), file.lastIndexOf(u'/')) + 1);
-    const QFileInfo info(QDir(db.cartellaDati().percorso()).filePath(file));
-    return TestoDimensioneMB(!file.isEmpty() && info.isFile() ? info.size() : 0);
+    const QString file = db.legaCorrente().FileLega.trimmed();
+    const QFileInfo info(file.isEmpty() ? QString() : db.cartellaDati().file(file));
+    return TestoDimensioneMB(info.isFile() ? info.size() : 0);
 }
 
 ModelloDocumenti::ModelloDocumenti(LeagueDb &db, std::function<bool(qint32, Flag, bool)> salvaFlag, QObject *parent)

@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/PassiAvvio.h"
+#include "app/gui/CollegaDocumenti.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaPosta.h"
 #include "app/gui/IstanzaSingola.h"
@@ -183,6 +184,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (m_ganci.GuidaRisoluzioneProblemi)
             m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
         CollegaPosta(*m_principale, c);
+        CollegaDocumenti(*m_principale, c);
         CollegaImpostazioniLega(*m_principale);
         fase(QStringLiteral("Motore database..."));
         progresso(80);

@@ -1,0 +1,211 @@
+#include "docs/gui/frmDocCategorie.h"
+
+#include "common/GuidaInLinea.h"
+#include "common/OutsidePrograms.h"
+#include "common/TextHelpers.h"
+#include "common/gui/frmNome.h"
+#include "db/core/LeagueDb.h"
+#include "db/documents/DocumentLists.h"
+#include "db/documents/Documents.h"
+#include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+frmDocCategorie::frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmDocCategorie"), placement, db.ui(), parent)
+    , m_db(db)
+    , m_placement(placement)
+{
+    setWindowTitle(QStringLiteral("Categorie documenti"));
+    auto *label1 = named(new QLabel(QStringLiteral("Le categorie permettono di organizzare i documenti della Lega "
+                                                   "per tipologia"),
+                                    this),
+                         "Label1");
+    label1->setWordWrap(true);
+    auto *label2 = named(new QLabel(QStringLiteral("N.B.: alcune categorie predefinite non possono essere modificate."),
+                                    this),
+                         "Label2");
+    label2->setWordWrap(true);
+    m_lstCat = named(new QListWidget(this), "lstCat");
+    m_lstCat->setSortingEnabled(true);
+    m_lstCat->setMinimumHeight(160);
+    m_btnAdd = named(new QPushButton(QStringLiteral("Aggiungi"), this), "btnAdd");
+    m_btnMod = named(new QPushButton(QStringLiteral("Modifica"), this), "btnMod");
+    m_btnRim = named(new QPushButton(QStringLiteral("Rimuovi"), this), "btnRim");
+    auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
+    m_txtRetVal->hide();
+
+    auto *comandi = new QVBoxLayout;
+    for (QPushButton *b : {m_btnAdd, m_btnMod, m_btnRim})
+        comandi->addWidget(b);
+    comandi->addStretch();
+    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
+        comandi->addWidget(b);
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(m_lstCat, 1);
+    centro->addLayout(comandi);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addLayout(centro);
+    layout->addWidget(label2);
+    setMinimumWidth(380);
+
+    connect(m_btnAdd, &QPushButton::clicked, this, &frmDocCategorie::aggiungi);
+    connect(m_btnMod, &QPushButton::clicked, this, &frmDocCategorie::modifica);
+    connect(m_btnRim, &QPushButton::clicked, this, &frmDocCategorie::rimuovi);
+    connect(btnOk, &QPushButton::clicked, this, &frmDocCategorie::ok);
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmDocCategorie::annulla);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(14940, m_ui); });
+    restorePlacement();
+
+    const int prima = m_db.ProfonditaTransazioni();
+    m_db.IniziaTransazione();
+    if (m_db.ProfonditaTransazioni() > prima)
+        m_livello = m_db.ProfonditaTransazioni();
+    QList<cDocCategoria> categorie;
+    try {
+        ListaCategorieDocumenti(m_db, categorie);
+    } catch (const dao::DaoError &e) {
+        m_db.GestisciErroreDB(e, QStringLiteral("frmDocCategorie"));
+    }
+    for (const cDocCategoria &c : categorie) {
+        if (c.Default)
+            continue;
+        auto *voce = new QListWidgetItem(c.Categoria, m_lstCat);
+        voce->setData(Qt::UserRole, c.ID);
+    }
+    aggiornaPulsanti();
+}
+
+frmDocCategorie::~frmDocCategorie()
+{
+    // Never left open by a dialog destroyed without an answer.
+    if (m_txtRetVal->text().isEmpty())
+        terminaLivello(false);
+}
+
+bool frmDocCategorie::confermato() const
+{
+    return m_txtRetVal->text() == QStringLiteral("True");
+}
+
+void frmDocCategorie::aggiornaPulsanti()
+{
+    const bool voci = m_lstCat->count() > 0;
+    m_btnMod->setEnabled(voci);
+    m_btnRim->setEnabled(voci);
+}
+
+std::optional<QString> frmDocCategorie::chiediNome(const QString &titolo, const QString &testo)
+{
+    frmNome nome(m_placement, m_ui, this);
+    nome.setWindowTitle(titolo);
+    nome.lbl()->setText(QStringLiteral("Nome categoria"));
+    nome.txt()->setText(testo);
+    if (mostraNome)
+        mostraNome(nome);
+    else
+        nome.exec();
+    if (nome.txtRetval()->text() != QStringLiteral("True"))
+        return std::nullopt;
+    return SostituisciVirgolette(nome.txt()->text().trimmed());
+}
+
+void frmDocCategorie::aggiungi()
+{
+    MouseAttesa(m_ui);
+    if (const std::optional<QString> nome = chiediNome(QStringLiteral("Nuova categoria"), {})) {
+        cDocCategoria c;
+        c.Categoria = *nome;
+        if (AggiungiDocCategoria(m_db, c)) {
+            auto *voce = new QListWidgetItem(c.Categoria, m_lstCat);
+            voce->setData(Qt::UserRole, c.ID);
+        }
+    }
+    aggiornaPulsanti();
+    MouseNormale(m_ui);
+}
+
+void frmDocCategorie::modifica()
+{
+    MouseAttesa(m_ui);
+    QListWidgetItem *voce = m_lstCat->currentItem();
+    if (!voce) {
+        m_ui.information(QStringLiteral("Selezionare una categoria."));
+        MouseNormale(m_ui);
+        return;
+    }
+    if (const std::optional<QString> nome = chiediNome(QStringLiteral("Modifica categoria"), voce->text())) {
+        cDocCategoria c;
+        c.ID = voce->data(Qt::UserRole).toInt();
+        c.Categoria = *nome;
+        if (AggiornaDocCategoria(m_db, c))
+            voce->setText(c.Categoria);
+    }
+    MouseNormale(m_ui);
+}
+
+void frmDocCategorie::rimuovi()
+{
+    MouseAttesa(m_ui);
+    QListWidgetItem *voce = m_lstCat->currentItem();
+    if (!voce) {
+        m_ui.information(QStringLiteral("Selezionare una categoria."));
+    } else if (m_ui.askYesNo(QStringLiteral("Rimuovere la categoria ") + voce->text() + QStringLiteral("?"))) {
+        cDocCategoria c;
+        c.ID = voce->data(Qt::UserRole).toInt();
+        // The removal moves the category's documents to "[Nessuna]" first.
+        if (EliminaDocCategoria(m_db, c))
+            delete voce;
+    }
+    aggiornaPulsanti();
+    MouseNormale(m_ui);
+}
+
+void frmDocCategorie::terminaLivello(bool conferma)
+{
+    if (m_livello == 0 || m_db.ProfonditaTransazioni() != m_livello)
+        return;
+    // A level an error has undone is ended as undone: its commit would only roll it back.
+    if (conferma && !m_db.LivelloInternoFallito())
+        m_db.ConfermaTransazione();
+    else
+        m_db.AnnullaTransazione();
+    m_livello = 0;
+}
+
+void frmDocCategorie::ok()
+{
+    MouseAttesa(m_ui);
+    terminaLivello(true);
+    m_txtRetVal->setText(QStringLiteral("True"));
+    hide();
+}
+
+void frmDocCategorie::annulla()
+{
+    MouseAttesa(m_ui);
+    terminaLivello(false);
+    m_txtRetVal->setText(QStringLiteral("False"));
+    hide();
+}
+
+void frmDocCategorie::setCancelledAnswer()
+{
+    // Closing the frame or Esc is Annulla.
+    terminaLivello(false);
+    m_txtRetVal->setText(QStringLiteral("False"));
+}
+
+} // namespace qvr

@@ -1,0 +1,56 @@
+#pragma once
+// "Categorie documenti": adds, renames and removes the user's document categories (the
+// built-in ones are not listed). It holds a transaction level of its own, nested in the
+// documents window's: OK commits it, Annulla (and closing the frame) rolls it back. It knows
+// its level: when an error has already ended it, OK and Annulla end nothing more, so the
+// documents window's level stays whole.
+#include "common/gui/GenericDialog.h"
+
+class QListWidget;
+class QLineEdit;
+class QPushButton;
+
+namespace qvr {
+
+class LeagueDb;
+
+class frmDocCategorie : public GenericDialog
+{
+    Q_OBJECT
+public:
+    frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr);
+    ~frmDocCategorie() override;
+
+    QListWidget *lstCat() const { return m_lstCat; }
+    QLineEdit *txtRetVal() const { return m_txtRetVal; }
+    bool confermato() const;
+
+    // The name box the dialog asks names with; tests script it.
+    std::function<void(QDialog &nome)> mostraNome;
+
+protected:
+    void setCancelledAnswer() override;
+
+private:
+    void aggiungi();
+    void modifica();
+    void rimuovi();
+    void ok();
+    void annulla();
+    void aggiornaPulsanti();
+    // Asks a name through frmNome; nullopt when cancelled.
+    std::optional<QString> chiediNome(const QString &titolo, const QString &testo);
+    // Ends the dialog's level when it is still the innermost one.
+    void terminaLivello(bool conferma);
+
+    LeagueDb &m_db;
+    SmartDialogs &m_placement;
+    int m_livello = 0;  // the depth of the dialog's own level; 0: none
+    QListWidget *m_lstCat;
+    QPushButton *m_btnAdd;
+    QPushButton *m_btnMod;
+    QPushButton *m_btnRim;
+    QLineEdit *m_txtRetVal;
+};
+
+} // namespace qvr
