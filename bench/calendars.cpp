@@ -19,7 +19,7 @@
 #include "matchday/archive/GiornataComposta.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridView.h"
-#include "tests/support/Season.h"
+#include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/frmCalendario.h"
 #include "views/gui/frmCalendarioA.h"
 
@@ -34,18 +34,6 @@ namespace {
 
 using namespace qvr;
 
-class ServiziMuti : public ServiziViste
-{
-public:
-    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
-                                         std::optional<qint32>) override
-    {
-        return nullptr;
-    }
-    void AggiornaTutteLeFinestre() override {}
-    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
-    frmTemp *ImmaginiCondivise() override { return nullptr; }
-};
 
 test::Season &stagione()
 {
@@ -55,7 +43,7 @@ test::Season &stagione()
 
 void reload(benchmark::State &state, bool orizzontale, int competizione)
 {
-    ServiziMuti servizi;
+    test::ServiziDiProva servizi;
     Opzioni opzioni;
     opzioni.CalendarioOrizzontale = orizzontale;
     frmCalendario finestra(servizi, AmbienteViste{stagione().db(), nullptr}, opzioni, {});

@@ -1,6 +1,7 @@
 #include "league/CalendarGrid.h"
 
 #include "db/teams/MatchSheetFormat.h"
+#include "league/GrigliaIntera.h"
 #include "output/PrintSheet.h"
 #include "platform/grid/Grid.h"
 
@@ -332,11 +333,7 @@ void preparaGriglia(Grid &g)
     g.setMaxRows(0);
     g.setMaxCols(colonnaCalendario::Colonne);
     // Every cell, also of the rows the walk adds, starts as plain static text.
-    g.setBlockMode(true);
-    g.setCol(-1);
-    g.setRow(-1);
-    g.setCol2(-1);
-    g.setRow2(-1);
+    SelezionaTuttaLaGriglia(g);
     g.setCellType(CellType::StaticText);
     g.setFontBold(false);
     g.setForeColor(colour::Black);

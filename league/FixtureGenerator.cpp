@@ -6,6 +6,7 @@
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/CompetitionRecords.h"
 #include "db/records/FixtureRecords.h"
+#include "league/GrigliaIntera.h"
 #include "platform/dao/DaoError.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/Ui.h"
@@ -118,11 +119,7 @@ bool selezionata(const std::vector<int> &selezionate, int riga)
 // Every cell locked, black text.
 void bloccaTutto(Grid &g)
 {
-    g.setBlockMode(true);
-    g.setCol(-1);
-    g.setRow(-1);
-    g.setCol2(-1);
-    g.setRow2(-1);
+    SelezionaTuttaLaGriglia(g);
     g.setCellType(CellType::StaticText);
     g.setLock(true);
     g.setForeColor(colour::Black);

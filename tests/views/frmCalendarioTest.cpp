@@ -9,6 +9,7 @@
 #include "tests/views/FinestraClassificaSupport.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -74,6 +75,10 @@ TEST(frmCalendarioTest, FirstBuildFiltersAndReloads)
     EXPECT_EQ(c.g().MaxRows(), 1);
     c.finestra->txtStart()->setText(QStringLiteral("***"));
     EXPECT_NE(c.trova(QStringLiteral("Giornata di A: 38")).first, 0);
+    // Every matchday played: the last pair's header is the top row, also once the view has
+    // caught up with the new rows.
+    QApplication::processEvents();
+    EXPECT_EQ(c.finestra->grdCal->rowAt(0) + 1, c.trova(QStringLiteral("Giornata di A: 37")).second);
     EXPECT_EQ(c.servizi.voci.value(0), QStringLiteral("Calendario"));
 
     QComboBox *div = c.finestra->cmbDiv;

@@ -186,8 +186,11 @@ void frmCalendario::Carica()
     }
     grdCal->show();
     grdCal->refresh();
-    // The view takes the rows it was given only now: the scroll goes again.
-    grdCal->grid().setTopRow(esito.rigaDaMostrare.value_or(m_rigaSuperiore));
+    // The view takes the rows it was given only now: the scroll goes again, with the current
+    // cell on the top row, so that the view's own following of its current cell keeps it there.
+    const int superiore = esito.rigaDaMostrare.value_or(m_rigaSuperiore);
+    grdCal->grid().setActiveCell(m_colonnaSinistra, std::min(superiore, grdCal->grid().MaxRows()));
+    grdCal->grid().setTopRow(superiore);
     m_costruendo = false;
     nascondiAvanzamento();
     m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Calendario"));
