@@ -241,6 +241,25 @@ TEST_F(frmBest11Test, SettingsDialogShowsDefaultsKeepsEqualSlidersAndStoresOnlyO
     EXPECT_EQ(GetOpzione(db, QStringLiteral("Best11MvFm1"), QStringLiteral("-")), QStringLiteral("50"));
 }
 
+TEST_F(frmBest11Test, SettingsConfirmedAreUndoneByTheLineUpWindowsCancel)
+{
+    auto f = apri();
+    best11(*f, [](frmBest11 &b) {
+        QTimer::singleShot(0, &b, [&b] {
+            frmImpostazioniBest11 *d = b.impostazioni();
+            ASSERT_NE(d, nullptr);
+            d->cmbGio->setCurrentIndex(3);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(b.btnImposta, Qt::LeftButton);
+        EXPECT_EQ(b.modello().impostazioni().giornateDiCalcolo, 3);
+        QTest::mouseClick(b.btnOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(LeggiImpostazioniBest11(db).giornateDiCalcolo, 3);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+    EXPECT_EQ(LeggiImpostazioniBest11(db), ImpostazioniBest11());
+}
+
 TEST_F(frmBest11Test, TheAvailabilityListIsDownloadedShownAndUsedAndAServerDownIsTold)
 {
     auto f = apri();
