@@ -60,8 +60,8 @@ protected:
         option->backgroundBrush = index.data(ModelloDocumenti::RuoloRigaPari).toBool() ? QColor(230, 230, 230)
                                                                                        : QColor(255, 255, 255);
         if (index.data(ModelloDocumenti::RuoloBlu).toBool()) {
+            // Selected rows keep the highlight's own text colour, readable on it.
             option->palette.setColor(QPalette::Text, QColor(0, 0, 128));
-            option->palette.setColor(QPalette::HighlightedText, QColor(0, 0, 128));
         }
         if (index.column() == ModelloDocumenti::ColDescrizione)
             option->font.setBold(true);
@@ -84,6 +84,20 @@ QPushButton *pulsante(QWidget *padre, const char *nome, const char *testo, const
     if (suggerimento)
         b->setToolTip(QString::fromUtf8(suggerimento));
     return b;
+}
+
+// What the properties dialog was given back.
+documenti::ProprietaDocumento proprietaDa(const frmDocProperties &dialogo)
+{
+    documenti::ProprietaDocumento p;
+    p.IDCategoria = dialogo.cmbCategorie()->currentData().toInt();
+    p.Descrizione = dialogo.txtDesc()->toPlainText();
+    p.InseritoDa = dialogo.txtInserito()->text();
+    p.Comprimi = dialogo.chkComprimi()->isChecked();
+    p.Sincronizza = dialogo.chkSync()->isChecked();
+    p.Esporta = dialogo.chkEsporta()->isChecked();
+    p.PubblicaSito = dialogo.chkPubblica()->isChecked();
+    return p;
 }
 
 QAction *voce(QMenu *menu, const char *id, const char *testo)
@@ -127,12 +141,19 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     m_grdDoc->verticalHeader()->setDefaultSectionSize(20);
     m_grdDoc->setColumnHidden(ModelloDocumenti::ColId, true);
     m_grdDoc->setColumnHidden(ModelloDocumenti::ColIdCategoria, true);
-    // The initial widths, in characters of the grid's font.
-    const int carattere = m_grdDoc->fontMetrics().averageCharWidth();
+    // The initial widths, in the grid's character units (about one and a half average
+    // characters), never narrower than the header or, for the date, a date and time.
+    const QFontMetrics metriche = m_grdDoc->fontMetrics();
+    const double unita = metriche.averageCharWidth() * 1.5;
     const double larghezze[] = {3.0, 9.08, 8.8, 19.8, 6.2, 8.9, 8.3, 12.8, 6.7, 6.4, 0, 0, 5.5, 6.12};
     for (int c = 0; c < ModelloDocumenti::NumeroColonne; ++c) {
-        if (larghezze[c] > 0)
-            m_grdDoc->setColumnWidth(c, int(larghezze[c] * carattere) + 8);
+        if (larghezze[c] <= 0)
+            continue;
+        int larghezza = qMax(int(larghezze[c] * unita),
+                             metriche.horizontalAdvance(m_modello->headerData(c, Qt::Horizontal).toString()) + 16);
+        if (c == ModelloDocumenti::ColData)
+            larghezza = qMax(larghezza, metriche.horizontalAdvance(QStringLiteral("00/00/00, 00:00")) + 12);
+        m_grdDoc->setColumnWidth(c, larghezza);
     }
 
     auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
@@ -209,7 +230,8 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     layout->addLayout(filtro);
     layout->addLayout(corpo, 1);
     setMinimumSize(int(9024 / kTwip), int(4896 / kTwip));
-    resize(int(8925 / kTwip) + 60, int(4425 / kTwip) + 40);
+    // Wider than the design size at first, so most columns show; the user's size is remembered.
+    resize(900, 480);
 
     connect(m_cmbCategorie, &QComboBox::currentIndexChanged, this, [this] {
         MouseAttesa(m_amb.db.ui());
@@ -376,15 +398,7 @@ void frmDocumenti::aggiungi()
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
         MouseAttesa(ui);
-        documenti::ProprietaDocumento p;
-        p.IDCategoria = dialogo.cmbCategorie()->currentData().toInt();
-        p.Descrizione = dialogo.txtDesc()->toPlainText();
-        p.InseritoDa = dialogo.txtInserito()->text();
-        p.Comprimi = dialogo.chkComprimi()->isChecked();
-        p.Sincronizza = dialogo.chkSync()->isChecked();
-        p.Esporta = dialogo.chkEsporta()->isChecked();
-        p.PubblicaSito = dialogo.chkPubblica()->isChecked();
-        m_libreria.Aggiungi(file, *digest, p, dialogo.lblPicBig()->text(), dialogo.lblPicSmall()->text());
+        m_libreria.Aggiungi(file, *digest, proprietaDa(dialogo), dialogo.lblPicBig()->text(), dialogo.lblPicSmall()->text());
         CaricaGrigliaDocumenti();
     }
     MouseNormale(ui);
@@ -427,15 +441,7 @@ void frmDocumenti::proprieta()
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
         MouseAttesa(ui);
-        documenti::ProprietaDocumento p;
-        p.IDCategoria = dialogo.cmbCategorie()->currentData().toInt();
-        p.Descrizione = dialogo.txtDesc()->toPlainText();
-        p.InseritoDa = dialogo.txtInserito()->text();
-        p.Comprimi = dialogo.chkComprimi()->isChecked();
-        p.Sincronizza = dialogo.chkSync()->isChecked();
-        p.Esporta = dialogo.chkEsporta()->isChecked();
-        p.PubblicaSito = dialogo.chkPubblica()->isChecked();
-        m_libreria.AggiornaProprieta(*id, p);
+        m_libreria.AggiornaProprieta(*id, proprietaDa(dialogo));
         CaricaGrigliaDocumenti();
     }
     MouseNormale(ui);

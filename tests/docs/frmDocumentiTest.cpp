@@ -372,5 +372,36 @@ TEST_F(frmDocumentiTest, CategoriesAreAddedRenamedAndRemovedInsideTheirOwnLevel)
     EXPECT_EQ(leggi(id).IDCategoria, personale);
 }
 
+TEST_F(frmDocumentiTest, AnErrorInsideTheCategoriesLeavesTheWindowsLevelWhole)
+{
+    const qint32 id = documento(1, personale);
+    const int livelli = db.ProfonditaTransazioni();
+    auto w = apri();
+    QAbstractItemModel *m = figlio<QTableView>(*w, "grdDoc")->model();
+    ASSERT_TRUE(m->setData(m->index(0, ModelloDocumenti::ColEsp), Qt::Unchecked, Qt::CheckStateRole));
+    for (const char *fine : {"btnOk", "btnAnnulla"}) {
+        SCOPED_TRACE(fine);
+        mostraCategorie = [&](frmDocCategorie &d) {
+            d.mostraNome = [](QDialog &nome) {
+                auto &n = static_cast<frmNome &>(nome);
+                // Longer than the stored field: the store fails and undoes the dialog's level.
+                n.txt()->setMaxLength(100);
+                n.txt()->setText(QString(60, u'x'));
+                n.btnOk()->click();
+            };
+            ui.clear();
+            d.findChild<QPushButton *>(QStringLiteral("btnAdd"))->click();
+            EXPECT_FALSE(ui.boxes().isEmpty());
+            d.findChild<QPushButton *>(QString::fromLatin1(fine))->click();
+        };
+        clic(*w, "btnCategorie");
+        EXPECT_EQ(db.ProfonditaTransazioni(), livelli + 1);
+        EXPECT_FALSE(db.LivelloInternoFallito());
+    }
+    clic(*w, "btnOk");
+    EXPECT_EQ(db.ProfonditaTransazioni(), livelli);
+    EXPECT_FALSE(leggi(id).Esporta);
+}
+
 } // namespace
 } // namespace qvr::test
