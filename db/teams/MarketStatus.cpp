@@ -65,9 +65,9 @@ qint16 VerificaRoseComplete(LeagueDb &db)
     QList<cFantasquadra> squadre;
     ListaFantasquadre(db, squadre);
     for (int i = 1; i < squadre.size(); ++i) {
+        // A team in excess outweighs any short one, whatever their order.
         const qint16 verdetto = verdettoSquadra(db, squadre[i].ID, dimensioni);
-        if (verdetto != 0)
-            risultato = verdetto;
+        risultato = qMax(risultato, verdetto);
     }
     return risultato;
 }

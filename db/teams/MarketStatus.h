@@ -20,8 +20,8 @@ struct RigaRosa;
 // none.
 qint16 VerdettoRosa(const QList<RigaRosa> &rosa, const std::array<qint16, 4> &dimensioni);
 
-// 1 with free rosters (nothing counted); otherwise 0 when every roster matches, or the
-// verdict (2 or 3) of the last team in team-number order that does not.
+// 1 with free rosters (nothing counted); otherwise 3 when some team has too many players in a
+// role, else 2 when some team has too few, else 0.
 qint16 VerificaRoseComplete(LeagueDb &db);
 // True when every team has closed its transfer-market phase (also with no team at all).
 bool VerificaMercatoTerminato(LeagueDb &db);

@@ -75,13 +75,13 @@ TEST(MarketVerdict, ExactUnderOver)
     EXPECT_EQ(VerdettoRosa(strano, dimensioni), 0); // a role outside 1 to 4 counts for none
 }
 
-TEST_F(MarketStatus, TheLastTeamThatDoesNotMatchDecides)
+TEST_F(MarketStatus, AnyTeamInExcessOutweighsShortOnes)
 {
     rosa(1, 1, 2); // over: 3
     rosa(2, 0, 1); // under: 2
     rosa(3, 1, 1);
     rosa(4, 1, 1);
-    EXPECT_EQ(VerificaRoseComplete(t.db()), 2);
+    EXPECT_EQ(VerificaRoseComplete(t.db()), 3); // the short team after it does not hide it
     t.db().leagueHandle().Execute(QStringLiteral("DELETE FROM Tesserato;"));
     rosa(1, 0, 1);
     rosa(2, 2, 1);
