@@ -34,6 +34,7 @@ protected:
         regole = RegoleMercato::Leggi(db());
         alfa = stagione.squadre.squadre[0];
         beta = stagione.squadre.squadre[1];
+        ui().clear();
     }
     LeagueDb &db() { return stagione.db(); }
     ui::ScriptedUi &ui() { return stagione.f.ui; }
