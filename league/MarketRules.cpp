@@ -186,21 +186,21 @@ QString TestoContrattoMercato(qint16 annoDiContratto)
     return QString::number(annoDiContratto);
 }
 
-QColor ColoreRuolo(int ruolo)
+qint32 ColoreRuolo(int ruolo)
 {
     switch (ruolo) {
-    case 1: return QColor(128, 128, 0);
-    case 2: return QColor(0, 128, 0);
-    case 3: return QColor(128, 0, 0);
-    case 4: return QColor(0, 0, 128);
-    default: return QColor();
+    case 1: return 0x808000;
+    case 2: return 0x008000;
+    case 3: return 0x800000;
+    case 4: return 0x000080;
+    default: return -1;
     }
 }
 
-int RuoloDaColore(const QColor &colore)
+int RuoloDaColore(qint32 rgb)
 {
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
-        if (colore.isValid() && colore.rgb() == ColoreRuolo(ruolo).rgb())
+        if (rgb == ColoreRuolo(ruolo))
             return ruolo;
     return 0;
 }

@@ -4,7 +4,6 @@
 // the open roster places, the credits a release gives back, the maxima of a trade, the
 // matchday an injury starts from, the free market's deadline, and the texts the market's
 // grids show for contracts and roles.
-#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -120,10 +119,10 @@ bool DopoDataLimite(const RegoleMercato &r, const QDate &giorno);
 // The contract as the market's grids show it: "Inf" for -1, "Pres" for -2, "P" and the years
 // for a youth registration (102 gives "P2"), else the number.
 QString TestoContrattoMercato(qint16 annoDiContratto);
-// The role colours of the player grids; an invalid colour for a role outside 1 to 4.
-QColor ColoreRuolo(int ruolo);
-// The role a row colour stands for; 0 for any other colour.
-int RuoloDaColore(const QColor &colore);
+// The role colours of the player grids as 0xRRGGBB; -1 for a role outside 1 to 4.
+qint32 ColoreRuolo(int ruolo);
+// The role a row colour (0xRRGGBB) stands for; 0 for any other colour.
+int RuoloDaColore(qint32 rgb);
 
 // The free-player list's sort keys: five digits 0 to 4. A stored text of any other form
 // gives the default "43201".

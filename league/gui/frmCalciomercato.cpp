@@ -1,4 +1,5 @@
 #include "league/gui/frmCalciomercato.h"
+#include "league/gui/ColoriRuolo.h"
 
 #include "common/KeyFilters.h"
 #include "common/TextHelpers.h"
@@ -214,7 +215,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
         chkR[k] = named(new QCheckBox(QLatin1String(lettere[k])), nomiR[k]);
         lblM[k] = named(new QLabel, nomiM[k]);
         QPalette p = lblM[k]->palette();
-        p.setColor(QPalette::WindowText, ColoreRuolo(k + 1));
+        p.setColor(QPalette::WindowText, ColoreRuoloQt(k + 1));
         lblM[k]->setPalette(p);
     }
     chkTutte = named(new QCheckBox(QStringLiteral("Tutte")), "chkTutte");
@@ -732,7 +733,7 @@ void frmCalciomercato::riempiRosa(QTableWidget *g, const QList<RigaRosa> &righe,
         const RigaRosa &r = righe[i];
         const int riga = g->rowCount();
         g->insertRow(riga);
-        const QColor colore = ColoreRuolo(r.Ruolo);
+        const QColor colore = ColoreRuoloQt(r.Ruolo);
         const QString sesta = g == grdCed ? QString::number(r.CostoCess)
                               : infortunati ? QString::number(r.InizioInfortunio)
                                             : QString::number(r.CostoDudud);
@@ -925,7 +926,7 @@ void frmCalciomercato::AggiornaListaLiberi()
         const RigaGiocatoreLibero &g = m_liberi[i];
         const int riga = grdLst->rowCount();
         grdLst->insertRow(riga);
-        const QColor colore = ColoreRuolo(g.Ruolo);
+        const QColor colore = ColoreRuoloQt(g.Ruolo);
         const QStringList testi{QString::number(g.CodiceDudud), QString::number(g.CostoDudud),
                                 g.Nome.trimmed() + QStringLiteral(" (") + g.NomeSquadra.trimmed() + u')',
                                 QString::number(g.ID)};

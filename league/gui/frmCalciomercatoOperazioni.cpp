@@ -3,6 +3,7 @@
 // writes are the league layer's (MarketOperations, MarketTeams, Availability); here the rows
 // the user chose are read and the window refreshed afterwards.
 #include "league/gui/frmCalciomercato.h"
+#include "league/gui/ColoriRuolo.h"
 
 #include "common/TextConversions.h"
 #include "common/gui/GenericDialog.h"
@@ -47,7 +48,7 @@ QString testo(const QTableWidget *g, int riga, int colonna)
 int ruoloRiga(const QTableWidget *g, int riga)
 {
     const QTableWidgetItem *it = g->item(riga, 1);
-    return it ? RuoloDaColore(it->foreground().color()) : 0;
+    return it ? RuoloDaColoreQt(it->foreground().color()) : 0;
 }
 
 QString nascita(LeagueDb &db, qint32 idGiocatore)
@@ -327,8 +328,8 @@ void frmCalciomercato::AggiornaGrigliaTrattativa(QTableWidget *g, qint32 idSquad
                                 QString::number(r.CostoDudud), QString::number(r.IDGiocatore), QString::number(r.ID)};
         for (int c = 0; c < testi.size(); ++c) {
             auto *it = new QTableWidgetItem(testi[c]);
-            if (ColoreRuolo(r.Ruolo).isValid())
-                it->setForeground(ColoreRuolo(r.Ruolo));
+            if (ColoreRuoloQt(r.Ruolo).isValid())
+                it->setForeground(ColoreRuoloQt(r.Ruolo));
             if (c + 1 >= TCon)
                 it->setTextAlignment(Qt::AlignCenter);
             if (limita) {

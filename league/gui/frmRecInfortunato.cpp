@@ -1,4 +1,5 @@
 #include "league/gui/frmRecInfortunato.h"
+#include "league/gui/ColoriRuolo.h"
 
 #include "common/gui/GenericDialog.h"
 #include "db/teams/Rosters.h"
@@ -42,7 +43,7 @@ frmRecInfortunato::frmRecInfortunato(const QList<RigaRosa> &infortunati, const s
                                 sostituti(r.ID).trimmed()};
         for (int c = 0; c < testi.size(); ++c) {
             auto *cella = new QTableWidgetItem(testi[c]);
-            cella->setForeground(ColoreRuolo(r.Ruolo).isValid() ? QBrush(ColoreRuolo(r.Ruolo)) : QBrush());
+            cella->setForeground(ColoreRuoloQt(r.Ruolo).isValid() ? QBrush(ColoreRuoloQt(r.Ruolo)) : QBrush());
             if (corsivo) {
                 QFont f = cella->font();
                 f.setItalic(r.Extracom);

@@ -179,9 +179,10 @@ TEST(TestiMercatoTest, ContrattiRuoliEOrdine)
         EXPECT_EQ(TestoContrattoMercato(codice), QString::fromLatin1(testo)) << codice;
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
         EXPECT_EQ(RuoloDaColore(ColoreRuolo(ruolo)), ruolo);
-    EXPECT_EQ(ColoreRuolo(1), QColor(128, 128, 0));
-    EXPECT_EQ(RuoloDaColore(QColor(Qt::black)), 0);
-    EXPECT_FALSE(ColoreRuolo(0).isValid());
+    EXPECT_EQ(ColoreRuolo(1), 0x808000); // olive: red 128, green 128
+    EXPECT_EQ(ColoreRuolo(4), 0x000080);
+    EXPECT_EQ(RuoloDaColore(0), 0);
+    EXPECT_EQ(ColoreRuolo(0), -1);
 
     const std::pair<const char *, const char *> ordini[] = {
         {"43201", "43201"}, {"01234", "01234"}, {"4320", "43201"}, {"43251", "43201"}, {"4320a", "43201"}, {"", "43201"}};
