@@ -233,7 +233,8 @@ QString TestoConfermaTrattativa(const RegoleMercato &r, const Trattativa &t)
     const QString s1 = t.nome1.trimmed();
     const QString s2 = t.nome2.trimmed();
     const QString unita = r.GestioneEconomicaStileGazzetta ? QStringLiteral(" fantamiliardi.") : QStringLiteral(" crediti.");
-    auto giocatori = [](const QList<GiocatoreTrattativa> &g) {
+    // A QString, not a string builder: the builder would keep references to the temporaries.
+    auto giocatori = [](const QList<GiocatoreTrattativa> &g) -> QString {
         return (g.size() == 1 ? QStringLiteral(" il giocatore ") : QStringLiteral(" i giocatori ")) + elencoNomi(g);
     };
     QString testo = QStringLiteral("La trattativa prevede queste transazioni:");

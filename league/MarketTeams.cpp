@@ -48,18 +48,19 @@ qint16 GiornataDiIscrizione(LeagueDb &db)
 
 namespace {
 
+// The competition, group, pairing, entry and pass lists of the fixtures store count from 0.
 bool iscriviAutomaticamente(LeagueDb &db, qint32 idSquadra)
 {
     const quint8 giornata = quint8(GiornataDiIscrizione(db));
     QSet<qint32> giornateSegnate;
     QList<cCompetizione> competizioni;
     ListaCompetizioni(db, competizioni);
-    for (qsizetype c = 1; c < competizioni.size(); ++c) {
+    for (qsizetype c = 0; c < competizioni.size(); ++c) {
         if (!competizioni[c].AutoIscrizione)
             continue;
         QList<cGirone> gironi;
         ListaGironiCompetizione(db, competizioni[c].ID, gironi);
-        for (qsizetype g = 1; g < gironi.size(); ++g) {
+        for (qsizetype g = 0; g < gironi.size(); ++g) {
             const qint32 idGirone = gironi[g].ID;
             cIscritta i;
             i.IDGirone = idGirone;
@@ -78,7 +79,7 @@ bool iscriviAutomaticamente(LeagueDb &db, qint32 idSquadra)
                 return false;
             QList<cAccoppiamento> accoppiamenti;
             ListaAccoppiamentiGirone(db, idGirone, accoppiamenti);
-            for (qsizetype a = 1; a < accoppiamenti.size(); ++a) {
+            for (qsizetype a = 0; a < accoppiamenti.size(); ++a) {
                 const cAccoppiamento &esistente = accoppiamenti[a];
                 if (esistente.IDTipo != 3 || giornateSegnate.contains(esistente.IDGiornata))
                     continue;
@@ -122,14 +123,14 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
     QList<Occupante> occupanti;
     QList<cIscritta> iscritte;
     CaricaIscritteNonPassate(db, idGirone, iscritte);
-    for (qsizetype i = 1; i < iscritte.size(); ++i) {
+    for (qsizetype i = 0; i < iscritte.size(); ++i) {
         Occupante o;
         o.posizione = iscritte[i].InPosizione;
         o.tipo = 1;
         o.iscritta = iscritte[i];
         occupanti << o;
     }
-    for (qsizetype i = 1; i < passiGirone.size(); ++i)
+    for (qsizetype i = 0; i < passiGirone.size(); ++i)
         if (passiGirone[i].IDGirDest == idGirone && passiGirone[i].IDLegaDest == 0) {
             Occupante o;
             o.posizione = passiGirone[i].InPosizione;
@@ -137,7 +138,7 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
             o.passaGirone = passiGirone[i];
             occupanti << o;
         }
-    for (qsizetype i = 1; i < passiGruppo.size(); ++i)
+    for (qsizetype i = 0; i < passiGruppo.size(); ++i)
         if (passiGruppo[i].IDGirDest == idGirone && passiGruppo[i].IDLegaDest == 0) {
             Occupante o;
             o.posizione = passiGruppo[i].InPosizione;
@@ -204,10 +205,10 @@ bool RicompattaPosizioniGironi(LeagueDb &db)
         ListaCompetizioni(db, competizioni);
         QList<cPassaGirone> passiGirone;
         QList<cPassaGruppo> passiGruppo;
-        for (qsizetype c = 1; c < competizioni.size(); ++c) {
+        for (qsizetype c = 0; c < competizioni.size(); ++c) {
             QList<cGirone> gironi;
             ListaGironiCompetizione(db, competizioni[c].ID, gironi);
-            for (qsizetype g = 1; g < gironi.size(); ++g) {
+            for (qsizetype g = 0; g < gironi.size(); ++g) {
                 // Re-read for each group: an earlier group's renumbering rewrote them.
                 ListaPassaGirone(db, passiGirone);
                 ListaPassaGruppo(db, passiGruppo);

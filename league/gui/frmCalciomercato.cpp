@@ -640,11 +640,11 @@ void frmCalciomercato::SelezionaSquadra()
     AggiornaBilancio();
     AggiornaMassimiTrattativa();
     AbilitaConcludiTrattativa();
-    const bool haDivisioni = m_divisioni.size() > 1;
+    const bool haDivisioni = !m_divisioni.isEmpty();
     lblDivisione->setVisible(haDivisioni);
     if (haDivisioni) {
         QString nome;
-        for (qsizetype i = 1; i < m_divisioni.size(); ++i)
+        for (qsizetype i = 0; i < m_divisioni.size(); ++i)
             if (m_divisioni[i].ID == m_squadraCorrente.IDDIvisione)
                 nome = m_divisioni[i].Nome.trimmed();
         if (nome != lblDivisione->text()) {
@@ -910,7 +910,7 @@ void frmCalciomercato::AggiornaListaLiberi()
     filtro.ordine = m_ordineLista;
     filtro.squadraDiA = chkTutte->isChecked() || cmbA->currentIndex() < 0 ? -1 : cmbA->currentData().toInt();
     try {
-        if (m_divisioni.size() > 1)
+        if (!m_divisioni.isEmpty())
             CercaGiocatoriLiberiDivisione(m_db, m_liberi, m_regole.GiocatoriDuplicati, filtro,
                                           m_squadraCorrente.IDDIvisione);
         else

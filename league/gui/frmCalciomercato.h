@@ -173,7 +173,7 @@ private:
     QList<RigaRosa> m_rosa, m_ceduti, m_infortunati;
     QList<cEntryInBilancio> m_movimenti;
     QList<RigaGiocatoreLibero> m_liberi;
-    QList<cDivisione> m_divisioni;
+    QList<cDivisione> m_divisioni;      // from 0
     QList<VoceDisponibilita> m_disponibilita;
     bool m_disponibilitaCaricata = false;
     std::array<qint16, 5> m_ordineLista{4, 3, 2, 0, 1};

@@ -481,11 +481,11 @@ void frmCalciomercato::AggiungiSquadra()
         return;
     }
     qint32 divisione = 0;
-    if (m_divisioni.size() > 1) {
+    if (!m_divisioni.isEmpty()) {
         frmSelezione scelta(m_posizioni, ui, this);
         scelta.setWindowTitle(QStringLiteral("Selezione"));
         scelta.lbl()->setText(QStringLiteral("Seleziona la divisione di appartenenza"));
-        for (qsizetype i = 1; i < m_divisioni.size(); ++i)
+        for (qsizetype i = 0; i < m_divisioni.size(); ++i)
             scelta.aggiungiVoce(m_divisioni[i].Nome, m_divisioni[i].ID);
         scelta.btnAnnulla()->setEnabled(false);
         do

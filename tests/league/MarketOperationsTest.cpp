@@ -76,6 +76,18 @@ protected:
         return r;
     }
     qint32 ultima(qint32 squadra) { return UltimoProgressivoBilancio(db(), squadra); }
+    // The free players of a role.
+    int conta(int ruolo)
+    {
+        QList<RigaGiocatoreLibero> liberi;
+        FiltroLiberi filtro;
+        filtro.P = ruolo == 1;
+        filtro.D = ruolo == 2;
+        filtro.C = ruolo == 3;
+        filtro.A = ruolo == 4;
+        CercaGiocatoriLiberi(db(), liberi, false, filtro);
+        return int(liberi.size()) - 1;
+    }
     cFantasquadra squadra(qint32 id)
     {
         cFantasquadra s;
@@ -386,17 +398,26 @@ TEST_F(MarketOperations, TrattativaCheFallisceNonScriveNulla)
 TEST_F(MarketOperations, ListaInfortunatiDallInfortunioAlReintegro)
 {
     regole.CostoInfortunato = {5, 5, 5, 5};
-    const RigaRosa ferito = rosa(alfa).value(1); // a goalkeeper: rows by role
-    ASSERT_EQ(ferito.Ruolo, 1);
-    const RigaGiocatoreLibero primo = libero(1, 0);
+    regole.CostoPrestito = {3, 3, 3, 3};
+    // A role the archive still has two free players of, and alfa's first player in it.
+    int ruolo = 4;
+    while (ruolo > 1 && conta(ruolo) < 2)
+        --ruolo;
+    ASSERT_GE(conta(ruolo), 2);
+    RigaRosa ferito;
+    for (const RigaRosa &r : rosa(alfa))
+        if (r.Ruolo == ruolo && ferito.ID == 0)
+            ferito = r;
+    ASSERT_GT(ferito.ID, 0);
+    const RigaGiocatoreLibero primo = libero(ruolo, 0);
     RichiestaInfortunio q;
     q.idSquadra = alfa;
     q.idTesserato = ferito.ID;
     q.nomeRosa = ferito.NomeGiocatore + QStringLiteral(" ");
-    q.ruoloRosa = 1;
+    q.ruoloRosa = ruolo;
     q.idGiocatoreLibero = primo.ID;
     q.nomeLibero = primo.Nome + QStringLiteral(" (") + primo.NomeSquadra + u')';
-    q.ruoloLibero = 1;
+    q.ruoloLibero = ruolo;
     q.massimoUno = 8;
 
     // 5 + 3 against "Uno:" 7 is refused, against 8 accepted.
@@ -434,10 +455,10 @@ TEST_F(MarketOperations, ListaInfortunatiDallInfortunioAlReintegro)
     EXPECT_EQ(sostituto.AnnoDiContratto, -1);
     EXPECT_EQ(sostituto.IDSostituito, ferito.ID);
     EXPECT_EQ(sostituto.CostoAcq, 3);
-    EXPECT_EQ(sostituto.Ruolo, 1);
+    EXPECT_EQ(sostituto.Ruolo, ruolo);
 
     // The substitute replaced by another: the list's cost again, the old one sold with contract 1.
-    const RigaGiocatoreLibero secondo = libero(1, 0);
+    const RigaGiocatoreLibero secondo = libero(ruolo, 0);
     RichiestaInfortunio r2 = q;
     r2.idTesserato = sostituto.ID;
     r2.nomeRosa = sostituto.NomeGiocatore;

@@ -27,7 +27,7 @@ protected:
         QList<cAccoppiamento> a;
         ListaAccoppiamentiGirone(db, idGirone, a);
         QList<QPair<int, int>> r;
-        for (qsizetype i = 1; i < a.size(); ++i)
+        for (qsizetype i = 0; i < a.size(); ++i)
             r << qMakePair(int(a[i].PosCasa), int(a[i].PosFuori));
         std::sort(r.begin(), r.end());
         return r;
@@ -89,7 +89,7 @@ TEST_F(MarketTeams, PassaggiTengonoIlLoroPosto)
     QList<cPassaGirone> passi;
     ListaPassaGirone(db, passi);
     QSet<QString> visti;
-    for (qsizetype i = 1; i < passi.size(); ++i)
+    for (qsizetype i = 0; i < passi.size(); ++i)
         visti << QStringLiteral("%1>%2 x%3 @%4 L%5 b%6")
                      .arg(passi[i].IDGirPart)
                      .arg(passi[i].IDGirDest)
