@@ -66,7 +66,7 @@ void ComandiCompetizioni::Calciomercato()
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Calciomercato e Mercato Libero")));
     } else if (ciSonoFantasquadre()) {
         m_db.IniziaTransazione();
-        bool confermato = false;
+        bool confermato = false, salvato = false;
         try {
             if (VerificaMercatoTerminato(m_db)) {
                 ui::Box domanda;
@@ -77,7 +77,7 @@ void ComandiCompetizioni::Calciomercato()
                 if (m_ui.message(domanda) == ui::Answer::Yes)
                     RiapriCalciomercato(m_db);
             }
-            confermato = m_finestre.Calciomercato();
+            confermato = m_finestre.Calciomercato(salvato);
         } catch (...) {
             // The reopening must not outlive a market window that failed.
             m_db.AnnullaTransazione();
@@ -86,6 +86,9 @@ void ComandiCompetizioni::Calciomercato()
         if (confermato) {
             m_db.ConfermaTransazione();
             backupDopoMercato();
+        } else if (salvato) {
+            // What the window saved was promised to survive its Annulla.
+            m_db.ConfermaTransazione();
         } else {
             m_db.AnnullaTransazione();
         }
@@ -103,7 +106,8 @@ void ComandiCompetizioni::MercatoLibero()
         // Teams still in the auction keep working there; the window opens all the same.
         if (!VerificaMercatoTerminato(m_db))
             m_ui.information(AvvisoMercatoLiberoNonTerminato());
-        if (m_finestre.Calciomercato())
+        bool salvato = false;
+        if (m_finestre.Calciomercato(salvato))
             backupDopoMercato();
     }
     chiama(m_servizi.AggiornaSfondo);

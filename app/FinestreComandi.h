@@ -37,7 +37,8 @@ struct FinestreComandi
     FinestraControlloFormazioni *Controllo = nullptr;
 
     // "Calciomercato e Mercato Libero" (frmCalciomercato) started with "***VAI***"; true after OK.
-    std::function<bool()> Calciomercato;
+    // `salvato`: a save inside the window committed work that its Annulla did not undo.
+    std::function<bool(bool &salvato)> Calciomercato;
     // "Gestione divisioni" (frmDivisioni); its answer is not read.
     std::function<void()> Divisioni;
     // "Autocomposizione competizioni" (frmWizard) for the league's name and season.

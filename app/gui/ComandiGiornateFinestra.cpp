@@ -5,6 +5,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaArchivio.h"
+#include "app/gui/CollegaCalciomercato.h"
 #include "app/gui/CollegaCalendario.h"
 #include "app/gui/CollegaFormazioni.h"
 #include "app/gui/CollegaImpostazioni.h"
@@ -50,6 +51,7 @@ public:
                 lega->Backup();
         };
         CollegaSchema(finestre, finestra);
+        CollegaCalciomercato(finestre, finestra);
         collegaFinestreArchivio(finestre, finestra);
         CollegaImpostazioniCompetizione(finestre, finestra);
         collegaFinestreRisultati(finestre, finestra);

@@ -31,10 +31,11 @@ protected:
     {
         ChiudiCalciomercato(db);
         f.opzioni.BkpCM = true;
-        finestre.Calciomercato = [this] {
+        finestre.Calciomercato = [this](bool &salvato) {
             registro << QStringLiteral("Calciomercato");
             if (lavoroMercato)
                 lavoroMercato();
+            salvato = salvatoMercato;
             return risposta;
         };
         finestre.Backup = [this] { registro << QStringLiteral("Backup"); };
@@ -67,6 +68,7 @@ protected:
     ServiziPrincipale servizi;
     ComandiCompetizioni comandi;
     bool risposta = true;
+    bool salvatoMercato = false; // the window saved before its Annulla
     std::function<void()> lavoroMercato;
     QStringList registro;
 };
@@ -109,7 +111,7 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
     }
 }
 
-TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketOnlyWhenItsWindowAnswersOk)
+TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketWhenItsWindowAnswersOkOrSaved)
 {
     struct Caso
     {
@@ -121,6 +123,7 @@ TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketOnlyWhenItsWindowA
     };
     const Caso casi[] = {
         {"reopened then cancelled", ui::Answer::Yes, false, true, {"Calciomercato", "Sfondo"}},
+        {"reopened, saved, then cancelled", ui::Answer::Yes, false, false, {"Calciomercato", "Sfondo"}},
         {"reopened then confirmed", ui::Answer::Yes, true, false, {"Calciomercato", "Backup", "Sfondo"}},
         {"not reopened", ui::Answer::No, true, true, {"Calciomercato", "Backup", "Sfondo"}},
     };
@@ -131,6 +134,7 @@ TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketOnlyWhenItsWindowA
         f.ui.clear();
         f.ui.queueAnswer(caso.riapri);
         risposta = caso.risposta;
+        salvatoMercato = QLatin1String(caso.nome).contains(QLatin1String("saved"));
         comandi.Calciomercato();
         EXPECT_EQ(registro, caso.atteso);
         EXPECT_EQ(VerificaMercatoTerminato(db), caso.chiusoDopo);
@@ -141,6 +145,7 @@ TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketOnlyWhenItsWindowA
     }
 
     // A market window that fails takes the reopening with it.
+    salvatoMercato = false;
     f.ui.queueAnswer(ui::Answer::Yes);
     lavoroMercato = [] { throw std::runtime_error("finestra guasta"); };
     EXPECT_THROW(comandi.Calciomercato(), std::runtime_error);

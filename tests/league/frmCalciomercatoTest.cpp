@@ -1,0 +1,380 @@
+// The market window driven through its controls on the season: an auction purchase and the
+// team's market closed, a release with recovery, an exchange, a trade, an injury and its
+// reinstatement, a team added and removed, and OK and Annulla with what they leave stored.
+#include "common/WindowPlacement.h"
+#include "league/gui/ColoriRuolo.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/cEntryInBilancio.h"
+#include "db/records/cFantasquadra.h"
+#include "db/records/cTesserato.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/Ledger.h"
+#include "db/teams/Rosters.h"
+#include "db/teams/TeamLists.h"
+#include "league/gui/frmAcqGiocatore.h"
+#include "league/gui/frmCalciomercato.h"
+#include "league/gui/frmRecInfortunato.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/league/ModalHelpers.h"
+#include "tests/support/Season.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+class frmCalciomercatoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stagione.f.opzioni.CMInLista = QStringLiteral("PDCA");
+        stagione.f.opzioni.CMSquadra = -1;
+        stagione.f.opzioni.CMOrdine = QStringLiteral("43201");
+        stagione.f.opzioni.BarraSq = stagione.f.opzioni.BarraTot = true;
+        alfa = stagione.squadre.squadre[0];
+        beta = stagione.squadre.squadre[1];
+        // Credits enough for every free-market purchase the tests make.
+        SetParametroLega(db(), 27, 5000);
+        ui().clear();
+    }
+    // OK on the purchase dialog; Annulla too when it refused, so that no test waits on it.
+    static void conferma(frmAcqGiocatore &d)
+    {
+        d.btnOk->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << "the purchase dialog refused its values";
+            d.btnAnnulla->click();
+        }
+    }
+    LeagueDb &db() { return stagione.db(); }
+    ui::ScriptedUi &ui() { return stagione.f.ui; }
+    std::unique_ptr<frmCalciomercato> apri()
+    {
+        auto w = std::make_unique<frmCalciomercato>(db(), smart, stagione.f.opzioni, ServiziCalciomercato{});
+        w->Avvia();
+        w->show();
+        return w;
+    }
+    QList<RigaRosa> rosa(qint32 squadra)
+    {
+        QList<RigaRosa> r;
+        CaricaRosa(db(), squadra, r);
+        return r;
+    }
+    QList<cEntryInBilancio> bilancio(qint32 squadra)
+    {
+        QList<cEntryInBilancio> v;
+        ListaMovimentiBilancio(db(), squadra, v);
+        return v;
+    }
+    // A click on the box's own square, wherever its layout stretched it.
+    static void spunta(QWidget &w, const char *nome)
+    {
+        auto *casella = controllo<QCheckBox>(w, nome);
+        ASSERT_NE(casella, nullptr);
+        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
+    }
+    // With QVR_SCREENSHOT_DIR set, each page of the window as a picture, to be looked at.
+    static void fotografa(frmCalciomercato &w, const QString &nome)
+    {
+        const QString cartella = qEnvironmentVariable("QVR_SCREENSHOT_DIR");
+        if (cartella.isEmpty())
+            return;
+        for (int pagina = 0; pagina < w.tab->count(); ++pagina) {
+            w.tab->setCurrentIndex(pagina);
+            w.grab().save(QStringLiteral("%1/%2-%3.png").arg(cartella, nome).arg(pagina));
+        }
+        w.tab->setCurrentIndex(0);
+    }
+    static int rigaCon(QTableWidget *g, int colonna, const QString &testo)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, colonna) && g->item(r, colonna)->text() == testo)
+                return r;
+        return -1;
+    }
+    // The role of the free list's first row, and the first roster row of that role.
+    static int ruoloPrimoLibero(frmCalciomercato &w)
+    {
+        return RuoloDaColoreQt(w.grdLst->item(0, frmCalciomercato::LNome)->foreground().color());
+    }
+    static int rigaRosaDiRuolo(frmCalciomercato &w, int ruolo)
+    {
+        for (int r = 0; r < w.grdSq->rowCount(); ++r)
+            if (RuoloDaColoreQt(w.grdSq->item(r, frmCalciomercato::RNome)->foreground().color()) == ruolo)
+                return r;
+        return -1;
+    }
+    // The first row of the free list whose role colour is the role's.
+    static int rigaLiberaDiRuolo(frmCalciomercato &w, int ruolo)
+    {
+        for (int r = 0; r < w.grdLst->rowCount(); ++r)
+            if (RuoloDaColoreQt(w.grdLst->item(r, frmCalciomercato::LNome)->foreground().color()) == ruolo)
+                return r;
+        return -1;
+    }
+
+    Season stagione;
+    SmartDialogs smart{stagione.f.folder.path(), [] { return QString(); }};
+    qint32 alfa = 0, beta = 0;
+};
+
+TEST_F(frmCalciomercatoTest, AcquistoInAstaEMercatoChiuso)
+{
+    SvuotaFantasquadra(db(), alfa);
+    SetParametroLega(db(), 5, true); // free rosters: a team may close whatever it holds
+    auto w = apri();
+    EXPECT_EQ(w->cmbSq->currentData().toInt(), alfa);
+    EXPECT_EQ(w->lblFase->text(), QStringLiteral("Calciomercato"));
+    EXPECT_EQ(w->lblTot->text(), QStringLiteral("250"));
+    ASSERT_GT(w->grdLst->rowCount(), 0);
+    w->grdLst->setCurrentCell(0, frmCalciomercato::LNome);
+    const qint32 idGiocatore = w->grdLst->item(0, frmCalciomercato::LID)->text().toInt();
+    quandoAppare<frmAcqGiocatore>([](frmAcqGiocatore &d) {
+        EXPECT_EQ(d.txtCosto->text(), QStringLiteral("1"));
+        d.txtCosto->setText(QStringLiteral("12"));
+        conferma(d);
+    });
+    clic(*w, "btnAcq");
+    const QList<RigaRosa> r = rosa(alfa);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].IDGiocatore, idGiocatore);
+    EXPECT_EQ(r[1].CostoAcq, 12);
+    EXPECT_EQ(w->grdSq->rowCount(), 1);
+    EXPECT_EQ(w->lblTot->text(), QStringLiteral("238"));
+    const QList<cEntryInBilancio> b = bilancio(alfa);
+    ASSERT_EQ(b.size(), 2);
+    EXPECT_TRUE(b[1].Descrizione.endsWith(QStringLiteral(" al Calciomercato")));
+    EXPECT_EQ(rigaCon(w->grdLst, frmCalciomercato::LID, QString::number(idGiocatore)), -1);
+
+    spunta(*w, "chkCMTerminato");
+    cFantasquadra s;
+    s.ID = alfa;
+    ASSERT_TRUE(LeggiFantasquadra(db(), s));
+    EXPECT_TRUE(s.CMTerminato);
+    EXPECT_EQ(w->lblFase->text(), QStringLiteral("Mercato libero"));
+    EXPECT_TRUE(w->btnSvincML->isVisible());
+}
+
+TEST_F(frmCalciomercatoTest, SvincoloConRecuperoEScambio)
+{
+    SetParametroLega(db(), 36, true); // recovery of players still in Serie A, 50 %
+    auto w = apri();
+    w->cmbSq->setCurrentIndex(1);
+    ASSERT_EQ(w->cmbSq->currentData().toInt(), beta);
+    EXPECT_EQ(w->lblFase->text(), QStringLiteral("Mercato libero"));
+    const RigaRosa primo = rosa(beta)[1];
+    w->grdSq->setCurrentCell(0, frmCalciomercato::RNome);
+    clic(*w, "btnSvinc");
+    cTesserato t;
+    t.ID = primo.ID;
+    ASSERT_TRUE(LeggiTesserato(db(), t));
+    EXPECT_TRUE(t.Venduto);
+    const QList<cEntryInBilancio> b = bilancio(beta);
+    EXPECT_EQ(b.last().Crediti, CreditiRecuperati(primo.CostoAcq, 50, false));
+    EXPECT_EQ(w->grdSq->rowCount(), 24);
+    EXPECT_EQ(w->grdCed->rowCount(), 1);
+
+    // The exchange: a player out, a free player of his role in.
+    const int ruolo = ruoloPrimoLibero(*w);
+    const int rigaRosa = rigaRosaDiRuolo(*w, ruolo);
+    ASSERT_GE(rigaRosa, 0);
+    const qint32 secondo = w->grdSq->item(rigaRosa, frmCalciomercato::RID)->text().toInt();
+    RigaRosa uscente;
+    for (const RigaRosa &r : rosa(beta))
+        if (r.ID == secondo)
+            uscente = r;
+    w->grdSq->setCurrentCell(rigaRosa, frmCalciomercato::RNome);
+    const int libero = rigaLiberaDiRuolo(*w, ruolo);
+    ASSERT_GE(libero, 0);
+    w->grdLst->setCurrentCell(libero, frmCalciomercato::LNome);
+    const qint32 nuovo = w->grdLst->item(libero, frmCalciomercato::LID)->text().toInt();
+    ui().queueAnswer(ui::Answer::Yes);
+    quandoAppare<frmAcqGiocatore>([](frmAcqGiocatore &d) {
+        d.txtCosto->setText(QStringLiteral("4"));
+        conferma(d);
+    });
+    clic(*w, "btnSvincML");
+    EXPECT_FALSE(CercaTesserato(db(), beta, uscente.IDGiocatore));
+    EXPECT_TRUE(CercaTesserato(db(), beta, nuovo));
+    EXPECT_EQ(w->grdSq->rowCount(), 24);
+    EXPECT_EQ(db().ProfonditaTransazioni(), 1); // the window's own level alone
+}
+
+TEST_F(frmCalciomercatoTest, ScambioSenzaSvincoloNonAcquista)
+{
+    SetParametroLega(db(), 13, true); // only players out of Serie A may be released first
+    // The Serie A team of beta's first player goes abroad.
+    db().leagueHandle().Execute(QStringLiteral("UPDATE SquadraDiA SET Nome='{SERIE ESTERA}' WHERE Nome='%1';")
+                                    .arg(rosa(beta)[1].NomeSquadra));
+    auto w = apri();
+    w->cmbSq->setCurrentIndex(1);
+    int inA = -1;
+    for (int r = 0; r < w->grdSq->rowCount() && inA < 0; ++r)
+        if (!w->grdSq->item(r, frmCalciomercato::RSquadra)->text().startsWith(u'{'))
+            inA = r;
+    ASSERT_GE(inA, 0);
+    w->grdSq->setCurrentCell(inA, frmCalciomercato::RNome);
+    w->grdLst->setCurrentCell(0, frmCalciomercato::LNome);
+    const qint32 libero = w->grdLst->item(0, frmCalciomercato::LID)->text().toInt();
+    const int prima = w->grdSq->rowCount();
+    ui().queueAnswer(ui::Answer::Yes);
+    clic(*w, "btnSvincML");
+    EXPECT_FALSE(CercaTesserato(db(), beta, libero));
+    EXPECT_EQ(w->grdSq->rowCount(), prima);
+    EXPECT_TRUE(ui().texts().last().startsWith(QStringLiteral("E' necessario svincolare")));
+}
+
+TEST_F(frmCalciomercatoTest, TrattativaDaiControlli)
+{
+    auto w = apri();
+    w->tab->setCurrentIndex(2);
+    w->cmbSq2->setCurrentIndex(0);
+    emit w->cmbSq2->activated(0);
+    EXPECT_EQ(w->grdAcq->rowCount(), 25);
+    spunta(*w, "chkVende");
+    spunta(*w, "chkPaga");
+    EXPECT_TRUE(w->btnScambia->isEnabled());
+    w->grdVende->item(0, frmCalciomercato::TSel)->setCheckState(Qt::Checked);
+    const qint32 ceduto = w->grdVende->item(0, frmCalciomercato::TIDGioc)->text().toInt();
+    w->txtPaga->setText(QStringLiteral("10"));
+    ui().queueAnswer(ui::Answer::Yes);
+    clic(*w, "btnScambia");
+    EXPECT_TRUE(ui().texts().last().startsWith(QStringLiteral("La trattativa prevede queste transazioni:")));
+    EXPECT_TRUE(CercaTesserato(db(), beta, ceduto));
+    EXPECT_FALSE(CercaTesserato(db(), alfa, ceduto));
+    EXPECT_EQ(bilancio(alfa).last().Crediti, -10);
+    EXPECT_EQ(bilancio(beta).last().Crediti, 10);
+    EXPECT_EQ(w->grdVende->rowCount(), 24);
+    EXPECT_EQ(w->grdAcq->rowCount(), 26);
+    fotografa(*w, QStringLiteral("trattativa"));
+}
+
+TEST_F(frmCalciomercatoTest, InfortunioEReintegro)
+{
+    SetParametroLega(db(), 32, 3);
+    SetParametroLega(db(), 33, 3);
+    SetParametroLega(db(), 34, 3);
+    SetParametroLega(db(), 35, 3);
+    auto w = apri();
+    const int ruolo = ruoloPrimoLibero(*w);
+    const int rigaRosa = rigaRosaDiRuolo(*w, ruolo);
+    ASSERT_GE(rigaRosa, 0);
+    RigaRosa ferito;
+    for (const RigaRosa &r : rosa(alfa))
+        if (r.ID == w->grdSq->item(rigaRosa, frmCalciomercato::RID)->text().toInt())
+            ferito = r;
+    w->grdSq->setCurrentCell(rigaRosa, frmCalciomercato::RNome);
+    const int libero = rigaLiberaDiRuolo(*w, ruolo);
+    ASSERT_GE(libero, 0);
+    w->grdLst->setCurrentCell(libero, frmCalciomercato::LNome);
+    const qint32 sostituto = w->grdLst->item(libero, frmCalciomercato::LID)->text().toInt();
+    ui().queueAnswer(ui::Answer::Yes);
+    quandoAppare<frmAcqGiocatore>([](frmAcqGiocatore &d) {
+        EXPECT_FALSE(d.cmbRuolo->isEnabled());
+        EXPECT_EQ(d.txtCosto->text(), QStringLiteral("3")); // the league's loan cost of the role
+        conferma(d);
+    });
+    clic(*w, "btnInfAdd");
+    EXPECT_EQ(w->grdInf->rowCount(), 1);
+    EXPECT_TRUE(w->btnInfRec->isEnabled());
+    EXPECT_TRUE(CercaTesserato(db(), alfa, sostituto));
+    const int riga = rigaCon(w->grdSq, frmCalciomercato::RSostituito, QString::number(ferito.ID));
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(w->grdSq->item(riga, frmCalciomercato::RCon)->text(), QStringLiteral("Inf"));
+
+    quandoAppare<frmRecInfortunato>([](frmRecInfortunato &d) {
+        EXPECT_EQ(d.grdInf->rowCount(), 1);
+        d.btnOk->click();
+    });
+    clic(*w, "btnInfRec");
+    EXPECT_EQ(w->grdInf->rowCount(), 0);
+    EXPECT_FALSE(w->btnInfRec->isEnabled());
+    EXPECT_FALSE(CercaTesserato(db(), alfa, sostituto));
+    cTesserato t;
+    t.ID = ferito.ID;
+    ASSERT_TRUE(LeggiTesserato(db(), t));
+    EXPECT_EQ(t.InizioInfortunio, -1);
+}
+
+TEST_F(frmCalciomercatoTest, SquadraAggiuntaEdEliminata)
+{
+    SetParametroLega(db(), 10, true);
+    auto w = apri();
+    w->tab->setCurrentIndex(1);
+    ASSERT_TRUE(w->btnAddSquadra->isEnabled());
+    clic(*w, "btnAddSquadra");
+    EXPECT_EQ(w->cmbSq->count(), 21);
+    EXPECT_EQ(w->cmbSq->currentText(), QStringLiteral("Squadra 21"));
+    EXPECT_EQ(w->lblFase->text(), QStringLiteral("Calciomercato"));
+    ui().queueAnswer(ui::Answer::Yes);
+    clic(*w, "btnRimSquadra");
+    EXPECT_EQ(w->cmbSq->count(), 20);
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(db(), squadre);
+    EXPECT_EQ(squadre.size(), 21);
+}
+
+TEST_F(frmCalciomercatoTest, AnnullaDisfaEOkConferma)
+{
+    const int profondita = db().ProfonditaTransazioni();
+    {
+        auto w = apri();
+        w->cmbSq->setCurrentIndex(1);
+        w->grdSq->setCurrentCell(0, frmCalciomercato::RNome);
+        clic(*w, "btnSvinc");
+        EXPECT_EQ(rosa(beta).size(), 25);
+        ui().queueAnswer(ui::Answer::Yes);
+        clic(*w, "btnAnnulla");
+        EXPECT_EQ(w->txtRetVal(), QStringLiteral("False"));
+        EXPECT_TRUE(ui().texts().last().startsWith(QStringLiteral("Attenzione: vuoi davvero uscire")));
+    }
+    EXPECT_EQ(rosa(beta).size(), 26);
+    EXPECT_EQ(db().ProfonditaTransazioni(), profondita);
+    {
+        auto w = apri();
+        w->cmbSq->setCurrentIndex(1);
+        w->grdSq->setCurrentCell(0, frmCalciomercato::RNome);
+        clic(*w, "btnSvinc");
+        ui().queueAnswer(ui::Answer::Yes); // a roster short: go out all the same
+        clic(*w, "btnOk");
+        EXPECT_EQ(w->txtRetVal(), QStringLiteral("True"));
+    }
+    EXPECT_EQ(rosa(beta).size(), 25);
+    EXPECT_EQ(db().ProfonditaTransazioni(), profondita);
+}
+
+TEST_F(frmCalciomercatoTest, LegaSenzaSquadre)
+{
+    LeagueFactory vuota;
+    TestLeague senza;
+    senza.squadre.clear();
+    LeagueDb &altra = vuota.openLeague(senza);
+    SetParametroLega(altra, 10, true);
+    vuota.opzioni.CMInLista = QStringLiteral("PDCA");
+    SmartDialogs posti{vuota.folder.path(), [] { return QString(); }};
+    frmCalciomercato w(altra, posti, vuota.opzioni, ServiziCalciomercato{});
+    w.Avvia();
+    w.show();
+    EXPECT_TRUE(w.btnAddSquadra->isEnabled());
+    for (QWidget *spento : std::initializer_list<QWidget *>{w.btnAcq, w.btnSvinc, w.btnRimSquadra, w.btnAddBil,
+                                                             w.chkCMTerminato})
+        EXPECT_FALSE(spento->isEnabled()) << spento->objectName().toStdString();
+    clic(w, "btnOk");
+    EXPECT_EQ(w.txtRetVal(), QStringLiteral("True"));
+    EXPECT_TRUE(vuota.ui.texts().isEmpty());
+}
+
+} // namespace
