@@ -61,6 +61,28 @@ QString nascita(LeagueDb &db, qint32 idGiocatore)
            + QString::number(QDate::currentDate().year() - data.year()) + QStringLiteral(" anni)");
 }
 
+// The roster row a release reads.
+RigaSvincolo rigaSvincolo(const QTableWidget *g, int riga)
+{
+    RigaSvincolo s;
+    s.idTesserato = testo(g, riga, frmCalciomercato::RID).toInt();
+    s.nome = testo(g, riga, frmCalciomercato::RNome);
+    s.squadraA = testo(g, riga, frmCalciomercato::RSquadra);
+    s.contratto = testo(g, riga, frmCalciomercato::RCon);
+    s.prezzoAttuale = testo(g, riga, frmCalciomercato::RAtt).toInt();
+    s.ruoloColore = ruoloRiga(g, riga);
+    return s;
+}
+
+// The roster's players whose Serie A team is one of the special ones.
+int giocatoriNonPiuInA(const QTableWidget *g)
+{
+    int n = 0;
+    for (int r = 0; r < g->rowCount(); ++r)
+        n += CategoriaSquadra(testo(g, r, frmCalciomercato::RSquadra)) != SquadraSpeciale::Nessuna ? 1 : 0;
+    return n;
+}
+
 // The archive year of the open league's entry in the league list: the availability lists'
 // folder.
 int annoArchivio(LeagueDb &db)
@@ -170,16 +192,8 @@ void frmCalciomercato::Svincola()
     if (riga < 0)
         return;
     m_db.ui().setBusy(true);
-    int nonPiuInA = 0;
-    for (int r = 0; r < grdSq->rowCount(); ++r)
-        nonPiuInA += CategoriaSquadra(testo(grdSq, r, RSquadra)) != SquadraSpeciale::Nessuna ? 1 : 0;
-    RigaSvincolo s;
-    s.idTesserato = testo(grdSq, riga, RID).toInt();
-    s.nome = testo(grdSq, riga, RNome);
-    s.squadraA = testo(grdSq, riga, RSquadra);
-    s.contratto = testo(grdSq, riga, RCon);
-    s.prezzoAttuale = testo(grdSq, riga, RAtt).toInt();
-    s.ruoloColore = ruoloRiga(grdSq, riga);
+    const RigaSvincolo s = rigaSvincolo(grdSq, riga);
+    const int nonPiuInA = giocatoriNonPiuInA(grdSq);
     const EsitoSvincolo esito = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA,
                                               QDate::currentDate());
     if (esito == EsitoSvincolo::Svincolato)
@@ -203,16 +217,8 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
         m_db.AnnullaTransazione();
         return;
     }
-    int nonPiuInA = 0;
-    for (int r = 0; r < grdSq->rowCount(); ++r)
-        nonPiuInA += CategoriaSquadra(testo(grdSq, r, RSquadra)) != SquadraSpeciale::Nessuna ? 1 : 0;
-    RigaSvincolo s;
-    s.idTesserato = testo(grdSq, rigaRosa, RID).toInt();
-    s.nome = testo(grdSq, rigaRosa, RNome);
-    s.squadraA = testo(grdSq, rigaRosa, RSquadra);
-    s.contratto = testo(grdSq, rigaRosa, RCon);
-    s.prezzoAttuale = testo(grdSq, rigaRosa, RAtt).toInt();
-    s.ruoloColore = ruoloRiga(grdSq, rigaRosa);
+    const RigaSvincolo s = rigaSvincolo(grdSq, rigaRosa);
+    const int nonPiuInA = giocatoriNonPiuInA(grdSq);
     const qint32 idLibero = testo(grdLst, rigaLista, LID).toInt();
     // The purchase counts the roster without the released player.
     bool fatto = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA, QDate::currentDate())

@@ -45,7 +45,8 @@ protected:
         CaricaRosa(db(), squadra, r);
         return r;
     }
-    RigaGiocatoreLibero libero(int ruolo, int quale = 0)
+    // The free players of a role, element 0 empty.
+    QList<RigaGiocatoreLibero> liberiDelRuolo(int ruolo)
     {
         QList<RigaGiocatoreLibero> liberi;
         FiltroLiberi filtro;
@@ -54,6 +55,11 @@ protected:
         filtro.C = ruolo == 3;
         filtro.A = ruolo == 4;
         CercaGiocatoriLiberi(db(), liberi, false, filtro);
+        return liberi;
+    }
+    RigaGiocatoreLibero libero(int ruolo, int quale = 0)
+    {
+        const QList<RigaGiocatoreLibero> liberi = liberiDelRuolo(ruolo);
         EXPECT_GT(liberi.size(), quale + 1);
         return liberi.value(quale + 1);
     }
@@ -76,18 +82,7 @@ protected:
         return r;
     }
     qint32 ultima(qint32 squadra) { return UltimoProgressivoBilancio(db(), squadra); }
-    // The free players of a role.
-    int conta(int ruolo)
-    {
-        QList<RigaGiocatoreLibero> liberi;
-        FiltroLiberi filtro;
-        filtro.P = ruolo == 1;
-        filtro.D = ruolo == 2;
-        filtro.C = ruolo == 3;
-        filtro.A = ruolo == 4;
-        CercaGiocatoriLiberi(db(), liberi, false, filtro);
-        return int(liberi.size()) - 1;
-    }
+    int conta(int ruolo) { return int(liberiDelRuolo(ruolo).size()) - 1; }
     cFantasquadra squadra(qint32 id)
     {
         cFantasquadra s;
