@@ -96,6 +96,7 @@ QString cartellaDestinazione(const QString &nomeFile, ServiziOutputArchivio &s)
                                                s.cartellaEsportazioni);
     if (cartella.isEmpty())
         return {};
+    s.cartellaEsportazioni = cartella;
     const QString bersaglio = QDir(cartella).filePath(nomeFile);
     if (!QFileInfo::exists(bersaglio))
         return cartella;

@@ -36,7 +36,7 @@ struct ServiziOutputArchivio
     ui::Ui &ui;
     QString cartellaDati;
     QString cartellaProgramma;
-    QString cartellaEsportazioni;   // where the folder dialog starts
+    QString cartellaEsportazioni;   // where the folder dialog starts; then the folder chosen
     // The mail composer with its attachments, subject and text; unset: mail is not available.
     std::function<bool(QStringList &allegati, QString &oggetto, QString &testo)> invia;
     // The workbook's sheet name and the e-mail's text: the archive's unless a printout sets
