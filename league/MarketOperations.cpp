@@ -543,4 +543,14 @@ bool SalvaVoceBilancio(LeagueDb &db, qint32 idSquadra, qint32 progressivo, bool 
     });
 }
 
+bool RegistraModificaTesserato(LeagueDb &db, const cTesserato &tesserato)
+{
+    return InLivelloProprio(db, QStringLiteral("ModificaTesserato"), [&] {
+        if (!AggiornaTesserato(db, tesserato))
+            return false;
+        AggiornaCreditiMovimento(db, tesserato);
+        return true;
+    });
+}
+
 } // namespace qvr

@@ -18,6 +18,7 @@ namespace qvr {
 
 class LeagueDb;
 struct cFantasquadra;
+struct cTesserato;
 
 // One ledger entry of a market operation: Progressivo the team's highest + 1, UltimaGiornata
 // the archive's last played matchday. False when the store refused it.
@@ -139,5 +140,9 @@ bool SalvaVoceBilancio(LeagueDb &db, qint32 idSquadra, qint32 progressivo, bool 
 
 // A whole number of the market's boxes: digits (a sign allowed), within 32 bits.
 std::optional<qint32> NumeroIntero(const QString &testo);
+
+// "Modifica tesserato": the registration as edited (role, contract, purchase cost) and its
+// purchase entry in the ledger at minus the cost, both or neither.
+bool RegistraModificaTesserato(LeagueDb &db, const cTesserato &tesserato);
 
 } // namespace qvr

@@ -4,6 +4,7 @@
 #include "app/FinestreComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "league/gui/frmCalciomercato.h"
+#include "messaging/Posta.h"
 
 namespace qvr {
 
@@ -21,6 +22,11 @@ void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
                 c.internet.LeggiOpzioneInternet(QStringLiteral("Download"), chiave, ValoreOpzione::testo(predefinito), false);
             return v.isVuoto() ? predefinito : v.comeTesto();
         };
+        servizi.cartellaProgramma = c.cartellaProgramma;
+        if (ComposizionePosta *posta = c.composizione)
+            servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
+                return posta->InviaEmailConAllegati(allegati, oggetto, testo);
+            };
         frmCalciomercato mercato(c.lega, *c.posizioni, c.opzioni, servizi, &finestra);
         const bool ok = mercato.esegui();
         salvato = mercato.salvato();

@@ -19,6 +19,14 @@
 #include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
 #include "league/gui/FiltroTasti.h"
+#include "league/gui/frmConfBarra.h"
+#include "league/gui/frmRiordMenu.h"
+#include "common/gui/frmCerca.h"
+#include "common/gui/frmTemp.h"
+#include "output/gui/frmPreview.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
@@ -36,6 +44,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -126,7 +135,6 @@ void frmCalciomercato::costruisci()
     pnlBarra->setMinimumWidth(200);
     btnConf = named(new QPushButton(QStringLiteral("Conf")), "btnConf");
     btnConf->setToolTip(QStringLiteral("Configura la barra"));
-    btnConf->setEnabled(false);
     chkStop = named(new QCheckBox(QStringLiteral("Stop")), "chkStop");
     chkStop->setToolTip(QStringLiteral("Ferma lo scorrimento"));
     btnStampa = named(new QPushButton(QStringLiteral("Stampa")), "btnStampa");
@@ -135,8 +143,11 @@ void frmCalciomercato::costruisci()
     btnStampa->setToolTip(QStringLiteral("Stampa"));
     btnEsporta->setToolTip(QStringLiteral("Esporta"));
     btnInvia->setToolTip(QStringLiteral("Invia"));
-    for (QPushButton *b : {btnStampa, btnEsporta, btnInvia})
-        b->setEnabled(false);
+    btnInvia->setEnabled(bool(m_servizi.inviaPosta));
+    grdPrint = named(new grid::GridView(this), "grdPrint");
+    grdPrintG = named(new grid::GridView(this), "grdPrintG");
+    grdPrint->hide();
+    grdPrintG->hide();
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
@@ -184,6 +195,10 @@ void frmCalciomercato::costruisci()
     });
     connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { onAnnulla(); });
+    connect(btnConf, &QPushButton::clicked, this, [this] { ConfiguraBarra(); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { OutputRose(1); });
+    connect(btnEsporta, &QPushButton::clicked, this, [this] { OutputRose(2); });
+    connect(btnInvia, &QPushButton::clicked, this, [this] { OutputRose(3); });
 }
 
 QWidget *frmCalciomercato::paginaCalciomercato()
@@ -194,8 +209,8 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     grassetto.setBold(true);
     lblFase->setFont(grassetto);
     grdSq = griglia("grdSq", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
-                              QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QString(),
-                              QString(), QString()});
+                              QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QStringLiteral("Md"),
+                              QString(), QString(), QString()});
     grdLst = griglia("grdLst", {QStringLiteral("Cod"), QStringLiteral("$"), QStringLiteral("Nome"), QString()});
     for (QTableWidget *g : {grdSq}) {
         g->setColumnHidden(RExtra, true);
@@ -203,6 +218,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
         g->setColumnHidden(RID, true);
         g->setColumnWidth(RNome, 130);
         g->setColumnWidth(RSquadra, 90);
+        g->setColumnWidth(RMd, 26);
     }
     grdLst->setColumnHidden(LID, true);
     grdLst->setColumnWidth(LNome, 220);
@@ -221,8 +237,6 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     chkTutte = named(new QCheckBox(QStringLiteral("Tutte")), "chkTutte");
     btnCercaA = named(new QPushButton(QStringLiteral("Ce&rca giocatore")), "btnCercaA");
     btnRiordina = named(new QPushButton(QStringLiteral("Or&dine")), "btnRiordina");
-    btnCercaA->setEnabled(false);
-    btnRiordina->setEnabled(false);
     lblOrd = named(new QLabel, "lblOrd");
     btnAcq = named(new QPushButton(QStringLiteral("Ac&quista")), "btnAcq");
     btnAcq->setToolTip(QStringLiteral("Acquista il giocatore indicato"));
@@ -322,15 +336,22 @@ QWidget *frmCalciomercato::paginaCalciomercato()
             [this] { Acquista(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(grdLst, &QTableWidget::cellDoubleClicked, this, [this] { Acquista(false); });
     connect(btnSvinc, &QPushButton::clicked, this, [this] { Svincola(); });
+    connect(btnRiordina, &QPushButton::clicked, this, [this] { Riordina(); });
+    connect(btnCercaA, &QPushButton::clicked, this,
+            [this] { CercaGiocatore(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(btnSvincML, &QPushButton::clicked, this,
             [this] { Scambia(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(btnInfAdd, &QPushButton::clicked, this, [this] { InfortunatoAggiungi(); });
     connect(btnInfRec, &QPushButton::clicked, this, [this] { InfortunatoRecupera(); });
     connect(chkCMTerminato, &QCheckBox::clicked, this, [this] { onCMTerminato(); });
     connect(grdSq, &QTableWidget::currentCellChanged, this, [this](int riga) {
-        const bool sostituto = riga >= 0 && grdSq->item(riga, RCon)
-                               && grdSq->item(riga, RCon)->text().trimmed().toUpper() == QLatin1String("INF");
-        btnInfAdd->setText(sostituto ? QStringLiteral("&Sostituisci") : QStringLiteral("&Inserisci"));
+        if (riga < 0 || !grdSq->item(riga, RID))
+            return;
+        cTesserato t;
+        t.ID = grdSq->item(riga, RID)->text().toInt();
+        LeggiTesserato(m_db, t);
+        btnInfAdd->setText(t.AnnoDiContratto == kContrattoSostituto ? QStringLiteral("Sost&ituisci")
+                                                                    : QStringLiteral("&Inserisci"));
     });
     return pagina;
 }
@@ -349,6 +370,9 @@ QWidget *frmCalciomercato::paginaGestione()
     btnImportaSquadra->setToolTip(QStringLiteral("Importa una squadra da un'altra lega"));
     btnImportaSquadra->setEnabled(false);
     btnImportaSquadra->setVisible(false);
+    picMaglietta = named(new QLabel, "picMaglietta");
+    picMaglietta->setFixedSize(36, 36);
+    picMaglietta->setAlignment(Qt::AlignCenter);
     auto *squadre = new QGroupBox(QStringLiteral("Squadre "));
     auto *s = new QVBoxLayout(squadre);
     s->addWidget(btnDati);
@@ -356,13 +380,16 @@ QWidget *frmCalciomercato::paginaGestione()
     s->addWidget(btnRimSquadra);
     s->addWidget(btnImportaSquadra);
     s->addStretch();
-    const QStringList intestazioniCed{QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
-                                      QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Ces"),
-                                      QString(), QString(), QString()};
+    s->addWidget(picMaglietta, 0, Qt::AlignHCenter);
+    const QStringList intestazioniCed{QStringLiteral("Cod"),  QStringLiteral("Nome"), QStringLiteral("Squadra"),
+                                      QStringLiteral("Con"),  QStringLiteral("$Acq"), QStringLiteral("$Ces"),
+                                      QStringLiteral("$Att"), QString(),              QString(),
+                                      QString()};
     grdCed = griglia("grdCed", intestazioniCed);
     grdInf = griglia("grdInf", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                                 QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("Gio.Inf"), QString(),
-                                QString(), QString()});
+                                QString(), QString(), QString()});
+    grdInf->setColumnHidden(RMd, true);
     for (QTableWidget *g : {grdCed, grdInf}) {
         g->setColumnHidden(RExtra, true);
         g->setColumnHidden(RSostituito, true);
@@ -549,6 +576,11 @@ void frmCalciomercato::Avvia()
         g->setColumnHidden(RCod, !gazzetta);
         g->setColumnHidden(RCon, gazzetta);
     }
+    // The price now shows only in the "Fantamiliardi" economy; the edit only in the credits one.
+    grdSq->setColumnHidden(RAtt, !gazzetta);
+    grdSq->setColumnHidden(RMd, gazzetta);
+    grdCed->setColumnHidden(RAtt, !gazzetta);
+    grdCed->setColumnHidden(RMd, !gazzetta);
     btnAddSquadra->setEnabled(m_regole.PossibileAggiungereSquadre);
     btnRimSquadra->setEnabled(m_regole.PossibileAggiungereSquadre);
     m_posizioneBarra = 1;
@@ -640,6 +672,7 @@ void frmCalciomercato::SelezionaSquadra()
     AggiornaBilancio();
     AggiornaMassimiTrattativa();
     AbilitaConcludiTrattativa();
+    DisegnaMaglia();
     const bool haDivisioni = !m_divisioni.isEmpty();
     lblDivisione->setVisible(haDivisioni);
     if (haDivisioni) {
@@ -737,8 +770,9 @@ void frmCalciomercato::riempiRosa(QTableWidget *g, const QList<RigaRosa> &righe,
         const QString sesta = g == grdCed ? QString::number(r.CostoCess)
                               : infortunati ? QString::number(r.InizioInfortunio)
                                             : QString::number(r.CostoDudud);
+        const QString settima = g == grdCed ? QString::number(r.CostoDudud) : QString();
         const QStringList testi{QString::number(r.CodiceDudud),    r.NomeGiocatore, r.NomeSquadra,
-                                TestoContrattoMercato(r.AnnoDiContratto), QString::number(r.CostoAcq), sesta,
+                                TestoContrattoMercato(r.AnnoDiContratto), QString::number(r.CostoAcq), sesta, settima,
                                 r.Extracom ? QStringLiteral("1") : QStringLiteral("0"), QString::number(r.IDSostituito),
                                 QString::number(r.ID)};
         bool grassetto = false;
@@ -754,6 +788,12 @@ void frmCalciomercato::riempiRosa(QTableWidget *g, const QList<RigaRosa> &righe,
             g->setItem(riga, c, it);
         }
         g->setVerticalHeaderItem(riga, new QTableWidgetItem(LetteraRuolo(r.Ruolo)));
+        if (g == grdSq && !m_regole.GestioneEconomicaStileGazzetta) {
+            auto *piu = named(new QPushButton(QStringLiteral("+")), "btnModifica");
+            piu->setToolTip(QStringLiteral("Modifica tesserato"));
+            connect(piu, &QPushButton::clicked, this, [this, riga] { ModificaTesserato(riga); });
+            g->setCellWidget(riga, RMd, piu);
+        }
     }
     g->setUpdatesEnabled(true);
     m_ignoraEventi = prima;
@@ -892,6 +932,25 @@ void frmCalciomercato::AggiornaContatoriRuoli()
     lblOpe->setText(QStringLiteral("Op: %1/%2").arg(portieri).arg(altri));
 }
 
+void frmCalciomercato::ConfiguraBarra()
+{
+    frmConfBarra conf(m_opzioni, m_servizi.archivio, m_posizioni, this);
+    conf.exec();
+    repaint();
+    AggiornaBarra();
+}
+
+void frmCalciomercato::DisegnaMaglia()
+{
+    picMaglietta->clear();
+    for (const auto &tipo : TipiMaglia())
+        if (tipo.first == m_squadraCorrente.TipoMaglia) {
+            ColoraMaglia(tipo.second, picMaglietta, m_squadraCorrente.ColoreMaglia1, m_squadraCorrente.ColoreMaglia2,
+                         m_squadraCorrente.ColoreMaglia3, m_servizi.cartellaProgramma);
+            return;
+        }
+}
+
 void frmCalciomercato::AggiornaBarra()
 {
     m_testoBarra = TestoBarra(m_db, m_regole, m_squadre.mid(1), inAsta(), OpzioniBarra::Da(m_opzioni));
@@ -942,6 +1001,50 @@ void frmCalciomercato::AggiornaListaLiberi()
         grdLst->setVerticalHeaderItem(riga, new QTableWidgetItem(LetteraRuolo(g.Ruolo)));
     }
     grdLst->setUpdatesEnabled(true);
+}
+
+void frmCalciomercato::Riordina()
+{
+    frmRiordMenu d(m_posizioni, m_db.ui(), this);
+    d.carica(m_ordineLista);
+    d.exec();
+    if (d.txtRetval->text() != QLatin1String("True"))
+        return;
+    m_ordineLista = d.chiavi();
+    lblOrd->setText(DescriviCMOrdine(TestoOrdineLista(m_ordineLista)));
+    repaint();
+    AggiornaListaLiberi();
+}
+
+void frmCalciomercato::CercaGiocatore(bool tastoCtrl)
+{
+    if (!m_cerca)
+        m_cerca = std::make_unique<frmCerca>(m_posizioni, m_db.ui(), this);
+    QString risposta;
+    if (tastoCtrl) {
+        m_cerca->optUltimo()->setChecked(true);
+        risposta = QStringLiteral("True");
+    } else {
+        m_cerca->optInizio()->setChecked(true);
+        m_cerca->exec();
+        risposta = m_cerca->txtRetVal()->text();
+    }
+    if (m_cerca->optInizio()->isChecked())
+        m_righeCercate = 0;
+    if (risposta != QLatin1String("True"))
+        return;
+    const QString nome = m_cerca->txtNome()->text();
+    for (int r = m_righeCercate; r < grdLst->rowCount(); ++r) {
+        QTableWidgetItem *it = grdLst->item(r, LNome);
+        if (it && it->text().contains(nome, Qt::CaseInsensitive)) {
+            m_righeCercate = r + 1;
+            grdLst->scrollToItem(it, QAbstractItemView::PositionAtTop);
+            grdLst->setCurrentCell(r, LNome);
+            return;
+        }
+    }
+    m_db.ui().information(QStringLiteral("Il giocatore indicato non è stato trovato."));
+    m_righeCercate = 0;
 }
 
 void frmCalciomercato::AggiornaDopoOperazione(bool ceduti, bool infortunati)

@@ -15,8 +15,10 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -29,9 +31,17 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 
+namespace qvr::grid {
+class GridView;
+class QtPrintEngine;
+} // namespace qvr::grid
+
 namespace qvr {
 
 class ArchivioOpzioni;
+class frmCerca;
+class frmPreview;
+class frmStampa;
 class LeagueDb;
 class SmartDialogs;
 struct Opzioni;
@@ -47,6 +57,12 @@ struct ServiziCalciomercato
     // settings `Server` and `Dispofile`.
     QString cartellaDati;
     std::function<QString(const QString &chiave, const QString &predefinito)> opzioneDownload;
+    // The program folder (the shirt templates, the HTML rewriter).
+    QString cartellaProgramma;
+    // The printer of the roster sheet; null: a printer of the window's own.
+    grid::QtPrintEngine *stampante = nullptr;
+    // The mail composer (attachments, subject, text); unset: the sheet is not mailed.
+    std::function<bool(QStringList &allegati, QString &oggetto, QString &testo)> inviaPosta;
 };
 
 class frmCalciomercato : public QDialog
@@ -78,6 +94,7 @@ public:
     QGroupBox *fraInfortunati;
     // Page "Gestione"
     QPushButton *btnDati, *btnAddSquadra, *btnRimSquadra, *btnImportaSquadra, *btnScarica;
+    QLabel *picMaglietta;
     QTableWidget *grdCed, *grdInf;
     QLabel *lblStato;
     // Page "Trattative"
@@ -96,9 +113,11 @@ public:
     QPushButton *btnConf, *btnStampa, *btnEsporta, *btnInvia, *btnOk, *btnAnnulla, *btnHelp;
     QCheckBox *chkStop;
     QTabWidget *tab;
+    // The roster sheets, hidden: credits layout and the "Fantamiliardi" one.
+    grid::GridView *grdPrint, *grdPrintG;
 
     // Columns of the roster grids (grdSq, grdCed, grdInf) and of the free-player list.
-    enum ColonnaRosa { RCod, RNome, RSquadra, RCon, RAcq, RAtt, RExtra, RSostituito, RID, NumeroColonneRosa };
+    enum ColonnaRosa { RCod, RNome, RSquadra, RCon, RAcq, RAtt, RMd, RExtra, RSostituito, RID, NumeroColonneRosa };
     enum ColonnaLista { LCod, LPrezzo, LNome, LID, NumeroColonneLista };
     enum ColonnaTrattativa { TSel, TCod, TNome, TSquadra, TCon, TAcq, TAtt, TIDGioc, TID, NumeroColonneTrattativa };
     enum ColonnaBilancio { BDesc, BEntrate, BUscite, BMod, BProgressivo, BData, BGio, NumeroColonneBilancio };
@@ -107,6 +126,14 @@ public:
     void Acquista(bool tastoCtrl = false);
     void Svincola();
     void Scambia(bool tastoCtrl = false);
+    // The roster sheet: 1 print, 2 export, 3 mail (the destination the dialog starts on).
+    void OutputRose(int operazione);
+    // The free-player list: the order dialog, and the search by name (with Ctrl: on from the
+    // last hit without asking).
+    void Riordina();
+    void CercaGiocatore(bool tastoCtrl = false);
+    // "Modifica tesserato" on a roster row (its "+" button).
+    void ModificaTesserato(int riga);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -154,6 +181,11 @@ private:
     void AggiungiSquadra();
     void RimuoviSquadra();
     void DatiSquadraClick();
+    void ConfiguraBarra();
+    void DisegnaMaglia();
+    QByteArray immagineMaglia() const;
+    frmStampa &finestraStampa();
+    grid::QtPrintEngine &stampante();
     void ScaricaDisponibilita();
     void CaricaDisponibilita();
     void onOk();
@@ -184,6 +216,18 @@ private:
     QString m_testoBarra;
     int m_posizioneBarra = 1;
     QTimer *m_timer = nullptr;
+    std::unique_ptr<frmStampa> m_stampa;
+    std::unique_ptr<frmCerca> m_cerca;
+    int m_righeCercate = 0; // rows of the free list up to the last hit, 0 = from the top
+    std::unique_ptr<frmPreview> m_anteprima;
+    std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;
+    QString m_cartellaDestinazione; // of the roster exports while the window is open
 };
+
+// The roster sheet's names: "Rose " and the league's name as a file name; the page header
+// after the program's title; the mail's subject.
+QString NomeFileRose(const QString &nomeLega);
+QString IntestazioneRose(const QString &nomeLega, const QString &anno, const QString &stagione);
+QString OggettoPostaRose(const QString &nomeLega);
 
 } // namespace qvr

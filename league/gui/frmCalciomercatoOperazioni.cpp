@@ -601,4 +601,62 @@ void frmCalciomercato::ScaricaDisponibilita()
     ui.setBusy(false);
 }
 
+void frmCalciomercato::ModificaTesserato(int riga)
+{
+    ui::Ui &ui = m_db.ui();
+    if (riga < 0 || riga >= grdSq->rowCount())
+        return;
+    ui.setBusy(true);
+    const int primaVisibile = grdSq->rowAt(0);
+    cTesserato t;
+    t.ID = testo(grdSq, riga, RID).toInt();
+    LeggiTesserato(m_db, t);
+    frmAcqGiocatore d(ui, [this](int r, bool prestito) {
+        return prestito ? m_regole.CostoPrestitoRuolo(r) : m_regole.CostoAcquistoRuolo(r);
+    }, m_regole.LINoPrestito, this);
+    d.setWindowTitle(QStringLiteral("Modifica tesserato"));
+    d.lblSq->setText(cmbSq->currentText().trimmed());
+    d.lblNascita->setText(nascita(m_db, t.IDGiocatore));
+    d.lblGioc->setText(testo(grdSq, riga, RNome).trimmed());
+    d.cmbRuolo->setCurrentIndex(t.Ruolo >= 1 && t.Ruolo <= 4 ? t.Ruolo - 1 : -1);
+    const bool speciale = t.AnnoDiContratto == kContrattoSostituto || t.AnnoDiContratto == kContrattoPrestito;
+    d.chkInPrestito->show();
+    if (speciale) {
+        // A loan or an injured player's replacement keeps its kind and its role.
+        d.txtCont->setText(TestoContrattoMercato(t.AnnoDiContratto));
+        d.chkInPrestito->setCheckState(Qt::Checked);
+        d.chkInPrestito->setEnabled(false);
+        d.cmbRuolo->setEnabled(false);
+    } else if (t.AnnoDiContratto > 100) {
+        d.chkInPrestito->setCheckState(Qt::Unchecked);
+        d.chkInPrimavera->show();
+        d.chkInPrimavera->setChecked(true);
+        d.txtCont->setText(QString::number(t.AnnoDiContratto - 100));
+    } else {
+        d.chkInPrestito->setCheckState(Qt::Unchecked);
+        d.chkInPrimavera->show();
+        d.txtCont->setText(QString::number(t.AnnoDiContratto));
+    }
+    d.txtCosto->setText(QString::number(t.CostoAcq));
+    d.lblMax->setText(QString::number(qint64(t.CostoAcq) + NumeroIntero(lblUno->text()).value_or(0)));
+    d.txtCont->show();
+    d.lblCont->show();
+    ui.setBusy(false);
+    d.exec();
+    if (!d.confermato())
+        return;
+    t.Ruolo = quint8(d.cmbRuolo->currentIndex() + 1);
+    if (!speciale)
+        t.AnnoDiContratto = qint16(NumeroIntero(d.txtCont->text()).value_or(1) + (d.chkInPrimavera->isChecked() ? 100 : 0));
+    t.CostoAcq = NumeroIntero(d.txtCosto->text()).value_or(0);
+    if (!RegistraModificaTesserato(m_db, t))
+        return;
+    AggiornaGrigliaRosa();
+    AggiornaBilancio();
+    modificato();
+    AggiornaBarra();
+    if (primaVisibile >= 0 && primaVisibile < grdSq->rowCount())
+        grdSq->scrollToItem(grdSq->item(primaVisibile, RNome), QAbstractItemView::PositionAtTop);
+}
+
 } // namespace qvr

@@ -15,6 +15,8 @@
 #include "league/gui/frmAcqGiocatore.h"
 #include "league/gui/frmCalciomercato.h"
 #include "league/gui/frmRecInfortunato.h"
+#include "league/gui/frmRiordMenu.h"
+#include "common/gui/frmCerca.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
@@ -375,6 +377,125 @@ TEST_F(frmCalciomercatoTest, LegaSenzaSquadre)
     clic(w, "btnOk");
     EXPECT_EQ(w.txtRetVal(), QStringLiteral("True"));
     EXPECT_TRUE(vuota.ui.texts().isEmpty());
+}
+
+TEST_F(frmCalciomercatoTest, ModificaTesseratoDalPiu)
+{
+    // Three registrations of the team: an ordinary one, a loan and a youth contract of 2 years.
+    const QList<RigaRosa> r = rosa(alfa);
+    ASSERT_GE(r.size(), 4);
+    cTesserato prestito, giovane;
+    prestito.ID = r[2].ID;
+    giovane.ID = r[3].ID;
+    ASSERT_TRUE(LeggiTesserato(db(), prestito) && LeggiTesserato(db(), giovane));
+    prestito.AnnoDiContratto = kContrattoPrestito;
+    giovane.AnnoDiContratto = 102;
+    ASSERT_TRUE(AggiornaTesserato(db(), prestito) && AggiornaTesserato(db(), giovane));
+    auto w = apri();
+    auto piu = [&w](qint32 idTesserato) {
+        const int riga = rigaCon(w->grdSq, frmCalciomercato::RID, QString::number(idTesserato));
+        EXPECT_GE(riga, 0);
+        return qobject_cast<QPushButton *>(w->grdSq->cellWidget(riga, frmCalciomercato::RMd));
+    };
+    EXPECT_EQ(w->grdSq->item(rigaCon(w->grdSq, frmCalciomercato::RID, QString::number(giovane.ID)),
+                             frmCalciomercato::RCon)->text(),
+              QStringLiteral("P2"));
+
+    // The cost up to the most the team may add: one more is refused and the dialog stays.
+    const qint32 massimo = r[1].CostoAcq + w->lblUno->text().toInt();
+    const qint32 totPrima = w->lblTot->text().toInt();
+    quandoAppare<frmAcqGiocatore>([&](frmAcqGiocatore &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Modifica tesserato"));
+        EXPECT_EQ(d.txtCosto->text(), QString::number(r[1].CostoAcq));
+        EXPECT_EQ(d.lblMax->text(), QString::number(massimo));
+        d.txtCosto->setText(QString::number(massimo + 1));
+        d.btnOk->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(ui().texts().last(), QStringLiteral("Questa squadra non può spendere più di %1 crediti.").arg(massimo));
+        d.txtCosto->setText(QString::number(massimo));
+        d.txtCont->setText(QStringLiteral("3"));
+        conferma(d);
+    });
+    ASSERT_NE(piu(r[1].ID), nullptr);
+    QTest::mouseClick(piu(r[1].ID), Qt::LeftButton);
+    cTesserato t;
+    t.ID = r[1].ID;
+    ASSERT_TRUE(LeggiTesserato(db(), t));
+    EXPECT_EQ(t.CostoAcq, massimo);
+    EXPECT_EQ(t.AnnoDiContratto, 3);
+    cEntryInBilancio voce;
+    ASSERT_TRUE(GetMovimentoTesserato(db(), t.ID, voce));
+    EXPECT_EQ(voce.Crediti, -massimo);
+    EXPECT_EQ(w->lblTot->text().toInt(), totPrima - (massimo - r[1].CostoAcq));
+
+    // A loan keeps its kind and its role; the youth contract stays one.
+    quandoAppare<frmAcqGiocatore>([](frmAcqGiocatore &d) {
+        EXPECT_FALSE(d.chkInPrestito->isEnabled());
+        EXPECT_FALSE(d.cmbRuolo->isEnabled());
+        EXPECT_EQ(d.txtCont->text(), QStringLiteral("Pres"));
+        d.txtCosto->setText(QStringLiteral("1"));
+        conferma(d);
+    });
+    QTest::mouseClick(piu(prestito.ID), Qt::LeftButton);
+    ASSERT_TRUE(LeggiTesserato(db(), prestito));
+    EXPECT_EQ(prestito.AnnoDiContratto, kContrattoPrestito);
+    EXPECT_EQ(prestito.CostoAcq, 1);
+    quandoAppare<frmAcqGiocatore>([](frmAcqGiocatore &d) {
+        EXPECT_TRUE(d.chkInPrimavera->isChecked());
+        EXPECT_EQ(d.txtCont->text(), QStringLiteral("2"));
+        d.txtCont->setText(QStringLiteral("4"));
+        conferma(d);
+    });
+    QTest::mouseClick(piu(giovane.ID), Qt::LeftButton);
+    ASSERT_TRUE(LeggiTesserato(db(), giovane));
+    EXPECT_EQ(giovane.AnnoDiContratto, 104);
+}
+
+TEST_F(frmCalciomercatoTest, OrdineECercaNellaLista)
+{
+    auto w = apri();
+    EXPECT_EQ(w->lblOrd->text(), QStringLiteral("S-R-N-C-F"));
+    // The name key moved to the top: the list runs by name.
+    quandoAppare<frmRiordMenu>([](frmRiordMenu &d) {
+        EXPECT_EQ(d.grdOrd->item(0, 0)->text(), QStringLiteral("Squadra"));
+        EXPECT_FALSE(d.btnSu->isEnabled());
+        d.grdOrd->setCurrentCell(2, 0);
+        EXPECT_EQ(d.grdOrd->item(2, 0)->text(), QStringLiteral("Nome"));
+        d.btnSu->click();
+        d.btnSu->click();
+        EXPECT_FALSE(d.btnSu->isEnabled());
+        d.btnOk->click();
+    });
+    clic(*w, "btnRiordina");
+    EXPECT_EQ(w->lblOrd->text(), QStringLiteral("N-S-R-C-F"));
+    ASSERT_GT(w->grdLst->rowCount(), 3);
+    for (int r = 1; r < w->grdLst->rowCount(); ++r)
+        EXPECT_LE(w->grdLst->item(r - 1, frmCalciomercato::LNome)->text().compare(
+                      w->grdLst->item(r, frmCalciomercato::LNome)->text(), Qt::CaseInsensitive),
+                  0)
+            << r;
+
+    // Search: the first row holding the text, then on from it with Ctrl, then not found.
+    const QString parte = QStringLiteral("A");
+    int attesa = -1;
+    for (int r = 0; r < w->grdLst->rowCount() && attesa < 0; ++r)
+        if (w->grdLst->item(r, frmCalciomercato::LNome)->text().contains(parte, Qt::CaseInsensitive))
+            attesa = r;
+    quandoAppare<frmCerca>([&parte](frmCerca &d) {
+        d.txtNome()->setText(parte);
+        clic(d, "btnCerca");
+    });
+    clic(*w, "btnCercaA");
+    EXPECT_EQ(w->grdLst->currentRow(), attesa);
+    w->CercaGiocatore(true);
+    EXPECT_GT(w->grdLst->currentRow(), attesa);
+    EXPECT_TRUE(w->grdLst->item(w->grdLst->currentRow(), frmCalciomercato::LNome)->text().contains(parte, Qt::CaseInsensitive));
+    quandoAppare<frmCerca>([](frmCerca &d) {
+        d.txtNome()->setText(QStringLiteral("nessuno si chiama così"));
+        clic(d, "btnCerca");
+    });
+    clic(*w, "btnCercaA");
+    EXPECT_EQ(ui().texts().last(), QStringLiteral("Il giocatore indicato non è stato trovato."));
 }
 
 } // namespace
