@@ -4,8 +4,11 @@
 #include "db/records/cEntryInBilancio.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cTesserato.h"
-#include "db/teams/Ledger.h"
-#include "db/teams/Rosters.h"
+#include "db/core/LeagueDb.h"
+#include "db/teams/RecordValues.h"
+#include "platform/dao/Dao.h"
+
+#include <QHash>
 
 namespace qvr {
 
@@ -77,19 +80,70 @@ QString ParteBarra(const OpzioniBarra &o, const QString &nome, const QString &pr
     return t + separatore;
 }
 
+namespace {
+
+// Every team's ledger total, in one read.
+QHash<qint32, qint64> SommeBilancio(LeagueDb &db)
+{
+    QHash<qint32, qint64> somme;
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDSquadra, Sum(Crediti) AS Somma FROM EntryInBilancio GROUP BY IDSquadra;"),
+        dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        somme.insert(interoRichiesto(rs[0]), nonNullo(rs[1].Value()).toLongLong());
+    rs.Close();
+    return somme;
+}
+
+// Every team's roster as the roster loader gives it (active, neither sold nor injured, with
+// the player in the archive at its last matchday), reduced to role and purchase cost, in one
+// read; element 0 of each list unused.
+QHash<qint32, QList<RigaRosa>> RuoliECosti(LeagueDb &db)
+{
+    QHash<qint32, QList<RigaRosa>> rose;
+    dao::Recordset ultima =
+        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT Max(Giornata) FROM GiornataDiA;"), dao::dbOpenForwardOnly);
+    const dao::Variant giornata = ultima.Eof() ? dao::Variant() : ultima[0].Value();
+    ultima.Close();
+    if (giornata.isNull())
+        return rose;
+    // The Serie A team as a sub-select: joined in, it makes the engine scan the archive.
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT Tesserato.IDSquadra, Tesserato.Ruolo, Tesserato.CostoAcq FROM (Tesserato INNER JOIN "
+                       "GiocaIn ON Tesserato.IDGiocatore = GiocaIn.IDGiocatore) INNER JOIN GiocatoreA ON "
+                       "GiocatoreA.ID = Tesserato.IDGiocatore WHERE Tesserato.InizioInfortunio=-1 AND "
+                       "Tesserato.Venduto=False AND GiocaIn.Giornata=%1 AND GiocaIn.IDSquadra IN (SELECT ID FROM "
+                       "SquadraDiA);")
+            .arg(giornata.toInt()),
+        dao::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QList<RigaRosa> &rosa = rose[interoRichiesto(rs[0])];
+        if (rosa.isEmpty())
+            rosa << RigaRosa{};
+        RigaRosa r;
+        r.Ruolo = quint8(interoRichiesto(rs[1]));
+        r.CostoAcq = interoRichiesto(rs[2]);
+        rosa << r;
+    }
+    rs.Close();
+    return rose;
+}
+
+} // namespace
+
 QString TestoBarra(LeagueDb &db, const RegoleMercato &r, const QList<cFantasquadra> &squadre, bool inAsta,
                    const OpzioniBarra &o)
 {
+    // Two reads for the whole league rather than a ledger and a roster per team.
+    const QHash<qint32, qint64> somme = SommeBilancio(db);
+    const QHash<qint32, QList<RigaRosa>> rose = RuoliECosti(db);
+    const QList<RigaRosa> vuota{RigaRosa{}};
     QString testo;
-    QList<cEntryInBilancio> voci;
-    QList<RigaRosa> rosa;
     for (const cFantasquadra &s : squadre) {
-        ListaMovimentiBilancio(db, s.ID, voci);
-        qint64 somma = qint64(r.Base(inAsta)) + s.CreditiBonus;
-        for (qsizetype i = 1; i < voci.size(); ++i)
-            somma += voci[i].Crediti;
-        CaricaRosa(db, s.ID, rosa);
-        testo += ParteBarra(o, s.Nome, s.Presidente, CalcolaFigureSquadra(r, SommaLimitata(somma), rosa, inAsta));
+        const qint64 somma = qint64(r.Base(inAsta)) + s.CreditiBonus + somme.value(s.ID, 0);
+        const auto rosa = rose.constFind(s.ID);
+        testo += ParteBarra(o, s.Nome, s.Presidente,
+                            CalcolaFigureSquadra(r, SommaLimitata(somma), rosa == rose.constEnd() ? vuota : *rosa, inAsta));
     }
     return testo;
 }

@@ -15,6 +15,7 @@
 #include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
 #include "league/MarketOperations.h"
+#include "league/TeamBar.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/Season.h"
 
@@ -531,6 +532,35 @@ TEST_F(MarketOperations, VociDelBilancioAMano)
         EXPECT_EQ(ui().texts().size(), 1);
         EXPECT_EQ(ultima(alfa), dopo + 1);
     }
+}
+
+TEST_F(MarketOperations, LaBarraContaLeRoseEIBilanciDiOgniSquadra)
+{
+    // A sold player, an injured one and a team without ledger: the bar read in one go must
+    // agree with each team's own roster and ledger.
+    const QList<RigaRosa> r = rosa(alfa);
+    cTesserato venduto = tesserato(r[1].ID), ferito = tesserato(r[2].ID);
+    venduto.Venduto = true;
+    ferito.InizioInfortunio = 3;
+    ASSERT_TRUE(AggiornaTesserato(db(), venduto) && AggiornaTesserato(db(), ferito));
+    db().leagueHandle().Execute(QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(beta));
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(db(), squadre);
+    squadre.removeFirst();
+    for (const bool inAsta : {true, false}) {
+        QString atteso;
+        for (const cFantasquadra &s : squadre) {
+            QList<cEntryInBilancio> v;
+            ListaMovimentiBilancio(db(), s.ID, v);
+            qint64 somma = qint64(regole.Base(inAsta)) + s.CreditiBonus;
+            for (qsizetype i = 1; i < v.size(); ++i)
+                somma += v[i].Crediti;
+            atteso += ParteBarra(OpzioniBarra{}, s.Nome, s.Presidente,
+                                 CalcolaFigureSquadra(regole, qint32(somma), rosa(s.ID), inAsta));
+        }
+        EXPECT_EQ(TestoBarra(db(), regole, squadre, inAsta, OpzioniBarra{}), atteso) << inAsta;
+    }
+    EXPECT_TRUE(TestoBarra(db(), regole, squadre, true, OpzioniBarra{}).contains(QStringLiteral(" NG:2 ")));
 }
 
 } // namespace
