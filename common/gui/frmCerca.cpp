@@ -84,6 +84,18 @@ void frmCerca::answer(const QString &value)
     hide();
 }
 
+QString frmCerca::chiedi(bool tastoCtrl)
+{
+    if (tastoCtrl) {
+        m_optUltimo->setChecked(true);
+        m_txtRetVal->setText(QStringLiteral("True"));
+    } else {
+        m_optInizio->setChecked(true);
+        exec();
+    }
+    return m_txtRetVal->text();
+}
+
 void frmCerca::setCancelledAnswer()
 {
     m_txtRetVal->setText(QStringLiteral("False"));

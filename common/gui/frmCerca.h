@@ -25,6 +25,10 @@ public:
     QRadioButton *optUltimo() const { return m_optUltimo; }
     QLineEdit *txtRetVal() const { return m_txtRetVal; }
 
+    // The usual asking: with Ctrl held, on from the last match without showing the box;
+    // otherwise from the first entry, the box shown modally. The answer of txtRetVal.
+    QString chiedi(bool tastoCtrl);
+
 protected:
     void setCancelledAnswer() override;
     void showEvent(QShowEvent *event) override;

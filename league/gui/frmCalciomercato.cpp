@@ -1020,15 +1020,7 @@ void frmCalciomercato::CercaGiocatore(bool tastoCtrl)
 {
     if (!m_cerca)
         m_cerca = std::make_unique<frmCerca>(m_posizioni, m_db.ui(), this);
-    QString risposta;
-    if (tastoCtrl) {
-        m_cerca->optUltimo()->setChecked(true);
-        risposta = QStringLiteral("True");
-    } else {
-        m_cerca->optInizio()->setChecked(true);
-        m_cerca->exec();
-        risposta = m_cerca->txtRetVal()->text();
-    }
+    const QString risposta = m_cerca->chiedi(tastoCtrl);
     if (m_cerca->optInizio()->isChecked())
         m_righeCercate = 0;
     if (risposta != QLatin1String("True"))

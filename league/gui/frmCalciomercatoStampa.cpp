@@ -9,9 +9,10 @@
 #include "db/core/LeagueDb.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/FantasyTeams.h"
-#include "output/EsportaFoglio.h"
+#include "matchday/archive/OutputArchivio.h"
 #include "output/PrintRoster.h"
 #include "output/PrintSequence.h"
+#include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/DaoError.h"
@@ -184,30 +185,24 @@ void frmCalciomercato::OutputRose(int operazione)
     const output::PaginaStampa pagina{IntestazioneRose(nomeLega, anno, stagione), QStringLiteral(" - Rose Fantasquadre"),
                                       true};
     if (destinazione == 0) {
-        output::ScelteStampa scelte;
-        scelte.colore = dialogo.chkColore->isChecked();
-        scelte.soloPrimePagine = dialogo.chkPag->isChecked();
-        scelte.numeroPagine = dialogo.txtNumPag->text();
-        scelte.anteprima = dialogo.chkAnte->isChecked();
-        scelte.copie = std::max(1, dialogo.txtCopie->text().toInt());
-        foglio.setPrintEngine(&stampante());
-        output::StampaFoglio(foglio, scelte, pagina, [this](grid::Grid &s) {
+        output::StampaDaDialogo(foglio, dialogo, stampante(), pagina, [this](grid::Grid &s) {
             if (!m_anteprima)
                 m_anteprima = std::make_unique<frmPreview>(m_posizioni, m_db.ui(), this);
             return m_anteprima->mostra(s);
-        });
-        foglio.setPrintEngine(nullptr);
+        }, ui);
     } else {
+        output::IntestaFoglioEsportato(foglio, pagina);
         if (m_cartellaDestinazione.isEmpty())
             m_cartellaDestinazione = m_opzioni.EsportazioniCartella.isEmpty() ? m_servizi.cartellaDati
                                                                               : m_opzioni.EsportazioniCartella;
-        ServiziEsportazione servizi{ui, m_servizi.cartellaDati, m_servizi.cartellaProgramma, m_cartellaDestinazione,
-                                    m_servizi.inviaPosta};
-        const FoglioDaEsportare file{nomeBase + EstensioneFormato(FormatoDestinazione(destinazione)),
-                                     QStringLiteral("Rose"), OggettoPostaRose(nomeLega),
-                                     QStringLiteral("Rose generate con Quorvane in allegato"),
-                                     dialogo.chkOptimizeHTML->isChecked()};
-        EsportaInviaFoglio(foglio, destinazione, file, servizi);
+        ServiziOutputArchivio servizi{ui, m_servizi.cartellaDati, m_servizi.cartellaProgramma, m_cartellaDestinazione,
+                                      m_servizi.inviaPosta};
+        servizi.foglioExcel = QStringLiteral("Rose");
+        servizi.testoPosta = QStringLiteral("Rose generate con Quorvane in allegato");
+        static const char *const estensioni[] = {".htm", ".xls", ".tab"};
+        EsportaInviaArchivio(foglio, destinazione, dialogo.chkOptimizeHTML->isChecked(),
+                             nomeBase + QLatin1String(estensioni[FormatoDestinazione(destinazione)]),
+                             OggettoPostaRose(nomeLega), servizi);
         m_cartellaDestinazione = servizi.cartellaEsportazioni;
     }
     MouseNormale(ui);

@@ -222,15 +222,7 @@ void frmEdSqA::cercaGiocatore()
 {
     if (!m_cerca)
         m_cerca = std::make_unique<frmCerca>(m_posizioni, m_ui, this);
-    QString risposta;
-    if (m_ctrlCerca) {
-        m_cerca->optUltimo()->setChecked(true);
-        risposta = QStringLiteral("True");
-    } else {
-        m_cerca->optInizio()->setChecked(true);
-        m_cerca->exec();
-        risposta = m_cerca->txtRetVal()->text();
-    }
+    const QString risposta = m_cerca->chiedi(m_ctrlCerca);
     if (m_cerca->optInizio()->isChecked()) {
         m_ricercaSquadra = 1;
         m_ricercaRiga = 0;
