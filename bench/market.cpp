@@ -2,7 +2,8 @@
 // The transfer market on the season fixture (20 teams of 25 players, 600 archive players).
 // Goals: one purchase with what the window re-reads after it (roster, ledger, the bar of 20
 // teams, the free-player list) under 20 ms; the free-player list alone under 5 ms; the team
-// bar of 20 teams under 3 ms; removing a team with the groups' renumbering under 20 ms.
+// bar of 20 teams under 3 ms; removing a team with the groups' renumbering under 20 ms; the
+// roster sheet of the 20 teams (rosters, released and injured players, ledgers) under 40 ms.
 //
 // Each purchase and removal runs in a transaction level that is rolled back after it, out of
 // the timing, so every iteration starts from the same season.
@@ -19,7 +20,9 @@
 #include "league/MarketOperations.h"
 #include "league/MarketTeams.h"
 #include "league/TeamBar.h"
+#include "platform/grid/Grid.h"
 #include "tests/support/Season.h"
+#include "tests/support/SeasonPrintouts.h"
 
 #include <QCoreApplication>
 
@@ -122,6 +125,17 @@ void BM_EliminaSquadraERinumera(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EliminaSquadraERinumera)->Unit(benchmark::kMillisecond);
+
+void BM_FoglioRoseVentiSquadre(benchmark::State &state)
+{
+    Mercato &m = mercato();
+    const QList<output::StampaRosaDati> rose = test::RoseStagione(m.stagione.db());
+    grid::Grid foglio;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::StampaRoseStagione(m.stagione.db(), foglio, rose, false));
+    state.counters["righe"] = foglio.MaxRows();
+}
+BENCHMARK(BM_FoglioRoseVentiSquadre)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "league/gui/frmRiordMenu.h"
 #include "common/gui/frmCerca.h"
 #include "common/gui/frmTemp.h"
+#include "output/PrintRoster.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
 #include "platform/grid/gui/GridView.h"
@@ -133,6 +134,8 @@ void frmCalciomercato::costruisci()
     pnlBarra->setFrameShape(QFrame::Panel);
     pnlBarra->setFrameShadow(QFrame::Sunken);
     pnlBarra->setMinimumWidth(200);
+    // The rotating text must not resize the window as it turns.
+    pnlBarra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     btnConf = named(new QPushButton(QStringLiteral("Conf")), "btnConf");
     btnConf->setToolTip(QStringLiteral("Configura la barra"));
     chkStop = named(new QCheckBox(QStringLiteral("Stop")), "chkStop");
@@ -217,11 +220,14 @@ QWidget *frmCalciomercato::paginaCalciomercato()
         g->setColumnHidden(RSostituito, true);
         g->setColumnHidden(RID, true);
         g->setColumnWidth(RNome, 130);
+        g->horizontalHeader()->setSectionResizeMode(RNome, QHeaderView::Stretch);
+        g->horizontalHeader()->setSectionResizeMode(RNome, QHeaderView::Stretch);
         g->setColumnWidth(RSquadra, 90);
         g->setColumnWidth(RMd, 26);
     }
     grdLst->setColumnHidden(LID, true);
     grdLst->setColumnWidth(LNome, 220);
+    grdLst->horizontalHeader()->setSectionResizeMode(LNome, QHeaderView::Stretch);
     grdLst->horizontalHeader()->setStretchLastSection(false);
     cmbA = named(new QComboBox, "cmbA");
     const char *lettere[] = {"P", "D", "C", "A"};
@@ -446,6 +452,7 @@ QWidget *frmCalciomercato::paginaTrattative()
         g->setColumnHidden(TID, true);
         g->setColumnWidth(TSel, 34);
         g->setColumnWidth(TNome, 130);
+        g->horizontalHeader()->setSectionResizeMode(TNome, QHeaderView::Stretch);
         g->setColumnWidth(TSquadra, 90);
         g->setEnabled(false);
         g->hide();
@@ -472,6 +479,8 @@ QWidget *frmCalciomercato::paginaTrattative()
     g->addWidget(grdAcq, 2, 0, 1, 2);
     g->addWidget(grdVende, 2, 2, 1, 2);
     g->setRowStretch(2, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
     auto *paga = new QHBoxLayout;
     paga->addWidget(chkPaga);
     paga->addWidget(txtPaga);
@@ -530,8 +539,9 @@ QWidget *frmCalciomercato::paginaMovimenti()
                                 QStringLiteral("Mod"), QString(), QStringLiteral("Data/Ora"), QStringLiteral("Gio")});
     grdBil->setColumnHidden(BProgressivo, true);
     grdBil->setColumnWidth(BDesc, 330);
+    grdBil->horizontalHeader()->setSectionResizeMode(BDesc, QHeaderView::Stretch);
     grdBil->setColumnWidth(BMod, 34);
-    grdBil->setColumnWidth(BData, 120);
+    grdBil->setColumnWidth(BData, 150);
     btnAddBil = named(new QPushButton(QStringLiteral("Aggi&ungi movimento")), "btnAddBil");
     auto *alto = new QHBoxLayout;
     alto->addWidget(etichetta(QStringLiteral("Crediti Calciomercato:"), txtCreditiIniziali));
@@ -853,11 +863,7 @@ void frmCalciomercato::AggiornaBilancio()
         connect(piu, &QPushButton::clicked, this, [this, riga] { NuovaVoceBilancio(riga); });
         grdBil->setCellWidget(riga, BMod, piu);
         grdBil->setItem(riga, BProgressivo, cella(QString::number(v.Progressivo), QColor(), false));
-        const bool senzaData = v.DataTransazione.date() == QDate(1899, 12, 30) && v.DataTransazione.time() == QTime(0, 0);
-        grdBil->setItem(riga, BData,
-                        cella(senzaData ? QStringLiteral("Sconosciuta")
-                                        : QLocale().toString(v.DataTransazione, QLocale::ShortFormat),
-                              QColor(), false));
+        grdBil->setItem(riga, BData, cella(output::TestoDataBilancio(v.DataTransazione), QColor(), false));
         grdBil->setItem(riga, BGio, cella(QString::number(v.UltimaGiornata), QColor(), true));
         somma += v.Crediti;
         (v.Crediti > 0 ? entrate : uscite) += v.Crediti > 0 ? v.Crediti : -qint64(v.Crediti);

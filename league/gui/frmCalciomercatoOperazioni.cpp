@@ -56,9 +56,10 @@ QString nascita(LeagueDb &db, qint32 idGiocatore)
     cGiocatoreA g;
     g.ID = idGiocatore;
     LeggiGiocatoreA(db, g);
-    const QDate data = g.DataDiNascita.date();
-    return QLocale().toString(data, QLocale::ShortFormat) + QStringLiteral(" (")
-           + QString::number(QDate::currentDate().year() - data.year()) + QStringLiteral(" anni)");
+    const QString data = g.DataDiNascita.date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (!g.DataDiNascita.date().isValid())
+        return QString();
+    return data + QStringLiteral(" (") + CalcolaEta(data) + QStringLiteral(" anni)");
 }
 
 // The roster row a release reads.

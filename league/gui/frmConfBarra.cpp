@@ -59,7 +59,8 @@ frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDia
     pnlBarra->setFont(QFont(QStringLiteral("Courier New"), 10));
     pnlBarra->setFrameShape(QFrame::Panel);
     pnlBarra->setFrameShadow(QFrame::Sunken);
-    pnlBarra->setMinimumWidth(420);
+    pnlBarra->setFixedWidth(440);
+    pnlBarra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
