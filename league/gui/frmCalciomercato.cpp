@@ -612,7 +612,8 @@ void frmCalciomercato::Avvia()
     const bool conSquadre = cmbSq->count() > 0;
     // Without teams only adding one makes sense.
     for (QWidget *w : std::initializer_list<QWidget *>{btnAcq, btnSvinc, btnSvincML, btnInfAdd, btnInfRec, btnRimSquadra,
-                                                       btnAddBil, cmbSq2, chkCMTerminato, btnScarica})
+                                                       btnAddBil, cmbSq2, chkCMTerminato, btnScarica, btnStampa,
+                                                       btnEsporta, btnInvia})
         if (!conSquadre)
             w->setEnabled(false);
     if (!conSquadre)

@@ -506,8 +506,9 @@ void frmCalciomercato::AggiungiSquadra()
     modificato();
     CaricaSquadre();
     for (QWidget *w : std::initializer_list<QWidget *>{btnAcq, btnSvinc, btnSvincML, btnInfAdd, btnAddBil,
-                                                       chkCMTerminato, btnScarica})
+                                                       chkCMTerminato, btnScarica, btnStampa, btnEsporta})
         w->setEnabled(true);
+    btnInvia->setEnabled(bool(m_servizi.inviaPosta));
     btnRimSquadra->setEnabled(m_regole.PossibileAggiungereSquadre);
     btnDati->setEnabled(bool(m_servizi.DatiSquadra));
     cmbSq->setCurrentIndex(cmbSq->count() - 1);

@@ -372,7 +372,7 @@ TEST_F(frmCalciomercatoTest, LegaSenzaSquadre)
     w.show();
     EXPECT_TRUE(w.btnAddSquadra->isEnabled());
     for (QWidget *spento : std::initializer_list<QWidget *>{w.btnAcq, w.btnSvinc, w.btnRimSquadra, w.btnAddBil,
-                                                             w.chkCMTerminato})
+                                                             w.chkCMTerminato, w.btnStampa, w.btnEsporta, w.btnInvia})
         EXPECT_FALSE(spento->isEnabled()) << spento->objectName().toStdString();
     clic(w, "btnOk");
     EXPECT_EQ(w.txtRetVal(), QStringLiteral("True"));
