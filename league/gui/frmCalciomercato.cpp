@@ -375,7 +375,6 @@ QWidget *frmCalciomercato::paginaGestione()
     btnImportaSquadra = named(new QPushButton(QStringLiteral("&Importa squadra")), "btnImportaSquadra");
     btnImportaSquadra->setToolTip(QStringLiteral("Importa una squadra da un'altra lega"));
     btnImportaSquadra->setEnabled(false);
-    btnImportaSquadra->setVisible(false);
     picMaglietta = named(new QLabel, "picMaglietta");
     picMaglietta->setFixedSize(36, 36);
     picMaglietta->setAlignment(Qt::AlignCenter);
@@ -422,6 +421,7 @@ QWidget *frmCalciomercato::paginaGestione()
     connect(btnAddSquadra, &QPushButton::clicked, this, [this] { AggiungiSquadra(); });
     connect(btnRimSquadra, &QPushButton::clicked, this, [this] { RimuoviSquadra(); });
     connect(btnDati, &QPushButton::clicked, this, [this] { DatiSquadraClick(); });
+    connect(btnImportaSquadra, &QPushButton::clicked, this, [this] { ImportaSquadra(); });
     connect(btnScarica, &QPushButton::clicked, this, [this] { ScaricaDisponibilita(); });
     return pagina;
 }
@@ -709,6 +709,8 @@ void frmCalciomercato::ApplicaFase()
     lblFase->setPalette(p);
     lblOpe->setVisible(!asta && m_regole.GestioneEconomicaStileGazzetta);
     btnSvincML->setVisible(!asta);
+    // A team's roster is imported only while its auction is open.
+    btnImportaSquadra->setEnabled(asta && cmbSq->count() > 0);
     fraInfortunati->setVisible(!asta);
     chkStop->setChecked(!asta);
 }

@@ -181,6 +181,7 @@ private:
     void AggiungiSquadra();
     void RimuoviSquadra();
     void DatiSquadraClick();
+    void ImportaSquadra();
     void ConfiguraBarra();
     void DisegnaMaglia();
     QByteArray immagineMaglia() const;
