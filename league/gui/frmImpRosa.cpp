@@ -95,17 +95,20 @@ frmImpRosa::frmImpRosa(ui::Ui &ui, const RegoleMercato &regole, const RosaImport
     auto *liste = new QHBoxLayout;
     liste->addWidget(trovati, 1);
     liste->addWidget(nonTrovati, 1);
-    auto *basso = new QHBoxLayout;
-    basso->addWidget(contratto);
-    basso->addWidget(chkAncheDatiSquadra);
-    basso->addStretch();
-    basso->addWidget(btnOk);
-    basso->addWidget(btnAnnulla);
-    basso->addWidget(btnHelp);
+    auto *opzioni = new QHBoxLayout;
+    opzioni->addWidget(contratto);
+    opzioni->addWidget(chkAncheDatiSquadra);
+    opzioni->addStretch();
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(btnOk);
+    pulsanti->addWidget(btnAnnulla);
+    pulsanti->addWidget(btnHelp);
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(spiegazione);
     tutto->addLayout(liste, 1);
-    tutto->addLayout(basso);
+    tutto->addLayout(opzioni);
+    tutto->addLayout(pulsanti);
     resize(640, 480);
 
     connect(btnTutti, &QPushButton::clicked, this, [this] { lstSet->selectAll(); });
