@@ -97,7 +97,7 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_EQ(marcata, prossima);
     }
     // Present and disabled until their windows are part of the program.
-    for (const char *id : {"id_SquadreCalciomercato", "ID_Wizard"}) {
+    for (const char *id : {"ID_Wizard"}) {
         ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
         EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     }
@@ -108,6 +108,8 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
                            "ID_InserisciProssimaFormazione", "FormGiornata 5"})
         EXPECT_TRUE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
+    // So is the transfer market window.
+    EXPECT_TRUE(azione(QStringLiteral("id_SquadreCalciomercato"))->isEnabled());
 
     // The program has its calendar view: the command and the tool are offered, and open one.
     EXPECT_TRUE(azione(QStringLiteral("ID_CalendarioFast"))->isEnabled());
