@@ -310,6 +310,41 @@ TEST_F(LibreriaDocumentiTest, OpeningAsksBeforeAProgramAndWarnsWhenNothingOpens)
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Seleziona prima un documento da aprire.")});
 }
 
+TEST_F(LibreriaDocumentiTest, ExtractingIntoTheSourceFolderAsksBeforeReplacingAndOffersAnotherName)
+{
+    const qint32 id = aggiungi(QStringLiteral("orig.txt"), "archiviato");
+    const QString sorgente = cartella.file(QStringLiteral("orig/orig.txt"));
+    const auto leggi = [](const QString &f) {
+        QFile file(f);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    // Yes: the source file is replaced by the stored copy, then opened.
+    cartella.write(QStringLiteral("orig/orig.txt"), "cambiato");
+    ui.clear();
+    ui.queueAnswer(ui::Answer::Yes);
+    libreria.ApriOriginale(id, false);
+    EXPECT_TRUE(ui.boxes().value(0).text.startsWith(QStringLiteral("Il file è già presente nella cartella originale (")));
+    EXPECT_EQ(leggi(sorgente), QByteArray("archiviato"));
+    EXPECT_EQ(aperti, QStringList{sorgente});
+    // No: the copy goes where the save dialog says, the source stays.
+    cartella.write(QStringLiteral("orig/orig.txt"), "cambiato");
+    const QString altrove = cartella.file(QStringLiteral("altrove.txt"));
+    ui.queueAnswer(ui::Answer::No);
+    ui.queueFile(altrove);
+    libreria.ApriOriginale(id, true);
+    EXPECT_EQ(leggi(sorgente), QByteArray("cambiato"));
+    EXPECT_EQ(leggi(altrove), QByteArray("archiviato"));
+    EXPECT_EQ(aperti.size(), 1);
+    // Saving elsewhere never opens; a cancelled dialog writes nothing.
+    const QString salvato = cartella.file(QStringLiteral("salvato.txt"));
+    ui.queueFile(salvato);
+    libreria.SalvaAltrove(id);
+    ui.queueFile(QString());
+    libreria.SalvaAltrove(id);
+    EXPECT_EQ(leggi(salvato), QByteArray("archiviato"));
+    EXPECT_EQ(aperti.size(), 1);
+}
+
 // ---------------------------------------------------------------------------- synchronisation
 
 class SincronizzaTest : public LibreriaDocumentiTest

@@ -372,6 +372,18 @@ TEST_F(frmDocumentiTest, CategoriesAreAddedRenamedAndRemovedInsideTheirOwnLevel)
     EXPECT_EQ(leggi(id).IDCategoria, personale);
 }
 
+TEST_F(frmDocumentiTest, TheWindowDoesNotOpenWhenNoLevelCanBegin)
+{
+    while (db.ProfonditaTransazioni() < 5)
+        db.IniziaTransazione();
+    auto w = apri();
+    EXPECT_FALSE(w->aperta());
+    w->close();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 5);
+    while (db.ProfonditaTransazioni() > 0)
+        db.AnnullaTransazione();
+}
+
 TEST_F(frmDocumentiTest, AnErrorInsideTheCategoriesLeavesTheWindowsLevelWhole)
 {
     const qint32 id = documento(1, personale);
