@@ -5,6 +5,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/CollegaDocumenti.h"
 #include "app/gui/CollegaImpostazioni.h"
+#include "app/gui/CollegaWizard.h"
 #include "app/gui/CollegaPosta.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmAddQuickLoad.h"
@@ -186,6 +187,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         CollegaPosta(*m_principale, c);
         CollegaDocumenti(*m_principale, c);
         CollegaImpostazioniLega(*m_principale);
+        CollegaAutocomposizione(*m_principale);
         fase(QStringLiteral("Motore database..."));
         progresso(80);
         linea = 960;

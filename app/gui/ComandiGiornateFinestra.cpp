@@ -11,6 +11,7 @@
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaRisultati.h"
 #include "app/gui/CollegaSchema.h"
+#include "app/gui/CollegaWizard.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/VociGiornate.h"
@@ -54,6 +55,7 @@ public:
         CollegaCalciomercato(finestre, finestra);
         collegaFinestreArchivio(finestre, finestra);
         CollegaImpostazioniCompetizione(finestre, finestra);
+        CollegaWizard(finestre, finestra);
         collegaFinestreRisultati(finestre, finestra);
         CollegaFormazioni(finestre, finestra);
         servizi.CreaComandiGiornate = [this] { voci.CreaComandiGiornate(); };
