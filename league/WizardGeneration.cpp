@@ -74,7 +74,7 @@ void GenerazioneWizard::progresso(int valore)
         progressoCompetizioni(valore);
 }
 
-bool GenerazioneWizard::Genera()
+bool GenerazioneWizard::Genera(bool compatta)
 {
     progresso(0);
     const QList<cFantasquadra> squadre =
@@ -115,7 +115,8 @@ bool GenerazioneWizard::Genera()
         return false;
     }
     m_db.ConfermaTransazione();
-    m_db.CompattaLega();
+    if (compatta)
+        m_db.CompattaLega();
     return true;
 }
 

@@ -53,8 +53,9 @@ public:
 
     // The whole generation. True when committed and compacted. False after the first store
     // that failed (reported by the storage): the level is rolled back, nothing committed or
-    // compacted, and "Le competizioni non sono state generate." is shown.
-    bool Genera();
+    // compacted, and "Le competizioni non sono state generate." is shown. `compatta` false
+    // stops after the commit.
+    bool Genera(bool compatta = true);
 
 private:
     struct Fallita {};

@@ -96,16 +96,11 @@ TEST_F(ComandiGiornateFinestraTest, OpeningTheSeasonListsItsMatchdaysAndClosingS
         EXPECT_EQ(giornate.last(), 38);
         EXPECT_EQ(marcata, prossima);
     }
-    // Present and disabled until their windows are part of the program.
-    for (const char *id : {"ID_Wizard"}) {
-        ASSERT_NE(azione(QString::fromLatin1(id)), nullptr) << id;
-        EXPECT_FALSE(azione(QString::fromLatin1(id))->isEnabled()) << id;
-    }
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("ID_InserisciProssimaFormazione")));
     EXPECT_TRUE(finestra->barraComandi().abilitatoRichiesto(QStringLiteral("id_IncontroCalendario")));
-    // The results and line-up windows are part of the program.
+    // The results, line-up and wizard windows are part of the program.
     for (const char *id : {"ID_CalcolaProssimiRisultati", "ID_RisultatiFast", "RisultatiGiornata 5",
-                           "ID_InserisciProssimaFormazione", "FormGiornata 5"})
+                           "ID_InserisciProssimaFormazione", "FormGiornata 5", "ID_Wizard"})
         EXPECT_TRUE(azione(QString::fromLatin1(id))->isEnabled()) << id;
     EXPECT_TRUE(azione(QStringLiteral("id_CompetizioneElimina"))->isEnabled());
     // So is the transfer market window.
