@@ -155,7 +155,7 @@ void frmWizard::creaPagine()
         m_grdDivisioni->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         m_grdDivisioni->setColumnWidth(1, 40);
         m_grdDivisioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        l->addWidget(m_grdDivisioni, 1);
+        l->addWidget(m_grdDivisioni);
         m_chkSoloDiv = named(new QCheckBox(QStringLiteral("Utilizza solo le squadre delle divisioni selezionate"), c),
                              "chkSoloDiv");
         l->addWidget(m_chkSoloDiv);
@@ -174,6 +174,7 @@ void frmWizard::creaPagine()
                                                "selezionate."),
                                 m_frameDiv));
         l->addWidget(m_frameDiv);
+        l->addStretch(1);
         connect(m_chkSoloDiv, &QCheckBox::clicked, this, &frmWizard::ContaSquadre);
         connect(m_grdDivisioni, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
             if (item->column() == 1)
@@ -329,13 +330,14 @@ void frmWizard::creaPagine()
         for (grid::GridView *g : {m_grdG, m_grdA}) {
             g->setOperationMode(grid::GridView::BlockMode);
             g->setWholeGridDrag(true);
+            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the name columns fit
             g->grid().setMaxRows(0);
         }
         grid::Grid &gg = m_grdG->grid();
         gg.setMaxCols(4);
         gg.setDisplayRowHeaders(false);
         gg.SetText(1, 0, QStringLiteral("Fantagiornate"));
-        gg.setColWidth(1, 24);
+        gg.setColWidth(1, 27);
         for (int col : {2, 3, 4}) {
             gg.setCol(col);
             gg.setColHidden(true);
@@ -346,14 +348,14 @@ void frmWizard::creaPagine()
         const QStringList intestazioni{QStringLiteral("Campionato"), QStringLiteral("Coppa"), QStringLiteral("Supercoppa")};
         for (int col = 1; col <= 3; ++col) {
             ga.SetText(col, 0, intestazioni[col - 1]);
-            ga.setColWidth(col, 18);
+            ga.setColWidth(col, 19);
         }
         for (int col = 4; col <= 12; ++col) {
             ga.setCol(col);
             ga.setColHidden(true);
         }
-        m_grdG->setMinimumWidth(200);
-        m_grdA->setMinimumWidth(420);
+        m_grdG->setMinimumWidth(210);
+        m_grdA->setMinimumWidth(470);
         l->addWidget(m_grdG, 1);
         auto *destra = new QVBoxLayout;
         destra->addWidget(m_grdA, 1);
