@@ -8,7 +8,13 @@
 #include "tests/league/LeagueTestSupport.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/LeagueFactory.h"
+#include "db/fixtures/MatchdayState.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/match/PlayerGrades.h"
+#include "engine/match/StoredMatch.h"
+#include "tests/support/SeasonArchive.h"
 #include "tests/support/SeasonCompetitions.h"
+#include "tests/support/SeasonTeams.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -447,3 +453,39 @@ INSTANTIATE_TEST_SUITE_P(Strade, WizardCorsaTest,
                          ::testing::Values(Corsa{"championship", 0, {0}, 56}, Corsa{"cup", 1, {1}, 8},
                                            Corsa{"all three", 0, {0, 1, 2}, 56 + 8},
                                            Corsa{"Grand Prix", 3, {}, 38 * 10}));
+
+TEST_F(WizardTest, TheGeneratedSeasonIsPlayedFromItsFirstAssignedMatchday)
+{
+    TestLeague l;
+    l.squadre.clear();
+    for (int k = 1; k <= 8; ++k)
+        l.squadre << QStringLiteral("Team %1").arg(k);
+    LeagueDb &db = f.openLeague(l);
+    SeasonArchive::riempi(db);
+    finestra();
+    finoAlleCompetizioni(0, 3); // from Serie A matchday 3
+    for (const char *k : {"chkComp_0", "chkComp_1", "chkComp_2"})
+        c(k)->click();
+    avanti();
+    c("optGir_2")->click();
+    avanti();
+    scegliCoppa(8, 0);
+    avanti();
+    avanti();
+    clic(*w, "btnAuto");
+    avanti();
+    clic(*w, "btnOk");
+    ASSERT_TRUE(w->generato());
+
+    SeasonTeams squadre = SeasonTeams::compraRose(db);
+    squadre.schieraFormazioni(db);
+    ASSERT_GT(squadre.formazioni, 0);
+    EXPECT_EQ(ProssimaGiornataDaGiocare(db), 3);
+    ContestoVoti contesto = ContestoDaLega(db, f.competizioni, false);
+    ValutazioneDaVoti valutazione(contesto);
+    CalcoloIncontri calcolo(db, valutazione);
+    const QList<EsitoIncontro> esiti = calcolo.CalcolaGiornata(3);
+    ASSERT_EQ(esiti.size(), 4); // the championship's first matchday
+    for (const EsitoIncontro &e : esiti)
+        EXPECT_FALSE(e.errore.has_value()) << e.errore.value_or(QString()).toStdString();
+}
