@@ -482,3 +482,40 @@ TEST(WizardPresets, EachSeasonsRulesAndTheGrandPrix)
     EXPECT_EQ(gp.risvoti3vsvsv, 2);
     EXPECT_FALSE(gp.RegolaDelta3);
 }
+
+TEST_F(GenerazioneTest, TheRoundRobinTemplatesOfGroupsOfThreeAndFour)
+{
+    for (int gambe : {0, 1}) {
+        SCOPED_TRACE(gambe);
+        LeagueFactory fabbrica;
+        TestLeague l;
+        l.squadre.clear();
+        for (int k = 1; k <= 14; ++k)
+            l.squadre << QStringLiteral("Team %1").arg(k);
+        LeagueDb &db = fabbrica.openLeague(l);
+        ScelteGenerazione s;
+        s.piano.squadre = 14;
+        s.piano.coppa = true;
+        s.piano.formatoCoppa = 14;
+        s.piano.gambeCoppa = {gambe, 0, 0};
+        AssegnazioneGiornate a;
+        a.Automatico(RiempiGiornate(s.piano), 1, 34);
+        ASSERT_TRUE(GenerazioneWizard(db, calendario, s, a, [](QList<qint16> &, qint32) {}).Genera());
+        const QStringList g = righe(db, QStringLiteral("SELECT ID FROM Girone ORDER BY ID"));
+        ASSERT_GE(g.size(), 2);
+        const auto righeGirone = [&](const QString &girone) {
+            return righe(db, QStringLiteral("SELECT IDTipo, PosCasa, PosFuori FROM Accoppiamento WHERE IDGirone=%1 "
+                                            "ORDER BY ID").arg(girone));
+        };
+        // One leg on neutral ground; two legs at home and away, the second half reversed.
+        const QString k = gambe ? QStringLiteral("1|") : QStringLiteral("4|");
+        QStringList tre{k + "1|2", k + "2|3", k + "3|1"};
+        QStringList quattro{k + "1|2", k + "3|4", k + "2|3", k + "1|4", k + "3|1", k + "4|2"};
+        if (gambe) {
+            tre << "1|2|1" << "1|3|2" << "1|1|3";
+            quattro << "1|2|1" << "1|4|3" << "1|3|2" << "1|4|1" << "1|1|3" << "1|2|4";
+        }
+        EXPECT_EQ(righeGirone(g[0]), tre);
+        EXPECT_EQ(righeGirone(g[1]), quattro);
+    }
+}

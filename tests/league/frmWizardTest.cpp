@@ -115,6 +115,7 @@ TEST_F(WizardTest, ThePagesWalkedForEachChoiceAndBack)
         // From page 3 on; pages 1 to 3 are always walked.
         {"championship", 0, {0}, {4, 5, 8, 10}, {8, 5, 4, 3}},
         {"cup", 1, {1}, {4, 6, 8, 10}, {8, 6, 4, 3}},
+        {"championship and cup", 0, {0, 1}, {4, 5, 6, 8, 10}, {8, 6, 5, 4, 3}},
         {"all three", 0, {0, 1, 2}, {4, 5, 6, 7, 8, 10}, {8, 7, 6, 5, 4, 3}},
         {"Grand Prix", 2, {}, {9, 10}, {9, 3}},
     };
