@@ -1,6 +1,6 @@
 #pragma once
 // "Selezione Regolamento Ufficiale": which edition of the official rule-book a preset of the
-// settings windows follows. It stores nothing. The caller shows it modally, reads txtRetval
+// settings windows follows. It stores nothing itself. The caller shows it modally, reads txtRetval
 // ("True" after OK, "False" after Annulla or a close) and, on "True", the edition chosen
 // (Regolamento()), then destroys it. Every opening starts on the latest edition, index 5. The
 // competition rules window maps that index as it is; the league settings window takes any index
