@@ -1,0 +1,271 @@
+// The summary rows under the players: for a Serie A team its average grade and fantasy
+// points, opponent and result of each matchday; for a fantasy team also its score of each
+// match, the players' line-up marks and loan appearances; then the team's season figures.
+#include "matchday/register/LavoroRegistro.h"
+
+#include "common/Numbers.h"
+#include "common/settings/Opzioni.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/ArchiveRecords.h"
+#include "db/records/CacheRecords.h"
+#include "db/records/SerieARecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/records/cFormazione.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/OtherLeagueCache.h"
+#include "engine/grades/GradeCombination.h"
+#include "engine/grades/RegisterFigures.h"
+#include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/TestiRegistro.h"
+
+namespace qvr {
+
+using registro::TestoNumero;
+
+namespace {
+
+// The six (or twelve) season series a summary collects: home, away, all.
+struct Serie
+{
+    QList<double> casa, fuori, tutte;
+    void aggiungi(double valore, bool inCasa)
+    {
+        tutte.append(valore);
+        (inCasa ? casa : fuori).append(valore);
+    }
+};
+
+// An average of a column: "?" when it reads 0.
+QString testoMedia(double media, bool approssima)
+{
+    const QString t = TestoNumero(Arrotonda3Decimali(media, approssima));
+    return t == QLatin1String("0") ? QStringLiteral("?") : t;
+}
+
+// A season figure as returned; a lowest value still at its search start counted nothing.
+QString testoFigura(double valore)
+{
+    return valore == 10000 ? QStringLiteral("---") : TestoNumero(valore);
+}
+
+// Fourteen figures of a summary: the first seven of a series into one row from column
+// C - 25, the other seven into another row from column C - 18.
+void scriviFigure(DestinazioneRegistro &d, const RiepilogoSerie &r, int rigaA, int rigaB)
+{
+    const int c = d.ultimaColonna();
+    const double a[] = {r.MediaCasaA, r.MediaFuoriA, r.MediaA, r.DevStA, r.AndamentoA, r.MinA, r.MaxA};
+    const double b[] = {r.MediaCasaB, r.MediaFuoriB, r.MediaB, r.DevStB, r.AndamentoB, r.MinB, r.MaxB};
+    for (int k = 0; k < 7; ++k) {
+        d.testo(c - 25 + k, rigaA, testoFigura(a[k]));
+        d.testo(c - 18 + k, rigaB, testoFigura(b[k]));
+    }
+}
+
+CoppiaColori coppiaRisultato(int golSquadra, int golAvversario)
+{
+    if (golSquadra == golAvversario)
+        return CoppiaColori::Oliva;
+    return golSquadra > golAvversario ? CoppiaColori::Verde : CoppiaColori::Rosso;
+}
+
+QString testoRisultato(int golCasa, int golFuori)
+{
+    return QString::number(golCasa) + QStringLiteral(" - ") + QString::number(golFuori);
+}
+
+} // namespace
+
+void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const ContestoVoti &contesto,
+                               Lavoro &lavoro, const Avanzamento &avanzamento)
+{
+    const int r = d.ultimaRiga(), c = d.ultimaColonna();
+    const int colonne = int(m_stato.GiornataColonna.size()) - 2;
+    Serie voti, punti;
+    for (int m = 1; m <= colonne; ++m) {
+        const int col = m + 1;
+        const qint16 giornata = m_stato.GiornataColonna[col];
+        double mediaVoto = 0, mediaPunti = 0;
+        CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
+        d.testo(col, r - 3, testoMedia(mediaVoto, contesto.approssima));
+        d.colora(col, r - 3, CoppiaColori::Normale);
+        d.testo(col, r - 2, testoMedia(mediaPunti, contesto.approssima));
+        d.colora(col, r - 2, CoppiaColori::Normale);
+
+        cIncontraInA incontro;
+        const bool casa = CaricaIncontroSerieASquadra(m_db, idSquadra, giornata, incontro);
+        if (incontro.IDCasa != 0 || incontro.IDFuori != 0) {
+            cSquadraDiA avversario;
+            avversario.ID = casa ? incontro.IDFuori : incontro.IDCasa;
+            LeggiSquadraDiA(m_db, avversario);
+            cGiornataDiA gd;
+            gd.Giornata = quint8(giornata);
+            LeggiGiornataDiA(m_db, gd);
+            const QString nome = avversario.Nome.trimmed();
+            d.testo(col, r - 1, casa ? nome.toUpper() : nome.toLower());
+            d.colora(col, r - 1, CoppiaColori::Normale);
+            if (gd.Giocata) {
+                voti.aggiungi(Arrotonda3Decimali(mediaVoto, contesto.approssima), casa);
+                punti.aggiungi(Arrotonda3Decimali(mediaPunti, contesto.approssima), casa);
+                d.testo(col, r, testoRisultato(incontro.GolCasa, incontro.GolFuori));
+                const int nostri = casa ? incontro.GolCasa : incontro.GolFuori;
+                const int loro = casa ? incontro.GolFuori : incontro.GolCasa;
+                d.colora(col, r, coppiaRisultato(nostri, loro));
+            } else {
+                d.testo(col, r, QString());
+                d.colora(col, r, CoppiaColori::Normale);
+            }
+        } else {
+            for (int riga : {r - 1, r}) {
+                d.testo(col, riga, QStringLiteral("?"));
+                d.colora(col, riga, CoppiaColori::Normale);
+            }
+        }
+        avanzamento(registro::Avanzamento(m, colonne, 20, 80));
+    }
+    const RiepilogoSerie figure =
+        CalcolaRiepilogoVoti(contesto, voti.casa, voti.fuori, voti.tutte, punti.casa, punti.fuori, punti.tutte);
+    d.svuotaBloccoStatistiche(c - 25, r - 3, c, r);
+    scriviFigure(d, figure, r - 3, r - 2);
+}
+
+QString Registro::avversario(const IncontroSquadra &incontro, bool casa)
+{
+    const qint32 id = casa ? incontro.IDFuori : incontro.IDCasa;
+    const qint32 lega = casa ? incontro.IDLegaFuori : incontro.IDLegaCasa;
+    QString nome;
+    if (lega != 0) {
+        cCacheFantasquadra squadra;
+        squadra.IDLega = lega;
+        squadra.IDSquadra = id;
+        LeggiCacheFantasquadra(m_db, squadra);
+        nome = u'{' + squadra.Nome.trimmed() + u'}';
+    } else {
+        cFantasquadra squadra;
+        squadra.ID = id;
+        LeggiFantasquadra(m_db, squadra);
+        nome = squadra.Nome.trimmed();
+    }
+    return casa ? nome.toUpper() : nome.toLower();
+}
+
+void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scelta, const QList<Giocatore> &rosa,
+                             const ContestoVoti &contesto, Lavoro &lavoro, const Avanzamento &avanzamento)
+{
+    const int r = d.ultimaRiga(), c = d.ultimaColonna();
+    const int p = int(rosa.size());
+    const int colonne = int(m_stato.IncontriSquadra.size());
+    const bool effettive = m_opzioni.RegistroVotiFormEff;
+    const bool marche = effettive && m_opzioni.RegistroVotiMostraEntrati;
+    const bool parziali = m_opzioni.RegistroVotiMostraParz;
+    const bool ap = contesto.approssima;
+    Serie voti, punti, parz, tot;
+
+    for (int m = 1; m <= colonne; ++m) {
+        const int col = m + 1;
+        const IncontroSquadra &inc = m_stato.IncontriSquadra[m - 1];
+        const bool casa = inc.IDCasa == scelta.idSquadra;
+        double mediaVoto = 0, mediaPunti = 0;
+        if (effettive) {
+            QList<RigaFormazioneConPunteggio> formazione;
+            CaricaFormazioneConPunteggio(m_db, inc.ID, scelta.idSquadra, 0, formazione);
+            if (!formazione.isEmpty())
+                formazione.removeFirst(); // the loader's unused element 0
+            CalcolaMedieSquadra(contesto, formazione, mediaVoto, mediaPunti);
+            for (int i = 1; marche && !formazione.isEmpty() && i <= p; ++i) {
+                const Giocatore &g = rosa[i - 1];
+                const auto riga = std::find_if(formazione.cbegin(), formazione.cend(), [&](const auto &f) {
+                    return f.IDGiocatore == g.id;
+                });
+                if (riga == formazione.cend()) {
+                    d.marche(col, i, false, false, false);
+                    d.coloreTesto(col, i, d.sfondo(col, i) == grid::colour::White ? grid::colour::Grey
+                                                                                   : grid::colour::Silver);
+                    continue;
+                }
+                d.marche(col, i, riga->Pos == 0 ? std::optional<bool>(true) : std::nullopt,
+                         riga->Pos >= 1 ? std::optional<bool>(true)
+                                        : riga->Pos < 0 ? std::optional<bool>(false) : std::nullopt,
+                         riga->Entrato);
+                if (riga->Entrato && g.annoDiContratto > 100) {
+                    const ListaStagione &celle = lavoro.punteggi[i - 1];
+                    if (celle[m] && CalcolaVotoPerFonti(contesto, *celle[m], scelta.codice) > 0)
+                        ++lavoro.prestiti[i - 1];
+                }
+            }
+        } else {
+            CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
+        }
+        d.testo(col, r - 3, testoMedia(mediaVoto, ap));
+        d.colora(col, r - 3, CoppiaColori::Normale);
+        d.testo(col, r - 2, testoMedia(mediaPunti, ap));
+        d.colora(col, r - 2, CoppiaColori::Normale);
+
+        const double proprioParz = Arrotonda3Decimali(casa ? inc.ParzCasa : inc.ParzFuori, ap);
+        const double proprioTot = Arrotonda3Decimali(casa ? inc.TotCasa : inc.TotFuori, ap);
+        QString punteggio, avv, risultato;
+        bool raccolto = false;
+        bool colorato = false;
+        if (inc.IDTipo == 2) {
+            avv = QStringLiteral("- Riposo -");
+        } else if (inc.IDTipo == 3) {
+            if (inc.Giocato) {
+                punteggio = TestoNumero(proprioTot);
+                raccolto = casa;
+            } else {
+                punteggio = QStringLiteral(" ");
+                if (!casa)
+                    avv = risultato = QStringLiteral(" ");
+            }
+        } else {
+            avv = avversario(inc, casa);
+            if (inc.Giocato) {
+                punteggio = TestoNumero(proprioTot);
+                if (parziali && proprioParz != proprioTot)
+                    punteggio += QStringLiteral(" (") + TestoNumero(proprioParz) + u')';
+                risultato = testoRisultato(inc.GolCasa, inc.GolFuori);
+                colorato = true;
+                raccolto = true;
+            } else {
+                risultato = QStringLiteral(" ");
+            }
+        }
+        d.testo(col, r - 4, punteggio);
+        d.colora(col, r - 4, CoppiaColori::Normale);
+        d.testo(col, r - 1, avv);
+        d.colora(col, r - 1, CoppiaColori::Normale);
+        d.testo(col, r, risultato);
+        d.colora(col, r,
+                 colorato ? coppiaRisultato(casa ? inc.GolCasa : inc.GolFuori, casa ? inc.GolFuori : inc.GolCasa)
+                          : CoppiaColori::Normale);
+        if (raccolto) {
+            voti.aggiungi(mediaVoto, casa);
+            punti.aggiungi(mediaPunti, casa);
+            parz.aggiungi(casa ? inc.ParzCasa : inc.ParzFuori, casa);
+            tot.aggiungi(casa ? inc.TotCasa : inc.TotFuori, casa);
+        }
+        avanzamento(registro::Avanzamento(m, colonne, 20, 80));
+    }
+
+    if (effettive) {
+        for (int i = 1; i <= p; ++i) {
+            if (lavoro.prestiti[i - 1] <= 0)
+                continue;
+            const int pr = c - 11;
+            d.testoFisso(pr, i, d.testoDi(pr, i) + QStringLiteral(" [") + QString::number(lavoro.prestiti[i - 1]) + u']',
+                         true);
+        }
+    }
+
+    const RiepilogoSerie figure =
+        CalcolaRiepilogoVoti(contesto, voti.casa, voti.fuori, voti.tutte, punti.casa, punti.fuori, punti.tutte);
+    const RiepilogoSerie squadra =
+        CalcolaRiepilogoVotiSquadra(contesto, parz.casa, parz.fuori, parz.tutte, tot.casa, tot.fuori, tot.tutte);
+    d.svuotaBloccoStatistiche(c - 25, r - 4, c, r);
+    scriviFigure(d, squadra, r - 4, r - 4);
+    scriviFigure(d, figure, r - 3, r - 2);
+}
+
+} // namespace qvr

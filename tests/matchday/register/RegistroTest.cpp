@@ -1,0 +1,299 @@
+// The register's builds on the season fixture: a Serie A team's and a fantasy team's
+// registers, into the grid and into the table, the row refresh and the failure paths.
+#include "common/settings/Opzioni.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/fixtures/TeamMatches.h"
+#include "db/records/SerieARecords.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/Registro.h"
+#include "matchday/register/TestiRegistro.h"
+#include "platform/grid/Grid.h"
+#include "tests/support/Season.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr {
+namespace {
+
+using test::Season;
+
+class RegistroTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stagione = std::make_unique<Season>();
+        contesto = ContestoDaLega(db(), stagione->f.competizioni, false);
+    }
+    LeagueDb &db() { return stagione->db(); }
+    Opzioni &opzioni() { return stagione->f.opzioni; }
+    void esegui(const QString &sql) { db().archiveHandle().Execute(sql); }
+
+    std::unique_ptr<Season> stagione;
+    ContestoVoti contesto;
+};
+
+TEST_F(RegistroTest, SerieATeamOfThreePlayersLaysOutRowsColumnsAndSummaries)
+{
+    const qint32 squadra = stagione->archivio.squadre[0];
+    const qint32 altra = stagione->archivio.squadre[1];
+    const QList<qint32> tre = stagione->archivio.giocatori.mid(0, 3);
+    esegui(QStringLiteral("UPDATE GiocaIn SET IDSquadra = %1 WHERE IDSquadra = %2 AND Giornata = 38 AND "
+                          "IDGiocatore NOT IN (%3, %4, %5)")
+               .arg(altra).arg(squadra).arg(tre[0]).arg(tre[1]).arg(tre[2]));
+
+    grid::Grid griglia;
+    DestinazioneGriglia destinazione(griglia);
+    Registro registro(db(), opzioni());
+    QList<int> passi;
+    QString errore;
+    ASSERT_TRUE(registro.Costruisci(destinazione, {true, squadra, 1}, contesto, [&](int p) { passi << p; }, &errore))
+        << errore.toStdString();
+
+    EXPECT_EQ(griglia.MaxRows(), 7);
+    EXPECT_EQ(griglia.MaxCols(), 65);
+    EXPECT_EQ(griglia.GetText(39, 0), QStringLiteral("38a d"));
+    EXPECT_EQ(griglia.GetText(40, 0), QStringLiteral("MVC"));
+    EXPECT_EQ(griglia.GetText(65, 0), QStringLiteral("E"));
+    const QStringList titoli{QStringLiteral("Media voto"), QStringLiteral("Fantamedia"), QStringLiteral("Avversario"),
+                             QStringLiteral("Risultato")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(griglia.GetText(0, 4 + i), titoli[i]);
+        EXPECT_TRUE(griglia.cell(0, 4 + i).fmt().bold);
+        EXPECT_EQ(griglia.cell(1, 4 + i).fmt().type, grid::CellType::StaticText) << "no button in a summary row";
+    }
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(griglia.cell(1, r).fmt().buttonText, QStringLiteral("SG"));
+    EXPECT_EQ(registro.stato().lstID.size(), 3);
+    EXPECT_TRUE(registro.stato().chkA);
+    EXPECT_EQ(registro.stato().GiornataColonna.value(39), 38);
+    EXPECT_EQ(passi.mid(0, 4), (QList<int>{0, 27, 53, 80}));
+    EXPECT_EQ(passi.last(), 100);
+
+    // Opponents and results match the archive's real matches, coloured from the club's side.
+    for (int g = 1; g <= 38; ++g) {
+        cIncontraInA incontro;
+        const bool casa = CaricaIncontroSerieASquadra(db(), squadra, qint16(g), incontro);
+        const QString risultato = QString::number(incontro.GolCasa) + QStringLiteral(" - ")
+                                  + QString::number(incontro.GolFuori);
+        EXPECT_EQ(griglia.GetText(g + 1, 7), risultato) << g;
+        const int nostri = casa ? incontro.GolCasa : incontro.GolFuori;
+        const int loro = casa ? incontro.GolFuori : incontro.GolCasa;
+        const grid::Colour atteso = nostri == loro  ? grid::colour::Olive
+                                    : nostri > loro ? grid::colour::Green
+                                                    : grid::colour::DarkRed;
+        EXPECT_EQ(griglia.cell(g + 1, 7).fmt().back, atteso) << g;
+        const QString avversario = griglia.GetText(g + 1, 6);
+        EXPECT_EQ(avversario, casa ? avversario.toUpper() : avversario.toLower()) << g;
+    }
+}
+
+TEST_F(RegistroTest, StatisticsShowDashesForZeroAndNumbersForTinyValues)
+{
+    grid::Grid griglia;
+    griglia.setMaxCols(27);
+    griglia.setMaxRows(1);
+    DestinazioneGriglia g(griglia);
+    TabellaRegistro tabella;
+    DestinazioneTabella t(tabella);
+    t.nuoveRighe(1);
+    t.colonne(27);
+    FigureRegistro f;
+    f.MVT = 0.0004;
+    f.FMT = -1.5;
+    f.Presenze = 12;
+    opzioni().FMVerdeSeMaggioreDi = {5.9, 6.3, 6.7, 7.5};
+    opzioni().FMAzzurroSeMaggioreDi = {5.7, 6.05, 6.4, 7.15};
+    opzioni().FMRossoSeMinoreDi = {5.65, 5.85, 6, 6.6};
+    for (DestinazioneRegistro *d : {static_cast<DestinazioneRegistro *>(&g), static_cast<DestinazioneRegistro *>(&t)})
+        ScriviStatisticheRegistro(*d, 1, 4, f, false, opzioni());
+
+    const int c = 27;
+    EXPECT_EQ(griglia.GetText(c - 23, 1), QStringLiteral("0,000")) << "0.0004 is not zero";
+    EXPECT_EQ(tabella[1][c - 23].Testo, QStringLiteral("0"));
+    for (int col : {c - 25, c - 24, c - 20, c - 19, c - 18, c - 17, c - 13, c - 12}) {
+        EXPECT_EQ(griglia.GetText(col, 1), QStringLiteral("---")) << col;
+        EXPECT_EQ(tabella[1][col].Testo, QStringLiteral("---")) << col;
+    }
+    EXPECT_EQ(griglia.GetText(c - 22, 1), QStringLiteral("0,000")) << "a deviation of 0 is a number";
+    EXPECT_EQ(tabella[1][c - 22].Testo, QStringLiteral("0"));
+    EXPECT_EQ(griglia.GetText(c - 16, 1), QStringLiteral("-1,500"));
+    EXPECT_EQ(tabella[1][c - 16].ColoreSfondo, 0x000080) << "a negative average is coloured by the rule";
+    EXPECT_EQ(griglia.GetText(c - 11, 1), QStringLiteral("12"));
+    EXPECT_EQ(tabella[1][c - 11].Testo, QStringLiteral("12"));
+
+    // A role outside 1-4 gets black on white.
+    f.FMT = 9;
+    ScriviStatisticheRegistro(t, 1, 7, f, false, opzioni());
+    EXPECT_EQ(tabella[1][c - 16].ColoreSfondo, 0xFFFFFF);
+    EXPECT_EQ(tabella[1][c - 16].ColoreTesto, 0x000000);
+}
+
+// Texts compared as numbers where both read as numbers: the grid shows three decimals
+// where the table keeps the shortest form.
+bool stessoTesto(const QString &griglia, const QString &tabella)
+{
+    const auto a = grid::parseNumber(griglia), b = grid::parseNumber(tabella);
+    if (a && b)
+        return *a == *b;
+    return griglia == tabella;
+}
+
+TEST_F(RegistroTest, FantasyTeamGivesTheSameCellsInTheGridAndInTheTable)
+{
+    opzioni().RegistroVotiFormEff = true;
+    opzioni().RegistroVotiMostraEntrati = true;
+    opzioni().RegistroVotiMostraParz = true;
+    const qint32 squadra = stagione->squadre.squadre[2];
+    const SceltaRegistro scelta{false, squadra, 123};
+    // One roster player left out of every line-up of the team.
+    db().leagueHandle().Execute(QStringLiteral("DELETE FROM Formazione WHERE IDSquadra = %1 AND IDGioc = %2")
+                                    .arg(squadra)
+                                    .arg(stagione->squadre.rose[2][4]));
+
+    grid::Grid griglia;
+    DestinazioneGriglia g(griglia);
+    Registro perGriglia(db(), opzioni());
+    ASSERT_TRUE(perGriglia.Costruisci(g, scelta, contesto));
+    TabellaRegistro tabella;
+    DestinazioneTabella t(tabella);
+    Registro perTabella(db(), opzioni());
+    ASSERT_TRUE(perTabella.Costruisci(t, scelta, contesto));
+
+    QList<IncontroSquadra> incontri;
+    ListaIncontriFantasquadra(db(), incontri, squadra);
+    const int p = Season::kSquadre > 0 ? int(perTabella.stato().lstID.size()) : 0;
+    ASSERT_EQ(p, 25);
+    const int r = p + 5, c = int(incontri.size()) + 27;
+    ASSERT_EQ(tabella.size(), r + 1);
+    ASSERT_EQ(tabella[0].size(), c + 1);
+    EXPECT_EQ(griglia.MaxRows(), r);
+    EXPECT_EQ(griglia.MaxCols(), c);
+    EXPECT_EQ(tabella[r - 4][0].Testo, QStringLiteral("Tot. Squadra (Prz)"));
+    EXPECT_EQ(tabella[r][0].Testo, QStringLiteral("Risultato"));
+    EXPECT_EQ(tabella[0][c - 25].Testo, QStringLiteral("MVC"));
+    EXPECT_EQ(tabella[0][c].Testo, QStringLiteral("E"));
+    EXPECT_EQ(perGriglia.stato().lstID, perTabella.stato().lstID);
+    EXPECT_EQ(perGriglia.stato().lstRuoli, perTabella.stato().lstRuoli);
+
+    int marcate = 0, fuoriRosa = 0;
+    for (int riga = 0; riga <= r; ++riga) {
+        EXPECT_TRUE(tabella[riga][1].Testo.isEmpty()) << riga;
+        for (int col = 2; col <= c; ++col) {
+            const CellaRegistro &x = tabella[riga][col];
+            const grid::Cell &y = griglia.cell(col, riga);
+            EXPECT_TRUE(stessoTesto(griglia.GetText(col, riga), x.Testo))
+                << riga << "," << col << ": " << griglia.GetText(col, riga).toStdString() << " / "
+                << x.Testo.toStdString();
+            if (riga == 0) {
+                EXPECT_EQ(x.ColoreSfondo, 0);
+                EXPECT_EQ(x.ColoreTesto, 0);
+                continue;
+            }
+            EXPECT_EQ(x.Centrato, col >= c - 25 ? 1 : 0);
+            if (riga >= r - 4 && col >= c - 25)
+                continue; // the figures of the summary rows: painted by the grid only
+            EXPECT_EQ(grid::Colour(x.ColoreSfondo), y.fmt().back) << riga << "," << col;
+            EXPECT_EQ(grid::Colour(x.ColoreTesto), y.fmt().fore) << riga << "," << col;
+            if (col <= c - 26) {
+                EXPECT_EQ(x.Grassetto, y.fmt().bold) << riga << "," << col;
+                EXPECT_EQ(x.Corsivo, y.fmt().italic) << riga << "," << col;
+                EXPECT_EQ(x.Sottolineato, y.fmt().underline) << riga << "," << col;
+                marcate += x.Grassetto || x.Corsivo;
+                fuoriRosa += x.ColoreTesto == 0x808080 || x.ColoreTesto == 0xC0C0C0;
+            }
+        }
+    }
+    EXPECT_GT(marcate, 0);
+    EXPECT_GT(fuoriRosa, 0);
+
+    // The team's own score of a played head-to-head match, with the partial when it differs.
+    for (qsizetype m = 0; m < incontri.size(); ++m) {
+        const IncontroSquadra &i = incontri[m];
+        if (!i.Giocato || i.IDTipo == 2 || i.IDTipo == 3)
+            continue;
+        const bool casa = i.IDCasa == squadra;
+        const double tot = casa ? i.TotCasa : i.TotFuori, parz = casa ? i.ParzCasa : i.ParzFuori;
+        QString atteso = registro::TestoNumero(tot);
+        if (tot != parz)
+            atteso += QStringLiteral(" (") + registro::TestoNumero(parz) + u')';
+        EXPECT_EQ(tabella[r - 4][int(m) + 2].Testo, atteso);
+        const QString avv = tabella[r - 1][int(m) + 2].Testo;
+        EXPECT_FALSE(avv.isEmpty());
+        EXPECT_EQ(avv, casa ? avv.toUpper() : avv.toLower());
+        break;
+    }
+}
+
+TEST_F(RegistroTest, NothingPlayedEmptiesTheRegisterAndItsLists)
+{
+    TabellaRegistro tabella;
+    DestinazioneTabella t(tabella);
+    grid::Grid griglia;
+    DestinazioneGriglia g(griglia);
+    Registro registro(db(), opzioni());
+    ASSERT_TRUE(registro.Costruisci(t, {false, stagione->squadre.squadre[0], 1}, contesto));
+    ASSERT_TRUE(registro.Costruisci(g, {true, stagione->archivio.squadre[0], 1}, contesto));
+    ASSERT_FALSE(registro.stato().lstID.isEmpty());
+
+    esegui(QStringLiteral("UPDATE GiornataDiA SET Giocata = False"));
+    ASSERT_TRUE(registro.Costruisci(t, {false, stagione->squadre.squadre[1], 1}, contesto));
+    EXPECT_EQ(tabella.size(), 6);
+    EXPECT_EQ(tabella[0].size(), 2);
+    EXPECT_EQ(tabella[1][0].Testo, QStringLiteral("Tot. Squadra"));
+    EXPECT_TRUE(registro.stato().lstID.isEmpty());
+    EXPECT_TRUE(registro.stato().lstRuoli.isEmpty());
+
+    ASSERT_TRUE(registro.Costruisci(g, {true, stagione->archivio.squadre[1], 1}, contesto));
+    EXPECT_EQ(griglia.MaxRows(), 4);
+    EXPECT_EQ(griglia.MaxCols(), 1);
+    EXPECT_EQ(griglia.GetText(0, 1), QStringLiteral("Media voto"));
+}
+
+TEST_F(RegistroTest, RowRefreshRewritesThatRowOnlyAndAsksForABuildWhenColumnsChanged)
+{
+    grid::Grid griglia;
+    DestinazioneGriglia g(griglia);
+    Registro registro(db(), opzioni());
+    const qint32 squadra = stagione->archivio.squadre[3];
+    ASSERT_TRUE(registro.Costruisci(g, {true, squadra, 1}, contesto));
+    const int r = griglia.MaxRows(), c = griglia.MaxCols();
+    QStringList prima;
+    for (int riga = 1; riga <= r; ++riga)
+        for (int col = 2; col <= c; ++col)
+            prima << griglia.GetText(col, riga);
+
+    const qint32 id = registro.stato().lstID[1].toInt();
+    esegui(QStringLiteral("UPDATE Punteggio SET Voto1 = 9.5, Amm = True WHERE ID IN "
+                          "(SELECT IDPunteggio FROM GiocaIn WHERE IDGiocatore = %1 AND Giornata = 5)")
+               .arg(id));
+    ASSERT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRiga::Riscritta);
+    EXPECT_EQ(griglia.GetText(6, 2), QStringLiteral("9,5A"));
+    int cambiate = 0;
+    for (int riga = 1, k = 0; riga <= r; ++riga)
+        for (int col = 2; col <= c; ++col, ++k)
+            if (griglia.GetText(col, riga) != prima[k]) {
+                EXPECT_EQ(riga, 2) << "only the edited row changes, summaries keep the last build";
+                ++cambiate;
+            }
+    EXPECT_GT(cambiate, 1) << "the cell and the row's figures";
+
+    esegui(QStringLiteral("INSERT INTO GiornataDiA (Giornata, Giocata) VALUES (39, False)"));
+    EXPECT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRiga::ColonneCambiate);
+}
+
+TEST_F(RegistroTest, AFailingTableBuildReportsItsFailure)
+{
+    TabellaRegistro tabella;
+    DestinazioneTabella t(tabella);
+    Registro registro(db(), opzioni());
+    db().archiveHandle().QueryDefs().Delete(QStringLiteral("TuttiPunteggiGiocatoreDaID"));
+    QString errore;
+    EXPECT_FALSE(registro.Costruisci(t, {false, stagione->squadre.squadre[0], 1}, contesto, {}, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_TRUE(registro.stato().lstID.isEmpty());
+}
+
+} // namespace
+} // namespace qvr
