@@ -64,6 +64,7 @@ void DestinazioneGriglia::larghezzeTitoli()
 void DestinazioneGriglia::formatta()
 {
     const int c = m_g.MaxCols(), r = m_g.MaxRows();
+    m_g.SetText(1, 0, QStringLiteral(" ")); // a header without text would show its column letter
     if (r < 1)
         return;
     blocco(1, 1, 1, r);
@@ -117,7 +118,7 @@ void DestinazioneGriglia::pulsanteGiocatore(int riga, std::optional<grid::Colour
 {
     cella(1, riga);
     if (colore)
-        m_g.setTypeButtonColor(*colore);
+        m_g.setForeColor(*colore); // a button's caption takes the cell's text colour
     m_g.setTypeButtonText(QStringLiteral("SG"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the register's builds: the working tables of one build and the small rules the
 // build's files share.
+#include "db/archive/RegisterLists.h"
 #include "matchday/register/Registro.h"
 #include "platform/grid/Cell.h"
 
@@ -15,7 +16,19 @@ struct Registro::Lavoro
     QList<ListaStagione> punteggi;
     QList<QList<qint16>> ruoli;
     QList<qint16> prestiti;
+
+    // Read once per build: the players' seasons, the Serie A matches by matchday, the
+    // played matchdays, the Serie A teams' names.
+    QHash<qint32, StagioneArchivio> stagioni;
+    QList<QList<cIncontraInA>> incontriA;
+    QList<bool> giocate;
+    QHash<qint32, QString> nomiSquadreA;
 };
+
+// The matchdays on which a player's Serie A team of the day played at home and away,
+// ascending, from his teams by matchday and the matches by matchday.
+void GiornateCasaFuori(const QList<qint32> &squadre, const QList<QList<cIncontraInA>> &incontriA, QList<qint16> &casa,
+                       QList<qint16> &fuori);
 
 // The text colour of a player's "SG" button by role; none outside 1-4.
 std::optional<grid::Colour> ColorePulsante(qint16 ruolo);

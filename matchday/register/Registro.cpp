@@ -1,6 +1,7 @@
 #include "matchday/register/Registro.h"
 
 #include "db/archive/PlayerLists.h"
+#include "db/archive/RegisterLists.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
 #include "db/records/ArchiveRecords.h"
@@ -10,6 +11,7 @@
 #include "db/records/cTesserato.h"
 #include "db/teams/Rosters.h"
 #include "common/settings/Opzioni.h"
+#include "engine/grades/RegisterFigures.h"
 #include "matchday/register/DestinazioneRegistro.h"
 #include "matchday/register/LavoroRegistro.h"
 #include "matchday/register/TestiRegistro.h"
@@ -130,6 +132,25 @@ QList<Registro::Giocatore> Registro::giocatori(const SceltaRegistro &scelta, int
     return elenco;
 }
 
+void Registro::leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int ultimaGiornata)
+{
+    QList<qint32> ids;
+    for (const Giocatore &g : elenco)
+        ids << g.id;
+    ListaStagioniGiocatori(m_db, ids, ultimaGiornata, lavoro.stagioni);
+    QList<cIncontraInA> incontri;
+    ListaIncontriSerieA(m_db, incontri);
+    lavoro.incontriA = QList<QList<cIncontraInA>>(ultimaGiornata + 1);
+    for (const cIncontraInA &i : std::as_const(incontri))
+        if (i.Giornata >= 1 && i.Giornata <= ultimaGiornata)
+            lavoro.incontriA[i.Giornata].append(i);
+    ListaGiornateGiocate(m_db, ultimaGiornata, lavoro.giocate);
+    QList<VoceSquadraDiA> squadre;
+    ListaSquadreDiA(m_db, squadre);
+    for (const VoceSquadraDiA &s : std::as_const(squadre))
+        lavoro.nomiSquadreA.insert(s.ID, s.Nome);
+}
+
 void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta, const ContestoVoti &contesto,
                           const Avanzamento &avanzamento)
 {
@@ -193,7 +214,11 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
     lavoro.punteggi = QList<ListaStagione>(p, ListaStagione(colonneGiornata + 1));
     lavoro.ruoli = QList<QList<qint16>>(p, QList<qint16>(colonneGiornata + 1, 0));
     lavoro.prestiti = QList<qint16>(p, 0);
-    const qint16 giocate = ContaGiornateGiocate(m_db);
+    leggiArchivio(lavoro, elenco, ultima);
+    qint16 giocate = 0;
+    for (bool g : std::as_const(lavoro.giocate))
+        giocate += g ? 1 : 0;
+    QList<qint16> casa, fuori;
     for (int i = 1; i <= p; ++i) {
         const Giocatore &g = elenco[i - 1];
         m_stato.lstID.append(QString::number(g.id));
@@ -202,7 +227,11 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
         d.pulsanteGiocatore(i, ColorePulsante(g.ruolo));
         d.nomeGiocatore(i, g.nome, g.ruolo >= 1 && g.ruolo <= 4 ? std::optional<bool>(g.ruolo == 1 || g.ruolo == 3)
                                                                   : std::nullopt);
-        scriviRiga(d, i, g.id, g.ruolo, scelta.codice, giocate, contesto, &lavoro);
+        const StagioneArchivio &stagione = lavoro.stagioni[g.id];
+        GiornateCasaFuori(stagione.squadre, lavoro.incontriA, casa, fuori);
+        const FigureRegistro f =
+            CalcolaStatisticheRegistro(contesto, stagione.punteggi, scelta.codice, g.ruolo, casa, fuori, giocate);
+        scriviRiga(d, i, g.ruolo, scelta.codice, stagione.punteggi, f, contesto, &lavoro);
         avanzamento(registro::Avanzamento(i, p, 80));
     }
     d.colonnaPulsantiVuota(scelta.serieA ? r - 3 : r - 4);

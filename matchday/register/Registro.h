@@ -12,6 +12,8 @@
 #include "db/records/FixtureRecords.h"
 #include "engine/grades/PlayerFigures.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -89,17 +91,19 @@ private:
                     const Avanzamento &avanzamento);
     void svuota(DestinazioneRegistro &d, bool serieA);
     void colonneDa(bool serieA, qint32 idSquadra, int ultimaGiornata);
+    void leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int ultimaGiornata);
     QList<Giocatore> giocatori(const SceltaRegistro &scelta, int ultimaGiocata, const QString &nomeSquadraDiA);
     void titoliRighe(DestinazioneRegistro &d, bool serieA, int ultimaRiga);
     // The row step: the player's figures and matchday cells; `lavoro` (a build) keeps each
     // cell's record and role.
-    void scriviRiga(DestinazioneRegistro &d, int riga, qint32 id, qint16 ruolo, qint16 codice,
-                    std::optional<qint16> giocate, const ContestoVoti &contesto, Lavoro *lavoro);
+    void scriviRiga(DestinazioneRegistro &d, int riga, qint16 ruolo, qint16 codice, const ListaStagione &stagione,
+                    const FigureRegistro &figure, const ContestoVoti &contesto, Lavoro *lavoro);
     void riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const ContestoVoti &contesto, Lavoro &lavoro,
                          const Avanzamento &avanzamento);
     void riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scelta, const QList<Giocatore> &rosa,
                        const ContestoVoti &contesto, Lavoro &lavoro, const Avanzamento &avanzamento);
-    QString avversario(const IncontroSquadra &incontro, bool casa);
+    QString avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi);
+    QString nomeAvversario(qint32 id, qint32 lega);
 
     LeagueDb &m_db;
     const Opzioni &m_opzioni;

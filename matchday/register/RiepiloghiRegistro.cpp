@@ -94,19 +94,27 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
         d.testo(col, r - 2, testoMedia(mediaPunti, contesto.approssima));
         d.colora(col, r - 2, CoppiaColori::Normale);
 
+        // The club's match of the matchday: the one it plays at home, else away.
         cIncontraInA incontro;
-        const bool casa = CaricaIncontroSerieASquadra(m_db, idSquadra, giornata, incontro);
+        bool casa = false;
+        const QList<cIncontraInA> &delGiorno = lavoro.incontriA.value(giornata);
+        for (const cIncontraInA &i : delGiorno)
+            if (i.IDCasa == idSquadra) {
+                incontro = i;
+                casa = true;
+                break;
+            }
+        if (!casa)
+            for (const cIncontraInA &i : delGiorno)
+                if (i.IDFuori == idSquadra) {
+                    incontro = i;
+                    break;
+                }
         if (incontro.IDCasa != 0 || incontro.IDFuori != 0) {
-            cSquadraDiA avversario;
-            avversario.ID = casa ? incontro.IDFuori : incontro.IDCasa;
-            LeggiSquadraDiA(m_db, avversario);
-            cGiornataDiA gd;
-            gd.Giornata = quint8(giornata);
-            LeggiGiornataDiA(m_db, gd);
-            const QString nome = avversario.Nome.trimmed();
+            const QString nome = lavoro.nomiSquadreA.value(casa ? incontro.IDFuori : incontro.IDCasa).trimmed();
             d.testo(col, r - 1, casa ? nome.toUpper() : nome.toLower());
             d.colora(col, r - 1, CoppiaColori::Normale);
-            if (gd.Giocata) {
+            if (lavoro.giocate.value(giornata)) {
                 voti.aggiungi(Arrotonda3Decimali(mediaVoto, contesto.approssima), casa);
                 punti.aggiungi(Arrotonda3Decimali(mediaPunti, contesto.approssima), casa);
                 d.testo(col, r, testoRisultato(incontro.GolCasa, incontro.GolFuori));
@@ -131,10 +139,19 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
     scriviFigure(d, figure, r - 3, r - 2);
 }
 
-QString Registro::avversario(const IncontroSquadra &incontro, bool casa)
+QString Registro::avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi)
 {
     const qint32 id = casa ? incontro.IDFuori : incontro.IDCasa;
     const qint32 lega = casa ? incontro.IDLegaFuori : incontro.IDLegaCasa;
+    auto letto = nomi.constFind({lega, id});
+    if (letto == nomi.cend())
+        letto = nomi.insert({lega, id}, nomeAvversario(id, lega));
+    return casa ? letto->toUpper() : letto->toLower();
+}
+
+// A team that cannot be read has an empty name: each read starts from a fresh record.
+QString Registro::nomeAvversario(qint32 id, qint32 lega)
+{
     QString nome;
     if (lega != 0) {
         cCacheFantasquadra squadra;
@@ -148,7 +165,7 @@ QString Registro::avversario(const IncontroSquadra &incontro, bool casa)
         LeggiFantasquadra(m_db, squadra);
         nome = squadra.Nome.trimmed();
     }
-    return casa ? nome.toUpper() : nome.toLower();
+    return nome;
 }
 
 void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scelta, const QList<Giocatore> &rosa,
@@ -162,6 +179,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const bool parziali = m_opzioni.RegistroVotiMostraParz;
     const bool ap = contesto.approssima;
     Serie voti, punti, parz, tot;
+    QHash<QPair<qint32, qint32>, QString> nomi;
 
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;
@@ -220,7 +238,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
                     avv = risultato = QStringLiteral(" ");
             }
         } else {
-            avv = avversario(inc, casa);
+            avv = avversario(inc, casa, nomi);
             if (inc.Giocato) {
                 punteggio = TestoNumero(proprioTot);
                 if (parziali && proprioParz != proprioTot)

@@ -109,14 +109,28 @@ void ScriviStatisticheRegistro(DestinazioneRegistro &d, int riga, qint16 ruolo, 
     }
 }
 
-void Registro::scriviRiga(DestinazioneRegistro &d, int riga, qint32 id, qint16 ruolo, qint16 codice,
-                          std::optional<qint16> giocate, const ContestoVoti &contesto, Lavoro *lavoro)
+void GiornateCasaFuori(const QList<qint32> &squadre, const QList<QList<cIncontraInA>> &incontriA, QList<qint16> &casa,
+                       QList<qint16> &fuori)
 {
-    ListaStagione stagione;
-    ListaPunteggiGiocatore(m_db, id, stagione);
-    const FigureRegistro f = CalcolaStatisticheRegistro(m_db, contesto, id, stagione, codice, ruolo, giocate);
-    ScriviStatisticheRegistro(d, riga, ruolo, f, contesto.approssima, m_opzioni);
+    casa.clear();
+    fuori.clear();
+    for (qsizetype g = 1; g < squadre.size() && g < incontriA.size(); ++g) {
+        const qint32 squadra = squadre[g];
+        if (squadra == 0)
+            continue;
+        for (const cIncontraInA &i : incontriA[g]) {
+            if (i.IDCasa == squadra)
+                casa.append(qint16(g));
+            if (i.IDFuori == squadra)
+                fuori.append(qint16(g));
+        }
+    }
+}
 
+void Registro::scriviRiga(DestinazioneRegistro &d, int riga, qint16 ruolo, qint16 codice, const ListaStagione &stagione,
+                          const FigureRegistro &figure, const ContestoVoti &contesto, Lavoro *lavoro)
+{
+    ScriviStatisticheRegistro(d, riga, ruolo, figure, contesto.approssima, m_opzioni);
     const int colonneGiornata = int(m_stato.GiornataColonna.size()) - 2;
     for (int j = 1; j <= colonneGiornata; ++j) {
         const cPunteggio &p = record(stagione, m_stato.GiornataColonna[j + 1]);
@@ -137,8 +151,9 @@ EsitoRiga Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qin
     // The columns must still be the archive's matchdays or the team's matches.
     const int colonneGiornata = d.ultimaColonna() - registro::kColonneStatisticheTotali - 1;
     bool adatte = m_stato.colonneValide && colonneGiornata == m_stato.GiornataColonna.size() - 2;
+    const int ultima = UltimaGiornataDiA(m_db);
     if (adatte && m_stato.chkA) {
-        adatte = UltimaGiornataDiA(m_db) == colonneGiornata;
+        adatte = ultima == colonneGiornata;
     } else if (adatte) {
         QList<IncontroSquadra> incontri;
         ListaIncontriFantasquadra(m_db, incontri, m_stato.idSquadra);
@@ -154,7 +169,11 @@ EsitoRiga Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qin
     cGiocatoreA giocatore;
     giocatore.ID = m_stato.lstID[riga - 1].toInt();
     LeggiGiocatoreA(m_db, giocatore);
-    scriviRiga(d, riga, giocatore.ID, qint16(giocatore.Ruolo), codice, std::nullopt, contesto, nullptr);
+    ListaStagione stagione;
+    ListaPunteggiGiocatore(m_db, giocatore.ID, stagione, ultima);
+    const qint16 ruolo = qint16(giocatore.Ruolo);
+    const FigureRegistro f = CalcolaStatisticheRegistro(m_db, contesto, giocatore.ID, stagione, codice, ruolo);
+    scriviRiga(d, riga, ruolo, codice, stagione, f, contesto, nullptr);
     d.ridisegno(true);
     return EsitoRiga::Riscritta;
 }

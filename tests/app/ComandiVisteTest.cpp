@@ -191,15 +191,17 @@ TEST_F(ComandiVisteTest, EachViewCommandOpensANewViewOfItsKind)
         {"id_StatisticheGraficogiocatore", tipo_vista::Giocatore}, {"ID_StatisticheTopflop", tipo_vista::TopFlop},
         {"ID_SerieA", tipo_vista::SerieA}, {"ID_Squadra", tipo_vista::Squadra},
     };
-    // Until the views exist their commands, and the quick tools, stay disabled; the standings
-    // and Serie A windows are the program's own from the start.
+    // Until the views exist their commands, and the quick tools, stay disabled; the standings,
+    // Serie A and grades register windows are the program's own from the start.
     for (const auto &c : comandi) {
-        const bool propria = c.codice == tipo_vista::Classifica || c.codice == tipo_vista::SerieA;
+        const bool propria = c.codice == tipo_vista::Classifica || c.codice == tipo_vista::SerieA
+                             || c.codice == tipo_vista::RegVoti;
         EXPECT_EQ(d.disponibile(QString::fromLatin1(c.id)), propria) << c.id;
     }
     EXPECT_FALSE(d.disponibile(QStringLiteral("ID_TopFast")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_ClassificaFast")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_SerieaFast")));
+    EXPECT_TRUE(d.disponibile(QStringLiteral("ID_RegvotiFast")));
 
     registraViste();
     for (const auto &c : comandi) {

@@ -65,6 +65,8 @@ TEST_F(RegistroTest, SerieATeamOfThreePlayersLaysOutRowsColumnsAndSummaries)
     }
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(griglia.cell(1, r).fmt().buttonText, QStringLiteral("SG"));
+    EXPECT_EQ(griglia.cell(1, 1).fmt().fore, grid::colour::Olive) << "the goalkeeper's caption";
+    EXPECT_TRUE(griglia.cell(0, 1).fmt().bold) << "a goalkeeper's name";
     EXPECT_EQ(registro.stato().lstID.size(), 3);
     EXPECT_TRUE(registro.stato().chkA);
     EXPECT_EQ(registro.stato().GiornataColonna.value(39), 38);
@@ -288,7 +290,7 @@ TEST_F(RegistroTest, AFailingTableBuildReportsItsFailure)
     TabellaRegistro tabella;
     DestinazioneTabella t(tabella);
     Registro registro(db(), opzioni());
-    db().archiveHandle().QueryDefs().Delete(QStringLiteral("TuttiPunteggiGiocatoreDaID"));
+    db().leagueHandle().QueryDefs().Delete(QStringLiteral("TuttiIncontriSquadra"));
     QString errore;
     EXPECT_FALSE(registro.Costruisci(t, {false, stagione->squadre.squadre[0], 1}, contesto, {}, &errore));
     EXPECT_FALSE(errore.isEmpty());

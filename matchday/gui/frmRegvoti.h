@@ -1,0 +1,117 @@
+#pragma once
+// The grades register "Registro voti" (view kind "REGVOTI"): one team's players against its
+// matchdays (a Serie A team, optA) or its matches (a fantasy team, optL), with grades, event
+// codes, season figures and summary rows, under the grade source of cmbQuot.
+//
+// The window drives the builds of matchday/register through its controls: a change of the
+// hidden txtStart runs the first load, of txtReStart a rebuild, unless chkLockEvents is
+// ticked. In table mode (UsaTabella, set by the window manager's table opener) a rebuild
+// fills the register table instead of the grid; the site generator reads it, with lstID and
+// lstRuoli, through tabellaRegistro() after each rebuild.
+#include "common/gui/VistaFinestra.h"
+#include "common/gui/cLogo.h"
+#include "matchday/gui/frmModGioc.h"
+#include "matchday/register/Registro.h"
+#include "matchday/register/TabellaRegistro.h"
+
+#include <QElapsedTimer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace qvr {
+
+class CompetizionePredefinita;
+class ImageCombo;
+class SmartDialogs;
+
+namespace grid {
+class GridView;
+}
+
+// What the register takes from the application beside the view contract.
+struct AmbienteRegistro
+{
+    LeagueDb &lega;
+    CompetizionePredefinita &competizioni;
+    SmartDialogs *posizioni = nullptr; // none: nothing is remembered
+    bool scartaVotoLontano = false;    // the start-up switch "-trabmethod"
+    ApriModGioc apriModGioc;           // unset: the grade editor frmModGioc
+};
+
+class frmRegvoti : public VistaFinestra
+{
+    Q_OBJECT
+public:
+    frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget *parent = nullptr);
+    ~frmRegvoti() override;
+
+    // The register table of the last rebuild in table mode; rows match lstID and lstRuoli.
+    const TabellaRegistro &tabellaRegistro() const { return m_tabella; }
+    QListWidget *lstIDWidget() const { return lstID; }
+    QListWidget *lstRuoliWidget() const { return lstRuoli; }
+    grid::GridView *griglia() const { return grdDati; }
+    const StatoRegistro &statoRegistro() const { return m_registro.stato(); }
+
+    // The two builds; CostruisciRegistro writes the grid whatever the mode.
+    void CostruisciRegistro();
+    void CostruisciTabellaRegistro();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void ricostruisci();
+    void costruisci(bool tabella);
+    void primoCaricamento();
+    void sceltaModo(bool serieA);
+    void cambioSquadra();
+    void cambioFonte();
+    void bloccoEventi(bool bloccati);
+    void caricaMagliette(bool ancheSerieA);
+    void aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA);
+    void apriScheda(int riga);
+    void doppioClic(int colonna, int riga);
+    void suggerimento(int colonna, int riga, QString &testo, bool &mostra);
+    void rinominaVoce();
+    void avanzamento(int valore);
+    SceltaRegistro scelta() const;
+    ContestoVoti contesto() const;
+    void copiaElenchi();
+
+    ServiziViste &m_servizi;
+    AmbienteRegistro m_ambiente;
+    Registro m_registro;
+    TabellaRegistro m_tabella;
+    cLogo m_logo;
+    bool m_shiftInvertito = false;
+    const QEvent *m_eventoDiFiglio = nullptr;
+    bool m_dimensioniRipristinate = false;
+    QElapsedTimer m_ultimoPasso;
+
+    QLabel *picLogo;
+    QProgressBar *prcLoad;
+    QRadioButton *optA;
+    QRadioButton *optL;
+    ImageCombo *cmbI;
+    QComboBox *cmbQuot;
+    QPushButton *btnPassa;
+    QCheckBox *chkAutoPassa;
+    grid::GridView *grdDati;
+    QStatusBar *StatusBar1;
+    QCheckBox *chkA;
+    QListWidget *lstID;
+    QListWidget *lstIDSq;
+    QListWidget *lstRuoli;
+    QLineEdit *txtLoadMaglietteL;
+};
+
+} // namespace qvr

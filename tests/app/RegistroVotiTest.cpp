@@ -1,0 +1,265 @@
+// The grades register through the real window manager on the season fixture: opened by its
+// kind, driven through its controls, refreshed with every view, locked while a saved view
+// is restored, a grade edit rewriting one row, the table mode of the site, closing.
+#include "app/gui/VisteSalvate.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/ImageCombo.h"
+#include "matchday/gui/frmRegvoti.h"
+#include "platform/grid/gui/GridView.h"
+#include "tests/app/SuperficieDiProva.h"
+#include "tests/support/Season.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+class RegistroVotiTest : public ::testing::Test
+{
+protected:
+    RegistroVotiTest()
+    {
+        superficie.wm->registraTipo(tipo_vista::RegVoti, [this](ServiziViste &s) -> VistaFinestra * {
+            return new frmRegvoti(s, AmbienteRegistro{stagione.db(), stagione.f.competizioni, &posizioni, false,
+                                                      [this](qint32 id, qint16 giornata, bool) {
+                                                          modifiche << qMakePair(id, giornata);
+                                                          return modifica ? modifica(id, giornata) : false;
+                                                      }});
+        });
+    }
+
+    frmRegvoti *apri()
+    {
+        return qobject_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVoti());
+    }
+    template <class T> static T *controllo(QWidget *w, const char *nome)
+    {
+        return w->findChild<T *>(QString::fromLatin1(nome));
+    }
+    static grid::Grid &griglia(frmRegvoti *f) { return f->griglia()->grid(); }
+    static QStringList testiRiga(frmRegvoti *f, int riga)
+    {
+        QStringList t;
+        for (int c = 0; c <= griglia(f).MaxCols(); ++c)
+            t << griglia(f).GetText(c, riga);
+        return t;
+    }
+
+    test::Season stagione;
+    SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
+    test::SuperficieDiProva superficie{stagione.f.opzioni};
+    VisteSalvate viste{stagione.db(), *superficie.wm, stagione.f.cartellaDati.percorso()};
+    QList<QPair<qint32, qint16>> modifiche;
+    std::function<bool(qint32, qint16)> modifica;
+};
+
+TEST_F(RegistroVotiTest, OpensOnSerieATeamsAndSwitchesModeAndTeamWithAutoOn)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    auto *cmbI = controllo<ImageCombo>(f, "cmbI");
+    EXPECT_TRUE(controllo<QRadioButton>(f, "optA")->isChecked());
+    EXPECT_EQ(cmbI->count(), test::SeasonArchive::kSquadre);
+    EXPECT_EQ(controllo<QComboBox>(f, "cmbQuot")->count(), 1);
+    EXPECT_EQ(griglia(f).MaxRows(), test::SeasonArchive::kGiocatoriPerSquadra + 4);
+    EXPECT_EQ(griglia(f).MaxCols(), 38 + 27);
+    EXPECT_TRUE(controllo<QCheckBox>(f, "chkA")->isChecked());
+    EXPECT_EQ(superficie.elenco->itemText(0), QStringLiteral("Reg. Voti: ") + cmbI->testo(0));
+
+    controllo<QRadioButton>(f, "optL")->click();
+    EXPECT_EQ(cmbI->count(), test::Season::kSquadre);
+    EXPECT_EQ(cmbI->chiave(0).left(1), QStringLiteral("L"));
+    EXPECT_FALSE(controllo<QCheckBox>(f, "chkA")->isChecked());
+    EXPECT_EQ(griglia(f).MaxRows(), test::SeasonTeams::kGiocatoriPerRosa + 5);
+    EXPECT_EQ(f->lstIDWidget()->count(), test::SeasonTeams::kGiocatoriPerRosa);
+
+    cmbI->setCurrentIndex(3);
+    emit cmbI->activated(3);
+    EXPECT_EQ(superficie.elenco->itemText(0), QStringLiteral("Reg. Voti: ") + cmbI->testo(3));
+    EXPECT_EQ(f->statoRegistro().idSquadra, stagione.squadre.squadre[3]);
+
+    // Page Down moves to the next team and rebuilds; on the last team it changes nothing.
+    QTest::keyClick(f->griglia(), Qt::Key_PageDown);
+    EXPECT_EQ(cmbI->currentIndex(), 4);
+    EXPECT_EQ(f->statoRegistro().idSquadra, stagione.squadre.squadre[4]);
+    cmbI->setCurrentIndex(cmbI->count() - 1);
+    QTest::keyClick(f->griglia(), Qt::Key_PageDown);
+    EXPECT_EQ(cmbI->currentIndex(), cmbI->count() - 1);
+    QTest::keyClick(f->griglia(), Qt::Key_PageUp);
+    EXPECT_EQ(cmbI->currentIndex(), cmbI->count() - 2);
+}
+
+TEST_F(RegistroVotiTest, WithAutoOffNothingBuildsUntilAskedThenF5AndTheRefreshOfEveryView)
+{
+    stagione.f.opzioni.AutoSempreAttivo = false;
+    stagione.f.opzioni.RegistroVotiInziaCon = 1;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(controllo<QRadioButton>(f, "optL")->isChecked());
+    EXPECT_EQ(griglia(f).MaxRows(), 0) << "only the provisional headers";
+    EXPECT_EQ(griglia(f).GetText(2, 0), QStringLiteral("1"));
+    EXPECT_EQ(griglia(f).GetText(griglia(f).MaxCols(), 0), QStringLiteral("E"));
+
+    controllo<QPushButton>(f, "btnPassa")->click();
+    const int righe = test::SeasonTeams::kGiocatoriPerRosa + 5;
+    EXPECT_EQ(griglia(f).MaxRows(), righe);
+
+    griglia(f).setMaxRows(0);
+    QTest::keyClick(f->griglia(), Qt::Key_F5);
+    EXPECT_EQ(griglia(f).MaxRows(), righe);
+
+    griglia(f).setMaxRows(0);
+    superficie.wm->AggiornaTutteLeFinestre();
+    EXPECT_EQ(griglia(f).MaxRows(), righe);
+}
+
+TEST_F(RegistroVotiTest, TheLockStopsTheWindowsOwnHandlersButNotTheButton)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    f->chkLockEvents()->setChecked(true);
+    griglia(f).setMaxRows(0);
+    f->txtReStart()->setText(QStringLiteral("0,123"));
+    controllo<QRadioButton>(f, "optL")->click();
+    EXPECT_EQ(griglia(f).MaxRows(), 0);
+    EXPECT_EQ(controllo<ImageCombo>(f, "cmbI")->chiave(0).left(1), QStringLiteral("S")) << "the mode did not reload";
+
+    superficie.elenco->setItemText(0, QStringLiteral("Reg. Voti"));
+    f->chkLockEvents()->setChecked(false);
+    EXPECT_EQ(superficie.elenco->itemText(0),
+              QStringLiteral("Reg. Voti: ") + controllo<ImageCombo>(f, "cmbI")->testo(0))
+        << "unlocking names the entry without a rebuild";
+    EXPECT_EQ(griglia(f).MaxRows(), 0);
+
+    f->chkLockEvents()->setChecked(true);
+    controllo<QPushButton>(f, "btnPassa")->click();
+    EXPECT_GT(griglia(f).MaxRows(), 0);
+}
+
+TEST_F(RegistroVotiTest, DoubleClickEditsTheGradeAndRewritesThatRowOnly)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    const int riga = 2, colonna = 7; // matchday 6
+    const qint32 id = f->lstIDWidget()->item(riga - 1)->text().toInt();
+    const QStringList prima = testiRiga(f, riga), altra = testiRiga(f, riga + 1);
+    const QStringList riepilogo = testiRiga(f, griglia(f).MaxRows() - 3);
+    modifica = [this](qint32 giocatore, qint16 giornata) {
+        stagione.db().archiveHandle().Execute(
+            QStringLiteral("UPDATE Punteggio SET Voto1 = 9.5, Voto2 = 9.5, Voto3 = 9.5, Esp = True WHERE ID IN "
+                           "(SELECT IDPunteggio FROM GiocaIn WHERE IDGiocatore = %1 AND Giornata = %2)")
+                .arg(giocatore)
+                .arg(giornata));
+        return true;
+    };
+    emit f->griglia()->DblClick(colonna, riga);
+    ASSERT_EQ(modifiche, (QList<QPair<qint32, qint16>>{{id, 6}}));
+    const QStringList dopo = testiRiga(f, riga);
+    EXPECT_TRUE(dopo[colonna].startsWith(QStringLiteral("9,5"))) << dopo[colonna].toStdString();
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(testiRiga(f, riga + 1), altra);
+    EXPECT_EQ(testiRiga(f, griglia(f).MaxRows() - 3), riepilogo) << "summaries keep the last build";
+
+    // A cancelled edit, a summary row, the button column and the headers change nothing.
+    modifica = [](qint32, qint16) { return false; };
+    emit f->griglia()->DblClick(colonna, riga);
+    emit f->griglia()->DblClick(colonna, griglia(f).MaxRows() - 2);
+    emit f->griglia()->DblClick(1, riga);
+    emit f->griglia()->DblClick(colonna, 0);
+    EXPECT_EQ(modifiche.size(), 2);
+    EXPECT_EQ(testiRiga(f, riga), dopo);
+}
+
+TEST_F(RegistroVotiTest, ASavedRegisterComesBackLockedWhileRestoredAndStillEdits)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    auto *cmbI = controllo<ImageCombo>(f, "cmbI");
+    cmbI->setCurrentIndex(2);
+    emit cmbI->activated(2);
+    const QStringList riga = testiRiga(f, 3);
+    const QString voce = superficie.elenco->itemText(0);
+
+    viste.SalvaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+    superficie.wm->ChiudiTutteLeFinestre();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+
+    const QList<VistaFinestra *> riaperte = superficie.wm->finestre(tipo_vista::RegVoti);
+    ASSERT_EQ(riaperte.size(), 1);
+    auto *ripresa = qobject_cast<frmRegvoti *>(riaperte.first());
+    EXPECT_FALSE(ripresa->chkLockEvents()->isChecked());
+    EXPECT_EQ(testiRiga(ripresa, 3), riga) << "the saved grid, not a new build";
+    EXPECT_EQ(superficie.elenco->itemText(0), voce);
+    EXPECT_FALSE(ripresa->statoRegistro().colonneValide);
+
+    modifica = [](qint32, qint16) { return true; };
+    emit ripresa->griglia()->DblClick(5, 3);
+    ASSERT_EQ(modifiche.size(), 1);
+    EXPECT_EQ(modifiche[0].second, 4) << "the column tables were made again";
+}
+
+TEST_F(RegistroVotiTest, TipsFollowTheOptionAndShiftsToggle)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiTooltip = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    const QPoint dove = f->mapToGlobal(QPoint(50, 50));
+    EXPECT_TRUE(f->griglia()->showTipAt(griglia(f).MaxCols(), 0, dove));
+    QTest::keyClick(f->griglia(), Qt::Key_Shift);
+    EXPECT_FALSE(f->griglia()->showTipAt(griglia(f).MaxCols(), 0, dove));
+    QTest::keyClick(f->griglia(), Qt::Key_Shift);
+    EXPECT_TRUE(f->griglia()->showTipAt(3, 1, dove));
+}
+
+TEST_F(RegistroVotiTest, TableModeBuildsTheSitesTableForEveryTeamAndSource)
+{
+    auto *f = qobject_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVotiTabella());
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(superficie.elenco->count(), 0);
+    EXPECT_TRUE(controllo<QRadioButton>(f, "optL")->isChecked());
+    auto *cmbI = controllo<ImageCombo>(f, "cmbI");
+    ASSERT_EQ(cmbI->count(), test::Season::kSquadre);
+    controllo<QCheckBox>(f, "chkAutoPassa")->setChecked(false);
+    for (int i : {0, 7}) {
+        cmbI->setCurrentIndex(i);
+        f->txtReStart()->setText(QString::number(i + 1));
+        const TabellaRegistro &t = f->tabellaRegistro();
+        ASSERT_EQ(t.size(), test::SeasonTeams::kGiocatoriPerRosa + 6);
+        EXPECT_EQ(f->lstIDWidget()->count(), test::SeasonTeams::kGiocatoriPerRosa);
+        EXPECT_EQ(f->lstRuoliWidget()->count(), test::SeasonTeams::kGiocatoriPerRosa);
+        EXPECT_EQ(t[0][t[0].size() - 1].Testo, QStringLiteral("E"));
+        EXPECT_EQ(f->statoRegistro().idSquadra, stagione.squadre.squadre[i]);
+    }
+    EXPECT_EQ(griglia(f).MaxRows(), 0) << "the table build leaves the grid alone";
+    delete f;
+    EXPECT_TRUE(superficie.wm->finestre(tipo_vista::RegVoti).isEmpty());
+}
+
+TEST_F(RegistroVotiTest, ClosingTakesTheWindowOutOfTheListAndTheRegistry)
+{
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(superficie.wm->finestre(tipo_vista::RegVoti).size(), 1);
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(superficie.wm->finestre(tipo_vista::RegVoti).isEmpty());
+    EXPECT_EQ(superficie.elenco->count(), 0);
+}
+
+} // namespace
