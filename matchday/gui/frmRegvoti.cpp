@@ -3,8 +3,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
-#include "common/RandomNumbers.h"
-#include "common/gui/WidgetPlacement.h"
+#include "common/gui/CorniceVista.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
@@ -31,14 +30,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace qvr {
 
@@ -51,45 +48,6 @@ constexpr qint32 kMagenta = 0xFF00FF;
 constexpr QSize kDimensioneIniziale(6480 / 15, 5540 / 15);
 constexpr QSize kDimensioneMinima(6280 / 15, 5540 / 15);
 
-// The register's placement inside the main window: a size given to the view goes to its
-// frame, so the frame keeps its border around the view.
-class PiazzamentoRegistro : public WidgetPlacement
-{
-public:
-    explicit PiazzamentoRegistro(QWidget *vista)
-        : WidgetPlacement(vista)
-        , m_vista(vista)
-    {
-    }
-    void setWidth(double twips) override
-    {
-        if (auto *cornice = qobject_cast<QMdiSubWindow *>(m_vista->parentWidget()))
-            cornice->resize(cornice->width() + pixel(twips) - m_vista->width(), cornice->height());
-        else
-            WidgetPlacement::setWidth(twips);
-    }
-    void setHeight(double twips) override
-    {
-        if (auto *cornice = qobject_cast<QMdiSubWindow *>(m_vista->parentWidget()))
-            cornice->resize(cornice->width(), cornice->height() + pixel(twips) - m_vista->height());
-        else
-            WidgetPlacement::setHeight(twips);
-    }
-
-private:
-    static int pixel(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
-    QWidget *m_vista;
-};
-
-QString nuovoTestoCasuale(const QString &attuale)
-{
-    QString nuovo;
-    do {
-        nuovo = QString::number(NumeroCasuale(2147483000));
-    } while (nuovo == attuale);
-    return nuovo;
-}
-
 } // namespace
 
 frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget *parent)
@@ -97,26 +55,13 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
     , m_servizi(servizi)
     , m_ambiente(std::move(ambiente))
     , m_registro(m_ambiente.lega, m_ambiente.lega.opzioni())
+    , m_dimensioni(this, m_ambiente.posizioni, kDimensioneIniziale)
 {
     setWindowTitle(QStringLiteral("Registro voti"));
     setMinimumSize(kDimensioneMinima);
     const Opzioni &opzioni = m_ambiente.lega.opzioni();
 
-    auto *barra = new QWidget(this);
-    barra->setFixedWidth(252 / 15);
-    auto *pila = new QGridLayout(barra);
-    pila->setContentsMargins(0, 0, 0, 0);
-    picLogo = new QLabel(barra);
-    picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    prcLoad = new QProgressBar(barra);
-    prcLoad->setObjectName(QStringLiteral("prcLoad"));
-    prcLoad->setOrientation(Qt::Vertical);
-    prcLoad->setRange(0, 100);
-    prcLoad->setTextVisible(false);
-    prcLoad->hide();
-    pila->addWidget(picLogo, 0, 0);
-    pila->addWidget(prcLoad, 0, 0);
+    QWidget *barra = BarraLaterale(this, 252 / 15, picLogo, prcLoad);
 
     optA = new QRadioButton(QStringLiteral("&A"), this);
     optA->setObjectName(QStringLiteral("optA"));
@@ -389,23 +334,11 @@ void frmRegvoti::sceltaModo(bool serieA)
 {
     if (eventiBloccati())
         return;
-    LeagueDb &lega = m_ambiente.lega;
     {
         const QSignalBlocker blocco(cmbI);
         cmbI->clear();
         cmbI->svuotaImmagini();
-        cmbI->impostaImmagine(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
-        if (serieA) {
-            QList<VoceSquadraDiA> squadre;
-            ListaSquadreSerieA(lega, squadre);
-            for (qsizetype i = 1; i < squadre.size(); ++i)
-                aggiungiSquadra(u'S' + QString::number(squadre[i].ID), squadre[i].Nome, squadre[i].ID, true);
-        } else {
-            QList<cFantasquadra> squadre;
-            ListaFantasquadre(lega, squadre);
-            for (qsizetype i = 1; i < squadre.size(); ++i)
-                aggiungiSquadra(u'L' + QString::number(squadre[i].ID), squadre[i].Nome, squadre[i].ID, false);
-        }
+        ricaricaImmagini(serieA ? ElencoSquadre::SerieA : ElencoSquadre::Lega, true);
         if (cmbI->count() > 0)
             cmbI->setCurrentIndex(0);
     }
@@ -434,20 +367,31 @@ void frmRegvoti::cambioFonte()
 
 void frmRegvoti::caricaMagliette(bool ancheSerieA)
 {
-    LeagueDb &lega = m_ambiente.lega;
     cmbI->svuotaImmagini();
+    ricaricaImmagini(ancheSerieA ? ElencoSquadre::Tutte : ElencoSquadre::Lega, false);
+    cmbI->update();
+}
+
+// The role picture, then each listed team's shirt under its key; with `voci`, each team's
+// entry of cmbI too.
+void frmRegvoti::ricaricaImmagini(ElencoSquadre elenco, bool voci)
+{
+    LeagueDb &lega = m_ambiente.lega;
     cmbI->impostaImmagine(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
-    if (ancheSerieA) {
+    if (elenco != ElencoSquadre::Lega) {
         QList<VoceSquadraDiA> squadre;
         ListaSquadreSerieA(lega, squadre);
         for (qsizetype i = 1; i < squadre.size(); ++i)
-            aggiungiSquadra(u'S' + QString::number(squadre[i].ID), QString(), squadre[i].ID, true);
+            aggiungiSquadra(u'S' + QString::number(squadre[i].ID), voci ? squadre[i].Nome : QString(),
+                            squadre[i].ID, true);
     }
-    QList<cFantasquadra> squadre;
-    ListaFantasquadre(lega, squadre);
-    for (qsizetype i = 1; i < squadre.size(); ++i)
-        aggiungiSquadra(u'L' + QString::number(squadre[i].ID), QString(), squadre[i].ID, false);
-    cmbI->update();
+    if (elenco != ElencoSquadre::SerieA) {
+        QList<cFantasquadra> squadre;
+        ListaFantasquadre(lega, squadre);
+        for (qsizetype i = 1; i < squadre.size(); ++i)
+            aggiungiSquadra(u'L' + QString::number(squadre[i].ID), voci ? squadre[i].Nome : QString(),
+                            squadre[i].ID, false);
+    }
 }
 
 void frmRegvoti::bloccoEventi(bool bloccati)
@@ -586,7 +530,7 @@ bool frmRegvoti::eventFilter(QObject *oggetto, QEvent *evento)
     case Qt::Key_F5: {
         ui::Ui &ui = m_ambiente.lega.ui();
         MouseAttesa(ui);
-        txtReStart()->setText(nuovoTestoCasuale(txtReStart()->text()));
+        txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
         MouseNormale(ui);
         return false;
     }
@@ -599,28 +543,21 @@ void frmRegvoti::resizeEvent(QResizeEvent *evento)
 {
     VistaFinestra::resizeEvent(evento);
     m_logo.Draw();
-    if (m_ambiente.posizioni && m_dimensioniRipristinate) {
-        PiazzamentoRegistro w(this);
-        m_ambiente.posizioni->MemorizzaDimensioniVista(w);
-    }
+    m_dimensioni.ridimensionata();
 }
 
 void frmRegvoti::showEvent(QShowEvent *evento)
 {
     VistaFinestra::showEvent(evento);
-    if (m_dimensioniRipristinate)
-        return;
-    m_dimensioniRipristinate = true;
-    PiazzamentoRegistro w(this);
-    if (m_ambiente.posizioni)
-        m_ambiente.posizioni->impostaBloccoDimensioni(true);
-    w.setWidth(kDimensioneIniziale.width() * WidgetPlacement::kTwipsPerPixel);
-    w.setHeight(kDimensioneIniziale.height() * WidgetPlacement::kTwipsPerPixel);
-    if (m_ambiente.posizioni) {
+    const bool prima = !m_stilePulsanti;
+    m_stilePulsanti = true;
+    if (prima && m_ambiente.posizioni) {
+        PiazzamentoVista w(this);
         m_ambiente.posizioni->ApplicaStilePulsanti(w);
-        m_ambiente.posizioni->impostaBloccoDimensioni(false);
-        m_ambiente.posizioni->RipristinaDimensioniVista(w);
     }
+    m_dimensioni.mostrata();
 }
 
 } // namespace qvr
+
+#include "moc_frmRegvoti.cpp"

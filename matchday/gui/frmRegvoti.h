@@ -8,6 +8,7 @@
 // ticked. In table mode (UsaTabella, set by the window manager's table opener) a rebuild
 // fills the register table instead of the grid; the site generator reads it, with lstID and
 // lstRuoli, through tabellaRegistro() after each rebuild.
+#include "common/gui/CorniceVista.h"
 #include "common/gui/VistaFinestra.h"
 #include "common/gui/cLogo.h"
 #include "matchday/gui/frmModGioc.h"
@@ -77,6 +78,8 @@ private:
     void cambioFonte();
     void bloccoEventi(bool bloccati);
     void caricaMagliette(bool ancheSerieA);
+    enum class ElencoSquadre { SerieA, Lega, Tutte };
+    void ricaricaImmagini(ElencoSquadre elenco, bool voci);
     void aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA);
     void apriScheda(int riga);
     void doppioClic(int colonna, int riga);
@@ -94,7 +97,8 @@ private:
     cLogo m_logo;
     bool m_shiftInvertito = false;
     const QEvent *m_eventoDiFiglio = nullptr;
-    bool m_dimensioniRipristinate = false;
+    DimensioniVista m_dimensioni;
+    bool m_stilePulsanti = false;
     QElapsedTimer m_ultimoPasso;
 
     QLabel *picLogo;

@@ -23,29 +23,14 @@ VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, Ambie
                              QSize dimensioneIniziale, QWidget *parent)
     : VistaFinestra(tipo, formName, parent)
     , m_ambiente(ambiente)
-    , m_dimensioneIniziale(dimensioneIniziale)
+    , m_dimensioni(this, ambiente.posizioni, dimensioneIniziale)
 {
     setMinimumSize(kLarghezzaMinimaVista, kAltezzaMinimaVista);
 }
 
 QWidget *VistaConBarra::barraLaterale()
 {
-    auto *barra = new QWidget(this);
-    barra->setFixedWidth(kLarghezzaBarra);
-    auto *pila = new QGridLayout(barra);
-    pila->setContentsMargins(0, 0, 0, 0);
-    picLogo = new QLabel(barra);
-    picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    prcLoad = new QProgressBar(barra);
-    prcLoad->setObjectName(QStringLiteral("prcLoad"));
-    prcLoad->setOrientation(Qt::Vertical);
-    prcLoad->setRange(0, 100);
-    prcLoad->setTextVisible(false);
-    prcLoad->hide();
-    pila->addWidget(picLogo, 0, 0);
-    pila->addWidget(prcLoad, 0, 0);
-    return barra;
+    return BarraLaterale(this, kLarghezzaBarra, picLogo, prcLoad);
 }
 
 void VistaConBarra::disegnaBarra(const QString &didascalia, qint32 coloreIniziale, qint32 coloreFinale)
@@ -111,23 +96,13 @@ void VistaConBarra::resizeEvent(QResizeEvent *event)
 {
     VistaFinestra::resizeEvent(event);
     m_logo.Draw();
-    if (m_ambiente.posizioni && m_dimensioniRipristinate) {
-        PiazzamentoVista w(this);
-        m_ambiente.posizioni->MemorizzaDimensioniVista(w);
-    }
+    m_dimensioni.ridimensionata();
 }
 
 void VistaConBarra::showEvent(QShowEvent *event)
 {
     VistaFinestra::showEvent(event);
-    if (m_dimensioniRipristinate)
-        return;
-    m_dimensioniRipristinate = true;
-    PiazzamentoVista w(this);
-    w.setWidth(m_dimensioneIniziale.width() * WidgetPlacement::kTwipsPerPixel);
-    w.setHeight(m_dimensioneIniziale.height() * WidgetPlacement::kTwipsPerPixel);
-    if (m_ambiente.posizioni)
-        m_ambiente.posizioni->RipristinaDimensioniVista(w);
+    m_dimensioni.mostrata();
 }
 
 } // namespace qvr

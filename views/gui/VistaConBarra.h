@@ -49,9 +49,8 @@ protected:
     QProgressBar *prcLoad = nullptr;
 
 private:
-    QSize m_dimensioneIniziale;
+    DimensioniVista m_dimensioni;
     QElapsedTimer m_ultimoPasso;
-    bool m_dimensioniRipristinate = false;
 };
 
 } // namespace qvr
