@@ -560,4 +560,3 @@ void frmRegvoti::showEvent(QShowEvent *evento)
 
 } // namespace qvr
 
-#include "moc_frmRegvoti.cpp"

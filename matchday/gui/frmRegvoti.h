@@ -46,9 +46,10 @@ struct AmbienteRegistro
     ApriModGioc apriModGioc;           // unset: the grade editor frmModGioc
 };
 
+// No signals or slots of its own (its handlers are lambdas): callers reach it with
+// dynamic_cast from the view contract.
 class frmRegvoti : public VistaFinestra
 {
-    Q_OBJECT
 public:
     frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget *parent = nullptr);
     ~frmRegvoti() override;

@@ -39,7 +39,7 @@ protected:
 
     frmRegvoti *apri()
     {
-        return qobject_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVoti());
+        return dynamic_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVoti());
     }
     template <class T> static T *controllo(QWidget *w, const char *nome)
     {
@@ -200,7 +200,7 @@ TEST_F(RegistroVotiTest, ASavedRegisterComesBackLockedWhileRestoredAndStillEdits
 
     const QList<VistaFinestra *> riaperte = superficie.wm->finestre(tipo_vista::RegVoti);
     ASSERT_EQ(riaperte.size(), 1);
-    auto *ripresa = qobject_cast<frmRegvoti *>(riaperte.first());
+    auto *ripresa = dynamic_cast<frmRegvoti *>(riaperte.first());
     EXPECT_FALSE(ripresa->chkLockEvents()->isChecked());
     EXPECT_EQ(testiRiga(ripresa, 3), riga) << "the saved grid, not a new build";
     EXPECT_EQ(superficie.elenco->itemText(0), voce);
@@ -228,7 +228,7 @@ TEST_F(RegistroVotiTest, TipsFollowTheOptionAndShiftsToggle)
 
 TEST_F(RegistroVotiTest, TableModeBuildsTheSitesTableForEveryTeamAndSource)
 {
-    auto *f = qobject_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVotiTabella());
+    auto *f = dynamic_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVotiTabella());
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(superficie.elenco->count(), 0);

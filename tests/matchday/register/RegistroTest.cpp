@@ -228,6 +228,41 @@ TEST_F(RegistroTest, FantasyTeamGivesTheSameCellsInTheGridAndInTheTable)
     }
 }
 
+TEST_F(RegistroTest, ALoanedPlayerWhoCameOnGetsHisCountAfterHisAppearances)
+{
+    opzioni().RegistroVotiFormEff = true;
+    opzioni().RegistroVotiMostraEntrati = true;
+    const qint32 squadra = stagione->squadre.squadre[1];
+    const qint32 giocatore = stagione->squadre.rose[1][5];
+    db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Tesserato SET AnnoDiContratto = 101 WHERE IDSquadra = %1 AND IDGiocatore = %2")
+            .arg(squadra)
+            .arg(giocatore));
+    db().leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato = True WHERE IDSquadra = %1 AND IDGioc = %2")
+                                    .arg(squadra)
+                                    .arg(giocatore));
+    TabellaRegistro t;
+    DestinazioneTabella d(t);
+    Registro registro(db(), opzioni());
+    ASSERT_TRUE(registro.Costruisci(d, {false, squadra, 1}, contesto));
+    const int riga = int(registro.stato().lstID.indexOf(QString::number(giocatore))) + 1;
+    ASSERT_GT(riga, 0);
+    EXPECT_TRUE(t[riga][0].Testo.endsWith(QStringLiteral(" [P]")));
+    const int c = int(t[0].size()) - 1;
+    int conVoto = 0;
+    for (int col = 2; col <= c - 26; ++col)
+        conVoto += !t[riga][col].Testo.isEmpty() && t[riga][col].Testo[0].isDigit() ? 1 : 0;
+    ASSERT_GT(conVoto, 0);
+    const QString presenze = t[riga][c - 11].Testo;
+    EXPECT_TRUE(presenze.endsWith(QStringLiteral(" [%1]").arg(conVoto))) << presenze.toStdString();
+    EXPECT_TRUE(t[riga][2].Sottolineato) << "he came on";
+
+    opzioni().RegistroVotiMostraEntrati = false;
+    ASSERT_TRUE(registro.Costruisci(d, {false, squadra, 1}, contesto));
+    EXPECT_FALSE(t[riga][c - 11].Testo.contains(u'['));
+    EXPECT_FALSE(t[riga][2].Sottolineato);
+}
+
 TEST_F(RegistroTest, NothingPlayedEmptiesTheRegisterAndItsLists)
 {
     TabellaRegistro tabella;
