@@ -21,3 +21,15 @@ inline int EseguiBenchmark(int argc, char **argv)
 // For the benchmarks that need no application object.
 #define QVR_BENCHMARK_MAIN()                                                                                           \
     int main(int argc, char **argv) { return qvr::bench::EseguiBenchmark(argc, argv); }
+
+// For the benchmarks of windows: an application object, on the offscreen platform unless the
+// caller chose one (the start benchmark runs on a virtual display too). The file using it
+// includes <QApplication>.
+#define QVR_BENCHMARK_GUI_MAIN()                                                                                       \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        return qvr::bench::EseguiBenchmark(argc, argv);                                                                \
+    }

@@ -136,9 +136,4 @@ BENCHMARK(BM_SerieAMatchdayAdded)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_GUI_MAIN();

@@ -71,9 +71,4 @@ BENCHMARK(BM_PrimaLettura)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_GUI_MAIN();

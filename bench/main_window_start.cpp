@@ -88,10 +88,4 @@ BENCHMARK(BM_AvvioSenzaLega)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_GUI_MAIN();

@@ -108,9 +108,4 @@ BENCHMARK(BM_SerieAReload)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_GUI_MAIN();

@@ -157,10 +157,4 @@ BENCHMARK(BM_Automatico)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_GUI_MAIN();
