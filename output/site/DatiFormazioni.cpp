@@ -1,0 +1,181 @@
+#include "output/site/DatiFormazioni.h"
+
+#include "db/archive/SerieAMatchdays.h"
+#include "db/archive/SerieAPlayers.h"
+#include "db/fixtures/MatchdayMatchLists.h"
+#include "db/records/FixtureRecords.h"
+#include "db/records/cFormazione.h"
+#include "db/records/cTabellino.h"
+#include "db/teams/LineupLoading.h"
+#include "db/teams/MatchSheets.h"
+#include "output/site/ContestoSito.h"
+#include "output/site/FileDatiSito.h"
+
+#include <QDir>
+
+namespace qvr::sito {
+
+namespace {
+
+constexpr qint32 kGranPremio = 3;
+
+bool ConOrdineRigori(qint32 tipo)
+{
+    return tipo == 6 || tipo == 7 || tipo == 8;
+}
+
+void EliminaFilePhase(const ContestoSito &c, const QString &modello)
+{
+    QDir cartella(c.cartella);
+    for (const QString &nome : cartella.entryList({modello}, QDir::Files)) {
+        if (!cartella.remove(nome))
+            throw ErroreSito(kErroreFileSito, QStringLiteral("Impossibile eliminare il file '%1'.").arg(nome));
+    }
+}
+
+template <class ScriviGiornata>
+void CicloGiornate(ContestoSito &c, const QString &modello, ScriviGiornata scriviGiornata, bool lasciaEventi)
+{
+    const int ultima = UltimaGiornataDiA(c.db);
+    EliminaFilePhase(c, modello);
+    if (ultima > 0)
+        c.avanzamento.massimo(ultima);
+    for (int g = 1; g <= ultima; ++g) {
+        c.avanzamento.etichetta(QStringLiteral("Giornata %1...").arg(g));
+        scriviGiornata(c, g);
+        c.avanzamento.valore(g);
+        if (lasciaEventi)
+            c.avanzamento.lasciaEventi();
+        if (c.interrotta)
+            break;
+    }
+    c.avanzamento.valore(0);
+}
+
+QString Opzionale(bool esiste, double valore)
+{
+    return esiste ? NumeroJs(valore) : QStringLiteral("\"x\"");
+}
+
+// The Serie A team of each player of the "%"-joined list on that matchday.
+QString SquadreDiALista(ContestoSito &c, const QString &lista, int giornata)
+{
+    if (lista.isEmpty())
+        return {};
+    QStringList squadre;
+    for (const QString &parte : lista.split(QLatin1Char('%'))) {
+        bool ok = false;
+        const qint32 id = parte.toInt(&ok);
+        if (!ok)
+            throw ErroreSito(kErroreDatiSito,
+                             QStringLiteral("Il tabellino contiene un giocatore non valido: '%1'.").arg(parte));
+        squadre << QString::number(GetSquadraDiAGiocatore(c.db, id, giornata));
+    }
+    return squadre.join(QLatin1Char('%'));
+}
+
+QStringList ValoriTabellino(ContestoSito &c, const cTabellino &t, int giornata)
+{
+    const auto q = [](const QString &s) { return TestoJs(s); };
+    const auto qv = [](const QString &s) { return TestoJs(ConvertiVirgole(s)); };
+    return {QString::number(t.IDIncontro),
+            QString::number(t.IDSquadra),
+            QString::number(t.IDLega),
+            q(t.Lista),
+            q(SquadreDiALista(c, t.Lista, giornata)),
+            q(t.Ruolo),
+            qv(t.Voto),
+            qv(t.Modif),
+            qv(t.Tot),
+            BoolJs(t.Supplementari),
+            q(t.ListaSupplementari),
+            qv(t.VotoSupplementari),
+            NumeroJs(t.ParzialeSquadraSupplementari),
+            NumeroJs(t.FattoreCampoSupplementari),
+            QString::number(t.GolSupplementari),
+            BoolJs(t.Rigori),
+            q(t.ListaRigori),
+            qv(t.VotoRigori),
+            QString::number(t.GolRigori),
+            Opzionale(t.ParzialeSquadraEsiste, t.ParzialeSquadra),
+            Opzionale(t.FattoreCampoEsiste, t.FattoreCampo),
+            Opzionale(t.ModPortiereEsiste, t.ModPortiere),
+            Opzionale(t.ModDifesaEsiste, t.ModDifesa),
+            Opzionale(t.ModCentrocampoEsiste, t.ModCentrocampo),
+            Opzionale(t.ModAttaccoEsiste, t.ModAttacco),
+            Opzionale(t.ModModuloEsiste, t.ModModulo),
+            Opzionale(t.ModM1PersEsiste, t.ModM1Pers),
+            Opzionale(t.ModM2PersEsiste, t.ModM2Pers),
+            Opzionale(t.ModM3PersEsiste, t.ModM3Pers),
+            Opzionale(t.TotaleSquadraEsiste, t.TotaleSquadra),
+            t.GolEsiste ? QString::number(t.Gol) : QStringLiteral("\"x\"")};
+}
+
+} // namespace
+
+void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
+{
+    QList<cIncontro> incontri;
+    ListaIncontriGiornata(c.db, qint16(giornata), incontri);
+    TestoDati t;
+    t.apriArray(QStringLiteral("arrFormazioni"));
+    QList<RigaFormazione> righe;
+    for (const cIncontro &inc : incontri) {
+        const auto lato = [&](qint32 idSquadra, qint32 idLega) {
+            CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
+            for (const RigaFormazione &r : righe) {
+                t.voce(QStringLiteral("Z"),
+                       {QString::number(inc.ID), QString::number(idSquadra), QString::number(idLega),
+                        QStringLiteral("xg") + QString::number(r.IDGiocatore),
+                        QStringLiteral("xa") + QString::number(r.IDSquadraDiA), QString::number(r.Ruolo),
+                        QString::number(r.Pos), QString::number(ConOrdineRigori(inc.IDTipo) ? r.Rig : 0)});
+            }
+        };
+        lato(inc.IDCasa, inc.IDLegaCasa);
+        if (inc.IDTipo != kGranPremio)
+            lato(inc.IDFuori, inc.IDLegaFuori);
+    }
+    t.vuota();
+    t.scrivi(c.percorso(QStringLiteral("qvrFormazioniDati%1.js").arg(giornata)));
+}
+
+void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
+{
+    QList<cIncontro> incontri;
+    ListaIncontriGiornata(c.db, qint16(giornata), incontri);
+    TestoDati t;
+    t.apriArray(QStringLiteral("arrTabellini"));
+    for (const cIncontro &inc : incontri) {
+        const auto lato = [&](qint32 idSquadra, qint32 idLega) {
+            // A side without a stored sheet is written with its own keys and nothing else.
+            cTabellino tab;
+            tab.IDIncontro = inc.ID;
+            tab.IDSquadra = idSquadra;
+            tab.IDLega = idLega;
+            if (!LeggiTabellino(c.db, tab)) {
+                tab = cTabellino{};
+                tab.IDIncontro = inc.ID;
+                tab.IDSquadra = idSquadra;
+                tab.IDLega = idLega;
+            }
+            t.voce(QStringLiteral("T"), ValoriTabellino(c, tab, giornata));
+        };
+        lato(inc.IDCasa, inc.IDLegaCasa);
+        if (inc.IDTipo != kGranPremio)
+            lato(inc.IDFuori, inc.IDLegaFuori);
+    }
+    t.vuota();
+    t.scrivi(c.percorso(QStringLiteral("qvrRisultatiDati%1.js").arg(giornata)));
+}
+
+void ScriviDatiFormazioni(ContestoSito &c)
+{
+    CicloGiornate(c, QStringLiteral("qvrFormazioniDati*.js"), ScriviFormazioniGiornata, true);
+}
+
+void ScriviDatiTabellini(ContestoSito &c)
+{
+    CicloGiornate(c, QStringLiteral("qvrRisultatiDati*.js"), ScriviTabelliniGiornata, false);
+}
+
+} // namespace qvr::sito

@@ -1,0 +1,169 @@
+#include "output/site/FileDatiSito.h"
+
+#include "platform/codec/Cp1252.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace qvr::sito {
+
+ErroreSito::ErroreSito(int numero, QString descrizione)
+    : m_numero(numero), m_descrizione(std::move(descrizione)), m_what(m_descrizione.toUtf8())
+{
+}
+
+QString ConvertiVirgole(const QString &testo)
+{
+    QString s = testo;
+    return s.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString ProteggiVirgolette(const QString &testo)
+{
+    QString s = testo;
+    return s.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
+
+namespace {
+
+bool InCp1252(QChar c)
+{
+    // charToCp1252 answers '?' for what the code page lacks; a real '?' maps to itself.
+    return c == QLatin1Char('?') || codec::charToCp1252(c) != '?';
+}
+
+QString RiferimentoCarattere(char32_t codice)
+{
+    return QStringLiteral("&#%1;").arg(quint32(codice));
+}
+
+} // namespace
+
+QString EscapeHtml(const QString &testo)
+{
+    QString out;
+    out.reserve(testo.size() + 8);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&#39;"); break;
+        default:
+            if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
+                out += RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1)));
+                ++i;
+            } else if (!InCp1252(c)) {
+                out += RiferimentoCarattere(c.unicode());
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+QString StringaJs(const QString &html)
+{
+    QString out;
+    out.reserve(html.size() + 2);
+    out += QLatin1Char('"');
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case 0x2028: out += QStringLiteral("\\u2028"); break;
+        case 0x2029: out += QStringLiteral("\\u2029"); break;
+        case '/':
+            out += (i > 0 && html.at(i - 1) == QLatin1Char('<')) ? QStringLiteral("\\/") : QStringLiteral("/");
+            break;
+        default: out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString TestoJs(const QString &testo)
+{
+    return StringaJs(EscapeHtml(testo));
+}
+
+QString NumeroJs(double valore)
+{
+    if (valore == 0)
+        return QStringLiteral("0"); // no "-0"
+    return QString::number(valore, 'g', 15);
+}
+
+QString DataOraJs(const QDateTime &quando)
+{
+    if (quando.time() == QTime(0, 0))
+        return quando.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QByteArray CodificaFileDati(const QString &testo)
+{
+    QByteArray out;
+    out.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c.unicode() < 0x80) {
+            out += char(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
+            out += RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1))).toLatin1();
+            ++i;
+        } else if (InCp1252(c)) {
+            out += char(codec::charToCp1252(c));
+        } else {
+            out += RiferimentoCarattere(c.unicode()).toLatin1();
+        }
+    }
+    return out;
+}
+
+void ScriviFileDati(const QString &percorso, const QString &testo)
+{
+    if (QFile::exists(percorso) && !QFile::remove(percorso))
+        throw ErroreSito(kErroreFileSito, QStringLiteral("Impossibile eliminare il file '%1'.").arg(percorso));
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ErroreSito(kErroreFileSito,
+                         QStringLiteral("Impossibile creare il file '%1': %2").arg(percorso, file.errorString()));
+    const QByteArray byte = CodificaFileDati(testo);
+    if (file.write(byte) != byte.size() || !file.flush())
+        throw ErroreSito(kErroreFileSito,
+                         QStringLiteral("Impossibile scrivere il file '%1': %2").arg(percorso, file.errorString()));
+}
+
+void TestoDati::riga(const QString &riga)
+{
+    m_testo += riga;
+    m_testo += QStringLiteral("\r\n");
+}
+
+void TestoDati::apriArray(const QString &nome, bool alias)
+{
+    m_array = nome;
+    m_alias = alias;
+    m_indice = 0;
+    riga(QStringLiteral("var ") + nome + QStringLiteral("=new Array()"));
+    if (alias)
+        riga(QStringLiteral("a=") + nome);
+}
+
+void TestoDati::voce(const QString &costruttore, const QStringList &valori)
+{
+    ++m_indice;
+    m_testo += m_alias ? QStringLiteral("a") : m_array;
+    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore
+               + QLatin1Char('(') + valori.join(QLatin1Char(',')) + QStringLiteral(")\r\n");
+}
+
+} // namespace qvr::sito

@@ -1,0 +1,180 @@
+#include "db/records/cSito.h"
+#include "db/site/SiteSettings.h"
+#include "output/site/DatiFormazioni.h"
+#include "output/site/DatiLega.h"
+#include "output/site/FileDatiSito.h"
+#include "tests/output/SitoTestSupport.h"
+#include "tests/support/Season.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::sito;
+using namespace qvr::test;
+
+TEST(SitoValori, NumbersListsAndTexts)
+{
+    struct CasoNumero
+    {
+        double valore;
+        const char *atteso;
+    };
+    for (const CasoNumero &c : {CasoNumero{6.5, "6.5"}, {6, "6"}, {-0.5, "-0.5"}, {20.5, "20.5"}, {0, "0"},
+                                {-0.0, "0"}, {1234567.125, "1234567.125"}})
+        EXPECT_EQ(NumeroJs(c.valore), QLatin1String(c.atteso)) << c.valore;
+
+    EXPECT_EQ(ConvertiVirgole(QStringLiteral("6,5%7%5,5")), QStringLiteral("6.5%7%5.5"));
+    EXPECT_EQ(ProteggiVirgolette(QStringLiteral("a\"b\"")), QStringLiteral("a\\\"b\\\""));
+
+    struct CasoTesto
+    {
+        QString testo;
+        const char *atteso;
+    };
+    const CasoTesto testi[] = {
+        {QString(), "\"\""},
+        {QStringLiteral("Real <b>&\"Amici'"), "\"Real &lt;b&gt;&amp;&quot;Amici&#39;\""},
+        {QStringLiteral("C:\\siti\\lega"), "\"C:\\\\siti\\\\lega\""},
+        {QStringLiteral("riga1\r\nriga2\rriga3\nriga4"), "\"riga1\\r\\nriga2\\rriga3\\nriga4\""},
+        {QStringLiteral("Citt\u00e0 \u20ac"), "\"Citt\u00e0 \u20ac\""},       // in Windows-1252
+        {QStringLiteral("\u0141\u00f3d\u017a \U0001F600"), "\"&#321;\u00f3d&#378; &#128512;\""},
+    };
+    for (const CasoTesto &c : testi)
+        EXPECT_EQ(TestoJs(c.testo), QString::fromUtf8(c.atteso)) << c.testo.toStdString();
+    // Text that is already HTML (a writer's own <br>) can never close the script.
+    EXPECT_EQ(StringaJs(QStringLiteral("a<br></script>")), QStringLiteral("\"a<br><\\/script>\""));
+
+    // Windows-1252 bytes; a raw character outside it as a reference, never "?".
+    EXPECT_EQ(CodificaFileDati(QStringLiteral("\u00e0\u20ac?\u0141")), QByteArray("\xe0\x80?&#321;"));
+}
+
+TEST(SitoValori, DateWithTimeAndAtMidnight)
+{
+    EXPECT_EQ(DataOraJs(QDateTime(QDate(2006, 9, 1), QTime(0, 0))), QStringLiteral("01/09/2006"));
+    EXPECT_EQ(DataOraJs(QDateTime(QDate(2006, 9, 1), QTime(18, 5, 9))), QStringLiteral("01/09/2006 18:05:09"));
+}
+
+TEST(SitoValori, ArrayBlocksInBothForms)
+{
+    TestoDati t;
+    t.apriArray(QStringLiteral("arrA"));
+    t.voce(QStringLiteral("X"), {QStringLiteral("1"), QStringLiteral("\"a\"")});
+    t.voce(QStringLiteral("X"), {QStringLiteral("2")});
+    t.vuota();
+    t.apriArray(QStringLiteral("arrB"), false);
+    t.voce(QStringLiteral("Y"), {});
+    EXPECT_EQ(t.testo(), QStringLiteral("var arrA=new Array()\r\na=arrA\r\na[1]=new X(1,\"a\")\r\na[2]=new X(2)\r\n"
+                                        "\r\nvar arrB=new Array()\r\narrB[1]=new Y()\r\n"));
+}
+
+TEST(SitoValori, AFileThatCannotBeWrittenEndsTheRun)
+{
+    TempDir cartella;
+    const QString dentroFile = cartella.path() + QStringLiteral("/nonCartella");
+    QFile(dentroFile).open(QIODevice::WriteOnly);
+    try {
+        ScriviFileDati(dentroFile + QStringLiteral("/qvrLegaDati.js"), QStringLiteral("x"));
+        FAIL() << "no error";
+    } catch (const ErroreSito &e) {
+        EXPECT_EQ(e.numero(), kErroreFileSito);
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("qvrLegaDati.js")));
+    }
+}
+
+class SitoStagione : public ::testing::Test
+{
+protected:
+    Season stagione;
+    TempDir js;
+    ContestoProva prova{stagione.db(), stagione.f.ui, js.path()};
+    sito::ContestoSito &c = prova.contesto;
+};
+
+TEST_F(SitoStagione, LeagueHeaderHasItsFourLines)
+{
+    ScriviDatiLega(c, QDateTime(QDate(2010, 5, 2), QTime(0, 0)));
+    const QStringList righe = RigheDati(js.file(QStringLiteral("qvrLegaDati.js")));
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe[0], QStringLiteral("var nomelega=") + TestoJs(stagione.db().NomeLegaCorrente()));
+    EXPECT_EQ(righe[1], QStringLiteral("var stagione=%1").arg(stagione.db().StagioneLegaCorrente()));
+    EXPECT_EQ(righe[2], QStringLiteral("var anno=\"%1/%2\"").arg(Season::lega().annoArchivio).arg(Season::lega().annoArchivio + 1));
+    EXPECT_EQ(righe[3], QStringLiteral("var aggiornamento=\"02/05/2010\""));
+}
+
+TEST_F(SitoStagione, SkinVariablesOfTheSkinOnlyEscapedAndBadNamesWarnedOnce)
+{
+    const QString percorso = js.file(QStringLiteral("qvrVariabili.js"));
+    ScriviVariabiliSkin(c, QStringLiteral("Semplice"));
+    EXPECT_TRUE(QFile::exists(percorso));
+    EXPECT_EQ(QFileInfo(percorso).size(), 0);
+
+    const std::pair<const char *, const char *> variabili[] = {
+        {"semplice:titolo", "La \"nostra\" lega"}, {"SEMPLICE:percorso", "C:\\foto"},
+        {"Altro:titolo", "non mia"},               {"semplice:1rotto", "x"},
+        {"semplice:var", "y"},                     {"semplice:colore", "  #ff0000 "}};
+    for (const auto &[nome, valore] : variabili)
+        ASSERT_TRUE(AggiungiSitoVariabili(stagione.db(), {QString::fromUtf8(nome), QString::fromUtf8(valore)}));
+    stagione.f.ui.clear();
+    ScriviVariabiliSkin(c, QStringLiteral("Semplice"));
+    EXPECT_EQ(RigheDati(percorso),
+              QStringList({QStringLiteral("var titolo = \"La &quot;nostra&quot; lega\""),
+                           QStringLiteral("var percorso = \"C:\\\\foto\""),
+                           QStringLiteral("var colore = \"#ff0000\"")}));
+    ASSERT_EQ(stagione.f.ui.boxes().size(), 1);
+    EXPECT_TRUE(stagione.f.ui.boxes().first().text.contains(QStringLiteral("1rotto, var")));
+}
+
+TEST_F(SitoStagione, LineupsAndSheetsPerMatchday)
+{
+    QFile vecchio(js.file(QStringLiteral("qvrFormazioniDati99.js")));
+    vecchio.open(QIODevice::WriteOnly);
+    vecchio.close();
+    ScriviDatiFormazioni(c);
+    ScriviDatiTabellini(c);
+    EXPECT_FALSE(QFile::exists(vecchio.fileName()));
+    const QStringList formazioni = QDir(js.path()).entryList({QStringLiteral("qvrFormazioniDati*.js")});
+    EXPECT_EQ(formazioni.size(), 38);
+
+    // Matchday 1 of the championship: 10 matches, both sides' line-ups of 25 rows.
+    const QStringList righe = RigheDati(js.file(QStringLiteral("qvrFormazioniDati1.js")));
+    ASSERT_GE(righe.size(), 3);
+    EXPECT_EQ(righe[0], QStringLiteral("var arrFormazioni=new Array()"));
+    EXPECT_EQ(righe[1], QStringLiteral("a=arrFormazioni"));
+    EXPECT_TRUE(righe.last().isEmpty());
+    EXPECT_TRUE(righe[2].startsWith(QStringLiteral("a[1]=new Z(")));
+    EXPECT_TRUE(righe[2].contains(QStringLiteral(",xg"))) << righe[2].toStdString();
+    const QStringList valori = righe[2].mid(righe[2].indexOf('(') + 1).chopped(1).split(',');
+    EXPECT_EQ(valori.size(), 8);
+    EXPECT_TRUE(valori[4].startsWith(QStringLiteral("xa")));
+    EXPECT_EQ(valori[7], QStringLiteral("0")); // no penalty order outside knock-out returns
+
+    const QStringList tab = RigheDati(js.file(QStringLiteral("qvrRisultatiDati1.js")));
+    ASSERT_GE(tab.size(), 4);
+    EXPECT_EQ(tab[0], QStringLiteral("var arrTabellini=new Array()"));
+    const QString primo = tab[2];
+    EXPECT_TRUE(primo.startsWith(QStringLiteral("a[1]=new T(")));
+    EXPECT_FALSE(primo.contains(QStringLiteral(",\"x\")"))) << "a played match has its goals";
+    // Grades with a decimal point, never a comma, inside the quoted lists.
+    const QString voti = primo.section(QLatin1Char('"'), 7, 7);
+    EXPECT_FALSE(voti.contains(QLatin1Char(','))) << voti.toStdString();
+}
+
+TEST_F(SitoStagione, EscStopsTheLineupsAfterTheMatchdayBeingWritten)
+{
+    struct FermaAlla12 : AvanzamentoSito
+    {
+        bool *interrotta = nullptr;
+        void valore(int v) override
+        {
+            if (v == 12)
+                *interrotta = true;
+        }
+    } ferma;
+    ferma.interrotta = &prova.interrotta;
+    ContestoSito conEsc{stagione.db(), stagione.f.ui, js.path(), ferma, prova.interrotta};
+    ScriviDatiFormazioni(conEsc);
+    EXPECT_TRUE(QFile::exists(js.file(QStringLiteral("qvrFormazioniDati12.js"))));
+    EXPECT_FALSE(QFile::exists(js.file(QStringLiteral("qvrFormazioniDati13.js"))));
+}
