@@ -28,36 +28,66 @@ bool EliminaStorico(LeagueDb &db, const cStorico &storico)
                        [&](dao::Recordset &rs) { eliminaPerChiave(rs, {int(storico.IDGiocatore), int(storico.Anno)}); });
 }
 
+void ScriviCampiStorico(dao::Recordset &rs, const cStorico &s)
+{
+    const auto scrivi = [&](const char *colonna, const auto &valore) { rs[colonna].SetValue(campi::comeVariant(valore)); };
+    scrivi("IDGiocatore", s.IDGiocatore);
+    scrivi("Anno", s.Anno);
+    scrivi("ListaSquadre", s.ListaSquadre);
+    scrivi("MediaVoto1", s.MediaVoto1);
+    scrivi("MediaVoto2", s.MediaVoto2);
+    scrivi("MediaVoto3", s.MediaVoto3);
+    scrivi("FantaMedia1", s.FantaMedia1);
+    scrivi("FantaMedia2", s.FantaMedia2);
+    scrivi("FantaMedia3", s.FantaMedia3);
+    scrivi("Presenze", s.Presenze);
+    scrivi("GolFatti", s.GolFatti);
+    scrivi("GolFattiSuRigore", s.GolFattiSuRigore);
+    scrivi("GolSubiti", s.GolSubiti);
+    scrivi("Autogol", s.Autogol);
+    scrivi("RigoriParati", s.RigoriParati);
+    scrivi("RigoriSbagliati", s.RigoriSbagliati);
+    scrivi("GolPareggio", s.GolPareggio);
+    scrivi("GolVittoria", s.GolVittoria);
+    scrivi("Ammonizioni", s.Ammonizioni);
+    scrivi("Espulsioni", s.Espulsioni);
+    scrivi("Assist", s.Assist);
+    scrivi("ValoreCrediti", s.ValoreCrediti);
+}
+
+void LeggiCampiStorico(dao::Recordset &rs, cStorico &s)
+{
+    const auto leggi = [&](const char *colonna, auto &campo) { campi::leggi(rs, QString::fromLatin1(colonna), campo); };
+    leggi("IDGiocatore", s.IDGiocatore);
+    leggi("Anno", s.Anno);
+    leggi("ListaSquadre", s.ListaSquadre);
+    leggi("MediaVoto1", s.MediaVoto1);
+    leggi("MediaVoto2", s.MediaVoto2);
+    leggi("MediaVoto3", s.MediaVoto3);
+    leggi("FantaMedia1", s.FantaMedia1);
+    leggi("FantaMedia2", s.FantaMedia2);
+    leggi("FantaMedia3", s.FantaMedia3);
+    leggi("Presenze", s.Presenze);
+    leggi("GolFatti", s.GolFatti);
+    leggi("GolFattiSuRigore", s.GolFattiSuRigore);
+    leggi("GolSubiti", s.GolSubiti);
+    leggi("Autogol", s.Autogol);
+    leggi("RigoriParati", s.RigoriParati);
+    leggi("RigoriSbagliati", s.RigoriSbagliati);
+    leggi("GolPareggio", s.GolPareggio);
+    leggi("GolVittoria", s.GolVittoria);
+    leggi("Ammonizioni", s.Ammonizioni);
+    leggi("Espulsioni", s.Espulsioni);
+    leggi("Assist", s.Assist);
+    leggi("ValoreCrediti", s.ValoreCrediti);
+}
+
 bool AggiungiStorico(LeagueDb &db, const cStorico &s)
 {
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("Storico"), QStringLiteral("AggiungiStorico"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           const auto scrivi = [&](const char *colonna, const auto &valore) {
-                               rs[colonna].SetValue(campi::comeVariant(valore));
-                           };
-                           scrivi("IDGiocatore", s.IDGiocatore);
-                           scrivi("Anno", s.Anno);
-                           scrivi("ListaSquadre", s.ListaSquadre);
-                           scrivi("MediaVoto1", s.MediaVoto1);
-                           scrivi("MediaVoto2", s.MediaVoto2);
-                           scrivi("MediaVoto3", s.MediaVoto3);
-                           scrivi("FantaMedia1", s.FantaMedia1);
-                           scrivi("FantaMedia2", s.FantaMedia2);
-                           scrivi("FantaMedia3", s.FantaMedia3);
-                           scrivi("Presenze", s.Presenze);
-                           scrivi("GolFatti", s.GolFatti);
-                           scrivi("GolFattiSuRigore", s.GolFattiSuRigore);
-                           scrivi("GolSubiti", s.GolSubiti);
-                           scrivi("Autogol", s.Autogol);
-                           scrivi("RigoriParati", s.RigoriParati);
-                           scrivi("RigoriSbagliati", s.RigoriSbagliati);
-                           scrivi("GolPareggio", s.GolPareggio);
-                           scrivi("GolVittoria", s.GolVittoria);
-                           scrivi("Ammonizioni", s.Ammonizioni);
-                           scrivi("Espulsioni", s.Espulsioni);
-                           scrivi("Assist", s.Assist);
-                           scrivi("ValoreCrediti", s.ValoreCrediti);
+                           ScriviCampiStorico(rs, s);
                            rs.Update();
                        });
 }
@@ -70,30 +100,8 @@ void LeggiStoricoGiocatore(LeagueDb &db, qint32 idGiocatore, QList<StagioneStori
                                             + archivio::n(idGiocatore) + QStringLiteral(")) ORDER BY Storico.Anno DESC;"));
     for (; !rs.Eof(); rs.MoveNext()) {
         StagioneStorico stagione;
-        cStorico &s = stagione.riga;
-        const auto leggi = [&](const char *colonna, auto &campo) { campi::leggi(rs, QString::fromLatin1(colonna), campo); };
-        leggi("IDGiocatore", s.IDGiocatore);
-        leggi("Anno", s.Anno);
-        leggi("ListaSquadre", s.ListaSquadre);
-        leggi("MediaVoto1", s.MediaVoto1);
-        leggi("MediaVoto2", s.MediaVoto2);
-        leggi("MediaVoto3", s.MediaVoto3);
-        leggi("FantaMedia1", s.FantaMedia1);
-        leggi("FantaMedia2", s.FantaMedia2);
-        leggi("FantaMedia3", s.FantaMedia3);
-        leggi("Presenze", s.Presenze);
-        leggi("GolFatti", s.GolFatti);
-        leggi("GolFattiSuRigore", s.GolFattiSuRigore);
-        leggi("GolSubiti", s.GolSubiti);
-        leggi("Autogol", s.Autogol);
-        leggi("RigoriParati", s.RigoriParati);
-        leggi("RigoriSbagliati", s.RigoriSbagliati);
-        leggi("GolPareggio", s.GolPareggio);
-        leggi("GolVittoria", s.GolVittoria);
-        leggi("Ammonizioni", s.Ammonizioni);
-        leggi("Espulsioni", s.Espulsioni);
-        leggi("Assist", s.Assist);
-        leggi("ValoreCrediti", s.ValoreCrediti);
+        LeggiCampiStorico(rs, stagione.riga);
+        const cStorico &s = stagione.riga;
         stagione.MediaVoti = mediaDeiNonNulli(s.MediaVoto1, s.MediaVoto2, s.MediaVoto3);
         stagione.MediaFantaMedie = mediaDeiNonNulli(s.FantaMedia1, s.FantaMedia2, s.FantaMedia3);
         storico.append(stagione);
