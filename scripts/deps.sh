@@ -30,6 +30,9 @@ packages=(
   poppler-utils python3 python3-pyftpdlib xvfb xauth
   # the SMTP peer of the mail tests
   python3-aiosmtpd
+  # the generated web site: its shirt pictures written as GIF (giflib), and the tests that
+  # open the site in a headless browser and read its console
+  libgif-dev chromium-headless-shell
 )
 
 missing=()
