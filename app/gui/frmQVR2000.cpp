@@ -11,6 +11,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaClassifiche.h"
+#include "app/gui/CollegaGiocatore.h"
 #include "app/gui/CollegaRegistro.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/ComandiGiornateFinestra.h"
@@ -105,6 +106,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     m_finestre->impostaAperturaInCorso([this] { return m_cambioLegaInCorso; });
     CollegaClassifiche(*m_finestre, m_contesto);
     CollegaRegistro(*m_finestre, m_contesto);
+    CollegaGiocatore(*m_finestre, m_contesto);
     // The shared pictures and the shirt drawing stay loaded, hidden, while the window lives.
     LeagueDb &lega = m_contesto.lega;
     m_temp = new frmTemp(

@@ -14,6 +14,7 @@ DatiGraficoScheda PuntiGrafico(const ContestoVoti &contesto, const ListaStagione
                                const OpzioniGrafico &opzioni)
 {
     DatiGraficoScheda dati;
+    dati.tipo = opzioni.tipo;
     dati.serie = opzioni.tipo == TipoGrafico::Entrambe ? 2 : 1;
     dati.linee = opzioni.linee;
     const bool voto = opzioni.tipo != TipoGrafico::Fantamedia;

@@ -41,7 +41,8 @@ struct DatiGraficoScheda
 {
     // Never empty: an empty range keeps the single empty row.
     QList<RigaGrafico> righe{RigaGrafico{}};
-    int serie = 2; // 1 or 2
+    TipoGrafico tipo = TipoGrafico::Entrambe; // series 1 holds the fantasy points in "Fantamedia"
+    int serie = 2;                            // 1 or 2
     int linee = 0;
 };
 

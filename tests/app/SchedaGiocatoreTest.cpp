@@ -1,0 +1,293 @@
+// The player card through the real window manager on the season fixture, offscreen: opened
+// for one player and for the whole list, with the auto option on and off, Page Up and Page
+// Down, F5 and the refresh of every view, both lists, the search, the lock of a saved card
+// being restored, the chart and its delay, and the grade editor from the grid.
+#include "app/gui/VisteSalvate.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/ImageCombo.h"
+#include "common/gui/frmCerca.h"
+#include "db/archive/SerieAPlayers.h"
+#include "db/records/SerieARecords.h"
+#include "platform/grid/gui/GridView.h"
+#include "tests/app/SuperficieDiProva.h"
+#include "tests/league/ModalHelpers.h"
+#include "tests/support/Season.h"
+#include "tests/views/FinestraClassificaSupport.h"
+#include "views/gui/GraficoGiocatore.h"
+#include "views/gui/frmGiocatore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+class SchedaGiocatoreTest : public ::testing::Test
+{
+protected:
+    SchedaGiocatoreTest()
+    {
+        superficie.wm->registraTipo(tipo_vista::Giocatore, [this](ServiziViste &s) -> VistaFinestra * {
+            return new frmGiocatore(s, AmbienteGiocatore{stagione.db(), stagione.f.competizioni, &posizioni, false,
+                                                         [this](qint32 id, qint16 giornata, bool) {
+                                                             modifiche << qMakePair(id, giornata);
+                                                             return risposta;
+                                                         }});
+        });
+    }
+
+    frmGiocatore *apri(std::optional<qint32> id = std::nullopt)
+    {
+        VistaFinestra *v = id ? superficie.wm->ApriFinestraGiocatore(QStringLiteral("Squadra"), id)
+                              : superficie.wm->ApriFinestraGiocatore();
+        return dynamic_cast<frmGiocatore *>(v);
+    }
+    QString nome(qint32 id)
+    {
+        cGiocatoreA g;
+        g.ID = id;
+        LeggiGiocatoreA(stagione.db(), g);
+        return g.Nome.trimmed();
+    }
+    static QString voce(frmGiocatore *f) { return f->cmbI->testo(f->cmbI->currentIndex()); }
+
+    test::Season stagione;
+    SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
+    test::SuperficieDiProva superficie{stagione.f.opzioni};
+    VisteSalvate viste{stagione.db(), *superficie.wm, stagione.f.cartellaDati.percorso()};
+    QList<QPair<qint32, qint16>> modifiche;
+    bool risposta = false;
+};
+
+TEST_F(SchedaGiocatoreTest, OpensOnOnePlayerOnTheStatisticsTabWithAutoOnAndOff)
+{
+    for (bool automatico : {true, false}) {
+        SCOPED_TRACE(automatico);
+        stagione.f.opzioni.AutoSempreAttivo = automatico;
+        const qint32 id = stagione.archivio.giocatori[33];
+        frmGiocatore *f = apri(id);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->chkAutoPassa->isChecked(), automatico);
+        EXPECT_FALSE(f->chkLockEvents()->isChecked());
+        ASSERT_EQ(f->cmbI->count(), 2) << "the one-player list";
+        EXPECT_EQ(f->cmbI->currentIndex(), 1);
+        EXPECT_EQ(f->txtID()->text(), QString::number(id));
+        EXPECT_EQ(f->lblNome->text(), nome(id));
+        EXPECT_EQ(f->SSActiveTabs1->currentIndex(), 1);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Scheda giocatore"));
+        const grid::Grid &g = f->grdDati->grid();
+        EXPECT_EQ(g.MaxRows(), 4);
+        EXPECT_EQ(g.MaxCols(), 38 + 26);
+        EXPECT_EQ(g.GetText(0, 1), QStringLiteral("Totale"));
+        EXPECT_EQ(g.GetText(39, 0), QStringLiteral("MVC"));
+        EXPECT_NE(g.GetText(1, 1), QString());
+        EXPECT_EQ(f->RuoloGiocatore(), 2);
+        EXPECT_EQ(f->lblRuolo->text(), QStringLiteral("Difensore"));
+        EXPECT_TRUE(f->GraficoDisegnato());
+        EXPECT_TRUE(f->prcLoad->isHidden());
+        const int ultimo = int(superficie.elenco->count()) - 1;
+        EXPECT_EQ(superficie.elenco->itemText(ultimo), QStringLiteral("Giocatore: ") + nome(id));
+
+        // Progress: 0, 5, 10, 15, then up from about 20 to 100 over the matchdays, 90, 100.
+        const QList<int> passi = f->passiAvanzamento();
+        ASSERT_EQ(passi.size(), 4 + 38 + 2);
+        EXPECT_EQ(passi.mid(0, 4), (QList<int>{0, 5, 10, 15}));
+        EXPECT_EQ(passi[4], 22);
+        EXPECT_EQ(passi[4 + 37], 100);
+        EXPECT_TRUE(std::is_sorted(passi.begin(), passi.begin() + 42));
+        EXPECT_EQ(passi.mid(42), (QList<int>{90, 100}));
+
+        // Dropping the list down leaves the one-player list for the whole one.
+        QTest::mouseClick(f->cmbI, Qt::LeftButton);
+        f->cmbI->hidePopup();
+        EXPECT_TRUE(f->txtSingolo()->text().isEmpty());
+        EXPECT_GT(f->cmbI->count(), 600);
+    }
+}
+
+TEST_F(SchedaGiocatoreTest, ANewCardPassesTheFirstPlayerAndPagesThroughTheList)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->optA->isChecked());
+    EXPECT_EQ(f->cmbI->count(), 20 * 30 + 23);
+    EXPECT_EQ(f->cmbI->currentIndex(), 1);
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+    EXPECT_EQ(f->SSActiveTabs1->currentIndex(), 0);
+
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(f->cmbI->currentIndex(), 2);
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+    QTest::keyClick(f->cmbI, Qt::Key_PageUp);
+    QTest::keyClick(f->cmbI, Qt::Key_PageUp);
+    EXPECT_EQ(f->cmbI->currentIndex(), 0);
+    // Onto a heading with Auto on: the pass loads nothing.
+    EXPECT_EQ(f->txtID()->text(), QStringLiteral("-1"));
+    QTest::keyClick(f, Qt::Key_PageUp);
+    EXPECT_EQ(f->cmbI->currentIndex(), 0) << "the first entry stays";
+
+    // Without Auto, Page Down only moves; the button passes.
+    f->chkAutoPassa->setChecked(false);
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(f->txtID()->text(), QStringLiteral("-1"));
+    f->btnPassa->click();
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+
+    // F5 and the refresh of every view fill the same player again.
+    f->lblNome->clear();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+    f->lblNome->clear();
+    superficie.wm->AggiornaTutteLeFinestre();
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+    // Locked, F5 fills nothing.
+    f->chkLockEvents()->setChecked(true);
+    f->lblNome->clear();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_TRUE(f->lblNome->text().isEmpty());
+}
+
+TEST_F(SchedaGiocatoreTest, TheLeagueListAndTheSearch)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri();
+    ASSERT_TRUE(f);
+    f->optL->click();
+    EXPECT_EQ(f->cmbI->chiave(0).left(1), QStringLiteral("L"));
+    EXPECT_EQ(f->cmbI->rientro(0), 0);
+    EXPECT_EQ(f->cmbI->currentIndex(), 1);
+    EXPECT_EQ(f->lblNome->text(), voce(f)) << "the list's end passes entry 2";
+
+    // The search, in any case and inside names; Ctrl goes on from the last hit.
+    const QString cercato = voce(f).mid(2, 4).toLower();
+    test::quandoAppare<frmCerca>([cercato](frmCerca &d) {
+        d.txtNome()->setText(cercato);
+        d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+    });
+    f->cmbI->setCurrentIndex(0);
+    QTest::mouseClick(f->btnCerca, Qt::LeftButton);
+    const int primo = f->cmbI->currentIndex();
+    EXPECT_GE(primo, 1);
+    EXPECT_TRUE(voce(f).contains(cercato, Qt::CaseInsensitive));
+    EXPECT_EQ(f->lblNome->text(), voce(f));
+    QTest::mouseClick(f->btnCerca, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_GT(f->cmbI->currentIndex(), primo);
+    EXPECT_TRUE(voce(f).contains(cercato, Qt::CaseInsensitive));
+
+    test::quandoAppare<frmCerca>([](frmCerca &d) {
+        d.txtNome()->setText(QStringLiteral("nessuno così"));
+        d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+    });
+    QTest::mouseClick(f->btnCerca, Qt::LeftButton);
+    EXPECT_EQ(stagione.f.ui.texts().last(), QStringLiteral("Il giocatore indicato non è stato trovato."));
+}
+
+TEST_F(SchedaGiocatoreTest, ARestoredCardComesBackLockedAndItsUnlockNamesTheEntry)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri();
+    ASSERT_TRUE(f);
+    QTest::keyClick(f, Qt::Key_PageDown);
+    const QString giocatore = voce(f);
+    viste.SalvaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+    superficie.wm->ChiudiTutteLeFinestre();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+
+    const QList<VistaFinestra *> riaperte = superficie.wm->finestre(tipo_vista::Giocatore);
+    ASSERT_EQ(riaperte.size(), 1);
+    auto *ripresa = dynamic_cast<frmGiocatore *>(riaperte.first());
+    EXPECT_FALSE(ripresa->chkLockEvents()->isChecked());
+    EXPECT_EQ(voce(ripresa), giocatore);
+    EXPECT_EQ(superficie.elenco->itemText(0), QStringLiteral("Giocatore: ") + giocatore);
+    // Its entries pass as the ones it built.
+    ripresa->btnPassa->click();
+    EXPECT_EQ(ripresa->lblNome->text(), giocatore);
+
+    // A heading selected when unlocking: the player's name alone and the plain entry.
+    ripresa->chkLockEvents()->setChecked(true);
+    ripresa->cmbI->setCurrentIndex(0);
+    ripresa->chkLockEvents()->setChecked(false);
+    EXPECT_EQ(superficie.elenco->itemText(0), QStringLiteral("Giocatore"));
+}
+
+TEST_F(SchedaGiocatoreTest, TheChartDrawsOnceAfterABurstAndKeepsItsColours)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri(stagione.archivio.giocatori[40]);
+    ASSERT_TRUE(f);
+    f->SSActiveTabs1->setCurrentIndex(2);
+    f->resize(900, 600);
+    f->sldDa->setValue(1);
+    f->sldA->setValue(38);
+    QTest::qWait(600);
+    const int prima = f->disegniGrafico();
+    for (int i = 0; i < 10; ++i)
+        f->chkStatMed->click();
+    EXPECT_EQ(f->disegniGrafico(), prima);
+    QTest::qWait(700);
+    EXPECT_EQ(f->disegniGrafico(), prima + 1);
+    EXPECT_FALSE(f->Timer1->isActive());
+
+    const QImage immagine = f->graph->immagine();
+    EXPECT_TRUE(test::contieneColore(immagine, QColor(0, 0, 128))) << "the grade line";
+    EXPECT_TRUE(test::contieneColore(immagine, QColor(128, 0, 0))) << "the points line";
+    EXPECT_EQ(f->graph->dati().righe.size(), 38);
+
+    // "Auto" unticked keeps the bounds on show, as whole numbers.
+    const auto [minimo, massimo] = f->graph->asseValori();
+    f->chkAutoscala->click();
+    EXPECT_EQ(f->MinimoScala(), qint16(std::nearbyint(minimo)));
+    EXPECT_EQ(f->MassimoScala(), qint16(std::nearbyint(massimo)));
+    EXPECT_TRUE(f->btnPiuL->isEnabled());
+    QTest::qWait(600);
+
+    // An option changed while locked draws nothing, and the timer ends switched off.
+    const int dopo = f->disegniGrafico();
+    f->chkLockEvents()->setChecked(true);
+    f->chkNoSv->click();
+    QTest::qWait(600);
+    EXPECT_EQ(f->disegniGrafico(), dopo);
+    EXPECT_FALSE(f->Timer1->isActive());
+}
+
+TEST_F(SchedaGiocatoreTest, DoubleClickOpensTheEditorAndAConfirmedEditFillsTheCardAgain)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    const qint32 id = stagione.archivio.giocatori[5];
+    frmGiocatore *f = apri(id);
+    ASSERT_TRUE(f);
+    const int disegni = f->disegniGrafico();
+    risposta = true;
+    f->lblNome->clear();
+    emit f->grdDati->DblClick(6, 2);
+    ASSERT_EQ(modifiche, (QList<QPair<qint32, qint16>>{{id, 6}}));
+    EXPECT_EQ(f->lblNome->text(), nome(id)) << "filled again";
+    EXPECT_EQ(f->disegniGrafico(), disegni) << "the chart keeps its drawing";
+
+    risposta = false;
+    f->lblNome->clear();
+    emit f->grdDati->DblClick(6, 3);
+    EXPECT_EQ(modifiche.size(), 2);
+    EXPECT_TRUE(f->lblNome->text().isEmpty()) << "a cancelled edit fills nothing";
+    // Headers and statistics columns open nothing.
+    emit f->grdDati->DblClick(0, 2);
+    emit f->grdDati->DblClick(6, 0);
+    emit f->grdDati->DblClick(40, 2);
+    EXPECT_EQ(modifiche.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "views/gui/GraficoGiocatore.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineSeries>
+#include <QPainter>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace qvr {
+
+GraficoGiocatore::GraficoGiocatore(QWidget *parent)
+    : QChartView(parent)
+{
+    auto *grafico = new QChart;
+    grafico->legend()->hide();
+    grafico->setMargins(QMargins(2, 2, 2, 2));
+    grafico->setBackgroundRoundness(0);
+    setChart(grafico);
+    m_asseX = new QBarCategoryAxis(grafico);
+    m_asseY = new QValueAxis(grafico);
+    m_asseY->setLabelFormat(QStringLiteral("%g"));
+    grafico->addAxis(m_asseX, Qt::AlignBottom);
+    grafico->addAxis(m_asseY, Qt::AlignLeft);
+    disegna(m_dati, std::nullopt, false);
+}
+
+QLineSeries *GraficoGiocatore::linea(const QColor &colore, Qt::PenStyle stile, int spessore)
+{
+    auto *s = new QLineSeries;
+    QPen penna(colore, spessore, stile);
+    penna.setCosmetic(true);
+    s->setPen(penna);
+    chart()->addSeries(s);
+    s->attachAxis(m_asseX);
+    s->attachAxis(m_asseY);
+    return s;
+}
+
+void GraficoGiocatore::aggiungiSerie(int serie, const QColor &colore, bool treD)
+{
+    QList<QPointF> punti;
+    for (qsizetype i = 0; i < m_dati.righe.size(); ++i) {
+        const std::optional<double> &v = serie == 1 ? m_dati.righe[i].serie1 : m_dati.righe[i].serie2;
+        if (v)
+            punti.append(QPointF(double(i), *v));
+    }
+    if (treD && !punti.isEmpty()) {
+        // The band behind the line: the line itself, and its copy lifted by a tenth of the
+        // axis, in a lighter shade.
+        auto *sotto = new QLineSeries;
+        auto *sopra = new QLineSeries;
+        const double alzo = std::max(0.1, (m_asseY->max() - m_asseY->min()) / 20);
+        for (const QPointF &p : std::as_const(punti)) {
+            sotto->append(p);
+            sopra->append(p.x() + 0.15, p.y() + alzo);
+        }
+        auto *banda = new QAreaSeries(sopra, sotto);
+        banda->setColor(colore.lighter(260));
+        banda->setBorderColor(colore.lighter(180));
+        chart()->addSeries(banda);
+        banda->attachAxis(m_asseX);
+        banda->attachAxis(m_asseY);
+    }
+    QLineSeries *s = linea(colore, Qt::SolidLine, 2);
+    s->append(punti);
+    s->setPointsVisible(punti.size() == 1);
+    connect(s, &QLineSeries::hovered, this, [this, serie](const QPointF &punto, bool sopra) {
+        if (!sopra)
+            return;
+        setToolTip(QString());
+        setToolTip(testoPunto(serie, int(std::lround(punto.x()))));
+        QToolTip::showText(QCursor::pos(), toolTip(), this);
+    });
+}
+
+void GraficoGiocatore::aggiungiLinee(const QList<double> &valori, const QColor &colore)
+{
+    const auto linee = scheda::CalcolaLinee(valori);
+    if (!linee || m_dati.linee == 0)
+        return;
+    const double fine = double(std::max<qsizetype>(m_dati.righe.size() - 1, 0));
+    const auto orizzontale = [&](double y, Qt::PenStyle stile) {
+        QLineSeries *s = linea(colore, stile, 1);
+        s->append(0, y);
+        s->append(fine, y);
+    };
+    if (m_dati.linee & scheda::LineaMedia)
+        orizzontale(linee->media, Qt::DashLine);
+    if (m_dati.linee & scheda::LineaMinimo)
+        orizzontale(linee->minimo, Qt::DotLine);
+    if (m_dati.linee & scheda::LineaMassimo)
+        orizzontale(linee->massimo, Qt::DotLine);
+    if (m_dati.linee & scheda::LineaDevSt) {
+        orizzontale(linee->media + linee->devSt, Qt::DashDotLine);
+        orizzontale(linee->media - linee->devSt, Qt::DashDotLine);
+    }
+    if (m_dati.linee & scheda::LineaAndamento) {
+        QLineSeries *s = linea(colore, Qt::SolidLine, 1);
+        s->append(0, linee->andamento(1));
+        s->append(fine, linee->andamento(int(fine) + 1));
+    }
+}
+
+void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optional<scheda::AsseValori> asse,
+                                bool treD)
+{
+    m_dati = dati;
+    chart()->removeAllSeries();
+    QStringList etichette;
+    for (const scheda::RigaGrafico &r : std::as_const(m_dati.righe))
+        etichette << r.etichetta;
+    m_asseX->clear();
+    m_asseX->append(etichette);
+
+    // The axis first: the 3-D band's depth follows it.
+    QList<double> tutti;
+    QList<QList<double>> valori;
+    for (int s = 1; s <= m_dati.serie; ++s) {
+        valori.append(scheda::ValoriSerie(m_dati, s));
+        tutti += valori.last();
+        if (const auto l = scheda::CalcolaLinee(valori.last()); l && m_dati.linee != 0)
+            tutti << l->media + l->devSt << l->media - l->devSt << l->andamento(1)
+                  << l->andamento(int(m_dati.righe.size()));
+    }
+    if (asse) {
+        m_asseY->setRange(asse->minimo, asse->massimo);
+    } else if (tutti.isEmpty()) {
+        m_asseY->setRange(0, 1);
+    } else {
+        const auto [lo, hi] = std::minmax_element(tutti.cbegin(), tutti.cend());
+        m_asseY->setRange(std::floor(*lo), *hi == *lo ? std::floor(*lo) + 1 : std::ceil(*hi));
+        m_asseY->applyNiceNumbers();
+    }
+
+    for (int s = 1; s <= m_dati.serie; ++s) {
+        const QColor colore = s == 2 || m_dati.tipo == scheda::TipoGrafico::Fantamedia ? colorePunti() : coloreVoto();
+        aggiungiSerie(s, colore, treD);
+        aggiungiLinee(valori[s - 1], colore);
+    }
+}
+
+std::pair<double, double> GraficoGiocatore::asseValori() const
+{
+    return {m_asseY->min(), m_asseY->max()};
+}
+
+QImage GraficoGiocatore::immagine()
+{
+    return grab().toImage();
+}
+
+void GraficoGiocatore::copia()
+{
+    QGuiApplication::clipboard()->setImage(immagine());
+}
+
+QString GraficoGiocatore::testoPunto(int serie, int punto) const
+{
+    if (punto < 0 || punto >= m_dati.righe.size())
+        return {};
+    const std::optional<double> &v = serie == 1 ? m_dati.righe[punto].serie1 : m_dati.righe[punto].serie2;
+    return v ? scheda::TestoPunto(*v, m_approssima) : QString();
+}
+
+} // namespace qvr
+
+#include "moc_GraficoGiocatore.cpp"

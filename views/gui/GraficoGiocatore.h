@@ -1,0 +1,52 @@
+#pragma once
+// The player card's chart `graph`: one line per series of a DatiGraficoScheda (the grade in
+// dark blue, the fantasy points in dark red), the statistic lines switched on for them in
+// the series' colour, drawn from the values on show, the matchdays along the bottom. The
+// value axis scales itself or runs between fixed bounds. In 3-D a shaded band runs behind
+// each line. Picking a point shows its value, to three decimals, as the tip.
+#include "views/player/GraficoScheda.h"
+
+#include <QChartView>
+#include <QColor>
+#include <QImage>
+
+class QBarCategoryAxis;
+class QLineSeries;
+class QValueAxis;
+
+namespace qvr {
+
+class GraficoGiocatore : public QChartView
+{
+    Q_OBJECT
+public:
+    explicit GraficoGiocatore(QWidget *parent = nullptr);
+
+    // Draws the data anew. `asse` nullopt: the value axis scales itself.
+    void disegna(const scheda::DatiGraficoScheda &dati, std::optional<scheda::AsseValori> asse, bool treD);
+    const scheda::DatiGraficoScheda &dati() const { return m_dati; }
+    void impostaApprossima(bool approssima) { m_approssima = approssima; }
+
+    // The value-axis range on show.
+    std::pair<double, double> asseValori() const;
+    // The colours of the two series' content, by what series 1 shows.
+    static QColor coloreVoto() { return QColor(0, 0, 128); }
+    static QColor colorePunti() { return QColor(128, 0, 0); }
+    // The chart as a picture, as the copy puts it on the clipboard.
+    QImage immagine();
+    void copia();
+    // The tip of point `punto` (from 0) of series `serie` (1 or 2).
+    QString testoPunto(int serie, int punto) const;
+
+private:
+    void aggiungiSerie(int serie, const QColor &colore, bool treD);
+    void aggiungiLinee(const QList<double> &valori, const QColor &colore);
+    QLineSeries *linea(const QColor &colore, Qt::PenStyle stile, int spessore);
+
+    scheda::DatiGraficoScheda m_dati;
+    QBarCategoryAxis *m_asseX = nullptr;
+    QValueAxis *m_asseY = nullptr;
+    bool m_approssima = false;
+};
+
+} // namespace qvr
