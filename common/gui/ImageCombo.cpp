@@ -1,5 +1,8 @@
 #include "common/gui/ImageCombo.h"
 
+#include <QSet>
+#include <QStandardItemModel>
+
 namespace qvr {
 
 namespace {
@@ -33,6 +36,38 @@ bool ImageCombo::aggiungiVoce(const QString &testo, const QString &chiave, const
     setItemData(i, immagine, RuoloImmagine);
     setItemData(i, rientro, RuoloRientro);
     return true;
+}
+
+int ImageCombo::aggiungiVoci(const QList<Voce> &voci)
+{
+    auto *modello = qobject_cast<QStandardItemModel *>(model());
+    if (!modello) {
+        int aggiunte = 0;
+        for (const Voce &v : voci)
+            aggiunte += aggiungiVoce(v.testo, v.chiave, v.immagine, v.rientro) ? 1 : 0;
+        return aggiunte;
+    }
+    QSet<QString> chiavi;
+    for (int i = 0; i < count(); ++i)
+        chiavi.insert(chiave(i));
+    QList<QStandardItem *> righe;
+    righe.reserve(voci.size());
+    for (const Voce &v : voci) {
+        if (!v.chiave.isEmpty()) {
+            if (chiavi.contains(v.chiave))
+                continue;
+            chiavi.insert(v.chiave);
+        }
+        auto *riga = new QStandardItem(m_immagini.value(v.immagine), QString(v.rientro, u' ') + v.testo);
+        riga->setData(v.testo, RuoloTesto);
+        riga->setData(v.chiave, RuoloChiave);
+        riga->setData(v.immagine, RuoloImmagine);
+        riga->setData(v.rientro, RuoloRientro);
+        righe.append(riga);
+    }
+    if (!righe.isEmpty())
+        modello->invisibleRootItem()->appendRows(righe);
+    return int(righe.size());
 }
 
 QString ImageCombo::testo(int indice) const { return itemData(indice, RuoloTesto).toString(); }

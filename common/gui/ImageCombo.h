@@ -22,6 +22,17 @@ public:
     // entry, as keys are unique within the list.
     bool aggiungiVoce(const QString &testo, const QString &chiave = {}, const QString &immagine = {},
                       int rientro = 0);
+    // Appends the entries in order, each as aggiungiVoce would (an entry whose key is
+    // already used is left out), in one insertion: long lists are built this way. The
+    // number of entries added.
+    struct Voce
+    {
+        QString testo;
+        QString chiave;
+        QString immagine;
+        int rientro = 0;
+    };
+    int aggiungiVoci(const QList<Voce> &voci);
     // The entry's text as added, without the indentation the list shows.
     QString testo(int indice) const;
     QString chiave(int indice) const;

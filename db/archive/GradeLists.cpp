@@ -170,6 +170,37 @@ bool ListaPunteggiSquadraDiA(LeagueDb &db, QList<cPunteggio> &punteggi, QList<qi
     return ok;
 }
 
+bool ListaPunteggiSquadraStagione(LeagueDb &db, QMap<qint16, PunteggiSquadraGiornata> &perGiornata,
+                                  qint32 idSquadra)
+{
+    QMap<qint16, PunteggiSquadraGiornata> nuove;
+    try {
+        dao::Recordset rs = archivio::leggi(
+            db.archiveHandle(),
+            QStringLiteral("SELECT GiocaIn.Giornata, GiocatoreA.Ruolo, Punteggio.* FROM Punteggio INNER JOIN "
+                           "(GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) ON Punteggio.ID = "
+                           "GiocaIn.IDPunteggio WHERE GiocaIn.IDSquadra = ")
+                + archivio::n(idSquadra) + QStringLiteral(" ORDER BY GiocaIn.Giornata;"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            PunteggiSquadraGiornata &g = nuove[qint16(rs[QStringLiteral("Giornata")].Value().toInt())];
+            if (g.punteggi.isEmpty()) {
+                g.punteggi.append(cPunteggio{});
+                g.ruoli.append(0);
+            }
+            g.ruoli.append(qint16(rs[QStringLiteral("Ruolo")].Value().toInt()));
+            g.punteggi.append(cPunteggio{});
+            leggiValoriPunteggio(rs, g.punteggi.last());
+            leggiChiavi(rs, g.punteggi.last());
+        }
+        rs.Close();
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("ListaPunteggiSquadraStagione"));
+        return false;
+    }
+    perGiornata = nuove;
+    return true;
+}
+
 bool ListaGiocatoriConPunteggi(LeagueDb &db, QList<cGiocatoreA> &giocatori, QList<cPunteggio> &punteggi,
                                qint32 idSquadra, qint16 giornata)
 {

@@ -6,6 +6,7 @@
 // report a failure through GestisciErroreDB and return false (the lists hold what was read
 // so far); the others let a DaoError reach the caller.
 #include <QList>
+#include <QMap>
 
 #include <optional>
 
@@ -39,6 +40,16 @@ void ListaGiornateCasaFuoriGiocatore(LeagueDb &db, qint32 idGiocatore, QList<qin
 // keys) and role codes.
 bool ListaPunteggiSquadraDiA(LeagueDb &db, QList<cPunteggio> &punteggi, QList<qint16> &ruoli, qint32 idSquadra,
                              qint16 giornata);
+// The same, for every matchday of the season in one read: entry g holds the records and
+// role codes of the team's players on matchday g (element 0 of each list empty, as above);
+// matchdays without players have no entry. A failure is reported and gives false.
+struct PunteggiSquadraGiornata
+{
+    QList<cPunteggio> punteggi;
+    QList<qint16> ruoli;
+};
+bool ListaPunteggiSquadraStagione(LeagueDb &db, QMap<qint16, PunteggiSquadraGiornata> &perGiornata,
+                                  qint32 idSquadra);
 // The same players with ID, Ruolo and Nome, and their grade records with ID.
 bool ListaGiocatoriConPunteggi(LeagueDb &db, QList<cGiocatoreA> &giocatori, QList<cPunteggio> &punteggi,
                                qint32 idSquadra, qint16 giornata);

@@ -6,6 +6,7 @@
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmCerca.h"
+#include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/records/SerieARecords.h"
 #include "platform/grid/gui/GridView.h"
@@ -18,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +291,56 @@ TEST_F(SchedaGiocatoreTest, DoubleClickOpensTheEditorAndAConfirmedEditFillsTheCa
     emit f->grdDati->DblClick(6, 0);
     emit f->grdDati->DblClick(40, 2);
     EXPECT_EQ(modifiche.size(), 2);
+}
+
+TEST_F(SchedaGiocatoreTest, MatchdaysAddedWhileTheCardIsOpenGetTheirColumnsAtTheNextFill)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri(stagione.archivio.giocatori[12]);
+    ASSERT_TRUE(f);
+    cGiornataDiA nuova;
+    nuova.Giornata = 39;
+    ASSERT_TRUE(AggiungiGiornataDiA(stagione.db(), nuova));
+    QTest::keyClick(f, Qt::Key_F5);
+    const grid::Grid &g = f->grdDati->grid();
+    EXPECT_EQ(g.MaxCols(), 39 + 26);
+    EXPECT_EQ(g.GetText(39, 0), QStringLiteral("39"));
+    EXPECT_EQ(g.GetText(40, 0), QStringLiteral("MVC"));
+    // No grade record yet: the empty record.
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(g.GetText(39, r), QStringLiteral("?")) << r;
+}
+
+TEST_F(SchedaGiocatoreTest, APhotoNamedAfterTheCodeIsStoredOnceAndAnUnreadableOneLeavesTheFrameEmpty)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    const auto giocatore = [this](int i) {
+        cGiocatoreA g;
+        g.ID = stagione.archivio.giocatori[i];
+        LeggiGiocatoreA(stagione.db(), g);
+        return g;
+    };
+    const cGiocatoreA con = giocatore(20), rotta = giocatore(21);
+    ASSERT_TRUE(con.Foto.isEmpty());
+    const QString foto = stagione.f.cartellaDati.percorso() + QStringLiteral("foto/");
+    QDir().mkpath(foto);
+    QImage immagine(40, 50, QImage::Format_RGB32);
+    immagine.fill(Qt::red);
+    ASSERT_TRUE(immagine.save(foto + QString::number(con.CodiceDudud) + QStringLiteral(".jpg")));
+    QFile guasta(foto + QString::number(rotta.CodiceDudud) + QStringLiteral(".jpg"));
+    ASSERT_TRUE(guasta.open(QIODevice::WriteOnly));
+    guasta.write("non è una foto");
+    guasta.close();
+
+    frmGiocatore *f = apri(con.ID);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->picFoto->pixmap().isNull());
+    EXPECT_EQ(giocatore(20).Foto, QString::number(con.CodiceDudud) + QStringLiteral(".jpg"));
+    EXPECT_EQ(stagione.db().ProfonditaTransazioni(), 0);
+
+    f->txtID()->setText(QString::number(rotta.ID));
+    EXPECT_TRUE(f->picFoto->pixmap().isNull()) << "the frame stays empty";
+    EXPECT_EQ(f->lblNome->text(), rotta.Nome.trimmed()) << "the card still shows";
 }
 
 } // namespace

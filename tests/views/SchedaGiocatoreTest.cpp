@@ -2,6 +2,7 @@
 // the search, the side-bar captions, the card's texts, the grade-source list, the grid's
 // columns, rows and statistics cells, the labels, the club means and the chart's points.
 #include "common/settings/Opzioni.h"
+#include "db/archive/GradeLists.h"
 #include "db/records/SerieARecords.h"
 #include "db/records/StatisticsRecords.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -414,6 +415,25 @@ TEST(StatisticheSchedaTest, ClubMeansOnTheSeason)
     }
     EXPECT_EQ(senza.media().voto, 0);
     EXPECT_GT(con.media().voto, 4);
+    // The season's records of a club, read at once, are those of each matchday.
+    QMap<qint16, PunteggiSquadraGiornata> stagioneClub;
+    ASSERT_TRUE(ListaPunteggiSquadraStagione(db, stagioneClub, s.archivio.squadre[0]));
+    EXPECT_EQ(stagioneClub.size(), 38);
+    for (qint16 g : {1, 17, 38}) {
+        QList<cPunteggio> punteggi;
+        QList<qint16> ruoli;
+        ListaPunteggiSquadraDiA(db, punteggi, ruoli, s.archivio.squadre[0], g);
+        const PunteggiSquadraGiornata &letti = stagioneClub[g];
+        ASSERT_EQ(letti.punteggi.size(), punteggi.size()) << g;
+        QList<std::pair<qint16, double>> attesi, trovati;
+        for (qsizetype i = 0; i < punteggi.size(); ++i) {
+            attesi.append({ruoli[i], punteggi[i].Voto1 + punteggi[i].GolSubiti});
+            trovati.append({letti.ruoli[i], letti.punteggi[i].Voto1 + letti.punteggi[i].GolSubiti});
+        }
+        std::sort(attesi.begin(), attesi.end());
+        std::sort(trovati.begin(), trovati.end());
+        EXPECT_EQ(trovati, attesi) << g;
+    }
     EXPECT_LT(con.media().voto, 8);
     EXPECT_NE(con.media().fantapunti, 0);
 }

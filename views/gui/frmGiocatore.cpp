@@ -119,6 +119,12 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
 
 frmGiocatore::~frmGiocatore() = default;
 
+// The frame in the main window's area takes the card's base size.
+QSize frmGiocatore::sizeHint() const
+{
+    return kDimensioneBase;
+}
+
 ContestoVoti frmGiocatore::contesto() const
 {
     return ContestoDaLega(m_ambiente.lega, m_ambiente.competizioni, m_ambiente.scartaVotoLontano);

@@ -19,6 +19,7 @@
 #include "views/player/ElencoGiocatori.h"
 #include "views/player/StatisticheScheda.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -118,6 +119,7 @@ public:
     QTimer *Timer1;
 
 protected:
+    QSize sizeHint() const override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
@@ -185,6 +187,7 @@ private:
     QString m_ultimoCercato;
     std::array<QString, 3> m_nomiFonti;
     QList<int> m_passi;
+    QElapsedTimer m_ultimoPasso;
 };
 
 } // namespace qvr

@@ -59,8 +59,11 @@ void frmGiocatore::mostraElenco(const scheda::Elenco &elenco, bool seleziona)
             cmbSq->addItem(s.nome, s.id);
             immagineSquadra(serieA ? scheda::ChiaveSquadraSerieA(s.id) : scheda::ChiaveSquadraLega(s.id), s.id, serieA);
         }
+        QList<ImageCombo::Voce> voci;
+        voci.reserve(elenco.voci.size());
         for (const scheda::VoceElenco &v : elenco.voci)
-            cmbI->aggiungiVoce(v.testo, v.chiave, v.immagine, v.rientro);
+            voci.append({v.testo, v.chiave, v.immagine, v.rientro});
+        cmbI->aggiungiVoci(voci);
         cmbI->setCurrentIndex(-1);
     }
     if (!seleziona || cmbI->count() <= 1)

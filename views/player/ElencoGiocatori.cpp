@@ -10,6 +10,8 @@
 #include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
 
+#include <QSet>
+
 namespace qvr::scheda {
 
 namespace {
@@ -175,6 +177,7 @@ Elenco ElencoLega(LeagueDb &db)
     Elenco e;
     e.squadre = SquadreLega(db);
     QList<RigaRosa> rosa;
+    QSet<QString> chiavi;
     for (const SquadraElenco &s : std::as_const(e.squadre)) {
         rosa.clear();
         CaricaRosa(db, s.id, rosa);
@@ -186,10 +189,10 @@ Elenco ElencoLega(LeagueDb &db)
                 continue;
             // One roster holding a player twice: the second entry is left out, as the list
             // keeps its keys unique.
-            const bool doppia = std::any_of(e.voci.cbegin(), e.voci.cend(),
-                                            [&](const VoceElenco &v) { return v.chiave == *chiave; });
-            if (!doppia)
+            if (!chiavi.contains(*chiave)) {
+                chiavi.insert(*chiave);
                 e.voci.append({*chiave, r.NomeGiocatore.trimmed(), ImmagineRuolo(r.Ruolo), kRientroGiocatore});
+            }
         }
     }
     return e;

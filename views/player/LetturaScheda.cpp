@@ -38,15 +38,14 @@ void MedieClubLega::giornata(int g)
         return;
     MedieClub medie;
     if (const qint32 club = TrovaSquadraDiAInGiornata(m_squadre, qint16(g)); club != 0) {
-        QList<cPunteggio> punteggi;
-        QList<qint16> ruoli;
-        ListaPunteggiSquadraDiA(m_db, punteggi, ruoli, club, qint16(g));
-        // The lists come with element 0 empty.
-        if (!punteggi.isEmpty()) {
-            punteggi.removeFirst();
-            ruoli.removeFirst();
+        auto stagione = m_club.find(club);
+        if (stagione == m_club.end()) {
+            stagione = m_club.insert(club, {});
+            ListaPunteggiSquadraStagione(m_db, *stagione, club);
         }
-        CalcolaMedieGiocatore(m_contesto, punteggi, ruoli, medie.voto, medie.fantapunti);
+        // The lists come with element 0 empty, which counts for nothing.
+        const PunteggiSquadraGiornata giornata = stagione->value(qint16(g));
+        CalcolaMedieGiocatore(m_contesto, giornata.punteggi, giornata.ruoli, medie.voto, medie.fantapunti);
     }
     m_somma.aggiungi(medie);
 }

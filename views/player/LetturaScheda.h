@@ -2,7 +2,10 @@
 // What one fill of the player card reads of the open league, beside the card's own lists:
 // the player's season (records, home and away matchdays, played matchdays) and the club
 // means of the matchdays played.
+#include "db/archive/GradeLists.h"
 #include "views/player/StatisticheScheda.h"
+
+#include <QMap>
 
 namespace qvr {
 
@@ -15,7 +18,7 @@ namespace scheda {
 StagioneGiocatore LeggiStagioneGiocatore(LeagueDb &db, qint32 idGiocatore, qint16 ruolo);
 
 // The club means of each played matchday, for the delta labels. The played flags are read
-// once, when it is made.
+// once, when it is made; each club's grade records once, for all its matchdays.
 class MedieClubLega
 {
 public:
@@ -29,6 +32,7 @@ private:
     const ContestoVoti &m_contesto;
     const QList<AppartenenzaSquadra> &m_squadre;
     QList<bool> m_giocate;
+    QMap<qint32, QMap<qint16, PunteggiSquadraGiornata>> m_club;
     SommaMedieClub m_somma;
 };
 
