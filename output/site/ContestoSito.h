@@ -1,10 +1,13 @@
 #pragma once
 // What the phase writers of the site generation share: the open league, the folder they
 // write into, the progress they show and the stop request of Esc.
+#include "db/settings/DefaultCompetition.h"
+
 #include <QString>
 
 namespace qvr {
 
+class Compressione;
 class LeagueDb;
 
 namespace ui {
@@ -35,6 +38,10 @@ struct ContestoSito
     AvanzamentoSito &avanzamento;
     // Set by Esc; the loops over matchdays and teams stop when it is.
     const bool &interrotta;
+    // The grade sources of the league's default competition (none set: source 1 alone).
+    ImpostazioniVoto fontiVoto{};
+    // Writes the published documents out; none when the league has nothing to publish.
+    const Compressione *compressione = nullptr;
 
     QString percorso(const QString &nomeFile) const { return cartella + QLatin1Char('/') + nomeFile; }
 };

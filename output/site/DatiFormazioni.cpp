@@ -1,7 +1,8 @@
 #include "output/site/DatiFormazioni.h"
 
+#include "db/archive/ArchiveSql.h"
 #include "db/archive/SerieAMatchdays.h"
-#include "db/archive/SerieAPlayers.h"
+#include "db/core/LeagueDb.h"
 #include "db/fixtures/MatchdayMatchLists.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cFormazione.h"
@@ -12,6 +13,7 @@
 #include "output/site/FileDatiSito.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace qvr::sito {
 
@@ -57,8 +59,21 @@ QString Opzionale(bool esiste, double valore)
     return esiste ? NumeroJs(valore) : QStringLiteral("\"x\"");
 }
 
-// The Serie A team of each player of the "%"-joined list on that matchday.
-QString SquadreDiALista(ContestoSito &c, const QString &lista, int giornata)
+// Every player's Serie A team on the matchday, read at once.
+QHash<qint32, qint32> SquadreDiAGiornata(ContestoSito &c, int giornata)
+{
+    QHash<qint32, qint32> squadre;
+    dao::Recordset rs = archivio::leggi(c.db.archiveHandle(),
+                                        QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=")
+                                            + QString::number(giornata) + QLatin1Char(';'));
+    for (; !rs.Eof(); rs.MoveNext())
+        squadre.insert(rs[0].Value().toInt(), rs[1].Value().toInt());
+    rs.Close();
+    return squadre;
+}
+
+// The Serie A team of each player of the "%"-joined list on that matchday (0 when none).
+QString SquadreDiALista(const QHash<qint32, qint32> &squadreDiA, const QString &lista)
 {
     if (lista.isEmpty())
         return {};
@@ -69,12 +84,12 @@ QString SquadreDiALista(ContestoSito &c, const QString &lista, int giornata)
         if (!ok)
             throw ErroreSito(kErroreDatiSito,
                              QStringLiteral("Il tabellino contiene un giocatore non valido: '%1'.").arg(parte));
-        squadre << QString::number(GetSquadraDiAGiocatore(c.db, id, giornata));
+        squadre << QString::number(squadreDiA.value(id, 0));
     }
     return squadre.join(QLatin1Char('%'));
 }
 
-QStringList ValoriTabellino(ContestoSito &c, const cTabellino &t, int giornata)
+QStringList ValoriTabellino(const QHash<qint32, qint32> &squadreDiA, const cTabellino &t)
 {
     const auto q = [](const QString &s) { return TestoJs(s); };
     const auto qv = [](const QString &s) { return TestoJs(ConvertiVirgole(s)); };
@@ -82,7 +97,7 @@ QStringList ValoriTabellino(ContestoSito &c, const cTabellino &t, int giornata)
             QString::number(t.IDSquadra),
             QString::number(t.IDLega),
             q(t.Lista),
-            q(SquadreDiALista(c, t.Lista, giornata)),
+            q(SquadreDiALista(squadreDiA, t.Lista)),
             q(t.Ruolo),
             qv(t.Voto),
             qv(t.Modif),
@@ -123,7 +138,9 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
     for (const cIncontro &inc : incontri) {
         const auto lato = [&](qint32 idSquadra, qint32 idLega) {
             CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
-            for (const RigaFormazione &r : righe) {
+            // The loader's element 0 is empty; the rows follow it.
+            for (qsizetype i = 1; i < righe.size(); ++i) {
+                const RigaFormazione &r = righe[i];
                 t.voce(QStringLiteral("Z"),
                        {QString::number(inc.ID), QString::number(idSquadra), QString::number(idLega),
                         QStringLiteral("xg") + QString::number(r.IDGiocatore),
@@ -143,6 +160,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
 {
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
+    const QHash<qint32, qint32> squadreDiA = SquadreDiAGiornata(c, giornata);
     TestoDati t;
     t.apriArray(QStringLiteral("arrTabellini"));
     for (const cIncontro &inc : incontri) {
@@ -158,7 +176,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
                 tab.IDSquadra = idSquadra;
                 tab.IDLega = idLega;
             }
-            t.voce(QStringLiteral("T"), ValoriTabellino(c, tab, giornata));
+            t.voce(QStringLiteral("T"), ValoriTabellino(squadreDiA, tab));
         };
         lato(inc.IDCasa, inc.IDLegaCasa);
         if (inc.IDTipo != kGranPremio)

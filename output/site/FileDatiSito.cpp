@@ -103,6 +103,9 @@ QString NumeroJs(double valore)
 
 QString DataOraJs(const QDateTime &quando)
 {
+    // The zero date (30/12/1899) stands for a time alone.
+    if (quando.date() == QDate(1899, 12, 30))
+        return quando.time().toString(QStringLiteral("HH:mm:ss"));
     if (quando.time() == QTime(0, 0))
         return quando.date().toString(QStringLiteral("dd/MM/yyyy"));
     return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));

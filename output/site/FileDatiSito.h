@@ -53,7 +53,8 @@ QString TestoJs(const QString &testo);
 QString NumeroJs(double valore);
 // A Boolean as 1 or 0.
 inline QString BoolJs(bool valore) { return valore ? QStringLiteral("1") : QStringLiteral("0"); }
-// A date and time as the site shows it: "dd/MM/yyyy HH:mm:ss", the date alone at midnight.
+// A date and time as the site shows it: "dd/MM/yyyy HH:mm:ss", the date alone at midnight, the
+// time alone on the zero date (30/12/1899).
 QString DataOraJs(const QDateTime &quando);
 
 // The text in Windows-1252; what the code page cannot hold becomes a numeric character

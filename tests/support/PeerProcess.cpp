@@ -46,6 +46,9 @@ int PeerProcess::freePort()
 bool PeerProcess::start(const QString &script, const QStringList &arguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A folder that surely exists: a test's current folder may be a temporary one already gone,
+    // and a peer that asks for its current folder (the FTP server's CWD) would then fail.
+    m_process.setWorkingDirectory(peersFolder());
     m_process.start(python(), QStringList{QDir(peersFolder()).filePath(script)} + arguments);
     if (!m_process.waitForStarted(5000)) {
         m_error = m_process.errorString();

@@ -1,0 +1,121 @@
+// The page of the "Semplice" skin: it reads the site's data files and lays them out.
+// Texts in the data files are already HTML, so they go into the page as they are.
+
+// The records of the data files: each keeps its values in order.
+function qvrRecord() { return Array.prototype.slice.call(arguments); }
+var Quotidiano = qvrRecord, IncontroA = qvrRecord, GiocatoreA = qvrRecord;
+var F = qvrRecord, FE = qvrRecord, CP = qvrRecord, R = qvrRecord, B = qvrRecord;
+var Competizione = qvrRecord, Divisione = qvrRecord, DivComp = qvrRecord, Girone = qvrRecord, Gruppo = qvrRecord;
+var I = qvrRecord, C = qvrRecord, CC = qvrRecord, Z = qvrRecord, T = qvrRecord;
+var AdOC = qvrRecord, AdOF = qvrRecord, AdOP = qvrRecord, Documento = qvrRecord;
+var a;
+
+function qvrValore(nome, predefinito) {
+  return typeof window[nome] === "undefined" ? predefinito : window[nome];
+}
+
+function qvrElenco(nome) {
+  var arr = qvrValore(nome, []);
+  var righe = [];
+  for (var i = 1; i < arr.length; i++) if (arr[i]) righe.push(arr[i]);
+  return righe;
+}
+
+function qvrTabella(intestazioni, righe) {
+  var h = "<table><tr>";
+  for (var i = 0; i < intestazioni.length; i++) h += "<th>" + intestazioni[i] + "</th>";
+  h += "</tr>";
+  for (var r = 0; r < righe.length; r++) {
+    h += "<tr>";
+    for (var c = 0; c < righe[r].length; c++) {
+      var v = righe[r][c];
+      h += typeof v === "number" ? "<td class=\"num\">" + v + "</td>" : "<td>" + v + "</td>";
+    }
+    h += "</tr>";
+  }
+  return h + "</table>";
+}
+
+function qvrAggiungi(id, html) {
+  document.getElementById(id).insertAdjacentHTML("beforeend", html);
+}
+
+function qvrClassifiche() {
+  var gironi = qvrElenco("arrGironi");
+  var competizioni = qvrElenco("arrCompetizioni");
+  var righe = qvrElenco("arrClassifica");
+  for (var g = 0; g < gironi.length; g++) {
+    var girone = gironi[g];
+    var squadre = [];
+    for (var r = 0; r < righe.length; r++)
+      if (righe[r][1] === girone[0])
+        squadre.push([righe[r][3], righe[r][4], righe[r][6], righe[r][7] + righe[r][10], righe[r][8] + righe[r][11],
+                      righe[r][9] + righe[r][12], righe[r][23]]);
+    if (squadre.length === 0) continue;
+    var nomeComp = "";
+    for (var c = 0; c < competizioni.length; c++) if (competizioni[c][0] === girone[1]) nomeComp = competizioni[c][1];
+    qvrAggiungi("classifiche", "<h3>" + nomeComp + (girone[3] ? " - " + girone[3] : "") + "</h3>" +
+      qvrTabella(["Pos.", "Squadra", "Punti", "V", "N", "P", "Somma parziali"], squadre));
+  }
+}
+
+function qvrCalendario() {
+  var incontri = qvrElenco("arrIncontri");
+  var giornata = -1, righe = [], html = "";
+  function chiudi() {
+    if (righe.length) html += "<h3>Giornata " + giornata + " di Serie A</h3>" +
+      qvrTabella(["Competizione", "Casa", "Fuori", "Risultato"], righe);
+    righe = [];
+  }
+  for (var i = 0; i < incontri.length; i++) {
+    var m = incontri[i];
+    if (m[10] !== giornata) { chiudi(); giornata = m[10]; }
+    var risultato = m[3] ? m[17] + " - " + m[18] + " (" + m[21] + " - " + m[22] + ")" : "";
+    righe.push([m[7] + (m[9] ? " " + m[9] : ""), m[15], m[16], risultato]);
+  }
+  chiudi();
+  qvrAggiungi("calendario", html || "<p>Nessun incontro.</p>");
+}
+
+function qvrSquadre() {
+  var squadre = qvrElenco("arrFantasquadre");
+  var rose = qvrElenco("arrRose");
+  var ruoli = ["P", "D", "C", "A"];
+  for (var s = 0; s < squadre.length; s++) {
+    var sq = squadre[s], giocatori = [];
+    for (var r = 0; r < rose.length; r++)
+      if (rose[r][0] === sq[0] && rose[r][5] === 0)
+        giocatori.push([ruoli[rose[r][1]] || "", rose[r][2], rose[r][3], rose[r][7]]);
+    qvrAggiungi("squadre", "<h3>" + sq[1] + "</h3><p>Presidente: " + sq[2] + " &middot; Crediti: " + sq[8] + "</p>" +
+      qvrTabella(["Ruolo", "Giocatore", "Squadra", "Costo"], giocatori));
+  }
+}
+
+function qvrDocumenti() {
+  var documenti = qvrElenco("arrDocumenti"), righe = [];
+  for (var d = 0; d < documenti.length; d++) {
+    var doc = documenti[d];
+    righe.push(["<a href=\"doc/" + encodeURIComponent(doc[4].replace(/&amp;/g, "&")) + "\">" + doc[4] + "</a>",
+                doc[2], doc[3] + " Kb", doc[6]]);
+  }
+  qvrAggiungi("documenti", righe.length ? qvrTabella(["File", "Descrizione", "Dimensione", "Aggiornato"], righe)
+                                        : "<p>Nessun documento pubblicato.</p>");
+}
+
+function qvrMostraSito() {
+  var colori = { blu: "#1c3f8c", verde: "#1c7a3a", rosso: "#8c1c1c", grigio: "#555555" };
+  var colore = colori[qvrValore("colore", "blu")] || colori.blu;
+  document.documentElement.style.setProperty("--colore", colore);
+  var nome = qvrValore("nomelega", "");
+  document.title = nome.replace(/<[^>]*>/g, "");
+  document.getElementById("titolo").innerHTML = nome;
+  document.getElementById("stagione").innerHTML = "Stagione " + qvrValore("anno", "") +
+    " &middot; aggiornato al " + qvrValore("aggiornamento", "");
+  document.getElementById("benvenuto").innerHTML = qvrValore("benvenuto", "");
+  var webmaster = qvrValore("webmaster", "");
+  document.getElementById("piede").innerHTML = "Sito generato da Quorvane" + (webmaster ? " &middot; webmaster: " + webmaster : "");
+  qvrClassifiche();
+  qvrCalendario();
+  qvrSquadre();
+  qvrDocumenti();
+}
