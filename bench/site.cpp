@@ -1,13 +1,21 @@
 // links: qvr_test_support qvr_output qvr_db qvr_common qvr_platform
 // The generated web site on the season fixture (20 teams, 38 matchdays):
-//   - each data-file phase written so far, one benchmark per phase (the whole site's goal is
-//     under 500 ms, the sum of the phases);
+//   - each data-file phase, one benchmark per phase, and the whole run of the fifteen phases
+//     with the skin "Semplice" of data/skin; goal under 500 ms;
 //   - the comparison of the unchanged site with its CRCFiles.dat, as the upload window runs it
 //     when it opens; goal under 20 ms.
 #include "bench/BenchMain.h"
 #include "output/site/ContestoSito.h"
+#include "common/Compression.h"
+#include "output/site/DatiCalendario.h"
+#include "output/site/DatiClassifiche.h"
+#include "output/site/DatiCompetizioni.h"
+#include "output/site/DatiDocumenti.h"
+#include "output/site/DatiFantasquadre.h"
 #include "output/site/DatiFormazioni.h"
 #include "output/site/DatiLega.h"
+#include "output/site/DatiSerieA.h"
+#include "output/site/GeneraSito.h"
 #include "output/site/ListaCRC.h"
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
@@ -16,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -65,10 +74,44 @@ void Variabili(ContestoSito &c)
     ScriviVariabiliSkin(c, QStringLiteral("Semplice"));
 }
 
+void Documenti(ContestoSito &c)
+{
+    ScriviDatiDocumenti(c, QFileInfo(c.cartella).path());
+}
+
 BENCHMARK(Fase_<Lega>)->Name("Fase03_DatiLega")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiSerieA>)->Name("Fase04_SerieA")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiFantasquadre>)->Name("Fase05_Fantasquadre")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiCompetizioni>)->Name("Fase06_Competizioni")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiCalendario>)->Name("Fase07_Calendario")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiClassifiche>)->Name("Fase08_Classifiche")->Unit(benchmark::kMillisecond);
 BENCHMARK(Fase_<ScriviDatiFormazioni>)->Name("Fase09_Formazioni")->Unit(benchmark::kMillisecond);
 BENCHMARK(Fase_<ScriviDatiTabellini>)->Name("Fase10_Tabellini")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<ScriviDatiAlboDOro>)->Name("Fase12_AlboDOro")->Unit(benchmark::kMillisecond);
 BENCHMARK(Fase_<Variabili>)->Name("Fase13_VariabiliSkin")->Unit(benchmark::kMillisecond);
+BENCHMARK(Fase_<Documenti>)->Name("Fase15_Documenti")->Unit(benchmark::kMillisecond);
+
+// The whole run, skin copy included, with the shipped skin.
+void SitoIntero(benchmark::State &state)
+{
+    SitoStagione &s = Sito();
+    // The program folder: the skin is copied beside the programs of the build.
+    const QString programma = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    Compressione compressione(s.stagione.f.cartellaDati.percorso(), programma, s.stagione.f.opzioni);
+    sito::GeneratoreSito generatore(s.stagione.db(), s.stagione.f.ui, &compressione);
+    ParametriGenerazione p;
+    p.skin = QStringLiteral("Semplice");
+    p.cartellaSito = s.sito.path();
+    p.cartellaProgramma = programma;
+    p.cartellaDati = s.stagione.f.cartellaDati.percorso();
+    AvanzamentoSito fase;
+    for (auto _ : state) {
+        const EsitoGenerazione esito = generatore.GeneraSito(p, fase, s.avanzamento);
+        if (!esito.ok)
+            state.SkipWithError(esito.descrizioneErrore.toStdString().c_str());
+    }
+}
+BENCHMARK(SitoIntero)->Unit(benchmark::kMillisecond);
 
 // The unchanged site: the data files above, 40 shirt pictures of a few kilobytes and a skin of
 // 30 pages and pictures, all recorded in CRCFiles.dat.

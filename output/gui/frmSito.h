@@ -55,7 +55,6 @@ struct AmbienteSito
 
 class frmSito : public QDialog
 {
-    Q_OBJECT
 public:
     explicit frmSito(AmbienteSito ambiente, QWidget *parent = nullptr);
     ~frmSito() override;
