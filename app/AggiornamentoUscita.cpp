@@ -1,22 +1,10 @@
 #include "app/AggiornamentoUscita.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace qvr {
-
-QString Md5File(const QString &percorso)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    if (!md5.addData(&file))
-        return {};
-    return QString::fromLatin1(md5.result().toHex());
-}
 
 bool AggiornamentoVerificato(const AggiornamentoScaricato &aggiornamento, const QString &cartellaDati)
 {

@@ -3,6 +3,8 @@
 // the program runs; the program starts it only as the very last step of a normal exit, and
 // only once the downloaded file has been checked against the digest that the download list
 // published for it. Whatever fails the check is never started.
+#include "platform/fs/Md5File.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,7 +29,6 @@ bool AvviaAggiornamentoAllUscita(const std::optional<AggiornamentoScaricato> &ag
                                  const QString &cartellaDati,
                                  const std::function<bool(const QString &programma)> &avvia);
 
-// The MD5 digest of a file as 32 lower-case hexadecimal digits; empty when it cannot be read.
-QString Md5File(const QString &percorso);
+using fs::Md5File;
 
 } // namespace qvr

@@ -36,6 +36,11 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
                                          const QString &defaultText) = 0;
+    // The same with what is typed masked, for a password (a script answers it as an input).
+    virtual std::optional<QString> inputPassword(const QString &prompt, const QString &title)
+    {
+        return input(prompt, title, {});
+    }
     // Empty text when the user cancels. `filter` uses Qt's "Text (*.txt);;All (*)" form.
     virtual QString chooseOpenFile(const QString &title, const QString &folder,
                                    const QString &filter) = 0;

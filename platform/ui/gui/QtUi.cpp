@@ -83,6 +83,16 @@ std::optional<QString> QtUi::input(const QString &prompt, const QString &title,
     return text;
 }
 
+std::optional<QString> QtUi::inputPassword(const QString &prompt, const QString &title)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password, {}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
 QString QtUi::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);

@@ -10,6 +10,7 @@ public:
     Answer message(const Box &box) override;
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
+    std::optional<QString> inputPassword(const QString &prompt, const QString &title) override;
     QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
     QString chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;
