@@ -3,6 +3,7 @@
 #include "exchange/download/Eseguiti.h"
 #include "exchange/download/ListeDownload.h"
 #include "exchange/download/NomiDownload.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
 
 #include <QTimeZone>

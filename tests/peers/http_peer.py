@@ -5,6 +5,7 @@ closes. A request whose path starts with /lento is answered only after --delay s
 test can see the client give up. Every request line is appended to --log when given.
 """
 import argparse
+import base64
 import functools
 import http.server
 import os
@@ -23,7 +24,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 f.write(self.requestline + '\n')
         if self.path.startswith('/lento'):
             time.sleep(self.delay)
+        if not self.autorizzato():
+            return
         return super().do_GET()
+
+    def do_HEAD(self):
+        if not self.autorizzato():
+            return
+        return super().do_HEAD()
+
+    def autorizzato(self):
+        if not self.path.startswith('/protetto'):
+            return True
+        atteso = 'Basic ' + base64.b64encode(b'utente:segreta').decode('ascii')
+        if self.headers.get('Authorization') == atteso:
+            return True
+        self.send_response(401)
+        self.send_header('WWW-Authenticate', 'Basic realm="qvr"')
+        self.send_header('Content-Length', '0')
+        self.end_headers()
+        return False
 
     def log_message(self, *args):
         pass
