@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/PassiAvvio.h"
+#include "app/gui/CollegaAggiorna.h"
 #include "app/gui/CollegaDocumenti.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaWizard.h"
@@ -186,6 +187,7 @@ bool Avvio::esegui(const QStringList &argomenti)
             m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
         CollegaPosta(*m_principale, c);
         CollegaDocumenti(*m_principale, c);
+        CollegaAggiorna(*m_principale, c);
         CollegaImpostazioniLega(*m_principale);
         CollegaAutocomposizione(*m_principale);
         fase(QStringLiteral("Motore database..."));

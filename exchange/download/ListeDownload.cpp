@@ -26,43 +26,91 @@ bool ListaMD5Completa(const QString &testo)
     return righe.size() >= 2 && righe.last().trimmed() == QLatin1String("*end*");
 }
 
+namespace {
+
+// The digits of `t` from `da` for `n` characters; -1 when one is no digit.
+int cifre(QStringView t, qsizetype da, qsizetype n)
+{
+    if (da + n > t.size())
+        return -1;
+    int v = 0;
+    for (qsizetype i = da; i < da + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// "H:mm[:ss]" read by hand: the list has a thousand of them.
+QTime leggiOra(QStringView t)
+{
+    const qsizetype dp = t.indexOf(u':');
+    if (dp < 1 || dp > 2)
+        return {};
+    const int ore = cifre(t, 0, dp);
+    const int minuti = cifre(t, dp + 1, 2);
+    int secondi = 0;
+    if (t.size() > dp + 3) {
+        if (t[dp + 3] != u':' || t.size() != dp + 6)
+            return {};
+        secondi = cifre(t, dp + 4, 2);
+    } else if (t.size() != dp + 3) {
+        return {};
+    }
+    if (ore < 0 || minuti < 0 || secondi < 0)
+        return {};
+    return QTime(ore, minuti, secondi);
+}
+
+QStringView senzaSpazi(QStringView t)
+{
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == u' ')
+        ++a;
+    while (b > a && t[b - 1] == u' ')
+        --b;
+    return t.mid(a, b - a);
+}
+
+} // namespace
+
 QList<VoceListaDownload> LeggiTestoListaMD5(const QString &testo)
 {
     QList<VoceListaDownload> voci;
-    const QStringList righe = testo.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i + 1 < righe.size(); ++i) {
-        const QStringList campi = righe[i].split(QLatin1Char('|'));
-        if (campi.size() < 3 || campi[0].trimmed().isEmpty())
+    const QStringView tutto(testo);
+    qsizetype inizio = 0;
+    for (qsizetype fine = tutto.indexOf(u'\n'); fine >= 0; inizio = fine + 1, fine = tutto.indexOf(u'\n', inizio)) {
+        const QStringView riga = tutto.mid(inizio, fine - inizio);
+        const qsizetype b1 = riga.indexOf(u'|');
+        const qsizetype b2 = b1 < 0 ? -1 : riga.indexOf(u'|', b1 + 1);
+        if (b2 < 0)
+            continue;
+        const qsizetype b3 = riga.indexOf(u'|', b2 + 1);
+        const QString nome = riga.left(b1).trimmed().toString();
+        if (nome.isEmpty())
             continue;
         // Only blanks are trimmed from the digest: a carriage return stays, as listed.
-        QString md5 = campi[2];
-        while (!md5.isEmpty() && md5.front() == QLatin1Char(' '))
-            md5.remove(0, 1);
-        while (!md5.isEmpty() && md5.back() == QLatin1Char(' '))
-            md5.chop(1);
-        voci.append({campi[0].trimmed(), ConvertiDataLista(campi[1]), md5});
+        const QStringView md5 = senzaSpazi(b3 < 0 ? riga.mid(b2 + 1) : riga.mid(b2 + 1, b3 - b2 - 1));
+        voci.append({nome, ConvertiDataLista(riga.mid(b1 + 1, b2 - b1 - 1).toString()), md5.toString()});
     }
     return voci;
 }
 
 QDateTime ConvertiDataLista(const QString &testo)
 {
-    const QString t = testo.trimmed();
-    if (t.size() < 10)
-        return {};
-    bool okG = false, okM = false, okA = false;
-    const int giorno = t.mid(0, 2).toInt(&okG);
-    const int mese = t.mid(3, 2).toInt(&okM);
-    const int anno = t.mid(6, 4).toInt(&okA);
+    const QStringView t = QStringView(testo).trimmed();
+    const int giorno = cifre(t, 0, 2);
+    const int mese = cifre(t, 3, 2);
+    const int anno = cifre(t, 6, 4);
     const QDate data(anno, mese, giorno);
-    if (!okG || !okM || !okA || !data.isValid())
+    if (giorno < 0 || mese < 0 || anno < 0 || !data.isValid())
         return {};
     QTime ora(0, 0);
-    const QString resto = t.mid(10).trimmed();
+    const QStringView resto = t.mid(10).trimmed();
     if (!resto.isEmpty()) {
-        ora = QTime::fromString(resto, QStringLiteral("H:mm:ss"));
-        if (!ora.isValid())
-            ora = QTime::fromString(resto, QStringLiteral("H:mm"));
+        ora = leggiOra(resto);
         if (!ora.isValid())
             return {};
     }

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTimeZone>
 
 #include <array>
@@ -217,18 +218,30 @@ void PaginaAggiornamenti::costruisciElenco()
     cArchivioA archivio;
     LeggiArchivio(m_db, archivio);
     const QDir dir(cartella());
+    // A season's files name each matchday up to three times: each is looked up once.
+    QHash<QString, int> numeri;
+    QHash<int, cGiornataDiA> giornate;
     for (const QString &nome : dir.entryList({QStringLiteral("*.KRV")}, QDir::Files, QDir::Unsorted)) {
         const QString k = nome.trimmed().toUpper();
         if (!dueCifre(k) || !importa(archivio, k[6]))
             continue;
         const QString serie(k[6]);
         const int n = k.mid(4, 2).toInt();
-        cGiornataDiA giornata;
-        int numero = GiornataDaReale(m_db, qint16(n == 0 ? 1 : n), serie);
-        if (numero == 0)
-            numero = PrimaGiornataReale(m_db, serie);
-        giornata.Giornata = quint8(numero);
-        LeggiGiornataDiA(m_db, giornata);
+        auto numero = numeri.find(k.mid(4, 3));
+        if (numero == numeri.end()) {
+            int g = GiornataDaReale(m_db, qint16(n == 0 ? 1 : n), serie);
+            if (g == 0)
+                g = PrimaGiornataReale(m_db, serie);
+            numero = numeri.insert(k.mid(4, 3), g);
+        }
+        auto letta = giornate.find(*numero);
+        if (letta == giornate.end()) {
+            cGiornataDiA g;
+            g.Giornata = quint8(*numero);
+            LeggiGiornataDiA(m_db, g);
+            letta = giornate.insert(*numero, g);
+        }
+        const cGiornataDiA &giornata = *letta;
         const QDateTime &ultimo = serie == u'A'   ? giornata.UltimoUpdateA
                                   : serie == u'B' ? giornata.UltimoUpdateB
                                                   : giornata.UltimoUpdateC;
