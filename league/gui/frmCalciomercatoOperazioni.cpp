@@ -23,6 +23,7 @@
 #include "league/MarketTeams.h"
 #include "league/gui/frmAcqGiocatore.h"
 #include "league/gui/frmEntryInBilancio.h"
+#include "platform/inet/Http.h"
 #include "league/gui/frmRecInfortunato.h"
 #include "platform/ui/Ui.h"
 
@@ -86,11 +87,6 @@ int giocatoriNonPiuInA(const QTableWidget *g)
 
 // The archive year of the open league's entry in the league list: the availability lists'
 // folder.
-int annoArchivio(LeagueDb &db)
-{
-    const qint16 i = db.IndiceLegaCorrente();
-    return i >= 0 && i < db.ElencoLeghe().size() ? db.ElencoLeghe()[i].AnnoArchivio : 0;
-}
 
 } // namespace
 
@@ -555,7 +551,7 @@ void frmCalciomercato::CaricaDisponibilita()
 {
     cArchivioA archivio;
     LeggiArchivio(m_db, archivio);
-    const QString percorso = CartellaDisponibilita(m_servizi.cartellaDati, annoArchivio(m_db)) + u'/'
+    const QString percorso = CartellaDisponibilita(m_servizi.cartellaDati, m_db.legaCorrente().AnnoArchivio) + u'/'
                              + NomeFileDisponibilita(ProssimaGiornataDaGiocare(m_db), LetteraSerie(archivio));
     const std::optional<QList<VoceDisponibilita>> voci = CaricaFileDisponibilita(percorso);
     m_disponibilitaCaricata = voci.has_value();
@@ -581,9 +577,9 @@ void frmCalciomercato::ScaricaDisponibilita()
     const QString casuale = QLocale().toString(QRandomGenerator::global()->generateDouble(), 'g', 7);
     const QString indirizzo = IndirizzoDisponibilita(opzione("Server", QStringLiteral("dispo.quorvane.example")),
                                                      opzione("Dispofile", QString()), giornata, lettera, casuale);
-    const QString percorso = CartellaDisponibilita(m_servizi.cartellaDati, annoArchivio(m_db)) + u'/'
+    const QString percorso = CartellaDisponibilita(m_servizi.cartellaDati, m_db.legaCorrente().AnnoArchivio) + u'/'
                              + NomeFileDisponibilita(giornata, lettera);
-    const EsitoScaricamento esito = qvr::ScaricaDisponibilita(indirizzo, percorso, [this](int stato) {
+    const EsitoScaricamento esito = qvr::ScaricaDisponibilita(indirizzo, percorso, HaRigheDisponibilita, [this](int stato) {
         const QString t = inet::TestoStato(stato);
         if (!t.isEmpty()) {
             lblStato->setText(t);

@@ -8,7 +8,7 @@
 #include "db/settings/CompetitionRules.h"
 #include "db/teams/FantasyTeams.h"
 #include "matchday/gui/frmImpostazioniBest11.h"
-#include "matchday/lineups/Best11Availability.h"
+#include "matchday/lineups/AvailabilityList.h"
 #include "platform/inet/Http.h"
 #include "platform/ui/Ui.h"
 
@@ -514,7 +514,7 @@ void frmBest11::Imposta()
 void frmBest11::LeggiDisponibilita()
 {
     const std::optional<QByteArray> contenuto =
-        LeggiFileDisponibilitaBest11(PercorsoDisponibilitaBest11(m_db, m_parametri.giornataDiA));
+        LeggiFileDisponibilita(PercorsoDisponibilita(m_db, m_parametri.giornataDiA));
     if (!contenuto)
         return;
     ricostruisci([&] { m_modello.LeggiDisponibilita(*contenuto); });
@@ -534,10 +534,10 @@ void frmBest11::ScaricaDisponibilita()
     const QString casuale =
         QString::number(float(QRandomGenerator::global()->generateDouble()), 'g', 7).replace(u'.', u',');
     const QString indirizzo =
-        IndirizzoDisponibilitaBest11(opzione("Server", kServerPredefinito), opzione("Dispofile", QString()),
-                                     m_parametri.giornataDiA, LetteraSerieBest11(m_db), casuale);
-    const EsitoDownloadBest11 esito = ScaricaDisponibilitaBest11(
-        indirizzo, PercorsoDisponibilitaBest11(m_db, m_parametri.giornataDiA), [this](int stato) {
+        IndirizzoDisponibilita(opzione("Server", kServerPredefinito), opzione("Dispofile", QString()),
+                                     m_parametri.giornataDiA, LetteraSerie(m_db), casuale);
+    const EsitoScaricamento esito = qvr::ScaricaDisponibilita(
+        indirizzo, PercorsoDisponibilita(m_db, m_parametri.giornataDiA), ContieneGiocatori, [this](int stato) {
             if (stato == inet::Errore)
                 lblStato->setText(QStringLiteral("ERRORE"));
             else if (const QString t = inet::TestoStato(stato); !t.isEmpty())

@@ -8,7 +8,7 @@
 #include "db/statistics/GradesOverRange.h"
 #include "db/records/SerieARecords.h"
 #include "matchday/lineups/Best11.h"
-#include "matchday/lineups/Best11Availability.h"
+#include "matchday/lineups/AvailabilityList.h"
 #include "platform/inet/Http.h"
 #include "tests/matchday/FormazioniStagione.h"
 #include "tests/support/PeerProcess.h"
@@ -434,18 +434,17 @@ TEST(Best11Scaricamento, ARepliedListIsStoredWithCrLfAndNothingElseIs)
     const QString host = QStringLiteral("127.0.0.1:%1").arg(peer.port());
     const QString percorso = dati.file(QStringLiteral("Dispo/2026/dispo5A.txt"));
     auto scarica = [&](const QString &file) {
-        return ScaricaDisponibilitaBest11(
-            IndirizzoDisponibilitaBest11(host, QStringLiteral("/") + file + QStringLiteral("?g=<Giornata>"), 5,
-                                         QStringLiteral("A"), QStringLiteral("0,5")),
-            percorso);
+        return ScaricaDisponibilita(IndirizzoDisponibilita(host, QStringLiteral("/") + file + QStringLiteral("?g=<Giornata>"),
+                                                   5, QStringLiteral("A"), QStringLiteral("0,5")),
+                            percorso, ContieneGiocatori);
     };
 
     QList<int> stati;
-    const QString indirizzo = IndirizzoDisponibilitaBest11(host, QStringLiteral("/dispo<GIORNATA><database>.txt?x=1"), 5,
+    const QString indirizzo = IndirizzoDisponibilita(host, QStringLiteral("/dispo<GIORNATA><database>.txt?x=1"), 5,
                                                            QStringLiteral("A"), QStringLiteral("0,25"));
     EXPECT_EQ(indirizzo, QStringLiteral("http://") + host + QStringLiteral("/dispo5A.txt?x=1&casuale=0,25"));
-    const EsitoDownloadBest11 ok =
-        ScaricaDisponibilitaBest11(indirizzo, percorso, [&](int s) { stati << s; });
+    const EsitoScaricamento ok =
+        ScaricaDisponibilita(indirizzo, percorso, ContieneGiocatori, [&](int s) { stati << s; });
     EXPECT_TRUE(ok.scritto) << ok.errore.toStdString();
     EXPECT_EQ(dati.read(QStringLiteral("Dispo/2026/dispo5A.txt")),
               QByteArray("101\t80\t0\r\n102\t0\t1\r\n103\t50\t2\r\n\r\n"));
@@ -463,7 +462,7 @@ TEST(Best11Scaricamento, ARepliedListIsStoredWithCrLfAndNothingElseIs)
     };
     for (const auto &r : rifiuti) {
         SCOPED_TRACE(r.file);
-        const EsitoDownloadBest11 e = scarica(QString::fromLatin1(r.file));
+        const EsitoScaricamento e = scarica(QString::fromLatin1(r.file));
         EXPECT_FALSE(e.scritto);
         EXPECT_EQ(e.errore, QString::fromUtf8(r.errore));
         EXPECT_EQ(dati.read(QStringLiteral("Dispo/2026/dispo5A.txt")),

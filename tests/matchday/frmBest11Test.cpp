@@ -6,7 +6,7 @@
 #include "matchday/gui/frmBest11.h"
 #include "matchday/gui/frmFormazioni.h"
 #include "matchday/gui/frmImpostazioniBest11.h"
-#include "matchday/lineups/Best11Availability.h"
+#include "matchday/lineups/AvailabilityList.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "tests/matchday/FormazioniStagione.h"
@@ -263,7 +263,7 @@ TEST_F(frmBest11Test, SettingsConfirmedAreUndoneByTheLineUpWindowsCancel)
 TEST_F(frmBest11Test, TheAvailabilityListIsDownloadedShownAndUsedAndAServerDownIsTold)
 {
     auto f = apri();
-    const QString percorso = PercorsoDisponibilitaBest11(db, 5);
+    const QString percorso = PercorsoDisponibilita(db, 5);
     QFile::remove(percorso);
     TempDir server;
     PeerProcess peer;
