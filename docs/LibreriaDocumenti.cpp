@@ -309,19 +309,30 @@ std::optional<QString> LibreriaDocumenti::sceltaSalvataggio(const QString &propo
     return scelto;
 }
 
-void LibreriaDocumenti::ApriTemporanea(std::optional<qint32> id, bool soloEstrai)
+bool LibreriaDocumenti::conCopiaTemporanea(std::optional<qint32> id, const QString &senzaSelezione,
+                                           const std::function<void(cDocumento &, const QString &)> &usa)
 {
     if (!id) {
-        m_db.ui().information(kSelezionaAprire);
-        return;
+        m_db.ui().information(senzaSelezione);
+        return false;
     }
     const Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
-        return;
+        return false;
     const std::optional<QString> copia = EstraiTemporanea(*d);
-    if (copia && !soloEstrai)
-        apri(*copia);
+    if (!copia)
+        return false;
+    usa(*d, *copia);
+    return true;
+}
+
+void LibreriaDocumenti::ApriTemporanea(std::optional<qint32> id, bool soloEstrai)
+{
+    conCopiaTemporanea(id, kSelezionaAprire, [&](cDocumento &, const QString &copia) {
+        if (!soloEstrai)
+            apri(copia);
+    });
 }
 
 void LibreriaDocumenti::ApriOriginale(std::optional<qint32> id, bool soloEstrai)
@@ -503,84 +514,61 @@ bool LibreriaDocumenti::SincronizzaTutti(const QList<qint32> &elencati)
 
 bool LibreriaDocumenti::Modifica(std::optional<qint32> id)
 {
-    if (!id) {
-        m_db.ui().information(kSelezionaAprire);
-        return false;
-    }
-    const Attesa attesa(m_db.ui());
-    std::optional<cDocumento> d = Leggi(*id);
-    if (!d)
-        return false;
-    const std::optional<QString> copia = EstraiTemporanea(*d);
-    if (!copia)
-        return false;
-    const std::optional<QStringList> programma =
-        m_servizi.programmaAssociato ? m_servizi.programmaAssociato(*copia) : std::nullopt;
-    if (!programma) {
-        m_db.ui().exclamation(QStringLiteral("Impossibile aprire, non c'è nessuna applicazione associata a questo file."));
-        return false;
-    }
     bool memorizzato = false;
-    if (confermaProgramma(*copia)) {
-        m_db.ui().setBusy(false);
-        const bool avviato = m_servizi.eseguiEAttendi && m_servizi.eseguiEAttendi(*programma, m_temporanea.percorso());
-        m_db.ui().setBusy(true);
-        if (!avviato) {
-            m_db.ui().exclamation(
-                QStringLiteral("Impossibile aprire, non c'è nessuna applicazione associata a questo file."));
-        } else if (const std::optional<QString> digest = DigestFile(*copia);
-                   digest && digest->compare(d->MD5, Qt::CaseInsensitive) != 0
-                   && m_db.ui().askYesNo(QStringLiteral("Il documento è stato modificato. Aggiornarlo nell'archivio?"))) {
-            if (std::optional<cDocumento> attuale = Leggi(*id)) {
-                attuale->MD5 = *digest;
-                attuale->Dimensione = qint32(qMin<qint64>(QFileInfo(*copia).size(), std::numeric_limits<qint32>::max()));
-                attuale->UltimoAggiornamento = DataFile(*copia);
-                memorizzato = memorizzaContenuto(*attuale, *copia);
+    conCopiaTemporanea(id, kSelezionaAprire, [&](cDocumento &d, const QString &copia) {
+        const std::optional<QStringList> programma =
+            m_servizi.programmaAssociato ? m_servizi.programmaAssociato(copia) : std::nullopt;
+        if (!programma) {
+            m_db.ui().exclamation(QStringLiteral("Impossibile aprire, non c'è nessuna applicazione associata a questo file."));
+            return;
+        }
+        if (confermaProgramma(copia)) {
+            m_db.ui().setBusy(false);
+            const bool avviato = m_servizi.eseguiEAttendi && m_servizi.eseguiEAttendi(*programma, m_temporanea.percorso());
+            m_db.ui().setBusy(true);
+            if (!avviato) {
+                m_db.ui().exclamation(
+                    QStringLiteral("Impossibile aprire, non c'è nessuna applicazione associata a questo file."));
+            } else if (const std::optional<QString> digest = DigestFile(copia);
+                       digest && digest->compare(d.MD5, Qt::CaseInsensitive) != 0
+                       && m_db.ui().askYesNo(QStringLiteral("Il documento è stato modificato. Aggiornarlo nell'archivio?"))) {
+                if (std::optional<cDocumento> attuale = Leggi(*id)) {
+                    attuale->MD5 = *digest;
+                    attuale->Dimensione = qint32(qMin<qint64>(QFileInfo(copia).size(), std::numeric_limits<qint32>::max()));
+                    attuale->UltimoAggiornamento = DataFile(copia);
+                    memorizzato = memorizzaContenuto(*attuale, copia);
+                }
             }
         }
-    }
-    QFile::remove(*copia);
+        QFile::remove(copia);
+    });
     return memorizzato;
 }
 
 void LibreriaDocumenti::Stampa(std::optional<qint32> id)
 {
-    if (!id) {
-        m_db.ui().information(QStringLiteral("Seleziona prima un documento da stampare."));
-        return;
-    }
-    const Attesa attesa(m_db.ui());
-    std::optional<cDocumento> d = Leggi(*id);
-    if (!d)
-        return;
-    const std::optional<QString> copia = EstraiTemporanea(*d);
-    if (!copia)
-        return;
-    if (!m_servizi.stampa || !m_servizi.stampa(*copia))
-        m_db.ui().exclamation(
-            QStringLiteral("Impossibile stampare, non c'è nessuna applicazione per la stampa associata a questo file."));
+    conCopiaTemporanea(id, QStringLiteral("Seleziona prima un documento da stampare."),
+                       [&](cDocumento &, const QString &copia) {
+                           if (!m_servizi.stampa || !m_servizi.stampa(copia))
+                               m_db.ui().exclamation(QStringLiteral("Impossibile stampare, non c'è nessuna applicazione "
+                                                                    "per la stampa associata a questo file."));
+                       });
 }
 
 void LibreriaDocumenti::Invia(std::optional<qint32> id)
 {
-    if (!id) {
-        m_db.ui().information(QStringLiteral("Seleziona prima un documento da inviare."));
-        return;
-    }
-    const Attesa attesa(m_db.ui());
-    std::optional<cDocumento> d = Leggi(*id);
-    if (!d)
-        return;
-    const std::optional<QString> copia = EstraiTemporanea(*d);
-    if (!copia)
-        return;
-    QString oggetto = DecodificaACapo(d->Descrizione).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    oggetto.replace(u'\n', u' ');
-    if (oggetto.trimmed().isEmpty())
-        oggetto = QStringLiteral("Documento");
-    if (m_servizi.inviaEmail)
-        m_servizi.inviaEmail({*copia}, oggetto, QStringLiteral("Documento inviato da ") + ui::appTitle());
-    QFile::remove(*copia);
+    conCopiaTemporanea(id, QStringLiteral("Seleziona prima un documento da inviare."),
+                       [&](cDocumento &d, const QString &copia) {
+                           QString oggetto =
+                               DecodificaACapo(d.Descrizione).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                           oggetto.replace(u'\n', u' ');
+                           if (oggetto.trimmed().isEmpty())
+                               oggetto = QStringLiteral("Documento");
+                           if (m_servizi.inviaEmail)
+                               m_servizi.inviaEmail({copia}, oggetto,
+                                                    QStringLiteral("Documento inviato da ") + ui::appTitle());
+                           QFile::remove(copia);
+                       });
 }
 
 std::optional<int> LibreriaDocumenti::Sposta(const QList<qint32> &elencati, int riga, bool su)

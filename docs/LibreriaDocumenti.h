@@ -130,6 +130,11 @@ private:
     QString cartellaDocumentiUtente() const;
     // Stores the file as the document's new content, compressed by the document's own code.
     bool memorizzaContenuto(const cDocumento &documento, const QString &file);
+    // The prologue of the commands on a temporary copy: `senzaSelezione` said when no document
+    // is selected, then, busy, the record read and extracted; `usa` gets both. False when any
+    // step failed (each says why itself).
+    bool conCopiaTemporanea(std::optional<qint32> id, const QString &senzaSelezione,
+                            const std::function<void(cDocumento &, const QString &)> &usa);
 
     LeagueDb &m_db;
     const Opzioni &m_opzioni;
