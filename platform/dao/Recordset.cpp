@@ -170,7 +170,13 @@ void RecordsetImpl::setValue(int column, const Variant &v)
     const int bf = baseFieldOf(column);
     if (bf < 0)
         throw jetError(jet::kFieldNotUpdatable);
-    m_base[bf] = m_writer->coerce(bf, v);
+    Variant value = m_writer->coerce(bf, v);
+    // A field of an edited row given the value it holds stays out of the UPDATE, so SQLite
+    // rewrites none of the indexes over it (record procedures assign every field they carry).
+    if (m_editMode == dbEditInProgress && !m_changed[bf] && m_baseLoaded[bf] && !m_pieces.contains(bf)
+        && value == m_base[bf])
+        return;
+    m_base[bf] = std::move(value);
     m_pieces.remove(bf);
     m_baseLoaded[bf] = true;
     m_changed[bf] = true;

@@ -138,6 +138,30 @@ TEST_F(DaoRecordsetTest, EditUpdateAndCancelFollowTheObjectRules)
     EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Verdi")));
 }
 
+TEST_F(DaoRecordsetTest, FieldsGivenTheirOwnValuesStayAsTheyAreAndOnlyRealChangesAreWritten)
+{
+    add(1, 10, QStringLiteral("Rossi"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.Edit();
+    // Every field given back what it holds (a number as another kind), the name with another
+    // capital only: the text is a change and must be written as given.
+    rs["Squadra"].SetValue(1);
+    rs["Numero"].SetValue(10.0);
+    rs["Nome"].SetValue(QStringLiteral("ROSSI"));
+    rs["Squadra"].SetValue(2);
+    rs["Squadra"].SetValue(1);
+    rs.Update();
+    Recordset letto = db.OpenRecordset(QStringLiteral("SELECT Squadra, Numero, Nome FROM Giocatore"));
+    EXPECT_EQ(letto["Squadra"].Value(), Variant(1));
+    EXPECT_EQ(letto["Numero"].Value().toInt(), 10);
+    EXPECT_EQ(letto["Nome"].Value(), Variant(QStringLiteral("ROSSI")));
+
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("ROSSI"));
+    rs.Update(); // nothing to write
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("ROSSI")));
+}
+
 TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndAccentsAndNullsComeFirst)
 {
     for (const char *name : {"zoff", "bergomi", "Èrcole", "Albertini", "Baresi", "eder"})
