@@ -62,6 +62,7 @@ void RecordsetImpl::addNew()
     checkOpen();
     if (!updatable())
         throw jetError(jet::kReadOnly);
+    settle();
     m_base = m_writer->newRecord();
     m_baseLoaded = QList<bool>(m_base.size(), true);
     m_changed = QList<bool>(m_base.size(), false);

@@ -78,6 +78,9 @@ protected:
     virtual void afterInsert(qint64 rowid) = 0;
     virtual void afterUpdate(qint64 rowid) = 0;
     virtual void afterDelete() = 0;
+    // Called before a new row is added: a kind that places itself lazily takes its place now,
+    // so the current record after the insert is the one before it.
+    virtual void settle() {}
 
     void setColumns(const ColumnSet &columns) { m_columns = columns; }
     // The values of the current record, one per column, for value()'s quick read: a kind of

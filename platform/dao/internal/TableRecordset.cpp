@@ -115,11 +115,11 @@ public:
         m_type = dbOpenTable;
         m_writer = std::make_unique<RowWriter>(db, file, table);
         sync();
-        first(false);
+        m_firstPending = true;
     }
 
-    bool eof() const override { return m_eof; }
-    bool bof() const override { return m_bof; }
+    bool eof() const override { settled(); return m_eof; }
+    bool bof() const override { settled(); return m_bof; }
 
     int recordCount() override
     {
@@ -129,12 +129,13 @@ public:
         return int(st.int64(0));
     }
 
-    void moveFirst() override { checkOpen(); sync(); first(true); }
-    void moveLast() override { checkOpen(); sync(); last(true); }
+    void moveFirst() override { checkOpen(); sync(); m_firstPending = false; first(true); }
+    void moveLast() override { checkOpen(); sync(); m_firstPending = false; last(true); }
 
     void moveNext() override
     {
         checkOpen();
+        settled();
         sync();
         if (m_state == State::None) {
             if (m_bof && !m_eof)
@@ -153,6 +154,7 @@ public:
     void movePrevious() override
     {
         checkOpen();
+        settled();
         sync();
         if (m_state == State::None) {
             if (m_eof && !m_bof && m_afterLast)
@@ -185,7 +187,8 @@ public:
             m_indexName = ix->name;
         }
         resolveIndex();
-        first(false);
+        m_noMatch = false;
+        m_firstPending = true;
     }
 
     void seek(const QString &comparison, const QList<Variant> &keys) override
@@ -197,6 +200,7 @@ public:
         const QString op = comparison.trimmed();
         if (keys.isEmpty() || keys.size() > m_keyFields.size())
             throw jetError(jet::kInvalidArgument);
+        m_firstPending = false;
         QList<KeyPart> parts;
         for (int i = 0; i < keys.size(); ++i)
             parts << part(i, keyFor(m_writer->meta().fields[m_keyFields[i]], keys[i]));
@@ -229,10 +233,12 @@ public:
 protected:
     Position position() const override
     {
+        settled();
         return m_state == State::Record ? Position::Record : m_state == State::Deleted ? Position::Deleted : Position::None;
     }
-    qint64 currentRowid() const override { return m_rowid; }
-    Slot currentSlot(int column) override { return Slot{&m_values[column], &m_loaded[column]}; }
+    qint64 currentRowid() const override { settled(); return m_rowid; }
+    Slot currentSlot(int column) override { settled(); return Slot{&m_values[column], &m_loaded[column]}; }
+    void settle() override { settled(); }
     void afterInsert(qint64) override {}
     void afterUpdate(qint64 rowid) override
     {
@@ -243,6 +249,18 @@ protected:
 
 private:
     enum class State { Record, Deleted, None };
+
+    // Opening and choosing an index place the recordset on its first row; most callers seek
+    // at once, so that first row is read only when something asks where the recordset is.
+    void settled() const
+    {
+        if (!m_firstPending)
+            return;
+        auto *self = const_cast<TableRecordset *>(this);
+        self->m_firstPending = false;
+        self->sync();
+        self->first(false);
+    }
 
     // Follows schema changes made while the recordset is open.
     void sync()
@@ -361,6 +379,7 @@ private:
     }
 
     State m_state = State::None;
+    bool m_firstPending = false;
     bool m_bof = true;
     bool m_eof = true;
     bool m_afterLast = false;   // EOF was reached by moving forward, so MovePrevious finds the last

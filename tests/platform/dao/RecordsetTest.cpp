@@ -162,6 +162,30 @@ TEST_F(DaoRecordsetTest, FieldsGivenTheirOwnValuesStayAsTheyAreAndOnlyRealChange
     EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("ROSSI")));
 }
 
+TEST_F(DaoRecordsetTest, ATableRecordsetStandsWhereItWasOpenedWhateverIsAddedBeforeItIsRead)
+{
+    Recordset vuota = db.OpenRecordset(QStringLiteral("Giocatore"));
+    EXPECT_TRUE(vuota.Eof());
+    EXPECT_TRUE(vuota.Bof());
+
+    add(1, 10, QStringLiteral("Rossi"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+    rs.SetIndex(QStringLiteral("Nome"));
+    // A row that sorts first, added before anything was read: the current record stays the
+    // one the index gave first when it was chosen.
+    rs.AddNew();
+    rs["Nome"].SetValue(QStringLiteral("Bianchi"));
+    rs.Update();
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Rossi")));
+    EXPECT_EQ(namesInOrder(rs), (QStringList{QStringLiteral("Bianchi"), QStringLiteral("Rossi")}));
+
+    rs.Seek(QStringLiteral("="), QStringLiteral("Verdi"));
+    EXPECT_TRUE(rs.NoMatch());
+    rs.SetIndex(QStringLiteral("PrimaryKey"));
+    EXPECT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Rossi")));
+}
+
 TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndAccentsAndNullsComeFirst)
 {
     for (const char *name : {"zoff", "bergomi", "Èrcole", "Albertini", "Baresi", "eder"})
