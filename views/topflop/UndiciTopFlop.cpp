@@ -5,6 +5,7 @@
 #include "db/settings/DefaultCompetition.h"
 #include "db/settings/Formations.h"
 #include "db/teams/Rosters.h"
+#include "platform/locale/UserLocale.h"
 
 #include <algorithm>
 
@@ -61,6 +62,13 @@ cStatisticheTopFlop vuoto()
 double ValoreMostrato(const cStatisticheTopFlop &giocatore, qint16 ordine)
 {
     return ordine != 0 ? giocatore.MVT : giocatore.FMT;
+}
+
+QString TestoValore(double valore)
+{
+    QString t = QString::number(valore, 'g', 15);
+    t.replace(QLatin1Char('.'), locale::decimalSymbol());
+    return t;
 }
 
 ConteggiRuoli ConteggiConPredefiniti(ConteggiRuoli c)

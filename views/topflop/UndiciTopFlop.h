@@ -5,6 +5,7 @@
 //
 // Counts are per role P, D, C, A (element 0 to 3). A zero count of the eleven reads as
 // P 1, D 4, C 3, A 3, a zero reserve count as 1, 4, 4, 4.
+#include "db/records/StatisticsRecords.h"
 #include "db/statistics/TopFlopLists.h"
 
 #include <QList>
@@ -39,6 +40,10 @@ struct UndiciTopFlop
 
 // What a player shows: MVT when `ordine` is non-zero, else FMT.
 double ValoreMostrato(const cStatisticheTopFlop &giocatore, qint16 ordine);
+
+// A value or a total as the grids and labels show it: general format, the program's
+// decimal symbol ("6,333").
+QString TestoValore(double valore);
 
 ConteggiRuoli ConteggiConPredefiniti(ConteggiRuoli conteggi);
 ConteggiRuoli RiserveConPredefinite(ConteggiRuoli riserve);

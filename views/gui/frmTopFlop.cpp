@@ -1,0 +1,679 @@
+#include "views/gui/frmTopFlop.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/gui/frmTemp.h"
+#include "db/archive/ArchiveProgress.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/core/LeagueDb.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/TopFlopGeneration.h"
+#include "league/MarketRules.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/gui/CampoFormazione.h"
+#include "views/gui/frmOpzioniTop11.h"
+#include "views/topflop/MagliaTopFlop.h"
+#include "views/topflop/SceltaPeriodo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr qint32 kNero = 0;
+constexpr qint32 kGiallo = 0x00FFFF; // RGB(255,255,0)
+constexpr qint32 kGrigioChiaro = 0xD8D8D8;
+// The gap between the pitches and around them: 60 twips.
+constexpr int kSpazio = 4;
+// The smallest window: 7428 × 6096 twips.
+constexpr int kLarghezzaMinima = 7428 / 15;
+constexpr int kAltezzaMinima = 6096 / 15;
+
+const QString kNessunaGiornata = QStringLiteral(
+    "Per poter visualizzare la finestra di Top & Flop è necessario che almeno una giornata sia stata giocata.");
+const QString kSuggerimentoImposta = QStringLiteral("Imposta i parametri di generazione della formazione");
+
+template <typename W>
+W *nominato(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+// The progress of a generation on the window's bar.
+class BarraFinestra : public BarraAvanzamento
+{
+public:
+    explicit BarraFinestra(QProgressBar *barra)
+        : m_barra(barra)
+    {
+    }
+    void setMinimum(int v) override
+    {
+        BarraAvanzamento::setMinimum(v);
+        m_barra->setMinimum(v);
+    }
+    void setMaximum(int v) override
+    {
+        BarraAvanzamento::setMaximum(v);
+        m_barra->setMaximum(v);
+    }
+    void setValue(int v) override
+    {
+        BarraAvanzamento::setValue(v);
+        m_barra->setValue(v);
+    }
+
+private:
+    QProgressBar *m_barra;
+};
+
+void preparaGriglia(grid::GridView *g)
+{
+    grid::Grid &d = g->grid();
+    g->setOperationMode(grid::GridView::RowMode);
+    d.setMaxCols(6);
+    d.setMaxRows(0);
+    d.SetText(1, 0, QStringLiteral("R"));
+    d.SetText(2, 0, QStringLiteral("Nome (Squadra)"));
+    d.SetText(3, 0, QStringLiteral("Media"));
+    d.SetText(4, 0, QStringLiteral("Tess"));
+    d.setColWidth(0, 3);
+    d.setColWidth(1, 2.5);
+    d.setColWidth(2, 24);
+    d.setColWidth(3, 6);
+    d.setColWidth(4, 14);
+    for (int c : {5, 6}) {
+        d.setCol(c);
+        d.setColHidden(true);
+    }
+    d.setProtect(true);
+}
+
+std::optional<qint16> giornataScelta(const QComboBox *lista)
+{
+    if (lista->currentIndex() < 0)
+        return std::nullopt;
+    return qint16(lista->currentData().toInt());
+}
+
+} // namespace
+
+frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget *parent)
+    : VistaConBarra(tipo_vista::TopFlop, QStringLiteral("frmTopFlop"),
+                    AmbienteViste{ambiente.lega, ambiente.posizioni}, QSize(760, 520), parent)
+    , m_servizi(servizi)
+    , m_ambienteTopFlop(std::move(ambiente))
+{
+    setWindowTitle(QStringLiteral("Top & Flop"));
+    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    m_dimensione = m_ambienteTopFlop.caricaDimensione ? m_ambienteTopFlop.caricaDimensione() : 0;
+    if (m_dimensione == 0)
+        m_dimensione = 8;
+    creaControlli();
+    disegnaBarra(QStringLiteral("Top & Flop"), kNero, kGiallo);
+
+    LeagueDb &db = m_ambiente.lega;
+    try {
+        m_listaModuli = ListaModuli(db);
+        m_eventiBloccati = true;
+        caricaOpzioni();
+        m_eventiBloccati = false;
+        m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
+    } catch (const std::exception &e) {
+        m_eventiBloccati = false;
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    m_forme = TipiMaglia();
+    // Every shirt starts empty: the plain shape in light grey.
+    if (m_forme.size() > 1)
+        m_magliaVuota = ColoraMaglia(m_forme[1].second, nullptr, kGrigioChiaro, kGrigioChiaro, kGrigioChiaro,
+                                     m_ambienteTopFlop.cartellaProgramma);
+    for (CampoFormazione *campo : {m_picFormT, m_picFormF})
+        for (int n = 1; n <= 11; ++n)
+            campo->impostaMaglia(n, m_magliaVuota);
+    collega();
+    ripristinaGriglie();
+}
+
+frmTopFlop::~frmTopFlop() = default;
+
+// ---------------------------------------------------------------- controls
+
+void frmTopFlop::creaControlli()
+{
+    auto *principale = new QHBoxLayout(this);
+    principale->setContentsMargins(2, 2, 2, 2);
+    principale->setSpacing(4);
+    principale->addWidget(barraLaterale());
+
+    auto *destra = new QVBoxLayout;
+    auto *riga = new QHBoxLayout;
+    btnTipo = nominato(new QPushButton(this), "btnTipo");
+    btnTipo->setToolTip(QStringLiteral("Selezione della tipologia di Top & Flop"));
+    btnTipo->setMinimumWidth(150);
+    btnTipo->setFlat(m_ambienteTopFlop.pulsantiPiatti);
+    btnTipoMenu = nominato(new QToolButton(this), "btnTipoMenu");
+    btnTipoMenu->setArrowType(Qt::DownArrow);
+    btnTipoMenu->setToolTip(btnTipo->toolTip());
+    auto *tipo = new QHBoxLayout;
+    tipo->setSpacing(0);
+    tipo->addWidget(btnTipo);
+    tipo->addWidget(btnTipoMenu);
+    riga->addLayout(tipo);
+
+    // The window's own tools: the three types and their menu, dropped from the arrow.
+    tbTipo = nominato(new QToolBar(this), "tbTipo");
+    tbTipo->hide();
+    mnuC = nominato(new QMenu(this), "ID_mnuC");
+    const struct
+    {
+        const char *id;
+        const char *testo;
+        int tipo;
+    } strumenti[] = {{"ID_Giornata", "Giornata", 0}, {"ID_Lega", "Lega", 1}, {"ID_SeriediGiornate", "Serie di giornate", 2}};
+    for (const auto &s : strumenti) {
+        QAction *a = new QAction(QString::fromUtf8(s.testo), this);
+        a->setObjectName(QLatin1String(s.id));
+        if (auto icona = ImmagineTipoPulsante(tipo_vista::TopFlop, DidascaliaTipoTopFlop(s.tipo)))
+            a->setIcon(*icona);
+        const int t = s.tipo;
+        connect(a, &QAction::triggered, this, [this, t] { m_txtTipo->setText(QString::number(t)); });
+        tbTipo->addAction(a);
+        mnuC->addAction(a);
+    }
+    QAction *menu = tbTipo->addAction(QStringLiteral("mnuC"));
+    menu->setObjectName(QStringLiteral("ID_mnuC"));
+    menu->setMenu(mnuC);
+
+    const auto coppia = [&](QLabel *&etichetta, const char *nomeEtichetta, const QString &testo, QComboBox *&lista,
+                            const char *nomeLista, int allungamento) {
+        etichetta = nominato(new QLabel(testo, this), nomeEtichetta);
+        lista = nominato(new QComboBox(this), nomeLista);
+        lista->setMinimumWidth(120);
+        etichetta->setBuddy(lista);
+        etichetta->hide();
+        lista->hide();
+        riga->addWidget(etichetta);
+        riga->addWidget(lista, allungamento);
+    };
+    coppia(lblGiornata, "lblGiornata", QStringLiteral("Gio&rnata:"), cmbGiornata, "cmbGiornata", 2);
+    coppia(lblSerieDa, "lblSerieDa", QStringLiteral("Da:"), cmbDa, "cmbDa", 1);
+    coppia(lblSerieA, "lblSerieA", QStringLiteral("A:"), cmbA, "cmbA", 1);
+    riga->addStretch(0);
+    destra->addLayout(riga);
+
+    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    SSActiveTabs1->addTab(creaScheda(true), QStringLiteral("&Top 11"));
+    SSActiveTabs1->addTab(creaScheda(false), QStringLiteral("Fl&op 11"));
+    auto *entrambi = nominato(new QWidget(SSActiveTabs1), "sstbp33");
+    SSActiveTabs1->addTab(entrambi, QStringLiteral("T && &F"));
+    // The pitches belong to the tab strip, over its pages: the tab decides which show.
+    m_picFormT = new CampoFormazione(QStringLiteral("T"), "btnSizeDiminuisci", "btnSizeAumenta", SSActiveTabs1);
+    m_picFormF = new CampoFormazione(QStringLiteral("F"), "btnSizeDiminuisci2", "btnSizeAumenta2", SSActiveTabs1);
+    m_picFormF->hide();
+    destra->addWidget(SSActiveTabs1, 1);
+    principale->addLayout(destra, 1);
+
+    m_txtTipo = nominato(new QLineEdit(this), "txtTipo");
+    m_txtTipo->hide();
+    m_grdPrint = nominato(new grid::GridView(this), "grdPrint");
+    m_grdPrint->hide();
+}
+
+QWidget *frmTopFlop::creaScheda(bool top)
+{
+    auto *pagina = nominato(new QWidget(SSActiveTabs1), top ? "sstbpTop" : "sstbpFlop");
+    auto *layout = new QHBoxLayout(pagina);
+    layout->setContentsMargins(kSpazio, kSpazio, kSpazio, kSpazio);
+    // The left half is the pitch's, laid over the page.
+    layout->addStretch(1);
+    auto *colonna = new QVBoxLayout;
+    auto *titolari = nominato(new grid::GridView(pagina), top ? "grdTTit" : "grdFTit");
+    auto *riserve = nominato(new grid::GridView(pagina), top ? "grdTRis" : "grdFRis");
+    preparaGriglia(titolari);
+    preparaGriglia(riserve);
+    titolari->setFixedHeight(titolari->fontMetrics().height() * 14);
+    colonna->addWidget(titolari);
+    colonna->addWidget(riserve, 1);
+    auto *piede = new QHBoxLayout;
+    auto *imposta = nominato(new QPushButton(QStringLiteral("&Imposta"), pagina), top ? "btnImpostaT" : "btnImpostaF");
+    imposta->setToolTip(kSuggerimentoImposta);
+    imposta->setFlat(m_ambienteTopFlop.pulsantiPiatti);
+    auto *totale = nominato(new QLabel(pagina), top ? "lblTTot" : "lblFTot");
+    totale->setMinimumWidth(60);
+    totale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont grassetto = totale->font();
+    grassetto.setBold(true);
+    totale->setFont(grassetto);
+    piede->addWidget(imposta, 1);
+    piede->addWidget(new QLabel(QStringLiteral("Totale:"), pagina));
+    piede->addWidget(totale);
+    colonna->addLayout(piede);
+    layout->addLayout(colonna, 1);
+    (top ? m_grdTTit : m_grdFTit) = titolari;
+    (top ? m_grdTRis : m_grdFRis) = riserve;
+    (top ? btnImpostaT : btnImpostaF) = imposta;
+    (top ? lblTTot : lblFTot) = totale;
+    return pagina;
+}
+
+void frmTopFlop::collega()
+{
+    connect(txtStart(), &QLineEdit::textChanged, this, &frmTopFlop::ricarica);
+    connect(m_txtTipo, &QLineEdit::textChanged, this, &frmTopFlop::cambioTipo);
+    connect(chkLockEvents(), &QCheckBox::toggled, this, &frmTopFlop::bloccoEventi);
+    connect(btnTipo, &QPushButton::clicked, this,
+            [this] { m_txtTipo->setText(TipoTopFlopSuccessivo(m_txtTipo->text())); });
+    connect(btnTipoMenu, &QToolButton::clicked, this,
+            [this] { mnuC->popup(btnTipo->mapToGlobal(QPoint(0, btnTipo->height()))); });
+    for (QComboBox *lista : {cmbGiornata, cmbDa, cmbA})
+        connect(lista, &QComboBox::currentIndexChanged, this, &frmTopFlop::clicLista);
+    connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmTopFlop::disponiCampi);
+    for (CampoFormazione *campo : {m_picFormT, m_picFormF}) {
+        connect(campo->piu(), &QPushButton::clicked, this, [this] { dimensione(+2); });
+        connect(campo->meno(), &QPushButton::clicked, this, [this] { dimensione(-2); });
+    }
+    for (grid::GridView *g : {m_grdTTit, m_grdTRis, m_grdFTit, m_grdFRis})
+        connect(g, &grid::GridView::DblClick, this, [this, g](int, int riga) { doppioClic(g, riga); });
+    connect(btnImpostaT, &QPushButton::clicked, this, &frmTopFlop::opzioni);
+    connect(btnImpostaF, &QPushButton::clicked, this, &frmTopFlop::opzioni);
+}
+
+void frmTopFlop::caricaOpzioni()
+{
+    m_opzioni = CaricaOpzioniTop11(m_ambiente.lega);
+    // A stored formation outside the league's list takes 4-3-3 (or the first one).
+    m_indiceModulo = IndiceModuloValido(m_listaModuli, m_opzioni.Modulo);
+    const std::array<qint16, 3> n = NumeriModulo(m_listaModuli.value(m_indiceModulo));
+    for (ConteggiRuoli *modulo : {&m_moduloTop, &m_moduloFlop})
+        for (std::size_t k = 0; k < 3; ++k)
+            (*modulo)[k + 1] = n[k];
+}
+
+void frmTopFlop::bloccoEventi(bool bloccati)
+{
+    m_eventiBloccati = bloccati;
+    if (bloccati)
+        return;
+    m_logo.Draw();
+    m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Top && Flop"));
+}
+
+// ---------------------------------------------------------------- types and lists
+
+void frmTopFlop::ricarica()
+{
+    MouseAttesa(m_ambiente.lega.ui());
+    if (!m_eventiBloccati) {
+        CaricaGiornate();
+        // A reload always brings the view up to date, also when it already shows the season.
+        if (m_txtTipo->text() == QStringLiteral("1"))
+            cambioTipo();
+        else
+            m_txtTipo->setText(QStringLiteral("1"));
+    }
+    MouseNormale(m_ambiente.lega.ui());
+}
+
+void frmTopFlop::CaricaGiornate()
+{
+    try {
+        m_voci = CaricaListaGiornate(m_ambiente.lega);
+    } catch (const std::exception &e) {
+        m_voci.clear();
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    // Rebuilding the lists is no choice of the user's: it recomputes nothing.
+    for (QComboBox *lista : {cmbGiornata, cmbDa, cmbA}) {
+        const QSignalBlocker blocco(lista);
+        lista->clear();
+        for (const VoceGiornata &v : std::as_const(m_voci))
+            lista->addItem(v.testo, int(v.giornataDiA));
+        lista->setCurrentIndex(-1);
+    }
+}
+
+void frmTopFlop::cambioTipo()
+{
+    if (m_eventiBloccati)
+        return;
+    if (m_giornataUltimaGiocata == 0) {
+        m_ambiente.lega.ui().information(kNessunaGiornata);
+        close();
+        return;
+    }
+    bool ok = false;
+    const int tipo = m_txtTipo->text().toInt(&ok);
+    if (!ok)
+        return;
+    if (tipo == 0)
+        MostraTipoGiornata();
+    else if (tipo == 1)
+        MostraTipoLega();
+    else if (tipo == 2)
+        MostraTipoSerie();
+}
+
+void frmTopFlop::mostraTipo(int tipo)
+{
+    const QString didascalia = DidascaliaTipoTopFlop(tipo);
+    btnTipo->setText(didascalia);
+    if (auto icona = ImmagineTipoPulsante(tipo_vista::TopFlop, didascalia))
+        btnTipo->setIcon(*icona);
+    lblGiornata->setVisible(tipo == 0);
+    cmbGiornata->setVisible(tipo == 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSerieDa, cmbDa, lblSerieA, cmbA})
+        w->setVisible(tipo == 2);
+}
+
+void frmTopFlop::MostraTipoGiornata()
+{
+    if (m_txtTipo->text() != QStringLiteral("0"))
+        return;
+    mostraTipo(0);
+    if (cmbGiornata->currentIndex() >= 0) {
+        if (!m_eventiBloccati)
+            AggiornaDati();
+        return;
+    }
+    if (m_eventiBloccati)
+        return;
+    QList<qint16> giornate;
+    for (const VoceGiornata &v : std::as_const(m_voci))
+        giornate << v.giornataDiA;
+    // The selection recomputes through the list's own handler.
+    cmbGiornata->setCurrentIndex(IndiceGiornataPredefinita(giornate, m_giornataUltimaGiocata));
+}
+
+void frmTopFlop::MostraTipoLega()
+{
+    if (m_txtTipo->text() != QStringLiteral("1"))
+        return;
+    mostraTipo(1);
+    if (!m_eventiBloccati)
+        AggiornaDati();
+}
+
+void frmTopFlop::MostraTipoSerie()
+{
+    if (m_txtTipo->text() != QStringLiteral("2"))
+        return;
+    mostraTipo(2);
+    if (cmbDa->currentIndex() >= 0 && cmbA->currentIndex() >= 0) {
+        if (!m_eventiBloccati)
+            AggiornaDati();
+        return;
+    }
+    if (m_eventiBloccati)
+        return;
+    if (cmbDa->currentIndex() < 0 && cmbDa->count() > 0)
+        cmbDa->setCurrentIndex(0);
+    if (cmbA->currentIndex() < 0 && cmbA->count() > 0)
+        cmbA->setCurrentIndex(cmbA->count() - 1);
+}
+
+void frmTopFlop::clicLista()
+{
+    if (!m_eventiBloccati)
+        AggiornaDati();
+}
+
+PeriodoTopFlop frmTopFlop::periodo() const
+{
+    PeriodoTopFlop p;
+    bool ok = false;
+    p.tipo = m_txtTipo->text().toInt(&ok);
+    if (!ok)
+        p.tipo = -1;
+    p.giornata = giornataScelta(cmbGiornata);
+    p.da = giornataScelta(cmbDa);
+    p.a = giornataScelta(cmbA);
+    return p;
+}
+
+// ---------------------------------------------------------------- computation
+
+void frmTopFlop::AggiornaDati()
+{
+    if (!PeriodoCompleto(periodo()))
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    try {
+        if (VerificaStatisticheTopFlop()) {
+            CalcolaTop11();
+            CalcolaFlop11();
+            DisegnaFormazioni();
+        }
+    } catch (const std::exception &e) {
+        nascondiAvanzamento();
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    MouseNormale(ui);
+}
+
+bool frmTopFlop::VerificaStatisticheTopFlop()
+{
+    LeagueDb &db = m_ambiente.lega;
+    const GeneraTopFlop genera = [this, &db](bool intervallo, qint16 da, qint16 a) {
+        mostraAvanzamento();
+        BarraFinestra barra(prcLoad);
+        const ContestoVoti contesto =
+            ContestoDaLega(db, m_ambienteTopFlop.competizioni, m_ambienteTopFlop.scartaVotoLontano);
+        const bool fatto = CalcolaTopFlop(db, contesto, barra, intervallo, da, a).has_value();
+        nascondiAvanzamento();
+        return fatto;
+    };
+    return qvr::VerificaStatisticheTopFlop(db, periodo(), genera) != EsitoStatistiche::Rifiutate;
+}
+
+void frmTopFlop::CalcolaTop11() { calcola(LatoTopFlop::Top); }
+void frmTopFlop::CalcolaFlop11() { calcola(LatoTopFlop::Flop); }
+
+void frmTopFlop::calcola(LatoTopFlop lato)
+{
+    const bool top = lato == LatoTopFlop::Top;
+    ParametriUndici p;
+    p.modulo = top ? m_moduloTop : m_moduloFlop;
+    p.riserve = {m_opzioni.Riserve[0], m_opzioni.Riserve[1], m_opzioni.Riserve[2], m_opzioni.Riserve[3]};
+    p.filtro.minimaAffidabilita = m_opzioni.MinAff;
+    p.filtro.ordine = m_opzioni.Ordine;
+    p.filtro.tesserati = m_opzioni.GiocT;
+    p.filtro.liberi = m_opzioni.GiocL;
+    p.moduloMigliore = m_opzioni.Migliore;
+    p.soloModuliValidi = m_opzioni.MiglioreSolo;
+    UndiciTopFlop &undici = top ? m_top : m_flop;
+    undici = CalcolaUndici(m_ambiente.lega, lato, p);
+    (top ? m_moduloTop : m_moduloFlop) = undici.modulo;
+
+    const auto scrivi = [this](grid::Grid &g, const QList<RigaUndici> &righe, bool titolari) {
+        g.setReDraw(false);
+        g.setMaxRows(int(righe.size()));
+        for (int r = 1; r <= righe.size(); ++r) {
+            const RigaUndici &riga = righe[r - 1];
+            const qint32 rgb = ColoreRuolo(riga.ruolo);
+            for (int c = 1; c <= 4; ++c) {
+                g.setCol(c);
+                g.setRow(r);
+                g.setCellType(grid::CellType::StaticText);
+                g.setForeColor(grid::rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+                g.setFontBold(c == 2 && titolari);
+                g.setFontItalic(c == 4);
+                g.setTypeHAlign(c == 1 || c == 3 ? grid::AlignCenter : grid::AlignLeft);
+            }
+            g.SetText(1, r, riga.lettera);
+            g.SetText(2, r, riga.nome);
+            g.SetText(3, r, TestoValore(riga.valore));
+            g.SetText(4, r, riga.proprietari);
+            g.SetText(5, r, riga.fantasquadre);
+            g.SetText(6, r, QString::number(riga.id));
+        }
+        g.setReDraw(true);
+    };
+    const QList<RigaUndici> titolari = RigheUndici(undici, m_opzioni.Ordine);
+    scrivi((top ? m_grdTTit : m_grdFTit)->grid(), titolari, true);
+    scrivi((top ? m_grdTRis : m_grdFRis)->grid(), RigheRiserve(undici, m_opzioni.Ordine), false);
+
+    CampoFormazione *campo = top ? m_picFormT : m_picFormF;
+    // The pitch has eleven places; a larger formation lists its extra players in the grid only.
+    for (int n = 1; n <= 11 && n <= titolari.size(); ++n) {
+        const RigaUndici &riga = titolari[n - 1];
+        campo->valore(n)->setText(TestoValore(riga.valore));
+        campo->nome(n)->setText(riga.id == -1 ? QString() : riga.nome.section(QStringLiteral(" ("), 0, 0).trimmed());
+        ImpostaMaglia(lato, n, riga);
+    }
+    (top ? lblTTot : lblFTot)->setText(TestoValore(undici.totale));
+}
+
+void frmTopFlop::ImpostaMaglia(LatoTopFlop lato, int posizione, const RigaUndici &riga)
+{
+    CampoFormazione *campo = lato == LatoTopFlop::Top ? m_picFormT : m_picFormF;
+    // An empty slot shows the empty shirt and no club.
+    if (riga.id == -1) {
+        campo->impostaMaglia(posizione, m_magliaVuota);
+        return;
+    }
+    LeagueDb &db = m_ambiente.lega;
+    const MagliaPosizione m = m_opzioni.Maglia != 0 ? MagliaFantasquadra(db, riga.fantasquadre)
+                                                    : MagliaSquadraDiA(db, riga.id, m_giornataUltimaGiocata);
+    QString riferimento;
+    if (m.ripiego)
+        riferimento = m_forme.size() > 1 ? m_forme[1].second : QString();
+    else
+        for (const auto &forma : std::as_const(m_forme))
+            if (forma.first == m.tipoMaglia) {
+                riferimento = forma.second;
+                break;
+            }
+    // A shape the catalogue does not hold draws the empty shirt.
+    QPixmap maglia = riferimento.isEmpty()
+                               ? QPixmap()
+                               : ColoraMaglia(riferimento, nullptr, m.colore1, m.colore2, m.colore3,
+                                              m_ambienteTopFlop.cartellaProgramma);
+    campo->impostaMaglia(posizione, maglia.isNull() ? m_magliaVuota : maglia);
+    if (m_opzioni.NomeSquadra)
+        campo->valore(posizione)->setText(campo->valore(posizione)->text() + m.suffisso);
+}
+
+void frmTopFlop::DisegnaFormazioni()
+{
+    const std::array<qint16, 3> configurato = NumeriModulo(m_listaModuli.value(m_indiceModulo));
+    for (ConteggiRuoli *modulo : {&m_moduloTop, &m_moduloFlop})
+        if ((*modulo)[1] == 0 || (*modulo)[2] == 0 || (*modulo)[3] == 0)
+            for (std::size_t k = 0; k < 3; ++k)
+                (*modulo)[k + 1] = configurato[k];
+    m_picFormT->Disegna(m_moduloTop[1], m_moduloTop[2], m_moduloTop[3], m_dimensione);
+    m_picFormF->Disegna(m_moduloFlop[1], m_moduloFlop[2], m_moduloFlop[3], m_dimensione);
+}
+
+// ---------------------------------------------------------------- layout and handlers
+
+void frmTopFlop::disponiCampi()
+{
+    QWidget *pagina = SSActiveTabs1->currentWidget();
+    if (!pagina)
+        return;
+    const QPoint origine = pagina->mapTo(SSActiveTabs1, QPoint(0, 0));
+    const int larghezza = std::max(1, (pagina->width() - 3 * kSpazio) / 2);
+    const int altezza = std::max(1, pagina->height() - 2 * kSpazio);
+    const int scheda = SSActiveTabs1->currentIndex() + 1;
+    const QRect primo(origine.x() + kSpazio, origine.y() + kSpazio, larghezza, altezza);
+    const QRect secondo = primo.translated(larghezza + kSpazio, 0);
+    m_picFormT->setGeometry(primo);
+    m_picFormF->setGeometry(scheda == 3 ? secondo : primo);
+    m_picFormT->setVisible(scheda == 1 || scheda == 3);
+    m_picFormF->setVisible(scheda == 2 || scheda == 3);
+    m_picFormT->raise();
+    m_picFormF->raise();
+}
+
+void frmTopFlop::resizeEvent(QResizeEvent *evento)
+{
+    VistaConBarra::resizeEvent(evento);
+    disponiCampi();
+    DisegnaFormazioni();
+}
+
+void frmTopFlop::showEvent(QShowEvent *evento)
+{
+    VistaConBarra::showEvent(evento);
+    disponiCampi();
+}
+
+void frmTopFlop::dimensione(int passo)
+{
+    const int attuale = m_picFormT->nome(1)->font().pointSize();
+    if ((passo > 0 && attuale > 18) || (passo < 0 && attuale < 4))
+        return;
+    m_dimensione = qint16(m_dimensione + passo);
+    if (m_ambienteTopFlop.salvaDimensione)
+        m_ambienteTopFlop.salvaDimensione(m_dimensione);
+    DisegnaFormazioni();
+}
+
+void frmTopFlop::doppioClic(grid::GridView *griglia, int riga)
+{
+    if (riga <= 0 || riga > griglia->grid().MaxRows())
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    const QString testo = griglia->grid().GetText(6, riga).trimmed();
+    bool ok = false;
+    const qint32 id = testo.toInt(&ok);
+    if (ok && id != -1)
+        m_servizi.ApriFinestraGiocatore(QString(), id);
+    MouseNormale(ui);
+}
+
+void frmTopFlop::opzioni()
+{
+    LeagueDb &db = m_ambiente.lega;
+    MouseAttesa(db.ui());
+    if (!m_ambiente.posizioni) {
+        MouseNormale(db.ui());
+        return;
+    }
+    {
+        frmOpzioniTop11 dialogo(db, *m_ambiente.posizioni, db.ui(), this);
+        OpzioniTop11 memorizzate = CaricaOpzioniTop11(db);
+        dialogo.imposta(memorizzate);
+        if (m_ambienteTopFlop.mostraOpzioni)
+            m_ambienteTopFlop.mostraOpzioni(dialogo);
+        else
+            dialogo.exec();
+        if (dialogo.txtRetVal()->text() == QStringLiteral("True")) {
+            try {
+                caricaOpzioni();
+                // The pitch on show stays hidden while both elevens are recomputed.
+                const int scheda = SSActiveTabs1->currentIndex() + 1;
+                CampoFormazione *nascosto = scheda == 1 ? m_picFormT : scheda == 2 ? m_picFormF : nullptr;
+                if (nascosto)
+                    nascosto->hide();
+                CalcolaTop11();
+                CalcolaFlop11();
+                DisegnaFormazioni();
+                if (nascosto)
+                    nascosto->show();
+            } catch (const std::exception &e) {
+                riporta(QString::fromLocal8Bit(e.what()));
+            }
+        }
+    }
+    MouseNormale(db.ui());
+}
+
+} // namespace qvr
