@@ -10,7 +10,7 @@
 #include "league/MarketRules.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
-#include "views/gui/CampoFormazione.h"
+#include "views/gui/CampoUndici.h"
 #include "views/gui/frmOpzioniTop11.h"
 #include "views/topflop/MagliaTopFlop.h"
 #include "views/topflop/SceltaPeriodo.h"
@@ -142,7 +142,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     if (m_forme.size() > 1)
         m_magliaVuota = ColoraMaglia(m_forme[1].second, nullptr, kGrigioChiaro, kGrigioChiaro, kGrigioChiaro,
                                      m_ambienteTopFlop.cartellaProgramma);
-    for (CampoFormazione *campo : {m_picFormT, m_picFormF})
+    for (CampoUndici *campo : {m_picFormT, m_picFormF})
         for (int n = 1; n <= 11; ++n)
             campo->impostaMaglia(n, m_magliaVuota);
     collega();
@@ -222,8 +222,8 @@ void frmTopFlop::creaControlli()
     auto *entrambi = nominato(new QWidget(SSActiveTabs1), "sstbp33");
     SSActiveTabs1->addTab(entrambi, QStringLiteral("T && &F"));
     // The pitches belong to the tab strip, over its pages: the tab decides which show.
-    m_picFormT = new CampoFormazione(QStringLiteral("T"), "btnSizeDiminuisci", "btnSizeAumenta", SSActiveTabs1);
-    m_picFormF = new CampoFormazione(QStringLiteral("F"), "btnSizeDiminuisci2", "btnSizeAumenta2", SSActiveTabs1);
+    m_picFormT = new CampoUndici(QStringLiteral("T"), "btnSizeDiminuisci", "btnSizeAumenta", SSActiveTabs1);
+    m_picFormF = new CampoUndici(QStringLiteral("F"), "btnSizeDiminuisci2", "btnSizeAumenta2", SSActiveTabs1);
     m_picFormF->hide();
     destra->addWidget(SSActiveTabs1, 1);
     principale->addLayout(destra, 1);
@@ -283,7 +283,7 @@ void frmTopFlop::collega()
     for (QComboBox *lista : {cmbGiornata, cmbDa, cmbA})
         connect(lista, &QComboBox::currentIndexChanged, this, &frmTopFlop::clicLista);
     connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmTopFlop::disponiCampi);
-    for (CampoFormazione *campo : {m_picFormT, m_picFormF}) {
+    for (CampoUndici *campo : {m_picFormT, m_picFormF}) {
         connect(campo->piu(), &QPushButton::clicked, this, [this] { dimensione(+2); });
         connect(campo->meno(), &QPushButton::clicked, this, [this] { dimensione(-2); });
     }
@@ -528,7 +528,7 @@ void frmTopFlop::calcola(LatoTopFlop lato)
     scrivi((top ? m_grdTTit : m_grdFTit)->grid(), titolari, true);
     scrivi((top ? m_grdTRis : m_grdFRis)->grid(), RigheRiserve(undici, m_opzioni.Ordine), false);
 
-    CampoFormazione *campo = top ? m_picFormT : m_picFormF;
+    CampoUndici *campo = top ? m_picFormT : m_picFormF;
     // The pitch has eleven places; a larger formation lists its extra players in the grid only.
     for (int n = 1; n <= 11 && n <= titolari.size(); ++n) {
         const RigaUndici &riga = titolari[n - 1];
@@ -541,7 +541,7 @@ void frmTopFlop::calcola(LatoTopFlop lato)
 
 void frmTopFlop::ImpostaMaglia(LatoTopFlop lato, int posizione, const RigaUndici &riga)
 {
-    CampoFormazione *campo = lato == LatoTopFlop::Top ? m_picFormT : m_picFormF;
+    CampoUndici *campo = lato == LatoTopFlop::Top ? m_picFormT : m_picFormF;
     // An empty slot shows the empty shirt and no club.
     if (riga.id == -1) {
         campo->impostaMaglia(posizione, m_magliaVuota);
@@ -660,7 +660,7 @@ void frmTopFlop::opzioni()
                 caricaOpzioni();
                 // The pitch on show stays hidden while both elevens are recomputed.
                 const int scheda = SSActiveTabs1->currentIndex() + 1;
-                CampoFormazione *nascosto = scheda == 1 ? m_picFormT : scheda == 2 ? m_picFormF : nullptr;
+                CampoUndici *nascosto = scheda == 1 ? m_picFormT : scheda == 2 ? m_picFormF : nullptr;
                 if (nascosto)
                     nascosto->hide();
                 CalcolaTop11();

@@ -29,7 +29,7 @@ class QToolButton;
 
 namespace qvr {
 
-class CampoFormazione;
+class CampoUndici;
 class CompetizionePredefinita;
 class frmOpzioniTop11;
 
@@ -70,8 +70,8 @@ public:
     grid::GridView *grdFTit() const { return m_grdFTit; }
     grid::GridView *grdFRis() const { return m_grdFRis; }
     grid::GridView *grdPrint() const { return m_grdPrint; }
-    CampoFormazione *picFormT() const { return m_picFormT; }
-    CampoFormazione *picFormF() const { return m_picFormF; }
+    CampoUndici *picFormT() const { return m_picFormT; }
+    CampoUndici *picFormF() const { return m_picFormF; }
     const UndiciTopFlop &top() const { return m_top; }
     const UndiciTopFlop &flop() const { return m_flop; }
     qint16 dimensioneMagliette() const { return m_dimensione; }
@@ -138,8 +138,8 @@ private:
     QComboBox *cmbA = nullptr;
     QLineEdit *m_txtTipo = nullptr;
     QTabWidget *SSActiveTabs1 = nullptr;
-    CampoFormazione *m_picFormT = nullptr;
-    CampoFormazione *m_picFormF = nullptr;
+    CampoUndici *m_picFormT = nullptr;
+    CampoUndici *m_picFormF = nullptr;
     grid::GridView *m_grdTTit = nullptr;
     grid::GridView *m_grdTRis = nullptr;
     grid::GridView *m_grdFTit = nullptr;

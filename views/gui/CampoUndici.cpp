@@ -1,4 +1,4 @@
-#include "views/gui/CampoFormazione.h"
+#include "views/gui/CampoUndici.h"
 
 #include "league/MarketRules.h"
 #include "views/topflop/FormazioniCampo.h"
@@ -27,7 +27,7 @@ QLabel *etichetta(QWidget *padre, const QString &nome, const QString &stile)
 
 } // namespace
 
-CampoFormazione::CampoFormazione(const QString &lettera, const char *nomeMeno, const char *nomePiu, QWidget *parent)
+CampoUndici::CampoUndici(const QString &lettera, const char *nomeMeno, const char *nomePiu, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picForm") + lettera);
@@ -54,12 +54,12 @@ CampoFormazione::CampoFormazione(const QString &lettera, const char *nomeMeno, c
     m_piu->setToolTip(QStringLiteral("Ingrandisci le maglie"));
 }
 
-void CampoFormazione::impostaMaglia(int posizione, const QPixmap &immagine)
+void CampoUndici::impostaMaglia(int posizione, const QPixmap &immagine)
 {
     maglia(posizione)->setPixmap(immagine);
 }
 
-bool CampoFormazione::Disegna(int d, int c, int a, int dimensione)
+bool CampoUndici::Disegna(int d, int c, int a, int dimensione)
 {
     if (d + c + a != 10)
         return false;
@@ -100,7 +100,7 @@ bool CampoFormazione::Disegna(int d, int c, int a, int dimensione)
     return true;
 }
 
-void CampoFormazione::PosizionaMaglia(int n, double x, double y, int ruolo)
+void CampoUndici::PosizionaMaglia(int n, double x, double y, int ruolo)
 {
     QLabel *m = maglia(n);
     QLabel *l = nome(n);
@@ -116,13 +116,13 @@ void CampoFormazione::PosizionaMaglia(int n, double x, double y, int ruolo)
     l->adjustSize();
 }
 
-void CampoFormazione::posizionaPulsanti()
+void CampoUndici::posizionaPulsanti()
 {
     m_meno->move(0, height() - m_meno->height());
     m_piu->move(width() - m_piu->width(), height() - m_piu->height());
 }
 
-void CampoFormazione::resizeEvent(QResizeEvent *evento)
+void CampoUndici::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
     if (m_disegnato)
@@ -131,7 +131,7 @@ void CampoFormazione::resizeEvent(QResizeEvent *evento)
         posizionaPulsanti();
 }
 
-void CampoFormazione::paintEvent(QPaintEvent *)
+void CampoUndici::paintEvent(QPaintEvent *)
 {
     // Two shades of green in bands, white lines; the goal we defend at the bottom.
     QPainter p(this);

@@ -16,13 +16,13 @@ class QPushButton;
 
 namespace qvr {
 
-class CampoFormazione : public QWidget
+class CampoUndici : public QWidget
 {
     Q_OBJECT
 public:
     // `lettera` names the controls: "T" gives imgT1..imgT11, lblT1.., lblTn1..; the two
     // buttons get the names given.
-    CampoFormazione(const QString &lettera, const char *nomeMeno, const char *nomePiu, QWidget *parent = nullptr);
+    CampoUndici(const QString &lettera, const char *nomeMeno, const char *nomePiu, QWidget *parent = nullptr);
 
     // Positions 1 to 11.
     QLabel *maglia(int posizione) const { return m_maglie[std::size_t(posizione - 1)]; }

@@ -1,0 +1,308 @@
+// The Top & Flop window and its options dialog on the season, driven through their controls.
+#include "db/archive/StatisticsTables.h"
+#include "db/records/StatisticsRecords.h"
+#include "db/settings/LeagueOptions.h"
+#include "platform/dao/Dao.h"
+#include "platform/grid/gui/GridView.h"
+#include "tests/views/FinestraClassificaSupport.h"
+#include "views/gui/CampoUndici.h"
+#include "views/gui/frmOpzioniTop11.h"
+#include "views/gui/frmTopFlop.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace qvr::test {
+
+namespace {
+
+class ServiziSchede : public ServiziDiProva
+{
+public:
+    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32> id,
+                                         std::optional<qint32>) override
+    {
+        schede << id.value_or(0);
+        return nullptr;
+    }
+    QList<qint32> schede;
+};
+
+class FinestraTopFlop : public ::testing::Test
+{
+protected:
+    FinestraTopFlop()
+        : posizioni(stagione.f.cartellaDati.percorso(), [] { return QString(); })
+    {
+    }
+
+    frmTopFlop &apri(bool nuova = true)
+    {
+        AmbienteTopFlop a{stagione.db(), stagione.f.competizioni, &posizioni};
+        a.caricaDimensione = [this] { return dimensioneSalvata; };
+        a.salvaDimensione = [this](qint16 d) { dimensioneSalvata = d; };
+        a.mostraOpzioni = [this](frmOpzioniTop11 &d) {
+            if (nelDialogo)
+                nelDialogo(d);
+        };
+        finestra = std::make_unique<frmTopFlop>(servizi, a);
+        finestra->setTag(QStringLiteral("3"));
+        finestra->show();
+        if (nuova)
+            finestra->txtStart()->setText(QStringLiteral("***"));
+        return *finestra;
+    }
+    template <typename W>
+    W *c(const char *nome)
+    {
+        W *w = finestra->findChild<W *>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString pulsanteTipo() { return c<QPushButton>("btnTipo")->text(); }
+    cStatisticheTopFlopInfo info()
+    {
+        cStatisticheTopFlopInfo i;
+        LeggiStatisticheTopFlopInfo(stagione.db(), i);
+        return i;
+    }
+
+    Season stagione;
+    SmartDialogs posizioni;
+    ServiziSchede servizi;
+    qint16 dimensioneSalvata = 0;
+    std::function<void(frmOpzioniTop11 &)> nelDialogo;
+    std::unique_ptr<frmTopFlop> finestra;
+};
+
+} // namespace
+
+TEST_F(FinestraTopFlop, NewWindowShowsTheSeasonAndTheTypesCycle)
+{
+    frmTopFlop &f = apri();
+    EXPECT_EQ(f.txtTipo()->text(), QStringLiteral("1"));
+    EXPECT_EQ(pulsanteTipo(), QStringLiteral("&Lega"));
+    EXPECT_EQ(info().GiornataDa, 1);
+    EXPECT_EQ(info().GiornataA, stagione.archivio.giornate);
+    const grid::Grid &titolari = f.grdTTit()->grid();
+    ASSERT_EQ(titolari.MaxRows(), 11);
+    EXPECT_EQ(titolari.GetText(2, 0), QStringLiteral("Nome (Squadra)"));
+    EXPECT_EQ(titolari.GetText(1, 1), QStringLiteral("P"));
+    EXPECT_TRUE(titolari.isColHidden(6));
+    EXPECT_EQ(f.grdTRis()->grid().MaxRows(), 13);
+    EXPECT_FALSE(c<QLabel>("lblTTot")->text().isEmpty());
+    // The pitch: names under the shirts, the club after the value.
+    EXPECT_FALSE(c<QLabel>("lblT1")->text().isEmpty());
+    EXPECT_TRUE(c<QLabel>("lblTn1")->text().endsWith(QLatin1Char(')')));
+    EXPECT_FALSE(c<QComboBox>("cmbGiornata")->isVisible());
+
+    // Lega -> Serie di giornate: the first and the last entry.
+    QTest::mouseClick(c<QPushButton>("btnTipo"), Qt::LeftButton);
+    EXPECT_EQ(pulsanteTipo(), QStringLiteral("&Serie di giornate"));
+    QComboBox *da = c<QComboBox>("cmbDa");
+    QComboBox *a = c<QComboBox>("cmbA");
+    EXPECT_TRUE(da->isVisible());
+    EXPECT_EQ(da->currentIndex(), 0);
+    EXPECT_EQ(a->currentIndex(), a->count() - 1);
+    EXPECT_EQ(info().GiornataDa, da->currentData().toInt());
+    EXPECT_EQ(info().GiornataA, a->currentData().toInt());
+
+    // -> Giornata: the first entry of the last played matchday.
+    QTest::mouseClick(c<QPushButton>("btnTipo"), Qt::LeftButton);
+    QComboBox *giornata = c<QComboBox>("cmbGiornata");
+    EXPECT_EQ(pulsanteTipo(), QStringLiteral("&Giornata"));
+    EXPECT_TRUE(giornata->isVisible());
+    EXPECT_FALSE(da->isVisible());
+    EXPECT_EQ(giornata->currentData().toInt(), stagione.archivio.giornateGiocate);
+    EXPECT_EQ(info().GiornataA, stagione.archivio.giornateGiocate);
+
+    // A series running backwards is refused; the statistics stay.
+    c<QAction>("ID_SeriediGiornate")->trigger();
+    EXPECT_EQ(f.txtTipo()->text(), QStringLiteral("2"));
+    stagione.f.ui.clear();
+    da->setCurrentIndex(da->count() - 1);
+    a->setCurrentIndex(0);
+    EXPECT_TRUE(stagione.f.ui.texts().contains(kSerieRovesciata));
+    EXPECT_EQ(info().GiornataA, stagione.archivio.giornate);
+
+    // A reload goes back to the season.
+    f.txtStart()->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(f.txtTipo()->text(), QStringLiteral("1"));
+    EXPECT_EQ(a->currentIndex(), -1);
+    EXPECT_EQ(info().GiornataDa, 1);
+}
+
+TEST_F(FinestraTopFlop, RestoredWindowWaitsForTheManager)
+{
+    frmTopFlop &f = apri(false);
+    f.chkLockEvents()->setChecked(true);
+    f.txtStart()->setText(QStringLiteral("***"));
+    f.txtTipo()->setText(QStringLiteral("0"));
+    EXPECT_EQ(f.grdTTit()->grid().MaxRows(), 0);
+    EXPECT_TRUE(pulsanteTipo().isEmpty());
+    // The manager restores the type, then refreshes.
+    f.txtTipo()->setText(QStringLiteral("1"));
+    f.AggiornaDati();
+    EXPECT_EQ(f.grdTTit()->grid().MaxRows(), 11);
+    f.chkLockEvents()->setChecked(false);
+    EXPECT_EQ(servizi.voci.value(servizi.voci.size() - 1), QStringLiteral("Top && Flop"));
+}
+
+TEST_F(FinestraTopFlop, DoubleClickOpensThePlayerCard)
+{
+    frmTopFlop &f = apri();
+    const qint32 id = f.grdTTit()->grid().GetText(6, 2).toInt();
+    emit f.grdTTit()->DblClick(2, 2);
+    emit f.grdFRis()->DblClick(2, 0);
+    ASSERT_EQ(servizi.schede, QList<qint32>{id});
+    EXPECT_EQ(id, f.top().giocatori[2][1].ID);
+}
+
+TEST_F(FinestraTopFlop, OptionsDialogStoresAndRecomputes)
+{
+    frmTopFlop &f = apri();
+    // The first use shows the defaults; choosing a formation turns the search off.
+    QStringList viste;
+    nelDialogo = [&viste](frmOpzioniTop11 &d) {
+        auto *modulo = d.findChild<QComboBox *>(QStringLiteral("cmbModulo"));
+        viste << modulo->currentText() << d.findChild<QComboBox *>(QStringLiteral("cmbAff"))->currentText()
+              << QString::number(d.findChild<QCheckBox *>(QStringLiteral("chkMigliore"))->isChecked());
+        modulo->setCurrentIndex(modulo->findText(QStringLiteral("4 - 4 - 2")));
+        d.findChild<QLineEdit *>(QStringLiteral("txtRisD"))->clear();
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    };
+    QTest::mouseClick(c<QPushButton>("btnImpostaT"), Qt::LeftButton);
+    EXPECT_EQ(viste, (QStringList{"4 - 3 - 3", "Non escludere", "1"}));
+    EXPECT_EQ(GetOpzione(stagione.db(), QStringLiteral("Top11Migliore"), 1), QStringLiteral("0"));
+    EXPECT_EQ(GetOpzione(stagione.db(), QStringLiteral("Top11RisD"), QStringLiteral("4")), QStringLiteral("4"));
+    EXPECT_EQ(f.top().modulo, (ConteggiRuoli{1, 4, 4, 2}));
+    EXPECT_EQ(f.flop().modulo, (ConteggiRuoli{1, 4, 4, 2}));
+    EXPECT_TRUE(c<CampoUndici>("picFormT")->isVisible());
+
+    // Annulla changes nothing.
+    const QString totale = c<QLabel>("lblFTot")->text();
+    nelDialogo = [](frmOpzioniTop11 &d) {
+        d.findChild<QComboBox *>(QStringLiteral("cmbOrdine"))->setCurrentIndex(1);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    };
+    QTest::mouseClick(c<QPushButton>("btnImpostaF"), Qt::LeftButton);
+    EXPECT_EQ(c<QLabel>("lblFTot")->text(), totale);
+    EXPECT_EQ(GetOpzione(stagione.db(), QStringLiteral("Top11Ordine"), 0), QStringLiteral("0"));
+}
+
+TEST_F(FinestraTopFlop, DialogRules)
+{
+    apri(false);
+    frmOpzioniTop11 d(stagione.db(), posizioni, stagione.f.ui);
+    OpzioniTop11 o;
+    o.MinAff = 33; // not one of the list's values
+    o.Modulo = 40; // outside the formation list
+    d.imposta(o);
+    auto *aff = d.findChild<QComboBox *>(QStringLiteral("cmbAff"));
+    EXPECT_EQ(aff->currentIndex(), -1);
+    EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbModulo"))->currentText(), QStringLiteral("4 - 3 - 3"));
+    d.imposta(o, true);
+    EXPECT_EQ(aff->currentText(), QStringLiteral("Non escludere"));
+    aff->setCurrentIndex(aff->findText(QStringLiteral("100 %")));
+    EXPECT_EQ(d.scelta().MinAff, 100);
+
+    auto *tesserati = d.findChild<QCheckBox *>(QStringLiteral("chkTesserati"));
+    auto *liberi = d.findChild<QCheckBox *>(QStringLiteral("chkLiberi"));
+    QTest::mouseClick(liberi, Qt::LeftButton);
+    EXPECT_FALSE(liberi->isChecked());
+    QTest::mouseClick(tesserati, Qt::LeftButton);
+    EXPECT_FALSE(tesserati->isChecked());
+    EXPECT_TRUE(liberi->isChecked());
+    QTest::mouseClick(liberi, Qt::LeftButton);
+    EXPECT_TRUE(tesserati->isChecked());
+
+    auto *migliore = d.findChild<QCheckBox *>(QStringLiteral("chkMigliore"));
+    auto *solo = d.findChild<QCheckBox *>(QStringLiteral("chkMiglioreSolo"));
+    d.findChild<QComboBox *>(QStringLiteral("cmbModulo"))->setCurrentIndex(0);
+    EXPECT_FALSE(migliore->isChecked());
+    EXPECT_FALSE(solo->isEnabled());
+    QTest::mouseClick(migliore, Qt::LeftButton);
+    EXPECT_TRUE(solo->isEnabled());
+
+    // Empty reserve fields give the defaults, 0 stays 0; letters are not taken.
+    auto *risP = d.findChild<QLineEdit *>(QStringLiteral("txtRisP"));
+    auto *risA = d.findChild<QLineEdit *>(QStringLiteral("txtRisA"));
+    risP->clear();
+    risA->setText(QStringLiteral("0"));
+    QTest::keyClicks(risA, QStringLiteral("-x"));
+    EXPECT_EQ(risA->text(), QStringLiteral("0"));
+    QTest::keyClicks(risA, QStringLiteral("99999"));
+    EXPECT_EQ(risA->text(), QStringLiteral("0999"));
+    risA->setText(QStringLiteral("0"));
+    EXPECT_EQ(d.scelta().Riserve, (std::array<qint16, 4>{1, 4, 4, 0}));
+}
+
+TEST_F(FinestraTopFlop, SizeButtonsStepWithinBounds)
+{
+    frmTopFlop &f = apri();
+    auto *piu = c<QPushButton>("btnSizeAumenta");
+    auto *meno = c<QPushButton>("btnSizeDiminuisci2");
+    EXPECT_EQ(c<QLabel>("lblT1")->font().pointSize(), 8);
+    EXPECT_EQ(c<QLabel>("lblTn1")->font().pointSize(), 6);
+    for (int k = 0; k < 8; ++k)
+        QTest::mouseClick(piu, Qt::LeftButton);
+    EXPECT_EQ(f.dimensioneMagliette(), 20);
+    EXPECT_EQ(dimensioneSalvata, 20);
+    EXPECT_EQ(c<QLabel>("imgT1")->width(), 80);
+    for (int k = 0; k < 12; ++k)
+        QTest::mouseClick(meno, Qt::LeftButton);
+    EXPECT_EQ(f.dimensioneMagliette(), 2);
+    EXPECT_EQ(c<QLabel>("lblT1")->font().pointSize(), 2);
+    EXPECT_EQ(c<QLabel>("lblTn1")->font().pointSize(), 1);
+}
+
+TEST_F(FinestraTopFlop, PitchPlacesAndTabs)
+{
+    frmTopFlop &f = apri();
+    f.resize(900, 640);
+    auto *schede = c<QTabWidget>("SSActiveTabs1");
+    CampoUndici *t = f.picFormT();
+    CampoUndici *fl = f.picFormF();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_FALSE(fl->isVisible());
+    schede->setCurrentIndex(2);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(fl->isVisible());
+    EXPECT_EQ(fl->x(), t->x() + t->width() + 4);
+    schede->setCurrentIndex(1);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(fl->x(), t->x());
+
+    // Shirts centred on their places, names right under them.
+    ASSERT_TRUE(t->Disegna(4, 4, 2, 8));
+    const QLabel *maglia = t->maglia(2);
+    EXPECT_NEAR(maglia->x() + maglia->width() / 2.0, 0.281 * t->width(), 1);
+    EXPECT_NEAR(maglia->y() + maglia->height() / 2.0, 0.736 * t->height(), 1);
+    EXPECT_NEAR(t->nome(2)->x() + t->nome(2)->width() / 2.0, 0.281 * t->width(), 1);
+    EXPECT_EQ(t->nome(2)->y(), maglia->y() + maglia->height());
+    EXPECT_EQ(t->valore(2)->y(), t->nome(2)->y() + t->nome(2)->height());
+    EXPECT_NEAR(t->maglia(11)->y() + t->maglia(11)->height() / 2.0, 0.083 * t->height(), 1);
+    // Counts that do not make ten leave the pitch as it was.
+    const QPoint prima = t->maglia(5)->pos();
+    EXPECT_FALSE(t->Disegna(4, 4, 3, 8));
+    EXPECT_EQ(t->maglia(5)->pos(), prima);
+}
+
+TEST_F(FinestraTopFlop, NoPlayedMatchdayClosesTheWindow)
+{
+    stagione.db().archiveHandle().Execute(QStringLiteral("UPDATE GiornataDiA SET Giocata=False;"));
+    frmTopFlop &f = apri();
+    EXPECT_TRUE(stagione.f.ui.texts().contains(QStringLiteral(
+        "Per poter visualizzare la finestra di Top & Flop è necessario che almeno una giornata sia stata giocata.")));
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace qvr::test
