@@ -185,7 +185,7 @@ TEST_F(FinestraTopFlop, OptionsDialogStoresAndRecomputes)
     EXPECT_EQ(GetOpzione(stagione.db(), QStringLiteral("Top11RisD"), QStringLiteral("4")), QStringLiteral("4"));
     EXPECT_EQ(f.top().modulo, (ConteggiRuoli{1, 4, 4, 2}));
     EXPECT_EQ(f.flop().modulo, (ConteggiRuoli{1, 4, 4, 2}));
-    EXPECT_TRUE(c<CampoUndici>("picFormT")->isVisible());
+    EXPECT_TRUE(f.picFormT()->isVisible());
 
     // Annulla changes nothing.
     const QString totale = c<QLabel>("lblFTot")->text();

@@ -16,9 +16,9 @@ class QPushButton;
 
 namespace qvr {
 
+// No meta-object of its own: callers hold it by pointer and find its children by name.
 class CampoUndici : public QWidget
 {
-    Q_OBJECT
 public:
     // `lettera` names the controls: "T" gives imgT1..imgT11, lblT1.., lblTn1..; the two
     // buttons get the names given.

@@ -17,9 +17,9 @@ namespace qvr {
 
 class LeagueDb;
 
+// No meta-object of its own: its handlers are lambdas and plain members.
 class frmOpzioniTop11 : public GenericDialog
 {
-    Q_OBJECT
 public:
     frmOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent = nullptr);
 

@@ -53,9 +53,11 @@ struct AmbienteTopFlop
     std::function<void(frmOpzioniTop11 &)> mostraOpzioni;
 };
 
+// No signals or slots of its own (its handlers are lambdas and plain members): callers reach
+// it with dynamic_cast from the view contract, and a build that has not scanned its header
+// yet links it.
 class frmTopFlop : public VistaConBarra
 {
-    Q_OBJECT
 public:
     frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget *parent = nullptr);
     ~frmTopFlop() override;
