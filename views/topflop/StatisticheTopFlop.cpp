@@ -63,9 +63,18 @@ EsitoStatistiche VerificaStatisticheTopFlop(LeagueDb &db, const PeriodoTopFlop &
     if (v.azione == AzioneStatistiche::Chiedi)
         rigenera = db.ui().askYesNo(DomandaStatisticheVecchie(v.giorni));
     if (!rigenera) {
-        ResettaTesseratiStatistiche(db);
-        MarcaTesseratiStatistiche(db);
-        AggiornaFantasquadreTopFlop(db);
+        // One level for the three passes: row by row on their own, each write would be
+        // flushed to disk by itself.
+        db.IniziaTransazione();
+        try {
+            ResettaTesseratiStatistiche(db);
+            MarcaTesseratiStatistiche(db);
+            AggiornaFantasquadreTopFlop(db);
+        } catch (...) {
+            db.AnnullaTransazione();
+            throw;
+        }
+        db.ConfermaTransazione();
         return EsitoStatistiche::Aggiornate;
     }
     bool fatto = false;
