@@ -10,6 +10,7 @@
 #include "platform/shell/Shell.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaAlbo.h"
 #include "app/gui/CollegaClassifiche.h"
 #include "app/gui/CollegaGiocatore.h"
 #include "app/gui/CollegaRegistro.h"
@@ -299,6 +300,7 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
     registraComandiViste(d, *this);
+    CollegaAlbo(*this, m_contesto);
     registraComandiAiuto(d, *this, m_contesto);
     registraComandiArchivio(d, *this);
     registraComandiGiornate(d, *this);

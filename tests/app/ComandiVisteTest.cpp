@@ -223,7 +223,9 @@ TEST_F(ComandiVisteTest, EachViewCommandOpensANewViewOfItsKind)
 TEST_F(ComandiVisteTest, TheRollOfHonourAndTheSiteWaitForTheirWindows)
 {
     Dispatcher &d = finestra->dispatcher();
-    for (const char *id : {"ID_Albod'Oro", "ID_GeneraSito", "ID_CaricaSito"})
+    // The roll of honour is the program's own; the site waits for its window.
+    EXPECT_TRUE(d.disponibile(QStringLiteral("ID_Albod'Oro")));
+    for (const char *id : {"ID_GeneraSito", "ID_CaricaSito"})
         EXPECT_FALSE(d.disponibile(QString::fromLatin1(id))) << id;
 
     ComandiViste *comandi = ComandiViste::di(*finestra);

@@ -1,0 +1,173 @@
+#include "views/honours/ModificaAlbo.h"
+
+#include "db/honours/RollOfHonour.h"
+#include "db/records/cCompetizione.h"
+#include "db/records/cFantasquadra.h"
+#include "db/settings/CompetitionLists.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/TeamLists.h"
+
+#include <QSet>
+
+namespace qvr {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+std::optional<qint16> numero16(const QString &testo)
+{
+    bool ok = false;
+    const short n = testo.trimmed().toShort(&ok);
+    return ok ? std::optional<qint16>(n) : std::nullopt;
+}
+
+template <typename Attuale, typename Albo>
+bool nonAssociate(const QList<Attuale> &attuali, const QList<Albo> &albo)
+{
+    QSet<qint32> collegati;
+    for (const Albo &a : albo)
+        collegati.insert(a.IDAttuale);
+    for (const Attuale &x : attuali)
+        if (!collegati.contains(x.ID))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString TestoVoceCompetizioneAlbo(const cAlboCompetizione &c)
+{
+    QString t = c.Nome.trimmed().isEmpty() ? QStringLiteral("Senza Nome") : c.Nome.trimmed();
+    t += QStringLiteral(" [") + QString::number(c.IniziataNel) + QLatin1Char(']');
+    if (c.IDAttuale != 0)
+        t += QStringLiteral(" {Attuale}");
+    return t;
+}
+
+QString TestoVoceFantasquadraAlbo(const cAlboFantasquadra &s)
+{
+    QString t = s.Nome.trimmed().isEmpty()
+                    ? QStringLiteral("Senza Nome [") + QString::number(s.ID) + QLatin1Char(']')
+                    : s.Nome.trimmed();
+    t += QStringLiteral(" [") + QString::number(s.IniziataNel) + QLatin1Char(']');
+    if (s.IDAttuale != 0)
+        t += QStringLiteral(" {Attuale}");
+    return t;
+}
+
+QString TestoVocePiazzamentoAlbo(const QString &squadra, const QString &competizione, const cAlboPosizione &p)
+{
+    return squadra.trimmed() + QLatin1Char(':') + competizione.trimmed() + QStringLiteral(" [") +
+           QString::number(p.Stagione) + QLatin1Char(':') + QString::number(p.Anno) + QStringLiteral("] -> ") +
+           QString::number(p.Posizione);
+}
+
+std::optional<QString> ControllaNomeAlbo(const QString &nome, const QString &anno)
+{
+    if (nome.trimmed().isEmpty())
+        return QStringLiteral("Inserire il nome.");
+    if (!anno.trimmed().isEmpty() && !numero16(anno))
+        return QStringLiteral("Inserire un valore numerico nell'anno (es: '2004', non '2004/2005').");
+    return std::nullopt;
+}
+
+std::optional<QString> ControllaPiazzamento(CampiPiazzamento &c)
+{
+    if (c.anno.trimmed().isEmpty())
+        c.anno = QStringLiteral("0");
+    const std::optional<qint16> anno = numero16(c.anno);
+    if (!anno)
+        return QStringLiteral("Inserire un valore numerico nell'anno (es: '2004', non '2004/2005').");
+    const std::optional<qint16> stagione = numero16(c.stagione);
+    if (!stagione)
+        return QStringLiteral("Inserire un valore numerico nella stagione.");
+    if (*anno == 0)
+        return QStringLiteral("Inserire l'anno.");
+    if (*stagione == 0)
+        return QStringLiteral("Inserire la stagione.");
+    if (c.piazzamento.trimmed().isEmpty())
+        c.piazzamento = QStringLiteral("0");
+    const std::optional<qint16> piazzamento = numero16(c.piazzamento);
+    if (!piazzamento)
+        return QStringLiteral("Inserire un valore numerico nel piazzamento.");
+    if (*piazzamento == 0)
+        return QStringLiteral("Inserire il piazzamento.");
+    return std::nullopt;
+}
+
+bool ScriviPiazzamento(LeagueDb &db, const std::optional<cAlboPosizione> &vecchio, const cAlboPosizione &nuovo)
+{
+    if (vecchio && !EliminaAlboPosizione(db, *vecchio))
+        return false;
+    return EliminaAlboPosizione(db, nuovo) && AggiungiAlboPosizione(db, nuovo);
+}
+
+void CopiaCompetizioniDallaLega(LeagueDb &db, qint16 anno)
+{
+    QList<cCompetizione> competizioni;
+    ListaCompetizioni(db, competizioni);
+    for (const cCompetizione &c : competizioni) {
+        cAlboCompetizione a;
+        a.IDAttuale = c.ID;
+        a.Nome = c.Nome.trimmed();
+        a.IniziataNel = anno;
+        if (!AggiungiAlboCompetizione(db, a))
+            return;
+    }
+}
+
+void CopiaFantasquadreDallaLega(LeagueDb &db, qint16 anno)
+{
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(db, squadre);
+    for (const cFantasquadra &s : squadre) {
+        cAlboFantasquadra a;
+        a.IDAttuale = s.ID;
+        a.Nome = s.Nome.trimmed();
+        a.IniziataNel = anno;
+        if (!AggiungiAlboFantasquadra(db, a))
+            return;
+    }
+}
+
+qint16 AnnoPredefinitoAlbo(LeagueDb &db)
+{
+    return qint16(GetParametroLega(db, 2).toInt());
+}
+
+bool CompetizioniNonAssociate(LeagueDb &db)
+{
+    QList<cCompetizione> attuali;
+    ListaCompetizioni(db, attuali);
+    QList<cAlboCompetizione> albo;
+    ListaAlboCompetizioni(db, albo);
+    return nonAssociate(attuali, albo);
+}
+
+bool FantasquadreNonAssociate(LeagueDb &db)
+{
+    QList<cFantasquadra> attuali;
+    ListaFantasquadre(db, attuali);
+    QList<cAlboFantasquadra> albo;
+    ListaAlboFantasquadre(db, albo);
+    return nonAssociate(attuali, albo);
+}
+
+QString AvvisoCompetizioniNonAssociate()
+{
+    return QStringLiteral("Una o più competizioni della Lega non sono 'associate' alle competizioni storiche. E' "
+                          "necessario associarle prima della fine della Lega perché il programma aggiorni "
+                          "automaticamente l'Albo.") +
+           kCrLf + QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.");
+}
+
+QString AvvisoFantasquadreNonAssociate()
+{
+    return QStringLiteral("Una o più fantasquadre della Lega non sono 'associate' alle fantasquadre storiche. E' "
+                          "necessario associarle prima della fine della Lega perché il programma aggiorni "
+                          "automaticamente l'Albo.") +
+           kCrLf + QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.");
+}
+
+} // namespace qvr
