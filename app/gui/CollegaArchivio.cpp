@@ -2,6 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
+#include "app/gui/CollegaContinuazione.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "matchday/archive/FileKrv.h"
@@ -48,6 +49,7 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
         frmEdSqA editor(c.lega, *c.posizioni, c.ui, servizi, &finestra);
         editor.exec();
     };
+    CollegaStoricoArchivio(comandi, finestra);
 }
 
 } // namespace qvr

@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaContinuazione.h"
 #include "app/gui/ComandiLega.h"
 #include "app/gui/frmQVR2000.h"
 #include "league/gui/frmSetupCompetizione.h"
@@ -27,8 +28,8 @@ void CollegaImpostazioniLega(frmQVR2000 &finestra)
     if (!c.posizioni || !lega)
         return;
     lega->NuovaLega = [&c, &finestra] {
-        // The season continuation joins with its own windows: until then "Continua lega" is off.
-        const EsitoFinestraNuovaLega esito = MostraNuovaLega(c.lega, *c.posizioni, {}, &finestra);
+        const EsitoFinestraNuovaLega esito =
+            MostraNuovaLega(c.lega, *c.posizioni, ContinuazioneStagione(finestra), &finestra);
         return ComandiLega::EsitoNuovaLega{esito.creata, esito.daContinuazione};
     };
     lega->ImpostazioniLega = [&c, &finestra] { return MostraImpostazioniLega(c.lega, *c.posizioni, &finestra); };

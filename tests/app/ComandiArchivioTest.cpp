@@ -123,8 +123,7 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
     apri(true);
     apriLega(lega.nome);
     Dispatcher &d = finestra->dispatcher();
-    EXPECT_FALSE(d.disponibile(QStringLiteral("ID_FileArchivioGiocatoriImportaStorico")));
-    for (const char *id : {"id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni",
+    for (const char *id : {"ID_FileArchivioGiocatoriImportaStorico", "id_FileArchivioGiocatoriDuplica", "id_FileArchivioGiocatoriImpostazioni",
                            "id_FileArchivioGiocatoriModifica", "id_FileArchivioGiocatoriCalendario"})
         EXPECT_TRUE(d.disponibile(QString::fromLatin1(id))) << id;
 

@@ -1,0 +1,68 @@
+#include "exchange/gui/FinestraAvanzamento.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/PosizioneSulloSchermo.h"
+#include "common/gui/WidgetPlacement.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QTimer>
+
+namespace qvr {
+
+FinestraAvanzamento::FinestraAvanzamento(const QString &nome, SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ui(ui)
+    , m_placement(placement)
+{
+    setObjectName(nome);
+    setModal(true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        lavoro();
+        accept();
+    });
+}
+
+FinestraAvanzamento::~FinestraAvanzamento()
+{
+    WidgetPlacement w(this);
+    m_placement.SalvaPosizioneForm(w);
+}
+
+void FinestraAvanzamento::esegui()
+{
+    MouseAttesa(m_ui);
+    exec();
+}
+
+void FinestraAvanzamento::ripristinaPosizione()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    WidgetPlacement w(this);
+    m_placement.RipristinaPosizioneForm(w);
+    TieniSulloSchermo(this);
+}
+
+void FinestraAvanzamento::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Timer1->start();
+}
+
+void FinestraAvanzamento::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void FinestraAvanzamento::reject()
+{
+}
+
+} // namespace qvr

@@ -1,0 +1,370 @@
+#include "exchange/gui/frmAssociaGiocatori.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
+#include "common/gui/GenericDialog.h"
+#include "common/gui/PosizioneSulloSchermo.h"
+#include "common/gui/WidgetPlacement.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr grid::Colour kSicura = grid::rgb(0, 0, 128);
+constexpr grid::Colour kDaVerificare = grid::rgb(128, 0, 0);
+const QString kAssente = QStringLiteral("-- ASSENTE --");
+
+enum Colonna { Vecchio = 1, Nuovo = 2, IDVecchio = 3, IDNuovo = 4, Spunta = 5 };
+
+QLabel *testo(QWidget *parent, const char *nome, const QString &t)
+{
+    auto *l = named(new QLabel(t, parent), nome);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+    : QDialog(parent)
+    , m_placement(placement)
+    , m_ui(ui)
+{
+    setObjectName(QStringLiteral("frmAssociaGiocatori"));
+    setWindowTitle(QStringLiteral("Associazione giocatori"));
+    setModal(true);
+
+    auto *label1 = testo(this, "Label1",
+                         QStringLiteral("Questa operazione serve per poter generare i dati storici dei giocatori: Quorvane "
+                                        "deve conoscere il nome del giocatore nel \"vecchio\" e nel \"nuovo\" Archivio."));
+    auto *label2 = testo(this, "Label2",
+                         QStringLiteral("Per ogni giocatore di sinistra (\"vecchio\" Archivio Giocatori) trova il suo "
+                                        "corrispondente a destra (\"nuovo\" Archivio Giocatori). Se un giocatore non è più "
+                                        "presente seleziona ASSENTE. Quorvane ha già selezionato quelli più immediati."));
+    auto *blu = testo(this, "Label3_0",
+                      QStringLiteral("I giocatori indicati in blu sono quelli che Quorvane è sicuro di riconoscere."));
+    blu->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    auto *rossi = testo(this, "Label3_1",
+                        QStringLiteral("I giocatori indicati in rosso sono quelli da verificare perché Quorvane non ha "
+                                       "trovato una corrispondenza esatta. Se sono corretti clicca sopra una volta, "
+                                       "altrimenti correggili o impostali ad ASSENTE: seleziona la casella e premi il "
+                                       "tasto - (meno) per impostarlo velocemente."));
+    rossi->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    auto *mancanti = named(new QLabel(QStringLiteral("Mancanti:"), this), "Label4");
+    lblM = named(new QLabel(QStringLiteral("0"), this), "lblM");
+    lstTutti = named(new QListWidget(this), "lstTutti");
+    lstTutti->hide();
+    txtRetval = named(new QLineEdit(this), "txtRetval");
+    txtRetval->hide();
+
+    grd = named(new grid::GridView(this), "grd");
+    grid::Grid &g = grd->grid();
+    g.setMaxCols(5);
+    g.setMaxRows(0);
+    g.setDisplayRowHeaders(false);
+    g.setColWidth(Vecchio, 28);
+    g.setColWidth(Nuovo, 30);
+    g.setColWidth(Spunta, 4);
+    for (const int c : {IDVecchio, IDNuovo}) {
+        g.setCol(c);
+        g.setColHidden(true);
+    }
+    // Formats of whole columns: every row added later takes them.
+    const auto colonna = [&](int c, grid::CellType tipo) {
+        g.setCol(c);
+        g.setRow(-1);
+        g.setCellType(tipo);
+    };
+    colonna(Vecchio, grid::CellType::StaticText);
+    colonna(Nuovo, grid::CellType::ComboBox);
+    colonna(IDVecchio, grid::CellType::Integer);
+    colonna(IDNuovo, grid::CellType::Integer);
+    colonna(Spunta, grid::CellType::CheckBox);
+    g.setCol(Spunta);
+    g.setRow(-1);
+    g.setTypeHAlign(grid::AlignCenter);
+    g.SetText(Spunta, 0, QString(QChar(0x2713)));
+    grd->installEventFilter(this);
+
+    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    btnT = named(new QPushButton(QStringLiteral("Seleziona &tutti"), this), "btnT");
+    btnN = named(new QPushButton(QStringLiteral("Seleziona &nessuno"), this), "btnN");
+    btnRimSel = named(new QPushButton(QStringLiteral("Rimuovi selezionati"), this), "btnRimSel");
+    btnRimNONSel = named(new QPushButton(QStringLiteral("Rimuovi NON selezionati"), this), "btnRimNONSel");
+
+    auto *conteggio = new QHBoxLayout;
+    conteggio->addWidget(mancanti);
+    conteggio->addWidget(lblM);
+    conteggio->addStretch();
+    auto *selezione = new QHBoxLayout;
+    for (QPushButton *b : {btnT, btnN, btnRimSel, btnRimNONSel})
+        selezione->addWidget(b);
+    selezione->addStretch();
+    auto *fondo = new QHBoxLayout;
+    fondo->addLayout(conteggio);
+    fondo->addStretch();
+    fondo->addWidget(btnOk);
+    fondo->addWidget(btnAnnulla);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addWidget(label2);
+    layout->addWidget(blu);
+    layout->addWidget(rossi);
+    layout->addWidget(grd, 1);
+    layout->addLayout(selezione);
+    layout->addLayout(fondo);
+    resize(620, 640);
+    WidgetPlacement w(this);
+    m_placement.RipristinaPosizioneForm(w);
+    TieniSulloSchermo(this);
+
+    connect(btnOk, &QPushButton::clicked, this, &frmAssociaGiocatori::onOk);
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmAssociaGiocatori::onAnnulla);
+    connect(btnT, &QPushButton::clicked, this, [this] { spunta(true); });
+    connect(btnN, &QPushButton::clicked, this, [this] { spunta(false); });
+    connect(btnRimSel, &QPushButton::clicked, this, [this] { rimuovi(true); });
+    connect(btnRimNONSel, &QPushButton::clicked, this, [this] { rimuovi(false); });
+    const auto suNuovo = [this](int col, int row) {
+        if (col == Nuovo)
+            conferma(row);
+    };
+    connect(grd, &grid::GridView::Click, this, suNuovo);
+    connect(grd, &grid::GridView::ComboSelChange, this, suNuovo);
+    m_daVerificare.append(false);
+}
+
+frmAssociaGiocatori::~frmAssociaGiocatori()
+{
+    WidgetPlacement w(this);
+    m_placement.SalvaPosizioneForm(w);
+}
+
+void frmAssociaGiocatori::prepara(const CandidatiAssociazione &candidati)
+{
+    lstTutti->clear();
+    auto *assente = new QListWidgetItem(kAssente, lstTutti);
+    assente->setData(Qt::UserRole, -1);
+    for (const CandidatoAssociazione &c : candidati.elenco()) {
+        auto *voce = new QListWidgetItem(c.Nome.trimmed(), lstTutti);
+        voce->setData(Qt::UserRole, c.ID);
+    }
+    grid::Grid &g = grd->grid();
+    g.setReDraw(false);
+    g.SetText(Vecchio, 0, QStringLiteral("Vecchio giocatore"));
+    g.SetText(Nuovo, 0, QStringLiteral("Nuovo giocatore"));
+    g.setMaxRows(0);
+    m_daVerificare = {false};
+    m_voci.clear();
+}
+
+bool frmAssociaGiocatori::AggiungiRigaAssociazione(qint32 idVecchio, const QString &nomeVecchio,
+                                                   const QString &testoLista, const CandidatiAssociazione &candidati)
+{
+    grid::Grid &g = grd->grid();
+    if (m_voci.isEmpty()) {
+        // One list shared by every drop-down of the grid.
+        m_voci << kAssente;
+        if (!testoLista.isEmpty())
+            m_voci << testoLista.split(QLatin1Char('\t'));
+        g.setCol(Nuovo);
+        g.setRow(-1);
+        g.setTypeComboBoxList(m_voci);
+    }
+    const int riga = g.MaxRows() + 1;
+    g.setMaxRows(riga);
+    g.SetText(Vecchio, riga, nomeVecchio);
+    g.SetText(IDVecchio, riga, int(idVecchio));
+    const PropostaAssociazione proposta = PropostaAssociazione::per(nomeVecchio, candidati);
+    g.setCol(Nuovo);
+    g.setRow(riga);
+    g.setTypeComboBoxCurSel(proposta.posizione);
+    if (!proposta.sicura) {
+        g.setForeColor(kDaVerificare);
+        g.setFontBold(true);
+    } else {
+        g.setForeColor(kSicura);
+    }
+    m_daVerificare.append(!proposta.sicura);
+    return proposta.sicura;
+}
+
+void frmAssociaGiocatori::coloraSicura(int riga, bool sicura)
+{
+    grid::Grid &g = grd->grid();
+    g.setCol(Nuovo);
+    g.setRow(riga);
+    g.setForeColor(sicura ? kSicura : kDaVerificare);
+}
+
+int frmAssociaGiocatori::daVerificare() const
+{
+    int n = 0;
+    for (int riga = 1; riga < m_daVerificare.size(); ++riga)
+        n += m_daVerificare[riga] ? 1 : 0;
+    return n;
+}
+
+void frmAssociaGiocatori::conferma(int riga)
+{
+    if (riga < 1 || riga >= m_daVerificare.size() || !m_daVerificare[riga])
+        return;
+    m_daVerificare[riga] = false;
+    coloraSicura(riga, true);
+    lblM->setText(QString::number(lblM->text().toInt() - 1));
+}
+
+void frmAssociaGiocatori::spunta(bool tutte)
+{
+    grid::Grid &g = grd->grid();
+    for (int riga = 1; riga <= g.MaxRows(); ++riga)
+        g.SetText(Spunta, riga, tutte ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmAssociaGiocatori::rimuovi(bool spuntate)
+{
+    grid::Grid &g = grd->grid();
+    g.setReDraw(false);
+    for (int riga = 1; riga <= g.MaxRows(); ++riga) {
+        if (g.isRowHidden(riga))
+            continue;
+        const bool spuntata = g.GetText(Spunta, riga) == u"1";
+        if (spuntata != spuntate)
+            continue;
+        g.setRow(riga);
+        g.setRowHidden(true);
+        conferma(riga);
+        coloraSicura(riga, true);
+        g.SetText(Spunta, riga, QStringLiteral("0"));
+    }
+    g.setReDraw(true);
+}
+
+QList<std::optional<CoppiaAssociata>> frmAssociaGiocatori::coppie() const
+{
+    const grid::Grid &g = grd->grid();
+    QList<std::optional<CoppiaAssociata>> righe;
+    for (int riga = 1; riga <= g.MaxRows(); ++riga) {
+        if (g.isRowHidden(riga)) {
+            righe.append(std::nullopt);
+            continue;
+        }
+        righe.append(CoppiaAssociata{qint32(g.GetNumber(IDVecchio, riga).value_or(0)),
+                                     qint32(g.GetNumber(IDNuovo, riga).value_or(-1))});
+    }
+    return righe;
+}
+
+void frmAssociaGiocatori::onOk()
+{
+    MouseAttesa(m_ui);
+    const int mancanti = daVerificare();
+    if (mancanti > 0) {
+        MouseNormale(m_ui);
+        m_ui.exclamation(QString::number(mancanti)
+                         + QStringLiteral(" giocatori non sono stati associati. Verifica le caselle ancora in rosso e "
+                                          "associa i giocatori."));
+        return;
+    }
+    grid::Grid &g = grd->grid();
+    for (int riga = 1; riga <= g.MaxRows(); ++riga) {
+        g.setCol(Nuovo);
+        g.setRow(riga);
+        const QListWidgetItem *voce = lstTutti->item(g.TypeComboBoxCurSel());
+        g.SetText(IDNuovo, riga, voce ? voce->data(Qt::UserRole).toInt() : -1);
+    }
+    MouseNormale(m_ui);
+    txtRetval->setText(QStringLiteral("True"));
+    hide();
+}
+
+void frmAssociaGiocatori::onAnnulla()
+{
+    ui::Box domanda;
+    domanda.text = QStringLiteral("Sei sicuro di non voler importare i dati storici ora? (Se sei in fase di 'Continua "
+                                  "Lega' potrai comunque importarli in un secondo momento)");
+    domanda.buttons = ui::Buttons::YesNo;
+    domanda.icon = ui::Icon::Question;
+    if (m_ui.message(domanda) != ui::Answer::Yes)
+        return;
+    MouseAttesa(m_ui);
+    txtRetval->setText(QStringLiteral("False"));
+    hide();
+}
+
+void frmAssociaGiocatori::closeEvent(QCloseEvent *event)
+{
+    // The frame's close is the cancel button, question included.
+    event->ignore();
+    onAnnulla();
+}
+
+void frmAssociaGiocatori::reject()
+{
+    onAnnulla();
+}
+
+bool frmAssociaGiocatori::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grd && event->type() == QEvent::KeyPress) {
+        const auto *tasto = static_cast<QKeyEvent *>(event);
+        const QModelIndex corrente = grd->currentIndex();
+        if (tasto->text() == u"-" && corrente.isValid()) {
+            const int riga = grd->grid().ActiveRow();
+            if (grd->grid().ActiveCol() == Nuovo && riga >= 1) {
+                grd->grid().userSelectListItem(Nuovo, riga, 0);
+                conferma(riga);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+AssociazioneQt::AssociazioneQt(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+    : m_placement(placement)
+    , m_ui(ui)
+    , m_parent(parent)
+{
+}
+
+AssociazioneQt::~AssociazioneQt() = default;
+
+void AssociazioneQt::prepara(const CandidatiAssociazione &candidati)
+{
+    m_finestra = std::make_unique<frmAssociaGiocatori>(m_placement, m_ui, m_parent);
+    m_finestra->prepara(candidati);
+}
+
+bool AssociazioneQt::AggiungiRigaAssociazione(qint32 idVecchio, const QString &nomeVecchio, const QString &testoLista,
+                                              const CandidatiAssociazione &candidati)
+{
+    return m_finestra->AggiungiRigaAssociazione(idVecchio, nomeVecchio, testoLista, candidati);
+}
+
+std::optional<QList<std::optional<CoppiaAssociata>>> AssociazioneQt::mostra(int daVerificare)
+{
+    m_finestra->lblM->setText(QString::number(daVerificare));
+    m_finestra->grd->grid().setReDraw(true);
+    MouseNormale(m_ui);
+    m_finestra->exec();
+    std::optional<QList<std::optional<CoppiaAssociata>>> esito;
+    if (m_finestra->txtRetval->text() == u"True")
+        esito = m_finestra->coppie();
+    m_finestra.reset();
+    return esito;
+}
+
+} // namespace qvr
