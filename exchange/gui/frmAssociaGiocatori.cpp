@@ -74,8 +74,8 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     g.setMaxCols(5);
     g.setMaxRows(0);
     g.setDisplayRowHeaders(false);
-    g.setColWidth(Vecchio, 28);
-    g.setColWidth(Nuovo, 30);
+    g.setColWidth(Vecchio, 38);
+    g.setColWidth(Nuovo, 40);
     g.setColWidth(Spunta, 4);
     for (const int c : {IDVecchio, IDNuovo}) {
         g.setCol(c);

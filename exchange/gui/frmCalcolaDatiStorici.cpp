@@ -54,7 +54,7 @@ frmCalcolaDatiStorici::frmCalcolaDatiStorici(LeagueDb &db, CompetizionePredefini
     layout->addSpacing(4);
     layout->addWidget(lblGioc);
     layout->addWidget(prcGioc);
-    setFixedWidth(420);
+    Label1->setFixedWidth(420);
     ripristinaPosizione();
 }
 
