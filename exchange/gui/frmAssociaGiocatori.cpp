@@ -1,14 +1,11 @@
 #include "exchange/gui/frmAssociaGiocatori.h"
 
 #include "common/OutsidePrograms.h"
-#include "common/WindowPlacement.h"
 #include "common/gui/GenericDialog.h"
 #include "common/gui/PosizioneSulloSchermo.h"
-#include "common/gui/WidgetPlacement.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,13 +35,9 @@ QLabel *testo(QWidget *parent, const char *nome, const QString &t)
 } // namespace
 
 frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
-    : QDialog(parent)
-    , m_placement(placement)
-    , m_ui(ui)
+    : FinestraArchivio(QStringLiteral("frmAssociaGiocatori"), placement, ui, parent)
 {
-    setObjectName(QStringLiteral("frmAssociaGiocatori"));
     setWindowTitle(QStringLiteral("Associazione giocatori"));
-    setModal(true);
 
     auto *label1 = testo(this, "Label1",
                          QStringLiteral("Questa operazione serve per poter generare i dati storici dei giocatori: Quorvane "
@@ -127,8 +120,7 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     layout->addLayout(selezione);
     layout->addLayout(fondo);
     resize(620, 640);
-    WidgetPlacement w(this);
-    m_placement.RipristinaPosizioneForm(w);
+    ripristinaPosizione();
     TieniSulloSchermo(this);
 
     connect(btnOk, &QPushButton::clicked, this, &frmAssociaGiocatori::onOk);
@@ -146,11 +138,7 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     m_daVerificare.append(false);
 }
 
-frmAssociaGiocatori::~frmAssociaGiocatori()
-{
-    WidgetPlacement w(this);
-    m_placement.SalvaPosizioneForm(w);
-}
+frmAssociaGiocatori::~frmAssociaGiocatori() = default;
 
 void frmAssociaGiocatori::prepara(const CandidatiAssociazione &candidati)
 {
@@ -304,14 +292,7 @@ void frmAssociaGiocatori::onAnnulla()
     hide();
 }
 
-void frmAssociaGiocatori::closeEvent(QCloseEvent *event)
-{
-    // The frame's close is the cancel button, question included.
-    event->ignore();
-    onAnnulla();
-}
-
-void frmAssociaGiocatori::reject()
+void frmAssociaGiocatori::chiusura()
 {
     onAnnulla();
 }

@@ -5,8 +5,7 @@
 // still to check. The opener follows the protocol of DialogoAssociazione; AssociazioneQt
 // does it with this window.
 #include "exchange/continuation/CopiaStorico.h"
-
-#include <QDialog>
+#include "matchday/gui/FinestraArchivio.h"
 
 #include <memory>
 
@@ -25,7 +24,7 @@ namespace ui {
 class Ui;
 }
 
-class frmAssociaGiocatori : public QDialog
+class frmAssociaGiocatori : public FinestraArchivio
 {
     Q_OBJECT
 public:
@@ -53,8 +52,8 @@ public:
     QPushButton *btnRimNONSel;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    // The frame's close and Esc are the cancel button, question included.
+    void chiusura() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,8 +65,6 @@ private:
     void rimuovi(bool spuntate);
     void coloraSicura(int riga, bool sicura);
 
-    SmartDialogs &m_placement;
-    ui::Ui &m_ui;
     QStringList m_voci;            // "-- ASSENTE --" and the list text's names
     QList<bool> m_daVerificare;    // by row, 1-based (0 unused)
 };

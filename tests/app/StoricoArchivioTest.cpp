@@ -22,6 +22,22 @@ namespace {
 
 class StoricoArchivioTest : public test::FinestraPrincipaleDiProva
 {
+protected:
+    // The season's league of 2006, closed, with its files copied into DATA.
+    void copiaStagione()
+    {
+        stagione.db().ChiudiLegaCorrente();
+        for (const QString &file : {test::Season::lega().fileLega(), test::Season::lega().fileArchivio()})
+            ASSERT_TRUE(QFile::copy(stagione.f.dataFile(file), fileDati(file)));
+    }
+    void apriLega(const QString &nome)
+    {
+        QComboBox *leghe = finestra->findChild<QComboBox *>(QStringLiteral("id_Leghe"));
+        finestra->selezionaLega(leghe->findText(nome, Qt::MatchStartsWith));
+        ASSERT_EQ(contesto->lega.NomeLegaCorrente(), nome);
+    }
+
+    test::Season stagione;
 };
 
 } // namespace
@@ -30,11 +46,8 @@ TEST_F(StoricoArchivioTest, TheImportCopiesAnotherLeaguesHistoryThroughTheAssoci
 {
     // The season's league of 2006, and a league of 2008 whose archive holds the same players
     // and no history.
-    test::Season s;
-    s.db().ChiudiLegaCorrente();
+    copiaStagione();
     const test::TestLeague passata = test::Season::lega();
-    for (const QString &file : {passata.fileLega(), passata.fileArchivio()})
-        ASSERT_TRUE(QFile::copy(s.f.dataFile(file), fileDati(file)));
     test::TestLeague aperta;
     aperta.nome = QStringLiteral("Aperta");
     aperta.annoArchivio = 2008;
@@ -46,9 +59,7 @@ TEST_F(StoricoArchivioTest, TheImportCopiesAnotherLeaguesHistoryThroughTheAssoci
         archivio.db().Execute(QStringLiteral("DELETE FROM Storico;"));
     }
     apri(true);
-    QComboBox *leghe = finestra->findChild<QComboBox *>(QStringLiteral("id_Leghe"));
-    finestra->selezionaLega(leghe->findText(aperta.nome, Qt::MatchStartsWith));
-    ASSERT_EQ(contesto->lega.NomeLegaCorrente(), aperta.nome);
+    apriLega(aperta.nome);
 
     ComandiArchivio &comandi = *ComandiArchivio::di(*finestra);
     comandi.storico.ScegliLega = [](const QList<VoceSceltaLega> &voci) -> std::optional<qint16> {
@@ -70,28 +81,23 @@ TEST_F(StoricoArchivioTest, TheImportCopiesAnotherLeaguesHistoryThroughTheAssoci
     finestra->EseguiComando(QStringLiteral("ID_FileArchivioGiocatoriImportaStorico"));
     conferma.stop();
 
-    EXPECT_EQ(righe, int(s.archivio.giocatori.size()));
+    EXPECT_EQ(righe, int(stagione.archivio.giocatori.size()));
     EXPECT_EQ(contesto->lega.NomeLegaCorrente(), aperta.nome);
     EXPECT_EQ(contesto->lega.ProfonditaTransazioni(), 0);
     EXPECT_EQ(archivio::primoValore(contesto->lega.archiveHandle(),
                                     QStringLiteral("SELECT Count(*) FROM Storico WHERE Anno=2006;"))
                   .toInt(),
-              int(s.archivio.giocatori.size()));
+              int(stagione.archivio.giocatori.size()));
     EXPECT_FALSE(finestra->prcLoad()->isVisible());
     EXPECT_FALSE(ui.busy());
 }
 
 TEST_F(StoricoArchivioTest, TheSettingsWindowsContinuationComputesTheHistoryThenRunsTheJob)
 {
-    test::Season s;
-    s.db().ChiudiLegaCorrente();
+    copiaStagione();
     const test::TestLeague vecchia = test::Season::lega();
-    for (const QString &file : {vecchia.fileLega(), vecchia.fileArchivio()})
-        ASSERT_TRUE(QFile::copy(s.f.dataFile(file), fileDati(file)));
     apri(true);
-    QComboBox *leghe = finestra->findChild<QComboBox *>(QStringLiteral("id_Leghe"));
-    finestra->selezionaLega(leghe->findText(vecchia.nome, Qt::MatchStartsWith));
-    ASSERT_TRUE(contesto->lega.legaAperta());
+    apriLega(vecchia.nome);
 
     ContinuazioneLega dati;
     dati.fileLega = QStringLiteral("data\\") + vecchia.fileLega();
@@ -110,7 +116,7 @@ TEST_F(StoricoArchivioTest, TheSettingsWindowsContinuationComputesTheHistoryThen
         FileSeparato archivio(fileDati(file));
         EXPECT_EQ(archivio::primoValore(archivio.db(), QStringLiteral("SELECT Count(*) FROM Storico WHERE Anno=2006;"))
                       .toInt(),
-                  int(s.archivio.giocatori.size()))
+                  int(stagione.archivio.giocatori.size()))
             << file.toStdString();
     }
     EXPECT_TRUE(QFile::exists(fileDati(dati.nuovoFileLega)));
