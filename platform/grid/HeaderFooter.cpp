@@ -45,7 +45,10 @@ HeaderLine parseHeaderFooter(const QString &codes, int page, int pages, const QS
         const QStringView rest = QStringView(codes).mid(i + 1);
         QString value;
         int next = -1;
-        if (rest.startsWith(u"fz")) {
+        if (rest.startsWith(u'/')) {
+            add(QStringLiteral("/")); // "//": a slash of the text itself, never a code
+            next = i + 2;
+        } else if (rest.startsWith(u"fz")) {
             next = quoted(i + 3, value);
             if (next > 0) {
                 bool ok = false;

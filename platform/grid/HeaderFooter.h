@@ -5,6 +5,7 @@
 //   /fb1 /fb0    bold on, off          /fi1 /fi0   italic on, off
 //   /c           the text that follows is centred; /r right-aligned (else it starts left)
 //   /p           the current page number; /pc the number of pages
+//   //           one "/" of the text (how a name with a slash is written, so it starts no code)
 // Any other "/" stays as written.
 #include <QString>
 

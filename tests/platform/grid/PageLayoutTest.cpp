@@ -29,6 +29,13 @@ TEST(HeaderFooter, CodesBecomeStyledRunsInThreePlaces)
     // A code without its closing quote is text.
     const HeaderLine broken = parseHeaderFooter(QStringLiteral("/fz\"7 resto"), 1, 1, QStringLiteral("Arial"), 10);
     EXPECT_EQ(broken.left[0].text, QStringLiteral("/fz\"7 resto"));
+
+    // A doubled slash is one slash of the text: names that hold "/c" or "/p" stay names.
+    const HeaderLine escaped =
+        parseHeaderFooter(QStringLiteral("/fb1Lega A//c//p//pc//fb0"), 4, 9, QStringLiteral("Arial"), 10);
+    ASSERT_EQ(escaped.left.size(), 1u);
+    EXPECT_TRUE(escaped.center.empty());
+    EXPECT_EQ(escaped.left[0].text, QStringLiteral("Lega A/c/p/pc/fb0"));
 }
 
 TEST(PageLayout, PageBreaksHeightAndWidthMakeThePages)

@@ -1,0 +1,89 @@
+// The two calendar reports, the league's fixtures and the Serie A calendar: a title row over
+// a narrow spacer column, the grid lines of the box for the files that show them.
+#include "common/Paths.h"
+#include "output/reports/ReportViste.h"
+#include "platform/grid/Grid.h"
+
+namespace qvr::output {
+
+namespace {
+
+void vesteTitolo(grid::Grid &g, const QString &titolo)
+{
+    g.setMaxRows(g.MaxRows() + 1);
+    g.setMaxCols(g.MaxCols() + 1);
+    g.setCol(1);
+    g.setAction(grid::ActionInsertCol);
+    g.setColWidth(1, 0.3);
+    g.setRow(1);
+    g.setAction(grid::ActionInsertRow);
+    g.setCol(2);
+    g.setRow(1);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontSize(26);
+    g.setFontItalic(true);
+    g.setFontBold(true);
+    g.setCellType(grid::CellType::StaticText);
+    g.setText(titolo);
+}
+
+// The spacer of the title row becomes the active cell: no row with buttons is active.
+void cellaAttivaNelTitolo(grid::Grid &g)
+{
+    g.setCol(1);
+    g.setRow(1);
+    g.setAction(grid::ActionActiveCell);
+}
+
+void svestiTitolo(grid::Grid &g)
+{
+    g.setCol(1);
+    g.setAction(grid::ActionDeleteCol);
+    g.setRow(1);
+    g.setAction(grid::ActionDeleteRow);
+    g.setMaxCols(g.MaxCols() - 1);
+    g.setMaxRows(g.MaxRows() - 1);
+    g.setButtonDrawMode(0);
+}
+
+TipoReport calendario(grid::Grid &g, const QString &titolo, const QString &casella, const TestiLega &lega)
+{
+    TipoReport t;
+    t.griglia = &g;
+    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - ") + titolo + QStringLiteral(" /fb1"), lega);
+    t.suffissoLavoro = QStringLiteral(" - ") + titolo;
+    t.foglioExcel = titolo;
+    t.parolaOggetto = titolo;
+    t.testoPosta = QStringLiteral("Calendario generato con Quorvane in allegato");
+    t.casellaGriglia = casella;
+    t.linee = LineeReport::PerFile;
+    t.veste = [titolo](grid::Grid &griglia) { vesteTitolo(griglia, titolo); };
+    t.svesti = svestiTitolo;
+    return t;
+}
+
+} // namespace
+
+TipoReport ReportCalendario(grid::Grid &grdCal, const TestiLega &lega)
+{
+    TipoReport t = calendario(grdCal, QStringLiteral("Calendario"), QStringLiteral("chkGrigliaCal"), lega);
+    t.nomeBase = QStringLiteral("Calendario ") + NomeFileValido(lega.nome).trimmed();
+    t.dopoPagine = [](grid::Grid &g) {
+        g.setButtonDrawMode(4);
+        cellaAttivaNelTitolo(g);
+    };
+    return t;
+}
+
+TipoReport ReportCalendarioSerieA(grid::Grid &grdCal, const TestiLega &lega)
+{
+    TipoReport t =
+        calendario(grdCal, QStringLiteral("Calendario Serie A"), QStringLiteral("chkSerieAGriglia"), lega);
+    t.nomeBase = QStringLiteral("Calendario Serie A ") + NomeFileValido(lega.anno);
+    t.lineeFinaliOrizz = false;
+    t.lineeFinaliVert = true;
+    t.dopoPagine = cellaAttivaNelTitolo;
+    return t;
+}
+
+} // namespace qvr::output

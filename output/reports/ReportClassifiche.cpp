@@ -1,0 +1,205 @@
+// The two standings reports, the league's and the Serie A table: title rows with the word,
+// the subtitle and the captions as text, and a first column of their own.
+#include "common/Paths.h"
+#include "output/reports/ReportViste.h"
+#include "platform/grid/Grid.h"
+
+namespace qvr::output {
+
+namespace {
+
+void cellaTitolo(grid::Grid &g, int col, int row, const QString &testo)
+{
+    g.setCol(col);
+    g.setRow(row);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontSize(26);
+    g.setFontItalic(true);
+    g.setFontBold(true);
+    g.setCellType(grid::CellType::StaticText);
+    g.setText(testo);
+}
+
+void rigaTitoliSottolineata(grid::Grid &g, int row)
+{
+    g.setRow(row);
+    g.setRow2(row);
+    g.setCol(1);
+    g.setCol2(g.MaxCols());
+    g.setBlockMode(true);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontBold(true);
+    g.setFontUnderline(true);
+    g.setBlockMode(false);
+}
+
+void vesteClassifica(grid::Grid &g, const QString &sottotitolo)
+{
+    g.setMaxRows(g.MaxRows() + 3);
+    g.setMaxCols(g.MaxCols() + 2);
+    g.setCol(1);
+    g.setAction(grid::ActionInsertCol);
+    g.setColWidth(1, 2);
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        g.SetText(1, r, g.GetText(0, r));
+        g.setCol(1);
+        g.setRow(r);
+        g.setFontName(QStringLiteral("Verdana"));
+        g.setFontBold(true);
+        g.setTypeVAlign(grid::AlignVCenter);
+        g.setTypeHAlign(grid::AlignCenter);
+    }
+    g.setCol(3);
+    g.setAction(grid::ActionInsertCol);
+    g.setColWidth(3, 0.3);
+    for (int i = 0; i < 3; ++i) {
+        g.setRow(1);
+        g.setAction(grid::ActionInsertRow);
+    }
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        g.setCol(c);
+        g.setRow(0);
+        const int allineamento = g.TypeHAlign();
+        g.setRow(3);
+        g.setCellType(grid::CellType::StaticText);
+        g.SetText(c, 3, g.GetText(c, 0));
+        g.setTypeHAlign(allineamento);
+    }
+    rigaTitoliSottolineata(g, 3);
+    cellaTitolo(g, 4, 1, QStringLiteral("Classifica"));
+    g.setCol(4);
+    g.setRow(2);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontSize(12);
+    g.setCellType(grid::CellType::StaticText);
+    g.setText(sottotitolo);
+    g.setFontItalic(true);
+    g.setFontBold(true);
+    g.setFontUnderline(true);
+}
+
+void svestiClassifica(grid::Grid &g)
+{
+    g.setCol(1);
+    g.setAction(grid::ActionDeleteCol);
+    g.setCol(2);
+    g.setAction(grid::ActionDeleteCol);
+    for (int i = 0; i < 3; ++i) {
+        g.setRow(1);
+        g.setAction(grid::ActionDeleteRow);
+    }
+    g.setMaxCols(g.MaxCols() - 2);
+    g.setMaxRows(g.MaxRows() - 3);
+}
+
+void vesteClassificaSerieA(grid::Grid &g)
+{
+    g.setMaxRows(g.MaxRows() + 3);
+    g.setMaxCols(g.MaxCols() + 1);
+    g.setCol(1);
+    g.setAction(grid::ActionInsertCol);
+    g.setColWidth(1, 0.2);
+    g.setRow(1);
+    g.setAction(grid::ActionInsertRow);
+    g.setRow(3);
+    g.setAction(grid::ActionInsertRow);
+    const int colonne = g.MaxCols();
+    for (int c = 1; c <= colonne; ++c) {
+        g.setCol(c);
+        g.setRow(2);
+        // A header cell that is no button has no title of its own.
+        const QString titolo = g.cellType() == grid::CellType::Button ? g.TypeButtonText() : QString();
+        g.setRow(3);
+        g.setCellType(grid::CellType::StaticText);
+        g.SetText(c, 3, titolo);
+    }
+    g.SetText(0, 1, QStringLiteral(" "));
+    g.SetText(0, 3, QStringLiteral(" "));
+    g.setRow(2);
+    g.setRowHidden(true);
+    rigaTitoliSottolineata(g, 3);
+    cellaTitolo(g, 3, 1, QStringLiteral("Classifica Serie A"));
+}
+
+void svestiClassificaSerieA(grid::Grid &g)
+{
+    g.setCol(1);
+    g.setAction(grid::ActionDeleteCol);
+    g.setRow(2);
+    g.setRowHidden(false);
+    g.setRow(1);
+    g.setAction(grid::ActionDeleteRow);
+    g.setRow(2);
+    g.setAction(grid::ActionDeleteRow);
+    g.setMaxCols(g.MaxCols() - 1);
+    g.setMaxRows(g.MaxRows() - 3);
+}
+
+} // namespace
+
+QString SottotitoloClassifica(bool competizioneVisibile, const QString &competizione, const QString &girone)
+{
+    if (competizioneVisibile)
+        return competizione.trimmed();
+    return QStringLiteral("Girone: ") + girone.trimmed();
+}
+
+TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, const TestiLega &lega)
+{
+    TipoReport t;
+    t.griglia = &grdCal;
+    t.nomeBase = QStringLiteral("Classifica ") + NomeFileValido(lega.nome).trimmed();
+    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Classifica /fb1"), lega);
+    t.suffissoLavoro = QStringLiteral(" - Classifica");
+    t.foglioExcel = QStringLiteral("Classifica");
+    t.parolaOggetto = QStringLiteral("Classifica");
+    t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
+    t.veste = [sottotitolo](grid::Grid &g) { vesteClassifica(g, sottotitolo); };
+    t.svesti = svestiClassifica;
+    // The HTML page has no row header column and no vertical lines; the tab file of an
+    // export-and-send is written unprotected.
+    t.primaDiScrivere = [](grid::Grid &g, int formato, int destinazione) {
+        if (formato == FormatoHtm) {
+            g.setDisplayRowHeaders(false);
+            g.setGridShowVert(false);
+        } else if (formato == FormatoTab && destinazione == 9) {
+            g.setProtect(false);
+        }
+    };
+    t.dopoScrittura = [](grid::Grid &g, int formato, int destinazione) {
+        if (formato == FormatoHtm) {
+            g.setGridShowVert(true);
+            g.setDisplayRowHeaders(true);
+        } else if (formato == FormatoTab && destinazione == 9) {
+            g.setProtect(true);
+        }
+    };
+    return t;
+}
+
+TipoReport ReportClassificaSerieA(grid::Grid &grdClass, const TestiLega &lega)
+{
+    TipoReport t;
+    t.griglia = &grdClass;
+    t.nomeBase = QStringLiteral("Classifica Serie A ") + NomeFileValido(lega.anno);
+    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Classifica Serie A /fb1"), lega);
+    t.suffissoLavoro = QStringLiteral(" - Classifica Serie A");
+    t.foglioExcel = QStringLiteral("Classifica Serie A");
+    t.parolaOggetto = QStringLiteral("Classifica di Serie A");
+    t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
+    t.nascondeIntestazioni = false;
+    t.intestazioniAlRipristino = false;
+    t.veste = vesteClassificaSerieA;
+    t.svesti = svestiClassificaSerieA;
+    t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
+        if (formato == FormatoHtm)
+            g.setGridShowVert(false);
+    };
+    t.dopoScrittura = [](grid::Grid &g, int formato, int) {
+        if (formato == FormatoHtm)
+            g.setGridShowVert(true);
+    };
+    return t;
+}
+
+} // namespace qvr::output

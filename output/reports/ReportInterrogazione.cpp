@@ -1,0 +1,103 @@
+// The statistics query's two reports, its results and its comparison: the grid goes out as
+// the query window shows it, with its own column headers; only the Excel and tab files get
+// a first row copying the captions, added around the writer.
+#include "common/Paths.h"
+#include "output/reports/ReportViste.h"
+#include "platform/grid/Grid.h"
+
+namespace qvr::output {
+
+namespace {
+
+bool conRigaTitoli(int formato)
+{
+    return formato == FormatoXls || formato == FormatoTab;
+}
+
+void aggiungiRigaTitoli(grid::Grid &g)
+{
+    g.setVisible(false);
+    g.setMaxRows(g.MaxRows() + 1);
+    g.setRow(1);
+    g.setAction(grid::ActionInsertRow);
+    const int colonne = g.MaxCols();
+    for (int c = 1; c <= colonne; ++c) {
+        g.setCol(c);
+        g.setRow(0);
+        const int allineamento = g.TypeHAlign();
+        g.setRow(1);
+        g.setCellType(grid::CellType::StaticText);
+        g.SetText(c, 1, g.GetText(c, 0));
+        g.setTypeHAlign(allineamento);
+    }
+    g.setRow(1);
+    g.setRow2(1);
+    g.setCol(1);
+    g.setCol2(g.MaxCols());
+    g.setBlockMode(true);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontBold(true);
+    g.setBlockMode(false);
+}
+
+void togliRigaTitoli(grid::Grid &g)
+{
+    g.setRow(1);
+    g.setAction(grid::ActionDeleteRow);
+    g.setMaxRows(g.MaxRows() - 1);
+    g.setVisible(true);
+}
+
+} // namespace
+
+std::optional<bool> ComparazioneDaScheda(int scheda)
+{
+    if (scheda >= 0 && scheda <= 6)
+        return false;
+    if (scheda == 7)
+        return true;
+    return std::nullopt;
+}
+
+TipoReport ReportInterrogazione(grid::Grid &griglia, bool comparazione, const QString &query, const TestiLega &lega)
+{
+    const QString nome = query.trimmed();
+    const QString nomeSicuro = NomeFileValido(nome).trimmed();
+    TipoReport t;
+    t.griglia = &griglia;
+    if (comparazione) {
+        t.nomeBase = QString(QStringLiteral("Comparazione ") + nomeSicuro).trimmed();
+        t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Risultati comparazione - /fb1 Lega "), lega);
+        t.suffissoLavoro = QStringLiteral(" - Comparazione");
+        t.parolaOggetto = QStringLiteral("Risultati comparazione");
+        t.testoPosta = QStringLiteral("Risultati comparazione generati con Quorvane in allegato");
+    } else {
+        t.nomeBase = NomeFileValido(lega.nome).trimmed() + QStringLiteral("_")
+            + QString(QStringLiteral("Risultati ") + nomeSicuro).trimmed();
+        t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - ")
+                                                + QString(QStringLiteral("Risultati ") + TestoLetterale(nome)).trimmed()
+                                                + QStringLiteral(" -/fb1 Lega "),
+                                            lega);
+        t.suffissoLavoro = QStringLiteral(" - Interrogazione");
+        t.parolaOggetto = QStringLiteral("Risultati interrogazione");
+        t.testoPosta = QStringLiteral("Risultati interrogazione generati con Quorvane in allegato");
+    }
+    t.piePagina = PiePaginaReport(nome);
+    t.foglioExcel = nome;
+    t.nascondeGriglia = false;
+    t.nascondeIntestazioni = false;
+    t.intestazioniAlRipristino = true;
+    t.casellaGriglia = QStringLiteral("chkGrigliaTop");
+    t.linee = LineeReport::Sempre;
+    t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
+        if (conRigaTitoli(formato))
+            aggiungiRigaTitoli(g);
+    };
+    t.dopoScrittura = [](grid::Grid &g, int formato, int) {
+        if (conRigaTitoli(formato))
+            togliRigaTitoli(g);
+    };
+    return t;
+}
+
+} // namespace qvr::output

@@ -1,0 +1,88 @@
+// The Top & Flop report: the view's print grid, filled from scratch with the heading and the
+// best and worst elevens side by side, written with its grid lines off, emptied afterwards.
+#include "common/Paths.h"
+#include "output/PrintTopFlop.h"
+#include "output/reports/ReportViste.h"
+#include "platform/grid/Grid.h"
+
+namespace qvr::output {
+
+namespace {
+
+constexpr int kColonneTopFlop = 11;
+
+int intero(const QString &testo, int predefinito)
+{
+    bool ok = false;
+    const int n = testo.trimmed().toInt(&ok);
+    return ok ? n : predefinito;
+}
+
+// The options window stores the boxes as "0" and "1"; older files may hold "True"/"False".
+bool booleano(const QString &testo, bool predefinito)
+{
+    const QString t = testo.trimmed();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok)
+        return n != 0;
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("Vero"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
+        return false;
+    return predefinito;
+}
+
+} // namespace
+
+OpzioniTopFlop LeggiOpzioniTopFlop(const DatiTopFlop &d)
+{
+    OpzioniTopFlop o;
+    o.ordine = intero(d.ordine, 0);
+    o.minAff = intero(d.minAff, 1);
+    o.tesserati = booleano(d.giocT, true);
+    o.liberi = booleano(d.giocL, true);
+    o.nomiFantasquadre = intero(d.maglia, 0) != 0;
+    return o;
+}
+
+TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &dati, const TestiLega &lega)
+{
+    const OpzioniTopFlop opzioni = LeggiOpzioniTopFlop(dati);
+    TipoReport t;
+    t.griglia = &grdPrint;
+    t.nomeBase = QStringLiteral("Top Flop ") + NomeFileValido(lega.nome).trimmed();
+    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Top & Flop /fb1"), lega);
+    t.suffissoLavoro = QStringLiteral(" - Top & Flop");
+    t.foglioExcel = QStringLiteral("Top & Flop");
+    t.parolaOggetto = QStringLiteral("Top & Flop");
+    t.testoPosta = QStringLiteral("Top & Flop generata con Quorvane in allegato");
+    t.nascondeGriglia = false;
+    t.nascondeIntestazioni = false;
+    t.intestazioniAlRipristino = false;
+    t.linee = LineeReport::PerFile;
+    t.statoLinee = false;
+    t.veste = [&db, dati, opzioni](grid::Grid &g) {
+        g.setMaxRows(0);
+        if (g.MaxCols() < kColonneTopFlop)
+            g.setMaxCols(kColonneTopFlop);
+        g.setMaxRows(4);
+        int giornata = 0, da = 0, a = 0;
+        if (dati.tipo == TopFlopGiornata) {
+            giornata = dati.giornata;
+        } else if (dati.tipo != TopFlopLega) {
+            da = dati.da;
+            a = dati.a;
+        }
+        StampaTopFlop(g, dati.tipo, giornata, da, a, opzioni.minAff, opzioni.ordine, opzioni.tesserati, opzioni.liberi);
+        StampaTopFlop11(g, 4);
+        StampaUndiciTopFlop(db, g, 6, 0, dati.topTitolari, dati.maglieTop, dati.topRiserve, opzioni.nomiFantasquadre,
+                            dati.totaleTop);
+        StampaUndiciTopFlop(db, g, 6, 1, dati.flopTitolari, dati.maglieFlop, dati.flopRiserve,
+                            opzioni.nomiFantasquadre, dati.totaleFlop);
+    };
+    t.svesti = [](grid::Grid &g) { g.setMaxRows(0); };
+    return t;
+}
+
+} // namespace qvr::output
