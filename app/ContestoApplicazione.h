@@ -71,6 +71,9 @@ public:
     // and the receiving of line-up messages.
     InvioPosta *posta = nullptr;
     ComposizionePosta *composizione = nullptr;
+    // The folder the reports of the views wrote into last, where their next folder dialog
+    // starts; lives as long as the program and is never saved.
+    QString CartellaDestinazione;
 
     // What the start-up found on the command line and of the system.
     bool ModoNoDocFolder = false;

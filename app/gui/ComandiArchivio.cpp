@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/Dispatcher.h"
 #include "app/gui/CollegaArchivio.h"
+#include "app/gui/CollegaReport.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/gui/VistaFinestra.h"
@@ -127,6 +128,7 @@ void registraComandiArchivio(Dispatcher &dispatcher, frmQVR2000 &finestra)
 {
     auto *comandi = new ComandiArchivio(finestra);
     collegaComandiArchivio(*comandi, finestra);
+    collegaReport(*comandi, finestra);
     comandi->registra(dispatcher);
 }
 

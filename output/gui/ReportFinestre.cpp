@@ -24,26 +24,38 @@
 namespace qvr::output {
 
 DialoghiReport::DialoghiReport(grid::PrinterSetup &stampante, SmartDialogs &posizioni, ui::Ui &ui, QWidget *genitore)
-    : m_stampante(stampante)
+    : QObject(genitore)
+    , m_stampante(stampante)
     , m_posizioni(posizioni)
     , m_ui(ui)
     , m_genitore(genitore)
 {
+    setObjectName(QStringLiteral("DialoghiReport"));
 }
 
-DialoghiReport::~DialoghiReport() = default;
+DialoghiReport::~DialoghiReport()
+{
+    delete m_stampa.data();
+    delete m_anteprima.data();
+}
+
+DialoghiReport *DialoghiReport::di(QObject &finestra)
+{
+    return dynamic_cast<DialoghiReport *>(
+        finestra.findChild<QObject *>(QStringLiteral("DialoghiReport"), Qt::FindDirectChildrenOnly));
+}
 
 frmStampa &DialoghiReport::stampa()
 {
     if (!m_stampa)
-        m_stampa = std::make_unique<frmStampa>(m_stampante, m_posizioni, m_ui, m_genitore.data());
+        m_stampa = new frmStampa(m_stampante, m_posizioni, m_ui, m_genitore.data());
     return *m_stampa;
 }
 
 frmPreview &DialoghiReport::anteprima()
 {
     if (!m_anteprima)
-        m_anteprima = std::make_unique<frmPreview>(m_posizioni, m_ui, m_genitore.data());
+        m_anteprima = new frmPreview(m_posizioni, m_ui, m_genitore.data());
     return *m_anteprima;
 }
 

@@ -6,6 +6,7 @@
 #include "output/reports/CorniceReport.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -28,11 +29,15 @@ namespace output {
 
 // The options window and the preview the reports share: one of each for the main window,
 // only hidden by their buttons, so the user's settings meet the next report of any kind.
-class DialoghiReport
+// A child of the main window named "DialoghiReport".
+class DialoghiReport : public QObject
 {
 public:
     DialoghiReport(grid::PrinterSetup &stampante, SmartDialogs &posizioni, ui::Ui &ui, QWidget *genitore);
-    ~DialoghiReport();
+    ~DialoghiReport() override;
+
+    // The one of a main window; null when it has none.
+    static DialoghiReport *di(QObject &finestra);
 
     frmStampa &stampa();
     frmPreview &anteprima();
@@ -51,8 +56,9 @@ private:
     SmartDialogs &m_posizioni;
     ui::Ui &m_ui;
     QPointer<QWidget> m_genitore;
-    std::unique_ptr<frmStampa> m_stampa;
-    std::unique_ptr<frmPreview> m_anteprima;
+    // Children of the main window too: whichever goes first, the other sees it gone.
+    QPointer<frmStampa> m_stampa;
+    QPointer<frmPreview> m_anteprima;
 };
 
 // The choices as the options window holds them now.

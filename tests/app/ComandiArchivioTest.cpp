@@ -82,12 +82,14 @@ protected:
 
 } // namespace
 
-TEST_F(ComandiArchivioTest, OutputCommandsWaitForTheReportsAndWorkOnTheActiveView)
+TEST_F(ComandiArchivioTest, OutputCommandsWorkOnTheActiveView)
 {
     apri(true);
     registraViste();
     Dispatcher &d = finestra->dispatcher();
-    EXPECT_FALSE(d.disponibile(QStringLiteral("id_FileStampa")));
+    // The reports of the six kinds come with the main window.
+    EXPECT_EQ(comandi().report.size(), 6);
+    EXPECT_TRUE(d.disponibile(QStringLiteral("id_FileStampa")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("id_FileImpostastampa")));
     QStringList chiamate;
     comandi().report.insert(tipo_vista::Calendario, [&](qint16 &modo) { chiamate << QString::number(modo); });
