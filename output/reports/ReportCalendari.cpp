@@ -4,6 +4,8 @@
 #include "output/reports/ReportViste.h"
 #include "platform/grid/Grid.h"
 
+#include <memory>
+
 namespace qvr::output {
 
 namespace {
@@ -57,8 +59,17 @@ TipoReport calendario(grid::Grid &g, const QString &titolo, const QString &casel
     t.testoPosta = QStringLiteral("Calendario generato con Quorvane in allegato");
     t.casellaGriglia = casella;
     t.linee = LineeReport::PerFile;
-    t.veste = [titolo](grid::Grid &griglia) { vesteTitolo(griglia, titolo); };
-    t.svesti = svestiTitolo;
+    // The title runs over the empty cells beside it while the grid is dressed.
+    auto traboccava = std::make_shared<bool>(false);
+    t.veste = [titolo, traboccava](grid::Grid &griglia) {
+        *traboccava = griglia.AllowCellOverflow();
+        griglia.setAllowCellOverflow(true);
+        vesteTitolo(griglia, titolo);
+    };
+    t.svesti = [traboccava](grid::Grid &griglia) {
+        svestiTitolo(griglia);
+        griglia.setAllowCellOverflow(*traboccava);
+    };
     return t;
 }
 

@@ -4,6 +4,9 @@
 #include "output/reports/ReportViste.h"
 #include "platform/grid/Grid.h"
 
+#include <functional>
+#include <memory>
+
 namespace qvr::output {
 
 namespace {
@@ -135,6 +138,22 @@ void svestiClassificaSerieA(grid::Grid &g)
     g.setMaxRows(g.MaxRows() - 3);
 }
 
+// The titles run over the empty cells beside them while the grid is dressed; the grid's own
+// setting comes back with the undoing.
+void conTitoliTraboccanti(TipoReport &t, std::function<void(grid::Grid &)> veste, std::function<void(grid::Grid &)> svesti)
+{
+    auto traboccava = std::make_shared<bool>(false);
+    t.veste = [traboccava, veste](grid::Grid &g) {
+        *traboccava = g.AllowCellOverflow();
+        g.setAllowCellOverflow(true);
+        veste(g);
+    };
+    t.svesti = [traboccava, svesti](grid::Grid &g) {
+        svesti(g);
+        g.setAllowCellOverflow(*traboccava);
+    };
+}
+
 } // namespace
 
 QString SottotitoloClassifica(bool competizioneVisibile, const QString &competizione, const QString &girone)
@@ -154,8 +173,7 @@ TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, cons
     t.foglioExcel = QStringLiteral("Classifica");
     t.parolaOggetto = QStringLiteral("Classifica");
     t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
-    t.veste = [sottotitolo](grid::Grid &g) { vesteClassifica(g, sottotitolo); };
-    t.svesti = svestiClassifica;
+    conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { vesteClassifica(g, sottotitolo); }, svestiClassifica);
     // The HTML page has no row header column and no vertical lines; the tab file of an
     // export-and-send is written unprotected.
     t.primaDiScrivere = [](grid::Grid &g, int formato, int destinazione) {
@@ -189,8 +207,7 @@ TipoReport ReportClassificaSerieA(grid::Grid &grdClass, const TestiLega &lega)
     t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;
-    t.veste = vesteClassificaSerieA;
-    t.svesti = svestiClassificaSerieA;
+    conTitoliTraboccanti(t, vesteClassificaSerieA, svestiClassificaSerieA);
     t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
         if (formato == FormatoHtm)
             g.setGridShowVert(false);

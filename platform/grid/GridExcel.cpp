@@ -53,6 +53,18 @@ public:
     lxw_format *get(int col, int row)
     {
         const CellFormat &f = m_grid.cell(col, row).fmt();
+        // Cells that share one format object look alike: the key is built once for them.
+        // Those with an empty font take the grid's default, the same for every cell.
+        if (auto it = m_perFormato.constFind(&f); it != m_perFormato.constEnd())
+            return *it;
+        lxw_format *x = perChiave(col, row, f);
+        m_perFormato.insert(&f, x);
+        return x;
+    }
+
+private:
+    lxw_format *perChiave(int col, int row, const CellFormat &f)
+    {
         const QString font = m_grid.fontNameAt(col, row);
         const double size = m_grid.fontSizeAt(col, row);
         const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|%10|%11|%12")
@@ -112,7 +124,6 @@ public:
         return x;
     }
 
-private:
     static QString numberFormat(const CellFormat &f)
     {
         if (f.type == CellType::Integer)
@@ -132,6 +143,7 @@ private:
     lxw_workbook *m_book;
     const Grid &m_grid;
     QHash<QString, lxw_format *> m_formats;
+    QHash<const CellFormat *, lxw_format *> m_perFormato;
 };
 
 } // namespace

@@ -47,6 +47,7 @@ protected:
         EXPECT_TRUE(griglia.DisplayRowHeaders());
         EXPECT_TRUE(griglia.GridShowVert());
         EXPECT_FALSE(griglia.GridShowHoriz());
+        EXPECT_FALSE(griglia.AllowCellOverflow()) << "the titles' overflow is the report's only";
         EXPECT_FALSE(QFileInfo::exists(banco.expTemp()));
     }
 
