@@ -1,6 +1,7 @@
 // The Top & Flop report: the view's print grid, filled from scratch with the heading and the
 // best and worst elevens side by side, written with its grid lines off, emptied afterwards.
 #include "common/Paths.h"
+#include "db/core/LeagueDb.h"
 #include "output/PrintTopFlop.h"
 #include "output/reports/ReportViste.h"
 #include "platform/grid/Grid.h"
@@ -76,10 +77,19 @@ TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &
         }
         StampaTopFlop(g, dati.tipo, giornata, da, a, opzioni.minAff, opzioni.ordine, opzioni.tesserati, opzioni.liberi);
         StampaTopFlop11(g, 4);
-        StampaUndiciTopFlop(db, g, 6, 0, dati.topTitolari, dati.maglieTop, dati.topRiserve, opzioni.nomiFantasquadre,
-                            dati.totaleTop);
-        StampaUndiciTopFlop(db, g, 6, 1, dati.flopTitolari, dati.maglieFlop, dati.flopRiserve,
-                            opzioni.nomiFantasquadre, dati.totaleFlop);
+        // The players' codes are read one by one: one read level for all of them spares
+        // the file's locking at every read. Nothing is written, so it is undone.
+        db.IniziaTransazione();
+        try {
+            StampaUndiciTopFlop(db, g, 6, 0, dati.topTitolari, dati.maglieTop, dati.topRiserve,
+                                opzioni.nomiFantasquadre, dati.totaleTop);
+            StampaUndiciTopFlop(db, g, 6, 1, dati.flopTitolari, dati.maglieFlop, dati.flopRiserve,
+                                opzioni.nomiFantasquadre, dati.totaleFlop);
+        } catch (...) {
+            db.AnnullaTransazione();
+            throw;
+        }
+        db.AnnullaTransazione();
     };
     t.svesti = [](grid::Grid &g) { g.setMaxRows(0); };
     return t;

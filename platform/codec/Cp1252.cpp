@@ -37,19 +37,20 @@ unsigned char charToCp1252(QChar ch)
 
 QString fromCp1252(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // Written in place: a whole exported page goes through here.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (char b : bytes)
-        text.append(cp1252ToChar(static_cast<unsigned char>(b)));
+        *out++ = cp1252ToChar(static_cast<unsigned char>(b));
     return text;
 }
 
 QByteArray toCp1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (QChar ch : text)
-        bytes.append(static_cast<char>(charToCp1252(ch)));
+        *out++ = static_cast<char>(charToCp1252(ch));
     return bytes;
 }
 

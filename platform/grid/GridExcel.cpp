@@ -67,14 +67,28 @@ private:
     {
         const QString font = m_grid.fontNameAt(col, row);
         const double size = m_grid.fontSizeAt(col, row);
-        const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|%10|%11|%12")
-                                .arg(font)
-                                .arg(size)
-                                .arg(int(f.bold)).arg(int(f.italic)).arg(int(f.underline))
-                                .arg(f.fore).arg(f.back).arg(f.hAlign).arg(f.vAlign)
-                                .arg(int(f.locked))
-                                .arg(numberFormat(f))
-                                .arg(bordersKey(f));
+        // The look as bytes: every field that reaches the workbook's format.
+        QByteArray key;
+        key.reserve(128);
+        const auto add = [&key](const auto &value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
+        key.append(reinterpret_cast<const char *>(font.constData()), font.size() * qsizetype(sizeof(QChar)));
+        key.append('\0');
+        add(size);
+        add(f.bold);
+        add(f.italic);
+        add(f.underline);
+        add(f.fore);
+        add(f.back);
+        add(f.hAlign);
+        add(f.vAlign);
+        add(f.locked);
+        const QString numFmtKey = numberFormat(f);
+        key.append(numFmtKey.toLatin1());
+        key.append('\0');
+        for (const Border &b : f.borders) {
+            add(b.style);
+            add(b.colour);
+        }
         auto it = m_formats.constFind(key);
         if (it != m_formats.constEnd())
             return *it;
@@ -132,17 +146,10 @@ private:
             return f.decimals > 0 ? QStringLiteral("0.") + QString(f.decimals, u'0') : QStringLiteral("0");
         return {};
     }
-    static QString bordersKey(const CellFormat &f)
-    {
-        QString key;
-        for (const Border &b : f.borders)
-            key += QStringLiteral("%1:%2,").arg(b.style).arg(b.colour);
-        return key;
-    }
 
     lxw_workbook *m_book;
     const Grid &m_grid;
-    QHash<QString, lxw_format *> m_formats;
+    QHash<QByteArray, lxw_format *> m_formats;
     QHash<const CellFormat *, lxw_format *> m_perFormato;
 };
 
