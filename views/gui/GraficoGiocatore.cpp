@@ -25,6 +25,11 @@ GraficoGiocatore::GraficoGiocatore(QWidget *parent)
     m_asseX = new QBarCategoryAxis(grafico);
     m_asseY = new QValueAxis(grafico);
     m_asseY->setLabelFormat(QStringLiteral("%g"));
+    // Thirty-eight matchdays along the bottom: small upright labels, so each shows whole.
+    QFont piccolo = m_asseX->labelsFont();
+    piccolo.setPointSizeF(7);
+    m_asseX->setLabelsFont(piccolo);
+    m_asseX->setLabelsAngle(-90);
     grafico->addAxis(m_asseX, Qt::AlignBottom);
     grafico->addAxis(m_asseY, Qt::AlignLeft);
     disegna(m_dati, std::nullopt, false);
@@ -61,8 +66,13 @@ void GraficoGiocatore::aggiungiSerie(int serie, const QColor &colore, bool treD)
             sopra->append(p.x() + 0.15, p.y() + alzo);
         }
         auto *banda = new QAreaSeries(sopra, sotto);
-        banda->setColor(colore.lighter(260));
-        banda->setBorderColor(colore.lighter(180));
+        const auto misto = [&colore](double bianco) {
+            return QColor::fromRgbF(float(colore.redF() + (1 - colore.redF()) * bianco),
+                                    float(colore.greenF() + (1 - colore.greenF()) * bianco),
+                                    float(colore.blueF() + (1 - colore.blueF()) * bianco));
+        };
+        banda->setColor(misto(0.7));
+        banda->setBorderColor(misto(0.45));
         chart()->addSeries(banda);
         banda->attachAxis(m_asseX);
         banda->attachAxis(m_asseY);

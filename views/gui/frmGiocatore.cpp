@@ -43,6 +43,10 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
     , m_dimensioni(this, m_ambiente.posizioni, kDimensioneBase)
 {
     setWindowTitle(QStringLiteral("Scheda giocatore"));
+    // The card is laid out for an 8-point font: its captions are measured in it.
+    QFont carattere = font();
+    carattere.setPointSizeF(8);
+    setFont(carattere);
     creaControlli();
 
     connect(txtStart(), &QLineEdit::textChanged, this, [this] {
@@ -140,10 +144,15 @@ void frmGiocatore::caricamento()
     m_massimoScala = 12;
     m_minimoScala = 0;
     const int n = UltimaGiornataDiA(m_ambiente.lega);
+    // The range starts as the whole season.
     for (QSlider *s : {sldDa, sldA}) {
         const QSignalBlocker blocco(s);
-        s->setRange(0, n);
+        s->setRange(std::min(1, n), n);
     }
+    sldDa->setValue(sldDa->minimum());
+    sldA->setValue(n);
+    Label5->setText(QString::number(sldDa->value()));
+    Label9->setText(QString::number(sldA->value()));
     costruisciFonti();
     costruisciColonne(n);
     resize(kDimensioneBase);
@@ -195,7 +204,8 @@ void frmGiocatore::costruisciColonne(int n)
         m_larghezzeDatiSalvate = ripristinate.contains(QStringLiteral("grdDati"));
     }
     scheda::CostruisciColonneDati(g, n, m_larghezzeDatiSalvate, m_nomiFonti);
-    g.setColWidth(0, 9);
+    if (!m_larghezzeDatiSalvate)
+        g.setColWidth(0, 15);
 }
 
 // ---------------------------------------------------------------- hidden fields

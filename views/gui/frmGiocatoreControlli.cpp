@@ -114,6 +114,10 @@ void frmGiocatore::creaControlli()
 {
     QWidget *barra = BarraLaterale(this, px(252), picLogo, prcLoad);
     barra->setGeometry(0, 0, px(252), px(5540));
+    // The caption is written over the dark end of the gradient.
+    QPalette chiaro = picLogo->palette();
+    chiaro.setColor(QPalette::WindowText, Qt::white);
+    picLogo->setPalette(chiaro);
 
     optA = nominato(new QRadioButton(QStringLiteral("&A"), this), "optA");
     optA->move(px(360), px(120));
@@ -179,8 +183,10 @@ void frmGiocatore::creaScheda(QWidget *p)
     picContainerFoto->setFrameShape(QFrame::StyledPanel);
     picFoto = etichetta(picContainerFoto, "picFoto", {}, QRect());
     picFoto->setScaledContents(false);
-    Label6 = etichetta(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2412, 240));
+    Label6 = etichetta(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2640, 240));
     Label7 = etichetta(p, "Label7", QStringLiteral("Tesserato in:"), posto(2760, 1860, 2772, 240));
+    // It grows with the grid under it: its caption stays at its top.
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8 = etichetta(p, "Label8", QStringLiteral("Andamento storico:"), posto(180, 3060, 5352, 240));
     grdSquadre = griglia(p, "grdSquadre", posto(180, 2100, 2412, 912));
     grdTesseramenti = griglia(p, "grdTesseramenti", posto(2760, 2100, 2772, 912));
@@ -216,12 +222,13 @@ void frmGiocatore::creaScheda(QWidget *p)
 
 void frmGiocatore::creaStatistiche(QWidget *p)
 {
-    Label98 = etichetta(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"), posto(120, 60, 5475, 240));
-    grdDati = griglia(p, "grdDati", posto(120, 300, 5475, 1455));
+    Label98 = etichetta(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"), posto(120, 0, 5475, 240));
+    // Tall enough for its four rows and the scroll bar in the 8-point font.
+    grdDati = griglia(p, "grdDati", posto(120, 240, 5475, 1560));
     grdDati->grid().setProtect(true);
     Label98->setBuddy(grdDati);
     Label15 = etichetta(p, "Label15", QStringLiteral("Statistiche calcolate solo sulla base dei quotidiani utilizzati:"),
-                        posto(120, 1800, 5460, 240));
+                        posto(120, 1815, 5460, 225));
     SSActiveTabs2 = nominato(new QTabWidget(p), "SSActiveTabs2");
     SSActiveTabs2->setGeometry(posto(120, 2040, 5460, 2160));
     auto *voti = new QWidget;
@@ -260,10 +267,11 @@ void frmGiocatore::creaStatistiche(QWidget *p)
             };
             const RigaBlocco &b = righe[r];
             metti(b.capSx, nullptr, 120, 1392);
-            metti(b.valSx, nullptr, 1560, 640);
+            // On "&Voti" a value reaches the right half; on "Punti a&zione" its symbol.
+            metti(b.valSx, nullptr, 1560, b.simSx ? 640 : 1180);
             metti(b.simSx, b.testoSimSx, 2220, 420);
             metti(b.capDx, nullptr, 2760, 1392);
-            metti(b.valDx, nullptr, 4200, 640);
+            metti(b.valDx, nullptr, 4200, b.simDx ? 640 : 1180);
             metti(b.simDx, b.testoSimDx, 4860, 420);
         }
     };
