@@ -150,8 +150,12 @@ void PaginaAggiornamenti::programma()
     }
     const std::optional<QString> digest = VerificaProgramma(nome);
     const QString percorso = QDir(cartella()).filePath(nome);
-    if (!digest || !rendiEseguibile(percorso))
+    if (!digest || !rendiEseguibile(percorso)) {
+        m_vista.testoProgramma(QStringLiteral("L'aggiornamento scaricato ") + nome
+                                   + QStringLiteral(" non ha superato la verifica e non verrà installato."),
+                               false);
         return;
+    }
     if (m_s.armaUscita)
         m_s.armaUscita(percorso, *digest);
     const QString v = QString::number(VersioneFileProgramma(nome));

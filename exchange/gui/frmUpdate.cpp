@@ -112,6 +112,7 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     grdFiles->verticalHeader()->hide();
     grdFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFiles->setWordWrap(false);
     prcDL = named(new QProgressBar(p2), "prcDL");
     prcDL->setTextVisible(false);
     prcDL->setValue(0);
@@ -150,7 +151,7 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     prcImport->hide();
     EclipseBar1->hide();
     auto *gv = new QGridLayout(fraVoti);
-    gv->addWidget(lblAggVoti, 0, 0, 3, 1);
+    gv->addWidget(lblAggVoti, 0, 0, 3, 1, Qt::AlignTop);
     gv->addWidget(Label8, 0, 1);
     gv->addWidget(lstGio, 1, 1, 1, 2);
     gv->addWidget(btnDesc, 2, 1);
@@ -366,6 +367,7 @@ void frmUpdate::AddRow(const QString &nome, const QString &descrizione, const QD
     grdFiles->setItem(r, 1, new QTableWidgetItem(descrizione));
     grdFiles->setItem(r, 2, new QTableWidgetItem(data.isValid() ? TestoDataRiga(data) : QString()));
     grdFiles->resizeColumnToContents(0);
+    grdFiles->resizeColumnToContents(2);
 }
 
 int frmUpdate::righeGriglia() const

@@ -295,6 +295,34 @@ TEST_F(frmUpdateTest, AnnullaUndoesTheImportAndTheFilesAreListedAgain)
     EXPECT_EQ(stagione.f.ui.texts(), QStringList{"Seleziona almeno una giornata da importare."});
 }
 
+TEST_F(frmUpdateTest, AMatchdayIsHandedToTheImportOncePerPress)
+{
+    cArchivioA a;
+    LeggiArchivio(db, a);
+    a.ImportaB = true;
+    AggiornaArchivio(db, a);
+    for (const char *nome : {"VOTI05B.KRV", "VOTI05A.KRV", "VOTI00A.KRV", "VOTI05C.KRV"})
+        ScriviTestoKrv(cartellaAnno() + u'/' + QLatin1String(nome), ChiaviFileKrv::predefinite().voti, QStringLiteral("rotto"));
+    auto f = apri();
+    f->SSActiveTabs1->setCurrentIndex(2);
+    ASSERT_EQ(righeElenco(*f), (QStringList{"Rose iniziali (A)", "Giornata 05 (A)", "Giornata 05 (B)"}));
+
+    f->lstGio->item(1)->setSelected(false);
+    f->lstGio->item(2)->setSelected(false);
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnImporta, Qt::LeftButton);
+    EXPECT_EQ(f->label10->text(), QStringLiteral("Importazione rose iniziali..."));
+    EXPECT_EQ(righeElenco(*f), (QStringList{"Rose iniziali (A):ERR", "Giornata 05 (A)", "Giornata 05 (B)"}));
+
+    f->lstGio->selectAll();
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnImporta, Qt::LeftButton);
+    EXPECT_EQ(righeElenco(*f), (QStringList{"Rose iniziali (A):ERR", "Giornata 05 (A):ERR", "Giornata 05 (B):ERR"}));
+    EXPECT_EQ(f->label10->text(), QStringLiteral("Importazione 5..."));
+    // One failed import for the roster file, one for matchday 5 whatever its rows.
+    EXPECT_EQ(stagione.f.ui.boxes().size(), 2) << stagione.f.ui.texts().join(u'\n').toStdString();
+}
+
 TEST_F(frmUpdateTest, AFileIsListedOnlyWhenNewerThanTheLastImportToTheMinute)
 {
     cGiornataDiA g;
@@ -376,7 +404,8 @@ TEST_F(frmUpdateTest, ProgramUpdatesRunOrWaitOnlyWhenTheMd5ListGivesTheirDigest)
     EXPECT_EQ(LeggiEseguito(cartella, QStringLiteral("UPDATE001.EXE")), 1);
     EXPECT_EQ(LeggiEseguito(cartella, QStringLiteral("UPDATE002.EXE")), 0);
     EXPECT_FALSE(armato); // the incremental update goes first, and fails
-    EXPECT_EQ(f->lblAggPrg->text(), QString());
+    EXPECT_EQ(f->lblAggPrg->text(), QStringLiteral("L'aggiornamento scaricato QVR850TO851.EXE non ha superato la "
+                                                   "verifica e non verrà installato."));
     EXPECT_TRUE(stagione.f.ui.texts().contains(
         QStringLiteral("L'aggiornamento QVR850TO851.EXE non corrisponde alla lista MD5 del sito e non è stato eseguito.")));
 
