@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,6 +342,24 @@ TEST_F(SchedaGiocatoreTest, APhotoNamedAfterTheCodeIsStoredOnceAndAnUnreadableOn
     f->txtID()->setText(QString::number(rotta.ID));
     EXPECT_TRUE(f->picFoto->pixmap().isNull()) << "the frame stays empty";
     EXPECT_EQ(f->lblNome->text(), rotta.Nome.trimmed()) << "the card still shows";
+}
+
+TEST_F(SchedaGiocatoreTest, ResizingKeepsTheMinimumAndSwitchesTheCaptionsBetweenLongAndShort)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri(stagione.archivio.giocatori[3]);
+    ASSERT_TRUE(f);
+    auto *cornice = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+    ASSERT_TRUE(cornice);
+    auto *didascalia = f->findChild<QLabel *>(QStringLiteral("Label9q"));
+    ASSERT_TRUE(didascalia);
+    cornice->resize(1200, 800);
+    EXPECT_EQ(didascalia->text(), QStringLiteral("Deviazione Std MV:"));
+    EXPECT_GT(f->grdDati->width(), 700) << "the grid grows with the window";
+    cornice->resize(100, 100);
+    EXPECT_EQ(didascalia->text(), QStringLiteral("DStMV:"));
+    EXPECT_GE(f->width(), (6280 + 7) / 15);
+    EXPECT_GE(f->height(), (5540 + 7) / 15);
 }
 
 } // namespace

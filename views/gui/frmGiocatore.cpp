@@ -254,8 +254,16 @@ bool frmGiocatore::eventFilter(QObject *oggetto, QEvent *evento)
         const auto *e = static_cast<QInputEvent *>(evento);
         m_cercaSuccessivo = e->modifiers().testFlag(Qt::ControlModifier);
     }
+    // Dropping the list down, by the mouse or by F4 and Alt+Down, leaves the one-player list.
     if (oggetto == cmbI && evento->type() == QEvent::MouseButtonPress)
         lasciaSingolo();
+    if (oggetto == cmbI && evento->type() == QEvent::KeyPress) {
+        const auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (tasto->key() == Qt::Key_F4
+            || (tasto->modifiers().testFlag(Qt::AltModifier)
+                && (tasto->key() == Qt::Key_Down || tasto->key() == Qt::Key_Up)))
+            lasciaSingolo();
+    }
     if (evento->type() != QEvent::KeyPress)
         return false;
     // A key a control leaves goes on to the window: the window takes it once.
