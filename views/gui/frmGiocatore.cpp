@@ -71,8 +71,6 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
     });
     connect(btnPassa, &QPushButton::clicked, this, [this] { passaVoce(); });
     connect(btnCerca, &QPushButton::clicked, this, [this] { cerca(); });
-    btnCerca->installEventFilter(this);
-    cmbI->installEventFilter(this);
     connect(grdDati, &grid::GridView::DblClick, this, [this](int c, int r) { doppioClic(c, r); });
 
     // The chart's options restart the delay; the timer draws once it runs out.
@@ -84,11 +82,15 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
         connect(c, &QCheckBox::clicked, this, [this] { riavviaRitardo(); });
     connect(cmbGraf, &QComboBox::currentIndexChanged, this, [this] { riavviaRitardo(); });
     connect(cmbSerie, &QComboBox::currentIndexChanged, this, [this] { riavviaRitardo(); });
-    connect(sldDa, &QSlider::valueChanged, this, [this](int v) { Label5->setText(QString::number(v)); });
-    connect(sldA, &QSlider::valueChanged, this, [this](int v) { Label9->setText(QString::number(v)); });
-    // A label has no change signal: the sliders' copy into them restarts the delay.
-    connect(sldDa, &QSlider::valueChanged, this, [this] { riavviaRitardo(); });
-    connect(sldA, &QSlider::valueChanged, this, [this] { riavviaRitardo(); });
+    // Each slider's value goes into its label, and that change restarts the delay.
+    connect(sldDa, &QSlider::valueChanged, this, [this](int v) {
+        Label5->setText(QString::number(v));
+        riavviaRitardo();
+    });
+    connect(sldA, &QSlider::valueChanged, this, [this](int v) {
+        Label9->setText(QString::number(v));
+        riavviaRitardo();
+    });
     connect(btnPiuL, &QPushButton::clicked, this, [this] { cambiaLimite(m_minimoScala, 1); });
     connect(btnMenoL, &QPushButton::clicked, this, [this] { cambiaLimite(m_minimoScala, -1); });
     connect(btnPiuU, &QPushButton::clicked, this, [this] { cambiaLimite(m_massimoScala, 1); });
@@ -111,12 +113,14 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
         btnShowOpt->show();
     });
 
-    // The window sees the keys before its controls.
+    // The window sees the keys before its controls (the list and the search button among
+    // them); the side bar and the photo frame are repainted at their new sizes.
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
     picLogo->installEventFilter(this);
+    picContainerFoto->installEventFilter(this);
 
     caricamento();
 }
