@@ -25,6 +25,8 @@ packages=(
   # programs the program starts: 7za (compression codes 20-29), lame (voice messages),
   # xdg-open (opening files and addresses on the desktop), lp (printing a stored document)
   p7zip-full lame xdg-utils cups-client
+  # gcab: packs the saved statistics queries into the cabinet Query/QueryPack.cab
+  gcab
   # programs the tests start: pdftoppm/pdftotext (printouts), python3 with pyftpdlib (FTP and
   # HTTP peers), Xvfb with xauth (the program started on a display)
   poppler-utils python3 python3-pyftpdlib xvfb xauth

@@ -1,0 +1,358 @@
+#include "views/queries/EditorInterrogazione.h"
+
+#include "platform/grid/Grid.h"
+#include "views/queries/CatalogoStatistiche.h"
+
+namespace qvr::interrogazioni {
+
+using grid::CellType;
+using grid::Grid;
+namespace colour = grid::colour;
+
+namespace {
+
+constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
+
+void su(Grid &g, int col, int riga)
+{
+    g.setBlockMode(false);
+    g.setCol(col);
+    g.setRow(riga);
+}
+
+// A static cell on grey, holding `testo`.
+void fissa(Grid &g, int col, int riga, const QString &testo)
+{
+    su(g, col, riga);
+    g.setCellType(CellType::StaticText);
+    g.setBackColor(kGrigio);
+    g.setLock(false);
+    g.setText(testo);
+}
+
+// The inert cell: static, grey, no value.
+void inerte(Grid &g, int col, int riga) { fissa(g, col, riga, QStringLiteral(" ")); }
+
+void elenco(Grid &g, int col, int riga, const QStringList &voci, int scelta)
+{
+    su(g, col, riga);
+    g.setCellType(CellType::ComboBox);
+    g.setTypeComboBoxList(voci);
+    g.setTypeComboBoxCurSel(voci.isEmpty() ? -1 : scelta);
+    g.setBackColor(colour::White);
+    g.setLock(false);
+}
+
+void casella(Grid &g, int col, int riga, bool spuntata)
+{
+    su(g, col, riga);
+    g.setCellType(CellType::CheckBox);
+    g.setTypeHAlign(grid::AlignCenter);
+    g.setBackColor(kGrigio);
+    g.setLock(false);
+    g.setValue(spuntata ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool spuntata(const Grid &g, int col, int riga)
+{
+    const grid::Cell &c = g.cell(col, riga);
+    return c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
+}
+
+int scelta(const Grid &g, int col, int riga)
+{
+    const grid::Cell &c = g.cell(col, riga);
+    return c.fmt().type == CellType::ComboBox ? c.listIndex : -1;
+}
+
+} // namespace
+
+EditorInterrogazione::EditorInterrogazione(Grid &grdInt, Grid &grdOrd, Grid &grdVis)
+    : m_int(grdInt)
+    , m_ord(grdOrd)
+    , m_vis(grdVis)
+{
+}
+
+void EditorInterrogazione::ImpostaGriglieInterrogazione(const QStringList &squadreSerieA, const QStringList &fantasquadre)
+{
+    m_squadreA.clear();
+    for (const QString &s : squadreSerieA)
+        m_squadreA << s.trimmed();
+    m_fantasquadre.clear();
+    for (const QString &s : fantasquadre)
+        m_fantasquadre << s.trimmed();
+    m_rimozione = false;
+
+    m_int.setReDraw(false);
+    m_int.setMaxCols(cChiusa);
+    m_int.setMaxRows(kRigheCondizioni);
+    const char *intestazioni[] = {"+", "LogEst", "(", "Dato", "Op", "Valore", "LogInt", "Op", "Valore", ")"};
+    const double larghezze[] = {3, 2, 7, 1, 12, 5, 8, 7, 5, 8, 1};
+    for (int c = 0; c <= cChiusa; ++c) {
+        m_int.setColWidth(c, larghezze[c]);
+        if (c > 0)
+            m_int.SetText(c, 0, QString::fromUtf8(intestazioni[c - 1]));
+    }
+    // Removing row 1 leaves the starting state: row 1 the add row, the others inert.
+    for (int r = kRigheCondizioni; r >= 1; --r) {
+        SvuotaRigaCondizione(r);
+        inerte(m_int, cPiu, r);
+    }
+    casella(m_int, cPiu, 1, false);
+    m_int.setReDraw(true);
+
+    m_ord.setReDraw(false);
+    m_ord.setMaxCols(oOrdine);
+    m_ord.setMaxRows(kRigheOrdinamento);
+    m_ord.SetText(oPiu, 0, QStringLiteral("+"));
+    m_ord.SetText(oDato, 0, QStringLiteral("Dato"));
+    m_ord.SetText(oOrdine, 0, QStringLiteral("Ordine"));
+    m_ord.setColWidth(0, 3);
+    m_ord.setColWidth(oPiu, 2);
+    m_ord.setColWidth(oDato, 16);
+    m_ord.setColWidth(oOrdine, 12);
+    for (int r = kRigheOrdinamento; r >= 1; --r) {
+        SvuotaRigaOrdinamento(r);
+        inerte(m_ord, oPiu, r);
+    }
+    casella(m_ord, oPiu, 1, false);
+    m_ord.setReDraw(true);
+
+    ImpostaGrigliaVisibili(m_vis);
+}
+
+void EditorInterrogazione::ImpostaGrigliaVisibili(Grid &g)
+{
+    g.setReDraw(false);
+    g.setMaxCols(vCampo);
+    g.setMaxRows(kNumeroDati);
+    g.setDisplayRowHeaders(false);
+    g.SetText(vAbbr, 0, QStringLiteral("Abbr"));
+    g.SetText(vDato, 0, QStringLiteral("Dato"));
+    g.SetText(vVisibile, 0, QStringLiteral("Visibile"));
+    g.setColWidth(vAbbr, 6);
+    g.setColWidth(vDato, 24);
+    g.setColWidth(vVisibile, 7);
+    g.setCol(vCampo);
+    g.setRow(-1);
+    g.setColHidden(true);
+    for (int r = 1; r <= kNumeroDati; ++r) {
+        const VoceCatalogo &v = Dato(r);
+        fissa(g, vAbbr, r, QString::fromUtf8(v.abbreviazione));
+        fissa(g, vDato, r, QString::fromUtf8(v.titoloGriglia));
+        // The averages in the colours of their family, so the long list reads in blocks.
+        if (v.tipo == TipoValore::Decimale)
+            g.setForeColor(r < 19 ? grid::colour::DarkRed : grid::colour::Navy);
+        casella(g, vVisibile, r, r == kDatoNome);
+        fissa(g, vCampo, r, QString::fromUtf8(v.campo));
+    }
+    su(g, vVisibile, kDatoNome);
+    g.setBackColor(colour::Black);
+    g.setLock(true);
+    g.setReDraw(true);
+}
+
+void EditorInterrogazione::PreparaRigaCondizione(int r)
+{
+    m_int.setReDraw(false);
+    elenco(m_int, cLogEst, r, ElencoLogEst(), 0);
+    fissa(m_int, cAperta, r, QStringLiteral("("));
+    elenco(m_int, cDato, r, ElencoDati(), 0);
+    elenco(m_int, cOp1, r, ElencoOperatori(), 0);
+    tipoValore(cValore1, r, 1, true);
+    elenco(m_int, cLogInt, r, ElencoLogInt(), 0);
+    elenco(m_int, cOp2, r, ElencoOperatori(), 0);
+    tipoValore(cValore2, r, 1, true);
+    fissa(m_int, cChiusa, r, QStringLiteral(")"));
+    m_int.setReDraw(true);
+}
+
+void EditorInterrogazione::SvuotaRigaCondizione(int r)
+{
+    for (int c = cLogEst; c <= cChiusa; ++c)
+        inerte(m_int, c, r);
+}
+
+void EditorInterrogazione::SetRowOrd(int r)
+{
+    elenco(m_ord, oDato, r, ElencoDati(), 0);
+    elenco(m_ord, oOrdine, r, ElencoOrdine(), 0);
+}
+
+void EditorInterrogazione::SvuotaRigaOrdinamento(int r)
+{
+    inerte(m_ord, oDato, r);
+    inerte(m_ord, oOrdine, r);
+}
+
+// The kind of a value cell follows its field; `bianco` makes it editable-looking, else its
+// background stays as it was.
+void EditorInterrogazione::tipoValore(int col, int r, int dato, bool bianco)
+{
+    su(m_int, col, r);
+    m_int.setLock(false);
+    if (bianco)
+        m_int.setBackColor(colour::White);
+    switch (Dato(dato).tipo) {
+    case TipoValore::Intero:
+    case TipoValore::Decimale:
+        m_int.setCellType(CellType::Number);
+        m_int.setTypeHAlign(grid::AlignRight);
+        m_int.setTypeNumberDecimals(Dato(dato).tipo == TipoValore::Decimale ? 3 : 0);
+        m_int.setTypeNumberMin(Dato(dato).tipo == TipoValore::Decimale ? -99999999.0 : 0.0);
+        m_int.setValue(QStringLiteral("0"));
+        break;
+    case TipoValore::Testo:
+        m_int.setCellType(CellType::Edit);
+        m_int.setTypeHAlign(grid::AlignLeft);
+        m_int.setText(QString());
+        break;
+    case TipoValore::Ruolo:
+        m_int.setCellType(CellType::ComboBox);
+        m_int.setTypeComboBoxList(ElencoRuoli());
+        m_int.setTypeComboBoxCurSel(0);
+        break;
+    case TipoValore::SquadraA:
+        m_int.setCellType(CellType::ComboBox);
+        m_int.setTypeComboBoxList(m_squadreA);
+        m_int.setTypeComboBoxCurSel(m_squadreA.isEmpty() ? -1 : 0);
+        break;
+    case TipoValore::SiNo:
+        m_int.setCellType(CellType::ComboBox);
+        m_int.setTypeComboBoxList(ElencoSiNo());
+        m_int.setTypeComboBoxCurSel(0);
+        break;
+    case TipoValore::Fantasquadra:
+        m_int.setCellType(CellType::ComboBox);
+        m_int.setTypeComboBoxList(m_fantasquadre);
+        m_int.setTypeComboBoxCurSel(m_fantasquadre.isEmpty() ? -1 : 0);
+        break;
+    }
+}
+
+void EditorInterrogazione::aggiungiRiga(Grid &g, int r, int ultima)
+{
+    if (r < ultima)
+        casella(g, 1, r + 1, false);
+}
+
+void EditorInterrogazione::ClicCondizione(int r)
+{
+    if (m_rimozione || r < 1 || r > kRigheCondizioni || m_int.cell(cPiu, r).fmt().type != CellType::CheckBox)
+        return;
+    m_int.setReDraw(false);
+    if (!spuntata(m_int, cPiu, r)) {
+        m_rimozione = true;
+        SvuotaRigaCondizione(r);
+        for (int k = kRigheCondizioni; k >= r; --k) {
+            SvuotaRigaCondizione(k);
+            fissa(m_int, cPiu, k, QString());
+        }
+        casella(m_int, cPiu, r, false);
+        m_rimozione = false;
+    } else {
+        PreparaRigaCondizione(r);
+        aggiungiRiga(m_int, r, kRigheCondizioni);
+        if (r == 1)
+            inerte(m_int, cLogEst, 1);
+    }
+    m_int.setReDraw(true);
+}
+
+void EditorInterrogazione::ClicOrdinamento(int r)
+{
+    if (m_rimozione || r < 1 || r > kRigheOrdinamento || m_ord.cell(oPiu, r).fmt().type != CellType::CheckBox)
+        return;
+    m_ord.setReDraw(false);
+    if (!spuntata(m_ord, oPiu, r)) {
+        m_rimozione = true;
+        SvuotaRigaOrdinamento(r);
+        for (int k = kRigheOrdinamento; k >= r; --k) {
+            SvuotaRigaOrdinamento(k);
+            fissa(m_ord, oPiu, k, QString());
+        }
+        casella(m_ord, oPiu, r, false);
+        m_rimozione = false;
+    } else {
+        SetRowOrd(r);
+        aggiungiRiga(m_ord, r, kRigheOrdinamento);
+    }
+    m_ord.setReDraw(true);
+}
+
+void EditorInterrogazione::CambioCondizione(int col, int r)
+{
+    if (m_rimozione || r < 1 || r > kRigheCondizioni || !spuntata(m_int, cPiu, r))
+        return;
+    const int dato = scelta(m_int, cDato, r) + 1;
+    if (dato < 1 || dato > kNumeroDati)
+        return;
+    m_int.setReDraw(false);
+    if (col == cDato) {
+        tipoValore(cValore1, r, dato, false);
+        tipoValore(cValore2, r, dato, false);
+        for (int op : {cOp1, cOp2}) {
+            if (m_int.cell(op, r).fmt().type != CellType::ComboBox)
+                continue;
+            su(m_int, op, r);
+            if (dato == kDatoFantasquadre)
+                m_int.setTypeComboBoxCurSel(kOperatoreUguale);
+            m_int.setLock(dato == kDatoFantasquadre);
+        }
+    } else if (col == cLogInt) {
+        if (scelta(m_int, cLogInt, r) == kLogIntNessuno) {
+            fissa(m_int, cOp2, r, QString());
+            fissa(m_int, cValore2, r, QString());
+        } else if (m_int.cell(cOp2, r).fmt().type != CellType::ComboBox) {
+            elenco(m_int, cOp2, r, ElencoOperatori(), 0);
+            // "Tesserato" keeps its yes/no list on the second value too.
+            tipoValore(cValore2, r, dato, true);
+            su(m_int, cOp2, r);
+            if (dato == kDatoFantasquadre)
+                m_int.setTypeComboBoxCurSel(kOperatoreUguale);
+            m_int.setLock(dato == kDatoFantasquadre);
+        }
+    }
+    m_int.setReDraw(true);
+}
+
+void EditorInterrogazione::Tutte()
+{
+    m_vis.setReDraw(false);
+    for (int r = 1; r <= m_vis.MaxRows(); ++r)
+        if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
+            su(m_vis, vVisibile, r);
+            m_vis.setValue(QStringLiteral("1"));
+        }
+    m_vis.setReDraw(true);
+}
+
+void EditorInterrogazione::Nessuno()
+{
+    m_vis.setReDraw(false);
+    for (int r = 1; r <= m_vis.MaxRows(); ++r)
+        if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
+            su(m_vis, vVisibile, r);
+            m_vis.setValue(r == kDatoNome ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    m_vis.setReDraw(true);
+}
+
+int EditorInterrogazione::RigheCondizione(const Grid &g)
+{
+    int n = 0;
+    while (n < kRigheCondizioni && n < g.MaxRows() && spuntata(g, cPiu, n + 1))
+        ++n;
+    return n;
+}
+
+int EditorInterrogazione::RigheOrdinamento(const Grid &g)
+{
+    int n = 0;
+    while (n < kRigheOrdinamento && n < g.MaxRows() && spuntata(g, oPiu, n + 1))
+        ++n;
+    return n;
+}
+
+} // namespace qvr::interrogazioni

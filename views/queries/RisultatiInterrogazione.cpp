@@ -1,0 +1,322 @@
+#include "views/queries/RisultatiInterrogazione.h"
+
+#include "common/RuntimeError.h"
+#include "common/ZlibFile.h"
+#include "db/records/StatisticsRecords.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridFile.h"
+#include "views/queries/CatalogoStatistiche.h"
+#include "views/queries/EditorInterrogazione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+namespace qvr::interrogazioni {
+
+using grid::CellType;
+using grid::Grid;
+namespace colour = grid::colour;
+
+namespace {
+
+// grdVis row of each results column; column 34 (the identifier) has none.
+constexpr int kRigaVisibili[kColonneRisultati + 1] = {0,  26, 31, 30, 5,  14, 32, 27, 1,  19, 20, 21,
+                                                      22, 23, 24, 25, 7,  8,  9,  10, 11, 12, 13, 15,
+                                                      16, 17, 18, 4,  3,  28, 29, 2,  6,  33, 0};
+
+const char *const kIntestazioni[kColonneRisultati] = {
+    "Nome", "Sq",    "R",     "COD",   "FMld",  "T",     "P",     "Aff%", "MVC", "MVF", "MVT", "MVDSt",
+    "MVDlt", "MVAnd", "MVRnd", "FMC",  "FMF",   "FMT",   "FMDSt", "FMDlt", "FMAnd", "FMRnd", "GF", "GFR",
+    "GS",   "GSR",   "AG",    "AS",    "RP",    "RS",    "A",     "E",     "TIn",  "ID"};
+
+void colonna(Grid &g, int c)
+{
+    g.setBlockMode(false);
+    g.setCol(c);
+    g.setRow(-1);
+}
+
+void formatoIntero(Grid &g, int c)
+{
+    colonna(g, c);
+    g.setCellType(CellType::Integer);
+    g.setTypeHAlign(grid::AlignCenter);
+    g.setTypeNumberDecimals(0);
+    g.setTypeNumberMin(-99999999.0);
+    g.setTypeNumberMax(99999999.0);
+}
+
+void formatoDecimale(Grid &g, int c)
+{
+    colonna(g, c);
+    g.setCellType(CellType::Number);
+    g.setTypeHAlign(grid::AlignCenter);
+    g.setTypeNumberDecimals(3);
+    g.setTypeNumberMax(9999.999);
+}
+
+void formatoTesto(Grid &g, int c, int allineamento)
+{
+    colonna(g, c);
+    g.setCellType(CellType::StaticText);
+    g.setTypeHAlign(allineamento);
+}
+
+grid::Colour coloreRuolo(int ruolo)
+{
+    switch (ruolo) {
+    case 1: return grid::rgb(128, 128, 0);
+    case 2: return grid::rgb(0, 128, 0);
+    case 3: return grid::rgb(128, 0, 0);
+    case 4: return grid::rgb(0, 0, 128);
+    default: return colour::Black;
+    }
+}
+
+// "+A++B+" shown as "A, B".
+QString proprietari(QString testo)
+{
+    testo.replace(QStringLiteral("++"), QStringLiteral(", "));
+    testo.remove(QLatin1Char('+'));
+    return testo;
+}
+
+void cella(Grid &g, int c, int r)
+{
+    g.setBlockMode(false);
+    g.setCol(c);
+    g.setRow(r);
+}
+
+std::optional<qint32> identificativo(const Grid &g, int riga)
+{
+    const auto n = g.GetNumber(kColonnaID, riga);
+    if (!n)
+        return std::nullopt;
+    return qint32(*n);
+}
+
+} // namespace
+
+int RigaVisibiliDiColonna(int c) { return c >= 1 && c <= kColonneRisultati ? kRigaVisibili[c] : 0; }
+
+ColonneStatistiche ColonneVisibili(const Grid &grdVis)
+{
+    ColonneStatistiche colonne{};
+    for (int r = 1; r <= kNumeroDati && r <= grdVis.MaxRows(); ++r) {
+        const grid::Cell &c = grdVis.cell(vVisibile, r);
+        colonne[std::size_t(r)] = c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
+    }
+    return colonne;
+}
+
+void PreparaGrigliaRisultati(Grid &g)
+{
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    g.setMaxCols(kColonneRisultati);
+    for (int c = 1; c <= kColonneRisultati; ++c)
+        g.SetText(c, 0, QString::fromLatin1(kIntestazioni[c - 1]));
+    for (int c : {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 4, 5, 8, 7, 34})
+        formatoIntero(g, c);
+    for (int c = 9; c <= 22; ++c)
+        formatoDecimale(g, c);
+    formatoTesto(g, 6, grid::AlignLeft);
+    formatoTesto(g, 33, grid::AlignLeft);
+    formatoTesto(g, 1, grid::AlignLeft);
+    g.setForeColor(colour::Navy);
+    formatoTesto(g, 2, grid::AlignLeft);
+    formatoTesto(g, 3, grid::AlignCenter);
+    g.setColWidth(1, 18);
+    g.setColWidth(2, 10);
+    g.setColWidth(3, 3);
+    g.setColWidth(33, 24);
+    g.setReDraw(true);
+}
+
+void MostraColonneRisultati(Grid &g, const ColonneStatistiche &colonne)
+{
+    for (int c = 1; c <= 33; ++c) {
+        g.setBlockMode(false);
+        g.setCol(c);
+        g.setRow(-1);
+        g.setColHidden(!colonne[std::size_t(kRigaVisibili[c])]);
+    }
+}
+
+void RiempiGrigliaRisultati(Grid &g, int r, const cStatistiche &s, const ColonneStatistiche &colonne)
+{
+    auto flag = [&](int k) { return colonne[std::size_t(k)]; };
+    g.SetText(1, r, s.Nome);
+    g.SetText(2, r, s.Squadra);
+    static const QString kLettere[] = {QString(), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"),
+                                       QStringLiteral("A")};
+    if (s.Ruolo >= 1 && s.Ruolo <= 4) {
+        g.SetText(3, r, kLettere[s.Ruolo]);
+        cella(g, 3, r);
+        g.setForeColor(coloreRuolo(s.Ruolo));
+    }
+    g.SetText(6, r, s.MarkTesserato ? QStringLiteral("SI") : QStringLiteral("NO"));
+    g.SetText(kColonnaID, r, s.ID);
+    if (flag(5))
+        g.SetText(4, r, s.CodiceDudud);
+    if (flag(14))
+        g.SetText(5, r, int(s.CostoDudud));
+    if (flag(27))
+        g.SetText(7, r, int(s.Presenze));
+    if (flag(1))
+        g.SetText(8, r, int(s.Affidabilita));
+    const double mv[] = {s.MVC, s.MVF, s.MVT, s.DevStMV, s.DeltaMV, s.AndamentoMV, s.RendimMV};
+    const double fm[] = {s.FMC, s.FMF, s.FMT, s.DevStFM, s.DeltaFM, s.AndamentoFM, s.RendimFM};
+    for (int i = 0; i < 7; ++i) {
+        if (flag(19 + i))
+            g.SetText(9 + i, r, mv[i]);
+        if (flag(7 + i))
+            g.SetText(16 + i, r, fm[i]);
+    }
+    const int gol[] = {s.GolFatti, s.GolFattiSuRigore, s.GolSubiti, s.GolSubitiSuRigore};
+    for (int i = 0; i < 4; ++i)
+        if (flag(15 + i))
+            g.SetText(23 + i, r, gol[i]);
+    if (flag(4))
+        g.SetText(27, r, int(s.Autogol));
+    if (flag(3))
+        g.SetText(28, r, int(s.Assist));
+    if (flag(28))
+        g.SetText(29, r, int(s.RigPar));
+    if (flag(29))
+        g.SetText(30, r, int(s.RigSba));
+    if (flag(2))
+        g.SetText(31, r, int(s.Amm));
+    if (flag(6))
+        g.SetText(32, r, int(s.Esp));
+    if (flag(33))
+        g.SetText(33, r, proprietari(s.Fantasquadre));
+}
+
+void MostraRisultati(Grid &g, const QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
+                     const std::function<void(int)> &passo)
+{
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    g.setMaxRows(int(righe.size()));
+    for (int i = 0; i < righe.size(); ++i) {
+        RiempiGrigliaRisultati(g, i + 1, righe.at(i), colonne);
+        if (passo)
+            passo(i + 1);
+    }
+    MostraColonneRisultati(g, colonne);
+    g.setReDraw(true);
+}
+
+void PreparaGrigliaComparazione(Grid &g)
+{
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    g.setMaxCols(4);
+    const char *intestazioni[] = {"Nome", "Prec", "+/-", "ID"};
+    for (int c = 1; c <= 4; ++c) {
+        g.SetText(c, 0, QString::fromLatin1(intestazioni[c - 1]));
+        formatoTesto(g, c, c == 1 ? grid::AlignLeft : grid::AlignCenter);
+    }
+    colonna(g, 1);
+    g.setForeColor(colour::Navy);
+    colonna(g, 3);
+    g.setFontBold(true);
+    g.setColWidth(1, 22);
+    g.setColWidth(3, 6);
+    g.setReDraw(true);
+}
+
+void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const std::function<void(int)> &passo)
+{
+    if (grdComp.MaxCols() != 4)
+        PreparaGrigliaComparazione(grdComp);
+    const int n = grdDati.MaxRows();
+    grdComp.setReDraw(false);
+    grdComp.setMaxRows(0);
+    grdComp.setMaxRows(n);
+    // The earlier position of each player: the upper row wins.
+    QHash<qint32, int> prima;
+    for (int r = grdAltri.MaxRows(); r >= 1; --r)
+        if (const auto id = identificativo(grdAltri, r))
+            prima.insert(*id, r);
+    for (int i = 1; i <= n; ++i) {
+        grdComp.SetText(1, i, grdDati.GetText(1, i));
+        const auto id = identificativo(grdDati, i);
+        const auto trovato = id ? prima.constFind(*id) : prima.cend();
+        QString segno;
+        grid::Colour sfondo = colour::White, testo = grid::rgb(128, 128, 0);
+        if (trovato == prima.cend()) {
+            grdComp.SetText(2, i, QStringLiteral("-"));
+            segno = QStringLiteral("N.E.");
+        } else {
+            const int c = trovato.value();
+            grdComp.SetText(2, i, QString::number(c));
+            if (c > i) {
+                segno = QStringLiteral("+") + QString::number(c - i);
+                sfondo = grid::rgb(0, 128, 0);
+                testo = colour::White;
+            } else if (c < i) {
+                segno = QStringLiteral("-") + QString::number(i - c);
+                sfondo = grid::rgb(128, 0, 0);
+                testo = colour::White;
+            } else {
+                segno = QStringLiteral("=");
+                sfondo = grid::rgb(192, 192, 192);
+                testo = colour::Black;
+            }
+        }
+        grdComp.SetText(3, i, segno);
+        cella(grdComp, 3, i);
+        grdComp.setBackColor(sfondo);
+        grdComp.setForeColor(testo);
+        if (id)
+            grdComp.SetText(4, i, QString::number(*id));
+        if (passo)
+            passo(i);
+    }
+    grdComp.setReDraw(true);
+    grdAltri.setMaxRows(0);
+}
+
+QString MessaggioRisultatoNonValido() { return QStringLiteral("Il file non è un risultato valido."); }
+
+bool SalvaGrigliaCompressa(const Grid &g, const QString &file, QString *errore)
+{
+    QTemporaryDir temporanea(QDir::tempPath() + QStringLiteral("/qvrXXXXXX"));
+    const QString griglia = temporanea.filePath(QStringLiteral("griglia"));
+    if (!temporanea.isValid() || !grid::GridFile::writeAtomically(griglia, grid::GridFile::save(g, false), errore))
+        return false;
+    try {
+        compressFileZlib(griglia, file);
+    } catch (const RuntimeError &e) {
+        if (errore)
+            *errore = e.description();
+        return false;
+    }
+    return true;
+}
+
+bool CaricaGrigliaCompressa(Grid &g, const QString &file, QString *errore)
+{
+    QTemporaryDir temporanea(QDir::tempPath() + QStringLiteral("/qvrXXXXXX"));
+    const QString griglia = temporanea.filePath(QStringLiteral("griglia"));
+    if (!temporanea.isValid())
+        return false;
+    try {
+        expandFileZlib(file, griglia);
+    } catch (const RuntimeError &e) {
+        if (errore)
+            *errore = e.description();
+        return false;
+    }
+    QFile f(griglia);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return grid::GridFile::load(g, f.readAll(), errore);
+}
+
+} // namespace qvr::interrogazioni
