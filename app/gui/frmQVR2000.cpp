@@ -15,6 +15,7 @@
 #include "app/gui/CollegaGiocatore.h"
 #include "app/gui/CollegaRegistro.h"
 #include "app/gui/CollegaTopFlop.h"
+#include "app/gui/CollegaTop.h"
 #include "app/gui/ComandiAiuto.h"
 #include "app/gui/ComandiGiornateFinestra.h"
 #include "app/gui/ComandiLega.h"
@@ -110,6 +111,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     CollegaRegistro(*m_finestre, m_contesto);
     CollegaGiocatore(*m_finestre, m_contesto);
     CollegaTopFlop(*m_finestre, m_contesto);
+    CollegaTop(*m_finestre, m_contesto);
     // The shared pictures and the shirt drawing stay loaded, hidden, while the window lives.
     LeagueDb &lega = m_contesto.lega;
     m_temp = new frmTemp(

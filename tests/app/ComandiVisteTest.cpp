@@ -192,15 +192,15 @@ TEST_F(ComandiVisteTest, EachViewCommandOpensANewViewOfItsKind)
         {"ID_SerieA", tipo_vista::SerieA}, {"ID_Squadra", tipo_vista::Squadra},
     };
     // Until the views exist their commands, and the quick tools, stay disabled; the standings,
-    // Serie A, grades register, player card and Top & Flop windows are the program's own from
-    // the start.
+    // Serie A, grades register, player card, Top & Flop and statistics query windows are the
+    // program's own from the start.
     for (const auto &c : comandi) {
         const bool propria = c.codice == tipo_vista::Classifica || c.codice == tipo_vista::SerieA
                              || c.codice == tipo_vista::RegVoti || c.codice == tipo_vista::Giocatore
-                             || c.codice == tipo_vista::TopFlop;
+                             || c.codice == tipo_vista::TopFlop || c.codice == tipo_vista::Top;
         EXPECT_EQ(d.disponibile(QString::fromLatin1(c.id)), propria) << c.id;
     }
-    EXPECT_FALSE(d.disponibile(QStringLiteral("ID_TopFast")));
+    EXPECT_TRUE(d.disponibile(QStringLiteral("ID_TopFast")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_ClassificaFast")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_SerieaFast")));
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_RegvotiFast")));

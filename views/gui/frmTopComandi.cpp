@@ -1,0 +1,390 @@
+// The working commands of the statistics query window: the saved queries, the generation,
+// the run and the result and comparison files.
+#include "common/OutsidePrograms.h"
+#include "common/gui/AscoltoEsc.h"
+#include "db/archive/ArchiveProgress.h"
+#include "db/archive/StatisticsTables.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/StatisticsRecords.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/StatisticsGeneration.h"
+#include "platform/dao/DaoError.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/gui/frmTop.h"
+#include "views/queries/ComponiSQL.h"
+#include "views/queries/ConversioneInterrogazione.h"
+#include "views/queries/EsecuzioneInterrogazione.h"
+#include "views/queries/FileInterrogazione.h"
+#include "views/queries/RisultatiInterrogazione.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace qvr {
+
+using namespace interrogazioni;
+
+namespace {
+
+const QString kFileMancanti = QStringLiteral("Uno o tutti i file di questa interrogazione non sono stati trovati. La query "
+                                             "può non essere presente su disco o possono mancare uno o più file.");
+
+// The side bar's progress bar as the statistics generation drives it.
+class BarraQt : public BarraAvanzamento
+{
+public:
+    explicit BarraQt(QProgressBar *barra) : m_barra(barra) {}
+    void setMinimum(int v) override { BarraAvanzamento::setMinimum(v), m_barra->setMinimum(v); }
+    void setMaximum(int v) override { BarraAvanzamento::setMaximum(v), m_barra->setMaximum(std::max(v, 1)); }
+    void setValue(int v) override { BarraAvanzamento::setValue(v), m_barra->setValue(v); }
+
+private:
+    QProgressBar *m_barra;
+};
+
+int spunta(const QCheckBox *c)
+{
+    switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void imposta(QCheckBox *c, int valore)
+{
+    c->setTristate(valore == 2);
+    c->setCheckState(valore == 1 ? Qt::Checked : valore == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+// The list entry whose number is `giornata`; none: the list keeps its choice.
+void scegliGiornata(QComboBox *c, int giornata)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).toInt() == giornata) {
+            c->setCurrentIndex(i);
+            return;
+        }
+}
+
+} // namespace
+
+QString frmTop::cartellaDati() const { return m_ambienteTop.lega.cartellaDati().percorso(); }
+QString frmTop::cartellaQuery() const { return CartellaInterrogazioni(cartellaDati()); }
+
+void frmTop::CaricaListaInterrogazioni()
+{
+    cmbQuery->clear();
+    cmbQuery->addItems(ElencoInterrogazioni(cartellaQuery()));
+    cmbQuery->setCurrentIndex(-1);
+    nascondiAvanzamento();
+}
+
+void frmTop::CaricaInterrogazione(QString nome)
+{
+    nome = nome.trimmed();
+    const QString cartella = cartellaQuery();
+    DatiInterrogazione d;
+    QString errore;
+    if (NomeNonValido(nome) || !LeggiDatiInterrogazione(FileInterrogazione(cartella, nome, QStringLiteral(".qry")), nome, d, &errore)) {
+        avviso(kFileMancanti);
+        MouseNormale(m_ambienteTop.lega.ui());
+        return;
+    }
+    cmbQuery->setEditText(d.Nome);
+    txtDesc->setPlainText(d.Descrizione);
+    txtCreataDa->setText(d.CreataDa);
+    txtVersione->setText(d.Versione);
+    chkSqlMode->setChecked(d.SQLMode == 1);
+    imposta(chkLimita, d.Limita);
+    txtNumRis->setText(d.NumeroRisultati);
+    imposta(chkSalvaDatiInt, d.DatiGenerazione);
+    if (d.DatiGenerazione == 1) {
+        imposta(chkAncheDelta, d.Delta);
+        imposta(chkFiltraGiornate, d.FiltraGiornate);
+        if (d.FiltraGiornate == 1) {
+            m_caricamento = true; // the pair is restored as it was stored
+            scegliGiornata(cmbGDa, d.GiornataDa);
+            scegliGiornata(cmbGA, d.GiornataA);
+            m_caricamento = false;
+        }
+        if (!d.Divisioni.isEmpty()) {
+            QList<qint32> ids;
+            for (const QString &pezzo : d.Divisioni.split(QLatin1Char('%'))) {
+                bool numero = false;
+                const qint32 id = pezzo.trimmed().toInt(&numero);
+                if (numero)
+                    ids << id;
+            }
+            chkFiltraDivisioni->setChecked(true);
+            grid::Grid &g = grdDivisioni->grid();
+            for (int r = 1; r <= g.MaxRows(); ++r) {
+                g.setBlockMode(false);
+                g.setCol(2);
+                g.setRow(r);
+                g.setValue(ids.contains(g.GetText(3, r).trimmed().toInt()) ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+        } else {
+            chkFiltraDivisioni->setChecked(false);
+        }
+    }
+    abilitaGenerazione();
+
+    if (txtVersione->text().trimmed().isEmpty())
+        txtVersione->setText(QStringLiteral("3"));
+    const int versione = NumeroVersione(txtVersione->text()).value_or(kVersioneCorrente.toInt());
+    if (versione < kVersioneCorrente.toInt()) {
+        if (!ConvertiInterrogazione(cartella, nome, versione, grdVis->grid(), &errore)) {
+            avviso(kFileMancanti);
+            MouseNormale(m_ambienteTop.lega.ui());
+            return;
+        }
+        txtVersione->setText(kVersioneCorrente);
+    }
+    // The three grids are taken together or not at all.
+    grid::Grid ord, vis, cond;
+    if (!CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
+        || !CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
+        || !CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore)) {
+        avviso(kFileMancanti);
+        MouseNormale(m_ambienteTop.lega.ui());
+        return;
+    }
+    grid::GridFile::load(grdOrd->grid(), grid::GridFile::save(ord, false), nullptr);
+    grid::GridFile::load(grdVis->grid(), grid::GridFile::save(vis, false), nullptr);
+    grid::GridFile::load(grdInt->grid(), grid::GridFile::save(cond, false), nullptr);
+    MouseNormale(m_ambienteTop.lega.ui());
+}
+
+void frmTop::SalvaInterrogazione()
+{
+    ui::Ui &ui = m_ambienteTop.lega.ui();
+    const QString nome = cmbQuery->currentText().trimmed();
+    if (nome.isEmpty()) {
+        ui.information(QStringLiteral("Devi dare un nome all'interrogazione per poterla salvare."));
+        CaricaListaInterrogazioni();
+        cmbQuery->setEditText(QString());
+        return;
+    }
+    if (const auto perche = NomeNonValido(nome)) {
+        avviso(*perche);
+        return;
+    }
+    MouseAttesa(ui);
+    DatiInterrogazione d;
+    d.Nome = nome;
+    d.Descrizione = txtDesc->toPlainText();
+    d.CreataDa = txtCreataDa->text();
+    d.Limita = spunta(chkLimita);
+    d.NumeroRisultati = txtNumRis->text();
+    d.SQL = ComponiSQL();
+    d.SQLMode = spunta(chkSqlMode);
+    d.DatiGenerazione = spunta(chkSalvaDatiInt);
+    d.Delta = spunta(chkAncheDelta);
+    d.FiltraGiornate = spunta(chkFiltraGiornate);
+    d.GiornataDa = qint16(cmbGDa->currentText().toInt());
+    d.GiornataA = qint16(cmbGA->currentText().toInt());
+    if (chkFiltraDivisioni->isChecked()) {
+        const grid::Grid &g = grdDivisioni->grid();
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            if (g.GetText(2, r) == QStringLiteral("1"))
+                d.Divisioni += g.GetText(3, r).trimmed() + QLatin1Char('%');
+    }
+    QString errore;
+    const bool ok = SalvaFileInterrogazione(cartellaQuery(), d, grdOrd->grid(), grdVis->grid(), grdInt->grid(), &errore);
+    MouseNormale(ui);
+    if (!ok)
+        avviso(QStringLiteral("Non è stato possibile salvare l'interrogazione: ") + errore);
+    CaricaListaInterrogazioni();
+    cmbQuery->setEditText(nome);
+}
+
+void frmTop::EliminaInterrogazione(QString nome)
+{
+    ui::Ui &ui = m_ambienteTop.lega.ui();
+    nome = nome.trimmed();
+    if (!ui.askYesNo(QStringLiteral("Vuoi davvero eliminare l'interrogazione ") + nome + QStringLiteral("?")))
+        return;
+    if (const auto perche = NomeNonValido(nome)) {
+        avviso(nome.isEmpty() ? QStringLiteral("Scegli l'interrogazione da eliminare.") : *perche);
+        return;
+    }
+    MouseAttesa(ui);
+    QString errore;
+    const bool ok = EliminaFileInterrogazione(cartellaQuery(), nome, &errore);
+    MouseNormale(ui);
+    if (!ok)
+        avviso(QStringLiteral("Non è stato possibile eliminare l'interrogazione: ") + errore);
+    CaricaListaInterrogazioni();
+}
+
+void frmTop::Genera()
+{
+    LeagueDb &db = m_ambienteTop.lega;
+    MouseAttesa(db.ui());
+    mostraAvanzamento();
+    tabctrl->setEnabled(false);
+    btnGenera->setText(QStringLiteral("Generazione...premere ESC per interrompere"));
+    btnGenera->repaint();
+    const ContestoVoti contesto = ContestoDaLega(db, m_ambienteTop.competizioni, m_ambienteTop.scartaVotoLontano);
+    GenerazioneStatistiche generazione(db, contesto);
+    AscoltoEsc esc;
+    generazione.lasciaPassareEventi = [&] {
+        if (esc.premuto())
+            generazione.InterrompiCalcolo();
+    };
+    m_generazione = &generazione;
+    BarraQt barra(prcLoad);
+    // Lists without matchdays generate the whole season.
+    const bool intervallo = chkFiltraGiornate->isChecked() && cmbGDa->currentIndex() >= 0 && cmbGA->currentIndex() >= 0;
+    try {
+        generazione.CalcolaStatisticheTop(barra, chkAncheDelta->isChecked(), intervallo,
+                                          qint16(cmbGDa->currentText().toInt()), qint16(cmbGA->currentText().toInt()));
+    } catch (const dao::DaoError &e) {
+        avviso(QStringLiteral("Non è stato possibile generare i dati statistici: ") + e.description());
+    }
+    m_generazione = nullptr;
+    btnGenera->setText(QStringLiteral("&Genera dati statistici"));
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    lblData->setText(GenerazionePresente(info) ? DescriviGenerazione(db, info) : kDatiNonPresenti);
+    tabctrl->setEnabled(true);
+    nascondiAvanzamento();
+    abilitaEsegui(true);
+    MouseNormale(db.ui());
+}
+
+void frmTop::Esegui()
+{
+    LeagueDb &db = m_ambienteTop.lega;
+    const ColonneStatistiche colonne = ColonneVisibili(grdVis->grid());
+    if (std::none_of(colonne.begin(), colonne.end(), [](bool b) { return b; })) {
+        db.ui().information(QStringLiteral("Devi selezionare almeno un dato nella tabella Visualizza."));
+        return;
+    }
+    MouseAttesa(db.ui());
+    const QString scelta = cmbQuery->currentIndex() >= 0 ? cmbQuery->currentText().trimmed() : QString();
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    bool generati = false;
+    if (!scelta.isEmpty() && !NomeNonValido(scelta)
+        && RichiedeRigenerazione(FileInterrogazione(cartellaQuery(), scelta, QStringLiteral(".qry")), info)) {
+        Genera();
+        generati = true;
+        MouseAttesa(db.ui());
+    }
+    if (!generati) {
+        LeggiStatisticheInfo(db, info);
+        const auto giorni = GiorniDallaGenerazione(info, QDate::currentDate());
+        if (giorni && *giorni >= 7 && db.ui().askYesNo(DomandaEta(*giorni))) {
+            Genera();
+            MouseAttesa(db.ui());
+        }
+    }
+    EseguiInterrogazione();
+    m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Top: ") + cmbQuery->currentText().trimmed());
+    MouseNormale(db.ui());
+}
+
+void frmTop::EseguiInterrogazione()
+{
+    LeagueDb &db = m_ambienteTop.lega;
+    const QString descrizione = txtDesc->toPlainText();
+    const ColonneStatistiche colonne = ColonneVisibili(grdVis->grid());
+    const SQLComposto sql = interrogazioni::ComponiSQL(grdVis->grid(), grdInt->grid(), grdOrd->grid(),
+                                                       chkLimita->isChecked(), txtNumRis->text());
+    if (!sql.ok()) {
+        avviso(InterrogazioneNonValida(sql.errore));
+        return;
+    }
+    mostraAvanzamento();
+    prcLoad->setMaximum(1);
+    QList<qint32> divisioni;
+    const grid::Grid &div = grdDivisioni->grid();
+    const bool filtro = chkFiltraDivisioni->isChecked() && div.MaxRows() > 0;
+    for (int r = 1; filtro && r <= div.MaxRows(); ++r)
+        if (div.GetText(2, r) == QStringLiteral("1"))
+            divisioni << div.GetText(3, r).trimmed().toInt();
+    if (const auto errore = MarcaTesseratiInterrogazione(db, filtro, divisioni)) {
+        nascondiAvanzamento();
+        avviso(*errore);
+        return;
+    }
+    EsitoInterrogazione esito;
+    {
+        AscoltoEsc esc;
+        ArrestoQueryStatistiche arresto;
+        arresto.esc = [&esc] { return esc.premuto(); };
+        esito = LeggiRisultati(db, sql.sql, colonne, LimiteRisultati(chkLimita->isChecked(), txtNumRis->text()), arresto);
+    }
+    if (!esito.errore.isEmpty()) {
+        nascondiAvanzamento();
+        avviso(esito.errore);
+        return;
+    }
+    prcLoad->setMaximum(std::max<int>(1, int(esito.righe.size())));
+    MostraRisultati(grdDati->grid(), esito.righe, colonne, [this](int r) { avanzamento(r); });
+    tabctrl->setCurrentIndex(5);
+    txtDesc->setPlainText(descrizione);
+    nascondiAvanzamento();
+}
+
+void frmTop::salvaGriglia(grid::GridView *griglia, const QString &titolo, const QString &estensione, const QString &filtro)
+{
+    ui::Ui &ui = m_ambienteTop.lega.ui();
+    const QString file = ui.chooseSaveFile(titolo, cartellaDati() + cmbQuery->currentText().trimmed() + estensione, filtro);
+    if (file.isEmpty())
+        return;
+    MouseAttesa(ui);
+    QString errore;
+    const bool ok = SalvaGrigliaCompressa(griglia->grid(), file, &errore);
+    MouseNormale(ui);
+    if (!ok)
+        avviso(QStringLiteral("Non è stato possibile completare il salvataggio. Controlla di avere spazio su disco sufficiente."));
+}
+
+void frmTop::caricaGriglia(grid::GridView *griglia, const QString &titolo, const QString &filtro)
+{
+    ui::Ui &ui = m_ambienteTop.lega.ui();
+    const QString file = ui.chooseOpenFile(titolo, cartellaDati(), filtro);
+    if (file.isEmpty())
+        return;
+    MouseAttesa(ui);
+    QString errore;
+    const bool ok = CaricaGrigliaCompressa(griglia->grid(), file, &errore);
+    MouseNormale(ui);
+    if (!ok)
+        avviso(MessaggioRisultatoNonValido());
+}
+
+void frmTop::Compara()
+{
+    ui::Ui &ui = m_ambienteTop.lega.ui();
+    const QString file = ui.chooseOpenFile(QStringLiteral("Carica Risultato per comparazione"), cartellaDati(),
+                                           QStringLiteral("Risultati Interrogazione (*.top)"));
+    if (file.isEmpty())
+        return;
+    MouseAttesa(ui);
+    QString errore;
+    if (!CaricaGrigliaCompressa(grdAltri->grid(), file, &errore)) {
+        MouseNormale(ui);
+        avviso(MessaggioRisultatoNonValido());
+        return;
+    }
+    mostraAvanzamento();
+    prcLoad->setMaximum(std::max(1, grdDati->grid().MaxRows()));
+    ComparaRisultati(grdDati->grid(), grdAltri->grid(), grdComp->grid(), [this](int r) { avanzamento(r); });
+    nascondiAvanzamento();
+    MouseNormale(ui);
+}
+
+} // namespace qvr
