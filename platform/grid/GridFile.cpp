@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QSaveFile>
 
 #include <unordered_map>
@@ -130,16 +131,34 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
     root[QStringLiteral("maxCols")] = grid.m_maxCols;
     root[QStringLiteral("maxRows")] = grid.m_maxRows;
 
+    // Formats are written once per distinct value, not once per cell that holds a copy of
+    // its own: a grid restyled cell by cell (a role colour on each of 600 rows) repeats a few
+    // formats thousands of times.
     std::unordered_map<const CellFormat *, int> index;
+    QMultiHash<size_t, int> byValue;
+    std::vector<const CellFormat *> distinct;
     QJsonArray formats;
     auto formatIndex = [&](const Cell &cell) {
         const CellFormat *f = cell.format.constData();
         auto it = index.find(f);
-        if (it == index.end()) {
-            it = index.emplace(f, int(formats.size())).first;
+        if (it != index.end())
+            return it->second;
+        const size_t key = qHashMulti(0, int(f->type), f->hAlign, f->fore, f->back, f->bold, f->locked, f->decimals,
+                                      f->list.size());
+        int found = -1;
+        for (auto h = byValue.constFind(key); h != byValue.cend() && h.key() == key; ++h)
+            if (*distinct[size_t(h.value())] == *f) {
+                found = h.value();
+                break;
+            }
+        if (found < 0) {
+            found = int(formats.size());
+            distinct.push_back(f);
+            byValue.insert(key, found);
             formats.append(formatToJson(*f));
         }
-        return it->second;
+        index.emplace(f, found);
+        return found;
     };
 
     if (!dataOnly) {

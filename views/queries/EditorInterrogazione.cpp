@@ -88,7 +88,8 @@ void EditorInterrogazione::ImpostaGriglieInterrogazione(const QStringList &squad
     m_int.setMaxCols(cChiusa);
     m_int.setMaxRows(kRigheCondizioni);
     const char *intestazioni[] = {"+", "LogEst", "(", "Dato", "Op", "Valore", "LogInt", "Op", "Valore", ")"};
-    const double larghezze[] = {3, 2, 7, 1, 12, 5, 8, 7, 5, 8, 1};
+    // Wide enough for the longest list entry and a value with its decimals.
+    const double larghezze[] = {3, 2.5, 7, 1.5, 22, 5, 10, 7, 5, 10, 1.5};
     for (int c = 0; c <= cChiusa; ++c) {
         m_int.setColWidth(c, larghezze[c]);
         if (c > 0)

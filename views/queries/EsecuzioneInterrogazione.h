@@ -2,6 +2,7 @@
 // What the statistics query window does with the archive: the text of the last generation,
 // whether a saved query needs the statistics generated again, their age, the rostered marks
 // of the open league and the reading of the query's rows.
+#include "db/records/StatisticsRecords.h"
 #include "db/statistics/StatisticsMarks.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 
 namespace qvr {
 class LeagueDb;
-struct cStatistiche;
-struct cStatisticheInfo;
 } // namespace qvr
 
 namespace qvr::interrogazioni {

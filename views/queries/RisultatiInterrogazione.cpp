@@ -1,7 +1,5 @@
 #include "views/queries/RisultatiInterrogazione.h"
 
-#include "common/RuntimeError.h"
-#include "common/ZlibFile.h"
 #include "db/records/StatisticsRecords.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
@@ -11,7 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
+
+#include <zlib.h>
 
 namespace qvr::interrogazioni {
 
@@ -284,39 +283,56 @@ void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const 
 
 QString MessaggioRisultatoNonValido() { return QStringLiteral("Il file non è un risultato valido."); }
 
+// The file is one zlib stream of the grid file, made and read in memory: no temporary file.
 bool SalvaGrigliaCompressa(const Grid &g, const QString &file, QString *errore)
 {
-    QTemporaryDir temporanea(QDir::tempPath() + QStringLiteral("/qvrXXXXXX"));
-    const QString griglia = temporanea.filePath(QStringLiteral("griglia"));
-    if (!temporanea.isValid() || !grid::GridFile::writeAtomically(griglia, grid::GridFile::save(g, false), errore))
-        return false;
-    try {
-        compressFileZlib(griglia, file);
-    } catch (const RuntimeError &e) {
+    const QByteArray griglia = grid::GridFile::save(g, false);
+    uLongf dimensione = compressBound(uLong(griglia.size()));
+    QByteArray compresso(qsizetype(dimensione), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(compresso.data()), &dimensione,
+                  reinterpret_cast<const Bytef *>(griglia.constData()), uLong(griglia.size()), Z_BEST_SPEED)
+        != Z_OK) {
         if (errore)
-            *errore = e.description();
+            *errore = QStringLiteral("compressione non riuscita.");
         return false;
     }
-    return true;
+    compresso.truncate(qsizetype(dimensione));
+    return grid::GridFile::writeAtomically(file, compresso, errore);
 }
 
 bool CaricaGrigliaCompressa(Grid &g, const QString &file, QString *errore)
 {
-    QTemporaryDir temporanea(QDir::tempPath() + QStringLiteral("/qvrXXXXXX"));
-    const QString griglia = temporanea.filePath(QStringLiteral("griglia"));
-    if (!temporanea.isValid())
-        return false;
-    try {
-        expandFileZlib(file, griglia);
-    } catch (const RuntimeError &e) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
         if (errore)
-            *errore = e.description();
+            *errore = f.errorString();
         return false;
     }
-    QFile f(griglia);
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray compresso = f.readAll();
+    QByteArray griglia;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
         return false;
-    return grid::GridFile::load(g, f.readAll(), errore);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compresso.constData()));
+    z.avail_in = uInt(compresso.size());
+    int esito = Z_OK;
+    char blocco[64 * 1024];
+    while (esito == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef *>(blocco);
+        z.avail_out = sizeof blocco;
+        esito = inflate(&z, Z_NO_FLUSH);
+        griglia.append(blocco, qsizetype(sizeof blocco - z.avail_out));
+        if (esito == Z_OK && z.avail_in == 0 && z.avail_out != 0)
+            esito = Z_DATA_ERROR; // the stream stops before its end: a cut file
+    }
+    const bool completo = esito == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    if (!completo) {
+        if (errore)
+            *errore = QStringLiteral("Il file compresso è danneggiato o incompleto.");
+        return false;
+    }
+    return grid::GridFile::load(g, griglia, errore);
 }
 
 } // namespace qvr::interrogazioni
