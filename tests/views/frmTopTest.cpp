@@ -318,4 +318,45 @@ TEST_F(frmTopTest, ThePackListsTheSavedQueries)
                                  QStringLiteral("Una.vis")}));
 }
 
+TEST_F(frmTopTest, ASavedQueryRegeneratesFirstAndOldStatisticsAskBeforeTheRun)
+{
+    genera(1, 5);
+    // A query that carries its generation data: matchdays 1 to 10.
+    f->cmbGA->setCurrentIndex(9);
+    f->chkSalvaDatiInt->setChecked(true);
+    f->cmbQuery->setEditText(QStringLiteral("Dieci"));
+    f->btnSalva->click();
+    f->cmbQuery->setCurrentIndex(f->cmbQuery->findText(QStringLiteral("Dieci")));
+    auto invecchia = [&](int giorni) {
+        cStatisticheInfo info;
+        LeggiStatisticheInfo(db, info);
+        info.Data = QDateTime::currentDateTime().addDays(-giorni);
+        SalvaStatisticheInfo(db, info);
+    };
+
+    // Statistics of other matchdays: generated again first, and no age question after.
+    invecchia(30);
+    ui.clear();
+    f->btnEsegui->click();
+    EXPECT_TRUE(f->lblData->text().endsWith(QStringLiteral(" (Da 1 a 10)"))) << f->lblData->text().toStdString();
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(f->grdDati->grid().MaxRows(), 600);
+
+    // The same matchdays, 8 days old: the question; No runs on them as they are.
+    invecchia(8);
+    ui.clear();
+    ui.queueAnswer(ui::Answer::No);
+    f->btnEsegui->click();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).startsWith(QStringLiteral("Attenzione: i dati statistici sono stati generati 8 giorni fa.")));
+    cStatisticheInfo info;
+    LeggiStatisticheInfo(db, info);
+    EXPECT_EQ(info.Data.date(), QDate::currentDate().addDays(-8));
+    // 6 days: no question.
+    invecchia(6);
+    ui.clear();
+    f->btnEsegui->click();
+    EXPECT_TRUE(ui.texts().isEmpty());
+}
+
 } // namespace qvr::test

@@ -65,6 +65,16 @@ QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, const
     return c;
 }
 
+// The run button stretched, then a file's load and save buttons at the right.
+QHBoxLayout *rigaPulsanti(QPushButton *esegui, QPushButton *carica, QPushButton *salva)
+{
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(esegui, 1);
+    riga->addWidget(carica);
+    riga->addWidget(salva);
+    return riga;
+}
+
 grid::GridView *griglia(QWidget *padre, const char *nome)
 {
     auto *g = new grid::GridView(padre);
@@ -339,12 +349,8 @@ QWidget *frmTop::schedaRisultati()
     btnCaricaRis = pulsante(scheda, "btnCaricaRis", QStringLiteral("Carica ris&ultati"), QStringLiteral("Carica un file TOP salvato"));
     btnSalvaRis = pulsante(scheda, "btnSalvaRis", QStringLiteral("Sa&lva risultati"), QStringLiteral("Salva i risultati in un file TOP"));
     btnEsegui2 = pulsanteEsegui("btnEsegui2");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnEsegui2, 1);
-    pulsanti->addWidget(btnCaricaRis);
-    pulsanti->addWidget(btnSalvaRis);
     l->addWidget(grdDati, 0, 0);
-    l->addLayout(pulsanti, 1, 0);
+    l->addLayout(rigaPulsanti(btnEsegui2, btnCaricaRis, btnSalvaRis), 1, 0);
     l->setRowStretch(0, 1);
     return scheda;
 }
@@ -361,13 +367,9 @@ QWidget *frmTop::schedaCompara()
     btnCaricaComp = pulsante(scheda, "btnCaricaComp", QStringLiteral("Carica com&par."), QStringLiteral("Carica una comparazione salvata"));
     btnSalvaComp = pulsante(scheda, "btnSalvaComp", QStringLiteral("Sa&lva compar."), QStringLiteral("Salva la comparazione effettuata"));
     btnEsegui = pulsanteEsegui("btnEsegui");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnEsegui, 1);
-    pulsanti->addWidget(btnCaricaComp);
-    pulsanti->addWidget(btnSalvaComp);
     l->addWidget(btnComparaCon, 0, 0);
     l->addWidget(grdComp, 1, 0);
-    l->addLayout(pulsanti, 2, 0);
+    l->addLayout(rigaPulsanti(btnEsegui, btnCaricaComp, btnSalvaComp), 2, 0);
     l->setRowStretch(1, 1);
     return scheda;
 }
@@ -443,6 +445,16 @@ void frmTop::collega()
         caricaGriglia(grdComp, QStringLiteral("Carica Risultato Comparazione"), QStringLiteral("Risultati Comparazione (*.cmp)"));
     });
     connect(btnComparaCon, &QPushButton::clicked, this, [this] { Compara(); });
+}
+
+void frmTop::showEvent(QShowEvent *evento)
+{
+    VistaConBarra::showEvent(evento);
+    if (m_stilePulsanti || !m_ambienteTop.posizioni)
+        return;
+    m_stilePulsanti = true;
+    PiazzamentoVista w(this);
+    m_ambienteTop.posizioni->ApplicaStilePulsanti(w);
 }
 
 void frmTop::keyPressEvent(QKeyEvent *evento)

@@ -58,6 +58,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
     bool ricaricabile() const override { return false; }
 
 private:
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<interrogazioni::EditorInterrogazione> m_editor;
     GenerazioneStatistiche *m_generazione = nullptr; // while a generation runs
     bool m_caricamento = false;                     // the load guard of the matchday lists
+    bool m_stilePulsanti = false;                   // the buttons' look applied
 
 public:
     // The controls, named as the window's controls.

@@ -232,54 +232,42 @@ void EditorInterrogazione::tipoValore(int col, int r, int dato, bool bianco)
     }
 }
 
-void EditorInterrogazione::aggiungiRiga(Grid &g, int r, int ultima)
+// A click on the "+" box of row r of grdInt or grdOrd: a tick makes the row a condition or
+// sort key and offers the next row's box; a cleared box removes the row and every row below.
+void EditorInterrogazione::clicRiga(Grid &g, int r, int ultima, void (EditorInterrogazione::*svuota)(int),
+                                    void (EditorInterrogazione::*prepara)(int))
 {
-    if (r < ultima)
-        casella(g, 1, r + 1, false);
+    if (m_rimozione || r < 1 || r > ultima || g.cell(1, r).fmt().type != CellType::CheckBox)
+        return;
+    g.setReDraw(false);
+    if (!spuntata(g, 1, r)) {
+        m_rimozione = true;
+        (this->*svuota)(r);
+        for (int k = ultima; k >= r; --k) {
+            (this->*svuota)(k);
+            fissa(g, 1, k, QString());
+        }
+        casella(g, 1, r, false);
+        m_rimozione = false;
+    } else {
+        (this->*prepara)(r);
+        if (r < ultima)
+            casella(g, 1, r + 1, false);
+    }
+    g.setReDraw(true);
 }
 
 void EditorInterrogazione::ClicCondizione(int r)
 {
-    if (m_rimozione || r < 1 || r > kRigheCondizioni || m_int.cell(cPiu, r).fmt().type != CellType::CheckBox)
-        return;
-    m_int.setReDraw(false);
-    if (!spuntata(m_int, cPiu, r)) {
-        m_rimozione = true;
-        SvuotaRigaCondizione(r);
-        for (int k = kRigheCondizioni; k >= r; --k) {
-            SvuotaRigaCondizione(k);
-            fissa(m_int, cPiu, k, QString());
-        }
-        casella(m_int, cPiu, r, false);
-        m_rimozione = false;
-    } else {
-        PreparaRigaCondizione(r);
-        aggiungiRiga(m_int, r, kRigheCondizioni);
-        if (r == 1)
-            inerte(m_int, cLogEst, 1);
-    }
-    m_int.setReDraw(true);
+    clicRiga(m_int, r, kRigheCondizioni, &EditorInterrogazione::SvuotaRigaCondizione,
+             &EditorInterrogazione::PreparaRigaCondizione);
+    if (r == 1 && spuntata(m_int, cPiu, 1))
+        inerte(m_int, cLogEst, 1);
 }
 
 void EditorInterrogazione::ClicOrdinamento(int r)
 {
-    if (m_rimozione || r < 1 || r > kRigheOrdinamento || m_ord.cell(oPiu, r).fmt().type != CellType::CheckBox)
-        return;
-    m_ord.setReDraw(false);
-    if (!spuntata(m_ord, oPiu, r)) {
-        m_rimozione = true;
-        SvuotaRigaOrdinamento(r);
-        for (int k = kRigheOrdinamento; k >= r; --k) {
-            SvuotaRigaOrdinamento(k);
-            fissa(m_ord, oPiu, k, QString());
-        }
-        casella(m_ord, oPiu, r, false);
-        m_rimozione = false;
-    } else {
-        SetRowOrd(r);
-        aggiungiRiga(m_ord, r, kRigheOrdinamento);
-    }
-    m_ord.setReDraw(true);
+    clicRiga(m_ord, r, kRigheOrdinamento, &EditorInterrogazione::SvuotaRigaOrdinamento, &EditorInterrogazione::SetRowOrd);
 }
 
 void EditorInterrogazione::CambioCondizione(int col, int r)

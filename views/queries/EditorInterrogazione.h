@@ -69,7 +69,8 @@ public:
 
 private:
     void tipoValore(int colonna, int riga, int dato, bool bianco);
-    void aggiungiRiga(grid::Grid &g, int riga, int ultima);
+    void clicRiga(grid::Grid &g, int riga, int ultima, void (EditorInterrogazione::*svuota)(int),
+                  void (EditorInterrogazione::*prepara)(int));
 
     grid::Grid &m_int;
     grid::Grid &m_ord;
