@@ -5,6 +5,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/CollegaAggiorna.h"
 #include "app/gui/CollegaDocumenti.h"
+#include "app/gui/CollegaSito.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaWizard.h"
 #include "app/gui/CollegaPosta.h"
@@ -188,6 +189,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         CollegaPosta(*m_principale, c);
         CollegaDocumenti(*m_principale, c);
         CollegaAggiorna(*m_principale, c);
+        CollegaSito(*m_principale, c);
         CollegaImpostazioniLega(*m_principale);
         CollegaAutocomposizione(*m_principale);
         fase(QStringLiteral("Motore database..."));

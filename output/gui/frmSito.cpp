@@ -105,6 +105,7 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
             p.waitForFinished(-1);
         };
     }
+    m_generatore.ScriviDatiRegistri = m_a.ScriviDatiRegistri;
     costruisci();
     setMinimumSize(531, 407);
     if (m_a.posizioni)
@@ -210,7 +211,7 @@ void frmSito::costruisci()
     grdVar->verticalHeader()->hide();
     grdVar->horizontalHeader()->setStretchLastSection(true);
     grdVar->setColumnWidth(0, 120);
-    grdVar->setColumnWidth(1, 200);
+    grdVar->setColumnWidth(1, 260);
     l3->addWidget(grdVar, 1);
     l3->addWidget(suggerimento(2, QStringLiteral("Ogni \"variabile\" è un parametro di configurazione di un sito. Ad "
                                                  "esempio in una variabile può essere usata per indicare il nome del "
@@ -471,6 +472,7 @@ void frmSito::costruisciVariabili()
             auto *testo = new QLineEdit(trovata ? salvata.Valore : v.predefinito);
             testo->setMaxLength(250);
             testo->setFrame(false);
+            testo->setCursorPosition(0);
             // A double quote or "&" is never typed into a value.
             testo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"&]*")), testo));
             grdVar->setCellWidget(r, 1, testo);

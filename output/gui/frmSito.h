@@ -51,6 +51,8 @@ struct AmbienteSito
     std::function<void(const QString &)> apriNelDesktop;
     // Starts a plug-in and waits for it (program, arguments, idle priority); tests put their own.
     std::function<void(const QString &, const QStringList &, bool)> eseguiPlugin;
+    // Phase 11, the grades registers: given by the program, which holds the register.
+    std::function<void(sito::ContestoSito &)> ScriviDatiRegistri;
 };
 
 class frmSito : public QDialog

@@ -179,6 +179,9 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
     } catch (const dao::DaoError &e) {
         esito.numeroErrore = e.number();
         esito.descrizioneErrore = e.description();
+    } catch (const std::exception &e) {
+        esito.numeroErrore = kErroreDatiSito;
+        esito.descrizioneErrore = QString::fromUtf8(e.what());
     }
     esito.interrotta = m_interrotta && esito.numeroErrore == 0;
     fase.valore(0);

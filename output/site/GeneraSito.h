@@ -49,7 +49,7 @@ public:
     // Phases whose writers need more than Qt Core (pictures, the grades register, the
     // statistics) come from the layer that can build them; a missing one is skipped.
     std::function<void(ContestoSito &)> ScriviMaglie;           // phase 2, into img/sq
-    std::function<void(ContestoSito &)> ScriviDatiRegistri;     // phase 11
+    std::function<void(ContestoSito &)> ScriviDatiRegistri;     // phase 11 (DatiRegistri.h)
     std::function<void(ContestoSito &, bool rigenera)> ScriviDatiInterrogazioni; // phase 14
 
     // `fase` shows the run's own status (label and bar of 15); `avanzamento` is handed to the

@@ -110,7 +110,7 @@ public:
     {
         const QString locale = m_sito + r.percorso;
         m_vista.stato(QStringLiteral("Upload file ") + r.percorso + QStringLiteral("..."));
-        m_vista.log(QStringLiteral("PUT ") + Virgolettato(ConvertiInBackslash(locale)) + QLatin1Char(' ')
+        m_vista.log(QStringLiteral("PUT ") + Virgolettato(locale) + QLatin1Char(' ')
                     + Virgolettato(remoto));
         // The local file first: a file gone since the comparison never replaces the remote one.
         QFile file(locale);

@@ -148,7 +148,7 @@ TEST_F(UploadFtp, TheWholeSiteThenOneChangeAndOneDeletion)
     EXPECT_EQ(vista.contatori.last(), QStringLiteral("%1/%1").arg(esito.righe.size()));
     EXPECT_TRUE(vista.stati.contains(QStringLiteral("UPLOAD COMPLETATO")));
     EXPECT_TRUE(vista.registro.contains(QStringLiteral("MKDIR \"www/img\" [OK]")));
-    EXPECT_TRUE(vista.registro.contains(QStringLiteral("PUT \"") + QDir::toNativeSeparators(sito.path()).replace('/', '\\')));
+    EXPECT_TRUE(vista.registro.contains(QStringLiteral("PUT \"") + sito.file(QStringLiteral("index.HTM")) + QStringLiteral("\" \"www/index.HTM\" [OK]")));
 
     // The page went in ASCII mode, the picture in binary.
     const QStringList comandi = comandiServer();

@@ -10,8 +10,10 @@ var I = qvrRecord, C = qvrRecord, CC = qvrRecord, Z = qvrRecord, T = qvrRecord;
 var AdOC = qvrRecord, AdOF = qvrRecord, AdOP = qvrRecord, Documento = qvrRecord;
 var a;
 
+// A variable of the data files; an element's id is never taken for one.
 function qvrValore(nome, predefinito) {
-  return typeof window[nome] === "undefined" ? predefinito : window[nome];
+  var v = window[nome];
+  return typeof v === "undefined" || (typeof Element !== "undefined" && v instanceof Element) ? predefinito : v;
 }
 
 function qvrElenco(nome) {
@@ -108,12 +110,12 @@ function qvrMostraSito() {
   document.documentElement.style.setProperty("--colore", colore);
   var nome = qvrValore("nomelega", "");
   document.title = nome.replace(/<[^>]*>/g, "");
-  document.getElementById("titolo").innerHTML = nome;
-  document.getElementById("stagione").innerHTML = "Stagione " + qvrValore("anno", "") +
+  document.getElementById("qvrTitolo").innerHTML = nome;
+  document.getElementById("qvrStagione").innerHTML = "Stagione " + qvrValore("anno", "") +
     " &middot; aggiornato al " + qvrValore("aggiornamento", "");
-  document.getElementById("benvenuto").innerHTML = qvrValore("benvenuto", "");
+  document.getElementById("qvrBenvenuto").innerHTML = qvrValore("benvenuto", "");
   var webmaster = qvrValore("webmaster", "");
-  document.getElementById("piede").innerHTML = "Sito generato da Quorvane" + (webmaster ? " &middot; webmaster: " + webmaster : "");
+  document.getElementById("qvrPiede").innerHTML = "Sito generato da Quorvane" + (webmaster ? " &middot; webmaster: " + webmaster : "");
   qvrClassifiche();
   qvrCalendario();
   qvrSquadre();

@@ -1,0 +1,101 @@
+// The generated site of the season opened in a real browser (the headless Chromium of the
+// packages): the page renders, its scripts raise no error, and a team name made of markup
+// characters shows as text.
+#include "common/Compression.h"
+#include "common/Folders.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/TeamLists.h"
+#include "output/site/GeneraSito.h"
+#include "tests/output/SitoTestSupport.h"
+#include "tests/support/Season.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+
+#include <iostream>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::sito;
+using namespace qvr::test;
+
+TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
+{
+    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium-headless-shell"));
+    if (browser.isEmpty())
+        GTEST_SKIP() << "chromium-headless-shell is not installed";
+
+    Season stagione;
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(stagione.db(), squadre);
+    cFantasquadra prima = squadre.at(1);
+    prima.Nome = QStringLiteral("Real <b>&\"Amici'");
+    ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), prima));
+
+    TempDir sito;
+    const QString programma = QCoreApplication::applicationDirPath();
+    Compressione compressione(stagione.f.cartellaDati.percorso(), programma, stagione.f.opzioni);
+    GeneratoreSito generatore(stagione.db(), stagione.f.ui, &compressione);
+    ParametriGenerazione p;
+    p.skin = QStringLiteral("Semplice");
+    p.cartellaSito = sito.path();
+    p.cartellaProgramma = programma;
+    p.cartellaDati = stagione.f.cartellaDati.percorso();
+    AvanzamentoSito fase;
+    AvanzamentoSito avanzamento;
+    ASSERT_TRUE(generatore.GeneraSito(p, fase, avanzamento).ok);
+
+    const QString pagina = QStringLiteral("file://") + sito.file(QStringLiteral("index.htm"));
+    const QString immagine = sito.file(QStringLiteral("schermata.png"));
+    const QStringList comuni{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--enable-logging=stderr"),
+                             QStringLiteral("--v=0")};
+    QProcess dom;
+    dom.start(browser, comuni + QStringList{QStringLiteral("--dump-dom"), pagina});
+    ASSERT_TRUE(dom.waitForFinished(60000));
+    const QString html = QString::fromUtf8(dom.readAllStandardOutput());
+    const QString registro = QString::fromUtf8(dom.readAllStandardError());
+    QStringList console;
+    for (const QString &riga : registro.split(QLatin1Char('\n'))) {
+        if (riga.contains(QStringLiteral(":CONSOLE")))
+            console << riga;
+    }
+    EXPECT_TRUE(console.isEmpty()) << console.join(QLatin1Char('\n')).toStdString();
+    // The name is text of a heading: its "<b>" was never taken for markup.
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Real &lt;b&gt;&amp;\"Amici'</h3>"))) << html.left(2000).toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>&amp;")));
+    EXPECT_FALSE(html.contains(QStringLiteral("[object"))) << "a value the page could not find";
+    EXPECT_TRUE(html.contains(QStringLiteral("<table>")));
+
+    QProcess schermo;
+    schermo.start(browser, comuni + QStringList{QStringLiteral("--screenshot=") + immagine,
+                                                QStringLiteral("--window-size=1200,900"), pagina});
+    ASSERT_TRUE(schermo.waitForFinished(60000));
+    const QImage shot(immagine);
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colori;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7)
+            colori.insert(shot.pixel(x, y));
+    EXPECT_GT(colori.size(), 4) << "a blank page";
+    if (!qEnvironmentVariableIsEmpty("QVR_SCHERMATA_SITO"))
+        QFile::copy(immagine, qEnvironmentVariable("QVR_SCHERMATA_SITO"));
+}
+
+// For looking at the site windows by hand: with QVR_COPIA_STAGIONE_SITO set to a folder, the
+// season's data folder is copied there (league file in DATA), to start the program on it.
+TEST(SitoNelBrowser, CopyOfTheSeasonForTheProgram)
+{
+    const QString destinazione = qEnvironmentVariable("QVR_COPIA_STAGIONE_SITO");
+    if (destinazione.isEmpty())
+        GTEST_SKIP() << "QVR_COPIA_STAGIONE_SITO not set";
+    Season stagione;
+    stagione.db().ChiudiLegaCorrente();
+    Cartelle(stagione.f.ui).CopiaCartella(stagione.f.cartellaDati.percorso(), destinazione);
+    std::cout << Season::lega().fileLega().toStdString() << std::endl;
+}
