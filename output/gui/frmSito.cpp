@@ -143,7 +143,7 @@ void frmSito::costruisci()
     rigaSkin->addWidget(new QLabel(QStringLiteral("Skin selezionato:")));
     cmbSkin = nome(new QComboBox, "cmbSkin");
     rigaSkin->addWidget(cmbSkin, 1);
-    btnAggiornaSkin = nome(new QPushButton(QStringLiteral("&Aggiorna")), "btnAggiornaSkin");
+    btnAggiornaSkin = nome(new QPushButton(QStringLiteral("A&ggiorna")), "btnAggiornaSkin");
     rigaSkin->addWidget(btnAggiornaSkin);
     l1->addLayout(rigaSkin);
     lstSkin = nome(new QListWidget, "lstSkin");
@@ -275,7 +275,7 @@ void frmSito::costruisci()
     auto *pulsanti = new QHBoxLayout;
     btnAnnulla = nome(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnIndietro = nome(new QPushButton(QStringLiteral("< &Indietro")), "btnIndietro");
-    btnAvanti = nome(new QPushButton(QStringLiteral("&Avanti >")), "btnAvanti");
+    btnAvanti = nome(new QPushButton(QStringLiteral("A&vanti >")), "btnAvanti");
     btnOk = nome(new QPushButton(QStringLiteral("&OK")), "btnOk");
     txtRetval = nome(new QLineEdit, "txtRetval");
     txtRetval->hide();
