@@ -1,6 +1,7 @@
 #include "output/gui/frmSito.h"
 
 #include "common/Folders.h"
+#include "output/gui/MaglieSito.h"
 #include "common/Paths.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -106,6 +107,7 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
         };
     }
     m_generatore.ScriviDatiRegistri = m_a.ScriviDatiRegistri;
+    m_generatore.ScriviMaglie = [this](sito::ContestoSito &c) { sito::ScriviMaglieSito(c, m_a.cartellaProgramma); };
     costruisci();
     setMinimumSize(531, 407);
     if (m_a.posizioni)

@@ -1,0 +1,63 @@
+#include "common/gui/frmTemp.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/TeamLists.h"
+#include "output/gui/MaglieSito.h"
+#include "tests/output/SitoTestSupport.h"
+#include "tests/support/Season.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+using namespace qvr::sito;
+using namespace qvr::test;
+
+TEST(SitoMaglie, EveryTeamGetsItsJpegAndGifOnWhite)
+{
+    Season stagione;
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(stagione.db(), squadre);
+    cFantasquadra prima = squadre.at(1);
+    prima.Nome = QStringLiteral("Real/Amici");
+    prima.TipoMaglia = TipiMaglia().first().first;
+    prima.ColoreMaglia1 = 0x0000FF; // red (Windows colour value)
+    ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), prima));
+    cFantasquadra seconda = squadre.at(2);
+    seconda.TipoMaglia = 9999; // a shape the catalogue does not have
+    ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), seconda));
+
+    TempDir sq;
+    AvanzamentoSito av;
+    bool interrotta = false;
+    ContestoSito c{stagione.db(), stagione.f.ui, sq.path(), av, interrotta};
+    stagione.f.ui.clear();
+    ScriviMaglieSito(c, QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(stagione.f.ui.boxes().isEmpty()) << stagione.f.ui.texts().join('\n').toStdString();
+
+    const QStringList jpeg = QDir(sq.path()).entryList({QStringLiteral("*.jpg")});
+    const QStringList gif = QDir(sq.path()).entryList({QStringLiteral("*.gif")});
+    EXPECT_EQ(jpeg.size(), gif.size());
+    EXPECT_GE(jpeg.size(), 40); // 20 Serie A teams (and the special ones), 20 fantasy teams
+
+    // The slash became "_": the files lie in the folder itself.
+    const QImage maglia(sq.file(QStringLiteral("Real_Amici.gif")));
+    ASSERT_FALSE(maglia.isNull());
+    EXPECT_EQ(maglia.size(), QSize(32, 32));
+    EXPECT_GT(QColor(maglia.pixel(0, 0)).lightness(), 240) << "the surroundings are white";
+    bool colorata = false;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colorata = colorata || QColor(maglia.pixel(x, y)).lightness() < 200;
+    EXPECT_TRUE(colorata) << "the shirt is drawn";
+    if (!qEnvironmentVariableIsEmpty("QVR_SCHERMATE_SITO"))
+        maglia.scaled(128, 128).save(QDir(qEnvironmentVariable("QVR_SCHERMATE_SITO")).filePath(QStringLiteral("maglia.png")));
+
+    // The empty shirt for a shape the catalogue lacks.
+    const QImage vuota(sq.file(seconda.Nome.trimmed() + QStringLiteral(".jpg")));
+    ASSERT_FALSE(vuota.isNull());
+    EXPECT_GT(QColor(vuota.pixel(16, 16)).lightness(), 240);
+}
