@@ -104,6 +104,8 @@ void ComandiLega::inviaLega(bool documenti)
 {
     const QString dati = m_contesto.cartellaDati.percorso();
     PreparaExpTemp(dati);
+    // The views' next export starts its folder dialog from here, as after a report's send.
+    m_contesto.CartellaDestinazione = QDir(dati).filePath(QStringLiteral("ExpTemp"));
     // The export folder is removed whether or not the message went.
     struct Rimozione
     {

@@ -55,6 +55,19 @@ QString PiePaginaReport(const QString &davanti)
     return QStringLiteral("/fz\"7\"/fn\"Verdana\"/c") + TestoLetterale(davanti) + QStringLiteral(": Pagina /p di /pc");
 }
 
+TipoReport TipoConTesti(grid::Grid &griglia, const TestiTipo &testi, const TestiLega &lega)
+{
+    TipoReport t;
+    t.griglia = &griglia;
+    t.nomeBase = testi.nomeBase;
+    t.intestazione = IntestazioneReport(testi.pezzoIntestazione, lega);
+    t.suffissoLavoro = testi.suffissoLavoro;
+    t.foglioExcel = testi.foglioExcel;
+    t.parolaOggetto = testi.parolaOggetto;
+    t.testoPosta = testi.testoPosta;
+    return t;
+}
+
 int DestinazioneIniziale(qint16 operazione, int esportazioniFormato, int inviiFormato)
 {
     switch (operazione) {

@@ -107,6 +107,16 @@ struct TipoReport
     std::function<void(grid::Grid &, int formato, int destinazione)> primaDiScrivere, dopoScrittura;
 };
 
+// A kind's row of the table of texts: the file base name, the header piece between the
+// program's title and the league name, the job name's suffix, the Excel sheet, the word of
+// the mail subject and the mail text.
+struct TestiTipo
+{
+    QString nomeBase, pezzoIntestazione, suffissoLavoro, foglioExcel, parolaOggetto, testoPosta;
+};
+// A kind on the grid with those texts and the frame's usual values.
+TipoReport TipoConTesti(grid::Grid &griglia, const TestiTipo &testi, const TestiLega &lega);
+
 // What the frame reaches outside the grid.
 struct ServiziReport
 {

@@ -2,6 +2,7 @@
 // a narrow spacer column, the grid lines of the box for the files that show them.
 #include "common/Paths.h"
 #include "output/reports/ReportViste.h"
+#include "output/reports/VesteReport.h"
 #include "platform/grid/Grid.h"
 
 #include <memory>
@@ -19,14 +20,7 @@ void vesteTitolo(grid::Grid &g, const QString &titolo)
     g.setColWidth(1, 0.3);
     g.setRow(1);
     g.setAction(grid::ActionInsertRow);
-    g.setCol(2);
-    g.setRow(1);
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setFontSize(26);
-    g.setFontItalic(true);
-    g.setFontBold(true);
-    g.setCellType(grid::CellType::StaticText);
-    g.setText(titolo);
+    CellaTitolo(g, 2, 1, titolo);
 }
 
 // The spacer of the title row becomes the active cell: no row with buttons is active.
@@ -50,13 +44,11 @@ void svestiTitolo(grid::Grid &g)
 
 TipoReport calendario(grid::Grid &g, const QString &titolo, const QString &casella, const TestiLega &lega)
 {
-    TipoReport t;
-    t.griglia = &g;
-    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - ") + titolo + QStringLiteral(" /fb1"), lega);
-    t.suffissoLavoro = QStringLiteral(" - ") + titolo;
-    t.foglioExcel = titolo;
-    t.parolaOggetto = titolo;
-    t.testoPosta = QStringLiteral("Calendario generato con Quorvane in allegato");
+    TipoReport t = TipoConTesti(g,
+                                {QString(), QStringLiteral("/fi0 - ") + titolo + QStringLiteral(" /fb1"),
+                                 QStringLiteral(" - ") + titolo, titolo, titolo,
+                                 QStringLiteral("Calendario generato con Quorvane in allegato")},
+                                lega);
     t.casellaGriglia = casella;
     t.linee = LineeReport::PerFile;
     // The title runs over the empty cells beside it while the grid is dressed.

@@ -2,6 +2,7 @@
 // the subtitle and the captions as text, and a first column of their own.
 #include "common/Paths.h"
 #include "output/reports/ReportViste.h"
+#include "output/reports/VesteReport.h"
 #include "platform/grid/Grid.h"
 
 #include <functional>
@@ -10,31 +11,6 @@
 namespace qvr::output {
 
 namespace {
-
-void cellaTitolo(grid::Grid &g, int col, int row, const QString &testo)
-{
-    g.setCol(col);
-    g.setRow(row);
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setFontSize(26);
-    g.setFontItalic(true);
-    g.setFontBold(true);
-    g.setCellType(grid::CellType::StaticText);
-    g.setText(testo);
-}
-
-void rigaTitoliSottolineata(grid::Grid &g, int row)
-{
-    g.setRow(row);
-    g.setRow2(row);
-    g.setCol(1);
-    g.setCol2(g.MaxCols());
-    g.setBlockMode(true);
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setFontBold(true);
-    g.setFontUnderline(true);
-    g.setBlockMode(false);
-}
 
 void vesteClassifica(grid::Grid &g, const QString &sottotitolo)
 {
@@ -59,17 +35,9 @@ void vesteClassifica(grid::Grid &g, const QString &sottotitolo)
         g.setRow(1);
         g.setAction(grid::ActionInsertRow);
     }
-    for (int c = 1; c <= g.MaxCols(); ++c) {
-        g.setCol(c);
-        g.setRow(0);
-        const int allineamento = g.TypeHAlign();
-        g.setRow(3);
-        g.setCellType(grid::CellType::StaticText);
-        g.SetText(c, 3, g.GetText(c, 0));
-        g.setTypeHAlign(allineamento);
-    }
-    rigaTitoliSottolineata(g, 3);
-    cellaTitolo(g, 4, 1, QStringLiteral("Classifica"));
+    CopiaTitoliColonne(g, 3);
+    RigaInGrassetto(g, 3, true);
+    CellaTitolo(g, 4, 1, QStringLiteral("Classifica"));
     g.setCol(4);
     g.setRow(2);
     g.setFontName(QStringLiteral("Verdana"));
@@ -120,8 +88,8 @@ void vesteClassificaSerieA(grid::Grid &g)
     g.SetText(0, 3, QStringLiteral(" "));
     g.setRow(2);
     g.setRowHidden(true);
-    rigaTitoliSottolineata(g, 3);
-    cellaTitolo(g, 3, 1, QStringLiteral("Classifica Serie A"));
+    RigaInGrassetto(g, 3, true);
+    CellaTitolo(g, 3, 1, QStringLiteral("Classifica Serie A"));
 }
 
 void svestiClassificaSerieA(grid::Grid &g)
@@ -165,46 +133,36 @@ QString SottotitoloClassifica(bool competizioneVisibile, const QString &competiz
 
 TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, const TestiLega &lega)
 {
-    TipoReport t;
-    t.griglia = &grdCal;
-    t.nomeBase = QStringLiteral("Classifica ") + NomeFileValido(lega.nome).trimmed();
-    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Classifica /fb1"), lega);
-    t.suffissoLavoro = QStringLiteral(" - Classifica");
-    t.foglioExcel = QStringLiteral("Classifica");
-    t.parolaOggetto = QStringLiteral("Classifica");
-    t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
+    TipoReport t = TipoConTesti(grdCal,
+                                {QStringLiteral("Classifica ") + NomeFileValido(lega.nome).trimmed(),
+                                 QStringLiteral("/fi0 - Classifica /fb1"),
+                                 QStringLiteral(" - Classifica"), QStringLiteral("Classifica"), QStringLiteral("Classifica"),
+                                 QStringLiteral("Classifica generata con Quorvane in allegato")},
+                                lega);
     conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { vesteClassifica(g, sottotitolo); }, svestiClassifica);
     // The HTML page has no row header column and no vertical lines; the tab file of an
     // export-and-send is written unprotected.
-    t.primaDiScrivere = [](grid::Grid &g, int formato, int destinazione) {
+    const auto perLaScrittura = [](grid::Grid &g, int formato, int destinazione, bool dopo) {
         if (formato == FormatoHtm) {
-            g.setDisplayRowHeaders(false);
-            g.setGridShowVert(false);
+            g.setDisplayRowHeaders(dopo);
+            g.setGridShowVert(dopo);
         } else if (formato == FormatoTab && destinazione == 9) {
-            g.setProtect(false);
+            g.setProtect(dopo);
         }
     };
-    t.dopoScrittura = [](grid::Grid &g, int formato, int destinazione) {
-        if (formato == FormatoHtm) {
-            g.setGridShowVert(true);
-            g.setDisplayRowHeaders(true);
-        } else if (formato == FormatoTab && destinazione == 9) {
-            g.setProtect(true);
-        }
-    };
+    t.primaDiScrivere = [perLaScrittura](grid::Grid &g, int f, int d) { perLaScrittura(g, f, d, false); };
+    t.dopoScrittura = [perLaScrittura](grid::Grid &g, int f, int d) { perLaScrittura(g, f, d, true); };
     return t;
 }
 
 TipoReport ReportClassificaSerieA(grid::Grid &grdClass, const TestiLega &lega)
 {
-    TipoReport t;
-    t.griglia = &grdClass;
-    t.nomeBase = QStringLiteral("Classifica Serie A ") + NomeFileValido(lega.anno);
-    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Classifica Serie A /fb1"), lega);
-    t.suffissoLavoro = QStringLiteral(" - Classifica Serie A");
-    t.foglioExcel = QStringLiteral("Classifica Serie A");
-    t.parolaOggetto = QStringLiteral("Classifica di Serie A");
-    t.testoPosta = QStringLiteral("Classifica generata con Quorvane in allegato");
+    TipoReport t = TipoConTesti(grdClass,
+                                {QStringLiteral("Classifica Serie A ") + NomeFileValido(lega.anno),
+                                 QStringLiteral("/fi0 - Classifica Serie A /fb1"),
+                                 QStringLiteral(" - Classifica Serie A"), QStringLiteral("Classifica Serie A"), QStringLiteral("Classifica di Serie A"),
+                                 QStringLiteral("Classifica generata con Quorvane in allegato")},
+                                lega);
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;
     conTitoliTraboccanti(t, vesteClassificaSerieA, svestiClassificaSerieA);

@@ -3,6 +3,7 @@
 // a first row copying the captions, added around the writer.
 #include "common/Paths.h"
 #include "output/reports/ReportViste.h"
+#include "output/reports/VesteReport.h"
 #include "platform/grid/Grid.h"
 
 namespace qvr::output {
@@ -20,24 +21,8 @@ void aggiungiRigaTitoli(grid::Grid &g)
     g.setMaxRows(g.MaxRows() + 1);
     g.setRow(1);
     g.setAction(grid::ActionInsertRow);
-    const int colonne = g.MaxCols();
-    for (int c = 1; c <= colonne; ++c) {
-        g.setCol(c);
-        g.setRow(0);
-        const int allineamento = g.TypeHAlign();
-        g.setRow(1);
-        g.setCellType(grid::CellType::StaticText);
-        g.SetText(c, 1, g.GetText(c, 0));
-        g.setTypeHAlign(allineamento);
-    }
-    g.setRow(1);
-    g.setRow2(1);
-    g.setCol(1);
-    g.setCol2(g.MaxCols());
-    g.setBlockMode(true);
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setFontBold(true);
-    g.setBlockMode(false);
+    CopiaTitoliColonne(g, 1);
+    RigaInGrassetto(g, 1, false);
 }
 
 void togliRigaTitoli(grid::Grid &g)

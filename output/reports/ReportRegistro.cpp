@@ -3,6 +3,7 @@
 // while an Excel or tab file is written.
 #include "common/Paths.h"
 #include "output/reports/ReportViste.h"
+#include "output/reports/VesteReport.h"
 #include "platform/grid/Grid.h"
 
 #include <memory>
@@ -33,14 +34,7 @@ void vesteRegistro(grid::Grid &g, const QString &squadra)
         g.setTypeVAlign(grid::AlignVCenter);
         g.setTypeHAlign(grid::AlignCenter);
     }
-    g.setCol(3);
-    g.setRow(1);
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setFontSize(26);
-    g.setFontItalic(true);
-    g.setFontBold(true);
-    g.setCellType(grid::CellType::StaticText);
-    g.setText(squadra);
+    CellaTitolo(g, 3, 1, squadra);
 }
 
 void svestiRegistro(grid::Grid &g)
@@ -82,15 +76,13 @@ void togliIntestazioniRighe(grid::Grid &g, double larghezza)
 
 TipoReport ReportRegistro(grid::Grid &grdDati, const QString &squadra, const TestiLega &lega)
 {
-    TipoReport t;
-    t.griglia = &grdDati;
-    t.nomeBase = NomeFileValido(lega.nome).trimmed() + QStringLiteral("_") + QStringLiteral("Registro voti ")
-        + NomeFileValido(squadra).trimmed();
-    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Registro Voti /fb1"), lega);
-    t.suffissoLavoro = QStringLiteral(" - Registro Voti");
-    t.foglioExcel = QStringLiteral("Registro voti");
-    t.parolaOggetto = QStringLiteral("Registro voti");
-    t.testoPosta = QStringLiteral("Registro voti generato con Quorvane in allegato");
+    TipoReport t = TipoConTesti(grdDati,
+                                {NomeFileValido(lega.nome).trimmed() + QStringLiteral("_") + QStringLiteral("Registro voti ")
+        + NomeFileValido(squadra).trimmed(),
+                                 QStringLiteral("/fi0 - Registro Voti /fb1"),
+                                 QStringLiteral(" - Registro Voti"), QStringLiteral("Registro voti"), QStringLiteral("Registro voti"),
+                                 QStringLiteral("Registro voti generato con Quorvane in allegato")},
+                                lega);
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;
     t.casellaGriglia = QStringLiteral("chkGrigliaReg");

@@ -50,14 +50,12 @@ OpzioniTopFlop LeggiOpzioniTopFlop(const DatiTopFlop &d)
 TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &dati, const TestiLega &lega)
 {
     const OpzioniTopFlop opzioni = LeggiOpzioniTopFlop(dati);
-    TipoReport t;
-    t.griglia = &grdPrint;
-    t.nomeBase = QStringLiteral("Top Flop ") + NomeFileValido(lega.nome).trimmed();
-    t.intestazione = IntestazioneReport(QStringLiteral("/fi0 - Top & Flop /fb1"), lega);
-    t.suffissoLavoro = QStringLiteral(" - Top & Flop");
-    t.foglioExcel = QStringLiteral("Top & Flop");
-    t.parolaOggetto = QStringLiteral("Top & Flop");
-    t.testoPosta = QStringLiteral("Top & Flop generata con Quorvane in allegato");
+    TipoReport t = TipoConTesti(grdPrint,
+                                {QStringLiteral("Top Flop ") + NomeFileValido(lega.nome).trimmed(),
+                                 QStringLiteral("/fi0 - Top & Flop /fb1"),
+                                 QStringLiteral(" - Top & Flop"), QStringLiteral("Top & Flop"), QStringLiteral("Top & Flop"),
+                                 QStringLiteral("Top & Flop generata con Quorvane in allegato")},
+                                lega);
     t.nascondeGriglia = false;
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;

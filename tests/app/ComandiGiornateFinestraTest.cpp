@@ -13,6 +13,7 @@
 #include "db/settings/CompetitionLists.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/app/VistaDiProva.h"
+#include "tests/app/ContestoStagione.h"
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
 
@@ -38,23 +39,7 @@ class ComandiGiornateFinestraTest : public ::testing::Test
 protected:
     ComandiGiornateFinestraTest()
     {
-        const QString dati = dir.file(QStringLiteral("doc/Quorvane"));
-        QDir().mkpath(dir.file(QStringLiteral("prog")));
-        QDir().mkpath(dati + QStringLiteral("/DATA"));
-        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
-        {
-            test::Season stagione;
-            stagione.db().ChiudiLegaCorrente();
-            const test::TestLeague lega = test::Season::lega();
-            for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
-                QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
-        }
-        ContestoApplicazione::Impostazioni imp;
-        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
-        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
-        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
-        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
-        contesto->fissaCartellaDati(CartellaDati(dati));
+        contesto = test::ContestoStagione(dir, ui);
         finestra = std::make_unique<frmQVR2000>(*contesto);
         finestra->selezionaLega(0);
     }

@@ -189,6 +189,8 @@ TEST_F(ComandiLegaTest, SendingTheLeagueAttachesWhatTheExportWroteAndRemovesTheE
     const QString atteso = QStringLiteral("lega.exp|Lega di prova|Lega esportata con Quorvane in allegato");
     EXPECT_EQ(visti, (QStringList{atteso, atteso}));
     EXPECT_FALSE(QDir(dati() + QStringLiteral("/ExpTemp")).exists());
+    // The views' next export starts from the removed work folder, as after a report's send.
+    EXPECT_EQ(QDir::cleanPath(contesto->CartellaDestinazione), QDir::cleanPath(dati() + QStringLiteral("/ExpTemp")));
     // The failure is reported and the program goes on.
     EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("Invio non riuscito")));
     EXPECT_TRUE(contesto->lega.legaAperta());

@@ -15,6 +15,7 @@
 #include "platform/grid/gui/GridView.h"
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/app/ContestoStagione.h"
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
 
@@ -111,24 +112,8 @@ class ReportFinestreTest : public ::testing::Test
 protected:
     ReportFinestreTest()
     {
-        const QString dati = dir.file(QStringLiteral("doc/Quorvane"));
-        QDir().mkpath(dir.file(QStringLiteral("prog")));
+        contesto = test::ContestoStagione(dir, ui);
         QDir().mkpath(dir.file(QStringLiteral("uscita")));
-        QDir().mkpath(dati + QStringLiteral("/DATA"));
-        dir.write(QStringLiteral("doc/Quorvane/QVR.ini"), "[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
-        {
-            test::Season stagione;
-            stagione.db().ChiudiLegaCorrente();
-            const test::TestLeague lega = test::Season::lega();
-            for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
-                QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
-        }
-        ContestoApplicazione::Impostazioni imp;
-        imp.cartellaProgramma = dir.file(QStringLiteral("prog"));
-        imp.cartellaDocumenti = dir.file(QStringLiteral("doc"));
-        imp.fileChiaveUtente = dir.file(QStringLiteral("chiave/user.key"));
-        contesto = std::make_unique<ContestoApplicazione>(ui, imp);
-        contesto->fissaCartellaDati(CartellaDati(dati));
         finestra = std::make_unique<frmQVR2000>(*contesto);
         contesto->composizione = &posta;
         finestra->show();
