@@ -15,6 +15,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
 namespace qvr {
 
 namespace {
@@ -34,11 +37,38 @@ void soloCifre(QLineEdit *campo)
     campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), campo));
 }
 
+// A label whose access key reaches its field (a row of two fields has no buddy of its own).
+QLabel *etichetta(QWidget *padre, const QString &testo, QWidget *campo)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setBuddy(campo);
+    return l;
+}
+
 QLineEdit *risultato(QWidget *padre)
 {
     auto *r = named(new QLineEdit(padre), "txtRetval");
     r->hide();
     return r;
+}
+
+// OK answers "True" once the check passes (else its warning), Annulla "False"; both hide.
+void rispondi(QDialog &dialogo, ui::Ui &ui, QPushButton *ok, QPushButton *annulla, QLineEdit *risposta,
+              std::function<std::optional<QString>()> controllo)
+{
+    QObject::connect(ok, &QPushButton::clicked, &dialogo, [&dialogo, &ui, risposta, controllo] {
+        if (const auto avviso = controllo()) {
+            ui.exclamation(*avviso);
+            return;
+        }
+        MouseAttesa(ui);
+        risposta->setText(QStringLiteral("True"));
+        dialogo.hide();
+    });
+    QObject::connect(annulla, &QPushButton::clicked, &dialogo, [&dialogo, risposta] {
+        risposta->setText(QStringLiteral("False"));
+        dialogo.hide();
+    });
 }
 
 QHBoxLayout *pulsanti(QWidget *padre, QPushButton *&ok, QPushButton *&annulla)
@@ -78,19 +108,8 @@ frmAlboComp::frmAlboComp(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     QPushButton *annulla = nullptr;
     layout->addLayout(pulsanti(this, ok, annulla));
     m_txtRetval = risultato(this);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (const auto avviso = ControllaNomeAlbo(m_txtNome->text(), m_txtIniziata->text())) {
-            m_ui.exclamation(*avviso);
-            return;
-        }
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(annulla, &QPushButton::clicked, this, [this] {
-        m_txtRetval->setText(QStringLiteral("False"));
-        hide();
-    });
+    rispondi(*this, ui, ok, annulla, m_txtRetval,
+             [this] { return ControllaNomeAlbo(m_txtNome->text(), m_txtIniziata->text()); });
     restorePlacement();
 }
 
@@ -125,15 +144,15 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     campi->addRow(QStringLiteral("&Competizione:"), m_cmbComp);
     auto *annoStagione = new QHBoxLayout;
     annoStagione->addWidget(m_txtAnno);
-    annoStagione->addWidget(new QLabel(QStringLiteral("&Stagione:"), this));
+    annoStagione->addWidget(etichetta(this, QStringLiteral("&Stagione:"), m_txtStagione));
     annoStagione->addWidget(m_txtStagione);
-    campi->addRow(QStringLiteral("A&nno:"), annoStagione);
+    campi->addRow(etichetta(this, QStringLiteral("A&nno:"), m_txtAnno), annoStagione);
     campi->addRow(QStringLiteral("&Fantasquadra:"), m_cmbSq);
     auto *piaPunti = new QHBoxLayout;
     piaPunti->addWidget(m_txtPia);
-    piaPunti->addWidget(new QLabel(QStringLiteral("Punti al &termine:"), this));
+    piaPunti->addWidget(etichetta(this, QStringLiteral("Punti al &termine:"), m_txtPunti));
     piaPunti->addWidget(m_txtPunti);
-    campi->addRow(QStringLiteral("&Piazzamento:"), piaPunti);
+    campi->addRow(etichetta(this, QStringLiteral("&Piazzamento:"), m_txtPia), piaPunti);
     campi->addRow(QStringLiteral("P&residente:"), m_txtPres);
     campi->addRow(QStringLiteral("Not&e:"), m_txtNote);
     layout->addLayout(campi);
@@ -149,22 +168,12 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     layout->addLayout(colonna);
     m_txtRetval = risultato(this);
 
-    connect(ok, &QPushButton::clicked, this, [this] {
+    rispondi(*this, ui, ok, annulla, m_txtRetval, [this] {
         CampiPiazzamento campi{m_txtAnno->text(), m_txtStagione->text(), m_txtPia->text()};
         const auto avviso = ControllaPiazzamento(campi);
         m_txtAnno->setText(campi.anno);
         m_txtPia->setText(campi.piazzamento);
-        if (avviso) {
-            m_ui.exclamation(*avviso);
-            return;
-        }
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(annulla, &QPushButton::clicked, this, [this] {
-        m_txtRetval->setText(QStringLiteral("False"));
-        hide();
+        return avviso;
     });
     restorePlacement();
 }
@@ -198,16 +207,7 @@ frmAlboAssocia::frmAlboAssocia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *par
     colonna->addStretch();
     layout->addLayout(colonna);
     m_txtRetval = risultato(this);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(annulla, &QPushButton::clicked, this, [this] {
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("False"));
-        hide();
-    });
+    rispondi(*this, ui, ok, annulla, m_txtRetval, [] { return std::optional<QString>(); });
     restorePlacement();
 }
 

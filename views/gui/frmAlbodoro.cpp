@@ -215,37 +215,46 @@ QWidget *frmAlbodoro::creaModifica()
         return b;
     };
 
-    QHBoxLayout *comp = riquadro(0, QStringLiteral("Competizioni "),
-                                 QStringLiteral("Gestione delle Competizioni attuali o storiche."), cmbComp, "cmbComp");
-    pulsante(comp, "btnCompAdd", QStringLiteral("Aggiungi"), QStringLiteral("Aggiunge una Competizione"),
-             [this] { aggiungiNome(true); });
-    btnCompRim = pulsante(comp, "btnCompRim", QStringLiteral("Elimina"), QStringLiteral("Elimina la Competizione selezionata"),
-                          [this] { rimuovi(true); });
-    btnCompMod = pulsante(comp, "btnCompMod", QStringLiteral("Modifica"), QStringLiteral("Modifica la Competizione selezionata"),
-                          [this] { modificaNome(true); });
-    btnCompAssocia = pulsante(comp, "btnCompAssocia", QStringLiteral("Associa"),
-                              QStringLiteral("Associa le Competizioni storiche a quelle della Lega corrente"),
-                              [this] { associa(true); });
-    pulsante(comp, "btnCompCopia", QStringLiteral("Copia"), QStringLiteral("Copia le Competizioni dalla Lega corrente"),
-             [this] { copia(true); });
-    pulsante(comp, "btnCompImporta", QStringLiteral("Importa"), QStringLiteral("Importa da un'altra Lega le Competizioni"),
-             [this] { importaCompetizioni(); });
-
-    QHBoxLayout *sq = riquadro(1, QStringLiteral("Fantasquadre "),
-                               QStringLiteral("Gestione delle Fantasquadre attuali o storiche."), cmbSq, "cmbSq");
-    pulsante(sq, "btnSqAdd", QStringLiteral("Aggiungi"), QStringLiteral("Aggiunge una Fantasquadra"),
-             [this] { aggiungiNome(false); });
-    btnSqRim = pulsante(sq, "btnSqRim", QStringLiteral("Elimina"), QStringLiteral("Elimina la Fantasquadra selezionata"),
-                        [this] { rimuovi(false); });
-    btnSqMod = pulsante(sq, "btnSqMod", QStringLiteral("Modifica"), QStringLiteral("Modifica la Fantasquadra selezionata"),
-                        [this] { modificaNome(false); });
-    btnSqAssocia = pulsante(sq, "btnSqAssocia", QStringLiteral("Associa"),
-                            QStringLiteral("Associa le Fantasquadre storiche a quelle della Lega corrente"),
-                            [this] { associa(false); });
-    pulsante(sq, "btnSqCopia", QStringLiteral("Copia"), QStringLiteral("Copia le Fantasquadre dalla Lega corrente"),
-             [this] { copia(false); });
-    pulsante(sq, "btnSqImporta", QStringLiteral("Importa"), QStringLiteral("Importa le Fantasquadre da un'altra Lega"),
-             [this] { importaFantasquadre(); });
+    // The competitions' and the teams' frames hold the same six commands.
+    struct Voce
+    {
+        const char *nome;
+        const char *testo;
+        const char *suggerimento;
+    };
+    const Voce voci[2][6] = {
+        {{"btnCompAdd", "Aggiungi", "Aggiunge una Competizione"},
+         {"btnCompRim", "Elimina", "Elimina la Competizione selezionata"},
+         {"btnCompMod", "Modifica", "Modifica la Competizione selezionata"},
+         {"btnCompAssocia", "Associa", "Associa le Competizioni storiche a quelle della Lega corrente"},
+         {"btnCompCopia", "Copia", "Copia le Competizioni dalla Lega corrente"},
+         {"btnCompImporta", "Importa", "Importa da un'altra Lega le Competizioni"}},
+        {{"btnSqAdd", "Aggiungi", "Aggiunge una Fantasquadra"},
+         {"btnSqRim", "Elimina", "Elimina la Fantasquadra selezionata"},
+         {"btnSqMod", "Modifica", "Modifica la Fantasquadra selezionata"},
+         {"btnSqAssocia", "Associa", "Associa le Fantasquadre storiche a quelle della Lega corrente"},
+         {"btnSqCopia", "Copia", "Copia le Fantasquadre dalla Lega corrente"},
+         {"btnSqImporta", "Importa", "Importa le Fantasquadre da un'altra Lega"}}};
+    const QString titoli[2] = {QStringLiteral("Competizioni "), QStringLiteral("Fantasquadre ")};
+    const QString didascalie[2] = {QStringLiteral("Gestione delle Competizioni attuali o storiche."),
+                                   QStringLiteral("Gestione delle Fantasquadre attuali o storiche.")};
+    for (int k = 0; k < 2; ++k) {
+        const bool competizione = k == 0;
+        QHBoxLayout *riga =
+            riquadro(k, titoli[k], didascalie[k], competizione ? cmbComp : cmbSq, competizione ? "cmbComp" : "cmbSq");
+        const std::function<void()> azioni[6] = {
+            [this, competizione] { aggiungiNome(competizione); }, [this, competizione] { rimuovi(competizione); },
+            [this, competizione] { modificaNome(competizione); }, [this, competizione] { associa(competizione); },
+            [this, competizione] { copia(competizione); },
+            [this, competizione] { competizione ? importaCompetizioni() : importaFantasquadre(); }};
+        QPushButton *pulsanti[6];
+        for (int i = 0; i < 6; ++i)
+            pulsanti[i] = pulsante(riga, voci[k][i].nome, QString::fromUtf8(voci[k][i].testo),
+                                   QString::fromUtf8(voci[k][i].suggerimento), azioni[i]);
+        (competizione ? btnCompRim : btnSqRim) = pulsanti[1];
+        (competizione ? btnCompMod : btnSqMod) = pulsanti[2];
+        (competizione ? btnCompAssocia : btnSqAssocia) = pulsanti[3];
+    }
 
     QHBoxLayout *pia = riquadro(
         2, QStringLiteral("Piazzamenti "),
@@ -357,7 +366,7 @@ void frmAlbodoro::scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra
     g.SetText(1, riga, s.Nome.trimmed());
 }
 
-void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo)
+void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo, int colonne)
 {
     for (int c = 1; c <= g.MaxCols(); ++c) {
         formato(g, c, riga, grid::CellType::StaticText, grid::AlignLeft);
@@ -368,6 +377,8 @@ void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &tit
     g.setRow(riga);
     g.setFontSize(10);
     g.SetText(1, riga, titolo);
+    // The title takes the whole row, which its narrow first cell could not show.
+    g.AddCellSpan(1, riga, colonne, 1);
 }
 
 void frmAlbodoro::CaricaVittorie()
@@ -384,7 +395,7 @@ void frmAlbodoro::CaricaVittorie()
     for (int c = 0; c < m_dati.competizioni.size(); ++c) {
         const QString nome = m_dati.competizioni[c].Nome.trimmed();
         g.SetText(c + 2, 0, nome);
-        g.setColWidth(c + 2, std::max<qsizetype>(nome.size(), 4));
+        g.setColWidth(c + 2, std::max<qsizetype>(nome.size(), 4) + 1);
     }
     OrdinaVittorie();
     g.setReDraw(true);
@@ -456,7 +467,7 @@ void frmAlbodoro::CaricaStorico()
     int ultima = 0;
     for (const BloccoStorico &b : blocchi) {
         g.setMaxRows(ultima + int(d.squadre.size()) + 1);
-        intestazioneBlocco(g, ultima + 1, d.competizioni[b.competizione].Nome.trimmed());
+        intestazioneBlocco(g, ultima + 1, d.competizioni[b.competizione].Nome.trimmed(), g.MaxCols());
         for (int s = 0; s < d.squadre.size(); ++s) {
             const int r = ultima + 2 + s;
             scriviSquadra(g, r, d.squadre[s]);
@@ -495,7 +506,7 @@ void frmAlbodoro::CaricaDettagliato()
     int ultima = 0;
     for (const BloccoDettagliato &b : blocchi) {
         g.setMaxRows(ultima + int(b.righe.size()) + 1);
-        intestazioneBlocco(g, ultima + 1, b.titolo);
+        intestazioneBlocco(g, ultima + 1, b.titolo, 6);
         for (int k = 0; k < b.righe.size(); ++k) {
             const RigaDettagliato &riga = b.righe[k];
             const int r = ultima + 2 + k;
@@ -877,49 +888,53 @@ std::optional<int> frmAlbodoro::scegliLega(const QString &etichetta, const QStri
     return d.txtItemData()->text().toInt();
 }
 
-void frmAlbodoro::importaCompetizioni()
+std::unique_ptr<AltraLegaAlbo> frmAlbodoro::apriLegaScelta(const QString &etichetta, const QString &titolo,
+                                                            bool controllaNumero, InfoLega &lega)
 {
     LeagueDb &db = m_ambiente.lega;
-    const auto posizione = scegliLega(QStringLiteral("Seleziona la Lega da cui importare le Competizioni:"), {}, true);
+    const auto posizione = scegliLega(etichetta, titolo, controllaNumero);
     if (!posizione)
-        return;
+        return nullptr;
     QString errore;
-    const InfoLega lega = db.ElencoLeghe().value(*posizione);
+    lega = db.ElencoLeghe().value(*posizione);
     auto altra = AltraLegaAlbo::apri(db, lega, errore);
-    if (!altra) {
+    if (!altra)
         db.ui().exclamation(AvvisoLegaIlleggibile(NomeFileNudo(lega.FileLega), errore));
-        return;
-    }
-    try {
-        ImportaCompetizioniAlbo(db, altra->db());
-    } catch (const std::exception &e) {
-        db.ui().exclamation(AvvisoLegaIlleggibile(altra->nomeFile(), QString::fromLocal8Bit(e.what())));
-    }
-    CaricaListaCompetizioniAlbo();
-    CaricaListaPiazzamentiAlbo();
-    InvalidaViste();
+    return altra;
+}
+
+void frmAlbodoro::importaCompetizioni()
+{
+    importaNomi(true);
 }
 
 void frmAlbodoro::importaFantasquadre()
 {
+    importaNomi(false);
+}
+
+void frmAlbodoro::importaNomi(bool competizioni)
+{
     LeagueDb &db = m_ambiente.lega;
-    const auto posizione = scegliLega(QStringLiteral("Seleziona la lega da cui vuoi importare le fantasquadre:"),
-                                      QStringLiteral("Selezione Lega"), false);
-    if (!posizione)
+    InfoLega lega;
+    const auto altra =
+        competizioni ? apriLegaScelta(QStringLiteral("Seleziona la Lega da cui importare le Competizioni:"), {}, true, lega)
+                     : apriLegaScelta(QStringLiteral("Seleziona la lega da cui vuoi importare le fantasquadre:"),
+                                      QStringLiteral("Selezione Lega"), false, lega);
+    if (!altra)
         return;
-    QString errore;
-    const InfoLega lega = db.ElencoLeghe().value(*posizione);
-    auto altra = AltraLegaAlbo::apri(db, lega, errore);
-    if (!altra) {
-        db.ui().exclamation(AvvisoLegaIlleggibile(NomeFileNudo(lega.FileLega), errore));
-        return;
-    }
     try {
-        ImportaFantasquadreAlbo(db, altra->db(), lega.AnnoArchivio);
+        if (competizioni)
+            ImportaCompetizioniAlbo(db, altra->db());
+        else
+            ImportaFantasquadreAlbo(db, altra->db(), lega.AnnoArchivio);
     } catch (const std::exception &e) {
         db.ui().exclamation(AvvisoLegaIlleggibile(altra->nomeFile(), QString::fromLocal8Bit(e.what())));
     }
-    CaricaListaFantasquadreAlbo();
+    if (competizioni)
+        CaricaListaCompetizioniAlbo();
+    else
+        CaricaListaFantasquadreAlbo();
     CaricaListaPiazzamentiAlbo();
     InvalidaViste();
 }
@@ -938,16 +953,10 @@ void frmAlbodoro::importaPiazzamenti()
     const int m = int(vociSq.size());
     vociSq << QStringLiteral("- Aggiungi -");
 
-    const auto posizione = scegliLega(QStringLiteral("Seleziona la Lega da cui importare le Competizioni:"), {}, true);
-    if (!posizione)
+    InfoLega lega;
+    const auto altra = apriLegaScelta(QStringLiteral("Seleziona la Lega da cui importare le Competizioni:"), {}, true, lega);
+    if (!altra)
         return;
-    QString errore;
-    const InfoLega lega = db.ElencoLeghe().value(*posizione);
-    auto altra = AltraLegaAlbo::apri(db, lega, errore);
-    if (!altra) {
-        db.ui().exclamation(AvvisoLegaIlleggibile(NomeFileNudo(lega.FileLega), errore));
-        return;
-    }
     AlboAltraLega suo;
     if (!LeggiAlboAltraLega(altra->db(), suo)) {
         db.ui().exclamation(AvvisoSenzaPiazzamenti(altra->nomeFile()));

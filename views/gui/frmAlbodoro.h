@@ -26,7 +26,9 @@ namespace qvr {
 class LeagueDb;
 class SmartDialogs;
 
+class AltraLegaAlbo;
 class ComposizionePosta;
+struct InfoLega;
 class frmStampa;
 struct Opzioni;
 
@@ -103,10 +105,14 @@ private:
     void importaCompetizioni();
     void importaFantasquadre();
     void importaPiazzamenti();
+    void importaNomi(bool competizioni);
+    // The other league chosen and opened; null when cancelled or not readable (said).
+    std::unique_ptr<AltraLegaAlbo> apriLegaScelta(const QString &etichetta, const QString &titolo, bool controllaNumero,
+                                                  InfoLega &lega);
     std::optional<int> scegliLega(const QString &etichetta, const QString &titolo, bool controllaNumero);
 
     void scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra &squadra);
-    void intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo);
+    void intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo, int colonne);
 
     AmbienteAlbo m_ambiente;
     std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;

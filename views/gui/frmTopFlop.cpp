@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -34,7 +35,7 @@ namespace qvr {
 namespace {
 
 constexpr qint32 kNero = 0;
-constexpr qint32 kGiallo = 0x00FFFF; // RGB(255,255,0)
+constexpr qint32 kCiano = 0xFFFF00; // RGB(0,255,255)
 constexpr qint32 kGrigioChiaro = 0xD8D8D8;
 // The gap between the pitches and around them: 60 twips.
 constexpr int kSpazio = 4;
@@ -124,7 +125,11 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     if (m_dimensione == 0)
         m_dimensione = 8;
     creaControlli();
-    disegnaBarra(QStringLiteral("Top & Flop"), kNero, kGiallo);
+    // The caption stands on the dark end of the bar: white.
+    QPalette bianco = picLogo->palette();
+    bianco.setColor(QPalette::WindowText, Qt::white);
+    picLogo->setPalette(bianco);
+    disegnaBarra(QStringLiteral("Top & Flop"), kNero, kCiano);
 
     LeagueDb &db = m_ambiente.lega;
     try {
@@ -246,7 +251,8 @@ QWidget *frmTopFlop::creaScheda(bool top)
     auto *riserve = nominato(new grid::GridView(pagina), top ? "grdTRis" : "grdFRis");
     preparaGriglia(titolari);
     preparaGriglia(riserve);
-    titolari->setFixedHeight(titolari->fontMetrics().height() * 14);
+    // Eleven rows and the heading without scrolling.
+    titolari->setFixedHeight((titolari->fontMetrics().height() + 5) * 12 + 8);
     colonna->addWidget(titolari);
     colonna->addWidget(riserve, 1);
     auto *piede = new QHBoxLayout;
