@@ -125,8 +125,11 @@ void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optio
     QStringList etichette;
     for (const scheda::RigaGrafico &r : std::as_const(m_dati.righe))
         etichette << r.etichetta;
-    m_asseX->clear();
-    m_asseX->append(etichette);
+    // Every change of an axis lays all its labels out again: only real changes are made.
+    if (m_asseX->categories() != etichette) {
+        m_asseX->clear();
+        m_asseX->append(etichette);
+    }
 
     // The axis first: the 3-D band's depth follows it.
     QList<double> tutti;
@@ -138,15 +141,20 @@ void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optio
             tutti << l->media + l->devSt << l->media - l->devSt << l->andamento(1)
                   << l->andamento(int(m_dati.righe.size()));
     }
+    std::pair<double, double> limiti{0, 1};
     if (asse) {
-        m_asseY->setRange(asse->minimo, asse->massimo);
-    } else if (tutti.isEmpty()) {
-        m_asseY->setRange(0, 1);
-    } else {
+        limiti = {asse->minimo, asse->massimo};
+    } else if (!tutti.isEmpty()) {
         const auto [lo, hi] = std::minmax_element(tutti.cbegin(), tutti.cend());
-        m_asseY->setRange(std::floor(*lo), *hi == *lo ? std::floor(*lo) + 1 : std::ceil(*hi));
-        m_asseY->applyNiceNumbers();
+        // Round bounds, found on an axis of no chart, which lays nothing out.
+        QValueAxis tondo;
+        tondo.setRange(std::floor(*lo), *hi == *lo ? std::floor(*lo) + 1 : std::ceil(*hi));
+        tondo.applyNiceNumbers();
+        limiti = {tondo.min(), tondo.max()};
+        m_asseY->setTickCount(tondo.tickCount());
     }
+    if (limiti != asseValori())
+        m_asseY->setRange(limiti.first, limiti.second);
 
     for (int s = 1; s <= m_dati.serie; ++s) {
         const QColor colore = s == 2 || m_dati.tipo == scheda::TipoGrafico::Fantamedia ? colorePunti() : coloreVoto();
