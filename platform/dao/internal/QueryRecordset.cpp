@@ -4,7 +4,6 @@
 // values read on demand.
 #include "platform/dao/internal/RecordsetImpl.h"
 
-#include <vector>
 
 namespace qvr::dao::internal {
 
@@ -63,7 +62,7 @@ public:
             row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
             const bool deferring = !deferred.isEmpty() && row.rowid >= 0;
             for (int i = 0; i < visible; ++i)
-                m_values.push_back(deferring && deferred.contains(i) ? Variant() : st.value(i, types[i]));
+                m_values.emplaceBack(deferring && deferred.contains(i) ? Variant() : st.value(i, types[i]));
             m_loaded.resize(m_loaded.size() + visible, true);
             if (deferring)
                 for (int i : deferred)
@@ -211,7 +210,9 @@ private:
 
     QList<Row> m_rows;
     int m_width = 0;                // values per row
-    std::vector<Variant> m_values;  // row by row
+    // Row by row. A QList, not a std::vector: values are relocatable, so a growing list is
+    // moved by realloc (large blocks are remapped, not copied) instead of value by value.
+    QList<Variant> m_values;
     QList<bool> m_loaded;           // beside each value: false for a long binary not read yet
     int m_at = -1;
     bool m_bof = true;
