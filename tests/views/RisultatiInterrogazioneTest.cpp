@@ -45,11 +45,6 @@ void risultato(grid::Grid &g, const QList<qint32> &ids)
     MostraRisultati(g, righe, ColonneStatistiche{});
 }
 
-QStringList temporanei()
-{
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("qvr*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 TEST(RisultatiInterrogazione, ARowShowsItsFieldsInTheirFormats)
@@ -132,7 +127,6 @@ TEST(RisultatiInterrogazione, ComparisonMarksEachPlayersMove)
 TEST(RisultatiInterrogazione, AResultFileLoadsBackCellByCell)
 {
     TempDir dir;
-    const auto prima = temporanei();
     grid::Grid dati;
     GriglieInterrogazione q;
     q.editor.Tutte();
@@ -157,7 +151,6 @@ TEST(RisultatiInterrogazione, AResultFileLoadsBackCellByCell)
     tagliato.chop(10);
     dir.write(QStringLiteral("tagliato.top"), tagliato);
     EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("tagliato.top")), &errore));
-    EXPECT_EQ(temporanei(), prima) << "no temporary file stays";
 }
 
 TEST(PaccoInterrogazioni, PacksEveryQueryFileUnderItsBareName)

@@ -3,6 +3,9 @@
 // the player card from a row header, the saved query's life, the result files and the
 // comparison, the pack.
 #include "db/archive/StatisticsTables.h"
+#include "db/records/cDivisione.h"
+#include "db/settings/Divisions.h"
+#include "common/IniValori.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/StatisticsRecords.h"
 #include "db/statistics/StatisticsMarks.h"
@@ -357,6 +360,60 @@ TEST_F(frmTopTest, ASavedQueryRegeneratesFirstAndOldStatisticsAskBeforeTheRun)
     ui.clear();
     f->btnEsegui->click();
     EXPECT_TRUE(ui.texts().isEmpty());
+}
+
+TEST_F(frmTopTest, ALoadedQueryTakesItsMatchdaysAndDivisions)
+{
+    cDivisione a{0, QStringLiteral("Nord")}, b{0, QStringLiteral("Sud")}, c{0, QStringLiteral("Centro")};
+    for (cDivisione *d : {&a, &b, &c})
+        AggiungiDivisione(db, *d);
+    f->txtStart()->setText(QStringLiteral("2"));
+    ASSERT_EQ(f->grdDivisioni->grid().MaxRows(), 3);
+    EXPECT_TRUE(f->chkFiltraDivisioni->isEnabled());
+
+    const QString qry = cartellaQuery() + QStringLiteral("Seconda parte.qry");
+    auto chiave = [&](const char *sezione, const char *nome, const QString &valore) {
+        ScriviValoreIni(qry, QString::fromLatin1(sezione), QString::fromLatin1(nome), valore);
+    };
+    chiave("QueryDef", "Nome", QStringLiteral("Seconda parte"));
+    chiave("QueryDef", "Versione", QStringLiteral("5"));
+    chiave("Generazione", "DatiGenerazione", QStringLiteral("1"));
+    chiave("Generazione", "FiltraGiornate", QStringLiteral("1"));
+    chiave("Generazione", "GiornataDa", QStringLiteral("20"));
+    chiave("Generazione", "GiornataA", QStringLiteral("30"));
+    chiave("Generazione", "Divisioni", QString::number(a.ID) + QStringLiteral("%") + QString::number(c.ID) +
+                                           QStringLiteral("%999%"));
+    for (const char *estensione : {".ord", ".vis", ".int"}) {
+        const grid::GridView *g = QString::fromLatin1(estensione) == QStringLiteral(".ord")   ? f->grdOrd
+                                  : QString::fromLatin1(estensione) == QStringLiteral(".vis") ? f->grdVis
+                                                                                              : f->grdInt;
+        ASSERT_TRUE(grid::GridFile::writeAtomically(cartellaQuery() + QStringLiteral("Seconda parte") +
+                                                        QString::fromLatin1(estensione),
+                                                    grid::GridFile::save(g->grid(), false), nullptr));
+    }
+    f->cmbGDa->setCurrentIndex(0);
+    f->cmbGA->setCurrentIndex(9);
+    f->btnAggiornaLista->click();
+    f->cmbQuery->activated(f->cmbQuery->findText(QStringLiteral("Seconda parte")));
+    EXPECT_EQ(f->cmbGDa->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(f->cmbGA->currentText(), QStringLiteral("30"));
+    EXPECT_TRUE(f->chkFiltraDivisioni->isChecked());
+    const grid::Grid &d = f->grdDivisioni->grid();
+    QStringList spuntate;
+    for (int r = 1; r <= d.MaxRows(); ++r)
+        if (d.GetText(2, r) == QStringLiteral("1"))
+            spuntate << d.GetText(1, r);
+    EXPECT_EQ(spuntate, (QStringList{QStringLiteral("Centro"), QStringLiteral("Nord")})) << "an id with no row is ignored";
+    EXPECT_FALSE(f->cmbGDa->isEnabled()) << "the query's generation data stay fixed";
+
+    // A missing grid file: only the warning, the window keeps what it showed.
+    QFile::remove(cartellaQuery() + QStringLiteral("Seconda parte.int"));
+    f->cmbGDa->setCurrentIndex(2);
+    ui.clear();
+    f->cmbQuery->activated(f->cmbQuery->findText(QStringLiteral("Seconda parte")));
+    EXPECT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).startsWith(QStringLiteral("Uno o tutti i file di questa interrogazione")));
+    EXPECT_EQ(f->cmbGDa->currentText(), QStringLiteral("3")) << "nothing of the query was taken";
 }
 
 } // namespace qvr::test

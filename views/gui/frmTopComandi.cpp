@@ -95,15 +95,33 @@ void frmTop::CaricaInterrogazione(QString nome)
     const QString cartella = cartellaQuery();
     DatiInterrogazione d;
     QString errore;
-    if (NomeNonValido(nome) || !LeggiDatiInterrogazione(FileInterrogazione(cartella, nome, QStringLiteral(".qry")), nome, d, &errore)) {
+    // The settings file is read and checked, an older query converted and its three grids
+    // read, before the window changes: a damaged or incomplete query changes nothing.
+    grid::Grid ord, vis, cond;
+    QString versione = d.Versione;
+    bool letta = !NomeNonValido(nome)
+                 && LeggiDatiInterrogazione(FileInterrogazione(cartella, nome, QStringLiteral(".qry")), nome, d, &errore);
+    if (letta) {
+        versione = d.Versione.trimmed().isEmpty() ? QStringLiteral("3") : d.Versione;
+        const int numero = NumeroVersione(versione).value_or(kVersioneCorrente.toInt());
+        if (numero < kVersioneCorrente.toInt()) {
+            letta = ConvertiInterrogazione(cartella, nome, numero, grdVis->grid(), &errore);
+            versione = kVersioneCorrente;
+        }
+    }
+    letta = letta && CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
+            && CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
+            && CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore);
+    if (!letta) {
         avviso(kFileMancanti);
         MouseNormale(m_ambienteTop.lega.ui());
         return;
     }
+
     cmbQuery->setEditText(d.Nome);
     txtDesc->setPlainText(d.Descrizione);
     txtCreataDa->setText(d.CreataDa);
-    txtVersione->setText(d.Versione);
+    txtVersione->setText(versione);
     chkSqlMode->setChecked(d.SQLMode == 1);
     imposta(chkLimita, d.Limita);
     txtNumRis->setText(d.NumeroRisultati);
@@ -138,27 +156,6 @@ void frmTop::CaricaInterrogazione(QString nome)
         }
     }
     abilitaGenerazione();
-
-    if (txtVersione->text().trimmed().isEmpty())
-        txtVersione->setText(QStringLiteral("3"));
-    const int versione = NumeroVersione(txtVersione->text()).value_or(kVersioneCorrente.toInt());
-    if (versione < kVersioneCorrente.toInt()) {
-        if (!ConvertiInterrogazione(cartella, nome, versione, grdVis->grid(), &errore)) {
-            avviso(kFileMancanti);
-            MouseNormale(m_ambienteTop.lega.ui());
-            return;
-        }
-        txtVersione->setText(kVersioneCorrente);
-    }
-    // The three grids are taken together or not at all.
-    grid::Grid ord, vis, cond;
-    if (!CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
-        || !CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
-        || !CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore)) {
-        avviso(kFileMancanti);
-        MouseNormale(m_ambienteTop.lega.ui());
-        return;
-    }
     grid::GridFile::load(grdOrd->grid(), grid::GridFile::save(ord, false), nullptr);
     grid::GridFile::load(grdVis->grid(), grid::GridFile::save(vis, false), nullptr);
     grid::GridFile::load(grdInt->grid(), grid::GridFile::save(cond, false), nullptr);
