@@ -140,7 +140,7 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     Label8 = named(new QLabel(QStringLiteral("Giornate:"), fraVoti), "Label8");
     lstGio = named(new QListWidget(fraVoti), "lstGio");
     lstGio->setSelectionMode(QAbstractItemView::MultiSelection);
-    btnImporta = named(new QPushButton(QStringLiteral("&Importa"), fraVoti), "btnImporta");
+    btnImporta = named(new QPushButton(QStringLiteral("Im&porta"), fraVoti), "btnImporta");
     btnDesc = named(new QPushButton(QStringLiteral("&Dettagli..."), fraVoti), "btnDesc");
     label10 = named(new QLabel(fraVoti), "label10");
     prcImport = named(new QProgressBar(fraVoti), "prcImport");
