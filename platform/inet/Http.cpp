@@ -2,9 +2,10 @@
 // callback marks the end of the name look-up and the pre-request callback the connection made.
 #include "platform/inet/Http.h"
 
+#include "platform/inet/CurlHttp.h"
+
 #include <curl/curl.h>
 
-#include <mutex>
 #include <sys/socket.h>
 
 namespace qvr::inet {
@@ -108,12 +109,6 @@ const TestoNumero kTesti[] = {
     {35936, "Errore Internet: certificato revocato."},
     {35937, "Errore Internet: permesso negato."},
 };
-
-void inizializzaUnaVolta()
-{
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Error numbers of the transfer layer: 35750-35764 the component's own, 35767 onwards the
 // Windows Internet codes 12001 onwards raised by 23766.
@@ -249,19 +244,10 @@ RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::
         return r;
     };
 
-    inizializzaUnaVolta();
-    CURL *curl = curl_easy_init();
+    const QByteArray indirizzo = url.trimmed().toUtf8();
+    CURL *curl = ApriHttp(indirizzo);
     if (!curl)
         return fallisci(35750, QStringLiteral("curl_easy_init"));
-    const QByteArray indirizzo = url.trimmed().toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, indirizzo.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (opzioni.timeoutSecondi > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(opzioni.timeoutSecondi));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, x.erroreCurl);

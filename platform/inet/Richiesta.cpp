@@ -3,22 +3,15 @@
 // within a chunk.
 #include "platform/inet/Richiesta.h"
 
+#include "platform/inet/CurlHttp.h"
+
 #include <QFile>
 #include <QUrl>
 
-#include <curl/curl.h>
-
-#include <mutex>
 
 namespace qvr::inet {
 
 namespace {
-
-void inizializza()
-{
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Trasferimento
 {
@@ -105,25 +98,16 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
         t.file = &file;
     }
 
-    inizializza();
-    CURL *curl = curl_easy_init();
+    const QByteArray indirizzo = richiesta.url.trimmed().toUtf8();
+    CURL *curl = ApriHttp(indirizzo);
     if (!curl) {
         r.descrizione = QStringLiteral("curl_easy_init");
         return r;
     }
-    const QByteArray indirizzo = richiesta.url.trimmed().toUtf8();
     const QByteArray agente = sessione.agente.toUtf8();
     const QByteArray proxy = sessione.proxy.trimmed().toUtf8();
     const QByteArray utente = sessione.utente.toUtf8();
     const QByteArray password = sessione.password.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, indirizzo.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(sessione.connessioneSecondi));
     // A peer that stops sending for a minute is gone.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
