@@ -287,10 +287,17 @@ void frmUpdate::importa()
                                listaNonTrovati ? *listaNonTrovati : listaQt, avanzamento, m_servizi.chiavi};
     m_pagina->Importa(servizi, m_shift);
     m_shift = false;
+    // A storage failure undid the window's level: nothing of it can be kept.
+    if (m_db.LivelloInternoFallito())
+        annulla();
 }
 
 void frmUpdate::ok()
 {
+    if (m_db.LivelloInternoFallito()) {
+        annulla();
+        return;
+    }
     MouseAttesa(m_ui);
     m_servizi.opzioni.ScaricaTutteSerie = chkTuttiVoti->isChecked();
     if (m_servizi.salvaOpzioni)

@@ -295,6 +295,21 @@ TEST_F(frmUpdateTest, AnnullaUndoesTheImportAndTheFilesAreListedAgain)
     EXPECT_EQ(stagione.f.ui.texts(), QStringList{"Seleziona almeno una giornata da importare."});
 }
 
+TEST_F(frmUpdateTest, OkAfterAStorageFailureKeepsNothingAndSaysSo)
+{
+    QList<qint32> casa, fuori;
+    QList<qint16> gc, gf;
+    ListaIncontriGiornataDiA(db, casa, fuori, gc, gf, 5);
+    ASSERT_TRUE(AggiungiTutti6(db, {casa[1], 5, 1}));
+    auto f = apri();
+    f->SSActiveTabs1->setCurrentIndex(2);
+    EXPECT_FALSE(AggiungiTutti6(db, {casa[1], 5, 1})); // a failed write inside the window's level
+    ASSERT_TRUE(db.LivelloInternoFallito());
+    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    EXPECT_EQ(f->txtRetVal->text(), QStringLiteral("False"));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
 TEST_F(frmUpdateTest, AMatchdayIsHandedToTheImportOncePerPress)
 {
     cArchivioA a;
