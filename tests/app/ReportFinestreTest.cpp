@@ -120,11 +120,6 @@ protected:
         finestra->selezionaLega(0);
         nomeLega = GetParametroLega(contesto->lega, 0).toString().trimmed();
         anno = GetParametroLega(contesto->lega, 2).toString().trimmed();
-        finestra->finestre().registraTipo(tipo_vista::Top, [this](ServiziViste &) -> VistaFinestra * {
-            return new VistaInterrogazione(senzaConfronto);
-        });
-        finestra->finestre().registraTipo(tipo_vista::TopFlop,
-                                          [](ServiziViste &) -> VistaFinestra * { return new VistaTopFlop; });
         dialoghi = output::DialoghiReport::di(*finestra);
         if (dialoghi)
             dialoghi->mostra = [this](QDialog &d) {
@@ -145,6 +140,16 @@ protected:
         finestra.reset();
         contesto->lega.ChiudiLegaCorrente();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The query and Top & Flop kinds as test views with only the controls their reports read.
+    void visteDiProva()
+    {
+        finestra->finestre().registraTipo(tipo_vista::Top, [this](ServiziViste &) -> VistaFinestra * {
+            return new VistaInterrogazione(senzaConfronto);
+        });
+        finestra->finestre().registraTipo(tipo_vista::TopFlop,
+                                          [](ServiziViste &) -> VistaFinestra * { return new VistaTopFlop; });
     }
 
     // Runs a command on the active view with the destination chosen in the options window
@@ -237,6 +242,7 @@ TEST_F(ReportFinestreTest, TheStandingsSerieAAndCalendarWindows)
 TEST_F(ReportFinestreTest, QueryAndTopFlopTestViewsAndAMissingControl)
 {
     ASSERT_TRUE(dialoghi);
+    visteDiProva();
     auto *query = dynamic_cast<VistaInterrogazione *>(finestra->finestre().ApriFinestraTop());
     attiva(query);
     query->tabctrl->setCurrentIndex(6); // "Co&mpara"
@@ -272,4 +278,28 @@ TEST_F(ReportFinestreTest, QueryAndTopFlopTestViewsAndAMissingControl)
     EXPECT_EQ(mostrate, 0);
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("grdComp"))) << ui.boxes()[0].text.toStdString();
+}
+
+TEST_F(ReportFinestreTest, TheQueryAndTopFlopWindowsOfTheProgram)
+{
+    ASSERT_TRUE(dialoghi);
+    VistaFinestra *query = finestra->finestre().ApriFinestraTop();
+    attiva(query);
+    auto *schede = query->findChild<QTabWidget *>(QStringLiteral("tabctrl"));
+    ASSERT_TRUE(schede);
+    schede->setCurrentIndex(5); // "&Risultati"
+    const QString nome = query->findChild<QComboBox *>(QStringLiteral("cmbQuery"))->currentText().trimmed();
+    comando("ID_FileEsportaDati", 3);
+    EXPECT_TRUE(scritto(QString(nomeLega + QStringLiteral("_Risultati ") + nome).trimmed() + QStringLiteral(".tab")))
+        << QDir(uscita()).entryList().join(u',').toStdString();
+
+    VistaFinestra *topFlop = finestra->finestre().ApriFinestraTopFlop();
+    attiva(topFlop);
+    comando("ID_FileEsportaDati", 2);
+    EXPECT_TRUE(scritto(QStringLiteral("Top Flop ") + nomeLega + QStringLiteral(".xls")));
+    EXPECT_EQ(topFlop->findChild<grid::GridView *>(QStringLiteral("grdPrint"))->grid().MaxRows(), 0);
+    comando("ID_FileInvia", 4, false);
+    ASSERT_EQ(posta.chiamate.size(), 1);
+    EXPECT_EQ(posta.chiamate[0].oggetto, QStringLiteral("Top & Flop [") + nomeLega + u']');
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
