@@ -26,12 +26,12 @@ using formazioni::Tipo;
 // The statement of one loader for one side of one match.
 QString statement(Tipo tipo, bool legaAperta)
 {
-    QString sql = QStringLiteral("SELECT ");
+    QString sql = QStringLiteral("PARAMETERS pIncontro Long, pSquadra Long, pLega Long; SELECT ");
     if (!legaAperta)
         sql += QStringLiteral("DISTINCT ");
     // The match picks the rows through its index; the team and league only filter them.
     sql += formazioni::colonne(tipo) + QStringLiteral(" FROM ") + formazioni::origine(tipo)
-        + QStringLiteral(" WHERE Formazione.IDIncontro=%1 AND Formazione.IDSquadra+0=%2 AND Formazione.IDLega+0=%3");
+        + QStringLiteral(" WHERE Formazione.IDIncontro=[pIncontro] AND Formazione.IDSquadra+0=[pSquadra] AND Formazione.IDLega+0=[pLega]");
     if (!legaAperta && tipo == Tipo::Attuale)
         sql += QStringLiteral(" ORDER BY GiocatoreA.Nome");
     return sql + u';';
@@ -39,11 +39,11 @@ QString statement(Tipo tipo, bool legaAperta)
 
 formazioni::RegistrazioniSquadra registrazioni(LeagueDb &db, qint32 idSquadra)
 {
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        QStringLiteral("SELECT %1 FROM Tesserato WHERE IDSquadra=%2;")
-            .arg(QLatin1String(formazioni::kColonneRegistrazioni))
-            .arg(idSquadra),
-        dao::dbOpenForwardOnly);
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(
+        QString(), QStringLiteral("PARAMETERS pSquadra Long; SELECT %1 FROM Tesserato WHERE IDSquadra=[pSquadra];")
+                       .arg(QLatin1String(formazioni::kColonneRegistrazioni)));
+    q.SetParameter(QStringLiteral("pSquadra"), idSquadra);
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
     return formazioni::leggiRegistrazioni(rs).value(idSquadra);
 }
 
@@ -126,8 +126,11 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
     const bool legaAperta = idLega == 0;
     // Only numbers the program produced enter the text, so nothing typed can change the
     // statement.
-    const QString sql = statement(tipo, legaAperta).arg(idIncontro).arg(idSquadra).arg(idLega);
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), statement(tipo, legaAperta));
+    q.SetParameter(QStringLiteral("pIncontro"), idIncontro);
+    q.SetParameter(QStringLiteral("pSquadra"), idSquadra);
+    q.SetParameter(QStringLiteral("pLega"), idLega);
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
     QList<Riga> lette{Riga{}};
     const formazioni::Campi campi(rs, formazioni::numeroColonne(tipo));
     for (; !rs.Eof(); rs.MoveNext()) {
