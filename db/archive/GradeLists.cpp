@@ -180,7 +180,9 @@ bool ListaPunteggiSquadraStagione(LeagueDb &db, QMap<qint16, PunteggiSquadraGior
             QStringLiteral("SELECT GiocaIn.Giornata, GiocatoreA.Ruolo, Punteggio.* FROM Punteggio INNER JOIN "
                            "(GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) ON Punteggio.ID = "
                            "GiocaIn.IDPunteggio WHERE GiocaIn.IDSquadra = ")
-                + archivio::n(idSquadra) + QStringLiteral(" ORDER BY GiocaIn.Giornata;"));
+                + archivio::n(idSquadra)
+                + QStringLiteral(" AND (Punteggio.Voto1 > 0 OR Punteggio.Voto2 > 0 OR Punteggio.Voto3 > 0) "
+                                 "ORDER BY GiocaIn.Giornata;"));
         for (; !rs.Eof(); rs.MoveNext()) {
             PunteggiSquadraGiornata &g = nuove[qint16(rs[QStringLiteral("Giornata")].Value().toInt())];
             if (g.punteggi.isEmpty()) {

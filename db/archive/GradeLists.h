@@ -40,9 +40,10 @@ void ListaGiornateCasaFuoriGiocatore(LeagueDb &db, qint32 idGiocatore, QList<qin
 // keys) and role codes.
 bool ListaPunteggiSquadraDiA(LeagueDb &db, QList<cPunteggio> &punteggi, QList<qint16> &ruoli, qint32 idSquadra,
                              qint16 giornata);
-// The same, for every matchday of the season in one read: entry g holds the records and
-// role codes of the team's players on matchday g (element 0 of each list empty, as above);
-// matchdays without players have no entry. A failure is reported and gives false.
+// The same, for every matchday of the season in one read, for the team averages: entry g
+// holds the records and role codes of the team's players on matchday g that hold a grade
+// (some source above 0; the others count in no average), element 0 of each list empty as
+// above; matchdays without such a record have no entry. A failure is reported and gives false.
 struct PunteggiSquadraGiornata
 {
     QList<cPunteggio> punteggi;

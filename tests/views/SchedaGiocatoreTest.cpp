@@ -415,7 +415,7 @@ TEST(StatisticheSchedaTest, ClubMeansOnTheSeason)
     }
     EXPECT_EQ(senza.media().voto, 0);
     EXPECT_GT(con.media().voto, 4);
-    // The season's records of a club, read at once, are those of each matchday.
+    // The season's records of a club, read at once, are the graded ones of each matchday.
     QMap<qint16, PunteggiSquadraGiornata> stagioneClub;
     ASSERT_TRUE(ListaPunteggiSquadraStagione(db, stagioneClub, s.archivio.squadre[0]));
     EXPECT_EQ(stagioneClub.size(), 38);
@@ -424,12 +424,13 @@ TEST(StatisticheSchedaTest, ClubMeansOnTheSeason)
         QList<qint16> ruoli;
         ListaPunteggiSquadraDiA(db, punteggi, ruoli, s.archivio.squadre[0], g);
         const PunteggiSquadraGiornata &letti = stagioneClub[g];
-        ASSERT_EQ(letti.punteggi.size(), punteggi.size()) << g;
         QList<std::pair<qint16, double>> attesi, trovati;
-        for (qsizetype i = 0; i < punteggi.size(); ++i) {
-            attesi.append({ruoli[i], punteggi[i].Voto1 + punteggi[i].GolSubiti});
+        for (qsizetype i = 1; i < punteggi.size(); ++i)
+            if (punteggi[i].Voto1 > 0 || punteggi[i].Voto2 > 0 || punteggi[i].Voto3 > 0)
+                attesi.append({ruoli[i], punteggi[i].Voto1 + punteggi[i].GolSubiti});
+        for (qsizetype i = 1; i < letti.punteggi.size(); ++i)
             trovati.append({letti.ruoli[i], letti.punteggi[i].Voto1 + letti.punteggi[i].GolSubiti});
-        }
+        ASSERT_GT(attesi.size(), 5) << g;
         std::sort(attesi.begin(), attesi.end());
         std::sort(trovati.begin(), trovati.end());
         EXPECT_EQ(trovati, attesi) << g;
