@@ -64,9 +64,6 @@ public:
     static int RigheCondizione(const grid::Grid &grdInt);
     static int RigheOrdinamento(const grid::Grid &grdOrd);
 
-    const QStringList &squadreSerieA() const { return m_squadreA; }
-    const QStringList &fantasquadre() const { return m_fantasquadre; }
-
 private:
     void tipoValore(int colonna, int riga, int dato, bool bianco);
     void clicRiga(grid::Grid &g, int riga, int ultima, void (EditorInterrogazione::*svuota)(int),

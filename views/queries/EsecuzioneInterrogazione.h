@@ -21,7 +21,6 @@ namespace qvr::interrogazioni {
 // and " [Div:A,B]" with the names of the divisions the marks were made for (identifiers of
 // divisions deleted since are left out).
 QString DescriviGenerazione(LeagueDb &db, const cStatisticheInfo &info);
-inline QString MostraDatiGenerazione(LeagueDb &db, const cStatisticheInfo &info) { return DescriviGenerazione(db, info); }
 inline const QString kDatiNonPresenti = QStringLiteral("-- Dati non presenti --");
 // True when a generation is recorded.
 bool GenerazionePresente(const cStatisticheInfo &info);

@@ -99,8 +99,6 @@ std::optional<qint32> identificativo(const Grid &g, int riga)
 
 } // namespace
 
-int RigaVisibiliDiColonna(int c) { return c >= 1 && c <= kColonneRisultati ? kRigaVisibili[c] : 0; }
-
 ColonneStatistiche ColonneVisibili(const Grid &grdVis)
 {
     ColonneStatistiche colonne{};

@@ -24,8 +24,6 @@ inline constexpr int kColonnaID = 34;
 
 // The columns the reader fills: position k set when row k of grdVis is ticked.
 ColonneStatistiche ColonneVisibili(const grid::Grid &grdVis);
-// The grdVis row of results column 1 to 33.
-int RigaVisibiliDiColonna(int colonna);
 
 // The empty results grid with its headers and column formats.
 void PreparaGrigliaRisultati(grid::Grid &grdDati);
