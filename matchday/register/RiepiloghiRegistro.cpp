@@ -15,11 +15,14 @@
 #include "db/records/cFormazione.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "engine/grades/GradeCombination.h"
 #include "engine/grades/RegisterFigures.h"
 #include "matchday/register/DestinazioneRegistro.h"
 #include "matchday/register/TestiRegistro.h"
+
+#include <optional>
 
 namespace qvr {
 
@@ -180,6 +183,10 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const bool ap = contesto.approssima;
     Serie voti, punti, parz, tot;
     QHash<QPair<qint32, qint32>, QString> nomi;
+    // The team's line-ups of the whole season in one read, instead of one read per column.
+    std::optional<FormazioniConPunteggio> formazioni;
+    if (effettive)
+        formazioni = CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra);
 
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;
@@ -187,8 +194,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         const bool casa = inc.IDCasa == scelta.idSquadra;
         double mediaVoto = 0, mediaPunti = 0;
         if (effettive) {
-            QList<RigaFormazioneConPunteggio> formazione;
-            CaricaFormazioneConPunteggio(m_db, inc.ID, scelta.idSquadra, 0, formazione);
+            QList<RigaFormazioneConPunteggio> formazione = formazioni->formazione(inc.ID, scelta.idSquadra);
             if (!formazione.isEmpty())
                 formazione.removeFirst(); // the loader's unused element 0
             CalcolaMedieSquadra(contesto, formazione, mediaVoto, mediaPunti);
