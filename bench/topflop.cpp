@@ -16,6 +16,7 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/TopFlopGeneration.h"
 #include "platform/dao/Dao.h"
+#include "tests/support/AlboStagioni.h"
 #include "tests/support/Season.h"
 #include "views/gui/frmAlbodoro.h"
 #include "views/honours/ImportaAlbo.h"
@@ -53,20 +54,24 @@ struct Banco
         db.IniziaTransazione();
         QList<qint32> competizioni, squadre;
         for (int c = 0; c < 5; ++c) {
-            cAlboCompetizione r{0, 0, QStringLiteral("Competizione %1").arg(c + 1), 1997};
+            cAlboCompetizione r;
+            r.Nome = QStringLiteral("Competizione %1").arg(c + 1);
+            r.IniziataNel = 1997;
             AggiungiAlboCompetizione(db, r);
             competizioni << r.ID;
         }
         for (int s = 0; s < 30; ++s) {
-            cAlboFantasquadra r{0, 0, QStringLiteral("Squadra %1").arg(s + 1, 2, 10, QLatin1Char('0')), 1997};
+            cAlboFantasquadra r;
+            r.Nome = QStringLiteral("Squadra %1").arg(s + 1, 2, 10, QLatin1Char('0'));
+            r.IniziataNel = 1997;
             AggiungiAlboFantasquadra(db, r);
             squadre << r.ID;
         }
         for (int anno = 0; anno < 10; ++anno)
             for (int c = 0; c < 5; ++c)
                 for (int s = 0; s < 30; ++s) {
-                    cAlboPosizione p{competizioni[c], squadre[s], qint16((s + anno + c) % 30 + 1), qint16(1997 + anno),
-                                     qint16(anno + 1)};
+                    cAlboPosizione p = PosizioneAlbo(competizioni[c], squadre[s], qint16((s + anno + c) % 30 + 1),
+                                                     qint16(1997 + anno), qint16(anno + 1));
                     p.Punti = 40 + s;
                     AggiungiAlboPosizione(db, p);
                 }

@@ -13,7 +13,8 @@ void CollegaAlbo(frmQVR2000 &finestra, ContestoApplicazione &contesto)
     if (!comandi || !contesto.posizioni)
         return;
     comandi->MostraAlbodoro = [&finestra, &contesto] {
-        frmAlbodoro albo(AmbienteAlbo{contesto.lega, *contesto.posizioni, {}}, &finestra);
+        AmbienteAlbo ambiente{contesto.lega, *contesto.posizioni};
+        frmAlbodoro albo(ambiente, &finestra);
         albo.exec();
     };
 }

@@ -13,6 +13,17 @@
 
 namespace qvr::test {
 
+cAlboPosizione PosizioneAlbo(qint32 competizione, qint32 squadra, qint16 posizione, qint16 anno, qint16 stagione)
+{
+    cAlboPosizione p;
+    p.IDCompetizione = competizione;
+    p.IDFantasquadra = squadra;
+    p.Posizione = posizione;
+    p.Anno = anno;
+    p.Stagione = stagione;
+    return p;
+}
+
 AlboStagioni AlboStagioni::riempi(LeagueDb &db)
 {
     AlboStagioni a;

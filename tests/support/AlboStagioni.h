@@ -25,6 +25,9 @@ namespace qvr::test {
 
 class LeagueFactory;
 
+// A placing by its key and position.
+cAlboPosizione PosizioneAlbo(qint32 competizione, qint32 squadra, qint16 posizione, qint16 anno, qint16 stagione);
+
 struct AlboStagioni
 {
     QList<cAlboCompetizione> competizioni; // in the order above, with their IDs

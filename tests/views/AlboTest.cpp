@@ -86,8 +86,8 @@ TEST_F(Albo, WinsAndPlacings)
 
 TEST_F(Albo, HistoryAndDetailed)
 {
-    cAlboPosizione nona{albo.competizioni[1].ID, albo.squadre[0].ID, 9, 2006, 5};
-    cAlboPosizione decima{albo.competizioni[1].ID, albo.squadre[3].ID, 10, 2006, 5};
+    cAlboPosizione nona = PosizioneAlbo(albo.competizioni[1].ID, albo.squadre[0].ID, 9, 2006, 5);
+    cAlboPosizione decima = PosizioneAlbo(albo.competizioni[1].ID, albo.squadre[3].ID, 10, 2006, 5);
     ASSERT_TRUE(AggiungiAlboPosizione(db(), decima));
     ASSERT_TRUE(AggiungiAlboPosizione(db(), nona));
     const DatiAlbo d = LeggiDatiAlbo(db());
@@ -115,12 +115,18 @@ TEST_F(Albo, HistoryAndDetailed)
 
 TEST_F(Albo, ListTextsAndDialogChecks)
 {
-    cAlboCompetizione c{0, 5, QStringLiteral(" Campionato "), 2004};
+    cAlboCompetizione c;
+    c.IDAttuale = 5;
+    c.Nome = QStringLiteral(" Campionato ");
+    c.IniziataNel = 2004;
     EXPECT_EQ(TestoVoceCompetizioneAlbo(c), QStringLiteral("Campionato [2004] {Attuale}"));
     c.Nome.clear();
     c.IDAttuale = 0;
     EXPECT_EQ(TestoVoceCompetizioneAlbo(c), QStringLiteral("Senza Nome [2004]"));
-    EXPECT_EQ(TestoVoceFantasquadraAlbo({7, 0, QString(), 2003}), QStringLiteral("Senza Nome [7] [2003]"));
+    cAlboFantasquadra senzaNome;
+    senzaNome.ID = 7;
+    senzaNome.IniziataNel = 2003;
+    EXPECT_EQ(TestoVoceFantasquadraAlbo(senzaNome), QStringLiteral("Senza Nome [7] [2003]"));
     cAlboPosizione p;
     p.Stagione = 3;
     p.Anno = 2006;
@@ -159,7 +165,7 @@ TEST_F(Albo, ListTextsAndDialogChecks)
 TEST_F(Albo, WritingPlacingsCopiesAndAssociations)
 {
     // A placing moved onto the key of another replaces it.
-    cAlboPosizione vecchio{albo.competizioni[2].ID, albo.squadre[0].ID, 1, 2006, 5};
+    cAlboPosizione vecchio = PosizioneAlbo(albo.competizioni[2].ID, albo.squadre[0].ID, 1, 2006, 5);
     ASSERT_TRUE(LeggiAlboPosizione(db(), vecchio));
     cAlboPosizione nuovo = vecchio;
     nuovo.Anno = 2005;
@@ -169,7 +175,7 @@ TEST_F(Albo, WritingPlacingsCopiesAndAssociations)
     QList<cAlboPosizione> tutte;
     ListaAlboPosizioni(db(), tutte);
     EXPECT_EQ(tutte.size(), albo.posizioni - 1);
-    cAlboPosizione letto{nuovo.IDCompetizione, nuovo.IDFantasquadra, 0, 2005, 4};
+    cAlboPosizione letto = PosizioneAlbo(nuovo.IDCompetizione, nuovo.IDFantasquadra, 0, 2005, 4);
     ASSERT_TRUE(LeggiAlboPosizione(db(), letto));
     EXPECT_EQ(letto.Note, QStringLiteral("spostato"));
 
@@ -234,7 +240,7 @@ TEST_F(Albo, ImportsFromAnotherLeagueFile)
     EXPECT_EQ(esito.piazzamentiImportati, 3);
     EXPECT_EQ(esito.piazzamentiSenzaSquadra, 1);
     EXPECT_TRUE(esito.competizioniSenzaPiazzamenti.isEmpty());
-    cAlboPosizione secondo{albo.competizioni[0].ID, albo.squadre[0].ID, 0, 2005, 1};
+    cAlboPosizione secondo = PosizioneAlbo(albo.competizioni[0].ID, albo.squadre[0].ID, 0, 2005, 1);
     ASSERT_TRUE(LeggiAlboPosizione(db(), secondo));
     EXPECT_EQ(secondo.Posizione, 2);
     EXPECT_EQ(MessaggioPiazzamentiSenzaSquadra(1).left(14), QStringLiteral("1 piazzamento "));

@@ -246,7 +246,6 @@ TEST_F(FinestraAlbo, EveryCommandAndAnnullaRestoringAll)
     EXPECT_EQ(conta("AlboCompetizione"), competizioni);
     EXPECT_EQ(conta("AlboFantasquadra"), squadre);
     EXPECT_EQ(conta("AlboPosizione"), posizioni);
-    cAlboPosizione primo{albo.competizioni[0].ID, 0, 0, 2006, 5};
     QList<cAlboPosizione> tutte;
     ListaAlboPosizioni(db(), tutte);
     for (const cAlboPosizione &p : tutte)
@@ -259,7 +258,7 @@ TEST_F(FinestraAlbo, OkKeepsAndAFailedWriteBeginsAgain)
     const int livelli = db().ProfonditaTransazioni();
     clic(f, "btnSqCopia");
     // A write refused by the file undoes the level: the window begins a new one and says so.
-    cAlboPosizione doppia{albo.competizioni[0].ID, albo.squadre[0].ID, 1, 2002, 1};
+    cAlboPosizione doppia = PosizioneAlbo(albo.competizioni[0].ID, albo.squadre[0].ID, 1, 2002, 1);
     AggiungiAlboPosizione(db(), doppia);
     ASSERT_TRUE(db().LivelloInternoFallito());
     stagione.f.ui.clear();

@@ -163,8 +163,9 @@ TEST_F(TopFlop, ElevensTakeTheBestAndWorstFormation)
         for (const RigaUndici &r : righe) {
             EXPECT_NE(r.id, -1);
             EXPECT_TRUE(r.nome.endsWith(QLatin1Char(')'))) << r.nome.toStdString();
-            if (!top)
+            if (!top) {
                 EXPECT_NE(r.valore, 0);
+            }
         }
         // The reserves: 1, 4, 4, 4 by default, never one of the eleven.
         EXPECT_EQ(ContaRiserve(u.riserve), 13);

@@ -353,8 +353,6 @@ void frmAlbodoro::cambioScheda(int indice)
     MouseNormale(ui);
 }
 
-void frmAlbodoro::resizeEvent(QResizeEvent *evento) { QDialog::resizeEvent(evento); }
-
 // ---------------------------------------------------------------- views
 
 void frmAlbodoro::scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra &s)
@@ -637,11 +635,15 @@ void frmAlbodoro::aggiungiNome(bool competizione)
     const QString nome = d.txtNome()->text().trimmed();
     const qint16 anno = d.txtIniziata()->text().trimmed().toShort();
     if (competizione) {
-        cAlboCompetizione c{0, 0, nome, anno};
+        cAlboCompetizione c;
+        c.Nome = nome;
+        c.IniziataNel = anno;
         if (AggiungiAlboCompetizione(db, c))
             CaricaListaCompetizioniAlbo(c.ID);
     } else {
-        cAlboFantasquadra s{0, 0, nome, anno};
+        cAlboFantasquadra s;
+        s.Nome = nome;
+        s.IniziataNel = anno;
         if (AggiungiAlboFantasquadra(db, s))
             CaricaListaFantasquadreAlbo(s.ID);
     }
@@ -655,8 +657,10 @@ void frmAlbodoro::modificaNome(bool competizione)
     if (lista->currentIndex() < 0)
         return;
     const qint32 id = lista->currentData().toInt();
-    cAlboCompetizione c{id};
-    cAlboFantasquadra s{id};
+    cAlboCompetizione c;
+    c.ID = id;
+    cAlboFantasquadra s;
+    s.ID = id;
     if (competizione)
         LeggiAlboCompetizione(db, c);
     else
@@ -737,8 +741,10 @@ void frmAlbodoro::associa(bool competizione)
     d.lbl()->setText(competizione ? QStringLiteral("Associa la Competizione storica ad una Competizione corrente.")
                                   : QStringLiteral("Associa la Fantasquadra storica ad una Fantasquadra corrente."));
     d.btnNoAssoc()->setVisible(true);
-    cAlboCompetizione c{id};
-    cAlboFantasquadra s{id};
+    cAlboCompetizione c;
+    c.ID = id;
+    cAlboFantasquadra s;
+    s.ID = id;
     qint32 attuale = 0;
     if (competizione) {
         QList<cCompetizione> correnti;
@@ -777,7 +783,7 @@ void frmAlbodoro::associa(bool competizione)
     InvalidaViste();
 }
 
-void frmAlbodoro::piazzamento(std::optional<cAlboPosizione> vecchio)
+bool frmAlbodoro::piazzamento(std::optional<cAlboPosizione> vecchio)
 {
     LeagueDb &db = m_ambiente.lega;
     frmAlboPia d(m_ambiente.posizioni, db.ui(), this);
@@ -805,7 +811,7 @@ void frmAlbodoro::piazzamento(std::optional<cAlboPosizione> vecchio)
     }
     mostra(d);
     if (d.txtRetval()->text() != QStringLiteral("True"))
-        return;
+        return false;
     cAlboPosizione nuovo;
     nuovo.IDCompetizione = d.cmbComp()->currentData().toInt();
     nuovo.IDFantasquadra = d.cmbSq()->currentData().toInt();
@@ -818,6 +824,7 @@ void frmAlbodoro::piazzamento(std::optional<cAlboPosizione> vecchio)
     ScriviPiazzamento(db, vecchio, nuovo);
     CaricaListaPiazzamentiAlbo(nuovo);
     InvalidaViste();
+    return true;
 }
 
 void frmAlbodoro::rimuoviPiazzamento()
@@ -846,11 +853,9 @@ void frmAlbodoro::modificaDaDettagliato(int riga)
     p.Anno = g.GetText(9, riga).toShort();
     p.Stagione = g.GetText(10, riga).toShort();
     LeggiAlboPosizione(m_ambiente.lega, p);
-    const bool eraStale = m_daRicaricare[3];
-    const std::array<bool, 4> prima = m_daRicaricare;
-    piazzamento(p);
+    const bool modificato = piazzamento(p);
     controllaLivello();
-    if (m_daRicaricare != prima || eraStale) {
+    if (modificato) {
         // Edited: the detailed view at once, where it was scrolled to.
         const int primaRiga = g.TopRow();
         CaricaDettagliato();

@@ -44,14 +44,14 @@ struct AmbienteAlbo
     SmartDialogs &posizioni;
     // Shows a dialog of the window modally (frmAlboComp, frmAlboPia, frmAlboAssocia,
     // frmSelezione, frmStampa, frmPreview); unset: exec().
-    std::function<void(QDialog &)> mostra;
+    std::function<void(QDialog &)> mostra{};
     // The output: the printer (none: the window's own), the program's options
     // (EsportazioniFormato, InviiFormato, EsportazioniCartella; none: the defaults), the mail
     // composer (none: nothing is mailed) and the folder of "kostrelin".
     grid::QtPrintEngine *stampante = nullptr;
     const Opzioni *opzioni = nullptr;
     ComposizionePosta *posta = nullptr;
-    QString cartellaProgramma;
+    QString cartellaProgramma{};
 };
 
 class frmAlbodoro : public QDialog
@@ -80,7 +80,6 @@ public:
     const QList<cAlboPosizione> &chiaviPiazzamenti() const { return m_chiavi; }
 
 protected:
-    void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void reject() override;
 
@@ -99,7 +98,8 @@ private:
     void rimuovi(bool competizione);
     void copia(bool competizione);
     void associa(bool competizione);
-    void piazzamento(std::optional<cAlboPosizione> vecchio);
+    // Adds a placing, or changes `vecchio`; true when the dialog was confirmed.
+    bool piazzamento(std::optional<cAlboPosizione> vecchio);
     void rimuoviPiazzamento();
     void modificaDaDettagliato(int riga);
     void importaCompetizioni();

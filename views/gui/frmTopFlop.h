@@ -44,13 +44,13 @@ struct AmbienteTopFlop
     CompetizionePredefinita &competizioni;
     SmartDialogs *posizioni = nullptr;          // none: nothing is remembered
     bool scartaVotoLontano = false;             // the start-up switch "-trabmethod"
-    QString cartellaProgramma;                  // where the shirt pictures are looked for
+    QString cartellaProgramma{};                  // where the shirt pictures are looked for
     bool pulsantiPiatti = false;                // the program option FlatButtons
     // The shirts' size kept in the program's options (0: none kept); unset: 8, not kept.
-    std::function<qint16()> caricaDimensione;
-    std::function<void(qint16)> salvaDimensione;
+    std::function<qint16()> caricaDimensione{};
+    std::function<void(qint16)> salvaDimensione{};
     // Shows the options dialog modally; unset: exec().
-    std::function<void(frmOpzioniTop11 &)> mostraOpzioni;
+    std::function<void(frmOpzioniTop11 &)> mostraOpzioni{};
 };
 
 // No signals or slots of its own (its handlers are lambdas and plain members): callers reach
