@@ -36,6 +36,20 @@ bool booleano(const QString &testo, bool predefinito)
 
 } // namespace
 
+void PreparaFoglioTopFlop(grid::Grid &foglio)
+{
+    static const double larghezze[kColonneTopFlop] = {2, 4, 3, 6, 26, 8, 4, 3, 6, 26, 8};
+    foglio.setMaxCols(kColonneTopFlop);
+    for (int c = 1; c <= kColonneTopFlop; ++c)
+        foglio.setColWidth(c, larghezze[c - 1]);
+    foglio.setDisplayColHeaders(false);
+    foglio.setDisplayRowHeaders(false);
+    foglio.setGridShowHoriz(false);
+    foglio.setGridShowVert(false);
+    foglio.setPrintGrid(false);
+    foglio.setAllowCellOverflow(true);
+}
+
 OpzioniTopFlop LeggiOpzioniTopFlop(const DatiTopFlop &d)
 {
     OpzioniTopFlop o;
@@ -64,7 +78,7 @@ TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &
     t.veste = [&db, dati, opzioni](grid::Grid &g) {
         g.setMaxRows(0);
         if (g.MaxCols() < kColonneTopFlop)
-            g.setMaxCols(kColonneTopFlop);
+            PreparaFoglioTopFlop(g);
         g.setMaxRows(4);
         int giornata = 0, da = 0, a = 0;
         if (dati.tipo == TopFlopGiornata) {

@@ -71,7 +71,12 @@ struct OpzioniTopFlop
     bool nomiFantasquadre = false;
 };
 OpzioniTopFlop LeggiOpzioniTopFlop(const DatiTopFlop &dati);
-// The print grid of the view, filled from scratch for the output and emptied afterwards.
+// The Top & Flop print sheet as it is designed: eleven columns (a margin, then picture, role,
+// code, name and average of the best eleven and of the worst), no headers, no grid lines,
+// titles running over the empty cells beside them.
+void PreparaFoglioTopFlop(grid::Grid &foglio);
+// The print grid of the view, filled from scratch for the output and emptied afterwards; a
+// grid the view left without its columns is designed first (PreparaFoglioTopFlop).
 TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &dati, const TestiLega &lega);
 
 } // namespace qvr::output

@@ -297,7 +297,12 @@ TEST_F(ReportFinestreTest, TheQueryAndTopFlopWindowsOfTheProgram)
     attiva(topFlop);
     comando("ID_FileEsportaDati", 2);
     EXPECT_TRUE(scritto(QStringLiteral("Top Flop ") + nomeLega + QStringLiteral(".xls")));
-    EXPECT_EQ(topFlop->findChild<grid::GridView *>(QStringLiteral("grdPrint"))->grid().MaxRows(), 0);
+    const grid::Grid &foglio = topFlop->findChild<grid::GridView *>(QStringLiteral("grdPrint"))->grid();
+    EXPECT_EQ(foglio.MaxRows(), 0);
+    // The window leaves its print grid undesigned: the report gives it the sheet's columns.
+    EXPECT_EQ(foglio.MaxCols(), 11);
+    EXPECT_FALSE(foglio.DisplayColHeaders() || foglio.DisplayRowHeaders() || foglio.PrintGrid());
+    EXPECT_TRUE(foglio.AllowCellOverflow());
     comando("ID_FileInvia", 4, false);
     ASSERT_EQ(posta.chiamate.size(), 1);
     EXPECT_EQ(posta.chiamate[0].oggetto, QStringLiteral("Top & Flop [") + nomeLega + u']');
