@@ -269,6 +269,28 @@ TEST_F(frmUpdateTest, DownloadedGradeFilesAreImportedWithTheScoresAndOkKeepsThem
     EXPECT_EQ(risultati(5), QStringList(prima.size(), QStringLiteral("3-3")));
 }
 
+TEST_F(frmUpdateTest, StopStaysLiveWhileARunDownloads)
+{
+    offri(QStringLiteral("qvrfiles/qvrfiles.txt"), "VOTI05A.KRV|VOTI06A.KRV");
+    offri(QStringLiteral("qvrfiles/VOTI05A.KRV"), QByteArray(2000000, 'x'));
+    offri(QStringLiteral("qvrfiles/VOTI06A.KRV"), "sei");
+    auto f = apri();
+    f->SSActiveTabs1->setCurrentIndex(1);
+    // Pressed as soon as the run lets the window's events through.
+    QTimer::singleShot(0, f.get(), [&] {
+        EXPECT_FALSE(f->btnScarica->isEnabled());
+        EXPECT_TRUE(f->btnStopDL->isEnabled());
+        QTest::mouseClick(f->btnStopDL, Qt::LeftButton);
+    });
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnScarica, Qt::LeftButton);
+    EXPECT_EQ(f->grdFiles->rowCount(), 0);
+    EXPECT_FALSE(QFile::exists(cartellaAnno() + QStringLiteral("/VOTI06A.KRV")));
+    EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
+    EXPECT_TRUE(f->btnScarica->isEnabled());
+    EXPECT_TRUE(f->btnAvanti->isEnabled());
+}
+
 TEST_F(frmUpdateTest, AnnullaUndoesTheImportAndTheFilesAreListedAgain)
 {
     const QStringList prima = risultati(5);
