@@ -1,0 +1,262 @@
+#include "exchange/lega/ImportazioneLega.h"
+
+#include "common/Compression.h"
+#include "common/RandomNumbers.h"
+#include "common/RuntimeError.h"
+#include "common/ZlibFile.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
+#include "db/core/LeagueList.h"
+#include "db/core/SeparateFile.h"
+#include "db/documents/DocumentLists.h"
+#include "db/schema/ArchiveSchema.h"
+#include "db/schema/LeagueSchema.h"
+#include "exchange/lega/FileAllData.h"
+#include "exchange/lega/NomeEsportazione.h"
+#include "exchange/lega/TabelleFile.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+namespace qvr::esportazione {
+
+namespace {
+
+const QString kAllData = QStringLiteral("alldata.tab");
+
+struct CartellaCorrente
+{
+    ~CartellaCorrente() { QDir::setCurrent(salvata); }
+    QString salvata = QDir::currentPath();
+};
+
+// A rename that replaces the target in one step (both lie on the data folder's disk).
+bool sposta(const QString &da, const QString &a)
+{
+    std::error_code e;
+    std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), e);
+    return !e;
+}
+
+QString nomeProvvisorio(const QString &radice)
+{
+    return radice + QString::number(NumeroCasuale(99999999)) + QStringLiteral(".mdb");
+}
+
+// Unpacks the container into the current folder; false when it does not unpack whole.
+bool estrai(const Compressione &compressione, const NomeEsportazione &nome, const QString &percorso)
+{
+    try {
+        if (nome.tipo == u'B')
+            expandFileZlib(percorso, QDir::current().filePath(kAllData));
+        else
+            compressione.EstraiEsportazione(percorso, QString(nome.tipo));
+    } catch (const std::exception &) {
+        return false;
+    }
+    return QFileInfo(QDir::current().filePath(kAllData)).isFile();
+}
+
+} // namespace
+
+ImportazioneLega::ImportazioneLega(LeagueDb &db, const Compressione &compressione, FinestreImportazione finestre)
+    : m_db(db)
+    , m_compressione(compressione)
+    , m_finestre(std::move(finestre))
+{
+}
+
+bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Avanzamento &avanzamento)
+{
+    ui::Ui &ui = m_db.ui();
+    const auto avvisa = [&ui](const QString &testo) {
+        ui.message({testo, ui::appTitle(), ui::Buttons::Ok, ui::Icon::Critical});
+        return false;
+    };
+    const QString file = percorso.trimmed();
+    const NomeEsportazione nome = LeggiNomeEsportazione(file);
+    if (nome.senzaParentesi)
+        ui.message({QStringLiteral("Attenzione: il file dell'esportazione della Lega è stato rinominato, togliendo i dati tra "
+                                   "parentesi quadre. Quorvane tenterà ugualmente di importare, ma è necessario che le "
+                                   "informazioni tra parentesi quadre non vengano rimosse (-[l]-[700] per esempio)"),
+                    ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
+    const QString fileLega = NomeFileNudo(nome.fileLega);
+    if (fileLega.isEmpty() || fileLega == QLatin1String(".qvr"))
+        return avvisa(kFileDanneggiato);
+
+    CartellaCorrente ritorno;
+    const CartellaDati &dati = m_db.cartellaDati();
+    const QString cartellaData = dati.file(QStringLiteral("DATA"));
+    QDir().mkpath(cartellaData);
+    QTemporaryDir lavoro(dati.file(QStringLiteral("ImpLega-XXXXXX")));
+    if (!lavoro.isValid())
+        return avvisa(kFileDanneggiato);
+    QDir::setCurrent(lavoro.path());
+
+    // Phase 1 and 2: the container and the data file, checked whole.
+    segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 1);
+    if (!estrai(m_compressione, nome, file))
+        return avvisa(kFileDanneggiato);
+    segnala(avanzamento, QStringLiteral("EclipseBar1"), 100);
+    QFile datiFile(kAllData);
+    if (!datiFile.open(QIODevice::ReadOnly))
+        return avvisa(kFileDanneggiato);
+    const std::optional<AllDataLetto> letto = LeggiAllData(datiFile.readAll());
+    datiFile.close();
+    if (!letto)
+        return avvisa(kFileDanneggiato);
+    QList<std::pair<qint32, QString>> documenti;
+    for (const QString &doc : QDir().entryList({QStringLiteral("*.dcx")}, QDir::Files, QDir::Name)) {
+        const std::optional<qint32> id = IDDaFileDocumento(doc);
+        if (!id)
+            return avvisa(kFileDanneggiato);
+        documenti.append({*id, doc});
+    }
+    segnala(avanzamento, QStringLiteral("prcLet"), 100);
+
+    // Phase 3: two fresh files in the work folder.
+    const QString provvisorioA = QDir(lavoro.path()).filePath(nomeProvvisorio(QStringLiteral("$$$ImportA")));
+    const QString provvisorioL = QDir(lavoro.path()).filePath(nomeProvvisorio(QStringLiteral("$$$ImportL")));
+    QString errore;
+    if (!CreaArchivioA(m_db.engine(), provvisorioA, errore))
+        return avvisa(QStringLiteral("Errore nella creazione del database di A. Impossibile importare.\r") + errore);
+    if (!CreaArchivioLega(m_db.engine(), provvisorioL, errore))
+        return avvisa(QStringLiteral("Errore nella creazione del database di Lega. Impossibile importare.\r") + errore);
+
+    qint16 anno = 0;
+    QString nomeArchivio;
+    try {
+        FileSeparato archivio(provvisorioA);
+        FileSeparato lega(provvisorioL);
+        for (dao::Database *db : {&archivio.db(), &lega.db()}) {
+            const QString tabella = CaricaTabelleFile(*db, *letto, &errore);
+            if (!tabella.isEmpty())
+                return avvisa(QStringLiteral("Impossibile importare la Lega: la tabella ") + tabella
+                              + QStringLiteral(" non può essere caricata (") + errore + QStringLiteral(")."));
+            segnala(avanzamento, QStringLiteral("prcImp"), db == &archivio.db() ? 30 : 100);
+        }
+        // Phase 4: the documents' content and icons into their rows.
+        for (qsizetype i = 0; i < documenti.size(); ++i) {
+            const QString id = QString::number(documenti[i].first);
+            ImportaOggettoDocumento(lega.db(), documenti[i].first, documenti[i].second, id + QStringLiteral("B.icx"),
+                                    id + QStringLiteral("S.icx"));
+            segnala(avanzamento, QStringLiteral("prcDoc"), int((i + 1) * 100 / documenti.size()));
+        }
+        segnala(avanzamento, QStringLiteral("prcDoc"), 100);
+        dao::Recordset impostazioni = lega.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+        if (impostazioni.Eof())
+            return avvisa(kFileDanneggiato);
+        anno = qint16(impostazioni[QStringLiteral("AnnoArchivio")].Value().toInt());
+        nomeArchivio = impostazioni[QStringLiteral("NomeArchivio")].Value().toString().trimmed();
+        impostazioni.Close();
+    } catch (const std::exception &) {
+        return avvisa(kFileDanneggiato);
+    }
+    // The archive's name becomes a file name of DATA: a name that would reach another folder
+    // is no archive name.
+    if (nomeArchivio.isEmpty() || nomeArchivio.contains(u'/') || nomeArchivio.contains(u'\\')
+        || NomeFileNudo(NomeFileArchivio(anno, nomeArchivio)) != NomeFileArchivio(anno, nomeArchivio))
+        return avvisa(kFileDanneggiato);
+
+    // Phase 5: the archive, shared or not. The moves into DATA wait for the end.
+    QList<std::pair<QString, QString>> spostamenti;
+    const QString fileArchivio = NomeFileArchivio(anno, nomeArchivio);
+    const QString archivioInData = QDir(cartellaData).filePath(fileArchivio);
+    if (!QFileInfo::exists(archivioInData)) {
+        spostamenti.append({provvisorioA, archivioInData});
+    } else {
+        const std::optional<int> risposta = m_finestre.condivisione ? m_finestre.condivisione(nomeArchivio) : std::optional<int>(2);
+        if (!risposta || *risposta < 0 || *risposta > 3)
+            return false;
+        if (*risposta == 0) {
+            spostamenti.append({provvisorioA, archivioInData});
+        } else if (*risposta == 1) {
+            int i = 2;
+            while (QFileInfo::exists(QDir(cartellaData).filePath(NomeFileArchivio(anno, nomeArchivio + QString::number(i)))))
+                ++i;
+            const QString nuovoNome = nomeArchivio + QString::number(i);
+            try {
+                FileSeparato lega(provvisorioL);
+                dao::Recordset rs = lega.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+                rs.Edit();
+                rs[QStringLiteral("NomeArchivio")].SetValue(nuovoNome);
+                rs.Update();
+                rs.Close();
+            } catch (const dao::DaoError &e) {
+                return avvisa(QStringLiteral("Impossibile importare la Lega: ") + e.description());
+            }
+            spostamenti.append({provvisorioA, QDir(cartellaData).filePath(NomeFileArchivio(anno, nuovoNome))});
+        } else {
+            // Work copies of what changes: the archive already there and, for "2", the other
+            // leagues that use it.
+            const QString copiaA = QDir(lavoro.path()).filePath(QStringLiteral("archivio.qva"));
+            if (!QFile::copy(archivioInData, copiaA))
+                return avvisa(QStringLiteral("Impossibile copiare l'Archivio Giocatori ") + fileArchivio + u'.');
+            QList<std::pair<QString, QString>> copieLeghe;
+            if (*risposta == 2) {
+                const QStringList altre = ElencaAltreLegheStessoArchivio(dati, ui, anno, nomeArchivio, fileLega);
+                for (qsizetype i = 1; i < altre.size(); ++i) {
+                    const QString copia = QDir(lavoro.path()).filePath(QStringLiteral("lega%1.qvr").arg(i));
+                    if (!QFile::copy(QDir(cartellaData).filePath(altre[i]), copia))
+                        return avvisa(QStringLiteral("Impossibile copiare la Lega ") + altre[i] + u'.');
+                    copieLeghe.append({copia, QDir(cartellaData).filePath(altre[i])});
+                }
+            }
+            try {
+                CondivisioneArchivio condivisione(m_db, m_finestre.giocatore);
+                bool riuscita = false;
+                {
+                    FileSeparato esistente(copiaA);
+                    FileSeparato importato(provvisorioA);
+                    std::vector<std::unique_ptr<FileSeparato>> aperte;
+                    QList<dao::Database *> leghe;
+                    if (*risposta == 2) {
+                        for (const auto &c : copieLeghe) {
+                            aperte.push_back(std::make_unique<FileSeparato>(c.first));
+                            leghe << &aperte.back()->db();
+                        }
+                    } else {
+                        aperte.push_back(std::make_unique<FileSeparato>(provvisorioL));
+                        leghe << &aperte.back()->db();
+                    }
+                    const auto percento = [&avanzamento](int v) { segnala(avanzamento, QStringLiteral("prcCond"), v); };
+                    riuscita = *risposta == 2
+                                   ? condivisione.Condividi(esistente.db(), importato.db(), leghe, true, errore, percento)
+                                   : condivisione.Condividi(importato.db(), esistente.db(), leghe, false, errore, percento);
+                }
+                if (!riuscita)
+                    return avvisa(errore);
+            } catch (const std::exception &e) {
+                const auto *d = dynamic_cast<const dao::DaoError *>(&e);
+                return avvisa(QStringLiteral("Impossibile condividere l'Archivio Giocatori: ")
+                              + (d ? d->description() : QString::fromLocal8Bit(e.what())));
+            }
+            spostamenti.append({*risposta == 2 ? provvisorioA : copiaA, archivioInData});
+            spostamenti.append(copieLeghe);
+        }
+    }
+
+    // The league's links to its archive, then every file into DATA; the league file last,
+    // replacing a league of the same name only now.
+    const QString legaInData = QDir(cartellaData).filePath(fileLega);
+    for (const auto &[da, a] : spostamenti)
+        if (!sposta(da, a))
+            return avvisa(QStringLiteral("Impossibile spostare il file ") + QFileInfo(a).fileName()
+                          + QStringLiteral(" nella cartella dei dati."));
+    try {
+        m_db.RicollegaArchivioLega(QDir(dati.percorso()).relativeFilePath(provvisorioL));
+    } catch (const std::exception &) {
+        return avvisa(kFileDanneggiato);
+    }
+    if (!sposta(provvisorioL, legaInData))
+        return avvisa(QStringLiteral("Impossibile spostare il file ") + fileLega + QStringLiteral(" nella cartella dei dati."));
+    return true;
+}
+
+} // namespace qvr::esportazione

@@ -1,0 +1,188 @@
+#include "exchange/lega/TabelleFile.h"
+
+#include "platform/dao/Dao.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace qvr::esportazione {
+
+namespace {
+
+bool daEsportare(const dao::TableDef &td)
+{
+    return !td.Name().left(4).toUpper().startsWith(QLatin1String("MSYS")) && td.Connect().isEmpty()
+           && !(td.Attributes() & dao::dbAttachedTable);
+}
+
+QString tra(const QString &nome)
+{
+    return u'[' + nome + u']';
+}
+
+// The tables of the file with parents first: a table comes after every table its relations
+// name as primary. Tables caught in a cycle keep their collection order at the end.
+QStringList ordinePerRelazioni(dao::Database &db, const QStringList &tabelle)
+{
+    QHash<QString, QSet<QString>> genitori;
+    const dao::RelationCollection relazioni = db.Relations();
+    for (int i = 0; i < relazioni.Count(); ++i) {
+        const dao::Relation r = relazioni[i];
+        const QString figlio = r.ForeignTable().toUpper();
+        const QString padre = r.Table().toUpper();
+        if (figlio != padre)
+            genitori[figlio].insert(padre);
+    }
+    QStringList ordine;
+    QSet<QString> fatti;
+    QStringList restanti = tabelle;
+    bool avanti = true;
+    while (!restanti.isEmpty() && avanti) {
+        avanti = false;
+        for (qsizetype i = 0; i < restanti.size();) {
+            bool pronto = true;
+            for (const QString &p : genitori.value(restanti[i].toUpper()))
+                if (!fatti.contains(p) && tabelle.contains(p, Qt::CaseInsensitive))
+                    pronto = false;
+            if (pronto) {
+                fatti.insert(restanti[i].toUpper());
+                ordine << restanti.takeAt(i);
+                avanti = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    return ordine + restanti;
+}
+
+bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLetta &t, QString &errore)
+{
+    const bool giornate = td.Name().compare(QLatin1String("GiornataDiA"), Qt::CaseInsensitive) == 0;
+    const dao::FieldCollection campi = td.Fields();
+    QHash<QString, QString> campiFile;
+    for (int i = 0; i < campi.Count(); ++i)
+        campiFile.insert(campi[i].Name().toUpper(), campi[i].Name());
+
+    QStringList colonne;
+    QList<int> posizioni;
+    QSet<QString> presenti;
+    for (int c = 0; c < t.colonne.size(); ++c) {
+        QString nome = t.colonne[c].nome;
+        if (giornate && nome.compare(QLatin1String("UltimoUpdate"), Qt::CaseInsensitive) == 0
+            && !campiFile.contains(nome.toUpper()))
+            nome = QStringLiteral("UltimoUpdateA");
+        const auto campo = campiFile.constFind(nome.toUpper());
+        if (campo == campiFile.constEnd() || presenti.contains(campo->toUpper()))
+            continue;
+        presenti.insert(campo->toUpper());
+        colonne << *campo;
+        posizioni << c;
+    }
+    if (t.righe.isEmpty() || colonne.isEmpty())
+        return true;
+
+    QStringList parametri;
+    for (int i = 0; i < colonne.size(); ++i)
+        parametri << QStringLiteral("[qvrImp%1]").arg(i);
+    QStringList nomiColonne;
+    for (const QString &c : colonne)
+        nomiColonne << tra(c);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                            .arg(tra(td.Name()), nomiColonne.join(u','), parametri.join(u','));
+    try {
+        dao::QueryDef q = db.CreateQueryDef(QString(), sql);
+        const dao::ParameterCollection par = q.Parameters();
+        QList<dao::Parameter> lista;
+        for (int i = 0; i < colonne.size(); ++i)
+            lista << par[QStringLiteral("qvrImp%1").arg(i)];
+        for (const QList<dao::Variant> &riga : t.righe) {
+            for (int i = 0; i < lista.size(); ++i)
+                lista[i].SetValue(riga[posizioni[i]]);
+            q.Execute(dao::dbFailOnError);
+        }
+        q.Close();
+        if (giornate)
+            for (const char *reale : {"RealeA", "RealeB", "RealeC"})
+                if (campiFile.contains(QString::fromLatin1(reale).toUpper()) && !presenti.contains(QString::fromLatin1(reale).toUpper()))
+                    db.Execute(QStringLiteral("UPDATE GiornataDiA SET %1=Giornata;").arg(QString::fromLatin1(reale)),
+                               dao::dbFailOnError);
+    } catch (const dao::DaoError &e) {
+        errore = e.description();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db)
+{
+    QList<TabellaEsportata> tabelle;
+    const dao::TableDefCollection defs = db.TableDefs();
+    for (int i = defs.Count() - 1; i >= 0; --i) {
+        const dao::TableDef td = defs[i];
+        if (!daEsportare(td))
+            continue;
+        TabellaEsportata t;
+        t.nome = td.Name();
+        const dao::FieldCollection campi = td.Fields();
+        for (int c = 0; c < campi.Count(); ++c)
+            t.colonne.append({campi[c].Name(), ParolaTipo(campi[c].Type())});
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tra(t.nome) + u';', dao::dbOpenForwardOnly);
+        while (!rs.Eof()) {
+            QList<std::optional<QString>> riga;
+            riga.reserve(t.colonne.size());
+            for (int c = 0; c < t.colonne.size(); ++c) {
+                if (t.colonne[c].tipo == u"OLE")
+                    riga.append(std::nullopt);
+                else
+                    riga.append(TestoValore(rs[c].Value(), t.colonne[c].tipo));
+            }
+            t.righe.append(std::move(riga));
+            rs.MoveNext();
+        }
+        rs.Close();
+        tabelle.append(std::move(t));
+    }
+    return tabelle;
+}
+
+QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *errore)
+{
+    QString scarto;
+    QString &perche = errore ? *errore : scarto;
+    const dao::TableDefCollection defs = db.TableDefs();
+    QHash<QString, dao::TableDef> perNome;
+    QStringList tabelle;
+    for (int i = 0; i < defs.Count(); ++i) {
+        const dao::TableDef td = defs[i];
+        if (daEsportare(td) && dati.tabella(td.Name())) {
+            tabelle << td.Name();
+            perNome.insert(td.Name().toUpper(), td);
+        }
+    }
+    const QStringList ordine = ordinePerRelazioni(db, tabelle);
+    // One transaction for the whole load: all of it or nothing.
+    db.BeginTrans();
+    const auto fallita = [&db](const QString &tabella) {
+        db.Rollback();
+        return tabella;
+    };
+    // The defaults go children first, so no relation stops their deletion.
+    for (qsizetype i = ordine.size() - 1; i >= 0; --i) {
+        try {
+            db.Execute(QStringLiteral("DELETE FROM ") + tra(ordine[i]) + u';', dao::dbFailOnError);
+        } catch (const dao::DaoError &e) {
+            perche = e.description();
+            return fallita(ordine[i]);
+        }
+    }
+    for (const QString &nome : ordine)
+        if (!caricaTabella(db, perNome.value(nome.toUpper()), *dati.tabella(nome), perche))
+            return fallita(nome);
+    db.CommitTrans();
+    return {};
+}
+
+} // namespace qvr::esportazione

@@ -1,0 +1,29 @@
+#pragma once
+// The tables of one database file as they travel in a league export: read out of the open
+// file, and loaded into a freshly created one.
+#include "exchange/lega/FileAllData.h"
+
+#include <QList>
+#include <QString>
+
+namespace qvr::dao {
+class Database;
+}
+
+namespace qvr::esportazione {
+
+// Every table of the file, from the last of its table collection to the first, leaving out
+// the "MSYS" tables and the links (a linked table travels from the file that holds it).
+// Binary columns travel empty.
+QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db);
+
+// Loads the tables of the export that the file also has into a fresh file. A table the
+// export holds replaces the file's default rows; a table it lacks keeps them; a table the
+// file lacks is passed over. Columns match by name; a column the export lacks takes its
+// default (the matchday table of older versions: its three real-matchday columns take the
+// matchday, "UltimoUpdate" goes to "UltimoUpdateA"). Parent tables are loaded before the
+// tables that refer to them, so each relation is checked once, as its rows arrive.
+// Empty on success; otherwise the name of the table that could not be loaded.
+QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *errore = nullptr);
+
+} // namespace qvr::esportazione

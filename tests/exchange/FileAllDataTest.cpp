@@ -1,0 +1,166 @@
+// "alldata.tab": values written by column kind and read back, the layout of blocks, schema
+// and length line, and the damaged files the reader refuses as a whole.
+#include "exchange/lega/FileAllData.h"
+
+#include "platform/dao/Constants.h"
+
+#include <gtest/gtest.h>
+
+namespace qvr::esportazione {
+namespace {
+
+TabellaEsportata tabella(const QString &nome, QList<ColonnaEsportata> colonne,
+                         QList<QList<std::optional<QString>>> righe = {})
+{
+    return TabellaEsportata{nome, std::move(colonne), std::move(righe)};
+}
+
+TEST(FileAllDataTest, ValuesAreWrittenByKindAndReadBackEqual)
+{
+    struct Caso
+    {
+        dao::Variant valore;
+        QString tipo;
+        std::optional<QString> testo;
+    };
+    const QList<Caso> casi = {
+        {dao::Variant(12.5), QStringLiteral("Double"), QStringLiteral("12,5")},
+        {dao::Variant(-0.125), QStringLiteral("Double"), QStringLiteral("-0,125")},
+        {dao::Variant(123456789.25), QStringLiteral("Double"), QStringLiteral("123456789,25")},
+        {dao::Variant(2147483647), QStringLiteral("Long"), QStringLiteral("2147483647")},
+        {dao::Variant(-7), QStringLiteral("Long"), QStringLiteral("-7")},
+        {dao::Variant(true), QStringLiteral("Bit"), QStringLiteral("True")},
+        {dao::Variant(false), QStringLiteral("Bit"), QStringLiteral("False")},
+        {dao::Variant::fromOleDate(39075.6458333333), QStringLiteral("Date"), QStringLiteral("24/12/2006 15:30:00")},
+        {dao::Variant::fromOleDate(-1.25), QStringLiteral("Date"), QStringLiteral("29/12/1899 06:00:00")},
+        {dao::Variant(QDateTime(QDate(2006, 12, 24), QTime(15, 30, 0, 250))), QStringLiteral("Date"),
+         QStringLiteral("24/12/2006 15:30:00,250")},
+        {dao::Variant(QStringLiteral("Versione 1.2")), QStringLiteral("Text"), QStringLiteral("Versione 1.2")},
+        {dao::Variant(QStringLiteral("12.05.2006")), QStringLiteral("Text"), QStringLiteral("12.05.2006")},
+        {dao::Variant(QStringLiteral("A.C. Milan")), QStringLiteral("Text"), QStringLiteral("A.C. Milan")},
+        {dao::Variant(QStringLiteral("a\tb")), QStringLiteral("Text"), QStringLiteral("\"a\tb\"")},
+        {dao::Variant(QStringLiteral("riga\r\nriga")), QStringLiteral("Text"), QStringLiteral("\"riga\r\nriga\"")},
+        {dao::Variant(QStringLiteral("\"citato\" qui")), QStringLiteral("Text"), QStringLiteral("\"\"\"citato\"\" qui\"")},
+        {dao::Variant(QStringLiteral("  ***TAB***Finta")), QStringLiteral("Text"), QStringLiteral("\"  ***TAB***Finta\"")},
+        {dao::Variant(QStringLiteral("**SCHEM**")), QStringLiteral("Text"), QStringLiteral("\"**SCHEM**\"")},
+        {dao::Variant(QString()), QStringLiteral("Text"), QStringLiteral("\"\"")},
+        {dao::Variant(), QStringLiteral("Long"), std::nullopt},
+        {dao::Variant(QByteArray("xyz")), QStringLiteral("OLE"), std::nullopt},
+    };
+    QList<QList<std::optional<QString>>> righe;
+    QList<ColonnaEsportata> colonne;
+    for (int i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TestoValore(casi[i].valore, casi[i].tipo), casi[i].testo);
+        colonne.append({QStringLiteral("C%1").arg(i), casi[i].tipo});
+    }
+    QList<std::optional<QString>> riga;
+    for (const Caso &c : casi)
+        riga.append(TestoValore(c.valore, c.tipo));
+    const TabellaEsportata t = tabella(QStringLiteral("Prova"), colonne, {riga, riga});
+    QString difetto;
+    const auto letto = LeggiAllData(ComponiAllData({&t}, {&t}), &difetto);
+    ASSERT_TRUE(letto) << difetto.toStdString();
+    const TabellaLetta *l = letto->tabella(QStringLiteral("prova"));
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->righe.size(), 2);
+    for (int i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(i);
+        const dao::Variant &v = l->righe[1][i];
+        if (casi[i].tipo == u"OLE" || casi[i].valore.isNull())
+            EXPECT_TRUE(v.isNull());
+        else if (casi[i].tipo == u"Text")
+            EXPECT_EQ(v.toString(), casi[i].valore.toString());
+        else if (casi[i].tipo == u"Date")
+            EXPECT_EQ(TestoValore(v, casi[i].tipo), casi[i].testo);
+        else
+            EXPECT_EQ(v.toDouble(), casi[i].valore.toDouble());
+    }
+    EXPECT_FALSE(l->righe[0][18].isNull()) << "an empty text is no Null";
+}
+
+TEST(FileAllDataTest, LayoutOfBlocksSchemaAndLengthLine)
+{
+    const TabellaEsportata vuota = tabella(QStringLiteral("Vuota"), {{QStringLiteral("ID"), QStringLiteral("Long")}});
+    const TabellaEsportata piena = tabella(QStringLiteral("Piena"),
+                                           {{QStringLiteral("ID"), QStringLiteral("Long")},
+                                            {QStringLiteral("Nome"), QStringLiteral("Text")}},
+                                           {{QStringLiteral("1"), QStringLiteral("Uno")}});
+    const QByteArray file = ComponiAllData({&piena, &vuota}, {&vuota, &piena});
+    const QByteArray atteso = "***TAB***Piena\r\n1\tUno\r\n***TAB***Vuota\r\n**SCHEM**\r\n"
+                              "[Vuota.txt]\r\nFormat=TabDelimited\r\nDecimalSymbol=,\r\nColNameHeader=false\r\n"
+                              "MaxScanRows=0\r\nNumberDigits=3\r\nCharacterSet=ANSI\r\n\r\n"
+                              "[Piena.txt]\r\nFormat=TabDelimited\r\nDecimalSymbol=,\r\nColNameHeader=false\r\n"
+                              "MaxScanRows=0\r\nNumberDigits=3\r\nCharacterSet=ANSI\r\nCol1=ID Long\r\nCol2=Nome Text\r\n\r\n";
+    EXPECT_EQ(file, atteso + QByteArray(14, ' ') + QByteArray::number(atteso.size()) + " \r\n");
+    EXPECT_EQ(SezioneSchema(vuota).size(), 8) << "an empty table: seven lines and the empty line";
+    EXPECT_EQ(ParolaTipo(dao::dbInteger), QStringLiteral("Long"));
+    EXPECT_EQ(ParolaTipo(dao::dbCurrency), QStringLiteral("Double"));
+    EXPECT_EQ(ParolaTipo(dao::dbMemo), QStringLiteral("Text"));
+    EXPECT_EQ(ParolaTipo(dao::dbLongBinary), QStringLiteral("OLE"));
+}
+
+// A file that older versions wrote: points between digits already turned into commas.
+TEST(FileAllDataTest, OlderFilesAreReadAsTheyAre)
+{
+    QByteArray corpo = "***TAB***Vecchia\r\n1\t12,05,2006\t6,5\t-1\t12/05/2006\r\n**SCHEM**\r\n[Vecchia.txt]\r\n"
+                       "Format=TabDelimited\r\nCol1=ID Long\r\nCol2=Data Text\r\nCol3=Voto Double\r\nCol4=Ok Bit\r\n"
+                       "Col5=Giorno Date\r\n\r\n";
+    const QByteArray file = corpo + "              " + QByteArray::number(corpo.size()) + " \r\n";
+    const auto letto = LeggiAllData(file);
+    ASSERT_TRUE(letto);
+    const auto &riga = letto->tabelle[0].righe[0];
+    EXPECT_EQ(riga[1].toString(), QStringLiteral("12,05,2006"));
+    EXPECT_EQ(riga[2].toDouble(), 6.5);
+    EXPECT_TRUE(riga[3].toBool());
+    EXPECT_EQ(TestoValore(riga[4], QStringLiteral("Date")), QStringLiteral("12/05/2006 00:00:00"));
+}
+
+TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
+{
+    const TabellaEsportata t = tabella(QStringLiteral("T"),
+                                       {{QStringLiteral("ID"), QStringLiteral("Long")},
+                                        {QStringLiteral("Voto"), QStringLiteral("Double")},
+                                        {QStringLiteral("Nome"), QStringLiteral("Text")}},
+                                       {{QStringLiteral("1"), QStringLiteral("6,5"), QStringLiteral("Uno")},
+                                        {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("\"a\tb\"")}});
+    const QByteArray buono = ComponiAllData({&t}, {&t});
+    ASSERT_TRUE(LeggiAllData(buono));
+    const auto conLunghezza = [](const QByteArray &corpo) -> QByteArray {
+        return corpo + "              " + QByteArray::number(corpo.size()) + " \r\n";
+    };
+    const QByteArray corpo = buono.left(buono.lastIndexOf("\r\n", buono.size() - 3) + 2);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray file;
+    };
+    const Caso casi[] = {
+        {"cut", buono.left(buono.size() / 2)},
+        {"cut at a line end", corpo},
+        {"wrong length line", QByteArray(corpo + "              " + QByteArray::number(corpo.size() + 1) + " \r\n")},
+        {"length line not a number", QByteArray(corpo + "              12x \r\n")},
+        {"a missing field", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5"))},
+        {"a field too many", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5\tUno\tX"))},
+        {"a letter in a number", conLunghezza(QByteArray(corpo).replace("1\t6,5", "1\t6,x"))},
+        {"a letter in a whole number", conLunghezza(QByteArray(corpo).replace("2\t7", "2b\t7"))},
+        {"a quote that does not close", conLunghezza(QByteArray(corpo).replace("\"a\tb\"", "\"a\tb"))},
+        {"no schema", conLunghezza(corpo.left(corpo.indexOf("**SCHEM**")))},
+        {"no table marker first", conLunghezza("1\t2\r\n" + corpo)},
+        {"a flipped byte", [&] {
+             QByteArray b = buono;
+             b[b.indexOf("Uno")] = 'X';
+             b[b.indexOf("6,5")] = 'Q';
+             return b;
+         }()},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString difetto;
+        EXPECT_FALSE(LeggiAllData(c.file, &difetto));
+        EXPECT_FALSE(difetto.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace qvr::esportazione
