@@ -3,6 +3,7 @@
 // documents byte for byte; damaged files refused with DATA left exactly as it was.
 #include "common/Compression.h"
 #include "common/ZlibFile.h"
+#include "platform/dao/Dao.h"
 #include "db/core/SeparateFile.h"
 #include "db/documents/Documents.h"
 #include "exchange/lega/EsportazioneLega.h"
@@ -143,12 +144,270 @@ TEST_F(EsportazioneImportazioneTest, EveryTableAndDocumentArrivesEqual)
                                        [](const QString &r) { return r.startsWith(u"  row ") && r.contains(u"Documento "); }),
                         prima.end());
         }
-        EXPECT_EQ(test::pictureDifference(prima, dopo), "");
+        if (prima != dopo)
+            ADD_FAILURE() << test::pictureDifference(prima, dopo);
+        // The documents byte for byte.
+        if (c.documenti)
+            for (const qint32 id : {doc1, doc2}) {
+                FileSeparato a(s.f.dataFile(lega));
+                FileSeparato b(destinazione.dataFile(lega));
+                const QString sql = QStringLiteral("SELECT Oggetto, IconaGrande, IconaPiccola FROM Documento WHERE ID=%1;").arg(id);
+                dao::Recordset ra = a.db().OpenRecordset(sql, dao::dbOpenSnapshot);
+                dao::Recordset rb = b.db().OpenRecordset(sql, dao::dbOpenSnapshot);
+                ASSERT_FALSE(rb.Eof());
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(ra[k].Value().toByteArray(), rb[k].Value().toByteArray()) << id << ' ' << k;
+                EXPECT_FALSE(rb[0].Value().toByteArray().isEmpty());
+            }
         EXPECT_TRUE(QDir(destinazione.cartellaDati.file(QStringLiteral("DATA"))).entryList({QStringLiteral("*.txt"), QStringLiteral("*.tab")}, QDir::Files).isEmpty());
         EXPECT_EQ(QDir(destinazione.cartellaDati.percorso()).entryList({QStringLiteral("ImpLega-*")}, QDir::Dirs).size(), 0);
         EXPECT_EQ(QDir(s.f.cartellaDati.percorso()).entryList({QStringLiteral("EspLega-*")}, QDir::Dirs).size(), 0);
         QFile::remove(file);
     }
+}
+
+TEST_F(EsportazioneImportazioneTest, ADocumentLeftOutStaysInTheLeagueAndStaysOut)
+{
+    db.IniziaTransazione();
+    const qint32 privato = aggiungi(QStringLiteral("privato.bin"), 300, false);
+    db.ConfermaTransazione();
+    const QString file = esporta(true);
+    EXPECT_EQ(dao::Variant(test::scalar(db.leagueHandle(), QStringLiteral("SELECT Count(*) FROM Documento WHERE ID=%1;").arg(privato))).toInt(), 1);
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+
+    ImportazioneLega importazione(altro.db, compressioneAltro, {});
+    ASSERT_TRUE(importazione.EseguiImportazioneLega(file));
+    FileSeparato importata(altro.dataFile(fileLega()));
+    EXPECT_EQ(test::column(importata.db(), QStringLiteral("SELECT ID FROM Documento ORDER BY ID;")),
+              (QStringList{QString::number(doc1), QString::number(doc2)}));
+}
+
+// The data file of an export, to be spoilt and packed again as an older single zlib file.
+class FileDanneggiatiTest : public EsportazioneImportazioneTest
+{
+protected:
+    QByteArray allData(const QString &file)
+    {
+        test::TempDir estratto;
+        const QString prima = QDir::currentPath();
+        QDir::setCurrent(estratto.path());
+        compressione.EstraiEsportazione(file, QStringLiteral("L"));
+        QDir::setCurrent(prima);
+        return estratto.read(QStringLiteral("alldata.tab"));
+    }
+};
+
+TEST_F(FileDanneggiatiTest, ADamagedFileIsRefusedAndDataStaysAsItWas)
+{
+    const QString file = esporta(false);
+    // The importing side already holds the league and its archive.
+    {
+        ImportazioneLega importazione(altro.db, compressioneAltro, {});
+        ASSERT_TRUE(importazione.EseguiImportazioneLega(file));
+    }
+    const QStringList prima = fotografiaCartella(altro.cartellaDati.percorso());
+    const QByteArray dati = allData(file);
+    const QByteArray contenitore = leggi(file);
+    const qsizetype corpo = dati.lastIndexOf("\r\n", dati.size() - 3) + 2;
+    const auto conLunghezza = [](const QByteArray &testo) -> QByteArray {
+        return testo + "              " + QByteArray::number(testo.size()) + " \r\n";
+    };
+    // A row of the players' table: ID, CodiceDudud, Ruolo...
+    const qsizetype riga = dati.indexOf("\r\n", dati.indexOf("***TAB***GiocatoreA")) + 2;
+    const qsizetype fineRiga = dati.indexOf("\r\n", riga);
+    const QByteArray giocatore = dati.mid(riga, fineRiga - riga);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray contenuto;
+        bool zlib; // packed as the older single zlib file, else written as the 7z container
+    };
+    const Caso casi[] = {
+        {"container cut", contenitore.left(contenitore.size() / 2), false},
+        {"container byte flipped", [&] { QByteArray b = contenitore; b[b.size() / 2] = char(~b[b.size() / 2]); return b; }(), false},
+        {"data file cut", dati.left(dati.size() / 2), true},
+        {"a missing field", conLunghezza(QByteArray(dati.left(corpo)).replace(giocatore, giocatore.left(giocatore.lastIndexOf('\t')))), true},
+        {"a letter in a number", conLunghezza(QByteArray(dati.left(corpo)).replace(giocatore, QByteArray("x" + giocatore))), true},
+        {"a wrong length line", dati.left(corpo) + "              " + QByteArray::number(corpo - 1) + " \r\n", true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        altro.ui.clear();
+        test::TempDir cartella;
+        QString percorso;
+        if (c.zlib) {
+            const QString tab = cartella.write(QStringLiteral("alldata.tab"), c.contenuto);
+            percorso = cartella.file(fileLega().chopped(4) + QStringLiteral(".exp"));
+            compressFileZlib(tab, percorso);
+        } else {
+            percorso = cartella.write(QFileInfo(file).fileName(), c.contenuto);
+        }
+        ImportazioneLega importazione(altro.db, compressioneAltro, {});
+        EXPECT_FALSE(importazione.EseguiImportazioneLega(percorso));
+        EXPECT_EQ(altro.ui.texts(), QStringList{kFileDanneggiato});
+        EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+    }
+    // The same data file unspoilt, in the older container, imports.
+    test::TempDir cartella;
+    const QString tab = cartella.write(QStringLiteral("alldata.tab"), dati);
+    const QString vecchio = cartella.file(QStringLiteral("Vecchia.exp"));
+    compressFileZlib(tab, vecchio);
+    altro.ui.clear();
+    altro.ui.queueAnswer(ui::Answer::Ok);
+    ImportazioneLega importazione(altro.db, compressioneAltro, {[](const QString &) { return std::optional<int>(0); }, {}});
+    EXPECT_TRUE(importazione.EseguiImportazioneLega(vecchio)) << altro.ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(altro.dataFile(QStringLiteral("Vecchia.qvr"))));
+}
+
+// A second league on the same archive: the season imported once as itself, then again under
+// another name, with the four answers of the sharing window.
+class CondivisioneTest : public EsportazioneImportazioneTest
+{
+protected:
+    CondivisioneTest()
+    {
+        file = esporta(false);
+        ImportazioneLega prima(altro.db, compressioneAltro, {});
+        EXPECT_TRUE(prima.EseguiImportazioneLega(file));
+        altra = fuori.file(QStringLiteral("Altra-[l]-[850].exp"));
+        QFile::copy(file, altra);
+        archivio = altro.dataFile(QStringLiteral("ArchivioA2006Standard.qva"));
+    }
+
+    bool importaAltra(std::optional<int> risposta, FinestraGiocatore giocatore = {})
+    {
+        ImportazioneLega imp(altro.db, compressioneAltro,
+                             {[this, risposta](const QString &nome) {
+                                  nomiChiesti << nome;
+                                  return risposta;
+                              },
+                              std::move(giocatore)});
+        return imp.EseguiImportazioneLega(altra);
+    }
+
+    // The teams that hold the player in a league file, as a sorted text.
+    static QString squadreDi(const QString &lega, qint32 id)
+    {
+        FileSeparato f(lega);
+        return test::column(f.db(), QStringLiteral("SELECT IDSquadra FROM Tesserato WHERE IDGiocatore=%1 ORDER BY IDSquadra;").arg(id)).join(u',')
+               + u'/' + test::column(f.db(), QStringLiteral("SELECT Count(*) FROM Formazione WHERE IDGioc=%1;").arg(id)).join(u',');
+    }
+
+    // Players a and b of the archive there swap their codes.
+    void scambiaCodici(qint32 a, qint32 b)
+    {
+        FileSeparato f(archivio);
+        const auto codice = [&f](qint32 id) {
+            return test::scalar(f.db(), QStringLiteral("SELECT CodiceDudud FROM GiocatoreA WHERE ID=%1;").arg(id)).toInt();
+        };
+        const qint32 ca = codice(a);
+        const qint32 cb = codice(b);
+        f.db().Execute(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=%1 WHERE ID=%2;").arg(cb).arg(a), dao::dbFailOnError);
+        f.db().Execute(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=%1 WHERE ID=%2;").arg(ca).arg(b), dao::dbFailOnError);
+    }
+
+    void modificaArchivio(const QString &sql)
+    {
+        FileSeparato f(archivio);
+        f.db().Execute(sql, dao::dbFailOnError);
+    }
+
+    QString file;
+    QString altra;
+    QString archivio;
+    QStringList nomiChiesti;
+};
+
+TEST_F(CondivisioneTest, OverwriteAndNewArchive)
+{
+    // 0: the imported archive takes the place of the one there; both leagues use it.
+    modificaArchivio(QStringLiteral("UPDATE GiocatoreA SET Nome='Cambiato' WHERE ID=5;"));
+    ASSERT_TRUE(importaAltra(0));
+    EXPECT_EQ(nomiChiesti, QStringList{QStringLiteral("Standard")});
+    {
+        FileSeparato f(archivio);
+        EXPECT_NE(test::scalar(f.db(), QStringLiteral("SELECT Nome FROM GiocatoreA WHERE ID=5;")).toString(), QStringLiteral("Cambiato"));
+    }
+    // 1: a numbered archive of its own, the first name free.
+    QFile::copy(archivio, altro.dataFile(QStringLiteral("ArchivioA2006Standard2.qva")));
+    ASSERT_TRUE(importaAltra(1));
+    EXPECT_TRUE(QFileInfo::exists(altro.dataFile(QStringLiteral("ArchivioA2006Standard3.qva"))));
+    FileSeparato f(altro.dataFile(QStringLiteral("Altra.qvr")));
+    EXPECT_EQ(test::scalar(f.db(), QStringLiteral("SELECT NomeArchivio FROM Lega;")).toString(), QStringLiteral("Standard3"));
+}
+
+TEST_F(CondivisioneTest, SharingWithTheDataAlreadyThereSwapsIdsExactly)
+{
+    const QString lega = altro.dataFile(fileLega());
+    const QString prima5 = squadreDi(lega, 5);
+    const QString prima7 = squadreDi(lega, 7);
+    const QString prima9 = squadreDi(lega, 9);
+    ASSERT_NE(prima5, prima7);
+    // In the archive there, players 5 and 7 swap codes, and player 9 becomes unknown.
+    scambiaCodici(5, 7);
+    modificaArchivio(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=999999, Nome='Ignoto' WHERE ID=9;"));
+    qint32 giocatoriPrima = 0;
+    {
+        FileSeparato f(archivio);
+        giocatoriPrima = test::scalar(f.db(), QStringLiteral("SELECT Count(*) FROM GiocatoreA;")).toInt();
+    }
+    QStringList chiesti;
+    ASSERT_TRUE(importaAltra(3, [&chiesti](const GiocatoreDaAbbinare &g, const auto &) {
+        chiesti << g.nome;
+        return std::optional<RispostaGiocatore>(RispostaGiocatore{RispostaGiocatore::Nuovo, 0});
+    })) << altro.ui.texts().join(u'\n').toStdString();
+    ASSERT_EQ(chiesti.size(), 1);
+    const QString altraLega = altro.dataFile(QStringLiteral("Altra.qvr"));
+    EXPECT_EQ(squadreDi(altraLega, 7), prima5);
+    EXPECT_EQ(squadreDi(altraLega, 5), prima7);
+    FileSeparato t(archivio);
+    EXPECT_EQ(test::scalar(t.db(), QStringLiteral("SELECT Count(*) FROM GiocatoreA;")).toInt(), giocatoriPrima + 1);
+    const qint32 nuovo = test::scalar(t.db(), QStringLiteral("SELECT Max(ID) FROM GiocatoreA;")).toInt();
+    EXPECT_EQ(squadreDi(altraLega, nuovo), prima9);
+    EXPECT_EQ(squadreDi(altraLega, 9), QStringLiteral("/0"));
+    const qint32 giornate = test::scalar(t.db(), QStringLiteral("SELECT Max(Giornata) FROM GiornataDiA;")).toInt();
+    EXPECT_EQ(test::scalar(t.db(), QStringLiteral("SELECT Count(*) FROM GiocaIn WHERE IDGiocatore=%1;").arg(nuovo)).toInt(), giornate);
+    EXPECT_EQ(test::scalar(t.db(), QStringLiteral("SELECT Count(*) FROM GiocaIn INNER JOIN Punteggio ON GiocaIn.IDPunteggio=Punteggio.ID "
+                                                  "WHERE IDGiocatore=%1 AND Voto1=-1 AND Def1=True;").arg(nuovo)).toInt(), giornate);
+    // The first league kept its ids.
+    EXPECT_EQ(squadreDi(lega, 5), prima5);
+}
+
+TEST_F(CondivisioneTest, SharingWithTheImportedDataRewritesTheOtherLeagues)
+{
+    const QString lega = altro.dataFile(fileLega());
+    const QString prima5 = squadreDi(lega, 5);
+    const QString prima7 = squadreDi(lega, 7);
+    scambiaCodici(5, 7);
+    ASSERT_TRUE(importaAltra(2)) << altro.ui.texts().join(u'\n').toStdString();
+    // The league already there now holds the imported archive's ids.
+    EXPECT_EQ(squadreDi(lega, 7), prima5);
+    EXPECT_EQ(squadreDi(lega, 5), prima7);
+    FileSeparato t(archivio);
+    EXPECT_EQ(QDir(altro.cartellaDati.file(QStringLiteral("DATA"))).entryList({QStringLiteral("*.mdb")}, QDir::Files).size(), 0);
+}
+
+TEST_F(CondivisioneTest, AWindowClosedStopsTheImportAndChangesNothing)
+{
+    modificaArchivio(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=999999, Nome='Ignoto' WHERE ID=9;"));
+    const QStringList prima = fotografiaCartella(altro.cartellaDati.percorso());
+    EXPECT_FALSE(importaAltra(std::nullopt));
+    EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+    for (const int risposta : {2, 3}) {
+        EXPECT_FALSE(importaAltra(risposta, [](const GiocatoreDaAbbinare &, const auto &) { return std::optional<RispostaGiocatore>(); }));
+        EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+    }
+}
+
+TEST(RimappaGiocatoreTest, EqualIdsRunNothingAndFailuresWaitInTheirList)
+{
+    LeagueFactory f;
+    f.openLeague();
+    dao::Database &lega = f.db.leagueHandle();
+    RimappatureInSospeso sospese;
+    RimappaGiocatoreInLega(lega, 5, 5, sospese);
+    EXPECT_TRUE(sospese.tesserato.isEmpty());
+    EXPECT_TRUE(sospese.formazione.isEmpty());
 }
 
 } // namespace
