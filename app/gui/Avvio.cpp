@@ -6,6 +6,8 @@
 #include "app/gui/CollegaAggiorna.h"
 #include "app/gui/CollegaDocumenti.h"
 #include "app/gui/CollegaSito.h"
+#include "app/gui/CollegaScambio.h"
+#include "app/gui/ComandiLega.h"
 #include "app/gui/CollegaImpostazioni.h"
 #include "app/gui/CollegaWizard.h"
 #include "app/gui/CollegaPosta.h"
@@ -190,6 +192,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         CollegaDocumenti(*m_principale, c);
         CollegaAggiorna(*m_principale, c);
         CollegaSito(*m_principale, c);
+        CollegaScambio(*m_principale, c);
         CollegaImpostazioniLega(*m_principale);
         CollegaAutocomposizione(*m_principale);
         fase(QStringLiteral("Motore database..."));
@@ -201,6 +204,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         linea = 970;
         if (c.opzioni.BkpAvvio && m_ganci.BackupAvvio)
             m_ganci.BackupAvvio();
+        else if (ComandiLega *lega = ComandiLega::di(*m_principale); c.opzioni.BkpAvvio && lega && lega->Backup)
+            lega->Backup();
         progresso(100);
         if (installazione)
             bestEffort([&] { RiordinoDopoInstallazione(c.cartellaDati); });

@@ -1,0 +1,428 @@
+#include "exchange/backup/Backup.h"
+
+#include "common/Compression.h"
+#include "common/RuntimeError.h"
+#include "common/ZlibFile.h"
+#include "common/settings/BackupIni.h"
+#include "common/settings/CartellaDati.h"
+#include "common/settings/Opzioni.h"
+#include "db/core/LeagueDb.h"
+#include "platform/ui/Ui.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace qvr::backup {
+
+namespace {
+
+using esportazione::segnala;
+
+const QString kMarcaLavoro = QStringLiteral("~");
+const QString kSuffisso7z = QStringLiteral("-[l].bkp");
+const QString kSuffissoZlib = QStringLiteral("-[z].bkp");
+
+// A failure of the run: the step it happened at and what failed.
+struct Guasto
+{
+    int linea;
+    int numero;
+    QString descrizione;
+};
+
+[[noreturn]] void fallisce(int linea, int numero = RuntimeError::PathFileAccess, const QString &descrizione = {})
+{
+    throw Guasto{linea, numero, descrizione.isEmpty() ? RuntimeError::of(numero).description() : descrizione};
+}
+
+struct CartellaCorrente
+{
+    ~CartellaCorrente() { QDir::setCurrent(salvata); }
+    QString salvata = QDir::currentPath();
+};
+
+// The open league's files are released while they are read or replaced, and opened again.
+struct LegaSospesa
+{
+    explicit LegaSospesa(LeagueDb &db)
+        : db(db)
+    {
+        db.ChiudiArchivioTemporaneo();
+        db.ChiudiLegaTemporanea();
+    }
+    ~LegaSospesa()
+    {
+        try {
+            db.RiapriLega();
+            db.RiapriArchivio();
+        } catch (...) {
+        }
+    }
+    LeagueDb &db;
+};
+
+QString md5(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Md5);
+    if (!h.addData(&f))
+        return {};
+    return QString::fromLatin1(h.result().toHex().toUpper());
+}
+
+bool sposta(const QString &da, const QString &a)
+{
+    std::error_code e;
+    std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), e);
+    return !e;
+}
+
+// The league files and archives of DATA: archives first, then leagues, by name.
+QStringList fileDaSalvare(const QString &cartellaData)
+{
+    QStringList archivi, leghe;
+    for (const QFileInfo &f : QDir(cartellaData).entryInfoList(QDir::Files, QDir::Name)) {
+        const QString estensione = f.suffix().toLower();
+        if (estensione == u"qva")
+            archivi << f.fileName();
+        else if (estensione == u"qvr")
+            leghe << f.fileName();
+    }
+    return archivi + leghe;
+}
+
+bool copiaSostituendo(const QString &da, const QString &a)
+{
+    QFile::remove(a);
+    return QFile::copy(da, a);
+}
+
+} // namespace
+
+QString NomeCartellaBackup(const QDateTime &momento)
+{
+    return kPrefissoCartella + momento.toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+QStringList CartelleBackup(const QString &cartellaBackup)
+{
+    QStringList nomi;
+    for (const QString &nome : QDir(cartellaBackup).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (nome.startsWith(kPrefissoCartella))
+            nomi << nome;
+    nomi.sort();
+    return nomi;
+}
+
+QString TestoCartellaBackup(const QString &n)
+{
+    return QStringLiteral("Data: ") + n.mid(12, 2) + u'/' + n.mid(10, 2) + u'/' + n.mid(6, 4) + QStringLiteral(" Ora: ")
+           + n.mid(14, 2) + u':' + n.mid(16, 2);
+}
+
+QString CartellaBackupOpzioni(const LeagueDb &db)
+{
+    QString cartella = db.opzioni().BackupCartella.trimmed();
+    while (cartella.size() > 1 && (cartella.endsWith(u'/') || cartella.endsWith(u'\\')))
+        cartella.chop(1);
+    if (cartella.isEmpty())
+        cartella = db.cartellaDati().percorso() + QStringLiteral("AUTOBKP");
+    return cartella;
+}
+
+std::optional<QString> NomeRipristinato(const QString &nomeBackup, bool &setteZip)
+{
+    static const QRegularExpression marca(QStringLiteral("-\\[([lz])\\]\\."));
+    QRegularExpressionMatch ultima;
+    for (auto it = marca.globalMatch(nomeBackup); it.hasNext();)
+        ultima = it.next();
+    setteZip = ultima.hasMatch() && ultima.captured(1) == u"l";
+    if (setteZip)
+        return std::nullopt; // the name comes from inside the archive
+    QString nome = nomeBackup;
+    if (nome.endsWith(kSuffissoZlib))
+        nome.chop(kSuffissoZlib.size());
+    else if (nome.endsWith(QLatin1String(".bkp")))
+        nome.chop(4);
+    else
+        return std::nullopt;
+    const QString estensione = QFileInfo(nome).suffix().toLower();
+    if ((estensione != u"qvr" && estensione != u"qva") || nome.contains(u'/') || nome.contains(u'\\'))
+        return std::nullopt;
+    return nome;
+}
+
+// ---------------------------------------------------------------- backup
+
+Backup::Backup(LeagueDb &db, const Compressione &compressione)
+    : m_db(db)
+    , m_compressione(compressione)
+{
+}
+
+void Backup::ruota(const QString &cartella, QStringList &cartelle)
+{
+    const int livelli = m_db.opzioni().BackupLivelli;
+    int daTogliere = livelli <= 1 ? int(cartelle.size()) : std::max(0, int(cartelle.size()) - livelli + 1);
+    const QString inizio = QStringLiteral("Quorvane non è stato in grado di ");
+    const QString seguito = QStringLiteral("Questo non impedisce la creazione di un nuovo backup ma "
+                                           "sarà necessario cancellare manualmente il precedente. ");
+    while (daTogliere-- > 0 && !cartelle.isEmpty()) {
+        const QString nome = cartelle.takeFirst();
+        const QString percorso = QDir(cartella).filePath(nome);
+        QDir dir(percorso);
+        for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!dir.remove(file))
+                m_db.ui().message({inizio + QStringLiteral("cancellare un file di un precedente backup. ") + seguito
+                                       + QStringLiteral("\r\rIl file che non è stato possibile eliminare ha nome: \r--> ")
+                                       + file + QStringLiteral("\re si trova nella cartella: \r--> ") + percorso,
+                                   QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+        }
+        if (!QDir(cartella).rmdir(nome))
+            m_db.ui().message({inizio + QStringLiteral("cancellare una cartella di un precedente backup. ") + seguito
+                                   + QStringLiteral("\r\rLa cartella che non è stato possibile eliminare ha nome: \r--> ")
+                                   + nome + QStringLiteral("\re si trova nella cartella: \r--> ") + cartella,
+                               QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+    }
+}
+
+bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
+{
+    compressi = 0;
+    CartellaCorrente ritorno;
+    const QString cartella = CartellaBackupOpzioni(m_db);
+    const QString cartellaData = m_db.cartellaDati().file(QStringLiteral("DATA"));
+    const int codice = m_db.opzioni().CompBackup;
+    const bool setteZip = codice >= 20 && codice <= 29;
+    QString lavoro;
+    int linea = 0;
+    try {
+        std::optional<LegaSospesa> sospesa;
+        if (m_db.legaAperta())
+            sospesa.emplace(m_db);
+
+        linea = 4;
+        if (!QDir().mkpath(cartella))
+            fallisce(linea, RuntimeError::PathNotFound);
+        // What a stopped backup left.
+        for (const QString &resto : QDir(cartella).entryList({kMarcaLavoro + kPrefissoCartella + u'*'}, QDir::Dirs | QDir::Hidden))
+            QDir(QDir(cartella).filePath(resto)).removeRecursively();
+        linea = 6;
+        QStringList cartelle = CartelleBackup(cartella);
+        ruota(cartella, cartelle);
+
+        linea = 112;
+        const QString nuova = NomeCartellaBackup(orologio());
+        cartelle.removeAll(nuova); // a backup of the same minute is replaced, not reused
+        const QString precedente = cartelle.isEmpty() ? QString() : QDir(cartella).filePath(cartelle.last());
+        linea = 118;
+        lavoro = QDir(cartella).filePath(kMarcaLavoro + nuova);
+        if (!QDir().mkpath(lavoro))
+            fallisce(linea);
+
+        linea = 122;
+        QDir().mkpath(cartellaData);
+        const QStringList files = fileDaSalvare(cartellaData);
+        segnala(avanzamento, QStringLiteral("max"), int(files.size()));
+        segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
+        QList<std::pair<QString, QString>> digestNuovi;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString &nome = files[i];
+            const QString sorgente = QDir(cartellaData).filePath(nome);
+            linea = 125;
+            const QString digest = md5(sorgente);
+            if (digest.isEmpty())
+                fallisce(linea, RuntimeError::PathFileAccess);
+            linea = 128;
+            const QString registrato = LeggiValoreBackupIni(cartella, nome).comeTesto();
+            bool ripreso = false;
+            if (!precedente.isEmpty() && registrato.compare(digest, Qt::CaseInsensitive) == 0) {
+                linea = 150;
+                for (const QString &suffisso : {kSuffisso7z, kSuffissoZlib}) {
+                    const QString copia = QDir(precedente).filePath(nome + suffisso);
+                    if (QFileInfo::exists(copia)) {
+                        if (!copiaSostituendo(copia, QDir(lavoro).filePath(nome + suffisso)))
+                            fallisce(linea);
+                        ripreso = true;
+                        break;
+                    }
+                }
+            }
+            if (!ripreso) {
+                if (setteZip) {
+                    linea = 220;
+                    QDir::setCurrent(lavoro);
+                    const QString archivio = m_compressione.ComprimiBackup(sorgente);
+                    linea = 230;
+                    QFile::remove(nome + kSuffisso7z);
+                    if (!QFile::rename(archivio, nome + kSuffisso7z))
+                        fallisce(linea);
+                } else {
+                    linea = 240;
+                    const int livello = codice >= 10 && codice <= 19 ? codice - 10 : -1;
+                    compressFileZlib(sorgente, QDir(lavoro).filePath(nome + kSuffissoZlib), livello);
+                }
+                ++compressi;
+                digestNuovi.append({nome, digest});
+                segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
+            }
+            segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
+            segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
+        }
+
+        // Complete: it takes its dated name, then its digests are recorded.
+        linea = 280;
+        const QString finale = QDir(cartella).filePath(nuova);
+        if (QFileInfo::exists(finale) && !QDir(finale).removeRecursively())
+            fallisce(linea);
+        if (!sposta(lavoro, finale))
+            fallisce(linea);
+        lavoro.clear();
+        linea = 300;
+        for (const auto &[nome, digest] : digestNuovi)
+            if (!ScriviValoreBackupIni(cartella, nome, ValoreOpzione::testo(digest)))
+                fallisce(linea);
+    } catch (const Guasto &g) {
+        if (!lavoro.isEmpty())
+            QDir(lavoro).removeRecursively();
+        m_db.ui().message({QStringLiteral("Non è stato possibile completare il processo di backup, probabilmente per "
+                                          "mancanza di spazio su disco. Errore: %1, %2 alla linea %3")
+                               .arg(g.numero)
+                               .arg(g.descrizione)
+                               .arg(g.linea),
+                           ui::appTitle(), ui::Buttons::Ok, ui::Icon::Exclamation});
+        return false;
+    } catch (const RuntimeError &e) {
+        if (!lavoro.isEmpty())
+            QDir(lavoro).removeRecursively();
+        m_db.ui().message({QStringLiteral("Non è stato possibile completare il processo di backup, probabilmente per "
+                                          "mancanza di spazio su disco. Errore: %1, %2 alla linea %3")
+                               .arg(e.number())
+                               .arg(e.description())
+                               .arg(linea),
+                           ui::appTitle(), ui::Buttons::Ok, ui::Icon::Exclamation});
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- restore
+
+Restore::Restore(LeagueDb &db, const Compressione &compressione)
+    : m_db(db)
+    , m_compressione(compressione)
+{
+}
+
+bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &scelta,
+                            const esportazione::Avanzamento &avanzamento)
+{
+    ui::Ui &ui = m_db.ui();
+    if (ui.message({QStringLiteral("Attenzione: effettuando il Restore verrà ristabilito lo stato di TUTTE le Leghe come era "
+                                   "al momento del backup. Le eventuali Leghe che sono state create dopo il backup verranno "
+                                   "eliminate. Proseguire?"),
+                    ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
+        != ui::Answer::Yes)
+        return false;
+    CartellaCorrente ritorno;
+    const QString cartella = CartellaBackupOpzioni(m_db);
+    const QStringList cartelle = CartelleBackup(cartella);
+    if (cartelle.isEmpty()) {
+        ui.message({QStringLiteral("Non ci sono Backup da recuperare."), ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
+        return false;
+    }
+    QStringList voci;
+    for (const QString &c : cartelle)
+        voci << TestoCartellaBackup(c);
+    const int scelto = scelta ? scelta(voci) : -1;
+    if (scelto < 0 || scelto >= cartelle.size())
+        return false;
+    const QString dalBackup = QDir(cartella).filePath(cartelle[scelto]);
+
+    const QString cartellaData = m_db.cartellaDati().file(QStringLiteral("DATA"));
+    QDir().mkpath(cartellaData);
+    QTemporaryDir lavoro(m_db.cartellaDati().file(QStringLiteral("Restore-XXXXXX")));
+    const auto guasto = [&ui](const QString &file, const QString &perche) {
+        ui.message({QStringLiteral("Non è stato possibile recuperare il file ") + file + QStringLiteral(" (") + perche
+                        + QStringLiteral("). I dati non sono stati modificati."),
+                    ui::appTitle(), ui::Buttons::Ok, ui::Icon::Critical});
+        return false;
+    };
+    if (!lavoro.isValid())
+        return guasto(cartelle[scelto], RuntimeError::of(RuntimeError::PathFileAccess).description());
+    const QString espansi = QDir(lavoro.path()).filePath(QStringLiteral("nuovi"));
+    QDir().mkpath(espansi);
+
+    // Everything expanded first, only league files and archives under bare names.
+    const QStringList bkp = QDir(dalBackup).entryList({QStringLiteral("*.bkp")}, QDir::Files, QDir::Name);
+    segnala(avanzamento, QStringLiteral("max"), int(bkp.size()));
+    for (qsizetype j = 0; j < bkp.size(); ++j) {
+        bool setteZip = false;
+        const std::optional<QString> nome = NomeRipristinato(bkp[j], setteZip);
+        try {
+            if (setteZip) {
+                const QString estrazione = QDir(lavoro.path()).filePath(QStringLiteral("7z"));
+                QDir(estrazione).removeRecursively();
+                QDir().mkpath(estrazione);
+                QDir::setCurrent(estrazione);
+                if (!QFile::copy(QDir(dalBackup).filePath(bkp[j]), bkp[j]))
+                    throw RuntimeError::of(RuntimeError::PathFileAccess);
+                m_compressione.EstraiBackup(bkp[j]);
+                QDir::setCurrent(lavoro.path());
+                for (const QString &f : QDir(estrazione).entryList(QDir::Files)) {
+                    const QString estensione = QFileInfo(f).suffix().toLower();
+                    if (estensione == u"qvr" || estensione == u"qva") {
+                        QFile::remove(QDir(espansi).filePath(f));
+                        if (!QFile::rename(QDir(estrazione).filePath(f), QDir(espansi).filePath(f)))
+                            throw RuntimeError::of(RuntimeError::PathFileAccess);
+                    }
+                }
+            } else if (nome) {
+                expandFileZlib(QDir(dalBackup).filePath(bkp[j]), QDir(espansi).filePath(*nome));
+            }
+        } catch (const RuntimeError &e) {
+            QDir::setCurrent(lavoro.path());
+            return guasto(bkp[j], e.description());
+        }
+        segnala(avanzamento, QStringLiteral("prcComp"), int(j + 1));
+        segnala(avanzamento, QStringLiteral("prcCopia"), int(j + 1));
+    }
+
+    // The swap: the league is closed, the old files step aside, the restored ones come in;
+    // a move that fails puts the old files back.
+    m_db.ChiudiLegaCorrente();
+    const QString vecchi = QDir(lavoro.path()).filePath(QStringLiteral("vecchi"));
+    QDir().mkpath(vecchi);
+    QStringList spostatiVia, portatiDentro;
+    const auto rimetti = [&] {
+        for (const QString &f : portatiDentro)
+            QFile::remove(QDir(cartellaData).filePath(f));
+        for (const QString &f : spostatiVia)
+            sposta(QDir(vecchi).filePath(f), QDir(cartellaData).filePath(f));
+    };
+    for (const QString &f : fileDaSalvare(cartellaData)) {
+        if (!sposta(QDir(cartellaData).filePath(f), QDir(vecchi).filePath(f))) {
+            rimetti();
+            return guasto(f, RuntimeError::of(RuntimeError::PathFileAccess).description());
+        }
+        spostatiVia << f;
+    }
+    for (const QString &f : QDir(espansi).entryList(QDir::Files)) {
+        if (!sposta(QDir(espansi).filePath(f), QDir(cartellaData).filePath(f))) {
+            rimetti();
+            return guasto(f, RuntimeError::of(RuntimeError::PathFileAccess).description());
+        }
+        portatiDentro << f;
+    }
+    return true;
+}
+
+} // namespace qvr::backup

@@ -1,0 +1,85 @@
+#pragma once
+// Backups of every league file (".qvr") and player archive (".qva") of DATA into a dated
+// folder "QVRBKP<yyyyMMddhhmm>" of the backup folder, each file compressed on its own
+// ("<name>-[l].bkp" a 7z archive, "<name>-[z].bkp" a zlib file). A file whose MD5 digest is
+// the one "Backup.INI" recorded when it was last compressed is copied from the newest earlier
+// backup instead. The backup folder keeps `BackupLivelli` dated folders.
+//
+// A backup is made in "~QVRBKP<...>" and takes its dated name only once every file is in it,
+// and its digests are recorded after that: a backup stopped at any moment (even killed)
+// leaves the earlier ones whole and usable, and the next one removes what it left.
+// The open league is closed for the duration, so that no file is read while it is written.
+#include "exchange/lega/Avanzamento.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace qvr {
+
+class Compressione;
+class LeagueDb;
+
+namespace backup {
+
+inline const QString kPrefissoCartella = QStringLiteral("QVRBKP");
+
+// "QVRBKP" and the date and time to the minute.
+QString NomeCartellaBackup(const QDateTime &momento);
+// The dated folders of a backup folder, oldest first (their names sort by time).
+QStringList CartelleBackup(const QString &cartellaBackup);
+// The choice list's text of a dated folder: "Data: dd/MM/yyyy Ora: hh:mm".
+QString TestoCartellaBackup(const QString &nomeCartella);
+// The backup folder of the options (trailing separator removed), or the data folder's
+// "AUTOBKP" when the option is empty.
+QString CartellaBackupOpzioni(const LeagueDb &db);
+
+class Backup
+{
+public:
+    Backup(LeagueDb &db, const Compressione &compressione);
+
+    // Runs one backup; failures are told to the user. True when the new dated folder is
+    // complete.
+    bool EseguiBackup(const esportazione::Avanzamento &avanzamento = {});
+
+    // The clock that names the dated folder (tests set their own).
+    std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTime(); };
+    // How many files were compressed anew by the last run (the rest were copied).
+    int compressi = 0;
+
+private:
+    void ruota(const QString &cartella, QStringList &cartelle);
+
+    LeagueDb &m_db;
+    const Compressione &m_compressione;
+};
+
+class Restore
+{
+public:
+    Restore(LeagueDb &db, const Compressione &compressione);
+
+    // Asks for confirmation, offers the dated folders through `scelta` (their texts, oldest
+    // first; it answers the chosen position or -1), then puts the chosen backup's league
+    // files and archives in place of those of DATA. Everything is expanded into a work
+    // folder first: a file that fails leaves DATA as it was and is named to the user. True
+    // when DATA now holds the backup.
+    bool EseguiRestore(const std::function<int(const QStringList &voci)> &scelta,
+                       const esportazione::Avanzamento &avanzamento = {});
+
+private:
+    LeagueDb &m_db;
+    const Compressione &m_compressione;
+};
+
+// The name a backed-up file restores to, by the last "-[l]." or "-[z]." in it: the 7z kind
+// (`setteZip`) restores the name stored in the archive; the zlib kinds the name without
+// "-[z].bkp" or ".bkp". nullopt for a name that restores no league file or archive.
+std::optional<QString> NomeRipristinato(const QString &nomeBackup, bool &setteZip);
+
+} // namespace backup
+} // namespace qvr

@@ -1,0 +1,182 @@
+#include "exchange/gui/ComandiScambio.h"
+
+#include "common/Paths.h"
+#include "common/VersioneProgramma.h"
+#include "common/gui/frmSelezione.h"
+#include "common/settings/CartellaDati.h"
+#include "common/settings/Opzioni.h"
+#include "db/archive/ArchiveSql.h"
+#include "db/core/LeagueDb.h"
+#include "exchange/backup/Backup.h"
+#include "exchange/gui/frmScambio.h"
+#include "exchange/lega/EsportazioneLega.h"
+#include "exchange/lega/ImportazioneLega.h"
+#include "exchange/lega/NomeEsportazione.h"
+#include "matchday/gui/frmImportazione.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace qvr {
+
+namespace {
+
+ui::Answer chiedi(ui::Ui &ui, const QString &testo, ui::Buttons pulsanti, ui::Icon icona)
+{
+    return ui.message({testo, ui::appTitle(), pulsanti, icona});
+}
+
+QString versioneConPunti()
+{
+    return QStringLiteral("%1.%2.%3").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione);
+}
+
+// The player window of the sharing over frmImportazione in its reduced form, made at the
+// first player that needs it and kept for the rest of the import.
+esportazione::FinestraGiocatore finestraGiocatore(ContestoScambio &c)
+{
+    auto finestra = std::make_shared<std::unique_ptr<frmImportazione>>();
+    return [&c, finestra](const esportazione::GiocatoreDaAbbinare &g, const QList<std::pair<qint32, QString>> &giocatoriT)
+               -> std::optional<esportazione::RispostaGiocatore> {
+        if (!*finestra) {
+            *finestra = std::make_unique<frmImportazione>(c.posizioni, c.ui, c.padre);
+            (*finestra)->riduci();
+        }
+        QList<GiocatoreRuolo> lista;
+        for (const auto &[id, nome] : giocatoriT)
+            lista.append({0, id, nome});
+        (*finestra)->prepara(lista);
+        const SceltaGiocatore s = (*finestra)->chiedi(QString::number(g.codice), g.nome.trimmed());
+        if (s.codice == SceltaGiocatore::Aggiungi)
+            return esportazione::RispostaGiocatore{esportazione::RispostaGiocatore::Nuovo, 0};
+        if (s.codice == SceltaGiocatore::ImportaCome && s.idGiocatore != 0)
+            return esportazione::RispostaGiocatore{esportazione::RispostaGiocatore::Come, s.idGiocatore};
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
+void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QString> &cartella, bool sopprimiAvviso)
+{
+    if (!c.lega.legaAperta())
+        return;
+    QString destinazione = cartella ? *cartella
+                                    : c.ui.chooseFolder(QStringLiteral("Seleziona la cartella di esportazione della Lega"),
+                                                        c.lega.opzioni().EsportazioniLegaCartella);
+    if (destinazione.trimmed().isEmpty())
+        return;
+    destinazione = AggiungiBackslash(destinazione);
+    const std::optional<QString> nome = esportazione::NomeFileEsportazione(c.lega.FileLegaCorrente(), c.lega.opzioni().CompExp);
+    if (!nome) {
+        chiedi(c.ui, QStringLiteral("Il metodo di compressione scelto nelle opzioni per l'esportazione della Lega non è valido."),
+               ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    c.ui.setBusy(true);
+    {
+        frmEsportaLega finestra(QDir(destinazione).filePath(*nome), documenti, c.posizioni, c.ui, c.padre);
+        esportazione::EsportazioneLega lavoro(c.lega, c.compressione);
+        finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiEsportazioneLega(*nome, destinazione, documenti, a); });
+    }
+    c.ui.setBusy(false);
+    if (!sopprimiAvviso)
+        chiedi(c.ui,
+               QStringLiteral("Attenzione: NON tentare di importare questa lega in una versione di QVR inferiore alla ")
+                   + versioneConPunti() + QStringLiteral("! Se si possiede una versione precedente, aggiornare prima ")
+                   + ui::appTitle() + u'.',
+               ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+void ImportaLegaEsportata(ContestoScambio &c)
+{
+    const QString percorso = c.ui.chooseOpenFile(QStringLiteral("Apri file di importazione"), c.lega.cartellaDati().percorso(),
+                                                 QStringLiteral("Archivi esportati di QVR (*.exp)"));
+    if (percorso.trimmed().isEmpty())
+        return;
+    ImportaFileEsportato(c, percorso);
+}
+
+void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
+{
+    const QString file = percorso.trimmed();
+    const esportazione::NomeEsportazione nome = esportazione::LeggiNomeEsportazione(file);
+    const int corrente = esportazione::VersioneCorrente();
+    if (nome.versione < corrente) {
+        if (chiedi(c.ui,
+                   QStringLiteral("Attenzione: la versione attuale di ") + ui::appTitle()
+                       + QStringLiteral(" è superiore alla versione con la quale è stata esportata la Lega. E' consigliabile "
+                                        "aggiornare il programma originale e quindi riesportare la Lega. Si desidera comunque "
+                                        "importare?"),
+                   ui::Buttons::YesNo, ui::Icon::Question)
+            != ui::Answer::Yes)
+            return;
+    } else if (nome.versione > corrente) {
+        chiedi(c.ui,
+               QStringLiteral("Non è possibile importare una Lega che è stata prodotta con una versione successiva di ")
+                   + ui::appTitle() + QStringLiteral(" rispetto a quella installata. E' necessario aggiornare il programma "
+                                                     "alla versione ")
+                   + QString::number(nome.versione) + u'.',
+               ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    if (c.lega.legaAperta())
+        c.lega.ChiudiLegaCorrente();
+    // A league of the same name is replaced only once the import has succeeded.
+    if (EsisteFileInData(c.lega.cartellaDati().percorso(), nome.fileLega)
+        && chiedi(c.ui, QStringLiteral("ATTENZIONE: esiste già una lega con questo nome. Vuoi sovrascriverla?"), ui::Buttons::YesNo,
+                  ui::Icon::Question)
+               != ui::Answer::Yes)
+        return;
+
+    esportazione::FinestreImportazione finestre;
+    finestre.giocatore = c.giocatore ? *c.giocatore : finestraGiocatore(c);
+    finestre.condivisione = c.condivisione ? c.condivisione : [&c](const QString &archivio) {
+        frmImportaLegaSelez selez(archivio, c.posizioni, c.ui, c.padre);
+        return selez.chiedi();
+    };
+    c.ui.setBusy(true);
+    {
+        frmImportaLega finestra(file, c.posizioni, c.ui, c.padre);
+        esportazione::ImportazioneLega lavoro(c.lega, c.compressione, finestre);
+        finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiImportazioneLega(file, a); });
+    }
+    if (c.CaricaComboLeghe)
+        c.CaricaComboLeghe();
+    c.ui.setBusy(false);
+}
+
+void EseguiBackup(ContestoScambio &c)
+{
+    frmBackup finestra(c.posizioni, c.ui, c.padre);
+    backup::Backup lavoro(c.lega, c.compressione);
+    finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiBackup(a); });
+}
+
+void EseguiRestore(ContestoScambio &c)
+{
+    const auto scelta = c.sceltaBackup ? c.sceltaBackup : [&c](const QStringList &voci) {
+        frmSelezione selezione(c.posizioni, c.ui, c.padre);
+        selezione.setWindowTitle(ui::appTitle());
+        selezione.lbl()->setText(QStringLiteral("Selezionare la data di backup da recuperare."));
+        for (qsizetype i = 0; i < voci.size(); ++i)
+            selezione.aggiungiVoce(voci[i], qint32(i));
+        selezione.exec();
+        return selezione.txtSelected()->text().toInt();
+    };
+    bool fatto = false;
+    {
+        frmRestore finestra(c.posizioni, c.ui, c.padre);
+        backup::Restore lavoro(c.lega, c.compressione);
+        // The question and the choice come before the progress window.
+        finestra.esegui([&](const esportazione::Avanzamento &a) { fatto = lavoro.EseguiRestore(scelta, a); });
+    }
+    if (fatto && c.CaricaComboLeghe)
+        c.CaricaComboLeghe();
+}
+
+} // namespace qvr

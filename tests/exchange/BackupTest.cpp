@@ -1,0 +1,268 @@
+// Backups and restores on a data folder of plain league and archive files: what is compressed
+// and what is copied from the previous backup, the levels, the digests of Backup.INI, the
+// names a backed-up file restores to, and a restore that gives back the exact bytes.
+#include "exchange/backup/Backup.h"
+
+#include "common/Compression.h"
+#include "common/ZlibFile.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace qvr::backup {
+namespace {
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+
+void scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+QByteArray casuali(int dimensione, quint32 seme)
+{
+    QRandomGenerator g(seme);
+    QByteArray b(dimensione, Qt::Uninitialized);
+    for (int i = 0; i < dimensione; ++i)
+        b[i] = char(g.bounded(40) + 'A'); // compressible, as database pages are
+    return b;
+}
+
+class BackupTest : public ::testing::Test
+{
+protected:
+    BackupTest()
+    {
+        f.opzioni.BackupLivelli = 5;
+        f.opzioni.CompBackup = 11;
+        QDir().mkpath(data());
+        contenuti = {{QStringLiteral("Lega A.qvr"), casuali(20000, 1)},
+                     {QStringLiteral("Lega B.qvr"), casuali(30000, 2)},
+                     {QStringLiteral("ArchivioA2006Standard.qva"), casuali(50000, 3)}};
+        for (auto it = contenuti.cbegin(); it != contenuti.cend(); ++it)
+            scrivi(QDir(data()).filePath(it.key()), it.value());
+        scrivi(QDir(data()).filePath(QStringLiteral("altro.txt")), "resta");
+    }
+
+    QString data() const { return f.cartellaDati.file(QStringLiteral("DATA")); }
+    QString cartella() const { return f.cartellaDati.percorso() + QStringLiteral("AUTOBKP"); }
+
+    // A backup at 12:mm of 24/12/2006.
+    bool backup(int minuto)
+    {
+        Backup b(f.db, compressione);
+        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+        const bool ok = b.EseguiBackup();
+        compressi = b.compressi;
+        return ok;
+    }
+
+    QMap<QString, QByteArray> contenutoData() const
+    {
+        QMap<QString, QByteArray> m;
+        for (const QString &n : QDir(data()).entryList(QDir::Files))
+            m.insert(n, leggi(QDir(data()).filePath(n)));
+        return m;
+    }
+
+    bool restore(int posizione)
+    {
+        f.ui.queueAnswer(ui::Answer::Yes);
+        Restore r(f.db, compressione);
+        return r.EseguiRestore([posizione](const QStringList &) { return posizione; });
+    }
+
+    test::LeagueFactory f;
+    Compressione compressione{f.cartellaDati.percorso(), QString(), f.opzioni};
+    QMap<QString, QByteArray> contenuti;
+    int compressi = 0;
+};
+
+TEST_F(BackupTest, UnchangedFilesAreCopiedAndChangedOnesCompressed)
+{
+    ASSERT_TRUE(backup(1));
+    EXPECT_EQ(compressi, 3);
+    EXPECT_EQ(CartelleBackup(cartella()), QStringList{QStringLiteral("QVRBKP200612241201")});
+    const QByteArray ini = leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI")));
+    for (const QString &n : contenuti.keys())
+        EXPECT_TRUE(ini.contains(QByteArray(n.toLatin1() + '='))) << n.toStdString();
+
+    // Nothing changed: nothing compressed, Backup.INI not written.
+    ASSERT_TRUE(backup(2));
+    EXPECT_EQ(compressi, 0);
+    EXPECT_EQ(leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI"))), ini);
+    EXPECT_EQ(leggi(QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241202/Lega A.qvr-[z].bkp"))),
+              leggi(QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241201/Lega A.qvr-[z].bkp"))));
+
+    // One file changed, and the method turned to 7z: only that file, as "-[l].bkp".
+    scrivi(QDir(data()).filePath(QStringLiteral("Lega B.qvr")), casuali(30000, 9));
+    f.opzioni.CompBackup = 21;
+    ASSERT_TRUE(backup(3));
+    EXPECT_EQ(compressi, 1);
+    EXPECT_EQ(QDir(QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241203"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("ArchivioA2006Standard.qva-[z].bkp"), QStringLiteral("Lega A.qvr-[z].bkp"),
+                           QStringLiteral("Lega B.qvr-[l].bkp")}));
+    EXPECT_NE(leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI"))), ini);
+
+    // Each backup restores its own bytes.
+    const QMap<QString, QByteArray> dopo = contenutoData();
+    ASSERT_TRUE(restore(0));
+    QMap<QString, QByteArray> atteso = contenuti;
+    atteso.insert(QStringLiteral("altro.txt"), "resta");
+    EXPECT_EQ(contenutoData(), atteso);
+    ASSERT_TRUE(restore(2));
+    EXPECT_EQ(contenutoData(), dopo);
+    EXPECT_TRUE(QDir(f.cartellaDati.percorso()).entryList({QStringLiteral("Restore-*")}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(BackupTest, LevelsKeepTheNewestFolders)
+{
+    for (int m = 1; m <= 5; ++m)
+        ASSERT_TRUE(backup(m));
+    ASSERT_TRUE(backup(6));
+    EXPECT_EQ(CartelleBackup(cartella()).size(), 5);
+    EXPECT_EQ(CartelleBackup(cartella()).first(), QStringLiteral("QVRBKP200612241202"));
+    // Level 1: every earlier folder goes first, so every file is compressed anew.
+    f.opzioni.BackupLivelli = 1;
+    ASSERT_TRUE(backup(7));
+    EXPECT_EQ(CartelleBackup(cartella()), QStringList{QStringLiteral("QVRBKP200612241207")});
+    EXPECT_EQ(compressi, 3);
+    // The same minute again: the folder is made anew and replaces the first.
+    f.opzioni.BackupLivelli = 5;
+    ASSERT_TRUE(backup(7));
+    EXPECT_EQ(CartelleBackup(cartella()), QStringList{QStringLiteral("QVRBKP200612241207")});
+    EXPECT_EQ(compressi, 3);
+}
+
+TEST_F(BackupTest, NamesAndListTexts)
+{
+    EXPECT_EQ(TestoCartellaBackup(QStringLiteral("QVRBKP200612241530")), QStringLiteral("Data: 24/12/2006 Ora: 15:30"));
+    EXPECT_EQ(NomeCartellaBackup(QDateTime(QDate(2006, 1, 2), QTime(3, 4))), QStringLiteral("QVRBKP200601020304"));
+    struct Caso
+    {
+        const char *nome;
+        bool setteZip;
+        std::optional<QString> restaurato;
+    };
+    const Caso casi[] = {
+        {"x.qvr-[z].bkp", false, QStringLiteral("x.qvr")},
+        {"x.qvr.bkp", false, QStringLiteral("x.qvr")},
+        {"y.qva-[l].bkp", true, std::nullopt},
+        {"x.qvr-[Z].bkp", false, std::nullopt}, // would be "x.qvr-[Z]", no league file
+        {"x.txt-[z].bkp", false, std::nullopt},
+        {"-[l].x.qvr-[z].bkp", false, QStringLiteral("-[l].x.qvr")},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        bool setteZip = !c.setteZip;
+        EXPECT_EQ(NomeRipristinato(QString::fromUtf8(c.nome), setteZip), c.restaurato);
+        EXPECT_EQ(setteZip, c.setteZip);
+    }
+}
+
+TEST_F(BackupTest, RestoreWithoutBackupsOrCancelledChangesNothing)
+{
+    const auto prima = contenutoData();
+    f.ui.queueAnswer(ui::Answer::Yes);
+    Restore r(f.db, compressione);
+    EXPECT_FALSE(r.EseguiRestore([](const QStringList &) { return 0; }));
+    EXPECT_EQ(f.ui.texts().last(), QStringLiteral("Non ci sono Backup da recuperare."));
+    ASSERT_TRUE(backup(1));
+    EXPECT_FALSE(restore(-1));
+    // A damaged backed-up file: named, and DATA as it was.
+    scrivi(QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241201/Lega B.qvr-[z].bkp")), "rotto");
+    scrivi(QDir(data()).filePath(QStringLiteral("Nuova.qvr")), "nuova");
+    const auto conNuova = contenutoData();
+    EXPECT_FALSE(restore(0));
+    EXPECT_TRUE(f.ui.texts().last().contains(QStringLiteral("Lega B.qvr-[z].bkp")));
+    EXPECT_EQ(contenutoData(), conNuova);
+    EXPECT_NE(conNuova, prima);
+}
+
+// The child of the kill test: one backup of the data folder named by the environment.
+TEST(BackupUccisoTest, Figlio)
+{
+    const QString cartella = qEnvironmentVariable("QVR_TEST_BACKUP_FIGLIO");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "run by BackupUccisoTest.AKilledBackupLeavesTheEarlierOnesUsable";
+    CartellaDati dati(cartella);
+    Opzioni opzioni;
+    opzioni.BackupLivelli = 5;
+    opzioni.CompBackup = qint16(qEnvironmentVariableIntValue("QVR_TEST_BACKUP_CODICE"));
+    ui::ScriptedUi ui;
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    Compressione c(dati.percorso(), QString(), opzioni);
+    Backup b(db, c);
+    const int minuto = qEnvironmentVariableIntValue("QVR_TEST_BACKUP_MINUTO");
+    b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+    EXPECT_TRUE(b.EseguiBackup());
+}
+
+TEST_F(BackupTest, AKilledBackupLeavesTheEarlierOnesUsable)
+{
+    // A large DATA: the first backup completes; the next one, of changed files, is killed
+    // at a spread of moments.
+    contenuti.clear();
+    for (int i = 0; i < 4; ++i) {
+        const QString nome = QStringLiteral("Grande%1.qvr").arg(i);
+        contenuti.insert(nome, casuali(6'000'000, 100 + i));
+        scrivi(QDir(data()).filePath(nome), contenuti[nome]);
+    }
+    for (const QString &n : {QStringLiteral("Lega A.qvr"), QStringLiteral("Lega B.qvr"), QStringLiteral("ArchivioA2006Standard.qva")})
+        QFile::remove(QDir(data()).filePath(n));
+    QFile::remove(QDir(data()).filePath(QStringLiteral("altro.txt")));
+    ASSERT_TRUE(backup(1));
+    const QMap<QString, QByteArray> primo = contenutoData();
+    for (int i = 0; i < 4; i += 2)
+        scrivi(QDir(data()).filePath(QStringLiteral("Grande%1.qvr").arg(i)), casuali(6'000'000, 200 + i));
+    const QMap<QString, QByteArray> secondo = contenutoData();
+
+    int minuto = 2;
+    for (const int attesa : {5, 30, 80, 150, 300, 600, 1000, 1600}) {
+        SCOPED_TRACE(attesa);
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QVR_TEST_BACKUP_FIGLIO"), f.cartellaDati.percorso());
+        env.insert(QStringLiteral("QVR_TEST_BACKUP_CODICE"), attesa % 2 ? QStringLiteral("21") : QStringLiteral("11"));
+        env.insert(QStringLiteral("QVR_TEST_BACKUP_MINUTO"), QString::number(minuto++));
+        figlio.setProcessEnvironment(env);
+        figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BackupUccisoTest.Figlio")});
+        ASSERT_TRUE(figlio.waitForStarted());
+        QThread::msleep(attesa);
+        ::kill(pid_t(figlio.processId()), SIGKILL);
+        figlio.waitForFinished();
+        // Every dated folder there is whole: it restores exact bytes of one of the two states.
+        for (qsizetype p = 0; p < CartelleBackup(cartella()).size(); ++p) {
+            ASSERT_TRUE(restore(int(p))) << f.ui.texts().join(u'\n').toStdString();
+            const auto ripristinato = contenutoData();
+            EXPECT_TRUE(ripristinato == primo || ripristinato == secondo) << CartelleBackup(cartella())[p].toStdString();
+        }
+        // Back to the changed files for the next attempt.
+        for (auto it = secondo.cbegin(); it != secondo.cend(); ++it)
+            scrivi(QDir(data()).filePath(it.key()), it.value());
+    }
+    // The next backup completes and removes what the killed ones left.
+    ASSERT_TRUE(backup(59));
+    EXPECT_TRUE(QDir(cartella()).entryList({QStringLiteral("~*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(restore(int(CartelleBackup(cartella()).size()) - 1));
+    EXPECT_EQ(contenutoData(), secondo);
+}
+
+} // namespace
+} // namespace qvr::backup
