@@ -6,6 +6,7 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "matchday/archive/FileKrv.h"
+#include "exchange/gui/frmImportaCrediti.h"
 #include "matchday/gui/frmEdSqA.h"
 #include "matchday/gui/frmSetupSqA.h"
 #include "matchday/gui/frmVoti.h"
@@ -46,6 +47,7 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
             servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
                 return posta->InviaEmailConAllegati(allegati, oggetto, testo);
             };
+        servizi.importaCrediti = ImportaCreditiDaTesto(c.lega, *c.posizioni, c.ui, &finestra);
         frmEdSqA editor(c.lega, *c.posizioni, c.ui, servizi, &finestra);
         editor.exec();
     };
