@@ -87,12 +87,19 @@ std::optional<double> giorniDaTesto(const QString &testo, bool soloOra)
     return giorno < 0 ? double(giorno) - frazione : double(giorno) + frazione;
 }
 
+// Digits only, with an optional sign: read without a regular expression, as a data file
+// holds hundreds of thousands of them.
 std::optional<dao::Variant> numeroIntero(const QString &testo)
 {
-    static const QRegularExpression forma(QStringLiteral("^[+-]?\\d{1,19}$"));
     const QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch())
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+        ++i;
+    if (i == t.size() || t.size() - i > 19)
         return std::nullopt;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t.at(k) < u'0' || t.at(k) > u'9')
+            return std::nullopt;
     bool ok = false;
     const qint64 v = t.toLongLong(&ok);
     if (!ok)
@@ -100,13 +107,39 @@ std::optional<dao::Variant> numeroIntero(const QString &testo)
     return dao::Variant(static_cast<long long>(v));
 }
 
+// Digits with one decimal comma (or point) and an optional exponent.
 std::optional<dao::Variant> numeroDecimale(const QString &testo)
 {
-    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d{1,3})?$"));
     QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch())
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+        ++i;
+    bool cifre = false, separatore = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= u'0' && c <= u'9') {
+            cifre = true;
+        } else if ((c == u',' || c == u'.') && !separatore) {
+            separatore = true;
+            t[i] = u'.';
+        } else {
+            break;
+        }
+    }
+    if (!cifre)
         return std::nullopt;
-    t.replace(u',', u'.');
+    if (i < t.size()) {
+        if (t.at(i) != u'e' && t.at(i) != u'E')
+            return std::nullopt;
+        ++i;
+        if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+            ++i;
+        const qsizetype inizio = i;
+        while (i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9')
+            ++i;
+        if (i == inizio || i != t.size() || i - inizio > 3)
+            return std::nullopt;
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))

@@ -103,6 +103,7 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 1);
     if (!estrai(m_compressione, nome, file))
         return avvisa(kFileDanneggiato);
+    segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 2);
     segnala(avanzamento, QStringLiteral("EclipseBar1"), 100);
     QFile datiFile(kAllData);
     if (!datiFile.open(QIODevice::ReadOnly))

@@ -82,26 +82,35 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
     if (t.righe.isEmpty() || colonne.isEmpty())
         return true;
 
-    QStringList parametri;
-    for (int i = 0; i < colonne.size(); ++i)
-        parametri << QStringLiteral("[qvrImp%1]").arg(i);
+    // The rows go into a plain table of the same columns first (no counter, index or
+    // relation to check per row), then into the table in one statement, as the counters take
+    // the exported numbers only through a statement.
+    const QString appoggio = QStringLiteral("qvrImp") + td.Name();
     QStringList nomiColonne;
     for (const QString &c : colonne)
         nomiColonne << tra(c);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                            .arg(tra(td.Name()), nomiColonne.join(u','), parametri.join(u','));
     try {
-        dao::QueryDef q = db.CreateQueryDef(QString(), sql);
-        const dao::ParameterCollection par = q.Parameters();
-        QList<dao::Parameter> lista;
-        for (int i = 0; i < colonne.size(); ++i)
-            lista << par[QStringLiteral("qvrImp%1").arg(i)];
-        for (const QList<dao::Variant> &riga : t.righe) {
-            for (int i = 0; i < lista.size(); ++i)
-                lista[i].SetValue(riga[posizioni[i]]);
-            q.Execute(dao::dbFailOnError);
+        dao::TableDef definizione = db.CreateTableDef(appoggio);
+        for (const QString &c : colonne) {
+            const dao::Field campo = campi[c];
+            const int tipo = campo.Type();
+            dao::Field colonna = definizione.CreateField(c, tipo, tipo == dao::dbText ? campo.Size() : 0);
+            if (tipo == dao::dbText || tipo == dao::dbMemo)
+                colonna.SetAllowZeroLength(true);
+            definizione.Fields().Append(colonna);
         }
-        q.Close();
+        db.TableDefs().Append(definizione);
+        dao::Recordset rs = db.OpenRecordset(appoggio, dao::dbOpenTable);
+        for (const QList<dao::Variant> &riga : t.righe) {
+            rs.AddNew();
+            for (int i = 0; i < colonne.size(); ++i)
+                rs[i].SetValue(riga[posizioni[i]]);
+            rs.Update();
+        }
+        rs.Close();
+        db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(tra(td.Name()), nomiColonne.join(u','), tra(appoggio)),
+                   dao::dbFailOnError);
+        db.TableDefs().Delete(appoggio);
         if (giornate)
             for (const char *reale : {"RealeA", "RealeB", "RealeC"})
                 if (campiFile.contains(QString::fromLatin1(reale).toUpper()) && !presenti.contains(QString::fromLatin1(reale).toUpper()))

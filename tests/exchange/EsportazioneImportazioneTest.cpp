@@ -176,7 +176,7 @@ TEST_F(EsportazioneImportazioneTest, ADocumentLeftOutStaysInTheLeagueAndStaysOut
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
 
     ImportazioneLega importazione(altro.db, compressioneAltro, {});
-    ASSERT_TRUE(importazione.EseguiImportazioneLega(file));
+    ASSERT_TRUE(importazione.EseguiImportazioneLega(file)) << altro.ui.texts().join(u'\n').toStdString();
     FileSeparato importata(altro.dataFile(fileLega()));
     EXPECT_EQ(test::column(importata.db(), QStringLiteral("SELECT ID FROM Documento ORDER BY ID;")),
               (QStringList{QString::number(doc1), QString::number(doc2)}));
