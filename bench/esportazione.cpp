@@ -29,18 +29,7 @@ namespace {
 
 QByteArray scriviAllData(LeagueDb &db)
 {
-    const QList<TabellaEsportata> archivio = LeggiTabelleFile(db.archiveHandle());
-    const QList<TabellaEsportata> lega = LeggiTabelleFile(db.leagueHandle());
-    QList<const TabellaEsportata *> schema;
-    for (const auto &t : archivio)
-        schema << &t;
-    for (const auto &t : lega)
-        schema << &t;
-    QList<const TabellaEsportata *> blocchi = schema;
-    std::stable_sort(blocchi.begin(), blocchi.end(), [](const TabellaEsportata *a, const TabellaEsportata *b) {
-        return a->nome.compare(b->nome, Qt::CaseInsensitive) < 0;
-    });
-    return ComponiAllData(blocchi, schema);
+    return ComponiAllDataLega(LeggiTabelleFile(db.archiveHandle()), LeggiTabelleFile(db.leagueHandle()));
 }
 
 void BM_ScriviAllData(benchmark::State &state)

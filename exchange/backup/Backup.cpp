@@ -7,9 +7,9 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "platform/fs/Md5File.h"
 #include "platform/ui/Ui.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,17 +66,6 @@ struct LegaSospesa
     }
     LeagueDb &db;
 };
-
-QString md5(const QString &percorso)
-{
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Md5);
-    if (!h.addData(&f))
-        return {};
-    return QString::fromLatin1(h.result().toHex().toUpper());
-}
 
 bool sposta(const QString &da, const QString &a)
 {
@@ -238,7 +227,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             const QString &nome = files[i];
             const QString sorgente = QDir(cartellaData).filePath(nome);
             linea = 125;
-            const QString digest = md5(sorgente);
+            const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
                 fallisce(linea, RuntimeError::PathFileAccess);
             linea = 128;

@@ -93,20 +93,18 @@ QStringList EsportazioneLega::scriviFileDati(bool documenti, const Avanzamento &
     QList<TabellaEsportata> archivio = LeggiTabelleFile(m_db.archiveHandle());
     segnala(avanzamento, QStringLiteral("prcEsp"), 30);
     QList<TabellaEsportata> lega = LeggiTabelleFile(m_db.leagueHandle());
+    // The site's FTP password does not leave with the league.
+    for (TabellaEsportata &t : lega)
+        if (t.nome.compare(QLatin1String("Sito"), Qt::CaseInsensitive) == 0)
+            for (int c = 0; c < t.colonne.size(); ++c)
+                if (t.colonne[c].nome.compare(QLatin1String("FTPPassword"), Qt::CaseInsensitive) == 0)
+                    for (auto &riga : t.righe)
+                        if (riga[c])
+                            riga[c] = QStringLiteral("\"\"");
     segnala(avanzamento, QStringLiteral("prcEsp"), 100);
 
-    // Blocks in the order a folder lists the table files; schema: archive, then league.
-    QList<const TabellaEsportata *> schema;
-    for (const auto &t : archivio)
-        schema << &t;
-    for (const auto &t : lega)
-        schema << &t;
-    QList<const TabellaEsportata *> blocchi = schema;
-    std::stable_sort(blocchi.begin(), blocchi.end(), [](const TabellaEsportata *a, const TabellaEsportata *b) {
-        return a->nome.compare(b->nome, Qt::CaseInsensitive) < 0;
-    });
     segnala(avanzamento, QStringLiteral("prcScr"), 0);
-    scrivi(kAllData, ComponiAllData(blocchi, schema));
+    scrivi(kAllData, ComponiAllDataLega(archivio, lega));
     segnala(avanzamento, QStringLiteral("prcScr"), 100);
 
     QStringList daComprimere{QString(), kAllData};

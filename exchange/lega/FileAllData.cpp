@@ -161,7 +161,6 @@ std::optional<dao::Variant> booleano(const QString &testo)
 // malformed (a quote that does not close, text after a closing quote, no line end).
 bool leggiRiga(const QString &testo, qsizetype &p, QList<std::optional<QString>> &campi)
 {
-    campi.clear();
     const qsizetype n = testo.size();
     for (;;) {
         if (p < n && testo.at(p) == u'"') {
@@ -392,7 +391,6 @@ std::optional<AllDataLetto> LeggiAllData(const QByteArray &file, QString *difett
     QHash<QString, SezioneLetta> sezioni;
     qsizetype p = 0;
     bool schemaTrovato = false;
-    QList<std::optional<QString>> campi;
     while (p < testo.size()) {
         const qsizetype fine = testo.indexOf(kFineRiga, p);
         if (fine < 0)
@@ -417,9 +415,13 @@ std::optional<AllDataLetto> LeggiAllData(const QByteArray &file, QString *difett
         }
         if (blocchi.isEmpty())
             return guasto(QStringLiteral("il file non inizia con una tabella"));
+        // A list of its own per row, moved in: reusing one would copy it at every row.
+        QList<std::optional<QString>> campi;
+        if (!blocchi.last().righe.isEmpty())
+            campi.reserve(blocchi.last().righe.last().size());
         if (!leggiRiga(testo, p, campi))
             return guasto(QStringLiteral("riga malformata nella tabella ") + blocchi.last().nome);
-        blocchi.last().righe.append(campi);
+        blocchi.last().righe.append(std::move(campi));
     }
     if (!schemaTrovato)
         return guasto(QStringLiteral("manca lo schema"));

@@ -3,6 +3,8 @@
 #include "platform/dao/Dao.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QSet>
 
 namespace qvr::esportazione {
@@ -155,6 +157,20 @@ QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db)
         tabelle.append(std::move(t));
     }
     return tabelle;
+}
+
+QByteArray ComponiAllDataLega(const QList<TabellaEsportata> &archivio, const QList<TabellaEsportata> &lega)
+{
+    QList<const TabellaEsportata *> schema;
+    for (const auto &t : archivio)
+        schema << &t;
+    for (const auto &t : lega)
+        schema << &t;
+    QList<const TabellaEsportata *> blocchi = schema;
+    std::stable_sort(blocchi.begin(), blocchi.end(), [](const TabellaEsportata *a, const TabellaEsportata *b) {
+        return a->nome.compare(b->nome, Qt::CaseInsensitive) < 0;
+    });
+    return ComponiAllData(blocchi, schema);
 }
 
 QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *errore)

@@ -17,6 +17,10 @@ namespace qvr::esportazione {
 // Binary columns travel empty.
 QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db);
 
+// "alldata.tab" of an archive's and a league's tables: the blocks in the order a folder lists
+// the table files (by name), the schema sections of the archive first, then the league's.
+QByteArray ComponiAllDataLega(const QList<TabellaEsportata> &archivio, const QList<TabellaEsportata> &lega);
+
 // Loads the tables of the export that the file also has into a fresh file. A table the
 // export holds replaces the file's default rows; a table it lacks keeps them; a table the
 // file lacks is passed over. Columns match by name; a column the export lacks takes its

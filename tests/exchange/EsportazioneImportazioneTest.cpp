@@ -182,6 +182,21 @@ TEST_F(EsportazioneImportazioneTest, ADocumentLeftOutStaysInTheLeagueAndStaysOut
               (QStringList{QString::number(doc1), QString::number(doc2)}));
 }
 
+TEST_F(EsportazioneImportazioneTest, TheSitePasswordTravelsEmpty)
+{
+    dao::Recordset sito = db.leagueHandle().OpenRecordset(QStringLiteral("Sito"), dao::dbOpenTable);
+    sito.AddNew();
+    sito[QStringLiteral("Skin")].SetValue(QStringLiteral("Classico"));
+    sito[QStringLiteral("FTPPassword")].SetValue(QStringLiteral("sigillata"));
+    sito.Update();
+    sito.Close();
+    const QString file = esporta(false);
+    ImportazioneLega importazione(altro.db, compressioneAltro, {});
+    ASSERT_TRUE(importazione.EseguiImportazioneLega(file));
+    FileSeparato importata(altro.dataFile(fileLega()));
+    EXPECT_EQ(test::column(importata.db(), QStringLiteral("SELECT FTPPassword FROM Sito;")), QStringList{QString()});
+}
+
 // The data file of an export, to be spoilt and packed again as an older single zlib file.
 class FileDanneggiatiTest : public EsportazioneImportazioneTest
 {
