@@ -88,6 +88,8 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
         txtGol[size_t(i)] = casella(fonti, QStringLiteral("txtGol") + n, FiltraTastoCifre);
         txtGolRig[size_t(i)] = casella(fonti, QStringLiteral("txtGolRig") + n, FiltraTastoCifre);
         txtAGol[size_t(i)] = casella(fonti, QStringLiteral("txtAGol") + n, FiltraTastoCifre);
+        // "Voto (&1) " is the access key of the source's grade box.
+        lblNomeQuot[size_t(i)]->setBuddy(txtVoto[size_t(i)]);
         griglia->addWidget(lblNomeQuot[size_t(i)], i + 1, 0);
         griglia->addWidget(txtVoto[size_t(i)], i + 1, 1);
         griglia->addWidget(txtGol[size_t(i)], i + 1, 2);

@@ -119,6 +119,9 @@ TEST_F(frmModGiocTest, LoadingShowsTheRecordAndItsNotation)
     EXPECT_EQ(finestra->txtSpeciale->text(), QStringLiteral("1,5"));
     EXPECT_EQ(finestra->lblSpec->text(), QStringLiteral("Bonus"));
     EXPECT_EQ(finestra->lblNomeQuot[0]->text(), QStringLiteral("Voto (&1) Gazzetta"));
+    // The "&" marks the access key of the source's grade box, not a character to show.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(finestra->lblNomeQuot[i]->buddy(), finestra->txtVoto[i]) << i;
     EXPECT_FALSE(finestra->lblNome->text().isEmpty());
 
     // OK keeps the real 0 and drops only one of each exclusive pair.
