@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -398,6 +399,7 @@ TEST_F(FinestraAlbo, PrintsToPdfAndRestoresTheGrid)
     EXPECT_EQ(g.GetText(1, 1), QStringLiteral("Campionato (5/2006)"));
     EXPECT_FALSE(g.isColHidden(6));
     EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(g.PrintJobName(), QStringLiteral("Quorvane 2006 - Vantor Edition - Albo d'Oro"));
 }
 
 TEST_F(FinestraAlbo, ExportsAndMailsFiles)
@@ -428,6 +430,19 @@ TEST_F(FinestraAlbo, ExportsAndMailsFiles)
     stagione.f.ui.queueAnswer(ui::Answer::No);
     clic(f, "btnEsporta");
     EXPECT_EQ(stagione.f.ui.texts(), QStringList{QStringLiteral("Esiste già un file con questo nome. Desideri sovrascriverlo?")});
+
+    // A target that cannot be deleted (a folder stands under its name): the retry question,
+    // and No writes nothing.
+    QDir().mkpath(cartella.file(QStringLiteral("Albo d'Oro.tab/dentro")));
+    stagione.f.ui.clear();
+    copione.push_back(esporta(3));
+    stagione.f.ui.queueFolder(cartella.file(QString()));
+    stagione.f.ui.queueAnswer(ui::Answer::Yes);
+    stagione.f.ui.queueAnswer(ui::Answer::No);
+    clic(f, "btnEsporta");
+    ASSERT_EQ(stagione.f.ui.texts().size(), 2);
+    EXPECT_TRUE(stagione.f.ui.texts()[1].startsWith(QStringLiteral("Non è stato possibile cancellare il file per la sovrascrittura.")));
+    EXPECT_TRUE(QFileInfo(cartella.file(QStringLiteral("Albo d'Oro.tab"))).isDir());
 
     // HTML mailed and kept (destination 7): the subject, the page attached, ExpTemp gone.
     copione.push_back(esporta(7));
