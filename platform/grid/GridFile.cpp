@@ -2,6 +2,7 @@
 
 #include "platform/grid/Formula.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridJsonText.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -21,44 +22,83 @@ constexpr int kVersion = 1;
 // Far above any grid of the program; a file asking for more is damaged.
 constexpr qint64 kMaxCells = 20'000'000;
 
-QJsonObject formatToJson(const CellFormat &f)
+void writeFormat(JsonText &json, const CellFormat &f)
 {
-    QJsonObject o;
-    o[QStringLiteral("type")] = int(f.type);
-    o[QStringLiteral("h")] = f.hAlign;
-    o[QStringLiteral("v")] = f.vAlign;
-    if (!f.fontName.isEmpty())
-        o[QStringLiteral("font")] = f.fontName;
-    if (f.fontSize > 0)
-        o[QStringLiteral("size")] = f.fontSize;
-    if (f.bold)
-        o[QStringLiteral("bold")] = true;
-    if (f.italic)
-        o[QStringLiteral("italic")] = true;
-    if (f.underline)
-        o[QStringLiteral("underline")] = true;
-    o[QStringLiteral("fore")] = qint64(f.fore);
-    o[QStringLiteral("back")] = qint64(f.back);
-    if (f.locked)
-        o[QStringLiteral("locked")] = true;
-    o[QStringLiteral("decimals")] = f.decimals;
-    o[QStringLiteral("min")] = f.minimum;
-    o[QStringLiteral("max")] = f.maximum;
-    if (!f.list.isEmpty())
-        o[QStringLiteral("list")] = QJsonArray::fromStringList(f.list);
-    if (!f.buttonText.isEmpty())
-        o[QStringLiteral("button")] = f.buttonText;
-    o[QStringLiteral("buttonColour")] = qint64(f.buttonColour);
-    if (!f.picture.isEmpty())
-        o[QStringLiteral("picture")] = QString::fromLatin1(f.picture.toBase64());
-    o[QStringLiteral("pictCenter")] = f.pictCenter;
-    o[QStringLiteral("pictScale")] = f.pictMaintainScale;
-    o[QStringLiteral("pictStretch")] = f.pictStretch;
-    QJsonArray borders;
-    for (const Border &b : f.borders)
-        borders.append(QJsonArray{b.style, qint64(b.colour)});
-    o[QStringLiteral("borders")] = borders;
-    return o;
+    // Keys in sorted order; the optional ones are left out at their default.
+    json.beginObject();
+    json.key("back");
+    json.integer(f.back);
+    if (f.bold) {
+        json.key("bold");
+        json.boolean(true);
+    }
+    json.key("borders");
+    json.beginArray();
+    for (const Border &b : f.borders) {
+        json.beginArray();
+        json.integer(b.style);
+        json.integer(b.colour);
+        json.endArray();
+    }
+    json.endArray();
+    if (!f.buttonText.isEmpty()) {
+        json.key("button");
+        json.string(f.buttonText);
+    }
+    json.key("buttonColour");
+    json.integer(f.buttonColour);
+    json.key("decimals");
+    json.integer(f.decimals);
+    if (!f.fontName.isEmpty()) {
+        json.key("font");
+        json.string(f.fontName);
+    }
+    json.key("fore");
+    json.integer(f.fore);
+    json.key("h");
+    json.integer(f.hAlign);
+    if (f.italic) {
+        json.key("italic");
+        json.boolean(true);
+    }
+    if (!f.list.isEmpty()) {
+        json.key("list");
+        json.beginArray();
+        for (const QString &item : f.list)
+            json.string(item);
+        json.endArray();
+    }
+    if (f.locked) {
+        json.key("locked");
+        json.boolean(true);
+    }
+    json.key("max");
+    json.number(f.maximum);
+    json.key("min");
+    json.number(f.minimum);
+    json.key("pictCenter");
+    json.boolean(f.pictCenter);
+    json.key("pictScale");
+    json.boolean(f.pictMaintainScale);
+    json.key("pictStretch");
+    json.boolean(f.pictStretch);
+    if (!f.picture.isEmpty()) {
+        json.key("picture");
+        json.string(QString::fromLatin1(f.picture.toBase64()));
+    }
+    if (f.fontSize > 0) {
+        json.key("size");
+        json.number(f.fontSize);
+    }
+    json.key("type");
+    json.integer(int(f.type));
+    if (f.underline) {
+        json.key("underline");
+        json.boolean(true);
+    }
+    json.key("v");
+    json.integer(f.vAlign);
+    json.endObject();
 }
 
 bool formatFromJson(const QJsonValue &value, CellFormat &f)
@@ -124,20 +164,13 @@ bool fail(QString *error, const QString &why)
 
 QByteArray GridFile::save(const Grid &grid, bool dataOnly)
 {
-    QJsonObject root;
-    root[QStringLiteral("format")] = kFormatName;
-    root[QStringLiteral("version")] = kVersion;
-    root[QStringLiteral("dataOnly")] = dataOnly;
-    root[QStringLiteral("maxCols")] = grid.m_maxCols;
-    root[QStringLiteral("maxRows")] = grid.m_maxRows;
-
     // Formats are written once per distinct value, not once per cell that holds a copy of
     // its own: a grid restyled cell by cell (a role colour on each of 600 rows) repeats a few
-    // formats thousands of times.
+    // formats thousands of times. They are numbered in the order met: the sheet's, the
+    // columns', then the cells' row by row.
     std::unordered_map<const CellFormat *, int> index;
     QMultiHash<size_t, int> byValue;
     std::vector<const CellFormat *> distinct;
-    QJsonArray formats;
     auto formatIndex = [&](const Cell &cell) {
         const CellFormat *f = cell.format.constData();
         auto it = index.find(f);
@@ -152,69 +185,26 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
                 break;
             }
         if (found < 0) {
-            found = int(formats.size());
+            found = int(distinct.size());
             distinct.push_back(f);
             byValue.insert(key, found);
-            formats.append(formatToJson(*f));
         }
         index.emplace(f, found);
         return found;
     };
-
+    int sheetTemplate = -1;
+    std::vector<int> colTemplates;
     if (!dataOnly) {
-        root[QStringLiteral("sheetTemplate")] = formatIndex(grid.m_sheetTemplate);
-        QJsonArray templates;
+        sheetTemplate = formatIndex(grid.m_sheetTemplate);
         for (const Cell &t : grid.m_colTemplate)
-            templates.append(formatIndex(t));
-        root[QStringLiteral("colTemplates")] = templates;
-
-        QJsonArray cols;
-        for (int c = 0; c <= grid.m_maxCols; ++c) {
-            const ColumnInfo &info = grid.m_colInfo[size_t(c)];
-            if (info.width >= 0 || info.hidden)
-                cols.append(QJsonObject{{QStringLiteral("c"), c},
-                                        {QStringLiteral("width"), info.width},
-                                        {QStringLiteral("hidden"), info.hidden}});
-        }
-        root[QStringLiteral("columns")] = cols;
-        QJsonArray rows;
-        for (int r = 0; r <= grid.m_maxRows; ++r) {
-            const RowInfo &info = grid.m_rowInfo[size_t(r)];
-            if (info.height >= 0 || info.hidden || info.pageBreak || info.data != 0)
-                rows.append(QJsonObject{{QStringLiteral("r"), r},
-                                        {QStringLiteral("height"), info.height},
-                                        {QStringLiteral("hidden"), info.hidden},
-                                        {QStringLiteral("pageBreak"), info.pageBreak},
-                                        {QStringLiteral("data"), info.data}});
-        }
-        root[QStringLiteral("rows")] = rows;
-        QJsonArray spans;
-        for (const CellSpan &s : grid.m_spans)
-            spans.append(QJsonArray{s.col, s.row, s.cols, s.rows});
-        root[QStringLiteral("spans")] = spans;
-
-        const PrintSettings &p = grid.m_print;
-        root[QStringLiteral("print")] = QJsonObject{
-            {QStringLiteral("color"), p.color}, {QStringLiteral("type"), p.type},
-            {QStringLiteral("pageStart"), p.pageStart}, {QStringLiteral("pageEnd"), p.pageEnd},
-            {QStringLiteral("header"), p.header}, {QStringLiteral("footer"), p.footer},
-            {QStringLiteral("jobName"), p.jobName}, {QStringLiteral("grid"), p.grid},
-            {QStringLiteral("smartPrint"), p.smartPrint}, {QStringLiteral("orientation"), p.orientation}};
-        root[QStringLiteral("view")] = QJsonObject{
-            {QStringLiteral("colHeaders"), grid.m_displayColHeaders},
-            {QStringLiteral("rowHeaders"), grid.m_displayRowHeaders},
-            {QStringLiteral("gridHoriz"), grid.m_gridShowHoriz},
-            {QStringLiteral("gridVert"), grid.m_gridShowVert},
-            {QStringLiteral("overflow"), grid.m_allowCellOverflow},
-            {QStringLiteral("buttonDrawMode"), grid.m_buttonDrawMode},
-            {QStringLiteral("protect"), grid.m_protect},
-            {QStringLiteral("autoCalc"), grid.m_autoCalc},
-            {QStringLiteral("fontName"), grid.m_defaultFontName},
-            {QStringLiteral("fontSize"), grid.m_defaultFontSize},
-            {QStringLiteral("colWidth"), grid.m_defaultColWidth}};
+            colTemplates.push_back(formatIndex(t));
     }
 
-    QJsonArray cells;
+    // The keys of every object are written in sorted order.
+    JsonText json(qsizetype(grid.m_cells.size()) * 24 + 4096);
+    json.beginObject();
+    json.key("cells");
+    json.beginArray();
     for (int r = 0; r <= grid.m_maxRows; ++r) {
         for (int c = 0; c <= grid.m_maxCols; ++c) {
             const Cell &cell = grid.at(c, r);
@@ -222,24 +212,166 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
             const bool ownFormat = !dataOnly && cell.format.constData() != grid.m_colTemplate[size_t(c)].format.constData();
             if (!hasContent && !ownFormat)
                 continue;
-            QJsonObject o{{QStringLiteral("c"), c}, {QStringLiteral("r"), r}};
-            if (ownFormat)
-                o[QStringLiteral("f")] = formatIndex(cell);
-            if (!cell.text.isEmpty())
-                o[QStringLiteral("t")] = cell.text;
-            if (cell.number)
-                o[QStringLiteral("n")] = *cell.number;
-            if (cell.listIndex != -1)
-                o[QStringLiteral("i")] = cell.listIndex;
-            if (cell.formula)
-                o[QStringLiteral("x")] = cell.formula->text(c, r);
-            cells.append(o);
+            json.beginObject();
+            json.key("c");
+            json.integer(c);
+            if (ownFormat) {
+                json.key("f");
+                json.integer(formatIndex(cell));
+            }
+            if (cell.listIndex != -1) {
+                json.key("i");
+                json.integer(cell.listIndex);
+            }
+            if (cell.number) {
+                json.key("n");
+                json.number(*cell.number);
+            }
+            json.key("r");
+            json.integer(r);
+            if (!cell.text.isEmpty()) {
+                json.key("t");
+                json.string(cell.text);
+            }
+            if (cell.formula) {
+                json.key("x");
+                json.string(cell.formula->text(c, r));
+            }
+            json.endObject();
         }
     }
-    root[QStringLiteral("cells")] = cells;
-    if (!dataOnly)
-        root[QStringLiteral("formats")] = formats;
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    json.endArray();
+
+    if (!dataOnly) {
+        json.key("colTemplates");
+        json.beginArray();
+        for (int i : colTemplates)
+            json.integer(i);
+        json.endArray();
+        json.key("columns");
+        json.beginArray();
+        for (int c = 0; c <= grid.m_maxCols; ++c) {
+            const ColumnInfo &info = grid.m_colInfo[size_t(c)];
+            if (info.width < 0 && !info.hidden)
+                continue;
+            json.beginObject();
+            json.key("c");
+            json.integer(c);
+            json.key("hidden");
+            json.boolean(info.hidden);
+            json.key("width");
+            json.number(info.width);
+            json.endObject();
+        }
+        json.endArray();
+    }
+    json.key("dataOnly");
+    json.boolean(dataOnly);
+    json.key("format");
+    json.string(kFormatName);
+    if (!dataOnly) {
+        json.key("formats");
+        json.beginArray();
+        for (const CellFormat *f : distinct)
+            writeFormat(json, *f);
+        json.endArray();
+    }
+    json.key("maxCols");
+    json.integer(grid.m_maxCols);
+    json.key("maxRows");
+    json.integer(grid.m_maxRows);
+    if (!dataOnly) {
+        const PrintSettings &p = grid.m_print;
+        json.key("print");
+        json.beginObject();
+        json.key("color");
+        json.boolean(p.color);
+        json.key("footer");
+        json.string(p.footer);
+        json.key("grid");
+        json.boolean(p.grid);
+        json.key("header");
+        json.string(p.header);
+        json.key("jobName");
+        json.string(p.jobName);
+        json.key("orientation");
+        json.integer(p.orientation);
+        json.key("pageEnd");
+        json.integer(p.pageEnd);
+        json.key("pageStart");
+        json.integer(p.pageStart);
+        json.key("smartPrint");
+        json.boolean(p.smartPrint);
+        json.key("type");
+        json.integer(p.type);
+        json.endObject();
+
+        json.key("rows");
+        json.beginArray();
+        for (int r = 0; r <= grid.m_maxRows; ++r) {
+            const RowInfo &info = grid.m_rowInfo[size_t(r)];
+            if (info.height < 0 && !info.hidden && !info.pageBreak && info.data == 0)
+                continue;
+            json.beginObject();
+            json.key("data");
+            json.integer(info.data);
+            json.key("height");
+            json.number(info.height);
+            json.key("hidden");
+            json.boolean(info.hidden);
+            json.key("pageBreak");
+            json.boolean(info.pageBreak);
+            json.key("r");
+            json.integer(r);
+            json.endObject();
+        }
+        json.endArray();
+
+        json.key("sheetTemplate");
+        json.integer(sheetTemplate);
+        json.key("spans");
+        json.beginArray();
+        for (const CellSpan &s : grid.m_spans) {
+            json.beginArray();
+            json.integer(s.col);
+            json.integer(s.row);
+            json.integer(s.cols);
+            json.integer(s.rows);
+            json.endArray();
+        }
+        json.endArray();
+    }
+    json.key("version");
+    json.integer(kVersion);
+    if (!dataOnly) {
+        json.key("view");
+        json.beginObject();
+        json.key("autoCalc");
+        json.boolean(grid.m_autoCalc);
+        json.key("buttonDrawMode");
+        json.integer(grid.m_buttonDrawMode);
+        json.key("colHeaders");
+        json.boolean(grid.m_displayColHeaders);
+        json.key("colWidth");
+        json.number(grid.m_defaultColWidth);
+        json.key("fontName");
+        json.string(grid.m_defaultFontName);
+        json.key("fontSize");
+        json.number(grid.m_defaultFontSize);
+        json.key("gridHoriz");
+        json.boolean(grid.m_gridShowHoriz);
+        json.key("gridVert");
+        json.boolean(grid.m_gridShowVert);
+        json.key("overflow");
+        json.boolean(grid.m_allowCellOverflow);
+        json.key("protect");
+        json.boolean(grid.m_protect);
+        json.key("rowHeaders");
+        json.boolean(grid.m_displayRowHeaders);
+        json.endObject();
+    }
+    json.endObject();
+    return json.take();
 }
 
 bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)

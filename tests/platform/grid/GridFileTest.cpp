@@ -1,8 +1,11 @@
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridFile.h"
 #include "tests/platform/grid/SampleSheet.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <iterator>
 #include <optional>
@@ -144,6 +147,49 @@ TEST(GridFile, FormulaConstantsOfAnySizeComeBackFromTheFile)
         loaded.setRow(r);
         EXPECT_EQ(loaded.Formula(), original.Formula());
         EXPECT_FALSE(loaded.Formula().contains(u'e', Qt::CaseInsensitive)) << loaded.Formula().toStdString();
+    }
+}
+
+// The file is written as text directly, not through a JSON document: it must stay exactly
+// what the JSON writer makes of the same values (sorted keys, number forms, escapes), for
+// texts and numbers of every awkward kind, or files would differ from one save to the next.
+TEST(GridFile, FileTextIsWhatTheJsonWriterWrites)
+{
+    Grid original;
+    fillVariedGrid(original);
+    original.setMaxRows(original.MaxRows() + 2);
+    const int r = original.MaxRows() - 1;
+    const QString loneSurrogate = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const QString texts[] = {
+        QStringLiteral("virgolette \" e barra \\ e /"), QStringLiteral("a capo\nE tab\t\x01\x1f"),
+        QStringLiteral("Niccolò Çalhanoğlu €"),       QString::fromUtf8("\xF0\x9F\x98\x80 \x7f"),
+        loneSurrogate,
+    };
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        original.SetText(i + 1, r, texts[i]);
+    const double numbers[] = {1e20, 1e-7, -0.5, 0.1, 1e15 + 2, 123456.789, -0.0, 9007199254740993.0, 6.125};
+    for (int i = 0; i < int(std::size(numbers)); ++i)
+        original.SetText(i, r + 1, numbers[i]);
+    original.setRowData(r, 1000000);
+    original.setColWidth(3, 0.0001);
+    original.AddCellSpan(1, r + 1, 2, 1);
+    original.setCol(2);
+    original.setRow(r);
+    original.setFontName(QStringLiteral("Tahoma \"corsivo\""));
+
+    for (const bool dataOnly : {false, true}) {
+        const QByteArray bytes = GridFile::save(original, dataOnly);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        ASSERT_FALSE(doc.isNull()) << error.errorString().toStdString();
+        EXPECT_EQ(doc.toJson(QJsonDocument::Compact), bytes) << dataOnly;
+        Grid loaded;
+        ASSERT_TRUE(GridFile::load(loaded, bytes, nullptr));
+        if (!dataOnly)
+            expectSameGrid(original, loaded);
+        for (int i = 0; i < int(std::size(texts)); ++i)
+            EXPECT_EQ(loaded.GetText(i + 1, r), QJsonDocument::fromJson(
+                QJsonDocument(QJsonArray{texts[i]}).toJson()).array().at(0).toString()) << i;
     }
 }
 
