@@ -150,7 +150,7 @@ struct LoadedCell
     QString text;
     std::optional<double> number;
     int listIndex = -1;
-    QString formula;
+    std::shared_ptr<FormulaExpr> formula;
 };
 
 bool fail(QString *error, const QString &why)
@@ -404,23 +404,31 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
         return out >= 0 && size_t(out) < formats.size();
     };
 
+    // The cells are most of the file: each key is looked up once, by its Latin-1 name.
+    const QJsonArray cellArray = root[QStringLiteral("cells")].toArray();
     std::vector<LoadedCell> cells;
-    for (const QJsonValue &v : root[QStringLiteral("cells")].toArray()) {
+    cells.reserve(size_t(cellArray.size()));
+    for (const QJsonValue &v : cellArray) {
         const QJsonObject o = v.toObject();
         LoadedCell cell;
-        cell.col = o[QStringLiteral("c")].toInt(-1);
-        cell.row = o[QStringLiteral("r")].toInt(-1);
+        cell.col = o.value(QLatin1StringView("c")).toInt(-1);
+        cell.row = o.value(QLatin1StringView("r")).toInt(-1);
         if (cell.col < 0 || cell.row < 0 || cell.col > maxCols || cell.row > maxRows)
             return fail(error, QStringLiteral("cella fuori dalla griglia"));
-        if (o.contains(QStringLiteral("f")) && !formatAt(o[QStringLiteral("f")], cell.format))
+        const QJsonValue format = o.value(QLatin1StringView("f"));
+        if (!format.isUndefined() && !formatAt(format, cell.format))
             return fail(error, QStringLiteral("riferimento a un formato inesistente"));
-        cell.text = o[QStringLiteral("t")].toString();
-        if (o.contains(QStringLiteral("n")))
-            cell.number = o[QStringLiteral("n")].toDouble();
-        cell.listIndex = o[QStringLiteral("i")].toInt(-1);
-        cell.formula = o[QStringLiteral("x")].toString();
-        if (!cell.formula.isEmpty() && !FormulaExpr::parse(cell.formula, cell.col, cell.row))
-            return fail(error, QStringLiteral("formula non valida"));
+        cell.text = o.value(QLatin1StringView("t")).toString();
+        const QJsonValue number = o.value(QLatin1StringView("n"));
+        if (!number.isUndefined())
+            cell.number = number.toDouble();
+        cell.listIndex = o.value(QLatin1StringView("i")).toInt(-1);
+        const QString formula = o.value(QLatin1StringView("x")).toString();
+        if (!formula.isEmpty()) {
+            cell.formula = FormulaExpr::parse(formula, cell.col, cell.row);
+            if (!cell.formula)
+                return fail(error, QStringLiteral("formula non valida"));
+        }
         cells.push_back(std::move(cell));
     }
 
@@ -531,15 +539,15 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
         fresh.m_defaultColWidth = view[QStringLiteral("colWidth")].toDouble(8);
     }
 
-    for (const LoadedCell &lc : cells) {
+    for (LoadedCell &lc : cells) {
         Cell &cell = fresh.at(lc.col, lc.row);
         if (lc.format >= 0)
             cell.format = formats[size_t(lc.format)];
-        cell.text = lc.text;
+        cell.text = std::move(lc.text);
         cell.number = lc.number;
         cell.listIndex = lc.listIndex;
-        if (!lc.formula.isEmpty()) {
-            cell.formula = FormulaExpr::parse(lc.formula, lc.col, lc.row);
+        if (lc.formula) {
+            cell.formula = std::move(lc.formula);
             fresh.m_hasFormulas = true;
         }
     }
