@@ -1,6 +1,7 @@
 #include "app/gui/CollegaSito.h"
 
 #include "app/ContestoApplicazione.h"
+#include "app/FonteInterrogazioniSito.h"
 #include "app/gui/ComandiViste.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/Compression.h"
@@ -93,7 +94,14 @@ void CollegaSito(frmQVR2000 &finestra, ContestoApplicazione &c)
                               &compressione,
                               {},
                               {},
-                              [&c](sito::ContestoSito &contesto) { ScriviRegistri(c, contesto); }};
+                              [&c](sito::ContestoSito &contesto) { ScriviRegistri(c, contesto); },
+                              [&c](sito::ContestoSito &contesto, bool rigenera) {
+                                  const ContestoVoti voti = ContestoDaLega(c.lega, c.competizioni, c.ModoTrabMethod);
+                                  sito::ScriviDatiInterrogazioni(
+                                      contesto,
+                                      FonteInterrogazioniSito(c.lega, c.cartellaDati.percorso(), voti, contesto.avanzamento),
+                                      rigenera);
+                              }};
         frmSito sito(ambiente, &finestra);
         if (sito.pronto())
             sito.exec();

@@ -107,6 +107,7 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
         };
     }
     m_generatore.ScriviDatiRegistri = m_a.ScriviDatiRegistri;
+    m_generatore.ScriviDatiInterrogazioni = m_a.ScriviDatiInterrogazioni;
     m_generatore.ScriviMaglie = [this](sito::ContestoSito &c) { sito::ScriviMaglieSito(c, m_a.cartellaProgramma); };
     costruisci();
     setMinimumSize(531, 407);

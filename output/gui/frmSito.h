@@ -53,6 +53,8 @@ struct AmbienteSito
     std::function<void(const QString &, const QStringList &, bool)> eseguiPlugin;
     // Phase 11, the grades registers: given by the program, which holds the register.
     std::function<void(sito::ContestoSito &)> ScriviDatiRegistri;
+    // Phase 14, the published queries: given by the program, which runs the saved queries.
+    std::function<void(sito::ContestoSito &, bool rigenera)> ScriviDatiInterrogazioni;
 };
 
 class frmSito : public QDialog

@@ -190,6 +190,7 @@ void ScriviDatiInterrogazioni(ContestoSito &c, const FonteInterrogazioni &fonte,
             av.etichetta(testo + QStringLiteral(" (Generazione dati statistici)"));
             av.lasciaEventi();
             fonte.rigenera(q.Nome);
+            av.massimo(n); // the regeneration moved the bar
         }
         forza = false;
         const QString file = c.percorso(QStringLiteral("qvrQueryQ%1.js").arg(q.ID));
