@@ -11,6 +11,7 @@
 #include "common/settings/Opzioni.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/LettureRegistro.h"
 #include "matchday/register/Registro.h"
 #include "platform/grid/Grid.h"
 #include "tests/support/Season.h"
@@ -64,17 +65,20 @@ void BM_RegistroFantasquadraFormazioni(benchmark::State &state)
 }
 BENCHMARK(BM_RegistroFantasquadraFormazioni)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// As the site generator drives a table-mode window: every team under every source.
+// As the site generator builds its tables: every team under every source, one run sharing
+// what its builds read.
 void BM_TabelleSito(benchmark::State &state)
 {
     StagioneRegistro &s = stagione();
     TabellaRegistro tabella;
     DestinazioneTabella d(tabella);
-    Registro registro(s.db, s.db.opzioni());
-    for (auto _ : state)
+    for (auto _ : state) {
+        LettureRegistro letture;
+        Registro registro(s.db, s.db.opzioni(), &letture);
         for (qint32 squadra : s.stagione.squadre.squadre)
             for (qint16 codice : {1, 2, 3, 123})
                 benchmark::DoNotOptimize(registro.Costruisci(d, {false, squadra, codice}, s.contesto));
+    }
 }
 BENCHMARK(BM_TabelleSito)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 

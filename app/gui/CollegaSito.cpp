@@ -11,6 +11,7 @@
 #include "db/teams/TeamLists.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/LettureRegistro.h"
 #include "matchday/register/Registro.h"
 #include "output/site/DatiRegistri.h"
 #include "output/site/DatiSerieA.h"
@@ -27,9 +28,11 @@ namespace {
 
 // Phase 11: the grades register of every fantasy team for every grade-source choice, built by
 // the register's own code into its table, as the register window builds it in table mode.
+// Nothing is edited while the site is written: what one build reads serves the others.
 void ScriviRegistri(ContestoApplicazione &c, sito::ContestoSito &contesto)
 {
-    Registro registro(c.lega, c.opzioni);
+    LettureRegistro letture;
+    Registro registro(c.lega, c.opzioni, &letture);
     const ContestoVoti voti = ContestoDaLega(c.lega, c.competizioni, c.ModoTrabMethod);
     sito::FonteRegistri fonte;
     fonte.squadre = [&c] {

@@ -121,6 +121,39 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p)
     campi::leggi(rs, QStringLiteral("Esp"), p.Esp);
 }
 
+void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
+{
+    int k = prima;
+    const auto leggi = [&rs, &k](const QString &colonna, auto &campo) {
+        campo = campi::converti<std::remove_reference_t<decltype(campo)>>(rs[k++].Value(), colonna);
+    };
+    leggi(QStringLiteral("GolFatti1"), p.GolFatti1);
+    leggi(QStringLiteral("GolFatti2"), p.GolFatti2);
+    leggi(QStringLiteral("GolFatti3"), p.GolFatti3);
+    leggi(QStringLiteral("GolFattiSuRigore1"), p.GolFattiSuRigore1);
+    leggi(QStringLiteral("GolFattiSuRigore2"), p.GolFattiSuRigore2);
+    leggi(QStringLiteral("GolFattiSuRigore3"), p.GolFattiSuRigore3);
+    leggi(QStringLiteral("GolVittoria"), p.GolVittoria);
+    leggi(QStringLiteral("GolPareggio"), p.GolPareggio);
+    leggi(QStringLiteral("Voto1"), p.Voto1);
+    leggi(QStringLiteral("Voto2"), p.Voto2);
+    leggi(QStringLiteral("Voto3"), p.Voto3);
+    leggi(QStringLiteral("ValoreSpeciale"), p.ValoreSpeciale);
+    leggi(QStringLiteral("Def1"), p.Def1);
+    leggi(QStringLiteral("Def2"), p.Def2);
+    leggi(QStringLiteral("Def3"), p.Def3);
+    leggi(QStringLiteral("RigSba"), p.RigSba);
+    leggi(QStringLiteral("RigPar"), p.RigPar);
+    leggi(QStringLiteral("Autogol1"), p.Autogol1);
+    leggi(QStringLiteral("Autogol2"), p.Autogol2);
+    leggi(QStringLiteral("Autogol3"), p.Autogol3);
+    leggi(QStringLiteral("GolSubiti"), p.GolSubiti);
+    leggi(QStringLiteral("GolSubitiSuRigore"), p.GolSubitiSuRigore);
+    leggi(QStringLiteral("Assist"), p.Assist);
+    leggi(QStringLiteral("Amm"), p.Amm);
+    leggi(QStringLiteral("Esp"), p.Esp);
+}
+
 bool stessiValori(const cPunteggio &a, const cPunteggio &b)
 {
     const auto valori = [](const cPunteggio &p) {

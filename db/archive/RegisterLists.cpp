@@ -42,7 +42,7 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
         if (rs[3].Value().isNull())
             continue;
         cPunteggio p;
-        leggiValoriPunteggio(rs, p);
+        leggiValoriPunteggio(rs, p, 4);
         s.punteggi[giornata] = p;
     }
     rs.Close();

@@ -14,6 +14,7 @@
 #include "engine/grades/RegisterFigures.h"
 #include "matchday/register/DestinazioneRegistro.h"
 #include "matchday/register/LavoroRegistro.h"
+#include "matchday/register/LettureRegistro.h"
 #include "matchday/register/TestiRegistro.h"
 #include "platform/dao/DaoError.h"
 
@@ -22,9 +23,10 @@ namespace qvr {
 using registro::kColonneStatistiche;
 using registro::kColonneStatisticheTotali;
 
-Registro::Registro(LeagueDb &db, const Opzioni &opzioni)
+Registro::Registro(LeagueDb &db, const Opzioni &opzioni, LettureRegistro *letture)
     : m_db(db)
     , m_opzioni(opzioni)
+    , m_letture(letture)
 {
 }
 
@@ -93,7 +95,16 @@ void Registro::colonneDa(bool serieA, qint32 idSquadra, int ultimaGiornata)
             m_stato.GiornataColonna.append(qint16(m));
         }
     } else {
-        ListaIncontriFantasquadra(m_db, m_stato.IncontriSquadra, idSquadra);
+        if (!m_letture) {
+            ListaIncontriFantasquadra(m_db, m_stato.IncontriSquadra, idSquadra);
+        } else {
+            auto letti = m_letture->incontriSquadra.constFind(idSquadra);
+            if (letti == m_letture->incontriSquadra.cend()) {
+                ListaIncontriFantasquadra(m_db, m_stato.IncontriSquadra, idSquadra);
+                letti = m_letture->incontriSquadra.insert(idSquadra, m_stato.IncontriSquadra);
+            }
+            m_stato.IncontriSquadra = *letti;
+        }
         for (const IncontroSquadra &i : std::as_const(m_stato.IncontriSquadra)) {
             m_stato.TitoliColonne.append(i.DescGiornata.trimmed() + QStringLiteral(" (") + i.NomeCompetizione.trimmed()
                                          + u')');
@@ -101,6 +112,24 @@ void Registro::colonneDa(bool serieA, qint32 idSquadra, int ultimaGiornata)
         }
     }
     m_stato.colonneValide = true;
+}
+
+int Registro::ultimaGiocata()
+{
+    if (!m_letture)
+        return UltimaGiornataGiocata(m_db);
+    if (!m_letture->ultimaGiocata)
+        m_letture->ultimaGiocata = UltimaGiornataGiocata(m_db);
+    return *m_letture->ultimaGiocata;
+}
+
+int Registro::ultimaGiornata()
+{
+    if (!m_letture)
+        return UltimaGiornataDiA(m_db);
+    if (!m_letture->ultima)
+        m_letture->ultima = UltimaGiornataDiA(m_db);
+    return *m_letture->ultima;
 }
 
 void Registro::RicreaColonne(bool serieA, qint32 idSquadra)
@@ -120,7 +149,13 @@ QList<Registro::Giocatore> Registro::giocatori(const SceltaRegistro &scelta, int
             elenco.append({lista[i].ID, lista[i].Nome, qint16(lista[i].Ruolo), nomeSquadraDiA, 0});
     } else {
         QList<RigaRosa> rosa;
-        CaricaRosa(m_db, scelta.idSquadra, rosa);
+        if (m_letture && m_letture->rose.contains(scelta.idSquadra)) {
+            rosa = m_letture->rose.value(scelta.idSquadra);
+        } else {
+            CaricaRosa(m_db, scelta.idSquadra, rosa);
+            if (m_letture)
+                m_letture->rose.insert(scelta.idSquadra, rosa);
+        }
         for (qsizetype i = 1; i < rosa.size(); ++i) {
             const RigaRosa &r = rosa[i];
             QString nome = r.NomeGiocatore;
@@ -137,7 +172,40 @@ void Registro::leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int
     QList<qint32> ids;
     for (const Giocatore &g : elenco)
         ids << g.id;
-    ListaStagioniGiocatori(m_db, ids, ultimaGiornata, lavoro.stagioni);
+    if (!m_letture) {
+        ListaStagioniGiocatori(m_db, ids, ultimaGiornata, lavoro.stagioni);
+        leggiSerieA(lavoro, ultimaGiornata);
+        return;
+    }
+    LettureRegistro &l = *m_letture;
+    if (l.limite != ultimaGiornata) {
+        l.limite = ultimaGiornata;
+        l.stagioni.clear();
+        Lavoro letto;
+        leggiSerieA(letto, ultimaGiornata);
+        l.incontriA = letto.incontriA;
+        l.giocate = letto.giocate;
+        l.nomiSquadreA = letto.nomiSquadreA;
+    }
+    // Only the players no earlier build of the run has read.
+    QList<qint32> nuovi;
+    for (qint32 id : std::as_const(ids))
+        if (!l.stagioni.contains(id))
+            nuovi << id;
+    if (!nuovi.isEmpty()) {
+        QHash<qint32, StagioneArchivio> letti;
+        ListaStagioniGiocatori(m_db, nuovi, ultimaGiornata, letti);
+        l.stagioni.insert(letti);
+    }
+    for (qint32 id : std::as_const(ids))
+        lavoro.stagioni.insert(id, l.stagioni.value(id));
+    lavoro.incontriA = l.incontriA;
+    lavoro.giocate = l.giocate;
+    lavoro.nomiSquadreA = l.nomiSquadreA;
+}
+
+void Registro::leggiSerieA(Lavoro &lavoro, int ultimaGiornata)
+{
     QList<cIncontraInA> incontri;
     ListaIncontriSerieA(m_db, incontri);
     lavoro.incontriA = QList<QList<cIncontraInA>>(ultimaGiornata + 1);
@@ -158,7 +226,7 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
     m_stato.chkA = scelta.serieA;
     m_stato.idSquadra = scelta.idSquadra;
     m_stato.colonneValide = false;
-    const int giocata = UltimaGiornataGiocata(m_db);
+    const int giocata = ultimaGiocata();
     if (giocata == 0) {
         m_stato.TitoliColonne.clear();
         m_stato.GiornataColonna.clear();
@@ -166,7 +234,7 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
         svuota(d, scelta.serieA);
         return;
     }
-    const int ultima = UltimaGiornataDiA(m_db);
+    const int ultima = ultimaGiornata();
     colonneDa(scelta.serieA, scelta.idSquadra, ultima);
     const int colonneGiornata = int(m_stato.TitoliColonne.size());
     if (!scelta.serieA && colonneGiornata == 0) {

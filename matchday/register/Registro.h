@@ -23,6 +23,7 @@ namespace qvr {
 
 class DestinazioneRegistro;
 class LeagueDb;
+struct LettureRegistro;
 struct Opzioni;
 
 // What the window's controls choose for a build.
@@ -54,7 +55,9 @@ class Registro
 public:
     using Avanzamento = std::function<void(int percento)>;
 
-    Registro(LeagueDb &db, const Opzioni &opzioni);
+    // `letture`, when given, keeps what the builds read for the next builds: only for a run
+    // of builds in a row that sees no edit (the site's tables); it outlives the Registro.
+    Registro(LeagueDb &db, const Opzioni &opzioni, LettureRegistro *letture = nullptr);
 
     // The whole register of the chosen team. A storage or calculation failure ends the
     // build: its message comes back in `errore` and the answer is false; the target then
@@ -91,6 +94,9 @@ private:
                     const Avanzamento &avanzamento);
     void svuota(DestinazioneRegistro &d, bool serieA);
     void colonneDa(bool serieA, qint32 idSquadra, int ultimaGiornata);
+    int ultimaGiocata();
+    int ultimaGiornata();
+    void leggiSerieA(Lavoro &lavoro, int ultimaGiornata);
     void leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int ultimaGiornata);
     QList<Giocatore> giocatori(const SceltaRegistro &scelta, int ultimaGiocata, const QString &nomeSquadraDiA);
     void titoliRighe(DestinazioneRegistro &d, bool serieA, int ultimaRiga);
@@ -107,6 +113,7 @@ private:
 
     LeagueDb &m_db;
     const Opzioni &m_opzioni;
+    LettureRegistro *m_letture = nullptr;
     StatoRegistro m_stato;
 };
 

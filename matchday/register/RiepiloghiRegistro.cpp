@@ -20,6 +20,7 @@
 #include "engine/grades/GradeCombination.h"
 #include "engine/grades/RegisterFigures.h"
 #include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/LettureRegistro.h"
 #include "matchday/register/TestiRegistro.h"
 
 #include <optional>
@@ -182,11 +183,19 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const bool parziali = m_opzioni.RegistroVotiMostraParz;
     const bool ap = contesto.approssima;
     Serie voti, punti, parz, tot;
-    QHash<QPair<qint32, qint32>, QString> nomi;
+    QHash<QPair<qint32, qint32>, QString> nomiLetti;
+    QHash<QPair<qint32, qint32>, QString> &nomi = m_letture ? m_letture->nomiAvversari : nomiLetti;
     // The team's line-ups of the whole season in one read, instead of one read per column.
     std::optional<FormazioniConPunteggio> formazioni;
-    if (effettive)
+    if (effettive && m_letture) {
+        auto letti = m_letture->formazioni.constFind(scelta.idSquadra);
+        if (letti == m_letture->formazioni.cend())
+            letti = m_letture->formazioni.insert(scelta.idSquadra,
+                                                 CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra));
+        formazioni = *letti;
+    } else if (effettive) {
         formazioni = CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra);
+    }
 
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;

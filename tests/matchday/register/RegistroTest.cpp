@@ -6,6 +6,7 @@
 #include "db/records/SerieARecords.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/register/DestinazioneRegistro.h"
+#include "matchday/register/LettureRegistro.h"
 #include "matchday/register/Registro.h"
 #include "matchday/register/TestiRegistro.h"
 #include "platform/grid/Grid.h"
@@ -261,6 +262,38 @@ TEST_F(RegistroTest, ALoanedPlayerWhoCameOnGetsHisCountAfterHisAppearances)
     ASSERT_TRUE(registro.Costruisci(d, {false, squadra, 1}, contesto));
     EXPECT_FALSE(t[riga][c - 11].Testo.contains(u'['));
     EXPECT_FALSE(t[riga][2].Sottolineato);
+}
+
+// A run that shares its reads (the site's tables) builds, team after team and source after
+// source, exactly what separate builds give: no team's players, matches, roster, line-ups or
+// opponents leak into another's register.
+TEST_F(RegistroTest, ARunSharingItsReadsBuildsTheSameTablesAsSeparateBuilds)
+{
+    opzioni().RegistroVotiFormEff = true;
+    opzioni().RegistroVotiMostraEntrati = true;
+    opzioni().RegistroVotiMostraParz = true;
+    QList<SceltaRegistro> scelte;
+    for (qint32 squadra : stagione->squadre.squadre)
+        for (qint16 codice : {1, 2, 3, 123})
+            scelte.append({false, squadra, codice});
+    scelte.append({true, stagione->archivio.squadre[0], 12});
+    scelte.append({false, stagione->squadre.squadre[0], 23}); // a team again after the others
+
+    LettureRegistro letture;
+    Registro condiviso(db(), opzioni(), &letture);
+    for (const SceltaRegistro &scelta : std::as_const(scelte)) {
+        SCOPED_TRACE(QStringLiteral("squadra %1 codice %2").arg(scelta.idSquadra).arg(scelta.codice).toStdString());
+        TabellaRegistro attesa, ottenuta;
+        DestinazioneTabella da(attesa), dc(ottenuta);
+        Registro separato(db(), opzioni());
+        ASSERT_TRUE(separato.Costruisci(da, scelta, contesto));
+        ASSERT_TRUE(condiviso.Costruisci(dc, scelta, contesto));
+        EXPECT_EQ(ottenuta, attesa);
+        EXPECT_EQ(condiviso.stato().lstID, separato.stato().lstID);
+        EXPECT_EQ(condiviso.stato().lstRuoli, separato.stato().lstRuoli);
+        EXPECT_EQ(condiviso.stato().TitoliColonne, separato.stato().TitoliColonne);
+    }
+    EXPECT_EQ(letture.rose.size(), stagione->squadre.squadre.size());
 }
 
 TEST_F(RegistroTest, NothingPlayedEmptiesTheRegisterAndItsLists)
