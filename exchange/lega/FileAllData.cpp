@@ -304,6 +304,10 @@ QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
                           const QList<const TabellaEsportata *> &ordineSchema)
 {
     QString testo;
+    qsizetype stima = 0;
+    for (const TabellaEsportata *t : blocchi)
+        stima += t->righe.size() * t->colonne.size() * 8;
+    testo.reserve(stima + 65536);
     for (const TabellaEsportata *t : blocchi) {
         testo += kMarcaTabella + t->nome + kFineRiga;
         for (const auto &riga : t->righe) {

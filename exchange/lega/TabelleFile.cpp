@@ -103,10 +103,13 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
         }
         db.TableDefs().Append(definizione);
         dao::Recordset rs = db.OpenRecordset(appoggio, dao::dbOpenTable);
+        QList<dao::Field> campiAppoggio;
+        for (int i = 0; i < colonne.size(); ++i)
+            campiAppoggio << rs[i];
         for (const QList<dao::Variant> &riga : t.righe) {
             rs.AddNew();
             for (int i = 0; i < colonne.size(); ++i)
-                rs[i].SetValue(riga[posizioni[i]]);
+                campiAppoggio[i].SetValue(riga[posizioni[i]]);
             rs.Update();
         }
         rs.Close();
@@ -141,14 +144,21 @@ QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db)
         for (int c = 0; c < campi.Count(); ++c)
             t.colonne.append({campi[c].Name(), ParolaTipo(campi[c].Type())});
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tra(t.nome) + u';', dao::dbOpenForwardOnly);
+        // The fields are looked up once; each reads the current row.
+        QList<dao::Field> colonne;
+        QList<bool> binarie;
+        for (int c = 0; c < t.colonne.size(); ++c) {
+            colonne << rs[c];
+            binarie << (t.colonne[c].tipo == u"OLE");
+        }
         while (!rs.Eof()) {
             QList<std::optional<QString>> riga;
             riga.reserve(t.colonne.size());
             for (int c = 0; c < t.colonne.size(); ++c) {
-                if (t.colonne[c].tipo == u"OLE")
+                if (binarie[c])
                     riga.append(std::nullopt);
                 else
-                    riga.append(TestoValore(rs[c].Value(), t.colonne[c].tipo));
+                    riga.append(TestoValore(colonne[c].Value(), t.colonne[c].tipo));
             }
             t.righe.append(std::move(riga));
             rs.MoveNext();
