@@ -37,8 +37,8 @@ frmDragDropRosa::frmDragDropRosa(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("$Acq"), QStringLiteral("Con")});
     grdRosa->setColumnWidth(0, 50);
-    grdRosa->setColumnWidth(1, 150);
-    grdRosa->setColumnWidth(2, 220);
+    grdRosa->setColumnWidth(1, 140);
+    grdRosa->setColumnWidth(2, 230);
     grdRosa->setColumnWidth(3, 70);
     grdRosa->setColumnWidth(4, 70);
     chkResetta = named(new QCheckBox(QStringLiteral("Elimina tutti i giocatori dalla rosa attuale"), m_pagina2), "chkResetta");

@@ -20,8 +20,8 @@ frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("Cod"), QStringLiteral("Fmld")});
     grdRosa->setColumnWidth(0, 50);
-    grdRosa->setColumnWidth(1, 150);
-    grdRosa->setColumnWidth(2, 220);
+    grdRosa->setColumnWidth(1, 140);
+    grdRosa->setColumnWidth(2, 230);
     grdRosa->setColumnWidth(3, 70);
     grdRosa->setColumnWidth(4, 60);
 }

@@ -96,7 +96,9 @@ frmImportaTesto::frmImportaTesto(const QString &nome, const QString &titolo, tes
     p2->addWidget(lblRisultato);
     grdRosa = named(new QTableWidget(0, 5, m_pagina2), "grdRosa");
     grdRosa->verticalHeader()->setVisible(false);
-    grdRosa->horizontalHeader()->setStretchLastSection(false);
+    grdRosa->horizontalHeader()->setStretchLastSection(true);
+    // The five columns side by side without a horizontal scroll bar.
+    grdRosa->setMinimumWidth(590);
     p2->addWidget(grdRosa);
     SSActiveTabs1->addTab(m_pagina2, QStringLiteral("Risultato"));
 
@@ -221,6 +223,7 @@ void frmImportaTesto::segna(QComboBox *cella, testo::Abbinamento tipo)
     } else if (tipo != testo::Abbinamento::Esatto) {
         p.setColor(QPalette::ButtonText, QColor(128, 0, 0));
         p.setColor(QPalette::Text, QColor(128, 0, 0));
+        p.setColor(QPalette::PlaceholderText, QColor(128, 0, 0));
         f.setBold(true);
     }
     cella->setPalette(p);
