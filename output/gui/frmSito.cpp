@@ -2,6 +2,7 @@
 
 #include "common/Folders.h"
 #include "output/gui/MaglieSito.h"
+#include "output/gui/PaginaInterrogazioniSito.h"
 #include "common/Paths.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -117,6 +118,8 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
     m_a.lega.IniziaTransazione();
     m_transazione = true;
     CaricaSito(m_a.lega, m_a.segreto, m_sito);
+    pagInterrogazioni->CaricaQueryDisponibili();
+    pagInterrogazioni->CaricaQueryPubblicate();
     m_sito.Skin = m_sito.Skin.trimmed();
     impostaCartella(m_sito.Cartella.trimmed());
     aggiornaSkin();
@@ -223,18 +226,10 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p3, QStringLiteral("Variabili"));
 
     // 4: queries
-    auto *p4 = nome(new QWidget, "sstbpint");
-    auto *l4 = new QVBoxLayout(p4);
-    l4->addWidget(etichetta(QStringLiteral("Interrogazioni da pubblicare:")));
-    lstQuery = nome(new QListWidget, "lstQuery");
-    lstQuery->setEnabled(false);
-    l4->addWidget(lstQuery, 1);
-    chkRigeneraStats = nome(new QCheckBox(QStringLiteral("Rigenera le statistiche prima di pubblicare")), "chkRigeneraStats");
-    chkRigeneraStats->setEnabled(false);
-    l4->addWidget(chkRigeneraStats);
-    l4->addWidget(suggerimento(3, QStringLiteral("La pubblicazione delle interrogazioni non è ancora disponibile: il sito "
-                                                 "viene generato senza interrogazioni.")));
-    SSActiveTabs1->addTab(p4, QStringLiteral("Interrogazioni"));
+    pagInterrogazioni = new PaginaInterrogazioniSito(m_a.lega, m_a.ui, m_a.cartellaDati);
+    lstQuery = pagInterrogazioni->lstQuery;
+    chkRigeneraStats = pagInterrogazioni->chkRigeneraStats;
+    SSActiveTabs1->addTab(pagInterrogazioni, QStringLiteral("Interrogazioni"));
 
     // 5: generate
     auto *p5 = nome(new QWidget, "SSActiveTabPanel4");

@@ -23,6 +23,7 @@ class QTableWidget;
 namespace qvr {
 
 class Compressione;
+class PaginaInterrogazioniSito;
 class LeagueDb;
 class SmartDialogs;
 struct Opzioni;
@@ -78,6 +79,7 @@ public:
     QCheckBox *chkElimina;
     QCheckBox *chkNoOver;
     QTableWidget *grdVar;
+    PaginaInterrogazioniSito *pagInterrogazioni; // page 4
     QListWidget *lstQuery;
     QCheckBox *chkRigeneraStats;
     QCheckBox *chkUpload;

@@ -191,6 +191,44 @@ TEST_F(FinestreSito, PluginsBeforeAndAfterAMissingOneAndAnnullaRollsBack)
     EXPECT_TRUE(sito.Cartella.isEmpty());
 }
 
+TEST_F(FinestreSito, QueriesPublishedOnPageFourReachTheRunAndGoWithAnnulla)
+{
+    Scrivi(stagione.f.cartellaDati.percorso() + QStringLiteral("/Query/Liberi.qry"),
+           "[QueryDef]\r\nDescrizione=Giocatori senza squadra\r\n");
+    AmbienteSito a = ambiente();
+    QList<bool> rigenerazioni;
+    QList<cSitoQuery> viste;
+    a.ScriviDatiInterrogazioni = [&](sito::ContestoSito &c, bool rigenera) {
+        rigenerazioni << rigenera;
+        ListaQuerySito(c.db, viste);
+    };
+    {
+        frmSito f(a);
+        f.cmbSkin->setCurrentText(QStringLiteral("Semplice"));
+        for (int i = 0; i < 3; ++i)
+            f.btnAvanti->click();
+        ASSERT_EQ(f.pagina(), 4);
+        auto *cmbQuery = f.findChild<QComboBox *>(QStringLiteral("cmbQuery"));
+        ASSERT_NE(cmbQuery, nullptr);
+        EXPECT_EQ(cmbQuery->currentText(), QStringLiteral("Liberi"));
+        f.findChild<QPushButton *>(QStringLiteral("btnAddSquadra"))->click();
+        ASSERT_EQ(f.lstQuery->count(), 1);
+        f.chkRigeneraStats->click();
+        Schermata(f, QStringLiteral("sito4"));
+        f.btnAvanti->click();
+        f.btnInizia->click();
+        EXPECT_EQ(f.lblFine->text(), QStringLiteral("Il sito è stato generato correttamente!"));
+        f.close();
+    }
+    EXPECT_EQ(rigenerazioni, QList<bool>{true});
+    ASSERT_EQ(viste.size(), 1);
+    EXPECT_EQ(viste[0].Nome, QStringLiteral("Liberi"));
+    // The close box cancelled: the published query went with the rollback.
+    QList<cSitoQuery> dopo;
+    ListaQuerySito(stagione.db(), dopo);
+    EXPECT_TRUE(dopo.isEmpty());
+}
+
 TEST_F(FinestreSito, EscDuringTheLineupPhaseFromAnyControl)
 {
     frmSito f(ambiente());
