@@ -46,6 +46,30 @@ QString TitoloTotaleSquadra(bool mostraParziali)
 
 QString TestoNumero(double valore)
 {
+    // Nearly every figure of a register is a whole number of thousandths (grades, averages
+    // rounded to three decimals): written from its digits it is the same text, without the
+    // general conversion that costs a fifth of a build. A double equal to the thousandths
+    // that scaled back give it is the nearest to that decimal of at most 12 digits, which the
+    // general conversion's 15 significant digits write as that decimal.
+    if (std::fabs(valore) < 1e9) {
+        const double scalato = std::round(valore * 1000);
+        if (scalato != 0 && scalato / 1000 == valore) {
+            const qint64 millesimi = qint64(scalato);
+            const qint64 assoluto = millesimi < 0 ? -millesimi : millesimi;
+            QString t = QString::number(assoluto / 1000);
+            if (millesimi < 0)
+                t.prepend(u'-');
+            qint64 frazione = assoluto % 1000;
+            if (frazione != 0) {
+                int cifre = 3;
+                for (; frazione % 10 == 0; frazione /= 10)
+                    --cifre;
+                const QString s = QString::number(frazione);
+                t += u',' + QString(cifre - s.size(), u'0') + s;
+            }
+            return t;
+        }
+    }
     return grid::numberText(valore);
 }
 

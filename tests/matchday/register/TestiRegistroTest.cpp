@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace qvr {
 namespace {
@@ -22,6 +24,18 @@ struct CasoCella
     qint16 codice;
     const char *atteso;
 };
+
+// The register writes its figures faster than the grid's general conversion, but always the
+// same text: thousandths, tenths, thirds, sums with binary noise, signs, huge and tiny values.
+TEST(TestiRegistroTest, NumbersReadAsTheGridWritesThem)
+{
+    QList<double> valori{0.0, -0.0, 0.1 + 0.2, 6.5, -2.25, 0.001, -0.001, 0.0005, 1e-7, 999999999.999, 1e9, 1e15,
+                         123456789.123, 5.999999999, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (int i = -20000; i <= 20000; i += 7)
+        valori << i / 1000.0 << i * 0.001 << i / 8.0 << i / 3.0 << i * 0.1 + 0.2 << i * 54321.0 / 7;
+    for (double v : std::as_const(valori))
+        EXPECT_EQ(TestoNumero(v), grid::numberText(v)) << v;
+}
 
 TEST(TestiRegistroTest, MatchdayCellTextsGradeAndEventCodes)
 {
