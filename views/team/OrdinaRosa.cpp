@@ -1,0 +1,66 @@
+#include "views/team/OrdinaRosa.h"
+
+#include "db/records/cTesserato.h"
+
+#include <utility>
+
+namespace qvr {
+
+namespace {
+
+struct Chiave
+{
+    qint16 punteggio;
+    qint32 id;
+};
+
+// True when `a` ranks before `b`.
+bool Precede(Chiave a, Chiave b)
+{
+    if (a.punteggio != b.punteggio)
+        return a.punteggio > b.punteggio;
+    return a.id < b.id;
+}
+
+} // namespace
+
+void OrdinaIntervallo(QList<RigaRosa> &rosa, QList<qint16> &punteggi, qsizetype primo, qsizetype ultimo)
+{
+    auto chiave = [&](qsizetype k) { return Chiave{punteggi.at(k), rosa.at(k).IDGiocatore}; };
+    qsizetype i = primo;
+    qsizetype j = ultimo;
+    const Chiave perno = chiave((primo + ultimo) / 2);
+    while (i <= j) {
+        while (Precede(chiave(i), perno))
+            ++i;
+        while (Precede(perno, chiave(j)))
+            --j;
+        if (i <= j) {
+            std::swap(rosa[i], rosa[j]);
+            std::swap(punteggi[i], punteggi[j]);
+            ++i;
+            --j;
+        }
+    }
+    if (primo < j)
+        OrdinaIntervallo(rosa, punteggi, primo, j);
+    if (i < ultimo)
+        OrdinaIntervallo(rosa, punteggi, i, ultimo);
+}
+
+void OrdinaRuolo(int ruolo, QList<RigaRosa> &rosa, QList<qint16> &punteggi)
+{
+    qsizetype primo = 0;
+    qsizetype ultimo = 0;
+    for (qsizetype k = 1; k < rosa.size(); ++k) {
+        if (rosa.at(k).Ruolo != ruolo)
+            continue;
+        if (primo == 0)
+            primo = k;
+        ultimo = k;
+    }
+    if (primo != 0)
+        OrdinaIntervallo(rosa, punteggi, primo, ultimo);
+}
+
+} // namespace qvr
