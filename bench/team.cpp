@@ -1,0 +1,67 @@
+// links: qvr_views qvr_test_support
+// The team window's elevens on the season fixture, with current statistics:
+//   - the typical eleven of one team over all its matches; goal under 5 ms;
+//   - the best eleven of one team searching all sixteen formations; goal under 8 ms.
+#include "bench/BenchMain.h"
+#include "db/archive/ArchiveProgress.h"
+#include "db/fixtures/TeamMatches.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/TopFlopGeneration.h"
+#include "tests/support/Season.h"
+#include "views/team/UndiciSquadra.h"
+#include "views/topflop/OpzioniTop11.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+struct Banco
+{
+    Season stagione;
+    LeagueDb &db = stagione.db();
+    qint32 squadra = stagione.squadre.squadre.at(0);
+    QList<qint32> incontri;
+    Banco()
+    {
+        BarraAvanzamento barra;
+        CalcolaTopFlop(db, ContestoDaLega(db, stagione.f.competizioni, false), barra, false, 0, 0);
+        QList<IncontroSquadra> lista;
+        ListaIncontriFantasquadra(db, lista, squadra);
+        for (const IncontroSquadra &i : lista)
+            if (i.ID != 0)
+                incontri.append(i.ID);
+    }
+};
+
+Banco &banco()
+{
+    static Banco b;
+    return b;
+}
+
+void BM_UndiciTipico(benchmark::State &state)
+{
+    Banco &b = banco();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaUndiciTipico(b.db, b.squadra, b.incontri, {1, 4, 4, 4}));
+    state.counters["incontri"] = double(b.incontri.size());
+}
+BENCHMARK(BM_UndiciTipico)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_UndiciMigliore(benchmark::State &state)
+{
+    Banco &b = banco();
+    OpzioniTop11 opzioni;
+    opzioni.Migliore = true;
+    opzioni.MiglioreSolo = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaUndiciMigliore(b.db, b.squadra, opzioni));
+}
+BENCHMARK(BM_UndiciMigliore)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+QVR_BENCHMARK_MAIN()
