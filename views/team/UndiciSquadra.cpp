@@ -6,7 +6,7 @@
 #include "db/records/cModulo.h"
 #include "db/records/cTesserato.h"
 #include "db/settings/Formations.h"
-#include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/Rosters.h"
 #include "views/team/FormazioneTipica.h"
 #include "views/topflop/OpzioniTop11.h"
@@ -111,11 +111,10 @@ UndiciTopFlop CalcolaUndiciTipico(LeagueDb &db, qint32 idSquadra, const QList<qi
     if (rosa.size() > 1) {
         QList<cModuloAmmesso> ammessi;
         ListaModuliCompetizione(db, -1, moduli, ammessi);
-        for (qint32 idIncontro : incontri) {
-            QList<RigaFormazioneConPunteggio> righe;
-            CaricaFormazioneConPunteggio(db, idIncontro, idSquadra, 0, righe);
-            formazioni.append(righe);
-        }
+        // Every line-up in a few statements rather than two per match.
+        const FormazioniConPunteggio lette = CaricaFormazioniIncontriConPunteggio(db, incontri);
+        for (qint32 idIncontro : incontri)
+            formazioni.append(lette.formazione(idIncontro, idSquadra));
     }
     const FormazioneTipica tipica = CalcolaFormazioneTipica(rosa, formazioni, moduli, riserve);
 
