@@ -85,7 +85,7 @@ TEST(SquadraRosa, EachGridFillsItsOwnColumns)
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(riga.celle[k], QString::fromLatin1(c.celle[k])) << "column " << k + 1;
         EXPECT_EQ(riga.intestazione, QStringLiteral("D"));
-        EXPECT_EQ(riga.colore, 128 * 256);
+        EXPECT_EQ(riga.colore, 0x008000);
     }
 }
 
@@ -97,7 +97,7 @@ TEST(SquadraRosa, RoleColoursAndNonEuItalics)
         const char *lettera;
         int colore;
     };
-    const Caso ruoli[] = {{1, "P", 128 + 128 * 256}, {2, "D", 128 * 256}, {3, "C", 128}, {4, "A", 128 * 65536}, {0, "", -1}};
+    const Caso ruoli[] = {{1, "P", 0x808000}, {2, "D", 0x008000}, {3, "C", 0x800000}, {4, "A", 0x000080}, {0, "", -1}};
     for (const Caso &c : ruoli) {
         const RigaGrigliaRosa riga = RigaGriglia(GrigliaRosa::Rosa, Voce(c.ruolo, 1), -1);
         EXPECT_EQ(riga.intestazione, QString::fromLatin1(c.lettera));

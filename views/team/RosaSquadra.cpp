@@ -2,27 +2,11 @@
 
 #include "db/records/cTesserato.h"
 #include "db/teams/Rosters.h"
+#include "league/MarketRules.h"
 
 #include <algorithm>
 
 namespace qvr {
-
-namespace {
-
-int Rgb(int rosso, int verde, int blu) { return rosso + 256 * verde + 65536 * blu; }
-
-} // namespace
-
-int ColoreRuolo(int ruolo)
-{
-    switch (ruolo) {
-    case 1: return Rgb(128, 128, 0);
-    case 2: return Rgb(0, 128, 0);
-    case 3: return Rgb(128, 0, 0);
-    case 4: return Rgb(0, 0, 128);
-    default: return -1;
-    }
-}
 
 QString TestoContrattoGriglia(GrigliaRosa griglia, qint16 annoDiContratto)
 {

@@ -13,10 +13,6 @@ struct RigaRosa;
 
 enum class GrigliaRosa { Rosa, Ceduti, Infortunati };
 
-// A role's text colour as red + 256 * green + 65536 * blue; -1 for a role outside 1 to 4
-// (the grid's default colour).
-int ColoreRuolo(int ruolo);
-
 // Column 4 of a grid for a contract code: the released and injured grids show a
 // replacement (-1) as the number, the injured grid a loan (-2) as the number too.
 QString TestoContrattoGriglia(GrigliaRosa griglia, qint16 annoDiContratto);
@@ -25,7 +21,7 @@ struct RigaGrigliaRosa
 {
     QString intestazione;          // the role letter, empty outside 1 to 4
     std::array<QString, 10> celle; // columns 1 to 10 (element 0 is column 1)
-    int colore = -1;               // ColoreRuolo of the row's role
+    qint32 colore = -1;            // the role's colour as 0xRRGGBB (ColoreRuolo); -1 the default
     bool corsivo = false;
 };
 
