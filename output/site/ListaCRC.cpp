@@ -3,7 +3,6 @@
 #include "output/site/PercorsiUpload.h"
 #include "platform/codec/Cp1252.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -223,17 +222,6 @@ void ListaCRC::rimuovi(const QString &sezione, const QString &chiave)
             return kv.first.compare(chiave, Qt::CaseInsensitive) == 0;
         });
     }
-}
-
-QString DigestFile(const QString &percorso)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    if (!md5.addData(&file))
-        return {};
-    return QString::fromLatin1(md5.result().toHex());
 }
 
 QString ValoreFile(qint64 byte, const QString &digest)

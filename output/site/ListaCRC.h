@@ -9,6 +9,8 @@
 //
 // A section or key that would lead out of the site (a separator inside a key, "." or "..")
 // is ignored, so a forged list can never make the upload delete outside the remote folder.
+#include "platform/fs/Md5File.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -48,7 +50,10 @@ private:
 };
 
 // The MD5 of a file's bytes, 32 lower-case hexadecimal characters; "" when it cannot be read.
-QString DigestFile(const QString &percorso);
+inline QString DigestFile(const QString &percorso)
+{
+    return fs::Md5File(percorso);
+}
 // The value a file has in the list: "<bytes>;<md5>".
 QString ValoreFile(qint64 byte, const QString &digest);
 
