@@ -58,6 +58,28 @@ struct Acquisto
 // write failed (nothing of it stays).
 qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a);
 
+// ---- Buying a roster from a text ----
+
+// One row of the roster read from a text, as the user confirmed it.
+struct RigaRosaDaTesto
+{
+    int ruolo = 1;          // 1 to 4
+    qint32 idGiocatore = 0; // 0: no player chosen
+    QString giocatore;      // the name with the Serie A team in parentheses
+    qint32 costo = 0;
+    qint16 contratto = 1;   // stored as it stands
+};
+struct RosaDaTesto
+{
+    QList<RigaRosaDaTesto> righe;
+    bool resetta = false; // empty the team first
+};
+// Registers every row for the team with its purchase entry, none of the purchase checks
+// made but the one against a player already held (only with GiocatoriDuplicati: he is
+// refused with a warning and the next row follows). A row without a player is skipped; a
+// failed write stops the import, the rows before it staying. The number of rows stored.
+int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSquadra, const RosaDaTesto &rosa);
+
 // ---- Releasing ----
 
 // The active roster row of a release, as the grid shows it.

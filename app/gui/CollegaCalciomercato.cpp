@@ -3,10 +3,35 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "exchange/gui/frmDragDropRosa.h"
 #include "league/gui/frmCalciomercato.h"
 #include "messaging/Posta.h"
 
 namespace qvr {
+
+namespace {
+
+// The roster-from-text window, made at the first use and kept, hidden, while the market
+// window lasts, so that its separators and field order stay between imports.
+std::function<std::optional<RosaDaTesto>(const QString &)> RosaDaTestoInFinestra(ContestoApplicazione &c,
+                                                                               QWidget *parent)
+{
+    auto finestra = std::make_shared<std::unique_ptr<frmDragDropRosa>>();
+    return [&c, parent, finestra](const QString &testo) -> std::optional<RosaDaTesto> {
+        if (!*finestra)
+            *finestra = std::make_unique<frmDragDropRosa>(c.lega, *c.posizioni, c.ui, parent);
+        frmDragDropRosa &f = **finestra;
+        if (!f.esegui(testo))
+            return std::nullopt;
+        RosaDaTesto rosa;
+        rosa.resetta = f.chkResetta->isChecked();
+        for (const frmDragDropRosa::Riga &r : f.righe())
+            rosa.righe << RigaRosaDaTesto{r.ruolo, r.idGiocatore, r.giocatore, r.crediti, r.contratto};
+        return rosa;
+    };
+}
+
+} // namespace
 
 void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
 {
@@ -27,6 +52,7 @@ void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
             servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
                 return posta->InviaEmailConAllegati(allegati, oggetto, testo);
             };
+        servizi.rosaDaTesto = RosaDaTestoInFinestra(c, &finestra);
         frmCalciomercato mercato(c.lega, *c.posizioni, c.opzioni, servizi, &finestra);
         const bool ok = mercato.esegui();
         salvato = mercato.salvato();

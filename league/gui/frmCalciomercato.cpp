@@ -318,6 +318,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     azioni->addWidget(btnSvinc);
     azioni->addWidget(btnSvincML);
     azioni->addWidget(fraInfortunati);
+    azioni->addWidget(casellaDrop());
     destra->addLayout(azioni);
 
     auto *l = new QHBoxLayout(pagina);

@@ -5,6 +5,7 @@
 // commits what was done so far and begins a new level. Every operation writes at once inside
 // that level and the window re-reads the file afterwards.
 #include "league/Availability.h"
+#include "league/MarketOperations.h"
 #include "league/MarketRules.h"
 #include "league/TeamBar.h"
 #include "db/records/RigaGiocatoreLibero.h"
@@ -63,6 +64,9 @@ struct ServiziCalciomercato
     grid::QtPrintEngine *stampante = nullptr;
     // The mail composer (attachments, subject, text); unset: the sheet is not mailed.
     std::function<bool(QStringList &allegati, QString &oggetto, QString &testo)> inviaPosta;
+    // The roster-from-text window: the text in, the rows the user confirmed out; nullopt
+    // when cancelled. Unset: the drop box is off.
+    std::function<std::optional<RosaDaTesto>(const QString &testo)> rosaDaTesto;
 };
 
 class frmCalciomercato : public QDialog
@@ -90,6 +94,7 @@ public:
     QTableWidget *grdSq, *grdLst;
     QComboBox *cmbA;
     QCheckBox *chkR[4], *chkTutte, *chkCMTerminato, *chkCM;
+    QTableWidget *grdDrop = nullptr; // the drop box: a text or text file dropped, or pasted on a right click
     QPushButton *btnCercaA, *btnRiordina, *btnAcq, *btnSvinc, *btnSvincML, *btnInfAdd, *btnInfRec;
     QGroupBox *fraInfortunati;
     // Page "Gestione"
@@ -134,6 +139,8 @@ public:
     void CercaGiocatore(bool tastoCtrl = false);
     // "Modifica tesserato" on a roster row (its "+" button).
     void ModificaTesserato(int riga);
+    // Buys the roster the text gives through the roster-from-text window.
+    void AcquistaGiocatoriDaTesto(const QString &testo);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -194,6 +201,9 @@ private:
     void MemorizzaOpzioniLista();
     void modificato() { m_modificato = true; }
     bool acquistaRiga(int rigaLista, bool tastoCtrl);
+    QWidget *casellaDrop();
+    void IncollaInDrop();
+    bool eventFilter(QObject *o, QEvent *e) override;
 
     LeagueDb &m_db;
     SmartDialogs &m_posizioni;

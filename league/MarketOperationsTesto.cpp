@@ -1,0 +1,49 @@
+#include "league/MarketOperations.h"
+
+#include "db/core/LeagueDb.h"
+#include "league/LivelloComando.h"
+#include "db/records/cTesserato.h"
+#include "db/teams/Rosters.h"
+#include "db/teams/TeamLists.h"
+#include "platform/ui/Ui.h"
+
+namespace qvr {
+
+int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSquadra, const RosaDaTesto &rosa)
+{
+    if (rosa.resetta)
+        SvuotaFantasquadra(db, idSquadra);
+    int registrati = 0;
+    for (const RigaRosaDaTesto &riga : rosa.righe) {
+        // An unchosen player would store a registration of nobody.
+        if (riga.idGiocatore <= 0)
+            continue;
+        if (r.GiocatoriDuplicati && CercaTesserato(db, idSquadra, riga.idGiocatore)) {
+            db.ui().exclamation(QStringLiteral("Questa squadra possiede già il giocatore ") + riga.giocatore + u'.');
+            continue;
+        }
+        cTesserato t;
+        t.IDGiocatore = riga.idGiocatore;
+        t.IDSquadra = idSquadra;
+        t.Ruolo = quint8(riga.ruolo);
+        t.AnnoDiContratto = riga.contratto;
+        t.Venduto = false;
+        t.InizioInfortunio = -1;
+        t.CostoAcq = riga.costo;
+        t.CostoCess = 0;
+        t.IDSostituito = 0;
+        const bool fatto = InLivelloProprio(db, QStringLiteral("AcquistaGiocatoriDaTesto"), [&] {
+            return AggiungiTesserato(db, t)
+                   && AggiungiVoceMercato(db, idSquadra,
+                                          QStringLiteral("Acquisto di ") + riga.giocatore.trimmed()
+                                              + QStringLiteral(" al Calciomercato"),
+                                          SommaLimitata(-qint64(riga.costo)), t.ID);
+        });
+        if (!fatto)
+            break;
+        ++registrati;
+    }
+    return registrati;
+}
+
+} // namespace qvr
