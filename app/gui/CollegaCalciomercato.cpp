@@ -7,6 +7,8 @@
 #include "league/gui/frmCalciomercato.h"
 #include "messaging/Posta.h"
 
+#include <QCheckBox>
+
 namespace qvr {
 
 namespace {
