@@ -129,7 +129,7 @@ QString DescrizioneAcquisto(bool inAsta, qint16 annoDiContratto, int ruolo, cons
     return QStringLiteral("Acquisto di ") + l + QStringLiteral(": ") + nome + QStringLiteral(" al Mercato Libero");
 }
 
-qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a)
+cTesserato TesseratoAcquistato(const Acquisto &a)
 {
     cTesserato t;
     t.IDGiocatore = a.idGiocatore;
@@ -141,6 +141,12 @@ qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a)
     t.CostoAcq = a.costo;
     t.CostoCess = 0;
     t.IDSostituito = 0;
+    return t;
+}
+
+qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a)
+{
+    cTesserato t = TesseratoAcquistato(a);
     const bool fatto = InLivelloProprio(db, QStringLiteral("Acquista"), [&] {
         if (!AggiungiTesserato(db, t))
             return false;

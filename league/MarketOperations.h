@@ -54,6 +54,8 @@ struct Acquisto
     qint16 annoDiContratto = 1;   // the code stored: -2 loan, 100 + n youth
     bool inAsta = true;
 };
+// The new, active registration a purchase stores (its ID not yet given).
+cTesserato TesseratoAcquistato(const Acquisto &a);
 // Stores the registration and its purchase entry; the new registration's ID, or 0 when a
 // write failed (nothing of it stays).
 qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a);

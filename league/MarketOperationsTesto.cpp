@@ -22,16 +22,13 @@ int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSqua
             db.ui().exclamation(QStringLiteral("Questa squadra possiede già il giocatore ") + riga.giocatore + u'.');
             continue;
         }
-        cTesserato t;
-        t.IDGiocatore = riga.idGiocatore;
-        t.IDSquadra = idSquadra;
-        t.Ruolo = quint8(riga.ruolo);
-        t.AnnoDiContratto = riga.contratto;
-        t.Venduto = false;
-        t.InizioInfortunio = -1;
-        t.CostoAcq = riga.costo;
-        t.CostoCess = 0;
-        t.IDSostituito = 0;
+        Acquisto a;
+        a.idSquadra = idSquadra;
+        a.idGiocatore = riga.idGiocatore;
+        a.ruolo = riga.ruolo;
+        a.costo = riga.costo;
+        a.annoDiContratto = riga.contratto;
+        cTesserato t = TesseratoAcquistato(a);
         const bool fatto = InLivelloProprio(db, QStringLiteral("AcquistaGiocatoriDaTesto"), [&] {
             return AggiungiTesserato(db, t)
                    && AggiungiVoceMercato(db, idSquadra,
