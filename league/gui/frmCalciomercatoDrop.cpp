@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace qvr {
@@ -104,8 +105,11 @@ bool frmCalciomercato::eventFilter(QObject *o, QEvent *e)
             d->setDropAction(Qt::CopyAction);
             d->accept();
             grdDrop->setItem(0, 0, new QTableWidgetItem(*testo));
-            AcquistaGiocatoriDaTesto(*testo);
-            grdDrop->setItem(0, 0, new QTableWidgetItem);
+            // The roster window is modal: it opens once the drop has returned to its source.
+            QTimer::singleShot(0, this, [this, t = *testo] {
+                AcquistaGiocatoriDaTesto(t);
+                grdDrop->setItem(0, 0, new QTableWidgetItem);
+            });
         } else {
             d->ignore();
         }

@@ -20,6 +20,10 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QTableWidget>
 #include <QTest>
@@ -227,6 +231,45 @@ TEST_F(DropBoxCalciomercato, IncollaConIlDestroPortaIlTestoAllaFinestraEAcquista
     EXPECT_EQ(ui().texts().value(1),
               QStringLiteral("Impossibile importare dagli appunti. Gli appunti devono essere in formato testo."));
     EXPECT_EQ(testiRicevuti.size(), 2);
+}
+
+TEST_F(DropBoxCalciomercato, UnTestoOIlPrimoDiPiuFileLasciatiCadere)
+{
+    QStringList testiRicevuti;
+    ServiziCalciomercato servizi;
+    servizi.rosaDaTesto = [&](const QString &testo) -> std::optional<RosaDaTesto> {
+        testiRicevuti << testo;
+        return std::nullopt;
+    };
+    frmCalciomercato w(db(), smart, stagione.f.opzioni, servizi);
+    w.Avvia();
+    w.show();
+    QWidget *area = controllo<QTableWidget>(w, "grdDrop")->viewport();
+    auto lascia = [&](QMimeData &dati) {
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &dati, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &entra);
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &dati, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &e);
+        QCoreApplication::processEvents();
+        return e.isAccepted();
+    };
+    QMimeData testo;
+    testo.setText(QStringLiteral("P Portiere 10 1"));
+    EXPECT_TRUE(lascia(testo));
+    const QString primo = stagione.f.folder.path() + QStringLiteral("/primo.txt");
+    const QString secondo = stagione.f.folder.path() + QStringLiteral("/secondo.txt");
+    for (const auto &[percorso, contenuto] : {std::pair{primo, QByteArray("A Punta 20 2")}, std::pair{secondo, QByteArray("D Altro 1 1")}}) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(primo), QUrl::fromLocalFile(secondo)});
+    EXPECT_TRUE(lascia(file));
+    QMimeData immagine;
+    immagine.setData(QStringLiteral("image/png"), QByteArray("x"));
+    EXPECT_FALSE(lascia(immagine));
+    EXPECT_EQ(testiRicevuti, (QStringList{QStringLiteral("P Portiere 10 1"), QStringLiteral("A Punta 20 2")}));
 }
 
 TEST_F(DropBoxCalciomercato, SenzaLaFinestraDellaRosaLaCasellaSpenta)
