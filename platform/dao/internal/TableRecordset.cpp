@@ -200,7 +200,6 @@ public:
         const QString op = comparison.trimmed();
         if (keys.isEmpty() || keys.size() > m_keyFields.size())
             throw jetError(jet::kInvalidArgument);
-        m_firstPending = false;
         QList<KeyPart> parts;
         for (int i = 0; i < keys.size(); ++i)
             parts << part(i, keyFor(m_writer->meta().fields[m_keyFields[i]], keys[i]));
@@ -221,6 +220,8 @@ public:
         } else {
             throw jetError(jet::kInvalidArgument);
         }
+        // A refused comparison above leaves the recordset where it stood.
+        m_firstPending = false;
         m_noMatch = !fetch(where, binds, backwards);
         if (m_noMatch) {
             m_state = State::None;

@@ -184,6 +184,11 @@ TEST_F(DaoRecordsetTest, ATableRecordsetStandsWhereItWasOpenedWhateverIsAddedBef
     rs.SetIndex(QStringLiteral("PrimaryKey"));
     EXPECT_FALSE(rs.NoMatch());
     EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Rossi")));
+
+    // A refused comparison leaves a recordset that has not been read yet on its first row.
+    rs.SetIndex(QStringLiteral("Nome"));
+    EXPECT_EQ(errorOf([&] { rs.Seek(QStringLiteral("<>"), QStringLiteral("Rossi")); }), jet::kInvalidArgument);
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("Bianchi")));
 }
 
 TEST_F(DaoRecordsetTest, IndexOrderIgnoresCaseAndAccentsAndNullsComeFirst)
