@@ -69,6 +69,8 @@ QWidget *frmCalciomercato::casellaDrop()
     auto *contenitore = new QWidget;
     auto *l = new QHBoxLayout(contenitore);
     l->setContentsMargins(0, 0, 0, 0);
+    // The label stays beside its box, both at the right end of the row.
+    l->addStretch();
     auto *etichetta = new QLabel(QStringLiteral("DD:"));
     etichetta->setToolTip(grdDrop->toolTip());
     l->addWidget(etichetta);
