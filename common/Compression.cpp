@@ -150,6 +150,11 @@ QString Compressione::EstraiDocumentoZlib(const QString &nomefile, const QString
 
 // ---- League exports ----
 
+SevenZip Compressione::sevenZipLavoroLungo() const
+{
+    return SevenZip(m_cartellaProgramma, m_opzioni.BassaPriorita);
+}
+
 std::optional<QString> Compressione::ComprimiFilesEsportazione(const QStringList &files) const
 {
     const int code = m_opzioni.CompExp;
@@ -178,7 +183,7 @@ QString Compressione::ComprimiEsportazione7z(const QStringList &files) const
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }
     const QString archive = archiveName(QStringLiteral(".7z"));
-    SevenZip(m_cartellaProgramma).addFromList(archive, listName, levelDigit(m_opzioni.CompExp));
+    sevenZipLavoroLungo().addFromList(archive, listName, levelDigit(m_opzioni.CompExp));
     return archive;
 }
 
@@ -203,7 +208,7 @@ void Compressione::EstraiEsportazione7z(const QString &archivio) const
     const QString local = inCurrentFolder(EstraiNomeFile(archivio));
     if (!QFileInfo(local).isFile())
         copyReplacing(absolute(archivio), local);
-    SevenZip(m_cartellaProgramma).extract(local, QDir::currentPath());
+    sevenZipLavoroLungo().extract(local, QDir::currentPath());
     QFile::remove(local);
 }
 
@@ -272,14 +277,14 @@ void Compressione::ComprimiAllegatiZip(const QStringList &allegati) const
 QString Compressione::ComprimiBackup(const QString &file) const
 {
     const QString archive = archiveName(QStringLiteral(".7z"));
-    SevenZip(m_cartellaProgramma).add(archive, {file.trimmed()}, levelDigit(m_opzioni.CompBackup));
+    sevenZipLavoroLungo().add(archive, {file.trimmed()}, levelDigit(m_opzioni.CompBackup));
     return archive;
 }
 
 void Compressione::EstraiBackup(const QString &archivio) const
 {
     const QString local = inCurrentFolder(EstraiNomeFile(archivio));
-    SevenZip(m_cartellaProgramma).extract(local, QDir::currentPath());
+    sevenZipLavoroLungo().extract(local, QDir::currentPath());
     QFile::remove(local);
 }
 

@@ -8,6 +8,8 @@
 // backup routines make and read their archives there. None has an error handler of its own:
 // a failure (7za missing or failing, a copy that fails, a damaged archive) throws
 // RuntimeError. Unpacking never writes outside the folder it unpacks into.
+#include "common/SevenZip.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +53,9 @@ public:
     void EstraiBackup(const QString &archivio) const;
 
 private:
+    // 7za for the long jobs (league exports and imports, backups and restores), which run at
+    // idle priority when the option asks it.
+    SevenZip sevenZipLavoroLungo() const;
     QString ComprimiDocumento7z(const QString &sorgente) const;
     QString ComprimiDocumentoZlib(const QString &sorgente) const;
     QString EstraiDocumento7z(const QString &nomefile, const QString &archivio) const;

@@ -25,7 +25,8 @@ QString levelSwitch(int level)
 
 } // namespace
 
-SevenZip::SevenZip(const QString &cartellaProgramma)
+SevenZip::SevenZip(const QString &cartellaProgramma, bool bassaPriorita)
+    : m_bassaPriorita(bassaPriorita)
 {
     const QString local = QDir(cartellaProgramma).filePath(QStringLiteral("7za"));
     m_program = shell::programExists(local) ? local : QStringLiteral("7za");
@@ -33,7 +34,8 @@ SevenZip::SevenZip(const QString &cartellaProgramma)
 
 void SevenZip::run(const QStringList &arguments) const
 {
-    const shell::RunResult r = shell::runAndWait(m_program, arguments);
+    const shell::RunResult r = shell::runAndWait(m_program, arguments, {}, -1,
+                                                 m_bassaPriorita ? shell::Priority::Idle : shell::Priority::Normal);
     if (!r.started)
         throw RuntimeError(RuntimeError::FileNotFound,
                            QStringLiteral("Impossibile avviare il programma di compressione 7za: ") + r.error);

@@ -12,7 +12,8 @@ namespace qvr {
 class SevenZip
 {
 public:
-    explicit SevenZip(const QString &cartellaProgramma);
+    // `bassaPriorita`: the program runs at idle priority (the option of the long jobs).
+    explicit SevenZip(const QString &cartellaProgramma, bool bassaPriorita = false);
 
     QString program() const { return m_program; }
 
@@ -34,6 +35,7 @@ private:
     void run(const QStringList &arguments) const;
 
     QString m_program;
+    bool m_bassaPriorita = false;
 };
 
 } // namespace qvr

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace qvr::shell {
 
 namespace {
@@ -24,7 +26,7 @@ bool programExists(const QString &program)
 }
 
 RunResult runAndWait(const QString &program, const QStringList &arguments,
-                     const QString &workingFolder, int timeoutMs)
+                     const QString &workingFolder, int timeoutMs, Priority priority)
 {
     RunResult result;
     const QString exe = resolve(program);
@@ -39,6 +41,8 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
         p.setWorkingDirectory(workingFolder);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardOutputFile(QProcess::nullDevice());
+    if (priority == Priority::Idle)
+        p.setChildProcessModifier([] { (void)nice(19); });
     p.start();
     if (!p.waitForStarted()) {
         result.error = p.errorString();

@@ -14,10 +14,14 @@ struct RunResult
     QString error;          // why it did not start or finish, for the caller's message
 };
 
+enum class Priority { Normal, Idle };
+
 // Starts `program` (a path, or a name looked up on PATH) and waits until it ends.
-// `timeoutMs` < 0 waits without limit.
+// `timeoutMs` < 0 waits without limit. `Idle` starts it at nice 19, so a long compression
+// leaves the machine responsive.
 RunResult runAndWait(const QString &program, const QStringList &arguments,
-                     const QString &workingFolder = {}, int timeoutMs = -1);
+                     const QString &workingFolder = {}, int timeoutMs = -1,
+                     Priority priority = Priority::Normal);
 
 // Starts `program` and returns at once. False when it could not be started.
 bool startDetached(const QString &program, const QStringList &arguments,

@@ -12,6 +12,8 @@
 
 #include <zip.h>
 
+#include <unistd.h>
+
 using namespace qvr;
 
 namespace {
@@ -199,4 +201,37 @@ TEST_F(CompressionTest, TheLevelOf7zIsTheCodesSecondDigit)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^a -mx=5 -spd -- arch\\d+\\.7z a b\\.doc$")).match(calls[0]).hasMatch()) << calls[0].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^a -mx=7 -spd -- arch\\d+\\.7z /dati/data/Amici\\.qvr$")).match(calls[1]).hasMatch()) << calls[1].toStdString();
     EXPECT_EQ(calls[2], QStringLiteral("a -mx=0 -spd -- Allegati.7z a b.doc"));
+}
+
+TEST_F(CompressionTest, LongJobsRun7zaAtIdlePriorityWhenTheOptionAsks)
+{
+    // A 7za of the program folder that records the niceness it runs at.
+    test::TempDir fakeProgram;
+    const QString fake = fakeProgram.write(QStringLiteral("7za"),
+                                           "#!/bin/sh\nnice >> \"$(dirname \"$0\")/nice\"\n");
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Compressione recorded(data.path(), fakeProgram.path(), opzioni);
+    opzioni.CompDoc = 25;
+    opzioni.CompBackup = 25;
+    opzioni.CompExp = 25;
+    const QString ownNice = QString::number(nice(0));
+
+    struct Case
+    {
+        bool option;
+        QStringList expected; // document, backup, export, restore
+    };
+    for (const Case &c : {Case{false, {ownNice, ownNice, ownNice, ownNice}},
+                          Case{true, {ownNice, QStringLiteral("19"), QStringLiteral("19"), QStringLiteral("19")}}}) {
+        SCOPED_TRACE(c.option);
+        QFile::remove(fakeProgram.file(QStringLiteral("nice")));
+        opzioni.BassaPriorita = c.option;
+        recorded.ComprimiDocumento(work.write(QStringLiteral("a.doc"), "x"));
+        recorded.ComprimiBackup(QStringLiteral("/dati/data/Amici.qvr"));
+        recorded.ComprimiFilesEsportazione({QString(), work.write(QStringLiteral("alldata.tab"), "x")});
+        work.write(QStringLiteral("Amici.7z"), "x");
+        recorded.EstraiBackup(QStringLiteral("Amici.7z"));
+        EXPECT_EQ(QString::fromUtf8(fakeProgram.read(QStringLiteral("nice"))).split(u'\n', Qt::SkipEmptyParts),
+                  c.expected);
+    }
 }
