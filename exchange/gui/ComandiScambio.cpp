@@ -172,7 +172,8 @@ void EseguiRestore(ContestoScambio &c)
     {
         frmRestore finestra(c.posizioni, c.ui, c.padre);
         backup::Restore lavoro(c.lega, c.compressione);
-        // The question and the choice come before the progress window.
+        // The window starts the job as it shows: the question and the choice of the dated
+        // folder come over it, and nothing is touched before both are answered.
         finestra.esegui([&](const esportazione::Avanzamento &a) { fatto = lavoro.EseguiRestore(scelta, a); });
     }
     if (fatto && c.CaricaComboLeghe)
