@@ -1,0 +1,301 @@
+#include "views/gui/SchedaStatisticheSquadra.h"
+
+#include "common/gui/ImageCombo.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/TeamMatches.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/TeamStatistics.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qvr {
+
+namespace {
+
+constexpr double kLarghezzaEtichette = 14.5;
+constexpr double kLarghezzaSquadra = 20;
+// Rows of the goal store: goals scored and conceded in the best win, then in the worst defeat.
+constexpr int kVittoriaFatti = 1, kVittoriaSubiti = 2, kSconfittaFatti = 3, kSconfittaSubiti = 4;
+
+constexpr grid::Colour kVerdeScuro = grid::rgb(0, 128, 0);
+constexpr grid::Colour kMarrone = grid::rgb(128, 0, 0);
+
+grid::Colour coloreFascia(int riga)
+{
+    const quint32 c = FasciaStatisticaSquadra(riga);
+    return grid::rgb(int(c >> 16), int((c >> 8) & 0xFF), int(c & 0xFF));
+}
+
+// The bands, first and last row.
+constexpr std::pair<int, int> kFasce[] = {{1, 10}, {11, 16}, {17, 22}, {23, 32}, {33, 50}};
+
+// Hourglass from here to the end of the scope.
+class Clessidra
+{
+public:
+    explicit Clessidra(ui::Ui &ui) : m_ui(ui) { m_ui.setBusy(true); }
+    ~Clessidra() { m_ui.setBusy(false); }
+
+private:
+    ui::Ui &m_ui;
+};
+
+} // namespace
+
+SchedaStatisticheSquadra::SchedaStatisticheSquadra(LeagueDb &lega, CompetizionePredefinita &competizioni,
+                                                   bool scartaVotoLontano, QWidget *parent)
+    : QWidget(parent),
+      m_lega(lega),
+      m_competizioni(competizioni),
+      m_scartaVotoLontano(scartaVotoLontano)
+{
+    setObjectName(QStringLiteral("sstbp33"));
+    cmbI2 = new ImageCombo(this);
+    cmbI2->setObjectName(QStringLiteral("cmbI2"));
+    btnAddSq = new QPushButton(QStringLiteral("Aggiungi &e confronta"), this);
+    btnAddSq->setObjectName(QStringLiteral("btnAddSq"));
+    btnAddSq->setToolTip(QStringLiteral("Aggiunge una squadra al confronto"));
+    btnAddSq->setEnabled(false);
+    grdStats = new grid::GridView(this);
+    grdStats->setObjectName(QStringLiteral("grdStats"));
+    grdMP = new grid::GridView(this);
+    grdMP->setObjectName(QStringLiteral("grdMP"));
+    grdMP->hide();
+
+    // The combo and the button share the width; the grid takes the rest.
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(cmbI2, 1);
+    riga->addWidget(btnAddSq, 1);
+    auto *colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(4, 4, 4, 4);
+    colonna->addLayout(riga);
+    colonna->addWidget(grdStats, 1);
+
+    preparaGriglie();
+    connect(btnAddSq, &QPushButton::clicked, this, &SchedaStatisticheSquadra::premutoAggiungi);
+
+    // Which rule rows show is decided here, once per window.
+    m_regole = LeggiRegoleStatistiche(m_lega);
+    grid::Grid &g = grdStats->grid();
+    for (int r = 1; r <= kRigheStatisticheSquadra; ++r) {
+        g.setRow(r);
+        g.setRowHidden(!RigaStatisticaUsata(m_regole, r));
+    }
+}
+
+void SchedaStatisticheSquadra::preparaGriglie()
+{
+    grid::Grid &g = grdStats->grid();
+    g.setMaxRows(kRigheStatisticheSquadra);
+    g.setMaxCols(1);
+    g.setProtect(true);
+    g.setColWidth(0, kLarghezzaEtichette);
+    for (int r = 1; r <= kRigheStatisticheSquadra; ++r)
+        g.SetText(0, r, EtichettaStatisticaSquadra(r));
+    grdStats->setTipHandler([](int col, int row, QString &testo, bool &mostra) {
+        testo = col == 0 ? SuggerimentoStatisticaSquadra(row) : QString();
+        mostra = !testo.isEmpty();
+    });
+
+    grid::Grid &s = grdMP->grid();
+    s.setMaxRows(kSconfittaSubiti);
+    s.setMaxCols(1);
+}
+
+ContestoVoti SchedaStatisticheSquadra::contesto() const
+{
+    return ContestoDaLega(m_lega, m_competizioni, m_scartaVotoLontano);
+}
+
+void SchedaStatisticheSquadra::aggiornaElencoConfronto(const ImageCombo &cmbI, qint32 idSquadra)
+{
+    cmbI2->clear();
+    cmbI2->svuotaImmagini();
+    QList<ImageCombo::Voce> voci{{QStringLiteral("Tutte"), QStringLiteral("L0"), {}, 1}};
+    for (int i = 0; i < cmbI.count(); ++i) {
+        const QString chiave = cmbI.chiave(i);
+        if (IDSquadraDaChiave(chiave) == idSquadra)
+            continue;
+        cmbI2->impostaImmagine(chiave, cmbI.itemIcon(i));
+        voci.append({cmbI.testo(i), chiave, chiave, cmbI.rientro(i)});
+    }
+    cmbI2->aggiungiVoci(voci);
+    cmbI2->setCurrentIndex(0);
+    btnAddSq->setEnabled(cmbI2->count() > 0);
+}
+
+void SchedaStatisticheSquadra::carica(qint32 idSquadra, const QString &nome, const QList<IncontroSquadra> &incontri)
+{
+    grid::Grid &g = grdStats->grid();
+    grdMP->grid().setMaxCols(1);
+    g.setMaxCols(1);
+    g.setColWidth(1, kLarghezzaSquadra);
+    g.SetText(1, 0, nome);
+    scriviColonna(1, idSquadra, incontri);
+    coloraFasce(1);
+}
+
+void SchedaStatisticheSquadra::scriviColonna(int c, qint32 idSquadra, const QList<IncontroSquadra> &incontri)
+{
+    const StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(m_lega, contesto(), idSquadra, incontri);
+    const ColonnaStatisticheSquadra colonna = ColonnaStatisticheSquadraDa(s, m_regole, m_lega.ApprossimaLega);
+    grid::Grid &g = grdStats->grid();
+    for (int r = 1; r <= kRigheStatisticheSquadra; ++r) {
+        const CellaStatistica &cella = colonna.celle[r - 1];
+        if (cella.numero)
+            g.SetText(c, r, *cella.numero);
+        else
+            g.SetText(c, r, cella.testo);
+    }
+    grid::Grid &store = grdMP->grid();
+    auto conserva = [&store, c](int riga, const std::optional<GolPartita> &gol, bool fatti) {
+        if (gol)
+            store.SetText(c, riga, fatti ? gol->fatti : gol->subiti);
+        else
+            store.SetText(c, riga, QString());
+    };
+    conserva(kVittoriaFatti, colonna.vittoria, true);
+    conserva(kVittoriaSubiti, colonna.vittoria, false);
+    conserva(kSconfittaFatti, colonna.sconfitta, true);
+    conserva(kSconfittaSubiti, colonna.sconfitta, false);
+}
+
+void SchedaStatisticheSquadra::coloraFasce(int c)
+{
+    grid::Grid &g = grdStats->grid();
+    g.setBlockMode(true);
+    for (const auto &[prima, ultima] : kFasce) {
+        g.setCol(c);
+        g.setCol2(c);
+        g.setRow(prima);
+        g.setRow2(ultima);
+        g.setBackColor(coloreFascia(prima));
+        g.setForeColor(grid::colour::Black);
+        g.setFontBold(false);
+    }
+    g.setBlockMode(false);
+}
+
+void SchedaStatisticheSquadra::premutoAggiungi()
+{
+    Clessidra clessidra(m_lega.ui());
+    const bool tutte = cmbI2->currentIndex() == 0;
+    AggiungiSquadreConfronto();
+    if (tutte) {
+        cmbI2->setEditText(QString());
+        cmbI2->clear();
+        btnAddSq->setEnabled(false);
+        return;
+    }
+    cmbI2->removeItem(cmbI2->currentIndex());
+    if (cmbI2->count() > 0)
+        cmbI2->setCurrentIndex(0);
+    btnAddSq->setEnabled(cmbI2->count() > 0);
+}
+
+void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
+{
+    grid::Grid &g = grdStats->grid();
+    g.setReDraw(false);
+
+    QList<qint32> squadre;
+    const int scelta = cmbI2->currentIndex();
+    const qint32 idScelto = scelta >= 0 ? IDSquadraDaChiave(cmbI2->chiave(scelta)) : -1;
+    const bool tutte = idScelto == 0;
+    if (tutte) {
+        emit avanzamento(0);
+        emit avanzamentoMostrato(true);
+        for (int i = 1; i < cmbI2->count(); ++i)
+            squadre.append(IDSquadraDaChiave(cmbI2->chiave(i)));
+    } else if (idScelto > 0) {
+        squadre.append(idScelto);
+    }
+
+    const double larghezza = g.ColWidth(1);
+    for (qsizetype k = 0; k < squadre.size(); ++k) {
+        const qint32 id = squadre.at(k);
+        QList<IncontroSquadra> incontri;
+        ListaIncontriFantasquadra(m_lega, incontri, id);
+        const int c = g.MaxCols() + 1;
+        grdMP->grid().setMaxCols(c);
+        g.setMaxCols(c);
+        cFantasquadra squadra;
+        squadra.ID = id;
+        LeggiFantasquadra(m_lega, squadra);
+        g.setColWidth(c, larghezza);
+        g.SetText(c, 0, squadra.Nome.trimmed());
+        scriviColonna(c, id, incontri);
+        coloraFasce(c);
+        if (tutte)
+            emit avanzamento(int(std::lround(double(k + 1) * 100 / double(squadre.size()))));
+    }
+
+    for (int r = 1; r <= kRigheStatisticheSquadra; ++r)
+        marcaRiga(r);
+
+    g.setReDraw(true);
+    if (tutte)
+        emit avanzamentoMostrato(false);
+}
+
+void SchedaStatisticheSquadra::marcaRiga(int riga)
+{
+    const grid::Grid &g = grdStats->grid();
+    const int colonne = g.MaxCols();
+    const ConfrontoRiga confronto = ConfrontoRigaStatistica(riga);
+    QList<SegnoEstremo> segni;
+    if (confronto == ConfrontoRiga::Testo) {
+        QStringList testi;
+        for (int c = 1; c <= colonne; ++c)
+            testi.append(g.GetText(c, riga));
+        segni = SegniRiga(testi, ValoreRigaStatistica(riga));
+    } else {
+        const grid::Grid &store = grdMP->grid();
+        const bool vittoria = confronto == ConfrontoRiga::Vittoria;
+        const int primaRiga = vittoria ? kVittoriaFatti : kSconfittaSubiti;
+        const int secondaRiga = vittoria ? kVittoriaSubiti : kSconfittaFatti;
+        QList<std::optional<int>> prima;
+        QList<int> seconda;
+        for (int c = 1; c <= colonne; ++c) {
+            const std::optional<double> v = store.GetNumber(c, primaRiga);
+            prima.append(v ? std::optional<int>(int(*v)) : std::nullopt);
+            seconda.append(int(store.GetNumber(c, secondaRiga).value_or(0)));
+        }
+        segni = SegniPartitaEstrema(prima, seconda);
+    }
+    for (int c = 1; c <= colonne; ++c)
+        segnaCella(c, riga, segni.value(c - 1), confronto == ConfrontoRiga::Testo);
+}
+
+void SchedaStatisticheSquadra::segnaCella(int c, int riga, SegnoEstremo segno, bool conFascia)
+{
+    grid::Grid &g = grdStats->grid();
+    g.setCol(c);
+    g.setRow(riga);
+    switch (segno) {
+    case SegnoEstremo::Massimo:
+        g.setForeColor(kVerdeScuro);
+        g.setFontBold(true);
+        break;
+    case SegnoEstremo::Minimo:
+        g.setForeColor(kMarrone);
+        g.setFontBold(true);
+        break;
+    case SegnoEstremo::Nessuno:
+        g.setForeColor(grid::colour::Black);
+        g.setFontBold(false);
+        if (conFascia)
+            g.setBackColor(coloreFascia(riga));
+        break;
+    }
+}
+
+} // namespace qvr
