@@ -31,6 +31,19 @@ bool convertsOnWrite(int type)
         || type == dbSingle || type == dbDouble || type == dbDate;
 }
 
+// A value holding a SELECT, computed row by row as SQLite writes, would read the rows the
+// statement has already changed (a swap of two rows' values would copy one onto both).
+bool readsThroughASelect(const Expr &expr)
+{
+    if (expr.select)
+        return true;
+    for (const ExprPtr &arg : expr.args) {
+        if (arg && readsThroughASelect(*arg))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // What a column of `table` receives: the value as AddNew would store it in that column.
@@ -109,7 +122,10 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
 
 // UPDATE over a join writes one table, the one its SET names. A value that reads only that
 // table is computed on the row itself; one that reads the other tables comes from the join row
-// of the updated row (Jet also takes one of them when several match).
+// of the updated row (Jet also takes one of them when several match). Every value is read
+// from the tables as they were before the statement: where a value reads other rows (a
+// SELECT, or another table of a join) all of them are computed first, by an UPDATE ... FROM
+// over the rows to write, which SQLite reads whole before it writes the first one.
 QString Translator::translateUpdate(const Statement &statement, const TextContext &text)
 {
     Scope scope{nullptr, &text, {}};
@@ -126,44 +142,53 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
     }
     const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
 
-    QStringList assignments;
-    if (from->source) {
-        for (size_t i = 0; i < columns.size(); ++i) {
-            assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
-                    + storedForm(target->tableName, columns[i]->sqlName, value(*statement.assignments[i].second, scope).text);
+    std::vector<QString> values;
+    bool readsOtherRows = false;
+    for (const auto &assignment : statement.assignments) {
+        QSet<int> reads;
+        {
+            SourceCapture capture(*this, reads);
+            values.push_back(value(*assignment.second, scope).text);
         }
+        reads.remove(target->id);
+        readsOtherRows = readsOtherRows || !reads.isEmpty() || readsThroughASelect(*assignment.second);
+    }
+
+    QStringList assignments;
+    if (readsOtherRows) {
+        const QString fromSql = from->source ? sourceSql(*target) : joinSql(*from);
+        QStringList computed{quoteIdentifier(target->name) + QLatin1String(".rowid AS \"qvr_rowid\"")};
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const QString name = QStringLiteral("qvr_value%1").arg(i);
+            computed << values[i] + QLatin1String(" AS ") + quoteIdentifier(name);
+            assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
+                    + storedForm(target->tableName, columns[i]->sqlName, QLatin1String("\"qvr_new\".") + quoteIdentifier(name));
+        }
+        return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
+            + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" FROM (SELECT ")
+            + computed.join(QLatin1String(", ")) + QLatin1String(" FROM ") + fromSql + whereClause(condition)
+            + QLatin1String(") AS \"qvr_new\" WHERE ") + kTargetAlias + QLatin1String(".rowid = \"qvr_new\".\"qvr_rowid\"");
+    }
+
+    if (from->source) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
+                    + storedForm(target->tableName, columns[i]->sqlName, values[i]);
         return QLatin1String("UPDATE ") + sourceSql(*target) + QLatin1String(" SET ")
             + assignments.join(QLatin1String(", ")) + whereClause(condition);
     }
 
-    const QString fromSql = joinSql(*from);
-    const QString targetRowId = quoteIdentifier(target->name) + QLatin1String(".rowid");
+    // Over a join, values that read only the updated row: computed on the row itself.
+    m_qualifierOverride.insert(target->id, QStringLiteral("qvr_target"));
     for (size_t i = 0; i < columns.size(); ++i) {
-        const Expr &valueExpr = *statement.assignments[i].second;
-        QSet<int> reads;
-        QString valueSql;
-        {
-            SourceCapture capture(*this, reads);
-            valueSql = value(valueExpr, scope).text;
-        }
-        reads.remove(target->id);
-        if (reads.isEmpty()) {
-            m_qualifierOverride.insert(target->id, QStringLiteral("qvr_target"));
-            valueSql = value(valueExpr, scope).text;
-            m_qualifierOverride.remove(target->id);
-        } else {
-            const QString rowCondition = (condition.isEmpty() ? QString() : u'(' + condition + QLatin1String(") AND "))
-                + targetRowId + QLatin1String(" = ") + kTargetAlias + QLatin1String(".rowid");
-            valueSql = QLatin1String("(SELECT ") + valueSql + QLatin1String(" FROM ") + fromSql
-                + QLatin1String(" WHERE ") + rowCondition + QLatin1String(" LIMIT 1)");
-        }
         assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
-                + storedForm(target->tableName, columns[i]->sqlName, valueSql);
+                + storedForm(target->tableName, columns[i]->sqlName, value(*statement.assignments[i].second, scope).text);
     }
+    m_qualifierOverride.remove(target->id);
     return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
         + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + kTargetAlias
-        + QLatin1String(".rowid IN (SELECT ") + targetRowId + QLatin1String(" FROM ") + fromSql
-        + whereClause(condition) + u')';
+        + QLatin1String(".rowid IN (SELECT ") + quoteIdentifier(target->name) + QLatin1String(".rowid FROM ")
+        + joinSql(*from) + whereClause(condition) + u')';
 }
 
 // DELETE over a join deletes from the table its "T.*" names; Jet asks for that name when the

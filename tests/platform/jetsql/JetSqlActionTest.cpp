@@ -55,6 +55,60 @@ TEST_F(JetSqlActionTest, UpdateOfOneTable)
     EXPECT_EQ(rows("SELECT ID, Media FROM Squadra ORDER BY ID"), (Texts{"1|4", "2|2", "3|Null", "4|Null"}));
 }
 
+// Every value of an UPDATE reads the tables as they were before the statement, also where it
+// reads other rows of the table it writes. Each case's expected rows are what SQLite gives for
+// the same values computed by a plain SELECT over the untouched table.
+TEST_F(JetSqlActionTest, UpdateValuesReadTheRowsAsTheyWereBeforeTheStatement)
+{
+    struct Case
+    {
+        const char *jetUpdate;
+        const char *expectedSelect; // the rows the update must leave, read before it runs
+        const char *resultSelect;
+    };
+    const Case cases[] = {
+        {"UPDATE Giocatore SET Ruolo = (SELECT g.Ruolo FROM Giocatore AS g WHERE g.ID = 6 - Giocatore.ID)",
+         "SELECT ID, (SELECT g.Ruolo FROM Giocatore AS g WHERE g.ID = 6 - Giocatore.ID) FROM Giocatore ORDER BY ID",
+         "SELECT ID, Ruolo FROM Giocatore ORDER BY ID"},
+        {"UPDATE Giocatore AS x SET x.Ruolo = (SELECT g.Ruolo FROM Giocatore AS g WHERE g.ID = 6 - x.ID) WHERE x.ID <> 2",
+         "SELECT ID, CASE WHEN ID <> 2 THEN (SELECT g.Ruolo FROM Giocatore AS g WHERE g.ID = 6 - x.ID) ELSE Ruolo END "
+         "FROM Giocatore AS x ORDER BY ID",
+         "SELECT ID, Ruolo FROM Giocatore ORDER BY ID"},
+        // A running sum: each row adds the rows before it, all of them still unchanged.
+        {"UPDATE Squadra SET Punti = (SELECT Sum(s.Punti) FROM Squadra AS s WHERE s.ID <= Squadra.ID)",
+         "SELECT ID, (SELECT Sum(s.Punti) FROM Squadra AS s WHERE s.ID <= Squadra.ID) FROM Squadra ORDER BY ID",
+         "SELECT ID, Punti FROM Squadra ORDER BY ID"},
+        // Two columns, one of them changed by the same statement and read by the other's rank.
+        {"UPDATE Squadra SET Punti = Punti * 2, Media = (SELECT Count(*) FROM Squadra AS s WHERE s.Punti > Squadra.Punti)",
+         "SELECT ID, Punti * 2, (SELECT Count(*) FROM Squadra AS s WHERE s.Punti > Squadra.Punti) FROM Squadra ORDER BY ID",
+         "SELECT ID, Punti, Media FROM Squadra ORDER BY ID"},
+        {"UPDATE Squadra SET Attiva = NOT EXISTS (SELECT * FROM Squadra AS s WHERE s.Attiva = False AND s.ID < Squadra.ID)",
+         "SELECT ID, CASE WHEN EXISTS (SELECT * FROM Squadra AS s WHERE s.Attiva = 0 AND s.ID < Squadra.ID) THEN 0 "
+         "ELSE -1 END FROM Squadra ORDER BY ID",
+         "SELECT ID, Attiva FROM Squadra ORDER BY ID"},
+        // The same table joined to itself: the value comes from the other row of the join.
+        {"UPDATE Giocatore INNER JOIN Giocatore AS g ON g.ID = 6 - Giocatore.ID SET Giocatore.Ruolo = g.Ruolo "
+         "WHERE g.Ruolo > 1",
+         "SELECT Giocatore.ID, Coalesce((SELECT g.Ruolo FROM Giocatore AS g WHERE g.ID = 6 - Giocatore.ID AND g.Ruolo > 1),"
+         " Giocatore.Ruolo) FROM Giocatore ORDER BY ID",
+         "SELECT ID, Ruolo FROM Giocatore ORDER BY ID"},
+        {"UPDATE Squadra INNER JOIN Squadra AS s ON s.ID = 5 - Squadra.ID SET Squadra.Nome = s.Nome, Squadra.Punti = "
+         "Squadra.Punti + s.Punti",
+         "SELECT Squadra.ID, s.Nome, Squadra.Punti + s.Punti FROM Squadra INNER JOIN Squadra AS s ON s.ID = 5 - Squadra.ID "
+         "ORDER BY Squadra.ID",
+         "SELECT ID, Nome, Punti FROM Squadra ORDER BY ID"},
+    };
+    for (const Case &c : cases) {
+        JetSqlTestDb fresh;
+        fresh.createSampleTables();
+        const Texts expected = fresh.rows(QString::fromUtf8(c.expectedSelect));
+        const JetSqlTestDb::Result result = fresh.run(QString::fromUtf8(c.jetUpdate));
+        ASSERT_TRUE(result.translation.ok) << c.jetUpdate << ": " << result.translation.error.toStdString();
+        ASSERT_TRUE(result.ran) << c.jetUpdate << ": " << result.sqliteError.toStdString();
+        EXPECT_EQ(fresh.rows(QString::fromUtf8(c.resultSelect)), expected) << c.jetUpdate;
+    }
+}
+
 TEST_F(JetSqlActionTest, UpdateOverAJoinWritesTheTableOfItsSet)
 {
     EXPECT_EQ(execute("UPDATE Squadra INNER JOIN Giocatore ON Squadra.ID = Giocatore.IDSquadra SET Squadra.Attiva = False "
@@ -108,3 +162,4 @@ TEST_F(JetSqlActionTest, InsertSelectFillsColumnsByName)
 }
 
 } // namespace
+
