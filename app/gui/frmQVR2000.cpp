@@ -14,6 +14,7 @@
 #include "app/gui/CollegaClassifiche.h"
 #include "app/gui/CollegaGiocatore.h"
 #include "app/gui/CollegaRegistro.h"
+#include "app/gui/CollegaSquadra.h"
 #include "app/gui/CollegaTopFlop.h"
 #include "app/gui/CollegaTop.h"
 #include "app/gui/ComandiAiuto.h"
@@ -112,6 +113,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     CollegaGiocatore(*m_finestre, m_contesto);
     CollegaTopFlop(*m_finestre, m_contesto);
     CollegaTop(*m_finestre, m_contesto);
+    CollegaSquadra(*m_finestre, m_contesto);
     // The shared pictures and the shirt drawing stay loaded, hidden, while the window lives.
     LeagueDb &lega = m_contesto.lega;
     m_temp = new frmTemp(

@@ -192,12 +192,13 @@ TEST_F(ComandiVisteTest, EachViewCommandOpensANewViewOfItsKind)
         {"ID_SerieA", tipo_vista::SerieA}, {"ID_Squadra", tipo_vista::Squadra},
     };
     // Until the views exist their commands, and the quick tools, stay disabled; the standings,
-    // Serie A, grades register, player card, Top & Flop and statistics query windows are the
-    // program's own from the start.
+    // Serie A, grades register, player card, Top & Flop, statistics query and team windows are
+    // the program's own from the start.
     for (const auto &c : comandi) {
         const bool propria = c.codice == tipo_vista::Classifica || c.codice == tipo_vista::SerieA
                              || c.codice == tipo_vista::RegVoti || c.codice == tipo_vista::Giocatore
-                             || c.codice == tipo_vista::TopFlop || c.codice == tipo_vista::Top;
+                             || c.codice == tipo_vista::TopFlop || c.codice == tipo_vista::Top
+                             || c.codice == tipo_vista::Squadra;
         EXPECT_EQ(d.disponibile(QString::fromLatin1(c.id)), propria) << c.id;
     }
     EXPECT_TRUE(d.disponibile(QStringLiteral("ID_TopFast")));

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
@@ -18,6 +20,25 @@ namespace {
 constexpr int kLarghezzaBarra = 24;
 
 } // namespace
+
+void BarraVista::setMinimum(int v)
+{
+    BarraAvanzamento::setMinimum(v);
+    m_barra->setMinimum(v);
+}
+
+void BarraVista::setMaximum(int v)
+{
+    BarraAvanzamento::setMaximum(v);
+    // A job over nothing leaves a range the bar can draw.
+    m_barra->setMaximum(std::max(v, 1));
+}
+
+void BarraVista::setValue(int v)
+{
+    BarraAvanzamento::setValue(v);
+    m_barra->setValue(v);
+}
 
 VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, AmbienteViste ambiente,
                              QSize dimensioneIniziale, QWidget *parent)

@@ -6,6 +6,7 @@
 // minimum size, and error boxes through the league's ui service.
 #include "common/gui/VistaFinestra.h"
 #include "common/gui/cLogo.h"
+#include "db/archive/ArchiveProgress.h"
 #include "views/gui/AmbienteViste.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,22 @@ class QLabel;
 class QProgressBar;
 
 namespace qvr {
+
+// The side bar's progress bar as a long job (the statistics generation) drives it.
+class BarraVista : public BarraAvanzamento
+{
+public:
+    explicit BarraVista(QProgressBar *barra)
+        : m_barra(barra)
+    {
+    }
+    void setMinimum(int v) override;
+    void setMaximum(int v) override;
+    void setValue(int v) override;
+
+private:
+    QProgressBar *m_barra;
+};
 
 class VistaConBarra : public VistaFinestra
 {

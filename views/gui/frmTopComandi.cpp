@@ -38,19 +38,6 @@ namespace {
 const QString kFileMancanti = QStringLiteral("Uno o tutti i file di questa interrogazione non sono stati trovati. La query "
                                              "può non essere presente su disco o possono mancare uno o più file.");
 
-// The side bar's progress bar as the statistics generation drives it.
-class BarraQt : public BarraAvanzamento
-{
-public:
-    explicit BarraQt(QProgressBar *barra) : m_barra(barra) {}
-    void setMinimum(int v) override { BarraAvanzamento::setMinimum(v), m_barra->setMinimum(v); }
-    void setMaximum(int v) override { BarraAvanzamento::setMaximum(v), m_barra->setMaximum(std::max(v, 1)); }
-    void setValue(int v) override { BarraAvanzamento::setValue(v), m_barra->setValue(v); }
-
-private:
-    QProgressBar *m_barra;
-};
-
 int spunta(const QCheckBox *c)
 {
     switch (c->checkState()) {
@@ -240,7 +227,7 @@ void frmTop::Genera()
             generazione.InterrompiCalcolo();
     };
     m_generazione = &generazione;
-    BarraQt barra(prcLoad);
+    BarraVista barra(prcLoad);
     // Lists without matchdays generate the whole season.
     const bool intervallo = chkFiltraGiornate->isChecked() && cmbGDa->currentIndex() >= 0 && cmbGA->currentIndex() >= 0;
     try {

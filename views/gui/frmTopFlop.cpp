@@ -54,34 +54,6 @@ W *nominato(W *w, const char *nome)
     return w;
 }
 
-// The progress of a generation on the window's bar.
-class BarraFinestra : public BarraAvanzamento
-{
-public:
-    explicit BarraFinestra(QProgressBar *barra)
-        : m_barra(barra)
-    {
-    }
-    void setMinimum(int v) override
-    {
-        BarraAvanzamento::setMinimum(v);
-        m_barra->setMinimum(v);
-    }
-    void setMaximum(int v) override
-    {
-        BarraAvanzamento::setMaximum(v);
-        m_barra->setMaximum(v);
-    }
-    void setValue(int v) override
-    {
-        BarraAvanzamento::setValue(v);
-        m_barra->setValue(v);
-    }
-
-private:
-    QProgressBar *m_barra;
-};
-
 void preparaGriglia(grid::GridView *g)
 {
     grid::Grid &d = g->grid();
@@ -477,7 +449,7 @@ bool frmTopFlop::VerificaStatisticheTopFlop()
     LeagueDb &db = m_ambiente.lega;
     const GeneraTopFlop genera = [this, &db](bool intervallo, qint16 da, qint16 a) {
         mostraAvanzamento();
-        BarraFinestra barra(prcLoad);
+        BarraVista barra(prcLoad);
         const ContestoVoti contesto =
             ContestoDaLega(db, m_ambienteTopFlop.competizioni, m_ambienteTopFlop.scartaVotoLontano);
         const bool fatto = CalcolaTopFlop(db, contesto, barra, intervallo, da, a).has_value();

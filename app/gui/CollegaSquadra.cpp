@@ -1,0 +1,23 @@
+#include "app/gui/CollegaSquadra.h"
+
+#include "app/ContestoApplicazione.h"
+#include "app/gui/WindowManager.h"
+#include "views/gui/frmSquadra.h"
+
+namespace qvr {
+
+void CollegaSquadra(WindowManager &finestre, ContestoApplicazione &contesto)
+{
+    finestre.registraTipo(tipo_vista::Squadra, [&contesto](ServiziViste &servizi) -> VistaFinestra * {
+        AmbienteSquadra ambiente{contesto.lega, contesto.competizioni, contesto.posizioni.get()};
+        ambiente.scartaVotoLontano = contesto.ModoTrabMethod;
+        ambiente.cartellaProgramma = contesto.cartellaProgramma;
+        ambiente.pulsantiPiatti = contesto.opzioni.FlatButtons;
+        ambiente.autoSempreAttivo = contesto.opzioni.AutoSempreAttivo;
+        ambiente.caricaDimensione = [&contesto] { return contesto.archivio.CaricaDimensioneMagliette(contesto.opzioni); };
+        ambiente.salvaDimensione = [&contesto](qint16 d) { contesto.archivio.SalvaDimensioneMagliette(d); };
+        return new frmSquadra(servizi, std::move(ambiente));
+    });
+}
+
+} // namespace qvr

@@ -1,0 +1,424 @@
+#include "views/gui/frmSquadra.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/gui/ImageCombo.h"
+#include "common/gui/frmTemp.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/TeamMatches.h"
+#include "db/records/cFantasquadra.h"
+#include "db/archive/SerieAMatchdays.h"
+#include "db/settings/CompetitionRuleByIndex.h"
+#include "db/settings/DefaultCompetition.h"
+#include "db/settings/Formations.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/teams/FantasyTeams.h"
+#include "db/teams/TeamLists.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "engine/grades/TopFlopGeneration.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/team/RosaSquadra.h"
+#include "views/topflop/StatisticheTopFlop.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace qvr {
+
+namespace {
+
+// The smallest window: 7476 × 6096 twips, also its size when it opens the first time.
+constexpr int kLarghezzaMinima = 7476 / 15;
+constexpr int kAltezzaMinima = 6096 / 15;
+
+// The side bar runs from black to red (0 to 255).
+constexpr qint32 kColoreIniziale = 0;
+constexpr qint32 kColoreFinale = 255;
+
+} // namespace
+
+std::optional<qint32> GiocatoreDellaCella(const QString &testo)
+{
+    bool ok = false;
+    const qint32 id = testo.trimmed().toInt(&ok);
+    if (!ok || id == 0 || id == -1)
+        return std::nullopt;
+    return id;
+}
+
+frmSquadra::frmSquadra(ServiziViste &servizi, AmbienteSquadra ambiente, QWidget *parent)
+    : VistaConBarra(tipo_vista::Squadra, QStringLiteral("frmSquadra"),
+                    AmbienteViste{ambiente.lega, ambiente.posizioni}, QSize(kLarghezzaMinima, kAltezzaMinima), parent)
+    , m_servizi(servizi)
+    , m_ambienteSquadra(std::move(ambiente))
+{
+    setWindowTitle(QStringLiteral("Squadra"));
+    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    creaControlli();
+    preparaGriglieRosa();
+    // The caption stands on the dark end of the bar: white.
+    QPalette bianco = picLogo->palette();
+    bianco.setColor(QPalette::WindowText, Qt::white);
+    picLogo->setPalette(bianco);
+    disegnaBarra(QStringLiteral("Fantasquadra"), kColoreIniziale, kColoreFinale);
+    chkAutoPassa->setChecked(m_ambienteSquadra.autoSempreAttivo);
+    CaricaImpostazioni();
+    collega();
+    ripristinaGriglie();
+}
+
+frmSquadra::~frmSquadra() = default;
+
+void frmSquadra::collega()
+{
+    connect(txtStart(), &QLineEdit::textChanged, this, [this] {
+        ui::Ui &ui = m_ambiente.lega.ui();
+        MouseAttesa(ui);
+        CaricaListaSquadre();
+        MouseNormale(ui);
+    });
+    connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
+        if (!eventiBloccati())
+            AggiornaDati();
+    });
+    connect(txtLoadMagliette(), &QLineEdit::textChanged, this, [this] { CaricaImmaginiSquadre(); });
+    connect(chkLockEvents(), &QCheckBox::toggled, this, &frmSquadra::bloccoEventi);
+    connect(cmbI, &QComboBox::currentIndexChanged, this, [this] { clicSquadra(); });
+    connect(btnPassa, &QPushButton::clicked, this, [this] { AggiornaDati(); });
+    connect(btnDati, &QPushButton::clicked, this, [this] { DatiSquadra(); });
+    connect(btnAddBil, &QPushButton::clicked, this, [this] { AggiungiMovimento(); });
+    connect(grdBil, &grid::GridView::ButtonClicked, this, [this](int colonna, int riga) {
+        if (colonna == 4)
+            ApriMovimento(riga);
+    });
+    for (grid::GridView *g : {grdSq, grdCed, grdInf})
+        connect(g, &grid::GridView::DblClick, this, [this, g](int, int riga) { doppioClicRosa(g, riga); });
+}
+
+// ---------------------------------------------------------------- settings read once
+
+void frmSquadra::CaricaImpostazioni()
+{
+    LeagueDb &db = m_ambiente.lega;
+    try {
+        leggiRegole();
+        m_maxExtracomunitari = qint16(GetParametroLega(db, 12).toInt());
+        m_stileGazzetta = GetParametroLega(db, 25).toBool();
+        m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    for (grid::GridView *g : {grdSq, grdCed, grdInf}) {
+        grid::Grid &d = g->grid();
+        const GrigliaRosa tipo = g == grdSq ? GrigliaRosa::Rosa : g == grdCed ? GrigliaRosa::Ceduti : GrigliaRosa::Infortunati;
+        for (int c : ColonneNascoste(tipo, m_stileGazzetta)) {
+            d.setCol(c);
+            d.setColHidden(true);
+        }
+    }
+    // The kits catalogue: shirts, shorts and socks, in its tables' order.
+    m_lstM = TipiMaglia();
+    m_lstP = TipiPantaloncino();
+    m_lstC = TipiCalzettone();
+}
+
+void frmSquadra::leggiRegole()
+{
+    LeagueDb &db = m_ambiente.lega;
+    const qint32 id = GetIDCompetizionePredefinita(db);
+    m_regole = {};
+    if (id == 0)
+        return;
+    const QString testo = QString::number(id);
+    const auto regola = [&](qint32 indice) { return GetParametroCompetizione(db, testo, indice).toBool(); };
+    m_regole.portiere = regola(47);
+    m_regole.difesa = regola(48);
+    m_regole.centrocampo = regola(49) || regola(50);
+    m_regole.attacco = regola(69);
+    m_regole.moduli = ContaModuliModificati(db, id);
+    m_regole.speciale1 = regola(59);
+    m_regole.speciale2 = regola(60);
+    m_regole.speciale3 = regola(61);
+}
+
+// ---------------------------------------------------------------- the team list
+
+void frmSquadra::CaricaListaSquadre()
+{
+    if (eventiBloccati())
+        return;
+    QList<cFantasquadra> squadre;
+    try {
+        ListaFantasquadre(m_ambiente.lega, squadre);
+    } catch (const std::exception &e) {
+        squadre.clear();
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    {
+        // Filling the list is no choice of the user's: it loads nothing.
+        const QSignalBlocker blocco(cmbI);
+        cmbI->clear();
+        m_immagini.clear();
+        cmbI->svuotaImmagini();
+        m_immagini.insert(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
+        QList<ImageCombo::Voce> voci;
+        for (qsizetype i = 1; i < squadre.size(); ++i) {
+            const cFantasquadra &s = squadre.at(i);
+            const QString chiave = QStringLiteral("L") + QString::number(s.ID);
+            m_immagini.insert(chiave, QIcon(disegnaMaglia(s)));
+            voci.append({s.Nome.trimmed(), chiave, chiave, 0});
+        }
+        for (auto it = m_immagini.cbegin(); it != m_immagini.cend(); ++it)
+            cmbI->impostaImmagine(it.key(), it.value());
+        cmbI->aggiungiVoci(voci);
+        cmbI->setCurrentIndex(cmbI->count() > 0 ? 0 : -1);
+    }
+    btnPassa->setEnabled(cmbI->count() > 0);
+    if (cmbI->count() > 0 && chkAutoPassa->isChecked())
+        btnPassa->click();
+}
+
+void frmSquadra::CaricaImmaginiSquadre()
+{
+    QList<cFantasquadra> squadre;
+    try {
+        ListaFantasquadre(m_ambiente.lega, squadre);
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    m_immagini.clear();
+    cmbI->svuotaImmagini();
+    m_immagini.insert(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
+    for (qsizetype i = 1; i < squadre.size(); ++i)
+        m_immagini.insert(QStringLiteral("L") + QString::number(squadre.at(i).ID), QIcon(disegnaMaglia(squadre.at(i))));
+    for (auto it = m_immagini.cbegin(); it != m_immagini.cend(); ++it)
+        cmbI->impostaImmagine(it.key(), it.value());
+    cmbI->update();
+}
+
+QPixmap frmSquadra::disegnaMaglia(const cFantasquadra &squadra) const
+{
+    for (const auto &forma : m_lstM)
+        if (forma.first == squadra.TipoMaglia)
+            return ColoraMaglia(forma.second, nullptr, squadra.ColoreMaglia1, squadra.ColoreMaglia2,
+                                squadra.ColoreMaglia3, m_ambienteSquadra.cartellaProgramma);
+    return {};
+}
+
+QIcon frmSquadra::immagineSquadra(const QString &chiave) const
+{
+    return m_immagini.value(chiave);
+}
+
+void frmSquadra::clicSquadra()
+{
+    if (!eventiBloccati() && chkAutoPassa->isChecked())
+        AggiornaDati();
+}
+
+void frmSquadra::bloccoEventi(bool bloccati)
+{
+    if (bloccati)
+        return;
+    m_logo.Draw();
+    m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Squadra"));
+}
+
+void frmSquadra::changeEvent(QEvent *evento)
+{
+    VistaConBarra::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        MouseNormale(m_ambiente.lega.ui());
+}
+
+// ---------------------------------------------------------------- loading a team
+
+QList<qint32> frmSquadra::IDIncontriSquadra() const
+{
+    QList<qint32> id;
+    for (qsizetype i = 1; i < m_incontri.size(); ++i)
+        id.append(m_incontri.at(i).ID);
+    return id;
+}
+
+bool frmSquadra::caricaSquadra()
+{
+    // An empty list, or no entry chosen, loads nothing.
+    if (cmbI->currentIndex() < 0)
+        return false;
+    bool ok = false;
+    const qint32 id = cmbI->chiave(cmbI->currentIndex()).trimmed().mid(1).toInt(&ok);
+    if (!ok)
+        return false;
+    m_idSquadra = id;
+    m_incontri = {IncontroSquadra{}};
+    ListaIncontriFantasquadra(m_ambiente.lega, m_incontri, m_idSquadra);
+    return true;
+}
+
+void frmSquadra::passo(int valore)
+{
+    m_passi.append(valore);
+    avanzamento(valore);
+}
+
+bool frmSquadra::barraVisibile() const
+{
+    return !prcLoad->isHidden();
+}
+
+void frmSquadra::passoBarra(int valore)
+{
+    avanzamento(valore);
+}
+
+void frmSquadra::AggiornaDati()
+{
+    if (cmbI->currentIndex() < 0)
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    m_passi.clear();
+    try {
+        disegnaBarra(cmbI->testo(cmbI->currentIndex()), kColoreIniziale, kColoreFinale);
+        mostraAvanzamento();
+        if (caricaSquadra()) {
+            // 4: the statistics tab rebuilds its comparison list cmbI2 from cmbI.
+            btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
+
+            MostraDatiSquadra();
+            passo(10);
+            CaricaGrigliaRosa();
+            // The custom-fields grid grdPers.
+            passo(20);
+            CaricaGrigliaCeduti();
+            passo(30);
+            CaricaGrigliaInfortunati();
+            passo(40);
+            CaricaBilancio();
+            VerificaStatistiche();
+            passo(50);
+            // The best or the typical eleven, then its pitch (SchedaFormazioneSquadra).
+            passo(80);
+            // The statistics' first column (SchedaStatisticheSquadra).
+            passo(90);
+            // The pictures (SchedaImmaginiSquadra).
+            passo(100);
+        }
+        nascondiAvanzamento();
+        btnAddBil->setEnabled(m_idSquadra != 0);
+    } catch (const std::exception &e) {
+        nascondiAvanzamento();
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    MouseNormale(ui);
+}
+
+void frmSquadra::ReloadDati()
+{
+    try {
+        if (!caricaSquadra())
+            return;
+        MostraDatiSquadra();
+        // The best or the typical eleven with its pitch (SchedaFormazioneSquadra), and the
+        // pictures (SchedaImmaginiSquadra).
+        btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
+        btnAddBil->setEnabled(true);
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void frmSquadra::MostraDatiSquadra()
+{
+    cFantasquadra s;
+    s.ID = m_idSquadra;
+    if (!LeggiFantasquadra(m_ambiente.lega, s))
+        return;
+    // The combo entry takes the name as stored; the fields show it trimmed.
+    if (cmbI->currentIndex() >= 0)
+        cmbI->setItemText(cmbI->currentIndex(), s.Nome);
+    txtNome->setText(s.Nome.trimmed());
+    txtPresidente->setText(s.Presidente.trimmed());
+    txtEMail->setText(s.Email.trimmed());
+    txtTel1->setText(s.Telef1.trimmed());
+    txtTel2->setText(s.Telef2.trimmed());
+    txtTel3->setText(s.Telef3.trimmed());
+    disegnaPezzo(m_lstM, s.TipoMaglia, picMaglietta, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3);
+    disegnaPezzo(m_lstP, s.TipoPantaloncino, picPantaloncini, s.ColorePantaloncino1, s.ColorePantaloncino2, 0);
+    disegnaPezzo(m_lstC, s.TipoCalzettone, picCalzettoni, s.ColoreCalzettone1, s.ColoreCalzettone2, 0);
+}
+
+void frmSquadra::disegnaPezzo(const QList<QPair<qint32, QString>> &forme, qint32 tipo, QLabel *box, qint32 c1,
+                              qint32 c2, qint32 c3)
+{
+    // A shape the catalogue does not hold leaves the piece as it was.
+    for (const auto &forma : forme)
+        if (forma.first == tipo) {
+            ColoraMaglia(forma.second, box, c1, c2, c3, m_ambienteSquadra.cartellaProgramma);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- statistics
+
+bool frmSquadra::VerificaStatistiche()
+{
+    LeagueDb &db = m_ambiente.lega;
+    // During a load the bar already shows and stays; alone, the check shows it for its work.
+    const bool giaVisibile = barraVisibile();
+    const GeneraTopFlop genera = [this, &db, giaVisibile](bool intervallo, qint16 da, qint16 a) {
+        if (!giaVisibile)
+            mostraAvanzamento();
+        BarraVista barra(prcLoad);
+        const ContestoVoti contesto =
+            ContestoDaLega(db, m_ambienteSquadra.competizioni, m_ambienteSquadra.scartaVotoLontano);
+        const bool fatto = CalcolaTopFlop(db, contesto, barra, intervallo, da, a).has_value();
+        prcLoad->setValue(0);
+        prcLoad->setMaximum(100);
+        if (!giaVisibile)
+            nascondiAvanzamento();
+        return fatto;
+    };
+    const EsitoStatistiche esito = VerificaStatisticheTopFlop(db, PeriodoTopFlop{}, genera);
+    return esito != EsitoStatistiche::NonGenerate && esito != EsitoStatistiche::Rifiutate;
+}
+
+// ---------------------------------------------------------------- team data
+
+void frmSquadra::DatiSquadra()
+{
+    if (!m_ambienteSquadra.datiSquadra || m_idSquadra == 0)
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    try {
+        m_ambienteSquadra.datiSquadra(m_idSquadra, this);
+        // Whatever the dialog did: its data, the bonus credits and the custom fields.
+        MostraDatiSquadra();
+        CaricaBilancio();
+        // The custom-fields grid grdPers.
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+    }
+    MouseNormale(ui);
+}
+
+void frmSquadra::apriGiocatore(qint32 idGiocatore)
+{
+    if (idGiocatore == 0 || idGiocatore == -1)
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    m_servizi.ApriFinestraGiocatore(QString(), idGiocatore);
+    MouseNormale(ui);
+}
+
+} // namespace qvr

@@ -1,0 +1,207 @@
+// The team window's controls and their places. The window's layouts carry the resize rules:
+// the tabs and the grids take every change of the window's size, the buttons at the right end
+// of a row move with it, and the two grids of "&Altri" share the height half and half.
+#include "views/gui/frmSquadra.h"
+
+#include "common/gui/ImageCombo.h"
+#include "platform/grid/gui/GridView.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+template <typename W>
+W *nominato(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+// The kit pictures are drawn 32 pixels square; their boxes leave a margin round them.
+constexpr int kLatoContenitore = 44;
+
+} // namespace
+
+void frmSquadra::creaControlli()
+{
+    auto *principale = new QHBoxLayout(this);
+    principale->setContentsMargins(2, 2, 2, 2);
+    principale->setSpacing(4);
+    principale->addWidget(barraLaterale());
+
+    auto *destra = new QVBoxLayout;
+    auto *riga = new QHBoxLayout;
+    auto *etichetta = nominato(new QLabel(QStringLiteral("Squadra:"), this), "lblSquadra");
+    cmbI = nominato(new ImageCombo(this), "cmbI");
+    cmbI->setMinimumWidth(120);
+    etichetta->setBuddy(cmbI);
+    btnPassa = nominato(new QPushButton(QStringLiteral("&Carica"), this), "btnPassa");
+    btnPassa->setToolTip(QStringLiteral("Carica la squadra selezionata"));
+    btnPassa->setEnabled(false);
+    chkAutoPassa = nominato(new QCheckBox(QStringLiteral("A&uto"), this), "chkAutoPassa");
+    chkAutoPassa->setToolTip(QStringLiteral("Carica automaticamente"));
+    riga->addWidget(etichetta);
+    riga->addWidget(cmbI, 1);
+    riga->addWidget(btnPassa);
+    riga->addWidget(chkAutoPassa);
+    destra->addLayout(riga);
+
+    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    sstb2 = nominato(new QTabWidget(SSActiveTabs1), "sstb2");
+    sstb2->addTab(creaPaginaDati(), QStringLiteral("&Dati"));
+    sstb2->addTab(creaPaginaRosa(), QStringLiteral("&Rosa"));
+    sstb2->addTab(creaPaginaAltri(), QStringLiteral("&Altri"));
+    sstb2->addTab(creaPaginaMovimenti(), QStringLiteral("&Movimenti"));
+    m_paginaImmagini = nominato(new QWidget(sstb2), "sstb2Immagini");
+    sstb2->addTab(m_paginaImmagini, QStringLiteral("&Immagini"));
+
+    auto *paginaSquadra = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Squadra");
+    auto *contenuto = new QVBoxLayout(paginaSquadra);
+    contenuto->setContentsMargins(2, 2, 2, 2);
+    contenuto->addWidget(sstb2);
+    SSActiveTabs1->addTab(paginaSquadra, QStringLiteral("&Squadra"));
+    m_paginaFormazione = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Formazione");
+    SSActiveTabs1->addTab(m_paginaFormazione, QStringLiteral("&Formazione"));
+    m_paginaStatistiche = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Statistiche");
+    SSActiveTabs1->addTab(m_paginaStatistiche, QStringLiteral("&Statistiche"));
+    destra->addWidget(SSActiveTabs1, 1);
+    principale->addLayout(destra, 1);
+
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setFlat(m_ambienteSquadra.pulsantiPiatti);
+}
+
+QWidget *frmSquadra::creaPaginaDati()
+{
+    auto *pagina = nominato(new QWidget(sstb2), "sstb2Dati");
+    auto *colonne = new QVBoxLayout(pagina);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    auto *sopra = new QHBoxLayout;
+    auto *campi = new QGridLayout;
+    campi->setColumnStretch(1, 1);
+    const struct
+    {
+        const char *nome;
+        const char *etichetta;
+        QLineEdit *frmSquadra::*campo;
+    } righe[] = {{"txtNome", "Nome:", &frmSquadra::txtNome},
+                 {"txtPresidente", "Allenatore:", &frmSquadra::txtPresidente},
+                 {"txtEMail", "E-Mail:", &frmSquadra::txtEMail},
+                 {"txtTel1", "Tel. casa:", &frmSquadra::txtTel1},
+                 {"txtTel2", "Tel. lavoro:", &frmSquadra::txtTel2},
+                 {"txtTel3", "Cellulare:", &frmSquadra::txtTel3}};
+    int r = 0;
+    for (const auto &riga : righe) {
+        auto *campo = nominato(new QLineEdit(pagina), riga.nome);
+        // Only shown: the team's data are changed in the data dialog.
+        campo->setReadOnly(true);
+        auto *etichetta = new QLabel(QString::fromUtf8(riga.etichetta), pagina);
+        etichetta->setBuddy(campo);
+        campi->addWidget(etichetta, r, 0);
+        campi->addWidget(campo, r, 1);
+        this->*riga.campo = campo;
+        ++r;
+    }
+    btnDati = nominato(new QPushButton(QStringLiteral("M&odifica dati"), pagina), "btnDati");
+    btnDati->setToolTip(QStringLiteral("Nome, Nome presidente, Email..."));
+    btnDati->setEnabled(false);
+    campi->addWidget(btnDati, r, 0, 1, 2);
+    sopra->addLayout(campi, 1);
+
+    fraDivisa = nominato(new QGroupBox(QStringLiteral("Divisa"), pagina), "fraDivisa");
+    auto *divisa = new QVBoxLayout(fraDivisa);
+    divisa->setSpacing(2);
+    const auto pezzo = [&](const char *contenitore, const char *figura) {
+        auto *box = nominato(new QFrame(fraDivisa), contenitore);
+        box->setFrameShape(QFrame::StyledPanel);
+        box->setFrameShadow(QFrame::Sunken);
+        box->setFixedSize(kLatoContenitore, kLatoContenitore);
+        auto *centro = new QVBoxLayout(box);
+        centro->setContentsMargins(0, 0, 0, 0);
+        // The picture stays centred in its box whatever its size.
+        auto *immagine = nominato(new QLabel(box), figura);
+        immagine->setAlignment(Qt::AlignCenter);
+        centro->addWidget(immagine, 0, Qt::AlignCenter);
+        divisa->addWidget(box, 0, Qt::AlignHCenter);
+        return immagine;
+    };
+    picMaglietta = pezzo("picContainerMaglietta", "picMaglietta");
+    picPantaloncini = pezzo("picContainerPantaloncini", "picPantaloncini");
+    picCalzettoni = pezzo("picContainerCalzettoni", "picCalzettoni");
+    divisa->addStretch(1);
+    sopra->addWidget(fraDivisa, 0, Qt::AlignTop);
+    colonne->addLayout(sopra);
+
+    // The custom-fields grid grdPers takes the rest of the page.
+    m_postoCampi = new QVBoxLayout;
+    m_postoCampi->setContentsMargins(0, 0, 0, 0);
+    colonne->addLayout(m_postoCampi, 1);
+    return pagina;
+}
+
+QWidget *frmSquadra::creaPaginaRosa()
+{
+    auto *pagina = nominato(new QWidget(sstb2), "sstb2Rosa");
+    auto *layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(4, 4, 4, 4);
+    grdSq = nominato(new grid::GridView(pagina), "grdSq");
+    layout->addWidget(grdSq);
+    return pagina;
+}
+
+QWidget *frmSquadra::creaPaginaAltri()
+{
+    auto *pagina = nominato(new QWidget(sstb2), "sstb2Altri");
+    auto *layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(4, 4, 4, 4);
+    grdCed = nominato(new grid::GridView(pagina), "grdCed");
+    grdInf = nominato(new grid::GridView(pagina), "grdInf");
+    auto *ceduti = nominato(new QLabel(QStringLiteral("Giocato&ri svincolati:"), pagina), "lblCeduti");
+    auto *infortunati = nominato(new QLabel(QStringLiteral("Giocatori in lista in&fortunati:"), pagina), "lblInfortunati");
+    ceduti->setBuddy(grdCed);
+    infortunati->setBuddy(grdInf);
+    layout->addWidget(ceduti);
+    layout->addWidget(grdCed, 1);
+    layout->addWidget(infortunati);
+    layout->addWidget(grdInf, 1);
+    return pagina;
+}
+
+QWidget *frmSquadra::creaPaginaMovimenti()
+{
+    auto *pagina = nominato(new QWidget(sstb2), "sstb2Movimenti");
+    auto *layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(4, 4, 4, 4);
+    grdBil = nominato(new grid::GridView(pagina), "grdBil");
+    layout->addWidget(grdBil, 1);
+    auto *piede = new QHBoxLayout;
+    lbl1 = nominato(new QLabel(QStringLiteral("Crediti Residui:"), pagina), "lbl1");
+    lblResidui = nominato(new QLabel(pagina), "lblResidui");
+    lblResidui->setToolTip(QStringLiteral("Totale a disposizione"));
+    QFont grassetto = lblResidui->font();
+    grassetto.setBold(true);
+    lblResidui->setFont(grassetto);
+    lblResidui->setMinimumWidth(60);
+    btnAddBil = nominato(new QPushButton(QStringLiteral("Aggi&ungi movimento"), pagina), "btnAddBil");
+    btnAddBil->setToolTip(QStringLiteral("Inserisce una voce di bilancio"));
+    btnAddBil->setEnabled(false);
+    piede->addWidget(lbl1);
+    piede->addWidget(lblResidui);
+    piede->addStretch(1);
+    piede->addWidget(btnAddBil);
+    layout->addLayout(piede);
+    return pagina;
+}
+
+} // namespace qvr
