@@ -509,9 +509,11 @@ bool RisultatiGiornata::salvaTabellini()
         // Everything is built before the old sheet goes; the delete and the add share a level
         // of their own, so a failure of either keeps the old sheet.
         const cTabellino t = tabellino(lato);
+        // A match computed for the first time has no old sheet: only a failed delete (the
+        // level marked failed) stops the add.
         m_db.IniziaTransazione();
-        const bool eliminato = EliminaTabellino(m_db, t);
-        const bool aggiunto = eliminato && AggiungiTabellino(m_db, t);
+        EliminaTabellino(m_db, t);
+        const bool aggiunto = !m_db.LivelloInternoFallito() && AggiungiTabellino(m_db, t);
         const bool fallito = !aggiunto || m_db.LivelloInternoFallito();
         if (fallito)
             m_db.AnnullaTransazione();

@@ -319,6 +319,31 @@ TEST_F(RisultatiGiornataTest, ASheetThatCannotBeStoredKeepsTheOldOneAndOkCommits
     EXPECT_EQ(fotografia(kRitorni), prima);
 }
 
+TEST_F(RisultatiGiornataTest, AMatchdayComputedForTheFirstTimeStoresItsSheets)
+{
+    // A matchday never computed: no match played, no sheet stored yet.
+    const QString incontri = QStringLiteral("SELECT ID FROM Incontro WHERE GiornataDiA=%1").arg(kRitorni);
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Incontro SET Giocato=False WHERE GiornataDiA>=%1 AND IDTipo<>2;").arg(kRitorni));
+    db.leagueHandle().Execute(QStringLiteral("DELETE FROM Tabellino WHERE IDIncontro IN (%1);").arg(incontri));
+
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(kRitorni, {});
+    ASSERT_GT(r.NumeroVoci(), 0);
+    ASSERT_TRUE(r.Conferma(nullptr)) << r.Errore().value_or(QString()).toStdString();
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList());
+    // Every match listed is played, with both sheets of a head-to-head match and the home one
+    // of a Grand Prix entry.
+    for (int p = 0; p < r.NumeroVoci(); ++p) {
+        const RigaIncontro &m = r.IncontroVoce(p);
+        SCOPED_TRACE(r.TestoVoce(p).toStdString());
+        EXPECT_EQ(righe(QStringLiteral("SELECT Giocato FROM Incontro WHERE ID=%1;").arg(m.ID)), QStringList{"True"});
+        EXPECT_EQ(righe(QStringLiteral("SELECT IDSquadra FROM Tabellino WHERE IDIncontro=%1;").arg(m.ID)).size(),
+                  m.IDTipo == 3 ? 1 : 2);
+    }
+}
+
 TEST_F(RisultatiGiornataTest, AWindowThatCannotBeginItsLevelDoesNotOpen)
 {
     for (int i = 0; i < 5; ++i)

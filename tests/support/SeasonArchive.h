@@ -1,5 +1,5 @@
 #pragma once
-// A season of the player archive, filled through the archive's own storage code into the
+// A season of the player archive (data/stagione/ArchivioStagione.h), filled into the
 // open league's archive: 20 Serie A teams of 30 players (3 goalkeepers, 9 defenders, 9
 // midfielders, 9 forwards), a double round robin of 38 matchdays with their results, and
 // every appearance graded (about 13 players a team get grades from all three sources, the

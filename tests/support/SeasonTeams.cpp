@@ -1,19 +1,15 @@
 #include "tests/support/SeasonTeams.h"
 
+#include "data/stagione/RoseStagione.h"
+
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Matches.h"
 #include "db/records/FixtureRecords.h"
-#include "db/records/cEntryInBilancio.h"
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
-#include "db/records/cTesserato.h"
-#include "db/teams/Ledger.h"
 #include "db/teams/LineupLoading.h"
-#include "db/teams/LineupRows.h"
-#include "db/teams/MarketStatus.h"
 #include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
-#include "db/teams/Rosters.h"
 #include "platform/dao/Dao.h"
 
 #include <QSet>
@@ -24,56 +20,10 @@ namespace qvr::test {
 
 namespace {
 
-constexpr int kPerRuolo[] = {3, 8, 8, 6};
-// The eleven and the bench by role, from the team's players of that role in rotation.
-constexpr int kTitolariPerRuolo[] = {1, 4, 4, 2};
-constexpr int kPanchinaPerRuolo[] = {1, 2, 2, 2};
-
-struct Giocatore
-{
-    qint32 id = 0;
-    int ruolo = 0;
-    QString nome;
-    int costo = 1;
-};
-
-QList<Giocatore> giocatoriDelRuolo(LeagueDb &db, int ruolo)
-{
-    // The players with a Serie A team at the archive's latest matchday, team by team.
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        QStringLiteral("SELECT GiocatoreA.ID, GiocatoreA.Nome, GiocatoreA.CostoDudud FROM GiocatoreA INNER JOIN "
-                       "GiocaIn ON GiocaIn.IDGiocatore = GiocatoreA.ID WHERE GiocatoreA.Ruolo=%1 AND GiocaIn.Giornata="
-                       "(SELECT Max(Giornata) FROM GiornataDiA) ORDER BY GiocaIn.IDSquadra, GiocatoreA.ID;")
-            .arg(ruolo),
-        dao::dbOpenForwardOnly);
-    QList<Giocatore> giocatori;
-    for (; !rs.Eof(); rs.MoveNext())
-        giocatori.append({rs[0].Value().toInt(), ruolo, rs[1].Value().toString(), qMax(1, rs[2].Value().toInt())});
-    rs.Close();
-    return giocatori;
-}
-
 bool verifica(bool riuscito, const char *cosa)
 {
     EXPECT_TRUE(riuscito) << "season teams: " << cosa;
     return riuscito;
-}
-
-// The matches of the league, by ID.
-QList<cIncontro> incontri(LeagueDb &db)
-{
-    dao::Recordset rs =
-        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Incontro ORDER BY ID;"), dao::dbOpenForwardOnly);
-    QList<cIncontro> lista;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        cIncontro m;
-        m.ID = rs[0].Value().toInt();
-        lista << m;
-    }
-    rs.Close();
-    for (cIncontro &m : lista)
-        verifica(LeggiIncontro(db, m), "match");
-    return lista;
 }
 
 // The Serie A matchdays whose grades are in.
@@ -162,88 +112,21 @@ cTabellino tabellino(const cIncontro &m, qint32 squadra, qint32 lega, const QLis
 
 SeasonTeams SeasonTeams::compraRose(LeagueDb &db)
 {
+    const stagione::RoseStagione r = stagione::CompraRose(db, {}, verifica);
     SeasonTeams s;
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY NumeroSquadra;"), dao::dbOpenForwardOnly);
-    for (; !rs.Eof(); rs.MoveNext())
-        s.squadre << rs[0].Value().toInt();
-    rs.Close();
-    s.rose.resize(s.squadre.size());
-    s.ruoli.resize(s.squadre.size());
-
-    db.IniziaTransazione();
-    for (int ruolo = 1; ruolo <= 4; ++ruolo) {
-        const QList<Giocatore> disponibili = giocatoriDelRuolo(db, ruolo);
-        // Player i of the role goes to team i modulo the number of teams: each roster mixes
-        // several Serie A teams.
-        for (int i = 0; i < disponibili.size() && i < kPerRuolo[ruolo - 1] * s.squadre.size(); ++i) {
-            const int k = i % s.squadre.size();
-            const Giocatore &g = disponibili[i];
-            cTesserato t;
-            t.IDGiocatore = g.id;
-            t.IDSquadra = s.squadre[k];
-            t.Ruolo = quint8(ruolo);
-            t.AnnoDiContratto = 1;
-            t.InizioInfortunio = -1;
-            t.CostoAcq = g.costo;
-            if (!verifica(AggiungiTesserato(db, t), "registration"))
-                break;
-            cEntryInBilancio voce;
-            voce.IDSquadra = s.squadre[k];
-            voce.Progressivo = UltimoProgressivoBilancio(db, s.squadre[k]) + 1;
-            voce.Descrizione = QStringLiteral("Acquisto di ") + LetteraRuolo(ruolo) + QStringLiteral(": ")
-                + g.nome.trimmed() + QStringLiteral(" al Calciomercato");
-            voce.Crediti = -g.costo;
-            voce.IDTesserato = t.ID;
-            verifica(AggiungiEntryInBilancio(db, voce), "ledger entry");
-            s.rose[k] << g.id;
-            s.ruoli[k] << ruolo;
-        }
-    }
-    ChiudiCalciomercato(db);
-    db.ConfermaTransazione();
+    s.squadre = r.squadre;
+    s.rose = r.rose;
+    s.ruoli = r.ruoli;
     return s;
 }
 
 void SeasonTeams::schieraFormazioni(LeagueDb &db)
 {
-    db.IniziaTransazione();
-    int scritte = 0;
-    for (const cIncontro &m : incontri(db)) {
-        for (const auto &[squadra, lega] : {std::pair{m.IDCasa, m.IDLegaCasa}, std::pair{m.IDFuori, m.IDLegaFuori}}) {
-            const int k = squadre.indexOf(squadra);
-            if (lega != 0 || k < 0)
-                continue;
-            cFormazione riga;
-            riga.IDIncontro = m.ID;
-            riga.IDSquadra = squadra;
-            int panchina = 0;
-            for (int ruolo = 1; ruolo <= 4; ++ruolo) {
-                QList<qint32> delRuolo;
-                for (int i = 0; i < rose[k].size(); ++i)
-                    if (ruoli[k][i] == ruolo)
-                        delRuolo << rose[k][i];
-                // The eleven rotates with the Serie A matchday.
-                for (int j = 0; j < delRuolo.size(); ++j) {
-                    const int posto = (j + m.GiornataDiA) % delRuolo.size();
-                    riga.IDGIoc = delRuolo[posto];
-                    riga.Rig = 0;
-                    if (j < kTitolariPerRuolo[ruolo - 1]) {
-                        riga.pos = 0;
-                        riga.Rig = quint8(ruolo >= 3 && j == 0 ? ruolo - 2 : 0);
-                    } else if (j < kTitolariPerRuolo[ruolo - 1] + kPanchinaPerRuolo[ruolo - 1]) {
-                        riga.pos = qint16(++panchina);
-                    } else {
-                        riga.pos = -1;
-                    }
-                    verifica(AggiungiFormazione(db, riga), "line-up row");
-                }
-            }
-            ++scritte;
-        }
-    }
-    db.ConfermaTransazione();
-    formazioni = scritte;
+    stagione::RoseStagione r;
+    r.squadre = squadre;
+    r.rose = rose;
+    r.ruoli = ruoli;
+    formazioni = stagione::SchieraFormazioni(db, r, 0, verifica);
 }
 
 void SeasonTeams::scriviTabellini(LeagueDb &db)
@@ -251,7 +134,7 @@ void SeasonTeams::scriviTabellini(LeagueDb &db)
     const QSet<int> giocate = giornateGiocate(db);
     db.IniziaTransazione();
     int scritti = 0;
-    for (cIncontro m : incontri(db)) {
+    for (cIncontro m : stagione::IncontriLega(db, verifica)) {
         if (!giocate.contains(m.GiornataDiA))
             continue;
         // A team at rest or a Grand Prix matchday has the home sheet alone.

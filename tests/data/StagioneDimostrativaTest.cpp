@@ -1,0 +1,157 @@
+// The demonstration season as the build ships it in the program folder's "data" folder:
+// opened through the program's own league list, it holds the league of 8 teams with their
+// rosters, a championship and a cup, the computed results of the first matchdays and the
+// complete line-ups of the next one, over an archive of 600 invented players.
+#include "data/Dimostrativa/StagioneDimostrativa.h"
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/MatchdayState.h"
+#include "engine/match/LineupCheck.h"
+#include "tests/support/LeagueFactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+namespace {
+
+// The shipped "data" folder beside the test program, as beside qvr.
+QDir cartellaSpedita()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+}
+
+// A window that would be shown: the check must find nothing to show.
+class ControlloRegistrato : public FinestraControlloFormazioni
+{
+public:
+    bool mostra(const QStringList &e, const QStringList &a, const QString &) override
+    {
+        errori = e;
+        avvisi = a;
+        return true;
+    }
+    QStringList errori, avvisi;
+};
+
+class StagioneDimostrativaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QStringList leghe = cartellaSpedita().entryList({QStringLiteral("*.qvr")}, QDir::Files);
+        ASSERT_EQ(leghe.size(), 1) << "the shipped data folder holds one league";
+        file = leghe.first();
+        QDir().mkpath(f.dataFile(QString()));
+        for (const QString &nome : cartellaSpedita().entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(cartellaSpedita().filePath(nome), f.dataFile(nome)));
+        f.db.CaricaElencoLeghe();
+        f.db.ApriLegaPerNome(QStringLiteral("data\\") + file);
+        ASSERT_TRUE(f.db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
+    }
+
+    QStringList righe(dao::Database &db, const QString &sql)
+    {
+        QStringList r;
+        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campi;
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                campi << rs[i].Value().toString();
+            r << campi.join(u'|');
+        }
+        rs.Close();
+        return r;
+    }
+    QStringList lega(const QString &sql) { return righe(f.db.leagueHandle(), sql); }
+    int numero(const QString &sql) { return lega(sql).value(0).toInt(); }
+
+    test::LeagueFactory f;
+    QString file;
+};
+
+} // namespace
+
+TEST_F(StagioneDimostrativaTest, TheLeagueHasItsTeamsRostersAndCompetitions)
+{
+    EXPECT_TRUE(file.startsWith(dimostrativa::kNomeLega + QStringLiteral("-1-"))) << file.toStdString();
+    EXPECT_EQ(lega(QStringLiteral("SELECT Nome FROM Lega")), QStringList{dimostrativa::kNomeLega});
+    const QStringList squadre = lega(QStringLiteral("SELECT Nome FROM Fantasquadra ORDER BY NumeroSquadra"));
+    ASSERT_EQ(squadre.size(), 8);
+    EXPECT_EQ(QSet<QString>(squadre.begin(), squadre.end()).size(), 8);
+    EXPECT_FALSE(squadre.first().startsWith(QStringLiteral("Squadra ")));
+
+    // 25 players each, bought within the team's credits, the market closed.
+    EXPECT_EQ(lega(QStringLiteral("SELECT Count(*) FROM Tesserato GROUP BY IDSquadra")), QStringList(8, "25"));
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT IDGiocatore FROM Tesserato)")), 200);
+    const int crediti = numero(QStringLiteral("SELECT CreditiIniziali FROM Lega"));
+    for (const QString &spesa : lega(QStringLiteral("SELECT -Sum(Crediti) FROM EntryInBilancio GROUP BY IDSquadra")))
+        EXPECT_LE(spesa.toInt(), crediti);
+
+    EXPECT_EQ(lega(QStringLiteral("SELECT Nome FROM Competizione ORDER BY ID")),
+              (QStringList{"Campionato", "Coppa di Lega"}));
+    // The championship's two full rounds and the cup's quarter-finals from the start.
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Incontro INNER JOIN Girone ON Incontro.IDGirone=Girone.ID "
+                                    "INNER JOIN Competizione ON Girone.IDCompetizione=Competizione.ID WHERE "
+                                    "Competizione.Nome='Campionato'")),
+              28 * 4);
+    EXPECT_GE(numero(QStringLiteral("SELECT Count(*) FROM Incontro INNER JOIN Girone ON Incontro.IDGirone=Girone.ID "
+                                    "INNER JOIN Competizione ON Girone.IDCompetizione=Competizione.ID WHERE "
+                                    "Competizione.Nome='Coppa di Lega'")),
+              8);
+}
+
+TEST_F(StagioneDimostrativaTest, TheFirstMatchdaysAreComputedAndTheNextHasItsLineUps)
+{
+    const int calcolate = dimostrativa::kGiornateCalcolate;
+    EXPECT_EQ(ProssimaGiornataDaGiocare(f.db), dimostrativa::kProssimaGiornata);
+    // Every match up to the last computed matchday is played, with both sheets and a total.
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA<=%1 AND Giocato=False").arg(calcolate)),
+              0);
+    const int giocati = numero(QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA<=%1").arg(calcolate));
+    EXPECT_GE(giocati, 5 * 4);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Tabellino INNER JOIN Incontro ON Tabellino.IDIncontro="
+                                    "Incontro.ID WHERE Incontro.GiornataDiA<=%1").arg(calcolate)),
+              2 * giocati);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA<=%1 AND TotCasa>0 AND TotFuori>0")
+                         .arg(calcolate)),
+              giocati);
+    // Nothing later is played.
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA>%1 AND Giocato=True").arg(calcolate)),
+              0);
+
+    // The next matchday: its matches, every line-up complete, its grades in.
+    const qint16 prossima = dimostrativa::kProssimaGiornata;
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM Incontro WHERE GiornataDiA=%1").arg(prossima)), 4);
+    ControlloRegistrato finestra;
+    QList<FormazioneErrata> errate;
+    EXPECT_TRUE(ControllaFormazioniTutte(f.db, finestra, prossima, errate));
+    EXPECT_TRUE(errate.isEmpty());
+    EXPECT_EQ(finestra.errori, QStringList());
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT IDIncontro, IDSquadra FROM Formazione "
+                                    "INNER JOIN Incontro ON Formazione.IDIncontro=Incontro.ID WHERE "
+                                    "Incontro.GiornataDiA=%1)").arg(prossima)),
+              8);
+    EXPECT_EQ(righe(f.db.archiveHandle(), QStringLiteral("SELECT Giocata FROM GiornataDiA WHERE Giornata<=%1")
+                                               .arg(prossima)),
+              QStringList(prossima, "True"));
+}
+
+TEST_F(StagioneDimostrativaTest, TheArchiveHoldsTheSerieATeamsAndSixHundredInventedPlayers)
+{
+    dao::Database &archivio = f.db.archiveHandle();
+    const QStringList giocatori = righe(archivio, QStringLiteral("SELECT Nome FROM GiocatoreA"));
+    ASSERT_EQ(giocatori.size(), 600);
+    EXPECT_EQ(QSet<QString>(giocatori.begin(), giocatori.end()).size(), 600);
+    for (const QString &nome : giocatori)
+        ASSERT_FALSE(nome.contains(QStringLiteral("Giocatore"))) << nome.toStdString();
+    EXPECT_EQ(righe(archivio, QStringLiteral("SELECT Count(*) FROM GiornataDiA")), QStringList{"38"});
+    EXPECT_EQ(righe(archivio, QStringLiteral("SELECT Count(*) FROM IncontraInA")), QStringList{"380"});
+    const QStringList squadreA = righe(archivio, QStringLiteral("SELECT Nome FROM SquadraDiA"));
+    for (const char *nome : {"Inter", "Juventus", "Milan", "Roma"})
+        EXPECT_TRUE(squadreA.contains(QString::fromLatin1(nome))) << nome;
+}
