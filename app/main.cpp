@@ -1,5 +1,6 @@
 // Entry of the main program.
 #include "app/ContestoApplicazione.h"
+#include "app/gui/Automazione.h"
 #include "app/gui/Avvio.h"
 #include "app/gui/ResocontoComandi.h"
 #include "app/gui/frmQVR2000.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     };
     qvr::ContestoApplicazione contesto(ui, impostazioni);
 
+    qvr::Automazione::AvviaSeRichiesta(&app);
     qvr::Avvio avvio(contesto);
     QStringList argomenti = app.arguments();
     argomenti.removeFirst();

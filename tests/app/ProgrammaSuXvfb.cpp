@@ -1,0 +1,234 @@
+#include "tests/app/ProgrammaSuXvfb.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QThread>
+#include <QUrl>
+
+namespace qvr::test {
+
+namespace {
+
+const QByteArray kPrefisso = "QVR-AUTO|";
+
+QString decodifica(const QString &campo)
+{
+    return QUrl::fromPercentEncoding(campo.toLatin1());
+}
+
+QString codifica(const QString &testo)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(testo));
+}
+
+} // namespace
+
+QString Risposta::campo(int i) const
+{
+    return decodifica(campi.value(i));
+}
+
+QString Risposta::testo() const
+{
+    QStringList testi;
+    for (qsizetype i = 0; i < campi.size(); ++i)
+        testi << campo(int(i));
+    return testi.join(QLatin1Char('|'));
+}
+
+QStringList Risposta::elenco(int i) const
+{
+    QStringList voci;
+    const QString grezzo = campi.value(i);
+    if (grezzo.isEmpty())
+        return voci;
+    for (const QString &voce : grezzo.split(QLatin1Char(';')))
+        voci << decodifica(voce);
+    return voci;
+}
+
+ProgrammaSuXvfb::~ProgrammaSuXvfb()
+{
+    if (m_qvr.state() != QProcess::NotRunning) {
+        m_qvr.closeWriteChannel(); // the program leaves when its input ends
+        if (!m_qvr.waitForFinished(5000)) {
+            m_qvr.kill();
+            m_qvr.waitForFinished(5000);
+        }
+    }
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+}
+
+bool ProgrammaSuXvfb::avviaSchermo(QString &errore)
+{
+    // -displayfd 1: Xvfb takes the first free display and writes its number on its output.
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1400x900x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp")});
+    if (!m_xvfb.waitForStarted(10000)) {
+        errore = QStringLiteral("Xvfb non parte: ") + m_xvfb.errorString();
+        return false;
+    }
+    QByteArray uscita;
+    const QDeadlineTimer scadenza(30000);
+    while (!uscita.contains('\n') && !scadenza.hasExpired() && m_xvfb.state() == QProcess::Running) {
+        m_xvfb.waitForReadyRead(200);
+        uscita += m_xvfb.readAllStandardOutput();
+    }
+    bool numero = false;
+    m_schermo = uscita.trimmed().toInt(&numero);
+    if (!numero) {
+        errore = QStringLiteral("Xvfb non ha indicato il suo schermo: ")
+            + QString::fromLocal8Bit(uscita + m_xvfb.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+bool ProgrammaSuXvfb::avvia(const QString &programma, QProcessEnvironment ambiente, const QStringList &argomenti,
+                            QString &errore)
+{
+    ambiente.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(m_schermo));
+    ambiente.insert(QStringLiteral("QVR_AUTOMAZIONE"), QStringLiteral("1"));
+    for (const char *nome : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "XAUTHORITY"})
+        ambiente.remove(QString::fromLatin1(nome));
+    m_qvr.setProcessEnvironment(ambiente);
+    m_qvr.start(programma, argomenti);
+    if (!m_qvr.waitForStarted(10000)) {
+        errore = programma + QStringLiteral(" non parte: ") + m_qvr.errorString();
+        return false;
+    }
+    // The first line says the protocol is listening.
+    const Risposta pronto = comando({}, 60000);
+    if (!pronto.ok || pronto.campo(0) != QLatin1String("pronto")) {
+        errore = QStringLiteral("il programma non risponde: ") + pronto.testo() + u'\n' + diario();
+        return false;
+    }
+    return true;
+}
+
+Risposta ProgrammaSuXvfb::comando(const QStringList &parti, int attesaMs)
+{
+    if (!parti.isEmpty()) {
+        m_qvr.write(parti.join(QLatin1Char('\t')).toUtf8() + '\n');
+        m_qvr.waitForBytesWritten(5000);
+    }
+    const QDeadlineTimer scadenza(attesaMs);
+    while (!scadenza.hasExpired()) {
+        while (m_qvr.canReadLine()) {
+            const QByteArray riga = m_qvr.readLine().trimmed();
+            if (!riga.startsWith(kPrefisso)) {
+                m_diario += QString::fromUtf8(riga) + u'\n';
+                continue;
+            }
+            const QStringList campi = QString::fromUtf8(riga.mid(kPrefisso.size())).split(QLatin1Char('|'));
+            Risposta r;
+            r.ok = campi.value(0) == QLatin1String("ok");
+            for (qsizetype i = 1; i < campi.size(); ++i)
+                r.campi << campi[i];
+            return r;
+        }
+        if (m_qvr.state() != QProcess::Running)
+            return {false, {codifica(QStringLiteral("il programma è terminato (codice %1)").arg(m_qvr.exitCode()))}};
+        m_qvr.waitForReadyRead(100);
+    }
+    return {false, {codifica(QStringLiteral("nessuna risposta a: ") + parti.join(u' '))}};
+}
+
+bool ProgrammaSuXvfb::attendi(const std::function<bool()> &condizione, int attesaMs)
+{
+    const QDeadlineTimer scadenza(attesaMs);
+    while (!scadenza.hasExpired()) {
+        if (condizione())
+            return true;
+        if (m_qvr.state() != QProcess::Running)
+            return false;
+        QThread::msleep(100);
+    }
+    return condizione();
+}
+
+StatoFinestra ProgrammaSuXvfb::finestra(const QString &nome)
+{
+    const Risposta r = comando({QStringLiteral("info"), nome});
+    StatoFinestra s;
+    if (!r.ok)
+        return s;
+    s.trovata = true;
+    s.visibile = r.campo(0) == QLatin1String("1");
+    s.esposta = r.campo(1) == QLatin1String("1");
+    s.titolo = r.campo(2);
+    const QStringList g = r.campo(3).split(QLatin1Char(','));
+    if (g.size() == 4)
+        s.rettangolo = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
+    return s;
+}
+
+bool ProgrammaSuXvfb::attendiFinestra(const QString &nome, int attesaMs)
+{
+    return attendi([&] {
+        const StatoFinestra s = finestra(nome);
+        return s.visibile && s.esposta;
+    }, attesaMs);
+}
+
+bool ProgrammaSuXvfb::attendiChiusura(const QString &nome, int attesaMs)
+{
+    return attendi([&] { return !finestra(nome).trovata; }, attesaMs);
+}
+
+QStringList ProgrammaSuXvfb::finestre()
+{
+    return comando({QStringLiteral("finestre")}).elenco(0);
+}
+
+int ProgrammaSuXvfb::chiudi(int attesaMs)
+{
+    comando({QStringLiteral("chiudi"), QStringLiteral("frmQVR2000")});
+    if (m_qvr.waitForFinished(attesaMs) && m_qvr.exitStatus() == QProcess::NormalExit)
+        return m_qvr.exitCode();
+    m_qvr.kill();
+    m_qvr.waitForFinished(5000);
+    return -1;
+}
+
+QString ProgrammaSuXvfb::diario()
+{
+    m_diario += QString::fromUtf8(m_qvr.readAllStandardError());
+    return m_diario;
+}
+
+bool ImmagineNonVuota(const QImage &immagine, QString &perche)
+{
+    if (immagine.isNull() || immagine.width() < 8 || immagine.height() < 8) {
+        perche = QStringLiteral("immagine assente o minuscola");
+        return false;
+    }
+    const QImage rgb = immagine.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> conteggi;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *riga = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++conteggi[riga[x]];
+    }
+    qint64 massimo = 0;
+    for (const qint64 n : conteggi)
+        massimo = qMax(massimo, n);
+    const qint64 totale = qint64(rgb.width()) * rgb.height();
+    if (conteggi.size() < 4 || massimo * 100 > totale * 99) {
+        perche = QStringLiteral("%1 colori, il più frequente copre %2 pixel su %3")
+                     .arg(conteggi.size())
+                     .arg(massimo)
+                     .arg(totale);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qvr::test

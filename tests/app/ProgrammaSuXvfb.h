@@ -1,0 +1,81 @@
+#pragma once
+// The real `qvr` started on an X server of its own (Xvfb on the display it picks for itself),
+// driven through its windows by the line protocol it offers when QVR_AUTOMAZIONE is set
+// (app/gui/Automazione.h): what a person clicks, types and sees, with each window
+// photographed from the screen.
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qvr::test {
+
+// One reply of the program: "ok" or "errore" and its fields, already decoded.
+struct Risposta
+{
+    bool ok = false;
+    QStringList campi; // after "ok" / "errore", as they came (encoded)
+
+    QString campo(int i) const;
+    // A field holding a list ("a;b;c"), each entry decoded.
+    QStringList elenco(int i) const;
+    QString testo() const;
+};
+
+// What the program says of a window: shown, mapped and exposed on the X server, its title and
+// its place on the screen.
+struct StatoFinestra
+{
+    bool trovata = false;
+    bool visibile = false;
+    bool esposta = false;
+    QString titolo;
+    QRect rettangolo;
+};
+
+class ProgrammaSuXvfb
+{
+public:
+    ~ProgrammaSuXvfb();
+
+    // Starts Xvfb with a 1400x900 screen on a display it chooses. False with `errore`.
+    bool avviaSchermo(QString &errore);
+    int schermo() const { return m_schermo; }
+
+    // Starts `programma` on that screen with `ambiente` (DISPLAY is added) and waits for its
+    // first reply.
+    bool avvia(const QString &programma, QProcessEnvironment ambiente, const QStringList &argomenti,
+               QString &errore);
+
+    // Sends one command (its fields joined by tabs) and waits for its reply.
+    Risposta comando(const QStringList &parti, int attesaMs = 120000);
+
+    // Polls `condizione` every 100 ms for up to `attesaMs`.
+    bool attendi(const std::function<bool()> &condizione, int attesaMs = 60000);
+    StatoFinestra finestra(const QString &nome);
+    bool attendiFinestra(const QString &nome, int attesaMs = 60000);
+    bool attendiChiusura(const QString &nome, int attesaMs = 60000);
+    // Every window shown: "class:objectName:title:modal".
+    QStringList finestre();
+
+    // Closes the main window as the user does and waits for the program to end; its exit code,
+    // or -1 when it had to be killed.
+    int chiudi(int attesaMs = 60000);
+    bool inEsecuzione() const { return m_qvr.state() != QProcess::NotRunning; }
+    // What the program wrote besides its replies, for failure messages.
+    QString diario();
+
+private:
+    QProcess m_xvfb;
+    QProcess m_qvr;
+    int m_schermo = -1;
+    QString m_diario;
+};
+
+// Not a blank picture: more than a handful of colours, none covering nearly all of it.
+bool ImmagineNonVuota(const QImage &immagine, QString &perche);
+
+} // namespace qvr::test
