@@ -1,19 +1,15 @@
 #include "docs/Digest.h"
 
-#include <QCryptographicHash>
-#include <QFile>
+#include "platform/fs/Md5File.h"
 
 namespace qvr::documenti {
 
 std::optional<QString> DigestFile(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString digest = fs::Md5File(percorso);
+    if (digest.isEmpty())
         return std::nullopt;
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    if (!md5.addData(&file))
-        return std::nullopt;
-    return QString::fromLatin1(md5.result().toHex());
+    return digest;
 }
 
 bool DigestUguali(const QString &a, const QString &b)
