@@ -1,8 +1,13 @@
-// links: qvr_views qvr_test_support
-// The team window's elevens on the season fixture, with current statistics:
+// links: qvr_views_gui qvr_test_support
+// The team window on the season fixture, with current statistics:
 //   - the typical eleven of one team over all its matches; goal under 5 ms;
-//   - the best eleven of one team searching all sixteen formations; goal under 8 ms.
+//   - the best eleven of one team searching all sixteen formations; goal under 8 ms;
+//   - one team loaded into every tab of the window (AggiornaDati: data and kit, the three
+//     roster grids, the ledger, the statistics check, the eleven, the statistics column,
+//     the pictures); goal under 30 ms.
 #include "bench/BenchMain.h"
+#include "common/gui/VistaFinestra.h"
+#include "views/gui/frmSquadra.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/fixtures/TeamMatches.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -11,7 +16,12 @@
 #include "views/team/UndiciSquadra.h"
 #include "views/topflop/OpzioniTop11.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace qvr;
 using namespace qvr::test;
@@ -62,6 +72,35 @@ void BM_UndiciMigliore(benchmark::State &state)
 }
 BENCHMARK(BM_UndiciMigliore)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+class ServiziMuti : public ServiziViste
+{
+public:
+    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
+                                         std::optional<qint32>) override
+    {
+        return nullptr;
+    }
+    void AggiornaTutteLeFinestre() override {}
+    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
+    frmTemp *ImmaginiCondivise() override { return nullptr; }
+};
+
+void BM_SquadraInOgniScheda(benchmark::State &state)
+{
+    Banco &b = banco();
+    ServiziMuti servizi;
+    frmSquadra finestra(servizi, AmbienteSquadra{b.db, b.stagione.f.competizioni});
+    finestra.show();
+    finestra.txtStart()->setText(QStringLiteral("**** VAI ****"));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        finestra.AggiornaDati();
+        QApplication::processEvents();
+    }
+    state.counters["passi"] = double(finestra.passiAvanzamento().size());
+}
+BENCHMARK(BM_SquadraInOgniScheda)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 } // namespace
 
-QVR_BENCHMARK_MAIN()
+QVR_BENCHMARK_GUI_MAIN()

@@ -51,7 +51,18 @@ VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, Ambie
 
 QWidget *VistaConBarra::barraLaterale()
 {
-    return BarraLaterale(this, kLarghezzaBarra, picLogo, prcLoad);
+    QWidget *barra = BarraLaterale(this, kLarghezzaBarra, picLogo, prcLoad);
+    // The gradient is a picture of the box's size: a box resized after the window (a
+    // maximised frame, the bar hidden during a load) paints it again.
+    picLogo->installEventFilter(this);
+    return barra;
+}
+
+bool VistaConBarra::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == picLogo && evento->type() == QEvent::Resize)
+        m_logo.Draw();
+    return VistaFinestra::eventFilter(oggetto, evento);
 }
 
 void VistaConBarra::disegnaBarra(const QString &didascalia, qint32 coloreIniziale, qint32 coloreFinale)

@@ -56,6 +56,7 @@ protected:
     // The hidden field F5 writes a new random number into.
     virtual QLineEdit *campoRicarica() const { return txtReStart(); }
 
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -214,7 +214,7 @@ private:
     QWidget *m_paginaFormazione = nullptr;   // "&Formazione": SchedaFormazioneSquadra
     QWidget *m_paginaStatistiche = nullptr;  // "&Statistiche": SchedaStatisticheSquadra
     QWidget *m_paginaImmagini = nullptr;     // "&Immagini" of sstb2: SchedaImmaginiSquadra
-    QVBoxLayout *m_postoCampi = nullptr;     // "&Dati": where the custom-fields grid grdPers goes
+    QWidget *m_postoCampi = nullptr;         // "&Dati": the custom-fields grid grdPers goes into its layout
 };
 
 } // namespace qvr

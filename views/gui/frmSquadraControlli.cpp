@@ -144,9 +144,10 @@ QWidget *frmSquadra::creaPaginaDati()
     colonne->addLayout(sopra);
 
     // The custom-fields grid grdPers takes the rest of the page.
-    m_postoCampi = new QVBoxLayout;
-    m_postoCampi->setContentsMargins(0, 0, 0, 0);
-    colonne->addLayout(m_postoCampi, 1);
+    m_postoCampi = nominato(new QWidget(pagina), "fraCampiPersonali");
+    m_postoCampi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(m_postoCampi))->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(m_postoCampi, 1);
     return pagina;
 }
 
