@@ -11,6 +11,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/views/FinestraClassificaSupport.h"
+#include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/gui/frmSquadra.h"
 #include "views/topflop/StatisticheTopFlop.h"
 
@@ -166,6 +167,26 @@ TEST_F(FinestraSquadra, AutoLoadsTheFirstTeamAndEveryChoice)
     f.cmbI->setCurrentIndex(5);
     f.txtReStart()->setText(QStringLiteral("0.5"));
     EXPECT_EQ(f.txtPresidente->text(), QStringLiteral("Nereo"));
+}
+
+TEST_F(FinestraSquadra, StatisticsTabFollowsTheLoadedTeam)
+{
+    frmSquadra &f = apri(true, true);
+    f.cmbI->setCurrentIndex(4);
+    SchedaStatisticheSquadra *s = f.schedaStatistiche();
+    ASSERT_EQ(s->cmbI2->count(), Season::kSquadre);
+    EXPECT_EQ(s->cmbI2->testo(0), QStringLiteral("Tutte"));
+    EXPECT_EQ(s->cmbI2->chiave(0), QStringLiteral("L0"));
+    for (int i = 1; i < s->cmbI2->count(); ++i)
+        EXPECT_NE(s->cmbI2->chiave(i), f.cmbI->chiave(4)) << i;
+    EXPECT_TRUE(s->btnAddSq->isEnabled());
+    EXPECT_EQ(s->grdStats->grid().MaxCols(), 1);
+    EXPECT_EQ(s->grdStats->grid().GetText(1, 0), nome(4));
+    // "Tutte" moves the window's bar and gives the side bar back.
+    QTest::mouseClick(s->btnAddSq, Qt::LeftButton);
+    EXPECT_EQ(s->grdStats->grid().MaxCols(), Season::kSquadre);
+    EXPECT_TRUE(c<QProgressBar>("prcLoad")->isHidden());
+    EXPECT_FALSE(c<QLabel>("picLogo")->isHidden());
 }
 
 TEST_F(FinestraSquadra, RestoredWindowGetsItsPicturesAndReloadsItsTeam)

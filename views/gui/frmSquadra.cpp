@@ -7,9 +7,6 @@
 #include "db/fixtures/TeamMatches.h"
 #include "db/records/cFantasquadra.h"
 #include "db/archive/SerieAMatchdays.h"
-#include "db/settings/CompetitionRuleByIndex.h"
-#include "db/settings/DefaultCompetition.h"
-#include "db/settings/Formations.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/TeamLists.h"
@@ -17,6 +14,7 @@
 #include "engine/grades/TopFlopGeneration.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
+#include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/team/RosaSquadra.h"
 #include "views/topflop/StatisticheTopFlop.h"
 
@@ -89,6 +87,10 @@ void frmSquadra::collega()
     });
     connect(txtLoadMagliette(), &QLineEdit::textChanged, this, [this] { CaricaImmaginiSquadre(); });
     connect(chkLockEvents(), &QCheckBox::toggled, this, &frmSquadra::bloccoEventi);
+    // "Tutte" adding teams moves the side bar's progress bar.
+    connect(m_statistiche, &SchedaStatisticheSquadra::avanzamentoMostrato, this,
+            [this](bool mostrato) { mostrato ? mostraAvanzamento() : nascondiAvanzamento(); });
+    connect(m_statistiche, &SchedaStatisticheSquadra::avanzamento, this, [this](int v) { avanzamento(v); });
     connect(cmbI, &QComboBox::currentIndexChanged, this, [this] { clicSquadra(); });
     connect(btnPassa, &QPushButton::clicked, this, [this] { AggiornaDati(); });
     connect(btnDati, &QPushButton::clicked, this, [this] { DatiSquadra(); });
@@ -107,7 +109,6 @@ void frmSquadra::CaricaImpostazioni()
 {
     LeagueDb &db = m_ambiente.lega;
     try {
-        leggiRegole();
         m_maxExtracomunitari = qint16(GetParametroLega(db, 12).toInt());
         m_stileGazzetta = GetParametroLega(db, 25).toBool();
         m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
@@ -126,25 +127,6 @@ void frmSquadra::CaricaImpostazioni()
     m_lstM = TipiMaglia();
     m_lstP = TipiPantaloncino();
     m_lstC = TipiCalzettone();
-}
-
-void frmSquadra::leggiRegole()
-{
-    LeagueDb &db = m_ambiente.lega;
-    const qint32 id = GetIDCompetizionePredefinita(db);
-    m_regole = {};
-    if (id == 0)
-        return;
-    const QString testo = QString::number(id);
-    const auto regola = [&](qint32 indice) { return GetParametroCompetizione(db, testo, indice).toBool(); };
-    m_regole.portiere = regola(47);
-    m_regole.difesa = regola(48);
-    m_regole.centrocampo = regola(49) || regola(50);
-    m_regole.attacco = regola(69);
-    m_regole.moduli = ContaModuliModificati(db, id);
-    m_regole.speciale1 = regola(59);
-    m_regole.speciale2 = regola(60);
-    m_regole.speciale3 = regola(61);
 }
 
 // ---------------------------------------------------------------- the team list
@@ -290,7 +272,7 @@ void frmSquadra::AggiornaDati()
         disegnaBarra(cmbI->testo(cmbI->currentIndex()), kColoreIniziale, kColoreFinale);
         mostraAvanzamento();
         if (caricaSquadra()) {
-            // 4: the statistics tab rebuilds its comparison list cmbI2 from cmbI.
+            m_statistiche->aggiornaElencoConfronto(*cmbI, m_idSquadra);
             btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
 
             MostraDatiSquadra();
@@ -307,7 +289,7 @@ void frmSquadra::AggiornaDati()
             passo(50);
             // The best or the typical eleven, then its pitch (SchedaFormazioneSquadra).
             passo(80);
-            // The statistics' first column (SchedaStatisticheSquadra).
+            m_statistiche->carica(m_idSquadra, cmbI->testo(cmbI->currentIndex()), m_incontri.mid(1));
             passo(90);
             // The pictures (SchedaImmaginiSquadra).
             passo(100);

@@ -49,6 +49,7 @@ namespace qvr {
 
 class CompetizionePredefinita;
 class ImageCombo;
+class SchedaStatisticheSquadra;
 class frmEntryInBilancio;
 struct cFantasquadra;
 struct RigaGrigliaRosa;
@@ -78,19 +79,6 @@ struct AmbienteSquadra
     std::function<void(frmEntryInBilancio &)> mostraMovimento{};
 };
 
-// The rule flags of the default competition: the statistics rows shown for the modifiers.
-struct RegoleSquadra
-{
-    bool portiere = false;     // RegolaPortiere
-    bool difesa = false;       // RegolaDifesa
-    bool centrocampo = false;  // RegolaCentMedia or RegolaCentDiffe
-    bool attacco = false;      // RegolaAttacco
-    bool moduli = false;       // some allowed formation has a modifier
-    bool speciale1 = false;    // UsaSpeciale1 .. 3
-    bool speciale2 = false;
-    bool speciale3 = false;
-};
-
 // The player a double-click on a row of the eleven's grids names: the text of its hidden
 // ID column when it is a number other than 0 and -1.
 std::optional<qint32> GiocatoreDellaCella(const QString &testo);
@@ -118,7 +106,6 @@ public:
     const QList<IncontroSquadra> &IncontriSquadra() const { return m_incontri; }
     // The match IDs of the same list, in order (no element 0).
     QList<qint32> IDIncontriSquadra() const;
-    const RegoleSquadra &regole() const { return m_regole; }
     qint16 giornataUltimaGiocata() const { return m_giornataUltimaGiocata; }
     // Makes the archive's Top & Flop statistics current for the season (regenerated, after
     // a question when a week old, or only their marks renewed). False when they could not
@@ -149,6 +136,8 @@ public:
     QLabel *lbl1 = nullptr, *lblResidui = nullptr;
     QPushButton *btnAddBil = nullptr;
 
+    SchedaStatisticheSquadra *schedaStatistiche() const { return m_statistiche; }
+
     // Test and benchmark hooks: the progress values of the last load, in order; the shirt
     // picture of a key of the team combo.
     const QList<int> &passiAvanzamento() const { return m_passi; }
@@ -169,7 +158,6 @@ private:
 
     // Opening and the team list (frmSquadra.cpp).
     void CaricaImpostazioni();
-    void leggiRegole();
     void CaricaListaSquadre();
     void CaricaImmaginiSquadre();
     QPixmap disegnaMaglia(const cFantasquadra &squadra) const;
@@ -197,7 +185,6 @@ private:
     AmbienteSquadra m_ambienteSquadra;
 
     // Read once at opening.
-    RegoleSquadra m_regole;
     qint16 m_maxExtracomunitari = -1;
     bool m_stileGazzetta = false;
     qint16 m_giornataUltimaGiocata = 0;
@@ -212,7 +199,7 @@ private:
     // The tabs built apart: each page is an empty widget until its class is wired in
     // (creaControlli makes it, AggiornaDati and ReloadDati call its load at their step).
     QWidget *m_paginaFormazione = nullptr;   // "&Formazione": SchedaFormazioneSquadra
-    QWidget *m_paginaStatistiche = nullptr;  // "&Statistiche": SchedaStatisticheSquadra
+    SchedaStatisticheSquadra *m_statistiche = nullptr; // "&Statistiche"
     QWidget *m_paginaImmagini = nullptr;     // "&Immagini" of sstb2: SchedaImmaginiSquadra
     QWidget *m_postoCampi = nullptr;         // "&Dati": the custom-fields grid grdPers goes into its layout
 };

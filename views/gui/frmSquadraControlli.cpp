@@ -5,6 +5,7 @@
 
 #include "common/gui/ImageCombo.h"
 #include "platform/grid/gui/GridView.h"
+#include "views/gui/SchedaStatisticheSquadra.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -73,8 +74,9 @@ void frmSquadra::creaControlli()
     SSActiveTabs1->addTab(paginaSquadra, QStringLiteral("&Squadra"));
     m_paginaFormazione = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Formazione");
     SSActiveTabs1->addTab(m_paginaFormazione, QStringLiteral("&Formazione"));
-    m_paginaStatistiche = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Statistiche");
-    SSActiveTabs1->addTab(m_paginaStatistiche, QStringLiteral("&Statistiche"));
+    m_statistiche = new SchedaStatisticheSquadra(m_ambiente.lega, m_ambienteSquadra.competizioni,
+                                                 m_ambienteSquadra.scartaVotoLontano, SSActiveTabs1);
+    SSActiveTabs1->addTab(m_statistiche, QStringLiteral("&Statistiche"));
     destra->addWidget(SSActiveTabs1, 1);
     principale->addLayout(destra, 1);
 
