@@ -36,6 +36,17 @@ struct RigaFormazione
     qint32 IDLega = 0;
 };
 
+// One row of a line-up reduced to what says who played where: the player, his role by the
+// team's registrations (as the line-up loaders give it) and Pos.
+struct PosizioneFormazione
+{
+    qint32 IDGiocatore = 0;
+    QString Nome;              // the player's name: the rows of one role go by it
+    quint8 Ruolo = 0;          // 1 P, 2 D, 3 C, 4 A
+    qint16 Pos = 0;            // -1 out, 0 starter, 1.. bench place
+    bool operator==(const PosizioneFormazione &) const = default;
+};
+
 struct RigaFormazioneConPunteggio
 {
     qint32 IDGiocatore = 0;

@@ -244,5 +244,7 @@ QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &
 template QList<RigaFormazione> righeConRuolo(const QList<RigaFormazione> &, const RegistrazioniSquadra &, Tipo);
 template QList<RigaFormazioneConPunteggio> righeConRuolo(const QList<RigaFormazioneConPunteggio> &,
                                                           const RegistrazioniSquadra &, Tipo);
+template QList<PosizioneFormazione> righeConRuolo(const QList<PosizioneFormazione> &, const RegistrazioniSquadra &,
+                                                  Tipo);
 
 } // namespace qvr::formazioni

@@ -50,11 +50,11 @@ struct Schierato
     qint16 pos;
 };
 
-QList<RigaFormazioneConPunteggio> Formazione(const QList<Schierato> &schierati)
+QList<PosizioneFormazione> Formazione(const QList<Schierato> &schierati)
 {
-    QList<RigaFormazioneConPunteggio> righe{RigaFormazioneConPunteggio{}};
+    QList<PosizioneFormazione> righe;
     for (const Schierato &s : schierati) {
-        RigaFormazioneConPunteggio riga;
+        PosizioneFormazione riga;
         riga.IDGiocatore = s.id;
         riga.Ruolo = s.ruolo;
         riga.Pos = s.pos;
@@ -64,7 +64,7 @@ QList<RigaFormazioneConPunteggio> Formazione(const QList<Schierato> &schierati)
 }
 
 // The starters of a formation d-c-a drawn from a Rosa() roster: the first players of each role.
-QList<RigaFormazioneConPunteggio> Titolari(int dife, int cent, int atta)
+QList<PosizioneFormazione> Titolari(int dife, int cent, int atta)
 {
     QList<Schierato> s{{101, 1, 0}};
     for (int n = 1; n <= dife; ++n)
@@ -131,7 +131,7 @@ TEST(SquadraOrdina, EqualScoresEndInIdOrderWhateverTheNameOrder)
 TEST(SquadraTipica, WeightsAndTheFormationUsedMostOften)
 {
     // 3-5-2 five times, 4-4-2 five times: 3-5-2 comes first in the list and wins.
-    QList<QList<RigaFormazioneConPunteggio>> formazioni;
+    QList<QList<PosizioneFormazione>> formazioni;
     for (int k = 0; k < 5; ++k) {
         formazioni.append(Titolari(4, 4, 2));
         formazioni.append(Titolari(3, 5, 2));
@@ -148,7 +148,7 @@ TEST(SquadraTipica, StartsWeighThreeBenchPlacesOne)
 {
     // Midfielder 302 starts 4 and sits twice on the bench (14); 303 starts 5 (15); a negative
     // place gives nothing.
-    QList<QList<RigaFormazioneConPunteggio>> formazioni;
+    QList<QList<PosizioneFormazione>> formazioni;
     for (int k = 0; k < 4; ++k)
         formazioni.append(Formazione({{302, 3, 0}, {303, 3, 0}}));
     formazioni.append(Formazione({{303, 3, 0}, {302, 3, 1}, {301, 3, -1}}));
@@ -165,7 +165,7 @@ TEST(SquadraTipica, LineupsMatchingNoFormationCountForNoneButTheirWeightsDo)
     struct Caso
     {
         const char *nome;
-        QList<QList<RigaFormazioneConPunteggio>> formazioni;
+        QList<QList<PosizioneFormazione>> formazioni;
     };
     const Caso casi[] = {
         {"no matches", {}},

@@ -7,10 +7,10 @@
 #include "db/core/LeagueDb.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/TopFlopGeneration.h"
-#include "league/MarketRules.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 #include "views/gui/CampoUndici.h"
+#include "views/gui/DisegnoUndici.h"
 #include "views/gui/frmOpzioniTop11.h"
 #include "views/topflop/MagliaTopFlop.h"
 #include "views/topflop/SceltaPeriodo.h"
@@ -36,7 +36,6 @@ namespace {
 
 constexpr qint32 kNero = 0;
 constexpr qint32 kCiano = 0xFFFF00; // RGB(0,255,255)
-constexpr qint32 kGrigioChiaro = 0xD8D8D8;
 // The gap between the pitches and around them: 60 twips.
 constexpr int kSpazio = 4;
 // The smallest window: 7428 × 6096 twips.
@@ -52,28 +51,6 @@ W *nominato(W *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
-}
-
-void preparaGriglia(grid::GridView *g)
-{
-    grid::Grid &d = g->grid();
-    g->setOperationMode(grid::GridView::RowMode);
-    d.setMaxCols(6);
-    d.setMaxRows(0);
-    d.SetText(1, 0, QStringLiteral("R"));
-    d.SetText(2, 0, QStringLiteral("Nome (Squadra)"));
-    d.SetText(3, 0, QStringLiteral("Media"));
-    d.SetText(4, 0, QStringLiteral("Tess"));
-    d.setColWidth(0, 3);
-    d.setColWidth(1, 2.5);
-    d.setColWidth(2, 24);
-    d.setColWidth(3, 6);
-    d.setColWidth(4, 14);
-    for (int c : {5, 6}) {
-        d.setCol(c);
-        d.setColHidden(true);
-    }
-    d.setProtect(true);
 }
 
 std::optional<qint16> giornataScelta(const QComboBox *lista)
@@ -116,9 +93,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     }
     m_forme = TipiMaglia();
     // Every shirt starts empty: the plain shape in light grey.
-    if (m_forme.size() > 1)
-        m_magliaVuota = ColoraMaglia(m_forme[1].second, nullptr, kGrigioChiaro, kGrigioChiaro, kGrigioChiaro,
-                                     m_ambienteTopFlop.cartellaProgramma);
+    m_magliaVuota = MagliaVuota(m_forme, m_ambienteTopFlop.cartellaProgramma);
     for (CampoUndici *campo : {m_picFormT, m_picFormF})
         for (int n = 1; n <= 11; ++n)
             campo->impostaMaglia(n, m_magliaVuota);
@@ -221,8 +196,8 @@ QWidget *frmTopFlop::creaScheda(bool top)
     auto *colonna = new QVBoxLayout;
     auto *titolari = nominato(new grid::GridView(pagina), top ? "grdTTit" : "grdFTit");
     auto *riserve = nominato(new grid::GridView(pagina), top ? "grdTRis" : "grdFRis");
-    preparaGriglia(titolari);
-    preparaGriglia(riserve);
+    PreparaGrigliaUndici(titolari);
+    PreparaGrigliaUndici(riserve);
     // Eleven rows and the heading without scrolling.
     titolari->setFixedHeight((titolari->fontMetrics().height() + 5) * 12 + 8);
     colonna->addWidget(titolari);
@@ -478,33 +453,9 @@ void frmTopFlop::calcola(LatoTopFlop lato)
     undici = CalcolaUndici(m_ambiente.lega, lato, p);
     (top ? m_moduloTop : m_moduloFlop) = undici.modulo;
 
-    const auto scrivi = [this](grid::Grid &g, const QList<RigaUndici> &righe, bool titolari) {
-        g.setReDraw(false);
-        g.setMaxRows(int(righe.size()));
-        for (int r = 1; r <= righe.size(); ++r) {
-            const RigaUndici &riga = righe[r - 1];
-            const qint32 rgb = ColoreRuolo(riga.ruolo);
-            for (int c = 1; c <= 4; ++c) {
-                g.setCol(c);
-                g.setRow(r);
-                g.setCellType(grid::CellType::StaticText);
-                g.setForeColor(grid::rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-                g.setFontBold(c == 2 && titolari);
-                g.setFontItalic(c == 4);
-                g.setTypeHAlign(c == 1 || c == 3 ? grid::AlignCenter : grid::AlignLeft);
-            }
-            g.SetText(1, r, riga.lettera);
-            g.SetText(2, r, riga.nome);
-            g.SetText(3, r, TestoValore(riga.valore));
-            g.SetText(4, r, riga.proprietari);
-            g.SetText(5, r, riga.fantasquadre);
-            g.SetText(6, r, QString::number(riga.id));
-        }
-        g.setReDraw(true);
-    };
     const QList<RigaUndici> titolari = RigheUndici(undici, m_opzioni.Ordine);
-    scrivi((top ? m_grdTTit : m_grdFTit)->grid(), titolari, true);
-    scrivi((top ? m_grdTRis : m_grdFRis)->grid(), RigheRiserve(undici, m_opzioni.Ordine), false);
+    ScriviRigheUndici((top ? m_grdTTit : m_grdFTit)->grid(), titolari, true);
+    ScriviRigheUndici((top ? m_grdTRis : m_grdFRis)->grid(), RigheRiserve(undici, m_opzioni.Ordine), false);
 
     CampoUndici *campo = top ? m_picFormT : m_picFormF;
     // The pitch has eleven places; a larger formation lists its extra players in the grid only.
@@ -528,20 +479,8 @@ void frmTopFlop::ImpostaMaglia(LatoTopFlop lato, int posizione, const RigaUndici
     LeagueDb &db = m_ambiente.lega;
     const MagliaPosizione m = m_opzioni.Maglia != 0 ? MagliaFantasquadra(db, riga.fantasquadre)
                                                     : MagliaSquadraDiA(db, riga.id, m_giornataUltimaGiocata);
-    QString riferimento;
-    if (m.ripiego)
-        riferimento = m_forme.size() > 1 ? m_forme[1].second : QString();
-    else
-        for (const auto &forma : std::as_const(m_forme))
-            if (forma.first == m.tipoMaglia) {
-                riferimento = forma.second;
-                break;
-            }
     // A shape the catalogue does not hold draws the empty shirt.
-    QPixmap maglia = riferimento.isEmpty()
-                               ? QPixmap()
-                               : ColoraMaglia(riferimento, nullptr, m.colore1, m.colore2, m.colore3,
-                                              m_ambienteTopFlop.cartellaProgramma);
+    const QPixmap maglia = DisegnaMaglia(m, m_forme, m_ambienteTopFlop.cartellaProgramma);
     campo->impostaMaglia(posizione, maglia.isNull() ? m_magliaVuota : maglia);
     if (m_opzioni.NomeSquadra)
         campo->valore(posizione)->setText(campo->valore(posizione)->text() + m.suffisso);

@@ -14,11 +14,10 @@ namespace {
 constexpr qint16 kPesoTitolare = 3;
 constexpr qint16 kPesoPanchina = 1;
 
-void PesaFormazione(const QList<RigaRosa> &rosa, const QList<RigaFormazioneConPunteggio> &righe,
-                    QList<qint16> &pesi)
+void PesaFormazione(const QList<RigaRosa> &rosa, const QList<PosizioneFormazione> &righe, QList<qint16> &pesi)
 {
     for (qsizetype k = 1; k < rosa.size(); ++k) {
-        for (qsizetype r = 1; r < righe.size(); ++r) {
+        for (qsizetype r = 0; r < righe.size(); ++r) {
             if (righe.at(r).IDGiocatore != rosa.at(k).IDGiocatore)
                 continue;
             const qint16 pos = righe.at(r).Pos;
@@ -32,10 +31,10 @@ void PesaFormazione(const QList<RigaRosa> &rosa, const QList<RigaFormazioneConPu
 }
 
 // The formation of the list the line-up's starters fit, or -1.
-qsizetype ModuloDellaFormazione(const QList<RigaFormazioneConPunteggio> &righe, const QList<cModulo> &moduli)
+qsizetype ModuloDellaFormazione(const QList<PosizioneFormazione> &righe, const QList<cModulo> &moduli)
 {
     int dife = 0, cent = 0, atta = 0;
-    for (qsizetype r = 1; r < righe.size(); ++r) {
+    for (qsizetype r = 0; r < righe.size(); ++r) {
         if (righe.at(r).Pos != 0)
             continue;
         switch (righe.at(r).Ruolo) {
@@ -64,8 +63,9 @@ qsizetype InizioRuolo(const QList<RigaRosa> &rosa, int ruolo)
 } // namespace
 
 FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
-                                         const QList<QList<RigaFormazioneConPunteggio>> &formazioni,
-                                         const QList<cModulo> &moduli, ConteggiRuoli riserve)
+                                         const QList<QList<PosizioneFormazione>> &formazioni,
+                                         const QList<cModulo> &moduli, ConteggiRuoli riserve,
+                                         const std::function<void(int)> &avanzamento)
 {
     FormazioneTipica tipica;
     for (int m = 0; m < 4; ++m)
@@ -76,11 +76,13 @@ FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
     tipica.rosa = rosa;
     tipica.pesi = QList<qint16>(rosa.size(), 0);
     QList<int> usi(moduli.size(), 0);
-    for (const auto &righe : formazioni) {
-        PesaFormazione(tipica.rosa, righe, tipica.pesi);
-        const qsizetype m = ModuloDellaFormazione(righe, moduli);
+    for (qsizetype i = 0; i < formazioni.size(); ++i) {
+        PesaFormazione(tipica.rosa, formazioni.at(i), tipica.pesi);
+        const qsizetype m = ModuloDellaFormazione(formazioni.at(i), moduli);
         if (m >= 0)
             ++usi[m];
+        if (avanzamento)
+            avanzamento(int(i + 1));
     }
 
     int migliore = -1;

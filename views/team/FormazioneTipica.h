@@ -6,10 +6,12 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace qvr {
 
 struct RigaRosa;
-struct RigaFormazioneConPunteggio;
+struct PosizioneFormazione;
 struct cModulo;
 
 struct PostoTipico
@@ -28,13 +30,15 @@ struct FormazioneTipica
     QList<qint16> pesi;                 // the weight of each roster entry, same positions
 };
 
-// `rosa` as CaricaRosa gives it; `formazioni` one line-up per match of the team (each as
-// CaricaFormazioneConPunteggio gives it, element 0 empty); `moduli` the league's formations
-// by defenders, midfielders, forwards. An empty roster gives the default formation and no
-// players.
+// `rosa` as CaricaRosa gives it; `formazioni` one line-up per match of the team, in the
+// order of the team's matches (each as CaricaPosizioniFormazioniSquadra gives it, empty for
+// a match without one); `moduli` the league's formations by defenders, midfielders,
+// forwards. `avanzamento`, when set, hears the number of matches weighed after each. An
+// empty roster gives the default formation and no players.
 FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
-                                         const QList<QList<RigaFormazioneConPunteggio>> &formazioni,
-                                         const QList<cModulo> &moduli, ConteggiRuoli riserve);
+                                         const QList<QList<PosizioneFormazione>> &formazioni,
+                                         const QList<cModulo> &moduli, ConteggiRuoli riserve,
+                                         const std::function<void(int)> &avanzamento = {});
 
 // The progress bar after match i of n: from 50 to 80 inside a refresh that shows its bar
 // already, else from 0 to 100; halves round to even.

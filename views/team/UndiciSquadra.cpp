@@ -6,7 +6,7 @@
 #include "db/records/cModulo.h"
 #include "db/records/cTesserato.h"
 #include "db/settings/Formations.h"
-#include "db/teams/LineupLoadingMatchday.h"
+#include "db/teams/LineupPositions.h"
 #include "db/teams/Rosters.h"
 #include "views/team/FormazioneTipica.h"
 #include "views/topflop/OpzioniTop11.h"
@@ -102,21 +102,21 @@ UndiciTopFlop CalcolaUndiciMigliore(LeagueDb &db, qint32 idSquadra, const Opzion
 }
 
 UndiciTopFlop CalcolaUndiciTipico(LeagueDb &db, qint32 idSquadra, const QList<qint32> &incontri,
-                                  ConteggiRuoli riserve)
+                                  ConteggiRuoli riserve, const std::function<void(int)> &avanzamento)
 {
     QList<RigaRosa> rosa;
     CaricaRosa(db, idSquadra, rosa);
-    QList<QList<RigaFormazioneConPunteggio>> formazioni;
+    QList<QList<PosizioneFormazione>> formazioni;
     QList<cModulo> moduli;
     if (rosa.size() > 1) {
         QList<cModuloAmmesso> ammessi;
         ListaModuliCompetizione(db, -1, moduli, ammessi);
-        // Every line-up in a few statements rather than two per match.
-        const FormazioniConPunteggio lette = CaricaFormazioniIncontriConPunteggio(db, incontri);
+        // Who played where in every match in one statement, without the grade records.
+        const QHash<qint32, QList<PosizioneFormazione>> lette = CaricaPosizioniFormazioniSquadra(db, idSquadra, incontri);
         for (qint32 idIncontro : incontri)
-            formazioni.append(lette.formazione(idIncontro, idSquadra));
+            formazioni.append(lette.value(idIncontro));
     }
-    const FormazioneTipica tipica = CalcolaFormazioneTipica(rosa, formazioni, moduli, riserve);
+    const FormazioneTipica tipica = CalcolaFormazioneTipica(rosa, formazioni, moduli, riserve, avanzamento);
 
     UndiciTopFlop u;
     u.modulo = tipica.modulo;
@@ -133,6 +133,19 @@ UndiciTopFlop CalcolaUndiciTipico(LeagueDb &db, qint32 idSquadra, const QList<qi
     CompletaPosti(u.giocatori, u.modulo);
     u.totale = Totale(u.giocatori, u.modulo, 0);
     return u;
+}
+
+QList<RigaUndici> RigheRiserveMigliore(const UndiciTopFlop &undici, ConteggiRuoli riserve, qint16 ordine)
+{
+    // RigheUndici writes every place of its counts: give it the reserves as its eleven.
+    UndiciTopFlop comeUndici;
+    comeUndici.modulo = RiserveConPredefinite(riserve);
+    comeUndici.giocatori = undici.riserve;
+    CompletaPosti(comeUndici.giocatori, comeUndici.modulo);
+    QList<RigaUndici> righe = RigheUndici(comeUndici, ordine);
+    for (RigaUndici &r : righe)
+        r.fantasquadre.clear(); // the jersey column is the eleven's only
+    return righe;
 }
 
 } // namespace qvr

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace qvr {
 
 class LeagueDb;
@@ -22,8 +24,13 @@ UndiciTopFlop CalcolaUndiciMigliore(LeagueDb &db, qint32 idSquadra, const Opzion
 // The typical eleven over the team's matches `incontri` (match IDs), valued by FMT. The
 // reserves use `riserve` with zeros read as 1, 4, 4, 4. A place the roster cannot fill is
 // an ID -1 record; a player without statistics keeps his ID with empty texts and value 0.
-// An empty roster gives the default formation with every place empty.
+// An empty roster gives the default formation with every place empty. `avanzamento`, when
+// set, hears the number of matches weighed so far.
 UndiciTopFlop CalcolaUndiciTipico(LeagueDb &db, qint32 idSquadra, const QList<qint32> &incontri,
-                                  ConteggiRuoli riserve);
+                                  ConteggiRuoli riserve, const std::function<void(int)> &avanzamento = {});
+
+// The reserves' rows of the best eleven: every place of the counts `riserve` (zeros read as
+// 1, 4, 4, 4), an empty place (ID -1) where a role ran out of players.
+QList<RigaUndici> RigheRiserveMigliore(const UndiciTopFlop &undici, ConteggiRuoli riserve, qint16 ordine);
 
 } // namespace qvr

@@ -1,0 +1,69 @@
+#include "db/teams/LineupPositions.h"
+
+#include "db/core/LeagueDb.h"
+#include "db/teams/LineupRowReading.h"
+
+#include <QSet>
+
+namespace qvr {
+
+namespace {
+
+// The one-side loader's joins (match, membership at the match's Serie A matchday, grade
+// record, Serie A team, player), so the same rows come back, and each row once per
+// registration of its player in the team: the roles are chosen from those as the loaders do.
+// The team's registrations lead (a few rows, each finding its player's line-up rows by his
+// index); the "+0" keep the engine from starting at every row of the team instead, which
+// then searches the team's registrations once per row.
+const char *const kPosizioni =
+    "PARAMETERS P1 Long; SELECT Formazione.IDIncontro, Formazione.IDGioc, Formazione.Pos, GiocatoreA.Nome, "
+    "Tesserato.ID, Tesserato.Ruolo, Tesserato.Venduto, Tesserato.InizioInfortunio FROM (((((Formazione INNER JOIN "
+    "Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON (GiocaIn.Giornata = Incontro.GiornataDiA "
+    "AND GiocaIn.IDGiocatore = Formazione.IDGioc)) INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio) INNER "
+    "JOIN SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra) INNER JOIN GiocatoreA ON GiocatoreA.ID = Formazione.IDGioc) "
+    "INNER JOIN Tesserato ON Tesserato.IDGiocatore = Formazione.IDGioc "
+    "WHERE Tesserato.IDSquadra=[P1] AND Formazione.IDSquadra+0=[P1] AND Formazione.IDLega+0=0 AND Formazione.Pos>=0;";
+
+enum Colonna { kIncontro, kGiocatore, kPos, kNome, kTesserato, kRuolo, kVenduto, kInfortunio, kColonne };
+
+} // namespace
+
+QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(LeagueDb &db, qint32 idSquadra,
+                                                                           const QList<qint32> &incontri)
+{
+    const QSet<qint32> richiesti(incontri.cbegin(), incontri.cend());
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(kPosizioni));
+    q.SetParameter(QStringLiteral("P1"), idSquadra);
+    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
+    const formazioni::Campi c(rs, kColonne);
+
+    // The rows as read (each once), by match, and the team's registrations met on the way.
+    QHash<qint32, QList<PosizioneFormazione>> lette;
+    QSet<QPair<qint32, qint32>> righeViste;
+    formazioni::RegistrazioniSquadra registrazioni;
+    QSet<qint32> registrazioniViste;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 incontro = c[kIncontro].toInt();
+        if (!richiesti.contains(incontro))
+            continue;
+        const qint32 giocatore = c[kGiocatore].toInt();
+        const qint32 tesserato = c[kTesserato].toInt();
+        if (!registrazioniViste.contains(tesserato)) {
+            registrazioniViste.insert(tesserato);
+            registrazioni.insert(giocatore, {tesserato, quint8(c[kRuolo].toInt()), c[kVenduto].toBool(),
+                                             c[kInfortunio].toInt() != -1});
+        }
+        if (righeViste.contains({incontro, giocatore}))
+            continue;
+        righeViste.insert({incontro, giocatore});
+        lette[incontro].append({giocatore, c[kNome].toString(), 0, qint16(c[kPos].toInt())});
+    }
+    rs.Close();
+
+    QHash<qint32, QList<PosizioneFormazione>> posizioni;
+    for (auto it = lette.cbegin(); it != lette.cend(); ++it)
+        posizioni.insert(it.key(), formazioni::righeConRuolo(*it, registrazioni, formazioni::Tipo::ConPunteggio));
+    return posizioni;
+}
+
+} // namespace qvr

@@ -1,0 +1,88 @@
+#include "views/gui/DisegnoUndici.h"
+
+#include "common/gui/frmTemp.h"
+#include "league/MarketRules.h"
+#include "platform/grid/gui/GridView.h"
+#include "views/topflop/MagliaTopFlop.h"
+
+namespace qvr {
+
+namespace {
+
+constexpr qint32 kGrigioChiaro = 0xD8D8D8;
+
+} // namespace
+
+void PreparaGrigliaUndici(grid::GridView *griglia)
+{
+    grid::Grid &d = griglia->grid();
+    griglia->setOperationMode(grid::GridView::RowMode);
+    d.setMaxCols(6);
+    d.setMaxRows(0);
+    d.SetText(1, 0, QStringLiteral("R"));
+    d.SetText(2, 0, QStringLiteral("Nome (Squadra)"));
+    d.SetText(3, 0, QStringLiteral("Media"));
+    d.SetText(4, 0, QStringLiteral("Tess"));
+    d.setColWidth(0, 3);
+    d.setColWidth(1, 2.5);
+    d.setColWidth(2, 24);
+    d.setColWidth(3, 6);
+    d.setColWidth(4, 14);
+    for (int c : {5, 6}) {
+        d.setCol(c);
+        d.setColHidden(true);
+    }
+    d.setProtect(true);
+}
+
+void ScriviRigheUndici(grid::Grid &g, const QList<RigaUndici> &righe, bool nomeGrassetto)
+{
+    g.setReDraw(false);
+    g.setMaxRows(int(righe.size()));
+    for (int r = 1; r <= righe.size(); ++r) {
+        const RigaUndici &riga = righe[r - 1];
+        const qint32 rgb = ColoreRuolo(riga.ruolo);
+        for (int c = 1; c <= 4; ++c) {
+            g.setCol(c);
+            g.setRow(r);
+            g.setCellType(grid::CellType::StaticText);
+            g.setForeColor(grid::rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+            g.setFontBold(c == 2 && nomeGrassetto);
+            g.setFontItalic(c == 4);
+            g.setTypeHAlign(c == 1 || c == 3 ? grid::AlignCenter : grid::AlignLeft);
+        }
+        g.SetText(1, r, riga.lettera);
+        g.SetText(2, r, riga.nome);
+        g.SetText(3, r, TestoValore(riga.valore));
+        g.SetText(4, r, riga.proprietari);
+        g.SetText(5, r, riga.fantasquadre);
+        g.SetText(6, r, QString::number(riga.id));
+    }
+    g.setReDraw(true);
+}
+
+QPixmap MagliaVuota(const QList<QPair<qint32, QString>> &forme, const QString &cartellaProgramma)
+{
+    if (forme.size() < 2)
+        return {};
+    return ColoraMaglia(forme[1].second, nullptr, kGrigioChiaro, kGrigioChiaro, kGrigioChiaro, cartellaProgramma);
+}
+
+QPixmap DisegnaMaglia(const MagliaPosizione &m, const QList<QPair<qint32, QString>> &forme,
+                      const QString &cartellaProgramma)
+{
+    QString riferimento;
+    if (m.ripiego)
+        riferimento = forme.size() > 1 ? forme[1].second : QString();
+    else
+        for (const auto &forma : forme)
+            if (forma.first == m.tipoMaglia) {
+                riferimento = forma.second;
+                break;
+            }
+    if (riferimento.isEmpty())
+        return {};
+    return ColoraMaglia(riferimento, nullptr, m.colore1, m.colore2, m.colore3, cartellaProgramma);
+}
+
+} // namespace qvr
