@@ -25,7 +25,7 @@ namespace contesto_guida {
 inline constexpr int DomandeFrequenti = 1040;
 inline constexpr int StampaEsporta = 10010;
 inline constexpr int Opzioni = 12600;
-inline constexpr int DuplicaArchivio = 11310;
+inline constexpr int DuplicaArchivio = 11330;
 inline constexpr int ControlloFormazioni = 13410;
 inline constexpr int SelezioneSostituzioni = 13420;
 inline constexpr int SelezioneColonne = 13500;

@@ -1,10 +1,14 @@
-// Writes the demonstration season into the program folder's "data" folder: the league file of
-// "Lega Dimostrativa" and its player archive, built in a temporary data folder and then moved
-// beside the other shipped files.
+// Writes the demonstration season into the program folder: the league file of "Lega
+// Dimostrativa" and its player archive in its "data" folder, the standings columns of its
+// groups as "colonneclassifica.ini" and a line-up message of its next matchday as
+// "formmsg.txt", all built in a temporary data folder and then copied beside the other
+// shipped files.
 //
-// Usage: qvr_genera_dimostrativa <data folder to fill> <folder of CalendarioSD.mdb>. The folder
-// is the generator's own: the league and archive files it holds are replaced by the new ones.
+// Usage: qvr_genera_dimostrativa <program folder> (which holds CalendarioSD.mdb). Its "data"
+// folder is the generator's own: the league and archive files there are replaced.
 #include "data/Dimostrativa/StagioneDimostrativa.h"
+
+#include "platform/memory/MemoryReuse.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,39 +18,51 @@
 
 #include <cstdio>
 
+namespace {
+
+bool copia(const QString &origine, const QString &destinazione)
+{
+    QFile::remove(destinazione);
+    if (QFile::copy(origine, destinazione))
+        return true;
+    std::fprintf(stderr, "qvr_genera_dimostrativa: cannot write %s\n", qPrintable(destinazione));
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    qvr::TrattieniMemoriaLiberata();
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: qvr_genera_dimostrativa <data folder> <program folder>\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: qvr_genera_dimostrativa <program folder>\n");
         return 2;
     }
     // The league code moves the current folder: every path is made absolute first.
-    const QString destinazione = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString programma = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    QTemporaryDir lavoro;
-    if (!lavoro.isValid() || !QDir().mkpath(destinazione)) {
+    const QDir programma(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
+    const QString dati = programma.filePath(QStringLiteral("data"));
+    QTemporaryDir lavoro(qvr::dimostrativa::CartellaDiLavoro() + QStringLiteral("/qvr-dimostrativa-XXXXXX"));
+    if (!lavoro.isValid() || !QDir().mkpath(dati)) {
         std::fprintf(stderr, "qvr_genera_dimostrativa: no folder to work in\n");
         return 1;
     }
     const qvr::dimostrativa::EsitoDimostrativa esito =
-        qvr::dimostrativa::CostruisciStagioneDimostrativa(lavoro.path(), programma);
+        qvr::dimostrativa::CostruisciStagioneDimostrativa(lavoro.path(), programma.path());
     if (!esito.ok) {
         std::fprintf(stderr, "qvr_genera_dimostrativa: %s\n", qPrintable(esito.errore));
         return 1;
     }
-    const QDir leghe(lavoro.filePath(QStringLiteral("DATA")));
     // A season of another archive year (a build after June) leaves no older files behind.
-    QDir uscita(destinazione);
+    QDir uscita(dati);
     for (const QString &vecchio : uscita.entryList({QStringLiteral("*.qvr"), QStringLiteral("*.qva")}, QDir::Files))
         uscita.remove(vecchio);
-    for (const QString &file : {esito.fileLega, esito.fileArchivio}) {
-        const QString finale = QDir(destinazione).filePath(file);
-        QFile::remove(finale);
-        if (!QFile::copy(leghe.filePath(file), finale)) {
-            std::fprintf(stderr, "qvr_genera_dimostrativa: cannot write %s\n", qPrintable(finale));
+    const QDir leghe(lavoro.filePath(QStringLiteral("DATA")));
+    for (const QString &file : {esito.fileLega, esito.fileArchivio})
+        if (!copia(leghe.filePath(file), uscita.filePath(file)))
             return 1;
-        }
-    }
+    if (!copia(esito.fileColonne, programma.filePath(QStringLiteral("colonneclassifica.ini")))
+        || !copia(esito.fileMessaggio, programma.filePath(QStringLiteral("formmsg.txt"))))
+        return 1;
     return 0;
 }

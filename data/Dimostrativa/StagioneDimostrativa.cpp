@@ -7,22 +7,30 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/fixtures/GroupQueries.h"
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionRules.h"
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "db/settings/DefaultCompetition.h"
 #include "db/teams/FantasyTeams.h"
 #include "engine/grades/GradeContextFromLeague.h"
+#include "engine/standings/ColonneClassifica.h"
 #include "league/DefaultRecords.h"
 #include "league/LeagueSetup.h"
 #include "league/WizardAssignment.h"
 #include "league/WizardGeneration.h"
+#include "matchday/lineups/LineupMessage.h"
+#include "matchday/lineups/LineupModel.h"
 #include "matchday/results/RisultatiGiornata.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
+#include "views/standings/GrigliaClassifica.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qvr::dimostrativa {
 
@@ -43,6 +51,11 @@ constexpr int kSchemaDueGironi = 5;
 const QList<int> kGambeCoppa{1, 1, 0};
 // The Serie A matchdays the cup's five matchdays are dropped on, between the championship's.
 constexpr int kGiornateCoppa[] = {2, 4, 7, 9, 12};
+// The column chooser's presets.
+constexpr int kScontriDiretti = 0;
+constexpr int kEliminazioneDiretta = 2;
+// The compile time the shipped line-up message carries.
+const QDateTime kOraMessaggio(QDate(2026, 10, 3), QTime(18, 30));
 
 // Everything the building needs of a program's context.
 struct Contesto
@@ -76,7 +89,7 @@ public:
     EsitoDimostrativa esegui()
     {
         try {
-            if (creaLega() && archivio() && competizioni() && rose() && risultati())
+            if (creaLega() && archivio() && competizioni() && rose() && risultati() && colonne() && messaggio())
                 m_esito.ok = m_errori.isEmpty() && m_c.ui.boxes().isEmpty();
         } catch (const dao::DaoError &e) {
             m_errori << QString::fromUtf8(e.what());
@@ -217,6 +230,43 @@ private:
         return true;
     }
 
+    // The standings columns of each group as the column chooser's presets set them: the
+    // head-to-head one for the championship, the knock-out one for the cup's rounds.
+    bool colonne()
+    {
+        QList<cGirone> gironi;
+        ListaGironi(m_c.db, gironi);
+        for (const cGirone &girone : std::as_const(gironi)) {
+            cCompetizione competizione;
+            competizione.ID = girone.IDCompetizione;
+            LeggiCompetizione(m_c.db, competizione);
+            const bool campionato = competizione.Nome == QStringLiteral("Campionato");
+            const auto flag = PreimpostazioneColonne(campionato ? kScontriDiretti : kEliminazioneDiretta);
+            if (!flag || !SalvaColonneClassifica(m_c.db, girone.ID, *flag))
+                return verifica(false, "standings columns");
+        }
+        m_esito.fileColonne = FileColonneClassifica(m_c.cartellaDati);
+        return true;
+    }
+
+    // The line-up message of the first team of the next matchday, as the line-up window
+    // writes it into the data folder.
+    bool messaggio()
+    {
+        const ContestoVoti contesto = ContestoDaLega(m_c.db, m_c.competizioni, false);
+        ModelloFormazioni modello(m_c.db, m_c.ui, contesto);
+        modello.Apri();
+        modello.CaricaElencoSquadre(qint16(kProssimaGiornata));
+        if (!modello.voce()) {
+            modello.Annulla();
+            return verifica(false, "line-up entries");
+        }
+        const MessaggioFormazione m = ScriviMessaggioFormazione(modello, kOraMessaggio);
+        modello.Annulla();
+        m_esito.fileMessaggio = SalvaFileMessaggio(m_c.cartellaDati.percorso(), FormaAppuntiMessaggio(m));
+        return verifica(!m_esito.fileMessaggio.isEmpty(), "line-up message");
+    }
+
     Contesto m_c;
     CalendarioStandard m_calendario;
     QDate m_oggi;
@@ -227,6 +277,12 @@ private:
 };
 
 } // namespace
+
+QString CartellaDiLavoro()
+{
+    const QFileInfo memoria(QStringLiteral("/dev/shm"));
+    return memoria.isDir() && memoria.isWritable() ? memoria.absoluteFilePath() : QDir::tempPath();
+}
 
 QString NomeGiocatoreInventato(int squadra, int numero)
 {

@@ -4,7 +4,8 @@
 // players with invented names, a calendar of 38 matchdays, grades for the first six) and the
 // league "Lega Dimostrativa" of 8 teams with their rosters bought, a championship and a cup
 // made by the competition wizard, the line-ups up to the next matchday and the results of the
-// first five matchdays computed by the results logic. Everything goes through the program's
+// first five matchdays computed by the results logic; with it, the standings columns of its
+// groups and a line-up message of its next matchday. Everything goes through the program's
 // own storage and calculation code, so the files are those a user would have made.
 #include <QDate>
 #include <QString>
@@ -25,6 +26,8 @@ struct EsitoDimostrativa
     QString errore;        // what failed, with what the program reported
     QString fileLega;      // bare names in the data folder's DATA folder
     QString fileArchivio;
+    QString fileColonne;   // the standings columns of its groups, in the data folder
+    QString fileMessaggio; // a line-up message of the next matchday, in the data folder
 };
 
 // Builds the season in `cartellaDati` (its DATA folder is created; a league of the same name
@@ -32,6 +35,11 @@ struct EsitoDimostrativa
 // archive year as a new league takes it.
 EsitoDimostrativa CostruisciStagioneDimostrativa(const QString &cartellaDati, const QString &cartellaProgramma,
                                                  const QDate &oggi = QDate::currentDate());
+
+// Where to build it: the memory-backed /dev/shm when the system has one, else the temporary
+// folder. Building commits some hundred transactions, and on a disk each waits for its
+// writes to be flushed, which takes longer than the building itself.
+QString CartellaDiLavoro();
 
 // The invented name of player `numero` (0 to 29) of Serie A team `squadra` (0 to 19): a
 // surname and an initial, different for each of the 600 players.

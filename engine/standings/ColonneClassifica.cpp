@@ -133,7 +133,8 @@ bool FlagColonneClassifica::visibile(const QString &chiave) const
 
 QString FileColonneClassifica(const CartellaDati &cartellaDati)
 {
-    return AggiungiBackslash(cartellaDati.percorso()) + QStringLiteral("ColonneClassifica.INI");
+    // The first run brings the file as "colonneclassifica.ini": any spelling on disk is it.
+    return cartellaDati.file(QStringLiteral("ColonneClassifica.INI"));
 }
 
 QString SezioneColonneClassifica(const QString &fileLega, qint32 idGirone)

@@ -1,4 +1,5 @@
 #include "league/gui/frmAcqGiocatore.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/KeyFilters.h"
 #include "common/gui/GenericDialog.h"
@@ -57,6 +58,7 @@ frmAcqGiocatore::frmAcqGiocatore(ui::Ui &ui, std::function<qint32(int, bool)> co
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10020); });
     btnOk->setDefault(true);
 
     auto *form = new QFormLayout;

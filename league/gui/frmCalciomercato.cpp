@@ -1,5 +1,6 @@
 #include "league/gui/frmCalciomercato.h"
 #include "league/gui/ColoriRuolo.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/KeyFilters.h"
 #include "common/TextHelpers.h"
@@ -154,6 +155,7 @@ void frmCalciomercato::costruisci()
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10300); });
     btnOk->setAutoDefault(false);
 
     auto *alto = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "league/gui/frmConfBarra.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/WindowPlacement.h"
 #include "common/gui/GenericDialog.h"
@@ -64,7 +65,7 @@ frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDia
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
-    btnHelp->setEnabled(false);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10900); });
     btnOk->setDefault(true);
 
     auto *velocita = new QLabel(QStringLiteral("&Velocità di scorrimento"));

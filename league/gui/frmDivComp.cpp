@@ -20,7 +20,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 12600;
+constexpr int kGuida = 12510;
 
 QTableWidgetItem *testo(const QString &t)
 {

@@ -1,4 +1,5 @@
 #include "league/gui/frmEntryInBilancio.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/KeyFilters.h"
 #include "common/TextHelpers.h"
@@ -45,6 +46,7 @@ frmEntryInBilancio::frmEntryInBilancio(LeagueDb &db, QWidget *parent)
     btnElimina = named(new QPushButton(QStringLiteral("&Elimina")), "btnElimina");
     btnElimina->setToolTip(QStringLiteral("Elimina questa voce di bilancio"));
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(11400); });
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Squadra:"), lblSq);

@@ -1,4 +1,5 @@
 #include "league/gui/frmImpRosa.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/gui/GenericDialog.h"
 #include "db/records/SerieARecords.h"
@@ -51,7 +52,7 @@ frmImpRosa::frmImpRosa(ui::Ui &ui, const RegoleMercato &regole, const RosaImport
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
-    btnHelp->setEnabled(false);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(12100); });
 
     for (const GiocatoreImportato &g : m_trovati)
         lstSet->addItem(g.testo);

@@ -1,5 +1,6 @@
 #include "league/gui/frmRecInfortunato.h"
 #include "league/gui/ColoriRuolo.h"
+#include "league/gui/GuidaLega.h"
 
 #include "common/gui/GenericDialog.h"
 #include "db/teams/Rosters.h"
@@ -61,6 +62,7 @@ frmRecInfortunato::frmRecInfortunato(const QList<RigaRosa> &infortunati, const s
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(12900); });
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(btnOk);

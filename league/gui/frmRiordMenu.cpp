@@ -1,4 +1,5 @@
 #include "league/gui/frmRiordMenu.h"
+#include "league/gui/GuidaLega.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ frmRiordMenu::frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
     btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
-    btnHelp->setEnabled(false);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(13200); });
     btnOk->setDefault(true);
     txtRetval = named(new QLineEdit, "txtRetval");
     txtRetval->hide();

@@ -79,14 +79,11 @@ void frmFormazioni::InviaMessaggio(bool ctrl)
     ui::Box domanda{kAppunti, ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question, 2};
     if (m_ui.message(domanda) != ui::Answer::Yes)
         return;
-    const QString percorso = m_db.cartellaDati().percorso() + QStringLiteral("formmsg.txt");
-    QFile::remove(percorso);
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(codec::toCp1252(appunti + QStringLiteral("\r\n"))) < 0) {
-        m_ui.exclamation(kFileNonScritto.arg(percorso));
+    const QString percorso = SalvaFileMessaggio(m_db.cartellaDati().percorso(), appunti);
+    if (percorso.isEmpty()) {
+        m_ui.exclamation(kFileNonScritto.arg(m_db.cartellaDati().percorso() + kFileMessaggioFormazione));
         return;
     }
-    file.close();
     shell::openWithDesktop(percorso);
 }
 

@@ -10,9 +10,12 @@
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupRows.h"
 #include "matchday/lineups/LineupModel.h"
+#include "platform/codec/Cp1252.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <optional>
@@ -289,6 +292,16 @@ qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo,
         db.GestisciErroreDB(e, QStringLiteral("frmFormazioni"));
     }
     return qint16(trovata);
+}
+
+QString SalvaFileMessaggio(const QString &cartella, const QString &appunti)
+{
+    const QString percorso = QDir(cartella).filePath(kFileMessaggioFormazione);
+    QFile::remove(percorso);
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(codec::toCp1252(appunti + QStringLiteral("\r\n"))) < 0)
+        return {};
+    return percorso;
 }
 
 } // namespace qvr

@@ -45,6 +45,12 @@ MessaggioFormazione ScriviMessaggioFormazione(const ModelloFormazioni &modello, 
 // The clipboard form: the subject and a warning in front of the message.
 QString FormaAppuntiMessaggio(const MessaggioFormazione &messaggio);
 
+// The message's file "formmsg.txt" in `cartella`: the clipboard form and a line end, in the
+// Windows code page, any older file replaced. Returns the file's path; empty when it could
+// not be written.
+inline const QString kFileMessaggioFormazione = QStringLiteral("formmsg.txt");
+QString SalvaFileMessaggio(const QString &cartella, const QString &appunti);
+
 // Reads the first message out of any text and writes the line-up it carries for its entry.
 // -3: another league; -1: another Serie A matchday; otherwise the index of the named entry,
 // or 0 when none matched, a key is missing, the message is not newer than the last one

@@ -3,15 +3,19 @@
 // there is named in a message. Windows of several layers, through their real buttons, and the
 // routines the league and archive windows share.
 #include "common/GuidaInLinea.h"
+#include "common/settings/Opzioni.h"
 #include "common/WindowPlacement.h"
 #include "league/gui/GuidaLega.h"
 #include "league/gui/frmAddClassifica.h"
+#include "league/gui/frmConfBarra.h"
+#include "league/gui/frmRiordMenu.h"
 #include "matchday/gui/FinestraArchivio.h"
 #include "messaging/Registratore.h"
 #include "messaging/gui/frmAddCollegamento.h"
 #include "messaging/gui/frmAudioMsg.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/ui/ScriptedUi.h"
+#include "views/gui/DialoghiAlbo.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -75,6 +79,11 @@ TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
                                     nullptr);
     SmartDialogs posizioni(dir.path(), [] { return QString(); });
     frmAddClassifica classifica(posizioni, ui);
+    // Market and roll-of-honour dialogs whose Guida did nothing.
+    Opzioni opzioni;
+    frmConfBarra barra(opzioni, nullptr, posizioni);
+    frmRiordMenu ordine(posizioni, ui);
+    frmAlboPia piazzamento(posizioni, ui);
 
     const struct
     {
@@ -87,6 +96,9 @@ TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
          [&] { pulsante(audio, "btnSetAudio")->click(); }},
         {"shortcut", contesto_guida::CreaCollegamento, [&] { pulsante(collegamento, "btnHelp")->click(); }},
         {"standing choice", 10030, [&] { pulsante(classifica, "btnHelp")->click(); }},
+        {"market bar", 10900, [&] { pulsante(barra, "btnHelp")->click(); }},
+        {"free players' order", 13200, [&] { pulsante(ordine, "btnHelp")->click(); }},
+        {"roll-of-honour placing", 15070, [&] { pulsante(piazzamento, "btnHelp")->click(); }},
         {"a league window", 11800, [] { ApriGuidaLega(11800); }},
         {"an archive window", 11000, [] { ApriGuidaArchivio(11000); }},
     };

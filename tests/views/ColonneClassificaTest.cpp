@@ -1,11 +1,15 @@
 // The standings columns kept per league file and group in ColonneClassifica.INI, and the
 // presets of the column chooser.
 #include "engine/standings/ColonneClassifica.h"
+#include "common/settings/CartellaDati.h"
 #include "platform/ini/IniFile.h"
 #include "views/standings/GrigliaClassifica.h"
 #include "tests/support/TempDir.h"
 
 #include "tests/support/QtPrinters.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,19 @@ TEST_F(ColonneClassificaFile, KeysOfTheSectionOverrideTheirDefaults)
     EXPECT_TRUE(f.visibile(1));  // empty: the default
     EXPECT_TRUE(f.visibile(2));  // neither a word nor a number: the default
     EXPECT_FALSE(f.visibile(13));
+}
+
+TEST_F(ColonneClassificaFile, TheFileTheFirstRunCopiesInLowerCaseIsTheOneRead)
+{
+    // The first run copies the program folder's "colonneclassifica.ini" under that name.
+    cartella.write(QStringLiteral("colonneclassifica.ini"), "[Amici*17]\r\nClaPunti=Falso\r\n");
+    const QString file = FileColonneClassifica(CartellaDati(cartella.path()));
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("colonneclassifica.ini"));
+    EXPECT_FALSE(CaricaColonneClassifica(file, kLega, 17).visibile(3));
+    // Without a file the program's own spelling is written.
+    QFile::remove(file);
+    EXPECT_EQ(QFileInfo(FileColonneClassifica(CartellaDati(cartella.path()))).fileName(),
+              QStringLiteral("ColonneClassifica.INI"));
 }
 
 TEST_F(ColonneClassificaFile, DamagedFileReadsAsDefaults)

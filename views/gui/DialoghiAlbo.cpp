@@ -1,5 +1,6 @@
 #include "views/gui/DialoghiAlbo.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -23,6 +24,7 @@ namespace qvr {
 namespace {
 
 constexpr int kTestoMassimo = 254;
+constexpr int kGuidaPiazzamento = 15070;
 
 // Text fields refuse the double quote and "&".
 void soloTesto(QLineEdit *campo)
@@ -161,6 +163,7 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
     auto *annulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
     auto *guida = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    connect(guida, &QPushButton::clicked, this, [&ui] { ApriGuidaContesto(kGuidaPiazzamento, ui); });
     ok->setDefault(true);
     for (QPushButton *b : {ok, annulla, guida})
         colonna->addWidget(b);
