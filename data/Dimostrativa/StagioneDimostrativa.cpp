@@ -36,12 +36,12 @@ namespace qvr::dimostrativa {
 
 namespace {
 
-// The fantasy teams and their presidents, all invented.
+// The fantasy teams and their presidents, all invented; the names fit the standings' column.
 const char *const kSquadreFantasy[kSquadre][2] = {
-    {"Atletico Brontolo", "Mario Rossetti"},     {"Real Ciabatta", "Giulia Ferrandi"},
-    {"Dinamo Tortellino", "Luca Bernasconi"},   {"Sporting Cavolfiore", "Anna Moretto"},
-    {"Virtus Pennichella", "Paolo Gualtieri"},  {"Olimpia Baccalà", "Chiara Santoni"},
-    {"Union Polenta", "Marco Vitali"},          {"Inter Nos", "Elena Carraro"},
+    {"Brontolo FC", "Mario Rossetti"},     {"Real Ciabatta", "Giulia Ferrandi"},
+    {"Dinamo Pigna", "Luca Bernasconi"},   {"Cavolfiore SC", "Anna Moretto"},
+    {"Virtus Pisolo", "Paolo Gualtieri"},  {"Mestolo 1908", "Chiara Santoni"},
+    {"Union Polenta", "Marco Vitali"},     {"Inter Nos", "Elena Carraro"},
 };
 
 // The wizard's choices: "Due gironi completi" over 28 matchdays from the first Serie A

@@ -245,7 +245,7 @@ const QList<ArgomentoGuida> &ArgomentiGuida()
          "Copia l'archivio dei giocatori sotto un altro nome, per usarlo in un'altra lega.",
          {{"Archivio originale / Archivio duplicato", "L'archivio da copiare e il nome della copia."}, kOk,
           kAnnulla, kGuida}},
-        {11100, kArchivio, "Punteggio giocatore",
+        {11110, kArchivio, "Punteggio giocatore",
          "I voti e gli eventi di un giocatore in una giornata.",
          {{"Dati dipendenti dal quotidiano", "Voto, gol e assist secondo ciascuna fonte."},
           {"Ammonito, Espulso", "I cartellini."},
@@ -291,6 +291,21 @@ const QList<ArgomentoGuida> &ArgomentiGuida()
         {15070, kViste, "Piazzamento",
          "Un piazzamento dell'albo d'oro: anno, stagione, posizione e punti di una squadra in una competizione.",
          {kOk, kAnnulla, kGuida}},
+
+        {11100, kMercato, "Dati fantasquadra",
+         "I dati di una fantasquadra (dalla finestra Squadra o dal calciomercato): nome, presidente e recapiti, "
+         "codici di accesso, crediti bonus, la divisa e i campi personalizzati. Anche le finestre \"Campi "
+         "personali\" e \"Modifica campo testuale\" rimandano a questa pagina.",
+         {{"Generale", "Nome, presidente, posta elettronica, telefoni, crediti bonus e codici di accesso."},
+          {"Divisa", "Forma e colori di maglia, pantaloncini e calzettoni."},
+          {"Campi personalizzati", "Valori dei campi definiti per la lega; un doppio clic li modifica."},
+          kOk, kAnnulla, kGuida}},
+        {10800, kViste, "Serie A",
+         "La classifica e il calendario della Serie A dall'archivio dei giocatori, giornata per giornata.",
+         {{"Classifica", "Le squadre di Serie A con punti, partite e reti; un clic sul titolo di una colonna la "
+                         "ordina."},
+          {"Calendario", "Le giornate con i risultati; quelle non ancora giocate hanno il titolo in rosso."},
+          kGuida}},
 
         // Printing, mail and documents.
         {10010, kServizi, "Stampa / Esporta",

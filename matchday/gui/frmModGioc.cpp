@@ -26,7 +26,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11100;
+constexpr int kGuida = 11110;
 
 QLineEdit *casella(QWidget *padre, const QString &nome, int (*filtro)(int), int larghezza = 40)
 {
