@@ -1,3 +1,4 @@
+#include "common/GuidaInLinea.h"
 #include "common/WindowPlacement.h"
 #include "output/gui/UpDown.h"
 #include "output/gui/frmStampa.h"
@@ -86,12 +87,28 @@ TEST_F(frmStampaTest, WithoutAPrinterOnlyExportsAndSendsCanBeConfirmed)
 // user is told which one is missing.
 TEST_F(frmStampaTest, TheHelpButtonOpensTheDialogsHelpPageOrSaysItIsMissing)
 {
+    // A program folder of the test's own, whose help lacks the page at first.
+    QStringList aperte;
+    ImpostaServizioGuida(
+        nullptr,
+        [&aperte](const QString &pagina) {
+            aperte << pagina;
+            return true;
+        },
+        dir.path());
     auto d = open(5);
     d->btnHelp->click();
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
     EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("La pagina della guida \"10010.htm\" non è presente")))
         << qPrintable(ui.boxes()[0].text);
+    EXPECT_TRUE(aperte.isEmpty());
+
+    const QString pagina = dir.write(QStringLiteral("help/10010.htm"), "<html></html>");
+    d->btnHelp->click();
+    EXPECT_EQ(aperte, QStringList{pagina});
+    EXPECT_EQ(ui.boxes().size(), 1);
+    ImpostaServizioGuida(nullptr);
 }
 
 TEST_F(frmStampaTest, ThePrinterIsShownAndSetUpAgain)
