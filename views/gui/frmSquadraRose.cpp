@@ -29,7 +29,7 @@ namespace {
 using grid::CellType;
 
 // The headers and widths (in characters) of a roster grid's ten data columns; a width of 0
-// is a column never shown.
+// is a column never shown. "Gio.Inf" is as wide as its heading.
 struct ColonnaRosa
 {
     const char *intestazione;
@@ -41,7 +41,7 @@ const ColonnaRosa kColonneRosa[10] = {{"Cod", 3.7},  {"Nome", 14.4}, {"Squadra",
 const ColonnaRosa kColonneCeduti[10] = {{"Cod", 3.7},  {"Nome", 14.4}, {"Squadra", 9.66}, {"Con", 3.3}, {"$Acq", 5.08},
                                         {"$Ces", 5.08}, {"$Att", 5.08}, {"", 0},           {"", 0},      {"", 0}};
 const ColonnaRosa kColonneInfortunati[10] = {{"Cod", 3.7},     {"Nome", 14.4}, {"Squadra", 9.66}, {"Con", 3.3},
-                                             {"$Acq", 5.08},   {"Gio.Inf", 5.08}, {"Md", 0},     {"", 0},
+                                             {"$Acq", 5.08},   {"Gio.Inf", 6.5}, {"Md", 0},      {"", 0},
                                              {"", 0},          {"", 0}};
 
 // The colour of a roster row as the logic gives it (0xRRGGBB).
