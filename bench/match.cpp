@@ -300,6 +300,25 @@ void BM_StagioneMemorizzata(benchmark::State &state)
 }
 BENCHMARK(BM_StagioneMemorizzata)->Unit(benchmark::kMillisecond);
 
+// The same season computed in one call, as a recalculation of every matchday would: the
+// championship's matches of the 38 matchdays listed, then computed together, their line-ups
+// read in one pass.
+void BM_StagioneMemorizzataInUnaPassata(benchmark::State &state)
+{
+    StagioneMemorizzata &s = memorizzata();
+    for (auto _ : state) {
+        QList<RigaIncontro> incontri;
+        for (qint16 g = 1; g <= kGiornate; ++g) {
+            QList<RigaIncontro> giornata;
+            ListaTuttiIncontriGiornataCompetizioni(s.stagione.db(), giornata, g, s.campionato);
+            incontri += giornata;
+        }
+        CalcoloIncontri calcolo(s.stagione.db(), s.valutazione);
+        benchmark::DoNotOptimize(calcolo.CalcolaIncontri(incontri).size());
+    }
+}
+BENCHMARK(BM_StagioneMemorizzataInUnaPassata)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -31,16 +31,18 @@ struct Filtro
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
 
-dao::Recordset apri(LeagueDb &db, const QString &sql, const Filtro &filtro)
+// The statement with its parameters set; its rows are read straight from the statement, as
+// they come: these loaders read thousands of rows and copy each value once.
+dao::QueryDef apri(LeagueDb &db, const QString &sql, const Filtro &filtro)
 {
     QStringList dichiarati;
     for (qsizetype i = 1; i <= filtro.valori.size(); ++i)
         dichiarati << QStringLiteral("P%1 %2").arg(i).arg(filtro.tipoParametri);
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(
-        QString(), QStringLiteral("PARAMETERS %1; %2").arg(dichiarati.join(QStringLiteral(", ")), sql));
+        QString(), dichiarati.isEmpty() ? sql : QStringLiteral("PARAMETERS %1; %2").arg(dichiarati.join(QStringLiteral(", ")), sql));
     for (qsizetype i = 0; i < filtro.valori.size(); ++i)
         q.SetParameter(QStringLiteral("P%1").arg(i + 1), filtro.valori[i]);
-    return q.OpenRecordset(dao::dbOpenForwardOnly);
+    return q;
 }
 
 // The teams of the rows.
@@ -84,13 +86,9 @@ enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggi
 QHash<qint32, QString> nomiSquadreDiA(LeagueDb &db)
 {
     QHash<qint32, QString> nomi;
-    dao::Recordset rs =
-        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT SquadraDiA.ID, SquadraDiA.Nome FROM SquadraDiA;"),
-                                        dao::dbOpenForwardOnly);
-    const formazioni::Campi c(rs, 2);
-    for (; !rs.Eof(); rs.MoveNext())
-        nomi.insert(c[0].toInt(), c[1].toString());
-    rs.Close();
+    db.leagueHandle()
+        .CreateQueryDef(QString(), QStringLiteral("SELECT SquadraDiA.ID, SquadraDiA.Nome FROM SquadraDiA;"))
+        .ReadRows([&nomi](const dao::Row &c) { nomi.insert(c[0].toInt(), c[1].toString()); });
     return nomi;
 }
 
@@ -113,7 +111,7 @@ bool datiGiocatore(const QHash<qint32, formazioni::DatiGiocatore> &giocatori, qi
     return true;
 }
 
-void datiFormazione(const formazioni::Campi &campi, RigaFormazioneConPunteggio &r)
+void datiFormazione(const dao::Row &campi, RigaFormazioneConPunteggio &r)
 {
     r.Pos = qint16(campi[kPos].toInt());
     r.Rig = qint16(campi[kRig].toInt());
@@ -130,22 +128,20 @@ using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
                   const QHash<qint32, QString> &squadreDiA)
 {
-    dao::Recordset rs = apri(db,
-                             QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
-                                 .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
-                                      QLatin1String(kOrigineConVoto), filtro.condizione),
-                             filtro);
+    dao::QueryDef q = apri(db,
+                           QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
+                               .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
+                                    QLatin1String(kOrigineConVoto), filtro.condizione),
+                           filtro);
     Lati lette;
-    const formazioni::Campi campi(rs, kOltre + 1 + formazioni::numeroColonnePunteggio());
-    for (; !rs.Eof(); rs.MoveNext()) {
+    q.ReadRows([&](const dao::Row &campi) {
         RigaFormazioneConPunteggio r;
         if (!datiGiocatore(giocatori, campi[kGiocatore].toInt(), squadreDiA, campi[kOltre].toInt(), r))
-            continue;
+            return;
         datiFormazione(campi, r);
         formazioni::leggiPunteggio(campi, kOltre + 1, r);
         lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
-    }
-    rs.Close();
+    });
     return lette;
 }
 
@@ -155,38 +151,57 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
 {
     // A player's part of his rows on a Serie A matchday: all but the line-up's own columns.
     QHash<QPair<qint32, qint32>, RigaFormazioneConPunteggio> votati;
-    dao::Recordset rs = apri(db,
-                             QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
-                                            "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
-                                 .arg(formazioni::colonnePunteggio(), filtro.voti),
-                             filtro);
-    const formazioni::Campi voto(rs, kVotoPunteggio + formazioni::numeroColonnePunteggio());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RigaFormazioneConPunteggio r;
-        if (!datiGiocatore(giocatori, voto[kVotoGiocatore].toInt(), squadreDiA, voto[kVotoSquadraDiA].toInt(), r))
-            continue;
-        formazioni::leggiPunteggio(voto, kVotoPunteggio, r);
-        votati.insert({r.IDGiocatore, voto[kVotoGiornata].toInt()}, r);
-    }
-    rs.Close();
+    apri(db,
+         QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
+                        "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
+             .arg(formazioni::colonnePunteggio(), filtro.voti),
+         filtro)
+        .ReadRows([&](const dao::Row &voto) {
+            RigaFormazioneConPunteggio r;
+            if (!datiGiocatore(giocatori, voto[kVotoGiocatore].toInt(), squadreDiA, voto[kVotoSquadraDiA].toInt(), r))
+                return;
+            formazioni::leggiPunteggio(voto, kVotoPunteggio, r);
+            votati.insert({r.IDGiocatore, voto[kVotoGiornata].toInt()}, r);
+        });
 
-    rs = apri(db,
-              QStringLiteral("SELECT %1Incontro.GiornataDiA FROM Formazione INNER JOIN Incontro ON Incontro.ID = "
-                             "Formazione.IDIncontro WHERE %2;")
-                  .arg(QLatin1String(kColonneRiga), filtro.condizione),
-              filtro);
     Lati lette;
-    const formazioni::Campi campi(rs, kOltre + 1);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const auto votato = votati.constFind({campi[kGiocatore].toInt(), campi[kOltre].toInt()});
-        if (votato == votati.cend())
-            continue;
-        RigaFormazioneConPunteggio r = votato.value();
-        datiFormazione(campi, r);
-        lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
-    }
-    rs.Close();
+    apri(db,
+         QStringLiteral("SELECT %1Incontro.GiornataDiA FROM Formazione INNER JOIN Incontro ON Incontro.ID = "
+                        "Formazione.IDIncontro WHERE %2;")
+             .arg(QLatin1String(kColonneRiga), filtro.condizione),
+         filtro)
+        .ReadRows([&](const dao::Row &campi) {
+            const auto votato = votati.constFind({campi[kGiocatore].toInt(), campi[kOltre].toInt()});
+            if (votato == votati.cend())
+                return;
+            RigaFormazioneConPunteggio r = votato.value();
+            datiFormazione(campi, r);
+            lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
+        });
     return lette;
+}
+
+// The registrations of the teams, with their players' facts. A row's player is always among
+// them: the rows of a player the team never registered are left out anyway.
+struct Registrazioni
+{
+    Giocatori giocatori;
+    QHash<qint32, formazioni::RegistrazioniSquadra> perSquadra;
+};
+
+// Those of the teams `filtro.squadre` picks; with no condition, those of every team.
+Registrazioni leggiRegistrazioni(LeagueDb &db, const Filtro &filtro)
+{
+    dao::QueryDef q = apri(db,
+                           QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
+                                          "Tesserato.IDGiocatore%3;")
+                               .arg(QLatin1String(formazioni::kColonneRegistrazioni),
+                                    QLatin1String(formazioni::kColonneGiocatore),
+                                    filtro.squadre.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro.squadre),
+                           filtro);
+    Registrazioni r;
+    r.perSquadra = formazioni::leggiRegistrazioni(q, &r.giocatori);
+    return r;
 }
 
 } // namespace
@@ -196,27 +211,22 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
 struct LettoreFormazioni
 {
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
-                       FormazioniConPunteggio &caricate)
+                       const Registrazioni &registrazioni, FormazioniConPunteggio &caricate)
     {
-        // The registrations of the teams, with their players' facts. A row's player is always
-        // among them: the rows of a player the team never registered are left out anyway.
-        dao::Recordset rs = apri(db,
-                                 QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
-                                                "Tesserato.IDGiocatore WHERE %3;")
-                                     .arg(QLatin1String(formazioni::kColonneRegistrazioni),
-                                          QLatin1String(formazioni::kColonneGiocatore), filtro.squadre),
-                                 filtro);
-        Giocatori giocatori;
-        const QHash<qint32, formazioni::RegistrazioniSquadra> registrazioni =
-            formazioni::leggiRegistrazioni(rs, &giocatori);
-
-        const Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, giocatori, squadreDiA)
-                                                 : righeConVotiAParte(db, filtro, giocatori, squadreDiA);
+        const Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA)
+                                                 : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
         for (auto it = lette.cbegin(); it != lette.cend(); ++it) {
             QList<RigaFormazioneConPunteggio> righe{RigaFormazioneConPunteggio{}};
-            righe += formazioni::righeConRuolo(*it, registrazioni.value(it.key().second), formazioni::Tipo::ConPunteggio);
+            righe += formazioni::righeConRuolo(*it, registrazioni.perSquadra.value(it.key().second),
+                                               formazioni::Tipo::ConPunteggio);
             caricate.m_lati.insert(it.key(), righe);
         }
+    }
+
+    static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
+                       FormazioniConPunteggio &caricate)
+    {
+        carica(db, filtro, squadreDiA, leggiRegistrazioni(db, filtro), caricate);
     }
 };
 
@@ -270,11 +280,21 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     if (incontri.isEmpty())
         return caricate;
     const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
+    if (incontri.size() <= kIncontriPerLettura) {
+        QList<qint32> parte = incontri;
+        while (parte.size() < kIncontriPerLettura)
+            parte << parte.last();
+        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
+        return caricate;
+    }
+    // Many pieces (a whole season, say): every team's registrations once, rather than those of
+    // nearly every team again for each piece.
+    const Registrazioni registrazioni = leggiRegistrazioni(db, {});
     for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
         QList<qint32> parte = incontri.mid(inizio, kIncontriPerLettura);
         while (parte.size() < kIncontriPerLettura)
             parte << parte.last();
-        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
+        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, registrazioni, caricate);
     }
     return caricate;
 }

@@ -3,8 +3,9 @@
 // matchday, of a list of matches, or of every match of one open-league team. Each side's line-up is the one
 // CaricaFormazioneConPunteggio gives for it (element 0 empty, then the rows with their
 // grade records, by role and then name), read with a few statements in all (for a list of
-// matches, two per 32 matches; for a team, the grade of a player's matchday once however many
-// of its competitions' line-ups he is in) instead of two per side. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
+// matches, one per 32 matches and the registrations once; for a team, the grade of a player's
+// matchday once however many of its competitions' line-ups he is in) instead of two per side.
+// The rows are read straight from the statements, without recordsets. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
 // roles come from that league's own file, through CaricaFormazioneConPunteggio.
 // Nothing is written to the database and no transaction is begun; an engine error reaches the
 // caller.

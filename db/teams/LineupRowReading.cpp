@@ -165,7 +165,8 @@ void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r)
     leggiPunteggio(campi, kNumeroComuni, r);
 }
 
-void leggiPunteggio(const Campi &campi, int prima, RigaFormazioneConPunteggio &r)
+template <class Valori>
+void leggiPunteggio(const Valori &campi, int prima, RigaFormazioneConPunteggio &r)
 {
     const int c = prima;
     const auto byte = [&](int i) { return quint8(campi[c + i].toInt()); };
@@ -201,18 +202,37 @@ void leggiPunteggio(const Campi &campi, int prima, RigaFormazioneConPunteggio &r
     r.Finder2 = campi[c + 27].toInt();
 }
 
+template void leggiPunteggio(const Campi &, int, RigaFormazioneConPunteggio &);
+template void leggiPunteggio(const dao::Row &, int, RigaFormazioneConPunteggio &);
+
+namespace {
+
+template <class Valori>
+void leggiRegistrazione(const Valori &c, QHash<qint32, RegistrazioniSquadra> &perSquadra,
+                        QHash<qint32, DatiGiocatore> *giocatori)
+{
+    const qint32 giocatore = c[1].toInt();
+    perSquadra[c[0].toInt()].insert(giocatore, {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
+    if (giocatori && !giocatori->contains(giocatore))
+        giocatori->insert(giocatore, {c[6].toInt(), c[7].toBool(), c[8].toString()});
+}
+
+} // namespace
+
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash<qint32, DatiGiocatore> *giocatori)
 {
     QHash<qint32, RegistrazioniSquadra> perSquadra;
     const Campi c(rs, giocatori ? 9 : 6);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint32 giocatore = c[1].toInt();
-        perSquadra[c[0].toInt()].insert(giocatore,
-                                        {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
-        if (giocatori && !giocatori->contains(giocatore))
-            giocatori->insert(giocatore, {c[6].toInt(), c[7].toBool(), c[8].toString()});
-    }
+    for (; !rs.Eof(); rs.MoveNext())
+        leggiRegistrazione(c, perSquadra, giocatori);
     rs.Close();
+    return perSquadra;
+}
+
+QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::QueryDef &q, QHash<qint32, DatiGiocatore> *giocatori)
+{
+    QHash<qint32, RegistrazioniSquadra> perSquadra;
+    q.ReadRows([&](const dao::Row &c) { leggiRegistrazione(c, perSquadra, giocatori); });
     return perSquadra;
 }
 

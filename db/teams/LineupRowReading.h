@@ -17,7 +17,9 @@ struct RigaFormazione;
 struct RigaFormazioneConPunteggio;
 
 namespace dao {
+class QueryDef;
 class Recordset;
+class Row;
 }
 
 namespace formazioni {
@@ -53,10 +55,12 @@ void leggiRiga(const Campi &campi, RigaFormazione &r);
 void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r);
 
 // The grade record's columns alone (Punteggio.ID first), as colonne() names them, and their
-// number; leggiPunteggio reads them from column `prima` on.
+// number; leggiPunteggio reads them from column `prima` on, of a recordset's fields or of a
+// row read straight from the statement.
 QString colonnePunteggio();
 int numeroColonnePunteggio();
-void leggiPunteggio(const Campi &campi, int prima, RigaFormazioneConPunteggio &r);
+template <class Valori>
+void leggiPunteggio(const Valori &campi, int prima, RigaFormazioneConPunteggio &r);
 
 // One registration of a player in a team.
 struct Registrazione
@@ -80,9 +84,11 @@ struct DatiGiocatore
 // The registrations of the rows of a statement whose columns are, in this order, IDSquadra,
 // IDGiocatore, Ruolo, ID, Venduto and InizioInfortunio of Tesserato, by team. With
 // `giocatori`, the columns of kColonneGiocatore follow and each player's facts go there. The
-// recordset is read to its end and closed.
+// recordset is read to its end and closed; the query's rows are read straight from the
+// statement.
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs,
                                                        QHash<qint32, DatiGiocatore> *giocatori = nullptr);
+QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::QueryDef &q, QHash<qint32, DatiGiocatore> *giocatori);
 // The registration columns in that order, for a statement over Tesserato.
 extern const char *const kColonneRegistrazioni;
 // A player's facts in DatiGiocatore's order, for a statement joined with GiocatoreA.

@@ -5,5 +5,6 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Schema.h"
 #include "platform/dao/Variant.h"

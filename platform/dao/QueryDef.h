@@ -8,6 +8,7 @@
 // bound, never written into the SQL.
 #include "platform/dao/Collection.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Variant.h"
 
 #include <memory>
@@ -48,6 +49,10 @@ public:
     void SetParameter(const QString &name, const Variant &value);
 
     Recordset OpenRecordset(int type = dbOpenDynaset, int options = 0);
+    // Each row of the query in turn, read straight from the statement (see RowReader.h):
+    // the values a forward-only recordset would hold. Nothing may change the tables the query
+    // reads before it returns.
+    void ReadRows(const EachRow &eachRow);
     void Execute(int options = 0);
     int RecordsAffected() const;
     void Close();

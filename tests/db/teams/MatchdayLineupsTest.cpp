@@ -90,6 +90,23 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
     }
 }
 
+// Many pieces at once, with every team's registrations read once for all of them.
+TEST(MatchdayLineups, TheWholeSeasonListedAtOnceAsTheOneSideLoaderGivesIt)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    QList<qint32> elenco;
+    for (int giornata = 38; giornata >= 1; --giornata)
+        for (const auto &[incontro, casa, fuori] : s.incontriGiornata(giornata))
+            elenco << incontro;
+    const FormazioniConPunteggio stagione = CaricaFormazioniIncontriConPunteggio(db, elenco);
+    ASSERT_EQ(stagione.lati().size(), 2 * elenco.size());
+    for (const FormazioniConPunteggio::Lato &lato : stagione.lati())
+        ASSERT_EQ(descrivi(stagione.formazione(lato.idIncontro, lato.idSquadra)),
+                  descrivi(unLato(db, lato.idIncontro, lato.idSquadra)))
+            << "match " << lato.idIncontro << " team " << lato.idSquadra;
+}
+
 TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
 {
     TeamsFixture t;

@@ -80,3 +80,29 @@ TEST(GiornataMemorizzata, LineUpsReadTogetherGiveTheResultsOfOneMatchAtATime)
     EXPECT_EQ(sostituti(insieme.db()), sostituti(perIncontro.db()));
     EXPECT_EQ(insieme.db().ProfonditaTransazioni(), 0);
 }
+
+// The whole season in one call, its line-ups read in one pass: what each matchday computed
+// on its own gives, and the same substitutes' choices stored.
+TEST(GiornataMemorizzata, TheSeasonComputedInOneCallGivesWhatEachMatchdayGives)
+{
+    test::Season perGiornata;
+    test::Season stagione;
+    ContestoVoti contestoA = ContestoDaLega(perGiornata.db(), perGiornata.f.competizioni, false);
+    ContestoVoti contestoB = ContestoDaLega(stagione.db(), stagione.f.competizioni, false);
+    ValutazioneDaVoti valutazioneA(contestoA), valutazioneB(contestoB);
+    CalcoloIncontri unaGiornata(perGiornata.db(), valutazioneA);
+    QStringList attesi;
+    QList<RigaIncontro> tutti;
+    for (qint16 g = 1; g <= 38; ++g) {
+        for (const EsitoIncontro &e : unaGiornata.CalcolaGiornata(g))
+            attesi << descrivi(e);
+        QList<RigaIncontro> lista;
+        ListaTuttiIncontriGiornata(stagione.db(), lista, g);
+        tutti += lista;
+    }
+    QStringList ottenuti;
+    for (const EsitoIncontro &e : CalcoloIncontri(stagione.db(), valutazioneB).CalcolaIncontri(tutti))
+        ottenuti << descrivi(e);
+    EXPECT_EQ(ottenuti, attesi);
+    EXPECT_EQ(sostituti(stagione.db()), sostituti(perGiornata.db()));
+}

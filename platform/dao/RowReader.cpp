@@ -1,0 +1,128 @@
+#include "platform/dao/RowReader.h"
+
+#include "platform/dao/Constants.h"
+#include "platform/dao/QueryDef.h"
+#include "platform/dao/internal/Objects.h"
+
+#include <sqlite3.h>
+
+namespace qvr::dao {
+
+namespace {
+
+bool isWholeNumberType(int type)
+{
+    return type == 0 || type == dbByte || type == dbInteger || type == dbLong;
+}
+
+} // namespace
+
+// Each accessor takes the stored value itself where value() would hold it unchanged, and
+// asks value() otherwise, so that both always agree.
+
+bool RowValue::isNull() const
+{
+    return sqlite3_column_type(m_row.m_statement.get(), m_column) == SQLITE_NULL;
+}
+
+Variant RowValue::value() const
+{
+    return m_row.m_statement.value(m_column, m_row.m_types[m_column]);
+}
+
+qint64 RowValue::toLongLong() const
+{
+    sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        if (isWholeNumberType(m_row.m_types[m_column]))
+            return sqlite3_value_int64(v);
+        break;
+    default:
+        break;
+    }
+    return value().toLongLong();
+}
+
+double RowValue::toDouble() const
+{
+    sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
+    const int type = m_row.m_types[m_column];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return 0.0;
+    case SQLITE_INTEGER:
+        if (isWholeNumberType(type))
+            return double(sqlite3_value_int64(v));
+        [[fallthrough]];
+    case SQLITE_FLOAT:
+        if (type == dbSingle || type == dbDouble || (type == 0 && sqlite3_value_type(v) == SQLITE_FLOAT))
+            return sqlite3_value_double(v);
+        break;
+    default:
+        break;
+    }
+    return value().toDouble();
+}
+
+bool RowValue::toBool() const
+{
+    sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
+    const int type = m_row.m_types[m_column];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        if (isWholeNumberType(type))
+            return sqlite3_value_int64(v) != 0;
+        [[fallthrough]];
+    case SQLITE_FLOAT:
+        if (type == dbBoolean)
+            return sqlite3_value_double(v) != 0;
+        break;
+    default:
+        break;
+    }
+    return value().toBool();
+}
+
+QString RowValue::toString() const
+{
+    const int type = m_row.m_types[m_column];
+    if ((type == 0 || type == dbText || type == dbMemo)
+        && sqlite3_column_type(m_row.m_statement.get(), m_column) == SQLITE_TEXT)
+        return m_row.m_statement.text(m_column);
+    return value().toString();
+}
+
+struct RowReading
+{
+    static void read(internal::Statement &statement, int columns, const EachRow &eachRow)
+    {
+        // The types a forward-only recordset takes: those the columns are declared with.
+        QList<int> types;
+        types.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            types << statement.declaredType(i);
+        const Row row(statement, types.constData(), columns);
+        while (statement.step())
+            eachRow(row);
+    }
+};
+
+void QueryDef::ReadRows(const EachRow &eachRow)
+{
+    using namespace internal;
+    auto s = QueryDefState::stateOf(*this);
+    const QString sql = SQL();
+    const BoundJetSql bound = translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); });
+    const SqlTranslation &t = bound.translation;
+    if (!t.returnsRows)
+        throw jetError(jet::kInvalidOperation);
+    Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
+    RowReading::read(st, t.columns.isEmpty() ? st.columnCount() : int(t.columns.size()), eachRow);
+}
+
+} // namespace qvr::dao

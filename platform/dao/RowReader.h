@@ -1,0 +1,62 @@
+#pragma once
+// Reading a query's rows once, forward, straight from the statement: for readers of many rows
+// that copy each value into rows of their own. A recordset keeps every value of every row as
+// a Variant and finds each field by name or place; here each value is taken from the
+// statement when asked, as the row is stepped to, and nothing is kept.
+//
+// Every value reads exactly as the same field of a forward-only recordset over the same text
+// gives it: value() is that Variant, and toInt() and the others are value().toInt() and so
+// on, taken without making the Variant where the stored value allows it.
+#include "platform/dao/Variant.h"
+
+#include <functional>
+
+namespace qvr::dao {
+
+namespace internal {
+class Statement;
+}
+
+class Row;
+
+// One column of the current row.
+class RowValue
+{
+public:
+    bool isNull() const;
+    Variant value() const;
+    qint64 toLongLong() const;
+    int toInt() const { return int(toLongLong()); }
+    double toDouble() const;
+    bool toBool() const;
+    QString toString() const;
+
+private:
+    friend class Row;
+    RowValue(const Row &row, int column) : m_row(row), m_column(column) {}
+    const Row &m_row;
+    int m_column;
+};
+
+// The row a reader has stepped to; valid only inside the call that receives it.
+class Row
+{
+public:
+    int columnCount() const { return m_columns; }
+    RowValue operator[](int column) const { return RowValue(*this, column); }
+
+private:
+    friend class RowValue;
+    friend struct RowReading;
+    Row(internal::Statement &statement, const int *types, int columns)
+        : m_statement(statement), m_types(types), m_columns(columns)
+    {
+    }
+    internal::Statement &m_statement;
+    const int *m_types;     // each column's engine type, as the recordset would take it
+    int m_columns;
+};
+
+using EachRow = std::function<void(const Row &)>;
+
+} // namespace qvr::dao

@@ -1,0 +1,103 @@
+// Rows read straight from the statement against the same query opened as a forward-only
+// recordset: every value of every kind, stored or computed, Null or not, reads alike.
+#include "tests/platform/dao/DaoFixture.h"
+
+namespace qvr::dao::test {
+
+namespace {
+
+class DaoRowReaderTest : public DaoTest
+{
+};
+
+} // namespace
+
+TEST_F(DaoRowReaderTest, EveryValueReadsAsTheRecordsetHoldsIt)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Valori"),
+              {{"ID", dbLong, 0, false, true, "", dbAutoIncrField},
+               {"Vero", dbBoolean},
+               {"Piccolo", dbByte},
+               {"Intero", dbInteger},
+               {"Lungo", dbLong},
+               {"Soldi", dbCurrency},
+               {"Singolo", dbSingle},
+               {"Doppio", dbDouble},
+               {"Quando", dbDate},
+               {"Testo", dbText, 50},
+               {"Nota", dbMemo}});
+    for (const char *values : {
+             "True, 0, 0, 0, 0, 0, 0, #1/2/2006#, '', ''",
+             "False, 255, -32768, -2147483648, 12.3456, 2.5, -3.5, #12/31/1899 23:59:59#, 'abc', 'lunga'",
+             "Null, Null, Null, Null, Null, Null, Null, Null, Null, Null",
+             "True, 7, 1234, 2147483647, -0.5, 0.5, 1.5E+300, #3/4/2030 12:00#, '12,5', 'True'",
+             "False, 1, -1, -7, 1, -2.5, 2.5, #1/1/1900#, ' 3 ', '-1'",
+         })
+        db.Execute(QStringLiteral("INSERT INTO Valori (Vero, Piccolo, Intero, Lungo, Soldi, Singolo, Doppio, Quando, "
+                                  "Testo, Nota) VALUES (%1);")
+                       .arg(QLatin1String(values)));
+
+    // Stored columns, then computed ones, whose kind comes from the value alone.
+    const QString sql = QStringLiteral(
+        "SELECT Valori.*, Lungo * 1.5 AS Prodotto, Intero + 1 AS Somma, Testo & '!' AS Unito, Doppio / 2 AS Meta, "
+        "Vero AS VeroCopia, Null AS Niente, IIf(Intero > 0, 'x', 3) AS Misto, Soldi * 2 AS SoldiDoppi "
+        "FROM Valori ORDER BY ID;");
+    Recordset rs = db.OpenRecordset(sql, dbOpenForwardOnly);
+    const int columns = rs.Fields().Count();
+    QList<QList<Variant>> attesi;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QList<Variant> riga;
+        for (int c = 0; c < columns; ++c)
+            riga << rs[c].Value();
+        attesi << riga;
+    }
+    rs.Close();
+    ASSERT_EQ(attesi.size(), 5);
+
+    QueryDef q = db.CreateQueryDef(QString(), sql);
+    int letta = 0;
+    q.ReadRows([&](const Row &row) {
+        ASSERT_LT(letta, attesi.size());
+        ASSERT_EQ(row.columnCount(), columns);
+        for (int c = 0; c < columns; ++c) {
+            const Variant &v = attesi[letta][c];
+            const RowValue r = row[c];
+            SCOPED_TRACE(testing::Message() << "row " << letta << " column " << c << " " << v.toString().toStdString());
+            EXPECT_EQ(r.value(), v);
+            EXPECT_EQ(r.value().kind(), v.kind());
+            EXPECT_EQ(r.isNull(), v.isNull());
+            EXPECT_EQ(r.toLongLong(), v.toLongLong());
+            EXPECT_EQ(r.toInt(), v.toInt());
+            EXPECT_EQ(r.toDouble(), v.toDouble());
+            EXPECT_EQ(r.toBool(), v.toBool());
+            EXPECT_EQ(r.toString(), v.toString());
+        }
+        ++letta;
+    });
+    EXPECT_EQ(letta, attesi.size());
+}
+
+TEST_F(DaoRowReaderTest, ParametersAreBoundAndActionQueriesRefused)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Numeri"), {{"N", dbLong}});
+    for (int n = 1; n <= 5; ++n)
+        db.Execute(QStringLiteral("INSERT INTO Numeri (N) VALUES (%1);").arg(n));
+    QueryDef q = db.CreateQueryDef(QString(), QStringLiteral("PARAMETERS [Da] Long; SELECT N FROM Numeri WHERE N >= [Da] ORDER BY N;"));
+    q.SetParameter(QStringLiteral("Da"), 3);
+    QList<int> letti;
+    q.ReadRows([&](const Row &row) { letti << row[0].toInt(); });
+    EXPECT_EQ(letti, (QList<int>{3, 4, 5}));
+
+    // The same text read again, while nothing else holds its statement, and inside a reading.
+    int dentro = 0;
+    q.ReadRows([&](const Row &) { q.ReadRows([&](const Row &) { ++dentro; }); });
+    EXPECT_EQ(dentro, 9);
+
+    QueryDef azione = db.CreateQueryDef(QString(), QStringLiteral("DELETE FROM Numeri;"));
+    EXPECT_EQ(errorOf([&] { azione.ReadRows([](const Row &) {}); }), jet::kInvalidOperation);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM Numeri;"))[0].Value().toInt(), 5);
+}
+
+} // namespace qvr::dao::test
