@@ -5,19 +5,24 @@
 //   - one team loaded into every tab of the window (AggiornaDati: data and kit, the three
 //     roster grids, the ledger, the statistics check, the eleven, the statistics column,
 //     the pictures); goal under 30 ms.
+//   - the statistics tab's "Tutte": the other 19 teams added as columns; goal under 60 ms.
 #include "bench/BenchMain.h"
+#include "common/gui/ImageCombo.h"
 #include "common/gui/VistaFinestra.h"
+#include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/gui/frmSquadra.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/fixtures/TeamMatches.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/TopFlopGeneration.h"
+#include "platform/grid/gui/GridView.h"
 #include "tests/support/Season.h"
 #include "views/team/UndiciSquadra.h"
 #include "views/topflop/OpzioniTop11.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +105,28 @@ void BM_SquadraInOgniScheda(benchmark::State &state)
     state.counters["passi"] = double(finestra.passiAvanzamento().size());
 }
 BENCHMARK(BM_SquadraInOgniScheda)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The statistics tab's "Tutte": the other 19 teams of the season added as columns, each
+// with its statistics over all its matches, and every row marked. Goal: under 60 ms.
+void BM_StatisticheTutte(benchmark::State &state)
+{
+    Banco &b = banco();
+    ImageCombo cmbI;
+    for (qint32 id : b.stagione.squadre.squadre)
+        cmbI.aggiungiVoce(QStringLiteral("Squadra %1").arg(id), QStringLiteral("L%1").arg(id));
+    SchedaStatisticheSquadra scheda(b.db, b.stagione.f.competizioni, false);
+    QList<IncontroSquadra> incontri;
+    ListaIncontriFantasquadra(b.db, incontri, b.squadra);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scheda.aggiornaElencoConfronto(cmbI, b.squadra);
+        scheda.carica(b.squadra, QStringLiteral("Squadra"), incontri);
+        state.ResumeTiming();
+        scheda.btnAddSq->click();
+    }
+    state.counters["colonne"] = double(scheda.grdStats->grid().MaxCols());
+}
+BENCHMARK(BM_StatisticheTutte)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -158,6 +158,16 @@ TEST_F(SchedaStatistiche, ATeamsFiftyRowsWithLabelsTipsAndBands)
         EXPECT_FALSE(g().cell(1, r).fmt().bold) << r;
     }
 
+    // The frame's list, with its empty element 0, gives the same column.
+    QStringList colonna;
+    for (int r = 1; r <= 50; ++r)
+        colonna << g().GetText(1, r);
+    QList<IncontroSquadra> incontri{IncontroSquadra{}};
+    ListaIncontriFantasquadra(db, incontri, id);
+    scheda->carica(id, nome(id), incontri);
+    for (int r = 1; r <= 50; ++r)
+        EXPECT_EQ(g().GetText(1, r), colonna.at(r - 1)) << r;
+
     // Tips over the labels of rows 1 to 32 only.
     struct Tip
     {

@@ -139,7 +139,9 @@ void SchedaStatisticheSquadra::carica(qint32 idSquadra, const QString &nome, con
     g.setMaxCols(1);
     g.setColWidth(1, kLarghezzaSquadra);
     g.SetText(1, 0, nome);
-    scriviColonna(1, idSquadra, incontri);
+    // The frame keeps its matches from element 1 on; its empty element 0 is no match.
+    const bool primoVuoto = !incontri.isEmpty() && incontri.first().ID == 0;
+    scriviColonna(1, idSquadra, primoVuoto ? incontri.mid(1) : incontri);
     coloraFasce(1);
 }
 

@@ -42,8 +42,9 @@ public:
     void aggiornaElencoConfronto(const ImageCombo &cmbI, qint32 idSquadra);
 
     // Shows team `idSquadra` alone: drops the comparison columns and fills column 1, headed
-    // `nome` (the text of the team combo's entry), from the team's matches `incontri` (as
-    // ListaIncontriFantasquadra gives them, without an empty first element).
+    // `nome` (the text of the team combo's entry), from the team's matches `incontri`: the
+    // frame's list, whose element 0 is an empty record, or the list as ListaIncontriFantasquadra
+    // gives it.
     void carica(qint32 idSquadra, const QString &nome, const QList<IncontroSquadra> &incontri);
 
     // Adds the team chosen in cmbI2, or every team it lists for "Tutte", as columns and marks
