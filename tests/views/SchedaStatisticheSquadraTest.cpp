@@ -8,11 +8,13 @@
 #include "db/settings/DefaultCompetition.h"
 #include "db/settings/Formations.h"
 #include "db/teams/FantasyTeams.h"
+#include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/locale/UserLocale.h"
 #include "tests/support/Season.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolTip>
@@ -90,6 +92,18 @@ protected:
     }
 
     const grid::Grid &g() { return scheda->grdStats->grid(); }
+    // Column c is at least 20 characters wide and no text of it is cut, even in bold.
+    void nienteTagliato(int c)
+    {
+        const double larghezza = g().ColWidth(c);
+        EXPECT_GE(larghezza, 20) << c;
+        for (int r = 0; r <= 50; ++r) {
+            QFont f = grid::cellFont(g(), c, r);
+            f.setBold(true);
+            EXPECT_LE(QFontMetrics(f).horizontalAdvance(g().GetText(c, r)), larghezza * grid::GridView::kPixelsPerChar)
+                << c << "," << r << " " << g().GetText(c, r).toStdString();
+        }
+    }
     const grid::Grid &store() { return scheda->grdMP->grid(); }
     QStringList voci()
     {
@@ -122,7 +136,7 @@ TEST_F(SchedaStatistiche, ATeamsFiftyRowsWithLabelsTipsAndBands)
     ASSERT_EQ(g().MaxRows(), 50);
     ASSERT_EQ(g().MaxCols(), 1);
     EXPECT_EQ(g().GetText(1, 0), nome(id));
-    EXPECT_EQ(g().ColWidth(1), 20);
+    nienteTagliato(1);
     EXPECT_EQ(g().GetText(0, 1), QStringLiteral("PMed"));
     EXPECT_EQ(g().GetText(0, 48), QStringLiteral("Mper2A"));
 
@@ -278,7 +292,7 @@ TEST_F(SchedaStatistiche, AddingTeamsOneByOneThenTutte)
     ASSERT_EQ(g().MaxCols(), 2);
     ASSERT_EQ(store().MaxCols(), 2);
     EXPECT_EQ(g().GetText(2, 0), nome(squadre.at(5)));
-    EXPECT_EQ(g().ColWidth(2), g().ColWidth(1));
+    nienteTagliato(2);
     EXPECT_FALSE(voci().contains(nome(squadre.at(5))));
     EXPECT_EQ(voci().size(), attese.size() - 1);
     EXPECT_EQ(scheda->cmbI2->currentIndex(), 0);
@@ -304,6 +318,7 @@ TEST_F(SchedaStatistiche, AddingTeamsOneByOneThenTutte)
     EXPECT_EQ(passi.last(), 100);
     // Each added column has its bands.
     EXPECT_EQ(g().cell(g().MaxCols(), 17).fmt().back, grid::rgb(153, 189, 255));
+    nienteTagliato(g().MaxCols());
 
     // The best win: the one top column has the most goals scored there, and among those the
     // fewest conceded, the last of equals winning.

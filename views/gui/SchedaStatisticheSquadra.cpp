@@ -7,9 +7,11 @@
 #include "db/teams/FantasyTeams.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/TeamStatistics.h"
+#include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -137,12 +139,29 @@ void SchedaStatisticheSquadra::carica(qint32 idSquadra, const QString &nome, con
     grid::Grid &g = grdStats->grid();
     grdMP->grid().setMaxCols(1);
     g.setMaxCols(1);
-    g.setColWidth(1, kLarghezzaSquadra);
     g.SetText(1, 0, nome);
     // The frame keeps its matches from element 1 on; its empty element 0 is no match.
     const bool primoVuoto = !incontri.isEmpty() && incontri.first().ID == 0;
     scriviColonna(1, idSquadra, primoVuoto ? incontri.mid(1) : incontri);
     coloraFasce(1);
+    adattaLarghezza(1);
+}
+
+void SchedaStatisticheSquadra::adattaLarghezza(int c)
+{
+    // 20 characters at least; wider where a result or an extreme names its opponent and
+    // competition, so that no cell is cut (bold, as a marked cell is drawn).
+    grid::Grid &g = grdStats->grid();
+    int larghezza = 0;
+    for (int r = 0; r <= kRigheStatisticheSquadra; ++r) {
+        const QString testo = g.GetText(c, r);
+        if (testo.isEmpty())
+            continue;
+        QFont carattere = grid::cellFont(g, c, r);
+        carattere.setBold(true);
+        larghezza = std::max(larghezza, QFontMetrics(carattere).horizontalAdvance(testo));
+    }
+    g.setColWidth(c, std::max(kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
 }
 
 void SchedaStatisticheSquadra::scriviColonna(int c, qint32 idSquadra, const QList<IncontroSquadra> &incontri)
@@ -221,7 +240,6 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
         squadre.append(idScelto);
     }
 
-    const double larghezza = g.ColWidth(1);
     for (qsizetype k = 0; k < squadre.size(); ++k) {
         const qint32 id = squadre.at(k);
         QList<IncontroSquadra> incontri;
@@ -232,10 +250,10 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
         cFantasquadra squadra;
         squadra.ID = id;
         LeggiFantasquadra(m_lega, squadra);
-        g.setColWidth(c, larghezza);
         g.SetText(c, 0, squadra.Nome.trimmed());
         scriviColonna(c, id, incontri);
         coloraFasce(c);
+        adattaLarghezza(c);
         if (tutte)
             emit avanzamento(int(std::lround(double(k + 1) * 100 / double(squadre.size()))));
     }

@@ -73,6 +73,7 @@ private:
     // Writes grid column `c` and its store column from a team's statistics.
     void scriviColonna(int c, qint32 idSquadra, const QList<IncontroSquadra> &incontri);
     void coloraFasce(int c);
+    void adattaLarghezza(int c);
     void marcaRiga(int riga);
     void segnaCella(int c, int riga, SegnoEstremo segno, bool conFascia);
     ContestoVoti contesto() const;
