@@ -4,7 +4,7 @@
 //   - the best eleven of one team searching all sixteen formations; goal under 8 ms;
 //   - one team loaded into every tab of the window (AggiornaDati: data and kit, the three
 //     roster grids, the ledger, the statistics check, the eleven, the statistics column,
-//     the pictures); goal under 30 ms.
+//     the pictures); goal under 30 ms;
 //   - the statistics tab's "Tutte": the other 19 teams added as columns; goal under 60 ms.
 #include "bench/BenchMain.h"
 #include "common/gui/ImageCombo.h"
