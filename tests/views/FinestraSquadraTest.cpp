@@ -11,8 +11,11 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/views/FinestraClassificaSupport.h"
+#include "views/gui/CampoUndici.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/gui/frmSquadra.h"
+#include "views/team/UndiciSquadra.h"
+#include "views/topflop/OpzioniTop11.h"
 #include "views/topflop/StatisticheTopFlop.h"
 
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -187,6 +191,37 @@ TEST_F(FinestraSquadra, StatisticsTabFollowsTheLoadedTeam)
     EXPECT_EQ(s->grdStats->grid().MaxCols(), Season::kSquadre);
     EXPECT_TRUE(c<QProgressBar>("prcLoad")->isHidden());
     EXPECT_FALSE(c<QLabel>("picLogo")->isHidden());
+}
+
+// The line-up tab: loaded at each load and reload, its pitch on its own tab only, a
+// double-click opening the card through the window.
+TEST_F(FinestraSquadra, FormationTabFollowsTheLoadedTeam)
+{
+    frmSquadra &f = apri(true, true);
+    f.cmbI->setCurrentIndex(2);
+    auto *titolari = c<grid::GridView>("grdTit");
+    const UndiciTopFlop migliore = CalcolaUndiciMigliore(stagione.db(), squadra(2), OpzioniTop11{});
+    ASSERT_EQ(titolari->grid().MaxRows(), 11);
+    EXPECT_EQ(titolari->grid().GetText(6, 1).toInt(), migliore.giocatori[1][1].ID);
+    EXPECT_EQ(f.passiAvanzamento(), (QList<int>{10, 20, 30, 40, 50, 80, 90, 100}));
+    auto *campo = c<CampoUndici>("picForm");
+    f.SSActiveTabs1->setCurrentIndex(1);
+    EXPECT_TRUE(campo->isVisible());
+    f.SSActiveTabs1->setCurrentIndex(2);
+    EXPECT_TRUE(campo->isHidden());
+    f.SSActiveTabs1->setCurrentIndex(1);
+    EXPECT_TRUE(campo->isVisible());
+    emit titolari->DblClick(2, 1);
+    EXPECT_EQ(servizi.schede, QList<qint32>{migliore.giocatori[1][1].ID});
+
+    // "Tipica" stays chosen through a reload after a restore.
+    c<QRadioButton>("optFrmTipica")->setChecked(true);
+    f.cmbI->setCurrentIndex(3);
+    f.ReloadDati();
+    const UndiciTopFlop tipica = CalcolaUndiciTipico(stagione.db(), squadra(3), f.IDIncontriSquadra(), {1, 4, 4, 4});
+    for (int riga = 1; riga <= 11; ++riga)
+        EXPECT_EQ(titolari->grid().GetText(6, riga), QString::number(RigheUndici(tipica, 0)[riga - 1].id)) << riga;
+    EXPECT_TRUE(c<QProgressBar>("prcLoad")->isHidden());
 }
 
 TEST_F(FinestraSquadra, RestoredWindowGetsItsPicturesAndReloadsItsTeam)

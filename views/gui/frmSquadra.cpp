@@ -14,6 +14,7 @@
 #include "engine/grades/TopFlopGeneration.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
+#include "views/gui/SchedaFormazioneSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/team/RosaSquadra.h"
 #include "views/topflop/StatisticheTopFlop.h"
@@ -287,7 +288,8 @@ void frmSquadra::AggiornaDati()
             CaricaBilancio();
             VerificaStatistiche();
             passo(50);
-            // The best or the typical eleven, then its pitch (SchedaFormazioneSquadra).
+            // The best or the typical eleven, then its pitch.
+            m_paginaFormazione->carica(m_idSquadra, IDIncontriSquadra());
             passo(80);
             m_statistiche->carica(m_idSquadra, cmbI->testo(cmbI->currentIndex()), m_incontri.mid(1));
             passo(90);
@@ -309,8 +311,8 @@ void frmSquadra::ReloadDati()
         if (!caricaSquadra())
             return;
         MostraDatiSquadra();
-        // The best or the typical eleven with its pitch (SchedaFormazioneSquadra), and the
-        // pictures (SchedaImmaginiSquadra).
+        m_paginaFormazione->carica(m_idSquadra, IDIncontriSquadra());
+        // The pictures (SchedaImmaginiSquadra).
         btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
         btnAddBil->setEnabled(true);
     } catch (const std::exception &e) {

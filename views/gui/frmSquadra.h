@@ -49,6 +49,7 @@ namespace qvr {
 
 class CompetizionePredefinita;
 class ImageCombo;
+class SchedaFormazioneSquadra;
 class SchedaStatisticheSquadra;
 class frmEntryInBilancio;
 struct cFantasquadra;
@@ -153,6 +154,7 @@ private:
     QWidget *creaPaginaRosa();
     QWidget *creaPaginaAltri();
     QWidget *creaPaginaMovimenti();
+    SchedaFormazioneSquadra *creaPaginaFormazione();
     void preparaGriglieRosa();
     void collega();
 
@@ -198,7 +200,7 @@ private:
 
     // The tabs built apart: each page is an empty widget until its class is wired in
     // (creaControlli makes it, AggiornaDati and ReloadDati call its load at their step).
-    QWidget *m_paginaFormazione = nullptr;   // "&Formazione": SchedaFormazioneSquadra
+    SchedaFormazioneSquadra *m_paginaFormazione = nullptr; // "&Formazione" (frmSquadraFormazione.cpp)
     SchedaStatisticheSquadra *m_statistiche = nullptr; // "&Statistiche"
     QWidget *m_paginaImmagini = nullptr;     // "&Immagini" of sstb2: SchedaImmaginiSquadra
     QWidget *m_postoCampi = nullptr;         // "&Dati": the custom-fields grid grdPers goes into its layout

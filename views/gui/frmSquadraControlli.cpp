@@ -5,6 +5,7 @@
 
 #include "common/gui/ImageCombo.h"
 #include "platform/grid/gui/GridView.h"
+#include "views/gui/SchedaFormazioneSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 
 #include <QCheckBox>
@@ -72,7 +73,7 @@ void frmSquadra::creaControlli()
     contenuto->setContentsMargins(2, 2, 2, 2);
     contenuto->addWidget(sstb2);
     SSActiveTabs1->addTab(paginaSquadra, QStringLiteral("&Squadra"));
-    m_paginaFormazione = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Formazione");
+    m_paginaFormazione = creaPaginaFormazione();
     SSActiveTabs1->addTab(m_paginaFormazione, QStringLiteral("&Formazione"));
     m_statistiche = new SchedaStatisticheSquadra(m_ambiente.lega, m_ambienteSquadra.competizioni,
                                                  m_ambienteSquadra.scartaVotoLontano, SSActiveTabs1);
