@@ -81,28 +81,36 @@ TEST(GiornataMemorizzata, LineUpsReadTogetherGiveTheResultsOfOneMatchAtATime)
     EXPECT_EQ(insieme.db().ProfonditaTransazioni(), 0);
 }
 
+namespace {
+
+// A season fixture with what computing its matches needs.
+struct StagioneDaCalcolare
+{
+    test::Season stagione;
+    ContestoVoti contesto = ContestoDaLega(stagione.db(), stagione.f.competizioni, false);
+    ValutazioneDaVoti valutazione{contesto};
+    CalcoloIncontri calcolo{stagione.db(), valutazione};
+};
+
+} // namespace
+
 // The whole season in one call, its line-ups read in one pass: what each matchday computed
 // on its own gives, and the same substitutes' choices stored.
 TEST(GiornataMemorizzata, TheSeasonComputedInOneCallGivesWhatEachMatchdayGives)
 {
-    test::Season perGiornata;
-    test::Season stagione;
-    ContestoVoti contestoA = ContestoDaLega(perGiornata.db(), perGiornata.f.competizioni, false);
-    ContestoVoti contestoB = ContestoDaLega(stagione.db(), stagione.f.competizioni, false);
-    ValutazioneDaVoti valutazioneA(contestoA), valutazioneB(contestoB);
-    CalcoloIncontri unaGiornata(perGiornata.db(), valutazioneA);
+    StagioneDaCalcolare perGiornata, stagione;
     QStringList attesi;
     QList<RigaIncontro> tutti;
     for (qint16 g = 1; g <= 38; ++g) {
-        for (const EsitoIncontro &e : unaGiornata.CalcolaGiornata(g))
+        for (const EsitoIncontro &e : perGiornata.calcolo.CalcolaGiornata(g))
             attesi << descrivi(e);
         QList<RigaIncontro> lista;
-        ListaTuttiIncontriGiornata(stagione.db(), lista, g);
+        ListaTuttiIncontriGiornata(stagione.stagione.db(), lista, g);
         tutti += lista;
     }
     QStringList ottenuti;
-    for (const EsitoIncontro &e : CalcoloIncontri(stagione.db(), valutazioneB).CalcolaIncontri(tutti))
+    for (const EsitoIncontro &e : stagione.calcolo.CalcolaIncontri(tutti))
         ottenuti << descrivi(e);
     EXPECT_EQ(ottenuti, attesi);
-    EXPECT_EQ(sostituti(stagione.db()), sostituti(perGiornata.db()));
+    EXPECT_EQ(sostituti(stagione.stagione.db()), sostituti(perGiornata.stagione.db()));
 }
