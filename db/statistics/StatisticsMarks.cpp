@@ -87,7 +87,15 @@ void MarcaTesseratiStatistiche(LeagueDb &db)
 {
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
-    queryLega(db, QStringLiteral("MarcaTesserati"));
+    // The rows of the stored query "MarcaTesserati" (the players of ListaTuttiTesserati),
+    // picked by IN: its UPDATE over a join with the stored list took some 15 ms on a season's
+    // archive, and every load of a team or of the Top & Flop window runs it.
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE GiocatoreA SET MarkTesserato = True WHERE ID IN (SELECT Tesserato.IDGiocatore FROM "
+                       "(Tesserato INNER JOIN GiocaIn ON Tesserato.IDGiocatore = GiocaIn.IDGiocatore) INNER JOIN "
+                       "SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra WHERE Tesserato.Venduto = False AND "
+                       "GiocaIn.Giornata = ") +
+        kMaxGiornata + QStringLiteral(");"));
     queryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
     scriviLegaNellIntestazione(db, info);
 }
