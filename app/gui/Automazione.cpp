@@ -5,6 +5,9 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -23,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <QValueAxis>
 #include <QWindow>
 
 #include <cstdio>
@@ -174,6 +178,8 @@ QString testoDi(QObject *o)
         return t->toPlainText();
     if (auto *a = qobject_cast<QAction *>(o))
         return senzaMnemonico(a->text());
+    if (auto *grafico = qobject_cast<QChartView *>(o))
+        return QString::number(grafico->chart()->series().size());
     if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
         return w->windowTitle();
     return {};
@@ -189,6 +195,14 @@ QStringList vociDi(QObject *o)
     } else if (auto *t = qobject_cast<QTabWidget *>(o)) {
         for (int i = 0; i < t->count(); ++i)
             voci << senzaMnemonico(t->tabText(i));
+    } else if (auto *grafico = qobject_cast<QChartView *>(o)) {
+        // A chart's rounds: the labels along its horizontal axis.
+        for (QAbstractAxis *asse : grafico->chart()->axes(Qt::Horizontal)) {
+            if (auto *categorie = qobject_cast<QCategoryAxis *>(asse))
+                voci << categorie->categoriesLabels();
+            else if (auto *valori = qobject_cast<QValueAxis *>(asse))
+                voci << QString::number(valori->min()) << QString::number(valori->max());
+        }
     } else if (auto *v = qobject_cast<QAbstractItemView *>(o); v && v->model()) {
         for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r)
             voci << v->model()->index(r, 0, v->rootIndex()).data().toString();
@@ -196,10 +210,17 @@ QStringList vociDi(QObject *o)
     return voci;
 }
 
-void premiTasti(QWidget *destinazione, int tasto, Qt::KeyboardModifiers modificatori, const QString &testo)
+// One key pressed and released on `controllo`, or on what holds the focus inside it: the
+// first key typed on a grid opens the cell's editor, which takes the keys after it.
+void premiTasto(QWidget *controllo, int tasto, Qt::KeyboardModifiers modificatori, const QString &testo)
 {
-    QCoreApplication::postEvent(destinazione, new QKeyEvent(QEvent::KeyPress, tasto, modificatori, testo));
-    QCoreApplication::postEvent(destinazione, new QKeyEvent(QEvent::KeyRelease, tasto, modificatori, testo));
+    QWidget *destinazione = controllo;
+    if (QWidget *fuoco = controllo->window()->focusWidget(); fuoco && controllo->isAncestorOf(fuoco))
+        destinazione = fuoco;
+    QKeyEvent premuto(QEvent::KeyPress, tasto, modificatori, testo);
+    QApplication::sendEvent(destinazione, &premuto);
+    QKeyEvent rilasciato(QEvent::KeyRelease, tasto, modificatori, testo);
+    QApplication::sendEvent(destinazione, &rilasciato);
 }
 
 } // namespace
@@ -274,11 +295,16 @@ QString Automazione::esegui(const QString &riga)
                 dialogo = d;
         if (!dialogo)
             return QStringLiteral("errore|nessuna finestra di scelta del file");
+        // Typed whole into the name box, then confirmed: a name with brackets is not taken
+        // for a pattern, and a folder dialog takes the folder typed.
+        auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!nome)
+            return QStringLiteral("errore|la finestra di scelta del file non ha la casella del nome");
         QPointer<QFileDialog> d(dialogo);
-        QTimer::singleShot(0, dialogo, [d, bersaglio] {
+        QTimer::singleShot(0, dialogo, [d, nome, bersaglio] {
             if (!d)
                 return;
-            d->selectFile(bersaglio);
+            nome->setText(bersaglio);
             QMetaObject::invokeMethod(d.data(), "accept");
         });
         return QStringLiteral("ok");
@@ -347,6 +373,9 @@ QString Automazione::esegui(const QString &riga)
         const QAbstractItemModel *m = vista->model();
         const int righe = m->rowCount(vista->rootIndex());
         const int colonne = m->columnCount(vista->rootIndex());
+        QStringList intestazioni;
+        for (int c = 0; c < colonne; ++c)
+            intestazioni << m->headerData(c, Qt::Horizontal).toString();
         QStringList testo;
         for (int r = 0; r < qMin(righe, 1000); ++r) {
             QStringList celle;
@@ -354,8 +383,9 @@ QString Automazione::esegui(const QString &riga)
                 celle << m->index(r, c, vista->rootIndex()).data().toString();
             testo << celle.join(QLatin1Char('\t'));
         }
-        return QStringLiteral("ok|%1|%2|%3")
-            .arg(QString::number(righe), QString::number(colonne), campo(testo.join(QLatin1Char('\n'))));
+        return QStringLiteral("ok|%1|%2|%3|%4")
+            .arg(QString::number(righe), QString::number(colonne), campo(testo.join(QLatin1Char('\n'))),
+                 campo(intestazioni.join(QLatin1Char('\t'))));
     }
 
     // From here on the person acts: on a control that is there and can be used.
@@ -433,21 +463,32 @@ QString Automazione::esegui(const QString &riga)
             destinazione = c->lineEdit();
         if (!destinazione)
             return QStringLiteral("errore|non si può scrivere: ") + campo(bersaglio);
-        destinazione->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(destinazione))
-            e->selectAll();
-        else if (auto *s = qobject_cast<QAbstractSpinBox *>(destinazione))
-            s->selectAll();
-        for (const QChar c : valore)
-            premiTasti(destinazione, 0, Qt::NoModifier, QString(c));
+        QPointer<QWidget> d(destinazione);
+        QTimer::singleShot(0, destinazione, [d, valore] {
+            if (!d)
+                return;
+            d->setFocus();
+            if (auto *e = qobject_cast<QLineEdit *>(d))
+                e->selectAll();
+            else if (auto *s = qobject_cast<QAbstractSpinBox *>(d))
+                s->selectAll();
+            for (const QChar c : valore)
+                if (d)
+                    premiTasto(d, 0, Qt::NoModifier, QString(c));
+        });
         return QStringLiteral("ok");
     }
     if (comando == QLatin1String("tasto")) {
+        // A named key ("Return", "Tab", "Ctrl+A"), queued: it may close or open a window.
         const QKeySequence sequenza = QKeySequence::fromString(valore);
         if (sequenza.isEmpty() || !controllo)
             return QStringLiteral("errore|tasto sconosciuto: ") + campo(valore);
         const QKeyCombination tasto = sequenza[0];
-        premiTasti(controllo, tasto.key(), tasto.keyboardModifiers(), {});
+        QPointer<QWidget> d(controllo);
+        QTimer::singleShot(0, controllo, [d, tasto] {
+            if (d)
+                premiTasto(d, tasto.key(), tasto.keyboardModifiers(), {});
+        });
         return QStringLiteral("ok");
     }
     return QStringLiteral("errore|comando sconosciuto: ") + campo(comando);

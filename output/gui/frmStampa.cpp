@@ -143,6 +143,8 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
 
     connect(txtTipo, &QLineEdit::textChanged, this, &frmStampa::mostraTipo);
     connect(cmbSel, &QComboBox::currentIndexChanged, this, &frmStampa::sceltaDestinazione);
+    // The user choosing the entry already shown (after the printer set-up) judges OK anew too.
+    connect(cmbSel, &QComboBox::activated, this, &frmStampa::sceltaDestinazione);
     connect(chkPag, &QCheckBox::toggled, txtNumPag, &QWidget::setEnabled);
     connect(UpDown4, &UpDown::up, this, [this] {
         const int n = txtCopie->text().toInt();

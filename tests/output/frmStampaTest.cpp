@@ -83,6 +83,20 @@ TEST_F(frmStampaTest, WithoutAPrinterOnlyExportsAndSendsCanBeConfirmed)
     EXPECT_FALSE(d->btnOk->isEnabled());
 }
 
+// A machine without printers: the set-up dialog gives a file to print into, and choosing the
+// destination "Stampa" again, the entry already shown, judges OK anew.
+TEST_F(frmStampaTest, AfterThePrinterSetUpChoosingStampaAgainEnablesOk)
+{
+    auto d = open(2);
+    EXPECT_FALSE(d->btnOk->isEnabled());
+    printer.setupChooses = grid::PrinterIdentity{QStringLiteral("PDF"), QStringLiteral("/tmp/classifica.pdf")};
+    d->btnImposta->click();
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("PDF su /tmp/classifica.pdf"));
+    EXPECT_FALSE(d->btnOk->isEnabled());
+    emit d->cmbSel->activated(0);
+    EXPECT_TRUE(d->btnOk->isEnabled());
+}
+
 // "Guida" reaches the dialog's page of the help beside the program; with no such page the
 // user is told which one is missing.
 TEST_F(frmStampaTest, TheHelpButtonOpensTheDialogsHelpPageOrSaysItIsMissing)

@@ -59,6 +59,9 @@ std::optional<PrinterIdentity> QtPrintEngine::currentPrinter() const
 {
     if (!m_pdf.isEmpty())
         return PrinterIdentity{QStringLiteral("PDF"), m_pdf};
+    // "Print to file" chosen in the set-up dialog: a machine without printers can still print.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        return PrinterIdentity{QStringLiteral("PDF"), m_printer->outputFileName()};
     QPrinterInfo info = m_printer->printerName().isEmpty() ? QPrinterInfo::defaultPrinter()
                                                            : QPrinterInfo::printerInfo(m_printer->printerName());
     if (info.isNull())
@@ -69,7 +72,7 @@ std::optional<PrinterIdentity> QtPrintEngine::currentPrinter() const
 bool QtPrintEngine::runSetupDialog(QWidget *parent)
 {
     QPrintDialog dialog(m_printer.get(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -219,4 +220,24 @@ TEST(GridPictures, APictureCellExportsAndPrintsItsImage)
     const QColor ink = page.pixelColor(centre);
     EXPECT_LT(ink.red(), 60);
     EXPECT_GT(ink.blue(), 90);
+}
+
+// "Print to file" chosen in the printer set-up dialog (what it leaves on the printer) is the
+// printer the print dialog shows, and the printout goes into that file: on a machine without
+// printers it is the only way to print.
+TEST_F(GridPrint, AFileChosenInTheSetUpDialogIsThePrinterAndGetsThePrintout)
+{
+    QtPrintEngine sistema;
+    const QString scelto = dir.file(QStringLiteral("scelto.pdf"));
+    sistema.printer().setOutputFormat(QPrinter::PdfFormat);
+    sistema.printer().setOutputFileName(scelto);
+    const std::optional<PrinterIdentity> stampante = sistema.currentPrinter();
+    ASSERT_TRUE(stampante.has_value());
+    EXPECT_EQ(stampante->device, QStringLiteral("PDF"));
+    EXPECT_EQ(stampante->port, scelto);
+
+    grid.setPrintEngine(&sistema);
+    grid.setAction(ActionPrint);
+    pdf = scelto;
+    EXPECT_TRUE(pageText(1).contains(QStringLiteral("Portiere Uno")));
 }
