@@ -323,6 +323,9 @@ QString Automazione::esegui(const QString &riga)
                 rispondi(QStringLiteral("errore|la finestra si è chiusa"));
                 return;
             }
+            // Painted now, on the same connection to the X server the picture is read from,
+            // so the server has drawn it before it answers.
+            f->window()->repaint();
             const QRect r = rettangoloSulloSchermo(f);
             QScreen *schermo = f->window()->screen();
             const QPixmap immagine = schermo->grabWindow(0, r.x(), r.y(), r.width(), r.height());
@@ -472,9 +475,10 @@ QString Automazione::esegui(const QString &riga)
                 e->selectAll();
             else if (auto *s = qobject_cast<QAbstractSpinBox *>(d))
                 s->selectAll();
+            // The key code of a plain character is its upper-case code, as a keyboard gives it.
             for (const QChar c : valore)
                 if (d)
-                    premiTasto(d, 0, Qt::NoModifier, QString(c));
+                    premiTasto(d, c.unicode() < 128 ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
         });
         return QStringLiteral("ok");
     }
