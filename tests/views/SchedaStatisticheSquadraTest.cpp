@@ -435,4 +435,34 @@ TEST_F(SchedaStatistiche, ALeagueOfOneTeamListsOnlyTutte)
     EXPECT_EQ(g().cell(1, 11).fmt().fore == kVerde, store().GetNumber(1, 1).has_value());
 }
 
+TEST_F(SchedaStatistiche, AStorageFailureIsSaidAndTheColumnsAddedStay)
+{
+    apri();
+    carica(squadre.at(0));
+    // The third team listed: its matches cannot be read (a required figure is missing from
+    // its Grand Prix days, which no other team shares).
+    const qint32 guasta = squadre.at(3);
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Incontro SET ParzCasa=Null WHERE IDCasa=%1 AND (IDFuori Is Null OR IDFuori=0);").arg(guasta));
+    const qsizetype messaggi = stagione.f.ui.boxes().size();
+    const int voci = scheda->cmbI2->count();
+
+    scheda->cmbI2->setCurrentIndex(0);
+    scheda->btnAddSq->click();
+    ASSERT_EQ(stagione.f.ui.boxes().size(), messaggi + 1);
+    EXPECT_TRUE(stagione.f.ui.boxes().last().text.startsWith(QStringLiteral("Errore numero 3421")))
+        << stagione.f.ui.boxes().last().text.toStdString();
+    EXPECT_FALSE(stagione.f.ui.busy());
+    // The two teams before it are there, whole; no half column of the third.
+    ASSERT_EQ(g().MaxCols(), 3);
+    EXPECT_EQ(store().MaxCols(), 3);
+    EXPECT_EQ(g().GetText(2, 0), nome(squadre.at(1)));
+    EXPECT_EQ(g().GetText(3, 0), nome(squadre.at(2)));
+    EXPECT_TRUE(g().ReDraw());
+    EXPECT_EQ(barra, (QList<bool>{true, false}));
+    // Nothing taken from the list: the user can try again.
+    EXPECT_EQ(scheda->cmbI2->count(), voci);
+    EXPECT_TRUE(scheda->btnAddSq->isEnabled());
+}
+
 } // namespace qvr::test

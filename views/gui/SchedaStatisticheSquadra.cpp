@@ -1,5 +1,6 @@
 #include "views/gui/SchedaStatisticheSquadra.h"
 
+#include "common/OutsidePrograms.h"
 #include "common/gui/ImageCombo.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/TeamMatches.h"
@@ -7,6 +8,7 @@
 #include "db/teams/FantasyTeams.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/TeamStatistics.h"
+#include "platform/dao/DaoError.h"
 #include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -14,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,17 +41,6 @@ grid::Colour coloreFascia(int riga)
 
 // The bands, first and last row.
 constexpr std::pair<int, int> kFasce[] = {{1, 10}, {11, 16}, {17, 22}, {23, 32}, {33, 50}};
-
-// Hourglass from here to the end of the scope.
-class Clessidra
-{
-public:
-    explicit Clessidra(ui::Ui &ui) : m_ui(ui) { m_ui.setBusy(true); }
-    ~Clessidra() { m_ui.setBusy(false); }
-
-private:
-    ui::Ui &m_ui;
-};
 
 } // namespace
 
@@ -142,7 +134,7 @@ void SchedaStatisticheSquadra::carica(qint32 idSquadra, const QString &nome, con
     g.SetText(1, 0, nome);
     // The frame keeps its matches from element 1 on; its empty element 0 is no match.
     const bool primoVuoto = !incontri.isEmpty() && incontri.first().ID == 0;
-    scriviColonna(1, idSquadra, primoVuoto ? incontri.mid(1) : incontri);
+    scriviColonna(1, colonnaDi(idSquadra, primoVuoto ? incontri.mid(1) : incontri));
     coloraFasce(1);
     adattaLarghezza(1);
 }
@@ -164,10 +156,14 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
     g.setColWidth(c, std::max(kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
 }
 
-void SchedaStatisticheSquadra::scriviColonna(int c, qint32 idSquadra, const QList<IncontroSquadra> &incontri)
+ColonnaStatisticheSquadra SchedaStatisticheSquadra::colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri)
 {
     const StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(m_lega, contesto(), idSquadra, incontri);
-    const ColonnaStatisticheSquadra colonna = ColonnaStatisticheSquadraDa(s, m_regole, m_lega.ApprossimaLega);
+    return ColonnaStatisticheSquadraDa(s, m_regole, m_lega.ApprossimaLega);
+}
+
+void SchedaStatisticheSquadra::scriviColonna(int c, const ColonnaStatisticheSquadra &colonna)
+{
     grid::Grid &g = grdStats->grid();
     for (int r = 1; r <= kRigheStatisticheSquadra; ++r) {
         const CellaStatistica &cella = colonna.celle[r - 1];
@@ -207,51 +203,74 @@ void SchedaStatisticheSquadra::coloraFasce(int c)
 
 void SchedaStatisticheSquadra::premutoAggiungi()
 {
-    Clessidra clessidra(m_lega.ui());
+    ui::Ui &ui = m_lega.ui();
+    MouseAttesa(ui);
     const bool tutte = cmbI2->currentIndex() == 0;
-    AggiungiSquadreConfronto();
-    if (tutte) {
-        cmbI2->setEditText(QString());
-        cmbI2->clear();
-        btnAddSq->setEnabled(false);
+    // A failure is said; the teams not added stay in the list.
+    try {
+        AggiungiSquadreConfronto();
+    } catch (const dao::DaoError &errore) {
+        MouseNormale(ui);
+        m_lega.GestisciErroreDB(errore, QStringLiteral("AggiungiSquadreConfronto"));
+        return;
+    } catch (const std::exception &e) {
+        MouseNormale(ui);
+        ui.exclamation(QString::fromLocal8Bit(e.what()));
         return;
     }
-    cmbI2->removeItem(cmbI2->currentIndex());
-    if (cmbI2->count() > 0)
-        cmbI2->setCurrentIndex(0);
-    btnAddSq->setEnabled(cmbI2->count() > 0);
+    if (tutte) {
+        cmbI2->clear();
+        btnAddSq->setEnabled(false);
+    } else {
+        cmbI2->removeItem(cmbI2->currentIndex());
+        if (cmbI2->count() > 0)
+            cmbI2->setCurrentIndex(0);
+        btnAddSq->setEnabled(cmbI2->count() > 0);
+    }
+    MouseNormale(ui);
 }
 
 void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
 {
-    grid::Grid &g = grdStats->grid();
-    g.setReDraw(false);
-
     QList<qint32> squadre;
     const int scelta = cmbI2->currentIndex();
     const qint32 idScelto = scelta >= 0 ? IDSquadraDaChiave(cmbI2->chiave(scelta)) : -1;
     const bool tutte = idScelto == 0;
     if (tutte) {
-        emit avanzamento(0);
-        emit avanzamentoMostrato(true);
         for (int i = 1; i < cmbI2->count(); ++i)
             squadre.append(IDSquadraDaChiave(cmbI2->chiave(i)));
     } else if (idScelto > 0) {
         squadre.append(idScelto);
     }
 
+    grid::Grid &g = grdStats->grid();
+    g.setReDraw(false);
+    if (tutte) {
+        emit avanzamento(0);
+        emit avanzamentoMostrato(true);
+    }
+    // Redrawing and the side bar come back however the adding ends.
+    const auto fine = qScopeGuard([&] {
+        g.setReDraw(true);
+        if (tutte)
+            emit avanzamentoMostrato(false);
+    });
+
     for (qsizetype k = 0; k < squadre.size(); ++k) {
         const qint32 id = squadre.at(k);
+        // Everything is read before the column is added: a failure leaves no half column.
         QList<IncontroSquadra> incontri;
         ListaIncontriFantasquadra(m_lega, incontri, id);
-        const int c = g.MaxCols() + 1;
-        grdMP->grid().setMaxCols(c);
-        g.setMaxCols(c);
+        const ColonnaStatisticheSquadra colonna = colonnaDi(id, incontri);
         cFantasquadra squadra;
         squadra.ID = id;
         LeggiFantasquadra(m_lega, squadra);
+
+        const int c = g.MaxCols() + 1;
+        grdMP->grid().setMaxCols(c);
+        g.setMaxCols(c);
         g.SetText(c, 0, squadra.Nome.trimmed());
-        scriviColonna(c, id, incontri);
+        scriviColonna(c, colonna);
         coloraFasce(c);
         adattaLarghezza(c);
         if (tutte)
@@ -260,10 +279,6 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
 
     for (int r = 1; r <= kRigheStatisticheSquadra; ++r)
         marcaRiga(r);
-
-    g.setReDraw(true);
-    if (tutte)
-        emit avanzamentoMostrato(false);
 }
 
 void SchedaStatisticheSquadra::marcaRiga(int riga)

@@ -49,7 +49,8 @@ public:
 
     // Adds the team chosen in cmbI2, or every team it lists for "Tutte", as columns and marks
     // each row's highest and lowest values over all columns. The button's click runs it and
-    // then shrinks the combo.
+    // then shrinks the combo. Storage failures reach the caller (the click says them); the
+    // columns added before stay.
     void AggiungiSquadreConfronto();
 
     // The flags read at opening.
@@ -70,8 +71,10 @@ signals:
 private:
     void premutoAggiungi();
     void preparaGriglie();
-    // Writes grid column `c` and its store column from a team's statistics.
-    void scriviColonna(int c, qint32 idSquadra, const QList<IncontroSquadra> &incontri);
+    // A team's statistics over its matches, as the column shows them.
+    ColonnaStatisticheSquadra colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri);
+    // Writes grid column `c` and its store column.
+    void scriviColonna(int c, const ColonnaStatisticheSquadra &colonna);
     void coloraFasce(int c);
     void adattaLarghezza(int c);
     void marcaRiga(int riga);
