@@ -6,7 +6,9 @@
 #include "exchange/gui/frmDragDropRosa.h"
 #include "league/gui/frmCalciomercato.h"
 #include "messaging/Posta.h"
+#include "views/gui/frmDatiSquadra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 namespace qvr {
@@ -55,6 +57,10 @@ void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
                 return posta->InviaEmailConAllegati(allegati, oggetto, testo);
             };
         servizi.rosaDaTesto = RosaDaTestoInFinestra(c, &finestra);
+        servizi.DatiSquadra = [&c, &finestra](qint32 idSquadra) {
+            QWidget *sopra = QApplication::activeModalWidget();
+            ApriDatiSquadra({c.lega, *c.posizioni, c.cartellaProgramma}, idSquadra, sopra ? sopra : &finestra);
+        };
         frmCalciomercato mercato(c.lega, *c.posizioni, c.opzioni, servizi, &finestra);
         const bool ok = mercato.esegui();
         salvato = mercato.salvato();

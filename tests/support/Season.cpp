@@ -1,6 +1,7 @@
 #include "tests/support/Season.h"
 
 #include "db/fixtures/RoundRobinTemplates.h"
+#include "tests/support/SeasonCampi.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,7 @@ std::unique_ptr<Modello> costruisci()
     nuovo->competizioni = CreaCompetizioniStagione(db, squadre, calendario);
     GeneraIncontriStagione(db);
     nuovo->squadre = SeasonTeams::riempi(db);
+    CampiStagione::riempi(db, squadre);
     db.ChiudiLegaCorrente();
     nuovo->cartella = QFileInfo(nuovo->f->dataFile(Season::lega().fileLega())).absolutePath();
     // A season whose building reported a failure is not handed to later processes.

@@ -8,8 +8,9 @@
 // matchdays with grades (SeasonArchive), the championship, the cup and the Grand Prix with
 // their matches (SeasonCompetitions), 25-player rosters bought in the market, line-ups for
 // every match and, for the matches of played Serie A matchdays, the result and the sheets
-// (SeasonTeams). Team pictures are added on demand, as the documents tests want a season
-// without documents: ImmaginiStagione::riempi(stagione.db(), stagione.squadre.squadre).
+// (SeasonTeams), and three custom team fields with a few teams' values (SeasonCampi). Team
+// pictures are added on demand, as the documents tests want a season without documents:
+// ImmaginiStagione::riempi(stagione.db(), stagione.squadre.squadre).
 //
 // The season is built once per program; every Season after the first starts from a copy of
 // its files in a data folder of its own, so tests may change it freely.

@@ -1,0 +1,195 @@
+#include "views/gui/GrigliaCampiPersonali.h"
+
+#include "common/OutsidePrograms.h"
+#include "common/gui/GenericDialog.h"
+#include "common/gui/frmSelezione.h"
+#include "db/core/LeagueDb.h"
+#include "db/documents/DocumentLists.h"
+#include "db/records/cDocumento.h"
+#include "platform/dao/DaoError.h"
+#include "platform/grid/gui/GridView.h"
+#include "views/gui/frmCampo.h"
+#include "views/gui/frmCampoMemo.h"
+#include "views/team/CampiPersonali.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+enum Colonna { kNome = 1, kValore, kPulsante, kIDValore, kIDCampo, kIDDocumento, kTipo, kColonne = kTipo };
+
+qint32 intero(const grid::Grid &g, int colonna, int riga)
+{
+    return g.GetText(colonna, riga).trimmed().toInt();
+}
+
+} // namespace
+
+void MostraModale(const AmbienteDatiSquadra &ambiente, QDialog &dialogo)
+{
+    if (ambiente.mostra)
+        ambiente.mostra(dialogo);
+    else
+        dialogo.exec();
+}
+
+GrigliaCampiPersonali::GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, bool modificabile, QWidget *parent)
+    : QWidget(parent)
+    , m_ambiente(std::move(ambiente))
+    , m_modificabile(modificabile)
+{
+    setObjectName(QStringLiteral("GrigliaCampiPersonali"));
+    lblPers = named(new QLabel(QStringLiteral("Campi personali:"), this), "lblPers");
+    grdPers = named(new grid::GridView(this), "grdPers");
+    grid::Grid &g = grdPers->grid();
+    g.setDisplayRowHeaders(false);
+    g.setMaxCols(kColonne);
+    g.setMaxRows(0);
+    g.SetText(kNome, 0, QStringLiteral("Campo"));
+    g.SetText(kValore, 0, QStringLiteral("Valore"));
+    g.SetText(kPulsante, 0, QStringLiteral("M"));
+    g.setColWidth(kNome, 16);
+    g.setColWidth(kValore, modificabile ? 30 : 40);
+    g.setColWidth(kPulsante, 3);
+    for (int c = modificabile ? kIDValore : kPulsante; c <= kColonne; ++c) {
+        g.setCol(c);
+        g.setColHidden(true);
+    }
+    grdPers->setMinimumHeight(90);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblPers);
+    layout->addWidget(grdPers, 1);
+    if (modificabile) {
+        btnModCampi = named(new QPushButton(QStringLiteral("Modifica campi"), this), "btnModCampi");
+        btnModCampi->setToolTip(QStringLiteral("Modifica i campi personali (nome e tipo)"));
+        auto *pulsanti = new QHBoxLayout;
+        pulsanti->addStretch();
+        pulsanti->addWidget(btnModCampi);
+        layout->addLayout(pulsanti);
+        connect(btnModCampi, &QPushButton::clicked, this, &GrigliaCampiPersonali::modificaCampi);
+        connect(grdPers, &grid::GridView::ButtonClicked, this, [this](int colonna, int riga) {
+            if (colonna == kPulsante)
+                modificaValore(riga);
+        });
+    }
+}
+
+void GrigliaCampiPersonali::carica(qint32 idSquadra)
+{
+    m_idSquadra = idSquadra;
+    QList<RigaCampoPersonale> righe;
+    try {
+        righe = RigheCampiPersonali(m_ambiente.lega, idSquadra);
+    } catch (const dao::DaoError &errore) {
+        m_ambiente.lega.GestisciErroreDB(errore, QStringLiteral("CaricaGrigliaCampi"));
+    }
+    grid::Grid &g = grdPers->grid();
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    g.setMaxRows(int(righe.size()));
+    for (int i = 0; i < righe.size(); ++i) {
+        const RigaCampoPersonale &r = righe.at(i);
+        const int riga = i + 1;
+        for (int c : {int(kNome), int(kValore)}) {
+            g.setCol(c);
+            g.setRow(riga);
+            g.setCellType(grid::CellType::StaticText);
+        }
+        g.SetText(kNome, riga, r.nome);
+        g.setCol(kValore);
+        g.setFontUnderline(r.documento);
+        g.SetText(kValore, riga, r.valore);
+        g.setCol(kPulsante);
+        g.setCellType(grid::CellType::Button);
+        g.setTypeButtonText(QStringLiteral("..."));
+        g.SetText(kIDValore, riga, QString::number(r.idValore));
+        g.SetText(kIDCampo, riga, QString::number(r.idCampo));
+        g.SetText(kIDDocumento, riga, QString::number(r.idDocumento));
+        g.SetText(kTipo, riga, QString::number(r.tipo));
+    }
+    g.setReDraw(ridisegna);
+}
+
+void GrigliaCampiPersonali::modificaValore(int riga)
+{
+    if (riga < 1 || riga > grdPers->grid().MaxRows())
+        return;
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    if (intero(grdPers->grid(), kTipo, riga) != 0)
+        modificaDocumento(riga);
+    else
+        modificaTesto(riga);
+    MouseNormale(ui);
+}
+
+void GrigliaCampiPersonali::modificaDocumento(int riga)
+{
+    const grid::Grid &g = grdPers->grid();
+    LeagueDb &db = m_ambiente.lega;
+    QList<cDocumento> documenti;
+    QStringList categorie;
+    try {
+        ListaDocumenti(db, documenti, categorie, -1);
+    } catch (const dao::DaoError &errore) {
+        db.GestisciErroreDB(errore, QStringLiteral("ListaDocumenti"));
+        return;
+    }
+    frmSelezione selezione(m_ambiente.posizioni, db.ui(), this);
+    selezione.setWindowTitle(QStringLiteral("Collega documento"));
+    selezione.lbl()->setText(QStringLiteral("Associa un documento alla fantasquadra:"));
+    selezione.btnNoAssoc()->hide();
+    const qint32 collegato = intero(g, kIDDocumento, riga);
+    for (qsizetype i = 0; i < documenti.size(); ++i) {
+        selezione.aggiungiVoce(documenti.at(i).Descrizione.trimmed() + QStringLiteral(" [") +
+                                   categorie.value(i).trimmed() + QStringLiteral("]"),
+                               documenti.at(i).ID);
+        if (documenti.at(i).ID == collegato)
+            selezione.lst()->setCurrentRow(int(i));
+    }
+    MostraModale(m_ambiente, selezione);
+    if (selezione.txtSelected()->text().toInt() < 0)
+        return;
+    const qint32 scelto = selezione.txtItemData()->text().toInt();
+    if (CollegaDocumentoCampo(db, intero(g, kIDValore, riga), intero(g, kIDCampo, riga), m_idSquadra, scelto))
+        carica(m_idSquadra);
+}
+
+void GrigliaCampiPersonali::modificaTesto(int riga)
+{
+    const grid::Grid &g = grdPers->grid();
+    frmCampoMemo memo(m_ambiente, this);
+    memo.txtIDCampo->setText(QString::number(intero(g, kIDCampo, riga)));
+    memo.txtIDSquadra->setText(QString::number(m_idSquadra));
+    memo.txtID->setText(QString::number(intero(g, kIDValore, riga)));
+    MostraModale(m_ambiente, memo);
+    if (memo.txtRetval->text() == QLatin1String("True"))
+        carica(m_idSquadra);
+}
+
+void GrigliaCampiPersonali::modificaCampi()
+{
+    ui::Ui &ui = m_ambiente.lega.ui();
+    MouseAttesa(ui);
+    {
+        frmCampo campi(m_ambiente, this);
+        MostraModale(m_ambiente, campi);
+    }
+    // The editor writes its additions, renames, removals and moves at once, also when it is
+    // cancelled: the grid follows them either way.
+    carica(m_idSquadra);
+    MouseNormale(ui);
+}
+
+} // namespace qvr

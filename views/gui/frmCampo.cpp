@@ -1,0 +1,254 @@
+#include "views/gui/frmCampo.h"
+
+#include "common/GuidaInLinea.h"
+#include "common/OutsidePrograms.h"
+#include "common/gui/ButtonEnabling.h"
+#include "common/gui/frmNome.h"
+#include "db/core/LeagueDb.h"
+#include "platform/dao/DaoError.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/ui/Ui.h"
+#include "views/team/CampiPersonali.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuida = 11100;
+enum Colonna { kNome = 1, kDoc, kPubblica, kID };
+constexpr int kLunghezzaNome = 250;
+
+QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, const QString &suggerimento = {})
+{
+    auto *b = named(new QPushButton(testo, padre), nome);
+    if (!suggerimento.isEmpty())
+        b->setToolTip(suggerimento);
+    return b;
+}
+
+} // namespace
+
+frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmCampo"), ambiente.posizioni, ambiente.lega.ui(), parent)
+    , m_ambiente(ambiente)
+{
+    setWindowTitle(QStringLiteral("Campi personali"));
+    Label1 = named(new QLabel(QStringLiteral("I campi personali permettono di aggiungere informazioni specifiche "
+                                             "alle fantasquadre."),
+                              this),
+                   "Label1");
+    Label1->setWordWrap(true);
+    grdPers = named(new grid::GridView(this), "grdPers");
+    grid::Grid &g = grdPers->grid();
+    g.setDisplayRowHeaders(false);
+    g.setMaxCols(kID);
+    g.setMaxRows(0);
+    g.SetText(kNome, 0, QStringLiteral("Nome"));
+    g.SetText(kDoc, 0, QStringLiteral("Doc?"));
+    g.SetText(kPubblica, 0, QStringLiteral("Pubblica? "));
+    g.setColWidth(kNome, 30);
+    g.setColWidth(kDoc, 6);
+    g.setColWidth(kPubblica, 9);
+    g.setCol(kID);
+    g.setColHidden(true);
+    grdPers->setFixedSize(380, 220);
+
+    btnAdd = pulsante(this, "btnAdd", QStringLiteral("A&ggiungi"), QStringLiteral("Aggiunge un campo personale"));
+    btnMod = pulsante(this, "btnMod", QStringLiteral("&Rinomina"), QStringLiteral("Cambia il nome del campo selezionato"));
+    btnRim = pulsante(this, "btnRim", QStringLiteral("Ri&muovi"), QStringLiteral("Rimuove il campo selezionato"));
+    btnSu = pulsante(this, "btnSu", QStringLiteral("S&u"), QStringLiteral("Sposta il campo in alto"));
+    btnGiu = pulsante(this, "btnGiu", QStringLiteral("&Giù"), QStringLiteral("Sposta il campo in basso"));
+    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = pulsante(this, "btnHelp", QStringLiteral("Gui&da"));
+    txtRetval = named(new QLineEdit(this), "txtRetval");
+    txtRetval->hide();
+
+    auto *comandi = new QVBoxLayout;
+    for (QPushButton *b : {btnAdd, btnMod, btnRim, btnSu, btnGiu})
+        comandi->addWidget(b);
+    comandi->addStretch();
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(grdPers);
+    centro->addLayout(comandi);
+    auto *fondo = new QHBoxLayout;
+    fondo->addWidget(btnHelp);
+    fondo->addStretch();
+    fondo->addWidget(btnOk);
+    fondo->addWidget(btnAnnulla);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(centro);
+    layout->addLayout(fondo);
+
+    connect(btnAdd, &QPushButton::clicked, this, &frmCampo::aggiungi);
+    connect(btnMod, &QPushButton::clicked, this, &frmCampo::rinomina);
+    connect(btnRim, &QPushButton::clicked, this, &frmCampo::rimuovi);
+    connect(btnSu, &QPushButton::clicked, this, [this] { sposta(-1); });
+    connect(btnGiu, &QPushButton::clicked, this, [this] { sposta(1); });
+    connect(btnOk, &QPushButton::clicked, this, &frmCampo::conferma);
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        MouseAttesa(m_ui);
+        setCancelledAnswer();
+        hide();
+    });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuida, m_ui); });
+    connect(grdPers, &grid::GridView::LeaveCell, this,
+            [this](int, int, int, int nuovaRiga) { aggiornaSuGiu(nuovaRiga); });
+
+    CaricaElencoCampi();
+    restorePlacement();
+}
+
+void frmCampo::AggiungiRigaCampo()
+{
+    grid::Grid &g = grdPers->grid();
+    const int riga = g.MaxRows() + 1;
+    g.setMaxRows(riga);
+    g.setRow(riga);
+    g.setCol(kNome);
+    g.setCellType(grid::CellType::StaticText);
+    g.setTypeHAlign(grid::AlignLeft);
+    for (int c : {int(kDoc), int(kPubblica)}) {
+        g.setCol(c);
+        g.setCellType(grid::CellType::CheckBox);
+        g.setTypeHAlign(grid::AlignCenter);
+    }
+}
+
+void frmCampo::CaricaElencoCampi()
+{
+    MouseAttesa(m_ui);
+    grid::Grid &g = grdPers->grid();
+    const bool ridisegna = g.ReDraw();
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    QList<cCampo> campi;
+    try {
+        campi = ElencoCampiRinumerato(m_ambiente.lega);
+    } catch (const dao::DaoError &errore) {
+        m_ambiente.lega.GestisciErroreDB(errore, QStringLiteral("CaricaElencoCampi"));
+    }
+    for (const cCampo &c : campi) {
+        AggiungiRigaCampo();
+        const int riga = g.MaxRows();
+        g.SetText(kID, riga, QString::number(c.ID));
+        g.SetText(kNome, riga, c.Nome);
+        g.setRow(riga);
+        g.setCol(kDoc);
+        g.setValue(c.Tipo == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        g.setCol(kPubblica);
+        g.setValue(c.Pubblica ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    const int righe = g.MaxRows();
+    AbilitaPulsante(btnRim, righe >= 1);
+    AbilitaPulsante(btnMod, righe >= 1);
+    AbilitaPulsante(btnSu, righe >= 2);
+    AbilitaPulsante(btnGiu, righe >= 2);
+    g.setReDraw(ridisegna);
+    if (righe >= 1)
+        g.setActiveCell(kNome, 1);
+    MouseNormale(m_ui);
+}
+
+int frmCampo::rigaAttiva() const
+{
+    const grid::Grid &g = grdPers->grid();
+    const int riga = g.ActiveRow();
+    return riga >= 1 && riga <= g.MaxRows() ? riga : 0;
+}
+
+qint32 frmCampo::idRiga(int riga) const
+{
+    return grdPers->grid().GetText(kID, riga).trimmed().toInt();
+}
+
+std::optional<QString> frmCampo::chiediNome(const QString &nome)
+{
+    frmNome finestra(m_ambiente.posizioni, m_ui, this);
+    finestra.setWindowTitle(QStringLiteral("Campo personale"));
+    finestra.lbl()->setText(QStringLiteral("Nome del campo:"));
+    finestra.txt()->setMaxLength(kLunghezzaNome);
+    finestra.txt()->setText(nome);
+    MostraModale(m_ambiente, finestra);
+    if (finestra.txtRetval()->text() != QLatin1String("True"))
+        return std::nullopt;
+    return finestra.txt()->text();
+}
+
+void frmCampo::aggiungi()
+{
+    if (const std::optional<QString> nome = chiediNome(QString()))
+        AggiungiCampoPersonale(m_ambiente.lega, *nome, grdPers->grid().MaxRows());
+    CaricaElencoCampi();
+}
+
+void frmCampo::rinomina()
+{
+    const int riga = rigaAttiva();
+    if (riga <= 0)
+        return;
+    if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(kNome, riga)))
+        RinominaCampoPersonale(m_ambiente.lega, idRiga(riga), *nome);
+    CaricaElencoCampi();
+}
+
+void frmCampo::rimuovi()
+{
+    const int riga = rigaAttiva();
+    if (riga <= 0)
+        return;
+    const QString nome = grdPers->grid().GetText(kNome, riga).trimmed();
+    if (m_ui.askYesNo(QStringLiteral("Vuoi davvero rimuovere il campo ") + nome +
+                      QStringLiteral("? Saranno cancellati anche i relativi dati salvati nelle squadre.")))
+        // A refused level or a failed deletion has been reported and deleted nothing.
+        EliminaCampoPersonale(m_ambiente.lega, idRiga(riga));
+    CaricaElencoCampi();
+}
+
+void frmCampo::sposta(int verso)
+{
+    const int riga = rigaAttiva();
+    const int vicino = riga + verso;
+    if (riga <= 0 || vicino < 1 || vicino > grdPers->grid().MaxRows())
+        return;
+    const int colonna = grdPers->grid().ActiveCol();
+    SpostaCampoPersonale(m_ambiente.lega, idRiga(riga), idRiga(vicino), verso);
+    CaricaElencoCampi();
+    grdPers->grid().setActiveCell(colonna >= 1 ? colonna : int(kNome), vicino);
+    aggiornaSuGiu(vicino);
+}
+
+void frmCampo::aggiornaSuGiu(int riga)
+{
+    const int righe = grdPers->grid().MaxRows();
+    AbilitaPulsante(btnSu, riga > 1 && righe >= 2);
+    AbilitaPulsante(btnGiu, riga >= 1 && riga < righe);
+}
+
+void frmCampo::conferma()
+{
+    MouseAttesa(m_ui);
+    const grid::Grid &g = grdPers->grid();
+    QList<TipoCampo> tipi;
+    for (int riga = 1; riga <= g.MaxRows(); ++riga)
+        tipi.append({idRiga(riga), g.GetText(kDoc, riga) == QLatin1String("1"),
+                     g.GetText(kPubblica, riga) == QLatin1String("1")});
+    SalvaTipiCampi(m_ambiente.lega, tipi);
+    txtRetval->setText(QStringLiteral("True"));
+    hide();
+}
+
+void frmCampo::setCancelledAnswer()
+{
+    txtRetval->setText(QStringLiteral("False"));
+}
+
+} // namespace qvr

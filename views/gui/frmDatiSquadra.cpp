@@ -1,0 +1,279 @@
+#include "views/gui/frmDatiSquadra.h"
+
+#include "common/GuidaInLinea.h"
+#include "common/KeyFilters.h"
+#include "common/OutsidePrograms.h"
+#include "db/core/LeagueDb.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "matchday/gui/FinestraArchivio.h"
+#include "platform/ui/Ui.h"
+#include "views/gui/EditorDivisa.h"
+#include "views/gui/GrigliaCampiPersonali.h"
+#include "views/team/DatiSquadra.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qvr {
+
+namespace {
+
+constexpr int kGuida = 11100;
+// The widths of the team table's fields.
+constexpr int kLunghezzaTesto = 250;
+constexpr int kLunghezzaCrediti = 40;
+constexpr int kLunghezzaCodice = 6;
+constexpr int kLunghezzaPassword = 4;
+
+QLineEdit *campo(QWidget *padre, const char *nome, int lunghezza, int (*filtro)(int))
+{
+    auto *c = named(new QLineEdit(padre), nome);
+    c->setMaxLength(lunghezza);
+    FiltraTasti(c, filtro);
+    return c;
+}
+
+Divisa divisaDi(const cFantasquadra &s)
+{
+    Divisa d;
+    d.TipoMaglia = s.TipoMaglia;
+    d.TipoPantaloncino = s.TipoPantaloncino;
+    d.TipoCalzettone = s.TipoCalzettone;
+    d.colori = {s.ColoreMaglia1,       s.ColoreMaglia2,     s.ColoreMaglia3,    s.ColorePantaloncino1,
+                s.ColorePantaloncino2, s.ColoreCalzettone1, s.ColoreCalzettone2};
+    return d;
+}
+
+} // namespace
+
+frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *parent)
+    : GenericDialog(QStringLiteral("frmDatiSquadra"), ambiente.posizioni, ambiente.lega.ui(), parent)
+    , m_db(ambiente.lega)
+{
+    setWindowTitle(QStringLiteral("Dati fantasquadra"));
+    txtIDSquadra = named(new QLineEdit(this), "txtIDSquadra");
+    txtIDSquadra->hide();
+
+    auto *generale = new QWidget;
+    txtNome = campo(generale, "txtNome", kLunghezzaTesto, FiltraTastoNome);
+    txtPresidente = campo(generale, "txtPresidente", kLunghezzaTesto, FiltraTastoTesto);
+    chkPresidente = named(new QCheckBox(QStringLiteral("&Presidente di lega"), generale), "chkPresidente");
+    chkPresidente->setToolTip(QStringLiteral("E' presidente di Lega"));
+    txtEMail = campo(generale, "txtEMail", kLunghezzaTesto, FiltraTastoTesto);
+    txtTel1 = campo(generale, "txtTel1", kLunghezzaTesto, FiltraTastoTesto);
+    txtTel2 = campo(generale, "txtTel2", kLunghezzaTesto, FiltraTastoTesto);
+    txtTel3 = campo(generale, "txtTel3", kLunghezzaTesto, FiltraTastoTesto);
+    txtCred = campo(generale, "txtCred", kLunghezzaCrediti, FiltraTastoIntero);
+    txtCred->setToolTip(QStringLiteral("Crediti di bonus/malus sul totale della Lega"));
+    auto *codici = named(new QGroupBox(QStringLiteral("Codici di accesso"), generale), "fraCodici");
+    txtCod = campo(codici, "txtCod", kLunghezzaCodice, FiltraTastoTesto);
+    txtPwd = campo(codici, "txtPwd", kLunghezzaPassword, FiltraTastoTesto);
+    for (QLineEdit *c : {txtCod, txtPwd}) {
+        c->setEchoMode(QLineEdit::Password);
+        c->setFixedWidth(90);
+    }
+    txtCred->setFixedWidth(120);
+
+    const auto etichetta = [](const QString &testo, QWidget *compagno) {
+        auto *l = new QLabel(testo, compagno->parentWidget());
+        l->setBuddy(compagno);
+        return l;
+    };
+    auto *moduloCodici = new QFormLayout(codici);
+    moduloCodici->addRow(etichetta(QStringLiteral("Co&dice:"), txtCod), txtCod);
+    moduloCodici->addRow(etichetta(QStringLiteral("Pass&word:"), txtPwd), txtPwd);
+
+    auto *modulo = new QFormLayout;
+    modulo->addRow(etichetta(QStringLiteral("&Nome:"), txtNome), txtNome);
+    modulo->addRow(etichetta(QStringLiteral("Allena&tore:"), txtPresidente), txtPresidente);
+    modulo->addRow(QString(), chkPresidente);
+    modulo->addRow(etichetta(QStringLiteral("&E-Mail:"), txtEMail), txtEMail);
+    modulo->addRow(etichetta(QStringLiteral("Tel. &casa:"), txtTel1), txtTel1);
+    modulo->addRow(etichetta(QStringLiteral("Tel. la&voro:"), txtTel2), txtTel2);
+    modulo->addRow(etichetta(QStringLiteral("Ce&llulare:"), txtTel3), txtTel3);
+    modulo->addRow(etichetta(QStringLiteral("Crediti &Bonus/Malus:"), txtCred), txtCred);
+    auto *sopra = new QHBoxLayout;
+    sopra->addLayout(modulo, 1);
+    sopra->addWidget(codici, 0, Qt::AlignTop);
+    campi = new GrigliaCampiPersonali(ambiente, true, generale);
+    auto *paginaGenerale = new QVBoxLayout(generale);
+    paginaGenerale->addLayout(sopra);
+    paginaGenerale->addWidget(campi, 1);
+    txtNome->setMinimumWidth(260);
+
+    divisa = new EditorDivisa(ambiente.cartellaProgramma);
+    sstDati = named(new QTabWidget(this), "sstDati");
+    sstDati->addTab(generale, QStringLiteral("Gene&rale"));
+    sstDati->addTab(divisa, QStringLiteral("Divi&sa"));
+
+    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(btnOk);
+    pulsanti->addWidget(btnAnnulla);
+    pulsanti->addWidget(btnHelp);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(sstDati);
+    layout->addLayout(pulsanti);
+
+    connect(txtIDSquadra, &QLineEdit::textChanged, this, &frmDatiSquadra::caricaSquadra);
+    connect(btnOk, &QPushButton::clicked, this, &frmDatiSquadra::conferma);
+    connect(btnAnnulla, &QPushButton::clicked, this, &frmDatiSquadra::annulla);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuida, m_ui); });
+
+    restorePlacement();
+
+    const int livelli = m_db.ProfonditaTransazioni();
+    m_db.IniziaTransazione();
+    if (m_db.ProfonditaTransazioni() == livelli + 1) {
+        m_livello = Livello::Aperto;
+    } else {
+        // The layer has said why; the refused begin is paired at once, which ends nothing.
+        m_db.AnnullaTransazione();
+        m_livello = Livello::Rifiutato;
+    }
+}
+
+frmDatiSquadra::~frmDatiSquadra()
+{
+    if (m_livello == Livello::Aperto)
+        m_db.AnnullaTransazione();
+}
+
+void frmDatiSquadra::caricaSquadra()
+{
+    cFantasquadra s;
+    s.ID = txtIDSquadra->text().trimmed().toInt();
+    LeggiFantasquadra(m_db, s);
+    txtNome->setText(s.Nome.trimmed());
+    txtPresidente->setText(s.Presidente.trimmed());
+    chkPresidente->setChecked(s.PresGioc);
+    txtEMail->setText(s.Email.trimmed());
+    txtTel1->setText(s.Telef1.trimmed());
+    txtTel2->setText(s.Telef2.trimmed());
+    txtTel3->setText(s.Telef3.trimmed());
+    txtCred->setText(QString::number(s.CreditiBonus));
+    txtCod->setText(s.Codice.trimmed());
+    txtPwd->setText(s.Password.trimmed());
+    divisa->carica(divisaDi(s));
+    campi->carica(s.ID);
+}
+
+bool frmDatiSquadra::SalvaAbbigliamento()
+{
+    cFantasquadra s;
+    s.ID = txtIDSquadra->text().trimmed().toInt();
+    if (!LeggiFantasquadra(m_db, s))
+        return false;
+    const Divisa d = divisa->divisa();
+    s.ColoreCalzettone1 = d.colori[5];
+    s.ColoreCalzettone2 = d.colori[6];
+    s.ColorePantaloncino1 = d.colori[3];
+    s.ColorePantaloncino2 = d.colori[4];
+    s.ColoreMaglia1 = d.colori[0];
+    s.ColoreMaglia2 = d.colori[1];
+    s.ColoreMaglia3 = d.colori[2];
+    s.TipoCalzettone = d.TipoCalzettone;
+    s.TipoPantaloncino = d.TipoPantaloncino;
+    s.TipoMaglia = d.TipoMaglia;
+    return AggiornaFantasquadra(m_db, s);
+}
+
+bool frmDatiSquadra::SalvaDatiSquadra(qint32 crediti)
+{
+    cFantasquadra s;
+    s.ID = txtIDSquadra->text().trimmed().toInt();
+    if (!LeggiFantasquadra(m_db, s))
+        return false;
+    s.Nome = txtNome->text().trimmed();
+    s.Presidente = txtPresidente->text().trimmed();
+    s.PresGioc = chkPresidente->isChecked();
+    s.Email = txtEMail->text().trimmed();
+    s.Telef1 = txtTel1->text().trimmed();
+    s.Telef2 = txtTel2->text().trimmed();
+    s.Telef3 = txtTel3->text().trimmed();
+    if (txtCred->text().trimmed().isEmpty())
+        txtCred->setText(QStringLiteral("0"));
+    s.CreditiBonus = crediti;
+    s.Codice = txtCod->text().trimmed();
+    s.Password = txtPwd->text().trimmed();
+    return AggiornaFantasquadra(m_db, s);
+}
+
+void frmDatiSquadra::conferma()
+{
+    if (m_livello != Livello::Aperto)
+        return;
+    MouseAttesa(m_ui);
+    if (txtNome->text().trimmed().isEmpty()) {
+        MouseNormale(m_ui);
+        m_ui.exclamation(QStringLiteral("Il nome deve essere definito."));
+        return;
+    }
+    const std::optional<qint32> crediti = LeggiCreditiBonus(txtCred->text());
+    if (!crediti) {
+        MouseNormale(m_ui);
+        m_ui.exclamation(MessaggioCreditiNonValidi());
+        sstDati->setCurrentIndex(0);
+        txtCred->setFocus();
+        return;
+    }
+    // The kit first, then the general data; a failed write has been reported and undone,
+    // and the dialog's own level is all it may end.
+    if (SalvaAbbigliamento() && SalvaDatiSquadra(*crediti))
+        m_db.ConfermaTransazione();
+    else
+        m_db.AnnullaTransazione();
+    m_livello = Livello::Chiuso;
+    chiudi();
+}
+
+void frmDatiSquadra::annulla()
+{
+    MouseAttesa(m_ui);
+    if (m_livello == Livello::Aperto)
+        m_db.AnnullaTransazione();
+    m_livello = Livello::Chiuso;
+    chiudi();
+}
+
+void frmDatiSquadra::chiudi()
+{
+    hide();
+}
+
+void frmDatiSquadra::setCancelledAnswer()
+{
+    // The close box and Esc: what Annulla does (the dialog hides itself afterwards).
+    if (m_livello == Livello::Aperto) {
+        MouseAttesa(m_ui);
+        m_db.AnnullaTransazione();
+        m_livello = Livello::Chiuso;
+    }
+}
+
+void ApriDatiSquadra(const AmbienteDatiSquadra &ambiente, qint32 idSquadra, QWidget *parent)
+{
+    ui::Ui &ui = ambiente.lega.ui();
+    MouseAttesa(ui);
+    {
+        frmDatiSquadra dialogo(ambiente, parent);
+        if (dialogo.livelloAperto()) {
+            dialogo.txtIDSquadra->setText(QString::number(idSquadra));
+            MostraModale(ambiente, dialogo);
+        }
+    }
+    MouseNormale(ui);
+}
+
+} // namespace qvr
