@@ -2,6 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/gui/WindowManager.h"
+#include "views/gui/frmDatiSquadra.h"
 #include "views/gui/frmSquadra.h"
 
 namespace qvr {
@@ -16,6 +17,10 @@ void CollegaSquadra(WindowManager &finestre, ContestoApplicazione &contesto)
         ambiente.autoSempreAttivo = contesto.opzioni.AutoSempreAttivo;
         ambiente.caricaDimensione = [&contesto] { return contesto.archivio.CaricaDimensioneMagliette(contesto.opzioni); };
         ambiente.salvaDimensione = [&contesto](qint16 d) { contesto.archivio.SalvaDimensioneMagliette(d); };
+        if (SmartDialogs *posizioni = contesto.posizioni.get())
+            ambiente.datiSquadra = [&contesto, posizioni](qint32 idSquadra, QWidget *genitore) {
+                ApriDatiSquadra({contesto.lega, *posizioni, contesto.cartellaProgramma}, idSquadra, genitore);
+            };
         return new frmSquadra(servizi, std::move(ambiente));
     });
 }

@@ -20,11 +20,13 @@
 #include "tests/support/Season.h"
 #include "tests/support/SeasonCampi.h"
 #include "tests/support/TempDir.h"
+#include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/EditorDivisa.h"
 #include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/frmCampo.h"
 #include "views/gui/frmCampoMemo.h"
 #include "views/gui/frmDatiSquadra.h"
+#include "views/gui/frmSquadra.h"
 #include "views/team/CampiPersonali.h"
 #include "views/team/DatiSquadra.h"
 
@@ -168,8 +170,9 @@ protected:
         d.MD5 = fs::Md5File(percorso);
         d.Dimensione = qint32(file.size());
         EXPECT_TRUE(AggiungiDocumento(db(), compressione, d, percorso));
-        if (squadra != 0)
+        if (squadra != 0) {
             EXPECT_TRUE(CollegaDocumentoCampo(db(), 0, campi[2].ID, squadra, d.ID));
+        }
         return d.ID;
     }
     static inline const QString kDocumento = QStringLiteral("Regolamento\r\ndella lega");
@@ -659,7 +662,7 @@ TEST_F(FinestraDatiSquadra, TheTextEditorAnswersTrueOnlyWhenStored)
 // hidden; 300 characters shown as 250, a lone LF kept; no fields, no rows.
 TEST_F(FinestraDatiSquadra, TheTeamWindowsGridShowsTheValuesReadOnly)
 {
-    GrigliaCampiPersonali g(ambiente(), false);
+    GrigliaCampiPersonali g(db());
     EXPECT_EQ(g.btnModCampi, nullptr);
     EXPECT_EQ(g.lblPers->text(), QStringLiteral("Campi personali:"));
     g.carica(stagione.squadre.squadre[2]);
@@ -706,6 +709,41 @@ TEST_F(FinestraDatiSquadra, TheMarketOpensItForItsTeam)
     EXPECT_EQ(db().ProfonditaTransazioni(), livelli);
     EXPECT_EQ(mercato.cmbSq->currentIndex(), 1);
     EXPECT_TRUE(mercato.cmbSq->currentText().contains(QStringLiteral("Rinominata")));
+}
+
+// The team window: its "&Dati" tab lists the team's values read-only, and its data button
+// opens the dialog; the tab shows what the dialog stored once it closes.
+TEST_F(FinestraDatiSquadra, TheTeamWindowShowsTheFieldsAndOpensTheDialog)
+{
+    ServiziDiProva servizi;
+    AmbienteSquadra a{db(), stagione.f.competizioni, &posizioni};
+    a.datiSquadra = [this](qint32 id, QWidget *genitore) { ApriDatiSquadra(ambiente(), id, genitore); };
+    frmSquadra f(servizi, a);
+    f.setTag(QStringLiteral("4"));
+    f.show();
+    f.txtStart()->setText(QStringLiteral("**** VAI ****"));
+    clic(f, "btnPassa");
+    ASSERT_EQ(f.IDSquadraCorrente(), squadra1);
+    const grid::Grid &g = f.campiPersonali->grdPers->grid();
+    ASSERT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.GetText(2, 1), QStringLiteral("Stadio Comunale"));
+    EXPECT_TRUE(g.isColHidden(3));
+    EXPECT_EQ(f.campiPersonali->btnModCampi, nullptr);
+
+    copione.push_back(come<frmDatiSquadra>([&](frmDatiSquadra &d) {
+        EXPECT_EQ(d.txtIDSquadra->text(), QString::number(squadra1));
+        d.txtNome->setText(QStringLiteral("Nuovo nome"));
+        clicCella(d.campi->grdPers, 3, 1);
+        clic(d, "btnOk");
+    }));
+    copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
+        m.rtf->setPlainText(QStringLiteral("Stadio nuovo"));
+        clic(m, "btnOk");
+    }));
+    ASSERT_TRUE(f.btnDati->isEnabled());
+    clic(f, "btnDati");
+    EXPECT_EQ(g.GetText(2, 1), QStringLiteral("Stadio nuovo"));
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("Nuovo nome"));
 }
 
 } // namespace qvr::test

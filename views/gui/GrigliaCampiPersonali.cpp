@@ -13,6 +13,7 @@
 #include "views/team/CampiPersonali.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +21,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
 
 enum Colonna { kNome = 1, kValore, kPulsante, kIDValore, kIDCampo, kIDDocumento, kTipo, kColonne = kTipo };
+// Column widths in characters; the value column takes the rest of the grid's width.
+constexpr double kLarghezzaNome = 20;
+constexpr double kLarghezzaPulsante = 3;
+constexpr double kLarghezzaValoreMinima = 10;
 
 qint32 intero(const grid::Grid &g, int colonna, int riga)
 {
@@ -41,11 +48,24 @@ void MostraModale(const AmbienteDatiSquadra &ambiente, QDialog &dialogo)
         dialogo.exec();
 }
 
-GrigliaCampiPersonali::GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, bool modificabile, QWidget *parent)
-    : QWidget(parent)
-    , m_ambiente(std::move(ambiente))
-    , m_modificabile(modificabile)
+GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, QWidget *parent)
+    : GrigliaCampiPersonali(lega, std::nullopt, parent)
 {
+}
+
+GrigliaCampiPersonali::GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, QWidget *parent)
+    : GrigliaCampiPersonali(ambiente.lega, std::move(ambiente), parent)
+{
+}
+
+GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, std::optional<AmbienteDatiSquadra> ambiente,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_db(lega)
+    , m_ambiente(std::move(ambiente))
+    , m_modificabile(m_ambiente.has_value())
+{
+    const bool modificabile = m_modificabile;
     setObjectName(QStringLiteral("GrigliaCampiPersonali"));
     lblPers = named(new QLabel(QStringLiteral("Campi personali:"), this), "lblPers");
     grdPers = named(new grid::GridView(this), "grdPers");
@@ -55,15 +75,16 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, bool 
     g.setMaxRows(0);
     g.SetText(kNome, 0, QStringLiteral("Campo"));
     g.SetText(kValore, 0, QStringLiteral("Valore"));
-    g.SetText(kPulsante, 0, QStringLiteral("M"));
-    g.setColWidth(kNome, 16);
-    g.setColWidth(kValore, modificabile ? 30 : 40);
-    g.setColWidth(kPulsante, 3);
+    // The button column is headed only where it is hidden, as the team window's grid has it.
+    g.SetText(kPulsante, 0, modificabile ? QString() : QStringLiteral("M"));
+    g.setColWidth(kNome, kLarghezzaNome);
+    g.setColWidth(kPulsante, kLarghezzaPulsante);
     for (int c = modificabile ? kIDValore : kPulsante; c <= kColonne; ++c) {
         g.setCol(c);
         g.setColHidden(true);
     }
     grdPers->setMinimumHeight(90);
+    grdPers->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,14 +105,24 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, bool 
     }
 }
 
+bool GrigliaCampiPersonali::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == grdPers->viewport() && evento->type() == QEvent::Resize) {
+        const double occupati = kLarghezzaNome + (m_modificabile ? kLarghezzaPulsante : 0);
+        const double resto = grdPers->viewport()->width() / grid::GridView::kPixelsPerChar - occupati - 0.5;
+        grdPers->grid().setColWidth(kValore, std::max(resto, kLarghezzaValoreMinima));
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
 void GrigliaCampiPersonali::carica(qint32 idSquadra)
 {
     m_idSquadra = idSquadra;
     QList<RigaCampoPersonale> righe;
     try {
-        righe = RigheCampiPersonali(m_ambiente.lega, idSquadra);
+        righe = RigheCampiPersonali(m_db, idSquadra);
     } catch (const dao::DaoError &errore) {
-        m_ambiente.lega.GestisciErroreDB(errore, QStringLiteral("CaricaGrigliaCampi"));
+        m_db.GestisciErroreDB(errore, QStringLiteral("CaricaGrigliaCampi"));
     }
     grid::Grid &g = grdPers->grid();
     const bool ridisegna = g.ReDraw();
@@ -123,9 +154,9 @@ void GrigliaCampiPersonali::carica(qint32 idSquadra)
 
 void GrigliaCampiPersonali::modificaValore(int riga)
 {
-    if (riga < 1 || riga > grdPers->grid().MaxRows())
+    if (!m_ambiente || riga < 1 || riga > grdPers->grid().MaxRows())
         return;
-    ui::Ui &ui = m_ambiente.lega.ui();
+    ui::Ui &ui = m_db.ui();
     MouseAttesa(ui);
     if (intero(grdPers->grid(), kTipo, riga) != 0)
         modificaDocumento(riga);
@@ -137,7 +168,7 @@ void GrigliaCampiPersonali::modificaValore(int riga)
 void GrigliaCampiPersonali::modificaDocumento(int riga)
 {
     const grid::Grid &g = grdPers->grid();
-    LeagueDb &db = m_ambiente.lega;
+    LeagueDb &db = m_db;
     QList<cDocumento> documenti;
     QStringList categorie;
     try {
@@ -146,7 +177,7 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
         db.GestisciErroreDB(errore, QStringLiteral("ListaDocumenti"));
         return;
     }
-    frmSelezione selezione(m_ambiente.posizioni, db.ui(), this);
+    frmSelezione selezione(m_ambiente->posizioni, db.ui(), this);
     selezione.setWindowTitle(QStringLiteral("Collega documento"));
     selezione.lbl()->setText(QStringLiteral("Associa un documento alla fantasquadra:"));
     selezione.btnNoAssoc()->hide();
@@ -158,7 +189,7 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
         if (documenti.at(i).ID == collegato)
             selezione.lst()->setCurrentRow(int(i));
     }
-    MostraModale(m_ambiente, selezione);
+    MostraModale(*m_ambiente, selezione);
     if (selezione.txtSelected()->text().toInt() < 0)
         return;
     const qint32 scelto = selezione.txtItemData()->text().toInt();
@@ -169,22 +200,24 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
 void GrigliaCampiPersonali::modificaTesto(int riga)
 {
     const grid::Grid &g = grdPers->grid();
-    frmCampoMemo memo(m_ambiente, this);
+    frmCampoMemo memo(*m_ambiente, this);
     memo.txtIDCampo->setText(QString::number(intero(g, kIDCampo, riga)));
     memo.txtIDSquadra->setText(QString::number(m_idSquadra));
     memo.txtID->setText(QString::number(intero(g, kIDValore, riga)));
-    MostraModale(m_ambiente, memo);
+    MostraModale(*m_ambiente, memo);
     if (memo.txtRetval->text() == QLatin1String("True"))
         carica(m_idSquadra);
 }
 
 void GrigliaCampiPersonali::modificaCampi()
 {
-    ui::Ui &ui = m_ambiente.lega.ui();
+    if (!m_ambiente)
+        return;
+    ui::Ui &ui = m_db.ui();
     MouseAttesa(ui);
     {
-        frmCampo campi(m_ambiente, this);
-        MostraModale(m_ambiente, campi);
+        frmCampo campi(*m_ambiente, this);
+        MostraModale(*m_ambiente, campi);
     }
     // The editor writes its additions, renames, removals and moves at once, also when it is
     // cancelled: the grid follows them either way.

@@ -14,6 +14,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -27,7 +29,10 @@ class GrigliaCampiPersonali : public QWidget
 {
     Q_OBJECT
 public:
-    GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, bool modificabile, QWidget *parent = nullptr);
+    // Read-only, for the team window.
+    explicit GrigliaCampiPersonali(LeagueDb &lega, QWidget *parent = nullptr);
+    // Editable, for the team data dialog.
+    explicit GrigliaCampiPersonali(AmbienteDatiSquadra ambiente, QWidget *parent = nullptr);
 
     // CaricaGrigliaCampi / CaricaCampiPersonali: the rows of the team's values.
     void carica(qint32 idSquadra);
@@ -37,13 +42,21 @@ public:
     grid::GridView *grdPers;
     QPushButton *btnModCampi = nullptr;  // editable only
 
+protected:
+    // The value column follows the grid's width.
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
 private:
     void modificaValore(int riga);
     void modificaDocumento(int riga);
     void modificaTesto(int riga);
     void modificaCampi();
 
-    AmbienteDatiSquadra m_ambiente;
+    GrigliaCampiPersonali(LeagueDb &lega, std::optional<AmbienteDatiSquadra> ambiente, QWidget *parent);
+
+    LeagueDb &m_db;
+    // Only the editable grid opens dialogs.
+    std::optional<AmbienteDatiSquadra> m_ambiente;
     bool m_modificabile;
     qint32 m_idSquadra = 0;
 };

@@ -53,7 +53,7 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     g.SetText(kNome, 0, QStringLiteral("Nome"));
     g.SetText(kDoc, 0, QStringLiteral("Doc?"));
     g.SetText(kPubblica, 0, QStringLiteral("Pubblica? "));
-    g.setColWidth(kNome, 30);
+    g.setColWidth(kNome, 37);
     g.setColWidth(kDoc, 6);
     g.setColWidth(kPubblica, 9);
     g.setCol(kID);

@@ -103,7 +103,7 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     auto *sopra = new QHBoxLayout;
     sopra->addLayout(modulo, 1);
     sopra->addWidget(codici, 0, Qt::AlignTop);
-    campi = new GrigliaCampiPersonali(ambiente, true, generale);
+    campi = new GrigliaCampiPersonali(ambiente, generale);
     auto *paginaGenerale = new QVBoxLayout(generale);
     paginaGenerale->addLayout(sopra);
     paginaGenerale->addWidget(campi, 1);

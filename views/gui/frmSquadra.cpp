@@ -14,6 +14,7 @@
 #include "engine/grades/TopFlopGeneration.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
+#include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/team/RosaSquadra.h"
@@ -279,7 +280,7 @@ void frmSquadra::AggiornaDati()
             MostraDatiSquadra();
             passo(10);
             CaricaGrigliaRosa();
-            // The custom-fields grid grdPers.
+            campiPersonali->carica(m_idSquadra);
             passo(20);
             CaricaGrigliaCeduti();
             passo(30);
@@ -388,7 +389,7 @@ void frmSquadra::DatiSquadra()
         // Whatever the dialog did: its data, the bonus credits and the custom fields.
         MostraDatiSquadra();
         CaricaBilancio();
-        // The custom-fields grid grdPers.
+        campiPersonali->carica(m_idSquadra);
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }

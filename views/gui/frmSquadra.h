@@ -48,6 +48,7 @@ class QVBoxLayout;
 namespace qvr {
 
 class CompetizionePredefinita;
+class GrigliaCampiPersonali;
 class ImageCombo;
 class SchedaFormazioneSquadra;
 class SchedaStatisticheSquadra;
@@ -132,6 +133,7 @@ public:
     QPushButton *btnDati = nullptr;
     QGroupBox *fraDivisa = nullptr;
     QLabel *picMaglietta = nullptr, *picPantaloncini = nullptr, *picCalzettoni = nullptr;
+    GrigliaCampiPersonali *campiPersonali = nullptr;  // grdPers, read-only
     // "&Rosa", "&Altri", "&Movimenti"
     grid::GridView *grdSq = nullptr, *grdCed = nullptr, *grdInf = nullptr, *grdBil = nullptr;
     QLabel *lbl1 = nullptr, *lblResidui = nullptr;

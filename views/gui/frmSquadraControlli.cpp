@@ -5,6 +5,7 @@
 
 #include "common/gui/ImageCombo.h"
 #include "platform/grid/gui/GridView.h"
+#include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 
@@ -151,6 +152,8 @@ QWidget *frmSquadra::creaPaginaDati()
     m_postoCampi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     (new QVBoxLayout(m_postoCampi))->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(m_postoCampi, 1);
+    campiPersonali = new GrigliaCampiPersonali(m_ambienteSquadra.lega, m_postoCampi);
+    m_postoCampi->layout()->addWidget(campiPersonali);
     return pagina;
 }
 
