@@ -76,7 +76,7 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, std::optional<Ambie
     g.SetText(kNome, 0, QStringLiteral("Campo"));
     g.SetText(kValore, 0, QStringLiteral("Valore"));
     // The button column is headed only where it is hidden, as the team window's grid has it.
-    g.SetText(kPulsante, 0, modificabile ? QString() : QStringLiteral("M"));
+    g.SetText(kPulsante, 0, modificabile ? QStringLiteral(" ") : QStringLiteral("M"));
     g.setColWidth(kNome, kLarghezzaNome);
     g.setColWidth(kPulsante, kLarghezzaPulsante);
     for (int c = modificabile ? kIDValore : kPulsante; c <= kColonne; ++c) {
@@ -108,7 +108,9 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, std::optional<Ambie
 bool GrigliaCampiPersonali::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == grdPers->viewport() && evento->type() == QEvent::Resize) {
-        const double occupati = kLarghezzaNome + (m_modificabile ? kLarghezzaPulsante : 0);
+        // The name and button columns as they are now: their widths may be the remembered ones.
+        const grid::Grid &g = grdPers->grid();
+        const double occupati = g.ColWidth(kNome) + (m_modificabile ? g.ColWidth(kPulsante) : 0);
         const double resto = grdPers->viewport()->width() / grid::GridView::kPixelsPerChar - occupati - 0.5;
         grdPers->grid().setColWidth(kValore, std::max(resto, kLarghezzaValoreMinima));
     }
