@@ -25,14 +25,6 @@ constexpr int kGuida = 11100;
 enum Colonna { kNome = 1, kDoc, kPubblica, kID };
 constexpr int kLunghezzaNome = 250;
 
-QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, const QString &suggerimento = {})
-{
-    auto *b = named(new QPushButton(testo, padre), nome);
-    if (!suggerimento.isEmpty())
-        b->setToolTip(suggerimento);
-    return b;
-}
-
 } // namespace
 
 frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
@@ -60,14 +52,17 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     g.setColHidden(true);
     grdPers->setFixedSize(380, 220);
 
-    btnAdd = pulsante(this, "btnAdd", QStringLiteral("A&ggiungi"), QStringLiteral("Aggiunge un campo personale"));
-    btnMod = pulsante(this, "btnMod", QStringLiteral("&Rinomina"), QStringLiteral("Cambia il nome del campo selezionato"));
-    btnRim = pulsante(this, "btnRim", QStringLiteral("Ri&muovi"), QStringLiteral("Rimuove il campo selezionato"));
-    btnSu = pulsante(this, "btnSu", QStringLiteral("S&u"), QStringLiteral("Sposta il campo in alto"));
-    btnGiu = pulsante(this, "btnGiu", QStringLiteral("&Giù"), QStringLiteral("Sposta il campo in basso"));
-    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsante(this, "btnHelp", QStringLiteral("Gui&da"));
+    const auto pulsante = [this](const char *nome, const QString &testo) {
+        return named(new QPushButton(testo, this), nome);
+    };
+    btnAdd = pulsante("btnAdd", QStringLiteral("Agg&iungi"));
+    btnMod = pulsante("btnMod", QStringLiteral("&Rinomina"));
+    btnRim = pulsante("btnRim", QStringLiteral("Ri&muovi"));
+    btnSu = pulsante("btnSu", QStringLiteral("S&u"));
+    btnGiu = pulsante("btnGiu", QStringLiteral("&Giù"));
+    btnOk = pulsante("btnOk", QStringLiteral("&OK"));
+    btnAnnulla = pulsante("btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = pulsante("btnHelp", QStringLiteral("Gui&da"));
     txtRetval = named(new QLineEdit(this), "txtRetval");
     txtRetval->hide();
 
