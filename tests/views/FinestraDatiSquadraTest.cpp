@@ -284,6 +284,26 @@ TEST_F(FinestraDatiSquadra, ABlankNameAndCreditsThatAreNoWholeNumberAreRefused)
     }
 }
 
+// Esc (as the close box) is Annulla: the level is rolled back.
+TEST_F(FinestraDatiSquadra, EscUndoesLikeAnnulla)
+{
+    const int livelli = db().ProfonditaTransazioni();
+    const QString nome = squadra(squadra1).Nome;
+    copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
+        m.rtf->setPlainText(QStringLiteral("mai scritto"));
+        clic(m, "btnOk");
+    }));
+    apri(squadra1, [&](frmDatiSquadra &d) {
+        clicCella(d.campi->grdPers, 3, 1);
+        d.txtNome->setText(QStringLiteral("Mai scritto"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(db().ProfonditaTransazioni(), livelli);
+    EXPECT_EQ(squadra(squadra1).Nome, nome);
+    EXPECT_EQ(valori(squadra1)[0].Valore, QStringLiteral("Stadio Comunale"));
+}
+
 // Five levels open: the layer says so, the dialog is not shown, and the callers' levels and
 // their work stay.
 TEST_F(FinestraDatiSquadra, ARefusedLevelIsSaidAndTheDialogDoesNotOpen)
