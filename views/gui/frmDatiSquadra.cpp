@@ -235,7 +235,7 @@ void frmDatiSquadra::conferma()
     else
         m_db.AnnullaTransazione();
     m_livello = Livello::Chiuso;
-    chiudi();
+    hide();
 }
 
 void frmDatiSquadra::annulla()
@@ -244,11 +244,6 @@ void frmDatiSquadra::annulla()
     if (m_livello == Livello::Aperto)
         m_db.AnnullaTransazione();
     m_livello = Livello::Chiuso;
-    chiudi();
-}
-
-void frmDatiSquadra::chiudi()
-{
     hide();
 }
 

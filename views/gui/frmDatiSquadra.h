@@ -56,7 +56,6 @@ private:
     bool SalvaDatiSquadra(qint32 crediti);
     void conferma();
     void annulla();
-    void chiudi();
 
     LeagueDb &m_db;
     Livello m_livello = Livello::Chiuso;

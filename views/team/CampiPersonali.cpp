@@ -10,6 +10,8 @@
 #include "platform/dao/DaoError.h"
 #include "views/team/DatiSquadra.h"
 
+#include <optional>
+
 namespace qvr {
 
 namespace {
