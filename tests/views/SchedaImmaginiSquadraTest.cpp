@@ -43,7 +43,7 @@ protected:
         // The copies made for display go to a folder of this test alone, to be counted.
         qputenv("TMPDIR", temporanea.path().toLocal8Bit());
         ImmaginiStagione::riempi(db(), squadre());
-        scheda = std::make_unique<SchedaImmaginiSquadra>(db(), posizioni, QCoreApplication::applicationDirPath());
+        scheda = std::make_unique<SchedaImmaginiSquadra>(db(), &posizioni, QCoreApplication::applicationDirPath());
         scheda->resize(700, 400);
         scheda->show();
     }

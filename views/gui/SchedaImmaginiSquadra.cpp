@@ -1,6 +1,7 @@
 #include "views/gui/SchedaImmaginiSquadra.h"
 
 #include "common/OutsidePrograms.h"
+#include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
@@ -60,11 +61,14 @@ public:
 
 } // namespace
 
-SchedaImmaginiSquadra::SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs &posizioni, const QString &cartellaProgramma,
+SchedaImmaginiSquadra::SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs *posizioni, const QString &cartellaProgramma,
                                              QWidget *parent)
     : QWidget(parent)
     , m_lega(lega)
-    , m_posizioni(posizioni)
+    , m_posizioniProprie(posizioni ? nullptr
+                                   : std::make_unique<SmartDialogs>(lega.cartellaDati().percorso(),
+                                                                    [] { return QString(); }))
+    , m_posizioni(posizioni ? *posizioni : *m_posizioniProprie)
     , m_compressione(lega.cartellaDati().percorso(), cartellaProgramma, lega.opzioni())
 {
     setObjectName(QStringLiteral("SchedaImmaginiSquadra"));

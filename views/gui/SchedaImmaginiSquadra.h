@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QFrame;
 class QImage;
 class QLabel;
@@ -33,8 +35,9 @@ struct cDocumento;
 class SchedaImmaginiSquadra : public QWidget
 {
 public:
+    // `posizioni`: where the caption box's placement is remembered (none: nowhere).
     // `cartellaProgramma`: where the program's own 7za lies, for stored copies packed by 7z.
-    SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs &posizioni, const QString &cartellaProgramma,
+    SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs *posizioni, const QString &cartellaProgramma,
                           QWidget *parent = nullptr);
     ~SchedaImmaginiSquadra() override;
 
@@ -86,6 +89,7 @@ private:
     void rimuovi(int k);
 
     LeagueDb &m_lega;
+    std::unique_ptr<SmartDialogs> m_posizioniProprie; // when the window remembers nothing
     SmartDialogs &m_posizioni;
     Compressione m_compressione;
     qint32 m_idSquadra = 0;

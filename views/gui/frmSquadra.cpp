@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
+#include "views/gui/SchedaImmaginiSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 #include "views/team/RosaSquadra.h"
 #include "views/topflop/StatisticheTopFlop.h"
@@ -294,7 +295,7 @@ void frmSquadra::AggiornaDati()
             passo(80);
             m_statistiche->carica(m_idSquadra, cmbI->testo(cmbI->currentIndex()), m_incontri.mid(1));
             passo(90);
-            // The pictures (SchedaImmaginiSquadra).
+            m_paginaImmagini->carica(m_idSquadra, cmbI->testo(cmbI->currentIndex()));
             passo(100);
         }
         nascondiAvanzamento();
@@ -313,7 +314,7 @@ void frmSquadra::ReloadDati()
             return;
         MostraDatiSquadra();
         m_paginaFormazione->carica(m_idSquadra, IDIncontriSquadra());
-        // The pictures (SchedaImmaginiSquadra).
+        m_paginaImmagini->ricarica(m_idSquadra, cmbI->testo(cmbI->currentIndex()));
         btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
         btnAddBil->setEnabled(true);
     } catch (const std::exception &e) {

@@ -51,6 +51,7 @@ class CompetizionePredefinita;
 class GrigliaCampiPersonali;
 class ImageCombo;
 class SchedaFormazioneSquadra;
+class SchedaImmaginiSquadra;
 class SchedaStatisticheSquadra;
 class frmEntryInBilancio;
 struct cFantasquadra;
@@ -204,7 +205,7 @@ private:
     // (creaControlli makes it, AggiornaDati and ReloadDati call its load at their step).
     SchedaFormazioneSquadra *m_paginaFormazione = nullptr; // "&Formazione" (frmSquadraFormazione.cpp)
     SchedaStatisticheSquadra *m_statistiche = nullptr; // "&Statistiche"
-    QWidget *m_paginaImmagini = nullptr;     // "&Immagini" of sstb2: SchedaImmaginiSquadra
+    SchedaImmaginiSquadra *m_paginaImmagini = nullptr; // "&Immagini" of sstb2
     QWidget *m_postoCampi = nullptr;         // "&Dati": the custom-fields grid grdPers goes into its layout
 };
 

@@ -7,6 +7,7 @@
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
+#include "views/gui/SchedaImmaginiSquadra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
 
 #include <QCheckBox>
@@ -66,7 +67,8 @@ void frmSquadra::creaControlli()
     sstb2->addTab(creaPaginaRosa(), QStringLiteral("&Rosa"));
     sstb2->addTab(creaPaginaAltri(), QStringLiteral("&Altri"));
     sstb2->addTab(creaPaginaMovimenti(), QStringLiteral("&Movimenti"));
-    m_paginaImmagini = nominato(new QWidget(sstb2), "sstb2Immagini");
+    m_paginaImmagini = new SchedaImmaginiSquadra(m_ambienteSquadra.lega, m_ambienteSquadra.posizioni,
+                                                 m_ambienteSquadra.cartellaProgramma, sstb2);
     sstb2->addTab(m_paginaImmagini, QStringLiteral("&Immagini"));
 
     auto *paginaSquadra = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Squadra");
