@@ -43,7 +43,8 @@ frmNome::frmNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     layout->addLayout(prompt);
     layout->addWidget(m_txt);
     layout->addLayout(buttons);
-    setMinimumWidth(340);
+    // The layout fixes the box's size (restorePlacement), so the width comes from the field.
+    m_txt->setMinimumWidth(318);
 
     connect(m_btnOk, &QPushButton::clicked, this, &frmNome::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmNome::onAnnulla);

@@ -60,6 +60,8 @@ TEST_F(GenericDialogsTest, NameBoxRefusesAnEmptyTextUnlessAllowed)
         frmNome box(smart, ui);
         box.chkNoMIn0()->setChecked(c.emptyAllowed);
         box.show();
+        // The layout fixes the size: the design width comes from the text field.
+        EXPECT_GE(box.width(), 340);
         QTest::keyClicks(control<QLineEdit>(&box, "txt"), QString::fromUtf8(c.typed));
         click(&box, "btnOk");
         EXPECT_EQ(control<QLineEdit>(&box, "txt")->text(), QString::fromUtf8(c.text)) << c.typed;

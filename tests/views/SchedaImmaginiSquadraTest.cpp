@@ -219,8 +219,22 @@ TEST_F(SchedaImmagini, StripsOfManyPicturesScrollToTheirEnd)
                       c<QWidget>(QStringLiteral("picC"))->contentsRect().right() + 1);
         }
     }
+    // A picture added goes first, and the strip shows it.
+    ASSERT_EQ(scheda->hsc()->value(), scheda->hsc()->maximum());
+    stagione.f.ui.queueFile(foto);
+    quandoAppare<frmNome>([](frmNome &n) {
+        n.txt()->setText(QStringLiteral("Nuova"));
+        clic(n, "btnOk");
+    });
+    QTest::mouseClick(scheda->btnAddImmagine(), Qt::LeftButton);
+    ASSERT_EQ(scheda->numeroSlot(), 21);
+    EXPECT_EQ(didascalia(1), QStringLiteral("Nuova"));
+    EXPECT_EQ(scheda->hsc()->value(), 0);
+    EXPECT_EQ(scheda->picContainer()->x(), c<QWidget>(QStringLiteral("picC"))->contentsRect().left());
+
     // A window wide enough for the whole strip brings it back to its start, bar hidden.
-    scheda->resize(pixel(LarghezzaStriscia(20)) + 100, 400);
+    scheda->hsc()->setValue(scheda->hsc()->maximum());
+    scheda->resize(pixel(LarghezzaStriscia(21)) + 100, 400);
     scheda->AggiornaScorrimentoImmagini();
     EXPECT_FALSE(scheda->hsc()->isVisible());
     EXPECT_EQ(scheda->picContainer()->x(), c<QWidget>(QStringLiteral("picC"))->contentsRect().left());

@@ -132,7 +132,11 @@ void SchedaImmaginiSquadra::ricarica(qint32 idSquadra, const QString &nomeSquadr
 
 void SchedaImmaginiSquadra::mostraSquadra(qint32 idSquadra, const QString &nomeSquadra)
 {
-    m_idSquadra = qMax(idSquadra, 0);
+    const qint32 id = qMax(idSquadra, 0);
+    // Another team's strip starts from its first picture; the same team's keeps its place.
+    if (id != m_idSquadra)
+        m_hsc->setValue(0);
+    m_idSquadra = id;
     m_nomeSquadra = nomeSquadra;
     CaricaImmaginiSquadra();
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <optional>
@@ -115,6 +116,8 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
     d.Compressione = quint8(m_lega.opzioni().CompDoc);
     AggiungiDocumento(m_lega, m_compressione, d, percorso);
     CaricaImmaginiSquadra();
+    // The new picture is the first: the strip shows it.
+    m_hsc->setValue(0);
     MouseNormale(ui);
 }
 
