@@ -2,6 +2,7 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/teams/LineupRowReading.h"
+#include "platform/dao/RowReader.h"
 
 #include <QSet>
 
@@ -24,7 +25,7 @@ const char *const kPosizioni =
     "INNER JOIN Tesserato ON Tesserato.IDGiocatore = Formazione.IDGioc "
     "WHERE Tesserato.IDSquadra=[P1] AND Formazione.IDSquadra+0=[P1] AND Formazione.IDLega+0=0 AND Formazione.Pos>=0;";
 
-enum Colonna { kIncontro, kGiocatore, kPos, kNome, kTesserato, kRuolo, kVenduto, kInfortunio, kColonne };
+enum Colonna { kIncontro, kGiocatore, kPos, kNome, kTesserato, kRuolo, kVenduto, kInfortunio };
 
 } // namespace
 
@@ -34,18 +35,16 @@ QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(Leagu
     const QSet<qint32> richiesti(incontri.cbegin(), incontri.cend());
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(kPosizioni));
     q.SetParameter(QStringLiteral("P1"), idSquadra);
-    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
-    const formazioni::Campi c(rs, kColonne);
 
     // The rows as read (each once), by match, and the team's registrations met on the way.
     QHash<qint32, QList<PosizioneFormazione>> lette;
     QSet<QPair<qint32, qint32>> righeViste;
     formazioni::RegistrazioniSquadra registrazioni;
     QSet<qint32> registrazioniViste;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    q.ReadRows([&](const dao::Row &c) {
         const qint32 incontro = c[kIncontro].toInt();
         if (!richiesti.contains(incontro))
-            continue;
+            return;
         const qint32 giocatore = c[kGiocatore].toInt();
         const qint32 tesserato = c[kTesserato].toInt();
         if (!registrazioniViste.contains(tesserato)) {
@@ -54,11 +53,10 @@ QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(Leagu
                                              c[kInfortunio].toInt() != -1});
         }
         if (righeViste.contains({incontro, giocatore}))
-            continue;
+            return;
         righeViste.insert({incontro, giocatore});
         lette[incontro].append({giocatore, c[kNome].toString(), 0, qint16(c[kPos].toInt())});
-    }
-    rs.Close();
+    });
 
     QHash<qint32, QList<PosizioneFormazione>> posizioni;
     for (auto it = lette.cbegin(); it != lette.cend(); ++it)

@@ -331,6 +331,10 @@ TEST_F(SchedaFormazione, SizeButtons)
         EXPECT_EQ(c<QLabel>("lblFn5")->font().pointSize(), caso.valore) << caso.prima;
         EXPECT_EQ(s.picForm()->maglia(5)->width(), LatoMaglia(caso.nome));
     }
+    // Big shirts reach the row in front: every text stays over every shirt.
+    const QObjectList figli = scheda->picForm()->children();
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_GT(figli.indexOf(scheda->picForm()->nome(n)), figli.indexOf(scheda->picForm()->maglia(11))) << n;
     // The buttons stay in the bottom corners of a resized pitch.
     scheda->resize(900, 640);
     QTest::qWait(1);

@@ -95,6 +95,13 @@ bool CampoUndici::Disegna(int d, int c, int a, int dimensione)
         nome(n)->show();
         valore(n)->show();
     }
+    // Big shirts reach the row in front of them: every text stays over every shirt.
+    for (int n = 1; n <= 11; ++n) {
+        nome(n)->raise();
+        valore(n)->raise();
+    }
+    m_meno->raise();
+    m_piu->raise();
     posizionaPulsanti();
     setUpdatesEnabled(true);
     return true;

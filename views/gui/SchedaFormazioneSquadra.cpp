@@ -112,8 +112,10 @@ void SchedaFormazioneSquadra::creaControlli()
 
     m_grdTit = nominato(new grid::GridView(this), "grdTit");
     m_grdRis = nominato(new grid::GridView(this), "grdRis");
-    PreparaGrigliaUndici(m_grdTit);
-    PreparaGrigliaUndici(m_grdRis);
+    for (grid::GridView *g : {m_grdTit, m_grdRis}) {
+        PreparaGrigliaUndici(g);
+        g->grid().setDisplayRowHeaders(false);
+    }
     // Eleven rows and the heading without scrolling.
     m_grdTit->setFixedHeight((m_grdTit->fontMetrics().height() + 5) * 12 + 8);
     destra->addWidget(m_grdTit);
