@@ -58,6 +58,8 @@ QStringList ordinePerRelazioni(dao::Database &db, const QStringList &tabelle)
     return ordine + restanti;
 }
 
+constexpr qsizetype kRigheRiempimento = 1000;
+
 bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLetta &t, QString &errore)
 {
     const bool giornate = td.Name().compare(QLatin1String("GiornataDiA"), Qt::CaseInsensitive) == 0;
@@ -113,8 +115,12 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
             rs.Update();
         }
         rs.Close();
-        db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(tra(td.Name()), nomiColonne.join(u','), tra(appoggio)),
-                   dao::dbFailOnError);
+        const QString inserimento = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(tra(td.Name()), nomiColonne.join(u','), tra(appoggio));
+        // Setting indexes aside pays only where there are many rows to index.
+        if (t.righe.size() >= kRigheRiempimento)
+            db.ExecuteFilling(inserimento, td.Name());
+        else
+            db.Execute(inserimento, dao::dbFailOnError);
         db.TableDefs().Delete(appoggio);
         if (giornate)
             for (const char *reale : {"RealeA", "RealeB", "RealeC"})

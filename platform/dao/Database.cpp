@@ -265,6 +265,44 @@ void Database::Execute(const QString &jetSql, int options)
     db.recordsAffected = st.changes();
 }
 
+void Database::ExecuteFilling(const QString &jetSql, const QString &table)
+{
+    DatabaseImpl &db = impl(m_impl);
+    Connection &c = db.c();
+    const QString schema = quoteId(db.alias());
+    // SQLite stores an index's text from "CREATE INDEX " on, without the file it lives in: the
+    // same text made again in the same file gives back the very same definition.
+    static const QString kCreate = QStringLiteral("CREATE INDEX ");
+    QStringList names;
+    QStringList definitions;
+    {
+        Statement st = c.prepare(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
+                                                "COLLATE NOCASE AND substr(sql, 1, 13) = 'CREATE INDEX ' ORDER BY rowid")
+                                     .arg(schema));
+        st.bindText(1, table);
+        while (st.step()) {
+            names << st.text(0);
+            definitions << st.text(1);
+        }
+    }
+    if (names.isEmpty()) {
+        Execute(jetSql);
+        return;
+    }
+    c.beginTrans();
+    try {
+        for (const QString &name : names)
+            c.exec(QStringLiteral("DROP INDEX %1.%2").arg(schema, quoteId(name)));
+        Execute(jetSql);
+        for (const QString &definition : definitions)
+            c.exec(kCreate + schema + QLatin1Char('.') + definition.mid(kCreate.size()));
+        c.commitTrans();
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+}
+
 StatementWatch::StatementWatch(const Database &database, std::function<bool()> stop)
     : m_workspace(impl(database.m_impl).workspace)
     , m_stop(std::move(stop))

@@ -58,6 +58,12 @@ public:
     // Runs an action query (3065 for a SELECT); a text that asks for parameters fails with 3061.
     void Execute(const QString &jetSql, int options = 0);
     int RecordsAffected() const;
+    // Execute for a statement that adds many rows to `table` of this file at once: the table's
+    // plain (not unique) indexes are set aside while it runs and built again afterwards, from
+    // their stored definitions, which SQLite does from sorted keys far faster than entry by
+    // entry. Unique indexes stay, so a duplicate is refused as by Execute. All or nothing: on
+    // failure the table and its indexes are as they were.
+    void ExecuteFilling(const QString &jetSql, const QString &table);
 
     // SQLite's quick check of the file: every page readable and every table and index well
     // formed (not that each index matches its table). Empty when it finds nothing wrong,
