@@ -219,12 +219,11 @@ void deleteTable(DatabaseImpl &db, const QString &name)
         c.exec(QStringLiteral("DROP TABLE %1.%2").arg(quoteId(db.alias()), quoteId(t.name)));
     catalog::deleteTable(c, db.alias(), t.name);
     op.commit();
-    if (t.isLink())
-        linkChanged(db, [&](QList<TableMeta> &tables) {
-            tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
-        });
-    else
-        db.catalogChanged();
+    // No relation names the table (see above), so its own rows were all the catalog held of
+    // it: the catalog already read just loses it, for a stored table as for a link.
+    linkChanged(db, [&](QList<TableMeta> &tables) {
+        tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
+    });
 }
 
 void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit)
