@@ -139,28 +139,17 @@ void frmSquadra::CaricaListaSquadre()
     if (eventiBloccati())
         return;
     QList<cFantasquadra> squadre;
-    try {
-        ListaFantasquadre(m_ambiente.lega, squadre);
-    } catch (const std::exception &e) {
-        squadre.clear();
-        riporta(QString::fromLocal8Bit(e.what()));
-    }
+    leggiSquadre(squadre);
     {
         // Filling the list is no choice of the user's: it loads nothing.
         const QSignalBlocker blocco(cmbI);
         cmbI->clear();
-        m_immagini.clear();
-        cmbI->svuotaImmagini();
-        m_immagini.insert(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
+        immaginiSquadre(squadre);
         QList<ImageCombo::Voce> voci;
         for (qsizetype i = 1; i < squadre.size(); ++i) {
-            const cFantasquadra &s = squadre.at(i);
-            const QString chiave = QStringLiteral("L") + QString::number(s.ID);
-            m_immagini.insert(chiave, QIcon(disegnaMaglia(s)));
-            voci.append({s.Nome.trimmed(), chiave, chiave, 0});
+            const QString chiave = QStringLiteral("L") + QString::number(squadre.at(i).ID);
+            voci.append({squadre.at(i).Nome.trimmed(), chiave, chiave, 0});
         }
-        for (auto it = m_immagini.cbegin(); it != m_immagini.cend(); ++it)
-            cmbI->impostaImmagine(it.key(), it.value());
         cmbI->aggiungiVoci(voci);
         cmbI->setCurrentIndex(cmbI->count() > 0 ? 0 : -1);
     }
@@ -172,12 +161,26 @@ void frmSquadra::CaricaListaSquadre()
 void frmSquadra::CaricaImmaginiSquadre()
 {
     QList<cFantasquadra> squadre;
+    if (!leggiSquadre(squadre))
+        return;
+    immaginiSquadre(squadre);
+    cmbI->update();
+}
+
+bool frmSquadra::leggiSquadre(QList<cFantasquadra> &squadre)
+{
     try {
         ListaFantasquadre(m_ambiente.lega, squadre);
+        return true;
     } catch (const std::exception &e) {
+        squadre.clear();
         riporta(QString::fromLocal8Bit(e.what()));
-        return;
+        return false;
     }
+}
+
+void frmSquadra::immaginiSquadre(const QList<cFantasquadra> &squadre)
+{
     m_immagini.clear();
     cmbI->svuotaImmagini();
     m_immagini.insert(QStringLiteral("port"), QIcon(ImmagineCondivisa(QStringLiteral("imgR1"))));
@@ -185,7 +188,6 @@ void frmSquadra::CaricaImmaginiSquadre()
         m_immagini.insert(QStringLiteral("L") + QString::number(squadre.at(i).ID), QIcon(disegnaMaglia(squadre.at(i))));
     for (auto it = m_immagini.cbegin(); it != m_immagini.cend(); ++it)
         cmbI->impostaImmagine(it.key(), it.value());
-    cmbI->update();
 }
 
 QPixmap frmSquadra::disegnaMaglia(const cFantasquadra &squadra) const
@@ -315,8 +317,7 @@ void frmSquadra::ReloadDati()
         MostraDatiSquadra();
         m_paginaFormazione->carica(m_idSquadra, IDIncontriSquadra());
         m_paginaImmagini->ricarica(m_idSquadra, cmbI->testo(cmbI->currentIndex()));
-        btnDati->setEnabled(bool(m_ambienteSquadra.datiSquadra));
-        btnAddBil->setEnabled(true);
+        // The buttons keep the states the saved view gave them.
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }

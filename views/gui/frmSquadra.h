@@ -165,6 +165,10 @@ private:
     void CaricaImpostazioni();
     void CaricaListaSquadre();
     void CaricaImmaginiSquadre();
+    // The teams by number (element 0 empty); a storage error is reported and gives none.
+    bool leggiSquadre(QList<cFantasquadra> &squadre);
+    // The picture list: "port" and one shirt per team under "L" and its ID.
+    void immaginiSquadre(const QList<cFantasquadra> &squadre);
     QPixmap disegnaMaglia(const cFantasquadra &squadra) const;
     void clicSquadra();
     void bloccoEventi(bool bloccati);
