@@ -1,6 +1,5 @@
 #include "views/gui/SchedaImmaginiSquadra.h"
 
-#include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/settings/CartellaDati.h"
@@ -116,11 +115,10 @@ bool SchedaImmaginiSquadra::eventFilter(QObject *oggetto, QEvent *evento)
 
 void SchedaImmaginiSquadra::carica(qint32 idSquadra, const QString &nomeSquadra)
 {
-    ui::Ui &ui = m_lega.ui();
-    MouseAttesa(ui);
+    // The full refresh holds the hourglass around all its steps: ending it here would end it
+    // for the window.
     mostraSquadra(idSquadra, nomeSquadra);
     AbilitaPulsante(m_btnAddImmagine, m_idSquadra != 0);
-    MouseNormale(ui);
 }
 
 void SchedaImmaginiSquadra::ricarica(qint32 idSquadra, const QString &nomeSquadra)

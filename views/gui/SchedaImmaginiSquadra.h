@@ -6,7 +6,8 @@
 // that file is unchanged, else a copy of the stored content.
 //
 // The team window creates one page for its lifetime and calls, in its refresh order:
-//   - carica(id, name): the full refresh's last step (hourglass, enables btnAddImmagine);
+//   - carica(id, name): the full refresh's last step (enables btnAddImmagine; the window
+//     holds the hourglass around its whole refresh);
 //   - ricarica(id, name): the reload after a restore (no hourglass, btnAddImmagine left as it
 //     is, so a restored window keeps it disabled until its first full refresh);
 //   - AggiornaScorrimentoImmagini(): on the window's resize (the page also follows its own).
