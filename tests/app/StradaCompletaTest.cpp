@@ -4,6 +4,7 @@
 // (build/test-output/strada, or QVR_SCHERMATE_STRADA) and checked: shown and exposed on the
 // X server, with its title, and not blank. Steps whose files the program folder does not
 // ship yet are skipped, and named in the output.
+#include "data/Dimostrativa/StagioneDimostrativa.h"
 #include "platform/dao/Dao.h"
 #include "tests/app/ProgrammaSuXvfb.h"
 #include "tests/support/PeerProcess.h"
@@ -43,7 +44,7 @@ QString cartellaSchermate()
 }
 
 const QString kTitoloPrincipale = QStringLiteral("Quorvane 2006 - Vantor Edition");
-const QString kDimostrativa = QStringLiteral("Lega Dimostrativa");
+const QString kDimostrativa = dimostrativa::kNomeLega;
 
 QByteArray contenutoFile(const QString &percorso)
 {
@@ -381,7 +382,7 @@ void StradaCompleta::giornata()
     if (!attendi(QStringLiteral("frmFormazioni")))
         return;
     const QStringList squadre = voci(QStringLiteral("frmFormazioni/cmbSq"));
-    EXPECT_EQ(squadre.size(), 8) << qPrintable(squadre.join(u','));
+    EXPECT_EQ(squadre.size(), dimostrativa::kSquadre) << qPrintable(squadre.join(u','));
     fotografa(QStringLiteral("frmFormazioni"), QStringLiteral("Formazioni"), QStringLiteral("formazioni"));
     for (const QString &squadra : squadre) {
         scegli(QStringLiteral("frmFormazioni/cmbSq"), squadra);
@@ -445,7 +446,7 @@ void StradaCompleta::giornata()
     fotografa(QStringLiteral("frmRisultati"), risultati.titolo, QStringLiteral("risultati"));
     // Each match reviewed: both teams' goals shown.
     const QStringList incontri = voci(QStringLiteral("frmRisultati/cmbIncontro"));
-    EXPECT_EQ(incontri.size(), 4) << qPrintable(incontri.join(u','));
+    EXPECT_EQ(incontri.size(), dimostrativa::kSquadre / 2) << qPrintable(incontri.join(u','));
     for (const QString &incontro : incontri) {
         scegli(QStringLiteral("frmRisultati/cmbIncontro"), incontro);
         attendiTesto(QStringLiteral("frmRisultati/cmbIncontro"), incontro, 10000);
@@ -469,13 +470,13 @@ void StradaCompleta::classifica(const QMap<QString, int> &prima)
     if (!attendi(QStringLiteral("frmClassifica")))
         return;
     const QMap<QString, int> dopo = giocateInClassifica();
-    EXPECT_EQ(dopo.size(), 8);
+    EXPECT_EQ(dopo.size(), dimostrativa::kSquadre);
     for (auto it = prima.cbegin(); it != prima.cend(); ++it)
         EXPECT_EQ(dopo.value(it.key()), it.value() + 1) << qPrintable(it.key());
     fotografa(QStringLiteral("frmClassifica"), QStringLiteral("Classifica"), QStringLiteral("classifica"));
     scegli(QStringLiteral("frmClassifica/QTabWidget"), QStringLiteral("Grafici"));
     const Risposta grafico = esegui({QStringLiteral("leggi"), QStringLiteral("frmClassifica/graph")});
-    EXPECT_GE(grafico.campo(0).toInt(), 8); // a line (and its band) per team
+    EXPECT_GE(grafico.campo(0).toInt(), dimostrativa::kSquadre); // a line (and its band) per team
     const QStringList giornate = grafico.elenco(4);
     EXPECT_EQ(giornate.value(giornate.size() - 1), QString::number(dopo.isEmpty() ? 0 : dopo.first()))
         << qPrintable(giornate.join(u','));
@@ -516,7 +517,7 @@ void StradaCompleta::stampaPdf(const QStringList &squadre)
     ASSERT_TRUE(testo.waitForFinished(30000));
     const QString letto = QString::fromUtf8(testo.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     // Every team of the standings on screen is in the printout.
-    EXPECT_EQ(squadre.size(), 8);
+    EXPECT_EQ(squadre.size(), dimostrativa::kSquadre);
     for (const QString &squadra : squadre)
         EXPECT_TRUE(letto.contains(squadra)) << qPrintable(squadra) << '\n' << qPrintable(letto);
 }
@@ -763,7 +764,7 @@ TEST_F(StradaCompleta, FromAnEmptyDataFolderThroughTheWindowsAsAPersonDoes)
         clic(QStringLiteral("frmQVR2000/id_ClassificaTestuale"));
         if (attendi(QStringLiteral("frmClassifica"))) {
             const QMap<QString, int> prima = giocateInClassifica();
-            EXPECT_EQ(prima.size(), 8);
+            EXPECT_EQ(prima.size(), dimostrativa::kSquadre);
             giornata();
             classifica(prima);
             stampaPdf(prima.keys());
