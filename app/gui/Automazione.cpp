@@ -119,9 +119,10 @@ QString descrizioneFinestra(QWidget *finestra)
 {
     const QRect r = rettangoloSulloSchermo(finestra);
     // One arg() for every field: an encoded text holds '%' followed by digits.
-    return QStringLiteral("ok|%1|%2|%3|%4")
+    return QStringLiteral("ok|%1|%2|%3|%4|%5")
         .arg(uno(finestra->isVisible()), uno(esposta(finestra)), campo(finestra->windowTitle()),
-             QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+             QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+             uno(finestra->isActiveWindow()));
 }
 
 // A control of `finestra` by objectName, then by a button's caption, then by class name;
@@ -247,6 +248,22 @@ void Automazione::rispondi(const QString &risposta)
     std::fflush(stdout);
 }
 
+void Automazione::inCoda(QObject *bersaglio, std::function<void(QObject *)> azione, bool rispostaPrima)
+{
+    QPointer<QObject> b(bersaglio);
+    QTimer::singleShot(0, this, [b, azione = std::move(azione), rispostaPrima] {
+        if (!b) {
+            rispondi(QStringLiteral("errore|la finestra si è chiusa"));
+            return;
+        }
+        if (rispostaPrima)
+            rispondi(QStringLiteral("ok"));
+        azione(b);
+        if (!rispostaPrima)
+            rispondi(QStringLiteral("ok"));
+    });
+}
+
 void Automazione::leggi()
 {
     char blocco[4096];
@@ -300,14 +317,12 @@ QString Automazione::esegui(const QString &riga)
         auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (!nome)
             return QStringLiteral("errore|la finestra di scelta del file non ha la casella del nome");
-        QPointer<QFileDialog> d(dialogo);
-        QTimer::singleShot(0, dialogo, [d, nome, bersaglio] {
-            if (!d)
-                return;
-            nome->setText(bersaglio);
-            QMetaObject::invokeMethod(d.data(), "accept");
+        QPointer<QLineEdit> n(nome);
+        inCoda(dialogo, [n, bersaglio](QObject *d) {
+            n->setText(bersaglio);
+            QMetaObject::invokeMethod(d, "accept");
         });
-        return QStringLiteral("ok");
+        return {};
     }
 
     QWidget *finestra = trovaFinestra(nomeFinestra);
@@ -338,16 +353,14 @@ QString Automazione::esegui(const QString &riga)
         return {};
     }
     if (comando == QLatin1String("chiudi")) {
-        QPointer<QWidget> f(finestra);
-        QTimer::singleShot(0, finestra, [f] {
-            if (!f)
-                return;
+        inCoda(finestra, [](QObject *o) {
+            auto *f = static_cast<QWidget *>(o);
             if (auto *cornice = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
                 cornice->close();
             else
                 f->close();
         });
-        return QStringLiteral("ok");
+        return {};
     }
 
     QObject *oggetto = trovaControllo(finestra, nomeControllo);
@@ -396,30 +409,29 @@ QString Automazione::esegui(const QString &riga)
                                      : qobject_cast<QAction *>(oggetto) && qobject_cast<QAction *>(oggetto)->isEnabled();
     if (!abilitato)
         return QStringLiteral("errore|controllo non disponibile: ") + campo(bersaglio);
-    QPointer<QObject> o(oggetto);
 
     if (comando == QLatin1String("clic")) {
         if (!qobject_cast<QAbstractButton *>(oggetto) && !qobject_cast<QAction *>(oggetto))
             return QStringLiteral("errore|non si può cliccare: ") + campo(bersaglio);
-        QTimer::singleShot(0, oggetto, [o] {
+        inCoda(oggetto, [](QObject *o) {
             if (auto *b = qobject_cast<QAbstractButton *>(o))
                 b->click();
             else if (auto *a = qobject_cast<QAction *>(o))
                 a->trigger();
         });
-        return QStringLiteral("ok");
+        return {};
     }
     if (comando == QLatin1String("spunta")) {
         auto *b = qobject_cast<QAbstractButton *>(oggetto);
         if (!b || !b->isCheckable())
             return QStringLiteral("errore|non è una casella: ") + campo(bersaglio);
         const bool voluto = valore != QLatin1String("0");
-        if (b->isChecked() != voluto)
-            QTimer::singleShot(0, b, [o] {
-                if (auto *b = qobject_cast<QAbstractButton *>(o))
-                    b->click();
-            });
-        return QStringLiteral("ok");
+        inCoda(b, [voluto](QObject *o) {
+            auto *b = static_cast<QAbstractButton *>(o);
+            if (b->isChecked() != voluto)
+                b->click();
+        });
+        return {};
     }
     if (comando == QLatin1String("scegli")) {
         // A combo's entry, a tab, a list's row: by its text, or by "#<index>".
@@ -430,7 +442,7 @@ QString Automazione::esegui(const QString &riga)
             indice = voci.indexOf(valore);
         if (indice < 0 || indice >= voci.size())
             return QStringLiteral("errore|voce non trovata: ") + campo(valore);
-        QTimer::singleShot(0, oggetto, [o, indice] {
+        inCoda(oggetto, [indice](QObject *o) {
             if (auto *c = qobject_cast<QComboBox *>(o)) {
                 c->setCurrentIndex(indice);
                 emit c->activated(indice);
@@ -443,7 +455,7 @@ QString Automazione::esegui(const QString &riga)
                 emit v->clicked(i);
             }
         });
-        return QStringLiteral("ok");
+        return {};
     }
     if (comando == QLatin1String("cella")) {
         // Puts the cursor of a grid on a cell (row and column from 0), as a click on it does.
@@ -466,10 +478,9 @@ QString Automazione::esegui(const QString &riga)
             destinazione = c->lineEdit();
         if (!destinazione)
             return QStringLiteral("errore|non si può scrivere: ") + campo(bersaglio);
-        QPointer<QWidget> d(destinazione);
-        QTimer::singleShot(0, destinazione, [d, valore] {
-            if (!d)
-                return;
+        // Plain characters open no window: the answer comes once they are all typed.
+        inCoda(destinazione, [valore](QObject *o) {
+            QPointer<QWidget> d(static_cast<QWidget *>(o));
             d->setFocus();
             if (auto *e = qobject_cast<QLineEdit *>(d))
                 e->selectAll();
@@ -479,8 +490,8 @@ QString Automazione::esegui(const QString &riga)
             for (const QChar c : valore)
                 if (d)
                     premiTasto(d, c.unicode() < 128 ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
-        });
-        return QStringLiteral("ok");
+        }, false);
+        return {};
     }
     if (comando == QLatin1String("tasto")) {
         // A named key ("Return", "Tab", "Ctrl+A"), queued: it may close or open a window.
@@ -488,12 +499,10 @@ QString Automazione::esegui(const QString &riga)
         if (sequenza.isEmpty() || !controllo)
             return QStringLiteral("errore|tasto sconosciuto: ") + campo(valore);
         const QKeyCombination tasto = sequenza[0];
-        QPointer<QWidget> d(controllo);
-        QTimer::singleShot(0, controllo, [d, tasto] {
-            if (d)
-                premiTasto(d, tasto.key(), tasto.keyboardModifiers(), {});
+        inCoda(controllo, [tasto](QObject *o) {
+            premiTasto(static_cast<QWidget *>(o), tasto.key(), tasto.keyboardModifiers(), {});
         });
-        return QStringLiteral("ok");
+        return {};
     }
     return QStringLiteral("errore|comando sconosciuto: ") + campo(comando);
 }

@@ -9,10 +9,12 @@
 // "QVR-AUTO|ok|..." or "QVR-AUTO|errore|<why>". A control is named "<window>/<control>":
 // the window by its objectName or class name ("*" is the modal dialog or the active
 // window), the control by its objectName, a button's caption or a class name. Actions that
-// may open a modal window (clicks, choices, closing) are queued and replied to at once;
-// the test then waits for what they bring by asking again.
-#include <QObject>
+// may open a modal window (clicks, choices, keys, closing) run from the event loop and are
+// answered as they start; the test then waits for what they bring by asking again.
 #include <QByteArray>
+#include <QObject>
+
+#include <functional>
 
 class QSocketNotifier;
 
@@ -31,6 +33,10 @@ public:
     QString esegui(const QString &riga);
 
 private:
+    // Runs `azione` on `bersaglio` from the event loop, after what is already queued there, and
+    // answers "ok" as it starts (or, with `rispostaPrima` false, once it has run): the next
+    // command is read only after it, or inside the modal window it opened.
+    void inCoda(QObject *bersaglio, std::function<void(QObject *)> azione, bool rispostaPrima = true);
     void leggi();
     static void rispondi(const QString &risposta);
 

@@ -164,17 +164,18 @@ StatoFinestra ProgrammaSuXvfb::finestra(const QString &nome)
     s.visibile = r.campo(0) == QLatin1String("1");
     s.esposta = r.campo(1) == QLatin1String("1");
     s.titolo = r.campo(2);
+    s.attiva = r.campo(4) == QLatin1String("1");
     const QStringList g = r.campo(3).split(QLatin1Char(','));
     if (g.size() == 4)
         s.rettangolo = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
     return s;
 }
 
-bool ProgrammaSuXvfb::attendiFinestra(const QString &nome, int attesaMs)
+bool ProgrammaSuXvfb::attendiFinestra(const QString &nome, int attesaMs, bool attiva)
 {
     return attendi([&] {
         const StatoFinestra s = finestra(nome);
-        return s.visibile && s.esposta;
+        return s.visibile && s.esposta && (s.attiva || !attiva);
     }, attesaMs);
 }
 

@@ -32,6 +32,7 @@ struct StatoFinestra
     bool trovata = false;
     bool visibile = false;
     bool esposta = false;
+    bool attiva = false; // the window the keyboard goes to
     QString titolo;
     QRect rettangolo;
 };
@@ -56,7 +57,9 @@ public:
     // Polls `condizione` every 100 ms for up to `attesaMs`.
     bool attendi(const std::function<bool()> &condizione, int attesaMs = 60000);
     StatoFinestra finestra(const QString &nome);
-    bool attendiFinestra(const QString &nome, int attesaMs = 60000);
+    // Waits for the window to be shown and exposed; with `attiva`, also to take the keyboard,
+    // so that what is typed next reaches it (a dialog, not a view in the main window).
+    bool attendiFinestra(const QString &nome, int attesaMs = 60000, bool attiva = false);
     bool attendiChiusura(const QString &nome, int attesaMs = 60000);
     // Every window shown: "class:objectName:title:modal".
     QStringList finestre();

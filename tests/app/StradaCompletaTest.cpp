@@ -229,9 +229,9 @@ protected:
     }
 
     // Waits for a window; its absence fails the step with the windows that are there.
-    bool attendi(const QString &finestra, int attesaMs = 60000)
+    bool attendi(const QString &finestra, int attesaMs = 60000, bool attiva = false)
     {
-        const bool c = p.attendiFinestra(finestra, attesaMs);
+        const bool c = p.attendiFinestra(finestra, attesaMs, attiva);
         EXPECT_TRUE(c) << "la finestra " << qPrintable(finestra) << " non appare; ci sono:\n"
                        << qPrintable(p.finestre().join(u'\n')) << '\n'
                        << qPrintable(p.diario());
@@ -393,7 +393,7 @@ void StradaCompleta::giornata()
     clic(QStringLiteral("frmFormazioni/btnVoti"));
 
     passo(QStringLiteral("voti: due giocatori scritti a mano, gli altri presenti"));
-    if (!attendi(QStringLiteral("frmVoti")))
+    if (!attendi(QStringLiteral("frmVoti"), 60000, true))
         return;
     const QString voti = QStringLiteral("frmVoti/grdVoti");
     // The grid's first row holds its headings: the grade column is the newspaper's.
@@ -420,6 +420,11 @@ void StradaCompleta::giornata()
         return;
     }
     const QStringList nuovi{QStringLiteral("6,5"), QStringLiteral("3,5")};
+    // The player's ID is the grid's hidden column after the total.
+    const int colonnaId = int(titoli.indexOf(QStringLiteral("TOT"))) + 1;
+    QList<qint32> giocatori;
+    for (int r : righe)
+        giocatori << prima.righe[r].value(colonnaId).toInt();
     for (int i = 0; i < 2; ++i)
         scriviCella(voti, righe[i], voto, nuovi[i]);
     const Griglia dopo = griglia(voti);
@@ -460,6 +465,25 @@ void StradaCompleta::giornata()
     EXPECT_TRUE(p.attendiChiusura(QStringLiteral("frmRisultati"), 120000));
     nessunAvviso();
     chiudiModali();
+
+    // The two grades typed are the ones stored in the player archive for that matchday.
+    const int giornataA = risultati.titolo.section(u' ', -1).toInt();
+    const QStringList archivi = QDir(m_dati + QStringLiteral("/data")).entryList({QStringLiteral("ArchivioA*.qva")});
+    ASSERT_EQ(archivi.size(), 1);
+    dao::DBEngine motore;
+    dao::Database archivio = motore.OpenDatabase(m_dati + QStringLiteral("/data/") + archivi.first(), false, true);
+    for (int i = 0; i < 2; ++i) {
+        dao::Recordset rs = archivio.OpenRecordset(
+            QStringLiteral("SELECT Punteggio.Voto1 FROM GiocaIn INNER JOIN Punteggio ON GiocaIn.IDPunteggio = Punteggio.ID "
+                           "WHERE GiocaIn.IDGiocatore = %1 AND GiocaIn.Giornata = %2")
+                .arg(giocatori[i])
+                .arg(giornataA),
+            dao::dbOpenSnapshot);
+        ASSERT_FALSE(rs.Eof()) << "giocatore " << giocatori[i];
+        EXPECT_EQ(rs[0].Value().toString(), QString(nuovi[i]).replace(u',', u'.')) << "giocatore " << giocatori[i];
+        rs.Close();
+    }
+    archivio.Close();
 }
 
 // The standings window, open while the matchday was computed, shows the new round: one
