@@ -59,6 +59,14 @@ protected:
     test::TempDir work;     // the caller's current folder
     Opzioni opzioni;
     Compressione comp{data.path(), program.path(), opzioni};
+
+    // The compression services of a program folder whose 7za is the shell line `script`.
+    Compressione withFake7za(test::TempDir &programFolder, const char *script)
+    {
+        const QString fake = programFolder.write(QStringLiteral("7za"), QByteArray("#!/bin/sh\n") + script + '\n');
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return Compressione(data.path(), programFolder.path(), opzioni);
+    }
 };
 
 } // namespace
@@ -186,10 +194,7 @@ TEST_F(CompressionTest, TheLevelOf7zIsTheCodesSecondDigit)
 {
     // A 7za of the program folder that only records what it was asked.
     test::TempDir fakeProgram;
-    const QString fake = fakeProgram.write(QStringLiteral("7za"),
-                                           "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Compressione recorded(data.path(), fakeProgram.path(), opzioni);
+    const Compressione recorded = withFake7za(fakeProgram, "echo \"$@\" >> \"$(dirname \"$0\")/calls\"");
     opzioni.CompDoc = 25;
     opzioni.CompBackup = 27;
     opzioni.CompAllegati = 20;
@@ -207,10 +212,7 @@ TEST_F(CompressionTest, LongJobsRun7zaAtIdlePriorityWhenTheOptionAsks)
 {
     // A 7za of the program folder that records the niceness it runs at.
     test::TempDir fakeProgram;
-    const QString fake = fakeProgram.write(QStringLiteral("7za"),
-                                           "#!/bin/sh\nnice >> \"$(dirname \"$0\")/nice\"\n");
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Compressione recorded(data.path(), fakeProgram.path(), opzioni);
+    const Compressione recorded = withFake7za(fakeProgram, "nice >> \"$(dirname \"$0\")/nice\"");
     opzioni.CompDoc = 25;
     opzioni.CompBackup = 25;
     opzioni.CompExp = 25;
