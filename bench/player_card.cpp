@@ -7,6 +7,7 @@
 //   - the Serie A list of 600 players built into cmbI (optA). Goal: under 15 ms;
 //   - the league list of 20 rosters built into cmbI (optL). Goal: under 10 ms.
 #include "bench/BenchMain.h"
+#include "bench/ServiziVisteMuti.h"
 #include "common/gui/ImageCombo.h"
 #include "views/gui/frmGiocatore.h"
 #include "tests/support/Season.h"
@@ -22,19 +23,6 @@
 namespace {
 
 using namespace qvr;
-
-class ServiziMuti : public ServiziViste
-{
-public:
-    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
-                                         std::optional<qint32>) override
-    {
-        return nullptr;
-    }
-    void AggiornaTutteLeFinestre() override {}
-    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
-    frmTemp *ImmaginiCondivise() override { return nullptr; }
-};
 
 test::Season &stagione()
 {
@@ -52,7 +40,7 @@ struct Scheda
         finestra->chkAutoPassa->setChecked(false);
         QApplication::processEvents();
     }
-    ServiziMuti servizi;
+    bench::ServiziVisteMuti servizi;
     std::unique_ptr<frmGiocatore> finestra;
 };
 

@@ -8,6 +8,7 @@
 //   - the matchday entries over every match and pairing of the league. Goal: under 5 ms;
 //   - the Serie A window's reload, table and calendar. Goal: under 15 ms.
 #include "bench/BenchMain.h"
+#include "bench/ServiziVisteMuti.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/Grid.h"
 #include "views/gui/GraficoClassifica.h"
@@ -27,19 +28,6 @@ namespace {
 
 using namespace qvr;
 
-class ServiziMuti : public ServiziViste
-{
-public:
-    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
-                                         std::optional<qint32>) override
-    {
-        return nullptr;
-    }
-    void AggiornaTutteLeFinestre() override {}
-    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
-    frmTemp *ImmaginiCondivise() override { return nullptr; }
-};
-
 test::Season &stagione()
 {
     static test::Season s;
@@ -57,7 +45,7 @@ void apriSuiGrafici(frmClassifica &finestra)
 
 void BM_StandingsRefreshWithChartTab(benchmark::State &state)
 {
-    ServiziMuti servizi;
+    bench::ServiziVisteMuti servizi;
     frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
     apriSuiGrafici(finestra);
     int n = 0;
@@ -69,7 +57,7 @@ BENCHMARK(BM_StandingsRefreshWithChartTab)->Unit(benchmark::kMillisecond);
 
 void BM_Chart(benchmark::State &state)
 {
-    ServiziMuti servizi;
+    bench::ServiziVisteMuti servizi;
     frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
     apriSuiGrafici(finestra);
     finestra.findChild<QComboBox *>(QStringLiteral("cmbTipoGrafico"))->setCurrentIndex(int(state.range(0)));
@@ -97,7 +85,7 @@ BENCHMARK(BM_MatchdayEntries)->Unit(benchmark::kMillisecond);
 
 void BM_SerieAReload(benchmark::State &state)
 {
-    ServiziMuti servizi;
+    bench::ServiziVisteMuti servizi;
     frmSerieA finestra(servizi, AmbienteViste{stagione().db(), nullptr});
     finestra.resize(700, 500);
     finestra.show();

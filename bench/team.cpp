@@ -7,6 +7,7 @@
 //     the pictures); goal under 30 ms;
 //   - the statistics tab's "Tutte": the other 19 teams added as columns; goal under 60 ms.
 #include "bench/BenchMain.h"
+#include "bench/ServiziVisteMuti.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/VistaFinestra.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
@@ -77,23 +78,10 @@ void BM_UndiciMigliore(benchmark::State &state)
 }
 BENCHMARK(BM_UndiciMigliore)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-class ServiziMuti : public ServiziViste
-{
-public:
-    VistaFinestra *ApriFinestraGiocatore(const std::optional<QString> &, std::optional<qint32>,
-                                         std::optional<qint32>) override
-    {
-        return nullptr;
-    }
-    void AggiornaTutteLeFinestre() override {}
-    void AggiornaVoceElenco(const VistaFinestra &, const QString &) override {}
-    frmTemp *ImmaginiCondivise() override { return nullptr; }
-};
-
 void BM_SquadraInOgniScheda(benchmark::State &state)
 {
     Banco &b = banco();
-    ServiziMuti servizi;
+    bench::ServiziVisteMuti servizi;
     frmSquadra finestra(servizi, AmbienteSquadra{b.db, b.stagione.f.competizioni});
     finestra.show();
     finestra.txtStart()->setText(QStringLiteral("**** VAI ****"));
