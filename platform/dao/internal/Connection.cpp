@@ -468,6 +468,11 @@ void Connection::ensureOpen(const QString &nearPath)
     // Texts are held as UTF-16, the form the text collation compares without conversion; every
     // attached file shares the main database's encoding.
     exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+    // A statement inside a transaction keeps the pages it changes in a statement journal, so a
+    // failure halfway undoes it alone; past 64 KiB SQLite writes that journal to a temporary
+    // file, a write per page (a third of adding a matchday's 600 appearances in one statement).
+    // League files are a few megabytes: their statement journals and sorts fit in memory.
+    exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     if (!registerJetFunctions(m_db))
         throw jetError(jet::kCannotOpen, m_scratchPath);
     sqlite3_set_authorizer(m_db, &Connection::authorize, this);

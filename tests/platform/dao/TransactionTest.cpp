@@ -162,3 +162,55 @@ TEST_F(DaoTransactionTest, KillDuringCommitAcrossBothFilesLeavesThemConsistent)
 }
 
 } // namespace
+
+// A statement that fails halfway through, inside a transaction, undoes what it changed and
+// nothing else: the rows the transaction wrote before it stay, and so does the file after the
+// commit. The statements change a few hundred kilobytes, more than SQLite's statement journal
+// keeps before it would spill to a file.
+TEST_F(DaoTransactionTest, AStatementFailingHalfwayInATransactionUndoesOnlyItself)
+{
+    Database archive = engine.OpenDatabase(path(QStringLiteral("archive.qva")));
+    makeTable(archive, QStringLiteral("Voto"), {{"ID", dbLong}, {"Nota", dbMemo}}, {{"PrimaryKey", {QStringLiteral("ID")}, true}});
+    const QString note = QString(200, QLatin1Char('x'));
+    Workspace ws = engine.Workspaces(0);
+    ws.BeginTrans();
+    Recordset rs = archive.OpenRecordset(QStringLiteral("Voto"));
+    for (int id = 1; id <= 2000; ++id) {
+        rs.AddNew();
+        rs["ID"].SetValue(id);
+        rs["Nota"].SetValue(QString(note + QString::number(id)));
+        rs.Update();
+    }
+    rs.Close();
+    const auto contents = [&] {
+        QList<QPair<qint64, QString>> rows;
+        Recordset all = archive.OpenRecordset(QStringLiteral("SELECT ID, Nota FROM Voto ORDER BY ID"));
+        for (; !all.Eof(); all.MoveNext())
+            rows << qMakePair(all["ID"].Value().toLongLong(), all["Nota"].Value().toString());
+        return rows;
+    };
+    const auto before = contents();
+    ASSERT_EQ(before.size(), 2000);
+
+    // Each fails on the key after changing rows: a copy that meets an existing key on its
+    // 1001st row, a renumbering that collides on its last, a change of every note then a key.
+    const QString failing[] = {
+        QStringLiteral("INSERT INTO Voto (ID, Nota) SELECT ID + 1000, Nota FROM Voto ORDER BY ID DESC"),
+        QStringLiteral("UPDATE Voto SET ID = ID + 1, Nota = 'cambiata'"),
+        QStringLiteral("UPDATE Voto SET Nota = 'cambiata', ID = IIf(ID = 2000, 1, ID)"),
+    };
+    for (const QString &sql : failing) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(errorOf([&] { archive.Execute(sql, dbFailOnError); }), jet::kDuplicateKey);
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(ws.TransactionDepth(), 1);
+    }
+    archive.Execute(QStringLiteral("DELETE FROM Voto WHERE ID > 1990"));
+    ws.CommitTrans();
+    EXPECT_EQ(onDisk().second, 0); // GiocatoreA, untouched
+    DBEngine fresh;
+    Database again = fresh.OpenDatabase(path(QStringLiteral("archive.qva")));
+    Recordset n = again.OpenRecordset(QStringLiteral("SELECT count(*) AS N, Sum(ID) AS S FROM Voto"));
+    EXPECT_EQ(n["N"].Value().toLongLong(), 1990);
+    EXPECT_EQ(n["S"].Value().toLongLong(), 1990LL * 1991 / 2);
+}
