@@ -56,6 +56,12 @@ QString squadreDelleRighe(const QString &condizione)
 // statement grows without bound.
 constexpr qsizetype kIncontriPerLettura = 32;
 
+// A list of at most this many matches reads only the registrations of its rows' teams. A longer
+// one reads every team's: the whole table in storage order costs less than finding the teams
+// through the line-up rows and then each team's registrations through its index, once the
+// list holds a good part of the teams.
+constexpr qsizetype kIncontriConSoleLoroSquadre = 4;
+
 Filtro filtroIncontri(const QList<qint32> &incontri)
 {
     QStringList segnaposto;
@@ -249,12 +255,14 @@ QList<RigaFormazioneConPunteggio> FormazioniConPunteggio::formazione(qint32 idIn
 
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)
 {
+    // Every competition's matches of the matchday: nearly every team plays, so every team's
+    // registrations are read.
     const QString condizione =
         QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE Incontro.GiornataDiA=[P1])")
         + kSoloLegaAperta;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, {condizione, QStringLiteral("Short"), {giornataDiA}, squadreDelleRighe(condizione)},
-                              nomiSquadreDiA(db), caricate);
+    LettoreFormazioni::carica(db, {condizione, QStringLiteral("Short"), {giornataDiA}, {}}, nomiSquadreDiA(db),
+                              leggiRegistrazioni(db, {}), caricate);
     return caricate;
 }
 
@@ -280,15 +288,14 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     if (incontri.isEmpty())
         return caricate;
     const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
-    if (incontri.size() <= kIncontriPerLettura) {
+    if (incontri.size() <= kIncontriConSoleLoroSquadre) {
         QList<qint32> parte = incontri;
         while (parte.size() < kIncontriPerLettura)
             parte << parte.last();
         LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
         return caricate;
     }
-    // Many pieces (a whole season, say): every team's registrations once, rather than those of
-    // nearly every team again for each piece.
+    // Every team's registrations, once for all the pieces (a whole season, say).
     const Registrazioni registrazioni = leggiRegistrazioni(db, {});
     for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
         QList<qint32> parte = incontri.mid(inizio, kIncontriPerLettura);

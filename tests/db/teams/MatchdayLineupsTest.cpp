@@ -107,6 +107,28 @@ TEST(MatchdayLineups, TheWholeSeasonListedAtOnceAsTheOneSideLoaderGivesIt)
             << "match " << lato.idIncontro << " team " << lato.idSquadra;
 }
 
+// Lists of a few matches read only their teams' registrations, longer ones every team's: both
+// give each side as the one-side loader does.
+TEST(MatchdayLineups, ShortAndLongListsAsTheOneSideLoaderGivesThem)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    for (int giornata : {1, 19, 38}) {
+        QList<qint32> elenco;
+        for (const auto &[incontro, casa, fuori] : s.incontriGiornata(giornata))
+            elenco << incontro;
+        for (qsizetype quanti = 1; quanti <= elenco.size(); ++quanti) {
+            const QList<qint32> parte = elenco.mid(elenco.size() - quanti);
+            const FormazioniConPunteggio caricate = CaricaFormazioniIncontriConPunteggio(db, parte);
+            ASSERT_EQ(caricate.lati().size(), 2 * quanti);
+            for (const FormazioniConPunteggio::Lato &lato : caricate.lati())
+                ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)),
+                          descrivi(unLato(db, lato.idIncontro, lato.idSquadra)))
+                    << "matchday " << giornata << ", " << quanti << " matches, match " << lato.idIncontro;
+        }
+    }
+}
+
 TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
 {
     TeamsFixture t;
