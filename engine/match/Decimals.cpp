@@ -28,12 +28,14 @@ bool suiMillesimi(double x)
 
 double FormaNormale(double x)
 {
+    if (SuOttavi(x))
+        return x;
     if (x == 0 || !std::isfinite(x) || suiMillesimi(x))
         return x;
     return QString::number(x, 'g', 15).toDouble();
 }
 
-double Arrotondamento::operator()(double x) const
+double Arrotondamento::arrotonda(double x) const
 {
     if (suiMillesimi(x))
         return x;

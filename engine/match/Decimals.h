@@ -2,7 +2,17 @@
 // The two number forms every comparison of the match calculation goes through.
 #include <QString>
 
+#include <cmath>
+
 namespace qvr {
+
+// True for a nonzero multiple of 1/8 below a billion: such a double is exactly a decimal with
+// at most three decimals (k / 8 = 125k / 1000), which both forms below leave as it is. Grades,
+// points and most totals are; the test costs a multiplication where the general one divides.
+inline bool SuOttavi(double x)
+{
+    return std::abs(x) < 1e9 && x != 0 && double(qint64(x * 8)) == x * 8;
+}
 
 // The decimal normal form: x rounded to fifteen significant digits, as the system writes a
 // double for display. Noise in the last binary digits of a sum never decides a band or a
@@ -14,10 +24,12 @@ class Arrotondamento
 {
 public:
     explicit Arrotondamento(bool approssima = false) : m_approssima(approssima) {}
-    double operator()(double x) const;
+    double operator()(double x) const { return SuOttavi(x) ? x : arrotonda(x); }
     bool approssima() const { return m_approssima; }
 
 private:
+    double arrotonda(double x) const;
+
     bool m_approssima;
 };
 

@@ -26,20 +26,35 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
     if (esito.errore)
         return;
     const Arrotondamento r(parametri.approssima);
-    // Both modes are decided before either side is filled.
-    const std::array<bool, 2> manuale{VerificaFormazioneManuale(casa), VerificaFormazioneManuale(fuori)};
+    // Both sides' rows are asked of memory at once, before the first is read: they are seldom
+    // in the cache, and read one after the other each would wait for its own lines.
+    for (const FormazioneCalcolo *f : {&casa, &fuori}) {
+        const char *p = reinterpret_cast<const char *>(f->constData());
+        const char *const fine = p + f->size() * qsizetype(sizeof(GiocatoreCalcolo));
+        for (; p < fine; p += 64)
+            __builtin_prefetch(p);
+    }
+    // One walk over each side's rows: its mode (both decided before either side is filled) and
+    // what the automatic filling reads.
+    const std::array<IndiceRighe, 2> indici{IndiceRighe(casa), IndiceRighe(fuori)};
     const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
-    std::array<ProposteLato, 2> nuoveProposte = proposte;
+    std::array<ProposteLato, 2> nuoveProposte;
+    std::array<bool, 2> nuove{};
     for (int lato = 0; lato < 2; ++lato) {
-        if (manuale[lato])
+        if (indici[lato].manuale)
             SostituzioniManuali(*lati[lato], lato, esito.posti);
         else
-            SostituzioniAutomatiche(c, *lati[lato], lato, esito.posti, nuoveProposte[lato], esito.scelte[lato], r);
+            nuove[lato] = SostituzioniAutomatiche(c, *lati[lato], indici[lato], lato, esito.posti, proposte[lato],
+                                                  nuoveProposte[lato], esito.scelte[lato], r);
     }
     CalcolaTotaliEGol(c, incontro, casa, fuori, parametri, esito, avvisi);
     // A match that cannot be computed leaves the caller's choice lists as they were.
-    if (!esito.errore)
-        proposte = nuoveProposte;
+    if (esito.errore)
+        return;
+    for (int lato = 0; lato < 2; ++lato) {
+        if (nuove[lato])
+            proposte[lato] = std::move(nuoveProposte[lato]);
+    }
 }
 
 } // namespace qvr

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 
 namespace qvr {
@@ -119,11 +120,6 @@ void SostituzioniManuali(const FormazioneCalcolo &righe, int lato, TabellePosti 
 
 namespace {
 
-bool inPanchina(const GiocatoreCalcolo &g)
-{
-    return g.Pos != 0 && g.Pos != -1;
-}
-
 // The state of one side's automatic filling.
 struct StatoAutomatico
 {
@@ -144,7 +140,7 @@ void SceltaPredefinita(ProposteLato &lista, int daScegliere)
         lista[0].Sel = true;
         selezionate = 1;
     }
-    QList<bool> accantonate(n, false);
+    QVarLengthArray<bool, 32> accantonate(n, false);
     while (selezionate < daScegliere) {
         double migliore = -100;
         int scelta = -1;
@@ -245,110 +241,141 @@ int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
     return 0;
 }
 
-namespace {
-
-// One side's rows indexed once, so that filling the slots never walks the rows again: per
-// role, the starters in row order and the graded bench players in bench order (row order for
-// equal numbers), all in one small array.
-struct IndiceRighe
+IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
+    : posizioni(squadra.size()), m_codici(squadra.size()), m_righe(squadra.size())
 {
-    QVarLengthArray<qint16, 40> righe;        // 0-based rows, by role: starters, then bench
-    std::array<qint16, 6> inizioTitolari{};   // role r: [inizioTitolari[r], inizioTitolari[r + 1])
-    std::array<qint16, 6> inizioPanchina{};
-    std::array<int, 5> graduatiInPanchina{};  // graded, on the bench or any other place but -1
-    int ultima = 0;                           // the largest bench number
-
-    explicit IndiceRighe(const FormazioneCalcolo &squadra)
-    {
-        std::array<qint16, 5> titolari{};
-        std::array<qint16, 5> panchina{};
-        for (const GiocatoreCalcolo &x : squadra) {
-            ultima = std::max<int>(ultima, x.Pos);
-            if (x.Ruolo < RuoloP || x.Ruolo > RuoloA)
-                continue;
-            if (x.Pos == 0) {
-                ++titolari[x.Ruolo];
-            } else if (inPanchina(x) && x.conVoto) {
-                ++graduatiInPanchina[x.Ruolo];
-                panchina[x.Ruolo] += x.Pos >= 1;
-            }
+    // Each row's group: 0-3 the starters of roles P-A, 4-7 the graded bench players numbered 1
+    // and up of roles P-A, 8 any other row; worked out without a branch on the row's values
+    // (they follow no pattern a processor could guess). The groups' sizes are counted in the
+    // eight bytes of one word, flushed to `quanti` before a byte could overflow.
+    constexpr unsigned kAltre = 8;
+    const qsizetype n = squadra.size();
+    std::array<qint16, kAltre + 1> quanti{};
+    bool conManuale = false;
+    bool sottoMenoUno = false;
+    int massimo = 0;
+    // Plain pointers: a byte stored through the arrays' own accessors would make the compiler
+    // read their addresses again at every row.
+    const GiocatoreCalcolo *const righe = squadra.constData();
+    quint8 *const codici = m_codici.data();
+    qint16 *const pos16 = posizioni.data();
+    for (qsizetype inizioBlocco = 0; inizioBlocco < n; inizioBlocco += 255) {
+        quint64 conti = 0;
+        const qsizetype fine = std::min<qsizetype>(n, inizioBlocco + 255);
+        for (qsizetype i = inizioBlocco; i < fine; ++i) {
+            const GiocatoreCalcolo &x = righe[i];
+            const int pos = x.Pos;
+            const bool voto = x.conVoto;
+            const unsigned r = x.Ruolo - 1u;
+            const bool titolare = pos == 0;
+            const bool nelGruppo = (r < 4) & (titolare | ((pos >= 1) & voto));
+            const unsigned gruppo = (titolare ? r : r + 4) & 7;
+            conti += quint64(nelGruppo) << (8 * gruppo);
+            codici[i] = quint8((nelGruppo ? gruppo : kAltre) | unsigned(voto) << 4);
+            pos16[i] = qint16(pos);
+            massimo = std::max(massimo, pos);
+            sottoMenoUno |= pos < -1;
+            conManuale |= x.Manuale != 0;
         }
-        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
-            inizioTitolari[ruolo + 1] = qint16(inizioTitolari[ruolo] + titolari[ruolo]);
-        inizioPanchina[RuoloP] = inizioTitolari[RuoloA + 1];
-        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
-            inizioPanchina[ruolo + 1] = qint16(inizioPanchina[ruolo] + panchina[ruolo]);
-        righe.resize(inizioPanchina[RuoloA + 1]);
-        std::array<qint16, 5> t = {0, inizioTitolari[1], inizioTitolari[2], inizioTitolari[3], inizioTitolari[4]};
-        std::array<qint16, 5> p = {0, inizioPanchina[1], inizioPanchina[2], inizioPanchina[3], inizioPanchina[4]};
-        for (int i = 0; i < squadra.size(); ++i) {
-            const GiocatoreCalcolo &x = squadra[i];
-            if (x.Ruolo < RuoloP || x.Ruolo > RuoloA)
-                continue;
-            if (x.Pos == 0) {
-                righe[t[x.Ruolo]++] = qint16(i);
-            } else if (x.Pos >= 1 && x.conVoto) {
-                // Kept in bench order as it fills: a bench holds a few players per role.
-                qsizetype k = p[x.Ruolo]++;
-                while (k > inizioPanchina[x.Ruolo] && squadra[righe[k - 1]].Pos > x.Pos) {
-                    righe[k] = righe[k - 1];
-                    --k;
-                }
-                righe[k] = qint16(i);
+        for (unsigned k = 0; k < kAltre; ++k)
+            quanti[k] += qint16((conti >> (8 * k)) & 0xff);
+    }
+    ultima = massimo;
+    manuale = conManuale;
+
+    std::array<qint16, kAltre + 1> prossima{};
+    for (unsigned k = 0; k < kAltre; ++k) {
+        m_inizio[k + 1] = qint16(m_inizio[k] + quanti[k]);
+        prossima[k + 1] = m_inizio[k + 1];
+    }
+    qint16 *const perGruppo = m_righe.data();
+    for (qsizetype i = 0; i < n; ++i)
+        perGruppo[prossima[codici[i] & 0xf]++] = qint16(i);
+    // The bench in bench order, row order for equal numbers: a bench mostly comes in its order
+    // already and holds a few players per role.
+    for (unsigned k = 4; k < kAltre; ++k) {
+        for (int j = m_inizio[k] + 1; j < m_inizio[k + 1]; ++j) {
+            const qint16 riga = m_righe[j];
+            int m = j;
+            while (m > m_inizio[k] && posizioni[m_righe[m - 1]] > posizioni[riga]) {
+                m_righe[m] = m_righe[m - 1];
+                --m;
             }
+            m_righe[m] = riga;
         }
     }
-
-    std::span<const qint16> titolari(int ruolo) const
-    {
-        return {righe.constData() + inizioTitolari[ruolo], size_t(inizioTitolari[ruolo + 1] - inizioTitolari[ruolo])};
-    }
-    std::span<const qint16> panchina(int ruolo) const
-    {
-        return {righe.constData() + inizioPanchina[ruolo], size_t(inizioPanchina[ruolo + 1] - inizioPanchina[ruolo])};
-    }
-
-    // The n-th graded bench player of the role (1-based position), or 0.
-    int riserva(int ruolo, int n) const
-    {
-        const auto p = panchina(ruolo);
-        return n >= 1 && size_t(n) <= p.size() ? p[size_t(n) - 1] + 1 : 0;
-    }
-
-    // The graded bench player with the lowest bench number, the last in row order at that
-    // number (1-based position), or 0.
-    int primaRiserva(const FormazioneCalcolo &squadra, int ruolo) const
-    {
-        const auto p = panchina(ruolo);
-        if (p.empty())
-            return 0;
-        size_t k = 0;
-        while (k + 1 < p.size() && squadra[p[k + 1]].Pos == squadra[p[0]].Pos)
-            ++k;
-        return p[k] + 1;
-    }
-
-    // The k-th starter of the role without a grade (1-based position), or 0.
-    int mancante(const FormazioneCalcolo &squadra, int ruolo, int k) const
-    {
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
         for (const qint16 riga : titolari(ruolo))
-            if (!squadra[riga].conVoto && k-- == 0)
-                return riga + 1;
-        return 0;
+            mancanti[ruolo] += !graduato(riga);
+        graduatiInPanchina[ruolo] = int(panchina(ruolo).size());
     }
-};
+    // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
+    // the bench, though no bench number calls it.
+    if (sottoMenoUno) {
+        for (const GiocatoreCalcolo &x : squadra)
+            if (x.Pos < -1 && x.conVoto && x.Ruolo >= RuoloP && x.Ruolo <= RuoloA)
+                ++graduatiInPanchina[x.Ruolo];
+    }
+}
+
+bool IndiceRighe::graduato(int riga) const
+{
+    return m_codici[riga] >> 4;
+}
+
+std::span<const qint16> IndiceRighe::titolari(int ruolo) const
+{
+    return gruppo(ruolo - RuoloP);
+}
+
+std::span<const qint16> IndiceRighe::panchina(int ruolo) const
+{
+    return gruppo(ruolo - RuoloP + 4);
+}
+
+std::span<const qint16> IndiceRighe::gruppo(int k) const
+{
+    return {m_righe.constData() + m_inizio[k], size_t(m_inizio[k + 1] - m_inizio[k])};
+}
+
+int IndiceRighe::riserva(int ruolo, int n) const
+{
+    const auto p = panchina(ruolo);
+    return n >= 1 && size_t(n) <= p.size() ? p[size_t(n) - 1] + 1 : 0;
+}
+
+int IndiceRighe::primaRiserva(int ruolo) const
+{
+    const auto p = panchina(ruolo);
+    if (p.empty())
+        return 0;
+    size_t k = 0;
+    while (k + 1 < p.size() && posizioni[p[k + 1]] == posizioni[p[0]])
+        ++k;
+    return p[k] + 1;
+}
+
+int IndiceRighe::mancante(int ruolo, int k) const
+{
+    for (const qint16 riga : titolari(ruolo))
+        if (!graduato(riga) && k-- == 0)
+            return riga + 1;
+    return 0;
+}
+
+namespace {
 
 // The bench player who comes in for a missing starter of the role: a position, -1 the role's
 // official reserve, -2 nobody. Moves the cursor past bench players the choice leaves out.
-int CercaSostitutoIndicizzato(const FormazioneCalcolo &righe, const IndiceRighe &indice, int &cursore, int ruolo,
-                              const StatoAutomatico &s, int numeroSostituzioni, int numeroRisUfficio)
+int CercaSostitutoIndicizzato(const IndiceRighe &indice, int &cursore, int ruolo, const StatoAutomatico &s,
+                              int numeroSostituzioni, int numeroRisUfficio)
 {
     for (;;) {
         if (s.sostituzioniFatte >= numeroSostituzioni)
             return -2;
         int trovato = 0;
         for (const qint16 riga : indice.panchina(ruolo)) {
-            if (righe[riga].Pos > cursore && righe[riga].Pos <= indice.ultima) {
+            if (indice.posizioni[riga] > cursore && indice.posizioni[riga] <= indice.ultima) {
                 trovato = riga + 1;
                 break;
             }
@@ -357,7 +384,7 @@ int CercaSostitutoIndicizzato(const FormazioneCalcolo &righe, const IndiceRighe 
             return s.riserveUsate < numeroRisUfficio ? -1 : -2;
         if (s.scelti.isEmpty() || s.scelti.contains(trovato))
             return trovato;
-        cursore = righe[trovato - 1].Pos;
+        cursore = indice.posizioni[trovato - 1];
     }
 }
 
@@ -366,19 +393,24 @@ int CercaSostitutoIndicizzato(const FormazioneCalcolo &righe, const IndiceRighe 
 void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
                              ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r)
 {
+    ProposteLato nuove;
+    if (SostituzioniAutomatiche(c, righe, IndiceRighe(righe), lato, t, memorizzate, nuove, scelta, r))
+        memorizzate = std::move(nuove);
+}
+
+bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, const IndiceRighe &indice,
+                             int lato, TabellePosti &t, const ProposteLato &memorizzate, ProposteLato &nuove,
+                             SceltaLato &scelta, const Arrotondamento &r)
+{
     const int numeroSostituzioni = c.NumeroSostituzioni;
     const int numeroRisUfficio = c.NumeroRisUfficio;
-    const IndiceRighe indice(righe);
 
-    std::array<int, 5> mancanti{};                      // starters without a grade, per role
+    const std::array<int, 5> &mancanti = indice.mancanti;   // starters without a grade, per role
     std::array<int, 5> g{};                             // graded bench players, then candidates
     std::array<QVarLengthArray<int, 8>, 5> candidati;
     int sommaM = 0;
-    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-        for (const qint16 riga : indice.titolari(ruolo))
-            mancanti[ruolo] += !righe[riga].conVoto;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         sommaM += mancanti[ruolo];
-    }
     if (numeroSostituzioni < sommaM) {
         int sommaG = 0;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
@@ -395,7 +427,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
                 } else if (g[ruolo] >= 1) {
                     const int k = std::min(m, g[ruolo]);
                     if (k == 1) {
-                        candidati[ruolo].append(indice.primaRiserva(righe, ruolo));
+                        candidati[ruolo].append(indice.primaRiserva(ruolo));
                     } else {
                         for (int n = 1; n <= k; ++n)
                             candidati[ruolo].append(indice.riserva(ruolo, n));
@@ -413,7 +445,8 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     }
 
     StatoAutomatico s;
-    if (numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0)) {
+    const bool conLista = numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0);
+    if (conLista) {
         ProposteLato lista;
         bool sceltaMemorizzata = false;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
@@ -426,7 +459,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
                 p.Ruolo = LetteraRuoloCalcolo(ruolo);
                 p.Entra = entra.Nome.trimmed();
                 if (k < mancanti[ruolo])
-                    p.Esce = righe[indice.mancante(righe, ruolo, k) - 1].Nome.trimmed();
+                    p.Esce = righe[indice.mancante(ruolo, k) - 1].Nome.trimmed();
                 p.Voto = r(entra.voto.valore / std::max<qint16>(entra.voto.fonti, 1));
                 p.Tot = r(entra.puntiProposta.valore / std::max<qint16>(entra.puntiProposta.fonti, 1));
                 p.Sel = entra.EntratoRiserva;
@@ -460,7 +493,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
                 scelta.idEntratoRiserva.append(righe[p.RigaEntra - 1].ID);
             }
         }
-        memorizzate = lista.mid(0, kMaxProposteMemorizzate);
+        nuove = lista.size() > kMaxProposteMemorizzate ? lista.mid(0, kMaxProposteMemorizzate) : std::move(lista);
     }
 
     int posto = 0;
@@ -468,7 +501,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         const auto titolari = indice.titolari(ruolo);
         int graduati = 0;
         for (const qint16 riga : titolari) {
-            if (righe[riga].conVoto) {
+            if (indice.graduato(riga)) {
                 ++graduati;
                 OccupaPosto(t, ++posto, lato, static_cast<qint16>(riga + 1), PostoTitolare);
             }
@@ -476,12 +509,11 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         t.TitolariPerRuolo[lato][ruolo] = static_cast<qint16>(titolari.size());
         int cursore = 0;
         for (int m = graduati; m < int(titolari.size()); ++m) {
-            const int esito =
-                CercaSostitutoIndicizzato(righe, indice, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio);
+            const int esito = CercaSostitutoIndicizzato(indice, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio);
             ++posto;
             if (esito > 0) {
                 OccupaPosto(t, posto, lato, static_cast<qint16>(esito), PostoRiserva);
-                cursore = righe[esito - 1].Pos;
+                cursore = indice.posizioni[esito - 1];
                 ++s.sostituzioniFatte;
             } else if (esito == -1) {
                 AssegnaRiservaUfficio(t, posto, lato, ruolo);
@@ -493,6 +525,7 @@ void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
             }
         }
     }
+    return conLista;
 }
 
 } // namespace qvr

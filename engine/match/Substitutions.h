@@ -6,6 +6,10 @@
 #include "engine/match/MatchTypes.h"
 
 #include <QList>
+#include <QVarLengthArray>
+
+#include <array>
+#include <span>
 
 namespace qvr {
 
@@ -42,11 +46,55 @@ struct SceltaLato
     QList<qint32> idEntratoRiserva;
 };
 
+// What one walk over a side's rows gathers for the choice of mode and the automatic filling:
+// per role the starters in row order and the graded bench players (numbered 1 and up) in bench
+// order, row order for equal numbers; and each row's place and grade test, so that after the
+// walk only the chosen players' figures are read from the rows again.
+struct IndiceRighe
+{
+    static constexpr int kRigheInLinea = 48;   // rows kept without allocating (a roster)
+
+    explicit IndiceRighe(const FormazioneCalcolo &squadra);
+
+    std::span<const qint16> titolari(int ruolo) const;   // 0-based rows
+    std::span<const qint16> panchina(int ruolo) const;
+    // The n-th graded bench player of the role (1-based position), or 0.
+    int riserva(int ruolo, int n) const;
+    // The graded bench player with the lowest bench number, the last in row order at that
+    // number (1-based position), or 0.
+    int primaRiserva(int ruolo) const;
+    // The k-th starter of the role without a grade (1-based position), or 0.
+    int mancante(int ruolo, int k) const;
+
+    // True when the row (0-based) is graded for the match.
+    bool graduato(int riga) const;
+
+    QVarLengthArray<qint16, kRigheInLinea> posizioni;    // each row's Pos
+    std::array<int, 5> graduatiInPanchina{};   // per role: graded, on the bench or any place but -1
+    std::array<int, 5> mancanti{};             // per role: starters without a grade
+    int ultima = 0;                            // the largest bench number (0 without a bench)
+    bool manuale = false;                      // a row carries a manual substitution
+
+private:
+    std::span<const qint16> gruppo(int k) const;
+
+    // Per row: its group (see m_righe; 8 none) and, in bit 4, its grade test.
+    QVarLengthArray<quint8, kRigheInLinea> m_codici;
+    // 0-based rows by group: 0-3 the starters of roles P-A, 4-7 their graded bench players.
+    QVarLengthArray<qint16, kRigheInLinea> m_righe;
+    std::array<qint16, 9> m_inizio{};          // group k: [m_inizio[k], m_inizio[k + 1])
+};
+
 // Automatic mode of a side. `memorizzate` is the side's last choice list as the results window
 // keeps it: its ticks take precedence over the stored flags, and it is replaced whenever a list
 // is built. The grade routines' figures come with the rows.
 void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
                              ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r);
+// The same with the side's rows already indexed; a list built goes to `nuove` (true returned)
+// and `memorizzate` is only read.
+bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, const IndiceRighe &indice,
+                             int lato, TabellePosti &t, const ProposteLato &memorizzate, ProposteLato &nuove,
+                             SceltaLato &scelta, const Arrotondamento &r);
 
 // The graded bench player of the role with the lowest bench number (the last row in row order
 // at that number), or 0; the n-th graded bench player of the role in bench order (row order for
