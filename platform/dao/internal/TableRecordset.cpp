@@ -8,40 +8,44 @@ namespace {
 
 constexpr int kNotAnIndex = 3015;
 
+// A part of the key a navigation statement compares: an index field (or the rowid that ends
+// every key) and whether the value it is compared with is Null. The values themselves are
+// bound: `binds` lists, for each parameter of the statement, the part whose value it takes.
 struct KeyPart
 {
     QString expr;
-    Variant value;
     bool desc = false;
     bool notNull = false;
+    bool null = false;
+    int index = 0;
 };
 
-QString param(QList<Variant> &binds, const Variant &v)
+QString param(QList<int> &binds, const KeyPart &k)
 {
-    binds.append(v);
+    binds.append(k.index);
     return QStringLiteral("?%1").arg(binds.size());
 }
 
-QString equalTo(const KeyPart &k, QList<Variant> &binds)
+QString equalTo(const KeyPart &k, QList<int> &binds)
 {
-    if (k.value.isNull())
+    if (k.null)
         return k.expr + QStringLiteral(" IS NULL");
-    return k.expr + QStringLiteral(" = ") + param(binds, k.value);
+    return k.expr + QStringLiteral(" = ") + param(binds, k);
 }
 
 // Rows after (greater) or before (less) the part's value, Null being the smallest value.
-QString greaterThan(const KeyPart &k, QList<Variant> &binds)
+QString greaterThan(const KeyPart &k, QList<int> &binds)
 {
-    if (k.value.isNull())
+    if (k.null)
         return k.expr + QStringLiteral(" IS NOT NULL");
-    return k.expr + QStringLiteral(" > ") + param(binds, k.value);
+    return k.expr + QStringLiteral(" > ") + param(binds, k);
 }
 
-QString lessThan(const KeyPart &k, QList<Variant> &binds)
+QString lessThan(const KeyPart &k, QList<int> &binds)
 {
-    if (k.value.isNull())
+    if (k.null)
         return {};
-    const QString p = param(binds, k.value);
+    const QString p = param(binds, k);
     if (k.notNull)
         return k.expr + QStringLiteral(" < ") + p;
     return QStringLiteral("(%1 < %2 OR %1 IS NULL)").arg(k.expr, p);
@@ -49,16 +53,16 @@ QString lessThan(const KeyPart &k, QList<Variant> &binds)
 
 // The rows that come after (or before) the key in index order, the key itself too when
 // `inclusive`; each part is compared in the direction of its index field.
-QString keyCondition(const QList<KeyPart> &parts, bool after, bool inclusive, QList<Variant> &binds)
+QString keyCondition(const QList<KeyPart> &parts, bool after, bool inclusive, QList<int> &binds)
 {
     bool simple = true;
     for (const KeyPart &k : parts)
-        simple = simple && !k.value.isNull() && !k.desc && (after || k.notNull);
+        simple = simple && !k.null && !k.desc && (after || k.notNull);
     if (simple) {
         QStringList exprs, params;
         for (const KeyPart &k : parts) {
             exprs << k.expr;
-            params << param(binds, k.value);
+            params << param(binds, k);
         }
         const QString op = after ? (inclusive ? QStringLiteral(">=") : QStringLiteral(">"))
                                  : (inclusive ? QStringLiteral("<=") : QStringLiteral("<"));
@@ -68,12 +72,15 @@ QString keyCondition(const QList<KeyPart> &parts, bool after, bool inclusive, QL
     }
     QStringList terms;
     for (int i = 0; i < parts.size(); ++i) {
+        const qsizetype bound = binds.size();
         QStringList conjunction;
         for (int j = 0; j < i; ++j)
             conjunction << equalTo(parts[j], binds);
         const QString cmp = (after != parts[i].desc) ? greaterThan(parts[i], binds) : lessThan(parts[i], binds);
-        if (cmp.isEmpty())
+        if (cmp.isEmpty()) {
+            binds.resize(bound); // no row comes before Null: the term goes, with its parameters
             continue;
+        }
         conjunction << cmp;
         terms << QLatin1Char('(') + conjunction.join(QStringLiteral(" AND ")) + QLatin1Char(')');
     }
@@ -143,9 +150,7 @@ public:
             throw jetError(jet::kNoCurrentRecord);
         }
         m_noMatch = false;
-        QList<Variant> binds;
-        const QString where = keyCondition(currentKey(true), true, false, binds);
-        if (!fetch(where, binds, false)) {
+        if (!fetchAround(Move::Next)) {
             m_state = State::None;
             m_eof = true;
         }
@@ -162,9 +167,7 @@ public:
             throw jetError(jet::kNoCurrentRecord);
         }
         m_noMatch = false;
-        QList<Variant> binds;
-        const QString where = keyCondition(currentKey(true), false, false, binds);
-        if (!fetch(where, binds, true)) {
+        if (!fetchAround(Move::Previous)) {
             m_state = State::None;
             m_bof = true;
             m_afterLast = false;
@@ -200,29 +203,26 @@ public:
         const QString op = comparison.trimmed();
         if (keys.isEmpty() || keys.size() > m_keyFields.size())
             throw jetError(jet::kInvalidArgument);
-        QList<KeyPart> parts;
-        for (int i = 0; i < keys.size(); ++i)
-            parts << part(i, keyFor(m_writer->meta().fields[m_keyFields[i]], keys[i]));
-        QList<Variant> binds;
-        QString where;
-        bool backwards = false;
-        if (op == QLatin1String("=")) {
-            QStringList eq;
-            for (const KeyPart &k : parts)
-                eq << equalTo(k, binds);
-            where = eq.join(QStringLiteral(" AND "));
-        } else if (op == QLatin1String(">=") || op == QLatin1String(">")) {
-            where = keyCondition(parts, true, op.size() == 2, binds);
-        } else if (op == QLatin1String("<=") || op == QLatin1String("<")) {
-            // Searching backwards from the end: the nearest key below.
-            where = keyCondition(parts, false, op.size() == 2, binds);
-            backwards = true;
-        } else {
+        Move move;
+        if (op == QLatin1String("="))
+            move = Move::Equal;
+        else if (op == QLatin1String(">="))
+            move = Move::AtOrAfter;
+        else if (op == QLatin1String(">"))
+            move = Move::After;
+        else if (op == QLatin1String("<="))
+            move = Move::AtOrBefore; // searching backwards from the end: the nearest key below
+        else if (op == QLatin1String("<"))
+            move = Move::Before;
+        else
             throw jetError(jet::kInvalidArgument);
-        }
         // A refused comparison above leaves the recordset where it stood.
+        const TableMeta &meta = m_writer->meta();
+        m_bindValues.resize(keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            m_bindValues[i] = keyFor(meta.fields[m_keyFields[i]], keys[i]);
         m_firstPending = false;
-        m_noMatch = !fetch(where, binds, backwards);
+        m_noMatch = !fetch(navigation(move, int(keys.size())));
         if (m_noMatch) {
             m_state = State::None;
             m_eof = true;
@@ -281,74 +281,141 @@ private:
     void resolveIndex()
     {
         m_keyFields.clear();
-        m_keyDesc.clear();
-        const TableMeta &meta = m_writer->meta();
+        m_keyColumns.clear();
+        m_navigation.clear();
+        const TableShape &shape = m_writer->shape();
+        const TableMeta &meta = shape.meta;
         if (const IndexMeta *ix = meta.index(m_indexName)) {
             for (const auto &f : ix->fields) {
-                m_keyFields << meta.fieldIndex(f.name);
-                m_keyDesc << bool(f.attributes & dbDescending);
+                const int field = meta.fieldIndex(f.name);
+                const FieldMeta &fm = meta.fields[field];
+                m_keyFields << field;
+                m_keyColumns << KeyColumn{quoteId(fm.name), bool(f.attributes & dbDescending),
+                                          fm.required || shape.requiredByIndex[field] || fm.type == dbBoolean};
             }
         }
     }
 
-    KeyPart part(int keyIndex, const Variant &value) const
+    // What a navigation statement does; with the number of key parts it compares and which of
+    // their values are Null, it tells the statement's text.
+    enum class Move : quint32 { First, Last, Equal, AtOrAfter, After, AtOrBefore, Before, Next, Previous };
+
+    struct KeyColumn
     {
-        const FieldMeta &f = m_writer->meta().fields[m_keyFields[keyIndex]];
-        const bool notNull = f.required || m_writer->meta().fieldRequiredByIndex(f.name) || f.type == dbBoolean;
-        return KeyPart{quoteId(f.name), value, m_keyDesc[keyIndex], notNull};
+        QString expr;
+        bool desc = false;
+        bool notNull = false;
+    };
+
+    // The statement of a move over the first `count` key parts, whose values are in
+    // m_bindValues (Next and Previous: every index field, then the rowid). Each recordset keeps
+    // the ones it used; their texts are shared by the table's recordsets through its shape.
+    const NavigationStatement &navigation(Move move, int count)
+    {
+        quint32 nulls = 0;
+        for (int i = 0; i < count; ++i)
+            nulls = (nulls << 1) | (m_bindValues[i].isNull() ? 1u : 0u);
+        const quint32 code = quint32(move) | (quint32(count) << 4) | (nulls << 9);
+        auto it = m_navigation.constFind(code);
+        if (it == m_navigation.constEnd())
+            it = m_navigation.insert(code, buildNavigation(move, count, code));
+        return *it;
     }
 
-    QList<KeyPart> currentKey(bool withRowid) const
+    NavigationStatement buildNavigation(Move move, int count, quint32 code) const
     {
+        const TableShape &shape = m_writer->shape();
+        const QString key = m_indexName.toCaseFolded() + QLatin1Char('\x1f') + QString::number(code);
+        const auto known = shape.navigation.constFind(key);
+        if (known != shape.navigation.constEnd())
+            return *known;
         QList<KeyPart> parts;
-        for (int i = 0; i < m_keyFields.size(); ++i)
-            parts << part(i, m_keyValues[i]);
-        if (withRowid)
-            parts << KeyPart{QStringLiteral("rowid"), Variant(m_rowid), false, true};
-        return parts;
+        for (int i = 0; i < count; ++i) {
+            const KeyColumn &c = i < m_keyColumns.size() ? m_keyColumns[i] : KeyColumn{QStringLiteral("rowid"), false, true};
+            parts << KeyPart{c.expr, c.desc, c.notNull, m_bindValues[i].isNull(), i};
+        }
+        NavigationStatement nav;
+        QString where;
+        bool backwards = false;
+        switch (move) {
+        case Move::First:
+            break;
+        case Move::Last:
+            backwards = true;
+            break;
+        case Move::Equal: {
+            QStringList eq;
+            for (const KeyPart &k : parts)
+                eq << equalTo(k, nav.parts);
+            where = eq.join(QStringLiteral(" AND "));
+            break;
+        }
+        case Move::AtOrAfter:
+        case Move::After:
+        case Move::Next:
+            where = keyCondition(parts, true, move == Move::AtOrAfter, nav.parts);
+            break;
+        case Move::AtOrBefore:
+        case Move::Before:
+        case Move::Previous:
+            where = keyCondition(parts, false, move == Move::AtOrBefore, nav.parts);
+            backwards = true;
+            break;
+        }
+        nav.sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1")
+                      .arg(shape.selectList, shape.qualifiedTable,
+                           where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, orderBy(backwards));
+        shape.navigation.insert(key, nav);
+        return nav;
     }
 
     QString orderBy(bool backwards) const
     {
         QStringList terms;
-        for (int i = 0; i < m_keyFields.size(); ++i)
-            terms << quoteId(m_writer->meta().fields[m_keyFields[i]].name)
-                         + ((m_keyDesc[i] != backwards) ? QStringLiteral(" DESC") : QString());
+        for (const KeyColumn &c : m_keyColumns)
+            terms << c.expr + ((c.desc != backwards) ? QStringLiteral(" DESC") : QString());
         terms << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
         return terms.join(QStringLiteral(", "));
     }
 
-    bool fetch(const QString &where, const QList<Variant> &binds, bool backwards)
+    // The row next to the current one, in index order.
+    bool fetchAround(Move move)
     {
-        // The statements depend on the index as well: its name leads the key.
-        const TableShape &shape = m_writer->shape();
-        const QString key = m_indexName.toCaseFolded() + QLatin1Char('\x1f') + where
-            + (backwards ? QStringLiteral("|<") : QStringLiteral("|>"));
-        QString &sql = shape.navigationSql[key];
-        if (sql.isEmpty())
-            sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1")
-                      .arg(shape.selectList, shape.qualifiedTable,
-                           where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, orderBy(backwards));
-        Statement st = m_db->c().prepare(sql);
-        for (int i = 0; i < binds.size(); ++i)
-            st.bind(i + 1, binds[i]);
+        const int n = int(m_keyValues.size());
+        m_bindValues.resize(n + 1);
+        for (int i = 0; i < n; ++i)
+            m_bindValues[i] = m_keyValues[i];
+        m_bindValues[n] = Variant(m_rowid);
+        return fetch(navigation(move, n + 1));
+    }
+
+    bool fetch(const NavigationStatement &nav)
+    {
+        Statement st = m_db->c().prepare(nav.sql);
+        for (int i = 0; i < nav.parts.size(); ++i)
+            st.bind(i + 1, m_bindValues[nav.parts[i]]);
         if (!st.step())
             return false;
         m_rowid = st.int64(0);
         m_writer->load(st, m_values, m_loaded);
-        m_keyValues.clear();
-        for (int f : m_keyFields)
-            m_keyValues << m_values[f];
+        takeKeyValues();
         m_state = State::Record;
         m_bof = m_eof = false;
         m_afterLast = true;
         return true;
     }
 
+    void takeKeyValues()
+    {
+        m_keyValues.resize(m_keyFields.size());
+        for (int i = 0; i < m_keyFields.size(); ++i)
+            m_keyValues[i] = m_values[m_keyFields[i]];
+    }
+
     void first(bool mustExist)
     {
         m_noMatch = false;
-        if (fetch({}, {}, false))
+        if (fetch(navigation(Move::First, 0)))
             return;
         m_state = State::None;
         m_bof = m_eof = true;
@@ -360,7 +427,7 @@ private:
     void last(bool mustExist)
     {
         m_noMatch = false;
-        if (fetch({}, {}, true))
+        if (fetch(navigation(Move::Last, 0)))
             return;
         m_state = State::None;
         m_bof = m_eof = true;
@@ -374,9 +441,7 @@ private:
             m_state = State::Deleted;
             return;
         }
-        m_keyValues.clear();
-        for (int f : m_keyFields)
-            m_keyValues << m_values[f];
+        takeKeyValues();
     }
 
     State m_state = State::None;
@@ -389,8 +454,10 @@ private:
     QList<bool> m_loaded;
     QString m_indexName;
     QList<int> m_keyFields;
-    QList<bool> m_keyDesc;
     QList<Variant> m_keyValues;
+    QList<KeyColumn> m_keyColumns;      // by key field: how statements compare and order it
+    QList<Variant> m_bindValues;        // the values of the key parts a move compares
+    QHash<quint32, NavigationStatement> m_navigation;
     quint64 m_generation = ~quint64(0);
 };
 

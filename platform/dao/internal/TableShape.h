@@ -38,6 +38,14 @@ struct ColumnSet
     int find(const QString &name) const;   // -1 when missing
 };
 
+// A statement that moves a table-type recordset to a row: its text, and for each of its
+// parameters the key part whose value it takes.
+struct NavigationStatement
+{
+    QString sql;
+    QList<int> parts;
+};
+
 struct TableShape
 {
     TableMeta meta;
@@ -48,9 +56,9 @@ struct TableShape
     QString insertSql;
     QString readSql;               // selectList of one row by rowid
     ColumnSet columns;             // a table-type recordset's columns: every field
-    // The navigation statements of table-type recordsets, by index, condition and direction:
-    // filled as they are first asked for.
-    mutable QHash<QString, QString> navigationSql;
+    // The navigation statements of table-type recordsets, by index and the kind of move (with
+    // its number of key parts and which of them are Null): filled as they are first asked for.
+    mutable QHash<QString, NavigationStatement> navigation;
 };
 
 // The shape of a stored table of `file` (3420 when there is no such table or it is a link).
