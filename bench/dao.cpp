@@ -1,7 +1,7 @@
 // links: qvr_platform
 // The database engine against raw SQLite prepared statements doing the same work on the same
 // table (same columns, text collation and indexes): 100,000 rows added through AddNew/Update in
-// one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 2x.
+// one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 1.2x.
 // Then the costs the record layers pay on every call: opening a table recordset again and again,
 // and running one parameter query many times with a new value (through a stored query fetched
 // by name each time, as the layers do, through one QueryDef kept open, and with the values
@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 using namespace qvr::dao;
@@ -398,10 +400,14 @@ void BM_WideQuery_Engine(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AddNewUpdate_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The pairs engine/SQLite are compared by the ratio of their medians: each runs its three
+// iterations five times over, the repetitions of all benchmarks in a shuffled order (see main),
+// so that a change of the machine's load during the run falls on both sides of a ratio alike.
+constexpr int kPairRepetitions = 5;
+BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
+BENCHMARK(BM_AddNewUpdate_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
+BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
+BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
 BENCHMARK(BM_TableOpen_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_ByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_KeptOpen)->Unit(benchmark::kMillisecond);
@@ -409,4 +415,16 @@ BENCHMARK(BM_ValuesInText_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_RawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideQuery_Engine)->Arg(dbOpenSnapshot)->Arg(dbOpenForwardOnly)->Unit(benchmark::kMillisecond);
 
-QVR_BENCHMARK_MAIN()
+int main(int argc, char **argv)
+{
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(args.begin() + 1, args.end(), [](const char *a) {
+        return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+    });
+    if (!chosen)
+        args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    return qvr::bench::EseguiBenchmark(count, args.data());
+}

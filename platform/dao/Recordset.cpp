@@ -63,10 +63,11 @@ void RecordsetImpl::addNew()
     if (!updatable())
         throw jetError(jet::kReadOnly);
     settle();
-    m_base = m_writer->newRecord();
-    m_baseLoaded = QList<bool>(m_base.size(), true);
-    m_changed = QList<bool>(m_base.size(), false);
-    m_chunked = m_changed;
+    // Rows are added one after another by the thousand: the buffers of the last one are reused.
+    m_writer->newRecord(m_base);
+    m_baseLoaded.fill(true, m_base.size());
+    m_changed.fill(false, m_base.size());
+    m_chunked.fill(false, m_base.size());
     m_editRowid = -1;
     m_editMode = dbEditAdd;
 }
@@ -80,8 +81,8 @@ void RecordsetImpl::edit()
     const qint64 rowid = currentRowid();
     if (!m_writer->read(rowid, m_base, m_baseLoaded))
         throw jetError(jet::kRecordDeleted);
-    m_changed = QList<bool>(m_base.size(), false);
-    m_chunked = m_changed;
+    m_changed.fill(false, m_base.size());
+    m_chunked.fill(false, m_base.size());
     m_editRowid = rowid;
     m_editMode = dbEditInProgress;
 }
@@ -93,11 +94,14 @@ void RecordsetImpl::update()
         throw jetError(jet::kUpdateWithoutEdit);
     // Values built in pieces go to the writer as they are; the rules see whether they are empty.
     RowWriter::Pieces pieces;
-    QList<Variant> checked = m_base;
+    QList<Variant> withPieces;
     for (auto it = m_pieces.constBegin(); it != m_pieces.constEnd(); ++it) {
+        if (withPieces.isEmpty())
+            withPieces = m_base;
         pieces.insert(it.key(), it.value().get());
-        checked[it.key()] = it.value()->size() > 0 ? Variant(QByteArray(1, '\0')) : Variant(QByteArray());
+        withPieces[it.key()] = it.value()->size() > 0 ? Variant(QByteArray(1, '\0')) : Variant(QByteArray());
     }
+    const QList<Variant> &checked = m_pieces.isEmpty() ? m_base : withPieces;
     if (m_editMode == dbEditAdd) {
         m_writer->validate(checked, nullptr);
         const qint64 rowid = m_writer->insert(m_base, pieces);

@@ -759,8 +759,14 @@ void Connection::invalidateCatalogs()
 
 Statement Connection::prepare(const QString &sqlIn)
 {
+    // The cache holds texts already made well-formed: one found as it is needs no repair.
+    auto it = m_cache.constFind(sqlIn);
+    if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
+        m_inUse.insert(it.value());
+        return Statement(this, it.value(), true);
+    }
     const QString sql = wellFormed(sqlIn);
-    auto it = m_cache.constFind(sql);
+    it = m_cache.constFind(sql);
     if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
         m_inUse.insert(it.value());
         return Statement(this, it.value(), true);

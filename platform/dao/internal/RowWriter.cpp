@@ -94,23 +94,22 @@ const TableShape &RowWriter::shape()
     return *m_shape;
 }
 
-QList<Variant> RowWriter::newRecord()
+void RowWriter::newRecord(QList<Variant> &values)
 {
     refresh();
-    QList<Variant> values;
-    values.reserve(m_shape->meta.fields.size());
-    for (int i = 0; i < m_shape->meta.fields.size(); ++i) {
+    const qsizetype n = m_shape->meta.fields.size();
+    values.resize(n);
+    for (qsizetype i = 0; i < n; ++i) {
         const FieldMeta &f = m_shape->meta.fields[i];
         if (f.isCounter()) {
-            values.append(Variant(m_db->c().reserveCounter(m_file->alias, m_shape->meta.name)));
+            values[i] = Variant(m_db->c().reserveCounter(m_file->alias, m_shape->meta.name));
             continue;
         }
         Variant v = defaultFor(m_shape->defaults[i]);
         if (v.isNull() && f.type == dbBoolean)
             v = Variant(false); // an unset Boolean is False
-        values.append(v);
+        values[i] = std::move(v);
     }
-    return values;
 }
 
 Variant RowWriter::coerce(int field, const Variant &v)

@@ -20,8 +20,9 @@ public:
     const QString &qualifiedTable() { return shape().qualifiedTable; }   // "f1"."Table"
     const QString &alias() const { return m_file->alias; }
 
-    // A new record: each field's default, the auto-increment field's next number.
-    QList<Variant> newRecord();
+    // A new record: each field's default, the auto-increment field's next number; written
+    // over `values`, whose storage is kept.
+    void newRecord(QList<Variant> &values);
     // A value as the field stores it: 3421 when it cannot be one, 3163 for a text too long,
     // 3164 for the auto-increment field.
     Variant coerce(int field, const Variant &v);

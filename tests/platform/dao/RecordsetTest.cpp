@@ -112,6 +112,89 @@ TEST_F(DaoRecordsetTest, CountersInATransactionFollowWhatStatementsStoredInBetwe
     EXPECT_EQ(numeri, (QList<qint32>{1, 2, 3, 51, 52, 53, 54, 81, 82}));
 }
 
+// A recordset adding row after row reuses what it built for the last one: each row must still
+// be written, defaulted, numbered and refused exactly as by a recordset opened for it alone.
+TEST_F(DaoRecordsetTest, OneRecordsetAddingRowAfterRowWritesWhatAFreshOneWrites)
+{
+    struct Step
+    {
+        enum Action { Add, AddThenCancel, EditFirst } action;
+        QList<QPair<const char *, Variant>> values;
+        QByteArray chunk; // appended to Foto when not empty
+    };
+    const QList<Step> steps = {
+        {Step::Add, {{"Nome", Variant(QStringLiteral("Rossi"))}, {"Numero", Variant(3)}, {"Attivo", Variant(true)},
+                     {"Nota", Variant(QStringLiteral("nota"))}, {"Obbligo", Variant(QStringLiteral("si"))}}, "foto"},
+        {Step::Add, {{"Obbligo", Variant(QStringLiteral("x"))}}, {}},                 // the others: defaults and Nulls
+        {Step::Add, {{"Nome", Variant(QStringLiteral("Bianchi"))}}, {}},             // 3314: Obbligo is Null
+        {Step::Add, {{"Nome", Variant(QString(QStringLiteral(""))) }, {"Obbligo", Variant(QStringLiteral("y"))}}, {}}, // 3315
+        {Step::Add, {{"Numero", Variant(QStringLiteral("tanti"))}}, {}},             // 3421 on SetValue
+        {Step::Add, {{"Nome", Variant(QStringLiteral("troppo lungo davvero"))}}, {}}, // 3163 on SetValue
+        {Step::AddThenCancel, {{"Nome", Variant(QStringLiteral("Verdi"))}, {"Obbligo", Variant(QStringLiteral("z"))}}, "via"},
+        {Step::EditFirst, {{"Nota", Variant()}, {"Numero", Variant(9)}}, "altra"},
+        {Step::Add, {{"Obbligo", Variant(QStringLiteral("w"))}, {"Attivo", Variant()}}, {}},
+        {Step::Add, {{"Nome", Variant(QStringLiteral("Neri"))}, {"Obbligo", Variant(QStringLiteral("v"))}, {"Numero", Variant()}}, {}},
+    };
+    const auto run = [&](const QString &file, bool reuse) {
+        Database d = create(file);
+        makeTable(d, QStringLiteral("Voce"),
+                  {{"ID", dbLong, 4, false, true, "", dbFixedField | dbAutoIncrField},
+                   {"Nome", dbText, 10, false, false},
+                   {"Numero", dbInteger, 2, false, true, "7"},
+                   {"Attivo", dbBoolean},
+                   {"Nota", dbMemo},
+                   {"Foto", dbLongBinary},
+                   {"Obbligo", dbText, 5, true}},
+                  {{"PrimaryKey", {QStringLiteral("ID")}, true}});
+        QStringList transcript;
+        Recordset kept = d.OpenRecordset(QStringLiteral("Voce"));
+        for (const Step &step : steps) {
+            Recordset rs = reuse ? kept : d.OpenRecordset(QStringLiteral("Voce"));
+            try {
+                if (step.action == Step::EditFirst) {
+                    rs.SetIndex(QStringLiteral("PrimaryKey"));
+                    rs.MoveFirst();
+                    rs.Edit();
+                } else {
+                    rs.AddNew();
+                }
+                for (const auto &[field, value] : step.values)
+                    rs[field].SetValue(value);
+                if (!step.chunk.isEmpty())
+                    rs["Foto"].AppendChunk(step.chunk);
+                if (step.action == Step::AddThenCancel)
+                    rs.CancelUpdate();
+                else
+                    rs.Update();
+                transcript << QStringLiteral("ok");
+            } catch (const DaoError &e) {
+                transcript << QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+                if (rs.EditMode() != dbEditNone)
+                    rs.CancelUpdate();
+            }
+        }
+        Recordset rows = d.OpenRecordset(QStringLiteral("SELECT * FROM Voce ORDER BY ID"));
+        for (; !rows.Eof(); rows.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rows.Fields().Count(); ++i) {
+                const Variant v = rows[i].Value();
+                row << (v.isNull() ? QStringLiteral("<Null>") : QStringLiteral("%1:%2").arg(int(v.kind())).arg(v.toString()));
+            }
+            transcript << row.join(QLatin1Char('|'));
+        }
+        return transcript;
+    };
+    const QStringList fresh = run(QStringLiteral("fresh.qvr"), false);
+    EXPECT_EQ(run(QStringLiteral("reused.qvr"), true), fresh);
+    // What the steps themselves must give, as a check on the comparison.
+    ASSERT_EQ(fresh.size(), steps.size() + 4) << fresh.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fresh[2].startsWith(QStringLiteral("3314 ")));
+    EXPECT_TRUE(fresh[3].startsWith(QStringLiteral("3315 ")));
+    EXPECT_TRUE(fresh[4].startsWith(QStringLiteral("3421 ")));
+    EXPECT_TRUE(fresh[5].startsWith(QStringLiteral("3163 ")));
+    EXPECT_EQ(fresh[steps.size() + 1], QStringLiteral("2:2|<Null>|2:7|1:False|<Null>|<Null>|6:x")) << fresh.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DaoRecordsetTest, EditUpdateAndCancelFollowTheObjectRules)
 {
     add(1, 10, QStringLiteral("Rossi"));
