@@ -3,9 +3,28 @@
 #include "db/core/LeagueDb.h"
 #include "platform/dao/Dao.h"
 
-#include <map>
-
 namespace qvr {
+
+namespace {
+
+// Reads the rows a statement gives (IDGioc, then Pos) into the tally.
+void conta(LeagueDb &db, const QString &sql, qint32 idSquadra, ConteggioTitolariEdEntrati &conteggio)
+{
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
+    q.SetParameter(QStringLiteral("Squadra"), idSquadra);
+    q.ReadRows([&conteggio](const dao::Row &r) { conteggio.riga(r[0].toInt(), r[1].toInt()); });
+}
+
+TitolariEdEntrati comeConteggi(const std::map<qint32, int> &partenze, int entrati)
+{
+    TitolariEdEntrati conteggi;
+    for (const auto &[id, n] : partenze)
+        conteggi.titolari << qint16(n);
+    conteggi.entrati = qint16(entrati);
+    return conteggi;
+}
+
+} // namespace
 
 TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra)
 {
@@ -30,11 +49,32 @@ TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra)
             ++entrati;
     }
     rs.Close();
-    TitolariEdEntrati conteggi;
-    for (const auto &[id, n] : partenze)
-        conteggi.titolari << qint16(n);
-    conteggi.entrati = qint16(entrati);
-    return conteggi;
+    return comeConteggi(partenze, entrati);
+}
+
+const char *const ConteggioTitolariEdEntrati::kColonnaConta =
+    "IIf(Formazione.Pos=0 OR (Formazione.Pos>0 AND Formazione.Entrato=True), 1, 0)";
+
+void ConteggioTitolariEdEntrati::riga(qint32 idGiocatore, int pos)
+{
+    // As ContaTitolariEdEntrati tells the two apart.
+    if (pos == 0)
+        ++m_partenze[idGiocatore];
+    else
+        ++m_entrati;
+}
+
+TitolariEdEntrati ConteggioTitolariEdEntrati::conteggi(LeagueDb &db, qint32 idSquadra)
+{
+    // The rows of other leagues by the league's index: a file has few of them, if any, and the
+    // team's index would walk all of the team's rows again.
+    ConteggioTitolariEdEntrati tutti = *this;
+    conta(db,
+          QStringLiteral("PARAMETERS [Squadra] Long; SELECT Formazione.IDGioc, Formazione.Pos FROM Formazione WHERE "
+                         "Formazione.IDSquadra+0=[Squadra] AND (Formazione.IDLega>0 OR Formazione.IDLega<0) AND "
+                         "Formazione.Pos>0 AND Formazione.Entrato=True;"),
+          idSquadra, tutti);
+    return comeConteggi(tutti.m_partenze, tutti.m_entrati);
 }
 
 } // namespace qvr

@@ -1,7 +1,11 @@
 #pragma once
-// What a team's statistics count over its stored line-up rows, in one statement: the starts
-// of each player and the substitutions made.
+// What a team's statistics count over its stored line-up rows: the starts of each player and
+// the substitutions made. Either in one statement of their own (ContaTitolariEdEntrati), or
+// tallied by a reader that goes over the team's open-league rows anyway
+// (ConteggioTitolariEdEntrati), with the same figures.
 #include <QList>
+
+#include <map>
 
 namespace qvr {
 
@@ -19,5 +23,25 @@ struct TitolariEdEntrati
 // The counts of team `idSquadra` over all its matches, played or not. Nothing is written; an
 // engine error reaches the caller.
 TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra);
+
+// The same counts from rows given one at a time. A reader of the team's open-league rows (all
+// of them, whatever their match) gives each row whose kColonnaConta reads 1; the team's rows of
+// other leagues, which only the substitutions count, are read by conteggi().
+class ConteggioTitolariEdEntrati
+{
+public:
+    // A column over Formazione: 1 for a row either figure counts (a start, or a bench position
+    // with Entrato set), else 0.
+    static const char *const kColonnaConta;
+
+    // A row that counts: a start when `pos` (Formazione.Pos as read) is 0, else a substitution.
+    void riga(qint32 idGiocatore, int pos);
+    // The counts, with the team's rows of other leagues read now.
+    TitolariEdEntrati conteggi(LeagueDb &db, qint32 idSquadra);
+
+private:
+    std::map<qint32, int> m_partenze;   // by player, in the order ContaTitolariGiocatori gives them
+    int m_entrati = 0;
+};
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #include "db/teams/LineupLoadingMatchday.h"
 
 #include "db/core/LeagueDb.h"
+#include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/LineupRowReading.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ struct Filtro
     // may be needed, as a condition on GiocaIn, read apart: for the rows of many competitions,
     // where a player's grade of one matchday comes back in several rows.
     QString voti = {};
+    // With the grade records read apart: where every row read is also tallied.
+    ConteggioTitolariEdEntrati *conteggio = nullptr;
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -130,6 +133,20 @@ void datiFormazione(const dao::Row &campi, RigaFormazioneConPunteggio &r)
 using Lati = QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>>;
 using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
 
+// The side of a row as read, its list made with room for a whole line-up: growing it row by
+// row moved every row several times.
+QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
+{
+    constexpr qsizetype kRigheDiUnaFormazione = 32;
+    const QPair<qint32, qint32> chiave{campi[kIncontro].toInt(), campi[kSquadra].toInt()};
+    auto it = lette.find(chiave);
+    if (it == lette.end()) {
+        it = lette.insert(chiave, {});
+        it->reserve(kRigheDiUnaFormazione);
+    }
+    return *it;
+}
+
 // Each row joined with its grade record.
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
                   const QHash<qint32, QString> &squadreDiA)
@@ -146,7 +163,7 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
             return;
         datiFormazione(campi, r);
         formazioni::leggiPunteggio(campi, kOltre + 1, r);
-        lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
+        lato(lette, campi).append(std::move(r));
     });
     return lette;
 }
@@ -170,19 +187,26 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
             votati.insert({r.IDGiocatore, voto[kVotoGiornata].toInt()}, r);
         });
 
+    // Every row the condition picks, also one whose match is missing: the tally takes them all;
+    // a line-up, only those of a match.
     Lati lette;
     apri(db,
-         QStringLiteral("SELECT %1Incontro.GiornataDiA FROM Formazione INNER JOIN Incontro ON Incontro.ID = "
-                        "Formazione.IDIncontro WHERE %2;")
-             .arg(QLatin1String(kColonneRiga), filtro.condizione),
+         QStringLiteral("SELECT %1Incontro.GiornataDiA, %2 FROM Formazione LEFT JOIN Incontro ON Incontro.ID = "
+                        "Formazione.IDIncontro WHERE %3;")
+             .arg(QLatin1String(kColonneRiga), QLatin1String(ConteggioTitolariEdEntrati::kColonnaConta),
+                  filtro.condizione),
          filtro)
         .ReadRows([&](const dao::Row &campi) {
+            if (filtro.conteggio && campi[kOltre + 1].toInt() == 1)
+                filtro.conteggio->riga(campi[kGiocatore].toInt(), campi[kPos].toInt());
+            if (campi[kOltre].isNull())
+                return;
             const auto votato = votati.constFind({campi[kGiocatore].toInt(), campi[kOltre].toInt()});
             if (votato == votati.cend())
                 return;
             RigaFormazioneConPunteggio r = votato.value();
             datiFormazione(campi, r);
-            lette[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}] << r;
+            lato(lette, campi).append(std::move(r));
         });
     return lette;
 }
@@ -219,14 +243,14 @@ struct LettoreFormazioni
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
                        const Registrazioni &registrazioni, FormazioniConPunteggio &caricate)
     {
-        const Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA)
-                                                 : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
-        for (auto it = lette.cbegin(); it != lette.cend(); ++it) {
-            QList<RigaFormazioneConPunteggio> righe{RigaFormazioneConPunteggio{}};
-            righe += formazioni::righeConRuolo(*it, registrazioni.perSquadra.value(it.key().second),
-                                               formazioni::Tipo::ConPunteggio);
-            caricate.m_lati.insert(it.key(), righe);
-        }
+        Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA)
+                                           : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
+        caricate.m_lati.reserve(caricate.m_lati.size() + lette.size());
+        // Each side's rows as read are let go once its line-up is made, so that the next side's
+        // takes their memory rather than more of it.
+        for (auto it = lette.begin(); it != lette.end(); it = lette.erase(it))
+            caricate.m_lati.insert(it.key(), formazioni::righeConRuolo(*it, registrazioni.perSquadra.value(it.key().second),
+                                                                       formazioni::Tipo::ConPunteggio, 1));
     }
 
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
@@ -266,7 +290,8 @@ FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16
     return caricate;
 }
 
-FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra)
+FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,
+                                                           ConteggioTitolariEdEntrati *conteggio)
 {
     // The team's own registrations, and the grades of its registered players on every
     // matchday: picking them through the team's rows would visit every row.
@@ -275,7 +300,8 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
         db,
         {QStringLiteral("Formazione.IDSquadra=[P1]") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
          QStringLiteral("Tesserato.IDSquadra=[P1]"),
-         QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])")},
+         QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])"),
+         conteggio},
         nomiSquadreDiA(db), caricate);
     return caricate;
 }

@@ -17,6 +17,7 @@
 
 namespace qvr {
 
+class ConteggioTitolariEdEntrati;
 class LeagueDb;
 
 class FormazioniConPunteggio
@@ -40,8 +41,10 @@ private:
 
 // The open-league sides of every match played on the Serie A matchday.
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA);
-// Every match of the open league's team.
-FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra);
+// Every match of the open league's team. With `conteggio`, each of the team's open-league rows
+// read (those of a missing match too) is also tallied there, for the team's statistics.
+FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,
+                                                           ConteggioTitolariEdEntrati *conteggio = nullptr);
 // The open-league sides of the matches listed (any order; repeated IDs count once).
 FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<qint32> incontri);
 

@@ -237,7 +237,8 @@ QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::QueryDef &q, QHash<q
 }
 
 template <class Riga>
-QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo)
+QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo,
+                          qsizetype vuoteInTesta)
 {
     QList<Candidata> candidate;
     candidate.reserve(lette.size());
@@ -252,8 +253,8 @@ QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &
             return a.ruolo < b.ruolo;
         return QString::compare(lette[a.riga].Nome, lette[b.riga].Nome, Qt::CaseInsensitive) < 0;
     });
-    QList<Riga> righe;
-    righe.reserve(valide.size());
+    QList<Riga> righe(vuoteInTesta);
+    righe.reserve(vuoteInTesta + valide.size());
     for (const Candidata &c : valide) {
         righe << lette[c.riga];
         righe.last().Ruolo = c.ruolo;
@@ -261,10 +262,11 @@ QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &
     return righe;
 }
 
-template QList<RigaFormazione> righeConRuolo(const QList<RigaFormazione> &, const RegistrazioniSquadra &, Tipo);
+template QList<RigaFormazione> righeConRuolo(const QList<RigaFormazione> &, const RegistrazioniSquadra &, Tipo,
+                                             qsizetype);
 template QList<RigaFormazioneConPunteggio> righeConRuolo(const QList<RigaFormazioneConPunteggio> &,
-                                                          const RegistrazioniSquadra &, Tipo);
+                                                          const RegistrazioniSquadra &, Tipo, qsizetype);
 template QList<PosizioneFormazione> righeConRuolo(const QList<PosizioneFormazione> &, const RegistrazioniSquadra &,
-                                                  Tipo);
+                                                  Tipo, qsizetype);
 
 } // namespace qvr::formazioni

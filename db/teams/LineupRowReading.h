@@ -97,9 +97,11 @@ extern const char *const kColonneGiocatore;
 // An open-league side's line-up from its rows as read (without the loaders' element 0) and
 // its team's registrations: one row per registration that counts, with its role, by role and
 // then by name in the engine's text order (letter case aside); rows of equal role and name
-// keep the order they were read in. A player the team never registered is left out.
+// keep the order they were read in. A player the team never registered is left out. With
+// `vuoteInTesta`, the list starts with that many empty rows (the loaders' element 0).
 template <class Riga>
-QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo);
+QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo,
+                          qsizetype vuoteInTesta = 0);
 
 } // namespace formazioni
 } // namespace qvr

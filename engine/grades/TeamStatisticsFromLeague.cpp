@@ -38,7 +38,10 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
         return dati;
     // The whole season's line-ups and sheets in one read each: one read per match costs far
     // more than the figures themselves.
-    auto formazioni = std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadraConPunteggio(db, idSquadra));
+    // The starts and substitutions are tallied over the same reading of the team's rows.
+    ConteggioTitolariEdEntrati conteggio;
+    auto formazioni =
+        std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadraConPunteggio(db, idSquadra, &conteggio));
     dati.formazione = [formazioni, idSquadra](qint32 idIncontro) {
         // The loaders keep their element 0 empty.
         return formazioni->formazione(idIncontro, idSquadra).mid(1);
@@ -57,7 +60,7 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
             return std::nullopt;
         return trovato->second;
     };
-    TitolariEdEntrati conteggi = ContaTitolariEdEntrati(db, idSquadra);
+    TitolariEdEntrati conteggi = conteggio.conteggi(db, idSquadra);
     dati.titolari = std::move(conteggi.titolari);
     dati.sostituzioni = conteggi.entrati;
     return dati;
