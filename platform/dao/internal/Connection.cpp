@@ -860,6 +860,7 @@ void Connection::beginTrans()
         throw jetError(jet::kInvalidOperation);
     exec(QStringLiteral("SAVEPOINT qvr_t%1").arg(m_depth + 1));
     ++m_depth;
+    m_generationAtBegin.append(m_generation);
 }
 
 void Connection::commitTrans()
@@ -868,6 +869,7 @@ void Connection::commitTrans()
         throw jetError(jet::kNoTransaction);
     exec(QStringLiteral("RELEASE qvr_t%1").arg(m_depth));
     --m_depth;
+    m_generationAtBegin.removeLast();
     if (m_depth == 0)
         detachPending();
 }
@@ -878,7 +880,13 @@ void Connection::rollback()
         throw jetError(jet::kNoTransaction);
     exec(QStringLiteral("ROLLBACK TO qvr_t%1; RELEASE qvr_t%1").arg(m_depth));
     --m_depth;
-    invalidateCatalogs();
+    // Every change to a catalog moves the generation: when it has not moved since this level
+    // began, the schema the rollback returns to is the one the catalogs hold. What is derived
+    // by generation is made again all the same, and recordsets read their rows anew.
+    if (m_generationAtBegin.takeLast() == m_generation)
+        bumpGeneration();
+    else
+        invalidateCatalogs();
     if (m_depth == 0)
         detachPending();
 }

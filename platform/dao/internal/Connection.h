@@ -191,6 +191,7 @@ private:
     QList<std::shared_ptr<FileState>> m_parked;
     int m_nextAlias = 1;
     int m_depth = 0;
+    QList<quint64> m_generationAtBegin; // by transaction level
     bool m_restricted = false;
     quint64 m_generation = 0;
     QHash<QString, sqlite3_stmt *> m_cache;

@@ -214,3 +214,38 @@ TEST_F(DaoTransactionTest, AStatementFailingHalfwayInATransactionUndoesOnlyItsel
     EXPECT_EQ(n["N"].Value().toLongLong(), 1990);
     EXPECT_EQ(n["S"].Value().toLongLong(), 1990LL * 1991 / 2);
 }
+
+// A rollback returns to the schema its level began with: the one the catalog holds when nothing
+// in the level changed it, the one before when something did, in a level committed into it too.
+TEST_F(DaoTransactionTest, RollbacksReturnToTheSchemaTheirLevelBeganWith)
+{
+    Database league = engine.OpenDatabase(path(QStringLiteral("league.qvr")));
+    league.Execute(QStringLiteral("INSERT INTO Tesserato (IDGiocatore) VALUES (1)"));
+    Workspace ws = engine.Workspaces(0);
+
+    ws.BeginTrans();
+    makeTable(league, QStringLiteral("Nuova"), {{"X", dbLong}});
+    ws.BeginTrans();
+    league.Execute(QStringLiteral("INSERT INTO Nuova (X) VALUES (7)"));
+    league.Execute(QStringLiteral("UPDATE Tesserato SET IDGiocatore = 5"));
+    ws.Rollback(); // nothing of the schema changed in this level
+    EXPECT_TRUE(league.TableDefs().Contains(QStringLiteral("Nuova")));
+    EXPECT_EQ(league.TableDefs()[QStringLiteral("Nuova")].Fields().Count(), 1);
+    EXPECT_EQ(count(league, QStringLiteral("Nuova")), 0);
+    Recordset tesserato = league.OpenRecordset(QStringLiteral("SELECT IDGiocatore FROM Tesserato"));
+    EXPECT_EQ(tesserato["IDGiocatore"].Value(), Variant(1));
+
+    Recordset nuova = league.OpenRecordset(QStringLiteral("Nuova"));
+    nuova.AddNew();
+    nuova["X"].SetValue(3);
+    nuova.Update();
+    ws.BeginTrans();
+    makeTable(league, QStringLiteral("Interna"), {{"Y", dbText, 10}});
+    ws.CommitTrans();
+    EXPECT_TRUE(league.TableDefs().Contains(QStringLiteral("Interna")));
+    ws.Rollback();
+    EXPECT_FALSE(league.TableDefs().Contains(QStringLiteral("Nuova")));
+    EXPECT_FALSE(league.TableDefs().Contains(QStringLiteral("Interna")));
+    EXPECT_EQ(errorOf([&] { league.OpenRecordset(QStringLiteral("SELECT * FROM Nuova")); }), jet::kInputTableNotFound);
+    EXPECT_EQ(onDisk(), qMakePair(qint64(1), qint64(0)));
+}
