@@ -184,7 +184,8 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
             if (!datiGiocatore(giocatori, voto[kVotoGiocatore].toInt(), squadreDiA, voto[kVotoSquadraDiA].toInt(), r))
                 return;
             formazioni::leggiPunteggio(voto, kVotoPunteggio, r);
-            votati.insert({r.IDGiocatore, voto[kVotoGiornata].toInt()}, r);
+            const QPair<qint32, qint32> chiave{r.IDGiocatore, voto[kVotoGiornata].toInt()};
+            votati.insert(chiave, std::move(r));
         });
 
     // Every row the condition picks, also one whose match is missing: the tally takes them all;

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace qvr::formazioni {
 
@@ -63,6 +64,18 @@ struct Candidata
 //     registration of the team.
 QList<Candidata> registrazioniValide(const QList<Candidata> &candidate, Tipo tipo)
 {
+    // The usual side: one registration per player, none ended. Every one counts, as the rules
+    // below would find, without their tables.
+    if (tipo != Tipo::Attuale
+        && std::none_of(candidate.begin(), candidate.end(), [](const Candidata &c) { return c.venduto; })) {
+        std::vector<qint32> giocatori;
+        giocatori.reserve(std::size_t(candidate.size()));
+        for (const Candidata &c : candidate)
+            giocatori.push_back(c.giocatore);
+        std::sort(giocatori.begin(), giocatori.end());
+        if (std::adjacent_find(giocatori.begin(), giocatori.end()) == giocatori.end())
+            return candidate;
+    }
     QHash<qint32, bool> haCorrente;
     QHash<qint32, qint32> ultimoFinito;
     QHash<qint32, QSet<int>> ruoliFiniti;
