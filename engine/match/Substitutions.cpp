@@ -241,101 +241,87 @@ int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
     return 0;
 }
 
-IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
-    : posizioni(squadra.size()), m_codici(squadra.size()), m_righe(squadra.size())
+namespace {
+
+// Stable insertion sort of a few rows by a key: rows mostly come in order already, so each
+// costs one comparison.
+template <typename Chiave>
+void OrdinaRighe(qint16 *righe, qsizetype quante, Chiave chiave)
 {
-    // Each row's group: 0-3 the starters of roles P-A, 4-7 the graded bench players numbered 1
-    // and up of roles P-A, 8 any other row; worked out without a branch on the row's values
-    // (they follow no pattern a processor could guess). The groups' sizes are counted in the
-    // eight bytes of one word, flushed to `quanti` before a byte could overflow.
-    constexpr unsigned kAltre = 8;
-    const qsizetype n = squadra.size();
-    std::array<qint16, kAltre + 1> quanti{};
+    for (qsizetype j = 1; j < quante; ++j) {
+        const qint16 riga = righe[j];
+        const auto k = chiave(riga);
+        qsizetype m = j;
+        while (m > 0 && chiave(righe[m - 1]) > k) {
+            righe[m] = righe[m - 1];
+            --m;
+        }
+        righe[m] = riga;
+    }
+}
+
+} // namespace
+
+IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
+    // Slots name rows with 16 bits: a line-up never comes near that many rows.
+    : m_righeTotali(std::min<qsizetype>(squadra.size(), 32767)), posizioni(m_righeTotali),
+      m_graduati(m_righeTotali), m_ruoli(m_righeTotali), m_titolari(m_righeTotali + 1),
+      m_panchina(m_righeTotali + 1)
+{
+    // The walk lists the starters and the graded bench players numbered 1 and up in row order,
+    // without a branch on the rows' values (they follow no pattern a processor could guess):
+    // every row is written at the end of both lists, which grow only by the rows that belong.
+    const qsizetype n = m_righeTotali;
+    const GiocatoreCalcolo *const righe = squadra.constData();
+    qint16 *const pos16 = posizioni.data();
+    bool *const graduati = m_graduati.data();
+    quint8 *const ruoli = m_ruoli.data();
+    qint16 *const titolari = m_titolari.data();
+    qint16 *const panchina = m_panchina.data();
+    qsizetype quantiTitolari = 0;
+    qsizetype quantiPanchina = 0;
     bool conManuale = false;
     bool sottoMenoUno = false;
-    int massimo = 0;
-    // Plain pointers: a byte stored through the arrays' own accessors would make the compiler
-    // read their addresses again at every row.
-    const GiocatoreCalcolo *const righe = squadra.constData();
-    quint8 *const codici = m_codici.data();
-    qint16 *const pos16 = posizioni.data();
-    for (qsizetype inizioBlocco = 0; inizioBlocco < n; inizioBlocco += 255) {
-        quint64 conti = 0;
-        const qsizetype fine = std::min<qsizetype>(n, inizioBlocco + 255);
-        for (qsizetype i = inizioBlocco; i < fine; ++i) {
-            const GiocatoreCalcolo &x = righe[i];
-            const int pos = x.Pos;
-            const bool voto = x.conVoto;
-            const unsigned r = x.Ruolo - 1u;
-            const bool titolare = pos == 0;
-            const bool nelGruppo = (r < 4) & (titolare | ((pos >= 1) & voto));
-            const unsigned gruppo = (titolare ? r : r + 4) & 7;
-            conti += quint64(nelGruppo) << (8 * gruppo);
-            codici[i] = quint8((nelGruppo ? gruppo : kAltre) | unsigned(voto) << 4);
-            pos16[i] = qint16(pos);
-            massimo = std::max(massimo, pos);
-            sottoMenoUno |= pos < -1;
-            conManuale |= x.Manuale != 0;
-        }
-        for (unsigned k = 0; k < kAltre; ++k)
-            quanti[k] += qint16((conti >> (8 * k)) & 0xff);
+    for (qsizetype i = 0; i < n; ++i) {
+        const GiocatoreCalcolo &x = righe[i];
+        const int pos = x.Pos;
+        const bool voto = x.conVoto;
+        const quint8 ruolo = x.Ruolo;
+        const bool valido = unsigned(ruolo - RuoloP) < 4;
+        titolari[quantiTitolari] = qint16(i);
+        quantiTitolari += valido & (pos == 0);
+        panchina[quantiPanchina] = qint16(i);
+        quantiPanchina += valido & (pos >= 1) & voto;
+        graduati[i] = voto;
+        pos16[i] = qint16(pos);
+        ruoli[i] = ruolo;
+        sottoMenoUno |= pos < -1;
+        conManuale |= x.Manuale != 0;
     }
-    ultima = massimo;
     manuale = conManuale;
-
-    std::array<qint16, kAltre + 1> prossima{};
-    for (unsigned k = 0; k < kAltre; ++k) {
-        m_inizio[k + 1] = qint16(m_inizio[k] + quanti[k]);
-        prossima[k + 1] = m_inizio[k + 1];
+    // By role, keeping row order among the starters and bench order (then row order) among
+    // the bench players.
+    OrdinaRighe(titolari, quantiTitolari, [ruoli](qint16 r) { return ruoli[r]; });
+    OrdinaRighe(panchina, quantiPanchina, [ruoli, pos16](qint16 r) { return ruoli[r] << 16 | pos16[r]; });
+    for (qsizetype k = 0; k < quantiTitolari; ++k) {
+        ++m_fineTitolari[ruoli[titolari[k]]];
+        mancanti[ruoli[titolari[k]]] += !graduati[titolari[k]];
     }
-    qint16 *const perGruppo = m_righe.data();
-    for (qsizetype i = 0; i < n; ++i)
-        perGruppo[prossima[codici[i] & 0xf]++] = qint16(i);
-    // The bench in bench order, row order for equal numbers: a bench mostly comes in its order
-    // already and holds a few players per role.
-    for (unsigned k = 4; k < kAltre; ++k) {
-        for (int j = m_inizio[k] + 1; j < m_inizio[k + 1]; ++j) {
-            const qint16 riga = m_righe[j];
-            int m = j;
-            while (m > m_inizio[k] && posizioni[m_righe[m - 1]] > posizioni[riga]) {
-                m_righe[m] = m_righe[m - 1];
-                --m;
-            }
-            m_righe[m] = riga;
-        }
-    }
+    for (qsizetype k = 0; k < quantiPanchina; ++k)
+        ++m_finePanchina[ruoli[panchina[k]]];
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-        for (const qint16 riga : titolari(ruolo))
-            mancanti[ruolo] += !graduato(riga);
-        graduatiInPanchina[ruolo] = int(panchina(ruolo).size());
+        graduatiInPanchina[ruolo] = m_finePanchina[ruolo];
+        m_fineTitolari[ruolo] += m_fineTitolari[ruolo - 1];
+        m_finePanchina[ruolo] += m_finePanchina[ruolo - 1];
     }
     // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
     // the bench, though no bench number calls it.
     if (sottoMenoUno) {
-        for (const GiocatoreCalcolo &x : squadra)
-            if (x.Pos < -1 && x.conVoto && x.Ruolo >= RuoloP && x.Ruolo <= RuoloA)
-                ++graduatiInPanchina[x.Ruolo];
+        for (qsizetype i = 0; i < n; ++i) {
+            if (pos16[i] < -1 && graduati[i] && unsigned(ruoli[i] - RuoloP) < 4)
+                ++graduatiInPanchina[ruoli[i]];
+        }
     }
-}
-
-bool IndiceRighe::graduato(int riga) const
-{
-    return m_codici[riga] >> 4;
-}
-
-std::span<const qint16> IndiceRighe::titolari(int ruolo) const
-{
-    return gruppo(ruolo - RuoloP);
-}
-
-std::span<const qint16> IndiceRighe::panchina(int ruolo) const
-{
-    return gruppo(ruolo - RuoloP + 4);
-}
-
-std::span<const qint16> IndiceRighe::gruppo(int k) const
-{
-    return {m_righe.constData() + m_inizio[k], size_t(m_inizio[k + 1] - m_inizio[k])};
 }
 
 int IndiceRighe::riserva(int ruolo, int n) const
@@ -375,7 +361,7 @@ int CercaSostitutoIndicizzato(const IndiceRighe &indice, int &cursore, int ruolo
             return -2;
         int trovato = 0;
         for (const qint16 riga : indice.panchina(ruolo)) {
-            if (indice.posizioni[riga] > cursore && indice.posizioni[riga] <= indice.ultima) {
+            if (indice.posizioni[riga] > cursore) {
                 trovato = riga + 1;
                 break;
             }

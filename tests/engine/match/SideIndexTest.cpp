@@ -42,7 +42,6 @@ TEST(IndiceRighe, AgreesWithThePlainWalksOverTheRows)
             const IndiceRighe indice(f);
             SCOPED_TRACE(testing::Message() << righe << " rows, case " << prova);
             ASSERT_EQ(indice.manuale, VerificaFormazioneManuale(f));
-            ASSERT_EQ(indice.ultima, UltimaPanchina(f));
             for (int i = 0; i < f.size(); ++i) {
                 ASSERT_EQ(indice.posizioni[i], f[i].Pos);
                 ASSERT_EQ(indice.graduato(i), f[i].conVoto);
