@@ -485,12 +485,14 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     int posto = 0;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
         const auto titolari = indice.titolari(ruolo);
+        // Each starter is written to the next slot, which only a graded one keeps: the slot
+        // after the graded starters is written again below, once per starter without a grade.
         int graduati = 0;
         for (const qint16 riga : titolari) {
-            if (indice.graduato(riga)) {
-                ++graduati;
-                OccupaPosto(t, ++posto, lato, static_cast<qint16>(riga + 1), PostoTitolare);
-            }
+            OccupaPosto(t, posto + 1, lato, static_cast<qint16>(riga + 1), PostoTitolare);
+            const bool conVoto = indice.graduato(riga);
+            graduati += conVoto;
+            posto += conVoto;
         }
         t.TitolariPerRuolo[lato][ruolo] = static_cast<qint16>(titolari.size());
         int cursore = 0;
