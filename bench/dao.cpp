@@ -2,6 +2,9 @@
 // The database engine against raw SQLite prepared statements doing the same work on the same
 // table (same columns, text collation and indexes): 100,000 rows added through AddNew/Update in
 // one transaction, and 100,000 Seeks on a two-field index. The engine must stay within 1.2x.
+// Each pair is also run alternating, engine and SQLite one after the other within every
+// iteration, with the ratio of their CPU times as a counter: on a loaded machine the load moves
+// more between two benchmarks than between two runs of one.
 // Then the costs the record layers pay on every call: opening a table recordset again and again,
 // and running one parameter query many times with a new value (through a stored query fetched
 // by name each time, as the layers do, through one QueryDef kept open, and with the values
@@ -18,6 +21,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -149,42 +154,55 @@ QList<QPair<int, int>> seekKeys()
     return keys;
 }
 
-void BM_Seek_Engine(benchmark::State &state)
+// The engine's seeks over a filled file, a Recordset on the two-field index.
+struct EngineSeeks
 {
     QTemporaryDir dir;
-    const QString path = makeFile(dir, QStringLiteral("seek.qvr"));
-    fillWithEngine(path, kRows);
-    const auto keys = seekKeys();
+    QString path = makeFile(dir, QStringLiteral("seek.qvr"));
+    QList<QPair<int, int>> keys = seekKeys();
     DBEngine engine;
-    Database db = engine.OpenDatabase(path);
-    Recordset rs = db.OpenRecordset(QStringLiteral("Giocatore"));
-    rs.SetIndex(QStringLiteral("SquadraNumero"));
-    qint64 found = 0;
-    for (auto _ : state) {
+    Database db;
+    Recordset rs;
+    EngineSeeks()
+    {
+        fillWithEngine(path, kRows);
+        db = engine.OpenDatabase(path);
+        rs = db.OpenRecordset(QStringLiteral("Giocatore"));
+        rs.SetIndex(QStringLiteral("SquadraNumero"));
+    }
+    qint64 run()
+    {
+        qint64 found = 0;
         for (const auto &k : keys) {
             rs.Seek(QStringLiteral("="), k.first, k.second);
             if (!rs.NoMatch())
                 found += rs[QStringLiteral("Nome")].Value().toString().size();
         }
+        return found;
     }
-    benchmark::DoNotOptimize(found);
-    state.SetItemsProcessed(state.iterations() * kSeeks);
-}
+};
 
-void BM_Seek_RawSqlite(benchmark::State &state)
+// The same seeks through one prepared SQLite statement.
+struct RawSeeks
 {
     QTemporaryDir dir;
-    const QString path = makeFile(dir, QStringLiteral("seekraw.qvr"));
-    fillWithEngine(path, kRows);
-    const auto keys = seekKeys();
-    Raw raw(path);
+    QString path = makeFile(dir, QStringLiteral("seekraw.qvr"));
+    QList<QPair<int, int>> keys = seekKeys();
+    std::unique_ptr<Raw> raw;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(raw.db,
-                       "SELECT rowid, ID, Squadra, Numero, Nome, Media FROM Giocatore WHERE Squadra = ?1 AND Numero = ?2"
-                       " ORDER BY Squadra, Numero, rowid LIMIT 1",
-                       -1, &st, nullptr);
-    qint64 found = 0;
-    for (auto _ : state) {
+    RawSeeks()
+    {
+        fillWithEngine(path, kRows);
+        raw = std::make_unique<Raw>(path);
+        sqlite3_prepare_v2(raw->db,
+                           "SELECT rowid, ID, Squadra, Numero, Nome, Media FROM Giocatore WHERE Squadra = ?1 AND Numero = ?2"
+                           " ORDER BY Squadra, Numero, rowid LIMIT 1",
+                           -1, &st, nullptr);
+    }
+    ~RawSeeks() { sqlite3_finalize(st); }
+    qint64 run()
+    {
+        qint64 found = 0;
         for (const auto &k : keys) {
             sqlite3_bind_int64(st, 1, k.first);
             sqlite3_bind_int64(st, 2, k.second);
@@ -197,10 +215,96 @@ void BM_Seek_RawSqlite(benchmark::State &state)
             }
             sqlite3_reset(st);
         }
+        return found;
     }
-    sqlite3_finalize(st);
+};
+
+void BM_Seek_Engine(benchmark::State &state)
+{
+    EngineSeeks seeks;
+    qint64 found = 0;
+    for (auto _ : state)
+        found += seeks.run();
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * kSeeks);
+}
+
+void BM_Seek_RawSqlite(benchmark::State &state)
+{
+    RawSeeks seeks;
+    qint64 found = 0;
+    for (auto _ : state)
+        found += seeks.run();
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * kSeeks);
+}
+
+// The pairs once more, the engine's and SQLite's runs alternating within each iteration (and
+// which of them goes first alternating too), each side timed on this thread's CPU clock: both
+// sides of the ratio meet the same machine, a run apart. Counters: each side's CPU time per
+// run and their ratio.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+double timed(Work &&work)
+{
+    const double start = threadSeconds();
+    work();
+    return threadSeconds() - start;
+}
+
+// `engine` and `sqlite` run one side once and give the CPU seconds of what they measure.
+template <class Engine, class Sqlite>
+void runAlternating(benchmark::State &state, Engine &&engine, Sqlite &&sqlite)
+{
+    double engineSeconds = 0;
+    double sqliteSeconds = 0;
+    bool engineFirst = true;
+    for (auto _ : state) {
+        if (engineFirst) {
+            engineSeconds += engine();
+            sqliteSeconds += sqlite();
+        } else {
+            sqliteSeconds += sqlite();
+            engineSeconds += engine();
+        }
+        engineFirst = !engineFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["engine_ms"] = 1000 * engineSeconds / n;
+    state.counters["sqlite_ms"] = 1000 * sqliteSeconds / n;
+    state.counters["ratio"] = engineSeconds / sqliteSeconds;
+}
+
+void BM_AddNewUpdate_Alternating(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    runAlternating(
+        state,
+        [&] {
+            const QString path = makeFile(dir, QStringLiteral("engine.qvr"));
+            return timed([&] { fillWithEngine(path, kRows); });
+        },
+        [&] {
+            const QString path = makeFile(dir, QStringLiteral("raw.qvr"));
+            return timed([&] { fillRaw(path, kRows); });
+        });
+}
+
+void BM_Seek_Alternating(benchmark::State &state)
+{
+    EngineSeeks engineSeeks;
+    RawSeeks rawSeeks;
+    qint64 found = 0;
+    runAlternating(
+        state, [&] { return timed([&] { found += engineSeeks.run(); }); },
+        [&] { return timed([&] { found += rawSeeks.run(); }); });
+    benchmark::DoNotOptimize(found);
 }
 
 constexpr int kSmallRows = 2000;
@@ -408,6 +512,8 @@ BENCHMARK(BM_AddNewUpdate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3)-
 BENCHMARK(BM_AddNewUpdate_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
 BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
 BENCHMARK(BM_Seek_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kPairRepetitions);
+BENCHMARK(BM_AddNewUpdate_Alternating)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Seek_Alternating)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_TableOpen_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_ByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterQuery_KeptOpen)->Unit(benchmark::kMillisecond);
