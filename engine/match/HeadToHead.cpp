@@ -2,6 +2,8 @@
 
 #include "db/records/cCompetizione.h"
 
+#include <memory>
+
 namespace qvr {
 
 std::optional<QString> VerificaFontiVoto(const cCompetizione &c, const QString &nomeCasa, const QString &nomeFuori)
@@ -21,7 +23,9 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
                            AvvisiIncontro *avvisi)
 {
-    esito = EsitoScontroDiretto{};
+    // Back to a new result in place: assigning a new one builds, moves and destroys a second.
+    std::destroy_at(&esito);
+    std::construct_at(&esito);
     esito.errore = VerificaFontiVoto(c, incontro.NomeCasa, incontro.NomeFuori);
     if (esito.errore)
         return;

@@ -62,10 +62,9 @@ double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori,
     return ValoreFascia(fasce, FormaNormale(r(voto)));
 }
 
-double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const VotiLinea &linea,
-                        bool preciso, const Arrotondamento &r)
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const SommaLinea &s,
+                        const Arrotondamento &r)
 {
-    const SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
     const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
     return ValoreFascia(fasceDifesa, FormaNormale(r(media))) + ValoreFasciaNumero(fasceNumero, s.graduati);
 }
@@ -74,9 +73,8 @@ namespace {
 
 // One line of a fill-in variant: f players in the formation, the missing ones at grade vu.
 double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const FascePronte &fasceNumero,
-                     const VotiLinea &linea, bool preciso, const Arrotondamento &r)
+                     SommaLinea s, const Arrotondamento &r)
 {
-    SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
     if (s.graduati < f)
         s.somma += vu * (f - s.graduati);
     const double media = f > 0 ? s.somma / f : 0;
@@ -86,32 +84,29 @@ double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const Fasc
 } // namespace
 
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
-                        const FascePronte &fasceNumero, const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
-                        double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+                        const FascePronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
+                        double &valoreLineaFuori, double &valoreLineaCasa, const Arrotondamento &r)
 {
-    valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, preciso, r);
-    valoreLineaFuori = ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, preciso, r);
+    valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, r);
+    valoreLineaFuori = ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, r);
 }
 
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
                              const FascePronte &fasceMedia, const FascePronte &fasceNumero,
-                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
-                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
+                             const SommaLinea &lineaCasa, const SommaLinea &lineaFuori, double &valoreLineaFuori,
+                             double &valoreLineaCasa, const Arrotondamento &r)
 {
-    valoreLineaCasa =
-        ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, preciso, r);
-    valoreLineaFuori =
-        ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, preciso, r);
+    valoreLineaCasa = ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, r);
+    valoreLineaFuori = ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, r);
 }
 
-void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const VotiLinea &lineaCasa,
-                           const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
-                           const Arrotondamento &r)
+void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const SommaLinea &lineaCasa,
+                           const SommaLinea &lineaFuori, double &perCasa, double &perFuori, const Arrotondamento &r)
 {
     if (c.RegolaCentDiffe) {
         const double vu = c.VUCentrocampista;
-        SommaLinea casa = CalcolaSommaLinea(lineaCasa, preciso, r);
-        SommaLinea fuori = CalcolaSommaLinea(lineaFuori, preciso, r);
+        SommaLinea casa = lineaCasa;
+        SommaLinea fuori = lineaFuori;
         // The thinner midfield is topped up to the other's count at the fill-in grade, so the
         // difference of sums compares like with like.
         if (fuori.graduati < casa.graduati)
@@ -129,8 +124,7 @@ void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle,
         }
         return;
     }
-    const auto valoreLinea = [&](const VotiLinea &linea) {
-        const SommaLinea s = CalcolaSommaLinea(linea, preciso, r);
+    const auto valoreLinea = [&](const SommaLinea &s) {
         const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
         return ValoreFascia(tabelle.centrocampoMedia, FormaNormale(r(media)))
             + ValoreFasciaNumero(tabelle.numCentrocampisti, s.graduati);
@@ -152,7 +146,8 @@ double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> 
                         bool preciso, const Arrotondamento &r)
 {
     return fascepronte::CalcolaModDifesa(PreparaFasce(fasceDifesa, r.approssima()),
-                                         PreparaFasce(fasceNumero, r.approssima()), linea, preciso, r);
+                                         PreparaFasce(fasceNumero, r.approssima()),
+                                         CalcolaSommaLinea(linea, preciso, r), r);
 }
 
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const QList<cFascia> &fasceDifesa,
@@ -160,8 +155,8 @@ void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensori
                         double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
 {
     fascepronte::CalcolaModDifesaVU(c, difensoriCasa, difensoriFuori, PreparaFasce(fasceDifesa, r.approssima()),
-                                    PreparaFasce(fasceNumero, r.approssima()), lineaCasa, lineaFuori,
-                                    valoreLineaFuori, valoreLineaCasa, preciso, r);
+                                    PreparaFasce(fasceNumero, r.approssima()), CalcolaSommaLinea(lineaCasa, preciso, r),
+                                    CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori, valoreLineaCasa, r);
 }
 
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
@@ -171,16 +166,19 @@ void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int
 {
     fascepronte::CalcolaModCentrocampoVU(c, centrocampistiCasa, centrocampistiFuori,
                                          PreparaFasce(fasceMedia, r.approssima()),
-                                         PreparaFasce(fasceNumero, r.approssima()), lineaCasa, lineaFuori,
-                                         valoreLineaFuori, valoreLineaCasa, preciso, r);
+                                         PreparaFasce(fasceNumero, r.approssima()),
+                                         CalcolaSommaLinea(lineaCasa, preciso, r),
+                                         CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori,
+                                         valoreLineaCasa, r);
 }
 
 void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle, const VotiLinea &lineaCasa,
                            const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
                            const Arrotondamento &r)
 {
-    fascepronte::CalcolaModCentrocampo(c, PreparaTabelle(tabelle, r.approssima()), lineaCasa, lineaFuori, perCasa,
-                                       perFuori, preciso, r);
+    fascepronte::CalcolaModCentrocampo(c, PreparaTabelle(tabelle, r.approssima()),
+                                       CalcolaSommaLinea(lineaCasa, preciso, r),
+                                       CalcolaSommaLinea(lineaFuori, preciso, r), perCasa, perFuori, r);
 }
 
 } // namespace qvr

@@ -72,20 +72,20 @@ void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &ta
 
 namespace fascepronte {
 
+// The twins take each line's graded count and sum (CalcolaSommaLinea) instead of its grades.
 double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori, double voto, int rigoriParati,
                           const Arrotondamento &r);
-double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const VotiLinea &linea,
-                        bool preciso, const Arrotondamento &r);
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const SommaLinea &linea,
+                        const Arrotondamento &r);
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
-                        const FascePronte &fasceNumero, const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
-                        double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
+                        const FascePronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
+                        double &valoreLineaFuori, double &valoreLineaCasa, const Arrotondamento &r);
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
                              const FascePronte &fasceMedia, const FascePronte &fasceNumero,
-                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
-                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
-void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const VotiLinea &lineaCasa,
-                           const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
-                           const Arrotondamento &r);
+                             const SommaLinea &lineaCasa, const SommaLinea &lineaFuori, double &valoreLineaFuori,
+                             double &valoreLineaCasa, const Arrotondamento &r);
+void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const SommaLinea &lineaCasa,
+                           const SommaLinea &lineaFuori, double &perCasa, double &perFuori, const Arrotondamento &r);
 
 } // namespace fascepronte
 

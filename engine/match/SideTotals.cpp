@@ -26,19 +26,29 @@ const cModuloAmmesso *moduloDelLato(const TabelleCompetizione &tab, const std::a
     return nullptr;
 }
 
-// The grades of a role's players on the pitch, from the slot after `primo` on.
-VotiLinea lineaDelRuolo(const FormazioneCalcolo &righe, const PostiLato &posti, int primo, int quanti)
+// The graded count and sum of a role's players on the pitch, from the slot after `primo` on:
+// what CalcolaSommaLinea gives for the line of their grades (only its first six places count),
+// without building the line.
+SommaLinea sommaDelRuolo(const FormazioneCalcolo &righe, const PostiLato &posti, int primo, int quanti, bool preciso,
+                         const Arrotondamento &r)
 {
-    VotiLinea linea = LineaVuota();
-    for (int i = 1; i <= quanti && i <= 9; ++i) {
+    SommaLinea s;
+    for (int i = 1; i <= quanti && i <= 6; ++i) {
         const int posto = primo + i;
         if (posto > kPostiInCampo)
             break;
         const qint16 riga = posti[posto].Riga;
-        if (riga > 0 && (posti[posto].Stato == PostoTitolare || posti[posto].Stato == PostoRiserva))
-            linea[i] = righe[riga - 1].voto;
+        if (riga <= 0 || (posti[posto].Stato != PostoTitolare && posti[posto].Stato != PostoRiserva))
+            continue;
+        const VotoFonti &v = righe[riga - 1].voto;
+        if (v.valore <= 0)
+            continue;
+        ++s.graduati;
+        s.somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
     }
-    return linea;
+    if (preciso)
+        s.somma = r(s.somma / 6);
+    return s;
 }
 
 bool pari(const std::array<qint16, 2> &andata, qint16 g0, qint16 g1)
@@ -111,43 +121,43 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
 
     // Defence modifier: what a defence earns goes to the opponent's total.
     if (c.RegolaDifesa) {
-        std::array<VotiLinea, 2> linee;
+        std::array<SommaLinea, 2> linee;
         for (int lato = 0; lato < 2; ++lato)
-            linee[lato] = lineaDelRuolo(*lati[lato], t.PostiInCampo[lato], t.TitolariPerRuolo[lato][RuoloP],
-                                        t.TitolariPerRuolo[lato][RuoloD]);
+            linee[lato] = sommaDelRuolo(*lati[lato], t.PostiInCampo[lato], t.TitolariPerRuolo[lato][RuoloP],
+                                        t.TitolariPerRuolo[lato][RuoloD], preciso, r);
         if (c.RegolaDifesaVU) {
             double valoreFuori = 0;
             double valoreCasa = 0;
             fascepronte::CalcolaModDifesaVU(c, t.TitolariPerRuolo[Casa][RuoloD], t.TitolariPerRuolo[Fuori][RuoloD],
                                             tp.difesa, tp.numDifensori, linee[Casa], linee[Fuori], valoreFuori,
-                                            valoreCasa, preciso, r);
+                                            valoreCasa, r);
             ris[Casa].ModDifesa = valoreFuori;
             ris[Fuori].ModDifesa = valoreCasa;
         } else {
-            ris[Fuori].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Casa], preciso, r);
-            ris[Casa].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Fuori], preciso, r);
+            ris[Fuori].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Casa], r);
+            ris[Casa].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Fuori], r);
         }
     }
 
     // Midfield modifier.
     if (c.RegolaCentMedia || c.RegolaCentDiffe) {
-        std::array<VotiLinea, 2> linee;
+        std::array<SommaLinea, 2> linee;
         for (int lato = 0; lato < 2; ++lato)
-            linee[lato] = lineaDelRuolo(*lati[lato], t.PostiInCampo[lato],
+            linee[lato] = sommaDelRuolo(*lati[lato], t.PostiInCampo[lato],
                                         t.TitolariPerRuolo[lato][RuoloP] + t.TitolariPerRuolo[lato][RuoloD],
-                                        t.TitolariPerRuolo[lato][RuoloC]);
+                                        t.TitolariPerRuolo[lato][RuoloC], preciso, r);
         if (c.RegolaDifesaVU && c.RegolaCentMedia) {
             double valoreFuori = 0;
             double valoreCasa = 0;
             fascepronte::CalcolaModCentrocampoVU(c, t.TitolariPerRuolo[Casa][RuoloC],
                                                  t.TitolariPerRuolo[Fuori][RuoloC], tp.centrocampoMedia,
                                                  tp.numCentrocampisti, linee[Casa], linee[Fuori], valoreFuori,
-                                                 valoreCasa, preciso, r);
+                                                 valoreCasa, r);
             ris[Casa].ModCentrocampo = valoreFuori;
             ris[Fuori].ModCentrocampo = valoreCasa;
         } else {
             fascepronte::CalcolaModCentrocampo(c, tp, linee[Casa], linee[Fuori], ris[Casa].ModCentrocampo,
-                                               ris[Fuori].ModCentrocampo, preciso, r);
+                                               ris[Fuori].ModCentrocampo, r);
         }
     }
 

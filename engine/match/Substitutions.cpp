@@ -434,6 +434,8 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     const bool conLista = numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0);
     if (conLista) {
         ProposteLato lista;
+        lista.reserve(candidati[RuoloP].size() + candidati[RuoloD].size() + candidati[RuoloC].size()
+                      + candidati[RuoloA].size());
         bool sceltaMemorizzata = false;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
             for (int k = 0; k < candidati[ruolo].size(); ++k) {
@@ -473,6 +475,7 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         if (!sceltaMemorizzata)
             MigliaCoppie(lista);
         scelta.idEntratoRiserva.clear();
+        scelta.idEntratoRiserva.reserve(std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; }));
         for (const SostituzioneProposta &p : lista) {
             if (p.Sel) {
                 s.scelti.append(p.RigaEntra);
