@@ -219,9 +219,11 @@ struct RawSeeks
     }
 };
 
-void BM_Seek_Engine(benchmark::State &state)
+// The 100,000 seeks of one side, kSeeks each iteration.
+template <class Seeks>
+void runSeeks(benchmark::State &state)
 {
-    EngineSeeks seeks;
+    Seeks seeks;
     qint64 found = 0;
     for (auto _ : state)
         found += seeks.run();
@@ -229,14 +231,14 @@ void BM_Seek_Engine(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kSeeks);
 }
 
+void BM_Seek_Engine(benchmark::State &state)
+{
+    runSeeks<EngineSeeks>(state);
+}
+
 void BM_Seek_RawSqlite(benchmark::State &state)
 {
-    RawSeeks seeks;
-    qint64 found = 0;
-    for (auto _ : state)
-        found += seeks.run();
-    benchmark::DoNotOptimize(found);
-    state.SetItemsProcessed(state.iterations() * kSeeks);
+    runSeeks<RawSeeks>(state);
 }
 
 // The pairs once more, the engine's and SQLite's runs alternating within each iteration (and
