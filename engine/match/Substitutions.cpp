@@ -49,14 +49,6 @@ void ApplicaSostituzioniManuali(FormazioneCalcolo &righe, QList<qint32> &marche,
     }
 }
 
-void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint16 stato)
-{
-    if (posto < 1 || posto > kPostiInCampo)
-        return;
-    t.PostiInCampo[lato][posto] = PostoInCampo{riga, stato};
-    t.RigheInCampo[lato][posto] = riga;
-}
-
 void AssegnaRiservaUfficio(TabellePosti &t, int posto, int lato, int ruolo)
 {
     if (posto < 1 || posto > kPostiInCampo)

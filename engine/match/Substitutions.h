@@ -26,7 +26,13 @@ bool VerificaFormazioneManuale(const FormazioneCalcolo &righe);
 void ApplicaSostituzioniManuali(FormazioneCalcolo &righe, QList<qint32> &marche, QList<int> &origini);
 
 // The slot operations; slots past the eleventh are ignored (a line-up may list twelve starters).
-void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint16 stato);
+inline void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint16 stato)
+{
+    if (posto < 1 || posto > kPostiInCampo)
+        return;
+    t.PostiInCampo[lato][posto] = PostoInCampo{riga, stato};
+    t.RigheInCampo[lato][posto] = riga;
+}
 void AssegnaRiservaUfficio(TabellePosti &t, int posto, int lato, int ruolo);
 void LiberaPosto(TabellePosti &t, int posto, int lato);
 // Every slot of both sides empty, every RigheInCampo 0, every starter count 0.
