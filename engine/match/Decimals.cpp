@@ -26,10 +26,8 @@ bool suiMillesimi(double x)
 
 } // namespace
 
-double FormaNormale(double x)
+double FormaNormaleGenerale(double x)
 {
-    if (SuOttavi(x))
-        return x;
     if (x == 0 || !std::isfinite(x) || suiMillesimi(x))
         return x;
     return QString::number(x, 'g', 15).toDouble();

@@ -14,10 +14,15 @@ inline bool SuOttavi(double x)
     return std::abs(x) < 1e9 && x != 0 && double(qint64(x * 8)) == x * 8;
 }
 
+double FormaNormaleGenerale(double x);   // FormaNormale past its shortcut
+
 // The decimal normal form: x rounded to fifteen significant digits, as the system writes a
 // double for display. Noise in the last binary digits of a sum never decides a band or a
 // rule threshold when both sides of a comparison are in this form.
-double FormaNormale(double x);
+inline double FormaNormale(double x)
+{
+    return SuOttavi(x) ? x : FormaNormaleGenerale(x);
+}
 
 // Three-decimal rounding with the league's rounding option, bound once per calculation.
 class Arrotondamento
