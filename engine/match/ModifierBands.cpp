@@ -38,15 +38,9 @@ double ValoreFasciaNumero(const FascePronte &fasce, double numero)
 SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r)
 {
     SommaLinea s;
-    for (int i = 1; i <= 6; ++i) {
-        const VotoFonti &v = linea[i];
-        if (v.valore <= 0)
-            continue;
-        ++s.graduati;
-        s.somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
-    }
-    if (preciso)
-        s.somma = r(s.somma / 6);
+    for (int i = 1; i <= 6; ++i)
+        s.aggiungi(linea[i], preciso, r);
+    s.chiudi(preciso, r);
     return s;
 }
 

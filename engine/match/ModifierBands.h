@@ -9,6 +9,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
 namespace qvr {
@@ -33,6 +34,21 @@ struct SommaLinea
 {
     int graduati = 0;
     double somma = 0;
+
+    // One place of the line, in order: a grade above 0 is a graded player.
+    void aggiungi(const VotoFonti &v, bool preciso, const Arrotondamento &r)
+    {
+        if (v.valore <= 0)
+            return;
+        ++graduati;
+        somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
+    }
+    // After the last place.
+    void chiudi(bool preciso, const Arrotondamento &r)
+    {
+        if (preciso)
+            somma = r(somma / 6);
+    }
 };
 SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r);
 

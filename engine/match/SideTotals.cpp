@@ -38,16 +38,10 @@ SommaLinea sommaDelRuolo(const FormazioneCalcolo &righe, const PostiLato &posti,
         if (posto > kPostiInCampo)
             break;
         const qint16 riga = posti[posto].Riga;
-        if (riga <= 0 || (posti[posto].Stato != PostoTitolare && posti[posto].Stato != PostoRiserva))
-            continue;
-        const VotoFonti &v = righe[riga - 1].voto;
-        if (v.valore <= 0)
-            continue;
-        ++s.graduati;
-        s.somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
+        if (riga > 0 && (posti[posto].Stato == PostoTitolare || posti[posto].Stato == PostoRiserva))
+            s.aggiungi(righe[riga - 1].voto, preciso, r);
     }
-    if (preciso)
-        s.somma = r(s.somma / 6);
+    s.chiudi(preciso, r);
     return s;
 }
 
