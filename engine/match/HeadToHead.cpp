@@ -32,15 +32,16 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
     const Arrotondamento r(parametri.approssima);
     // Both sides' rows are asked of memory at once, before the first is read: they are seldom
     // in the cache, and read one after the other each would wait for its own lines.
-    // Four lines a turn: a prefetch past the end of the rows is harmless.
+    // Four lines a turn: a prefetch past the end of the rows is harmless (addresses, not
+    // pointers, go past it).
     for (const FormazioneCalcolo *f : {&casa, &fuori}) {
-        const char *p = reinterpret_cast<const char *>(f->constData());
-        const char *const fine = p + f->size() * qsizetype(sizeof(GiocatoreCalcolo));
+        quintptr p = reinterpret_cast<quintptr>(f->constData());
+        const quintptr fine = p + quintptr(f->size()) * sizeof(GiocatoreCalcolo);
         for (; p < fine; p += 4 * 64) {
-            __builtin_prefetch(p);
-            __builtin_prefetch(p + 64);
-            __builtin_prefetch(p + 2 * 64);
-            __builtin_prefetch(p + 3 * 64);
+            __builtin_prefetch(reinterpret_cast<const void *>(p));
+            __builtin_prefetch(reinterpret_cast<const void *>(p + 64));
+            __builtin_prefetch(reinterpret_cast<const void *>(p + 2 * 64));
+            __builtin_prefetch(reinterpret_cast<const void *>(p + 3 * 64));
         }
     }
     // One walk over each side's rows: its mode (both decided before either side is filled) and
