@@ -175,6 +175,27 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
     }
 }
 
+// The statistics read in a level of their own only where no window holds one: inside a
+// window's level they see what it wrote so far and leave the level open for the window to end.
+TEST_F(SeasonFiguresTest, TeamStatisticsLeaveTheTransactionLevelsAsTheyFoundThem)
+{
+    const qint32 squadra = stagione.squadre.squadre.first();
+    QList<IncontroSquadra> incontri;
+    ListaIncontriFantasquadra(db, incontri, squadra);
+    const QStringList prima = figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri)), prima);
+
+    db.IniziaTransazione();
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Tabellino SET ModPortiere = ModPortiere + 1 WHERE IDSquadra = %1").arg(squadra));
+    const StatisticheFantasquadra nelLivello = CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri);
+    EXPECT_NE(figure(nelLivello), prima);
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    db.AnnullaTransazione();
+    EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri)), prima);
+}
+
 TEST_F(SeasonFiguresTest, LateEntrantTotalAndBestElevenFigures)
 {
     const auto [incontro, casa, fuori] = stagione.incontriGiornata(1).first();
