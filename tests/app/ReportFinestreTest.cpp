@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -307,4 +308,41 @@ TEST_F(ReportFinestreTest, TheQueryAndTopFlopWindowsOfTheProgram)
     ASSERT_EQ(posta.chiamate.size(), 1);
     EXPECT_EQ(posta.chiamate[0].oggetto, QStringLiteral("Top & Flop [") + nomeLega + u']');
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ReportFinestreTest, TheRollOfHonourMailsThroughTheProgramsComposer)
+{
+    // The command shows the window modally; its "Invia" opens its print dialog, whose
+    // preselected mail destination is confirmed; then OK closes the window.
+    bool inviato = false, chiuso = false;
+    int destinazioneOfferta = -1;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (auto *stampa = qobject_cast<frmStampa *>(modale)) {
+            destinazioneOfferta = stampa->cmbSel->currentIndex();
+            stampa->btnOk->click();
+            return;
+        }
+        if (!modale || modale->objectName() != QLatin1String("frmAlbodoro"))
+            return;
+        auto *pulsante = modale->findChild<QPushButton *>(inviato ? QStringLiteral("btnOk") : QStringLiteral("btnInvia"));
+        ASSERT_TRUE(pulsante);
+        if (inviato) {
+            timer.stop();
+            chiuso = true;
+        }
+        inviato = true;
+        // Clicked from an event of its own: the dialog it opens runs a loop this timer
+        // has to reach.
+        QTimer::singleShot(0, pulsante, &QPushButton::click);
+    });
+    timer.start(20);
+    ASSERT_TRUE(finestra->EseguiComando(QStringLiteral("ID_Albod'Oro")));
+    EXPECT_TRUE(chiuso);
+    EXPECT_EQ(destinazioneOfferta, 4);
+    ASSERT_EQ(posta.chiamate.size(), 1);
+    EXPECT_EQ(posta.chiamate[0].oggetto, QStringLiteral("Albo d'Oro [") + nomeLega + u']');
+    EXPECT_TRUE(posta.chiamate[0].contenuti.contains(QStringLiteral("Albo d'Oro.htm")));
+    EXPECT_FALSE(QDir(contesto->cartellaDati.percorso() + QStringLiteral("/ExpTemp")).exists());
 }

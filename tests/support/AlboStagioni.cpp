@@ -46,7 +46,8 @@ AlboStagioni AlboStagioni::riempi(LeagueDb &db)
         cAlboFantasquadra r;
         r.Nome = nomiSq[s];
         r.IniziataNel = 2002;
-        r.IDAttuale = s < 3 && s < squadre.size() ? squadre[s].ID : 0;
+        // The team list's element 0 is empty: the league's first team is element 1.
+        r.IDAttuale = s < 3 && s + 1 < squadre.size() ? squadre[s + 1].ID : 0;
         EXPECT_TRUE(AggiungiAlboFantasquadra(db, r));
         a.squadre << r;
     }

@@ -2,6 +2,8 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/honours/RollOfHonour.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/TeamLists.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/AlboStagioni.h"
 #include "tests/support/Season.h"
@@ -183,10 +185,35 @@ TEST_F(Albo, WritingPlacingsCopiesAndAssociations)
     EXPECT_TRUE(CompetizioniNonAssociate(db()));
     EXPECT_TRUE(FantasquadreNonAssociate(db()));
     EXPECT_TRUE(AvvisoCompetizioniNonAssociate().contains(QStringLiteral("\r\nUtilizzare il pulsante Associa del riquadro Competizioni")));
+    // The other teams linked by hand, one roll entry each: nothing is left to link.
+    QList<cFantasquadra> lega;
+    ListaFantasquadre(db(), lega);
+    ASSERT_GT(lega.size(), 4);
+    for (int i = 4; i < lega.size(); ++i) {
+        cAlboFantasquadra a;
+        a.Nome = lega[i].Nome;
+        a.IDAttuale = lega[i].ID;
+        a.IniziataNel = 2005;
+        ASSERT_TRUE(AggiungiAlboFantasquadra(db(), a));
+    }
+    EXPECT_FALSE(FantasquadreNonAssociate(db()));
+
+    // The copy adds one named entry per team of the league, each linked to its team.
     CopiaCompetizioniDallaLega(db(), AnnoPredefinitoAlbo(db()));
     CopiaFantasquadreDallaLega(db(), 2006);
     EXPECT_FALSE(CompetizioniNonAssociate(db()));
     EXPECT_FALSE(FantasquadreNonAssociate(db()));
+    QList<cAlboFantasquadra> copiate;
+    ListaAlboFantasquadre(db(), copiate);
+    copiate.removeIf([](const cAlboFantasquadra &a) { return a.IniziataNel != 2006; });
+    ASSERT_EQ(copiate.size(), lega.size() - 1);
+    QList<qint32> collegate;
+    for (const cAlboFantasquadra &a : copiate) {
+        EXPECT_FALSE(a.Nome.trimmed().isEmpty());
+        collegate << a.IDAttuale;
+    }
+    for (int i = 1; i < lega.size(); ++i)
+        EXPECT_EQ(collegate.count(lega[i].ID), 1) << lega[i].Nome.toStdString();
     QList<cAlboCompetizione> competizioni;
     ListaAlboCompetizioni(db(), competizioni);
     const int prima = int(competizioni.size());

@@ -150,6 +150,40 @@ TEST_F(FinestraAlbo, OpensWithWarningsAndFourViews)
     EXPECT_EQ(lista("cmbPia")->count(), albo.posizioni);
 }
 
+TEST_F(FinestraAlbo, CopiedTeamsAreTheLeaguesOwnAndOnceLinkedNoLongerWarn)
+{
+    const int squadreLega = conta("Fantasquadra");
+    ASSERT_GT(squadreLega, 3);
+    frmAlbodoro &f = apri();
+    ASSERT_EQ(stagione.f.ui.texts().size(), 2);
+
+    // "Associa" offers the league's teams, every entry a name.
+    copione.push_back([squadreLega](QDialog &d) {
+        QListWidget *l = in<QListWidget>(d, "lst");
+        EXPECT_EQ(l->count(), squadreLega);
+        for (int i = 0; i < l->count(); ++i)
+            EXPECT_FALSE(l->item(i)->text().trimmed().isEmpty()) << i;
+        clic(d, "btnAnnulla");
+    });
+    clic(f, "btnSqAssocia");
+
+    // "Copia": one entry per team of the league, none unnamed.
+    clic(f, "btnSqCopia");
+    QComboBox *sq = lista("cmbSq");
+    EXPECT_EQ(sq->count(), 6 + squadreLega);
+    for (int i = 0; i < sq->count(); ++i)
+        EXPECT_FALSE(sq->itemText(i).startsWith(QStringLiteral("Senza Nome"))) << sq->itemText(i).toStdString();
+    clic(f, "btnCompCopia");
+    clic(f, "btnOk");
+    EXPECT_EQ(conta("AlboFantasquadra"), 6 + squadreLega);
+    EXPECT_EQ(conta("AlboFantasquadra WHERE IDAttuale=0"), 3); // Delta, Epsilon, Zeta
+
+    // Every team and competition linked: the window opens without a warning.
+    stagione.f.ui.clear();
+    apri();
+    EXPECT_TRUE(stagione.f.ui.texts().isEmpty()) << stagione.f.ui.texts().join(u'\n').toStdString();
+}
+
 TEST_F(FinestraAlbo, EveryCommandAndAnnullaRestoringAll)
 {
     const int competizioni = conta("AlboCompetizione"), squadre = conta("AlboFantasquadra"),

@@ -15,7 +15,6 @@
 #include "db/records/cCompetizione.h"
 #include "db/records/cFantasquadra.h"
 #include "db/settings/CompetitionLists.h"
-#include "db/teams/TeamLists.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/locale/UserLocale.h"
 #include "platform/ui/Ui.h"
@@ -754,9 +753,7 @@ void frmAlbodoro::associa(bool competizione)
         LeggiAlboCompetizione(db, c);
         attuale = c.IDAttuale;
     } else {
-        QList<cFantasquadra> correnti;
-        ListaFantasquadre(db, correnti);
-        for (const cFantasquadra &x : std::as_const(correnti))
+        for (const cFantasquadra &x : FantasquadreDellaLega(db))
             d.aggiungiVoce(x.Nome, x.ID);
         LeggiAlboFantasquadra(db, s);
         attuale = s.IDAttuale;

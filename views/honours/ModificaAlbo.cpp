@@ -117,11 +117,16 @@ void CopiaCompetizioniDallaLega(LeagueDb &db, qint16 anno)
     }
 }
 
-void CopiaFantasquadreDallaLega(LeagueDb &db, qint16 anno)
+QList<cFantasquadra> FantasquadreDellaLega(LeagueDb &db)
 {
     QList<cFantasquadra> squadre;
     ListaFantasquadre(db, squadre);
-    for (const cFantasquadra &s : squadre) {
+    return squadre.mid(1);
+}
+
+void CopiaFantasquadreDallaLega(LeagueDb &db, qint16 anno)
+{
+    for (const cFantasquadra &s : FantasquadreDellaLega(db)) {
         cAlboFantasquadra a;
         a.IDAttuale = s.ID;
         a.Nome = s.Nome.trimmed();
@@ -147,11 +152,9 @@ bool CompetizioniNonAssociate(LeagueDb &db)
 
 bool FantasquadreNonAssociate(LeagueDb &db)
 {
-    QList<cFantasquadra> attuali;
-    ListaFantasquadre(db, attuali);
     QList<cAlboFantasquadra> albo;
     ListaAlboFantasquadre(db, albo);
-    return nonAssociate(attuali, albo);
+    return nonAssociate(FantasquadreDellaLega(db), albo);
 }
 
 QString AvvisoCompetizioniNonAssociate()

@@ -4,6 +4,7 @@
 // league's competitions and teams, and the association warnings.
 #include "db/records/cAlbo.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,7 @@
 namespace qvr {
 
 class LeagueDb;
+struct cFantasquadra;
 
 // "Campionato [2004] {Attuale}"; an empty name reads "Senza Nome".
 QString TestoVoceCompetizioneAlbo(const cAlboCompetizione &c);
@@ -37,6 +39,10 @@ std::optional<QString> ControllaPiazzamento(CampiPiazzamento &campi);
 // placing already under the new key. False when a write failed (the failure is reported
 // and the innermost level undone).
 bool ScriviPiazzamento(LeagueDb &db, const std::optional<cAlboPosizione> &vecchio, const cAlboPosizione &nuovo);
+
+// The open league's fantasy teams in team-number order, without the team lists' empty
+// element 0 (a roll entry made from it would be an unnamed team linked to nothing).
+QList<cFantasquadra> FantasquadreDellaLega(LeagueDb &db);
 
 // One linked roll entry per competition (team) of the open league, first year `anno`.
 void CopiaCompetizioniDallaLega(LeagueDb &db, qint16 anno);
