@@ -1,5 +1,6 @@
 #include "common/settings/RinominaQuery.h"
 
+#include "common/IniValori.h"
 #include "common/settings/CartellaDati.h"
 #include "platform/fs/FileNames.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <iterator>
 
 namespace qvr {
 
@@ -20,7 +22,7 @@ struct QueryPredefinita
     const char *titolo;
 };
 
-// In the order of the renaming.
+// In the order of the renaming, which is the order of the numbers.
 const QueryPredefinita kQuery[] = {
     {"1", "Autogoleador"},
     {"2", "Classifica Cannonieri"},
@@ -55,13 +57,32 @@ const QueryPredefinita kQuery[] = {
     {"31", "Pararigori"},
     {"32", "Rigoristi...mancati"},
 };
+static_assert(std::size(kQuery) == kQueryStatistiche);
 
 EsitoRinomina fallito(const QString &file)
 {
     return {false, file};
 }
 
+// The query window loads a set under its key `Nome`: a titled set whose key still holds the
+// number would be shown, saved and reported under the number.
+void titoloNellaChiave(const QString &cartellaQuery, const QString &numero, const QString &titolo)
+{
+    const auto qry = fs::findEntry(cartellaQuery, titolo + QStringLiteral(".qry"));
+    if (!qry)
+        return;
+    const QString file = cartellaQuery + u'/' + *qry;
+    const QString sezione = QStringLiteral("QueryDef"), chiave = QStringLiteral("Nome");
+    if (LeggiValoreIni(file, sezione, chiave, QString()).trimmed() == numero)
+        ScriviValoreIni(file, sezione, chiave, titolo);
+}
+
 } // namespace
+
+QString TitoloQueryStatistica(int numero)
+{
+    return numero >= 1 && numero <= kQueryStatistiche ? QString::fromUtf8(kQuery[numero - 1].titolo) : QString();
+}
 
 EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo)
 {
@@ -89,6 +110,7 @@ EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero,
                 return fallito(*rimasto);
         }
     }
+    titoloNellaChiave(cartellaQuery, n, t);
     return {};
 }
 
@@ -98,8 +120,11 @@ EsitoRinomina RinominaQueryStatistiche(const CartellaDati &cartella)
     if (!QFileInfo(cartellaQuery).isDir())
         return {};
     const auto marcatore = fs::findEntry(cartellaQuery, kMarcatore);
-    if (!marcatore)
+    if (!marcatore) {
+        for (const QueryPredefinita &q : kQuery)
+            titoloNellaChiave(cartellaQuery, QString::fromLatin1(q.numero), QString::fromUtf8(q.titolo));
         return {};
+    }
     for (const QueryPredefinita &q : kQuery) {
         const EsitoRinomina esito = RinominaQuery(cartellaQuery, QString::fromUtf8(q.numero),
                                                   QString::fromUtf8(q.titolo));

@@ -15,13 +15,22 @@ struct EsitoRinomina
     QString errore; // the file that could not be deleted or renamed
 };
 
-// Does nothing without a Query folder or without the marker. A numbered file that is
-// missing is skipped (and the titled file it would replace is kept), so a partial set never
-// leaves the marker behind to fail every later start. On a real failure (a file that cannot
-// be deleted or renamed) it stops and keeps the marker, for the start-up to report.
+// Does nothing without a Query folder. A numbered file that is missing is skipped (and the
+// titled file it would replace is kept), so a partial set never leaves the marker behind to
+// fail every later start. On a real failure (a file that cannot be deleted or renamed) it
+// stops and keeps the marker, for the start-up to report. With or without the marker, a
+// titled set whose key `Nome` still holds its number (renamed by earlier releases, which
+// left the key alone) gets its title there.
 EsitoRinomina RinominaQueryStatistiche(const CartellaDati &cartella);
 
-// Gives the numbered set `numero` of `cartellaQuery` the title `titolo` (both trimmed).
+// Gives the numbered set `numero` of `cartellaQuery` the title `titolo` (both trimmed). The
+// query file's key `Nome` becomes the title too when it still holds the number (sets
+// shipped by earlier releases), since the query window loads a query under that key.
 EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo);
+
+// The shipped statistics queries: their count, and the title of number 1 to that count
+// (empty for any other number).
+inline constexpr int kQueryStatistiche = 32;
+QString TitoloQueryStatistica(int numero);
 
 } // namespace qvr

@@ -1,5 +1,7 @@
 #include "data/Programma/FileProgramma.h"
 
+#include "common/IniValori.h"
+#include "common/settings/RinominaQuery.h"
 #include "views/queries/ComponiSQL.h"
 #include "views/queries/FileInterrogazione.h"
 #include "views/queries/GriglieInterrogazione.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 
 #include <QList>
+
+#include <iterator>
 
 namespace qvr::programma {
 
@@ -47,8 +51,7 @@ constexpr Condizione kGioca{Presenze, ">", "0"};
 constexpr Condizione kAlmenoTre{Presenze, ">=", "3"};
 constexpr Condizione kLibero{Tesserato, "=", "No"};
 
-// The statistics queries in the order of their numbers, 1 to 32, each under the title the
-// start-up's renaming gives it.
+// The statistics queries in the order of their numbers, 1 to 32, each under its title.
 const Interrogazione kInterrogazioni[] = {
     // Autogoleador
     {"I giocatori che hanno segnato più autogol.", {{Autogol, ">", "0"}}, {{Autogol, true}},
@@ -176,6 +179,10 @@ QString scriviInterrogazione(const QString &cartellaQuery, int numero, const Int
     QString errore;
     if (!SalvaFileInterrogazione(cartellaQuery, d, g.grdOrd, g.grdVis, g.grdInt, &errore))
         return QStringLiteral("query %1: ").arg(numero) + errore;
+    // The set ships under its number, renamed at the first start; the window loads it under
+    // its key `Nome`, which carries the title from the start.
+    ScriviValoreIni(FileInterrogazione(cartellaQuery, d.Nome, QStringLiteral(".qry")), QStringLiteral("QueryDef"),
+                    QStringLiteral("Nome"), TitoloQueryStatistica(numero));
     return {};
 }
 
@@ -188,6 +195,7 @@ QString ScriviInterrogazioniStatistiche(const QString &cartellaProgramma)
     if (!QDir().mkpath(cartella))
         return cartella;
     int numero = 0;
+    static_assert(std::size(kInterrogazioni) == kQueryStatistiche);
     for (const Interrogazione &q : kInterrogazioni)
         if (const QString errore = scriviInterrogazione(cartella + u'/', ++numero, q); !errore.isEmpty())
             return errore;

@@ -131,6 +131,8 @@ TEST_F(PrimaEsecuzione, TheStartGivesTheQueriesTheirTitlesAndEachComposesItsStat
             interrogazioni::FileInterrogazione(query + u'/', nome, QStringLiteral(".qry")), nome, dati, &errore))
             << errore.toStdString();
         EXPECT_EQ(dati.Versione, interrogazioni::kVersioneCorrente);
+        // The window loads a query under this key.
+        EXPECT_EQ(dati.Nome, nome);
         EXPECT_FALSE(dati.Descrizione.trimmed().isEmpty());
         // The grids read back give the statement stored with them.
         grid::Grid grdOrd, grdVis, grdInt;

@@ -1,3 +1,4 @@
+#include "common/IniValori.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/RinominaQuery.h"
 #include "tests/support/TempDir.h"
@@ -102,4 +103,30 @@ TEST_F(RinominaQueryTest, AFileThatCannotBeRenamedStopsAndKeepsTheMarker)
     EXPECT_FALSE(esito.ok);
     EXPECT_EQ(esito.errore, QStringLiteral("Autogoleador.vis"));
     EXPECT_TRUE(contenuto().contains(QStringLiteral("Rename!.txt")));
+}
+
+TEST_F(RinominaQueryTest, TheQueryFileNamesItsSetByTheTitle)
+{
+    const auto nome = [this](const QString &titolo) {
+        return LeggiValoreIni(dir.file(QStringLiteral("Query/") + titolo + QStringLiteral(".qry")),
+                              QStringLiteral("QueryDef"), QStringLiteral("Nome"), QStringLiteral("?"));
+    };
+    const auto qry = [this](const QString &base, const QByteArray &nome) {
+        dir.write(QStringLiteral("Query/") + base + QStringLiteral(".qry"), "[QueryDef]\r\nNome=" + nome + "\r\n");
+    };
+    // Sets renamed by an earlier start that left their number in the key, and a user's own
+    // set under a shipped title: no marker, so only the keys are looked at.
+    qry(QStringLiteral("Pararigori"), "31");
+    qry(QStringLiteral("Autogoleador"), "Le mie autoreti");
+    ASSERT_TRUE(RinominaQueryStatistiche(cartella).ok);
+    EXPECT_EQ(nome(QStringLiteral("Pararigori")), QStringLiteral("Pararigori"));
+    EXPECT_EQ(nome(QStringLiteral("Autogoleador")), QStringLiteral("Le mie autoreti"));
+
+    // A numbered set copied from an earlier release, renamed with the marker.
+    numerato(2);
+    qry(QStringLiteral("2"), "2");
+    marcatore();
+    ASSERT_TRUE(RinominaQueryStatistiche(cartella).ok);
+    EXPECT_EQ(nome(QStringLiteral("Classifica Cannonieri")), QStringLiteral("Classifica Cannonieri"));
+    EXPECT_FALSE(contenuto().contains(QStringLiteral("2.qry")));
 }
