@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -275,16 +276,27 @@ TEST_F(frmTopTest, WindowRulesOfTheGenerationOptionsAndModes)
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Devi selezionare almeno un dato nella tabella Visualizza.")});
     EXPECT_EQ(f->grdDati->grid().MaxRows(), 0);
 
-    // SQL mode: after the question, tab 3 shown and tabs 4 to 6 hidden.
+    // SQL mode: after the question, the conditions tab shown, the ordering and columns tabs
+    // hidden; the results keep their tab, which a run brings forward and which the user
+    // finds again from another tab.
     ui.queueAnswer(ui::Answer::No);
     f->btnSQL->click();
     EXPECT_FALSE(f->chkSqlMode->isChecked());
     ui.queueAnswer(ui::Answer::Yes);
     f->btnSQL->click();
     EXPECT_TRUE(f->chkSqlMode->isChecked());
-    EXPECT_TRUE(f->tabctrl->isTabVisible(2));
-    for (int i = 3; i <= 5; ++i)
-        EXPECT_FALSE(f->tabctrl->isTabVisible(i)) << i;
+    for (int i = 0; i < f->tabctrl->count(); ++i)
+        EXPECT_EQ(f->tabctrl->isTabVisible(i), i != 3 && i != 4) << i;
+    f->btnTutte->click();
+    f->btnEsegui4->click();
+    const int risultati = f->grdDati->grid().MaxRows();
+    ASSERT_GT(risultati, 0);
+    EXPECT_EQ(f->tabctrl->currentIndex(), 5);
+    f->tabctrl->setCurrentIndex(0);
+    const QTabBar *schede = f->tabctrl->tabBar();
+    QTest::mouseClick(const_cast<QTabBar *>(schede), Qt::LeftButton, {}, schede->tabRect(5).center());
+    EXPECT_EQ(f->tabctrl->currentIndex(), 5);
+    EXPECT_EQ(f->grdDati->grid().MaxRows(), risultati);
 
     // The lock silences the reload; unlocking names the window's entry after its query.
     f->chkLockEvents()->setChecked(true);

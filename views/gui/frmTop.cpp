@@ -525,13 +525,14 @@ void frmTop::bloccoEventi(bool bloccati)
 
 void frmTop::aggiornaBarra() { disegnaBarra(cmbQuery->currentText().trimmed(), 0x000000, 0xFFFFFF); }
 
-// SQL mode brings the conditions tab forward and hides the ordering, columns and results
-// tabs; grid mode shows them all again.
+// SQL mode keeps the conditions tab and hides the ordering and columns tabs; grid mode shows
+// them again. The results keep their tab in both: a run brings it forward, and the user
+// comes back to it from any other tab.
 void frmTop::modoSQL(bool attivo)
 {
     btnSQL->setVisible(!attivo);
     tabctrl->setTabVisible(2, true);
-    for (int i = 3; i <= 5; ++i)
+    for (int i = 3; i <= 4; ++i)
         tabctrl->setTabVisible(i, !attivo);
 }
 
