@@ -9,6 +9,7 @@
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/records/SerieARecords.h"
+#include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/league/ModalHelpers.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -266,6 +268,55 @@ TEST_F(SchedaGiocatoreTest, TheChartDrawsOnceAfterABurstAndKeepsItsColours)
     QTest::qWait(600);
     EXPECT_EQ(f->disegniGrafico(), dopo);
     EXPECT_FALSE(f->Timer1->isActive());
+}
+
+TEST_F(SchedaGiocatoreTest, TheChartRunsToTheLastPlayedMatchdayAndBreaksWhereThereIsNoGrade)
+{
+    // Matchdays 13 to 38 still to come; a goalkeeper who plays every match, S.V. on
+    // matchday 5 (the record of a keeper who never plays) and nothing recorded on 9.
+    dao::Database &archivio = stagione.db().archiveHandle();
+    archivio.Execute(QStringLiteral("UPDATE GiornataDiA SET Giocata=False WHERE Giornata>12;"));
+    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE Giornata>12;"));
+    qint32 titolare = 0, riserva = 0;
+    for (qint32 id : std::as_const(stagione.archivio.giocatori)) {
+        cGiocatoreA g;
+        g.ID = id;
+        LeggiGiocatoreA(stagione.db(), g);
+        if (g.Ruolo == 1)
+            (id % 3 == 0 ? titolare : riserva) = id;
+    }
+    ASSERT_TRUE(titolare && riserva);
+    archivio.Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=(SELECT IDPunteggio FROM GiocaIn WHERE "
+                                    "IDGiocatore=%1 AND Giornata=5) WHERE IDGiocatore=%2 AND Giornata=5;")
+                         .arg(riserva)
+                         .arg(titolare));
+    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE IDGiocatore=%1 AND Giornata=9;").arg(titolare));
+
+    frmGiocatore *f = apri(titolare);
+    ASSERT_TRUE(f);
+    f->SSActiveTabs1->setCurrentIndex(2);
+    f->resize(900, 600);
+    QTest::qWait(700);
+    EXPECT_EQ(f->sldA->value(), 12);
+    EXPECT_EQ(f->Label9->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->sldA->maximum(), 38) << "the later matchdays can still be chosen";
+
+    const scheda::DatiGraficoScheda &dati = f->graph->dati();
+    ASSERT_EQ(dati.righe.size(), 12);
+    for (int g = 1; g <= 12; ++g) {
+        const scheda::RigaGrafico &riga = dati.righe[g - 1];
+        EXPECT_EQ(riga.etichetta, QString::number(g));
+        const bool senza = g == 5 || g == 9;
+        EXPECT_EQ(riga.serie1.has_value(), !senza) << g;
+        EXPECT_EQ(riga.serie2.has_value(), !senza) << g;
+        EXPECT_GT(riga.serie1.value_or(1), 0) << g;
+    }
+    // The grade is drawn as three lines: matchdays 1-4, 6-8 and 10-12.
+    QList<int> tratti;
+    for (QAbstractSeries *serie : f->graph->chart()->series())
+        if (auto *linea = qobject_cast<QLineSeries *>(serie); linea && linea->pen().color() == GraficoGiocatore::coloreVoto())
+            tratti << int(linea->count());
+    EXPECT_EQ(tratti, (QList<int>{4, 3, 3}));
 }
 
 TEST_F(SchedaGiocatoreTest, DoubleClickOpensTheEditorAndAConfirmedEditFillsTheCardAgain)

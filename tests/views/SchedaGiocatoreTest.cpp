@@ -454,25 +454,28 @@ TEST(GraficoSchedaTest, RowsOfTheRangeWithAndWithoutUngradedMatchdays)
     ASSERT_EQ(d.righe.size(), 2);
     EXPECT_EQ(d.righe[0].etichetta, QStringLiteral("3"));
     EXPECT_EQ(d.righe[1].etichetta, QStringLiteral("7"));
-    EXPECT_EQ(ValoriSerie(d, 1), (QList<double>{6, 7.5}));
+    EXPECT_EQ(PuntiSerie(d, 1), (QList<PuntoSerie>{{1, 6}, {2, 7.5}}));
     EXPECT_EQ(d.serie, 1);
 
-    // Without "No Senza Voto": a matchday without a grade at -1; past the list's end the
-    // empty record (0).
+    // Without "No Senza Voto": a matchday without a grade (-1), or past the list's end with
+    // the empty record (0), keeps its row and has no value, in neither series.
     o.noSenzaVoto = false;
     o.a = 10;
-    d = PuntiGrafico(contesto, punteggi, 3, o);
-    ASSERT_EQ(d.righe.size(), 10);
-    EXPECT_EQ(d.righe[0].serie1, -1);
-    EXPECT_EQ(d.righe[9].serie1, 0);
-    EXPECT_EQ(d.righe[9].etichetta, QStringLiteral("10"));
+    for (TipoGrafico tipo : {TipoGrafico::MediaVoto, TipoGrafico::Fantamedia, TipoGrafico::Entrambe}) {
+        o.tipo = tipo;
+        d = PuntiGrafico(contesto, punteggi, 3, o);
+        ASSERT_EQ(d.righe.size(), 10);
+        for (int riga : {0, 1, 3, 7, 9})
+            EXPECT_EQ(d.righe[riga], RigaGrafico{QString::number(riga + 1)}) << riga;
+        EXPECT_EQ(PuntiSerie(d, 1).size(), 2);
+    }
 
     // Both series.
     o.tipo = TipoGrafico::Entrambe;
     o.a = 8;
     d = PuntiGrafico(contesto, punteggi, 3, o);
     EXPECT_EQ(d.serie, 2);
-    EXPECT_EQ(ValoriSerie(d, 2).size(), 8);
+    EXPECT_EQ(PuntiSerie(d, 2), (QList<PuntoSerie>{{3, 6}, {7, 7.5}}));
     EXPECT_EQ(d.righe[2].serie2, 6);
     // Fantasy points alone go into series 1.
     o.tipo = TipoGrafico::Fantamedia;
@@ -491,16 +494,20 @@ TEST(GraficoSchedaTest, RowsOfTheRangeWithAndWithoutUngradedMatchdays)
 TEST(GraficoSchedaTest, StatisticLinesAxisBoundsAndTip)
 {
     EXPECT_FALSE(CalcolaLinee({}));
-    const LineeSerie l = *CalcolaLinee({6, 7, 8});
+    const LineeSerie l = *CalcolaLinee({{1, 6}, {2, 7}, {3, 8}});
     EXPECT_DOUBLE_EQ(l.media, 7);
     EXPECT_DOUBLE_EQ(l.minimo, 6);
     EXPECT_DOUBLE_EQ(l.massimo, 8);
     EXPECT_DOUBLE_EQ(l.devSt, std::sqrt(2.0 / 3));
     EXPECT_DOUBLE_EQ(l.pendenza, 1);
     EXPECT_DOUBLE_EQ(l.andamento(1), 6);
-    const LineeSerie uno = *CalcolaLinee({5});
+    const LineeSerie uno = *CalcolaLinee({{4, 5}});
     EXPECT_EQ(uno.pendenza, 0);
     EXPECT_EQ(uno.andamento(1), 5);
+    // The trend runs along the rows: values two rows apart rise by half a step per row.
+    const LineeSerie lacuna = *CalcolaLinee({{1, 6}, {3, 7}, {5, 8}});
+    EXPECT_DOUBLE_EQ(lacuna.pendenza, 0.5);
+    EXPECT_DOUBLE_EQ(lacuna.andamento(5), 8);
 
     struct Asse
     {

@@ -49,49 +49,61 @@ QLineSeries *GraficoGiocatore::linea(const QColor &colore, Qt::PenStyle stile, i
 
 void GraficoGiocatore::aggiungiSerie(int serie, const QColor &colore, bool treD)
 {
-    QList<QPointF> punti;
+    // A matchday without a value breaks the line: each run of neighbouring values is a line
+    // of its own, a lone value a dot.
+    QList<QList<QPointF>> tratti{{}};
     for (qsizetype i = 0; i < m_dati.righe.size(); ++i) {
         const std::optional<double> &v = serie == 1 ? m_dati.righe[i].serie1 : m_dati.righe[i].serie2;
         if (v)
-            punti.append(QPointF(double(i), *v));
+            tratti.last().append(QPointF(double(i), *v));
+        else if (!tratti.last().isEmpty())
+            tratti.append(QList<QPointF>());
     }
-    if (treD && !punti.isEmpty()) {
-        // The band behind the line: the line itself, and its copy lifted by a tenth of the
-        // axis, in a lighter shade.
-        auto *sotto = new QLineSeries;
-        auto *sopra = new QLineSeries;
-        const double alzo = std::max(0.1, (m_asseY->max() - m_asseY->min()) / 20);
-        for (const QPointF &p : std::as_const(punti)) {
-            sotto->append(p);
-            sopra->append(p.x() + 0.15, p.y() + alzo);
-        }
-        auto *banda = new QAreaSeries(sopra, sotto);
-        const auto misto = [&colore](double bianco) {
-            return QColor::fromRgbF(float(colore.redF() + (1 - colore.redF()) * bianco),
-                                    float(colore.greenF() + (1 - colore.greenF()) * bianco),
-                                    float(colore.blueF() + (1 - colore.blueF()) * bianco));
-        };
-        banda->setColor(misto(0.7));
-        banda->setBorderColor(misto(0.45));
-        chart()->addSeries(banda);
-        banda->attachAxis(m_asseX);
-        banda->attachAxis(m_asseY);
+    for (const QList<QPointF> &punti : std::as_const(tratti)) {
+        if (punti.isEmpty())
+            continue;
+        if (treD)
+            aggiungiBanda(punti, colore);
+        QLineSeries *s = linea(colore, Qt::SolidLine, 2);
+        s->append(punti);
+        s->setPointsVisible(punti.size() == 1);
+        connect(s, &QLineSeries::hovered, this, [this, serie](const QPointF &punto, bool sopra) {
+            if (!sopra)
+                return;
+            setToolTip(QString());
+            setToolTip(testoPunto(serie, int(std::lround(punto.x()))));
+            QToolTip::showText(QCursor::pos(), toolTip(), this);
+        });
     }
-    QLineSeries *s = linea(colore, Qt::SolidLine, 2);
-    s->append(punti);
-    s->setPointsVisible(punti.size() == 1);
-    connect(s, &QLineSeries::hovered, this, [this, serie](const QPointF &punto, bool sopra) {
-        if (!sopra)
-            return;
-        setToolTip(QString());
-        setToolTip(testoPunto(serie, int(std::lround(punto.x()))));
-        QToolTip::showText(QCursor::pos(), toolTip(), this);
-    });
 }
 
-void GraficoGiocatore::aggiungiLinee(const QList<double> &valori, const QColor &colore)
+void GraficoGiocatore::aggiungiBanda(const QList<QPointF> &punti, const QColor &colore)
 {
-    const auto linee = scheda::CalcolaLinee(valori);
+    // The band behind the line: the line itself, and its copy lifted by a tenth of the
+    // axis, in a lighter shade.
+    auto *sotto = new QLineSeries;
+    auto *sopra = new QLineSeries;
+    const double alzo = std::max(0.1, (m_asseY->max() - m_asseY->min()) / 20);
+    for (const QPointF &p : punti) {
+        sotto->append(p);
+        sopra->append(p.x() + 0.15, p.y() + alzo);
+    }
+    auto *banda = new QAreaSeries(sopra, sotto);
+    const auto misto = [&colore](double bianco) {
+        return QColor::fromRgbF(float(colore.redF() + (1 - colore.redF()) * bianco),
+                                float(colore.greenF() + (1 - colore.greenF()) * bianco),
+                                float(colore.blueF() + (1 - colore.blueF()) * bianco));
+    };
+    banda->setColor(misto(0.7));
+    banda->setBorderColor(misto(0.45));
+    chart()->addSeries(banda);
+    banda->attachAxis(m_asseX);
+    banda->attachAxis(m_asseY);
+}
+
+void GraficoGiocatore::aggiungiLinee(const QList<scheda::PuntoSerie> &punti, const QColor &colore)
+{
+    const auto linee = scheda::CalcolaLinee(punti);
     if (!linee || m_dati.linee == 0)
         return;
     const double fine = double(std::max<qsizetype>(m_dati.righe.size() - 1, 0));
@@ -133,10 +145,11 @@ void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optio
 
     // The axis first: the 3-D band's depth follows it.
     QList<double> tutti;
-    QList<QList<double>> valori;
+    QList<QList<scheda::PuntoSerie>> valori;
     for (int s = 1; s <= m_dati.serie; ++s) {
-        valori.append(scheda::ValoriSerie(m_dati, s));
-        tutti += valori.last();
+        valori.append(scheda::PuntiSerie(m_dati, s));
+        for (const scheda::PuntoSerie &p : std::as_const(valori.last()))
+            tutti << p.valore;
         if (const auto l = scheda::CalcolaLinee(valori.last()); l && m_dati.linee != 0)
             tutti << l->media + l->devSt << l->media - l->devSt << l->andamento(1)
                   << l->andamento(int(m_dati.righe.size()));

@@ -1,14 +1,16 @@
 #pragma once
 // The player card's chart `graph`: one line per series of a DatiGraficoScheda (the grade in
-// dark blue, the fantasy points in dark red), the statistic lines switched on for them in
-// the series' colour, drawn from the values on show, the matchdays along the bottom. The
-// value axis scales itself or runs between fixed bounds. In 3-D a shaded band runs behind
-// each line. Picking a point shows its value, to three decimals, as the tip.
+// dark blue, the fantasy points in dark red), broken where a matchday has no grade, the
+// statistic lines switched on for them in the series' colour, drawn from the values on
+// show, the matchdays along the bottom. The value axis scales itself or runs between fixed
+// bounds. In 3-D a shaded band runs behind each line. Picking a point shows its value, to
+// three decimals, as the tip.
 #include "views/player/GraficoScheda.h"
 
 #include <QChartView>
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 
 class QBarCategoryAxis;
 class QLineSeries;
@@ -40,7 +42,8 @@ public:
 
 private:
     void aggiungiSerie(int serie, const QColor &colore, bool treD);
-    void aggiungiLinee(const QList<double> &valori, const QColor &colore);
+    void aggiungiBanda(const QList<QPointF> &punti, const QColor &colore);
+    void aggiungiLinee(const QList<scheda::PuntoSerie> &punti, const QColor &colore);
     QLineSeries *linea(const QColor &colore, Qt::PenStyle stile, int spessore);
 
     scheda::DatiGraficoScheda m_dati;

@@ -148,13 +148,15 @@ void frmGiocatore::caricamento()
     m_massimoScala = 12;
     m_minimoScala = 0;
     const int n = UltimaGiornataDiA(m_ambiente.lega);
-    // The range starts as the whole season.
+    // The range starts as the season so far: the matchdays still to come have no grades and
+    // would squeeze the played ones into a corner.
+    const int giocate = UltimaGiornataGiocata(m_ambiente.lega);
     for (QSlider *s : {sldDa, sldA}) {
         const QSignalBlocker blocco(s);
         s->setRange(std::min(1, n), n);
     }
     sldDa->setValue(sldDa->minimum());
-    sldA->setValue(n);
+    sldA->setValue(giocate > 0 ? giocate : n);
     Label5->setText(QString::number(sldDa->value()));
     Label9->setText(QString::number(sldA->value()));
     costruisciFonti();

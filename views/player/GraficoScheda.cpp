@@ -23,13 +23,16 @@ DatiGraficoScheda PuntiGrafico(const ContestoVoti &contesto, const ListaStagione
         const cPunteggio p = i >= 0 && i < punteggi.size() && punteggi[i] ? *punteggi[i] : cPunteggio{};
         const double g = opzioni.codice == 0 ? CalcolaVotoCombinato(contesto, p, 0)
                                              : CalcolaVotoPerFonti(contesto, p, opzioni.codice);
-        if (opzioni.noSenzaVoto && (g == -1.0 || g == 0.0))
+        const bool senzaVoto = g == -1.0 || g == 0.0;
+        if (opzioni.noSenzaVoto && senzaVoto)
             continue;
         ++n;
         if (dati.righe.size() < n)
             dati.righe.append(RigaGrafico{});
         RigaGrafico &riga = dati.righe[n - 1];
         riga.etichetta = QString::number(i);
+        if (senzaVoto)
+            continue;
         const double f = opzioni.codice == 0 ? CalcolaFantapunti(contesto, p, ruolo, 0, g)
                                              : CalcolaFantapuntiFonti(contesto, p, ruolo, opzioni.codice, g);
         if (voto) {
@@ -43,38 +46,39 @@ DatiGraficoScheda PuntiGrafico(const ContestoVoti &contesto, const ListaStagione
     return dati;
 }
 
-QList<double> ValoriSerie(const DatiGraficoScheda &dati, int serie)
+QList<PuntoSerie> PuntiSerie(const DatiGraficoScheda &dati, int serie)
 {
-    QList<double> valori;
-    for (const RigaGrafico &r : dati.righe) {
-        const std::optional<double> &v = serie == 1 ? r.serie1 : r.serie2;
+    QList<PuntoSerie> punti;
+    for (qsizetype i = 0; i < dati.righe.size(); ++i) {
+        const std::optional<double> &v = serie == 1 ? dati.righe[i].serie1 : dati.righe[i].serie2;
         if (v)
-            valori.append(*v);
+            punti.append({int(i + 1), *v});
     }
-    return valori;
+    return punti;
 }
 
-std::optional<LineeSerie> CalcolaLinee(const QList<double> &valori)
+std::optional<LineeSerie> CalcolaLinee(const QList<PuntoSerie> &punti)
 {
-    if (valori.isEmpty())
+    if (punti.isEmpty())
         return std::nullopt;
-    const double n = double(valori.size());
+    const double n = double(punti.size());
     LineeSerie l;
-    l.minimo = valori.front();
-    l.massimo = valori.front();
-    double somma = 0;
-    for (double v : valori) {
-        somma += v;
-        l.minimo = std::min(l.minimo, v);
-        l.massimo = std::max(l.massimo, v);
+    l.minimo = punti.front().valore;
+    l.massimo = punti.front().valore;
+    double somma = 0, sommaX = 0;
+    for (const PuntoSerie &p : punti) {
+        somma += p.valore;
+        sommaX += p.posizione;
+        l.minimo = std::min(l.minimo, p.valore);
+        l.massimo = std::max(l.massimo, p.valore);
     }
     l.media = somma / n;
     double scarti = 0, sxy = 0, sxx = 0;
-    const double mediaX = (n + 1) / 2;
-    for (qsizetype i = 0; i < valori.size(); ++i) {
-        const double d = valori[i] - l.media;
+    const double mediaX = sommaX / n;
+    for (const PuntoSerie &p : punti) {
+        const double d = p.valore - l.media;
         scarti += d * d;
-        const double dx = double(i + 1) - mediaX;
+        const double dx = p.posizione - mediaX;
         sxy += dx * d;
         sxx += dx * dx;
     }

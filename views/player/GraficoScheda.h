@@ -28,7 +28,8 @@ struct OpzioniGrafico
     int linee = 0;       // LineaStatistica flags, the same for every series
 };
 
-// One row of the chart: its label (the matchday) and the values of series 1 and 2.
+// One row of the chart: its label (the matchday) and the values of series 1 and 2; a
+// matchday without a grade has none, and its series break there.
 struct RigaGrafico
 {
     QString etichetta;
@@ -47,15 +48,25 @@ struct DatiGraficoScheda
 };
 
 // The rows for the player's records (index g: matchday g; a matchday past the list's end or
-// without a record counts as the empty record).
+// without a record counts as the empty record). A matchday without a grade (S.V., or nothing
+// recorded) is left out with `noSenzaVoto`, else kept as a row without values: drawn at -1
+// or 0 it would read as a grade and drag the lines and their statistics down.
 DatiGraficoScheda PuntiGrafico(const ContestoVoti &contesto, const ListaStagione &punteggi, qint16 ruolo,
                                const OpzioniGrafico &opzioni);
 
-// The values series `serie` (1 or 2) has in the rows, in order.
-QList<double> ValoriSerie(const DatiGraficoScheda &dati, int serie);
+// A value of a series and the position of its row, from 1.
+struct PuntoSerie
+{
+    int posizione = 0;
+    double valore = 0;
+    bool operator==(const PuntoSerie &) const = default;
+};
+// The values series `serie` (1 or 2) has in the rows, in order; rows without one are passed
+// over.
+QList<PuntoSerie> PuntiSerie(const DatiGraficoScheda &dati, int serie);
 
 // The statistic lines of a series' values: population deviation, trend as the least-squares
-// line through the points (1, v1), (2, v2), ... (flat for a single value).
+// line through the points at their rows' positions (flat for a single value).
 struct LineeSerie
 {
     double media = 0;
@@ -66,7 +77,7 @@ struct LineeSerie
     double intercetta = 0; // the trend's value at position 0
     double andamento(int posizione) const { return intercetta + pendenza * posizione; }
 };
-std::optional<LineeSerie> CalcolaLinee(const QList<double> &valori);
+std::optional<LineeSerie> CalcolaLinee(const QList<PuntoSerie> &punti);
 
 // The fixed value axis: from the lower bound to the upper one; a lower bound at or above the
 // upper draws from the lower bound to one above it.
