@@ -35,6 +35,8 @@ public:
     int aggiungiVoci(const QList<Voce> &voci);
     // The entry's text as added, without the indentation the list shows.
     QString testo(int indice) const;
+    // Gives the entry another text (a team renamed), keeping its indentation.
+    void impostaTesto(int indice, const QString &testo);
     QString chiave(int indice) const;
     QString immagine(int indice) const;
     int rientro(int indice) const;

@@ -3,6 +3,12 @@
 // remembers no placement.
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmNome.h"
+#include "db/documents/DocumentLists.h"
+#include "db/documents/Documents.h"
+#include "db/records/cDocumento.h"
+#include "db/records/cFantasquadra.h"
+#include "common/Compression.h"
+#include "db/teams/FantasyTeams.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/TempDir.h"
 #include "tests/views/FinestraClassificaSupport.h"
@@ -30,7 +36,9 @@ protected:
 
     frmSquadra &apri(bool nuova)
     {
-        finestra = std::make_unique<frmSquadra>(servizi, AmbienteSquadra{stagione.db(), stagione.f.competizioni});
+        AmbienteSquadra a{stagione.db(), stagione.f.competizioni};
+        a.datiSquadra = datiSquadra;
+        finestra = std::make_unique<frmSquadra>(servizi, a);
         finestra->setTag(QStringLiteral("4"));
         finestra->show();
         if (nuova)
@@ -47,7 +55,23 @@ protected:
         return l ? l->text() : QString();
     }
 
+    // Adds a picture file drawn here, captioned `testo`.
+    void aggiungiImmagine(const QString &testo)
+    {
+        QImage disegno(QSize(40, 20), QImage::Format_RGB32);
+        disegno.fill(Qt::magenta);
+        const QString percorso = file.file(testo + QStringLiteral(".bmp"));
+        ASSERT_TRUE(disegno.save(percorso));
+        stagione.f.ui.queueFile(percorso);
+        quandoAppare<frmNome>([testo](frmNome &n) {
+            n.txt()->setText(testo);
+            clic(n, "btnOk");
+        });
+        clic(*pagina, "btnAddImmagine");
+    }
+
     Season stagione;
+    std::function<void(qint32, QWidget *)> datiSquadra;
     ServiziDiProva servizi;
     TempDir file;
     std::unique_ptr<frmSquadra> finestra;
@@ -60,8 +84,7 @@ TEST_F(FinestraSquadraImmagini, ThePageFollowsTheTeamLoaded)
 {
     frmSquadra &f = apri(true);
     EXPECT_EQ(f.sstb2->tabText(f.sstb2->indexOf(pagina)), QStringLiteral("&Immagini"));
-    EXPECT_FALSE(pagina->btnAddImmagine()->isEnabled());
-    QTest::mouseClick(f.btnPassa, Qt::LeftButton);
+    // The new window loads the team it shows.
     EXPECT_EQ(pagina->numeroSlot(), ImmaginiStagione::kPrimaSquadra);
     EXPECT_EQ(didascalia(1), ImmaginiStagione::didascalie()[0]);
     EXPECT_TRUE(pagina->btnAddImmagine()->isEnabled());
@@ -73,18 +96,38 @@ TEST_F(FinestraSquadraImmagini, ThePageFollowsTheTeamLoaded)
     EXPECT_EQ(pagina->numeroSlot(), 0);
 
     // A picture added in a window that remembers no placement, named after the team shown.
-    QImage disegno(QSize(40, 20), QImage::Format_RGB32);
-    disegno.fill(Qt::magenta);
-    const QString percorso = file.file(QStringLiteral("nuova.bmp"));
-    ASSERT_TRUE(disegno.save(percorso));
-    stagione.f.ui.queueFile(percorso);
-    quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Festa"));
-        clic(n, "btnOk");
-    });
-    clic(*pagina, "btnAddImmagine");
+    aggiungiImmagine(QStringLiteral("Festa"));
     EXPECT_EQ(pagina->numeroSlot(), 1);
     EXPECT_EQ(didascalia(1), QStringLiteral("Festa"));
+}
+
+TEST_F(FinestraSquadraImmagini, APictureAddedAfterARenameIsFiledUnderTheNewName)
+{
+    datiSquadra = [this](qint32 id, QWidget *) {
+        cFantasquadra s;
+        s.ID = id;
+        ASSERT_TRUE(LeggiFantasquadra(stagione.db(), s));
+        s.Nome = QStringLiteral("Nuovi Corsari");
+        ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), s));
+    };
+    frmSquadra &f = apri(true);
+    const qint32 id = f.IDSquadraCorrente();
+    ASSERT_NE(id, 0);
+    clic(f, "btnDati");
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("Nuovi Corsari"));
+    aggiungiImmagine(QStringLiteral("Curva Sud"));
+
+    QList<qint32> documenti;
+    ListaDocumentiFantasquadra(stagione.db(), documenti, id);
+    const Compressione compressione(stagione.f.cartellaDati.percorso(), QString(), stagione.f.opzioni);
+    QStringList descrizioni;
+    for (qint32 d : documenti) {
+        cDocumento doc;
+        doc.ID = d;
+        ASSERT_TRUE(LeggiDocumento(stagione.db(), compressione, doc));
+        descrizioni << doc.Descrizione;
+    }
+    EXPECT_TRUE(descrizioni.contains(QStringLiteral("Nuovi Corsari: Curva Sud"))) << descrizioni.join(u'|').toStdString();
 }
 
 TEST_F(FinestraSquadraImmagini, ARestoredWindowShowsThePicturesAndAddsOnlyAfterItsFirstLoad)

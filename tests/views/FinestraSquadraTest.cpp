@@ -105,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(FinestraSquadra, NewWindowListsTheTeamsAndLoadsOnlyWhenAsked)
+TEST_F(FinestraSquadra, NewWindowLoadsTheTeamItShowsAndAnotherWhenAsked)
 {
     frmSquadra &f = apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Squadra"));
@@ -118,14 +118,16 @@ TEST_F(FinestraSquadra, NewWindowListsTheTeamsAndLoadsOnlyWhenAsked)
     EXPECT_FALSE(f.immagineSquadra(f.cmbI->chiave(0)).isNull());
     EXPECT_FALSE(f.immagineSquadra(QStringLiteral("port")).isNull());
     EXPECT_TRUE(f.btnPassa->isEnabled());
-    // "A&uto" off: nothing loaded, the team's buttons wait for a load.
-    EXPECT_EQ(f.IDSquadraCorrente(), 0);
-    EXPECT_EQ(f.grdSq->grid().MaxRows(), 0);
-    EXPECT_FALSE(f.btnDati->isEnabled());
-    EXPECT_FALSE(f.btnAddBil->isEnabled());
+    // "A&uto" off: the team the combo shows is loaded all the same.
+    EXPECT_FALSE(f.chkAutoPassa->isChecked());
+    EXPECT_EQ(f.IDSquadraCorrente(), squadra(0));
+    EXPECT_EQ(f.txtNome->text(), nome(0));
+    EXPECT_EQ(f.grdSq->grid().MaxRows(), SeasonTeams::kGiocatoriPerRosa);
+    EXPECT_TRUE(f.btnDati->isEnabled());
     // Choosing another team changes nothing until "&Carica".
     f.cmbI->setCurrentIndex(2);
-    EXPECT_EQ(f.IDSquadraCorrente(), 0);
+    EXPECT_EQ(f.IDSquadraCorrente(), squadra(0));
+    EXPECT_EQ(f.txtNome->text(), nome(0));
 
     QTest::mouseClick(f.btnPassa, Qt::LeftButton);
     EXPECT_EQ(f.IDSquadraCorrente(), squadra(2));

@@ -10,6 +10,7 @@
 //     holds the hourglass around its whole refresh);
 //   - ricarica(id, name): the reload after a restore (no hourglass, btnAddImmagine left as it
 //     is, so a restored window keeps it disabled until its first full refresh);
+//   - rinominaSquadra(name): after the team data dialog;
 //   - AggiornaScorrimentoImmagini(): on the window's resize (the page also follows its own).
 // Team 0 (an empty team combo) shows no picture and offers no adding.
 #include "common/Compression.h"
@@ -44,6 +45,8 @@ public:
 
     void carica(qint32 idSquadra, const QString &nomeSquadra);
     void ricarica(qint32 idSquadra, const QString &nomeSquadra);
+    // The team shown was renamed: the pictures added from now on carry the new name.
+    void rinominaSquadra(const QString &nomeSquadra) { m_nomeSquadra = nomeSquadra; }
     void AggiornaScorrimentoImmagini();
 
     qint32 idSquadra() const { return m_idSquadra; }

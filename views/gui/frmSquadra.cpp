@@ -154,7 +154,9 @@ void frmSquadra::CaricaListaSquadre()
         cmbI->setCurrentIndex(cmbI->count() > 0 ? 0 : -1);
     }
     btnPassa->setEnabled(cmbI->count() > 0);
-    if (cmbI->count() > 0 && chkAutoPassa->isChecked())
+    // The team on show is loaded with or without "A&uto": its name over empty tabs would
+    // pass for a team without data.
+    if (cmbI->count() > 0)
         btnPassa->click();
 }
 
@@ -331,7 +333,7 @@ void frmSquadra::MostraDatiSquadra()
         return;
     // The combo entry takes the name as stored; the fields show it trimmed.
     if (cmbI->currentIndex() >= 0)
-        cmbI->setItemText(cmbI->currentIndex(), s.Nome);
+        cmbI->impostaTesto(cmbI->currentIndex(), s.Nome);
     txtNome->setText(s.Nome.trimmed());
     txtPresidente->setText(s.Presidente.trimmed());
     txtEMail->setText(s.Email.trimmed());
@@ -388,10 +390,13 @@ void frmSquadra::DatiSquadra()
     MouseAttesa(ui);
     try {
         m_ambienteSquadra.datiSquadra(m_idSquadra, this);
-        // Whatever the dialog did: its data, the bonus credits and the custom fields.
+        // Whatever the dialog did: its data, the bonus credits and the custom fields, and the
+        // name the pictures added from now on are filed under.
         MostraDatiSquadra();
         CaricaBilancio();
         campiPersonali->carica(m_idSquadra);
+        if (cmbI->currentIndex() >= 0)
+            m_paginaImmagini->rinominaSquadra(cmbI->testo(cmbI->currentIndex()));
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }

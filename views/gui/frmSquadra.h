@@ -22,7 +22,7 @@
 // below: the team shown, its matches, the progress bar, the stale-statistics check and the
 // opener of a player card.
 //
-// Writes: txtStart fills the team list (and loads the first team with "A&uto" ticked),
+// Writes: txtStart fills the team list and loads the first team (with "A&uto" off too),
 // txtReStart reloads the team shown, txtLoadMagliette rebuilds the shirt pictures alone
 // (a restored window). chkLockEvents ticked silences the combo, txtStart and txtReStart.
 #include "db/records/FixtureRecords.h"
