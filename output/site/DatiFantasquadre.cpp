@@ -177,7 +177,7 @@ void ScriviDatiFantasquadre(ContestoSito &c)
             for (const RigaRosa &r : DaUno(rosa)) {
                 const qint32 idA = idSquadraDiA(r.NomeSquadra);
                 t.voce(QStringLiteral("R"),
-                       {QString::number(s.ID), QString::number(r.Ruolo), QStringLiteral("xg") + QString::number(r.IDGiocatore),
+                       {QString::number(s.ID), RuoloJs(r.Ruolo), QStringLiteral("xg") + QString::number(r.IDGiocatore),
                         idA != 0 ? QStringLiteral("xa") + QString::number(idA) : TestoJs(r.NomeSquadra),
                         BoolJs(r.Extracom), QString::number(tipo), QString::number(r.AnnoDiContratto),
                         QString::number(r.CostoAcq), QString::number(r.CostoCess),

@@ -144,7 +144,7 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
                 t.voce(QStringLiteral("Z"),
                        {QString::number(inc.ID), QString::number(idSquadra), QString::number(idLega),
                         QStringLiteral("xg") + QString::number(r.IDGiocatore),
-                        QStringLiteral("xa") + QString::number(r.IDSquadraDiA), QString::number(r.Ruolo),
+                        QStringLiteral("xa") + QString::number(r.IDSquadraDiA), RuoloJs(r.Ruolo),
                         QString::number(r.Pos), QString::number(ConOrdineRigori(inc.IDTipo) ? r.Rig : 0)});
             }
         };

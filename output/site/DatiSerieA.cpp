@@ -111,7 +111,7 @@ void ScriviDatiSerieA(ContestoSito &c)
         ListaGiocatoriSquadraCompleta(c.db, rosa, id, giornata);
         for (const cGiocatoreA &g : daUno(rosa)) {
             d.voce(QStringLiteral("GiocatoreA"),
-                   {QString::number(g.ID), QString::number(id), QString::number(g.Ruolo),
+                   {QString::number(g.ID), QString::number(id), RuoloJs(g.Ruolo),
                     QString::number(g.CodiceDudud), QString::number(g.CostoDudud), BoolJs(g.Extracom)});
         }
         av.valore(++n);

@@ -53,6 +53,10 @@ QString TestoJs(const QString &testo);
 QString NumeroJs(double valore);
 // A Boolean as 1 or 0.
 inline QString BoolJs(bool valore) { return valore ? QStringLiteral("1") : QStringLiteral("0"); }
+// A player's role as the site's files and skins read it, 0 goalkeeper to 3 forward, from the
+// archive's 1 to 4; a row that knows no role (0: a line-up read from another league file)
+// stays 0.
+inline QString RuoloJs(int ruolo) { return QString::number(ruolo > 0 ? ruolo - 1 : 0); }
 // A date and time as the site shows it: "dd/MM/yyyy HH:mm:ss", the date alone at midnight, the
 // time alone on the zero date (30/12/1899).
 QString DataOraJs(const QDateTime &quando);

@@ -4,7 +4,9 @@
 #include "common/Compression.h"
 #include "common/Folders.h"
 #include "db/records/cFantasquadra.h"
+#include "db/records/cTesserato.h"
 #include "db/teams/FantasyTeams.h"
+#include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
 #include "output/site/GeneraSito.h"
 #include "tests/output/SitoTestSupport.h"
@@ -71,6 +73,16 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
     EXPECT_FALSE(html.contains(QStringLiteral("<b>&amp;")));
     EXPECT_FALSE(html.contains(QStringLiteral("[object"))) << "a value the page could not find";
     EXPECT_TRUE(html.contains(QStringLiteral("<table>")));
+    // Each roster row shows its player's role letter: a goalkeeper "P", a forward "A".
+    QList<RigaRosa> rosa;
+    CaricaRosa(stagione.db(), prima.ID, rosa);
+    ASSERT_GT(rosa.size(), 1);
+    for (const auto &[ruolo, lettera] : {std::pair{1, "P"}, {2, "D"}, {3, "C"}, {4, "A"}}) {
+        const auto riga = std::find_if(rosa.cbegin() + 1, rosa.cend(), [r = ruolo](const RigaRosa &x) { return x.Ruolo == r; });
+        ASSERT_NE(riga, rosa.cend()) << ruolo;
+        const QString attesa = QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(QLatin1String(lettera), riga->NomeGiocatore.trimmed());
+        EXPECT_TRUE(html.contains(attesa)) << attesa.toStdString();
+    }
 
     QProcess schermo;
     schermo.start(browser, comuni + QStringList{QStringLiteral("--screenshot=") + immagine,
