@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
+#include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "db/settings/LeagueSettingByIndex.h"
@@ -546,7 +547,9 @@ void frmSito::indietro()
 void frmSito::eseguiListaPlugin(const QStringList &lista)
 {
     const QString fileSkinCompleto = QDir(sito::CartellaSkin(m_a.cartellaProgramma)).filePath(fileSkin());
-    const QString fileLega = m_a.lega.percorsoLegaAperto();
+    // The league's path as opened is relative to the data folder (data\...): a plug-in runs
+    // in a folder of its own and gets it in full.
+    const QString fileLega = m_a.lega.cartellaDati().file(m_a.lega.percorsoLegaAperto());
     for (const QString &voce : lista) {
         if (voce.trimmed().isEmpty())
             continue;

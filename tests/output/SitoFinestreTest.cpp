@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,10 @@ TEST_F(FinestreSito, PluginsBeforeAndAfterAMissingOneAndAnnullaRollsBack)
         const QString skin = QStringLiteral("/S=") + programma.file(QStringLiteral("skin/Prova.ini"));
         EXPECT_TRUE(a[0].startsWith(skin + QLatin1Char('|') + QStringLiteral("/C=") + f.txtCartella->text() + "|/L="))
             << a[0].toStdString();
+        // The league file by its full path, which the plug-in can open wherever it runs.
+        const QString lega = a[0].section(QStringLiteral("|/L="), 1).chopped(1);
+        EXPECT_EQ(lega, stagione.f.dataFile(Season::lega().fileLega()));
+        EXPECT_TRUE(QFileInfo(lega).isAbsolute() && QFileInfo(lega).isFile()) << lega.toStdString();
         EXPECT_TRUE(stagione.f.ui.texts().contains(
             QStringLiteral("Il Plugin manca.sh non è stato trovato nella cartella dei Plugin!")));
         // Annulla is disabled after a complete run; the close box still cancels.
