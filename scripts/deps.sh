@@ -30,6 +30,8 @@ packages=(
   # programs the tests start: pdftoppm/pdftotext (printouts), python3 with pyftpdlib (FTP and
   # HTTP peers), Xvfb with xauth (the program started on a display)
   poppler-utils python3 python3-pyftpdlib xvfb xauth
+  # the quick loader's test plays a desktop's notification area over the X protocol (libxcb)
+  libxcb1-dev
   # the SMTP peer of the mail tests
   python3-aiosmtpd
   # the generated web site: its shirt pictures written as GIF (giflib), and the tests that

@@ -56,45 +56,17 @@ ProgrammaSuXvfb::~ProgrammaSuXvfb()
             m_qvr.waitForFinished(5000);
         }
     }
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000)) {
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(5000);
-        }
-    }
 }
 
 bool ProgrammaSuXvfb::avviaSchermo(QString &errore)
 {
-    // -displayfd 1: Xvfb takes the first free display and writes its number on its output.
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1400x900x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
-    if (!m_xvfb.waitForStarted(10000)) {
-        errore = QStringLiteral("Xvfb non parte: ") + m_xvfb.errorString();
-        return false;
-    }
-    QByteArray uscita;
-    const QDeadlineTimer scadenza(30000);
-    while (!uscita.contains('\n') && !scadenza.hasExpired() && m_xvfb.state() == QProcess::Running) {
-        m_xvfb.waitForReadyRead(200);
-        uscita += m_xvfb.readAllStandardOutput();
-    }
-    bool numero = false;
-    m_schermo = uscita.trimmed().toInt(&numero);
-    if (!numero) {
-        errore = QStringLiteral("Xvfb non ha indicato il suo schermo: ")
-            + QString::fromLocal8Bit(uscita + m_xvfb.readAllStandardError());
-        return false;
-    }
-    return true;
+    return m_xvfb.avvia(QStringLiteral("1400x900x24"), errore);
 }
 
 bool ProgrammaSuXvfb::avvia(const QString &programma, QProcessEnvironment ambiente, const QStringList &argomenti,
                             QString &errore)
 {
-    ambiente.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(m_schermo));
+    ambiente.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
     ambiente.insert(QStringLiteral("QVR_AUTOMAZIONE"), QStringLiteral("1"));
     for (const char *nome : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "XAUTHORITY"})
         ambiente.remove(QString::fromLatin1(nome));

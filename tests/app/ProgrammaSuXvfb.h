@@ -3,6 +3,8 @@
 // driven through its windows by the line protocol it offers when QVR_AUTOMAZIONE is set
 // (app/gui/Automazione.h): what a person clicks, types and sees, with each window
 // photographed from the screen.
+#include "tests/support/SchermoXvfb.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,7 +46,7 @@ public:
 
     // Starts Xvfb with a 1400x900 screen on a display it chooses. False with `errore`.
     bool avviaSchermo(QString &errore);
-    int schermo() const { return m_schermo; }
+    int schermo() const { return m_xvfb.numero(); }
 
     // Starts `programma` on that screen with `ambiente` (DISPLAY is added) and waits for its
     // first reply.
@@ -72,9 +74,9 @@ public:
     QString diario();
 
 private:
-    QProcess m_xvfb;
+    // Declared first, so the program is stopped before its screen.
+    SchermoXvfb m_xvfb;
     QProcess m_qvr;
-    int m_schermo = -1;
     QString m_diario;
 };
 
