@@ -71,14 +71,14 @@ int ImageCombo::aggiungiVoci(const QList<Voce> &voci)
 }
 
 QString ImageCombo::testo(int indice) const { return itemData(indice, RuoloTesto).toString(); }
+QString ImageCombo::chiave(int indice) const { return itemData(indice, RuoloChiave).toString(); }
+QString ImageCombo::immagine(int indice) const { return itemData(indice, RuoloImmagine).toString(); }
+int ImageCombo::rientro(int indice) const { return itemData(indice, RuoloRientro).toInt(); }
 
 void ImageCombo::impostaTesto(int indice, const QString &testo)
 {
     setItemText(indice, QString(rientro(indice), u' ') + testo);
     setItemData(indice, testo, RuoloTesto);
 }
-QString ImageCombo::chiave(int indice) const { return itemData(indice, RuoloChiave).toString(); }
-QString ImageCombo::immagine(int indice) const { return itemData(indice, RuoloImmagine).toString(); }
-int ImageCombo::rientro(int indice) const { return itemData(indice, RuoloRientro).toInt(); }
 
 } // namespace qvr
