@@ -87,7 +87,9 @@ void CompactDatabase(const QString &sourceIn, const QString &destinationIn, cons
         QFile::remove(destination);
         if (why.contains(QLatin1String("full"), Qt::CaseInsensitive))
             throw jetError(jet::kDiskFull);
-        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, destinationIn) + QStringLiteral(" (") + why + QLatin1Char(')'));
+        // SQLite's own words stay in the log: the user reads the engine's description.
+        qWarning("VACUUM INTO %s: %s", qPrintable(destinationIn), qPrintable(why));
+        throw jetError(jet::kCannotOpen, destinationIn);
     }
 
     // The auto-increment counters are copied with the rows and keep their place: a number once

@@ -93,10 +93,47 @@ inline constexpr int kDataViolatesIntegrity = 3379;
 inline constexpr int kUnknownFunctionInDefault = 3388;
 inline constexpr int kObjectInvalid = 3420;
 inline constexpr int kConversionError = 3421;
+// Numbers the SQL translation raises (platform/dao/JetSqlErrors.h names them for its callers).
+inline constexpr int kNotAnIndex = 3015;
+inline constexpr int kNotUpdatableQuery = 3073;
+inline constexpr int kAmbiguousField = 3079;
+inline constexpr int kUndefinedFunction = 3085;
+inline constexpr int kCircularReference = 3103;
+inline constexpr int kInvalidBracketing = 3126;
+inline constexpr int kUnknownInsertField = 3127;
+inline constexpr int kDeleteTableNeeded = 3128;
+inline constexpr int kInvalidStatement = 3129;
+inline constexpr int kSyntaxInFrom = 3131;
+inline constexpr int kSyntaxInInsert = 3134;
+inline constexpr int kSyntaxInJoin = 3135;
+inline constexpr int kSyntaxInOrderBy = 3138;
+inline constexpr int kReservedWord = 3141;
+inline constexpr int kCharactersAfterEnd = 3142;
+inline constexpr int kSyntaxInUpdate = 3144;
+inline constexpr int kInvalidFieldType = 3259;
+inline constexpr int kNoFieldDefined = 3264;
+inline constexpr int kUnionColumns = 3307;
+inline constexpr int kValuesCount = 3346;
 } // namespace jet
 
-// The engine's description of each number above, with %1, %2 filled by the arguments.
+// The engine's descriptions are Italian, as the user reads them in the program's error boxes
+// beside the number (which support and the callers go by). Every number the engine raises has
+// its text in one table (DaoError.cpp); %1 and %2 are filled by the arguments.
 QString jetDescription(int number, const QString &arg1 = {}, const QString &arg2 = {});
 DaoError jetError(int number, const QString &arg1 = {}, const QString &arg2 = {});
+
+// A few numbers have more than one description: which one, beside the number.
+enum class JetDetail {
+    InvalidName,           // 3001: a name the engine refuses
+    OpenInTransaction,     // 3049: a file attached while a transaction is open
+    MissingOperator,       // 3075
+    SyntaxInString,        // 3075
+    SyntaxInDate,          // 3075
+    WrongArgumentCount,    // 3075
+    UnsupportedConstruct,  // 3251: %1 names what is not supported
+    NoFieldForRelation,    // 3264
+};
+QString jetDescription(int number, JetDetail detail, const QString &arg1 = {});
+DaoError jetError(int number, JetDetail detail, const QString &arg1 = {});
 
 } // namespace qvr::dao

@@ -1,6 +1,7 @@
 #pragma once
 // Jet's error numbers and descriptions for texts the translation cannot turn into SQLite.
-// Callers test the numbers, and the shared error report shows the descriptions.
+// Callers test the numbers, and the shared error report shows the descriptions (their words
+// are those of the engine's one table, DaoError.cpp).
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSqlAst.h"
 
@@ -9,49 +10,45 @@ namespace qvr::dao::jetsql {
 namespace jeterr {
 inline constexpr int kSyntaxInExpression = jet::kSyntaxError;
 inline constexpr int kTableNotFound = jet::kInputTableNotFound;
-inline constexpr int kAmbiguousField = 3079;
-inline constexpr int kUndefinedFunction = 3085;
-inline constexpr int kCircularReference = 3103;
-inline constexpr int kInvalidBracketing = 3126;
-inline constexpr int kUnknownInsertField = 3127;
-inline constexpr int kDeleteTableNeeded = 3128;
-inline constexpr int kInvalidStatement = 3129;
-inline constexpr int kSyntaxInFrom = 3131;
-inline constexpr int kSyntaxInInsert = 3134;
-inline constexpr int kSyntaxInJoin = 3135;
-inline constexpr int kSyntaxInOrderBy = 3138;
-inline constexpr int kReservedWord = 3141;
-inline constexpr int kCharactersAfterEnd = 3142;
-inline constexpr int kSyntaxInUpdate = 3144;
-inline constexpr int kNotUpdatable = 3073;
+inline constexpr int kAmbiguousField = jet::kAmbiguousField;
+inline constexpr int kUndefinedFunction = jet::kUndefinedFunction;
+inline constexpr int kCircularReference = jet::kCircularReference;
+inline constexpr int kInvalidBracketing = jet::kInvalidBracketing;
+inline constexpr int kUnknownInsertField = jet::kUnknownInsertField;
+inline constexpr int kDeleteTableNeeded = jet::kDeleteTableNeeded;
+inline constexpr int kInvalidStatement = jet::kInvalidStatement;
+inline constexpr int kSyntaxInFrom = jet::kSyntaxInFrom;
+inline constexpr int kSyntaxInInsert = jet::kSyntaxInInsert;
+inline constexpr int kSyntaxInJoin = jet::kSyntaxInJoin;
+inline constexpr int kSyntaxInOrderBy = jet::kSyntaxInOrderBy;
+inline constexpr int kReservedWord = jet::kReservedWord;
+inline constexpr int kCharactersAfterEnd = jet::kCharactersAfterEnd;
+inline constexpr int kSyntaxInUpdate = jet::kSyntaxInUpdate;
+inline constexpr int kNotUpdatable = jet::kNotUpdatableQuery;
 inline constexpr int kNotSupported = jet::kNotSupported;
-inline constexpr int kUnionColumns = 3307;
+inline constexpr int kUnionColumns = jet::kUnionColumns;
 inline constexpr int kTooComplex = jet::kQueryTooComplex;
-inline constexpr int kValuesCount = 3346;
+inline constexpr int kValuesCount = jet::kValuesCount;
 } // namespace jeterr
 
 inline JetSqlError syntaxInExpression(const QString &fragment)
 {
-    return {jeterr::kSyntaxInExpression,
-            QStringLiteral("Syntax error (missing operator) in query expression '%1'.").arg(fragment)};
+    return {jeterr::kSyntaxInExpression, jetDescription(jet::kSyntaxError, JetDetail::MissingOperator, fragment)};
 }
 
 inline JetSqlError syntaxInString(const QString &fragment)
 {
-    return {jeterr::kSyntaxInExpression,
-            QStringLiteral("Syntax error in string in query expression '%1'.").arg(fragment)};
+    return {jeterr::kSyntaxInExpression, jetDescription(jet::kSyntaxError, JetDetail::SyntaxInString, fragment)};
 }
 
 inline JetSqlError syntaxInDate(const QString &fragment)
 {
-    return {jeterr::kSyntaxInExpression,
-            QStringLiteral("Syntax error in date in query expression '%1'.").arg(fragment)};
+    return {jeterr::kSyntaxInExpression, jetDescription(jet::kSyntaxError, JetDetail::SyntaxInDate, fragment)};
 }
 
 inline JetSqlError wrongArgumentCount(const QString &function)
 {
-    return {jeterr::kSyntaxInExpression,
-            QStringLiteral("Wrong number of arguments used with function in query expression '%1'.").arg(function)};
+    return {jeterr::kSyntaxInExpression, jetDescription(jet::kSyntaxError, JetDetail::WrongArgumentCount, function)};
 }
 
 inline JetSqlError tableNotFound(const QString &name)
@@ -61,97 +58,88 @@ inline JetSqlError tableNotFound(const QString &name)
 
 inline JetSqlError ambiguousField(const QString &name)
 {
-    return {jeterr::kAmbiguousField,
-            QStringLiteral("The specified field '%1' could refer to more than one table listed in the "
-                           "FROM clause of your SQL statement.").arg(name)};
+    return {jeterr::kAmbiguousField, jetDescription(jeterr::kAmbiguousField, name)};
 }
 
 inline JetSqlError undefinedFunction(const QString &name)
 {
-    return {jeterr::kUndefinedFunction, QStringLiteral("Undefined function '%1' in expression.").arg(name)};
+    return {jeterr::kUndefinedFunction, jetDescription(jeterr::kUndefinedFunction, name)};
 }
 
 inline JetSqlError circularReference(const QString &name)
 {
-    return {jeterr::kCircularReference, QStringLiteral("Circular reference caused by '%1'.").arg(name)};
+    return {jeterr::kCircularReference, jetDescription(jeterr::kCircularReference, name)};
 }
 
 inline JetSqlError invalidBracketing(const QString &fragment)
 {
-    return {jeterr::kInvalidBracketing, QStringLiteral("Invalid bracketing of name '%1'.").arg(fragment)};
+    return {jeterr::kInvalidBracketing, jetDescription(jeterr::kInvalidBracketing, fragment)};
 }
 
 inline JetSqlError unknownInsertField(const QString &name)
 {
-    return {jeterr::kUnknownInsertField,
-            QStringLiteral("The INSERT INTO statement contains the following unknown field name: '%1'. "
-                           "Make sure you have typed the name correctly, and try the operation again.").arg(name)};
+    return {jeterr::kUnknownInsertField, jetDescription(jeterr::kUnknownInsertField, name)};
 }
 
 inline JetSqlError deleteTableNeeded()
 {
-    return {jeterr::kDeleteTableNeeded, QStringLiteral("Specify the table containing the records you want to delete.")};
+    return {jeterr::kDeleteTableNeeded, jetDescription(jeterr::kDeleteTableNeeded)};
 }
 
 inline JetSqlError invalidStatement()
 {
-    return {jeterr::kInvalidStatement,
-            QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.")};
+    return {jeterr::kInvalidStatement, jetDescription(jeterr::kInvalidStatement)};
 }
 
 inline JetSqlError syntaxInFrom()
 {
-    return {jeterr::kSyntaxInFrom, QStringLiteral("Syntax error in FROM clause.")};
+    return {jeterr::kSyntaxInFrom, jetDescription(jeterr::kSyntaxInFrom)};
 }
 
 inline JetSqlError syntaxInInsert()
 {
-    return {jeterr::kSyntaxInInsert, QStringLiteral("Syntax error in INSERT INTO statement.")};
+    return {jeterr::kSyntaxInInsert, jetDescription(jeterr::kSyntaxInInsert)};
 }
 
 inline JetSqlError syntaxInJoin()
 {
-    return {jeterr::kSyntaxInJoin, QStringLiteral("Syntax error in JOIN operation.")};
+    return {jeterr::kSyntaxInJoin, jetDescription(jeterr::kSyntaxInJoin)};
 }
 
 inline JetSqlError syntaxInOrderBy()
 {
-    return {jeterr::kSyntaxInOrderBy, QStringLiteral("Syntax error in ORDER BY clause.")};
+    return {jeterr::kSyntaxInOrderBy, jetDescription(jeterr::kSyntaxInOrderBy)};
 }
 
 inline JetSqlError reservedWord()
 {
-    return {jeterr::kReservedWord,
-            QStringLiteral("The SELECT statement includes a reserved word or an argument name that is misspelled "
-                           "or missing, or the punctuation is incorrect.")};
+    return {jeterr::kReservedWord, jetDescription(jeterr::kReservedWord)};
 }
 
 inline JetSqlError charactersAfterEnd()
 {
-    return {jeterr::kCharactersAfterEnd, QStringLiteral("Characters found after end of SQL statement.")};
+    return {jeterr::kCharactersAfterEnd, jetDescription(jeterr::kCharactersAfterEnd)};
 }
 
 inline JetSqlError syntaxInUpdate()
 {
-    return {jeterr::kSyntaxInUpdate, QStringLiteral("Syntax error in UPDATE statement.")};
+    return {jeterr::kSyntaxInUpdate, jetDescription(jeterr::kSyntaxInUpdate)};
 }
 
 inline JetSqlError notUpdatable()
 {
-    return {jeterr::kNotUpdatable, QStringLiteral("Operation must use an updateable query.")};
+    return {jeterr::kNotUpdatable, jetDescription(jeterr::kNotUpdatable)};
 }
 
 // Jet SQL that Jet itself accepts but this engine does not run; `what` names the construct.
 inline JetSqlError notSupported(const QString &what)
 {
-    return {jeterr::kNotSupported,
-            QStringLiteral("Operation is not supported for this type of object: %1.").arg(what)};
+    return {jeterr::kNotSupported, jetDescription(jet::kNotSupported, JetDetail::UnsupportedConstruct, what)};
 }
 
 inline JetSqlError unionColumns()
 {
-    return {jeterr::kUnionColumns,
-            QStringLiteral("The number of columns in the two selected tables or queries of a union query do not match.")};
+    return {jeterr::kUnionColumns, jetDescription(jeterr::kUnionColumns)};
 }
 
 // Nesting deeper than the engine follows (parentheses, subqueries, functions within functions).
@@ -162,7 +150,7 @@ inline JetSqlError tooComplex()
 
 inline JetSqlError valuesCount()
 {
-    return {jeterr::kValuesCount, QStringLiteral("Number of query values and destination fields are not the same.")};
+    return {jeterr::kValuesCount, jetDescription(jeterr::kValuesCount)};
 }
 
 } // namespace qvr::dao::jetsql

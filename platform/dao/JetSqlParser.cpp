@@ -218,7 +218,7 @@ private:
             throw syntaxInInsert();
         statement.target = takeName(false, &syntaxInInsert);
         if (isWord("IN"))
-            throw notSupported(QStringLiteral("IN with another database"));
+            throw notSupported(QStringLiteral("IN con un altro database"));
         if (isSymbol("(") && !isWord("SELECT", 1)) {
             ++m_pos;
             do
@@ -456,7 +456,7 @@ private:
             throw syntaxInFrom();
         named->alias = parseAlias();
         if (isWord("IN"))
-            throw notSupported(QStringLiteral("IN with another database"));
+            throw notSupported(QStringLiteral("IN con un altro database"));
         return named;
     }
 
@@ -526,7 +526,7 @@ private:
             if (op) {
                 ++m_pos;
                 if (isWord("ANY") || isWord("ALL") || isWord("SOME"))
-                    throw notSupported(QStringLiteral("ANY, SOME and ALL"));
+                    throw notSupported(QStringLiteral("ANY, SOME e ALL"));
                 left = makeBinary(QLatin1String(op), std::move(left), parseConcat());
                 continue;
             }

@@ -270,7 +270,7 @@ const TranslatedSelect &Translator::storedQuery(const QString &name, const QStri
     m_expanding.insert(key);
     const std::shared_ptr<const Statement> statement = parsedStoredQuery(jetSql);
     if (statement->kind != Statement::Kind::Select)
-        throw notSupported(QStringLiteral("an action query used as a table"));
+        throw notSupported(QStringLiteral("una query di comando usata come tabella"));
     const TextContext text = registerText(*statement, name);
     TranslatedSelect translated = translateSelect(*statement->select, nullptr, text, true);
     m_expanding.remove(key);

@@ -393,7 +393,7 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
         QStringLiteral("HEX"), QStringLiteral("OCT"), QStringLiteral("ISNUMERIC"), QStringLiteral("ISDATE"),
         QStringLiteral("SWITCH"), QStringLiteral("CHOOSE"), QStringLiteral("DLOOKUP")};
     if (unsupported.contains(name))
-        throw notSupported(QStringLiteral("the function ") + e.text);
+        throw notSupported(QStringLiteral("la funzione ") + e.text);
     throw undefinedFunction(e.text);
 }
 

@@ -64,7 +64,7 @@ TEST_F(FileCreationTest, AnExistingFileIsLeftAsItWasUnderAnyLetterCase)
         for (const QString &asked : {name.toUpper(), name}) {
             QString errorText = QStringLiteral("untouched");
             EXPECT_FALSE(entry.create(*engine, dir.file(asked), errorText));
-            EXPECT_EQ(errorText, QStringLiteral("Database already exists."));
+            EXPECT_EQ(errorText, QStringLiteral("Il database esiste già."));
         }
         EXPECT_EQ(dir.read(name.toUpper()), QByteArray("someone's data"));
         EXPECT_EQ(entries(), QStringList{name.toUpper()});
@@ -79,7 +79,7 @@ TEST_F(FileCreationTest, AFailureHalfWayLeavesNoFileAndStopsTheLaterSteps)
         CreaTabellaAccoppiamento,
         CreaTabellaAlboCompetizione,
         [](dao::Database &, QString &errorText) {
-            errorText = QStringLiteral("Not enough space on disk.");
+            errorText = QStringLiteral("Spazio insufficiente su disco.");
             return false;
         },
         [&](dao::Database &, QString &) {
@@ -89,7 +89,7 @@ TEST_F(FileCreationTest, AFailureHalfWayLeavesNoFileAndStopsTheLaterSteps)
     };
     QString errorText;
     EXPECT_FALSE(schema::creaFileDatabase(*engine, dir.file(QStringLiteral("Amici.qvr")), steps, errorText));
-    EXPECT_EQ(errorText, QStringLiteral("Not enough space on disk."));
+    EXPECT_EQ(errorText, QStringLiteral("Spazio insufficiente su disco."));
     EXPECT_FALSE(laterStepRan);
     EXPECT_EQ(entriesAfterEngine(), QStringList()) << "neither the file nor its temporary form may stay";
 }

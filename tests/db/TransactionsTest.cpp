@@ -137,6 +137,24 @@ TEST(ErrorReport, ShowsEveryValueAsGivenWithNoLevelOpen)
     EXPECT_EQ(f.db.ProfonditaTransazioni(), 0);
 }
 
+// What the engine refuses reaches the box in its number and Italian words.
+TEST_F(Transactions, AnEngineRefusalIsReportedInItalianWithItsNumber)
+{
+    db.IniziaTransazione();
+    try {
+        db.leagueHandle().Execute(QStringLiteral("UPDATE Lega SET NomeArchivio = ''"));
+        ADD_FAILURE() << "an empty archive name was stored";
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("SalvaLega"), 40);
+    }
+    db.AnnullaTransazione();
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(
+        QStringLiteral("Errore numero 3315 (Il campo 'Lega.NomeArchivio' non può essere una stringa di lunghezza zero.) "
+                       "nel modulo SalvaLega alla linea 40.\r\n\r\n")))
+        << qPrintable(f.ui.boxes()[0].text);
+}
+
 TEST_F(Transactions, ClosingTheLeagueRollsBackEveryOpenLevel)
 {
     db.IniziaTransazione();

@@ -513,8 +513,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
 
     ensureOpen(absolute);
     if (m_depth > 0) // SQLite attaches files only between transactions
-        throw DaoError(jet::kCannotOpen, jetDescription(jet::kCannotOpen, pathIn)
-                                             + QStringLiteral(" A file cannot be opened while a transaction is open on its workspace."));
+        throw jetError(jet::kCannotOpen, JetDetail::OpenInTransaction, pathIn);
     if (!create)
         if (auto parked = takeParked(absolute, readOnly))
             return parked;
@@ -955,8 +954,9 @@ DaoError Connection::error(int rc, const QString &context) const
     }
     if (message.startsWith(QLatin1String("no such column: ")))
         return jetError(jet::kTooFewParameters, QStringLiteral("1"));
-    return DaoError(jet::kSyntaxError, jetDescription(jet::kSyntaxError, context.isEmpty() ? message : context)
-                                           + QStringLiteral(" (") + message + QLatin1Char(')'));
+    // SQLite's own words stay in the log: the user reads the engine's description.
+    qWarning("SQLite: %s", qPrintable(message));
+    return jetError(jet::kSyntaxError, context);
 }
 
 QString Connection::quickCheck(const QString &alias)

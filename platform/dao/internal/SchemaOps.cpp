@@ -8,9 +8,6 @@ namespace qvr::dao::internal {
 
 namespace {
 
-constexpr int kNoFieldDefined = 3264;
-constexpr int kInvalidFieldType = 3259;
-
 bool validType(int type)
 {
     return (type >= dbBoolean && type <= dbDate) || (type >= dbText && type <= dbMemo);
@@ -18,8 +15,7 @@ bool validType(int type)
 
 [[noreturn]] void refuseName(const QString &name)
 {
-    throw DaoError(jet::kInvalidArgument, QStringLiteral("'%1' is not a valid name. Make sure that it does not include "
-                                                         "invalid characters or punctuation and that it is not too long.").arg(name));
+    throw jetError(jet::kInvalidArgument, JetDetail::InvalidName, name);
 }
 
 void checkName(const QString &name)
@@ -54,7 +50,7 @@ void checkFields(const TableMeta &t)
     for (int i = 0; i < t.fields.size(); ++i) {
         checkName(t.fields[i].name);
         if (!validType(t.fields[i].type))
-            throw DaoError(kInvalidFieldType, QStringLiteral("Invalid field data type."));
+            throw jetError(jet::kInvalidFieldType);
         if (t.fields[i].type == dbText && (t.fields[i].size < 1 || t.fields[i].size > 255))
             throw jetError(jet::kInvalidArgument);
         for (int j = 0; j < i; ++j)
@@ -71,7 +67,7 @@ void checkIndexes(const TableMeta &t)
         const IndexMeta &ix = t.indexes[i];
         checkName(ix.name);
         if (ix.fields.isEmpty())
-            throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append TableDef or Index."));
+            throw jetError(jet::kNoFieldDefined);
         for (const auto &f : ix.fields)
             if (!t.field(f.name))
                 throw jetError(jet::kItemNotFound);
@@ -188,7 +184,7 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
         return;
     }
     if (meta.fields.isEmpty())
-        throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        throw jetError(jet::kNoFieldDefined);
     for (int i = 0; i < meta.fields.size(); ++i) {
         meta.fields[i] = completedField(meta.fields[i]);
         meta.fields[i].seq = i + 1;
@@ -423,7 +419,7 @@ void appendRelation(DatabaseImpl &db, RelationMeta r)
     if (!parent || !child || parent->isLink() || child->isLink())
         throw jetError(jet::kItemNotFound);
     if (r.fields.isEmpty())
-        throw DaoError(kNoFieldDefined, QStringLiteral("No field defined--cannot append Relation."));
+        throw jetError(jet::kNoFieldDefined, JetDetail::NoFieldForRelation);
     for (auto &f : r.fields) {
         const FieldMeta *pf = parent->field(f.name);
         const FieldMeta *cf = child->field(f.foreignName);

@@ -6,8 +6,6 @@ namespace qvr::dao::internal {
 
 namespace {
 
-constexpr int kNotAnIndex = 3015;
-
 // A part of the key a navigation statement compares: an index field (or the rowid that ends
 // every key) and whether the value it is compared with is Null. The values themselves are
 // bound: `binds` lists, for each parameter of the statement, the part whose value it takes.
@@ -185,8 +183,7 @@ public:
         } else {
             const IndexMeta *ix = m_writer->meta().index(name);
             if (!ix)
-                throw DaoError(kNotAnIndex, QStringLiteral("'%1' isn't an index in this table.  Look in the Indexes collection "
-                                                           "of the TableDef object to determine the valid index names.").arg(name));
+                throw jetError(jet::kNotAnIndex, name);
             m_indexName = ix->name;
         }
         resolveIndex();

@@ -55,7 +55,7 @@ TEST_F(DaoTest, ReadingADamagedTableNamesTheFile)
     } catch (const DaoError &e) {
         EXPECT_EQ(e.number(), jet::kCannotOpen);
         EXPECT_TRUE(e.description().contains(QStringLiteral("damaged.qvr"))) << e.description().toStdString();
-        EXPECT_TRUE(e.description().contains(QStringLiteral("corrupt"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("danneggiato"))) << e.description().toStdString();
     }
 }
 

@@ -16,8 +16,8 @@ TEST_F(DaoTest, TablesCannotTakeTheCatalogsNames)
             ADD_FAILURE() << "created";
         } catch (const DaoError &e) {
             EXPECT_EQ(e.number(), jet::kInvalidArgument);
-            EXPECT_EQ(e.description(), QStringLiteral("'%1' is not a valid name. Make sure that it does not include invalid "
-                                                      "characters or punctuation and that it is not too long.")
+            EXPECT_EQ(e.description(), QStringLiteral("'%1' non è un nome valido. Verificare che non contenga caratteri non "
+                                                      "validi o segni di punteggiatura e che non sia troppo lungo.")
                                            .arg(QString::fromLatin1(name)));
         }
     }

@@ -103,7 +103,8 @@ TEST_F(DaoRelationTest, EnforcedRelationsRefuseOrphansAndCascade)
         db.Execute(QStringLiteral("INSERT INTO Girone (IDCompetizione) VALUES (9)"));
     } catch (const DaoError &e) {
         EXPECT_EQ(e.description(),
-                  QStringLiteral("You cannot add or change a record because a related record is required in table 'Competizione'."));
+                  QStringLiteral("Impossibile aggiungere o modificare il record perché è necessario un record correlato "
+                                 "nella tabella 'Competizione'."));
     }
     Recordset gi = db.OpenRecordset(QStringLiteral("GiocaIn"));
     EXPECT_EQ(gi["IDPunteggio"].Value(), Variant(5));

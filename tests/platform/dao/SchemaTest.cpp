@@ -140,7 +140,7 @@ TEST_F(DaoSchemaTest, RefusedDefinitionsLeaveTheFileAsItWas)
     try {
         makeTable(db, QStringLiteral("Lega"), {{"Nome", dbText, 50}});
     } catch (const DaoError &e) {
-        EXPECT_EQ(e.description(), QStringLiteral("Table 'Lega' already exists."));
+        EXPECT_EQ(e.description(), QStringLiteral("La tabella 'Lega' esiste già."));
     }
 }
 
@@ -293,10 +293,10 @@ TEST_F(DaoSchemaTest, ChangesThatRowsBreakAreRefusedAndChangeNothing)
     };
     const Case cases[] = {
         {"Required over Nulls", [&] { td.Fields()[QStringLiteral("Porta")].SetRequired(true); }, jet::kNullInRequiredField,
-         "The field 'Sito.Porta' cannot contain a Null value because the Required property for this field is set to True. "
-         "Enter a value in this field."},
+         "Il campo 'Sito.Porta' non può contenere un valore Null perché la proprietà Richiesto di questo campo è "
+         "impostata a True. Immettere un valore nel campo."},
         {"zero-length refused over an empty text", [&] { td.Fields()[QStringLiteral("Titolo")].SetAllowZeroLength(false); },
-         jet::kZeroLengthString, "Field 'Sito.Titolo' cannot be a zero-length string."},
+         jet::kZeroLengthString, "Il campo 'Sito.Titolo' non può essere una stringa di lunghezza zero."},
         {"unique index over equal texts",
          [&] {
              Index ix = td.CreateIndex(QStringLiteral("SkinUnica"));

@@ -134,8 +134,8 @@ TEST_F(DaoValueRulesTest, SqlStatementsMeetTheSameRules)
     try {
         db.Execute(QStringLiteral("INSERT INTO Squadra (Sigla) VALUES ('X')"));
     } catch (const DaoError &e) {
-        EXPECT_EQ(e.description(), QStringLiteral("The field 'Squadra.Nome' cannot contain a Null value because the Required "
-                                                  "property for this field is set to True. Enter a value in this field."));
+        EXPECT_EQ(e.description(), QStringLiteral("Il campo 'Squadra.Nome' non può contenere un valore Null perché la proprietà "
+                                                  "Richiesto di questo campo è impostata a True. Immettere un valore nel campo."));
     }
 }
 

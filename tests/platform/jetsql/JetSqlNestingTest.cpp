@@ -1,5 +1,5 @@
 // Long chains of operators run; nesting past what the engine follows is refused with Jet's
-// "Query is too complex." (3360), naming nothing of the translation, and the process lives.
+// "Query troppo complessa." (3360), naming nothing of the translation, and the process lives.
 #include "tests/platform/dao/DaoFixture.h"
 #include "tests/platform/jetsql/JetSqlTestDb.h"
 
@@ -116,7 +116,7 @@ TEST(JetSqlLongChains, DeepNestingIsTooComplexForTheTranslation)
         const JetSqlTestDb::Result result = runOnSample(text);
         EXPECT_FALSE(result.translation.ok);
         EXPECT_EQ(result.translation.errorNumber, qvr::dao::jet::kQueryTooComplex);
-        EXPECT_EQ(result.translation.error.toStdString(), "Query is too complex.");
+        EXPECT_EQ(result.translation.error.toStdString(), "Query troppo complessa.");
     }
 }
 
