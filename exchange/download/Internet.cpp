@@ -124,7 +124,7 @@ std::optional<QString> Internet::leggiLista(inet::Sessione &sessione, const QStr
         return std::nullopt;
     }
     if (!r.completata) {
-        m_ui.critical(kConnessioneFallita);
+        m_ui.critical(kConnessioneFallita + QStringLiteral("\n\n") + r.descrizione);
         return std::nullopt;
     }
     if (r.codiceHttp != 200) {
@@ -200,6 +200,7 @@ Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QSt
         if (r.fermata || !r.completata || r.codiceHttp != 200) {
             QFile::remove(parziale);
             avanzamento.valore(0);
+            m_motivo = r.completata ? QStringLiteral("Il server ha risposto HTTP %1.").arg(r.codiceHttp) : r.descrizione;
             return r.fermata ? EsitoScarica::Fermato : EsitoScarica::Fallito;
         }
         avanzamento.stato(QStringLiteral("Salvataggio..."));
@@ -208,6 +209,7 @@ Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QSt
             if (sostituisci(parziale, percorso))
                 return EsitoScarica::Completato;
             QFile::remove(parziale);
+            m_motivo = QStringLiteral("Impossibile scrivere il file ") + percorso + u'.';
             return EsitoScarica::Fallito;
         }
         QFile::remove(parziale);

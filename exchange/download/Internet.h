@@ -71,6 +71,8 @@ public:
     // could not be written.
     EsitoScarica ScaricaFile(inet::Sessione &sessione, const QString &indirizzo, const QString &percorso,
                              AvanzamentoDownload &avanzamento, const QString &digestAtteso = {});
+    // Why the last download that answered Fallito failed, in the user's words.
+    const QString &MotivoFallimento() const { return m_motivo; }
 
 private:
     // One request; a 401 or 407 asks for the log-in once per session and is sent again.
@@ -82,6 +84,7 @@ private:
     ui::Ui &m_ui;
     const Opzioni &m_opzioni;
     bool m_loginChiesto = false;
+    QString m_motivo;
 };
 
 } // namespace qvr

@@ -142,7 +142,8 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
             vista.AddRow(v.NomeFile, DescrizioneFileScaricato(v.NomeFile), v.DataFile);
             break;
         case Internet::EsitoScarica::Fallito:
-            c.ui.critical(QStringLiteral("Impossibile scaricare il file ") + v.NomeFile + u'.');
+            c.ui.critical(QStringLiteral("Impossibile scaricare il file ") + v.NomeFile + QStringLiteral(".\n\n")
+                          + internet.MotivoFallimento());
             break;
         case Internet::EsitoScarica::Fermato:
         case Internet::EsitoScarica::DigestDiverso:

@@ -1,5 +1,7 @@
 #include "platform/inet/Ftp.h"
 
+#include "platform/inet/MotivoErroreRete.h"
+
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -85,7 +87,6 @@ struct SessioneFtp::Stato
     QString rispostaInCorso;
     QString codiceInCorso;
     QString ultimaRisposta;
-    char erroreCurl[CURL_ERROR_SIZE] = {};
 
     // Upload
     QIODevice *sorgente = nullptr;
@@ -200,7 +201,6 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
     s.ultimaRisposta.clear();
     s.rispostaInCorso.clear();
     s.codiceInCorso.clear();
-    s.erroreCurl[0] = 0;
     if (s.host.host.isEmpty() || s.host.porta == 0) {
         s.ultimaRisposta = QStringLiteral("Server FTP non valido.");
         m_connessionePersa = true;
@@ -219,7 +219,6 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.erroreCurl);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RicevutaRiga);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &s);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ScartaDati);
@@ -272,12 +271,10 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
     }
     if (esito != CURLE_OK) {
         m_connessionePersa = ErroreDiConnessione(esito) && !s.fermato;
-        if (s.ultimaRisposta.isEmpty() || m_connessionePersa) {
-            const QString testo = s.erroreCurl[0] ? QString::fromUtf8(s.erroreCurl)
-                                                  : QString::fromUtf8(curl_easy_strerror(esito));
-            s.ultimaRisposta = s.ultimaRisposta.isEmpty() ? testo : s.ultimaRisposta + QStringLiteral("\r\n") + testo;
-        }
-        // What libcurl says never holds the password, but a server may echo what it was sent.
+        // The server's reply, in its own words, and why the step failed, in the user's.
+        const QString testo = MotivoErroreRete(esito);
+        s.ultimaRisposta = s.ultimaRisposta.isEmpty() ? testo : s.ultimaRisposta + QStringLiteral("\r\n") + testo;
+        // A server may echo what it was sent.
         if (!s.imp.password.isEmpty())
             s.ultimaRisposta.replace(s.imp.password, QStringLiteral("*****"));
     }

@@ -74,8 +74,9 @@ public:
     EsitoInvio InviaFile(QIODevice &sorgente, const QString &percorso, bool ascii,
                          const std::function<bool(qint64 inviati)> &pezzo = {});
 
-    // The server's last reply as it sent it (several lines for a multi-line reply), or the
-    // transfer library's own text when no reply came.
+    // The server's last reply as it sent it (several lines for a multi-line reply), followed
+    // by the Italian reason of a failure of the connection (MotivoErroreRete.h), which is also
+    // all it holds when no reply came.
     QString UltimaRisposta() const;
     // The last failure was the connection's (unreachable, dropped, timed out), not a refusal.
     bool ConnessionePersa() const { return m_connessionePersa; }

@@ -3,6 +3,7 @@
 #include "platform/inet/Http.h"
 
 #include "platform/inet/CurlHttp.h"
+#include "platform/inet/MotivoErroreRete.h"
 
 #include <curl/curl.h>
 
@@ -150,7 +151,6 @@ struct Scambio
     int ultimo = Nessuno;
     QByteArray corpo;
     bool troppoLungo = false;
-    char erroreCurl[CURL_ERROR_SIZE] = {};
 
     void stato(int s)
     {
@@ -247,10 +247,9 @@ RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::
     const QByteArray indirizzo = url.trimmed().toUtf8();
     CURL *curl = ApriHttp(indirizzo);
     if (!curl)
-        return fallisci(35750, QStringLiteral("curl_easy_init"));
+        return fallisci(35750, MotivoErroreRete(CURLE_FAILED_INIT));
     if (opzioni.timeoutSecondi > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(opzioni.timeoutSecondi));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, x.erroreCurl);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scrivi);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &x);
     curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, apriSocket);
@@ -271,8 +270,7 @@ RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::
     if (x.troppoLungo)
         return fallisci(35758, QStringLiteral("la risposta supera %1 byte").arg(opzioni.massimoByte));
     if (esito != CURLE_OK)
-        return fallisci(numeroDaCurl(esito),
-                        x.erroreCurl[0] ? QString::fromUtf8(x.erroreCurl) : QString::fromUtf8(curl_easy_strerror(esito)));
+        return fallisci(numeroDaCurl(esito), MotivoErroreRete(esito));
     if (opzioni.soloRisposta200 && codice != 200)
         return fallisci(codice == 404 || codice == 410 ? 35794 : 35918, QStringLiteral("HTTP %1").arg(codice));
 

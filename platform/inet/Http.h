@@ -41,7 +41,7 @@ struct RispostaHttp
     int codiceHttp = 0;   // 0 when no reply came
     QByteArray corpo;     // empty after a failure
     int numeroErrore = 0; // the transfer layer's number (see TestoErroreInternet); 0 when ok
-    QString descrizione;  // what failed, in the transfer library's words
+    QString descrizione;  // what failed, in the user's words (MotivoErroreRete.h)
 };
 
 // The text of the error box for a failed transfer: the known numbers have their own text,

@@ -4,6 +4,7 @@
 #include "platform/inet/Richiesta.h"
 
 #include "platform/inet/CurlHttp.h"
+#include "platform/inet/MotivoErroreRete.h"
 
 #include <QFile>
 #include <QUrl>
@@ -18,8 +19,12 @@ struct Trasferimento
     const Richiesta *richiesta = nullptr;
     Risposta *risposta = nullptr;
     QFile *file = nullptr;
-    char errore[CURL_ERROR_SIZE] = {};
 };
+
+QString testoErroreFile(const QString &percorso)
+{
+    return QStringLiteral("Impossibile scrivere il file ") + percorso + u'.';
+}
 
 size_t scrivi(char *dati, size_t dimensione, size_t quanti, void *utente)
 {
@@ -92,7 +97,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     if (!richiesta.file.isEmpty()) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             r.erroreFile = true;
-            r.descrizione = file.errorString();
+            r.descrizione = testoErroreFile(richiesta.file);
             return r;
         }
         t.file = &file;
@@ -101,7 +106,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     const QByteArray indirizzo = richiesta.url.trimmed().toUtf8();
     CURL *curl = ApriHttp(indirizzo);
     if (!curl) {
-        r.descrizione = QStringLiteral("curl_easy_init");
+        r.descrizione = MotivoErroreRete(CURLE_FAILED_INIT);
         return r;
     }
     const QByteArray agente = sessione.agente.toUtf8();
@@ -131,7 +136,6 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     }
     if (richiesta.soloIntestazioni)
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, t.errore);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scrivi);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, intestazione);
@@ -153,9 +157,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     if (!r.completata) {
         r.corpo.clear();
         if (r.descrizione.isEmpty())
-            r.descrizione = r.erroreFile ? file.errorString()
-                            : t.errore[0] ? QString::fromUtf8(t.errore)
-                                          : QString::fromUtf8(curl_easy_strerror(esito));
+            r.descrizione = r.erroreFile ? testoErroreFile(richiesta.file) : MotivoErroreRete(esito);
     }
     return r;
 }

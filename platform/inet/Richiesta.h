@@ -45,7 +45,7 @@ struct Risposta
     int codiceHttp = 0;      // of the final reply; 0 when none came
     QByteArray corpo;        // the body, when no file was given
     qint64 byteRicevuti = 0;
-    QString descrizione;     // what failed, in the transfer library's words
+    QString descrizione;     // what failed, in the user's words (MotivoErroreRete.h)
     // The final reply's headers in their order, names as sent.
     QList<QPair<QByteArray, QByteArray>> intestazioni;
 

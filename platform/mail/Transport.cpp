@@ -1,6 +1,9 @@
-// SMTP and POP3 over libcurl. A failure's text is the server's last answer when the server
-// refused something (its code and reason, as the user may need them), else libcurl's.
+// SMTP and POP3 over libcurl. A failure's text is the Italian reason of the network's
+// failures, with the server's refusal (its code and reason, as the user may need them) when
+// the server refused something.
 #include "platform/mail/Mail.h"
+
+#include "platform/inet/MotivoErroreRete.h"
 
 #include <curl/curl.h>
 
@@ -33,11 +36,13 @@ QByteArray url(const Account &a, const char *plain, const char *secure, int plai
     return QByteArray(ssl ? secure : plain) + "://" + host + ':' + QByteArray::number(port) + '/' + path;
 }
 
-// What one easy handle needs beside itself: the server's answers and the error text.
+// What one easy handle needs beside itself: the server's refusal and the data both ways.
 struct Exchange
 {
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    QByteArray lastServerLine;
+    // The server's last refusal (4xx/5xx of SMTP, -ERR of POP3), every line of it: the reply
+    // the library's QUIT draws after it does not take its place.
+    QByteArray refusal;
+    bool refusalGoesOn = false; // its last line was "550-...", another follows
     QByteArray received;
     QByteArray toSend;
     qsizetype sent = 0;
@@ -49,8 +54,11 @@ int debugCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
         auto *x = static_cast<Exchange *>(user);
         QByteArray line(data, qsizetype(size));
         line = line.trimmed();
-        if (!line.isEmpty())
-            x->lastServerLine = line;
+        const bool refused = (line.size() >= 3 && (line[0] == '4' || line[0] == '5')) || line.startsWith("-ERR");
+        if (refused) {
+            x->refusal = x->refusalGoesOn ? x->refusal + '\n' + line : line;
+            x->refusalGoesOn = line.size() > 3 && line[3] == '-';
+        }
     }
     return 0;
 }
@@ -72,7 +80,6 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *user)
 
 void setCommon(CURL *curl, const Account &a, Exchange &x)
 {
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, x.errorBuffer);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &x);
@@ -92,15 +99,7 @@ void setCommon(CURL *curl, const Account &a, Exchange &x)
 
 QString failure(CURLcode code, const Exchange &x)
 {
-    QString reason;
-    const QByteArray line = x.lastServerLine;
-    // A refusal (4xx/5xx of SMTP, -ERR of POP3) is the server's own reason.
-    if ((line.size() >= 3 && (line[0] == '4' || line[0] == '5')) || line.startsWith("-ERR"))
-        reason = QString::fromUtf8(line);
-    const QString own = x.errorBuffer[0] ? QString::fromUtf8(x.errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
-    if (reason.isEmpty())
-        return own;
-    return reason + QStringLiteral(" (") + own + u')';
+    return inet::MotivoErroreRete(code, QString::fromUtf8(x.refusal));
 }
 
 QByteArray angle(const QString &address)

@@ -244,9 +244,19 @@ TEST_F(ScaricamentoTest, RepliesOtherThan200FailTheListOrTheFile)
     offriVoti(QStringLiteral("VOTI05A.KRV"), "voti");
     locale(QStringLiteral("VOTI04A.KRV"), "copia precedente");
     esegui();
-    EXPECT_EQ(ui.texts(), QStringList{"Impossibile scaricare il file VOTI04A.KRV."});
+    EXPECT_EQ(ui.texts(), QStringList{"Impossibile scaricare il file VOTI04A.KRV.\n\nIl server ha risposto HTTP 404."});
     EXPECT_EQ(scaricato(QStringLiteral("VOTI04A.KRV")), "copia precedente");
     EXPECT_EQ(vista.righe.size(), 1);
+}
+
+// A portal that does not answer is said so, with the reason in Italian.
+TEST_F(ScaricamentoTest, APortalThatDoesNotAnswerIsToldWithTheReason)
+{
+    d.Server = QStringLiteral("127.0.0.1:%1").arg(PeerProcess::freePort());
+    esegui();
+    EXPECT_EQ(ui.texts(), QStringList{"Impossibile connettersi al server. Riprovare in un secondo momento.\n\n"
+                                      "Impossibile collegarsi al server: il server non risponde o rifiuta la "
+                                      "connessione."});
 }
 
 TEST_F(ScaricamentoTest, StopInTheSecondOfFiveFilesKeepsItsOlderCopyAndEndsTheRun)

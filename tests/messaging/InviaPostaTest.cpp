@@ -190,8 +190,10 @@ TEST_F(InviaPostaTest, FailuresAreShownWithTheServersReasonAndReportedToTheCalle
         bool serverSpento;
         const char *ragione;
     } casi[] = {
-        {"recipient refused", QStringLiteral("rifiuta@x.example"), false, "550"},
-        {"server down", QStringLiteral("a@x.example"), true, "onnect"},
+        {"recipient refused", QStringLiteral("rifiuta@x.example"), false,
+         "Il server ha rifiutato la richiesta. Risposta del server: 550 5.1.1 Casella inesistente: "},
+        {"server down", QStringLiteral("a@x.example"), true,
+         "Impossibile collegarsi al server: il server non risponde o rifiuta la connessione."},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -207,7 +209,7 @@ TEST_F(InviaPostaTest, FailuresAreShownWithTheServersReasonAndReportedToTheCalle
         ASSERT_EQ(ui.boxes().size(), 1);
         const QString testo = ui.boxes()[0].text;
         EXPECT_TRUE(testo.startsWith(kMessaggioErroreInvio + QStringLiteral("\n\n"))) << testo.toStdString();
-        EXPECT_TRUE(testo.contains(QString::fromLatin1(caso.ragione))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.ragione))) << testo.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("1.json"))));
 }

@@ -137,7 +137,8 @@ def main():
         def authenticator(server, session, envelope, mechanism, auth_data):
             ok = isinstance(auth_data, LoginPassword) and \
                 auth_data.login.decode() == a.user and auth_data.password.decode() == a.password
-            return AuthResult(success=ok)
+            # handled=False: the refusal is answered with 535 (the default, True, answers nothing).
+            return AuthResult(success=ok, handled=False)
         kwargs = {'authenticator': authenticator, 'auth_require_tls': False, 'auth_required': True}
     if a.light:
         serve_light(port, a.refuse)
