@@ -268,7 +268,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     btnStampa = named(new QPushButton(QStringLiteral("&Stampa..."), this), "btnStampa");
     btnEsporta = named(new QPushButton(QStringLiteral("&Esporta..."), this), "btnEsporta");
     btnInvia = named(new QPushButton(QStringLiteral("&Invia..."), this), "btnInvia");
-    btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
+    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
     btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("Annulla"), this), "btnAnnulla");
     btnOk->setDefault(true);

@@ -4,7 +4,14 @@
 #include "views/team/BilancioSquadra.h"
 #include "views/team/RosaSquadra.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace qvr::test {
 
@@ -182,6 +189,40 @@ TEST(SquadraBilancio, RowsTotalsFormulasAndRemainingCredits)
     EXPECT_EQ(p.righe.at(2).dataOra, QStringLiteral("Sconosciuta"));
     EXPECT_NE(p.righe.at(0).dataOra, QStringLiteral("Sconosciuta"));
     EXPECT_EQ(p.righe.at(0).giornata, QStringLiteral("4"));
+}
+
+// The budget's dates as the market window and the printed roster write them, whatever the
+// system's locale: the day first, digits only, no month names.
+TEST(SquadraBilancio, DatesReadAsTheProgramWritesThem)
+{
+    std::printf("QVR-SISTEMA|%s\n", qPrintable(QLocale::system().name()));
+    const QList<cEntryInBilancio> voci{cEntryInBilancio{}, Movimento(1, -35),
+                                       Movimento(2, 5, QDateTime(QDate(2026, 12, 24), QTime(0, 0))),
+                                       Movimento(3, 0, QDateTime(QDate(1899, 12, 30), QTime(18, 5, 9))),
+                                       Movimento(4, 1, QDateTime())};
+    const ProspettoBilancio p = CalcolaBilancio(voci, 250, 10);
+    EXPECT_EQ(p.righe.at(0).dataOra, QStringLiteral("01/09/2026 10:30:00"));
+    EXPECT_EQ(p.righe.at(1).dataOra, QStringLiteral("24/12/2026"));
+    EXPECT_EQ(p.righe.at(2).dataOra, QStringLiteral("18:05:09"));
+    EXPECT_EQ(p.righe.at(3).dataOra, QStringLiteral("Sconosciuta"));
+}
+
+// The same in a copy of this program started on a system set to English.
+TEST(SquadraBilancio, DatesReadTheSameOnAnEnglishSystem)
+{
+    QProcess copia;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char *variabile : {"LC_ALL", "LC_TIME", "LANG"})
+        ambiente.insert(QString::fromLatin1(variabile), QStringLiteral("en_US.UTF-8"));
+    copia.setProcessEnvironment(ambiente);
+    // Other tests change the current folder and remove it: the copy starts in one that exists.
+    copia.setWorkingDirectory(QDir::tempPath());
+    copia.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SquadraBilancio.DatesReadAsTheProgramWritesThem")});
+    ASSERT_TRUE(copia.waitForFinished(60000));
+    const QString uscita = QString::fromLocal8Bit(copia.readAllStandardOutput());
+    EXPECT_TRUE(uscita.contains(QStringLiteral("QVR-SISTEMA|en_US"))) << qPrintable(uscita);
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(uscita);
 }
 
 TEST(SquadraBilancio, EmptyAndHugeLedgers)

@@ -1,17 +1,13 @@
 #include "views/team/BilancioSquadra.h"
 
 #include "db/records/cEntryInBilancio.h"
-
-#include <QLocale>
+#include "output/PrintRoster.h"
 
 namespace qvr {
 
 QString TestoDataTransazione(const cEntryInBilancio &voce)
 {
-    static const QDateTime nessuna(QDate(1899, 12, 30), QTime(0, 0));
-    if (!voce.DataTransazione.isValid() || voce.DataTransazione == nessuna)
-        return QStringLiteral("Sconosciuta");
-    return QLocale::system().toString(voce.DataTransazione, QLocale::ShortFormat);
+    return output::TestoDataBilancio(voce.DataTransazione);
 }
 
 ProspettoBilancio CalcolaBilancio(const QList<cEntryInBilancio> &voci, qint32 creditiTotali, qint32 creditiBonus)

@@ -28,7 +28,8 @@ struct ProspettoBilancio
     qint64 residui = 0;         // CreditiTotali + CreditiBonus + every entry's credits
 };
 
-// When the entry was made, in the user's regional form; "Sconosciuta" when none is stored.
+// When the entry was made, as the market window and the printed roster write it (the
+// program's Italian form, whatever the system's); "Sconosciuta" when none is stored.
 QString TestoDataTransazione(const cEntryInBilancio &voce);
 
 // `voci` as ListaMovimentiBilancio gives them (element 0 empty). The sums are 64-bit so a

@@ -1,7 +1,9 @@
 #include "engine/match/gui/frmSelSost.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/Numbers.h"
 #include "common/OutsidePrograms.h"
+#include "engine/match/Decimals.h"
 #include "engine/match/SubstitutionChoice.h"
 #include "platform/ui/Ui.h"
 
@@ -28,6 +30,12 @@ QColor coloreRuolo(const QString &ruolo)
     if (ruolo == u"C")
         return QColor(128, 0, 0);
     return QColor(0, 0, 128);
+}
+
+// A grade or a score as the results window writes it: three decimals at most, the decimal comma.
+QString numero(double valore)
+{
+    return TestoNumero(Arrotonda3Decimali(valore, false));
 }
 
 QTableWidgetItem *cella(const QString &testo)
@@ -69,7 +77,7 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
     m_lblRU->hide();
     m_btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
     m_btnOk->setDefault(true);
-    m_btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
+    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *riga = new QHBoxLayout;
     riga->addWidget(squadra);
@@ -100,7 +108,7 @@ void frmSelSost::carica(const ProposteLato &righe, const QString &squadra, const
     m_grdSost->setRowCount(int(righe.size()));
     for (int r = 0; r < righe.size(); ++r) {
         const SostituzioneProposta &p = righe[r];
-        const QStringList testi{p.Ruolo, p.Entra, p.Esce, QString::number(p.Voto, 'f', 3), QString::number(p.Tot, 'f', 3)};
+        const QStringList testi{p.Ruolo, p.Entra, p.Esce, numero(p.Voto), numero(p.Tot)};
         for (int c = 0; c < testi.size(); ++c) {
             QTableWidgetItem *item = cella(testi[c]);
             if (c <= ColEsce)

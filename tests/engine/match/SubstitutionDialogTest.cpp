@@ -70,8 +70,15 @@ TEST(frmSelSost, OkChecksTheTicksAgainstTheCompetitionsLimit)
         idLetto = id;
         return 3;
     });
-    box.carica(Lista(QStringLiteral("PDCA"), QStringLiteral("xxx.")), QStringLiteral("Real Amici"),
-               QStringLiteral("12"), true);
+    ProposteLato lista = Lista(QStringLiteral("PDCA"), QStringLiteral("xxx."));
+    // Grades and scores read as the results window writes them: the decimal comma, three
+    // decimals at most, no trailing zeros.
+    const double voti[][2] = {{5, 6}, {6.5, 7.25}, {5.5, 6.125}, {7, -0.5}};
+    for (int i = 0; i < 4; ++i) {
+        lista[i].Voto = voti[i][0];
+        lista[i].Tot = voti[i][1];
+    }
+    box.carica(lista, QStringLiteral("Real Amici"), QStringLiteral("12"), true);
     box.show();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Selezione sostituzioni"));
     EXPECT_EQ(box.findChild<QLabel *>(QStringLiteral("lblNome"))->text(), QStringLiteral("Real Amici"));
@@ -79,7 +86,11 @@ TEST(frmSelSost, OkChecksTheTicksAgainstTheCompetitionsLimit)
     ASSERT_NE(grd, nullptr);
     EXPECT_EQ(grd->rowCount(), 4);
     EXPECT_EQ(grd->item(1, 1)->text(), QStringLiteral("Entra 2"));
-    EXPECT_EQ(grd->item(1, 4)->text(), QStringLiteral("7.250"));
+    const char *testi[][2] = {{"5", "6"}, {"6,5", "7,25"}, {"5,5", "6,125"}, {"7", "-0,5"}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(grd->item(r, 3)->text(), QString::fromLatin1(testi[r][0])) << r;
+        EXPECT_EQ(grd->item(r, 4)->text(), QString::fromLatin1(testi[r][1])) << r;
+    }
     EXPECT_EQ(grd->item(1, 0)->foreground().color(), QColor(0, 128, 0));
     EXPECT_TRUE(grd->isColumnHidden(6));
     EXPECT_TRUE(box.findChild<QLabel *>(QStringLiteral("lblRU"))->isVisible());
