@@ -28,7 +28,7 @@ CollegamentoDesktop CollegamentoQuickLoader(const QString &cartellaAvvio, const 
     c.file = QDir(cartellaAvvio).filePath(c.nome + QStringLiteral(".desktop"));
     c.destinazione = QDir(cartellaProgramma).filePath(QStringLiteral("qvrload"));
     c.cartellaLavoro = TerminaConBackslash(cartellaProgramma);
-    c.icona = c.destinazione;
+    c.icona = QDir(cartellaProgramma).filePath(QString::fromLatin1(kFileIconaProgramma));
     return c;
 }
 

@@ -11,15 +11,33 @@ namespace qvr {
 const QList<LuogoCollegamento> &LuoghiCollegamento()
 {
     static const QList<LuogoCollegamento> luoghi = {
-        {"Desktop di Windows", cShellLink::Desktop, false},
+        {"Desktop", cShellLink::Desktop, false},
         {"Cartella documenti", cShellLink::Documenti, false},
         {"Cartella Preferiti", cShellLink::Preferiti, false},
         {"Cartella di Esecuzione Automatica", cShellLink::AvvioAutomatico, false},
-        {"Menu Avvio", cShellLink::MenuAvvio, false},
-        {"Menu Avvio -> Programmi", cShellLink::Programmi, false},
-        {"Menu Avvio -> Programmi -> Cartella QVR", cShellLink::Programmi, true},
+        {"Menu delle applicazioni", cShellLink::MenuAvvio, false},
+        {"Menu delle applicazioni -> Programmi", cShellLink::Programmi, false},
+        {"Menu delle applicazioni -> Cartella QVR", cShellLink::Programmi, true},
     };
     return luoghi;
+}
+
+QList<int> LuoghiDisponibili(const cShellLink &shell)
+{
+    QList<int> disponibili;
+    QList<std::pair<QString, bool>> cartelle;
+    for (int i = 0; i < LuoghiCollegamento().size(); ++i) {
+        const LuogoCollegamento &luogo = LuoghiCollegamento()[i];
+        QString cartella;
+        if (!shell.GetSystemFolderPath(0, luogo.cartella, cartella))
+            continue;
+        const std::pair<QString, bool> dove{QDir::cleanPath(cartella), luogo.sottocartella};
+        if (cartelle.contains(dove))
+            continue;
+        cartelle << dove;
+        disponibili << i;
+    }
+    return disponibili;
 }
 
 EsitoCollegamenti CreaCollegamentiLega(const cShellLink &shell, const DatiCollegamento &dati, const QList<int> &luoghi)
@@ -27,6 +45,7 @@ EsitoCollegamenti CreaCollegamentiLega(const cShellLink &shell, const DatiColleg
     EsitoCollegamenti esito;
     const QString programma = QDir(dati.cartellaProgramma).filePath(QStringLiteral("qvr"));
     const QString argomento = QDir(dati.cartellaDati).filePath(QStringLiteral("data/") + NomeFileNudo(dati.fileLega));
+    const QString icona = QDir(dati.cartellaProgramma).filePath(QString::fromLatin1(kFileIconaProgramma));
     for (int i : luoghi) {
         if (i < 0 || i >= LuoghiCollegamento().size())
             continue;
@@ -42,7 +61,10 @@ EsitoCollegamenti CreaCollegamentiLega(const cShellLink &shell, const DatiColleg
             QDir().mkpath(cartella);
         }
         const QString file = QDir(cartella).filePath(NomeFileSicuro(dati.nomeLega) + QStringLiteral(".desktop"));
-        if (shell.CreateShellLink(file, programma, dati.cartellaProgramma, argomento, programma))
+        // Two places of one folder are one shortcut, written and listed once.
+        if (esito.scritti.contains(file))
+            continue;
+        if (shell.CreateShellLink(file, programma, dati.cartellaProgramma, argomento, icona))
             esito.scritti << file;
         else
             esito.saltati << etichetta;

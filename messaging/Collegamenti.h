@@ -1,8 +1,9 @@
 #pragma once
-// The league shortcuts: entries that start the program and open the league open now, written
-// into the places the user ticks (desktop, documents, autostart, the applications folder and a
-// sub-folder of it named after the program). Favorites does not exist on this desktop and is
-// skipped.
+// The league shortcuts: entries that start the program and open the league open now, with the
+// program's icon, written into the places the user ticks (desktop, documents, autostart, the
+// applications menu and a sub-folder of it named after the program). The dialog offers only
+// the places this desktop has, each once: it has no Favorites, and the Start menu and its
+// Programs are both the applications menu.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ struct LuogoCollegamento
 };
 // The seven places, in the order of the tick boxes Check1(0) to Check1(6).
 const QList<LuogoCollegamento> &LuoghiCollegamento();
+// The indices of the places this desktop has, leaving out a place whose folder is that of a
+// place before it.
+QList<int> LuoghiDisponibili(const cShellLink &shell);
 
 struct DatiCollegamento
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The files an installation keeps in the program folder beside qvr, which the first run
 // copies into a new data folder or which the program reads there: the default options, the
-// mail archive's template, the first-run marker, the readme, the statistics queries of the
-// Query folder and the help pages. Each is written by the program's own code where it has
+// mail archive's template, the first-run marker, the readme, the icon, the statistics queries
+// of the Query folder and the help pages. Each is written by the program's own code where it has
 // one (the options store, the query editor), so what is shipped is what the program reads.
 //
 // Every writer takes the program folder and answers what it could not write (empty: done).
@@ -25,6 +25,9 @@ QString ScriviMarcatorePrimaEsecuzione(const QString &cartellaProgramma);
 
 // "leggimi.htm": the readme.
 QString ScriviLeggimi(const QString &cartellaProgramma);
+
+// "qvr.svg": the program's icon, which its desktop shortcuts show.
+QString ScriviIcona(const QString &cartellaProgramma);
 
 // The folder "query": the 32 statistics queries under their numbers, with the marker
 // "Rename!.txt" that makes the next start give them their titles.

@@ -2,6 +2,7 @@
 
 #include "common/VersioneProgramma.h"
 #include "data/Dimostrativa/StagioneDimostrativa.h"
+#include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -52,6 +53,19 @@ QString ScriviModelloEmail(const QString &cartellaProgramma)
 QString ScriviMarcatorePrimaEsecuzione(const QString &cartellaProgramma)
 {
     return scrivi(cartellaProgramma, QStringLiteral("firstex.exc"), QByteArray());
+}
+
+QString ScriviIcona(const QString &cartellaProgramma)
+{
+    // The quick loader's tray icon, drawn the same: a green disc with a white "Q".
+    const QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
+        "  <circle cx=\"32\" cy=\"32\" r=\"31.5\" fill=\"#1f7a3a\"/>\n"
+        "  <text x=\"32\" y=\"46\" font-family=\"sans-serif\" font-size=\"42\" font-weight=\"bold\" "
+        "fill=\"#ffffff\" text-anchor=\"middle\">Q</text>\n"
+        "</svg>\n";
+    return scrivi(cartellaProgramma, QString::fromLatin1(kFileIconaProgramma), svg);
 }
 
 QString ScriviLeggimi(const QString &cartellaProgramma)

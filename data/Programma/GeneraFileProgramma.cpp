@@ -1,6 +1,6 @@
 // Writes the files an installation keeps in the program folder: the default options, the
-// mail archive's template, the first-run marker, the readme, the statistics queries and the
-// help pages.
+// mail archive's template, the first-run marker, the readme, the icon, the statistics queries
+// and the help pages.
 //
 // Usage: qvr_genera_file_programma <program folder>.
 #include "data/Programma/FileProgramma.h"
@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     }
     using namespace qvr::programma;
     for (auto scrivi : {ScriviOpzioniPredefinite, ScriviModelloEmail, ScriviMarcatorePrimaEsecuzione, ScriviLeggimi,
-                        ScriviInterrogazioniStatistiche, ScriviGuida}) {
+                        ScriviIcona, ScriviInterrogazioniStatistiche, ScriviGuida}) {
         const QString errore = scrivi(programma);
         if (!errore.isEmpty()) {
             std::fprintf(stderr, "qvr_genera_file_programma: %s\n", qPrintable(errore));

@@ -35,9 +35,12 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
     Label1->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
+    // A place this desktop lacks, or one that would write where another does, is not offered.
+    const QList<int> disponibili = LuoghiDisponibili(m_shell);
     for (int i = 0; i < 7; ++i) {
         Check1[i] = new QCheckBox(QString::fromUtf8(LuoghiCollegamento()[i].etichetta), this);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        Check1[i]->setVisible(disponibili.contains(i));
         layout->addWidget(Check1[i]);
         connect(Check1[i], &QCheckBox::toggled, this, [this] {
             bool qualcuno = false;

@@ -33,6 +33,9 @@ public:
                          qint32 comandoMostra = 5) const;
 };
 
+// The program's icon, shipped beside it: the picture of the shortcuts that start it.
+inline constexpr char kFileIconaProgramma[] = "qvr.svg";
+
 // A bare file name made from `nome`: "/" and the characters no file name should hold become
 // "_", leading dots and blanks are dropped; "_" when nothing is left.
 QString NomeFileSicuro(const QString &nome);

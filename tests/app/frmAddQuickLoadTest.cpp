@@ -56,6 +56,9 @@ TEST(frmAddQuickLoad, AcceptingMakesOneAutostartEntryAndStartsTheLoader)
     // A program folder with blanks is quoted on the Exec line.
     EXPECT_TRUE(testo.contains(QStringLiteral("Exec=\"") + o.dir.file(QStringLiteral("Programmi/Quorvane 2006/qvrload")) + u'"'))
         << qPrintable(testo);
+    // Its icon is the program's picture, which the desktop can show.
+    EXPECT_TRUE(testo.contains(QStringLiteral("\nIcon=") + o.dir.file(QStringLiteral("Programmi/Quorvane 2006/qvr.svg")) + u'\n'))
+        << qPrintable(testo);
     EXPECT_EQ(o.avviati.size(), 2);
 }
 

@@ -108,8 +108,10 @@ TEST_F(PrimaEsecuzione, TheFirstRunCopyFindsEveryShippedFile)
     for (const char *vuota : {"Autobkp", "dispo", "dl", "foto", "siti", "winsave"})
         EXPECT_TRUE(QFileInfo(trova(QString::fromLatin1(vuota))).isDir()) << vuota;
 
-    // The help and the readme stay in the program folder.
+    // The help, the readme and the icon of the shortcuts stay in the program folder; the icon
+    // is a picture the desktop can show.
     EXPECT_TRUE(QFileInfo::exists(QDir(cartellaProgramma()).filePath(QStringLiteral("leggimi.htm"))));
+    EXPECT_TRUE(leggi(QDir(cartellaProgramma()).filePath(QStringLiteral("qvr.svg"))).contains("<svg "));
     EXPECT_TRUE(QFileInfo::exists(QDir(cartellaProgramma()).filePath(QStringLiteral("help/index.htm"))));
 }
 

@@ -49,11 +49,13 @@ private:
 
 } // namespace
 
-TEST(Collegamenti, EveryPlaceGetsAnEntryThatOpensTheLeagueAndFavoritesIsSkipped)
+TEST(Collegamenti, EveryPlaceOfThisDesktopGetsOneEntryWithTheProgramsIcon)
 {
     CasaDiProva casa;
     const DatiCollegamento dati{QStringLiteral("A/B"), QStringLiteral("data\\A-1-2006.qvr"),
                                 QStringLiteral("/home/u/Documenti/Dati QVR/"), QStringLiteral("/opt/qvr")};
+    // No Favorites here, and the Start menu and its Programs are one applications menu.
+    EXPECT_EQ(LuoghiDisponibili(cShellLink()), (QList<int>{0, 1, 3, 4, 6}));
     const EsitoCollegamenti esito = CreaCollegamentiLega(cShellLink(), dati, {0, 1, 2, 3, 4, 5, 6});
     const QString c = casa.casa.path();
     const QString app = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + u'/';
@@ -62,8 +64,8 @@ TEST(Collegamenti, EveryPlaceGetsAnEntryThatOpensTheLeagueAndFavoritesIsSkipped)
     EXPECT_EQ(esito.scritti,
               (QStringList{c + QStringLiteral("/Desktop/A_B.desktop"), c + QStringLiteral("/Documents/A_B.desktop"),
                            autostart + QStringLiteral("autostart/A_B.desktop"), app + QStringLiteral("A_B.desktop"),
-                           app + QStringLiteral("A_B.desktop"),
                            app + QStringLiteral("Quorvane 2006 - Vantor Edition/A_B.desktop")}));
+    // A place the desktop lacks, ticked all the same, is named as not made.
     EXPECT_EQ(esito.saltati, QStringList{QStringLiteral("Cartella Preferiti")});
     QFile f(esito.scritti[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -73,9 +75,10 @@ TEST(Collegamenti, EveryPlaceGetsAnEntryThatOpensTheLeagueAndFavoritesIsSkipped)
     EXPECT_TRUE(testo.contains(QStringLiteral("\nExec=/opt/qvr/qvr \"/home/u/Documenti/Dati QVR/data/A-1-2006.qvr\"\n")))
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("\nPath=/opt/qvr\n")));
+    // The icon is a picture the desktop can show, not the program file.
+    EXPECT_TRUE(testo.contains(QStringLiteral("\nIcon=/opt/qvr/qvr.svg\n"))) << testo.toStdString();
     const QString messaggio = MessaggioCollegamenti(esito);
-    EXPECT_TRUE(messaggio.contains(esito.scritti[0]));
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("Cartella Preferiti")));
+    EXPECT_EQ(messaggio.count(app + QStringLiteral("A_B.desktop")), 1);
 }
 
 TEST(Collegamenti, EntriesNeedAPathAndATargetAndArgumentsAreQuotedByTheDesktopRules)
@@ -110,6 +113,15 @@ TEST(Collegamenti, TheDialogsOkFollowsItsTicksAndWritesWhereTicked)
                                         QStringLiteral("/p")},
                          ui, nullptr);
     EXPECT_TRUE(f.Label1->text().contains(QStringLiteral("Quorvane 2006 - Vantor Edition caricando")));
+    // The places offered are this desktop's, each once, in words of this desktop.
+    QStringList offerti;
+    for (QCheckBox *c : f.Check1)
+        if (!c->isHidden())
+            offerti << c->text();
+    EXPECT_EQ(offerti, (QStringList{QStringLiteral("Desktop"), QStringLiteral("Cartella documenti"),
+                                    QStringLiteral("Cartella di Esecuzione Automatica"),
+                                    QStringLiteral("Menu delle applicazioni"),
+                                    QStringLiteral("Menu delle applicazioni -> Cartella QVR")}));
     EXPECT_FALSE(f.btnOk->isEnabled());
     f.Check1[3]->setChecked(true);
     EXPECT_TRUE(f.btnOk->isEnabled());
