@@ -69,7 +69,17 @@ bool ApriPaginaGuida(const QString &pagina, ui::Ui &ui, const std::function<bool
                        + QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral(")."));
         return false;
     }
-    return apri && apri(pagina);
+    if (apri && apri(pagina))
+        return true;
+    ui.exclamation(TestoNonAperto(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+    return false;
+}
+
+QString TestoNonAperto(const QString &percorso)
+{
+    return QStringLiteral("Non è stato possibile aprire \"") + percorso
+        + QStringLiteral("\": sul sistema non c'è un programma (per le pagine, un browser) che lo apra. "
+                         "Il file si può aprire a mano con un programma adatto.");
 }
 
 bool ApriGuidaContesto(int contesto, ui::Ui &ui)
@@ -86,7 +96,10 @@ bool ApriGuidaContesto(int contesto)
         qWarning("Help page missing: %s", qPrintable(pagina));
         return false;
     }
-    return apriNelBrowser(pagina);
+    if (apriNelBrowser(pagina))
+        return true;
+    qWarning("Help page not opened: %s", qPrintable(pagina));
+    return false;
 }
 
 void ImpostaServizioGuida(ui::Ui *ui, std::function<bool(const QString &)> apri, const QString &cartella)

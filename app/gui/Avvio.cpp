@@ -18,6 +18,7 @@
 #include "common/settings/ImportaVecchiaInstallazione.h"
 #include "common/settings/RinominaQuery.h"
 #include "messaging/InviaPosta.h"
+#include "common/GuidaInLinea.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -59,7 +61,10 @@ Avvio::Avvio(ContestoApplicazione &contesto, Ganci ganci)
 {
 }
 
-Avvio::~Avvio() = default;
+Avvio::~Avvio()
+{
+    shell::setOpenFailureHandler({});
+}
 
 void Avvio::fase(const QString &testo)
 {
@@ -86,6 +91,12 @@ bool Avvio::esegui(const QStringList &argomenti)
     int linea = 0;
     // Once an installation's steps or the readme ran, later failures are not reported.
     bool segnala = true;
+    // A page, a document or an address that no program of the desktop opens is said so, with
+    // its path, wherever it was opened from.
+    shell::setOpenFailureHandler([&ui = c.ui](const QString &cosa) {
+        const QUrl indirizzo(cosa);
+        ui.exclamation(TestoNonAperto(indirizzo.isLocalFile() ? indirizzo.toLocalFile() : cosa));
+    });
 
     try {
         // 1-2: the switches and the data folder.
@@ -168,7 +179,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         linea = 730;
         fase(QStringLiteral("Leghe..."));
         progresso(50);
-        c.lega.CaricaElencoLeghe();
+        // The league list is read by the main window's load (step 19), once: a damaged league
+        // file is reported there, not twice.
         progresso(55);
         fase(QStringLiteral("Barre degli strumenti..."));
         progresso(60);
@@ -218,8 +230,9 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (EsisteIn(c.cartellaDati.percorso(), marcatori::PrimaEsecuzione)) {
             segnala = false;
             bestEffort([&] {
-                if (EsisteIn(programma, marcatori::Leggimi))
-                    shell::openWithDesktop(QDir(programma).filePath(marcatori::Leggimi));
+                const QString leggimi = QDir(programma).filePath(marcatori::Leggimi);
+                if (EsisteIn(programma, marcatori::Leggimi) && !shell::openWithDesktop(leggimi))
+                    c.ui.exclamation(TestoNonAperto(leggimi));
             });
             bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });
         }

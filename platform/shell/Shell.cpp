@@ -18,6 +18,12 @@ QString resolve(const QString &program)
     return QStandardPaths::findExecutable(program);
 }
 
+std::function<void(const QString &)> &openFailureHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
 } // namespace
 
 bool programExists(const QString &program)
@@ -72,8 +78,34 @@ bool startDetached(const QString &program, const QStringList &arguments, const Q
 
 bool openWithDesktop(const QString &fileOrUrl)
 {
+    const QString exe = resolve(QStringLiteral("xdg-open"));
+    if (exe.isEmpty())
+        return false;
     const QUrl url = QUrl::fromUserInput(fileOrUrl, QString(), QUrl::AssumeLocalFile);
-    return startDetached(QStringLiteral("xdg-open"), {url.toString()});
+    // The opener is watched, not detached, so its failure is known; it has no parent and is
+    // never deleted while it runs: on a desktop where it runs the browser in the foreground,
+    // the browser outlives the program.
+    auto *opener = new QProcess;
+    opener->setProgram(exe);
+    opener->setArguments({url.toString()});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener, [opener, fileOrUrl](int code, QProcess::ExitStatus status) {
+        if ((status != QProcess::NormalExit || code != 0) && openFailureHandler())
+            openFailureHandler()(fileOrUrl);
+        opener->deleteLater();
+    });
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    return true;
+}
+
+void setOpenFailureHandler(std::function<void(const QString &)> handler)
+{
+    openFailureHandler() = std::move(handler);
 }
 
 } // namespace qvr::shell

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qvr::shell {
 
 struct RunResult
@@ -27,8 +29,13 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
 bool startDetached(const QString &program, const QStringList &arguments,
                    const QString &workingFolder = {});
 
-// Opens a file or an address with the desktop's handler for it.
+// Opens a file or an address with the desktop's handler for it. False when the desktop's
+// opener (xdg-open) is missing or does not start. It may still fail once started (no program
+// for the file, no browser at all): the handler given to setOpenFailureHandler is then called
+// from the event loop with `fileOrUrl`, where the desktop's own "cannot open" box would come.
 bool openWithDesktop(const QString &fileOrUrl);
+// Set once by the program (it tells the user); none: such failures pass unnoticed.
+void setOpenFailureHandler(std::function<void(const QString &fileOrUrl)> handler);
 
 // True when `program` can be found on PATH (or exists, when given as a path).
 bool programExists(const QString &program);

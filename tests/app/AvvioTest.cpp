@@ -6,16 +6,19 @@
 #include "app/gui/frmQVR2000.h"
 #include "platform/locale/UserLocale.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/ApritoreDiProva.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace qvr;
 
@@ -82,6 +85,38 @@ TEST_F(AvvioTest, ACleanStartLeavesAnEmptyMarkerAndOpensNoLeague)
     EXPECT_FALSE(contesto->lega.legaAperta());
     avvio->finestraPrincipale()->close();
     EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/avviato.dat")));
+}
+
+TEST_F(AvvioTest, ADamagedLeagueFileIsReportedOnceAndLeftOutOfTheList)
+{
+    const QString buona = unaLega();
+    dir.write(QStringLiteral("doc/Quorvane/DATA/Rotta-1-2006.qvr"), "non è un file di lega");
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Errore nel caricamento della lega Rotta-1-2006.qvr. Tale lega "
+                                                     "verrà ignorata e non sarà presente nella lista.")});
+    ASSERT_EQ(contesto->lega.ElencoLeghe().size(), 2);
+    EXPECT_EQ(contesto->lega.ElencoLeghe()[1].FileLega.toUpper(), (QStringLiteral("data\\") + buona).toUpper());
+}
+
+// The first run opens the readme in the browser; when none can, the user is told where it is.
+TEST_F(AvvioTest, AReadmeNoBrowserOpensIsSaidWithItsPath)
+{
+    const QString leggimi = dir.write(QStringLiteral("prog/leggimi.htm"), "<html></html>");
+    const QString atteso = QStringLiteral("Non è stato possibile aprire \"") + leggimi + QStringLiteral("\"");
+    for (const std::optional<int> uscita : {std::optional<int>(), std::optional<int>(3)}) {
+        SCOPED_TRACE(uscita ? "no browser" : "no opener");
+        ui.clear();
+        dir.write(QStringLiteral("doc/Quorvane/firstex.exc"), "");
+        QFile::remove(dati() + QStringLiteral("/avviato.dat")); // the run before ended as a run does
+        test::ApritoreDiProva apritore(uscita);
+        ASSERT_TRUE(avvia());
+        QTest::qWaitFor([&] { return !ui.boxes().isEmpty(); }, 10000);
+        QTest::qWait(500); // nothing else comes
+        ASSERT_EQ(ui.texts().size(), 1);
+        EXPECT_TRUE(ui.texts()[0].startsWith(atteso)) << qPrintable(ui.texts()[0]);
+        EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+        avvio.reset();
+    }
 }
 
 TEST_F(AvvioTest, AMarkerLeftByACrashOffersTheGuidedHelpAndTheLeagueThatWasOpen)

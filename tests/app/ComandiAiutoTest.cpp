@@ -3,6 +3,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaPosta.h"
 #include "app/gui/ComandiAiuto.h"
+#include "common/GuidaInLinea.h"
 #include "tests/app/PrincipaleDiProva.h"
 
 #include <QAction>
@@ -80,6 +81,14 @@ TEST_F(ComandiAiutoTest, AMissingHelpPageIsToldAndNothingOpens)
                                       + QDir::toNativeSeparators(programma() + QStringLiteral("/help")) + QStringLiteral(")."));
     esegui(QStringLiteral("id_Usodellaguida"));
     EXPECT_EQ(aperti, QStringList{programma() + QStringLiteral("/help/guida.htm")});
+
+    // A page that is there but that no browser opens is told, with its path.
+    ui.clear();
+    apriRiesce = false;
+    esegui(QStringLiteral("id_Usodellaguida"));
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes()[0].text, TestoNonAperto(QDir::toNativeSeparators(programma() + QStringLiteral("/help/guida.htm"))));
 }
 
 TEST_F(ComandiAiutoTest, TheHostsAndTheSupportAddressComeFromTheConnectionSettings)

@@ -122,3 +122,16 @@ TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
         QFile::remove(pagina);
     }
 }
+
+// A page that is there but that no browser opens is said so, with the page's path, so the user
+// can open it by hand.
+TEST_F(GuidaFinestre, APageNoBrowserOpensIsSaidWithItsPath)
+{
+    const QString pagina = dir.write(QStringLiteral("help/11800.htm"), "<html></html>");
+    ImpostaServizioGuida(&ui, [](const QString &) { return false; }, dir.path());
+    ApriGuidaLega(11800);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(ui.texts()[0], TestoNonAperto(pagina));
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Non è stato possibile aprire \"") + pagina + u'"'));
+}

@@ -1,10 +1,15 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/ApritoreDiProva.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qvr;
 
@@ -51,4 +56,39 @@ TEST(Shell, ExitCodeAndTimeout)
     const auto slow = shell::runAndWait(QStringLiteral("sleep"), {QStringLiteral("5")}, {}, 100);
     EXPECT_TRUE(slow.started);
     EXPECT_FALSE(slow.finished);
+}
+
+// The desktop's opener is watched: one that is missing is a failure at once, one that fails
+// afterwards (no browser for a page) reaches the program's handler with what was to be opened.
+TEST(Shell, AFileTheDesktopCannotOpenIsNeverPassedOverInSilence)
+{
+    test::TempDir dir;
+    const QString pagina = dir.write(QStringLiteral("help/13400.htm"), "<html></html>");
+    QStringList falliti;
+    shell::setOpenFailureHandler([&falliti](const QString &cosa) { falliti << cosa; });
+    struct Caso
+    {
+        const char *nome;
+        std::optional<int> uscita; // none: no opener
+        bool avviato;
+        QStringList falliti;
+    } casi[] = {
+        {"no opener on the system", std::nullopt, false, {}},
+        {"no browser for the page", 3, true, {pagina}},
+        {"a browser took it", 0, true, {}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        falliti.clear();
+        test::ApritoreDiProva apritore(caso.uscita);
+        EXPECT_EQ(shell::openWithDesktop(pagina), caso.avviato);
+        if (caso.avviato) {
+            // The opener's end reaches the event loop.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !apritore.aperti().isEmpty(); }, 10000));
+            EXPECT_EQ(apritore.aperti(), QStringList{QUrl::fromLocalFile(pagina).toString()});
+            QTest::qWaitFor([&] { return !falliti.isEmpty(); }, 2000);
+        }
+        EXPECT_EQ(falliti, caso.falliti);
+    }
+    shell::setOpenFailureHandler({});
 }
