@@ -66,7 +66,8 @@ const QStringList &MenuGiornate();
 const QStringList &PrefissiGiornate();
 
 // The Italian texts of the toolbar's own dialogs and menus, by their number (0 to 61);
-// number 59 keeps the component's own text and is empty here.
+// number 59 keeps the component's own text and is empty here. Which of them Qt's menus show:
+// app/gui/LocalizzaToolbar.h.
 const QStringList &TestiToolbar();
 
 } // namespace qvr

@@ -4,7 +4,8 @@
 // way: "index.htm" holds the contents and the index (and searches its index for a keyword
 // given after "?cerca="), "guida.htm" explains how to use the help, and the topic of a
 // window or command is "<context number>.htm", the number being the window's help context.
-// A page that is not there is said so in a message, never passed over in silence.
+// A page that is not there, or that no browser opens, is said so in a message, never passed
+// over in silence.
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,7 @@ inline constexpr int SelezioneColonne = 13500;
 inline constexpr int ComposizionePosta = 17100;
 inline constexpr int MessaggioVocale = 17110;
 inline constexpr int CreaCollegamento = 17120;
+inline constexpr int UploadSito = 15500;
 } // namespace contesto_guida
 
 // The help folder of a program folder.
@@ -44,8 +46,12 @@ QString PaginaGuidaRicerca(const QString &cartellaProgramma, const QString &paro
 
 // Opens a page of the help (a path, or an address of a page of the help folder) with `apri`;
 // when the page's file is missing, tells the user which page is missing instead and gives
-// false. `apri` answers whether the desktop took the page.
+// false. `apri` answers whether the desktop took the page; when it did not, the user is told
+// which page could not be opened (TestoNonAperto).
 bool ApriPaginaGuida(const QString &pagina, ui::Ui &ui, const std::function<bool(const QString &)> &apri);
+// What the user reads when the desktop has no program (no browser, for a page) that opens
+// `percorso`: the file's path, so it can be opened by hand.
+QString TestoNonAperto(const QString &percorso);
 // The topic of `contesto` in the help beside the running program, in the desktop's browser.
 bool ApriGuidaContesto(int contesto, ui::Ui &ui);
 // The same for a window that has no ui of its own at hand: the message goes through the ui

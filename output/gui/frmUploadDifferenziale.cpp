@@ -1,5 +1,6 @@
 #include "output/gui/frmUploadDifferenziale.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -188,7 +189,9 @@ frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecre
     auto *fondo = new QHBoxLayout;
     fondo->addStretch(1);
     btnOk = pulsante("btnOk", QStringLiteral("&OK"));
+    btnHelp = pulsante("btnHelp", QStringLiteral("&Guida"));
     fondo->addWidget(btnOk);
+    fondo->addWidget(btnHelp);
     l->addLayout(fondo);
 
     connect(cmdRigenera, &QPushButton::clicked, this, [this] { RigeneraListaFiles(); });
@@ -206,6 +209,7 @@ frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecre
             RicalChecksums();
     });
     connect(btnFTP, &QPushButton::clicked, this, [this] { impostaFtp(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::UploadSito, m_ui); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (!m_inCorso)
             accept();

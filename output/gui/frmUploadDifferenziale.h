@@ -46,6 +46,7 @@ public:
     QPushButton *cmdRicalcoloCheckSums;
     QPushButton *btnFTP;
     QPushButton *btnOk;
+    QPushButton *btnHelp;
     QProgressBar *prcProgress;
     QProgressBar *prcProgTot;
     QLabel *lblKbs;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
@@ -342,9 +343,30 @@ TEST_F(frmQVR2000Test, TheSqlConsoleRunsOneStatementAndReportsRowsOrTheEnginesEr
     ui.queueInput(QStringLiteral("UPDATE TabellaCheNonEsiste SET x = 1"));
     QTest::mousePress(sfondo, Qt::LeftButton, tutti);
     EXPECT_EQ(ui.boxes().last().icon, ui::Icon::Critical);
+    // In the engine's number and Italian words.
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("3078: Il motore di database non trova la tabella o la query di input "
+                                                "'TabellaCheNonEsiste'. Verificare che esista e che il nome sia stato "
+                                                "digitato correttamente."));
     EXPECT_TRUE(contesto->lega.legaAperta());
     EXPECT_EQ(contesto->lega.ProfonditaTransazioni(), 0);
     EXPECT_FALSE(contesto->lega.leagueHandle().isNothing());
+}
+
+// The window menu Qt gives every view reads as the toolbar's own texts set it.
+TEST_F(frmQVR2000Test, AViewsWindowMenuReadsItalian)
+{
+    apri();
+    QMdiSubWindow *cornice = finestra->areaMdi()->addSubWindow(new QWidget);
+    cornice->show();
+    finestra->areaMdi()->setActiveSubWindow(cornice);
+    QStringList voci;
+    for (QAction *a : cornice->systemMenu()->actions())
+        if (!a->isSeparator())
+            voci << a->text();
+    ASSERT_EQ(voci.size(), 7);
+    voci.removeAt(5); // "stay on top" has no text of the toolbar's own
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Ripristina"), QStringLiteral("Sposta"), QStringLiteral("Ridimensiona"),
+                                 QStringLiteral("Riduci a icona"), QStringLiteral("Ingrandisci"), QStringLiteral("Chiudi")}));
 }
 
 // At the window's design size the toolbars, laid out in rows, leave the league combo and the

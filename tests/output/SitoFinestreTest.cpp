@@ -1,6 +1,7 @@
 // The site windows offscreen on the season fixture, driven through their controls.
 #include "common/Compression.h"
 #include "common/Folders.h"
+#include "common/GuidaInLinea.h"
 #include "db/records/cSito.h"
 #include "db/site/SiteSettings.h"
 #include "output/gui/frmFTP.h"
@@ -346,6 +347,17 @@ TEST_F(FinestreSito, TheUploadWindowSendsTheSiteAndRebuildsItsList)
     QKeyEvent su(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(&f, &su);
     EXPECT_EQ(f.cmdResetCRC->text(), QStringLiteral("&Resetta"));
+    // Its "Guida" opens the window's own page of the help.
+    TempDir programma;
+    const QString pagina = programma.write(QStringLiteral("help/15500.htm"), "<html></html>");
+    QStringList aperte;
+    ImpostaServizioGuida(&stagione.f.ui, [&aperte](const QString &p) { return aperte << p, true; }, programma.path());
+    auto *guida = f.findChild<QPushButton *>(QStringLiteral("btnHelp"));
+    ASSERT_NE(guida, nullptr);
+    EXPECT_EQ(guida->text(), QStringLiteral("&Guida"));
+    guida->click();
+    ImpostaServizioGuida(nullptr);
+    EXPECT_EQ(aperte, QStringList{pagina});
     // A file from outside the site is refused.
     TempDir fuori;
     Scrivi(fuori.file(QStringLiteral("altro.htm")), "x");
