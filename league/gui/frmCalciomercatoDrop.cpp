@@ -3,6 +3,7 @@
 #include "league/gui/frmCalciomercato.h"
 
 #include "db/core/LeagueDb.h"
+#include "platform/codec/Cp1252.h"
 #include "platform/ui/Ui.h"
 
 #include <QClipboard>
@@ -38,7 +39,7 @@ std::optional<QString> testoOfferto(const QMimeData *dati)
         if (!file.isEmpty() && file.first().isLocalFile()) {
             QFile f(file.first().toLocalFile());
             if (f.open(QIODevice::ReadOnly))
-                return QString::fromLocal8Bit(f.readAll());
+                return codec::fromUtf8OrCp1252(f.readAll());
             return QString();
         }
     }

@@ -184,7 +184,7 @@ bool frmEdSqA::eventoDrop(QEvent *event)
         if (dati->hasUrls()) {
             QFile file(dati->urls().first().toLocalFile());
             if (file.open(QIODevice::ReadOnly))
-                testo = codec::fromCp1252(file.readAll());
+                testo = codec::fromUtf8OrCp1252(file.readAll());
         } else if (dati->hasText()) {
             testo = dati->text();
         } else {

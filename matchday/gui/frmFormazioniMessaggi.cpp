@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -42,14 +41,6 @@ QString indirizzo(const QString &mittente)
     const qsizetype a = mittente.indexOf(QLatin1Char('<'));
     const qsizetype b = mittente.indexOf(QLatin1Char('>'), a + 1);
     return (a >= 0 && b > a ? mittente.mid(a + 1, b - a - 1) : mittente).trimmed().toLower();
-}
-
-// A dropped file: UTF-8 when it reads as such, else Windows-1252.
-QString testoFile(const QByteArray &byte)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString testo = utf8.decode(byte);
-    return utf8.hasError() ? codec::fromCp1252(byte) : testo;
 }
 
 } // namespace
@@ -137,7 +128,7 @@ void frmFormazioni::Rilascia(const QMimeData &dati)
         QFile f(file.first().toLocalFile());
         if (!f.open(QIODevice::ReadOnly))
             return;
-        testo = testoFile(f.readAll());
+        testo = codec::fromUtf8OrCp1252(f.readAll());
         grdDrop->setItem(0, 0, new QTableWidgetItem(testo.left(200)));
     } else if (dati.hasText()) {
         testo = dati.text();
@@ -179,7 +170,7 @@ void frmFormazioni::RiceviPosta()
             QFile f(cartella + QLatin1Char('/') + nome);
             if (!f.open(QIODevice::ReadOnly))
                 continue;
-            const QString testo = testoFile(f.readAll());
+            const QString testo = codec::fromUtf8OrCp1252(f.readAll());
             // "Da: <sender>" on the first line: a message is taken only from an address of the
             // team it names.
             const QString mittente = indirizzo(testo.section(QStringLiteral("\r\n"), 0, 0).section(u':', 1));

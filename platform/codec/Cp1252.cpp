@@ -1,5 +1,8 @@
 #include "platform/codec/Cp1252.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace qvr::codec {
@@ -43,6 +46,19 @@ QString fromCp1252(const QByteArray &bytes)
     for (char b : bytes)
         *out++ = cp1252ToChar(static_cast<unsigned char>(b));
     return text;
+}
+
+QString fromUtf8OrCp1252(const QByteArray &bytes)
+{
+    static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kByteOrderMark))
+        return QString::fromUtf8(bytes.mid(kByteOrderMark.size()));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromCp1252(bytes) : text;
 }
 
 QByteArray toCp1252(const QString &text)

@@ -11,6 +11,12 @@ namespace qvr::codec {
 // so any byte sequence survives a decode/encode round trip.
 QString fromCp1252(const QByteArray &bytes);
 
+// Text received from another program or user (a grade or roster file, a dropped list): files
+// were Windows-1252, but newer tools write UTF-8. The bytes are read as UTF-8 when they begin
+// with its byte-order mark (dropped), or when they are valid UTF-8 holding a byte above 127:
+// Windows-1252 letters almost never form valid UTF-8 sequences. Anything else is Windows-1252.
+QString fromUtf8OrCp1252(const QByteArray &bytes);
+
 // Characters that Windows-1252 cannot represent become '?'.
 QByteArray toCp1252(const QString &text);
 

@@ -33,3 +33,25 @@ TEST(Cp1252, UnrepresentableCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(toCp1252(QStringLiteral("a\u4E2Dz")), QByteArray("a?z"));
 }
+
+// Files received from others: UTF-8 when it is UTF-8 with letters beyond ASCII or carries its
+// mark, Windows-1252 otherwise, so "Forlì" stays "Forlì" either way.
+TEST(Cp1252, ReceivedTextIsReadAsUtf8OnlyWhenItIsUtf8)
+{
+    const struct
+    {
+        const char *caso;
+        QByteArray bytes;
+        QString testo;
+    } casi[] = {
+        {"UTF-8 letters", QByteArray("Forl\xC3\xAC\tNICOL\xC3\x92 M\xC3\xBCller"), QStringLiteral("Forlì\tNICOLÒ Müller")},
+        {"Windows-1252 letters", QByteArray("Forl\xEC\tNICOL\xD2 M\xFCller \x80"), QStringLiteral("Forlì\tNICOLÒ Müller €")},
+        {"the mark before ASCII", QByteArray("\xEF\xBB\xBF" "101\tROSSI"), QStringLiteral("101\tROSSI")},
+        {"the mark before UTF-8 letters", QByteArray("\xEF\xBB\xBF" "Forl\xC3\xAC"), QStringLiteral("Forlì")},
+        {"UTF-8 cut inside a letter", QByteArray("Forl\xC3\xAC Forl\xC3"), QStringLiteral("ForlÃ¬ ForlÃ")},
+        {"ASCII alone", QByteArray("101\tROSSI\r\n"), QStringLiteral("101\tROSSI\r\n")},
+        {"nothing", QByteArray(), QString()},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.testo) << c.caso;
+}
