@@ -1,9 +1,8 @@
 #include "exchange/gui/frmDragDropRosa.h"
 
+#include "exchange/gui/DelegatiImportaTesto.h"
+
 #include <QCheckBox>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,14 +14,7 @@ namespace {
 
 const QString kNonTrovato = QStringLiteral("-- NON TROVATO --");
 
-QSpinBox *numero(QTableWidget *g, int riga, int colonna, int minimo, int massimo, int valore)
-{
-    auto *s = new QSpinBox(g);
-    s->setRange(minimo, massimo);
-    s->setValue(valore);
-    g->setCellWidget(riga, colonna, s);
-    return s;
-}
+enum Colonna { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCrediti = 3, cContratto = 4 };
 
 } // namespace
 
@@ -36,11 +28,19 @@ frmDragDropRosa::frmDragDropRosa(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &
 {
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("$Acq"), QStringLiteral("Con")});
-    grdRosa->setColumnWidth(0, 50);
-    grdRosa->setColumnWidth(1, 140);
-    grdRosa->setColumnWidth(2, 230);
-    grdRosa->setColumnWidth(3, 70);
-    grdRosa->setColumnWidth(4, 70);
+    grdRosa->setColumnWidth(cRuolo, 50);
+    grdRosa->setColumnWidth(cTesto, 140);
+    grdRosa->setColumnWidth(cGiocatore, 230);
+    grdRosa->setColumnWidth(cCrediti, 70);
+    grdRosa->setColumnWidth(cContratto, 70);
+    grdRosa->setItemDelegateForColumn(
+        cRuolo, new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
+                                   QString(), grdRosa));
+    grdRosa->setItemDelegateForColumn(cGiocatore, new DelegatoElenco(m_giocatori.voci, kNonTrovato, grdRosa));
+    grdRosa->setItemDelegateForColumn(
+        cCrediti, new DelegatoNumero(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), grdRosa));
+    grdRosa->setItemDelegateForColumn(
+        cContratto, new DelegatoNumero(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), grdRosa));
     chkResetta = named(new QCheckBox(QStringLiteral("Elimina tutti i giocatori dalla rosa attuale"), m_pagina2), "chkResetta");
     static_cast<QVBoxLayout *>(m_pagina2->layout())->addWidget(chkResetta);
 }
@@ -51,28 +51,21 @@ QString frmDragDropRosa::riempiGriglia(const testo::LetturaTesto &lettura, const
     const auto righe = testo::RigheRosa(m_db, lettura, scelta, m_giocatori, errore);
     if (!righe)
         return errore;
-    grdRosa->setRowCount(0);
-    grdRosa->setRowCount(int(righe->size()));
-    for (int i = 0; i < righe->size(); ++i) {
+    riempi(int(righe->size()), [&](int i) {
         const testo::RigaRosa &r = (*righe)[i];
-        cellaElenco(i, 0, {QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")}, r.ruolo);
-        auto *t = new QTableWidgetItem(r.testo);
-        t->setFlags(t->flags() & ~Qt::ItemIsEditable);
-        grdRosa->setItem(i, 1, t);
-        QComboBox *g = cellaElenco(i, 2, m_giocatori.voci, r.voce);
-        if (r.voce < 0)
-            g->setPlaceholderText(kNonTrovato);
-        segna(g, r.tipo);
-        numero(grdRosa, i, 3, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), r.crediti);
-        numero(grdRosa, i, 4, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), r.contratto);
-    }
+        cellaElenco(i, cRuolo, r.ruolo);
+        cellaTesto(i, cTesto, r.testo);
+        segna(cellaElenco(i, cGiocatore, r.voce), r.tipo);
+        cellaNumero(i, cCrediti, r.crediti);
+        cellaNumero(i, cContratto, r.contratto);
+    });
     return {};
 }
 
 bool frmDragDropRosa::righeSenzaGiocatore() const
 {
     for (int i = 0; i < grdRosa->rowCount(); ++i)
-        if (static_cast<QComboBox *>(grdRosa->cellWidget(i, 2))->currentIndex() < 0)
+        if (scelta(i, cGiocatore) < 0)
             return true;
     return false;
 }
@@ -81,13 +74,13 @@ QList<frmDragDropRosa::Riga> frmDragDropRosa::righe() const
 {
     QList<Riga> righe;
     for (int i = 0; i < grdRosa->rowCount(); ++i) {
-        const auto *g = static_cast<QComboBox *>(grdRosa->cellWidget(i, 2));
+        const int giocatore = scelta(i, cGiocatore);
         Riga r;
-        r.ruolo = static_cast<QComboBox *>(grdRosa->cellWidget(i, 0))->currentIndex() + 1;
-        r.idGiocatore = g->currentIndex() >= 0 ? m_giocatori.ids.value(g->currentIndex() + 1) : 0;
-        r.giocatore = g->currentIndex() >= 0 ? g->currentText() : grdRosa->item(i, 1)->text();
-        r.crediti = static_cast<QSpinBox *>(grdRosa->cellWidget(i, 3))->value();
-        r.contratto = qint16(static_cast<QSpinBox *>(grdRosa->cellWidget(i, 4))->value());
+        r.ruolo = scelta(i, cRuolo) + 1;
+        r.idGiocatore = giocatore >= 0 ? m_giocatori.ids.value(giocatore + 1) : 0;
+        r.giocatore = giocatore >= 0 ? m_giocatori.voci.value(giocatore) : grdRosa->item(i, cTesto)->text();
+        r.crediti = qint32(numero(i, cCrediti));
+        r.contratto = qint16(numero(i, cContratto));
         righe.append(r);
     }
     return righe;

@@ -1,14 +1,19 @@
 #include "exchange/gui/frmImportaCrediti.h"
 
+#include "exchange/gui/DelegatiImportaTesto.h"
 #include "matchday/gui/frmEdSqA.h"
 
-#include <QComboBox>
-#include <QSpinBox>
 #include <QTableWidget>
 
 #include <memory>
 
 namespace qvr {
+
+namespace {
+
+enum Colonna { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCodice = 3, cFantamiliardi = 4 };
+
+} // namespace
 
 frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     : frmImportaTesto(QStringLiteral("frmImportaCrediti"), QStringLiteral("Importazione Crediti"), testo::Finestra::Crediti,
@@ -19,11 +24,18 @@ frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::
 {
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("Cod"), QStringLiteral("Fmld")});
-    grdRosa->setColumnWidth(0, 50);
-    grdRosa->setColumnWidth(1, 140);
-    grdRosa->setColumnWidth(2, 230);
-    grdRosa->setColumnWidth(3, 70);
-    grdRosa->setColumnWidth(4, 60);
+    grdRosa->setColumnWidth(cRuolo, 50);
+    grdRosa->setColumnWidth(cTesto, 140);
+    grdRosa->setColumnWidth(cGiocatore, 230);
+    grdRosa->setColumnWidth(cCodice, 70);
+    grdRosa->setColumnWidth(cFantamiliardi, 60);
+    grdRosa->setItemDelegateForColumn(
+        cRuolo, new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
+                                   QString(), grdRosa));
+    // Entry 0 is the choice of no player.
+    grdRosa->setItemDelegateForColumn(
+        cGiocatore, new DelegatoElenco(QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci, QString(), grdRosa));
+    grdRosa->setItemDelegateForColumn(cFantamiliardi, new DelegatoNumero(0, 255, grdRosa));
 }
 
 QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, const testo::SceltaCampi &scelta)
@@ -32,37 +44,27 @@ QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, con
     const auto righe = testo::RigheCrediti(m_db, lettura, scelta, m_giocatori, errore);
     if (!righe)
         return errore;
-    grdRosa->setRowCount(0);
-    grdRosa->setRowCount(int(righe->size()));
-    const QStringList voci = QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci;
-    for (int i = 0; i < righe->size(); ++i) {
+    riempi(int(righe->size()), [&](int i) {
         const testo::RigaCrediti &r = (*righe)[i];
-        QComboBox *ruolo = cellaElenco(i, 0, {QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")}, r.ruolo);
+        QTableWidgetItem *ruolo = cellaElenco(i, cRuolo, r.ruolo);
         if (r.ruoloSegnato)
             segna(ruolo, testo::Abbinamento::Approssimato);
-        auto *t = new QTableWidgetItem(r.testo);
-        t->setFlags(t->flags() & ~Qt::ItemIsEditable);
-        grdRosa->setItem(i, 1, t);
-        QComboBox *g = cellaElenco(i, 2, voci, r.voce);
+        cellaTesto(i, cTesto, r.testo);
+        QTableWidgetItem *g = cellaElenco(i, cGiocatore, r.voce);
         if (r.tipo == testo::Abbinamento::Approssimato)
             segna(g, r.tipo);
         else if (r.voce == 0 && !r.testo.isEmpty())
             segna(g, testo::Abbinamento::Esatto);
-        auto *c = new QTableWidgetItem(r.codice);
-        c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-        grdRosa->setItem(i, 3, c);
-        auto *f = new QSpinBox(grdRosa);
-        f->setRange(0, 255);
-        f->setValue(r.fantamiliardi);
-        grdRosa->setCellWidget(i, 4, f);
-    }
+        cellaTesto(i, cCodice, r.codice);
+        cellaNumero(i, cFantamiliardi, r.fantamiliardi);
+    });
     return {};
 }
 
 bool frmImportaCrediti::righeSenzaGiocatore() const
 {
     for (int i = 0; i < grdRosa->rowCount(); ++i)
-        if (static_cast<QComboBox *>(grdRosa->cellWidget(i, 2))->currentIndex() <= 0)
+        if (scelta(i, cGiocatore) <= 0)
             return true;
     return false;
 }
@@ -72,9 +74,9 @@ QList<PrezzoRuolo> frmImportaCrediti::righe() const
     QList<PrezzoRuolo> righe;
     for (int i = 0; i < grdRosa->rowCount(); ++i) {
         PrezzoRuolo r;
-        r.ruolo = static_cast<QComboBox *>(grdRosa->cellWidget(i, 0))->currentIndex() + 1;
-        r.idGiocatore = m_giocatori.ids.value(static_cast<QComboBox *>(grdRosa->cellWidget(i, 2))->currentIndex());
-        r.costo = static_cast<QSpinBox *>(grdRosa->cellWidget(i, 4))->value();
+        r.ruolo = scelta(i, cRuolo) + 1;
+        r.idGiocatore = m_giocatori.ids.value(scelta(i, cGiocatore));
+        r.costo = int(numero(i, cFantamiliardi));
         righe.append(r);
     }
     return righe;

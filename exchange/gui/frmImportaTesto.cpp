@@ -2,6 +2,7 @@
 
 #include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
+#include "exchange/gui/DelegatiImportaTesto.h"
 #include "platform/ui/Ui.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,7 @@ frmImportaTesto::frmImportaTesto(const QString &nome, const QString &titolo, tes
     lblRisultato->setWordWrap(true);
     p2->addWidget(lblRisultato);
     grdRosa = named(new QTableWidget(0, 5, m_pagina2), "grdRosa");
+    grdRosa->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdRosa->verticalHeader()->setVisible(false);
     grdRosa->horizontalHeader()->setStretchLastSection(true);
     // The five columns side by side without a horizontal scroll bar.
@@ -203,30 +205,60 @@ bool frmImportaTesto::esegui(const QString &testo)
     return ok;
 }
 
-QComboBox *frmImportaTesto::cellaElenco(int riga, int colonna, const QStringList &voci, int scelta)
+QTableWidgetItem *frmImportaTesto::cellaElenco(int riga, int colonna, int scelta)
 {
-    auto *c = new QComboBox(grdRosa);
-    c->addItems(voci);
-    c->setCurrentIndex(scelta);
-    grdRosa->setCellWidget(riga, colonna, c);
-    return c;
+    auto *cella = new QTableWidgetItem;
+    static_cast<const DelegatoElenco *>(grdRosa->itemDelegateForColumn(colonna))->scegli(*cella, scelta);
+    grdRosa->setItem(riga, colonna, cella);
+    return cella;
 }
 
-void frmImportaTesto::segna(QComboBox *cella, testo::Abbinamento tipo)
+void frmImportaTesto::cellaNumero(int riga, int colonna, qint64 valore)
 {
-    QPalette p = cella->palette();
+    auto *cella = new QTableWidgetItem;
+    cella->setData(Qt::EditRole, valore);
+    cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grdRosa->setItem(riga, colonna, cella);
+}
+
+void frmImportaTesto::cellaTesto(int riga, int colonna, const QString &testo)
+{
+    auto *cella = new QTableWidgetItem(testo);
+    cella->setFlags(cella->flags() & ~Qt::ItemIsEditable);
+    grdRosa->setItem(riga, colonna, cella);
+}
+
+int frmImportaTesto::scelta(int riga, int colonna) const
+{
+    return DelegatoElenco::scelta(grdRosa->item(riga, colonna));
+}
+
+qint64 frmImportaTesto::numero(int riga, int colonna) const
+{
+    const QTableWidgetItem *cella = grdRosa->item(riga, colonna);
+    return cella ? cella->data(Qt::EditRole).toLongLong() : 0;
+}
+
+void frmImportaTesto::riempi(int righe, const std::function<void(int riga)> &riempiRiga)
+{
+    grdRosa->setUpdatesEnabled(false);
+    grdRosa->setRowCount(0);
+    grdRosa->setRowCount(righe);
+    for (int i = 0; i < righe; ++i)
+        riempiRiga(i);
+    grdRosa->setUpdatesEnabled(true);
+}
+
+void frmImportaTesto::segna(QTableWidgetItem *cella, testo::Abbinamento tipo)
+{
     QFont f = cella->font();
     if (tipo == testo::Abbinamento::Esatto) {
-        p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-        p.setColor(QPalette::Text, QColor(0, 0, 128));
+        cella->setForeground(QColor(0, 0, 128));
         f.setBold(false);
-    } else if (tipo != testo::Abbinamento::Esatto) {
-        p.setColor(QPalette::ButtonText, QColor(128, 0, 0));
-        p.setColor(QPalette::Text, QColor(128, 0, 0));
-        p.setColor(QPalette::PlaceholderText, QColor(128, 0, 0));
+    } else {
+        cella->setForeground(QColor(128, 0, 0));
         f.setBold(true);
     }
-    cella->setPalette(p);
     cella->setFont(f);
 }
 

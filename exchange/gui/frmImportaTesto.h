@@ -8,6 +8,7 @@
 #include "exchange/testo/TestoIncollato.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextEdit;
 
 namespace qvr {
@@ -55,9 +57,16 @@ protected:
     virtual QString riempiGriglia(const testo::LetturaTesto &lettura, const testo::SceltaCampi &scelta) = 0;
     // True when a row of the grid has no player.
     virtual bool righeSenzaGiocatore() const = 0;
-    // A drop-down cell of the grid.
-    QComboBox *cellaElenco(int riga, int colonna, const QStringList &voci, int scelta);
-    static void segna(QComboBox *cella, testo::Abbinamento tipo);
+    // The grid's cells: a list's entry or a number, each column edited through the delegate
+    // the window sets for it (DelegatoElenco, DelegatoNumero); a cell of text alone.
+    QTableWidgetItem *cellaElenco(int riga, int colonna, int scelta);
+    void cellaNumero(int riga, int colonna, qint64 valore);
+    void cellaTesto(int riga, int colonna, const QString &testo);
+    int scelta(int riga, int colonna) const;
+    qint64 numero(int riga, int colonna) const;
+    // Fills the grid's `righe` rows, one `riempiRiga` each, with the grid kept still meanwhile.
+    void riempi(int righe, const std::function<void(int riga)> &riempiRiga);
+    static void segna(QTableWidgetItem *cella, testo::Abbinamento tipo);
     void setCancelledAnswer() override;
 
     LeagueDb &m_db;

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -97,12 +98,16 @@ TEST_F(frmImportaTestoTest, RosterWindowPagesMessagesAndRows)
     EXPECT_TRUE(f.btnOk->isEnabled());
     EXPECT_FALSE(f.btnAvanti->isEnabled());
     ASSERT_EQ(f.grdRosa->rowCount(), 2);
-    EXPECT_EQ(static_cast<QComboBox *>(f.grdRosa->cellWidget(0, 0))->currentText(), QStringLiteral("D"));
-    EXPECT_EQ(static_cast<QSpinBox *>(f.grdRosa->cellWidget(0, 3))->value(), 12);
-    const auto *sconosciuto = static_cast<QComboBox *>(f.grdRosa->cellWidget(1, 2));
-    EXPECT_EQ(sconosciuto->currentIndex(), -1);
+    EXPECT_EQ(f.grdRosa->item(0, 0)->text(), QStringLiteral("D"));
+    EXPECT_EQ(f.grdRosa->item(0, 2)->text(), lista.voci[0]);
+    EXPECT_EQ(f.grdRosa->item(0, 3)->text(), QStringLiteral("12"));
+    const QTableWidgetItem *sconosciuto = f.grdRosa->item(1, 2);
+    EXPECT_EQ(sconosciuto->text(), QStringLiteral("-- NON TROVATO --"));
     EXPECT_TRUE(sconosciuto->font().bold());
-    EXPECT_EQ(sconosciuto->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+    EXPECT_EQ(sconosciuto->foreground().color(), QColor(128, 0, 0));
+    // No cell holds a control of its own: the list of players is made when a cell is edited.
+    EXPECT_EQ(f.grdRosa->findChildren<QComboBox *>().size(), 0);
+    EXPECT_EQ(f.grdRosa->findChildren<QSpinBox *>().size(), 0);
 
     // OK with a row without a player asks first; No stays.
     s.f.ui.clear();
@@ -114,13 +119,36 @@ TEST_F(frmImportaTestoTest, RosterWindowPagesMessagesAndRows)
     s.f.ui.queueAnswer(ui::Answer::Yes);
     f.btnOk->click();
     EXPECT_EQ(f.txtRetval->text(), QStringLiteral("True"));
-    const QList<frmDragDropRosa::Riga> righe = f.righe();
+    QList<frmDragDropRosa::Riga> righe = f.righe();
     ASSERT_EQ(righe.size(), 2);
     EXPECT_EQ(righe[0].idGiocatore, a.ID);
     EXPECT_EQ(righe[0].ruolo, 2);
     EXPECT_EQ(righe[0].contratto, 2007);
     EXPECT_EQ(righe[1].idGiocatore, 0);
     EXPECT_TRUE(f.chkResetta->isChecked());
+
+    // The unknown row's player chosen in its cell's list, and its credits typed.
+    const cGiocatoreA b = giocatore(2);
+    f.show();
+    f.grdRosa->editItem(f.grdRosa->item(1, 2));
+    auto elenchi = f.grdRosa->findChildren<QComboBox *>();
+    ASSERT_EQ(elenchi.size(), 1);
+    EXPECT_EQ(elenchi[0]->count(), lista.voci.size());
+    elenchi[0]->setCurrentIndex(1);
+    QTest::keyClick(elenchi[0], Qt::Key_Return);
+    QApplication::processEvents(); // Return commits from the event loop
+    EXPECT_EQ(f.grdRosa->item(1, 2)->text(), lista.voci[1]);
+    f.grdRosa->editItem(f.grdRosa->item(1, 3));
+    auto numeri = f.grdRosa->findChildren<QSpinBox *>();
+    ASSERT_EQ(numeri.size(), 1);
+    numeri[0]->setValue(44);
+    QTest::keyClick(numeri[0], Qt::Key_Return);
+    QApplication::processEvents();
+    righe = f.righe();
+    EXPECT_EQ(righe[1].idGiocatore, b.ID);
+    EXPECT_EQ(righe[1].giocatore, lista.voci[1]);
+    EXPECT_EQ(righe[1].crediti, 44);
+    EXPECT_EQ(righe[1].ruolo, 4);
 }
 
 TEST_F(frmImportaTestoTest, PricesAndRolesReachTheArchiveThroughTheEditor)
