@@ -128,7 +128,7 @@ void BM_CaricaRisultati(benchmark::State &state)
     SalvaGrigliaCompressa(dati, file, nullptr);
     for (auto _ : state) {
         grid::Grid letta;
-        if (!CaricaGrigliaCompressa(letta, file, nullptr) || letta.MaxRows() != 600)
+        if (!CaricaGrigliaCompressa(letta, file, kColonneRisultati, nullptr) || letta.MaxRows() != 600)
             state.SkipWithError("not loaded");
     }
 }

@@ -81,4 +81,13 @@ QString SostituisciVirgolette(const QString &text)
     return result.replace(u'"', u'\'');
 }
 
+QString ElencoPerMessaggio(const QStringList &voci, const QString &restanti)
+{
+    constexpr qsizetype kMostrate = 30;
+    QString testo = voci.mid(0, kMostrate).join(u'\n');
+    if (voci.size() > kMostrate)
+        testo += u'\n' + restanti.arg(voci.size() - kMostrate);
+    return testo;
+}
+
 } // namespace qvr

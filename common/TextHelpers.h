@@ -1,8 +1,10 @@
 #pragma once
 // Small text helpers: a replace-all that ignores case, the cleaners the line-up import uses
 // on pasted text, the escapes that keep a multi-line text in a single-line store, and the
-// change of double quotes into apostrophes in what the user types.
+// change of double quotes into apostrophes in what the user types, and a list shown in a
+// message box.
 #include <QString>
+#include <QStringList>
 
 namespace qvr {
 
@@ -29,5 +31,9 @@ QString DecodificaACapo(const QString &text);
 // Every double quote replaced by an apostrophe, so stored names and descriptions never hold
 // one.
 QString SostituisciVirgolette(const QString &text);
+
+// The entries one per line for a message box: the first 30, then `restanti` with %1 the
+// number left out ("... e altri %1 giocatori."), so a long list keeps the box on the screen.
+QString ElencoPerMessaggio(const QStringList &voci, const QString &restanti);
 
 } // namespace qvr

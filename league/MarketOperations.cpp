@@ -70,7 +70,9 @@ bool AggiungiVoceMercato(LeagueDb &db, qint32 idSquadra, const QString &descrizi
     cEntryInBilancio voce;
     voce.IDSquadra = idSquadra;
     voce.Progressivo = UltimoProgressivoBilancio(db, idSquadra) + 1;
-    voce.Descrizione = descrizione;
+    // The program writes these texts from team and player names: a trade among long names
+    // must not fail for its summary, which keeps its beginning.
+    voce.Descrizione = descrizione.left(kLunghezzaDescrizioneBilancio);
     voce.Crediti = crediti;
     voce.IDTesserato = idTesserato;
     voce.UltimaGiornata = UltimaGiornataGiocata(db);
@@ -528,6 +530,15 @@ bool SalvaVoceBilancio(LeagueDb &db, qint32 idSquadra, qint32 progressivo, bool 
     const qint32 assoluto = *importo < 0 ? -*importo : *importo;
     const qint32 crediti = uscita ? -assoluto : assoluto;
     const QString testo = SostituisciVirgolette(CodificaACapo(descrizione.trimmed()));
+    if (testo.size() > kLunghezzaDescrizioneBilancio) {
+        db.ui().exclamation(QStringLiteral("Il campo Descrizione può contenere al massimo %1 caratteri (ogni a capo ne "
+                                           "occupa %2): la descrizione scritta ne occupa %3. Accorciala e premi di nuovo "
+                                           "OK.")
+                                .arg(kLunghezzaDescrizioneBilancio)
+                                .arg(CodificaACapo(QStringLiteral("\r\n")).size())
+                                .arg(testo.size()));
+        return false;
+    }
     return InLivelloProprio(db, QStringLiteral("VoceBilancio"), [&] {
         cEntryInBilancio voce;
         voce.IDSquadra = idSquadra;

@@ -20,8 +20,13 @@ class LeagueDb;
 struct cFantasquadra;
 struct cTesserato;
 
+// A ledger entry's description holds at most this many characters, as stored (a line break
+// is stored as a marker of several characters).
+inline constexpr int kLunghezzaDescrizioneBilancio = 255;
+
 // One ledger entry of a market operation: Progressivo the team's highest + 1, UltimaGiornata
-// the archive's last played matchday. False when the store refused it.
+// the archive's last played matchday; the description is cut to its field's length. False
+// when the store refused it.
 bool AggiungiVoceMercato(LeagueDb &db, qint32 idSquadra, const QString &descrizione, qint32 crediti,
                          qint32 idTesserato = 0);
 
@@ -78,8 +83,9 @@ struct RosaDaTesto
 };
 // Registers every row for the team with its purchase entry, none of the purchase checks
 // made but the one against a player already held (only with GiocatoriDuplicati: he is
-// refused with a warning and the next row follows). A row without a player is skipped; a
-// failed write stops the import, the rows before it staying. The number of rows stored.
+// refused with a warning and the next row follows). A row without a player is skipped, and
+// the skipped rows are named in one warning at the end; a failed write stops the import, the
+// rows before it staying. The number of rows stored.
 int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSquadra, const RosaDaTesto &rosa);
 
 // ---- Releasing ----
@@ -157,8 +163,8 @@ bool ReintegraInfortunato(LeagueDb &db, qint32 idSquadra, qint32 idInfortunato);
 // ---- The ledger dialog ----
 
 // Writes the entry of the ledger dialog: a new one (progressivo -1) or the one numbered.
-// Amounts past 32 bits and matchdays past 16 bits are refused with a message; false then,
-// nothing written.
+// Amounts past 32 bits, matchdays past 16 bits and descriptions past their field are refused
+// with a message; false then, nothing written.
 bool SalvaVoceBilancio(LeagueDb &db, qint32 idSquadra, qint32 progressivo, bool uscita, const QString &valore,
                        const QString &descrizione, const QString &giornata);
 

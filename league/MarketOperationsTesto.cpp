@@ -1,5 +1,6 @@
 #include "league/MarketOperations.h"
 
+#include "common/TextHelpers.h"
 #include "db/core/LeagueDb.h"
 #include "league/LivelloComando.h"
 #include "db/records/cTesserato.h"
@@ -14,10 +15,13 @@ int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSqua
     if (rosa.resetta)
         SvuotaFantasquadra(db, idSquadra);
     int registrati = 0;
+    QStringList senzaGiocatore;
     for (const RigaRosaDaTesto &riga : rosa.righe) {
         // An unchosen player would store a registration of nobody.
-        if (riga.idGiocatore <= 0)
+        if (riga.idGiocatore <= 0) {
+            senzaGiocatore << riga.giocatore.trimmed();
             continue;
+        }
         if (r.GiocatoriDuplicati && CercaTesserato(db, idSquadra, riga.idGiocatore)) {
             db.ui().exclamation(QStringLiteral("Questa squadra possiede già il giocatore ") + riga.giocatore + u'.');
             continue;
@@ -40,6 +44,10 @@ int AcquistaGiocatoriDaTesto(LeagueDb &db, const RegoleMercato &r, qint32 idSqua
             break;
         ++registrati;
     }
+    if (!senzaGiocatore.isEmpty())
+        db.ui().exclamation(QStringLiteral("Queste righe del testo non corrispondono a nessun giocatore e non sono state "
+                                           "importate:\n\n")
+                            + ElencoPerMessaggio(senzaGiocatore, QStringLiteral("... e altre %1 righe.")));
     return registrati;
 }
 

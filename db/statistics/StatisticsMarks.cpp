@@ -8,7 +8,6 @@
 #include "platform/dao/JetSqlErrors.h"
 #include "platform/dao/JetSqlParser.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 
 namespace qvr {
@@ -296,22 +295,13 @@ void leggiColonna(dao::Recordset &rs, int posizione, cStatistiche &s)
 std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
                                                          QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
                                                          std::optional<qint16> limite,
-                                                         const ArrestoQueryStatistiche &arresto)
+                                                         const dao::StatementBounds &limiti)
 {
     righe.clear();
     if (auto rifiuto = verificaQuery(query))
         return rifiuto;
     const qint64 massimo = limite ? qint64(*limite) : qint64(100000000);
-    QElapsedTimer durata;
-    durata.start();
-    bool scaduta = false;
-    dao::StatementWatch sorveglianza(db.archiveHandle(), [&] {
-        if (arresto.limiteMs > 0 && durata.hasExpired(arresto.limiteMs)) {
-            scaduta = true;
-            return true;
-        }
-        return arresto.esc && arresto.esc();
-    });
+    dao::StatementWatch sorveglianza(db.archiveHandle(), limiti);
     try {
         dao::Recordset rs = db.archiveHandle().OpenRecordset(query, dao::dbOpenSnapshot);
         for (; !rs.Eof() && righe.size() < massimo; rs.MoveNext()) {
@@ -325,16 +315,26 @@ std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QSt
         }
         rs.Close();
     } catch (const dao::DaoError &) {
-        if (!sorveglianza.stopped())
+        if (sorveglianza.stopped() == dao::StatementStop::None)
             throw;
         righe.clear();
         return RifiutoQueryStatistiche{
-            scaduta ? QStringLiteral("La query delle statistiche è stata interrotta perché durava più di %1 secondi. "
-                                     "Nessun dato è stato modificato.")
-                          .arg(arresto.limiteMs / 1000)
-                    : QStringLiteral("La query delle statistiche è stata interrotta. Nessun dato è stato modificato.")};
+            QStringLiteral("La query delle statistiche è stata interrotta") + MotivoInterruzione(sorveglianza.stopped(), limiti)
+            + QStringLiteral(". Nessun dato è stato modificato.")};
     }
     return std::nullopt;
+}
+
+QString MotivoInterruzione(dao::StatementStop perche, const dao::StatementBounds &limiti)
+{
+    switch (perche) {
+    case dao::StatementStop::Time:
+        return QStringLiteral(" perché durava più di %1 secondi").arg(limiti.timeMs / 1000);
+    case dao::StatementStop::Memory:
+        return QStringLiteral(" perché occupava più di %1 MB di memoria").arg(limiti.memoryBytes / (1024 * 1024));
+    default:
+        return {};
+    }
 }
 
 } // namespace qvr

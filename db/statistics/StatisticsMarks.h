@@ -7,6 +7,8 @@
 // None takes a transaction of its own or catches an error: they run inside the caller's
 // level, and a failing statement (DaoError) reaches the caller with the statements before it
 // done.
+#include "platform/dao/StatementBounds.h"
+
 #include <QList>
 #include <QString>
 
@@ -51,25 +53,21 @@ struct RifiutoQueryStatistiche
     QString messaggio;
 };
 
-// How a running statistics query is stopped. Query files are exchanged between users, and a
-// join of Statistiche with itself can run for hours: the query asks `esc` now and then
-// (a window lets its events through there and answers whether Esc was pressed), and ends by
-// itself after `limiteMs`.
-struct ArrestoQueryStatistiche
-{
-    std::function<bool()> esc;
-    qint64 limiteMs = 120000;
-};
-
 // Runs the user's statistics query read-only and fills `righe` from index 0 with at most
 // `limite` rows (no limit when missing): ID and Squadra always, the chosen columns besides.
 // The query must be a single SELECT that reads Statistiche and nothing else; any other text
-// is refused before anything runs (the result says why) and `righe` is left empty. A query
-// stopped by Esc or by its time bound leaves `righe` empty and the result says so; nothing
-// is changed. Any other failure of the engine reaches the caller.
+// is refused before anything runs (the result says why) and `righe` is left empty. Query
+// files are exchanged between users: the query runs within `limiti` (Esc, time, memory), and
+// one stopped leaves `righe` empty and the result says why; nothing is changed. Any other
+// failure of the engine reaches the caller.
 std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
                                                          QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
                                                          std::optional<qint16> limite = std::nullopt,
-                                                         const ArrestoQueryStatistiche &arresto = {});
+                                                         const dao::StatementBounds &limiti = {});
+
+// Why a statement from outside was stopped, to follow "... è stata interrotta": " perché
+// durava più di 120 secondi", " perché occupava più di 256 MB di memoria", or nothing for
+// Esc.
+QString MotivoInterruzione(dao::StatementStop perche, const dao::StatementBounds &limiti);
 
 } // namespace qvr

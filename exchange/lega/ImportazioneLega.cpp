@@ -173,8 +173,12 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
         spostamenti.append({provvisorioA, archivioInData});
     } else {
         const std::optional<int> risposta = m_finestre.condivisione ? m_finestre.condivisione(nomeArchivio) : std::optional<int>(2);
-        if (!risposta || *risposta < 0 || *risposta > 3)
+        if (!risposta || *risposta < 0 || *risposta > 3) {
+            ui.message({QStringLiteral("Importazione interrotta dall'utente: la Lega non è stata importata e la cartella "
+                                       "dei dati è rimasta com'era."),
+                        ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
             return false;
+        }
         if (*risposta == 0) {
             spostamenti.append({provvisorioA, archivioInData});
         } else if (*risposta == 1) {

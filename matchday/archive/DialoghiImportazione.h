@@ -74,6 +74,10 @@ public:
     virtual void nascondi() {}
     // Repaints the calling window after a dialog closed over it.
     virtual void ridisegna() {}
+    // While a statement of the file runs: true once the user pressed Esc. The window listens
+    // from the first question to `fineAscoltoEsc`, so its dialogs keep their keys meanwhile.
+    virtual bool escPremuto() { return false; }
+    virtual void fineAscoltoEsc() {}
 };
 
 } // namespace qvr

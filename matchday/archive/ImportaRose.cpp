@@ -38,6 +38,7 @@ public:
     EsitoImportaRose esegui();
 
 private:
+    QString rifiutoFileIncompleto(const QString &testo, const QString &nomeFile);
     Fine leggi(const QString &testo);
     Fine riga(const RigaFileRose &r);
     Fine trovato(cGiocatoreA &g, const RigaFileRose &r);
@@ -56,6 +57,9 @@ private:
     std::optional<NomiSquadreDiA> m_nomi;
     QList<GiocatoreInElenco> m_nonTrovati;
     bool m_dialogo = false;
+    SquadreNonTrovate m_squadreNonTrovate;
+    // What an error tells the user, when it says more than the import's usual message.
+    QString m_rifiuto;
 };
 
 EsitoImportaRose ImportazioneRose::esegui()
@@ -100,7 +104,8 @@ EsitoImportaRose ImportazioneRose::esegui()
     try {
         const std::optional<QString> testo = LeggiFileKrv(cartella.filePath(*trovato), m_s.chiavi.rose);
         if (testo && TestoConRigheCrLf(*testo)) {
-            esito = leggi(*testo);
+            m_rifiuto = rifiutoFileIncompleto(*testo, *trovato);
+            esito = m_rifiuto.isEmpty() ? leggi(*testo) : Fine::Errore;
             if (esito == Fine::Letto) {
                 ListaGiocatoriSerieAGiornata(m_db, m_nonTrovati, qint16(m_giornata));
                 ResettaTesseratiStatistiche(m_db);
@@ -112,7 +117,7 @@ EsitoImportaRose ImportazioneRose::esegui()
     }
     if (esito != Fine::Letto) {
         if (esito == Fine::Errore)
-            m_db.ui().critical(MessaggioErroreImportazioneRose());
+            m_db.ui().critical(m_rifiuto.isEmpty() ? MessaggioErroreImportazioneRose() : m_rifiuto);
         m_db.AnnullaTransazione();
         m_s.avanzamento.nascondi();
         if (m_dialogo)
@@ -120,6 +125,7 @@ EsitoImportaRose ImportazioneRose::esegui()
         return fine(esito == Fine::Annullato ? EsitoImportaRose::Annullato : EsitoImportaRose::Errore);
     }
     m_db.ConfermaTransazione();
+    m_squadreNonTrovate.comunica(m_db.ui());
     bool mossi = false;
     try {
         mossi = spostaNonTrovati();
@@ -130,6 +136,19 @@ EsitoImportaRose ImportazioneRose::esegui()
     m_s.avanzamento.nascondi();
     m_s.scelta.chiudi();
     return fine(mossi ? EsitoImportaRose::Importato : EsitoImportaRose::Errore);
+}
+
+// A file cut short would be read as complete up to its last line break, and every player
+// after it offered for a move out of his team.
+QString ImportazioneRose::rifiutoFileIncompleto(const QString &testo, const QString &nomeFile)
+{
+    if (!TestoKrvChiuso(testo, false))
+        return MessaggioFileIncompleto({nomeFile}, MotivoSenzaACapoFinale(1));
+    const int nelFile = ContaRigheGiocatori(testo);
+    const int inArchivio = ContaGiocatoriSerieAGiornata(m_db, qint16(m_giornata));
+    if (nelFile > 0 && PochiGiocatori(nelFile, inArchivio))
+        return MessaggioFileIncompleto({nomeFile}, MotivoPochiGiocatori(1, nelFile, inArchivio, m_giornata));
+    return {};
 }
 
 Fine ImportazioneRose::leggi(const QString &testo)
@@ -160,6 +179,9 @@ Fine ImportazioneRose::leggi(const QString &testo)
         case EsitoRiga::Dati:
             break;
         }
+        m_rifiuto = RifiutoTestoTroppoLungo(numero, r.codice, r.nome, r.luogo);
+        if (!m_rifiuto.isEmpty())
+            return Fine::Errore;
         ++giocatoriLetti;
         if (const Fine f = riga(r); f != Fine::Letto)
             return f;
@@ -208,10 +230,7 @@ Fine ImportazioneRose::trovato(cGiocatoreA &g, const RigaFileRose &r)
     squadra.Nome = r.squadra;
     if (CercaSquadraDiAPerNome(m_db, squadra))
         return SpostaGiocatore(m_db, g.ID, m_giornata, m_ultima, squadra.ID) ? Fine::Letto : Fine::ErroreRiportato;
-    m_db.ui().message({QStringLiteral("Attenzione: non è stato possibile risalire alla squadra di appartenenza del "
-                                      "giocatore. Questo non causa errori, semplicemente il giocatore non verrà "
-                                      "trasferito alla sua nuova squadra."),
-                       ui::appTitle(), ui::Buttons::OkCancel, ui::Icon::Exclamation});
+    m_squadreNonTrovate.nonTrasferito(g.Nome, r.squadra);
     return Fine::Letto;
 }
 
@@ -224,10 +243,7 @@ Fine ImportazioneRose::nuovo(const RigaFileRose &r)
         idSquadra = squadra.ID;
     } else {
         idSquadra = GetIDPrimaSquadraDiA(m_db);
-        m_db.ui().message({QStringLiteral("Non è stata trovata la squadra corrispondente del giocatore. E' stato "
-                                          "inserito nella prima squadra in archivio (trasferirlo successivamente alla "
-                                          "squadra effettiva)."),
-                           ui::appTitle(), ui::Buttons::OkCancel, ui::Icon::Information});
+        m_squadreNonTrovate.inPrimaSquadra(r.nome, r.squadra);
     }
     cGiocatoreA g;
     g.CodiceDudud = r.codice;

@@ -16,6 +16,7 @@
 #include "matchday/archive/GiocatoriDaFile.h"
 #include "matchday/archive/IstruzioneQuery.h"
 #include "matchday/archive/RigheFile.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
@@ -75,6 +76,7 @@ private:
     QString cartellaDownload();
     std::optional<QString> testoUnito();
     Interruzione leggiRighe(const QString &testo);
+    Interruzione istruzione(const QString &sql, int numeroRiga);
     Interruzione rigaDati(const RigaFileVoti &riga);
     Interruzione giocatoreTrovato(cGiocatoreA &giocatore, const RigaFileVoti &riga);
     Interruzione nuovoGiocatore(const RigaFileVoti &riga);
@@ -111,6 +113,9 @@ private:
     std::optional<NomiSquadreDiA> m_nomiSquadre;
     QSet<QString> m_tabelleArchivio;
     bool m_dialogoCaricato = false;
+    SquadreNonTrovate m_squadreNonTrovate;
+    // What an error tells the user, when it says more than the import's usual message.
+    QString m_rifiuto;
 };
 
 // The grade-file columns (1 to 4) that feed the three sources.
@@ -174,6 +179,7 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
         m_s.avanzamento.nascondi();
         m_s.scelta.chiudi();
         m_dialogoCaricato = false;
+        m_squadreNonTrovate.comunica(m_db.ui());
         try {
             if (!chiusuraDialoghi()) {
                 m_db.ui().setBusy(false);
@@ -291,20 +297,33 @@ bool ImportazioneVoti::cercaFile()
 std::optional<QString> ImportazioneVoti::testoUnito()
 {
     QString unito;
+    QStringList nomi;
     for (Serie &s : m_serieFile) {
         if (!s.trovata)
             continue;
         s.data = alMinuto(QFileInfo(s.file).lastModified().toUTC());
         std::optional<QString> testo = LeggiFileKrv(s.file, m_pezzoChiave);
-        if (!testo)
+        if (!testo || !TestoConRigheCrLf(*testo))
             return std::nullopt;
-        if (testo->size() > 2)
-            testo->chop(2);
-        // The texts are joined: one that does not end with its line break would run into the
-        // next one's first line.
-        if (!TestoConRigheCrLf(*testo) || (!testo->isEmpty() && !testo->endsWith(QLatin1String("\r\n"))))
+        // The texts are joined, each without its closing line break: one cut short would run
+        // into the next one's first line, or pass for a complete file with fewer players.
+        if (!TestoKrvChiuso(*testo, true)) {
+            m_rifiuto = MessaggioFileIncompleto({QFileInfo(s.file).fileName()}, MotivoSenzaACapoFinale(1));
             return std::nullopt;
+        }
+        testo->chop(2);
         unito += *testo;
+        nomi << QFileInfo(s.file).fileName();
+    }
+    // With a series missing its file the text lacks that series' players by right.
+    if (!m_incompleto) {
+        const int nelFile = ContaRigheGiocatori(unito);
+        const int inArchivio = ContaGiocatoriSerieAGiornata(m_db, qint16(giornataAppartenenza()));
+        if (nelFile > 0 && PochiGiocatori(nelFile, inArchivio)) {
+            m_rifiuto = MessaggioFileIncompleto(
+                nomi, MotivoPochiGiocatori(int(nomi.size()), nelFile, inArchivio, giornataAppartenenza()));
+            return std::nullopt;
+        }
     }
     return unito;
 }
@@ -331,13 +350,9 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
         if (contenuto.startsWith(u';')) {
             if (EIstruzione(contenuto)) {
                 const QString sql = TestoIstruzione(contenuto);
-                if (IstruzioneArchivioAmmessa(sql, m_tabelleArchivio)) {
-                    try {
-                        m_db.EseguiSQL(sql, false);
-                    } catch (const dao::DaoError &) {
-                        return Interruzione::Errore;
-                    }
-                }
+                if (IstruzioneArchivioAmmessa(sql, m_tabelleArchivio))
+                    if (const Interruzione fine = istruzione(sql, numeroRiga); fine != Interruzione::Nessuna)
+                        return fine;
             }
             continue;
         }
@@ -350,6 +365,9 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
         case EsitoRiga::Dati:
             break;
         }
+        m_rifiuto = RifiutoTestoTroppoLungo(numeroRiga, valori.codice, valori.nome, valori.luogo);
+        if (!m_rifiuto.isEmpty())
+            return Interruzione::Errore;
         ++righeDati;
         if (const Interruzione fine = rigaDati(valori); fine != Interruzione::Nessuna)
             return fine;
@@ -357,6 +375,30 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
     }
     // A file without a single player would leave every player without a grade.
     return righeDati == 0 ? Interruzione::Errore : Interruzione::Nessuna;
+}
+
+// Grade files come over plain HTTP: a statement line may join the archive's tables with
+// themselves for hours or sort until the memory is gone. It runs within the bounds of the
+// statistics queries, and Esc stops it.
+Interruzione ImportazioneVoti::istruzione(const QString &sql, int numeroRiga)
+{
+    dao::StatementBounds limiti = m_s.limitiIstruzioni;
+    limiti.stop = [this] { return m_s.avanzamento.escPremuto(); };
+    dao::StatementStop fermata = dao::StatementStop::None;
+    try {
+        fermata = m_db.archiveHandle().ExecuteFromOutside(sql, limiti);
+    } catch (const dao::DaoError &) {
+        m_s.avanzamento.fineAscoltoEsc();
+        return Interruzione::Errore;
+    }
+    m_s.avanzamento.fineAscoltoEsc();
+    if (fermata == dao::StatementStop::None)
+        return Interruzione::Nessuna;
+    m_rifiuto = QStringLiteral("L'istruzione alla riga %1 del file voti è stata interrotta%2. Il processo verrà "
+                               "annullato: nessun dato è stato modificato.")
+                    .arg(numeroRiga)
+                    .arg(MotivoInterruzione(fermata, limiti));
+    return Interruzione::Errore;
 }
 
 bool ImportazioneVoti::riempiPunteggioRiga(const RigaFileVoti &riga)
@@ -448,9 +490,7 @@ Interruzione ImportazioneVoti::giocatoreTrovato(cGiocatoreA &g, const RigaFileVo
             if (!SpostaGiocatore(m_db, g.ID, std::max<int>(m_giornata, 1), m_ultimaGiornata, squadra.ID))
                 return Interruzione::ErroreRiportato;
         } else {
-            m_db.ui().exclamation(QStringLiteral(
-                "Attenzione: non è stato possibile risalire alla squadra di appartenenza del giocatore. Questo non "
-                "causa errori, semplicemente il giocatore non verrà trasferito alla sua nuova squadra."));
+            m_squadreNonTrovate.nonTrasferito(g.Nome, riga.squadra);
         }
     }
     if (g.Ruolo != riga.ruolo) {
@@ -500,9 +540,7 @@ Interruzione ImportazioneVoti::nuovoGiocatore(const RigaFileVoti &riga)
         idSquadra = squadra.ID;
     } else {
         idSquadra = GetIDPrimaSquadraDiA(m_db);
-        m_db.ui().information(QStringLiteral("Non è stata trovata la squadra corrispondente del giocatore. E' stato "
-                                             "inserito nella prima squadra in archivio (trasferirlo successivamente "
-                                             "alla squadra effettiva)."));
+        m_squadreNonTrovate.inPrimaSquadra(riga.nome, riga.squadra);
     }
     cGiocatoreA g;
     g.CodiceDudud = riga.codice;
@@ -650,7 +688,7 @@ bool ImportazioneVoti::scriviDate()
 void ImportazioneVoti::pulizia(Interruzione come)
 {
     if (come == Interruzione::Errore)
-        m_db.ui().critical(MessaggioErroreImportazioneVoti());
+        m_db.ui().critical(m_rifiuto.isEmpty() ? MessaggioErroreImportazioneVoti() : m_rifiuto);
     m_db.AnnullaTransazione();
     m_s.avanzamento.nascondi();
     if (m_dialogoCaricato)

@@ -5,11 +5,12 @@
 // matchday is stored, and the matchday is stamped with the date of each file read.
 //
 // The lines run in a transaction level of the import's own, nested in the caller's; a
-// malformed file, a failed statement, a storage failure or the user's cancel undo it all and
-// the answer is false. The closing dialogs' moves and role updates, and the dates, follow in a
+// malformed file, a file cut short, a failed statement or one stopped at its bounds, a storage
+// failure or the user's cancel undo it all and the answer is false. The closing dialogs' moves and role updates, and the dates, follow in a
 // second level of their own.
 #include "matchday/archive/DialoghiImportazione.h"
 #include "matchday/archive/FileKrv.h"
+#include "platform/dao/StatementBounds.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ struct ServiziImportaVoti
     ListaNonTrovati &listaNonTrovati;   // frmListaNonTrovati
     AvanzamentoImportazione &avanzamento;
     ChiaviFileKrv chiavi = ChiaviFileKrv::predefinite();
+    // The time and memory of each statement line (Esc comes from `avanzamento`).
+    dao::StatementBounds limitiIstruzioni;
 };
 
 // The message of every failure while the files are read.

@@ -1,5 +1,7 @@
 #include "matchday/gui/AvanzamentoQt.h"
 
+#include "common/gui/AscoltoEsc.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
@@ -15,6 +17,8 @@ AvanzamentoQt::AvanzamentoQt(QLabel *etichetta, QProgressBar *barra, QProgressBa
     , m_ogni(ogni)
 {
 }
+
+AvanzamentoQt::~AvanzamentoQt() = default;
 
 void AvanzamentoQt::mostra(const QString &testo)
 {
@@ -58,6 +62,18 @@ void AvanzamentoQt::ridisegna()
 {
     if (m_finestra)
         m_finestra->repaint();
+}
+
+bool AvanzamentoQt::escPremuto()
+{
+    if (!m_esc)
+        m_esc = std::make_unique<AscoltoEsc>();
+    return m_esc->premuto();
+}
+
+void AvanzamentoQt::fineAscoltoEsc()
+{
+    m_esc.reset();
 }
 
 void AvanzamentoQt::setMinimum(int valore)

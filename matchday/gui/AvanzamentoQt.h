@@ -7,16 +7,21 @@
 #include "matchday/archive/BarraPercentuale.h"
 #include "matchday/archive/DialoghiImportazione.h"
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
 
 namespace qvr {
 
+class AscoltoEsc;
+
 class AvanzamentoQt : public AvanzamentoImportazione, public BarraAvanzamento
 {
 public:
     AvanzamentoQt(QLabel *etichetta, QProgressBar *barra, QProgressBar *percentuale, QWidget *finestra, int ogni = 1);
+    ~AvanzamentoQt() override;
 
     // AvanzamentoImportazione
     void mostra(const QString &fase = {}) override;
@@ -25,6 +30,8 @@ public:
     void valore(int valore) override;
     void nascondi() override;
     void ridisegna() override;
+    bool escPremuto() override;
+    void fineAscoltoEsc() override;
 
     // BarraAvanzamento
     void setMinimum(int valore) override;
@@ -39,6 +46,7 @@ private:
     QProgressBar *m_percentuale;
     QWidget *m_finestra;
     int m_ogni;
+    std::unique_ptr<AscoltoEsc> m_esc;
 };
 
 // A percentage bar of a window as the calendar import moves it.

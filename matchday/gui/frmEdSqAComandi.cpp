@@ -56,6 +56,8 @@ void frmEdSqA::aggiungiSquadra()
     m_nome->setWindowTitle(QStringLiteral("Nuova squadra"));
     m_nome->lbl()->setText(QStringLiteral("Inserire il nome della nuova squadra."));
     m_nome->txt()->setMaxLength(kLunghezzaNomeSquadra);
+    // The box is kept between uses: it would offer the name typed last.
+    m_nome->txt()->clear();
     m_nome->exec();
     MouseNormale(m_ui);
     if (m_nome->txtRetval()->text() != QLatin1String("True"))

@@ -4,6 +4,9 @@
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <sqlite3.h>
 
 namespace qvr::dao {
@@ -303,11 +306,13 @@ void Database::ExecuteFilling(const QString &jetSql, const QString &table)
     }
 }
 
-StatementWatch::StatementWatch(const Database &database, std::function<bool()> stop)
+StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)
     : m_workspace(impl(database.m_impl).workspace)
-    , m_stop(std::move(stop))
+    , m_bounds(std::move(bounds))
+    , m_memoryAtStart(sqlite3_memory_used())
 {
-    // About a thousandth of a second of the engine's work between two questions.
+    m_clock.start();
+    // About a thousandth of a second of the engine's work between two looks.
     constexpr int kSteps = 10000;
     if (sqlite3 *db = m_workspace->conn->db())
         sqlite3_progress_handler(db, kSteps, &StatementWatch::progress, this);
@@ -322,9 +327,57 @@ StatementWatch::~StatementWatch()
 int StatementWatch::progress(void *self)
 {
     auto *watch = static_cast<StatementWatch *>(self);
-    if (!watch->m_stopped && watch->m_stop && watch->m_stop())
-        watch->m_stopped = true;
-    return watch->m_stopped ? 1 : 0;
+    const StatementBounds &b = watch->m_bounds;
+    if (watch->m_stopped == StatementStop::None) {
+        if (sqlite3_memory_used() - watch->m_memoryAtStart > b.memoryBytes)
+            watch->m_stopped = StatementStop::Memory;
+        else if (b.timeMs > 0 && watch->m_clock.hasExpired(b.timeMs))
+            watch->m_stopped = StatementStop::Time;
+        else if (b.stop && b.stop())
+            watch->m_stopped = StatementStop::Asked;
+    }
+    return watch->m_stopped == StatementStop::None ? 0 : 1;
+}
+
+StatementStop Database::ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds)
+{
+    DatabaseImpl &db = impl(m_impl);
+    sqlite3_int64 size = 0;
+    const QByteArray schema = db.alias().toUtf8();
+    unsigned char *image = sqlite3_serialize(db.c().db(), schema.constData(), &size, 0);
+    if (!image)
+        throw jetError(jet::kInvalidOperation);
+    QTemporaryDir folder;
+    const QString copyPath = folder.filePath(QStringLiteral("copia.db"));
+    QFile copyFile(copyPath);
+    const bool written = folder.isValid() && copyFile.open(QIODevice::WriteOnly)
+                         && copyFile.write(reinterpret_cast<const char *>(image), size) == size && copyFile.flush();
+    sqlite3_free(image);
+    copyFile.close();
+    if (!written)
+        throw jetError(jet::kDiskFull, copyPath);
+    {
+        // A workspace that belongs to no engine's list is a connection of its own.
+        Workspace workspace = DBEngine().CreateWorkspace(QString());
+        Database copy = workspace.OpenDatabase(copyPath);
+        StatementStop stopped = StatementStop::None;
+        {
+            StatementWatch watch(copy, bounds);
+            try {
+                copy.Execute(jetSql);
+            } catch (const DaoError &) {
+                stopped = watch.stopped();
+                if (stopped == StatementStop::None)
+                    throw;
+            }
+        }
+        copy.Close();
+        workspace.Close();
+        if (stopped != StatementStop::None)
+            return stopped;
+    }
+    Execute(jetSql);
+    return StatementStop::None;
 }
 
 QString Database::QuickCheck() const

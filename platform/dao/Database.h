@@ -16,8 +16,10 @@
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Schema.h"
+#include "platform/dao/StatementBounds.h"
 #include "platform/dao/Variant.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,7 @@ struct DatabaseImpl;
 struct WorkspaceImpl;
 struct EngineImpl;
 } // namespace internal
+
 
 class Database
 {
@@ -65,6 +68,15 @@ public:
     // failure the table and its indexes are as they were.
     void ExecuteFilling(const QString &jetSql, const QString &table);
 
+    // Runs an action query that came from outside the program (a line of a file another user
+    // sent) under `bounds`. SQLite cannot stop a write halfway without rolling back the whole
+    // transaction of the workspace, levels its caller holds included; so the statement first
+    // runs on a private copy of this file (as this workspace sees it, changes not yet committed
+    // included), on a connection of its own, and runs here only once it ended there within its
+    // bounds. The answer says which bound stopped it (nothing here changed then); an engine
+    // error of the statement throws, as Execute does.
+    StatementStop ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds);
+
     // SQLite's quick check of the file: every page readable and every table and index well
     // formed (not that each index matches its table). Empty when it finds nothing wrong,
     // otherwise what it found first. Reads only: a damaged file is left as it is.
@@ -90,28 +102,31 @@ private:
     std::shared_ptr<internal::DatabaseImpl> m_impl;
 };
 
-// While it lives, every statement that runs on the database's workspace asks `stop` now and
-// then (every few thousand steps of the engine, so a few hundred times a second on a long
-// statement); when `stop` answers true the statement ends at once with error 3059. Meant for
-// reads that a user may start and stop: SQLite rolls back the transaction of a write it
-// stops. Watches do not nest; the last one made is the one that asks.
+// While it lives, every statement that runs on the database's workspace is held within the
+// bounds: now and then (every few thousand steps of the engine, so a few hundred times a
+// second on a long statement) it asks `stop`, looks at the clock and at the engine's memory;
+// past a bound the statement ends at once with error 3059. Meant for reads: SQLite rolls back
+// the whole transaction of a write it stops (Database::ExecuteFromOutside runs writes safely).
+// Watches do not nest; the last one made is the one that asks.
 class StatementWatch
 {
 public:
-    StatementWatch(const Database &database, std::function<bool()> stop);
+    StatementWatch(const Database &database, StatementBounds bounds);
     ~StatementWatch();
     StatementWatch(const StatementWatch &) = delete;
     StatementWatch &operator=(const StatementWatch &) = delete;
 
-    // True once `stop` has answered true.
-    bool stopped() const { return m_stopped; }
+    // Which bound stopped a statement; None while none has.
+    StatementStop stopped() const { return m_stopped; }
 
 private:
     static int progress(void *self);
 
     std::shared_ptr<internal::WorkspaceImpl> m_workspace;
-    std::function<bool()> m_stop;
-    bool m_stopped = false;
+    StatementBounds m_bounds;
+    QElapsedTimer m_clock;
+    qint64 m_memoryAtStart = 0;
+    StatementStop m_stopped = StatementStop::None;
 };
 
 class Workspace

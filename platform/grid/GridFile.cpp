@@ -374,7 +374,8 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
     return json.take();
 }
 
-bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
+bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
+                    const std::function<bool(int maxRows, int maxCols)> &sizeAccepted)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
@@ -390,6 +391,8 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error)
     const int maxRows = root[QStringLiteral("maxRows")].toInt(-1);
     if (maxCols < 0 || maxRows < 0 || (qint64(maxCols) + 1) * (qint64(maxRows) + 1) > kMaxCells)
         return fail(error, QStringLiteral("dimensioni non valide"));
+    if (sizeAccepted && !sizeAccepted(maxRows, maxCols))
+        return fail(error, QStringLiteral("%1 righe e %2 colonne, dimensioni non ammesse").arg(maxRows).arg(maxCols));
 
     // Read and check everything first.
     std::vector<QSharedDataPointer<CellFormat>> formats;

@@ -406,10 +406,16 @@ TEST_F(CondivisioneTest, AWindowClosedStopsTheImportAndChangesNothing)
 {
     modificaArchivio(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=999999, Nome='Ignoto' WHERE ID=9;"));
     const QStringList prima = fotografiaCartella(altro.cartellaDati.percorso());
+    // The sharing window closed: the user is told the import stopped.
+    altro.ui.clear();
     EXPECT_FALSE(importaAltra(std::nullopt));
+    EXPECT_EQ(altro.ui.texts(), QStringList{QStringLiteral("Importazione interrotta dall'utente: la Lega non è stata "
+                                                           "importata e la cartella dei dati è rimasta com'era.")});
     EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
     for (const int risposta : {2, 3}) {
+        altro.ui.clear();
         EXPECT_FALSE(importaAltra(risposta, [](const GiocatoreDaAbbinare &, const auto &) { return std::optional<RispostaGiocatore>(); }));
+        EXPECT_EQ(altro.ui.texts(), QStringList{QStringLiteral("Importazione interrotta dall'utente.")});
         EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
     }
 }

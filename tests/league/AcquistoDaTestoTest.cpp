@@ -96,9 +96,11 @@ TEST_F(AcquistoDaTesto, OgniRigaTesserataConIlSuoMovimentoSenzaControlli)
     const qint32 primoProgressivo = ultimo(alfa) + 1;
     RosaDaTesto testo;
     testo.righe = {libero(3, 0, 100000, 103), libero(2, 0, 7, 2), tenuto(prima.value(1)), tenuto(diBeta),
-                   RigaRosaDaTesto{3, 0, QStringLiteral("Nessuno"), 9, 1}};
+                   RigaRosaDaTesto{3, 0, QStringLiteral("Nessuno"), 9, 1}, RigaRosaDaTesto{1, 0, QStringLiteral(" Ignoto "), 2, 1}};
     EXPECT_EQ(AcquistaGiocatoriDaTesto(db(), regole, alfa, testo), 4);
-    EXPECT_TRUE(ui().texts().isEmpty());
+    // The rows with no player are named, all in one box.
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Queste righe del testo non corrispondono a nessun giocatore e non "
+                                                       "sono state importate:\n\nNessuno\nIgnoto")});
 
     // The new registrations, in the order stored, each with its purchase entry.
     QList<qint32> vecchi;

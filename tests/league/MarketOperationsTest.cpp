@@ -525,13 +525,30 @@ TEST_F(MarketOperations, VociDelBilancioAMano)
     EXPECT_EQ(voce.Crediti, 7);
     EXPECT_EQ(voce.UltimaGiornata, 38);
 
+    // The descriptions the program writes itself are cut to their field, never refused by the
+    // engine: a trade among long team and player names still has its entries.
+    ASSERT_TRUE(AggiungiVoceMercato(db(), alfa, QStringLiteral("Trattativa con ") + QString(300, u'z'), -4));
+    voce.Progressivo = dopo + 2;
+    ASSERT_TRUE(LeggiEntryInBilancio(db(), voce));
+    EXPECT_EQ(voce.Descrizione, QString(QStringLiteral("Trattativa con ") + QString(300, u'z')).left(255));
+    EXPECT_EQ(voce.Crediti, -4);
+    const qint32 ultimaScritta = ultima(alfa);
+
     // Values past their fields are refused, nothing written.
     for (const auto &[valore, giornata] : {std::pair{"99999999999", "1"}, std::pair{"5", "70000"}, std::pair{"1a", "1"}}) {
         ui().clear();
         EXPECT_FALSE(SalvaVoceBilancio(db(), alfa, -1, false, QString::fromLatin1(valore), {}, QString::fromLatin1(giornata)));
         EXPECT_EQ(ui().texts().size(), 1);
-        EXPECT_EQ(ultima(alfa), dopo + 1);
+        EXPECT_EQ(ultima(alfa), ultimaScritta);
     }
+    // A typed description: 250 characters and a line break are 262 as stored.
+    ui().clear();
+    EXPECT_FALSE(SalvaVoceBilancio(db(), alfa, -1, false, QStringLiteral("5"), QString(125, u'a') + QStringLiteral("\r\n")
+                                       + QString(125, u'b'), QStringLiteral("1")));
+    ASSERT_EQ(ui().texts().size(), 1);
+    EXPECT_TRUE(ui().texts()[0].startsWith(QStringLiteral("Il campo Descrizione può contenere al massimo 255 caratteri")));
+    EXPECT_TRUE(ui().texts()[0].contains(QStringLiteral("ne occupa 262.")));
+    EXPECT_EQ(ultima(alfa), ultimaScritta);
 }
 
 TEST_F(MarketOperations, LaBarraContaLeRoseEIBilanciDiOgniSquadra)

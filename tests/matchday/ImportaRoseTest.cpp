@@ -144,6 +144,24 @@ TEST_F(ImportaRoseTest, ANewPlayerComesFromAbroadBeforeTheMatchday)
     }
 }
 
+// A roster file written in UTF-8 by a newer tool: the new player's name and birthplace as
+// written, not "NICOLÃ’ MÃ¼ller".
+TEST_F(ImportaRoseTest, AUtf8FileKeepsItsLetters)
+{
+    QStringList linee = righe(10);
+    linee << RigaRoseTest(QStringLiteral("4446"), QStringLiteral("NICOLÒ Müller"), QStringLiteral("A"),
+                          QStringLiteral("Roma"), QStringLiteral("15"), QStringLiteral("0"),
+                          {QStringLiteral("Forlì"), QStringLiteral("03/04/1990"), QStringLiteral("181"), QStringLiteral("70")});
+    ScriviByteKrv(QDir(CartellaRose(db)).filePath(NomeFileRose(10)), ChiaviFileKrv::predefinite().rose,
+                  TestoFileKrv(linee).toUtf8());
+    dialoghi.risposte = {{SceltaGiocatore::Aggiungi, 0}};
+    ASSERT_EQ(importa(10, true), EsitoImportaRose::Importato) << stagione.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(dialoghi.chiesti, QStringList{QStringLiteral("4446 NICOLÒ Müller")});
+    const cGiocatoreA g = giocatore(4446);
+    EXPECT_EQ(g.Nome, QStringLiteral("NICOLÒ Müller"));
+    EXPECT_EQ(g.LuogoDiNascita, QStringLiteral("Forlì"));
+}
+
 TEST_F(ImportaRoseTest, ThePlainFormatIgnoresTheExtendedFields)
 {
     QStringList linee = righe(1);
@@ -165,14 +183,8 @@ TEST_F(ImportaRoseTest, PlayersNoLongerListedAreOfferedAndMovedToTheLowerSeries)
 {
     QStringList linee = righe(20);
     linee.removeAt(4);   // the fifth player of the first team
-    // The last player line without its line break is not read either.
-    QString testo = TestoFileKrv(linee);
-    testo.chop(2);
-    const QString ultima = linee.last();
-    testo.chop(2);
-    testo.chop(ultima.size());
-    testo += ultima;
-    ScriviTestoKrv(QDir(CartellaRose(db)).filePath(NomeFileRose(20)), ChiaviFileKrv::predefinite().rose, testo);
+    linee.removeLast();
+    scrivi(20, linee);
 
     ASSERT_EQ(importa(20), EsitoImportaRose::Importato);
     ASSERT_EQ(dialoghi.nonTrovatiMostrati.size(), 2);
@@ -186,6 +198,114 @@ TEST_F(ImportaRoseTest, PlayersNoLongerListedAreOfferedAndMovedToTheLowerSeries)
     dialoghi.nonTrovatiMostrati.clear();
     ASSERT_EQ(importa(21), EsitoImportaRose::Importato);
     EXPECT_TRUE(dialoghi.nonTrovatiMostrati.isEmpty());
+}
+
+// A file broken off while it was copied: its last line without line break, or a file cut at
+// a line end that holds a sixth of the players, stores nothing and offers nobody for a move.
+TEST_F(ImportaRoseTest, AFileCutShortIsRefusedAsIncompleteWithNothingStored)
+{
+    const QStringList linee = righe(10);
+    QString ultimaTagliata = TestoFileKrv(linee);
+    ultimaTagliata.chop(2 + 2 + 9);   // the closing line break, the last line's and 9 of its characters
+    const struct
+    {
+        const char *caso;
+        QString testo;
+        QString motivo;
+    } casi[] = {
+        {"the last line cut inside", ultimaTagliata,
+         QStringLiteral("la sua ultima riga non termina con un a capo, come accade a un file interrotto durante lo "
+                        "scaricamento o la copia.")},
+        {"cut at a line end after 100 players", TestoFileKrv(linee.mid(0, 100)).chopped(2),
+         QStringLiteral("elenca 100 giocatori, mentre l'Archivio Giocatori ne ha %1 nelle squadre di Serie A alla "
+                        "giornata 10.")
+             .arg(linee.size())},
+    };
+    const QStringList prima = FotoArchivio(db);
+    for (const auto &c : casi) {
+        stagione.f.ui.clear();
+        dialoghi.nonTrovatiMostrati.clear();
+        ScriviTestoKrv(QDir(CartellaRose(db)).filePath(NomeFileRose(10)), ChiaviFileKrv::predefinite().rose, c.testo);
+        EXPECT_EQ(importa(10), EsitoImportaRose::Errore) << c.caso;
+        EXPECT_EQ(stagione.f.ui.texts(), QStringList{QStringLiteral("Il file ROSE10.KRV sembra incompleto: ") + c.motivo
+                                                     + QStringLiteral(" Non è stato importato nulla.")})
+            << c.caso;
+        EXPECT_TRUE(dialoghi.nonTrovatiMostrati.isEmpty()) << c.caso;
+        EXPECT_EQ(FotoArchivio(db), prima) << c.caso;
+    }
+}
+
+// Teams the archive lacks: one box for the players left in their team and one for the new
+// players put into the first team, each naming them, not a nameless box per line.
+TEST_F(ImportaRoseTest, TeamsTheArchiveLacksAreToldOnceNamingThePlayers)
+{
+    QStringList linee = righe(10);
+    const cGiocatoreA primo = giocatore(101), secondo = giocatore(102);
+    linee[0] = RigaRoseTest(QStringLiteral("101"), primo.Nome, QStringLiteral("P"), QStringLiteral("Atlantide"),
+                            QStringLiteral("20"));
+    linee[1] = RigaRoseTest(QStringLiteral("102"), secondo.Nome, QStringLiteral("P"), QStringLiteral("Utopia"),
+                            QStringLiteral("20"));
+    linee << RigaRoseTest(QStringLiteral("4447"), QStringLiteral("NUOVO Uno"), QStringLiteral("C"),
+                          QStringLiteral("Atlantide"), QStringLiteral("5"))
+          << RigaRoseTest(QStringLiteral("4448"), QStringLiteral("NUOVO Due"), QStringLiteral("C"),
+                          QStringLiteral("Utopia"), QStringLiteral("5"));
+    scrivi(10, linee);
+    dialoghi.risposte = {{SceltaGiocatore::Aggiungi, 0}, {SceltaGiocatore::Aggiungi, 0}};
+    ASSERT_EQ(importa(10), EsitoImportaRose::Importato);
+    EXPECT_EQ(stagione.f.ui.texts(),
+              (QStringList{QStringLiteral("Attenzione: non è stato possibile risalire alla squadra di appartenenza dei "
+                                          "giocatori elencati qui sotto. Questo non causa errori, semplicemente non "
+                                          "verranno trasferiti alla loro nuova squadra.\n\n")
+                               + primo.Nome.trimmed() + QStringLiteral(" (nel file: \"Atlantide\")\n")
+                               + secondo.Nome.trimmed() + QStringLiteral(" (nel file: \"Utopia\")"),
+                           QStringLiteral("Non è stata trovata la squadra corrispondente dei giocatori elencati qui "
+                                          "sotto. Sono stati inseriti nella prima squadra in archivio (trasferirli "
+                                          "successivamente alla squadra effettiva).\n\nNUOVO Uno (nel file: "
+                                          "\"Atlantide\")\nNUOVO Due (nel file: \"Utopia\")")}));
+    // They stayed in their teams; the new ones are in the first real team.
+    const qint32 ascoli = CercaIDSquadraDiAPerNome(db, QStringLiteral("Ascoli"));
+    EXPECT_EQ(AppartenenzaDi(db, primo.ID, 38)->idSquadra, ascoli);
+    EXPECT_EQ(AppartenenzaDi(db, giocatore(4447).ID, 10)->idSquadra, GetIDPrimaSquadraDiA(db));
+}
+
+// A name or birthplace longer than the archive's field stops the import before anything is
+// written, with the field named, instead of an engine error in the middle of it.
+TEST_F(ImportaRoseTest, ATooLongNameOrBirthplaceIsRefusedNamingTheField)
+{
+    const struct
+    {
+        const char *caso;
+        QString riga;
+        QString messaggio;
+    } casi[] = {
+        {"a new player's name of 300 characters",
+         RigaRoseTest(QStringLiteral("4449"), QString(300, u'N'), QStringLiteral("C"), QStringLiteral("Roma"),
+                      QStringLiteral("5")),
+         QStringLiteral("il nome del giocatore con codice 4449 ha 300 caratteri, ma il campo \"Nome\"")},
+        {"a birthplace of 61 characters",
+         RigaRoseTest(QStringLiteral("4450"), QStringLiteral("NUOVO Tre"), QStringLiteral("C"), QStringLiteral("Roma"),
+                      QStringLiteral("5"), QStringLiteral("0"),
+                      {QString(61, u'B'), QStringLiteral("01/01/1990"), QStringLiteral("180"), QStringLiteral("70")}),
+         QStringLiteral("il luogo di nascita del giocatore con codice 4450 ha 61 caratteri, ma il campo \"Luogo di "
+                        "nascita\"")},
+    };
+    const QStringList prima = FotoArchivio(db);
+    for (const auto &c : casi) {
+        stagione.f.ui.clear();
+        dialoghi.chiesti.clear();
+        dialoghi.risposte = {{SceltaGiocatore::Aggiungi, 0}};
+        QStringList linee = righe(10);
+        linee.insert(20, c.riga);
+        scrivi(10, linee);
+        EXPECT_EQ(importa(10, true), EsitoImportaRose::Errore) << c.caso;
+        EXPECT_EQ(stagione.f.ui.texts(),
+                  QStringList{QStringLiteral("Alla riga 21 del file ") + c.messaggio
+                              + QStringLiteral(" dell'Archivio Giocatori ne ammette al massimo 60. Il processo verrà "
+                                               "annullato.")})
+            << c.caso;
+        EXPECT_TRUE(dialoghi.chiesti.isEmpty()) << c.caso;
+        EXPECT_EQ(FotoArchivio(db), prima) << c.caso;
+    }
 }
 
 TEST_F(ImportaRoseTest, ACancelUndoesEveryLineBefore)

@@ -17,9 +17,10 @@
 #include "tests/support/Season.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +397,48 @@ TEST_F(ImportaVotiTest, StatementLinesRunOnlyOnTheArchivesOwnTables)
     }
 }
 
+// A statement line that would run for hours (a join of the memberships with themselves) is
+// stopped at its time bound or by Esc: the import is undone with the reason, and the level the
+// grade entry window holds keeps what the user did there before.
+TEST_F(ImportaVotiTest, AStatementLineIsStoppedAtItsBoundsWithTheWindowsWorkKept)
+{
+    QStringList testo;
+    for (const RigaVotiTest &r : RigheStagione(db, 5))
+        testo << r.testo();
+    testo << QStringLiteral(";QUERY: UPDATE GiocatoreA SET Peso = (SELECT Count(*) FROM GiocaIn AS a, GiocaIn AS b, "
+                            "GiocaIn AS c) WHERE CodiceDudud = 101");
+    const int riga = int(testo.size());
+    ScriviFileKrv(file(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti, testo);
+    const struct
+    {
+        const char *caso;
+        int escAllaDomanda;
+        QString motivo;
+    } casi[] = {
+        {"past its time", 0, QStringLiteral(" perché durava più di 2 secondi")},
+        {"Esc", 5, QString()},
+    };
+    servizi.limitiIstruzioni.timeMs = 2000;
+    for (const auto &c : casi) {
+        f().ui.clear();
+        dialoghi.escAllaDomanda = c.escAllaDomanda;
+        dialoghi.domandeEsc = 0;
+        db.IniziaTransazione();   // the grade entry window's level, with an edit of its own
+        db.EseguiSQL(QStringLiteral("UPDATE GiocatoreA SET Altezza = 201 WHERE CodiceDudud = 102"), false);
+        const QStringList prima = FotoArchivio(db);
+        EXPECT_FALSE(importa(5)) << c.caso;
+        EXPECT_EQ(f().ui.texts(), QStringList{QStringLiteral("L'istruzione alla riga %1 del file voti è stata interrotta")
+                                                  .arg(riga)
+                                              + c.motivo
+                                              + QStringLiteral(". Il processo verrà annullato: nessun dato è stato "
+                                                               "modificato.")})
+            << c.caso;
+        EXPECT_EQ(db.ProfonditaTransazioni(), 1) << c.caso;
+        EXPECT_EQ(FotoArchivio(db), prima) << c.caso;
+        db.AnnullaTransazione();
+    }
+}
+
 TEST_F(ImportaVotiTest, ACancelUndoesWhatTheLinesBeforeWrote)
 {
     QList<RigaVotiTest> righe = RigheStagione(db, 5);
@@ -521,33 +564,132 @@ TEST_F(ImportaVotiTest, AMalformedFileIsRefusedWithNothingStored)
     }
 }
 
-TEST_F(ImportaVotiTest, AccentedNamesAreReadAsWindows1252)
+// A file broken off while it was downloaded: wherever the cut falls, even exactly at a line
+// end or two characters after one, nothing is stored and nobody is offered for a move.
+TEST_F(ImportaVotiTest, AFileCutShortIsRefusedAsIncompleteWithNothingStored)
 {
-    QList<RigaVotiTest> righe = RigheStagione(db, 5);
-    RigaVotiTest nuovo;
-    nuovo.codice = QStringLiteral("5555");
-    nuovo.nome = QStringLiteral("NICOLÒ Àlvarez Müller");
-    nuovo.squadra = QStringLiteral("Roma");
-    nuovo.luogo = QStringLiteral("Forlì");
-    righe << nuovo;
-    scrivi(QStringLiteral("VOTI05A.KRV"), righe);
-    dialoghi.risposte = {{SceltaGiocatore::Aggiungi, 0}};
-    ASSERT_TRUE(importa(5));
-    cGiocatoreA g;
-    g.ID = IdGiocatorePerCodice(db, 5555);
-    ASSERT_TRUE(LeggiGiocatoreA(db, g));
-    EXPECT_EQ(g.Nome, QStringLiteral("NICOLÒ Àlvarez Müller"));
-    EXPECT_EQ(g.LuogoDiNascita, QStringLiteral("Forlì"));
-    // The scrambled bytes are single bytes per letter: the file is Windows-1252.
-    QFile krv(file(QStringLiteral("VOTI05A.KRV")));
-    ASSERT_TRUE(krv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(krv.size(), codec::toCp1252(TestoFileKrv([&] {
-                                              QStringList t;
-                                              for (const RigaVotiTest &r : righe)
-                                                  t << r.testo();
-                                              return t;
-                                          }()))
-                              .size());
+    QStringList linee;
+    for (const RigaVotiTest &r : RigheStagione(db, 5))
+        linee << r.testo();
+    const QString intero = TestoFileKrv(linee);
+    // Where line 100 ends, after its CR LF.
+    qsizetype fine100 = 0;
+    for (int i = 0; i < 100; ++i)
+        fine100 = intero.indexOf(QStringLiteral("\r\n"), fine100) + 2;
+    const QString senzaACapo = QStringLiteral("la sua ultima riga non termina con un a capo, come accade a un file "
+                                              "interrotto durante lo scaricamento o la copia.");
+    const struct
+    {
+        const char *caso;
+        QString testo;
+        QString motivo;
+    } casi[] = {
+        {"cut two characters after a line break", intero.left(fine100 + 2), senzaACapo},
+        {"cut exactly at a line end", intero.left(fine100), senzaACapo},
+        {"cut inside a line", intero.left(fine100 + 17), senzaACapo},
+        {"cut inside the closing line break", intero.left(intero.size() - 1), senzaACapo},
+        {"whole lines, a sixth of the players", TestoFileKrv(linee.mid(0, 100)),
+         QStringLiteral("elenca 100 giocatori, mentre l'Archivio Giocatori ne ha %1 nelle squadre di Serie A alla "
+                        "giornata 5.")
+             .arg(linee.size())},
+    };
+    const QStringList prima = FotoArchivio(db);
+    for (const auto &c : casi) {
+        f().ui.clear();
+        dialoghi.nonTrovatiMostrati.clear();
+        ScriviTestoKrv(file(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti, c.testo);
+        EXPECT_FALSE(importa(5)) << c.caso;
+        EXPECT_FALSE(importati) << c.caso;
+        EXPECT_EQ(f().ui.texts(), QStringList{QStringLiteral("Il file VOTI05A.KRV sembra incompleto: ") + c.motivo
+                                              + QStringLiteral(" Non è stato importato nulla.")})
+            << c.caso;
+        EXPECT_TRUE(dialoghi.nonTrovatiMostrati.isEmpty()) << c.caso;
+        EXPECT_EQ(FotoArchivio(db), prima) << c.caso;
+    }
+    // The whole file is read.
+    f().ui.clear();
+    ScriviTestoKrv(file(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti, intero);
+    EXPECT_TRUE(importa(5)) << f().ui.texts().join(u'\n').toStdString();
+}
+
+// Joined files are judged each on its own ending, and together on their players.
+TEST_F(ImportaVotiTest, JoinedFilesNameTheOneCutShort)
+{
+    impostaArchivio([](cArchivioA &a) {
+        a.ImportaA = true;
+        a.ImportaC = true;
+    });
+    QStringList serieA, serieC;
+    for (const RigaVotiTest &r : RigheStagione(db, 9))
+        (r.codice.toInt() / 100 > 10 ? serieC : serieA) << r.testo();
+    ASSERT_FALSE(serieC.isEmpty());
+    ScriviFileKrv(file(QStringLiteral("VOTI09A.KRV")), ChiaviFileKrv::predefinite().voti, serieA);
+    QString tagliato = TestoFileKrv(serieC);
+    tagliato.chop(7);
+    ScriviTestoKrv(file(QStringLiteral("VOTI09C.KRV")), ChiaviFileKrv::predefinite().voti, tagliato);
+    const QStringList prima = FotoArchivio(db);
+    EXPECT_FALSE(importa(9));
+    ASSERT_EQ(f().ui.texts().size(), 1);
+    EXPECT_TRUE(f().ui.texts()[0].startsWith(QStringLiteral("Il file VOTI09C.KRV sembra incompleto: ")));
+    EXPECT_EQ(FotoArchivio(db), prima);
+
+    // Both closed, each with a tenth of its players.
+    f().ui.clear();
+    ScriviFileKrv(file(QStringLiteral("VOTI09A.KRV")), ChiaviFileKrv::predefinite().voti, serieA.mid(0, serieA.size() / 10));
+    ScriviFileKrv(file(QStringLiteral("VOTI09C.KRV")), ChiaviFileKrv::predefinite().voti, serieC.mid(0, serieC.size() / 10));
+    EXPECT_FALSE(importa(9));
+    ASSERT_EQ(f().ui.texts().size(), 1);
+    EXPECT_TRUE(f().ui.texts()[0].startsWith(QStringLiteral("I file VOTI09A.KRV e VOTI09C.KRV sembrano incompleti: "
+                                                            "elencano ")))
+        << f().ui.texts()[0].toStdString();
+    EXPECT_EQ(FotoArchivio(db), prima);
+}
+
+// Files of older tools are Windows-1252, those of newer ones UTF-8 (some with its mark): the
+// letters reach the archive as written either way.
+TEST_F(ImportaVotiTest, AccentedNamesAreReadInTheFilesEncoding)
+{
+    const struct
+    {
+        const char *caso;
+        int codice;
+        QString nome;
+        std::function<QByteArray(const QString &)> codifica;
+    } casi[] = {
+        {"Windows-1252", 5551, QStringLiteral("NICOLÒ Àlvarez Müller"), [](const QString &t) { return codec::toCp1252(t); }},
+        {"UTF-8", 5552, QStringLiteral("NICOLÒ Müller"), [](const QString &t) { return t.toUtf8(); }},
+        {"UTF-8 with its mark", 5553, QStringLiteral("ÀLVAREZ Forlì"),
+         [](const QString &t) -> QByteArray { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); }},
+    };
+    for (const auto &c : casi) {
+        QStringList linee;
+        for (RigaVotiTest r : RigheStagione(db, 5)) {
+            r.luogo = QStringLiteral("Forlì");
+            linee << r.testo();
+        }
+        RigaVotiTest nuovo;
+        nuovo.codice = QString::number(c.codice);
+        nuovo.nome = c.nome;
+        nuovo.squadra = QStringLiteral("Roma");
+        nuovo.luogo = QStringLiteral("Forlì");
+        linee << nuovo.testo();
+        ScriviByteKrv(file(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti,
+                      c.codifica(TestoFileKrv(linee)));
+        dialoghi.risposte = {{SceltaGiocatore::Aggiungi, 0}};
+        ASSERT_TRUE(importa(5)) << c.caso;
+        ASSERT_FALSE(dialoghi.chiesti.isEmpty()) << c.caso;
+        EXPECT_EQ(dialoghi.chiesti.last(), QString::number(c.codice) + u' ' + c.nome) << c.caso;
+        cGiocatoreA g;
+        g.ID = IdGiocatorePerCodice(db, c.codice);
+        ASSERT_TRUE(LeggiGiocatoreA(db, g)) << c.caso;
+        EXPECT_EQ(g.Nome, c.nome) << c.caso;
+        EXPECT_EQ(g.LuogoDiNascita, QStringLiteral("Forlì")) << c.caso;
+        // A player already in the archive takes the birthplace as written too.
+        cGiocatoreA trovato;
+        trovato.ID = IdGiocatorePerCodice(db, 101);
+        ASSERT_TRUE(LeggiGiocatoreA(db, trovato));
+        EXPECT_EQ(trovato.LuogoDiNascita, QStringLiteral("Forlì")) << c.caso;
+    }
 }
 
 TEST_F(ImportaVotiTest, TheAlternativeKeyReadsFilesScrambledWithIt)

@@ -60,6 +60,9 @@ public:
     std::optional<int> azioneRuoli;
     QList<int> valori;
     QStringList fasi;
+    // Esc is pressed at the question of this number (from 1); 0: never.
+    int escAllaDomanda = 0;
+    int domandeEsc = 0;
 
     void prepara(const QList<GiocatoreRuolo> &giocatori) override;
     SceltaGiocatore chiedi(const QString &codice, const QString &nome) override;
@@ -69,6 +72,7 @@ public:
     void mostra(const QString &fase) override;
     void fase(const QString &testo) override { fasi << testo; }
     void valore(int v) override { valori << v; }
+    bool escPremuto() override { return escAllaDomanda > 0 && ++domandeEsc >= escAllaDomanda; }
 
     QList<GiocatoreRuolo> elencoPreparato;
 };

@@ -200,8 +200,11 @@ TEST_F(frmEdSqATest, TeamsAreAddedRenamedAndDeletedButReservedNamesAndUsedTeamsR
     QTest::mouseClick(f->btnAddSquadra, Qt::LeftButton);
     EXPECT_EQ(f->cmbSq->count(), 23);
     EXPECT_EQ(stagione.f.ui.boxes().size(), 1);
-    // A name with double quotes is stored with apostrophes.
+    // A name with double quotes is stored with apostrophes. The box opens empty, not with
+    // the name typed last.
     quandoAppare<frmNome>([](frmNome &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Nuova squadra"));
+        EXPECT_EQ(d.txt()->text(), QString());
         d.txt()->setText(QStringLiteral("Nuova \"Squadra\""));
         d.btnOk()->click();
     });
@@ -243,6 +246,12 @@ TEST_F(frmEdSqATest, TeamsAreAddedRenamedAndDeletedButReservedNamesAndUsedTeamsR
     });
     QTest::mouseClick(f->btnNomeSq, Qt::LeftButton);
     ASSERT_GE(squadraDi(*f, QStringLiteral("Rinominata")), 0);
+    // After a rename, "Nuova squadra" opens empty too.
+    quandoAppare<frmNome>([](frmNome &d) {
+        EXPECT_EQ(d.txt()->text(), QString());
+        d.btnAnnulla()->click();
+    });
+    QTest::mouseClick(f->btnAddSquadra, Qt::LeftButton);
     f->cmbSq->setCurrentIndex(squadraDi(*f, QStringLiteral("Rinominata")));
     stagione.f.ui.queueAnswer(ui::Answer::Ok);
     QTest::mouseClick(f->btnRimSq, Qt::LeftButton);

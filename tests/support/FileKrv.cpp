@@ -21,13 +21,19 @@ QString TestoFileKrv(const QStringList &righe)
 
 void ScriviTestoKrv(const QString &percorso, const QString &pezzoChiave, const QString &testo)
 {
+    ScriviByteKrv(percorso, pezzoChiave, codec::toCp1252(testo));
+}
+
+void ScriviByteKrv(const QString &percorso, const QString &pezzoChiave, const QByteArray &byte)
+{
     QDir().mkpath(QFileInfo(percorso).absolutePath());
-    // The key is the piece followed by the file name, upper-cased.
+    // The key is the piece followed by the file name, upper-cased; the scrambler works on the
+    // byte codes, which the Windows-1252 decoding keeps one for one.
     const QString chiave = pezzoChiave + QFileInfo(percorso).fileName().trimmed().toUpper();
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(percorso));
-    file.write(codec::toCp1252(CifraXor(chiave, testo)));
+    file.write(codec::toCp1252(CifraXor(chiave, codec::fromCp1252(byte))));
 }
 
 void ScriviFileKrv(const QString &percorso, const QString &pezzoChiave, const QStringList &righe)

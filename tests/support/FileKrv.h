@@ -24,6 +24,8 @@ QString TestoFileKrv(const QStringList &righe);
 // Writes the text, encoded as Windows-1252 and scrambled with the key piece and the file's
 // name, to `percorso` (folders made when missing).
 void ScriviTestoKrv(const QString &percorso, const QString &pezzoChiave, const QString &testo);
+// The same for bytes already encoded (a file of a newer tool, in UTF-8).
+void ScriviByteKrv(const QString &percorso, const QString &pezzoChiave, const QByteArray &byte);
 // The same for lines.
 void ScriviFileKrv(const QString &percorso, const QString &pezzoChiave, const QStringList &righe);
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,59 @@ struct CartellaQuery
     }
 };
 
+// A grid file as another user may craft it: a file of the editor whose header declares
+// another shape (a few bytes can ask for hundreds of thousands of rows).
+QByteArray conForma(const grid::Grid &g, int righe, int colonne)
+{
+    QJsonObject o = QJsonDocument::fromJson(grid::GridFile::save(g, false)).object();
+    o[QStringLiteral("maxRows")] = righe;
+    o[QStringLiteral("maxCols")] = colonne;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
+
+TEST(FileInterrogazione, AGridFileOfAnotherShapeThanTheEditorsIsRefused)
+{
+    CartellaQuery c;
+    GriglieInterrogazione q;
+    const struct
+    {
+        const char *caso;
+        const char *estensione;
+        QByteArray contenuto;
+    } casi[] = {
+        {"conditions declaring 300,000 rows", ".int", conForma(q.grdInt, 300000, cChiusa)},
+        {"conditions of 33 columns", ".int", conForma(q.grdInt, kRigheCondizioni, 33)},
+        {"sort keys of 21 rows", ".ord", conForma(q.grdOrd, 21, oOrdine)},
+        {"visible columns of 100 rows", ".vis", conForma(q.grdVis, 100, vCampo)},
+        {"a file of 2 MB", ".int", grid::GridFile::save(q.grdInt, false) + QByteArray(2 * 1024 * 1024, ' ')},
+    };
+    for (const auto &cc : casi) {
+        const QString file = c.file(QStringLiteral("Creata"), cc.estensione);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cc.contenuto);
+        f.close();
+        grid::Grid g;
+        g.setMaxRows(2);
+        const QByteArray prima = grid::GridFile::save(g, false);
+        QString errore;
+        EXPECT_FALSE(CaricaGrigliaInterrogazione(g, file, &errore)) << cc.caso;
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("il file Creata") + QString::fromLatin1(cc.estensione)))
+            << cc.caso << ": " << errore.toStdString();
+        EXPECT_EQ(grid::GridFile::save(g, false), prima) << cc.caso;
+    }
+    // The editor's own grids load.
+    for (const auto &[estensione, griglia] : {std::pair{".int", &q.grdInt}, std::pair{".ord", &q.grdOrd},
+                                              std::pair{".vis", &q.grdVis}}) {
+        const QString file = c.file(QStringLiteral("Buona"), estensione);
+        QString errore;
+        ASSERT_TRUE(grid::GridFile::writeAtomically(file, grid::GridFile::save(*griglia, false), &errore));
+        grid::Grid g;
+        EXPECT_TRUE(CaricaGrigliaInterrogazione(g, file, &errore)) << estensione << ": " << errore.toStdString();
+    }
+}
 
 TEST(FileInterrogazione, NamesAreBareFileNames)
 {

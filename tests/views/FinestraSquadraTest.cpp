@@ -343,6 +343,23 @@ TEST_F(FinestraSquadra, LedgerTotalsAndItsEntryDialog)
     EXPECT_EQ(g.cell(4, 1).fmt().type, grid::CellType::Button);
     EXPECT_NE(g.cell(4, n + 1).fmt().type, grid::CellType::Button);
 
+    // A description longer than its field is refused by name, the dialog kept open, nothing
+    // stored; shortened, it goes in.
+    nelMovimento = [&](frmEntryInBilancio &d) {
+        d.txtDesc->setPlainText(QString(300, u'x'));
+        d.txtCred->setText(QStringLiteral("5"));
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), int(QDialog::Rejected));
+        EXPECT_EQ(stagione.f.ui.texts(),
+                  QStringList{QStringLiteral("Il campo Descrizione può contenere al massimo 255 caratteri (ogni a capo "
+                                             "ne occupa 12): la descrizione scritta ne occupa 300. Accorciala e premi "
+                                             "di nuovo OK.")});
+        QTest::mouseClick(d.btnAnnulla, Qt::LeftButton);
+    };
+    stagione.f.ui.clear();
+    QTest::mouseClick(f.btnAddBil, Qt::LeftButton);
+    EXPECT_EQ(g.MaxRows(), n + 2);
+
     // A new entry of +30 is the last entry row; its dialog knows the team.
     nelMovimento = [](frmEntryInBilancio &d) {
         EXPECT_FALSE(d.btnElimina->isEnabled());

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -137,20 +139,69 @@ TEST(RisultatiInterrogazione, AResultFileLoadsBackCellByCell)
     const QString top = dir.file(QStringLiteral("r.top"));
     ASSERT_TRUE(SalvaGrigliaCompressa(dati, top, &errore)) << errore.toStdString();
     grid::Grid letta;
-    ASSERT_TRUE(CaricaGrigliaCompressa(letta, top, &errore)) << errore.toStdString();
+    ASSERT_TRUE(CaricaGrigliaCompressa(letta, top, kColonneRisultati, &errore)) << errore.toStdString();
     EXPECT_EQ(grid::GridFile::save(letta, false), grid::GridFile::save(dati, false));
     EXPECT_EQ(letta.cell(3, 2).fmt().fore, grid::rgb(0, 0, 128));
 
     // A damaged file, or one that is no result, leaves the grid as it was.
     for (const QByteArray &rotto : {QByteArray("non compresso"), QByteArray()}) {
         dir.write(QStringLiteral("rotto.top"), rotto);
-        EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("rotto.top")), &errore));
+        EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("rotto.top")), kColonneRisultati, &errore));
         EXPECT_EQ(grid::GridFile::save(letta, false), grid::GridFile::save(dati, false));
     }
     QByteArray tagliato = dir.read(QStringLiteral("r.top"));
     tagliato.chop(10);
     dir.write(QStringLiteral("tagliato.top"), tagliato);
-    EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("tagliato.top")), &errore));
+    EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("tagliato.top")), kColonneRisultati, &errore));
+}
+
+// Result files come from other users. A few kilobytes can inflate to hundreds of megabytes, or
+// declare hundreds of thousands of rows: such a file is refused before it takes the memory.
+TEST(RisultatiInterrogazione, AResultFileThatAsksForTooMuchIsRefused)
+{
+    TempDir dir;
+    grid::Grid dati;
+    PreparaGrigliaRisultati(dati);
+    MostraRisultati(dati, {giocatore(1, QStringLiteral("Rossi"))}, ColonneStatistiche{});
+    const QByteArray griglia = grid::GridFile::save(dati, false);
+    const auto compresso = [](const QByteArray &b) { return qCompress(b, 9).mid(4); };   // a bare zlib stream
+    const auto forma = [&griglia](int righe, int colonne) {
+        QJsonObject o = QJsonDocument::fromJson(griglia).object();
+        o[QStringLiteral("maxRows")] = righe;
+        o[QStringLiteral("maxCols")] = colonne;
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const struct
+    {
+        const char *caso;
+        QByteArray contenuto;
+        int colonne;
+        const char *perche;
+    } casi[] = {
+        {"a grid followed by 40 MB of blanks", compresso(griglia + QByteArray(40 * 1024 * 1024, ' ')), kColonneRisultati,
+         "Il file si espande oltre la misura di un risultato."},
+        {"300,000 rows declared", compresso(forma(300000, kColonneRisultati)), kColonneRisultati,
+         "File di griglia non valido: 300000 righe e 34 colonne, dimensioni non ammesse"},
+        {"a result loaded as a comparison", compresso(griglia), kColonneComparazione,
+         "File di griglia non valido: 1 righe e 34 colonne, dimensioni non ammesse"},
+    };
+    for (const auto &c : casi) {
+        EXPECT_LT(c.contenuto.size(), 200 * 1024) << c.caso;
+        dir.write(QStringLiteral("creato.top"), c.contenuto);
+        grid::Grid letta;
+        letta.setMaxRows(3);
+        const QByteArray prima = grid::GridFile::save(letta, false);
+        QString errore;
+        EXPECT_FALSE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("creato.top")), c.colonne, &errore)) << c.caso;
+        EXPECT_EQ(errore, QString::fromUtf8(c.perche)) << c.caso;
+        EXPECT_EQ(grid::GridFile::save(letta, false), prima) << c.caso;
+    }
+    // The grid itself loads.
+    dir.write(QStringLiteral("buono.top"), compresso(griglia));
+    grid::Grid letta;
+    QString errore;
+    EXPECT_TRUE(CaricaGrigliaCompressa(letta, dir.file(QStringLiteral("buono.top")), kColonneRisultati, &errore))
+        << errore.toStdString();
 }
 
 TEST(PaccoInterrogazioni, PacksEveryQueryFileUnderItsBareName)

@@ -23,7 +23,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -417,6 +420,24 @@ TEST_F(frmTopTest, ALoadedQueryTakesItsMatchdaysAndDivisions)
             spuntate << d.GetText(1, r);
     EXPECT_EQ(spuntate, (QStringList{QStringLiteral("Centro"), QStringLiteral("Nord")})) << "an id with no row is ignored";
     EXPECT_FALSE(f->cmbGDa->isEnabled()) << "the query's generation data stay fixed";
+
+    // A grid file received from someone else that declares 300,000 conditions: refused by name
+    // and reason before it takes any memory, the window keeps what it showed.
+    {
+        QJsonObject o = QJsonDocument::fromJson(grid::GridFile::save(f->grdInt->grid(), false)).object();
+        o[QStringLiteral("maxRows")] = 300000;
+        QFile creato(cartellaQuery() + QStringLiteral("Seconda parte.int"));
+        ASSERT_TRUE(creato.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        creato.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+    f->cmbGDa->setCurrentIndex(2);
+    ui.clear();
+    f->cmbQuery->activated(f->cmbQuery->findText(QStringLiteral("Seconda parte")));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("L'interrogazione non è stata caricata: il file Seconda parte.int non è "
+                                                     "una griglia dell'interrogazione (File di griglia non valido: 300000 "
+                                                     "righe e 10 colonne, dimensioni non ammesse).")});
+    EXPECT_EQ(f->cmbGDa->currentText(), QStringLiteral("3")) << "nothing of the query was taken";
+    EXPECT_EQ(f->grdInt->grid().MaxRows(), kRigheCondizioni);
 
     // A missing grid file: only the warning, the window keeps what it showed.
     QFile::remove(cartellaQuery() + QStringLiteral("Seconda parte.int"));

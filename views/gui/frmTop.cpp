@@ -435,14 +435,14 @@ void frmTop::collega()
                      QStringLiteral("Risultati Interrogazione (*.top)"));
     });
     connect(btnCaricaRis, &QPushButton::clicked, this, [this] {
-        caricaGriglia(grdDati, QStringLiteral("Carica Risultato Interrogazione"), QStringLiteral("Risultati Interrogazione (*.top)"));
+        caricaGriglia(grdDati, kColonneRisultati, QStringLiteral("Carica Risultato Interrogazione"), QStringLiteral("Risultati Interrogazione (*.top)"));
     });
     connect(btnSalvaComp, &QPushButton::clicked, this, [this] {
         salvaGriglia(grdComp, QStringLiteral("Salva Risultato Comparazione"), QStringLiteral(".cmp"),
                      QStringLiteral("Risultati Comparazione (*.cmp)"));
     });
     connect(btnCaricaComp, &QPushButton::clicked, this, [this] {
-        caricaGriglia(grdComp, QStringLiteral("Carica Risultato Comparazione"), QStringLiteral("Risultati Comparazione (*.cmp)"));
+        caricaGriglia(grdComp, kColonneComparazione, QStringLiteral("Carica Risultato Comparazione"), QStringLiteral("Risultati Comparazione (*.cmp)"));
     });
     connect(btnComparaCon, &QPushButton::clicked, this, [this] { Compara(); });
 }

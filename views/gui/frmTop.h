@@ -82,7 +82,7 @@ private:
     void EseguiInterrogazione();
     void doppioClic(int colonna, int riga);
     void salvaGriglia(grid::GridView *griglia, const QString &titolo, const QString &estensione, const QString &filtro);
-    void caricaGriglia(grid::GridView *griglia, const QString &titolo, const QString &filtro);
+    void caricaGriglia(grid::GridView *griglia, int colonne, const QString &titolo, const QString &filtro);
     void Compara();
     QString cartellaQuery() const;
     QString cartellaDati() const;

@@ -10,6 +10,7 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/grades/StatisticsGeneration.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/StatementBounds.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,7 +102,12 @@ void frmTop::CaricaInterrogazione(QString nome)
             && CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
             && CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore);
     if (!letta) {
-        avviso(kFileMancanti);
+        // A file that is there but cannot be read (damaged, or not made by the editor) is
+        // named with the reason; a missing one gets the usual warning.
+        bool tutti = true;
+        for (const char *estensione : {".qry", ".ord", ".vis", ".int"})
+            tutti = tutti && QFileInfo::exists(FileInterrogazione(cartella, nome, QString::fromLatin1(estensione)));
+        avviso(tutti && !errore.isEmpty() ? QStringLiteral("L'interrogazione non è stata caricata: ") + errore : kFileMancanti);
         MouseNormale(m_ambienteTop.lega.ui());
         return;
     }
@@ -306,9 +313,9 @@ void frmTop::EseguiInterrogazione()
     EsitoInterrogazione esito;
     {
         AscoltoEsc esc;
-        ArrestoQueryStatistiche arresto;
-        arresto.esc = [&esc] { return esc.premuto(); };
-        esito = LeggiRisultati(db, sql.sql, colonne, LimiteRisultati(chkLimita->isChecked(), txtNumRis->text()), arresto);
+        dao::StatementBounds limiti;
+        limiti.stop = [&esc] { return esc.premuto(); };
+        esito = LeggiRisultati(db, sql.sql, colonne, LimiteRisultati(chkLimita->isChecked(), txtNumRis->text()), limiti);
     }
     if (!esito.errore.isEmpty()) {
         nascondiAvanzamento();
@@ -336,7 +343,7 @@ void frmTop::salvaGriglia(grid::GridView *griglia, const QString &titolo, const 
         avviso(QStringLiteral("Non è stato possibile completare il salvataggio. Controlla di avere spazio su disco sufficiente."));
 }
 
-void frmTop::caricaGriglia(grid::GridView *griglia, const QString &titolo, const QString &filtro)
+void frmTop::caricaGriglia(grid::GridView *griglia, int colonne, const QString &titolo, const QString &filtro)
 {
     ui::Ui &ui = m_ambienteTop.lega.ui();
     const QString file = ui.chooseOpenFile(titolo, cartellaDati(), filtro);
@@ -344,7 +351,7 @@ void frmTop::caricaGriglia(grid::GridView *griglia, const QString &titolo, const
         return;
     MouseAttesa(ui);
     QString errore;
-    const bool ok = CaricaGrigliaCompressa(griglia->grid(), file, &errore);
+    const bool ok = CaricaGrigliaCompressa(griglia->grid(), file, colonne, &errore);
     MouseNormale(ui);
     if (!ok)
         avviso(MessaggioRisultatoNonValido());
@@ -359,7 +366,7 @@ void frmTop::Compara()
         return;
     MouseAttesa(ui);
     QString errore;
-    if (!CaricaGrigliaCompressa(grdAltri->grid(), file, &errore)) {
+    if (!CaricaGrigliaCompressa(grdAltri->grid(), file, kColonneRisultati, &errore)) {
         MouseNormale(ui);
         avviso(MessaggioRisultatoNonValido());
         return;

@@ -13,8 +13,6 @@ namespace qvr::interrogazioni {
 
 namespace {
 
-constexpr int kRigheVecchieVisibili = 30;
-
 // Current row -> old row of the 30-row layout; 0: not visible; -1: ticked ("Nome");
 // -2: kept as the window shows it.
 constexpr int kDaVecchiaRiga[kNumeroDati + 1] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 0,  12, 13, 14, 15,
@@ -95,7 +93,7 @@ bool ConvertiInterrogazione(const QString &cartellaQuery, const QString &nome, i
     ConvertiTitoli(cond, cDato, rinomina);
     // A ".vis" already in the current layout (a conversion stopped before its Versione)
     // is left as it is: the table is for the old layout only.
-    const bool convertiVis = vecchieVisibili.MaxRows() == kRigheVecchieVisibili;
+    const bool convertiVis = vecchieVisibili.MaxRows() == kRigheVisibiliVersione3;
     grid::Grid visibili;
     if (convertiVis) {
         if (!copia(grdVis, visibili, errore))

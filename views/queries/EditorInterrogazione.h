@@ -17,6 +17,8 @@ namespace qvr::interrogazioni {
 
 inline constexpr int kRigheCondizioni = 20;
 inline constexpr int kRigheOrdinamento = 20;
+// The visible-columns grid of query files of versions before 4: one row per field of then.
+inline constexpr int kRigheVisibiliVersione3 = 30;
 
 // grdInt columns.
 enum ColonnaCondizione {

@@ -116,11 +116,11 @@ std::optional<QString> MarcaTesseratiInterrogazione(LeagueDb &db, bool filtroDiv
 QString InterrogazioneNonValida(const QString &perche) { return QStringLiteral("Interrogazione non valida: ") + perche; }
 
 EsitoInterrogazione LeggiRisultati(LeagueDb &db, const QString &sql, const ColonneStatistiche &colonne,
-                                   std::optional<qint16> limite, const ArrestoQueryStatistiche &arresto)
+                                   std::optional<qint16> limite, const dao::StatementBounds &limiti)
 {
     EsitoInterrogazione esito;
     try {
-        if (const auto rifiuto = CaricaStatistiche(db, sql, esito.righe, colonne, limite, arresto))
+        if (const auto rifiuto = CaricaStatistiche(db, sql, esito.righe, colonne, limite, limiti))
             esito.errore = InterrogazioneNonValida(rifiuto->messaggio);
     } catch (const dao::DaoError &e) {
         esito.righe.clear();

@@ -47,7 +47,7 @@ struct EsitoInterrogazione
     QString errore;
 };
 EsitoInterrogazione LeggiRisultati(LeagueDb &db, const QString &sql, const ColonneStatistiche &colonne,
-                                   std::optional<qint16> limite, const ArrestoQueryStatistiche &arresto = {});
+                                   std::optional<qint16> limite, const dao::StatementBounds &limiti = {});
 QString InterrogazioneNonValida(const QString &perche);
 
 } // namespace qvr::interrogazioni

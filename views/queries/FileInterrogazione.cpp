@@ -3,6 +3,8 @@
 #include "common/IniValori.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
+#include "views/queries/CatalogoStatistiche.h"
+#include "views/queries/EditorInterrogazione.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,13 +211,38 @@ bool EliminaFileInterrogazione(const QString &cartellaQuery, const QString &nome
 
 bool CaricaGrigliaInterrogazione(grid::Grid &g, const QString &file, QString *errore)
 {
+    const QString nome = QFileInfo(file).fileName();
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         if (errore)
-            *errore = QStringLiteral("il file %1 non esiste.").arg(QFileInfo(file).fileName());
+            *errore = QStringLiteral("il file %1 non esiste.").arg(nome);
         return false;
     }
-    return grid::GridFile::load(g, f.readAll(), errore);
+    // The editor's grids: 20 conditions of 10 columns, 20 sort keys of 3, one row per field of
+    // 4 columns (30 rows in the layout of older versions). Query files come from other users:
+    // any other shape, or a file far larger than such a grid, is no file of the editor.
+    const QString estensione = QFileInfo(file).suffix().toLower();
+    const auto forma = [&estensione](int righe, int colonne) {
+        if (estensione == QLatin1String("int"))
+            return righe == kRigheCondizioni && colonne == cChiusa;
+        if (estensione == QLatin1String("ord"))
+            return righe == kRigheOrdinamento && colonne == oOrdine;
+        if (estensione == QLatin1String("vis"))
+            return (righe == kNumeroDati || righe == kRigheVisibiliVersione3) && colonne == vCampo;
+        return false;
+    };
+    constexpr qint64 kMassimoByte = 1024 * 1024;
+    if (f.size() > kMassimoByte) {
+        if (errore)
+            *errore = QStringLiteral("il file %1 è troppo grande per una griglia dell'interrogazione.").arg(nome);
+        return false;
+    }
+    if (!grid::GridFile::load(g, f.read(kMassimoByte), errore, forma)) {
+        if (errore)
+            *errore = QStringLiteral("il file %1 non è una griglia dell'interrogazione (%2).").arg(nome, *errore);
+        return false;
+    }
+    return true;
 }
 
 std::optional<int> NumeroVersione(const QString &versione)

@@ -65,8 +65,8 @@ bool SalvaFileInterrogazione(const QString &cartellaQuery, const DatiInterrogazi
 // Deletes the ".ord", ".vis", ".int" and ".qry" files of the name that exist.
 bool EliminaFileInterrogazione(const QString &cartellaQuery, const QString &nome, QString *errore);
 
-// Loads one grid file into `g`; false and the reason when it is missing or damaged (the
-// grid is then unchanged).
+// Loads one grid file into `g`; false and the reason when it is missing, damaged or not of
+// the shape of the editor's grid its extension names (the grid is then unchanged).
 bool CaricaGrigliaInterrogazione(grid::Grid &g, const QString &file, QString *errore);
 
 // The whole-number part of a version text ("3" for a blank one); nullopt when it is no number.

@@ -212,7 +212,7 @@ void PreparaGrigliaComparazione(Grid &g)
 {
     g.setReDraw(false);
     g.setMaxRows(0);
-    g.setMaxCols(4);
+    g.setMaxCols(kColonneComparazione);
     const char *intestazioni[] = {"Nome", "Prec", "+/-", "ID"};
     for (int c = 1; c <= 4; ++c) {
         g.SetText(c, 0, QString::fromLatin1(intestazioni[c - 1]));
@@ -298,14 +298,22 @@ bool SalvaGrigliaCompressa(const Grid &g, const QString &file, QString *errore)
     return grid::GridFile::writeAtomically(file, compresso, errore);
 }
 
-bool CaricaGrigliaCompressa(Grid &g, const QString &file, QString *errore)
+bool CaricaGrigliaCompressa(Grid &g, const QString &file, int colonne, QString *errore)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A result holds a row per player of the archive (a few thousand at most) and takes a
+    // few megabytes as a grid file.
+    constexpr qsizetype kMassimoByte = 32 * 1024 * 1024;
+    constexpr int kMassimoRighe = 50000;
+    const auto danneggiato = [errore](const QString &perche) {
         if (errore)
-            *errore = f.errorString();
+            *errore = perche;
         return false;
-    }
+    };
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return danneggiato(f.errorString());
+    if (f.size() > kMassimoByte)
+        return danneggiato(QStringLiteral("Il file è troppo grande per un risultato."));
     const QByteArray compresso = f.readAll();
     QByteArray griglia;
     z_stream z{};
@@ -322,15 +330,17 @@ bool CaricaGrigliaCompressa(Grid &g, const QString &file, QString *errore)
         griglia.append(blocco, qsizetype(sizeof blocco - z.avail_out));
         if (esito == Z_OK && z.avail_in == 0 && z.avail_out != 0)
             esito = Z_DATA_ERROR; // the stream stops before its end: a cut file
+        if (griglia.size() > kMassimoByte)
+            esito = Z_BUF_ERROR;  // more than any result: read no further
     }
     const bool completo = esito == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
-    if (!completo) {
-        if (errore)
-            *errore = QStringLiteral("Il file compresso è danneggiato o incompleto.");
-        return false;
-    }
-    return grid::GridFile::load(g, griglia, errore);
+    if (!completo)
+        return danneggiato(esito == Z_BUF_ERROR ? QStringLiteral("Il file si espande oltre la misura di un risultato.")
+                                                : QStringLiteral("Il file compresso è danneggiato o incompleto."));
+    return grid::GridFile::load(g, griglia, errore, [colonne](int righe, int colonneFile) {
+        return colonneFile == colonne && righe <= kMassimoRighe;
+    });
 }
 
 } // namespace qvr::interrogazioni

@@ -21,6 +21,7 @@ namespace qvr::interrogazioni {
 
 inline constexpr int kColonneRisultati = 34;
 inline constexpr int kColonnaID = 34;
+inline constexpr int kColonneComparazione = 4;
 
 // The columns the reader fills: position k set when row k of grdVis is ticked.
 ColonneStatistiche ColonneVisibili(const grid::Grid &grdVis);
@@ -49,7 +50,10 @@ QString MessaggioRisultatoNonValido();
 
 // Saves the whole grid compressed; the chosen file is replaced only by a complete one.
 bool SalvaGrigliaCompressa(const grid::Grid &g, const QString &file, QString *errore);
-// Loads a file saved so into `g`; a damaged file leaves `g` as it was.
-bool CaricaGrigliaCompressa(grid::Grid &g, const QString &file, QString *errore);
+// Loads a file saved so into `g`, a grid of `colonne` columns (kColonneRisultati,
+// kColonneComparazione); a damaged file leaves `g` as it was. Result files are exchanged
+// between users: a file that inflates past what a result of any archive takes, or that
+// declares another shape, is refused before it takes the memory it asks for.
+bool CaricaGrigliaCompressa(grid::Grid &g, const QString &file, int colonne, QString *errore);
 
 } // namespace qvr::interrogazioni

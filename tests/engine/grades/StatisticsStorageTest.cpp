@@ -227,13 +227,16 @@ TEST_F(StatisticsStorageTest, UserQueryIsReadOnlyOverStatistics)
 // A query exchanged between users can join Statistiche with itself and run for hours: Esc
 // stops it, and so does its time bound, each with its message, no rows and nothing changed;
 // the next query runs as usual.
-TEST_F(StatisticsStorageTest, ALongUserQueryStopsOnEscOrAtItsTimeBoundAndChangesNothing)
+TEST_F(StatisticsStorageTest, ALongUserQueryStopsOnEscOrAtItsTimeOrMemoryBoundAndChangesNothing)
 {
     BarraAvanzamento barra;
     GenerazioneStatistiche(db, contesto).CalcolaStatisticheTop(barra, false, false, 0, 0);
     const int prima = conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;"));
+    // Hours of work in little memory, and a sort that takes memory as fast as it can.
     const QString lunga = QStringLiteral("SELECT a.ID, a.Squadra FROM Statistiche AS a, Statistiche AS b, Statistiche AS c, "
-                                         "Statistiche AS d ORDER BY a.MVT + b.MVT + c.MVT + d.MVT;");
+                                         "Statistiche AS d WHERE a.MVT + b.MVT + c.MVT + d.MVT < -1000;");
+    const QString ordinata = QStringLiteral("SELECT a.ID, a.Squadra FROM Statistiche AS a, Statistiche AS b, Statistiche AS c, "
+                                            "Statistiche AS d ORDER BY a.MVT + b.MVT + c.MVT + d.MVT;");
     ColonneStatistiche colonne{};
     QList<cStatistiche> righe;
 
@@ -260,6 +263,18 @@ TEST_F(StatisticsStorageTest, ALongUserQueryStopsOnEscOrAtItsTimeBoundAndChanges
                                                      "2 secondi. Nessun dato è stato modificato."));
         EXPECT_TRUE(righe.isEmpty());
         EXPECT_GE(durata.elapsed(), 2000);
+        EXPECT_LT(durata.elapsed(), 20000);
+    }
+    {
+        // A sort of the table joined with itself grows the engine's memory by hundreds of
+        // megabytes a second: it stops at its memory bound.
+        QElapsedTimer durata;
+        durata.start();
+        const auto rifiuto = CaricaStatistiche(db, ordinata, righe, colonne, std::nullopt, {{}, 600000, 16 * 1024 * 1024});
+        ASSERT_TRUE(rifiuto.has_value());
+        EXPECT_EQ(rifiuto->messaggio, QStringLiteral("La query delle statistiche è stata interrotta perché occupava più "
+                                                     "di 16 MB di memoria. Nessun dato è stato modificato."));
+        EXPECT_TRUE(righe.isEmpty());
         EXPECT_LT(durata.elapsed(), 20000);
     }
     EXPECT_FALSE(CaricaStatistiche(db, QStringLiteral("SELECT * FROM Statistiche ORDER BY MVT DESC;"), righe, colonne, 10));
