@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Quorvane"));
     app.setQuitOnLastWindowClosed(true);
     qvr::ui::installQtTranslation(app);
+    qvr::ui::useItalianNumbersAndDates();
 
     qvr::ui::QtUi ui;
     qvr::ImpostaServizioGuida(&ui);

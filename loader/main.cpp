@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("8.02.0002"));
     app.setQuitOnLastWindowClosed(false);
     qvr::ui::installQtTranslation(app);
+    qvr::ui::useItalianNumbersAndDates();
 
     QLockFile lock(fileLock());
     lock.setStaleLockTime(0); // only a live loader holds it

@@ -22,4 +22,9 @@ bool installQtTranslation(QCoreApplication &app)
     return false;
 }
 
+void useItalianNumbersAndDates()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
 } // namespace qvr::ui
