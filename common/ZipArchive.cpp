@@ -18,10 +18,51 @@ namespace qvr {
 
 namespace {
 
+// What went wrong, in the user's words: libzip's own descriptions are English. A failure of
+// the system (reading, writing, opening a file) adds the system's reason.
+QString motivoZip(const zip_error_t &errore)
+{
+    const char *motivo = nullptr;
+    switch (zip_error_code_zip(&errore)) {
+    case ZIP_ER_MULTIDISK: motivo = "gli archivi zip su più dischi non sono gestiti"; break;
+    case ZIP_ER_RENAME: motivo = "impossibile rinominare il file temporaneo"; break;
+    case ZIP_ER_CLOSE: motivo = "impossibile chiudere l'archivio"; break;
+    case ZIP_ER_SEEK: motivo = "errore di posizionamento nel file"; break;
+    case ZIP_ER_READ: motivo = "errore di lettura"; break;
+    case ZIP_ER_WRITE: motivo = "errore di scrittura"; break;
+    case ZIP_ER_CRC: motivo = "il controllo CRC di un file non corrisponde: l'archivio è danneggiato"; break;
+    case ZIP_ER_ZIPCLOSED: motivo = "l'archivio è stato chiuso"; break;
+    case ZIP_ER_NOENT: motivo = "il file non esiste"; break;
+    case ZIP_ER_EXISTS: motivo = "il file esiste già"; break;
+    case ZIP_ER_OPEN: motivo = "impossibile aprire il file"; break;
+    case ZIP_ER_TMPOPEN: motivo = "impossibile creare il file temporaneo"; break;
+    case ZIP_ER_ZLIB: motivo = "errore di decompressione"; break;
+    case ZIP_ER_MEMORY: motivo = "memoria insufficiente"; break;
+    case ZIP_ER_CHANGED: motivo = "un file dell'archivio è stato modificato"; break;
+    case ZIP_ER_COMPNOTSUPP: motivo = "metodo di compressione non gestito"; break;
+    case ZIP_ER_EOF: motivo = "il file finisce prima del previsto: l'archivio è incompleto"; break;
+    case ZIP_ER_INVAL: motivo = "argomento non valido"; break;
+    case ZIP_ER_NOZIP: motivo = "il file non è un archivio zip"; break;
+    case ZIP_ER_INCONS: motivo = "l'archivio è danneggiato"; break;
+    case ZIP_ER_REMOVE: motivo = "impossibile eliminare il file"; break;
+    case ZIP_ER_DELETED: motivo = "un file dell'archivio è stato eliminato"; break;
+    case ZIP_ER_ENCRNOTSUPP: motivo = "metodo di cifratura non gestito"; break;
+    case ZIP_ER_RDONLY: motivo = "l'archivio è di sola lettura"; break;
+    case ZIP_ER_NOPASSWD: motivo = "l'archivio è protetto da una password"; break;
+    case ZIP_ER_WRONGPASSWD: motivo = "password errata"; break;
+    case ZIP_ER_COMPRESSED_DATA: motivo = "i dati compressi non sono validi: l'archivio è danneggiato"; break;
+    case ZIP_ER_CANCELLED: motivo = "operazione annullata"; break;
+    default: motivo = "errore interno della libreria zip"; break;
+    }
+    QString testo = QStringLiteral("Errore nell'archivio zip: ") + QString::fromUtf8(motivo);
+    if (zip_error_system_type(&errore) == ZIP_ET_SYS && zip_error_code_system(&errore) != 0)
+        testo += QStringLiteral(" (") + qt_error_string(zip_error_code_system(&errore)) + u')';
+    return testo;
+}
+
 RuntimeError zipError(zip_t *archive)
 {
-    return RuntimeError(RuntimeError::PathFileAccess,
-                        QStringLiteral("Errore nell'archivio zip: ") + QString::fromUtf8(zip_strerror(archive)));
+    return RuntimeError(RuntimeError::PathFileAccess, motivoZip(*zip_get_error(archive)));
 }
 
 zip_t *openArchive(const QString &path, int flags)
@@ -31,10 +72,9 @@ zip_t *openArchive(const QString &path, int flags)
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        const QString text = QString::fromUtf8(zip_error_strerror(&error));
+        const QString text = motivoZip(error);
         zip_error_fini(&error);
-        throw RuntimeError(code == ZIP_ER_NOENT ? RuntimeError::FileNotFound : RuntimeError::PathFileAccess,
-                           QStringLiteral("Errore nell'archivio zip: ") + text);
+        throw RuntimeError(code == ZIP_ER_NOENT ? RuntimeError::FileNotFound : RuntimeError::PathFileAccess, text);
     }
     return archive;
 }
@@ -152,8 +192,7 @@ void zipExtract(const QString &archive, const QString &folder)
                 throw RuntimeError::of(RuntimeError::PathFileAccess);
         }
         if (got < 0)
-            throw RuntimeError(RuntimeError::PathFileAccess,
-                               QStringLiteral("Errore nell'archivio zip: ") + QString::fromUtf8(zip_file_strerror(member)));
+            throw RuntimeError(RuntimeError::PathFileAccess, motivoZip(*zip_file_get_error(member)));
         if (!out.commit())
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }

@@ -153,6 +153,22 @@ private:
     QHash<const CellFormat *, lxw_format *> m_perFormato;
 };
 
+// Why the workbook could not be written, in the user's words (the library's own are English).
+QString motivoExcel(lxw_error errore)
+{
+    switch (errore) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("la cartella non esiste o non si hanno i permessi per scriverci");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("impossibile usare un file temporaneo");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("memoria insufficiente");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("errore nella scrittura del file (disco pieno?)");
+    default: return QStringLiteral("errore interno della libreria Excel (%1)").arg(int(errore));
+    }
+}
+
 } // namespace
 
 bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QString &logFile) const
@@ -243,7 +259,7 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR)
         return finish(false, QStringLiteral("Impossibile scrivere il file Excel %1: %2")
-                                 .arg(file, QString::fromUtf8(lxw_strerror(result))));
+                                 .arg(file, motivoExcel(result)));
     return finish(true, QStringLiteral("Esportazione Excel completata: %1").arg(file));
 }
 

@@ -36,6 +36,16 @@ struct CurrentFolder
     QString saved = QDir::currentPath();
 };
 
+QString throwsDescription(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const RuntimeError &e) {
+        return e.description();
+    }
+    return {};
+}
+
 int throwsNumber(const std::function<void()> &f)
 {
     try {
@@ -224,4 +234,39 @@ TEST(ZipArchive, ExtractionNeverWritesOutsideItsFolder)
     EXPECT_EQ(dir.read(QStringLiteral("target/victim.txt")), QByteArray("5"));
     EXPECT_FALSE(QFileInfo(dir.file(QStringLiteral("target/victim.txt"))).isSymLink());
     EXPECT_EQ(dir.read(QStringLiteral("target/escaped.txt")), QByteArray("1"));
+}
+
+// A damaged archive (a league export or a document of the zip kind) is said in Italian, with
+// what is wrong with it, not in the library's English.
+TEST(ZipArchive, ADamagedArchiveIsReportedInItalian)
+{
+    test::TempDir dir;
+    dir.write(QStringLiteral("doc.txt"), QByteArray(50000, 'x'));
+    {
+        CurrentFolder here(dir.path());
+        zipAdd(QStringLiteral("good.zip"), QStringLiteral("doc.txt"), 0);
+    }
+    const QByteArray good = dir.read(QStringLiteral("good.zip"));
+    QByteArray badCrc = good;
+    badCrc[100] = char(badCrc[100] ^ 0x55); // inside the stored content
+
+    const struct
+    {
+        const char *caso;
+        QByteArray contenuto;
+        const char *motivo;
+    } casi[] = {
+        {"not a zip", QByteArray("alldata.tab\r\n***TAB***Lega\r\n"), "il file non è un archivio zip"},
+        {"cut in half", good.left(good.size() / 2), "il file non è un archivio zip"},
+        {"content changed", badCrc, "il controllo CRC di un file non corrisponde: l'archivio è danneggiato"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString archivio = dir.write(QStringLiteral("bad.zip"), c.contenuto);
+        QDir().mkpath(dir.file(QStringLiteral("out")));
+        EXPECT_EQ(throwsDescription([&] { zipExtract(archivio, dir.file(QStringLiteral("out"))); }).toStdString(),
+                  "Errore nell'archivio zip: " + std::string(c.motivo));
+    }
+    EXPECT_EQ(throwsDescription([&] { zipExtract(dir.file(QStringLiteral("missing.zip")), dir.path()); }).toStdString(),
+              "Errore nell'archivio zip: il file non esiste");
 }

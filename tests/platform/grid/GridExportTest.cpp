@@ -128,8 +128,13 @@ TEST(GridExport, ExcelWorkbookHoldsTheDataCellsWithTheirLook)
     EXPECT_FALSE(QString::fromUtf8(zipEntry(path, "xl/worksheets/sheet1.xml")).contains(QStringLiteral("<sheetProtection")));
     EXPECT_TRUE(QString::fromUtf8(zipEntry(path, "xl/workbook.xml")).contains(QStringLiteral("name=\"Foglio1\"")));
 
-    EXPECT_FALSE(g.ExportToExcel(dir.file(QStringLiteral("no/such/folder/x.xls")), QStringLiteral("A"), QString()));
-    EXPECT_FALSE(g.lastError().isEmpty());
+    // A folder that is not there is said in Italian, with the file.
+    const QString altrove = dir.file(QStringLiteral("no/such/folder/x.xls"));
+    EXPECT_FALSE(g.ExportToExcel(altrove, QStringLiteral("A"), QString()));
+    EXPECT_EQ(g.lastError().toStdString(), QStringLiteral("Impossibile scrivere il file Excel %1: la cartella non esiste o "
+                                                          "non si hanno i permessi per scriverci")
+                                               .arg(altrove)
+                                               .toStdString());
 }
 
 TEST(GridExport, TabFileIsWindows1252TextOfTheDataCells)
