@@ -2,29 +2,52 @@
 
 #include "app/CatalogoComandi.h"
 
-#include <QAction>
-#include <QMdiSubWindow>
-#include <QMenu>
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <cstring>
 
 namespace qvr {
 
-void LocalizzaMenuSistema(QMdiSubWindow &vista)
+namespace {
+
+// Qt's texts of a view's window, each with the number of the text it takes: the menu's entry
+// (with its access letter) and the title-bar button's tip.
+struct TestoVista
 {
-    QMenu *menu = vista.systemMenu();
-    if (!menu)
-        return;
-    QList<QAction *> voci;
-    for (QAction *a : menu->actions())
-        if (!a->isSeparator())
-            voci << a;
-    // Qt builds the menu in this order: restore, move, size, minimise, maximise, stay on top,
-    // close. A menu of another shape is left as Qt made it.
-    if (voci.size() != 7)
-        return;
-    const QStringList &testi = TestiToolbar();
-    for (int i = 0; i < 5; ++i)
-        voci[i]->setText(testi.at(39 + i));
-    voci[6]->setText(testi.at(44));
+    const char *qt;
+    int numero;
+};
+constexpr TestoVista kTestiVista[] = {
+    {"&Restore", 39}, {"Restore", 39},  {"Restore Down", 39}, {"&Move", 40},     {"&Size", 41},
+    {"Mi&nimize", 42}, {"Minimize", 42}, {"Ma&ximize", 43},    {"Maximize", 43}, {"&Close", 44},
+    {"Close", 44},
+};
+
+// Answers before Qt's own Italian, being installed after it; every other text falls through.
+class TestiFinestraVista : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *contesto, const char *testo, const char *, int) const override
+    {
+        if (!contesto || !testo || std::strcmp(contesto, "QMdiSubWindow") != 0)
+            return {};
+        for (const TestoVista &t : kTestiVista)
+            if (std::strcmp(testo, t.qt) == 0)
+                return TestiToolbar().at(t.numero);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void LocalizzaToolbar(QObject &finestraPrincipale)
+{
+    // The translator goes with the window: its destruction takes it off the application.
+    QCoreApplication::installTranslator(new TestiFinestraVista(&finestraPrincipale));
 }
 
 } // namespace qvr

@@ -1,14 +1,12 @@
 #include "app/gui/SfondoPrincipale.h"
 
 #include "app/SfondoCalcoli.h"
-#include "app/gui/LocalizzaToolbar.h"
 #include "common/Paths.h"
 #include "common/settings/Opzioni.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QRandomGenerator>
@@ -173,12 +171,6 @@ AreaSfondo::AreaSfondo(const Opzioni &opzioni, QWidget *parent)
     , m_sfondo(opzioni)
 {
     InizializzaSfumatura();
-    // A view's window menu is made by Qt when the view is added; it reads Italian before the
-    // user can open it, which makes the view active first.
-    connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *vista) {
-        if (vista)
-            LocalizzaMenuSistema(*vista);
-    });
 }
 
 void AreaSfondo::InizializzaSfumatura()

@@ -23,6 +23,7 @@
 #include "app/gui/StatoComandi.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
+#include "app/gui/LocalizzaToolbar.h"
 
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
@@ -75,6 +76,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     setWindowTitle(ui::appTitle());
     resize(1024, 720);
     progresso(61);
+    LocalizzaToolbar(*this);
 
     auto *centro = new QWidget(this);
     auto *layout = new QVBoxLayout(centro);

@@ -352,13 +352,14 @@ TEST_F(frmQVR2000Test, TheSqlConsoleRunsOneStatementAndReportsRowsOrTheEnginesEr
     EXPECT_FALSE(contesto->lega.leagueHandle().isNothing());
 }
 
-// The window menu Qt gives every view reads as the toolbar's own texts set it.
-TEST_F(frmQVR2000Test, AViewsWindowMenuReadsItalian)
+// The window Qt gives every view reads as the toolbar's own texts set it: its window menu
+// from the moment the view is there, and the tips of its title bar's buttons.
+TEST_F(frmQVR2000Test, AViewsWindowMenuAndTitleBarReadItalian)
 {
     apri();
     QMdiSubWindow *cornice = finestra->areaMdi()->addSubWindow(new QWidget);
+    cornice->resize(400, 300);
     cornice->show();
-    finestra->areaMdi()->setActiveSubWindow(cornice);
     QStringList voci;
     for (QAction *a : cornice->systemMenu()->actions())
         if (!a->isSeparator())
@@ -367,6 +368,13 @@ TEST_F(frmQVR2000Test, AViewsWindowMenuReadsItalian)
     voci.removeAt(5); // "stay on top" has no text of the toolbar's own
     EXPECT_EQ(voci, (QStringList{QStringLiteral("Ripristina"), QStringLiteral("Sposta"), QStringLiteral("Ridimensiona"),
                                  QStringLiteral("Riduci a icona"), QStringLiteral("Ingrandisci"), QStringLiteral("Chiudi")}));
+
+    // The tips of the title bar's buttons are the texts Qt asks for under these names.
+    QStringList suggerimenti;
+    for (const char *pulsante : {"Restore Down", "Minimize", "Maximize", "Close"})
+        suggerimenti << QCoreApplication::translate("QMdiSubWindow", pulsante);
+    EXPECT_EQ(suggerimenti, (QStringList{QStringLiteral("Ripristina"), QStringLiteral("Riduci a icona"),
+                                         QStringLiteral("Ingrandisci"), QStringLiteral("Chiudi")}));
 }
 
 // At the window's design size the toolbars, laid out in rows, leave the league combo and the
