@@ -10,12 +10,12 @@
 #include "league/gui/frmConfBarra.h"
 #include "league/gui/frmRiordMenu.h"
 #include "matchday/gui/FinestraArchivio.h"
-#include "messaging/Registratore.h"
 #include "messaging/gui/frmAddCollegamento.h"
 #include "messaging/gui/frmAudioMsg.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/ui/ScriptedUi.h"
 #include "views/gui/DialoghiAlbo.h"
+#include "tests/support/RegistratoreMuto.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -28,18 +28,6 @@
 using namespace qvr;
 
 namespace {
-
-// A recorder with a device that does nothing.
-class RegistratoreMuto : public Registratore
-{
-public:
-    bool apri() override { return true; }
-    void registra() override {}
-    void riproduci() override {}
-    void ferma() override {}
-    bool salva(const QString &) override { return false; }
-    void chiudi() override {}
-};
 
 class GuidaFinestre : public ::testing::Test
 {
@@ -72,7 +60,7 @@ QPushButton *pulsante(QWidget &finestra, const char *nome)
 
 TEST_F(GuidaFinestre, EveryHelpEntryOpensItsPageOrNamesTheMissingOne)
 {
-    RegistratoreMuto registratore;
+    test::RegistratoreMuto registratore;
     frmAudioMsg audio(registratore, ui, nullptr);
     frmAddCollegamento collegamento(cShellLink(),
                                     {QStringLiteral("Lega"), QStringLiteral("L.qvr"), dir.path(), dir.path()}, ui,

@@ -53,7 +53,6 @@
 #include "matchday/gui/frmSetupSqA.h"
 #include "matchday/gui/frmTrasferisci.h"
 #include "matchday/gui/frmVoti.h"
-#include "messaging/Registratore.h"
 #include "messaging/gui/frmAddCollegamento.h"
 #include "messaging/gui/frmAudioMsg.h"
 #include "messaging/gui/frmSelIndirizzi.h"
@@ -71,6 +70,7 @@
 #include "views/gui/frmSelezioneColonne.h"
 #include "views/gui/frmSerieA.h"
 #include "tests/support/Season.h"
+#include "tests/support/RegistratoreMuto.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
@@ -165,17 +165,6 @@ bool inglese(const QString &testo)
     return testo.contains(parole);
 }
 
-class RegistratoreMuto : public Registratore
-{
-public:
-    bool apri() override { return true; }
-    void registra() override {}
-    void riproduci() override {}
-    void ferma() override {}
-    bool salva(const QString &) override { return false; }
-    void chiudi() override {}
-};
-
 class StampanteFinta : public grid::PrinterSetup
 {
 public:
@@ -243,7 +232,7 @@ protected:
     std::unique_ptr<ContestoApplicazione> applicazione;
     StampanteFinta stampante;
     ServiziVisteFinti viste;
-    RegistratoreMuto registratore;
+    test::RegistratoreMuto registratore;
 };
 
 template <class Finestra, class... Argomenti>
