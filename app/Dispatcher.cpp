@@ -1,6 +1,9 @@
 #include "app/Dispatcher.h"
 
+#include "common/RuntimeError.h"
+
 #include <exception>
+#include <new>
 
 namespace qvr {
 
@@ -55,6 +58,10 @@ bool Dispatcher::eseguiRamo(const Ramo &ramo, const ClicStrumento &clic)
 {
     try {
         return ramo(clic) == EsitoRamo::Continua;
+    } catch (const std::bad_alloc &) {
+        if (m_segnalaErrore)
+            m_segnalaErrore(RuntimeError::of(RuntimeError::OutOfMemory).description()
+                            + QStringLiteral(": il comando è stato interrotto prima della fine."));
     } catch (const std::exception &e) {
         if (m_segnalaErrore)
             m_segnalaErrore(QString::fromUtf8(e.what()));

@@ -195,26 +195,26 @@ QString Compressione::ComprimiEsportazioneZip(const QStringList &files) const
     return archive;
 }
 
-void Compressione::EstraiEsportazione(const QString &archivio, const QString &tipo) const
+void Compressione::EstraiEsportazione(const QString &archivio, const QString &tipo, qint64 massimo) const
 {
     if (tipo == QLatin1String("Z"))
-        EstraiEsportazioneZip(archivio);
+        EstraiEsportazioneZip(archivio, massimo);
     else
-        EstraiEsportazione7z(archivio);
+        EstraiEsportazione7z(archivio, massimo);
 }
 
-void Compressione::EstraiEsportazione7z(const QString &archivio) const
+void Compressione::EstraiEsportazione7z(const QString &archivio, qint64 massimo) const
 {
     const QString local = inCurrentFolder(EstraiNomeFile(archivio));
     if (!QFileInfo(local).isFile())
         copyReplacing(absolute(archivio), local);
-    sevenZipLavoroLungo().extract(local, QDir::currentPath());
+    sevenZipLavoroLungo().extract(local, QDir::currentPath(), massimo);
     QFile::remove(local);
 }
 
-void Compressione::EstraiEsportazioneZip(const QString &archivio) const
+void Compressione::EstraiEsportazioneZip(const QString &archivio, qint64 massimo) const
 {
-    zipExtract(archivio, QDir::currentPath());
+    zipExtract(archivio, QDir::currentPath(), massimo);
 }
 
 // ---- E-mail attachments ----

@@ -39,7 +39,9 @@ public:
     // files (element 0 not used) by the CompExp method; nullopt when CompExp is outside 20-39.
     std::optional<QString> ComprimiFilesEsportazione(const QStringList &files) const;
     // Extracts the archive into the current folder: zip when `tipo` is exactly "Z", else 7z.
-    void EstraiEsportazione(const QString &archivio, const QString &tipo) const;
+    // With `massimo` >= 0 a member larger than that is refused (RuntimeError Overflow) before
+    // more of it is written.
+    void EstraiEsportazione(const QString &archivio, const QString &tipo, qint64 massimo = -1) const;
 
     // E-mail attachments: packs them, and whatever else lies in ExpTemp, into "Allegati.7z"
     // (CompAllegati 20-29) or "Allegati.zip" (any other code), left alone in ExpTemp. Ends
@@ -62,8 +64,8 @@ private:
     QString EstraiDocumentoZlib(const QString &nomefile, const QString &archivio) const;
     QString ComprimiEsportazione7z(const QStringList &files) const;
     QString ComprimiEsportazioneZip(const QStringList &files) const;
-    void EstraiEsportazione7z(const QString &archivio) const;
-    void EstraiEsportazioneZip(const QString &archivio) const;
+    void EstraiEsportazione7z(const QString &archivio, qint64 massimo) const;
+    void EstraiEsportazioneZip(const QString &archivio, qint64 massimo) const;
     void ComprimiAllegati7z(const QStringList &allegati) const;
     void ComprimiAllegatiZip(const QStringList &allegati) const;
 

@@ -15,6 +15,7 @@ RuntimeError RuntimeError::of(int number)
     switch (number) {
     case InvalidArgument: text = QStringLiteral("Chiamata di routine o argomento non validi"); break;
     case Overflow: text = QStringLiteral("Overflow"); break;
+    case OutOfMemory: text = QStringLiteral("Memoria esaurita"); break;
     case SubscriptOutOfRange: text = QStringLiteral("Indice non compreso nell'intervallo"); break;
     case TypeMismatch: text = QStringLiteral("Tipo non corrispondente"); break;
     case FileNotFound: text = QStringLiteral("Impossibile trovare il file"); break;

@@ -20,6 +20,7 @@ public:
     // The numbers callers test for, with the program's descriptions of them.
     static constexpr int InvalidArgument = 5;
     static constexpr int Overflow = 6;
+    static constexpr int OutOfMemory = 7;
     static constexpr int SubscriptOutOfRange = 9;
     static constexpr int TypeMismatch = 13;
     static constexpr int FileNotFound = 53;

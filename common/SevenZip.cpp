@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <limits>
 
 namespace qvr {
 
@@ -32,10 +33,13 @@ SevenZip::SevenZip(const QString &cartellaProgramma, bool bassaPriorita)
     m_program = shell::programExists(local) ? local : QStringLiteral("7za");
 }
 
-void SevenZip::run(const QStringList &arguments) const
+void SevenZip::run(const QStringList &arguments, QByteArray *output) const
 {
     const shell::RunResult r = shell::runAndWait(m_program, arguments, {}, -1,
-                                                 m_bassaPriorita ? shell::Priority::Idle : shell::Priority::Normal);
+                                                 m_bassaPriorita ? shell::Priority::Idle : shell::Priority::Normal,
+                                                 output != nullptr);
+    if (output)
+        *output = r.output;
     if (!r.started)
         throw RuntimeError(RuntimeError::FileNotFound,
                            QStringLiteral("Impossibile avviare il programma di compressione 7za: ") + r.error);
@@ -61,8 +65,35 @@ void SevenZip::addFromList(const QString &archive, const QString &listFile, int 
          u'@' + listFile});
 }
 
-void SevenZip::extract(const QString &archive, const QString &folder) const
+QList<qint64> SevenZip::memberSizes(const QString &archive) const
 {
+    QByteArray listing;
+    run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"),
+         QFileInfo(archive).absoluteFilePath()},
+        &listing);
+    // The members follow the line of dashes; each has its "Size = n" line.
+    QList<qint64> sizes;
+    const qsizetype members = listing.indexOf("\n----------");
+    if (members < 0)
+        return sizes;
+    for (const QByteArray &line : listing.mid(members).split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith("Size = ")) {
+            bool ok = false;
+            const qint64 size = t.mid(7).toLongLong(&ok);
+            // A size that does not read counts as too large.
+            sizes << (ok ? size : std::numeric_limits<qint64>::max());
+        }
+    }
+    return sizes;
+}
+
+void SevenZip::extract(const QString &archive, const QString &folder, qint64 maxBytes) const
+{
+    if (maxBytes >= 0)
+        for (const qint64 size : memberSizes(archive))
+            if (size > maxBytes)
+                throw RuntimeError::of(RuntimeError::Overflow);
     QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".qvr7z-XXXXXX")));
     if (!staging.isValid())
         throw RuntimeError::of(RuntimeError::PathFileAccess);

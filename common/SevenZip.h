@@ -28,11 +28,15 @@ public:
     // Extracts every member of `archive` into `folder` under its bare name, replacing files
     // of the same name. Nothing is written outside `folder`: members are unpacked into a
     // private folder inside it first and only plain files are moved up, so stored paths and
-    // links cannot point a write elsewhere.
-    void extract(const QString &archive, const QString &folder) const;
+    // links cannot point a write elsewhere. With `maxBytes` >= 0 an archive listing a member
+    // larger than that is refused (RuntimeError Overflow) before anything is unpacked: 7-Zip
+    // writes each member at the size its archive lists.
+    void extract(const QString &archive, const QString &folder, qint64 maxBytes = -1) const;
 
 private:
-    void run(const QStringList &arguments) const;
+    void run(const QStringList &arguments, QByteArray *output = nullptr) const;
+    // The sizes of the archive's members, as it lists them.
+    QList<qint64> memberSizes(const QString &archive) const;
 
     QString m_program;
     bool m_bassaPriorita = false;

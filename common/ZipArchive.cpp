@@ -158,7 +158,7 @@ void zipAdd(const QString &archive, const QString &fileOrPattern, int level)
     a.close();
 }
 
-void zipExtract(const QString &archive, const QString &folder)
+void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes)
 {
     Archive a{openArchive(archive, ZIP_RDONLY)};
     const zip_int64_t count = zip_get_num_entries(a.z, 0);
@@ -173,6 +173,11 @@ void zipExtract(const QString &archive, const QString &folder)
         if (QFileInfo(target).isDir())
             throw RuntimeError::of(RuntimeError::PathFileAccess);
 
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (maxBytes >= 0 && zip_stat_index(a.z, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+            && stat.size > zip_uint64_t(maxBytes))
+            throw RuntimeError::of(RuntimeError::Overflow);
         zip_file_t *member = zip_fopen_index(a.z, zip_uint64_t(i), 0);
         if (!member)
             throw zipError(a.z);
@@ -187,7 +192,11 @@ void zipExtract(const QString &archive, const QString &folder)
             throw RuntimeError::of(RuntimeError::PathFileAccess);
         char buffer[64 * 1024];
         zip_int64_t got = 0;
+        qint64 written = 0;
         while ((got = zip_fread(member, buffer, sizeof buffer)) > 0) {
+            written += got;
+            if (maxBytes >= 0 && written > maxBytes)
+                throw RuntimeError::of(RuntimeError::Overflow);
             if (out.write(buffer, got) != got)
                 throw RuntimeError::of(RuntimeError::PathFileAccess);
         }

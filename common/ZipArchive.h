@@ -14,6 +14,8 @@ void zipAdd(const QString &archive, const QString &fileOrPattern, int level);
 // Extracts every file member of `archive` into `folder` under its bare name, replacing files
 // of that name. Members are never written outside `folder`: stored folders, "..", absolute
 // names and links are dropped, and a link already lying in `folder` is replaced, not followed.
-void zipExtract(const QString &archive, const QString &folder);
+// With `maxBytes` >= 0 a member larger than that stops the extraction with RuntimeError
+// Overflow before more of it is written.
+void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes = -1);
 
 } // namespace qvr

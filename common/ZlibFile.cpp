@@ -87,7 +87,7 @@ void compressFileZlib(const QString &input, const QString &output, int level)
     commit(out);
 }
 
-void expandFileZlib(const QString &input, const QString &output)
+void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes)
 {
     QFile in(input);
     openInput(in);
@@ -117,6 +117,8 @@ void expandFileZlib(const QString &input, const QString &output)
             status = inflate(&s.z, Z_NO_FLUSH);
             if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR)
                 throw damaged();
+            if (maxBytes >= 0 && qint64(s.z.total_out) > maxBytes)
+                throw RuntimeError::of(RuntimeError::Overflow);
             writeAll(out, outBuf.data(), kChunk - s.z.avail_out);
         } while (s.z.avail_out == 0 && status != Z_STREAM_END);
     }

@@ -11,6 +11,8 @@ namespace qvr {
 
 // `level` 0 (stored) to 9 (smallest); -1 is zlib's own default.
 void compressFileZlib(const QString &input, const QString &output, int level = -1);
-void expandFileZlib(const QString &input, const QString &output);
+// With `maxBytes` >= 0 an expansion that would pass that size stops with RuntimeError
+// Overflow, before more is written.
+void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes = -1);
 
 } // namespace qvr

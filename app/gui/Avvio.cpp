@@ -17,6 +17,7 @@
 #include "app/gui/frmStartup.h"
 #include "common/settings/ImportaVecchiaInstallazione.h"
 #include "common/settings/RinominaQuery.h"
+#include "exchange/backup/SostituzioneFile.h"
 #include "messaging/InviaPosta.h"
 #include "common/GuidaInLinea.h"
 #include "platform/shell/Shell.h"
@@ -179,6 +180,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         linea = 730;
         fase(QStringLiteral("Leghe..."));
         progresso(50);
+        // A restore or an import killed during its moves is finished before DATA is read.
+        backup::RecuperaLavoriInterrotti(c.cartellaDati, c.ui);
         // The league list is read by the main window's load (step 19), once: a damaged league
         // file is reported there, not twice.
         progresso(55);

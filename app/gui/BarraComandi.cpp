@@ -45,6 +45,12 @@ bool sempreDisponibile(const Strumento &s)
     return s.tipo == TipoStrumento::Menu || s.tipo == TipoStrumento::Combo || s.tipo == TipoStrumento::Testo;
 }
 
+void impostaSuggerimenti(QAction *azione, const Strumento &s)
+{
+    azione->setToolTip(s.suggerimento.isEmpty() ? QString(s.didascalia).remove(QLatin1Char('&')) : s.suggerimento);
+    azione->setStatusTip(s.descrizione);
+}
+
 } // namespace
 
 BarraComandi::BarraComandi(QMainWindow &finestra)
@@ -62,8 +68,7 @@ void BarraComandi::creaStrumenti()
     for (const Strumento &s : CatalogoStrumenti()) {
         auto *azione = new QAction(s.didascalia, &m_finestra);
         azione->setObjectName(s.id);
-        azione->setToolTip(s.suggerimento.isEmpty() ? QString(s.didascalia).remove(QLatin1Char('&')) : s.suggerimento);
-        azione->setStatusTip(s.descrizione);
+        impostaSuggerimenti(azione, s);
         azione->setProperty(kRichiesto, true);
         connect(azione, &QAction::triggered, this, [this, azione] { emit clic(azione); });
         m_strumenti.insert(s.id.toLower(), azione);
@@ -109,6 +114,8 @@ QAction *BarraComandi::voce(const QString &id, const QString &didascalia, QObjec
     connect(strumento, &QAction::changed, voce, [voce, strumento] {
         voce->setEnabled(strumento->isEnabled());
         voce->setIcon(strumento->icon());
+        voce->setToolTip(strumento->toolTip());
+        voce->setStatusTip(strumento->statusTip());
     });
     return voce;
 }
@@ -250,6 +257,20 @@ void BarraComandi::impostaAbilitato(const QString &id, bool abilitato)
         return;
     s->setProperty(kRichiesto, abilitato);
     applica(s);
+}
+
+void BarraComandi::impostaMotivo(const QString &id, const QString &motivo)
+{
+    QAction *azione = strumento(id);
+    const Strumento *s = TrovaStrumento(id);
+    if (!azione || !s)
+        return;
+    if (motivo.isEmpty()) {
+        impostaSuggerimenti(azione, *s);
+    } else {
+        azione->setToolTip(motivo);
+        azione->setStatusTip(motivo);
+    }
 }
 
 bool BarraComandi::abilitatoRichiesto(const QString &id) const

@@ -40,6 +40,9 @@ public:
     // The state asked by the league; the tool shows it only when its command is available.
     void impostaAbilitato(const QString &id, bool abilitato);
     bool abilitatoRichiesto(const QString &id) const;
+    // The tip a catalogue tool shows, in place of its own, while it is not offered for the
+    // reason given; an empty reason gives the catalogue's tip back.
+    void impostaMotivo(const QString &id, const QString &motivo);
     // Applies availability again after commands have been added.
     void aggiornaDisponibilita();
 

@@ -1,9 +1,11 @@
 #include "app/gui/StatoComandi.h"
 
 #include "app/CatalogoComandi.h"
+#include "app/ComandiSenzaTabelle.h"
 #include "app/gui/BarraComandi.h"
 #include "common/settings/ImpostazioniInternet.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/upgrade/UpgradeAtLoad.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionLists.h"
 
@@ -30,6 +32,8 @@ void StatoComandi::comandiLega(bool abilitati)
 void StatoComandi::DisabilitaComandiLega()
 {
     comandiLega(false);
+    for (const QString &id : ComandiConTabelleAggiunte())
+        m_barra.impostaMotivo(id, QString());
     if (RimuoviComandiGiornate)
         RimuoviComandiGiornate();
     DisabilitaComandiCompetizione();
@@ -44,6 +48,7 @@ void StatoComandi::DisabilitaComandiLega()
 void StatoComandi::AbilitaComandiLega()
 {
     comandiLega(true);
+    togliComandiSenzaTabelle();
     if (CreaComandiGiornate) {
         CreaComandiGiornate();
     } else {
@@ -72,6 +77,17 @@ void StatoComandi::AbilitaComandiCompetizione()
 {
     for (const QString &id : ComandiCompetizione())
         m_barra.impostaAbilitato(id, true);
+    togliComandiSenzaTabelle();
+}
+
+void StatoComandi::togliComandiSenzaTabelle()
+{
+    for (const QString &id : ComandiConTabelleAggiunte())
+        m_barra.impostaMotivo(id, QString());
+    for (const ComandoNonDisponibile &c : ComandiNonDisponibili(TabelleMancanti(m_lega))) {
+        m_barra.impostaAbilitato(c.id, false);
+        m_barra.impostaMotivo(c.id, c.motivo);
+    }
 }
 
 void StatoComandi::DisabilitaComandiCompetizione()

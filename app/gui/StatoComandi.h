@@ -32,6 +32,9 @@ public:
 
 private:
     void comandiLega(bool abilitati);
+    // The commands that need tables the open league lacks (its upgrade failed) are turned
+    // off, their tips saying why.
+    void togliComandiSenzaTabelle();
 
     BarraComandi &m_barra;
     LeagueDb &m_lega;

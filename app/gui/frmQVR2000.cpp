@@ -28,10 +28,12 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/RigaDiComando.h"
+#include "common/Paths.h"
 #include "common/TextConversions.h"
 #include "common/WorkFolders.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieATeams.h"
+#include "db/core/LeagueList.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
@@ -490,10 +492,9 @@ void frmQVR2000::EliminaLega()
     if (indice >= 1 && indice < elenco.size())
         file = elenco[indice].FileLega;
     lega.ChiudiLegaCorrente();
-    // The stored name is "data\" and the file's name: only a bare name inside DATA is removed.
-    const QString nome = QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
-    if (!nome.isEmpty() && nome != QLatin1String("..") && nome != QLatin1String("."))
-        QFile::remove(QDir(m_contesto.cartellaDati.percorso()).filePath(QStringLiteral("DATA/") + nome));
+    if (!file.isEmpty() && !EliminaFileLega(m_contesto.cartellaDati, file))
+        m_contesto.ui.critical(QStringLiteral("Non è stato possibile eliminare il file della lega ") + EstraiNomeFile(file)
+                               + QStringLiteral(": il file è rimasto nella cartella dei dati."));
     CaricaComboLeghe();
     m_area->aggiorna();
 }

@@ -22,9 +22,7 @@ void LeagueDb::CompattaArchivio()
     richiediAperto(m_dbArchivio);
     m_dbArchivio.Close();
     ChiudiDBArchivio();
-    // A failed compaction is reported by CompattaDatabase, and the file stays as it was.
-    CompattaDatabase(m_percorsoArchivio, m_cartellaDati.percorso(), CompattaConMotore, m_ui);
-    CambiaCartella(m_cartellaDati.percorso());
+    compattaSeRilasciato(m_percorsoArchivio);
     m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
     ApriDBArchivio(m_percorsoArchivio);
 }
@@ -34,10 +32,20 @@ void LeagueDb::CompattaLega()
     richiediAperto(m_dbLega);
     m_dbLega.Close();
     ChiudiDBLega();
-    CompattaDatabase(m_percorsoLega, m_cartellaDati.percorso(), CompattaConMotore, m_ui);
-    CambiaCartella(m_cartellaDati.percorso());
+    compattaSeRilasciato(m_percorsoLega);
     m_dbLega = apriSulWorkspace(m_percorsoLega);
     ApriDBLega(m_percorsoLega);
+}
+
+void LeagueDb::compattaSeRilasciato(const QString &percorso)
+{
+    // The compacted copy takes the file's place on disk: a handle still open on the file
+    // would keep the workspace on the replaced one, where every later write fails as on a
+    // read-only file. The compaction only saves room, so it is left for another time.
+    // A failed compaction is reported by CompattaDatabase, and the file stays as it was.
+    if (!workspace().HoldsFile(m_cartellaDati.file(percorso)))
+        CompattaDatabase(percorso, m_cartellaDati.percorso(), CompattaConMotore, m_ui);
+    CambiaCartella(m_cartellaDati.percorso());
 }
 
 void LeagueDb::ChiudiArchivioTemporaneo()

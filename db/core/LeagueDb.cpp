@@ -13,6 +13,17 @@ constexpr int kMassimoLivelli = 5;
 
 const QString kNomeWorkspaceSeparato = QStringLiteral("wks");
 
+// A record layer's handle opened anew replaces the earlier one, which is closed: left open,
+// it would keep the file on the workspace after every other handle let it go, and a
+// compaction or a restore that then replaces the file would leave the workspace writing to
+// the old one, which no longer has a name.
+void sostituisciHandle(dao::Database &handle, dao::Database nuovo)
+{
+    if (!handle.isNothing())
+        handle.Close();
+    handle = std::move(nuovo);
+}
+
 } // namespace
 
 LeagueDb::LeagueDb(dao::DBEngine &engine, const CartellaDati &cartellaDati, const Opzioni &opzioni, ui::Ui &ui)
@@ -46,7 +57,7 @@ dao::Database LeagueDb::apriSulWorkspace(const QString &percorso)
 
 void LeagueDb::ApriDBArchivio(const QString &percorso)
 {
-    m_dbArchivioRecord = apriSulWorkspace(percorso.trimmed());
+    sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(percorso.trimmed()));
 }
 
 void LeagueDb::ChiudiDBArchivio()
@@ -66,12 +77,12 @@ void LeagueDb::RiapriDBArchivio()
 {
     if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-    m_dbArchivioRecord = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio);
+    sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio));
 }
 
 void LeagueDb::ApriDBLega(const QString &percorso)
 {
-    m_dbLegaRecord = apriSulWorkspace(percorso.trimmed());
+    sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(percorso.trimmed()));
 }
 
 void LeagueDb::ChiudiDBLega()
@@ -91,7 +102,7 @@ void LeagueDb::RiapriDBLega()
 {
     if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-    m_dbLegaRecord = apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega);
+    sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega));
 }
 
 // ---------------------------------------------------------------- nested transactions

@@ -170,8 +170,10 @@ public:
     // statement's failure reaches the caller.
     void EseguiSQL(const QString &sql, bool suLega);
     // Replaces every link of the league file with links to the tables of the archive its
-    // settings name. The path is "data\" and the file name.
-    void RicollegaArchivioLega(const QString &fileLega);
+    // settings name. The path is "data\" and the file name. The archive's tables are read
+    // from `archivioDaLeggere` when given (a file that is to take the archive's place), else
+    // from the archive in DATA.
+    void RicollegaArchivioLega(const QString &fileLega, const QString &archivioDaLeggere = {});
 
     // ---------------------------------------------------------------- new league
     // Creates the league file `fileLega` and, when it does not exist yet, the archive
@@ -196,6 +198,8 @@ private:
     // Opens the entry of the list and makes it the current league (CurrentLeague.cpp).
     bool apriVoce(qint16 posizione, bool ripristinaViste);
     dao::Database apriSulWorkspace(const QString &percorso);
+    // Compacts a file of the open league once no handle of the workspace holds it.
+    void compattaSeRilasciato(const QString &percorso);
     void annullaLavoroLivelloInterno();
     void annullaTuttiILivelli();
 

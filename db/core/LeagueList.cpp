@@ -11,7 +11,11 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -45,6 +49,10 @@ QString NomeFileNudo(const QString &testo)
     nome.replace(u'\\', u'/');
     nome = nome.section(u'/', -1).trimmed();
     if (nome == QLatin1String(".") || nome == QLatin1String(".."))
+        return {};
+    // A control character cuts the name where the system reads it (a NUL) or puts a line
+    // break into it: no file of DATA is named so.
+    if (std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return {};
     return nome;
 }
@@ -93,6 +101,20 @@ bool LegaIlleggibile(const CartellaDati &cartellaDati, const QString &fileLega)
         return true;
     }
     return false;
+}
+
+bool EliminaFileLega(const CartellaDati &cartellaDati, const QString &fileLega)
+{
+    const QString nome = NomeFileNudo(fileLega);
+    if (nome.isEmpty())
+        return false;
+    const QString file = percorsoInData(cartellaDati, nome);
+    // A journal left beside the file would be taken for the journal of the next file of
+    // that name, and played back into it.
+    const QString giornale = file + QStringLiteral("-journal");
+    if (QFileInfo::exists(giornale) && !QFile::remove(giornale))
+        return false;
+    return QFile::remove(file) || !QFileInfo::exists(file);
 }
 
 void OrdinaElencoLeghe(QList<InfoLega> &elenco)

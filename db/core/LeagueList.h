@@ -44,6 +44,11 @@ void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info);
 // as damaged instead of as missing.
 bool LegaIlleggibile(const CartellaDati &cartellaDati, const QString &fileLega);
 
+// Deletes a league file of DATA (a list entry's file, "data\" and its name, in any letter
+// case) together with a journal the database engine left beside it. The player archive is
+// not touched: other leagues may use it. False when the file is still there.
+bool EliminaFileLega(const CartellaDati &cartellaDati, const QString &fileLega);
+
 // Sorts positions 1 to n by name and two-digit season, ignoring case; equal keys keep
 // their order.
 void OrdinaElencoLeghe(QList<InfoLega> &elenco);
@@ -54,7 +59,7 @@ void OrdinaElencoLeghe(QList<InfoLega> &elenco);
 QString NomeFileArchivio(qint16 annoArchivio, const QString &nomeArchivio);
 
 // A name taken from a file's contents as a bare file name of DATA: the part after the last
-// "/" or "\", trimmed; "." and ".." give "".
+// "/" or "\", trimmed; "." and "..", and a name holding a control character, give "".
 QString NomeFileNudo(const QString &testo);
 
 // The bare names of the league files of DATA whose league uses the archive of that year and

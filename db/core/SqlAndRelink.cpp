@@ -15,7 +15,7 @@ void LeagueDb::EseguiSQL(const QString &sql, bool suLega)
     db.Execute(sql);
 }
 
-void LeagueDb::RicollegaArchivioLega(const QString &fileLega)
+void LeagueDb::RicollegaArchivioLega(const QString &fileLega, const QString &archivioDaLeggere)
 {
     // Both files on a connection of their own: the links are the file's own catalog, and
     // this runs while the league (just imported) is not the open one.
@@ -27,7 +27,8 @@ void LeagueDb::RicollegaArchivioLega(const QString &fileLega)
     impostazioni.Close();
     // The archive named by the file's settings, always a file of DATA.
     const QString percorsoArchivio = QStringLiteral("data\\") + NomeFileArchivio(anno, nome);
-    dao::Database archivio = lega.workspace().OpenDatabase(m_cartellaDati.file(percorsoArchivio));
+    dao::Database archivio = lega.workspace().OpenDatabase(
+        archivioDaLeggere.isEmpty() ? m_cartellaDati.file(percorsoArchivio) : archivioDaLeggere);
 
     dao::TableDefCollection tabelleLega = lega.db().TableDefs();
     for (int i = tabelleLega.Count() - 1; i >= 0; --i) {

@@ -7,6 +7,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "exchange/backup/SostituzioneFile.h"
 #include "platform/fs/Md5File.h"
 #include "platform/ui/Ui.h"
 
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <filesystem>
 
 namespace qvr::backup {
 
@@ -66,13 +66,6 @@ struct LegaSospesa
     }
     LeagueDb &db;
 };
-
-bool sposta(const QString &da, const QString &a)
-{
-    std::error_code e;
-    std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), e);
-    return !e;
-}
 
 // The league files and archives of DATA: archives first, then leagues, by name.
 QStringList fileDaSalvare(const QString &cartellaData)
@@ -272,7 +265,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         const QString finale = QDir(cartella).filePath(nuova);
         if (QFileInfo::exists(finale) && !QDir(finale).removeRecursively())
             fallisce(linea);
-        if (!sposta(lavoro, finale))
+        if (!Rinomina(lavoro, finale))
             fallisce(linea);
         lavoro.clear();
         linea = 300;
@@ -385,32 +378,21 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
         segnala(avanzamento, QStringLiteral("prcCopia"), int(j + 1));
     }
 
-    // The swap: the league is closed, the old files step aside, the restored ones come in;
-    // a move that fails puts the old files back.
+    // The swap: the league is closed, the old files step aside, the restored ones come in,
+    // all or none, also when the program is killed meanwhile (SostituzioneFile).
     m_db.ChiudiLegaCorrente();
-    const QString vecchi = QDir(lavoro.path()).filePath(QStringLiteral("vecchi"));
-    QDir().mkpath(vecchi);
-    QStringList spostatiVia, portatiDentro;
-    const auto rimetti = [&] {
-        for (const QString &f : portatiDentro)
-            QFile::remove(QDir(cartellaData).filePath(f));
-        for (const QString &f : spostatiVia)
-            sposta(QDir(vecchi).filePath(f), QDir(cartellaData).filePath(f));
-    };
-    for (const QString &f : fileDaSalvare(cartellaData)) {
-        if (!sposta(QDir(cartellaData).filePath(f), QDir(vecchi).filePath(f))) {
-            rimetti();
-            return guasto(f, RuntimeError::of(RuntimeError::PathFileAccess).description());
-        }
-        spostatiVia << f;
-    }
-    for (const QString &f : QDir(espansi).entryList(QDir::Files)) {
-        if (!sposta(QDir(espansi).filePath(f), QDir(cartellaData).filePath(f))) {
-            rimetti();
-            return guasto(f, RuntimeError::of(RuntimeError::PathFileAccess).description());
-        }
-        portatiDentro << f;
-    }
+    SostituzioneFile sostituzione(lavoro.path(), cartellaData);
+    sostituzione.primaDiSpostare = primaDiSpostare;
+    for (const QString &f : fileDaSalvare(cartellaData))
+        sostituzione.togli(f);
+    for (const QString &f : QDir(espansi).entryList(QDir::Files))
+        sostituzione.porta(QStringLiteral("nuovi/") + f, f);
+    QString fallito;
+    const bool sostituiti = sostituzione.esegui(&fallito);
+    if (sostituzione.daConservare())
+        lavoro.setAutoRemove(false);
+    if (!sostituiti)
+        return guasto(fallito, RuntimeError::of(RuntimeError::PathFileAccess).description());
     return true;
 }
 

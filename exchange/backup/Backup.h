@@ -66,10 +66,15 @@ public:
     // Asks for confirmation, offers the dated folders through `scelta` (their texts, oldest
     // first; it answers the chosen position or -1), then puts the chosen backup's league
     // files and archives in place of those of DATA. Everything is expanded into a work
-    // folder first: a file that fails leaves DATA as it was and is named to the user. True
-    // when DATA now holds the backup.
+    // folder first: a file that fails leaves DATA as it was and is named to the user. The
+    // swap that follows is journalled: a program killed during it finds it finished at its
+    // next start (RecuperaLavoriInterrotti). True when DATA now holds the backup.
     bool EseguiRestore(const std::function<int(const QStringList &voci)> &scelta,
                        const esportazione::Avanzamento &avanzamento = {});
+
+    // Called before each move of the swap with its number, from 0, and once after the last
+    // (the tests kill the program there).
+    std::function<void(int spostamento)> primaDiSpostare;
 
 private:
     LeagueDb &m_db;

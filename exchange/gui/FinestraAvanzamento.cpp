@@ -1,13 +1,17 @@
 #include "exchange/gui/FinestraAvanzamento.h"
 
 #include "common/OutsidePrograms.h"
+#include "common/RuntimeError.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
+#include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QTimer>
+
+#include <new>
 
 namespace qvr {
 
@@ -24,7 +28,15 @@ FinestraAvanzamento::FinestraAvanzamento(const QString &nome, SmartDialogs &plac
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
-        lavoro();
+        // Nothing may leave a job through the event loop, which would end the program: a job
+        // that runs out of memory (a damaged or crafted file) ends with a message instead.
+        try {
+            lavoro();
+        } catch (const std::bad_alloc &) {
+            MouseNormale(m_ui);
+            m_ui.critical(RuntimeError::of(RuntimeError::OutOfMemory).description()
+                          + QStringLiteral(": l'operazione è stata interrotta prima della fine."));
+        }
         accept();
     });
 }

@@ -1,10 +1,8 @@
 #include "exchange/lega/FileAllData.h"
 
-#include "platform/codec/Cp1252.h"
 #include "platform/dao/Constants.h"
 
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -157,92 +155,6 @@ std::optional<dao::Variant> booleano(const QString &testo)
     return std::nullopt;
 }
 
-// A row of the table part starting at `p`, which moves past its line end. False when it is
-// malformed (a quote that does not close, text after a closing quote, no line end).
-bool leggiRiga(const QString &testo, qsizetype &p, QList<std::optional<QString>> &campi)
-{
-    const qsizetype n = testo.size();
-    for (;;) {
-        if (p < n && testo.at(p) == u'"') {
-            QString valore;
-            ++p;
-            for (;;) {
-                if (p >= n)
-                    return false;
-                if (testo.at(p) == u'"') {
-                    if (p + 1 < n && testo.at(p + 1) == u'"') {
-                        valore += u'"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                valore += testo.at(p++);
-            }
-            campi.append(valore);
-        } else {
-            qsizetype fine = p;
-            while (fine < n && testo.at(fine) != u'\t' && testo.at(fine) != u'\r' && testo.at(fine) != u'\n')
-                ++fine;
-            if (fine == p)
-                campi.append(std::nullopt);
-            else
-                campi.append(testo.mid(p, fine - p));
-            p = fine;
-        }
-        if (p < n && testo.at(p) == u'\t') {
-            ++p;
-            continue;
-        }
-        if (testo.mid(p, 2) == kFineRiga) {
-            p += 2;
-            return true;
-        }
-        return false;
-    }
-}
-
-struct SezioneLetta
-{
-    QList<ColonnaEsportata> colonne;
-};
-
-bool leggiSchema(const QString &testo, QHash<QString, SezioneLetta> &sezioni, QString &difetto)
-{
-    static const QRegularExpression intestazione(QStringLiteral("^\\[(.+)\\.txt\\]$"));
-    static const QRegularExpression colonna(QStringLiteral("^Col(\\d+)=(.+) (\\S+)$"));
-    SezioneLetta *corrente = nullptr;
-    const QStringList righe = testo.split(kFineRiga);
-    for (const QString &riga : righe) {
-        const QString t = riga.trimmed();
-        if (t.isEmpty())
-            continue;
-        if (const auto m = intestazione.match(t); m.hasMatch()) {
-            const QString chiave = m.captured(1).toUpper();
-            if (sezioni.contains(chiave)) {
-                difetto = QStringLiteral("sezione ripetuta: ") + m.captured(1);
-                return false;
-            }
-            corrente = &sezioni[chiave];
-            continue;
-        }
-        if (const auto m = colonna.match(t); m.hasMatch()) {
-            if (!corrente || m.captured(1).toInt() != corrente->colonne.size() + 1) {
-                difetto = QStringLiteral("colonna fuori posto: ") + t;
-                return false;
-            }
-            corrente->colonne.append({m.captured(2).trimmed(), m.captured(3)});
-            continue;
-        }
-        if (!corrente || !t.contains(u'=')) {
-            difetto = QStringLiteral("riga di schema sconosciuta: ") + t;
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 QString ParolaTipo(int tipoCampo)
@@ -324,9 +236,9 @@ QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
     for (const TabellaEsportata *t : ordineSchema)
         for (const QString &riga : SezioneSchema(*t))
             testo += riga + kFineRiga;
-    QByteArray file = codec::toCp1252(testo);
-    const qsizetype lunghezza = file.size();
-    file += QByteArray(14, ' ') + QByteArray::number(lunghezza) + " \r\n";
+    // The length counts the characters of the text, not its bytes.
+    QByteArray file = kMarcaUtf8 + testo.toUtf8();
+    file += QByteArray(14, ' ') + QByteArray::number(testo.size()) + " \r\n";
     return file;
 }
 
@@ -363,104 +275,25 @@ const TabellaLetta *AllDataLetto::tabella(const QString &nome) const
     return nullptr;
 }
 
-std::optional<AllDataLetto> LeggiAllData(const QByteArray &file, QString *difetto)
+const QList<ColonnaEsportata> *AllDataLetto::colonne(const QString &nome) const
 {
-    QString scarto;
-    QString &perche = difetto ? *difetto : scarto;
-    const auto guasto = [&perche](const QString &testo) {
-        perche = testo;
-        return std::optional<AllDataLetto>();
-    };
-
-    // The length line: the last line, blanks and the number of characters before it.
-    if (!file.endsWith("\r\n"))
-        return guasto(QStringLiteral("manca la riga della lunghezza"));
-    const qsizetype inizioUltima = file.lastIndexOf("\r\n", file.size() - 3) + 2;
-    if (inizioUltima < 2)
-        return guasto(QStringLiteral("manca la riga della lunghezza"));
-    static const QRegularExpression rigaLunghezza(QStringLiteral("^ +(\\d+) *$"));
-    const QString ultima = QString::fromLatin1(file.mid(inizioUltima, file.size() - 2 - inizioUltima));
-    const auto m = rigaLunghezza.match(ultima);
-    if (!m.hasMatch() || m.captured(1).toLongLong() != inizioUltima)
-        return guasto(QStringLiteral("riga della lunghezza errata"));
-    const QString testo = codec::fromCp1252(file.left(inizioUltima));
-
-    // The table part.
-    struct Blocco
-    {
-        QString nome;
-        QList<QList<std::optional<QString>>> righe;
-    };
-    QList<Blocco> blocchi;
-    QHash<QString, SezioneLetta> sezioni;
-    qsizetype p = 0;
-    bool schemaTrovato = false;
-    while (p < testo.size()) {
-        const qsizetype fine = testo.indexOf(kFineRiga, p);
-        if (fine < 0)
-            return guasto(QStringLiteral("riga senza fine"));
-        const QString riga = testo.mid(p, fine - p).trimmed();
-        if (riga.startsWith(kMarcaTabella)) {
-            const QString nome = riga.mid(kMarcaTabella.size()).trimmed();
-            if (nome.isEmpty())
-                return guasto(QStringLiteral("tabella senza nome"));
-            for (const Blocco &b : blocchi)
-                if (b.nome.compare(nome, Qt::CaseInsensitive) == 0)
-                    return guasto(QStringLiteral("tabella ripetuta: ") + nome);
-            blocchi.append({nome, {}});
-            p = fine + 2;
-            continue;
-        }
-        if (riga.startsWith(kMarcaSchema)) {
-            if (!leggiSchema(testo.mid(fine + 2), sezioni, perche))
-                return std::nullopt;
-            schemaTrovato = true;
-            break;
-        }
-        if (blocchi.isEmpty())
-            return guasto(QStringLiteral("il file non inizia con una tabella"));
-        // A list of its own per row, moved in: reusing one would copy it at every row.
-        QList<std::optional<QString>> campi;
-        if (!blocchi.last().righe.isEmpty())
-            campi.reserve(blocchi.last().righe.last().size());
-        if (!leggiRiga(testo, p, campi))
-            return guasto(QStringLiteral("riga malformata nella tabella ") + blocchi.last().nome);
-        blocchi.last().righe.append(std::move(campi));
-    }
-    if (!schemaTrovato)
-        return guasto(QStringLiteral("manca lo schema"));
-
-    // Every row against the schema line of its table.
-    AllDataLetto letto;
-    for (const Blocco &b : blocchi) {
-        TabellaLetta t;
-        t.nome = b.nome;
-        const auto sezione = sezioni.constFind(b.nome.toUpper());
-        if (sezione != sezioni.constEnd())
-            t.colonne = sezione->colonne;
-        if (!b.righe.isEmpty() && t.colonne.isEmpty())
-            return guasto(QStringLiteral("manca lo schema della tabella ") + b.nome);
-        t.righe.reserve(b.righe.size());
-        for (qsizetype r = 0; r < b.righe.size(); ++r) {
-            const auto &riga = b.righe[r];
-            if (riga.size() != t.colonne.size())
-                return guasto(QStringLiteral("%1, riga %2: numero di campi errato").arg(b.nome).arg(r + 1));
-            QList<dao::Variant> valori;
-            valori.reserve(riga.size());
-            for (qsizetype c = 0; c < riga.size(); ++c) {
-                auto v = ValoreDaTesto(riga[c], t.colonne[c].tipo);
-                if (!v)
-                    return guasto(QStringLiteral("%1, riga %2: valore non valido in %3")
-                                      .arg(b.nome)
-                                      .arg(r + 1)
-                                      .arg(t.colonne[c].nome));
-                valori.append(std::move(*v));
-            }
-            t.righe.append(std::move(valori));
-        }
-        letto.tabelle.append(std::move(t));
-    }
-    return letto;
+    const TabellaLetta *t = tabella(nome);
+    return t ? &t->colonne : nullptr;
 }
+
+qint64 AllDataLetto::numeroRighe(const QString &nome) const
+{
+    const TabellaLetta *t = tabella(nome);
+    return t ? t->righe.size() : 0;
+}
+
+bool AllDataLetto::leggiRighe(const QString &nome, const RigaLetta &riga, QString *) const
+{
+    if (const TabellaLetta *t = tabella(nome))
+        for (const QList<dao::Variant> &valori : t->righe)
+            riga(valori);
+    return true;
+}
+
 
 } // namespace qvr::esportazione

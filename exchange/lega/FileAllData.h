@@ -1,7 +1,10 @@
 #pragma once
 // "alldata.tab", the data file of a league export: every table as tab-separated rows after a
 // marker line "***TAB***<table>", then "**SCHEM**" and the text-driver schema of the tables,
-// then a length line holding the number of characters before it. Windows-1252, CR LF.
+// then a length line holding the number of characters before it. Lines end in CR LF.
+//
+// The text is UTF-8 after a byte-order mark, so that every name survives (Greek, Cyrillic,
+// Polish...). Files without the mark are read as Windows-1252: older versions wrote them so.
 //
 // Values are written by column kind: whole numbers and floating-point numbers in full with a
 // decimal comma, dates as "dd/MM/yyyy HH:mm:ss" (",zzz" added for a time with milliseconds), Booleans as "True"/"False", texts as they
@@ -11,9 +14,9 @@
 // "12.05.2006" travels unchanged; files of older versions, whose texts had their points
 // turned into commas, are read as they are.
 //
-// The reader checks the whole file before anyone writes a row from it: the length line, the
-// markers, the schema sections and every row against the schema line of its table (field
-// count, numbers, dates, Booleans). Any fault makes the whole file unreadable.
+// The reader (LettoreAllData.h) checks the length line, the markers, the schema sections and
+// every row against the schema line of its table (field count, numbers, dates, Booleans);
+// any fault makes the whole file unreadable.
 #include "platform/dao/Variant.h"
 
 #include <QByteArray>
@@ -22,12 +25,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qvr::esportazione {
 
 inline const QString kMarcaTabella = QStringLiteral("***TAB***");
 inline const QString kMarcaSchema = QStringLiteral("**SCHEM**");
+// The byte-order mark that opens a file in UTF-8.
+inline const QByteArray kMarcaUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
 
 struct ColonnaEsportata
 {
@@ -57,8 +63,25 @@ QStringList SezioneSchema(const TabellaEsportata &tabella);
 QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
                           const QList<const TabellaEsportata *> &ordineSchema);
 
-// What the reader gives back: the tables by name, with their rows converted under the
-// schema's type words (Null for an empty field; binary columns always Null).
+// The tables an export brings, as the import loads them: their columns, and their rows one
+// at a time, converted under the schema's type words (Null for an empty field; binary
+// columns always Null). Table names compare ignoring case.
+using RigaLetta = std::function<void(const QList<dao::Variant> &valori)>;
+
+class TabelleEsportazione
+{
+public:
+    virtual ~TabelleEsportazione() = default;
+    // nullptr when the export does not hold the table.
+    virtual const QList<ColonnaEsportata> *colonne(const QString &tabella) const = 0;
+    virtual qint64 numeroRighe(const QString &tabella) const = 0;
+    // Hands every row of the table to `riga`, in the file's order. False, with a short
+    // description in `difetto`, at the first row that does not read under the schema; the
+    // rows before it were handed over.
+    virtual bool leggiRighe(const QString &tabella, const RigaLetta &riga, QString *difetto = nullptr) const = 0;
+};
+
+// A whole file's tables held in memory (LeggiAllData, LettoreAllData.h).
 struct TabellaLetta
 {
     QString nome;
@@ -66,16 +89,15 @@ struct TabellaLetta
     QList<QList<dao::Variant>> righe;
 };
 
-struct AllDataLetto
+struct AllDataLetto : TabelleEsportazione
 {
     QList<TabellaLetta> tabelle; // in the order of their blocks
     const TabellaLetta *tabella(const QString &nome) const;
-};
 
-// Reads and checks the file; nullopt when anything in it is damaged or missing, with a short
-// description of the first fault in `difetto` (for logs and tests; the user sees one
-// message).
-std::optional<AllDataLetto> LeggiAllData(const QByteArray &file, QString *difetto = nullptr);
+    const QList<ColonnaEsportata> *colonne(const QString &tabella) const override;
+    qint64 numeroRighe(const QString &tabella) const override;
+    bool leggiRighe(const QString &tabella, const RigaLetta &riga, QString *difetto = nullptr) const override;
+};
 
 // The value of a field's text under a type word; nullopt when it does not read as one.
 std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, const QString &tipo);

@@ -11,7 +11,9 @@
 #include "db/documents/DocumentLists.h"
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/LeagueSchema.h"
+#include "exchange/backup/SostituzioneFile.h"
 #include "exchange/lega/FileAllData.h"
+#include "exchange/lega/LettoreAllData.h"
 #include "exchange/lega/NomeEsportazione.h"
 #include "exchange/lega/TabelleFile.h"
 #include "platform/ui/Ui.h"
@@ -21,7 +23,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <filesystem>
+#include <new>
 #include <memory>
 
 namespace qvr::esportazione {
@@ -36,31 +38,35 @@ struct CartellaCorrente
     QString salvata = QDir::currentPath();
 };
 
-// A rename that replaces the target in one step (both lie on the data folder's disk).
-bool sposta(const QString &da, const QString &a)
-{
-    std::error_code e;
-    std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), e);
-    return !e;
-}
-
 QString nomeProvvisorio(const QString &radice)
 {
     return radice + QString::number(NumeroCasuale(99999999)) + QStringLiteral(".mdb");
 }
 
-// Unpacks the container into the current folder; false when it does not unpack whole.
-bool estrai(const Compressione &compressione, const NomeEsportazione &nome, const QString &percorso)
+enum class Estrazione
+{
+    Fatta,
+    Danneggiata,
+    TroppoGrande,
+};
+
+// Unpacks the container into the current folder, no file of it past `massimo` bytes.
+Estrazione estrai(const Compressione &compressione, const NomeEsportazione &nome, const QString &percorso, qint64 massimo)
 {
     try {
         if (nome.tipo == u'B')
-            expandFileZlib(percorso, QDir::current().filePath(kAllData));
+            expandFileZlib(percorso, QDir::current().filePath(kAllData), massimo);
         else
-            compressione.EstraiEsportazione(percorso, QString(nome.tipo));
+            compressione.EstraiEsportazione(percorso, QString(nome.tipo), massimo);
+    } catch (const RuntimeError &e) {
+        return e.number() == RuntimeError::Overflow ? Estrazione::TroppoGrande : Estrazione::Danneggiata;
     } catch (const std::exception &) {
-        return false;
+        return Estrazione::Danneggiata;
     }
-    return QFileInfo(QDir::current().filePath(kAllData)).isFile();
+    const QFileInfo dati(QDir::current().filePath(kAllData));
+    if (!dati.isFile())
+        return Estrazione::Danneggiata;
+    return dati.size() > massimo ? Estrazione::TroppoGrande : Estrazione::Fatta;
 }
 
 } // namespace
@@ -73,6 +79,19 @@ ImportazioneLega::ImportazioneLega(LeagueDb &db, const Compressione &compression
 }
 
 bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Avanzamento &avanzamento)
+{
+    try {
+        return importa(percorso, avanzamento);
+    } catch (const std::bad_alloc &) {
+        // The work folder and the files in it went with the unwinding; DATA was not touched.
+        m_db.ui().message({RuntimeError::of(RuntimeError::OutOfMemory).description()
+                               + QStringLiteral(": la Lega non è stata importata e i dati non sono stati modificati."),
+                           ui::appTitle(), ui::Buttons::Ok, ui::Icon::Critical});
+        return false;
+    }
+}
+
+bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanzamento)
 {
     ui::Ui &ui = m_db.ui();
     const auto avvisa = [&ui](const QString &testo) {
@@ -93,7 +112,6 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
     CartellaCorrente ritorno;
     const CartellaDati &dati = m_db.cartellaDati();
     const QString cartellaData = dati.file(QStringLiteral("DATA"));
-    QDir().mkpath(cartellaData);
     QTemporaryDir lavoro(dati.file(QStringLiteral("ImpLega-XXXXXX")));
     if (!lavoro.isValid())
         return avvisa(kFileDanneggiato);
@@ -101,15 +119,20 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
 
     // Phase 1 and 2: the container and the data file, checked whole.
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 1);
-    if (!estrai(m_compressione, nome, file))
+    switch (estrai(m_compressione, nome, file, massimoAllData)) {
+    case Estrazione::Fatta:
+        break;
+    case Estrazione::Danneggiata:
         return avvisa(kFileDanneggiato);
+    case Estrazione::TroppoGrande:
+        return avvisa(kFileTroppoGrande);
+    }
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 2);
     segnala(avanzamento, QStringLiteral("EclipseBar1"), 100);
     QFile datiFile(kAllData);
     if (!datiFile.open(QIODevice::ReadOnly))
         return avvisa(kFileDanneggiato);
-    const std::optional<AllDataLetto> letto = LeggiAllData(datiFile.readAll());
-    datiFile.close();
+    const std::optional<LettoreAllData> letto = LettoreAllData::apri(datiFile, nullptr, massimoAllData);
     if (!letto)
         return avvisa(kFileDanneggiato);
     QList<std::pair<qint32, QString>> documenti;
@@ -136,7 +159,10 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
         FileSeparato archivio(provvisorioA);
         FileSeparato lega(provvisorioL);
         for (dao::Database *db : {&archivio.db(), &lega.db()}) {
-            const QString tabella = CaricaTabelleFile(*db, *letto, &errore);
+            bool danneggiato = false;
+            const QString tabella = CaricaTabelleFile(*db, *letto, &errore, &danneggiato);
+            if (danneggiato)
+                return avvisa(kFileDanneggiato);
             if (!tabella.isEmpty())
                 return avvisa(QStringLiteral("Impossibile importare la Lega: la tabella ") + tabella
                               + QStringLiteral(" non può essere caricata (") + errore + QStringLiteral(")."));
@@ -156,22 +182,24 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
         anno = qint16(impostazioni[QStringLiteral("AnnoArchivio")].Value().toInt());
         nomeArchivio = impostazioni[QStringLiteral("NomeArchivio")].Value().toString().trimmed();
         impostazioni.Close();
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (const std::exception &) {
         return avvisa(kFileDanneggiato);
     }
-    // The archive's name becomes a file name of DATA: a name that would reach another folder
-    // is no archive name.
-    if (nomeArchivio.isEmpty() || nomeArchivio.contains(u'/') || nomeArchivio.contains(u'\\')
-        || NomeFileNudo(NomeFileArchivio(anno, nomeArchivio)) != NomeFileArchivio(anno, nomeArchivio))
+    // The archive's name becomes a file name of DATA: a name that would reach another folder,
+    // or that holds a control character, is no archive name.
+    const QString fileArchivio = NomeFileArchivio(anno, nomeArchivio);
+    if (nomeArchivio.isEmpty() || NomeFileNudo(nomeArchivio) != nomeArchivio || fileArchivio.isEmpty())
         return avvisa(kFileDanneggiato);
 
-    // Phase 5: the archive, shared or not. The moves into DATA wait for the end.
-    QList<std::pair<QString, QString>> spostamenti;
-    const QString fileArchivio = NomeFileArchivio(anno, nomeArchivio);
-    const QString archivioInData = QDir(cartellaData).filePath(fileArchivio);
-    if (!QFileInfo::exists(archivioInData)) {
-        spostamenti.append({provvisorioA, archivioInData});
-    } else {
+    // Phase 5: the archive, shared or not. Everything is made in the work folder; DATA
+    // changes only at the end, all at once.
+    backup::SostituzioneFile sostituzione(lavoro.path(), cartellaData);
+    const auto nelLavoro = [&lavoro](const QString &percorsoFile) { return QDir(lavoro.path()).relativeFilePath(percorsoFile); };
+    QString archivioFinale = provvisorioA;
+    QString nomeArchivioFinale = fileArchivio;
+    if (QFileInfo::exists(QDir(cartellaData).filePath(fileArchivio))) {
         const std::optional<int> risposta = m_finestre.condivisione ? m_finestre.condivisione(nomeArchivio) : std::optional<int>(2);
         if (!risposta || *risposta < 0 || *risposta > 3) {
             ui.message({QStringLiteral("Importazione interrotta dall'utente: la Lega non è stata importata e la cartella "
@@ -179,9 +207,7 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
                         ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
             return false;
         }
-        if (*risposta == 0) {
-            spostamenti.append({provvisorioA, archivioInData});
-        } else if (*risposta == 1) {
+        if (*risposta == 1) {
             int i = 2;
             while (QFileInfo::exists(QDir(cartellaData).filePath(NomeFileArchivio(anno, nomeArchivio + QString::number(i)))))
                 ++i;
@@ -196,10 +222,11 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
             } catch (const dao::DaoError &e) {
                 return avvisa(QStringLiteral("Impossibile importare la Lega: ") + e.description());
             }
-            spostamenti.append({provvisorioA, QDir(cartellaData).filePath(NomeFileArchivio(anno, nuovoNome))});
-        } else {
+            nomeArchivioFinale = NomeFileArchivio(anno, nuovoNome);
+        } else if (*risposta >= 2) {
             // Work copies of what changes: the archive already there and, for "2", the other
             // leagues that use it.
+            const QString archivioInData = QDir(cartellaData).filePath(fileArchivio);
             const QString copiaA = QDir(lavoro.path()).filePath(QStringLiteral("archivio.qva"));
             if (!QFile::copy(archivioInData, copiaA))
                 return avvisa(QStringLiteral("Impossibile copiare l'Archivio Giocatori ") + fileArchivio + u'.');
@@ -210,7 +237,7 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
                     const QString copia = QDir(lavoro.path()).filePath(QStringLiteral("lega%1.qvr").arg(i));
                     if (!QFile::copy(QDir(cartellaData).filePath(altre[i]), copia))
                         return avvisa(QStringLiteral("Impossibile copiare la Lega ") + altre[i] + u'.');
-                    copieLeghe.append({copia, QDir(cartellaData).filePath(altre[i])});
+                    copieLeghe.append({copia, altre[i]});
                 }
             }
             try {
@@ -237,30 +264,39 @@ bool ImportazioneLega::EseguiImportazioneLega(const QString &percorso, const Ava
                 }
                 if (!riuscita)
                     return avvisa(errore);
+            } catch (const std::bad_alloc &) {
+                throw;
             } catch (const std::exception &e) {
                 const auto *d = dynamic_cast<const dao::DaoError *>(&e);
                 return avvisa(QStringLiteral("Impossibile condividere l'Archivio Giocatori: ")
                               + (d ? d->description() : QString::fromLocal8Bit(e.what())));
             }
-            spostamenti.append({*risposta == 2 ? provvisorioA : copiaA, archivioInData});
-            spostamenti.append(copieLeghe);
+            if (*risposta == 3)
+                archivioFinale = copiaA;
+            for (const auto &[copia, altra] : copieLeghe)
+                sostituzione.porta(nelLavoro(copia), altra);
         }
     }
 
-    // The league's links to its archive, then every file into DATA; the league file last,
-    // replacing a league of the same name only now.
-    const QString legaInData = QDir(cartellaData).filePath(fileLega);
-    for (const auto &[da, a] : spostamenti)
-        if (!sposta(da, a))
-            return avvisa(QStringLiteral("Impossibile spostare il file ") + QFileInfo(a).fileName()
-                          + QStringLiteral(" nella cartella dei dati."));
+    // The league's links to the archive it will have, then every file into DATA, the league
+    // file last, replacing a league of the same name only now.
     try {
-        m_db.RicollegaArchivioLega(QDir(dati.percorso()).relativeFilePath(provvisorioL));
+        m_db.RicollegaArchivioLega(QDir(dati.percorso()).relativeFilePath(provvisorioL), archivioFinale);
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (const std::exception &) {
         return avvisa(kFileDanneggiato);
     }
-    if (!sposta(provvisorioL, legaInData))
-        return avvisa(QStringLiteral("Impossibile spostare il file ") + fileLega + QStringLiteral(" nella cartella dei dati."));
+    sostituzione.porta(nelLavoro(archivioFinale), nomeArchivioFinale);
+    sostituzione.porta(nelLavoro(provvisorioL), fileLega);
+    QString fallito;
+    QDir().mkpath(cartellaData);
+    const bool sostituiti = sostituzione.esegui(&fallito);
+    if (sostituzione.daConservare())
+        lavoro.setAutoRemove(false);
+    if (!sostituiti)
+        return avvisa(QStringLiteral("Impossibile spostare il file ") + fallito
+                      + QStringLiteral(" nella cartella dei dati: i dati non sono stati modificati."));
     return true;
 }
 

@@ -2,14 +2,17 @@
 // The league import: an export file becomes a league of the DATA folder again, with the
 // player archive its league names.
 //
-// The whole file is checked before anything is written: the container must unpack whole and
-// "alldata.tab" must read without a fault. The tables are then loaded into two fresh files
-// in a work folder of the import's own under the data folder. Only when everything has
-// succeeded are the files moved into DATA: the league file (replacing a league of the same
-// name), the archive, and, when the user chose to share an existing archive, the rewritten
-// copies of the other leagues. Any failure or stop leaves DATA as it was.
+// The container must unpack whole, with a data file of at most kMassimoAllData, and
+// "alldata.tab" must read without a fault; its rows are read one at a time, so memory stays
+// small whatever the file holds. The tables are loaded into two fresh files in a work folder
+// of the import's own under the data folder. Only when everything has succeeded are the
+// files moved into DATA, all or none (backup::SostituzioneFile): the league file (replacing a
+// league of the same name), the archive, and, when the user chose to share an existing
+// archive, the rewritten copies of the other leagues. Any failure, refusal or stop (running
+// out of memory included) leaves DATA as it was.
 #include "exchange/lega/Avanzamento.h"
 #include "exchange/lega/CondivisioneArchivio.h"
+#include "exchange/lega/LettoreAllData.h"
 
 #include <QString>
 
@@ -22,6 +25,7 @@ namespace esportazione {
 
 inline const QString kFileDanneggiato =
     QStringLiteral("Il file di esportazione è danneggiato o incompleto. Impossibile importare.");
+inline const QString kFileTroppoGrande = QStringLiteral("Il file di esportazione è troppo grande o danneggiato.");
 
 struct FinestreImportazione
 {
@@ -42,7 +46,12 @@ public:
     // True when the league file now lies in DATA. Failures are told to the user.
     bool EseguiImportazioneLega(const QString &percorso, const Avanzamento &avanzamento = {});
 
+    // The largest data file the import unpacks and reads (tests set a smaller one).
+    qint64 massimoAllData = kMassimoAllData;
+
 private:
+    bool importa(const QString &percorso, const Avanzamento &avanzamento);
+
     LeagueDb &m_db;
     const Compressione &m_compressione;
     FinestreImportazione m_finestre;

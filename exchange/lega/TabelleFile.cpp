@@ -60,8 +60,11 @@ QStringList ordinePerRelazioni(dao::Database &db, const QStringList &tabelle)
 
 constexpr qsizetype kRigheRiempimento = 1000;
 
-bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLetta &t, QString &errore)
+bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabelleEsportazione &dati, QString &errore,
+                   bool &datiDanneggiati)
 {
+    const QList<ColonnaEsportata> &colonneFile = *dati.colonne(td.Name());
+    const qint64 righe = dati.numeroRighe(td.Name());
     const bool giornate = td.Name().compare(QLatin1String("GiornataDiA"), Qt::CaseInsensitive) == 0;
     const dao::FieldCollection campi = td.Fields();
     QHash<QString, QString> campiFile;
@@ -71,8 +74,8 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
     QStringList colonne;
     QList<int> posizioni;
     QSet<QString> presenti;
-    for (int c = 0; c < t.colonne.size(); ++c) {
-        QString nome = t.colonne[c].nome;
+    for (int c = 0; c < colonneFile.size(); ++c) {
+        QString nome = colonneFile[c].nome;
         if (giornate && nome.compare(QLatin1String("UltimoUpdate"), Qt::CaseInsensitive) == 0
             && !campiFile.contains(nome.toUpper()))
             nome = QStringLiteral("UltimoUpdateA");
@@ -83,7 +86,7 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
         colonne << *campo;
         posizioni << c;
     }
-    if (t.righe.isEmpty() || colonne.isEmpty())
+    if (righe == 0 || colonne.isEmpty())
         return true;
 
     // The rows go into a plain table of the same columns first (no counter, index or
@@ -108,16 +111,21 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabellaLett
         QList<dao::Field> campiAppoggio;
         for (int i = 0; i < colonne.size(); ++i)
             campiAppoggio << rs[i];
-        for (const QList<dao::Variant> &riga : t.righe) {
+        // One row at a time from the export: only the row being added is held.
+        const bool letta = dati.leggiRighe(td.Name(), [&](const QList<dao::Variant> &riga) {
             rs.AddNew();
             for (int i = 0; i < colonne.size(); ++i)
                 campiAppoggio[i].SetValue(riga[posizioni[i]]);
             rs.Update();
-        }
+        }, &errore);
         rs.Close();
+        if (!letta) {
+            datiDanneggiati = true;
+            return false;
+        }
         const QString inserimento = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(tra(td.Name()), nomiColonne.join(u','), tra(appoggio));
         // Setting indexes aside pays only where there are many rows to index.
-        if (t.righe.size() >= kRigheRiempimento)
+        if (righe >= kRigheRiempimento)
             db.ExecuteFilling(inserimento, td.Name());
         else
             db.Execute(inserimento, dao::dbFailOnError);
@@ -189,16 +197,17 @@ QByteArray ComponiAllDataLega(const QList<TabellaEsportata> &archivio, const QLi
     return ComponiAllData(blocchi, schema);
 }
 
-QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *errore)
+QString CaricaTabelleFile(dao::Database &db, const TabelleEsportazione &dati, QString *errore, bool *datiDanneggiati)
 {
     QString scarto;
     QString &perche = errore ? *errore : scarto;
+    bool danneggiati = false;
     const dao::TableDefCollection defs = db.TableDefs();
     QHash<QString, dao::TableDef> perNome;
     QStringList tabelle;
     for (int i = 0; i < defs.Count(); ++i) {
         const dao::TableDef td = defs[i];
-        if (daEsportare(td) && dati.tabella(td.Name())) {
+        if (daEsportare(td) && dati.colonne(td.Name())) {
             tabelle << td.Name();
             perNome.insert(td.Name().toUpper(), td);
         }
@@ -220,8 +229,11 @@ QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *
         }
     }
     for (const QString &nome : ordine)
-        if (!caricaTabella(db, perNome.value(nome.toUpper()), *dati.tabella(nome), perche))
+        if (!caricaTabella(db, perNome.value(nome.toUpper()), dati, perche, danneggiati)) {
+            if (datiDanneggiati)
+                *datiDanneggiati = danneggiati;
             return fallita(nome);
+        }
     db.CommitTrans();
     return {};
 }

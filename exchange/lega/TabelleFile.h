@@ -28,6 +28,9 @@ QByteArray ComponiAllDataLega(const QList<TabellaEsportata> &archivio, const QLi
 // matchday, "UltimoUpdate" goes to "UltimoUpdateA"). Parent tables are loaded before the
 // tables that refer to them, so each relation is checked once, as its rows arrive.
 // Empty on success; otherwise the name of the table that could not be loaded.
-QString CaricaTabelleFile(dao::Database &db, const AllDataLetto &dati, QString *errore = nullptr);
+// The rows are read from the export one at a time; a row that does not read under the schema
+// fails its table too, and sets `datiDanneggiati`.
+QString CaricaTabelleFile(dao::Database &db, const TabelleEsportazione &dati, QString *errore = nullptr,
+                          bool *datiDanneggiati = nullptr);
 
 } // namespace qvr::esportazione

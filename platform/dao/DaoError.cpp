@@ -117,6 +117,7 @@ const JetText kJetTexts[] = {
      "Il campo '%1' non può contenere un valore Null perché la proprietà Richiesto di questo campo è impostata a "
      "True. Immettere un valore nel campo."},
     {jet::kZeroLengthString, {}, "Il campo '%1' non può essere una stringa di lunghezza zero."},
+    {jet::kValueProhibited, {}, "Uno o più valori non sono consentiti da una regola di convalida del file."},
     {jet::kUnrecognizedFormat, {}, "Formato di database '%1' non riconosciuto."},
     {jet::kValuesCount, {}, "Il numero dei valori della query non corrisponde al numero dei campi di destinazione."},
     {jet::kQueryTooComplex, {}, "Query troppo complessa."},

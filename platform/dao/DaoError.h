@@ -84,6 +84,7 @@ inline constexpr int kPrimaryKeyExists = 3283;
 inline constexpr int kIndexExists = 3284;
 inline constexpr int kUsedInRelationship = 3303;
 inline constexpr int kNullInRequiredField = 3314;
+inline constexpr int kValueProhibited = 3317;       // a rule of the file refused the change
 inline constexpr int kZeroLengthString = 3315;
 inline constexpr int kUnrecognizedFormat = 3343;
 inline constexpr int kQueryTooComplex = 3360;

@@ -475,6 +475,11 @@ int Workspace::TransactionDepth() const
     return impl(m_impl).conn->depth();
 }
 
+bool Workspace::HoldsFile(const QString &path) const
+{
+    return impl(m_impl).conn->holdsFile(path);
+}
+
 void Workspace::Close()
 {
     WorkspaceImpl &ws = impl(m_impl);

@@ -149,6 +149,9 @@ public:
     void CommitTrans();   // 3034 without a transaction
     void Rollback();      // 3034 without a transaction
     int TransactionDepth() const;
+    // True while a database handle of this workspace holds the file open. A file that is to
+    // be replaced on disk must not be held: the workspace would go on with the old one.
+    bool HoldsFile(const QString &path) const;
 
     // Closes the workspace's databases; the default workspace stays as it is, as it must keep
     // serving the databases open on it.

@@ -32,7 +32,7 @@ bool programExists(const QString &program)
 }
 
 RunResult runAndWait(const QString &program, const QStringList &arguments,
-                     const QString &workingFolder, int timeoutMs, Priority priority)
+                     const QString &workingFolder, int timeoutMs, Priority priority, bool keepOutput)
 {
     RunResult result;
     const QString exe = resolve(program);
@@ -46,7 +46,8 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
     if (!workingFolder.isEmpty())
         p.setWorkingDirectory(workingFolder);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardOutputFile(QProcess::nullDevice());
+    if (!keepOutput)
+        p.setStandardOutputFile(QProcess::nullDevice());
     if (priority == Priority::Idle)
         p.setChildProcessModifier([] { (void)nice(19); });
     p.start();
@@ -63,6 +64,8 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
     }
     result.finished = p.exitStatus() == QProcess::NormalExit;
     result.exitCode = p.exitCode();
+    if (keepOutput)
+        result.output = p.readAll();
     if (!result.finished)
         result.error = p.errorString();
     return result;

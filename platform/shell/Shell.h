@@ -1,6 +1,7 @@
 #pragma once
 // Starting outside programs and handing files or addresses to the desktop. Arguments always
 // travel as a list, never through a command interpreter, so no value can change the command.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +15,17 @@ struct RunResult
     bool finished = false;  // false: it crashed or the timeout passed (it is then killed)
     int exitCode = -1;
     QString error;          // why it did not start or finish, for the caller's message
+    QByteArray output;      // what it wrote (standard output and error), when asked for
 };
 
 enum class Priority { Normal, Idle };
 
 // Starts `program` (a path, or a name looked up on PATH) and waits until it ends.
 // `timeoutMs` < 0 waits without limit. `Idle` starts it at nice 19, so a long compression
-// leaves the machine responsive.
+// leaves the machine responsive. `keepOutput` keeps what it writes in the result.
 RunResult runAndWait(const QString &program, const QStringList &arguments,
                      const QString &workingFolder = {}, int timeoutMs = -1,
-                     Priority priority = Priority::Normal);
+                     Priority priority = Priority::Normal, bool keepOutput = false);
 
 // Starts `program` and returns at once. False when it could not be started.
 bool startDetached(const QString &program, const QStringList &arguments,

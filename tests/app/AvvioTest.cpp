@@ -4,6 +4,7 @@
 #include "app/gui/Avvio.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmQVR2000.h"
+#include "exchange/backup/SostituzioneFile.h"
 #include "platform/locale/UserLocale.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/ApritoreDiProva.h"
@@ -11,6 +12,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 using namespace qvr;
 
@@ -154,6 +157,44 @@ TEST_F(AvvioTest, TheCommandLineLeagueOpensAndAnUnknownOneOpensTheFirst)
 
     ASSERT_TRUE(avvia({QStringLiteral("nessuna.qvr")}));
     EXPECT_EQ(contesto->lega.FileLegaCorrente(), QStringLiteral("data\\") + file);
+}
+
+// A restore killed during its swap (the old files aside, no new one in) is finished before the
+// start reads the leagues: the list holds the restored league, and the user is told.
+TEST_F(AvvioTest, ARestoreKilledDuringItsSwapIsFinishedBeforeTheLeaguesAreListed)
+{
+    unaLega();
+    const QString data = dati() + QStringLiteral("/DATA");
+    const QString lavoro = dati() + QStringLiteral("/Restore-k1l2m3");
+    test::TestLeague ripristinata;
+    ripristinata.nome = QStringLiteral("Ripristinata");
+    {
+        test::LeagueFactory fabbrica;
+        fabbrica.createLeague(ripristinata);
+        QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
+        for (const QString &file : {ripristinata.fileLega(), ripristinata.fileArchivio()})
+            QFile::copy(fabbrica.dataFile(file), lavoro + QStringLiteral("/nuovi/") + file);
+    }
+    backup::SostituzioneFile sostituzione(lavoro, data);
+    for (const QString &file : QDir(data).entryList(QDir::Files))
+        sostituzione.togli(file);
+    for (const QString &file : {ripristinata.fileLega(), ripristinata.fileArchivio()})
+        sostituzione.porta(QStringLiteral("nuovi/") + file, file);
+    sostituzione.primaDiSpostare = [](int spostamento) {
+        if (spostamento == 2)
+            throw std::runtime_error("ucciso");
+    };
+    EXPECT_THROW(sostituzione.esegui(), std::runtime_error);
+    ASSERT_EQ(QDir(data).entryList(QDir::Files), QStringList());
+
+    ASSERT_TRUE(avvia());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima della "
+                                                     "fine: è stato completato ora.")});
+    EXPECT_EQ(QDir(data).entryList(QDir::Files), (QStringList{ripristinata.fileArchivio(), ripristinata.fileLega()}));
+    EXPECT_FALSE(QFileInfo::exists(lavoro));
+    QComboBox *leghe = avvio->finestraPrincipale()->findChild<QComboBox *>(QStringLiteral("id_Leghe"));
+    ASSERT_EQ(leghe->count(), 1);
+    EXPECT_TRUE(leghe->itemText(0).startsWith(ripristinata.nome));
 }
 
 TEST_F(AvvioTest, ASecondCopyLeavesTheRunningCopysMarkerAlone)

@@ -6,14 +6,18 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "db/schema/LeagueSchema.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/app/FinestraPrincipaleDiProva.h"
+#include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/OlderLeagueFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +29,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -282,25 +287,112 @@ TEST_F(frmQVR2000Test, TheLeagueComboOpensALeagueAndShiftCtrlAltAsksForTheForced
     EXPECT_EQ(leghe->currentIndex(), 0);
 }
 
+// The data folder's league folder is "data" as the first run makes it, not "DATA" as the
+// league list writes its paths: the file is found in either spelling.
 TEST_F(frmQVR2000Test, DeletingTheOpenLeagueRemovesItsFileButKeepsTheArchive)
 {
     const test::TestLeague lega;
+    test::TestLeague altra;
+    altra.nome = QStringLiteral("Zeta");
     const QString file = aggiungiLega(lega);
+    aggiungiLega(altra);
+    ASSERT_TRUE(QDir(dati()).rename(QStringLiteral("DATA"), QStringLiteral("data")));
+    const QString cartella = dati() + QStringLiteral("/data/");
     apri();
+    ASSERT_EQ(combo("id_Leghe")->count(), 2);
     finestra->selezionaLega(0);
     ASSERT_TRUE(contesto->lega.legaAperta());
+    ASSERT_EQ(contesto->lega.NomeLegaCorrente(), lega.nome);
 
     ui.queueAnswer(ui::Answer::No);
     finestra->EseguiComando(QStringLiteral("id_FileEliminaLega"));
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Sei sicuro di voler eliminare la lega selezionata?")));
     EXPECT_TRUE(contesto->lega.legaAperta());
+    EXPECT_TRUE(QFile::exists(cartella + file));
 
     ui.queueAnswer(ui::Answer::Yes);
     finestra->EseguiComando(QStringLiteral("id_FileEliminaLega"));
     EXPECT_FALSE(contesto->lega.legaAperta());
-    EXPECT_FALSE(QFile::exists(dati() + QStringLiteral("/DATA/") + file));
-    EXPECT_TRUE(QFile::exists(dati() + QStringLiteral("/DATA/") + lega.fileArchivio()));
-    EXPECT_EQ(combo("id_Leghe")->count(), 0);
+    EXPECT_FALSE(QFile::exists(cartella + file));
+    EXPECT_TRUE(QFile::exists(cartella + lega.fileArchivio()));
+    ASSERT_EQ(combo("id_Leghe")->count(), 1);
+    EXPECT_TRUE(combo("id_Leghe")->itemText(0).startsWith(altra.nome));
+    EXPECT_EQ(ui.boxes().size(), 2);
+}
+
+TEST_F(frmQVR2000Test, ALeagueFileThatCannotBeDeletedIsReported)
+{
+    const QString file = aggiungiLega();
+    apri();
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    // Something that no deletion of a file removes now stands under the league's name.
+    ASSERT_TRUE(QFile::remove(fileDati(file)));
+    ASSERT_TRUE(QDir().mkpath(fileDati(file)));
+    QFile dentro(fileDati(file) + QStringLiteral("/dentro.txt"));
+    ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+    dentro.close();
+
+    ui.queueAnswer(ui::Answer::Yes);
+    finestra->EseguiComando(QStringLiteral("id_FileEliminaLega"));
+    EXPECT_FALSE(contesto->lega.legaAperta());
+    EXPECT_TRUE(QFileInfo::exists(fileDati(file)));
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Non è stato possibile eliminare il file della lega ") + file
+                                    + QStringLiteral(": il file è rimasto nella cartella dei dati.")))
+        << ui.texts().join(u'\n').toStdString();
+}
+
+// A league whose upgrade to version 7 fails (a trigger of the file refuses its categories)
+// opens at its older version: the commands whose tables it lacks are not offered and say why;
+// once a later opening completes the upgrade they are offered again.
+TEST_F(frmQVR2000Test, CommandsWhoseTablesAFailedUpgradeLeftOutAreNotOfferedAndSayWhy)
+{
+    test::TestLeague conCampionato;
+    conCampionato.competizioni = {QStringLiteral("Campionato")};
+    const QString file = aggiungiLega(conCampionato);
+    {
+        test::FileForEdits lega(fileDati(file));
+        test::soloSchemaVersione6(lega.db);
+        QString errore;
+        ASSERT_TRUE(CreaTabellaDocCategoria(lega.db, errore));
+    }
+    const auto sql = [&](const char *testo) {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(fileDati(file)).constData(), &h), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h, testo, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        sqlite3_close(h);
+    };
+    sql("CREATE TRIGGER rifiuta BEFORE INSERT ON DocCategoria BEGIN SELECT RAISE(ABORT, 'rifiutata'); END;");
+    apri();
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    ASSERT_EQ(ui.boxes().size(), 1) << ui.texts().join(u'\n').toStdString();
+
+    for (const char *id : {"ID_Documenti", "id_FileEsporta", "ID_GeneraSito", "ID_Albod'Oro", "ID_Squadra", "ID_Wizard"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(richiesto(QString::fromLatin1(id)));
+        EXPECT_TRUE(azione(QString::fromLatin1(id))->toolTip().startsWith(
+            QStringLiteral("Non disponibile: l'aggiornamento di questa lega non è stato completato (manca la tabella ")))
+            << azione(QString::fromLatin1(id))->toolTip().toStdString();
+    }
+    EXPECT_EQ(azione(QStringLiteral("ID_Documenti"))->statusTip(),
+              QStringLiteral("Non disponibile: l'aggiornamento di questa lega non è stato completato (manca la tabella "
+                             "Documento). Sarà ritentato alla prossima apertura della lega."));
+    EXPECT_TRUE(richiesto(QStringLiteral("id_FileImpostazioniLega")));
+    EXPECT_TRUE(richiesto(QStringLiteral("id_FileBackupLega")));
+
+    // With the league closed the tools say what they do again.
+    contesto->lega.ChiudiLegaCorrente();
+    EXPECT_EQ(azione(QStringLiteral("ID_Documenti"))->toolTip(), QStringLiteral("Gestione documenti di Lega"));
+    // The next opening completes the upgrade: everything is offered.
+    sql("DROP TRIGGER rifiuta;");
+    ui.clear();
+    finestra->selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
+    EXPECT_TRUE(ui.boxes().isEmpty()) << ui.texts().join(u'\n').toStdString();
+    for (const char *id : {"ID_Documenti", "id_FileEsporta", "ID_GeneraSito", "ID_Albod'Oro", "ID_Squadra", "ID_Wizard"})
+        EXPECT_TRUE(richiesto(QString::fromLatin1(id))) << id;
+    EXPECT_EQ(azione(QStringLiteral("ID_Documenti"))->statusTip(), QStringLiteral("Permette di allegare documenti alla Lega."));
 }
 
 TEST_F(frmQVR2000Test, TheSqlConsoleRunsOneStatementAndReportsRowsOrTheEnginesError)

@@ -1,5 +1,6 @@
 #include "common/Compression.h"
 #include "common/RuntimeError.h"
+#include "common/ZlibFile.h"
 #include "common/settings/Opzioni.h"
 #include "platform/shell/Shell.h"
 #include "tests/support/TempDir.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <zip.h>
 
@@ -144,6 +147,44 @@ TEST_F(CompressionTest, LeagueExportsPackAndUnpack)
     }
     opzioni.CompExp = 10;
     EXPECT_FALSE(comp.ComprimiFilesEsportazione(files).has_value());
+}
+
+// An export whose member expands past the bound the import gives is refused before that
+// member is written, whatever the container; at the bound it unpacks.
+TEST_F(CompressionTest, AnExportMemberPastTheBoundIsRefusedBeforeItIsWritten)
+{
+    const QString dati = work.write(QStringLiteral("alldata.tab"), QByteArray(20000, 'a'));
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(qint64)> estrai;
+    };
+    opzioni.CompExp = 25;
+    const QString sette = work.file(*comp.ComprimiFilesEsportazione({QString(), QStringLiteral("alldata.tab")}));
+    opzioni.CompExp = 33;
+    const QString zip = work.file(*comp.ComprimiFilesEsportazione({QString(), QStringLiteral("alldata.tab")}));
+    const QString zlib = work.file(QStringLiteral("alldata.zlb"));
+    compressFileZlib(dati, zlib);
+    const Caso casi[] = {
+        {"7z", [&](qint64 massimo) { comp.EstraiEsportazione(sette, QStringLiteral("L"), massimo); }},
+        {"zip", [&](qint64 massimo) { comp.EstraiEsportazione(zip, QStringLiteral("Z"), massimo); }},
+        {"zlib", [&](qint64 massimo) { expandFileZlib(zlib, QDir::current().filePath(QStringLiteral("alldata.tab")), massimo); }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::TempDir import;
+        QDir::setCurrent(import.path());
+        try {
+            c.estrai(19999);
+            ADD_FAILURE() << "no refusal";
+        } catch (const RuntimeError &e) {
+            EXPECT_EQ(e.number(), RuntimeError::Overflow);
+        }
+        EXPECT_FALSE(QFileInfo::exists(import.file(QStringLiteral("alldata.tab"))));
+        c.estrai(20000);
+        EXPECT_EQ(import.read(QStringLiteral("alldata.tab")), QByteArray(20000, 'a'));
+        QDir::setCurrent(work.path());
+    }
 }
 
 TEST_F(CompressionTest, A7zExportAlreadyInTheFolderIsExtractedThereAndDeleted)

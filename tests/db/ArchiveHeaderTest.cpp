@@ -4,7 +4,7 @@
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

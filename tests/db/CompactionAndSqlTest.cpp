@@ -1,9 +1,10 @@
 // Compaction and release of the open files, SQL run on either file, and the links of a league
 // file made anew to its archive.
 #include "db/core/LeagueDb.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFile>
@@ -30,6 +31,40 @@ TEST(Compaction, CompactedLeagueFileIsSmallerAndStaysOpen)
     // Both handles work on the compacted file.
     addRow(db.leagueRecordHandle(), QStringLiteral("Divisione"), {{QStringLiteral("Nome"), QStringLiteral("Nuova")}});
     EXPECT_EQ(column(db.leagueHandle(), QStringLiteral("SELECT Nome FROM Divisione;")), QStringList{QStringLiteral("Nuova")});
+}
+
+// An opening that upgraded a league file of version 6 and an archive of version 7 linked
+// the files a second time: the compaction that follows must still leave every handle on the
+// compacted files, so that writes go on reaching them.
+TEST(Compaction, AfterAnUpgradingOpeningWritesReachTheCompactedFiles)
+{
+    LeagueFactory f;
+    LeagueDb &db = apriDopoAggiornamento(f);
+    db.CompattaArchivio();
+    db.CompattaLega();
+    expectWritesReachTheFiles(f);
+}
+
+// A handle that someone left open on the file keeps the workspace on it: the compaction
+// does not replace the file under it.
+TEST(Compaction, IsLeftForLaterWhileAnotherHandleHoldsTheFile)
+{
+    LeagueFactory f;
+    LeagueDb &db = f.openLeague();
+    const QString file = f.dataFile(TestLeague().fileLega());
+    dao::Database altro = f.engine.Workspaces(0).OpenDatabase(file);
+    const QByteArray prima = [&] {
+        QFile letto(file);
+        letto.open(QIODevice::ReadOnly);
+        return letto.readAll();
+    }();
+    db.CompattaLega();
+    QFile dopo(file);
+    ASSERT_TRUE(dopo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dopo.readAll(), prima);
+    altro.Execute(QStringLiteral("INSERT INTO Divisione (Nome) VALUES ('altro');"), dao::dbFailOnError);
+    altro.Close();
+    expectWritesReachTheFiles(f);
 }
 
 TEST(Compaction, ReleasedFilesCanBeReplacedAndAreOpenedAgainFromTheList)

@@ -4,7 +4,7 @@
 #include "db/schema/DatabaseFileCreation.h"
 #include "db/schema/LeagueSchema.h"
 #include "platform/dao/Dao.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/FolderEntries.h"
 #include "tests/support/TempDir.h"
 

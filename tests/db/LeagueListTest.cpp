@@ -2,7 +2,7 @@
 // and which archives a season has.
 #include "common/RuntimeError.h"
 #include "db/core/LeagueList.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

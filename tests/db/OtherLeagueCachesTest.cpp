@@ -2,8 +2,8 @@
 // again from the other league's file (found by its identifier when it was renamed), the
 // others go, and a league whose file is missing is reported.
 #include "db/core/LeagueDb.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

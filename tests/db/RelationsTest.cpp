@@ -1,7 +1,7 @@
 // The relations of a new league file and a new player archive: enforced ones refuse a child
 // without its parent and carry a parent's deletion down; the others only record the link.
 #include "platform/dao/Dao.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

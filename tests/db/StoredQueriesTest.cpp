@@ -2,7 +2,7 @@
 // on the default workspace (as the opening of a league has them), its parameters bound by
 // name, and returns the columns and rows its text asks for on a small league.
 #include "platform/dao/Dao.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

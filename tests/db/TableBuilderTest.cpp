@@ -4,7 +4,7 @@
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableLayout.h"
 #include "platform/dao/Dao.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

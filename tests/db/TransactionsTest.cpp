@@ -2,7 +2,7 @@
 // stay paired with their owners, at most five are open, an error undoes the innermost
 // level's work without ending it, and nothing written after an error is committed.
 #include "db/core/LeagueDb.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

@@ -2,8 +2,8 @@
 // version, and the repairs that every opening makes.
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

@@ -8,8 +8,8 @@
 #include "db/core/upgrade/SchemaUpgrade.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/ui/ScriptedUi.h"
-#include "tests/db/LeagueFileTestSupport.h"
-#include "tests/db/OlderLeagueFiles.h"
+#include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/Season.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,11 @@
 // rows kept, and a second opening changes nothing; a failure undoes its step and the next
 // opening finishes it.
 #include "db/core/LeagueDb.h"
+#include "db/core/upgrade/UpgradeAtLoad.h"
 #include "db/schema/LeagueSchema.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
-#include "tests/db/OlderLeagueFiles.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <QFile>
@@ -323,6 +324,15 @@ TEST_F(UpgradeLaterVersions, FailureUndoesItsStepSaysSoAndTheNextOpeningFinishes
     EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(
         QStringLiteral("Non è stato possibile completare l'aggiornamento della lega alla versione 7")))
         << f.ui.boxes()[0].text.toStdString();
+    // The engine's number of a rule of the file that refused the change; no conversion failed.
+    EXPECT_TRUE(f.ui.boxes()[0].text.contains(QStringLiteral("Errore numero 3317 ("))) << f.ui.boxes()[0].text.toStdString();
+    EXPECT_FALSE(f.ui.boxes()[0].text.contains(QStringLiteral("conversion"), Qt::CaseInsensitive));
+    EXPECT_EQ(TabelleMancanti(f.db),
+              (QStringList{QStringLiteral("AlboCompetizione"), QStringLiteral("AlboFantasquadra"), QStringLiteral("AlboPosizione"),
+                           QStringLiteral("Campo"), QStringLiteral("CampoValore"), QStringLiteral("Documento"),
+                           QStringLiteral("IscrittaPassaggio"), QStringLiteral("Opzione"), QStringLiteral("Piazzamento"),
+                           QStringLiteral("Sito"), QStringLiteral("SitoQuery"), QStringLiteral("SitoVariabili"),
+                           QStringLiteral("Tabellino")}));
     EXPECT_EQ(versione().toDouble(), 6);
     EXPECT_FALSE(lega().TableDefs().Contains(QStringLiteral("Documento")));
     EXPECT_FALSE(lega().TableDefs().Contains(QStringLiteral("SitoQuery")));
@@ -351,6 +361,7 @@ TEST_F(UpgradeLaterVersions, FailureUndoesItsStepSaysSoAndTheNextOpeningFinishes
     f.ui.clear();
     ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(TabelleMancanti(f.db), QStringList());
     EXPECT_EQ(versione().toDouble(), 8);
     EXPECT_EQ(scalar(lega(), QStringLiteral("SELECT Count(*) FROM DocCategoria;")).toInt(), 11);
     expectSecondOpeningChangesNothing(f);

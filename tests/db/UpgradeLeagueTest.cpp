@@ -3,8 +3,8 @@
 // second opening changes nothing.
 #include "db/core/LeagueDb.h"
 #include "db/schema/LeagueSchema.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 

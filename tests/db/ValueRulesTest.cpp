@@ -5,7 +5,7 @@
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/LeagueSchema.h"
 #include "platform/dao/Dao.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "docs/gui/frmDocCategorie.h"
 #include "docs/gui/frmDocProperties.h"
 #include "docs/gui/frmDocumenti.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/Season.h"
 
 #include <QAction>
@@ -244,6 +245,25 @@ TEST_F(frmDocumentiTest, AnnullaUndoesATickAndOkCompactsAfterCommitting)
     EXPECT_TRUE(figlio<QCheckBox>(*w, "chkCompatta")->isHidden());
     EXPECT_FALSE(figlio<QLabel>(*w, "Label11")->isHidden());
     EXPECT_EQ(leggi(id).nomefile, QString());
+}
+
+// A league of version 6 with an archive of version 7, upgraded by its opening: "Rimuovi" ticks
+// the compaction, OK compacts, and the league takes writes afterwards.
+TEST_F(frmDocumentiTest, TheCompactionOnOkAfterAnUpgradingOpeningLeavesTheLeagueWritable)
+{
+    apriDopoAggiornamento(stagione.f, Season::lega());
+    QList<cDocCategoria> categorie;
+    ListaCategorieDocumenti(db, categorie);
+    ASSERT_FALSE(categorie.isEmpty());
+    documento(1, categorie.first().ID);
+    auto w = apri();
+    ui.queueAnswer(ui::Answer::Yes);
+    scegliRiga(*w, 1);
+    clic(*w, "btnRim");
+    ASSERT_TRUE(figlio<QCheckBox>(*w, "chkCompatta")->isChecked());
+    clic(*w, "btnOk");
+    EXPECT_EQ(righe(), 0);
+    expectWritesReachTheFiles(stagione.f, Season::lega());
 }
 
 TEST_F(frmDocumentiTest, AddingAndPropertiesGoThroughTheDialog)

@@ -2,6 +2,7 @@
 // and what is copied from the previous backup, the levels, the digests of Backup.INI, the
 // names a backed-up file restores to, and a restore that gives back the exact bytes.
 #include "exchange/backup/Backup.h"
+#include "exchange/backup/SostituzioneFile.h"
 
 #include "common/Compression.h"
 #include "common/ZlibFile.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace qvr::backup {
 namespace {
@@ -262,6 +264,114 @@ TEST_F(BackupTest, AKilledBackupLeavesTheEarlierOnesUsable)
     EXPECT_TRUE(QDir(cartella()).entryList({QStringLiteral("~*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     ASSERT_TRUE(restore(int(CartelleBackup(cartella()).size()) - 1));
     EXPECT_EQ(contenutoData(), secondo);
+}
+
+// The child of the restore kill test: one restore of the oldest backup of the data folder
+// named by the environment, killed at the move it names.
+TEST(RestoreUccisoTest, Figlio)
+{
+    const QString cartella = qEnvironmentVariable("QVR_TEST_RESTORE_FIGLIO");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "run by BackupTest.AKilledRestoreIsFinishedAtTheNextStart";
+    CartellaDati dati(cartella);
+    Opzioni opzioni;
+    opzioni.CompBackup = 11;
+    ui::ScriptedUi ui;
+    ui.queueAnswer(ui::Answer::Yes);
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    Compressione c(dati.percorso(), QString(), opzioni);
+    Restore r(db, c);
+    const int uccidi = qEnvironmentVariableIntValue("QVR_TEST_RESTORE_UCCIDI");
+    r.primaDiSpostare = [uccidi](int spostamento) {
+        if (spostamento == uccidi)
+            ::raise(SIGKILL);
+    };
+    r.EseguiRestore([](const QStringList &) { return 0; });
+}
+
+// A restore killed at each move of its swap, and before it: the next start finds DATA with the
+// backup's files or, never a mix, and no work folder left.
+TEST_F(BackupTest, AKilledRestoreIsFinishedAtTheNextStart)
+{
+    ASSERT_TRUE(backup(1));
+    const QMap<QString, QByteArray> salvato = contenutoData();
+    // After the backup: a league changed, one deleted, one added.
+    QMap<QString, QByteArray> dopo = salvato;
+    dopo[QStringLiteral("Lega A.qvr")] = casuali(20000, 11);
+    dopo.remove(QStringLiteral("Lega B.qvr"));
+    dopo[QStringLiteral("Lega C.qvr")] = casuali(10000, 12);
+    const auto ripristinaDopo = [&] {
+        for (const QString &n : QDir(data()).entryList(QDir::Files))
+            QFile::remove(QDir(data()).filePath(n));
+        for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
+            scrivi(QDir(data()).filePath(it.key()), it.value());
+    };
+    const auto lavori = [&] {
+        return QDir(f.cartellaDati.percorso()).entryList({QStringLiteral("Restore-*")}, QDir::Dirs | QDir::Hidden);
+    };
+    // Three old files go aside, three come back: six moves, and the moment after the last.
+    for (int uccidi = 0; uccidi <= 6; ++uccidi) {
+        SCOPED_TRACE(uccidi);
+        ripristinaDopo();
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QVR_TEST_RESTORE_FIGLIO"), f.cartellaDati.percorso());
+        env.insert(QStringLiteral("QVR_TEST_RESTORE_UCCIDI"), QString::number(uccidi));
+        figlio.setProcessEnvironment(env);
+        figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RestoreUccisoTest.Figlio")});
+        ASSERT_TRUE(figlio.waitForFinished(60000));
+        ASSERT_EQ(figlio.exitStatus(), QProcess::CrashExit) << "the child was not killed at its move";
+        ASSERT_EQ(lavori().size(), 1);
+
+        f.ui.clear();
+        const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+        EXPECT_EQ(esito.completati, 1);
+        EXPECT_EQ(contenutoData(), salvato);
+        EXPECT_TRUE(lavori().isEmpty());
+        EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima "
+                                                           "della fine: è stato completato ora.")});
+    }
+
+    // A run killed before its swap (while it expanded the backup) leaves only its work
+    // folder, which goes without touching DATA.
+    ripristinaDopo();
+    QDir().mkpath(f.cartellaDati.percorso() + QStringLiteral("Restore-a1b2c3/nuovi"));
+    scrivi(f.cartellaDati.percorso() + QStringLiteral("Restore-a1b2c3/nuovi/Lega A.qvr"), casuali(1000, 5));
+    f.ui.clear();
+    const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+    EXPECT_EQ(esito.completati + esito.annullati, 0);
+    EXPECT_EQ(contenutoData(), dopo);
+    EXPECT_TRUE(lavori().isEmpty());
+    EXPECT_TRUE(f.ui.texts().isEmpty());
+}
+
+// A swap whose prepared file went missing cannot be finished: it is undone, and DATA holds the
+// files it held before the restore.
+TEST_F(BackupTest, ASwapThatCannotBeFinishedIsUndone)
+{
+    const QMap<QString, QByteArray> prima = contenutoData();
+    const QString lavoro = f.cartellaDati.percorso() + QStringLiteral("Restore-x9y8z7");
+    QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
+    scrivi(lavoro + QStringLiteral("/nuovi/Lega A.qvr"), "nuova A");
+    scrivi(lavoro + QStringLiteral("/nuovi/Lega N.qvr"), "nuova N");
+    SostituzioneFile s(lavoro, data());
+    for (const QString &n : contenuti.keys())
+        s.togli(n);
+    s.porta(QStringLiteral("nuovi/Lega A.qvr"), QStringLiteral("Lega A.qvr"));
+    s.porta(QStringLiteral("nuovi/Lega N.qvr"), QStringLiteral("Lega N.qvr"));
+    // Killed after four moves: the three old files aside and "Lega A.qvr" in; then the
+    // prepared "Lega N.qvr" is lost.
+    s.primaDiSpostare = [&](int spostamento) {
+        if (spostamento == 4)
+            throw std::runtime_error("ucciso");
+    };
+    EXPECT_THROW(s.esegui(), std::runtime_error);
+    ASSERT_TRUE(QFile::remove(lavoro + QStringLiteral("/nuovi/Lega N.qvr")));
+
+    EXPECT_EQ(SostituzioneFile::recupera(lavoro, data()), SostituzioneFile::Recupero::Annullato);
+    EXPECT_EQ(contenutoData(), prima);
+    EXPECT_FALSE(QFileInfo::exists(lavoro));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "db/core/SeparateFile.h"
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/LeagueSchema.h"
-#include "exchange/lega/FileAllData.h"
+#include "exchange/lega/LettoreAllData.h"
 #include "exchange/lega/TabelleFile.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/Season.h"
 
 #include <sqlite3.h>

@@ -9,12 +9,12 @@
 #include "exchange/lega/EsportazioneLega.h"
 #include "exchange/lega/ImportazioneLega.h"
 #include "exchange/lega/NomeEsportazione.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/Season.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -29,20 +29,6 @@ QByteArray leggi(const QString &percorso)
 {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
-}
-
-// Every file under a folder with the digest of its bytes.
-QStringList fotografiaCartella(const QString &cartella)
-{
-    QStringList righe;
-    QDirIterator it(cartella, QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        righe << QDir(cartella).relativeFilePath(p) + u' '
-                     + QString::fromLatin1(QCryptographicHash::hash(leggi(p), QCryptographicHash::Md5).toHex());
-    }
-    righe.sort();
-    return righe;
 }
 
 // The tables of a file with their fields, indexes and rows; links, relations and stored
@@ -166,6 +152,37 @@ TEST_F(EsportazioneImportazioneTest, EveryTableAndDocumentArrivesEqual)
     }
 }
 
+// Names in any alphabet travel whole: Greek, Cyrillic and Polish letters come back as they
+// left, in the league file and in the archive.
+TEST_F(EsportazioneImportazioneTest, NamesInEveryAlphabetComeBackAsTheyLeft)
+{
+    const QString squadra = QStringLiteral("Real Ωλ Жук");
+    const QString presidente = QStringLiteral("Łódź Świętochłowice");
+    const QString giocatore = QStringLiteral("Ζαγοράκης Шевченко");
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome='%1', Presidente='%2' WHERE ID=1;").arg(squadra, presidente),
+                              dao::dbFailOnError);
+    db.archiveHandle().Execute(QStringLiteral("UPDATE GiocatoreA SET Nome='%1' WHERE ID=1;").arg(giocatore), dao::dbFailOnError);
+    const QString archivio = QFileInfo(db.percorsoArchivioAperto().section(u'\\', -1)).fileName();
+    const QString file = esporta(false);
+
+    ImportazioneLega importazione(altro.db, compressioneAltro, {});
+    ASSERT_TRUE(importazione.EseguiImportazioneLega(file)) << altro.ui.texts().join(u'\n').toStdString();
+    FileSeparato lega(altro.dataFile(fileLega()));
+    EXPECT_EQ(test::column(lega.db(), QStringLiteral("SELECT Nome & '|' & Presidente FROM Fantasquadra WHERE ID=1;")),
+              QStringList{squadra + u'|' + presidente});
+    FileSeparato giocatori(altro.dataFile(archivio));
+    EXPECT_EQ(test::column(giocatori.db(), QStringLiteral("SELECT Nome FROM GiocatoreA WHERE ID=1;")), QStringList{giocatore});
+}
+
+// A league of version 6 with an archive of version 7, upgraded by its opening: the export's
+// compaction leaves both files writable.
+TEST_F(EsportazioneImportazioneTest, TheExportAfterAnUpgradingOpeningLeavesTheLeagueWritable)
+{
+    test::apriDopoAggiornamento(s.f, Season::lega());
+    esporta(false);
+    test::expectWritesReachTheFiles(s.f, Season::lega());
+}
+
 TEST_F(EsportazioneImportazioneTest, ADocumentLeftOutStaysInTheLeagueAndStaysOut)
 {
     db.IniziaTransazione();
@@ -220,12 +237,14 @@ TEST_F(FileDanneggiatiTest, ADamagedFileIsRefusedAndDataStaysAsItWas)
         ImportazioneLega importazione(altro.db, compressioneAltro, {});
         ASSERT_TRUE(importazione.EseguiImportazioneLega(file));
     }
-    const QStringList prima = fotografiaCartella(altro.cartellaDati.percorso());
+    const QStringList prima = test::fotografiaCartella(altro.cartellaDati.percorso());
     const QByteArray dati = allData(file);
     const QByteArray contenitore = leggi(file);
     const qsizetype corpo = dati.lastIndexOf("\r\n", dati.size() - 3) + 2;
-    const auto conLunghezza = [](const QByteArray &testo) -> QByteArray {
-        return testo + "              " + QByteArray::number(testo.size()) + " \r\n";
+    // The length line counts the characters after the byte-order mark.
+    const auto caratteri = [](const QByteArray &testo) { return QString::fromUtf8(testo.mid(kMarcaUtf8.size())).size(); };
+    const auto conLunghezza = [&](const QByteArray &testo) -> QByteArray {
+        return testo + "              " + QByteArray::number(caratteri(testo)) + " \r\n";
     };
     // A row of the players' table: ID, CodiceDudud, Ruolo...
     const qsizetype riga = dati.indexOf("\r\n", dati.indexOf("***TAB***GiocatoreA")) + 2;
@@ -243,7 +262,7 @@ TEST_F(FileDanneggiatiTest, ADamagedFileIsRefusedAndDataStaysAsItWas)
         {"data file cut", dati.left(dati.size() / 2), true},
         {"a missing field", conLunghezza(QByteArray(dati.left(corpo)).replace(giocatore, giocatore.left(giocatore.lastIndexOf('\t')))), true},
         {"a letter in a number", conLunghezza(QByteArray(dati.left(corpo)).replace(giocatore, QByteArray("x" + giocatore))), true},
-        {"a wrong length line", dati.left(corpo) + "              " + QByteArray::number(corpo - 1) + " \r\n", true},
+        {"a wrong length line", dati.left(corpo) + "              " + QByteArray::number(caratteri(dati.left(corpo)) + 1) + " \r\n", true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -260,7 +279,7 @@ TEST_F(FileDanneggiatiTest, ADamagedFileIsRefusedAndDataStaysAsItWas)
         ImportazioneLega importazione(altro.db, compressioneAltro, {});
         EXPECT_FALSE(importazione.EseguiImportazioneLega(percorso));
         EXPECT_EQ(altro.ui.texts(), QStringList{kFileDanneggiato});
-        EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+        EXPECT_EQ(test::fotografiaCartella(altro.cartellaDati.percorso()), prima);
     }
     // The same data file unspoilt, in the older container, imports.
     test::TempDir cartella;
@@ -272,6 +291,96 @@ TEST_F(FileDanneggiatiTest, ADamagedFileIsRefusedAndDataStaysAsItWas)
     ImportazioneLega importazione(altro.db, compressioneAltro, {[](const QString &) { return std::optional<int>(0); }, {}});
     EXPECT_TRUE(importazione.EseguiImportazioneLega(vecchio)) << altro.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(altro.dataFile(QStringLiteral("Vecchia.qvr"))));
+}
+
+// The settings row of the league in a data file: its archive's name changed to `nome`, written
+// as the export writes a text.
+QByteArray conNomeArchivio(const QByteArray &dati, const QString &nome)
+{
+    const qsizetype blocco = dati.indexOf("***TAB***Lega\r\n");
+    const qsizetype riga = dati.indexOf("\r\n", blocco) + 2;
+    const qsizetype fine = dati.indexOf("\r\n", riga);
+    QByteArray lega = dati.mid(riga, fine - riga);
+    const QByteArray testo = TestoValore(dao::Variant(nome), QStringLiteral("Text"))->toUtf8();
+    EXPECT_TRUE(lega.contains("\tStandard\t"));
+    lega.replace(QByteArray("\tStandard\t"), QByteArray("\t" + testo + "\t"));
+    QByteArray nuovo = dati.left(dati.lastIndexOf("\r\n", dati.size() - 3) + 2);
+    nuovo.replace(riga, fine - riga, lega);
+    return nuovo + "              " + QByteArray::number(QString::fromUtf8(nuovo.mid(kMarcaUtf8.size())).size()) + " \r\n";
+}
+
+// A name that holds a control character would reach a file name: the import is refused before
+// anything is written, whether the name is the archive's (inside the file) or the league
+// file's (the export's own name).
+TEST_F(FileDanneggiatiTest, NamesWithControlCharactersAreRefusedBeforeAnythingIsWritten)
+{
+    const QString file = esporta(false);
+    const QByteArray dati = allData(file);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray allData;
+        QString fileEsportazione;
+    };
+    const Caso casi[] = {
+        {"NUL in the archive's name", conNomeArchivio(dati, QStringLiteral("qvr") + QChar(0) + QStringLiteral("pwn")),
+         QStringLiteral("Lega.exp")},
+        {"CR LF in the archive's name", conNomeArchivio(dati, QStringLiteral("qvr\r\npwn")), QStringLiteral("Lega.exp")},
+        {"a tab in the archive's name", conNomeArchivio(dati, QStringLiteral("qvr\tpwn")), QStringLiteral("Lega.exp")},
+        {"a line break in the export's name", dati, QStringLiteral("Le\nga.exp")},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        altro.ui.clear();
+        const QStringList prima = test::fotografiaCartella(altro.cartellaDati.percorso());
+        test::TempDir cartella;
+        const QString percorso = cartella.file(c.fileEsportazione);
+        compressFileZlib(cartella.write(QStringLiteral("alldata.tab"), c.allData), percorso);
+        ImportazioneLega importazione(altro.db, compressioneAltro, {});
+        EXPECT_FALSE(importazione.EseguiImportazioneLega(percorso));
+        EXPECT_EQ(altro.ui.texts(), QStringList{kFileDanneggiato});
+        EXPECT_EQ(test::fotografiaCartella(altro.cartellaDati.percorso()), prima);
+    }
+    // The same file with a plain name imports.
+    test::TempDir cartella;
+    const QString percorso = cartella.file(QStringLiteral("Lega.exp"));
+    compressFileZlib(cartella.write(QStringLiteral("alldata.tab"), conNomeArchivio(dati, QStringLiteral("Altro"))), percorso);
+    altro.ui.clear();
+    ImportazioneLega importazione(altro.db, compressioneAltro, {});
+    EXPECT_TRUE(importazione.EseguiImportazioneLega(percorso)) << altro.ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(altro.dataFile(QStringLiteral("ArchivioA2006Altro.qva"))));
+}
+
+// An export whose data file expands past the bound is refused with its own message, in every
+// kind of container, before its rows are read; the data folder stays as it was.
+TEST_F(FileDanneggiatiTest, ADataFileLargerThanTheBoundIsRefused)
+{
+    s.f.opzioni.CompExp = 25;
+    const QString sette = esporta(false);
+    s.f.opzioni.CompExp = 33;
+    const QString zip = esporta(false);
+    const QByteArray dati = allData(sette);
+    test::TempDir cartella;
+    const QString vecchio = cartella.file(QStringLiteral("Vecchia.exp"));
+    compressFileZlib(cartella.write(QStringLiteral("alldata.tab"), dati), vecchio);
+    const QString data = altro.cartellaDati.file(QStringLiteral("DATA"));
+    QDir().mkpath(data);
+    const QStringList prima = test::fotografiaCartella(altro.cartellaDati.percorso());
+    for (const QString &file : {sette, zip, vecchio}) {
+        SCOPED_TRACE(file.toStdString());
+        altro.ui.clear();
+        ImportazioneLega importazione(altro.db, compressioneAltro, {});
+        importazione.massimoAllData = dati.size() - 1;
+        EXPECT_FALSE(importazione.EseguiImportazioneLega(file));
+        EXPECT_EQ(altro.ui.texts(), QStringList{kFileTroppoGrande});
+        EXPECT_EQ(test::fotografiaCartella(altro.cartellaDati.percorso()), prima);
+        // At its own size it is read.
+        altro.ui.clear();
+        importazione.massimoAllData = dati.size();
+        EXPECT_TRUE(importazione.EseguiImportazioneLega(file)) << altro.ui.texts().join(u'\n').toStdString();
+        QDir(data).removeRecursively();
+        QDir().mkpath(data);
+    }
 }
 
 // A second league on the same archive: the season imported once as itself, then again under
@@ -405,18 +514,18 @@ TEST_F(CondivisioneTest, SharingWithTheImportedDataRewritesTheOtherLeagues)
 TEST_F(CondivisioneTest, AWindowClosedStopsTheImportAndChangesNothing)
 {
     modificaArchivio(QStringLiteral("UPDATE GiocatoreA SET CodiceDudud=999999, Nome='Ignoto' WHERE ID=9;"));
-    const QStringList prima = fotografiaCartella(altro.cartellaDati.percorso());
+    const QStringList prima = test::fotografiaCartella(altro.cartellaDati.percorso());
     // The sharing window closed: the user is told the import stopped.
     altro.ui.clear();
     EXPECT_FALSE(importaAltra(std::nullopt));
     EXPECT_EQ(altro.ui.texts(), QStringList{QStringLiteral("Importazione interrotta dall'utente: la Lega non è stata "
                                                            "importata e la cartella dei dati è rimasta com'era.")});
-    EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+    EXPECT_EQ(test::fotografiaCartella(altro.cartellaDati.percorso()), prima);
     for (const int risposta : {2, 3}) {
         altro.ui.clear();
         EXPECT_FALSE(importaAltra(risposta, [](const GiocatoreDaAbbinare &, const auto &) { return std::optional<RispostaGiocatore>(); }));
         EXPECT_EQ(altro.ui.texts(), QStringList{QStringLiteral("Importazione interrotta dall'utente.")});
-        EXPECT_EQ(fotografiaCartella(altro.cartellaDati.percorso()), prima);
+        EXPECT_EQ(test::fotografiaCartella(altro.cartellaDati.percorso()), prima);
     }
 }
 

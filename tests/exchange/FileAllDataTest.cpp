@@ -1,6 +1,6 @@
 // "alldata.tab": values written by column kind and read back, the layout of blocks, schema
 // and length line, and the damaged files the reader refuses as a whole.
-#include "exchange/lega/FileAllData.h"
+#include "exchange/lega/LettoreAllData.h"
 
 #include "platform/dao/Constants.h"
 
@@ -92,12 +92,38 @@ TEST(FileAllDataTest, LayoutOfBlocksSchemaAndLengthLine)
                               "MaxScanRows=0\r\nNumberDigits=3\r\nCharacterSet=ANSI\r\n\r\n"
                               "[Piena.txt]\r\nFormat=TabDelimited\r\nDecimalSymbol=,\r\nColNameHeader=false\r\n"
                               "MaxScanRows=0\r\nNumberDigits=3\r\nCharacterSet=ANSI\r\nCol1=ID Long\r\nCol2=Nome Text\r\n\r\n";
-    EXPECT_EQ(file, atteso + QByteArray(14, ' ') + QByteArray::number(atteso.size()) + " \r\n");
+    EXPECT_EQ(file, kMarcaUtf8 + atteso + QByteArray(14, ' ') + QByteArray::number(atteso.size()) + " \r\n");
     EXPECT_EQ(SezioneSchema(vuota).size(), 8) << "an empty table: seven lines and the empty line";
     EXPECT_EQ(ParolaTipo(dao::dbInteger), QStringLiteral("Long"));
     EXPECT_EQ(ParolaTipo(dao::dbCurrency), QStringLiteral("Double"));
     EXPECT_EQ(ParolaTipo(dao::dbMemo), QStringLiteral("Text"));
     EXPECT_EQ(ParolaTipo(dao::dbLongBinary), QStringLiteral("OLE"));
+}
+
+// Names in any alphabet come back as they left; a file without the byte-order mark is an
+// older version's, in Windows-1252, and reads as before.
+TEST(FileAllDataTest, EveryCharacterSurvivesAndFilesWithoutTheMarkAreWindows1252)
+{
+    const QStringList nomi{QStringLiteral("Real Ωλ Жук"), QStringLiteral("Łódź Świętochłowice"), QStringLiteral("Città 𝄞")};
+    QList<QList<std::optional<QString>>> righe;
+    for (const QString &n : nomi)
+        righe.append({TestoValore(dao::Variant(n), QStringLiteral("Text"))});
+    const TabellaEsportata t = tabella(QStringLiteral("Squadre"), {{QStringLiteral("Nome"), QStringLiteral("Text")}}, righe);
+    const QByteArray file = ComponiAllData({&t}, {&t});
+    ASSERT_TRUE(file.startsWith(kMarcaUtf8));
+    QString difetto;
+    const auto letto = LeggiAllData(file, &difetto);
+    ASSERT_TRUE(letto) << difetto.toStdString();
+    QStringList riletti;
+    for (const auto &riga : letto->tabelle[0].righe)
+        riletti << riga[0].toString();
+    EXPECT_EQ(riletti, nomi);
+
+    // "Città" in Windows-1252 ("à" is the byte E0), as older versions wrote it.
+    const QByteArray corpo = "***TAB***Squadre\r\nCitt\xE0\r\n**SCHEM**\r\n[Squadre.txt]\r\nCol1=Nome Text\r\n\r\n";
+    const auto vecchio = LeggiAllData(corpo + "              " + QByteArray::number(corpo.size()) + " \r\n", &difetto);
+    ASSERT_TRUE(vecchio) << difetto.toStdString();
+    EXPECT_EQ(vecchio->tabelle[0].righe[0][0].toString(), QStringLiteral("Città"));
 }
 
 // A file that older versions wrote: points between digits already turned into commas.
@@ -126,8 +152,10 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
                                         {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("\"a\tb\"")}});
     const QByteArray buono = ComponiAllData({&t}, {&t});
     ASSERT_TRUE(LeggiAllData(buono));
-    const auto conLunghezza = [](const QByteArray &corpo) -> QByteArray {
-        return corpo + "              " + QByteArray::number(corpo.size()) + " \r\n";
+    // The length line counts the characters after the byte-order mark (all one byte here).
+    const auto caratteri = [](const QByteArray &corpo) { return corpo.size() - (corpo.startsWith(kMarcaUtf8) ? 3 : 0); };
+    const auto conLunghezza = [&](const QByteArray &corpo) -> QByteArray {
+        return corpo + "              " + QByteArray::number(caratteri(corpo)) + " \r\n";
     };
     const QByteArray corpo = buono.left(buono.lastIndexOf("\r\n", buono.size() - 3) + 2);
     struct Caso
@@ -138,7 +166,7 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
     const Caso casi[] = {
         {"cut", buono.left(buono.size() / 2)},
         {"cut at a line end", corpo},
-        {"wrong length line", QByteArray(corpo + "              " + QByteArray::number(corpo.size() + 1) + " \r\n")},
+        {"wrong length line", QByteArray(corpo + "              " + QByteArray::number(caratteri(corpo) + 1) + " \r\n")},
         {"length line not a number", QByteArray(corpo + "              12x \r\n")},
         {"a missing field", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5"))},
         {"a field too many", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5\tUno\tX"))},

@@ -6,6 +6,7 @@
 #include "league/SchemeSaving.h"
 #include "tests/support/FileAltraLega.h"
 #include "tests/league/SchemeFixture.h"
+#include "tests/support/OlderLeagueFiles.h"
 
 namespace qvr::test {
 
@@ -69,6 +70,18 @@ TEST_F(SchemeSavingTest, PlacesAreStoredRoundedAndTheFixturesGeneratedWithoutCro
     EXPECT_EQ(conta(db, QStringLiteral("Incontro"), QStringLiteral("IDGirone=%1").arg(a)), 1);
     EXPECT_EQ(r.etichette, QStringList{QStringLiteral("Generazione incontri....")});
     EXPECT_EQ(r.valori.last(), std::make_pair(100, 100));
+}
+
+// A league of version 6 with an archive of version 7, upgraded by its opening: the compaction
+// after the editor's OK leaves both files writable.
+TEST_F(SchemeSavingTest, TheCompactionAfterAnUpgradingOpeningLeavesTheLeagueWritable)
+{
+    apriDopoAggiornamento(f, LegaSchema());
+    const qint32 a = girone(coppa, QStringLiteral("A"));
+    db.IniziaTransazione();
+    Registro r;
+    ASSERT_TRUE(SalvaSchema(db, {{a, 10, 10}}, r));
+    expectWritesReachTheFiles(f, LegaSchema());
 }
 
 TEST_F(SchemeSavingTest, AFailedWriteCommitsNothingAndLeavesTheEditorOpen)

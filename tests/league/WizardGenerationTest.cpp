@@ -6,6 +6,7 @@
 #include "league/WizardPresets.h"
 #include "tests/league/LeagueTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/SeasonCompetitions.h"
 
 #include <QCoreApplication>
@@ -134,6 +135,16 @@ TEST_F(GenerazioneTest, AHomeAndAwayChampionshipOfEightTeams)
         }
     EXPECT_EQ(conta(db, QStringLiteral("Incontro")), 56); // the fixture engine ran
     EXPECT_EQ(progressi.last(), 100);
+}
+
+// A league of version 6 with an archive of version 7, upgraded by its opening: the wizard's
+// compaction after its OK leaves both files writable.
+TEST_F(GenerazioneTest, TheCompactionAfterAnUpgradingOpeningLeavesTheLeagueWritable)
+{
+    apri(8);
+    apriDopoAggiornamento(f);
+    ASSERT_TRUE(genera(campionato(0)));
+    expectWritesReachTheFiles(f);
 }
 
 TEST_F(GenerazioneTest, SevenTeamsRestOneByOneAndPlayTheNeutralRoundAsKindFour)

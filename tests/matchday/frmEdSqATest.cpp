@@ -26,6 +26,7 @@
 #include "platform/shell/Shell.h"
 #include "tests/matchday/SupportoArchivio.h"
 #include "tests/support/FileKrv.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/Season.h"
 
 #include <QApplication>
@@ -172,6 +173,19 @@ TEST_F(frmEdSqATest, OKKeepsTheEditsAndACompactionRemovesUnusedGradeRecords)
     ASSERT_TRUE(LeggiGiocatoreA(db, g));
     EXPECT_EQ(g.Peso, 91);
     EXPECT_EQ(ContaPunteggi(db), usati);
+}
+
+// A league of version 6 with an archive of version 7, upgraded by its opening: the editor's
+// compaction on OK leaves both files writable.
+TEST_F(frmEdSqATest, TheCompactionAfterAnUpgradingOpeningLeavesTheLeagueWritable)
+{
+    apriDopoAggiornamento(stagione.f, Season::lega());
+    auto f = apri();
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnCompatta, Qt::LeftButton);
+    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+    expectWritesReachTheFiles(stagione.f, Season::lega());
 }
 
 TEST_F(frmEdSqATest, CompactionAfterAnnullaStillRemovesUnusedRecords)

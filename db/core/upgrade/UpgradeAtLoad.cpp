@@ -8,6 +8,23 @@
 
 namespace qvr {
 
+namespace {
+
+// The names of the tables of both open files, links left out.
+QStringList tabelleLocali(LeagueDb &db)
+{
+    QStringList nomi;
+    for (dao::Database *file : {&db.leagueHandle(), &db.archiveHandle()})
+        dao::onErrorResumeNext([&] {
+            for (const dao::TableDef &t : file->TableDefs())
+                if (!(t.Attributes() & dao::dbAttachedTable))
+                    nomi << t.Name();
+        });
+    return nomi;
+}
+
+} // namespace
+
 AggiornamentoAllApertura::AggiornamentoAllApertura(LeagueDb &db)
     : m_db(db)
 {
@@ -65,6 +82,28 @@ bool versioneLegaSoddisfa(LeagueDb &db, const std::function<bool(double)> &test)
     }
 }
 
+QStringList TabelleMancanti(LeagueDb &db)
+{
+    static const QStringList aggiunte{
+        // League file, versions 5 to 8.
+        QStringLiteral("TabellaGolSupple"), QStringLiteral("Divisione"), QStringLiteral("DivComp"),
+        QStringLiteral("CacheFantasquadra"), QStringLiteral("CacheNomelega"), QStringLiteral("Documento"),
+        QStringLiteral("DocCategoria"), QStringLiteral("IscrittaPassaggio"), QStringLiteral("Tabellino"),
+        QStringLiteral("Sito"), QStringLiteral("SitoVariabili"), QStringLiteral("AlboCompetizione"),
+        QStringLiteral("AlboFantasquadra"), QStringLiteral("AlboPosizione"), QStringLiteral("Piazzamento"),
+        QStringLiteral("SitoQuery"), QStringLiteral("Opzione"), QStringLiteral("Campo"), QStringLiteral("CampoValore"),
+        // Archive, versions 5 and 8.
+        QStringLiteral("SerieQuotidiani"), QStringLiteral("StatisticheTesserato"), QStringLiteral("StatisticheTopFlop"),
+        QStringLiteral("StatisticheTopFlopInfo"), QStringLiteral("StatisticheInfo")};
+    const QStringList presenti = tabelleLocali(db);
+    QStringList mancanti;
+    for (const QString &tabella : aggiunte)
+        if (!presenti.contains(tabella, Qt::CaseInsensitive))
+            mancanti << tabella;
+    mancanti.sort(Qt::CaseInsensitive);
+    return mancanti;
+}
+
 double AggiornamentoAllApertura::leggiVersioneArchivio()
 {
     cArchivioA intestazione;
@@ -72,23 +111,11 @@ double AggiornamentoAllApertura::leggiVersioneArchivio()
     return intestazione.Versione;
 }
 
-QStringList AggiornamentoAllApertura::tabelleLocali() const
-{
-    QStringList nomi;
-    for (dao::Database *db : {&lega(), &archivio()})
-        dao::onErrorResumeNext([&] {
-            for (const dao::TableDef &t : db->TableDefs())
-                if (!(t.Attributes() & dao::dbAttachedTable))
-                    nomi << t.Name();
-        });
-    return nomi;
-}
-
 void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::function<void()> &secondoPassaggio)
 {
     // The tables as the opening linked them: a table a step adds to either file is linked
     // into the other before the opening ends, so the next opening finds the links complete.
-    QStringList collegate = tabelleLocali();
+    QStringList collegate = tabelleLocali(m_db);
 
     const bool forzata = m_db.ConversioneForzata;
     // A failed versioned step stops the later versioned steps of the same file: each builds
@@ -125,7 +152,7 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
         // The archive's new tables are linked into the league file.
         if (archivioOk) {
             secondoPassaggio();
-            collegate = tabelleLocali();
+            collegate = tabelleLocali(m_db);
         }
     }
     passo(QStringLiteral("dell'archivio (statistiche)"), [&] { fantasquadreAccettaTestoVuoto(); });
@@ -139,7 +166,7 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
     if (archivioOk && m_db.servizi().MigraTabelleStatistiche)
         dao::onErrorResumeNext([&] { m_db.servizi().MigraTabelleStatistiche(); });
 
-    if (tabelleLocali() != collegate)
+    if (tabelleLocali(m_db) != collegate)
         secondoPassaggio();
 }
 

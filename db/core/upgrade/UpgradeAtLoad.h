@@ -33,6 +33,11 @@ bool eseguiPassoAggiornamento(LeagueDb &db, const QString &descrizione, const st
 // value (Null) fails the test; a version that cannot be read passes it.
 bool versioneLegaSoddisfa(LeagueDb &db, const std::function<bool(double)> &test);
 
+// The tables that the upgrade steps add and the open league's two files still lack, sorted
+// by name: a step that failed leaves its tables out until a later opening completes it, and
+// the commands that need them are not offered meanwhile.
+QStringList TabelleMancanti(LeagueDb &db);
+
 class AggiornamentoAllApertura
 {
 public:
@@ -53,8 +58,6 @@ private:
         return qvr::versioneLegaSoddisfa(m_db, test);
     }
     double leggiVersioneArchivio();
-    // The names of the tables of both files, links left out.
-    QStringList tabelleLocali() const;
 
     // The steps, each in the file of the change it makes.
     void archivioVersione4();                     // UpgradeToVersion4.cpp

@@ -486,14 +486,28 @@ void Connection::ensureOpen(const QString &nearPath)
     sqlite3_rollback_hook(m_db, [](void *self) { ++static_cast<Connection *>(self)->m_endedTransactions; }, this);
 }
 
-std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
+namespace {
+
+// A caller's path as the connection keeps its files: trimmed, "/" as separator, absolute, and
+// with the links resolved when the file exists.
+QString keptPath(const QString &pathIn)
 {
     QString path = pathIn.trimmed();
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.isEmpty())
-        throw jetError(jet::kFileNotFound, pathIn);
+        return {};
     const QFileInfo info(path);
-    const QString absolute = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+} // namespace
+
+std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
+{
+    const QString absolute = keptPath(pathIn);
+    if (absolute.isEmpty())
+        throw jetError(jet::kFileNotFound, pathIn);
+    const QFileInfo info(absolute);
 
     if (!create) {
         for (const auto &f : m_files) {
@@ -566,6 +580,13 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             ? e : jetError(jet::kUnrecognizedFormat, pathIn);
     }
     return file;
+}
+
+bool Connection::holdsFile(const QString &pathIn) const
+{
+    const QString absolute = keptPath(pathIn);
+    return std::any_of(m_files.cbegin(), m_files.cend(),
+                       [&](const std::shared_ptr<FileState> &f) { return f->path == absolute && f->handles > 0; });
 }
 
 // A program killed between creating a file's journal and writing its first page leaves the
@@ -921,7 +942,9 @@ DaoError Connection::error(int rc, const QString &context) const
         }
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
             return jetError(jet::kDuplicateKey);
-        return jetError(jet::kConversionError);
+        // The rules this engine makes carry their number; this one was added to the file by
+        // someone else (a trigger, a check): it refused the values, no conversion failed.
+        return jetError(jet::kValueProhibited);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return jetError(jet::kLocked);

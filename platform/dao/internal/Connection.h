@@ -104,6 +104,8 @@ public:
     // Gives back one handle; the file is detached when none is left (after the transaction).
     void releaseFile(const std::shared_ptr<FileState> &file);
     const QList<std::shared_ptr<FileState>> &files() const { return m_files; }
+    // True while a handle holds the file at `path` (a parked file is held by none).
+    bool holdsFile(const QString &path) const;
     std::shared_ptr<FileState> fileByAlias(const QString &alias) const;
 
     Catalog &catalog(FileState &file);

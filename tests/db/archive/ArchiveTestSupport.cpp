@@ -5,7 +5,7 @@
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
 #include "db/records/ArchiveRecords.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 
 namespace qvr::test {
 

@@ -6,8 +6,8 @@
 #include "db/archive/GradeRecords.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/archive/ArchiveTestSupport.h"
 
 namespace qvr::test {

@@ -7,7 +7,7 @@
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
 #include "db/records/ArchiveRecords.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/archive/ArchiveTestSupport.h"
 #include "tests/support/QtPrinters.h"
 

@@ -8,8 +8,8 @@
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/archive/ArchiveTestSupport.h"
 #include "tests/support/QtPrinters.h"
 

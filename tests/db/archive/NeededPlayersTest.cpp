@@ -2,7 +2,7 @@
 // season fixture, those fielded in a line-up of that Serie A matchday, each once.
 #include "db/archive/GradeLists.h"
 #include "db/records/SerieARecords.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/Season.h"
 
 #include <QSet>

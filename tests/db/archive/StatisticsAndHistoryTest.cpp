@@ -2,7 +2,7 @@
 #include "db/archive/SeasonHistory.h"
 #include "db/archive/StatisticsTables.h"
 #include "db/records/StatisticsRecords.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/archive/ArchiveTestSupport.h"
 #include "tests/support/QtPrinters.h"
 

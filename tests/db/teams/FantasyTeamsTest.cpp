@@ -7,8 +7,8 @@
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/TeamLists.h"
 #include "db/records/cEntryInBilancio.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <gtest/gtest.h>

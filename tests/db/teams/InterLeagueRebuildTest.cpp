@@ -5,8 +5,8 @@
 #include "db/records/CompetitionRecords.h"
 #include "db/teams/InterLeaguePasses.h"
 #include "db/teams/OtherLeagueCache.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "db/records/cEntryInBilancio.h"
 #include "db/records/cTesserato.h"
 #include "db/teams/Ledger.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <QFile>

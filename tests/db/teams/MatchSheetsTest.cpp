@@ -2,7 +2,7 @@
 #include "db/records/cTabellino.h"
 #include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <gtest/gtest.h>

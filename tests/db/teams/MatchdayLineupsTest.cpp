@@ -3,7 +3,7 @@
 #include "db/records/cFormazione.h"
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupLoadingMatchday.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 #include "tests/support/Season.h"
 

@@ -9,8 +9,8 @@
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/OtherLeagueFile.h"
 #include "db/teams/Rosters.h"
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <QFile>

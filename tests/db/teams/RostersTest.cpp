@@ -3,7 +3,7 @@
 #include "db/records/cTesserato.h"
 #include "db/teams/FreePlayers.h"
 #include "db/teams/Rosters.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
 
 #include <gtest/gtest.h>

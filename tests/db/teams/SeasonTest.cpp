@@ -6,7 +6,7 @@
 #include "db/teams/MarketStatus.h"
 #include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/Season.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "db/records/cTesserato.h"
 #include "db/teams/LineupRows.h"
 #include "db/teams/Rosters.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/support/DbTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,9 @@
 #include "tests/platform/dao/DaoFixture.h"
 
+#include <QFile>
+
+#include <sqlite3.h>
+
 using namespace qvr::dao;
 using namespace qvr::dao::test;
 
@@ -137,6 +141,30 @@ TEST_F(DaoValueRulesTest, SqlStatementsMeetTheSameRules)
         EXPECT_EQ(e.description(), QStringLiteral("Il campo 'Squadra.Nome' non può contenere un valore Null perché la proprietà "
                                                   "Richiesto di questo campo è impostata a True. Immettere un valore nel campo."));
     }
+}
+
+// A rule someone else added to the file (a trigger, a check) that refuses a change is told as
+// such: nothing was converted, so it is not the engine's conversion error.
+TEST_F(DaoValueRulesTest, ARuleAddedToTheFileByOthersIsToldAsARefusal)
+{
+    db.Close();
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path(QStringLiteral("league.qvr"))).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER rifiuta BEFORE INSERT ON Squadra WHEN NEW.Nome = 'Lazio' "
+                              "BEGIN SELECT RAISE(ABORT, 'Disco pieno'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    db = engine.OpenDatabase(path(QStringLiteral("league.qvr")));
+    try {
+        db.Execute(QStringLiteral("INSERT INTO Squadra (Nome) VALUES ('Lazio')"));
+        ADD_FAILURE() << "the trigger let the row in";
+    } catch (const DaoError &e) {
+        EXPECT_EQ(e.number(), jet::kValueProhibited);
+        EXPECT_EQ(e.description(), QStringLiteral("Uno o più valori non sono consentiti da una regola di convalida del file."));
+    }
+    EXPECT_EQ(tryAdd({}, {}, QStringLiteral("Lazio")), jet::kValueProhibited);
+    EXPECT_EQ(tryAdd({}, {}, QStringLiteral("Roma")), 0);
 }
 
 TEST_F(DaoValueRulesTest, TextComparesIgnoringCaseInWhereAndOrderBy)

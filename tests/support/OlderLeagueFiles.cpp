@@ -1,7 +1,13 @@
-#include "tests/db/OlderLeagueFiles.h"
+#include "tests/support/OlderLeagueFiles.h"
 
-#include "tests/db/DbTestSupport.h"
-#include "tests/db/LeagueFileTestSupport.h"
+#include "db/core/LeagueDb.h"
+#include "tests/support/DbTestSupport.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/LeagueFileTestSupport.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 namespace qvr::test {
 
@@ -49,19 +55,11 @@ int larghezza(dao::Database &db, const QString &tabella, const QString &campo)
     return db.TableDefs()[tabella].Fields()[campo].Size();
 }
 
-// Everything the step to 8 adds, taken away from a new file, which is then stamped 7: a
-// competition, a group, two documents (a filed mail and a roster) and the team fields 60
-// wide stand for the rows.
-void versione7(dao::Database &db)
+namespace {
+
+// What the step to 8 adds, taken away from a file, which keeps its rows and is stamped 7.
+void schemaVersione7(dao::Database &db)
 {
-    squadreConContatti(db);
-    addRow(db, kCompetizione, {{QStringLiteral("Nome"), QStringLiteral("Campionato 2005")}});
-    addRow(db, QStringLiteral("Girone"), {{QStringLiteral("IDCompetizione"), 1}, {QStringLiteral("Nome"), QStringLiteral("Girone 2005")}});
-    for (const char *categoria : {"Email", "Rose"})
-        addRow(db, QStringLiteral("Documento"),
-               {{QStringLiteral("IDCategoria"),
-                 scalar(db, QStringLiteral("SELECT ID FROM DocCategoria WHERE Categoria='%1';").arg(QString::fromLatin1(categoria)))},
-                {QStringLiteral("Descrizione"), QString::fromLatin1(categoria)}});
     db.Execute(QStringLiteral("DELETE FROM DocCategoria WHERE Categoria='Immagini';"));
     dropField(db, QStringLiteral("Sito"), QStringLiteral("PASV"));
     for (const char *t : {"SitoQuery", "Opzione", "Campo", "CampoValore"})
@@ -77,6 +75,38 @@ void versione7(dao::Database &db)
     db.Execute(QStringLiteral("UPDATE Lega SET Versione=7;"));
 }
 
+// What the step to 7 adds, taken away from a file of version 7, which keeps its rows and is
+// stamped 6.
+void schemaVersione6(dao::Database &db)
+{
+    for (const char *t : {"Documento", "DocCategoria", "IscrittaPassaggio", "Tabellino", "Sito", "SitoVariabili",
+                          "AlboCompetizione", "AlboFantasquadra", "AlboPosizione", "Piazzamento"})
+        dropTable(db, QString::fromLatin1(t));
+    dropField(db, QStringLiteral("PassaGirone"), QStringLiteral("PuntiBonusMalus"));
+    dropField(db, QStringLiteral("PassaGruppo"), QStringLiteral("PuntiBonusMalus"));
+    for (const char *c : {"CalcoloPreciso", "RegolaPortiereNoRigori", "RegolaPortiereAvversario"})
+        dropField(db, kCompetizione, QString::fromLatin1(c));
+    db.Execute(QStringLiteral("UPDATE Lega SET Versione=6;"));
+}
+
+} // namespace
+
+// Everything the step to 8 adds, taken away from a new file, which is then stamped 7: a
+// competition, a group, two documents (a filed mail and a roster) and the team fields 60
+// wide stand for the rows.
+void versione7(dao::Database &db)
+{
+    squadreConContatti(db);
+    addRow(db, kCompetizione, {{QStringLiteral("Nome"), QStringLiteral("Campionato 2005")}});
+    addRow(db, QStringLiteral("Girone"), {{QStringLiteral("IDCompetizione"), 1}, {QStringLiteral("Nome"), QStringLiteral("Girone 2005")}});
+    for (const char *categoria : {"Email", "Rose"})
+        addRow(db, QStringLiteral("Documento"),
+               {{QStringLiteral("IDCategoria"),
+                 scalar(db, QStringLiteral("SELECT ID FROM DocCategoria WHERE Categoria='%1';").arg(QString::fromLatin1(categoria)))},
+                {QStringLiteral("Descrizione"), QString::fromLatin1(categoria)}});
+    schemaVersione7(db);
+}
+
 // Everything the step to 7 adds, taken away from a file of version 7, which is then stamped 6.
 // A pass stands for the rows.
 void versione6(dao::Database &db)
@@ -86,14 +116,13 @@ void versione6(dao::Database &db)
     addRow(db, QStringLiteral("PassaGirone"),
            {{QStringLiteral("IDGirPart"), 1}, {QStringLiteral("IDGirDest"), 1}, {QStringLiteral("Xesimo"), 1},
             {QStringLiteral("InPosizione"), 1}});
-    for (const char *t : {"Documento", "DocCategoria", "IscrittaPassaggio", "Tabellino", "Sito", "SitoVariabili",
-                          "AlboCompetizione", "AlboFantasquadra", "AlboPosizione", "Piazzamento"})
-        dropTable(db, QString::fromLatin1(t));
-    dropField(db, QStringLiteral("PassaGirone"), QStringLiteral("PuntiBonusMalus"));
-    dropField(db, QStringLiteral("PassaGruppo"), QStringLiteral("PuntiBonusMalus"));
-    for (const char *c : {"CalcoloPreciso", "RegolaPortiereNoRigori", "RegolaPortiereAvversario"})
-        dropField(db, kCompetizione, QString::fromLatin1(c));
-    db.Execute(QStringLiteral("UPDATE Lega SET Versione=6;"));
+    schemaVersione6(db);
+}
+
+void soloSchemaVersione6(dao::Database &db)
+{
+    schemaVersione7(db);
+    schemaVersione6(db);
 }
 
 void archivioSenzaStatistiche(dao::Database &db, const char *versione)
@@ -110,6 +139,53 @@ QStringList schemaDellaCoppia(const QString &fileLega, const QString &fileArchiv
     QStringList linee = pictureOf(lega.db) + pictureOf(archivio.db);
     linee.removeIf([](const QString &l) { return l.startsWith(QStringLiteral("  row ")); });
     return linee;
+}
+
+LeagueDb &apriDopoAggiornamento(LeagueFactory &f, const TestLeague &lega)
+{
+    if (!QFileInfo::exists(f.dataFile(lega.fileLega())))
+        f.createLeague(lega);
+    f.db.ChiudiLegaCorrente();
+    {
+        FileForEdits file(f.dataFile(lega.fileLega()));
+        soloSchemaVersione6(file.db);
+    }
+    {
+        FileForEdits file(f.dataFile(lega.fileArchivio()));
+        archivioSenzaStatistiche(file.db, "7");
+    }
+    f.db.CaricaElencoLeghe();
+    f.db.ApriLegaPerNome(QStringLiteral("data\\") + lega.fileLega());
+    EXPECT_TRUE(f.db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(scalar(f.db.leagueHandle(), QStringLiteral("SELECT Versione FROM Lega;")).toInt(), 8);
+    EXPECT_EQ(scalar(f.db.archiveHandle(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 8);
+    return f.db;
+}
+
+void expectWritesReachTheFiles(LeagueFactory &f, const TestLeague &lega)
+{
+    const qsizetype messaggi = f.ui.boxes().size();
+    const QList<std::pair<dao::Database *, QString>> scritture{
+        {&f.db.leagueHandle(), QStringLiteral("INSERT INTO Divisione (Nome) VALUES ('scritta dopo 1');")},
+        {&f.db.leagueRecordHandle(), QStringLiteral("INSERT INTO Divisione (Nome) VALUES ('scritta dopo 2');")},
+        {&f.db.archiveHandle(), QStringLiteral("INSERT INTO SerieQuotidiani (Q1) VALUES ('scritta dopo 1');")},
+        {&f.db.archiveRecordHandle(), QStringLiteral("INSERT INTO SerieQuotidiani (Q1) VALUES ('scritta dopo 2');")},
+    };
+    for (const auto &[handle, sql] : scritture) {
+        try {
+            handle->Execute(sql, dao::dbFailOnError);
+        } catch (const dao::DaoError &e) {
+            ADD_FAILURE() << sql.toStdString() << " -> " << e.what();
+        }
+    }
+    EXPECT_EQ(f.ui.boxes().size(), messaggi) << f.ui.texts().join(u'\n').toStdString();
+    f.db.ChiudiLegaCorrente();
+    FileForEdits legaSulDisco(f.dataFile(lega.fileLega()));
+    EXPECT_EQ(column(legaSulDisco.db, QStringLiteral("SELECT Nome FROM Divisione WHERE Nome LIKE 'scritta dopo*' ORDER BY Nome;")),
+              (QStringList{QStringLiteral("scritta dopo 1"), QStringLiteral("scritta dopo 2")}));
+    FileForEdits archivioSulDisco(f.dataFile(lega.fileArchivio()));
+    EXPECT_EQ(column(archivioSulDisco.db, QStringLiteral("SELECT Q1 FROM SerieQuotidiani WHERE Q1 LIKE 'scritta dopo*' ORDER BY Q1;")),
+              (QStringList{QStringLiteral("scritta dopo 1"), QStringLiteral("scritta dopo 2")}));
 }
 
 } // namespace qvr::test

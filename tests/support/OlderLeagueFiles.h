@@ -2,6 +2,7 @@
 // Older league files made from new ones, for the tests of the upgrade steps: what a step adds
 // taken away from a new file, which then carries the older version.
 #include "platform/dao/Dao.h"
+#include "tests/support/LeagueFactory.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +27,23 @@ int larghezza(dao::Database &db, const QString &tabella, const QString &campo);
 // mail and a roster, and the team fields 60 wide), or to version 6.
 void versione7(dao::Database &db);
 void versione6(dao::Database &db);
+// What the steps to 7 and 8 add taken away from a file, which keeps its own rows and is
+// stamped 6.
+void soloSchemaVersione6(dao::Database &db);
 // The archive without its statistics tables, at the version given.
 void archivioSenzaStatistiche(dao::Database &db, const char *versione);
 
 // The schema of a league's two files, rows left out, links included.
 QStringList schemaDellaCoppia(const QString &fileLega, const QString &fileArchivio);
+
+// The factory's league (closed first when open) taken back to a league file of version 6
+// and an archive of version 7, then opened again: the opening upgrades both files and links
+// the tables its steps added, as it does for every league an older version made.
+LeagueDb &apriDopoAggiornamento(LeagueFactory &f, const TestLeague &lega = {});
+
+// Writes a row through each of the four handles of the open league (the league file and the
+// archive, query and record layers), closes the league and checks that every row reached
+// the files on disk, with no message shown meanwhile.
+void expectWritesReachTheFiles(LeagueFactory &f, const TestLeague &lega = {});
 
 } // namespace qvr::test

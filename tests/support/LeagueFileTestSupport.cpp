@@ -1,4 +1,4 @@
-#include "tests/db/LeagueFileTestSupport.h"
+#include "tests/support/LeagueFileTestSupport.h"
 
 #include "tests/support/LeagueFactory.h"
 

@@ -1,0 +1,291 @@
+#include "exchange/backup/SostituzioneFile.h"
+
+#include "common/settings/CartellaDati.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace qvr::backup {
+
+namespace {
+
+const QString kGiornale = QStringLiteral("sostituzione.txt");
+const QString kVecchi = QStringLiteral("vecchi");
+const QByteArray kIntestazione = QByteArrayLiteral("QVR-SOSTITUZIONE 1");
+
+bool esiste(const QString &percorso)
+{
+    return QFileInfo(percorso).isFile();
+}
+
+// A file name of one folder. The journal carries names percent-encoded, so that any name a
+// folder may hold travels whole.
+bool nomeNudo(const QString &nome)
+{
+    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/');
+}
+
+QByteArray codificato(const QString &nome)
+{
+    return QUrl::toPercentEncoding(nome);
+}
+
+QString decodificato(const QByteArray &testo)
+{
+    return QUrl::fromPercentEncoding(testo);
+}
+
+// A path inside the work folder: bare names separated by "/".
+bool sorgenteValida(const QString &sorgente)
+{
+    const QStringList parti = sorgente.split(u'/');
+    return std::all_of(parti.begin(), parti.end(), nomeNudo);
+}
+
+struct Giornale
+{
+    QStringList togli;
+    QList<std::pair<QString, QString>> porta; // work-folder path, name in DATA
+};
+
+std::optional<Giornale> leggiGiornale(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> linee = file.readAll().split('\n');
+    if (linee.isEmpty() || linee.first() != kIntestazione)
+        return std::nullopt;
+    Giornale g;
+    for (qsizetype i = 1; i < linee.size(); ++i) {
+        if (linee[i].isEmpty())
+            continue;
+        const QList<QByteArray> campi = linee[i].split('\t');
+        if (campi.size() == 2 && campi[0] == "V" && nomeNudo(decodificato(campi[1])))
+            g.togli << decodificato(campi[1]);
+        else if (campi.size() == 3 && campi[0] == "N" && sorgenteValida(decodificato(campi[1]))
+                 && nomeNudo(decodificato(campi[2])))
+            g.porta.append({decodificato(campi[1]), decodificato(campi[2])});
+        else
+            return std::nullopt;
+    }
+    return g;
+}
+
+} // namespace
+
+bool Rinomina(const QString &da, const QString &a)
+{
+    std::error_code e;
+    std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), e);
+    return !e;
+}
+
+SostituzioneFile::SostituzioneFile(const QString &lavoro, const QString &cartellaData)
+    : m_lavoro(lavoro)
+    , m_cartellaData(cartellaData)
+{
+}
+
+void SostituzioneFile::togli(const QString &nome)
+{
+    if (!m_togli.contains(nome))
+        m_togli << nome;
+}
+
+void SostituzioneFile::porta(const QString &sorgente, const QString &nome)
+{
+    m_porta.append({sorgente, nome});
+}
+
+QString SostituzioneFile::vecchio(const QString &nome) const
+{
+    return QDir(m_lavoro).filePath(kVecchi + u'/' + nome);
+}
+
+QString SostituzioneFile::dati(const QString &nome) const
+{
+    return QDir(m_cartellaData).filePath(nome);
+}
+
+QStringList SostituzioneFile::prefissiCartelleLavoro()
+{
+    return {QStringLiteral("Restore-"), QStringLiteral("ImpLega-"), QStringLiteral("EspLega-")};
+}
+
+bool SostituzioneFile::esegui(QString *fallito)
+{
+    // What goes aside: the files named, and those the new ones replace.
+    for (const Arrivo &a : m_porta)
+        if (esiste(dati(a.nome)))
+            togli(a.nome);
+    m_togli.removeIf([this](const QString &nome) { return !esiste(dati(nome)); });
+    for (const QString &nome : m_togli)
+        if (!nomeNudo(nome)) {
+            if (fallito)
+                *fallito = nome;
+            return false;
+        }
+    for (const Arrivo &a : m_porta)
+        if (!nomeNudo(a.nome) || !sorgenteValida(a.sorgente) || !esiste(QDir(m_lavoro).filePath(a.sorgente))) {
+            if (fallito)
+                *fallito = a.nome;
+            return false;
+        }
+
+    QByteArray testo = kIntestazione + '\n';
+    for (const QString &nome : m_togli)
+        testo += "V\t" + codificato(nome) + '\n';
+    for (const Arrivo &a : m_porta)
+        testo += "N\t" + codificato(a.sorgente) + '\t' + codificato(a.nome) + '\n';
+    QSaveFile giornale(QDir(m_lavoro).filePath(kGiornale));
+    if (!QDir().mkpath(QDir(m_lavoro).filePath(kVecchi)) || !giornale.open(QIODevice::WriteOnly)
+        || giornale.write(testo) != testo.size() || !giornale.commit()) {
+        if (fallito)
+            *fallito = kGiornale;
+        return false;
+    }
+
+    const bool riuscita = sposta(fallito);
+    // A failed move whose undoing failed too keeps its journal: the next start tries again.
+    if (!m_daConservare)
+        QFile::remove(QDir(m_lavoro).filePath(kGiornale));
+    return riuscita;
+}
+
+bool SostituzioneFile::sposta(QString *fallito)
+{
+    int fatti = 0;
+    const auto passo = [&](const QString &da, const QString &a, const QString &nome) {
+        if (primaDiSpostare)
+            primaDiSpostare(fatti);
+        if (!Rinomina(da, a)) {
+            if (fallito)
+                *fallito = nome;
+            rimetti(fatti);
+            return false;
+        }
+        ++fatti;
+        return true;
+    };
+    for (const QString &nome : m_togli)
+        if (!passo(dati(nome), vecchio(nome), nome))
+            return false;
+    for (const Arrivo &a : m_porta)
+        if (!passo(QDir(m_lavoro).filePath(a.sorgente), dati(a.nome), a.nome))
+            return false;
+    if (primaDiSpostare)
+        primaDiSpostare(fatti);
+    return true;
+}
+
+void SostituzioneFile::rimetti(int fatti)
+{
+    // The moves made, the last first: the new files back into the work folder, then the old
+    // ones back into DATA.
+    const int vecchi = int(m_togli.size());
+    for (int i = fatti - 1; i >= 0; --i) {
+        const bool rimesso = i >= vecchi
+                                 ? Rinomina(dati(m_porta[i - vecchi].nome), QDir(m_lavoro).filePath(m_porta[i - vecchi].sorgente))
+                                 : Rinomina(vecchio(m_togli[i]), dati(m_togli[i]));
+        if (!rimesso)
+            m_daConservare = true;
+    }
+}
+
+SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, const QString &cartellaData)
+{
+    const QString percorsoGiornale = QDir(lavoro).filePath(kGiornale);
+    if (!QFileInfo::exists(percorsoGiornale)) {
+        // Killed before its moves, or after them: nothing in DATA waits for it.
+        QDir(lavoro).removeRecursively();
+        return Recupero::Nessuno;
+    }
+    const std::optional<Giornale> g = leggiGiornale(percorsoGiornale);
+    // A journal this program did not write: the folder may hold the only copy of a league,
+    // so it stays as it is.
+    if (!g)
+        return Recupero::Lasciato;
+    SostituzioneFile s(lavoro, cartellaData);
+    s.m_togli = g->togli;
+    for (const auto &[sorgente, nome] : g->porta)
+        s.m_porta.append({sorgente, nome});
+    const auto preparato = [&](const Arrivo &a) { return esiste(QDir(lavoro).filePath(a.sorgente)); };
+    const auto entrato = [&](const Arrivo &a) { return !preparato(a) && esiste(s.dati(a.nome)); };
+
+    // Forward, when every new file is still prepared or already in: the old files not yet
+    // aside go, the new ones not yet in come.
+    bool completata = std::all_of(s.m_porta.cbegin(), s.m_porta.cend(), [&](const Arrivo &a) { return preparato(a) || entrato(a); });
+    if (completata) {
+        for (const QString &nome : s.m_togli) {
+            const bool nuovo = std::any_of(s.m_porta.cbegin(), s.m_porta.cend(),
+                                           [&](const Arrivo &a) { return a.nome == nome && entrato(a); });
+            if (!nuovo && esiste(s.dati(nome)) && !Rinomina(s.dati(nome), s.vecchio(nome)))
+                completata = false;
+        }
+        for (const Arrivo &a : s.m_porta)
+            if (completata && preparato(a) && !Rinomina(QDir(lavoro).filePath(a.sorgente), s.dati(a.nome)))
+                completata = false;
+    }
+    // Otherwise back: the new files that came in return to the work folder, the old ones
+    // to DATA.
+    if (!completata) {
+        bool rimessi = true;
+        for (const Arrivo &a : s.m_porta)
+            if (entrato(a) && !Rinomina(s.dati(a.nome), QDir(lavoro).filePath(a.sorgente)))
+                rimessi = false;
+        for (const QString &nome : s.m_togli)
+            if (esiste(s.vecchio(nome)) && !Rinomina(s.vecchio(nome), s.dati(nome)))
+                rimessi = false;
+        if (!rimessi)
+            return Recupero::Lasciato;
+    }
+    QDir(lavoro).removeRecursively();
+    return completata ? Recupero::Completato : Recupero::Annullato;
+}
+
+EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui &ui)
+{
+    EsitoRecupero esito;
+    const QDir cartella(cartellaDati.percorso());
+    const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
+    QStringList filtri;
+    for (const QString &prefisso : SostituzioneFile::prefissiCartelleLavoro())
+        filtri << prefisso + u'*';
+    for (const QString &nome : cartella.entryList(filtri, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
+        case SostituzioneFile::Recupero::Nessuno:
+            break;
+        case SostituzioneFile::Recupero::Completato:
+            ++esito.completati;
+            break;
+        case SostituzioneFile::Recupero::Annullato:
+            ++esito.annullati;
+            break;
+        case SostituzioneFile::Recupero::Lasciato:
+            esito.lasciati << nome;
+            break;
+        }
+    }
+    const QString interrotto = QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima della fine");
+    if (esito.completati > 0)
+        ui.information(interrotto + QStringLiteral(": è stato completato ora."));
+    if (esito.annullati > 0)
+        ui.information(interrotto + QStringLiteral(" e non poteva essere completato: le Leghe sono tornate com'erano "
+                                                   "prima."));
+    for (const QString &cartella : esito.lasciati)
+        ui.exclamation(interrotto + QStringLiteral(" e non è stato possibile né completarlo né annullarlo. I file delle "
+                                                   "Leghe sono conservati nella cartella ")
+                       + cartella + QStringLiteral(" della cartella dei dati."));
+    return esito;
+}
+
+} // namespace qvr::backup

@@ -1,0 +1,105 @@
+#pragma once
+// Files prepared in a work folder put in place of files of DATA, all or none, also across a
+// killed program: the restore's swap of every league and archive, and the import's moves of
+// a league, its archive and the leagues it rewrote.
+//
+// Before the first move a journal in the work folder lists what goes aside (into the work
+// folder's "vecchi") and what comes in. Files move by rename, one step each, on the data
+// folder's disk: at any moment each file lies in exactly one place. A move that fails puts
+// everything back. A program killed meanwhile leaves the journal, and the next start finishes
+// the change (or, when a prepared file is gone, undoes it), so DATA holds either the old
+// files or the new ones, never a mix. The work folder of a run goes once its change is
+// finished or undone.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qvr {
+
+class CartellaDati;
+
+namespace ui {
+class Ui;
+}
+
+namespace backup {
+
+class SostituzioneFile
+{
+public:
+    // `lavoro`: the run's work folder, inside the data folder; `cartellaData`: DATA.
+    SostituzioneFile(const QString &lavoro, const QString &cartellaData);
+
+    // A file of DATA that goes aside (a bare name; nothing when it is not there).
+    void togli(const QString &nome);
+    // A file of the work folder (its path relative to it) that comes in as `nome`, replacing a
+    // file of that name, which goes aside.
+    void porta(const QString &sorgente, const QString &nome);
+
+    // Writes the journal and makes the moves. False when a move failed (everything is then
+    // back as it was and `fallito` names the file) or the journal could not be written
+    // (nothing moved). On success the journal is gone and the files put aside lie in the
+    // work folder until it is removed.
+    bool esegui(QString *fallito = nullptr);
+    // True after a failed move that could not be put back either: the work folder holds files
+    // of DATA and its journal, and must stay for the next start to finish or undo the change.
+    bool daConservare() const { return m_daConservare; }
+    // Called before each move with its number, from 0, and once more after the last one,
+    // before the journal goes (the tests kill the program there).
+    std::function<void(int spostamento)> primaDiSpostare;
+
+    // The work folders that runs of the restore, the import and the export leave in the data
+    // folder: "Restore-", "ImpLega-" and "EspLega-" followed by six characters.
+    static QStringList prefissiCartelleLavoro();
+
+    enum class Recupero
+    {
+        Nessuno,    // the run was killed before its moves or after them: nothing to do
+        Completato, // its change is finished
+        Annullato,  // a prepared file was gone: the old files are back
+        Lasciato,   // neither could be done: the work folder stays, with what it holds
+    };
+    // The change a killed run left in `lavoro`. The work folder is removed unless the result
+    // is Lasciato.
+    static Recupero recupera(const QString &lavoro, const QString &cartellaData);
+
+private:
+    struct Arrivo
+    {
+        QString sorgente;
+        QString nome;
+    };
+    // The moves, in order; `fatti` counts those made, for putting them back.
+    bool sposta(QString *fallito);
+    void rimetti(int fatti);
+    QString vecchio(const QString &nome) const;
+    QString dati(const QString &nome) const;
+
+    QString m_lavoro;
+    QString m_cartellaData;
+    QStringList m_togli;
+    QList<Arrivo> m_porta;
+    bool m_daConservare = false;
+};
+
+// One rename on one disk, replacing a file of the target's name: the file is in one place or
+// the other, never in both or neither. False when it failed.
+bool Rinomina(const QString &da, const QString &a);
+
+struct EsitoRecupero
+{
+    int completati = 0;
+    int annullati = 0;
+    QStringList lasciati; // the work folders left, by name
+};
+
+// At start, before the league list is read: every work folder of an earlier run in the data
+// folder. One whose run was killed during its moves gets its change finished or undone, and
+// the user is told; the others (runs killed before their moves, or after them) are only
+// removed.
+EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui &ui);
+
+} // namespace backup
+} // namespace qvr
