@@ -259,7 +259,7 @@ EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui 
     const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
     QStringList filtri;
     for (const QString &prefisso : SostituzioneFile::prefissiCartelleLavoro())
-        filtri << prefisso + u'*';
+        filtri << prefisso + QStringLiteral("??????"); // as QTemporaryDir names them
     for (const QString &nome : cartella.entryList(filtri, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
         case SostituzioneFile::Recupero::Nessuno:

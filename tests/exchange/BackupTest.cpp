@@ -334,15 +334,20 @@ TEST_F(BackupTest, AKilledRestoreIsFinishedAtTheNextStart)
     }
 
     // A run killed before its swap (while it expanded the backup) leaves only its work
-    // folder, which goes without touching DATA.
+    // folder, which goes without touching DATA. A folder of the user's own whose name merely
+    // starts like a work folder's is not one.
     ripristinaDopo();
     QDir().mkpath(f.cartellaDati.percorso() + QStringLiteral("Restore-a1b2c3/nuovi"));
     scrivi(f.cartellaDati.percorso() + QStringLiteral("Restore-a1b2c3/nuovi/Lega A.qvr"), casuali(1000, 5));
+    const QString dellUtente = f.cartellaDati.percorso() + QStringLiteral("Restore-di giugno");
+    QDir().mkpath(dellUtente);
+    scrivi(dellUtente + QStringLiteral("/Lega A.qvr"), casuali(1000, 6));
     f.ui.clear();
     const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
     EXPECT_EQ(esito.completati + esito.annullati, 0);
     EXPECT_EQ(contenutoData(), dopo);
-    EXPECT_TRUE(lavori().isEmpty());
+    EXPECT_EQ(lavori(), QStringList{QStringLiteral("Restore-di giugno")});
+    EXPECT_TRUE(QFileInfo::exists(dellUtente + QStringLiteral("/Lega A.qvr")));
     EXPECT_TRUE(f.ui.texts().isEmpty());
 }
 
