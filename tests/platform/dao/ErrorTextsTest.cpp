@@ -140,6 +140,7 @@ TEST(EngineErrorTexts, EveryNumberTheEngineRaisesReadsInItalian)
          "Il campo 'Squadra.Nome' non può contenere un valore Null perché la proprietà Richiesto di questo campo è "
          "impostata a True. Immettere un valore nel campo."},
         {3315, {}, "Lega.NomeArchivio", "", "Il campo 'Lega.NomeArchivio' non può essere una stringa di lunghezza zero."},
+        {3317, {}, "", "", "Uno o più valori non sono consentiti da una regola di convalida del file."},
         {3343, {}, "Amici.qvr", "", "Formato di database 'Amici.qvr' non riconosciuto."},
         {3346, {}, "", "", "Il numero dei valori della query non corrisponde al numero dei campi di destinazione."},
         {3360, {}, "", "", "Query troppo complessa."},
