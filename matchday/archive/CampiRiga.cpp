@@ -2,8 +2,6 @@
 
 #include "common/Numbers.h"
 
-#include <QRegularExpression>
-
 namespace qvr {
 
 CampiRiga::CampiRiga(const QString &riga)
@@ -16,13 +14,46 @@ QString CampiRiga::testo(int n) const
     return n >= 1 && n <= m_campi.size() ? m_campi.at(n - 1) : QString();
 }
 
+namespace {
+
+// The files' fields are checked by hand rather than by regular expressions: the grade and
+// roster imports check a dozen fields on each of a few thousand lines.
+
+bool cifra(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The run of ASCII digits of `t` from `da`: where it ends.
+qsizetype fineCifre(const QString &t, qsizetype da)
+{
+    while (da < t.size() && cifra(t.at(da)))
+        ++da;
+    return da;
+}
+
+// The value of the digits of `t` from `da` to `a`, at most 18 of them.
+qint64 valoreCifre(const QString &t, qsizetype da, qsizetype a)
+{
+    qint64 valore = 0;
+    for (qsizetype i = da; i < a; ++i)
+        valore = valore * 10 + (t.at(i).unicode() - u'0');
+    return valore;
+}
+
+} // namespace
+
 std::optional<qint64> InteroInIntervallo(const QString &testo, qint64 minimo, qint64 massimo)
 {
-    static const QRegularExpression intero(QStringLiteral("^[+-]?\\d{1,18}$"));
     const QString t = testo.trimmed();
-    if (!intero.match(t).hasMatch())
+    const bool segno = !t.isEmpty() && (t.at(0) == u'+' || t.at(0) == u'-');
+    const qsizetype inizio = segno ? 1 : 0;
+    const qsizetype cifre = t.size() - inizio;
+    // Up to 18 digits: every such number fits, signed, in 64 bits.
+    if (cifre < 1 || cifre > 18 || fineCifre(t, inizio) != t.size())
         return std::nullopt;
-    const qint64 valore = t.toLongLong();
+    const qint64 assoluto = valoreCifre(t, inizio, t.size());
+    const qint64 valore = segno && t.at(0) == u'-' ? -assoluto : assoluto;
     if (valore < minimo || valore > massimo)
         return std::nullopt;
     return valore;
@@ -30,10 +61,26 @@ std::optional<qint64> InteroInIntervallo(const QString &testo, qint64 minimo, qi
 
 std::optional<double> VotoDaFile(const QString &testo)
 {
-    static const QRegularExpression decimale(QStringLiteral("^-?(\\d{1,6}([.,]\\d{0,6})?|[.,]\\d{1,6})$"));
     const QString t = testo.trimmed();
-    if (!t.isEmpty() && !decimale.match(t).hasMatch())
-        return std::nullopt;
+    if (!t.isEmpty()) {
+        // An optional minus, up to 6 digits, and a "," or "." with up to 6 more; at least one
+        // digit before the separator or after it.
+        const qsizetype inizio = t.at(0) == u'-' ? 1 : 0;
+        const qsizetype fineIntera = fineCifre(t, inizio);
+        const qsizetype intere = fineIntera - inizio;
+        qsizetype decimali = 0;
+        bool separatore = false;
+        qsizetype fine = fineIntera;
+        if (fine < t.size() && (t.at(fine) == u',' || t.at(fine) == u'.')) {
+            separatore = true;
+            fine = fineCifre(t, fineIntera + 1);
+            decimali = fine - fineIntera - 1;
+        }
+        const bool valido = fine == t.size() && intere <= 6 && decimali <= 6
+                            && (intere >= 1 || (separatore && decimali >= 1));
+        if (!valido)
+            return std::nullopt;
+    }
     const double valore = StrToDbl(t);
     if (valore == 0)
         return -1.0;
@@ -54,14 +101,28 @@ std::optional<quint8> RuoloDaLettera(const QString &testo)
 
 std::optional<QDateTime> DataDaTesto(const QString &testo)
 {
-    static const QRegularExpression gma(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})$"));
-    static const QRegularExpression amg(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     const QString t = testo.trimmed();
+    // Three runs of digits and the two characters between them.
+    const qsizetype fine1 = fineCifre(t, 0);
+    if (fine1 == 0 || fine1 >= t.size())
+        return std::nullopt;
+    const QChar sep1 = t.at(fine1);
+    const qsizetype fine2 = fineCifre(t, fine1 + 1);
+    if (fine2 == fine1 + 1 || fine2 >= t.size())
+        return std::nullopt;
+    const QChar sep2 = t.at(fine2);
+    const qsizetype fine3 = fineCifre(t, fine2 + 1);
+    if (fine3 != t.size())
+        return std::nullopt;
+    const qsizetype n1 = fine1, n2 = fine2 - fine1 - 1, n3 = fine3 - fine2 - 1;
+    const auto separatore = [](QChar c) { return c == u'/' || c == u'.' || c == u'-'; };
     QDate data;
-    if (const auto m = gma.match(t); m.hasMatch())
-        data = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    else if (const auto m2 = amg.match(t); m2.hasMatch())
-        data = QDate(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
+    if (n1 >= 1 && n1 <= 2 && n2 >= 1 && n2 <= 2 && n3 == 4 && separatore(sep1) && separatore(sep2))
+        data = QDate(int(valoreCifre(t, fine2 + 1, fine3)), int(valoreCifre(t, fine1 + 1, fine2)),
+                     int(valoreCifre(t, 0, fine1)));
+    else if (n1 == 4 && n2 >= 1 && n2 <= 2 && n3 >= 1 && n3 <= 2 && sep1 == u'-' && sep2 == u'-')
+        data = QDate(int(valoreCifre(t, 0, fine1)), int(valoreCifre(t, fine1 + 1, fine2)),
+                     int(valoreCifre(t, fine2 + 1, fine3)));
     if (!data.isValid())
         return std::nullopt;
     return QDateTime(data, QTime(0, 0));
@@ -69,7 +130,8 @@ std::optional<QDateTime> DataDaTesto(const QString &testo)
 
 QDateTime DataNascitaPredefinita()
 {
-    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    static const QDateTime primoGennaio1900(QDate(1900, 1, 1), QTime(0, 0));
+    return primoGennaio1900;
 }
 
 } // namespace qvr
