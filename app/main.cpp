@@ -5,6 +5,7 @@
 #include "app/gui/ResocontoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/GuidaInLinea.h"
+#include "platform/locale/FusoOrario.h"
 #include "platform/memory/MemoryReuse.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/gui/QtTranslation.h"
@@ -20,6 +21,7 @@
 int main(int argc, char *argv[])
 {
     qvr::TrattieniMemoriaLiberata();
+    qvr::LeggiFusoOrarioUnaVolta();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvane"));
     app.setQuitOnLastWindowClosed(true);

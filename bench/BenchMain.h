@@ -1,6 +1,7 @@
 #pragma once
-// The benchmarks' main: the process's memory set up as the program's main sets it up, then
-// every registered benchmark run.
+// The benchmarks' main: the process's memory and time zone set up as the program's main sets
+// them up, then every registered benchmark run.
+#include "platform/locale/FusoOrario.h"
 #include "platform/memory/MemoryReuse.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@ namespace qvr::bench {
 inline int EseguiBenchmark(int argc, char **argv)
 {
     TrattieniMemoriaLiberata();
+    LeggiFusoOrarioUnaVolta();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,7 +14,10 @@ namespace qvr {
 // The engine's zero date: 30 December 1899, 00:00.
 inline QDateTime dataZeroArchivio()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // Made once: every record of the archive starts from it, and a local-time date costs a
+    // conversion each time it is made.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    return zero;
 }
 
 // One archive matchday. RealeA..RealeC name the real matchday of each series whose grades
