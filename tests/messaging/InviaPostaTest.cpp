@@ -242,6 +242,8 @@ TEST_F(InviaPostaTest, ALogInTheServerRefusesIsAFailure)
         PostaSmtp smtp = canale(posta);
         QString errore;
         EXPECT_EQ(smtp.Invia(m, errore), riesce) << errore.toStdString();
+        // A refusal is told with the server's own reason, not a wait that ran out.
+        EXPECT_EQ(errore.contains(QStringLiteral("535")), !riesce) << errore.toStdString();
         // The password is never part of what the user is shown.
         EXPECT_FALSE(errore.contains(QString::fromLatin1(password)));
     }
