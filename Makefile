@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# The sanitized build keeps objects of its own, apart from the plain build's.
+SANITIZE_DIR ?= build-sanitize
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # ccache is looked for when configuring, after deps has installed it on a bare machine.
 CCACHE_FLAGS = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -11,27 +13,44 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build run test bench clean
+# Every configuration goes through here: cmake's build folder, then the options it is given.
+CONFIGURE = cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) $(if $(filter true,$(CI)),-DQVR_CI=ON,) -B
+# The tests of the whole suite, in a build folder.
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+.PHONY: all deps configure build run test bench sanitize clean
 
 all: build
 
 deps:
 	@scripts/deps.sh
 
+# Everything, the tests and benchmarks with the program: what CI and the landing build.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(CCACHE_FLAGS) $(if $(filter true,$(CI)),-DQVR_CI=ON,) >/dev/null
+	@$(CONFIGURE) $(BUILD_DIR) -DQVR_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program, the quick loader and the files shipped beside them, nothing else. A build folder
+# made here has no tests; one that has them keeps them for the next `make test`.
+run: deps
+	@$(CONFIGURE) $(BUILD_DIR) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qvr qvrload
 	$(BUILD_DIR)/bin/qvr
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(BUILD_DIR) && $(CTEST)
 
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, but for the tests
+# that measure the process's memory (label "memoria"): the sanitizers' allocator changes it.
+sanitize: deps
+	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(CTEST) -LE memoria
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

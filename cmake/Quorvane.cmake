@@ -10,6 +10,14 @@ target_compile_definitions(qvr_options INTERFACE
     QT_USE_QSTRINGBUILDER)
 target_include_directories(qvr_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+if(QVR_SANITIZE)
+    # An undefined behaviour stops the program, so the test that meets it fails instead of
+    # printing a line nobody reads; frame pointers keep the reports' stacks whole.
+    target_compile_options(qvr_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(qvr_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Precompiled headers: the outside headers that nearly all files include (cmake/pch/) are most
 # of a translation unit's parse time. Each of the three kinds is precompiled once, by a target
 # of its own that has the compile options of every target of that kind, and reused by them all:

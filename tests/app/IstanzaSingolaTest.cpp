@@ -66,6 +66,8 @@ TEST(IstanzaSingola, ASecondCopyOnTheSameDataFolderHandsItsCommandLineToTheFirst
 TEST(IstanzaSingola, ALockFileThatNoLiveCopyHoldsIsTakenOverWhateverItSays)
 {
     const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    // Its NUL bytes are content: the length is the literal's own, not up to the first NUL.
+    static constexpr char spazzatura[] = "\x00\xff\xfe not a lock \x01\n\n\n";
     const QByteArray questaMacchina = QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
         + QSysInfo::bootUniqueId() + '\n';
     const struct
@@ -74,7 +76,7 @@ TEST(IstanzaSingola, ALockFileThatNoLiveCopyHoldsIsTakenOverWhateverItSays)
         QByteArray contenuto;
     } casi[] = {
         {"empty", QByteArray()},
-        {"garbage", QByteArray("\x00\xff\xfe not a lock \x01\n\n\n", 22)},
+        {"garbage", QByteArray(spazzatura, sizeof spazzatura - 1)},
         {"another machine, a process gone", QByteArray("4194300\nqvr\naltra-macchina\n0123456789abcdef\nboot\n")},
         {"a reused process id", pid + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' + questaMacchina},
         {"process 1 named as the program", QByteArray("1\nqvr\n") + questaMacchina},

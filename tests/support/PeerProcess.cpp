@@ -1,6 +1,5 @@
 #include "tests/support/PeerProcess.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,8 +15,8 @@ QString PeerProcess::peersFolder()
     const QString set = qEnvironmentVariable("QVR_PEERS_DIR");
     if (!set.isEmpty())
         return set;
-    // Test programs and benchmarks live in <source>/<build>/bin.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../tests/peers"));
+    // Known when the build was configured, wherever the build folder lies.
+    return QStringLiteral(QVR_PEERS_DIR);
 }
 
 QString PeerProcess::python()
