@@ -47,6 +47,9 @@ bench: build
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, but for the tests
 # that measure the process's memory (label "memoria"): the sanitizers' allocator changes it.
+# The options reach every test, the programs the tests start and the tests' discovery.
+sanitize: export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/lsan-suppressions.txt
+sanitize: export UBSAN_OPTIONS := print_stacktrace=1
 sanitize: deps
 	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
