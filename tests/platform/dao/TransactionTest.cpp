@@ -130,9 +130,15 @@ TEST_F(DaoTransactionTest, KillDuringCommitAcrossBothFilesLeavesThemConsistent)
 {
     const QString big(4000, QLatin1Char('x'));
     for (int round = 0; round < 12; ++round) {
+        // The writer says when its first transaction is on disk, and the kill is timed from
+        // there: on a slow or loaded machine (or under a sanitizer) a kill timed from the fork
+        // could come before any commit, and then no round would test a commit cut short.
+        int primoCommit[2];
+        ASSERT_EQ(pipe(primoCommit), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(primoCommit[0]);
             try {
                 DBEngine writer;
                 Database archive = writer.OpenDatabase(path(QStringLiteral("archive.qva")));
@@ -145,15 +151,22 @@ TEST_F(DaoTransactionTest, KillDuringCommitAcrossBothFilesLeavesThemConsistent)
                         archive.Execute(QStringLiteral("INSERT INTO GiocatoreA (ID, Dati) VALUES (%1, '%2')").arg(n).arg(big));
                     }
                     ws.CommitTrans();
+                    if (n == 0)
+                        (void)!::write(primoCommit[1], "1", 1);
                 }
             } catch (...) {
             }
             _exit(1);
         }
-        QThread::msleep(80 + 29 * round);
+        ::close(primoCommit[1]);
+        char segnale = 0;
+        const bool haScritto = ::read(primoCommit[0], &segnale, 1) == 1;
+        ::close(primoCommit[0]);
+        QThread::msleep(29 * round);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(haScritto) << "round " << round << ": the writer ended before its first commit";
         const auto counts = onDisk();
         EXPECT_EQ(counts.first, counts.second) << "round " << round;
         EXPECT_EQ(counts.first % 20, 0) << "round " << round;
