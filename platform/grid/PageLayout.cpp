@@ -24,6 +24,22 @@ bool used(const Grid &grid, int col, int row)
     return false;
 }
 
+bool headerRowWritten(const Grid &grid, int lastCol)
+{
+    for (int c = 0; c <= lastCol; ++c)
+        if (!grid.cell(c, 0).text.trimmed().isEmpty() || grid.cell(c, 0).number)
+            return true;
+    return false;
+}
+
+bool headerColumnWritten(const Grid &grid, int lastRow)
+{
+    for (int r = 1; r <= lastRow; ++r)
+        if (!grid.cell(0, r).text.trimmed().isEmpty() || grid.cell(0, r).number)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int lastUsedRow(const Grid &grid)
@@ -59,36 +75,44 @@ double rowHeightPoints(const Grid &grid, int row)
     return grid.isRowHidden(row) ? 0 : grid.RowHeight(row);
 }
 
-PageLayout layoutPages(const Grid &grid, double width, double height)
+PageLayout layoutPages(const Grid &grid, double width, double height, const std::vector<double> &textRoom)
 {
     PageLayout layout;
-    layout.colHeaders = grid.DisplayColHeaders();
-    layout.rowHeaders = grid.DisplayRowHeaders();
     const int lastRow = lastUsedRow(grid);
     const int lastCol = lastUsedCol(grid);
+    layout.colHeaders = grid.DisplayColHeaders() && headerRowWritten(grid, lastCol);
+    layout.rowHeaders = grid.DisplayRowHeaders() && headerColumnWritten(grid, lastRow);
+
+    layout.colWidths.assign(size_t(lastCol) + 1, 0);
+    for (int c = 0; c <= lastCol; ++c) {
+        const double designed = colWidthPoints(grid, c);
+        const double room = size_t(c) < textRoom.size() ? textRoom[size_t(c)] : 0;
+        // A column the grid hides stays hidden, whatever its texts.
+        layout.colWidths[size_t(c)] = designed > 0 ? std::max(designed, room) : 0;
+    }
 
     std::vector<int> cols, rows;
     double totalWidth = 0;
     for (int c = 1; c <= lastCol; ++c)
-        if (!grid.isColHidden(c) && grid.ColWidth(c) > 0) {
+        if (layout.colWidth(c) > 0) {
             cols.push_back(c);
-            totalWidth += colWidthPoints(grid, c);
+            totalWidth += layout.colWidth(c);
         }
     for (int r = 1; r <= lastRow; ++r)
         if (!grid.isRowHidden(r))
             rows.push_back(r);
 
-    const double headerWidth = layout.rowHeaders ? colWidthPoints(grid, 0) : 0;
+    const double headerWidth = layout.rowHeaders ? layout.colWidth(0) : 0;
     const double headerHeight = layout.colHeaders ? rowHeightPoints(grid, 0) : 0;
     if (grid.PrintSmartPrint() && totalWidth + headerWidth > width && totalWidth + headerWidth > 0)
-        layout.scale = width / (totalWidth + headerWidth);
+        layout.scale = std::max(kMinSmartScale, width / (totalWidth + headerWidth));
     const double s = layout.scale;
 
     // Column bands across, each at least one column.
     std::vector<std::vector<int>> bands;
     double used = 0;
     for (int c : cols) {
-        const double w = colWidthPoints(grid, c) * s;
+        const double w = layout.colWidth(c) * s;
         if (bands.empty() || (used + w > width - headerWidth * s + 0.01 && !bands.back().empty())) {
             bands.emplace_back();
             used = 0;
@@ -115,6 +139,7 @@ PageLayout layoutPages(const Grid &grid, double width, double height)
     if (stacks.empty())
         stacks.emplace_back();
 
+    layout.pagesAcross = int(bands.size());
     for (const auto &band : bands)
         for (const auto &stack : stacks)
             layout.pages.push_back(PrintedPage{band, stack});

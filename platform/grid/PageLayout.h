@@ -19,11 +19,26 @@ struct PrintedPage
 
 struct PageLayout
 {
-    double scale = 1.0;          // applied to the grid's sizes (smart print shrinks to fit)
-    bool colHeaders = false;     // row 0 repeats at the top of every page
-    bool rowHeaders = false;     // column 0 repeats at the left of every page
+    // Applied to the whole page, fonts included: smart print shrinks a wide grid to fit.
+    double scale = 1.0;
+    // The header row and column print, repeated on every page, when the grid displays them
+    // and its owner wrote something into them; the column letters and row numbers that
+    // address cells on the screen never print.
+    bool colHeaders = false;     // row 0 at the top of every page
+    bool rowHeaders = false;     // column 0 at the left of every page
+    // The printed width of each column in points before the scale (index = column, 0 the
+    // row headers), up to the last printed column: at least the grid's width, wider where a
+    // text needs the room.
+    std::vector<double> colWidths;
     std::vector<PrintedPage> pages; // in print order: down the rows, then across
+    int pagesAcross = 1;            // the bands of columns side by side
+
+    double colWidth(int col) const { return col >= 0 && size_t(col) < colWidths.size() ? colWidths[size_t(col)] : 0; }
 };
+
+// Smart print shrinks a page no further than this: below it the texts are too small to read,
+// and the columns flow onto more pages across instead.
+constexpr double kMinSmartScale = 0.6;
 
 // The last row and column with something to print (content, picture, button, colour or
 // border); 0 when there is none.
@@ -31,9 +46,12 @@ int lastUsedRow(const Grid &grid);
 int lastUsedCol(const Grid &grid);
 
 // Lays the grid out on pages whose printable area is `width` × `height` points. A row with
-// a page break starts a new page; smart print scales the grid down so that every column
-// fits across one page. A grid with nothing to print still gives one empty page.
-PageLayout layoutPages(const Grid &grid, double width, double height);
+// a page break starts a new page; smart print scales the whole grid down so that every
+// column fits across one page, down to kMinSmartScale, past which the columns flow onto
+// more pages across. `textRoom` (index = column, points before the scale) is the room the
+// column's texts need; a column prints at least that wide, so no text of it is cut. A grid
+// with nothing to print still gives one empty page.
+PageLayout layoutPages(const Grid &grid, double width, double height, const std::vector<double> &textRoom = {});
 
 double colWidthPoints(const Grid &grid, int col);
 double rowHeightPoints(const Grid &grid, int row);

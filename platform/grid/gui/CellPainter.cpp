@@ -1,5 +1,7 @@
 #include "platform/grid/gui/CellPainter.h"
 
+#include "platform/grid/gui/GridPicture.h"
+
 #include <QCache>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
@@ -36,6 +38,11 @@ bool isHeader(int col, int row)
     return col == 0 || row == 0;
 }
 
+QString headerShown(const Grid &grid, int col, int row, const CellPaintOptions &options)
+{
+    return options.ownHeaderTexts ? grid.GetText(col, row) : grid.headerText(col, row);
+}
+
 void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRectF &textRect,
                const QString &text, const CellPaintOptions &options)
 {
@@ -46,10 +53,17 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     const int hAlign = isHeader(col, row) && grid.cell(col, row).text.isEmpty() ? AlignCenter : f.hAlign;
     flags |= hAlign == AlignRight ? Qt::AlignRight : hAlign == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= f.vAlign == AlignTop ? Qt::AlignTop : f.vAlign == AlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
-    painter.setFont(cellFont(grid, col, row, options.fontScale));
-    painter.setPen(toQColor(f.fore, options.colour));
+    QFont font = cellFont(grid, col, row, options.fontScale);
     const double pad = kPadding * options.lineWidth;
-    painter.drawText(textRect.adjusted(pad, 0, -pad, 0), flags, text);
+    const QRectF room = textRect.adjusted(pad, 0, -pad, 0);
+    if (options.shrinkToFit) {
+        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        if (width > room.width() && room.width() > 0)
+            font.setPointSizeF(font.pointSizeF() * room.width() / width * 0.98);
+    }
+    painter.setFont(font);
+    painter.setPen(toQColor(f.fore, options.colour));
+    painter.drawText(room, flags, text);
 }
 
 void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
@@ -98,7 +112,8 @@ void paintPicture(QPainter &painter, const CellFormat &f, const QRectF &rect, co
     const QImage *image = f.picture.isEmpty() ? nullptr : decodedPicture(f.picture);
     if (!image)
         return;
-    QImage shown = options.colour ? *image : image->convertToFormat(QImage::Format_Grayscale8);
+    // Grey has no transparency: what is see-through turns the white of the paper first.
+    const QImage shown = options.colour ? *image : onWhite(*image).convertToFormat(QImage::Format_Grayscale8);
     QSizeF size = shown.size();
     if (f.pictStretch && !f.pictMaintainScale) {
         size = rect.size();
@@ -182,7 +197,7 @@ void paintCellContent(QPainter &painter, const Grid &grid, int col, int row, con
 {
     const CellFormat &f = grid.cell(col, row).fmt();
     if (isHeader(col, row)) {
-        paintText(painter, grid, col, row, textRect, grid.headerText(col, row), options);
+        paintText(painter, grid, col, row, textRect, headerShown(grid, col, row, options), options);
         paintBorders(painter, f, rect, options);
         return;
     }
@@ -212,6 +227,20 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
     painter.setClipRect(rect);
     paintCellContent(painter, grid, col, row, rect, rect, options);
     painter.restore();
+}
+
+double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
+{
+    if (!isHeader(col, row)) {
+        const CellType type = grid.cell(col, row).fmt().type;
+        if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
+            return 0;
+    }
+    const QString text = isHeader(col, row) ? headerShown(grid, col, row, options) : grid.shownText(col, row);
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
+    return metrics.horizontalAdvance(text) + 2 * kPadding * options.lineWidth;
 }
 
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,

@@ -25,6 +25,11 @@ struct CellPaintOptions
     bool colour = true;        // false: everything in shades of grey
     bool gridLines = true;     // the light lines between cells (per GridShowHoriz/Vert)
     bool selected = false;
+    // On paper a text wider than its room is drawn smaller until it fits, never cut.
+    bool shrinkToFit = false;
+    // On paper the headers show only what the owner wrote into them: the column letters and
+    // row numbers address cells on the screen.
+    bool ownHeaderTexts = false;
 };
 
 QColor toQColor(Colour colour, bool inColour = true);
@@ -40,6 +45,10 @@ void paintCellContent(QPainter &painter, const Grid &grid, int col, int row, con
                       const QRectF &textRect, const CellPaintOptions &options);
 void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
                const CellPaintOptions &options);
+
+// The width the text of (col, row) takes when drawn on `device`, its padding included; 0
+// for a cell that shows no text (pictures, check boxes, buttons).
+double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
 
 // The room for the text of (col, row) among `cols` (the columns laid out, left to right,
 // with their x positions in `lefts` and widths in `widths`): the cell itself, or, with

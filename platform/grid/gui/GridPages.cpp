@@ -5,13 +5,100 @@
 #include "platform/grid/gui/CellPainter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 namespace qvr::grid {
 
+// A text of the grid as it prints: the width it takes, and where it may run over the empty
+// cells beside it (-1 to the left, +1 to the right, 0 nowhere).
+struct PrintedText
+{
+    int col = 0, row = 0;
+    double width = 0;
+    int runsOver = 0;
+};
+
 namespace {
 
 constexpr double kBandGap = 4; // points between the header or footer and the cells
+
+// Texts are measured for the layout as the printer draws them: at 1200 dots per inch, in
+// points.
+constexpr double kMeasureDpi = 1200;
+
+std::vector<PrintedText> measureTexts(const Grid &g)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(kMeasureDpi / 0.0254));
+    device.setDotsPerMeterY(int(kMeasureDpi / 0.0254));
+    CellPaintOptions options;
+    options.fontScale = 72.0 / kMeasureDpi;
+    options.lineWidth = 0.5;
+    options.ownHeaderTexts = true;
+
+    std::vector<PrintedText> texts;
+    const int lastRow = lastUsedRow(g), lastCol = lastUsedCol(g);
+    for (int r = g.DisplayColHeaders() ? 0 : 1; r <= lastRow; ++r) {
+        if (r > 0 && g.isRowHidden(r))
+            continue;
+        for (int c = g.DisplayRowHeaders() ? 0 : 1; c <= lastCol; ++c) {
+            if (colWidthPoints(g, c) <= 0 || (r > 0 && c > 0 && g.spanAt(c, r)))
+                continue;
+            const double width = textWidth(g, c, r, &device, options);
+            if (width <= 0)
+                continue;
+            // A centred text is kept inside its cell: run over one side it would cross the
+            // cell's own lines.
+            const int align = g.cell(c, r).fmt().hAlign;
+            const int runsOver = !g.AllowCellOverflow() || r == 0 || c == 0 || align == AlignCenter ? 0
+                                 : align == AlignLeft                                               ? 1
+                                                                                                    : -1;
+            // Hinting on the printer may draw a text a little wider than measured here.
+            texts.push_back({c, r, width * 1.03 + 1, runsOver});
+        }
+    }
+    return texts;
+}
+
+// The room each printed column's texts need, in points at full size (index = column): a text
+// that may run over the empty cells beside it needs only what they do not give, as far as
+// the edge of the page its column prints on (`band`: per column, its page's first and last
+// column).
+std::vector<double> textRoom(const Grid &g, const std::vector<PrintedText> &texts,
+                             const std::vector<std::pair<int, int>> &band)
+{
+    std::vector<double> room(band.size(), 0);
+    auto empty = [&](int c, int r) {
+        const CellType type = g.cell(c, r).fmt().type;
+        return g.shownText(c, r).isEmpty() && !g.spanAt(c, r) && type != CellType::Picture
+               && type != CellType::CheckBox && !g.buttonShown(c, r);
+    };
+    for (const PrintedText &t : texts) {
+        if (size_t(t.col) >= band.size())
+            continue;
+        double needed = t.width;
+        const auto [first, last] = band[size_t(t.col)];
+        if (t.runsOver > 0)
+            for (int k = t.col + 1; k <= last && empty(k, t.row); ++k)
+                needed -= colWidthPoints(g, k);
+        else if (t.runsOver < 0)
+            for (int k = t.col - 1; k >= first && empty(k, t.row); --k)
+                needed -= colWidthPoints(g, k);
+        room[size_t(t.col)] = std::max(room[size_t(t.col)], needed);
+    }
+    return room;
+}
+
+// Per column, the first and last column of the page it prints on.
+std::vector<std::pair<int, int>> bandsOf(const PageLayout &layout)
+{
+    std::vector<std::pair<int, int>> band(layout.colWidths.size(), {1, int(layout.colWidths.size()) - 1});
+    for (const PrintedPage &page : layout.pages)
+        for (int c : page.cols)
+            band[size_t(c)] = {page.cols.front(), page.cols.back()};
+    return band;
+}
 
 QFont runFont(const HeaderRun &run, double fontScale)
 {
@@ -29,9 +116,41 @@ GridPages::GridPages(const Grid &grid, QSizeF paper, QMarginsF margins)
 {
     m_headerHeight = bandHeight(grid.PrintHeader());
     m_footerHeight = bandHeight(grid.PrintFooter());
-    const double width = paper.width() - margins.left() - margins.right();
-    const double height = paper.height() - margins.top() - margins.bottom() - m_headerHeight - m_footerHeight;
-    m_layout = layoutPages(grid, std::max(width, 10.0), std::max(height, 10.0));
+    const std::vector<PrintedText> texts = measureTexts(grid);
+    m_layout = layoutOn(paper, texts);
+    // A grid too wide for a portrait page may print larger, or on fewer pages, turned.
+    if (grid.PrintSmartPrint() && paper.width() < paper.height()
+        && (m_layout.scale < 1 || m_layout.pagesAcross > 1)) {
+        const QSizeF turned = paper.transposed();
+        PageLayout across = layoutOn(turned, texts);
+        if (across.pagesAcross < m_layout.pagesAcross
+            || (across.pagesAcross == m_layout.pagesAcross && across.scale > m_layout.scale + 1e-9)) {
+            m_layout = std::move(across);
+            m_paper = turned;
+            m_turned = true;
+        }
+    }
+}
+
+PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &texts) const
+{
+    const double width = std::max(10.0, paper.width() - m_margins.left() - m_margins.right());
+    const double height = std::max(10.0, paper.height() - m_margins.top() - m_margins.bottom() - m_headerHeight
+                                             - m_footerHeight);
+    // A text that runs over empty cells finds them only on its own page: where the columns
+    // flow onto pages across, the page edges are known after a layout, which the wider
+    // columns may move again; a few rounds settle it.
+    const int lastCol = lastUsedCol(m_grid);
+    std::vector<std::pair<int, int>> band(size_t(lastCol) + 1, {1, lastCol});
+    PageLayout layout;
+    for (int round = 0; round < 3; ++round) {
+        layout = layoutPages(m_grid, width, height, textRoom(m_grid, texts, band));
+        std::vector<std::pair<int, int>> next = bandsOf(layout);
+        if (next == band)
+            break;
+        band = std::move(next);
+    }
+    return layout;
 }
 
 double GridPages::bandHeight(const QString &codes) const
@@ -114,7 +233,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     double x = 0, y = 0;
     for (int c : cols) {
         lefts.push_back(x);
-        widths.push_back(colWidthPoints(g, c));
+        widths.push_back(m_layout.colWidth(c));
         x += widths.back();
     }
     for (int r : rows) {
@@ -123,11 +242,14 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         y += heights.back();
     }
 
+    // The fonts shrink with the page, so every text keeps to the cell it was measured for.
     CellPaintOptions options;
-    options.fontScale = fontScale / s;
+    options.fontScale = fontScale;
     options.lineWidth = 0.5 / s;
     options.colour = g.PrintColor();
     options.gridLines = g.PrintGrid();
+    options.shrinkToFit = true;
+    options.ownHeaderTexts = true;
 
     // Rectangles of the cells to paint: a span covers the columns and rows of it that fall
     // on this page.

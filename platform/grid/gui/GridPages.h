@@ -11,18 +11,21 @@ class QPainter;
 namespace qvr::grid {
 
 class Grid;
+struct PrintedText;
 
 class GridPages
 {
 public:
     // Paper and margins in points. The header and footer stand inside the margins, above
-    // and below the cells.
+    // and below the cells. With smart print a portrait paper is turned when the grid then
+    // prints larger or on fewer pages across (paperSize() and landscape() tell).
     GridPages(const Grid &grid, QSizeF paper, QMarginsF margins = defaultMargins());
 
     static QMarginsF defaultMargins() { return QMarginsF(28.35, 28.35, 28.35, 28.35); } // 10 mm
 
     int pageCount() const { return int(m_layout.pages.size()); }
     QSizeF paperSize() const { return m_paper; }
+    bool landscape() const { return m_turned; }
     const PageLayout &layout() const { return m_layout; }
 
     // Paints page `index` (0-based). The painter works in points from the paper's top-left
@@ -33,6 +36,7 @@ public:
     std::vector<int> pagesToPrint() const;
 
 private:
+    PageLayout layoutOn(QSizeF paper, const std::vector<PrintedText> &texts) const;
     double bandHeight(const QString &codes) const;
     void paintBand(QPainter &painter, const QString &codes, double top, double height, int page,
                    double fontScale) const;
@@ -43,6 +47,7 @@ private:
     double m_headerHeight = 0;
     double m_footerHeight = 0;
     PageLayout m_layout;
+    bool m_turned = false;
 };
 
 } // namespace qvr::grid

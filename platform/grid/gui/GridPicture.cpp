@@ -6,15 +6,21 @@
 
 namespace qvr::grid {
 
-QByteArray encodePicture(const QImage &image)
+QImage onWhite(const QImage &image)
 {
-    if (image.isNull())
-        return {};
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
     painter.end();
+    return flat;
+}
+
+QByteArray encodePicture(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const QImage flat = onWhite(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -11,4 +11,7 @@ namespace qvr::grid {
 // JPEG bytes of the image, transparent parts on white; empty for a null image.
 QByteArray encodePicture(const QImage &image);
 
+// The image with what is see-through made the white of the paper.
+QImage onWhite(const QImage &image);
+
 } // namespace qvr::grid

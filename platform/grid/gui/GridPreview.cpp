@@ -55,6 +55,8 @@ void GridPreview::setPagesDown(int pages)
 
 QSizeF GridPreview::paperPoints() const
 {
+    if (m_pages)
+        return m_pages->paperSize();
     QSizeF size = QPageSize(QPageSize::A4).size(QPageSize::Point);
     if (m_grid && m_grid->PrintOrientation() == Landscape)
         size.transpose();
@@ -92,6 +94,7 @@ double GridPreview::scale() const
 void GridPreview::relayout()
 {
     m_cache.clear();
+    m_pages.reset();
     m_pages = m_grid ? std::make_unique<GridPages>(*m_grid, paperPoints()) : nullptr;
     const double s = scale();
     const QSizeF paper = paperPoints() * s;

@@ -23,7 +23,7 @@ public:
     ~GridPreview() override;
 
     // The grid shown; it must outlive the binding (null unbinds). The pages are laid out on
-    // A4 paper in the grid's orientation.
+    // A4 paper in the grid's orientation, turned where smart print turns it.
     void setGrid(const Grid *grid);
     const Grid *grid() const { return m_grid; }
 
@@ -50,7 +50,7 @@ protected:
 private:
     void relayout();
     int columns() const;
-    QSizeF paperPoints() const;
+    QSizeF paperPoints() const; // the paper the pages are drawn on
 
     const Grid *m_grid = nullptr;
     std::unique_ptr<GridPages> m_pages;

@@ -22,12 +22,31 @@ void QtPrintEngine::setPdfOutput(const QString &path)
     m_pdf = path;
 }
 
+void QtPrintEngine::setProposedPdf(const QString &path)
+{
+    m_proposedPdf = path;
+}
+
+QString QtPrintEngine::pdfInUse() const
+{
+    if (!m_pdf.isEmpty())
+        return m_pdf;
+    // "Print to file" chosen in the set-up dialog.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        return m_printer->outputFileName();
+    const bool printerChosen = !m_printer->printerName().isEmpty() && m_printer->outputFormat() == QPrinter::NativeFormat;
+    if (!printerChosen && QPrinterInfo::defaultPrinter().isNull())
+        return m_proposedPdf;
+    return {};
+}
+
 bool QtPrintEngine::print(const Grid &grid)
 {
     QPrinter &p = *m_printer;
-    if (!m_pdf.isEmpty()) {
+    const QString pdf = pdfInUse();
+    if (!pdf.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(m_pdf);
+        p.setOutputFileName(pdf);
         p.setPageSize(QPageSize(QPageSize::A4));
     }
     p.setDocName(grid.PrintJobName());
@@ -38,6 +57,8 @@ bool QtPrintEngine::print(const Grid &grid)
 
     const QSizeF paper = p.pageLayout().fullRect(QPageLayout::Point).size();
     const GridPages pages(grid, paper);
+    if (pages.landscape())
+        p.setPageOrientation(QPageLayout::Landscape);
     const std::vector<int> selected = pages.pagesToPrint();
 
     QPainter painter;
@@ -57,11 +78,8 @@ bool QtPrintEngine::print(const Grid &grid)
 
 std::optional<PrinterIdentity> QtPrintEngine::currentPrinter() const
 {
-    if (!m_pdf.isEmpty())
-        return PrinterIdentity{QStringLiteral("PDF"), m_pdf};
-    // "Print to file" chosen in the set-up dialog: a machine without printers can still print.
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
-        return PrinterIdentity{QStringLiteral("PDF"), m_printer->outputFileName()};
+    if (const QString pdf = pdfInUse(); !pdf.isEmpty())
+        return PrinterIdentity{QStringLiteral("PDF"), pdf};
     QPrinterInfo info = m_printer->printerName().isEmpty() ? QPrinterInfo::defaultPrinter()
                                                            : QPrinterInfo::printerInfo(m_printer->printerName());
     if (info.isNull())

@@ -1,6 +1,8 @@
 #pragma once
 // Prints grids through Qt's printing: on the printer the user chose (the system's default
-// until then), or into a PDF file when one is set (tests, and "print to file").
+// until then), or into a PDF file when one is set (tests, and "print to file"). A machine
+// without printers prints into the proposed PDF file until a printer or another file is
+// chosen in the set-up dialog.
 #include "platform/grid/PrintEngine.h"
 #include "platform/grid/gui/PrinterSetup.h"
 
@@ -18,6 +20,8 @@ public:
 
     // From now on every printout goes into this PDF file, replaced at each print.
     void setPdfOutput(const QString &path);
+    // The file printouts go into while the system has no printer and none was chosen.
+    void setProposedPdf(const QString &path);
 
     bool print(const Grid &grid) override;
     std::optional<PrinterIdentity> currentPrinter() const override;
@@ -26,8 +30,12 @@ public:
     QPrinter &printer() { return *m_printer; }
 
 private:
+    // The PDF file the next printout goes into; empty when it goes to a printer.
+    QString pdfInUse() const;
+
     std::unique_ptr<QPrinter> m_printer;
     QString m_pdf;
+    QString m_proposedPdf;
 };
 
 } // namespace qvr::grid

@@ -5,9 +5,12 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/shell/Shell.h"
 #include "tests/platform/grid/SampleSheet.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StampaLetta.h"
 #include "tests/support/TempDir.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -141,10 +144,13 @@ TEST_F(GridPrint, ColoursPrintOnlyWhenAsked)
     EXPECT_TRUE(hasPixel(grey, qRgb(qGray(0, 255, 0), qGray(0, 255, 0), qGray(0, 255, 0))));
 }
 
-TEST(GridPages, TitlesOverflowIntoEmptyCellsOnlyWhenAllowed)
+// A title block as the printouts write it: a long title in a narrow third column. With
+// overflow it runs over the empty cells beside it and the columns keep their widths; without,
+// its column prints as wide as the title. Either way the whole title is on the paper.
+TEST(GridPages, ATitleRunsOverEmptyCellsOrWidensItsColumnButIsNeverCut)
 {
-    // A title block as the printouts write it: a long title in a narrow third column.
-    auto inkRightOfColumn3 = [](bool overflow) {
+    for (bool overflow : {true, false}) {
+        SCOPED_TRACE(overflow);
         Grid g;
         g.setMaxCols(10);
         g.setMaxRows(2);
@@ -159,6 +165,12 @@ TEST(GridPages, TitlesOverflowIntoEmptyCellsOnlyWhenAllowed)
         g.setFontSize(26);
         g.setFontBold(true);
         const GridPages pages(g, QSizeF(595, 842));
+        const double designed = g.ColWidth(3) * kPointsPerChar;
+        if (overflow)
+            EXPECT_DOUBLE_EQ(pages.layout().colWidth(3), designed);
+        else
+            EXPECT_GT(pages.layout().colWidth(3), 3 * designed);
+
         QImage image(595, 842, QImage::Format_RGB32);
         image.setDotsPerMeterX(2835); // 72 dpi: one pixel per point
         image.setDotsPerMeterY(2835);
@@ -166,16 +178,78 @@ TEST(GridPages, TitlesOverflowIntoEmptyCellsOnlyWhenAllowed)
         QPainter painter(&image);
         pages.paintPage(painter, 0, 72.0 / image.logicalDpiY());
         painter.end();
+        // Ink all along the title's width, from its column's left edge on.
         const QMarginsF m = GridPages::defaultMargins();
-        const int right3 = int(m.left() + 3 * g.ColWidth(1) * kPointsPerChar) + 2;
-        int ink = 0;
+        const int left3 = int(m.left() + 2 * g.ColWidth(1) * kPointsPerChar);
+        int lastInk = 0;
         for (int y = int(m.top()); y < int(m.top() + g.RowHeight(1)); ++y)
-            for (int x = right3; x < right3 + 100; ++x)
-                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        return ink;
+            for (int x = left3; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    lastInk = std::max(lastInk, x);
+        EXPECT_GT(lastInk - left3, 120) << "the title is cut";
+    }
+}
+
+// Grids wider than the page, as the standings and the grades register print them: smart print
+// shrinks the page, fonts with it, turns the paper when that prints larger, and flows onto
+// more pages across rather than below a legible size; a column too narrow for its numbers
+// prints wider. On paper every row stands whole on one line (or continues on the pages
+// across), with no word over another and none cut.
+TEST(GridPages, WideGridsShrinkWithTheirTextsAndNoNumberIsCut)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    struct Caso
+    {
+        const char *nome;
+        int colonne;
+        double larghezza; // characters
+        bool landscape;
+        int pagineAcross;
     };
-    EXPECT_GT(inkRightOfColumn3(true), 50);
-    EXPECT_EQ(inkRightOfColumn3(false), 0);
+    const Caso casi[] = {
+        {"fits a portrait page", 8, 6, false, 1},
+        {"fits turned", 18, 6, true, 1},
+        {"shrinks turned", 30, 6, true, 1},
+        {"too wide even shrunk", 65, 4, true, 2},
+        {"columns narrower than their numbers", 12, 2, false, 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::TempDir dir;
+        Grid g;
+        g.setMaxCols(c.colonne + 1);
+        g.setMaxRows(21);
+        g.setDisplayColHeaders(false);
+        g.setDisplayRowHeaders(false);
+        g.setPrintGrid(true);
+        g.setPrintSmartPrint(true);
+        g.setColWidth(1, 18);
+        for (int col = 2; col <= c.colonne + 1; ++col) {
+            g.setColWidth(col, c.larghezza);
+            g.SetText(col, 1, QStringLiteral("PM%1").arg(col));
+        }
+        g.SetText(1, 1, QStringLiteral("Squadra"));
+        for (int r = 2; r <= 21; ++r) {
+            g.SetText(1, r, QStringLiteral("Virtus Pisa %1").arg(r));
+            for (int col = 2; col <= c.colonne + 1; ++col)
+                g.SetText(col, r, QStringLiteral("%1,%2").arg(60 + r).arg(800 + col));
+        }
+        const GridPages pages(g, QPageSize(QPageSize::A4).size(QPageSize::Point));
+        EXPECT_EQ(pages.landscape(), c.landscape);
+        EXPECT_EQ(pages.layout().pagesAcross, c.pagineAcross);
+        EXPECT_GE(pages.layout().scale, kMinSmartScale);
+
+        QtPrintEngine engine;
+        const QString pdf = dir.file(QStringLiteral("largo.pdf"));
+        engine.setPdfOutput(pdf);
+        g.setPrintEngine(&engine);
+        g.setAction(ActionPrint);
+        const test::StampaLetta stampa(pdf);
+        EXPECT_EQ(stampa.righeNonIntere(test::RigheStampate(g)).join(u'\n'), QString());
+        EXPECT_EQ(stampa.sovrapposte().join(u'\n'), QString());
+        EXPECT_EQ(stampa.tagliate().join(u'\n'), QString());
+    }
 }
 
 TEST(GridPictures, APictureCellExportsAndPrintsItsImage)

@@ -1,0 +1,85 @@
+#pragma once
+// A printout read back from its PDF as a reader sees the paper, for the tests of every window
+// that prints: the lines of `pdftotext -layout`, the words with their boxes from
+// `pdftotext -bbox` and the pages drawn by `pdftoppm`. The checks say what is wrong in words:
+// words drawn over each other, words cut (their last or first letter not on the paper), the
+// grid's column letters or row numbers printed, and rows of the printed grid that do not
+// stand whole on a line.
+//
+//     const test::StampaLetta stampa(pdf);
+//     EXPECT_EQ(stampa.sovrapposte(), QStringList());
+//     EXPECT_EQ(stampa.tagliate(), QStringList());
+//     EXPECT_EQ(stampa.righeNonIntere(test::RigheStampate(foglio)), QStringList());
+//     stampa.salvaPagina(QStringLiteral("classifica"));
+//
+// It needs poppler's tools (disponibile()); without them the test skips.
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace qvr::grid {
+class Grid;
+}
+
+namespace qvr::test {
+
+struct ParolaStampata
+{
+    QString testo;
+    int pagina = 0;  // from 1
+    QRectF box;      // in points from the page's top-left corner
+};
+
+// The texts of each printed row of a grid, left to right, as its printout shows them: the
+// rows and columns that print (the headers when the grid prints them), empty cells and
+// pictures left out, blanks inside a text made single.
+QList<QStringList> RigheStampate(const grid::Grid &griglia);
+
+class StampaLetta
+{
+public:
+    // pdftotext and pdftoppm are installed.
+    static bool disponibile();
+
+    explicit StampaLetta(const QString &pdf);
+
+    int pagine() const { return int(m_righe.size()); }
+    // The lines of the page (from 1) as pdftotext -layout lays them out.
+    const QStringList &righe(int pagina) const { return m_righe.at(pagina - 1); }
+    // Every page's lines joined, pages parted by a form feed.
+    QString testo() const;
+    const QList<ParolaStampata> &parole() const { return m_parole; }
+
+    // Pairs of words whose boxes cross each other: "p.2: «8,800» over «Cavolfiori»".
+    QStringList sovrapposte() const;
+    // Words whose last (or first) letter leaves no ink on the page, or that stand outside it.
+    QStringList tagliate() const;
+    // The grid's own headers on paper: a line of column letters "A B C D", or the row
+    // numbers 1, 2, 3, 4, 5 one under the other.
+    QStringList intestazioniGriglia() const;
+    // The rows whose texts do not stand whole, in order, on one line of a page (a row that
+    // runs on to pages further across may go on on a line of a later page).
+    QStringList righeNonIntere(const QList<QStringList> &righe) const;
+    // Whether some line holds every text whole, in this order.
+    bool inUnaRiga(const QStringList &testi) const;
+    // How many lines of the page hold every text whole, in this order.
+    int righeCon(const QStringList &testi, int pagina) const;
+
+    // The grey of the paper at a point of page `pagina` (in points), 0 black to 255 white.
+    int grigio(int pagina, QPointF punto) const;
+
+    // Keeps page `pagina` as build/test-output/stampe/<nome>.png, for a person to look at,
+    // with its text (<nome>.txt) and the whole printout (<nome>.pdf).
+    void salvaPagina(const QString &nome, int pagina = 1) const;
+
+private:
+    QString m_pdf;
+    QList<QStringList> m_righe;      // per page
+    QList<ParolaStampata> m_parole;
+    QList<QSizeF> m_fogli;           // page sizes in points
+    QList<QImage> m_immagini;        // the pages drawn at kRisoluzione
+};
+
+} // namespace qvr::test
