@@ -2,6 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
+#include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "exchange/gui/frmDragDropRosa.h"
 #include "league/gui/frmCalciomercato.h"
@@ -52,6 +53,8 @@ void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
             return v.isVuoto() ? predefinito : v.comeTesto();
         };
         servizi.cartellaProgramma = c.cartellaProgramma;
+        if (ComandiArchivio *archivio = ComandiArchivio::di(finestra))
+            servizi.stampante = &archivio->stampante();
         if (ComposizionePosta *posta = c.composizione)
             servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
                 return posta->InviaEmailConAllegati(allegati, oggetto, testo);

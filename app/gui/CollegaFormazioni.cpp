@@ -2,6 +2,7 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
+#include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "matchday/gui/frmFormazioni.h"
 
@@ -16,6 +17,8 @@ void CollegaFormazioni(FinestreComandi &finestre, frmQVR2000 &finestra)
         servizi.posta = c.composizione;
         servizi.opzioni = &c.opzioni;
         servizi.cartellaProgramma = c.cartellaProgramma;
+        if (ComandiArchivio *archivio = ComandiArchivio::di(finestra))
+            servizi.stampante = &archivio->stampante();
         servizi.opzioneDownload = [&c](const QString &chiave, const QString &predefinito) {
             const ValoreOpzione v = c.internet.LeggiOpzioneInternet(QStringLiteral("Download"), chiave,
                                                                     ValoreOpzione::testo(predefinito), false);

@@ -43,8 +43,12 @@ ComandiArchivio::~ComandiArchivio() = default;
 
 grid::QtPrintEngine &ComandiArchivio::stampante()
 {
-    if (!m_stampante)
+    if (!m_stampante) {
         m_stampante = std::make_unique<grid::QtPrintEngine>();
+        // Without printers the printouts go into a PDF file beside the leagues.
+        if (!m_contesto.cartellaDati.isEmpty())
+            m_stampante->setProposedPdf(m_contesto.cartellaDati.percorso() + QStringLiteral("Stampa.pdf"));
+    }
     return *m_stampante;
 }
 

@@ -3,6 +3,7 @@
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
 #include "common/OutsidePrograms.h"
+#include "common/gui/EtichettaAccorciata.h"
 #include "output/gui/UpDown.h"
 #include "platform/grid/gui/PrinterSetup.h"
 #include "platform/ui/Ui.h"
@@ -72,8 +73,11 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
     auto *lblSel = new QLabel(QStringLiteral("&Destinazione:"), this);
     lblSel->setBuddy(cmbSel);
     lblStampante = make<QLabel>(this, "lblStampante", QStringLiteral("Stampante:"));
-    lblStamp = make<QLabel>(this, "lblStamp");
+    lblStamp = new EtichettaAccorciata(260, this);
+    lblStamp->setObjectName(QStringLiteral("lblStamp"));
     btnImposta = make<QPushButton>(this, "btnImposta", QStringLiteral("&Imposta..."));
+    // Return confirms the dialog even right after the printer set-up.
+    btnImposta->setAutoDefault(false);
     chkColore = make<QCheckBox>(this, "chkColore", QStringLiteral("&Stampa a colori"));
     chkPag = make<QCheckBox>(this, "chkPag", QStringLiteral("Stam&pa solo le prime "));
     txtNumPag = make<QLineEdit>(this, "txtNumPag", QStringLiteral("1"));
@@ -92,6 +96,7 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
     btnOk->setDefault(true);
     btnAnnulla = make<QPushButton>(this, "btnAnnulla", QStringLiteral("&Annulla"));
     btnHelp = make<QPushButton>(this, "btnHelp", QStringLiteral("&Guida"));
+    btnHelp->setAutoDefault(false);
 
     buildFrames();
 
@@ -143,8 +148,6 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
 
     connect(txtTipo, &QLineEdit::textChanged, this, &frmStampa::mostraTipo);
     connect(cmbSel, &QComboBox::currentIndexChanged, this, &frmStampa::sceltaDestinazione);
-    // The user choosing the entry already shown (after the printer set-up) judges OK anew too.
-    connect(cmbSel, &QComboBox::activated, this, &frmStampa::sceltaDestinazione);
     connect(chkPag, &QCheckBox::toggled, txtNumPag, &QWidget::setEnabled);
     connect(UpDown4, &UpDown::up, this, [this] {
         const int n = txtCopie->text().toInt();
@@ -387,10 +390,12 @@ void frmStampa::onOk()
 
 void frmStampa::onImposta()
 {
-    // Errors and a cancel leave everything as it was; the OK button is judged again only
-    // when a destination is chosen.
-    if (m_printer.runSetupDialog(this))
+    // Errors and a cancel leave everything as it was; a printer or a file chosen makes
+    // "Stampa" confirmable at once.
+    if (m_printer.runSetupDialog(this)) {
         aggiornaStampante();
+        sceltaDestinazione();
+    }
 }
 
 void frmStampa::selezionaPerCompetizione(QListWidget *list, const std::function<qint64(int)> &competitionOf,
@@ -415,6 +420,14 @@ void frmStampa::collegaElencoIncontri(QListWidget *list, QRadioButton *tutti,
         list->selectAll();
         list->setEnabled(false);
     });
+}
+
+void frmStampa::showEvent(QShowEvent *event)
+{
+    // The printer may have been set up from elsewhere since the dialog was last shown.
+    aggiornaStampante();
+    sceltaDestinazione();
+    GenericDialog::showEvent(event);
 }
 
 void frmStampa::setCancelledAnswer()

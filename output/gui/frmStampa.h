@@ -26,6 +26,7 @@ namespace qvr {
 namespace grid {
 class PrinterSetup;
 }
+class EtichettaAccorciata;
 class UpDown;
 
 class frmStampa : public GenericDialog
@@ -48,7 +49,9 @@ public:
     // Common controls.
     QComboBox *cmbSel;
     QLabel *lblStampante; // "Stampante:"
-    QLabel *lblStamp;
+    // The printer, or the PDF file printouts go into; a long path is shortened in the middle
+    // and shown whole as the tooltip, so the dialog keeps its width.
+    EtichettaAccorciata *lblStamp;
     QPushButton *btnImposta;
     QCheckBox *chkColore;
     QCheckBox *chkPag;
@@ -100,6 +103,7 @@ public:
 
 protected:
     void setCancelledAnswer() override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

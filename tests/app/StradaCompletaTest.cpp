@@ -508,8 +508,8 @@ void StradaCompleta::classifica(const QMap<QString, int> &prima)
     scegli(QStringLiteral("frmClassifica/QTabWidget"), QStringLiteral("Testo"));
 }
 
-// The standings printed through the print dialog into a PDF file, as on a machine without
-// printers: the printer set-up chooses the file.
+// The standings printed through the print dialog into a PDF file chosen in the printer
+// set-up: OK confirms it at once.
 void StradaCompleta::stampaPdf(const QStringList &squadre)
 {
     passo(QStringLiteral("classifica stampata in PDF"));
@@ -528,7 +528,6 @@ void StradaCompleta::stampaPdf(const QStringList &squadre)
     fotografa(QStringLiteral("QPrintDialog"), QStringLiteral("Stampa"), QStringLiteral("stampante-pdf"));
     clic(QStringLiteral("QPrintDialog/Stampa"));
     EXPECT_TRUE(p.attendiChiusura(QStringLiteral("QPrintDialog")));
-    scegli(QStringLiteral("frmStampa/cmbSel"), QStringLiteral("Stampa"));
     EXPECT_TRUE(attendiTesto(QStringLiteral("frmStampa/lblStamp"), QStringLiteral("PDF su ") + pdf));
     fotografa(QStringLiteral("frmStampa"), QStringLiteral("Stampa / Esporta"), QStringLiteral("stampa"));
     clic(QStringLiteral("frmStampa/btnOk"));

@@ -1,17 +1,24 @@
 #include "common/GuidaInLinea.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/EtichettaAccorciata.h"
+#include "output/gui/StampaDaDialogo.h"
 #include "output/gui/UpDown.h"
 #include "output/gui/frmStampa.h"
+#include "platform/grid/Grid.h"
 #include "platform/grid/gui/PrinterSetup.h"
+#include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -83,17 +90,30 @@ TEST_F(frmStampaTest, WithoutAPrinterOnlyExportsAndSendsCanBeConfirmed)
     EXPECT_FALSE(d->btnOk->isEnabled());
 }
 
-// A machine without printers: the set-up dialog gives a file to print into, and choosing the
-// destination "Stampa" again, the entry already shown, judges OK anew.
-TEST_F(frmStampaTest, AfterThePrinterSetUpChoosingStampaAgainEnablesOk)
+// A printer or a file chosen in the set-up dialog makes "Stampa" confirmable at once, and
+// Return then confirms the dialog instead of opening the set-up again.
+TEST_F(frmStampaTest, APrinterOrFileChosenInTheSetUpEnablesOkAtOnce)
 {
     auto d = open(2);
     EXPECT_FALSE(d->btnOk->isEnabled());
     printer.setupChooses = grid::PrinterIdentity{QStringLiteral("PDF"), QStringLiteral("/tmp/classifica.pdf")};
-    d->btnImposta->click();
+    QTest::mouseClick(d->btnImposta, Qt::LeftButton);
     EXPECT_EQ(d->lblStamp->text(), QStringLiteral("PDF su /tmp/classifica.pdf"));
-    EXPECT_FALSE(d->btnOk->isEnabled());
-    emit d->cmbSel->activated(0);
+    EXPECT_TRUE(d->btnOk->isEnabled());
+    d->btnImposta->setFocus();
+    QTest::keyClick(d->btnImposta, Qt::Key_Return);
+    EXPECT_EQ(d->txtRetval->text(), QStringLiteral("True"));
+    EXPECT_TRUE(d->isHidden());
+}
+
+// A printer set up from elsewhere while the dialog was hidden shows at its next showing.
+TEST_F(frmStampaTest, APrinterSetUpMeanwhileShowsWhenTheDialogComesBack)
+{
+    auto d = open(5);
+    d->btnAnnulla->click();
+    printer.printer = grid::PrinterIdentity{QStringLiteral("Sala"), QStringLiteral("usb")};
+    d->show();
+    EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Sala su usb"));
     EXPECT_TRUE(d->btnOk->isEnabled());
 }
 
@@ -281,4 +301,48 @@ TEST_F(frmStampaTest, OtherKindsPassAndCancelAnswersFalse)
     d->optDivRose->setEnabled(true);
     emit d->cmbDivRose->activated(0);
     EXPECT_TRUE(d->optDivRose->isChecked());
+}
+
+// A machine without printers: the dialog offers at once the PDF file proposed in the data
+// folder, OK confirms it and the printout lands there; a path of 200 characters is shortened
+// in the middle, whole in the tooltip, and the dialog stays inside a 1280x800 screen.
+TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QString cartella = dir.path() + QStringLiteral("/Documenti/Quorvane/");
+    while (cartella.size() < 190)
+        cartella += QStringLiteral("cartella-dati/");
+    const QString pdf = cartella + QStringLiteral("Stampa.pdf");
+    ASSERT_GE(pdf.size(), 200);
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    grid::QtPrintEngine sistema;
+    sistema.setProposedPdf(pdf);
+
+    frmStampa d(sistema, smart, ui);
+    d.txtTipo->setText(QStringLiteral("5"));
+    d.show();
+    EXPECT_EQ(d.cmbSel->currentText(), QStringLiteral("Stampa"));
+    EXPECT_EQ(d.lblStamp->text(), QStringLiteral("PDF su ") + pdf);
+    EXPECT_EQ(d.lblStamp->toolTip(), QStringLiteral("PDF su ") + pdf);
+    const QString mostrato = d.lblStamp->testoMostrato();
+    EXPECT_LT(mostrato.size(), 80) << qPrintable(mostrato);
+    EXPECT_TRUE(mostrato.startsWith(QStringLiteral("PDF su "))) << qPrintable(mostrato);
+    EXPECT_TRUE(mostrato.endsWith(QStringLiteral("Stampa.pdf"))) << qPrintable(mostrato);
+    EXPECT_TRUE(mostrato.contains(QChar(0x2026))) << qPrintable(mostrato);
+    EXPECT_LE(d.frameGeometry().width(), 1280);
+    EXPECT_LE(d.frameGeometry().height(), 800);
+    EXPECT_TRUE(d.btnOk->isVisible());
+    EXPECT_TRUE(d.btnOk->isEnabled());
+
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    ASSERT_EQ(d.txtRetval->text(), QStringLiteral("True"));
+    grid::Grid foglio;
+    foglio.setMaxCols(2);
+    foglio.setMaxRows(1);
+    foglio.SetText(1, 1, QStringLiteral("Classifica"));
+    output::StampaDaDialogo(foglio, d, sistema, {QStringLiteral("/fi0 - Classifica"), QStringLiteral(" - Classifica")},
+                            {}, ui);
+    EXPECT_TRUE(ui.boxes().isEmpty()) << "no print failure";
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
