@@ -16,11 +16,11 @@
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/DaoError.h"
+#include "platform/grid/gui/GridPicture.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/Ui.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -69,14 +69,7 @@ void preparaFoglioRose(grid::Grid &g)
 
 QByteArray frmCalciomercato::immagineMaglia() const
 {
-    QByteArray byte;
-    const QPixmap maglia = picMaglietta->pixmap();
-    if (maglia.isNull())
-        return byte;
-    QBuffer buffer(&byte);
-    buffer.open(QIODevice::WriteOnly);
-    maglia.save(&buffer, "PNG");
-    return byte;
+    return grid::encodePicture(picMaglietta->pixmap().toImage());
 }
 
 frmStampa &frmCalciomercato::finestraStampa()

@@ -124,7 +124,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
     LeagueDb &db = m.db();
     const QList<RigaIncontro> incontri = incontriGiornata(db, m.giornataDiA());
     sheet.setMaxRows(0);
-    sheet.setMaxCols(11);
+    PreparaFoglioFormazioni(sheet);
     sheet.setMaxRows(4);
     output::StampaFormazioniIncontri(sheet, m.giornataDiA());
     int R = 3, squadrePagina = 0, L = 3, EL = 3, ER = 3;
@@ -185,6 +185,21 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
     sheet.setPrintHeader(IntestazioneStampaFormazioni(db));
     sheet.setPrintFooter(PiedeStampaFormazioni());
     return sheet.MaxRows();
+}
+
+void PreparaFoglioFormazioni(grid::Grid &sheet)
+{
+    // A margin, then per side: shirt, "T"/"R", code, name with the Serie A team, note.
+    static const double larghezze[] = {1, 3, 2, 5, 26, 5, 3, 2, 5, 26, 5};
+    sheet.setMaxCols(11);
+    sheet.setDisplayColHeaders(false);
+    sheet.setDisplayRowHeaders(false);
+    sheet.setGridShowHoriz(false);
+    sheet.setGridShowVert(false);
+    sheet.setPrintGrid(false);
+    sheet.setAllowCellOverflow(true);
+    for (int c = 1; c <= 11; ++c)
+        sheet.setColWidth(c, larghezze[c - 1]);
 }
 
 QString IntestazioneStampaFormazioni(LeagueDb &db)

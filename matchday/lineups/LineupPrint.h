@@ -33,7 +33,12 @@ struct OpzioniFoglioFormazioni
 // cached name in braces. `competizioni` receives each match's competition.
 QStringList EtichetteIncontriGiornata(LeagueDb &db, qint16 giornataDiA, QList<qint32> *competizioni = nullptr);
 
-// Builds the sheet (emptied first, 11 columns). `maglia` paints a line-up row's shirt as
+// The sheet's design: 11 columns, the two sides' shirt, place, code, name and note columns
+// wide enough for what they hold, no grid lines, no column letters or row numbers, and the
+// titles and team names running over the empty cells beside them.
+void PreparaFoglioFormazioni(grid::Grid &sheet);
+
+// Builds the sheet (designed and emptied first, 11 columns). `maglia` paints a line-up row's shirt as
 // encoded picture bytes (may be empty: no pictures). Afterwards the model shows the last
 // team placed. Returns the sheet's row count.
 int CostruisciFoglioFormazioni(ModelloFormazioni &modello, grid::Grid &sheet, const OpzioniFoglioFormazioni &opzioni,

@@ -50,8 +50,10 @@ QString NomeFileAlbo(int destinazione)
 
 DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool dettagliato, bool stampaGriglia)
 {
-    const DecorazioneAlbo decorazione{dettagliato, g.AllowCellOverflow()};
+    const DecorazioneAlbo decorazione{dettagliato, g.AllowCellOverflow(), g.DisplayColHeaders()};
     g.setAllowCellOverflow(true);
+    // The heading row copied under the title takes the place of the grid's own.
+    g.setDisplayColHeaders(false);
     g.setPrintGrid(stampaGriglia);
     g.setVisible(false);
     if (dettagliato) {
@@ -112,6 +114,7 @@ void RipristinaGrigliaAlbo(grid::Grid &g, const DecorazioneAlbo &decorazione)
         g.setColHidden(false);
     }
     g.setAllowCellOverflow(decorazione.debordava);
+    g.setDisplayColHeaders(decorazione.intestazioni);
     g.setVisible(true);
     g.setButtonDrawMode(0);
 }

@@ -34,12 +34,14 @@ QString NomeFileAlbo(int destinazione);
 
 // The decoration of a view's grid for output, and its removal. The detailed view's edit
 // buttons (column 6) are hidden meanwhile. Grid lines are printed when asked. The title,
-// in the narrow first cell, runs over the empty cells beside it; the removal gives the grid
-// back its own setting.
+// in the narrow first cell, runs over the empty cells beside it, and the heading row under
+// it stands in for the grid's own column headers; the removal gives the grid back its own
+// settings.
 struct DecorazioneAlbo
 {
     bool dettagliato = false;
     bool debordava = false;
+    bool intestazioni = true; // the grid showed its own column headers
 };
 DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool dettagliato, bool stampaGriglia);
 void RipristinaGrigliaAlbo(grid::Grid &g, const DecorazioneAlbo &decorazione);

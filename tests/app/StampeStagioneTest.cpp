@@ -1,0 +1,346 @@
+// Every printout of the program, printed from its window on a copy of the season through the
+// main window's commands and the print dialog, into the PDF file the program's printer
+// writes, and read back as a person reads the paper: every row of the printed sheet whole on
+// one line, no two words drawn over each other, no word cut, no column letters or row
+// numbers. The first page of each is kept under build/test-output/stampe/ for a person to
+// look at.
+#include "app/ContestoApplicazione.h"
+#include "app/gui/ComandiArchivio.h"
+#include "app/gui/WindowManager.h"
+#include "app/gui/frmQVR2000.h"
+#include "common/gui/VistaFinestra.h"
+#include "messaging/ComposizioneRegistrata.h"
+#include "output/gui/ReportFinestre.h"
+#include "output/gui/frmPreview.h"
+#include "output/gui/frmStampa.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/gui/GridPreview.h"
+#include "platform/grid/gui/GridView.h"
+#include "platform/grid/gui/QtPrintEngine.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/app/ContestoStagione.h"
+#include "tests/support/AlboStagioni.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StampaLetta.h"
+#include "tests/support/TempDir.h"
+#include "views/gui/frmTop.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+class StampeStagione;
+
+// One printout: how its window is opened and asked to print, and what the print dialog is
+// told beside "Stampa" with the preview.
+struct CasoStampa
+{
+    const char *nome;
+    std::function<void(StampeStagione &)> stampa;
+    std::function<void(frmStampa &)> opzioni = {};
+    bool colore = true;
+    // What this printout shows besides its rows.
+    std::function<void(const test::StampaLetta &, const QList<QStringList> &righe)> controlla = {};
+};
+
+void PrintTo(const CasoStampa &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class StampeStagione : public ::testing::TestWithParam<CasoStampa>
+{
+public:
+    StampeStagione()
+    {
+        contesto = test::ContestoStagione(dir, ui);
+        finestra = std::make_unique<frmQVR2000>(*contesto);
+        contesto->composizione = &posta;
+        finestra->show();
+        finestra->selezionaLega(0);
+        pdf = dir.file(QStringLiteral("stampa.pdf"));
+        if (ComandiArchivio *comandi = ComandiArchivio::di(*finestra))
+            comandi->stampante().setPdfOutput(pdf);
+        copione.setInterval(20);
+        QObject::connect(&copione, &QTimer::timeout, [this] { guarda(); });
+        copione.start();
+    }
+
+    ~StampeStagione() override
+    {
+        copione.stop();
+        finestra.reset();
+        contesto->lega.ChiudiLegaCorrente();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A view window opened through the window manager, in front, printed by the main
+    // window's print command.
+    void vista(const std::function<VistaFinestra *(WindowManager &)> &apri,
+               const std::function<void(VistaFinestra &)> &prepara = {})
+    {
+        VistaFinestra *v = apri(finestra->finestre());
+        ASSERT_TRUE(v);
+        QApplication::processEvents();
+        ASSERT_EQ(finestra->findChild<QMdiArea *>()->currentSubWindow()->widget(), v);
+        if (prepara)
+            prepara(*v);
+        ASSERT_TRUE(finestra->EseguiComando(QStringLiteral("id_FileStampa")));
+        QApplication::processEvents();
+    }
+
+    // A window the command shows modally: its "btnStampa" is clicked once it shows, its
+    // "btnAnnulla" once the printout is done.
+    void finestraModale(const QString &comando, const char *nomeFinestra)
+    {
+        modale = QString::fromLatin1(nomeFinestra);
+        ASSERT_TRUE(finestra->EseguiComando(comando));
+        QApplication::processEvents();
+        modale.clear();
+    }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    ComposizioneRegistrata posta;
+    std::unique_ptr<ContestoApplicazione> contesto;
+    std::unique_ptr<frmQVR2000> finestra;
+    QString pdf;
+    // What the preview showed: the rows of the sheet that printed.
+    QList<QStringList> righe;
+    int anteprime = 0;
+
+private:
+    // Answers the print dialog, the preview and the modal window of the case as a user would.
+    void guarda()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *d = qobject_cast<frmStampa *>(w)) {
+                d->cmbSel->setCurrentIndex(0);
+                d->chkAnte->setChecked(true);
+                d->chkColore->setChecked(GetParam().colore);
+                if (GetParam().opzioni)
+                    GetParam().opzioni(*d);
+                d->btnOk->click();
+                return;
+            }
+            if (auto *p = qobject_cast<frmPreview *>(w)) {
+                if (const grid::Grid *g = p->sprPreview()->grid())
+                    righe = test::RigheStampate(*g);
+                ++anteprime;
+                p->btnStampa()->click();
+                return;
+            }
+        }
+        if (modale.isEmpty())
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->objectName() != modale || QApplication::activeModalWidget() != w)
+                continue;
+            // Once the preview has printed, or when no preview came in ten seconds, the window
+            // is left.
+            if (stampata && anteprime == 0 && ++attese < 500)
+                return;
+            const char *pulsante = stampata ? "btnAnnulla" : "btnStampa";
+            stampata = true;
+            // Clicked once this timer's turn is over: the window's own dialogs then run their
+            // loops with the timer still going.
+            if (auto *b = w->findChild<QPushButton *>(QLatin1String(pulsante)))
+                QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
+            return;
+        }
+    }
+
+    QTimer copione;
+    QString modale;
+    bool stampata = false;
+    int attese = 0;
+};
+
+TEST_P(StampeStagione, ThePrintoutReadsAsItsSheet)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    const CasoStampa &caso = GetParam();
+    caso.stampa(*this);
+    ASSERT_EQ(anteprime, 1) << "the preview showed the sheet once";
+    ASSERT_FALSE(righe.isEmpty());
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "nothing printed";
+
+    const test::StampaLetta stampa(pdf);
+    stampa.salvaPagina(QString::fromLatin1(caso.nome));
+    ASSERT_GE(stampa.pagine(), 1);
+    EXPECT_TRUE(stampa.inUnaRiga({QStringLiteral("Quorvane 2006 - Vantor Edition")}));
+    EXPECT_TRUE(stampa.inUnaRiga({QStringLiteral("Pagina 1 di %1").arg(stampa.pagine())}));
+    const auto vuoto = [](const QStringList &difetti) {
+        return difetti.isEmpty() ? ::testing::AssertionSuccess()
+                                 : ::testing::AssertionFailure() << difetti.mid(0, 12).join(u'\n').toStdString();
+    };
+    EXPECT_TRUE(vuoto(stampa.righeNonIntere(righe)));
+    EXPECT_TRUE(vuoto(stampa.sovrapposte()));
+    EXPECT_TRUE(vuoto(stampa.tagliate()));
+    EXPECT_TRUE(vuoto(stampa.intestazioniGriglia()));
+    if (caso.controlla)
+        caso.controlla(stampa, righe);
+}
+
+// The team's shirt beside its name on the first page, printed in grey: a shirt's outline,
+// not a square, so the corners under its sleeves are the paper's white.
+void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
+{
+    const test::ParolaStampata *nome = nullptr;
+    for (const test::ParolaStampata &p : stampa.parole())
+        if (p.pagina == 1 && (!nome || p.box.height() > nome->box.height()))
+            nome = &p;
+    ASSERT_TRUE(nome);
+    QRectF maglia;
+    for (double x = 20; x < nome->box.left() - 1; x += 0.5)
+        for (double y = nome->box.top(); y < nome->box.bottom(); y += 0.5)
+            if (stampa.grigio(1, {x, y}) < 100)
+                maglia |= QRectF(x, y, 0.5, 0.5);
+    ASSERT_GT(maglia.width(), 6) << "no shirt beside the team's name";
+    const double basso = maglia.bottom() - maglia.height() * 0.1;
+    EXPECT_GT(stampa.grigio(1, {maglia.left() + maglia.width() * 0.08, basso}), 200) << "a dark square";
+    EXPECT_GT(stampa.grigio(1, {maglia.right() - maglia.width() * 0.08, basso}), 200) << "a dark square";
+}
+
+// The roll of honour's column headings stand once on the page, in the row under the title.
+void intestazioniUnaVolta(const test::StampaLetta &stampa, const QList<QStringList> &righe)
+{
+    const auto titolo = std::find_if(righe.begin(), righe.end(), [](const QStringList &r) {
+        return r.value(0).startsWith(QStringLiteral("Albo d'Oro - "));
+    });
+    ASSERT_TRUE(titolo != righe.end() && titolo + 1 != righe.end());
+    EXPECT_EQ(stampa.righeCon(*(titolo + 1), 1), 1) << qPrintable((titolo + 1)->join(u' '));
+}
+
+// The roll of honour's four views, chosen in the dialog.
+CasoStampa albo(const char *nome, QRadioButton *frmStampa::*vista)
+{
+    return {nome,
+            [](StampeStagione &t) {
+                test::AlboStagioni::riempi(t.contesto->lega);
+                t.finestraModale(QStringLiteral("ID_Albod'Oro"), "frmAlbodoro");
+            },
+            [vista](frmStampa &d) { (d.*vista)->setChecked(true); }, true, intestazioniUnaVolta};
+}
+
+// The results window's three models.
+CasoStampa risultati(const char *nome, int modello)
+{
+    return {nome, [](StampeStagione &t) { t.finestraModale(QStringLiteral("RisultatiGiornata 1"), "frmRisultati"); },
+            [modello](frmStampa &d) {
+                d.optTuttiRis->setChecked(true);
+                d.cmbTipoStampaRis->setCurrentIndex(modello);
+            }};
+}
+
+// The statistics query window with every column of its first 40 results, and those results
+// compared with themselves saved.
+void interrogazione(StampeStagione &t, bool comparazione)
+{
+    t.vista([](WindowManager &m) { return m.ApriFinestraTop(); },
+            [&t, comparazione](VistaFinestra &v) {
+                auto *top = dynamic_cast<frmTop *>(&v);
+                ASSERT_TRUE(top);
+                top->btnTutte->click();
+                top->chkLimita->setChecked(true);
+                top->txtNumRis->setText(QStringLiteral("40"));
+                top->Genera();
+                top->Esegui();
+                ASSERT_GT(top->grdDati->grid().MaxRows(), 0);
+                if (!comparazione)
+                    return;
+                const QString risultati = t.dir.file(QStringLiteral("risultati.top"));
+                t.ui.queueFile(risultati);
+                top->btnSalvaRis->click();
+                t.ui.queueFile(risultati);
+                top->btnComparaCon->click();
+                top->tabctrl->setCurrentIndex(7);
+                ASSERT_GT(top->grdComp->grid().MaxRows(), 0);
+            });
+}
+
+// The grades register of the first team of the kind chosen by `modo`, loaded with its button.
+void registro(StampeStagione &t, const char *modo)
+{
+    t.vista([](WindowManager &m) { return m.ApriFinestraRegVoti(); },
+            [modo](VistaFinestra &v) {
+                auto *scelta = v.findChild<QRadioButton *>(QLatin1String(modo));
+                auto *carica = v.findChild<QPushButton *>(QStringLiteral("btnPassa"));
+                auto *dati = v.findChild<grid::GridView *>(QStringLiteral("grdDati"));
+                ASSERT_TRUE(scelta && carica && dati);
+                scelta->click();
+                carica->click();
+                ASSERT_GT(dati->grid().MaxRows(), 20);
+            });
+}
+
+const CasoStampa kCasi[] = {
+    {"interrogazione", [](StampeStagione &t) { interrogazione(t, false); }},
+    {"comparazione", [](StampeStagione &t) { interrogazione(t, true); }},
+    {"classifica", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraClassifica(); }); }},
+    // A Serie A team's register by matchday, and a fantasy team's by match.
+    {"registro_voti_serie_a", [](StampeStagione &t) { registro(t, "optA"); }},
+    {"registro_voti_fantasquadra", [](StampeStagione &t) { registro(t, "optL"); }},
+    {"top_flop", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); }},
+    {"calendario", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); }},
+    {"classifica_serie_a",
+     [](StampeStagione &t) {
+         t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
+                 [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(0); });
+     }},
+    {"calendario_serie_a",
+     [](StampeStagione &t) {
+         t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
+                 [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1); });
+     }},
+    risultati("risultati_in_campo", 0),
+    risultati("risultati_panchina", 1),
+    risultati("risultati_tribuna", 2),
+    {"formazioni", [](StampeStagione &t) { t.finestraModale(QStringLiteral("ID_InserisciProssimaFormazione"), "frmFormazioni"); },
+     [](frmStampa &d) { d.optTuttiInc->setChecked(true); }},
+    {"formazioni_tribuna", [](StampeStagione &t) { t.finestraModale(QStringLiteral("ID_InserisciProssimaFormazione"), "frmFormazioni"); },
+     [](frmStampa &d) {
+         d.optTuttiInc->setChecked(true);
+         d.chkAncheTribuna->setChecked(true);
+     }},
+    {"rose",
+     [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
+     [](frmStampa &d) {
+         d.optTutteRose->setChecked(true);
+         d.chkRoseBilancio->setChecked(true);
+         d.chkRoseSvinc->setChecked(true);
+     },
+     false, magliaSagomata},
+    {"archivio_serie_a",
+     [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_FileArchivioGiocatoriModifica"), "frmEdSqA"); },
+     [](frmStampa &d) { d.optTutte->setChecked(true); }},
+    albo("albo_vittorie", &frmStampa::optVittorie),
+    albo("albo_piazzamenti", &frmStampa::optPiazzamenti),
+    albo("albo_storico", &frmStampa::optStorico),
+    albo("albo_dettagliato", &frmStampa::optDettagliato),
+};
+
+INSTANTIATE_TEST_SUITE_P(Stampe, StampeStagione, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<CasoStampa> &info) { return std::string(info.param.nome); });
+
+} // namespace
