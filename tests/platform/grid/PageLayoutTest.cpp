@@ -61,10 +61,19 @@ TEST(PageLayout, PageBreaksHeightAndWidthMakeThePages)
     EXPECT_EQ(layout.pages.size(), 4u);
     EXPECT_EQ(layout.pages[0].cols, (std::vector<int>{1, 2}));
     EXPECT_EQ(layout.pages[2].cols, (std::vector<int>{3, 4}));
+    // Smart print shrinks the whole grid to the page while its texts stay legible; past
+    // that it shrinks no further and the columns flow onto pages across.
     g.setPrintSmartPrint(true);
-    layout = layoutPages(g, 140, 700);
+    const double fullWidth = (6 + 20 + 18 + 6) * kPointsPerChar;
+    layout = layoutPages(g, 200, 700);
     EXPECT_EQ(layout.pages[0].cols.size(), 4u);
-    EXPECT_NEAR(layout.scale, 140.0 / ((6 + 20 + 18 + 6) * kPointsPerChar), 1e-9);
+    EXPECT_EQ(layout.pagesAcross, 1);
+    EXPECT_NEAR(layout.scale, 200.0 / fullWidth, 1e-9);
+    ASSERT_LT(140.0 / fullWidth, kMinSmartScale);
+    layout = layoutPages(g, 140, 700);
+    EXPECT_DOUBLE_EQ(layout.scale, kMinSmartScale);
+    EXPECT_GT(layout.pagesAcross, 1);
+    EXPECT_LT(layout.pages[0].cols.size(), 4u);
 }
 
 TEST(PageLayout, OnlyTheUsedPartPrints)
