@@ -20,6 +20,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/app/ContestoStagione.h"
 #include "tests/support/AlboStagioni.h"
+#include "tests/support/ModuliAmmessi.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StampaLetta.h"
 #include "tests/support/TempDir.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -222,6 +224,26 @@ void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
     EXPECT_GT(stampa.grigio(1, {maglia.right() - maglia.width() * 0.08, basso}), 200) << "a dark square";
 }
 
+// The line-up window on the first matchday, whose stored line-ups its competitions' formations
+// show.
+void formazioni(StampeStagione &t)
+{
+    test::AmmettiModuliNuovaLega(t.contesto->lega);
+    t.finestraModale(QStringLiteral("FormGiornata 1"), "frmFormazioni");
+}
+
+// The line-ups of the matchday's first match on the first page: both teams' eleven with
+// their codes and names, not empty places.
+void titolariStampati(const test::StampaLetta &stampa, const QList<QStringList> &)
+{
+    static const QRegularExpression titolare(QStringLiteral("(?:^|\\s)T\\s+\\d+\\s+\\S+ Giocatore \\d+"));
+    int titolari = 0;
+    for (const QString &linea : stampa.righe(1))
+        for (auto m = titolare.globalMatch(linea); m.hasNext(); m.next())
+            ++titolari;
+    EXPECT_GE(titolari, 22) << qPrintable(stampa.righe(1).join(u'\n'));
+}
+
 // The roll of honour's column headings stand once on the page, in the row under the title.
 void intestazioniUnaVolta(const test::StampaLetta &stampa, const QList<QStringList> &righe)
 {
@@ -316,13 +338,13 @@ const CasoStampa kCasi[] = {
     risultati("risultati_in_campo", 0),
     risultati("risultati_panchina", 1),
     risultati("risultati_tribuna", 2),
-    {"formazioni", [](StampeStagione &t) { t.finestraModale(QStringLiteral("ID_InserisciProssimaFormazione"), "frmFormazioni"); },
-     [](frmStampa &d) { d.optTuttiInc->setChecked(true); }},
-    {"formazioni_tribuna", [](StampeStagione &t) { t.finestraModale(QStringLiteral("ID_InserisciProssimaFormazione"), "frmFormazioni"); },
+    {"formazioni", formazioni, [](frmStampa &d) { d.optTuttiInc->setChecked(true); }, true, titolariStampati},
+    {"formazioni_tribuna", formazioni,
      [](frmStampa &d) {
          d.optTuttiInc->setChecked(true);
          d.chkAncheTribuna->setChecked(true);
-     }},
+     },
+     true, titolariStampati},
     {"rose",
      [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
      [](frmStampa &d) {

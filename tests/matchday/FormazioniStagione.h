@@ -12,6 +12,7 @@
 #include "matchday/lineups/LineupModel.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/support/ModuliAmmessi.h"
 #include "tests/support/Season.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,7 @@ inline cModulo modulo(int d, int c, int a)
 // The season's competitions allow no formation of their own; these are a new league's seven.
 inline void AmmettiModuliStagione(Season &s)
 {
-    static const int moduli[][3] = {{3, 4, 3}, {3, 5, 2}, {4, 3, 3}, {4, 4, 2}, {4, 5, 1}, {5, 3, 2}, {5, 4, 1}};
-    for (qint32 comp : {s.competizioni.campionato, s.competizioni.coppa, s.competizioni.granPremio})
-        for (const auto &x : moduli) {
-            cModulo trovato;
-            CercaModulo(s.db(), trovato, qint16(x[0]), qint16(x[1]), qint16(x[2]));
-            AggiungiModuloAmmesso(s.db(), {comp, trovato.ID, 0, 0});
-        }
+    AmmettiModuliNuovaLega(s.db());
 }
 
 class FormazioniStagione : public ::testing::Test

@@ -245,18 +245,12 @@ double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const
 
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,
                     const std::vector<double> &lefts, const std::vector<double> &widths,
-                    QPaintDevice *device, double fontScale)
+                    QPaintDevice *device, const CellPaintOptions &options)
 {
-    if (!grid.AllowCellOverflow() || isHeader(col, row) || grid.spanAt(col, row))
+    const int align = grid.cell(col, row).fmt().hAlign;
+    if (!grid.AllowCellOverflow() || isHeader(col, row) || grid.spanAt(col, row) || align == AlignCenter)
         return rect;
-    const CellType type = grid.cell(col, row).fmt().type;
-    if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
-        return rect;
-    const QString text = grid.shownText(col, row);
-    if (text.isEmpty())
-        return rect;
-    const QFontMetricsF metrics(cellFont(grid, col, row, fontScale), device);
-    const double needed = metrics.horizontalAdvance(text) + 2 * kPadding;
+    const double needed = textWidth(grid, col, row, device, options);
     if (needed <= rect.width())
         return rect;
 
@@ -272,12 +266,11 @@ QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, cons
                && !grid.buttonShown(c, row);
     };
     QRectF out = rect;
-    const int align = grid.cell(col, row).fmt().hAlign;
-    // Left-aligned text runs on to the right, right-aligned to the left, centred both ways.
-    if (align != AlignRight)
+    // Left-aligned text runs on to the right, right-aligned to the left.
+    if (align == AlignLeft)
         for (size_t i = index + 1; i < cols.size() && out.width() < needed && emptyCell(i); ++i)
             out.setRight(lefts[i] + widths[i]);
-    if (align != AlignLeft)
+    else
         for (size_t i = index; i-- > 0 && out.width() < needed && emptyCell(i);)
             out.setLeft(lefts[i]);
     return out;

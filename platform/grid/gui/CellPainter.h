@@ -52,10 +52,11 @@ double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const
 
 // The room for the text of (col, row) among `cols` (the columns laid out, left to right,
 // with their x positions in `lefts` and widths in `widths`): the cell itself, or, with
-// AllowCellOverflow, the cell stretched over the empty cells its text needs.
-// Text is measured as it will be drawn on `device`.
+// AllowCellOverflow, the cell stretched over the empty cells its text needs. A centred text
+// keeps to its cell: run over the cells beside it, it would cross the cell's own lines.
+// Text is measured as textWidth() measures it on `device`.
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect,
                     const std::vector<int> &cols, const std::vector<double> &lefts,
-                    const std::vector<double> &widths, QPaintDevice *device, double fontScale);
+                    const std::vector<double> &widths, QPaintDevice *device, const CellPaintOptions &options);
 
 } // namespace qvr::grid

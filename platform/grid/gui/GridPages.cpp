@@ -278,7 +278,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         paintCellBackground(painter, g, item.col, item.row, item.rect, options);
     for (const Item &item : items) {
         const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, cols, lefts, widths,
-                                             painter.device(), options.fontScale);
+                                             painter.device(), options);
         painter.save();
         painter.setClipRect(textRect.united(item.rect));
         paintCellContent(painter, g, item.col, item.row, item.rect, textRect, options);

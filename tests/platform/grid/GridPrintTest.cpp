@@ -190,6 +190,48 @@ TEST(GridPages, ATitleRunsOverEmptyCellsOrWidensItsColumnButIsNeverCut)
     }
 }
 
+// A role marker as the results printout writes it: "DU" centred in a column narrower than
+// it, beside an empty margin column, on a sheet that lets titles run over. The column prints
+// as wide as the marker and the marker keeps inside it, not across the cell's left line.
+TEST(GridPages, ACentredTextKeepsInsideItsWidenedColumn)
+{
+    Grid g;
+    g.setMaxCols(3);
+    g.setMaxRows(1);
+    g.setDisplayColHeaders(false);
+    g.setDisplayRowHeaders(false);
+    g.setAllowCellOverflow(true);
+    g.setColWidth(1, 4);
+    g.setColWidth(2, 1);
+    g.setColWidth(3, 10);
+    g.SetText(2, 1, QStringLiteral("DU"));
+    g.SetText(3, 1, QStringLiteral("Riserva"));
+    g.setCol(2);
+    g.setRow(1);
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setFontSize(8);
+    g.setTypeHAlign(AlignCenter);
+    const GridPages pages(g, QSizeF(595, 842));
+    EXPECT_GT(pages.layout().colWidth(2), g.ColWidth(2) * kPointsPerChar);
+
+    QImage image(595 * 4, 842 * 4, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835 * 4); // 288 dpi: four pixels per point
+    image.setDotsPerMeterY(2835 * 4);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(4, 4);
+    pages.paintPage(painter, 0, 72.0 / image.logicalDpiY());
+    painter.end();
+    const QMarginsF m = GridPages::defaultMargins();
+    const double left2 = m.left() + pages.layout().colWidth(1);
+    int firstInk = image.width();
+    for (int y = int(m.top() * 4); y < int((m.top() + g.RowHeight(1)) * 4); ++y)
+        for (int x = int(m.left() * 4); x < int((left2 + pages.layout().colWidth(2)) * 4); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                firstInk = std::min(firstInk, x);
+    EXPECT_GE(firstInk, int(left2 * 4)) << "the marker starts left of its column";
+}
+
 // Grids wider than the page, as the standings and the grades register print them: smart print
 // shrinks the page, fonts with it, turns the paper when that prints larger, and flows onto
 // more pages across rather than below a legible size; a column too narrow for its numbers
