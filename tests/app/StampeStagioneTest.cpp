@@ -199,6 +199,7 @@ TEST_P(StampeStagione, ThePrintoutReadsAsItsSheet)
     EXPECT_TRUE(vuoto(stampa.righeNonIntere(righe)));
     EXPECT_TRUE(vuoto(stampa.sovrapposte()));
     EXPECT_TRUE(vuoto(stampa.tagliate()));
+    EXPECT_TRUE(vuoto(stampa.rimpicciolite()));
     EXPECT_TRUE(vuoto(stampa.intestazioniGriglia()));
     if (caso.controlla)
         caso.controlla(stampa, righe);
@@ -296,7 +297,9 @@ void interrogazione(StampeStagione &t, bool comparazione)
                 top->btnSalvaRis->click();
                 t.ui.queueFile(risultati);
                 top->btnComparaCon->click();
-                top->tabctrl->setCurrentIndex(7);
+                // "Co&mpara", the last of the seven tabs.
+                top->tabctrl->setCurrentIndex(top->tabctrl->count() - 1);
+                ASSERT_EQ(top->tabctrl->tabText(top->tabctrl->currentIndex()), QStringLiteral("Co&mpara"));
                 ASSERT_GT(top->grdComp->grid().MaxRows(), 0);
             });
 }
@@ -318,7 +321,10 @@ void registro(StampeStagione &t, const char *modo)
 
 const CasoStampa kCasi[] = {
     {"interrogazione", [](StampeStagione &t) { interrogazione(t, false); }},
-    {"comparazione", [](StampeStagione &t) { interrogazione(t, true); }},
+    {"comparazione", [](StampeStagione &t) { interrogazione(t, true); }, {}, true,
+     [](const test::StampaLetta &stampa, const QList<QStringList> &) {
+         EXPECT_TRUE(stampa.inUnaRiga({QStringLiteral("Risultati comparazione - Lega")}));
+     }},
     {"classifica", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraClassifica(); }); }},
     // A Serie A team's register by matchday, and a fantasy team's by match.
     {"registro_voti_serie_a", [](StampeStagione &t) { registro(t, "optA"); }},

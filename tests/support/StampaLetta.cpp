@@ -213,6 +213,30 @@ QStringList StampaLetta::tagliate() const
     return esito;
 }
 
+QStringList StampaLetta::rimpicciolite() const
+{
+    QStringList esito;
+    for (int pagina = 1; pagina <= pagine(); ++pagina) {
+        QList<double> altezze;
+        for (const ParolaStampata &p : m_parole)
+            if (p.pagina == pagina)
+                altezze << p.box.height();
+        if (altezze.size() < 20)
+            continue;
+        std::sort(altezze.begin(), altezze.end());
+        // The page's small text: what a tenth of its words are no smaller than.
+        const double piccolo = altezze[altezze.size() / 10];
+        for (const ParolaStampata &p : m_parole)
+            if (p.pagina == pagina && p.box.height() < 0.7 * piccolo)
+                esito << QStringLiteral("p.%1: «%2» %3 pt high, the page's small text %4 pt")
+                             .arg(pagina)
+                             .arg(p.testo)
+                             .arg(p.box.height(), 0, 'f', 1)
+                             .arg(piccolo, 0, 'f', 1);
+    }
+    return esito;
+}
+
 QStringList StampaLetta::intestazioniGriglia() const
 {
     static const QRegularExpression lettera(QStringLiteral("^[A-Z]$"));

@@ -56,6 +56,9 @@ public:
     QStringList sovrapposte() const;
     // Words whose last (or first) letter leaves no ink on the page, or that stand outside it.
     QStringList tagliate() const;
+    // Words squeezed to fit their cell: drawn much smaller than the smallest text the page
+    // otherwise prints ("p.1: «FANTASQUADRA» 2.1 pt high, the page's small text 5.2 pt").
+    QStringList rimpicciolite() const;
     // The grid's own headers on paper: a line of column letters "A B C D", or the row
     // numbers 1, 2, 3, 4, 5 one under the other.
     QStringList intestazioniGriglia() const;

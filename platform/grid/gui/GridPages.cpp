@@ -139,16 +139,25 @@ PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &tex
                                              - m_footerHeight);
     // A text that runs over empty cells finds them only on its own page: where the columns
     // flow onto pages across, the page edges are known after a layout, which the wider
-    // columns may move again; a few rounds settle it.
+    // columns may move again. The room a column is given only grows from round to round, so
+    // the page edges settle, and a column that ends up last on its page keeps the room its
+    // text needs there.
     const int lastCol = lastUsedCol(m_grid);
     std::vector<std::pair<int, int>> band(size_t(lastCol) + 1, {1, lastCol});
+    std::vector<double> room(size_t(lastCol) + 1, 0);
     PageLayout layout;
-    for (int round = 0; round < 3; ++round) {
-        layout = layoutPages(m_grid, width, height, textRoom(m_grid, texts, band));
-        std::vector<std::pair<int, int>> next = bandsOf(layout);
-        if (next == band)
+    for (int round = 0; round < 12; ++round) {
+        const std::vector<double> needed = textRoom(m_grid, texts, band);
+        bool grew = false;
+        for (size_t c = 0; c < room.size() && c < needed.size(); ++c)
+            if (needed[c] > room[c] + 1e-6) {
+                room[c] = needed[c];
+                grew = true;
+            }
+        if (round > 0 && !grew)
             break;
-        band = std::move(next);
+        layout = layoutPages(m_grid, width, height, room);
+        band = bandsOf(layout);
     }
     return layout;
 }
