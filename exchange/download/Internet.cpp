@@ -172,7 +172,7 @@ QDateTime Internet::DataFileServer(inet::Sessione &sessione, const QString &indi
 
 Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QString &indirizzo,
                                              const QString &percorso, AvanzamentoDownload &avanzamento,
-                                             const QString &digestAtteso)
+                                             const QString &digestAtteso, qint64 massimoByte)
 {
     const QString atteso = DigestPulito(digestAtteso);
     const QString parziale = percorso + QStringLiteral(".part");
@@ -183,6 +183,7 @@ Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QSt
         inet::Richiesta richiesta;
         richiesta.url = indirizzo;
         richiesta.file = parziale;
+        richiesta.massimoByte = massimoByte;
         richiesta.avanzamento = [&avanzamento](qint64 ricevuti, qint64 attesi) {
             avanzamento.eventi();
             if (inet::FermaTrasferimento)
@@ -201,7 +202,9 @@ Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QSt
             QFile::remove(parziale);
             avanzamento.valore(0);
             m_motivo = r.completata ? QStringLiteral("Il server ha risposto HTTP %1.").arg(r.codiceHttp) : r.descrizione;
-            return r.fermata ? EsitoScarica::Fermato : EsitoScarica::Fallito;
+            if (r.fermata)
+                return EsitoScarica::Fermato;
+            return r.troppoLunga ? EsitoScarica::TroppoGrande : EsitoScarica::Fallito;
         }
         avanzamento.stato(QStringLiteral("Salvataggio..."));
         if (atteso.isEmpty() || fs::Md5File(parziale).compare(atteso, Qt::CaseInsensitive) == 0) {

@@ -65,12 +65,14 @@ public:
     // date, or no reply came (`inviata` false).
     QDateTime DataFileServer(inet::Sessione &sessione, const QString &indirizzo, bool *inviata = nullptr);
 
-    enum class EsitoScarica { Completato, Fermato, Fallito, DigestDiverso };
+    enum class EsitoScarica { Completato, Fermato, Fallito, DigestDiverso, TroppoGrande };
     // Downloads `indirizzo` to `percorso` (through "<percorso>.part"); with a digest, a file
     // that differs is fetched again, four tries in all. Fallito: no reply 200, or the file
-    // could not be written.
+    // could not be written. TroppoGrande: the body announced or sent more than `massimoByte`
+    // (<= 0: no cap), and its reading stopped there.
     EsitoScarica ScaricaFile(inet::Sessione &sessione, const QString &indirizzo, const QString &percorso,
-                             AvanzamentoDownload &avanzamento, const QString &digestAtteso = {});
+                             AvanzamentoDownload &avanzamento, const QString &digestAtteso = {},
+                             qint64 massimoByte = 0);
     // Why the last download that answered Fallito failed, in the user's words.
     const QString &MotivoFallimento() const { return m_motivo; }
 

@@ -140,4 +140,15 @@ FonteFile FonteDi(const QString &nome)
     return k == QLatin1String("QVRFILES.TXT") ? FonteFile::Mai : FonteFile::Altro;
 }
 
+qint64 DimensioneMassimaDownload(const QString &nome)
+{
+    constexpr qint64 kMB = 1024 * 1024;
+    const QString k = chiave(nome);
+    if (k.endsWith(QLatin1String("KRV")) || k.endsWith(QLatin1String("DES")))
+        return 16 * kMB;
+    if (k.endsWith(QLatin1String("EXE")))
+        return 512 * kMB;
+    return 64 * kMB;
+}
+
 } // namespace qvr

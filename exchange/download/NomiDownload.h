@@ -47,4 +47,9 @@ void OrdinaElencoNomi(QStringList &nomi, qsizetype primo, qsizetype ultimo);
 enum class FonteFile { Voti, Programmi, Altro, Mai };
 FonteFile FonteDi(const QString &nome);
 
+// The most a file of that name may hold, by its kind: a grade or roster file and its
+// description 16 MB, a program 512 MB, a calendar or any other file 64 MB. A body beyond it
+// is a server gone wrong (or hostile), never a file to keep.
+qint64 DimensioneMassimaDownload(const QString &nome);
+
 } // namespace qvr

@@ -136,7 +136,8 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
         const QString indirizzo = fonte == FonteFile::Voti
                                       ? IndirizzoFilePortale(d.Server, d.Folder, v.NomeFile)
                                       : IndirizzoFilePortale(d.ServerDownload, d.FolderDownload, v.NomeFile);
-        switch (internet.ScaricaFile(sessione, indirizzo, percorso, vista, v.MD5File)) {
+        const qint64 massimo = DimensioneMassimaDownload(v.NomeFile);
+        switch (internet.ScaricaFile(sessione, indirizzo, percorso, vista, v.MD5File, massimo)) {
         case Internet::EsitoScarica::Completato:
             vista.stato(QStringLiteral("Trasferimento completato"));
             vista.AddRow(v.NomeFile, DescrizioneFileScaricato(v.NomeFile), v.DataFile);
@@ -145,8 +146,18 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
             c.ui.critical(QStringLiteral("Impossibile scaricare il file ") + v.NomeFile + QStringLiteral(".\n\n")
                           + internet.MotivoFallimento());
             break;
-        case Internet::EsitoScarica::Fermato:
+        case Internet::EsitoScarica::TroppoGrande:
+            c.ui.critical(QStringLiteral("Il file %1 supera %2 MB, la dimensione massima per un file di questo tipo: "
+                                         "non è stato scaricato e l'eventuale copia precedente resta invariata.")
+                              .arg(v.NomeFile, QString::number(massimo / (1024 * 1024))));
+            break;
         case Internet::EsitoScarica::DigestDiverso:
+            c.ui.critical(QStringLiteral("Il file %1 scaricato non corrisponde alla sua impronta MD5 nella lista degli "
+                                         "aggiornamenti: non è stato salvato e l'eventuale copia precedente resta "
+                                         "invariata.")
+                              .arg(v.NomeFile));
+            [[fallthrough]];
+        case Internet::EsitoScarica::Fermato:
             vista.stato(kInterrotto);
             vista.valore(0);
             return;

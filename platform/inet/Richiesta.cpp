@@ -30,6 +30,12 @@ size_t scrivi(char *dati, size_t dimensione, size_t quanti, void *utente)
 {
     auto *t = static_cast<Trasferimento *>(utente);
     const qsizetype n = qsizetype(dimensione * quanti);
+    const qint64 massimo = t->richiesta->massimoByte;
+    // A body without an announced length (or lying about it) is cut where it passes the cap.
+    if (massimo > 0 && t->risposta->byteRicevuti + n > massimo) {
+        t->risposta->troppoLunga = true;
+        return 0;
+    }
     t->risposta->byteRicevuti += n;
     if (t->file) {
         if (t->file->write(dati, n) != n) {
@@ -37,11 +43,6 @@ size_t scrivi(char *dati, size_t dimensione, size_t quanti, void *utente)
             return 0;
         }
         return size_t(n);
-    }
-    const qsizetype massimo = t->richiesta->massimoByte;
-    if (massimo > 0 && t->risposta->corpo.size() + n > massimo) {
-        t->risposta->troppoLunga = true;
-        return 0;
     }
     t->risposta->corpo.append(dati, n);
     return size_t(n);
@@ -136,6 +137,9 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     }
     if (richiesta.soloIntestazioni)
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    // An announced length past the cap is refused before a byte is read.
+    if (richiesta.massimoByte > 0 && !richiesta.soloIntestazioni)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(richiesta.massimoByte));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scrivi);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, intestazione);
@@ -149,6 +153,8 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &codice);
     curl_easy_cleanup(curl);
     r.codiceHttp = int(codice);
+    if (esito == CURLE_FILESIZE_EXCEEDED)
+        r.troppoLunga = true;
     if (t.file && !file.flush())
         r.erroreFile = true;
     file.close();

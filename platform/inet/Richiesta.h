@@ -30,7 +30,9 @@ struct Richiesta
 {
     QString url;                // http:// or https:// (certificates verified)
     bool soloIntestazioni = false; // HEAD
-    qsizetype massimoByte = 0;  // a longer body is refused (in memory only); <= 0: no cap
+    // A longer body is refused, in memory or in the file, as soon as its announced length or
+    // the bytes received pass it (troppoLunga); <= 0: no cap.
+    qint64 massimoByte = 0;
     QString file;               // not empty: the body goes to this file (created or emptied)
     // Called while the transfer runs (bytes so far, bytes announced or 0); false stops it.
     std::function<bool(qint64 ricevuti, qint64 attesi)> avanzamento;

@@ -214,7 +214,10 @@ TEST_F(ScaricamentoTest, Md5ListKeepsFilesOfTheSameDigestAndRefusesAMismatch)
     EXPECT_EQ(vista.stati.at(vista.stati.size() - 2), QStringLiteral("Trasferimento interrotto"));
     EXPECT_EQ(scaricato(QStringLiteral("VOTI07A.KRV")), "copia precedente");
     EXPECT_FALSE(esiste(QStringLiteral("VOTI07A.KRV.part")));
-    EXPECT_TRUE(ui.boxes().isEmpty());
+    EXPECT_EQ(ui.texts(), QStringList{"Il file VOTI07A.KRV scaricato non corrisponde alla sua impronta MD5 nella lista "
+                                      "degli aggiornamenti: non è stato salvato e l'eventuale copia precedente resta "
+                                      "invariata."});
+    EXPECT_EQ(ui.boxes().at(0).icon, ui::Icon::Critical);
 }
 
 TEST_F(ScaricamentoTest, AnIncompleteMd5ListIsAskedForThreeTimes)
@@ -276,6 +279,34 @@ TEST_F(ScaricamentoTest, StopInTheSecondOfFiveFilesKeepsItsOlderCopyAndEndsTheRu
     EXPECT_TRUE(ui.boxes().isEmpty());
     EXPECT_TRUE(vista.stati.contains(QStringLiteral("Trasferimento interrotto")));
     EXPECT_TRUE(vista.pulsantiAbilitati);
+}
+
+// Servers that send without end, with no length or announcing 2 GiB: each kind of file has
+// its cap, a body past it is refused naming the file, the older copy stays, nothing
+// half-written is left, and the run goes on with the next file.
+TEST_F(ScaricamentoTest, BodiesPastTheCapOfTheirKindAreRefusedKeepingTheOlderCopy)
+{
+    d.Folder = QStringLiteral("/infinito/qvrfiles");
+    d.FolderDownload = QStringLiteral("/enorme");
+    offri(QStringLiteral("infinito/qvrfiles"), QStringLiteral("qvrfiles.txt"), "VOTI05A.KRV|QVR851.EXE|VOTI06A.KRV");
+    offri(QStringLiteral("infinito/qvrfiles"), QStringLiteral("VOTI06A.KRV"), "sei");
+    locale(QStringLiteral("VOTI05A.KRV"), "copia precedente");
+    locale(QStringLiteral("QVR851.EXE"), "programma precedente");
+    esegui();
+    const QStringList attesi{"Il file QVR851.EXE supera 512 MB, la dimensione massima per un file di questo tipo: "
+                             "non è stato scaricato e l'eventuale copia precedente resta invariata.",
+                             "Il file VOTI05A.KRV supera 16 MB, la dimensione massima per un file di questo tipo: "
+                             "non è stato scaricato e l'eventuale copia precedente resta invariata."};
+    QStringList mostrati = ui.texts();
+    mostrati.sort();
+    EXPECT_EQ(mostrati, attesi);
+    EXPECT_EQ(scaricato(QStringLiteral("VOTI05A.KRV")), "copia precedente");
+    EXPECT_EQ(scaricato(QStringLiteral("QVR851.EXE")), "programma precedente");
+    EXPECT_EQ(scaricato(QStringLiteral("VOTI06A.KRV")), "sei");
+    EXPECT_EQ(QDir(dati.path() + QStringLiteral("/DL/2008")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"QVR851.EXE", "VOTI05A.KRV", "VOTI06A.KRV"}));
+    ASSERT_EQ(vista.righe.size(), 1);
+    EXPECT_TRUE(vista.righe[0].startsWith(QLatin1String("VOTI06A.KRV|")));
 }
 
 TEST_F(ScaricamentoTest, HostileNamesWriteNothingOutsideTheYearFolder)

@@ -2,10 +2,14 @@
 """An HTTP server for the download tests, on a free loopback port: Python's own http.server
 serving the files of --root. Prints "PORT <n>" once listening and runs until its standard input
 closes. A request whose path starts with /lento is answered only after --delay seconds, so a
-test can see the client give up. Every request line is appended to --log when given.
+test can see the client give up. A file missing under /infinito is answered with a body that
+never ends (no length announced), one missing under /enorme announces 2 GiB and sends without
+end: a server gone wrong that would fill the client's disk. Every request line is appended to
+--log when given.
 """
 import argparse
 import base64
+import email.utils
 import functools
 import http.server
 import os
@@ -26,12 +30,35 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             time.sleep(self.delay)
         if not self.autorizzato():
             return
+        if self.senza_fine():
+            return self.corpo_senza_fine()
         return super().do_GET()
 
     def do_HEAD(self):
         if not self.autorizzato():
             return
+        if self.senza_fine():
+            return self.corpo_senza_fine()
         return super().do_HEAD()
+
+    def senza_fine(self):
+        return self.path.startswith(('/infinito', '/enorme')) and not os.path.exists(self.translate_path(self.path))
+
+    def corpo_senza_fine(self):
+        self.send_response(200)
+        self.send_header('Content-Type', 'application/octet-stream')
+        self.send_header('Last-Modified', email.utils.formatdate(usegmt=True))
+        if self.path.startswith('/enorme'):
+            self.send_header('Content-Length', str(2 << 30))
+        self.end_headers()
+        if self.command == 'HEAD':
+            return
+        blocco = b'\0' * 65536
+        try:
+            while True:
+                self.wfile.write(blocco)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def autorizzato(self):
         if not self.path.startswith('/protetto'):
