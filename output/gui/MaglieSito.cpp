@@ -7,6 +7,7 @@
 #include "db/records/cFantasquadra.h"
 #include "db/teams/TeamLists.h"
 #include "output/site/ContestoSito.h"
+#include "output/site/PercorsiUpload.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -105,15 +106,16 @@ void Scrivi(ContestoSito &c, const QString &cartellaProgramma, const QList<Squad
     int n = 0;
     for (const Squadra &s : squadre) {
         av.etichetta(s.nome.trimmed());
-        // Only a bare name reaches the folder: a "/" in a team's name is no sub-folder.
+        // Only a bare name reaches the folder: a "/" in a team's name is no sub-folder. A name
+        // the upload could never carry (a line break in it) is no picture at all.
         const QString nome = NomeFileValido(s.nome);
         const QString base = c.cartella + QLatin1Char('/') + nome;
-        QFile::remove(base + QStringLiteral(".jpg"));
-        QFile::remove(base + QStringLiteral(".gif"));
         QString errore;
-        if (nome.isEmpty()) {
+        if (nome.isEmpty() || !NomeCaricabile(nome)) {
             errore = QStringLiteral("nome non valido");
         } else {
+            QFile::remove(base + QStringLiteral(".jpg"));
+            QFile::remove(base + QStringLiteral(".gif"));
             const QImage maglia = MagliaSito(s.tipo, s.c1, s.c2, s.c3, tipi, cartellaProgramma);
             if (!maglia.save(base + QStringLiteral(".jpg"), "JPG", 100)) {
                 errore = QStringLiteral("JPEG non salvato");

@@ -9,6 +9,8 @@
 #include "output/site/DatiFantasquadre.h"
 #include "output/site/FileDatiSito.h"
 #include "output/site/ListaCRC.h"
+#include "output/site/PercorsiUpload.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ namespace qvr::sito {
 QString NomeDocumentoPubblicato(qint32 id, const QString &nomefile)
 {
     const QString nudo = NomeFileNudo(nomefile);
-    return nudo.isEmpty() ? QString() : QString::number(id) + QLatin1Char('_') + nudo;
+    return nudo.isEmpty() || !NomeCaricabile(nudo) ? QString() : QString::number(id) + QLatin1Char('_') + nudo;
 }
 
 void ScriviDatiDocumenti(ContestoSito &c, const QString &cartellaSito)
@@ -38,7 +40,11 @@ void ScriviDatiDocumenti(ContestoSito &c, const QString &cartellaSito)
     for (qsizetype i = 0; i < documenti.size(); ++i) {
         cDocumento d = documenti[i];
         const QString pubblicato = NomeDocumentoPubblicato(d.ID, d.nomefile);
-        if (d.PubblicaSito && !pubblicato.isEmpty()) {
+        if (d.PubblicaSito && pubblicato.isEmpty()) {
+            c.ui.exclamation(QStringLiteral("Il documento \"%1\" non è stato pubblicato sul sito: il nome del suo "
+                                            "file contiene caratteri che il caricamento sul server non accetta.")
+                                 .arg(DecodificaACapo(d.Descrizione).simplified()));
+        } else if (d.PubblicaSito) {
             t.voce(QStringLiteral("Documento"),
                    {QString::number(d.ID), TestoJs(categorie.value(i)),
                     StringaJs(TestoHtmlSuUnaRiga(DecodificaACapo(d.Descrizione))), QString::number(d.Dimensione / 1024),

@@ -11,8 +11,9 @@ struct ContestoSito;
 // `cartellaSito`: the site folder (doc and js are inside it).
 void ScriviDatiDocumenti(ContestoSito &c, const QString &cartellaSito);
 
-// "12_regolamento.pdf": the document's ID, "_" and the bare stored name ("" when the stored
-// name has no file part).
+// "12_regolamento.pdf": the document's ID, "_" and the bare stored name; "" when the stored
+// name has no file part or holds a character the upload could never carry (such a document
+// is not published, and the generation says so).
 QString NomeDocumentoPubblicato(qint32 id, const QString &nomefile);
 
 } // namespace qvr::sito

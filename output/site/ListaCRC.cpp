@@ -13,6 +13,53 @@ namespace qvr::sito {
 namespace {
 
 const QString kSep = QStringLiteral("\\");
+// A list written by this program starts with the UTF-8 mark; one without it is an older
+// list, in Windows-1252.
+const QByteArray kMarcaUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// In a list of ours, the characters of a name that the line layout would take for its own
+// ("=" between key and value, ";" of a comment, the brackets of a section, blanks trimmed
+// away, line breaks) and "%" itself are written as "%" and two hexadecimal digits.
+bool DaCodificare(const QString &nome, qsizetype i)
+{
+    const QChar c = nome[i];
+    if (c == u' ')
+        return i == 0 || i == nome.size() - 1;
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"%=;[]").contains(c);
+}
+
+QString CodificaNome(const QString &nome)
+{
+    QString out;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        if (DaCodificare(nome, i))
+            out += QStringLiteral("%%1").arg(int(nome[i].unicode()), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += nome[i];
+    }
+    return out;
+}
+
+QString DecodificaNome(const QString &nome)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(nome.toUtf8()));
+}
+
+QString CodificaSezione(const QString &sezione)
+{
+    QStringList parti = sezione.split(kSep);
+    for (QString &p : parti)
+        p = CodificaNome(p);
+    return parti.join(kSep);
+}
+
+QString DecodificaSezione(const QString &sezione)
+{
+    QStringList parti = sezione.split(kSep);
+    for (QString &p : parti)
+        p = DecodificaNome(p);
+    return parti.join(kSep);
+}
 
 bool NomeSicuro(const QString &nome)
 {
@@ -41,11 +88,14 @@ QString CartellaSezione(const QString &radice, const QString &sezione)
     return radice + rel;
 }
 
-// The folder's entries as the list records them: no hidden ones, files and folders together.
+// The folder's entries as the list records them: no hidden ones, files and folders together,
+// and none the upload could never carry (it would stay pending for ever).
 QFileInfoList Elenca(const QString &cartella)
 {
-    return QDir(cartella).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                        QDir::Name);
+    QFileInfoList voci = QDir(cartella).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    voci.removeIf([](const QFileInfo &voce) { return !NomeCaricabile(voce.fileName()); });
+    return voci;
 }
 
 QString ConSlash(QString radice)
@@ -132,12 +182,18 @@ ListaCRC ListaCRC::carica(const QString &percorso)
         return lista;
     Sezione *corrente = nullptr;
     bool sezioneValida = false;
-    for (const QByteArray &rigaByte : file.readAll().split('\n')) {
-        const QString riga = codec::fromCp1252(rigaByte).trimmed();
+    QByteArray testo = file.readAll();
+    const bool nostra = testo.startsWith(kMarcaUtf8);
+    if (nostra)
+        testo.remove(0, kMarcaUtf8.size());
+    for (const QByteArray &rigaByte : testo.split('\n')) {
+        const QString riga = nostra ? QString::fromUtf8(rigaByte).trimmed() : codec::fromCp1252(rigaByte).trimmed();
         if (riga.isEmpty() || riga.startsWith(QLatin1Char(';')))
             continue;
         if (riga.startsWith(QLatin1Char('[')) && riga.endsWith(QLatin1Char(']'))) {
-            const QString nome = riga.mid(1, riga.size() - 2).trimmed();
+            QString nome = riga.mid(1, riga.size() - 2).trimmed();
+            if (nostra)
+                nome = DecodificaSezione(nome);
             sezioneValida = SezioneSicura(nome);
             corrente = nullptr;
             if (sezioneValida) {
@@ -152,7 +208,9 @@ ListaCRC ListaCRC::carica(const QString &percorso)
         const qsizetype uguale = riga.indexOf(QLatin1Char('='));
         if (!corrente || !sezioneValida || uguale <= 0)
             continue;
-        const QString chiave = riga.left(uguale).trimmed();
+        QString chiave = riga.left(uguale).trimmed();
+        if (nostra)
+            chiave = DecodificaNome(chiave);
         if (NomeSicuro(chiave))
             lista.scrivi(corrente->nome, chiave, riga.mid(uguale + 1).trimmed());
     }
@@ -163,14 +221,15 @@ bool ListaCRC::salva(const QString &percorso) const
 {
     QString testo;
     for (const Sezione &s : m_sezioni) {
-        testo += QLatin1Char('[') + s.nome + QStringLiteral("]\r\n");
+        testo += QLatin1Char('[') + CodificaSezione(s.nome) + QStringLiteral("]\r\n");
         for (const auto &[chiave, valore] : s.chiavi)
-            testo += chiave + QLatin1Char('=') + valore + QStringLiteral("\r\n");
+            testo += CodificaNome(chiave) + QLatin1Char('=') + valore + QStringLiteral("\r\n");
     }
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(codec::toCp1252(testo));
+    // Every name survives, whatever its letters: a shirt named after a Greek team included.
+    file.write(kMarcaUtf8 + testo.toUtf8());
     return file.commit();
 }
 

@@ -7,6 +7,11 @@
 // deleted entries; the upload list orders them so that deletions come first, then the new
 // folders, then the files to send.
 //
+// The program writes the list in UTF-8 after its byte-order mark, so a name in any letters
+// survives; in a name, "%", "=", ";", "[", "]", control characters and blanks at either end
+// are written as "%" and two hexadecimal digits. A list without the mark is an older one, in
+// Windows-1252 with names as they are, and is read as such.
+//
 // A section or key that would lead out of the site (a separator inside a key, "." or "..")
 // is ignored, so a forged list can never make the upload delete outside the remote folder.
 #include "platform/fs/Md5File.h"

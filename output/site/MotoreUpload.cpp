@@ -100,6 +100,19 @@ public:
             const bool ok = conRiprova([&] {
                 return cartella ? m_sessione.RimuoviCartella(bersaglio) : m_sessione.EliminaFile(bersaglio);
             });
+            if (!ok && !m_connessionePersa) {
+                // Refused for an entry the server no longer holds: there is nothing left to
+                // delete, and the line would otherwise fail at every upload.
+                const QString risposta = m_sessione.UltimaRisposta();
+                if (m_sessione.PresenzaVoce(bersaglio) == inet::SessioneFtp::Presenza::Assente) {
+                    m_vista.log(risposta + kACapo);
+                    m_vista.aggiungiStato(QStringLiteral("OK"));
+                    m_vista.log(QStringLiteral(" [OK, già assente sul server]") + kACapo);
+                    return true;
+                }
+                esito(false, risposta);
+                return false;
+            }
             esito(ok, m_sessione.UltimaRisposta());
             return ok;
         }

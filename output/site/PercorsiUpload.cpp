@@ -81,4 +81,13 @@ QString BaseRemota(const QString &cartellaFtp)
     return ConvertiInSlash(b);
 }
 
+bool NomeCaricabile(const QString &nome)
+{
+    for (const QChar c : nome) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\')
+            return false;
+    }
+    return true;
+}
+
 } // namespace qvr::sito

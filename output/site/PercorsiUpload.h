@@ -18,6 +18,11 @@ QString ConvertiInBackslash(const QString &percorso);
 // itself gives "".
 QString PercorsoRelativo(QString base, QString destinazione);
 
+// A name the upload can carry to the server: no control character (a line break would end
+// the FTP command that names it) and no "\" (a folder separator to some servers). The site's
+// generation writes no other, and the upload list leaves any other out.
+bool NomeCaricabile(const QString &nome);
+
 // The remote folder as the upload writes paths under it: "" and "/" give "/", "www" gives
 // "www/", "/www" and "\www\" give "/www/".
 QString BaseRemota(const QString &cartellaFtp);

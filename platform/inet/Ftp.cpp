@@ -88,6 +88,9 @@ struct SessioneFtp::Stato
     QString codiceInCorso;
     QString ultimaRisposta;
 
+    // A listing's names, while one runs
+    QByteArray *elenco = nullptr;
+
     // Upload
     QIODevice *sorgente = nullptr;
     const std::function<bool(qint64)> *pezzo = nullptr;
@@ -149,8 +152,11 @@ size_t RicevutaRiga(char *dati, size_t size, size_t n, void *utente)
     return size * n;
 }
 
-size_t ScartaDati(char *, size_t size, size_t n, void *)
+size_t RicevutiDati(char *dati, size_t size, size_t n, void *utente)
 {
+    auto *s = static_cast<SessioneFtp::Stato *>(utente);
+    if (s->elenco)
+        s->elenco->append(dati, qsizetype(size * n));
     return size * n;
 }
 
@@ -221,7 +227,8 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RicevutaRiga);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &s);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ScartaDati);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, RicevutiDati);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &s);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(s.imp.timeoutConnessione));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(s.imp.timeoutInattivita));
@@ -252,7 +259,9 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
         lista = curl_slist_append(lista, t.constData());
     if (lista)
         curl_easy_setopt(c, CURLOPT_QUOTE, lista);
-    if (s.sorgente) {
+    if (s.elenco) {
+        curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+    } else if (s.sorgente) {
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_READFUNCTION, LeggiPezzo);
         curl_easy_setopt(c, CURLOPT_READDATA, &s);
@@ -311,6 +320,41 @@ bool SessioneFtp::EliminaFile(const QString &percorso)
 bool SessioneFtp::RimuoviCartella(const QString &percorso)
 {
     return PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("RMD ") + percorso}, true);
+}
+
+bool SessioneFtp::elenca(const QString &cartella, QStringList &nomi)
+{
+    QByteArray elenco;
+    m_stato->elenco = &elenco;
+    const bool ok = PercorsoAccettabile(cartella) && esegui(cartella, {}, true);
+    m_stato->elenco = nullptr;
+    nomi.clear();
+    // Some servers name each entry with the folder before it.
+    for (const QByteArray &riga : elenco.split('\n')) {
+        const QString nome = QString::fromUtf8(riga).trimmed();
+        if (!nome.isEmpty())
+            nomi << nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    return ok;
+}
+
+SessioneFtp::Presenza SessioneFtp::PresenzaVoce(const QString &percorsoDato)
+{
+    QString percorso = percorsoDato;
+    while (percorso.endsWith(QLatin1Char('/')))
+        percorso.chop(1);
+    const qsizetype barra = percorso.lastIndexOf(QLatin1Char('/'));
+    const QString nome = percorso.mid(barra + 1);
+    const QString cartella = barra < 0 ? QString() : percorso.left(barra + 1);
+    if (nome.isEmpty())
+        return Presenza::Ignota;
+    QStringList nomi;
+    if (elenca(cartella, nomi))
+        return nomi.contains(nome, Qt::CaseInsensitive) ? Presenza::Presente : Presenza::Assente;
+    if (m_connessionePersa || cartella.isEmpty() || cartella == QLatin1String("/"))
+        return Presenza::Ignota;
+    // The folder above could not be listed: gone too, when the server no longer holds it.
+    return PresenzaVoce(cartella) == Presenza::Assente ? Presenza::Assente : Presenza::Ignota;
 }
 
 EsitoInvio SessioneFtp::InviaFile(QIODevice &sorgente, const QString &percorso, bool ascii,

@@ -68,6 +68,13 @@ public:
     bool CreaCartella(const QString &percorso);
     bool EliminaFile(const QString &percorso);
     bool RimuoviCartella(const QString &percorso);
+    // Whether the server holds a file or folder at that path, by the listing of the folder
+    // above it (and, when that folder cannot be listed, of the ones above it in turn): a
+    // deletion refused for an entry the server no longer holds has nothing left to do.
+    // Ignota when the server does not tell (a refused listing of the log-in folder, a lost
+    // connection). A name listed in another letter case counts as present.
+    enum class Presenza { Presente, Assente, Ignota };
+    Presenza PresenzaVoce(const QString &percorso);
     // Sends what `sorgente` (open for reading) holds as the remote file, in ASCII mode or
     // binary. `pezzo` is called after every piece of at most 500 bytes with the bytes sent so
     // far; returning false stops the transfer (the step failed, fermato set).
@@ -85,6 +92,8 @@ public:
 
 private:
     bool esegui(const QString &percorsoUrl, const QStringList &comandi, bool cartella);
+    // The names a folder holds (NLST); false when the server refused the listing.
+    bool elenca(const QString &cartella, QStringList &nomi);
     std::unique_ptr<Stato> m_stato;
     bool m_connessionePersa = false;
 };

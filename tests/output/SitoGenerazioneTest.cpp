@@ -107,6 +107,8 @@ TEST(SitoScrittori, GradeSourcesStandingsColumnsAndDocumentNames)
     EXPECT_EQ(NomeDocumentoPubblicato(12, QStringLiteral("regolamento.pdf")), QStringLiteral("12_regolamento.pdf"));
     EXPECT_EQ(NomeDocumentoPubblicato(12, QStringLiteral("..\\..\\evil.pdf")), QStringLiteral("12_evil.pdf"));
     EXPECT_EQ(NomeDocumentoPubblicato(12, QStringLiteral("..")), QString());
+    // A name the upload could never carry is not published.
+    EXPECT_EQ(NomeDocumentoPubblicato(12, QStringLiteral("regole\r\nDELE index.htm")), QString());
 }
 
 namespace {

@@ -105,9 +105,10 @@ TEST_F(ListaCRCSito, AfterARebuildNothingIsListedThenChangesShow)
     const ConfrontoSito vuoto = ConfrontaSitoCRC(sito.path());
     EXPECT_TRUE(vuoto.voci.isEmpty());
     EXPECT_EQ(vuoto.DimUpload, 0);
-    // The list: sections from a folder to its subfolders, lower-case digests.
+    // The list: UTF-8 after its mark, sections from a folder to its subfolders, lower-case
+    // digests.
+    EXPECT_TRUE(LeggiByte(sito.file(kFileCRC)).startsWith("\xEF\xBB\xBF[.]\r\n"));
     const QStringList crc = RigheDati(sito.file(kFileCRC));
-    EXPECT_EQ(crc.first(), QStringLiteral("[.]"));
     EXPECT_TRUE(crc.contains(QStringLiteral("[.\\img\\sq]")));
     EXPECT_TRUE(crc.contains(QStringLiteral("sq.gif=2048;") + DigestFile(sito.file(QStringLiteral("img/sq/sq.gif")))));
     EXPECT_EQ(DigestFile(sito.file(QStringLiteral("img/sq/sq.gif"))), DigestFile(sito.file(QStringLiteral("img/sq/sq.gif"))).toLower());
@@ -135,7 +136,8 @@ TEST_F(ListaCRCSito, DeletedFoldersAfterTheirFilesAndAForgedListLeadsNowhere)
     // Keys and sections that would lead out of the site are ignored.
     QFile crc(sito.file(kFileCRC));
     ASSERT_TRUE(crc.open(QIODevice::Append));
-    crc.write("[.]\r\n..=CARTELLA\r\nx/y=1;abc\r\n[.\\..\\..]\r\npasswd=1;abc\r\n[..]\r\nz=1;a\r\n");
+    crc.write("[.]\r\n..=CARTELLA\r\nx/y=1;abc\r\nx%2Fy=1;abc\r\n%2E%2E=CARTELLA\r\n[.\\..\\..]\r\npasswd=1;abc\r\n"
+              "[.\\%2E%2E]\r\nw=1;a\r\n[..]\r\nz=1;a\r\n");
     crc.close();
     EXPECT_EQ(Righe(sito.path()), QStringList({QStringLiteral("  Elimin.:a/b/c.htm"), QStringLiteral("  Elimin.:a/"),
                                                QStringLiteral("  Elimin.:a/b/")}));
@@ -169,4 +171,36 @@ TEST_F(ListaCRCSito, AWalkLeavesWhatWasNotDonePending)
                                     inviati));
     EXPECT_EQ(Righe(sito.path()),
               QStringList({QStringLiteral("  Elimin.:js/qvrLegaDati.js"), QStringLiteral("  Modif. :index.HTM")}));
+}
+
+// Names in any letters, and those holding what the list's own layout uses, survive the list:
+// after a rebuild nothing is pending. An older list, in Windows-1252 without the mark, is read
+// as it always was; a name the upload could never carry is left out of the upload list.
+TEST_F(ListaCRCSito, EveryNameSurvivesTheListAndOlderListsReadAsBefore)
+{
+    const QStringList nomi{QStringLiteral("Ολυμπιακός.jpg"), QStringLiteral("Спартак.gif"), QStringLiteral("a=b.htm"),
+                           QStringLiteral(";commento.htm"), QStringLiteral("[x].htm"), QStringLiteral("100%.htm"),
+                           QStringLiteral(" spazi .htm"), QStringLiteral("Città.htm")};
+    for (const QString &nome : nomi)
+        Scrivi(sito.file(QStringLiteral("img/sq/") + nome), nome.toUtf8());
+    Scrivi(sito.file(QStringLiteral("Ελλάδα/index.htm")), "x");
+    ASSERT_TRUE(RicalcolaListaCRC(sito.path()));
+    EXPECT_EQ(Righe(sito.path()), QStringList());
+    QFile::remove(sito.file(QStringLiteral("img/sq/Спартак.gif")));
+    EXPECT_EQ(Righe(sito.path()), QStringList{QStringLiteral("  Elimin.:img/sq/Спартак.gif")});
+
+    // An older list: Windows-1252, names as they are.
+    QFile::remove(sito.file(kFileCRC));
+    QDir(sito.file(QStringLiteral("img"))).removeRecursively();
+    QDir(sito.file(QStringLiteral("Ελλάδα"))).removeRecursively();
+    Scrivi(sito.file(QStringLiteral("Città.htm")), "c");
+    Scrivi(sito.file(kFileCRC), "[.]\r\nCitt\xE0.htm=1;" + DigestFile(sito.file(QStringLiteral("Città.htm"))).toLatin1()
+                                    + "\r\nindex.HTM=13;" + DigestFile(sito.file(QStringLiteral("index.HTM"))).toLatin1()
+                                    + "\r\njs=CARTELLA\r\n100%.htm=1;abc\r\n[.\\js]\r\nqvrLegaDati.js=1023;"
+                                    + DigestFile(sito.file(QStringLiteral("js/qvrLegaDati.js"))).toLatin1() + "\r\n");
+    EXPECT_EQ(Righe(sito.path()), QStringList{QStringLiteral("  Elimin.:100%.htm")});
+
+    // A line break in a name would end the FTP command that names it.
+    Scrivi(sito.file(QStringLiteral("a\r\nDELE index.htm")), "x");
+    EXPECT_EQ(Righe(sito.path()), QStringList{QStringLiteral("  Elimin.:100%.htm")});
 }

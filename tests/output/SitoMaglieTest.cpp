@@ -29,6 +29,10 @@ TEST(SitoMaglie, EveryTeamGetsItsJpegAndGifOnWhite)
     cFantasquadra seconda = squadre.at(2);
     seconda.TipoMaglia = 9999; // a shape the catalogue does not have
     ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), seconda));
+    // A name from a league received from someone else, which no upload could ever carry.
+    cFantasquadra terza = squadre.at(3);
+    terza.Nome = QStringLiteral("Linea\r\nDELE index.htm");
+    ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), terza));
 
     TempDir sq;
     AvanzamentoSito av;
@@ -36,7 +40,10 @@ TEST(SitoMaglie, EveryTeamGetsItsJpegAndGifOnWhite)
     ContestoSito c{stagione.db(), stagione.f.ui, sq.path(), av, interrotta};
     stagione.f.ui.clear();
     ScriviMaglieSito(c, QCoreApplication::applicationDirPath());
-    EXPECT_TRUE(stagione.f.ui.boxes().isEmpty()) << stagione.f.ui.texts().join('\n').toStdString();
+    ASSERT_EQ(stagione.f.ui.boxes().size(), 1) << stagione.f.ui.texts().join('\n').toStdString();
+    EXPECT_TRUE(stagione.f.ui.boxes()[0].text.startsWith(QStringLiteral("Si è verificato un errore [nome non valido]")));
+    for (const QString &nome : QDir(sq.path()).entryList(QDir::Files))
+        EXPECT_FALSE(nome.contains(QLatin1Char('\n'))) << nome.toStdString();
 
     const QStringList jpeg = QDir(sq.path()).entryList({QStringLiteral("*.jpg")});
     const QStringList gif = QDir(sq.path()).entryList({QStringLiteral("*.gif")});

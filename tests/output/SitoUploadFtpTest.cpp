@@ -234,3 +234,38 @@ TEST_F(UploadFtp, StopEndsTheWalkAndKeepsTheRestPending)
     const QStringList pendenti = RigheUpload(ConfrontaSitoCRC(sito.path()));
     EXPECT_EQ(pendenti.size(), esito.righe.size() - 2);
 }
+
+// Deleted entries the server no longer holds (removed there by hand, a folder with its
+// files) are done at once instead of failing at every upload; a deletion the server refuses
+// while it still holds the entry stays pending.
+TEST_F(UploadFtp, ADeletionOfAnEntryAlreadyGoneFromTheServerIsDone)
+{
+    ASSERT_TRUE(avvia());
+    VistaRegistrata prima;
+    ASSERT_TRUE(carica(prima).completato) << prima.registro.toStdString();
+    QFile::remove(sito.file(QStringLiteral("img/logo")));
+    QFile::remove(server.file(QStringLiteral("www/img/logo")));
+    QDir(sito.file(QStringLiteral("img/sq"))).removeRecursively();
+    QDir(server.file(QStringLiteral("www/img/sq"))).removeRecursively();
+
+    VistaRegistrata vista;
+    EsitoUpload esito = carica(vista);
+    ASSERT_TRUE(esito.completato) << vista.registro.toStdString();
+    EXPECT_EQ(esito.riuscite, 3) << vista.registro.toStdString();
+    EXPECT_EQ(esito.fallite, 0);
+    for (const char *comando : {"DELETE \"www/img/logo\"", "DELETE \"www/img/sq/sq.gif\"", "RMDIR \"www/img/sq\""})
+        EXPECT_TRUE(vista.registro.contains(QString::fromLatin1(comando))) << comando;
+    EXPECT_EQ(vista.registro.count(QStringLiteral(" [OK, già assente sul server]")), 3) << vista.registro.toStdString();
+    EXPECT_TRUE(RigheUpload(ConfrontaSitoCRC(sito.path())).isEmpty());
+
+    ASSERT_TRUE(avvia({QStringLiteral("--refuse-delete")}));
+    QFile::remove(sito.file(QStringLiteral("vuoto.txt")));
+    VistaRegistrata rifiutata;
+    esito = carica(rifiutata);
+    EXPECT_EQ(esito.fallite, 1);
+    EXPECT_TRUE(rifiutata.registro.contains(
+        QStringLiteral("550 Permission denied.\r\nIl server ha rifiutato il comando.\r\n [NON RIUSCITA]")))
+        << rifiutata.registro.toStdString();
+    EXPECT_TRUE(QFile::exists(server.file(QStringLiteral("www/vuoto.txt"))));
+    EXPECT_EQ(RigheUpload(ConfrontaSitoCRC(sito.path())), QStringList{QStringLiteral("  Elimin.:vuoto.txt")});
+}

@@ -3,7 +3,9 @@
 user (--user, --password), with write rights. Prints "PORT <n>" once listening and runs until
 its standard input closes. Every command received is appended to --log when given (the
 password as "PASS ******"). With --cut-after N every upload's data connection is dropped once
-N bytes of it arrived, so a test sees a transfer cut midway.
+N bytes of it arrived, so a test sees a transfer cut midway. With --refuse-delete every DELE
+and RMD is refused ("550 Permission denied.") and the entry stays, as on a server whose
+rights forbid it. A file simply missing from --root is the server where it is already gone.
 """
 import argparse
 import sys
@@ -39,6 +41,17 @@ class CuttingDTP(DTPHandler):
 class LoggingHandler(FTPHandler):
     log_path = None
     dtp_handler = CuttingDTP
+    refuse_delete = False
+
+    def ftp_DELE(self, path):
+        if self.refuse_delete:
+            return self.respond("550 Permission denied.")
+        return super().ftp_DELE(path)
+
+    def ftp_RMD(self, path):
+        if self.refuse_delete:
+            return self.respond("550 Permission denied.")
+        return super().ftp_RMD(path)
 
     def pre_process_command(self, line, cmd, arg):
         if self.log_path:
@@ -55,12 +68,14 @@ def main():
     p.add_argument('--password', default='segreta')
     p.add_argument('--log')
     p.add_argument('--cut-after', type=int, default=0)
+    p.add_argument('--refuse-delete', action='store_true')
     args = p.parse_args()
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm='elradfmwMT')
     LoggingHandler.authorizer = authorizer
     LoggingHandler.log_path = args.log
     LoggingHandler.auth_failed_timeout = 0.1
+    LoggingHandler.refuse_delete = args.refuse_delete
     CuttingDTP.cut_after = args.cut_after
     server = ThreadedFTPServer(('127.0.0.1', 0), LoggingHandler)
     threading.Thread(target=server.serve_forever, kwargs={'handle_exit': False}, daemon=True).start()
