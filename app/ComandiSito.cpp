@@ -1,9 +1,12 @@
 #include "app/ComandiSito.h"
 
 #include "common/Paths.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
 #include "db/records/cSito.h"
 #include "db/site/SiteSettings.h"
 #include "db/teams/MatchSheetCheck.h"
+#include "output/site/GeneraSito.h"
 #include "platform/ui/Ui.h"
 
 namespace qvr {
@@ -68,6 +71,9 @@ EsitoRamo ComandiSito::CaricaSito()
     else if (!EsistePercorso(cartella))
         domanda = QStringLiteral("La cartella del sito non è esistente, è necessario rigenerarlo. Avviare la "
                                  "generazione ora?");
+    else if (sito::CartellaSitoNeiDati(cartella, m_lega.cartellaDati().percorso()))
+        domanda = sito::kMessaggioCartellaSitoNeiDati + QStringLiteral(" Avviare ora la generazione in un'altra "
+                                                                        "cartella?");
     if (!domanda.isEmpty()) {
         if (domandaGenerazione(m_ui, domanda))
             m_eseguiComando(QStringLiteral("ID_GeneraSito"));

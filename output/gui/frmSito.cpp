@@ -384,18 +384,25 @@ void frmSito::impostaCartella(const QString &cartella)
 
 void frmSito::sfoglia()
 {
-    const QString scelta = m_a.ui.chooseFolder(QStringLiteral("Seleziona la cartella in cui generare il sito"),
-                                               txtCartella->text().trimmed());
-    if (scelta.isEmpty())
-        return;
-    impostaCartella(QDir::toNativeSeparators(scelta));
-    m_sito.Cartella = txtCartella->text();
+    for (;;) {
+        const QString scelta = m_a.ui.chooseFolder(QStringLiteral("Seleziona la cartella in cui generare il sito"),
+                                                   txtCartella->text().trimmed());
+        if (scelta.isEmpty())
+            return;
+        if (!sito::CartellaSitoNeiDati(scelta, m_a.cartellaDati)) {
+            impostaCartella(QDir::toNativeSeparators(scelta));
+            m_sito.Cartella = txtCartella->text();
+            return;
+        }
+        m_a.ui.exclamation(sito::kMessaggioCartellaSitoNeiDati);
+    }
 }
 
 bool frmSito::controllaCartella()
 {
     for (;;) {
-        if (m_sito.Cartella.trimmed().isEmpty()) {
+        const bool predefinita = m_sito.Cartella.trimmed().isEmpty();
+        if (predefinita) {
             const QString anno = QString::number(GetParametroLega(m_a.lega, 2).toInt());
             const QString nomeCartella = NomeFileValido(m_a.lega.NomeLegaCorrente() + QLatin1Char('-')
                                                         + QString::number(m_a.lega.StagioneLegaCorrente())
@@ -422,6 +429,17 @@ bool frmSito::controllaCartella()
             }
         }
         const QString cartella = txtCartella->text().trimmed();
+        // A folder stored by a league received from someone else, or by an older version.
+        if (sito::CartellaSitoNeiDati(cartella, m_a.cartellaDati)) {
+            if (predefinita) { // a data folder laid out so that not even "siti" is safe
+                m_a.ui.exclamation(sito::kMessaggioCartellaSitoNeiDati);
+                return false;
+            }
+            m_a.ui.exclamation(sito::kMessaggioCartellaSitoNeiDati
+                               + QStringLiteral(" Verrà impostata la cartella di default."));
+            m_sito.Cartella.clear();
+            continue;
+        }
         if (QFileInfo(cartella).isDir())
             return true;
         const ui::Answer risposta = m_a.ui.message(
@@ -512,6 +530,11 @@ void frmSito::avanti()
         if (cartellaNegliSkin(txtCartella->text())) {
             m_a.ui.exclamation(QStringLiteral("Il sito non può essere generato nella cartella degli skin, o in una sua "
                                               "sottocartella."));
+            sfoglia();
+            return;
+        }
+        if (sito::CartellaSitoNeiDati(txtCartella->text(), m_a.cartellaDati)) {
+            m_a.ui.exclamation(sito::kMessaggioCartellaSitoNeiDati);
             sfoglia();
             return;
         }

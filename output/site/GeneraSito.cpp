@@ -71,6 +71,21 @@ bool CartellaDaNonSvuotare(const QString &cartella, const QStringList &protette)
     return false;
 }
 
+bool CartellaSitoNeiDati(const QString &cartella, const QString &cartellaDati)
+{
+    if (cartella.trimmed().isEmpty() || cartellaDati.trimmed().isEmpty())
+        return false;
+    const auto conBarra = [](QString p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };
+    const QString sito = conBarra(Normalizzata(QDir::fromNativeSeparators(cartella.trimmed())));
+    const QString dati = conBarra(Normalizzata(cartellaDati));
+    if (dati.startsWith(sito))
+        return true; // the data folder itself, or a folder that holds it
+    if (!sito.startsWith(dati))
+        return false;
+    const QString siti = dati + QStringLiteral("siti/");
+    return !(sito.startsWith(siti) && sito.size() > siti.size());
+}
+
 GeneratoreSito::GeneratoreSito(LeagueDb &db, ui::Ui &ui, const Compressione *compressione)
     : m_db(db), m_ui(ui), m_compressione(compressione)
 {

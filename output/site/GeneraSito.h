@@ -40,6 +40,15 @@ QString TestoFase(int fase);
 // folder: `cartella` is one of them or holds one of them.
 bool CartellaDaNonSvuotare(const QString &cartella, const QStringList &protette);
 
+// True when a site in `cartella` would publish the user's data (the leagues, the player
+// archives, qvr.ini, the backups): it is the data folder, holds it, or lies inside it other
+// than in a folder of its "siti", where each league's site has one of its own.
+bool CartellaSitoNeiDati(const QString &cartella, const QString &cartellaDati);
+inline const QString kMessaggioCartellaSitoNeiDati = QStringLiteral(
+    "Il sito non può essere generato nella cartella dei dati del programma, in una cartella che la contiene o in una "
+    "sua sottocartella diversa da quelle di \"siti\": il caricamento sul server pubblicherebbe le leghe, gli "
+    "archivi dei giocatori e le impostazioni.");
+
 class GeneratoreSito
 {
 public:

@@ -1,12 +1,13 @@
 // The site commands on a season of the archive: the check of the match sheets before the
-// generation, the questions of the upload when no site was generated, and what the site and
-// upload windows are asked for.
+// generation, the questions of the upload when no site was generated or its folder is the
+// data folder, and what the site and upload windows are asked for.
 #include "app/ComandiSito.h"
 #include "db/teams/MatchSheetCheck.h"
 #include "db/records/cSito.h"
 #include "db/records/cTabellino.h"
 #include "db/site/SiteSettings.h"
 #include "db/teams/MatchSheets.h"
+#include "output/site/GeneraSito.h"
 #include "platform/secret/UserSecret.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/Season.h"
@@ -128,6 +129,8 @@ TEST_F(ComandiSitoTest, TheUploadOffersTheGenerationWhenNoSiteFolderIsThere)
                                                      "necessario generarlo. Avviare la generazione ora?");
     const QString cartellaMancante = QStringLiteral("La cartella del sito non è esistente, è necessario rigenerarlo. "
                                                     "Avviare la generazione ora?");
+    const QString cartellaDati = sito::kMessaggioCartellaSitoNeiDati + QStringLiteral(" Avviare ora la generazione "
+                                                                                       "in un'altra cartella?");
     const struct
     {
         QString cartella;
@@ -143,6 +146,8 @@ TEST_F(ComandiSitoTest, TheUploadOffersTheGenerationWhenNoSiteFolderIsThere)
          {QStringLiteral("ID_GeneraSito"), QStringLiteral("sito"), QStringLiteral("sfondo")}, EsitoRamo::Termina},
         {dir.file(QStringLiteral("siti/lega")), QString(), ui::Answer::Ok,
          {QStringLiteral("upload"), QStringLiteral("sfondo")}, EsitoRamo::Continua},
+        // The data folder, stored by a league from someone else: never listed for upload.
+        {stagione.f.cartellaDati.percorso(), cartellaDati, ui::Answer::No, {}, EsitoRamo::Termina},
     };
     ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("siti/lega"))));
     for (const auto &caso : casi) {

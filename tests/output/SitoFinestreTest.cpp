@@ -286,6 +286,52 @@ TEST_F(FinestreSito, FolderInTheSkinsRefusedAndAMissingFolderCreated)
     EXPECT_EQ(f.pagina(), 2);
 }
 
+// A site folder that would publish the user's data (the leagues, the archives, qvr.ini, the
+// backups) is refused: the data folder, a folder holding it, one inside it but out of
+// "siti"; a league that stores one gets the default folder instead.
+TEST_F(FinestreSito, TheDataFolderIsNoSiteFolder)
+{
+    const QString dati = stagione.f.cartellaDati.percorso();
+    struct Caso
+    {
+        QString cartella;
+        bool rifiutata;
+    };
+    const Caso casi[] = {{dati, true},
+                         {QFileInfo(dati).absolutePath(), true},
+                         {QStringLiteral("/"), true},
+                         {QDir(dati).filePath(QStringLiteral("DATA")), true},
+                         {QDir(dati).filePath(QStringLiteral("siti")), true},
+                         {QDir(dati).filePath(QStringLiteral("siti/Lega")), false},
+                         {programma.file(QStringLiteral("altrove")), false}};
+    for (const Caso &c : casi)
+        EXPECT_EQ(sito::CartellaSitoNeiDati(c.cartella, dati), c.rifiutata) << c.cartella.toStdString();
+    EXPECT_TRUE(sito::CartellaSitoNeiDati(dati + QStringLiteral("/"), dati));
+
+    // Stored by a league from someone else: refused, the default folder takes its place.
+    cSito sito;
+    sito.Skin = QStringLiteral("Semplice");
+    sito.Cartella = QDir::toNativeSeparators(dati);
+    ASSERT_TRUE(AggiungiSito(stagione.db(), segreto, sito)) << stagione.f.ui.texts().join(QLatin1Char('|')).toStdString();
+    frmSito f(ambiente());
+    f.btnAvanti->click();
+    ASSERT_EQ(f.pagina(), 2);
+    EXPECT_EQ(stagione.f.ui.texts(),
+              QStringList{sito::kMessaggioCartellaSitoNeiDati + QStringLiteral(" Verrà impostata la cartella di default.")});
+    EXPECT_TRUE(f.txtCartella->text().startsWith(QDir(dati).filePath(QStringLiteral("siti/"))))
+        << f.txtCartella->text().toStdString();
+
+    // Chosen in the folder dialog: refused and the dialog asked again (cancelled here).
+    stagione.f.ui.clear();
+    const QString prima = f.txtCartella->text();
+    stagione.f.ui.queueFolder(QFileInfo(dati).absolutePath());
+    f.btnCart->click();
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList{sito::kMessaggioCartellaSitoNeiDati});
+    EXPECT_EQ(f.txtCartella->text(), prima);
+    f.btnAvanti->click();
+    EXPECT_EQ(f.pagina(), 3);
+}
+
 TEST_F(FinestreSito, FtpSettingsCheckedAndStoredSealed)
 {
     // The site settings of a generated site (the skin is the row's key).
