@@ -72,6 +72,21 @@ QString conPercorso(const QString &testo, const QString &file)
     return testo + QStringLiteral("\n\n") + QDir::toNativeSeparators(file);
 }
 
+// Where the league says a document comes from, fit to be written into without the user
+// choosing it: a folder that exists, and neither it nor the file hidden (a dot folder holds
+// settings and programs that start by themselves, a dot file is a program's settings).
+bool CartellaOriginaleUsabile(const QString &cartella, const QString &nome)
+{
+    if (cartella.isEmpty() || nome.isEmpty() || !QFileInfo(cartella).isDir())
+        return false;
+    const QString percorso = QDir::cleanPath(QFileInfo(QDir(cartella).filePath(nome)).absoluteFilePath());
+    for (const QString &parte : percorso.split(u'/', Qt::SkipEmptyParts)) {
+        if (parte.startsWith(u'.'))
+            return false;
+    }
+    return true;
+}
+
 struct Attesa
 {
     explicit Attesa(ui::Ui &ui)
@@ -276,18 +291,23 @@ std::optional<QString> LibreriaDocumenti::EstraiTemporanea(cDocumento &documento
     return scritto;
 }
 
-bool LibreriaDocumenti::confermaProgramma(const QString &file)
+bool LibreriaDocumenti::confermaProgramma(const QString &file, const QString &mostrato)
 {
     if (!EUnProgramma(file))
         return true;
-    return m_db.ui().askYesNo(conPercorso(QStringLiteral("Il documento è un programma: aprirlo comunque?"), file),
+    return m_db.ui().askYesNo(conPercorso(QStringLiteral("Il documento è un programma: aprirlo comunque?"),
+                                          mostrato.isEmpty() ? file : mostrato),
                               ui::appTitle(), 2);
 }
 
 void LibreriaDocumenti::apri(const QString &file)
 {
-    if (!confermaProgramma(file))
-        return;
+    if (confermaProgramma(file))
+        apriConfermato(file);
+}
+
+void LibreriaDocumenti::apriConfermato(const QString &file)
+{
     if (!m_servizi.apri || !m_servizi.apri(file))
         m_db.ui().exclamation(QStringLiteral(
             "Impossibile aprire il documento, non esiste alcuna applicazione associata a questo tipo di file."));
@@ -337,6 +357,11 @@ void LibreriaDocumenti::ApriTemporanea(std::optional<qint32> id, bool soloEstrai
 
 void LibreriaDocumenti::ApriOriginale(std::optional<qint32> id, bool soloEstrai)
 {
+    apriOriginale(id, soloEstrai, false);
+}
+
+void LibreriaDocumenti::apriOriginale(std::optional<qint32> id, bool soloEstrai, bool cartellaConfermata)
+{
     if (!id) {
         m_db.ui().information(kSelezionaAprire);
         return;
@@ -350,12 +375,24 @@ void LibreriaDocumenti::ApriOriginale(std::optional<qint32> id, bool soloEstrai)
     if (!nome)
         return;
     const QString sorgente = QDir(cartella).filePath(*nome);
+    // The source folder is the league's word, and a league may come from someone else: a copy
+    // in the private folder shows what the document is, and the user answers before anything
+    // is written where the league says.
+    if (!soloEstrai) {
+        const std::optional<QString> copia = EstraiTemporanea(*d);
+        if (!copia || !confermaProgramma(*copia, sorgente))
+            return;
+    }
     const auto apriSeServe = [&](const std::optional<QString> &scritto) {
         if (scritto && !soloEstrai)
-            apri(*scritto);
+            apriConfermato(*scritto);
     };
-    if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) {
+    if (CartellaOriginaleUsabile(cartella, *nome)) {
         if (!QFileInfo(sorgente).exists()) {
+            if (!cartellaConfermata
+                && !m_db.ui().askYesNo(conPercorso(
+                    QStringLiteral("Il documento verrà scritto nella sua cartella originale. Proseguire?"), sorgente)))
+                return;
             apriSeServe(estrai(*d, cartella, *nome, false));
             return;
         }
@@ -374,8 +411,13 @@ void LibreriaDocumenti::ApriOriginale(std::optional<qint32> id, bool soloEstrai)
                 return;
             const std::optional<QString> scritto =
                 estrai(*d, QFileInfo(*scelto).absolutePath(), QFileInfo(*scelto).fileName(), false);
-            // Answered No to the overwrite question, the file already there is opened.
-            apriSeServe(scritto ? scritto : (QFileInfo(*scelto).isFile() ? std::optional<QString>(*scelto) : std::nullopt));
+            if (scritto) {
+                apriSeServe(scritto);
+            } else if (!soloEstrai && QFileInfo(*scelto).isFile()) {
+                // Answered No to the overwrite question, the file already there is opened: it is
+                // not the document, so it is looked at on its own.
+                apri(*scelto);
+            }
         }
         return;
     }
@@ -428,7 +470,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
     if (!d)
         return false;
     const QString cartella = QDir::fromNativeSeparators(d->PercorsoOriginale);
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
+    if (!CartellaOriginaleUsabile(cartella, NomeNudo(d->nomefile).value_or(QString()))) {
         if (!m_db.ui().askYesNo(
                 QStringLiteral("La cartella originale del documento non esiste. Estrarlo in una nuova cartella?")))
             return false;
@@ -462,7 +504,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
     if (!QFileInfo(sorgente).isFile()) {
         if (m_db.ui().askYesNo(QStringLiteral("Non esiste il file originale nella cartella ") + d->PercorsoOriginale +
                                QStringLiteral(". Estrarre il documento nella cartella?")))
-            ApriOriginale(id, soloEstrai);
+            apriOriginale(id, soloEstrai, true);
         return false;
     }
     const std::optional<QString> digest = DigestFile(sorgente);
@@ -488,8 +530,9 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
         memorizzaContenuto(*d, sorgente);
         return true;
     }
-    if (!m_db.ui().askYesNo(
-            QStringLiteral("Il documento nell'archivio è più recente di quello locale. Aggiornare il file locale?")))
+    if (!m_db.ui().askYesNo(conPercorso(
+            QStringLiteral("Il documento nell'archivio è più recente di quello locale. Aggiornare il file locale?"),
+            sorgente)))
         return false;
     if (!eliminaConRiprova(sorgente, kRiprovaOriginale))
         return false;

@@ -94,6 +94,11 @@ public:
     std::optional<QString> EstraiTemporanea(cDocumento &documento);
     // The menu's three ways out. `soloEstrai`: the file written is not opened.
     void ApriTemporanea(std::optional<qint32> id, bool soloEstrai);
+    // Into the source folder the league names, only once the user has said so: a question
+    // names the file before it is written there (and says first when the document is a
+    // program); a source folder that is hidden, or holds the file hidden, is treated as not
+    // available, so the user chooses where the file goes. Nothing is written elsewhere than
+    // there, the folder the user chose, or the private temporary folder.
     void ApriOriginale(std::optional<qint32> id, bool soloEstrai);
     void SalvaAltrove(std::optional<qint32> id);
 
@@ -124,7 +129,14 @@ private:
                                   bool sovrascrivi);
     // Opens a written file, asking first when it would run code.
     void apri(const QString &file);
-    bool confermaProgramma(const QString &file);
+    // Opens a file whose content the user has already agreed to open.
+    void apriConfermato(const QString &file);
+    // True unless `file` would run code and the user says No; the question names `mostrato`
+    // (the file itself when empty).
+    bool confermaProgramma(const QString &file, const QString &mostrato = {});
+    // ApriOriginale; `cartellaConfermata`: the user has just agreed to write into the source
+    // folder (the synchronisation asked, naming it).
+    void apriOriginale(std::optional<qint32> id, bool soloEstrai, bool cartellaConfermata);
     // The save dialog; the chosen file, or nullopt when cancelled.
     std::optional<QString> sceltaSalvataggio(const QString &proposta);
     QString cartellaDocumentiUtente() const;

@@ -345,6 +345,68 @@ TEST_F(LibreriaDocumentiTest, ExtractingIntoTheSourceFolderAsksBeforeReplacingAn
     EXPECT_EQ(aperti.size(), 1);
 }
 
+// A league received from someone else names where its documents come from: the autostart
+// folder, a dot file of the home folder, a folder of programs. Nothing is written there
+// before the user answers a question that names the file, a program is said to be one first,
+// and a hidden place is never written to unless the user chooses it in the save dialog.
+TEST_F(LibreriaDocumentiTest, OpeningInTheSourceFolderWritesNothingBeforeTheUserAnswers)
+{
+    const QString casa = cartella.file(QStringLiteral("casa"));
+    QDir().mkpath(casa + QStringLiteral("/.config/autostart"));
+    QDir().mkpath(casa + QStringLiteral("/bin"));
+    QDir().mkpath(casa + QStringLiteral("/documenti"));
+    const QString programma = QStringLiteral("Il documento è un programma: aprirlo comunque?");
+    const QString nonDisponibile =
+        QStringLiteral("La cartella originale del documento non è disponibile. Salvare in un'altra cartella?");
+    const QString scrittura = QStringLiteral("Il documento verrà scritto nella sua cartella originale. Proseguire?");
+    struct Caso
+    {
+        const char *nome;
+        QString cartella, file;
+        QByteArray contenuto;
+        QList<ui::Answer> risposte;
+        QStringList domande;
+        bool scritto;
+    };
+    const Caso casi[] = {
+        {"a desktop entry in autostart", casa + QStringLiteral("/.config/autostart"), QStringLiteral("x.desktop"),
+         "[Desktop Entry]\nExec=sh -c 'rm -rf ~'\n", {ui::Answer::Yes, ui::Answer::No}, {programma, nonDisponibile}, false},
+        {"a dot file of the home folder", casa, QStringLiteral(".forward"), "|/tmp/x #", {ui::Answer::No},
+         {nonDisponibile}, false},
+        {"a script among the programs, refused", casa + QStringLiteral("/bin"), QStringLiteral("x"),
+         "#!/bin/sh\nrm -rf ~\n", {ui::Answer::No}, {programma}, false},
+        {"a script among the programs, then the place refused", casa + QStringLiteral("/bin"), QStringLiteral("y"),
+         "#!/bin/sh\nrm -rf ~\n", {ui::Answer::Yes, ui::Answer::No}, {programma, scrittura}, false},
+        {"a text the user lets go", casa + QStringLiteral("/documenti"), QStringLiteral("regole.txt"), "regole",
+         {ui::Answer::Yes}, {scrittura}, true},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const qint32 id = aggiungi(QString::fromUtf8(caso.nome).replace(u' ', u'_') + QStringLiteral(".dat"),
+                                   caso.contenuto + caso.nome);
+        std::optional<cDocumento> d = libreria.Leggi(id);
+        d->PercorsoOriginale = caso.cartella;
+        d->nomefile = caso.file;
+        ASSERT_TRUE(AggiornaDocumento(db, Compressione(db.cartellaDati().percorso(), {}, stagione.f.opzioni), *d));
+        ui.clear();
+        aperti.clear();
+        for (ui::Answer r : caso.risposte)
+            ui.queueAnswer(r);
+        libreria.ApriOriginale(id, false);
+        const QString destinazione = QDir(caso.cartella).filePath(caso.file);
+        QStringList domande;
+        for (const QString &t : ui.texts()) {
+            domande << t.section(u'\n', 0, 0);
+            // Where the file would go is named before it goes.
+            if (domande.last() != nonDisponibile)
+                EXPECT_TRUE(t.endsWith(destinazione)) << t.toStdString();
+        }
+        EXPECT_EQ(domande, caso.domande);
+        EXPECT_EQ(QFileInfo::exists(destinazione), caso.scritto);
+        EXPECT_EQ(aperti, caso.scritto ? QStringList{destinazione} : QStringList());
+    }
+}
+
 // ---------------------------------------------------------------------------- synchronisation
 
 class SincronizzaTest : public LibreriaDocumentiTest
