@@ -230,8 +230,8 @@ void Compressione::ComprimiAllegati(const QStringList &allegati) const
 void Compressione::gatherAttachments(const QStringList &allegati, const QString &archiveName) const
 {
     QStringList sources;
-    for (qsizetype i = 1; i < allegati.size(); ++i)
-        sources << absolute(allegati[i]);
+    for (const QString &allegato : allegati)
+        sources << absolute(allegato);
     if (!CreaCartella(m_cartellaDati, QStringLiteral("ExpTemp")))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
     for (const QString &source : sources) {

@@ -43,9 +43,10 @@ public:
     // more of it is written.
     void EstraiEsportazione(const QString &archivio, const QString &tipo, qint64 massimo = -1) const;
 
-    // E-mail attachments: packs them, and whatever else lies in ExpTemp, into "Allegati.7z"
-    // (CompAllegati 20-29) or "Allegati.zip" (any other code), left alone in ExpTemp. Ends
-    // with the data folder as the current folder.
+    // E-mail attachments (full paths, every element a file, as the composer lists them):
+    // packs them, and whatever else lies in ExpTemp, into "Allegati.7z" (CompAllegati 20-29)
+    // or "Allegati.zip" (any other code), left alone in ExpTemp. Ends with the data folder as
+    // the current folder.
     void ComprimiAllegati(const QStringList &allegati) const;
 
     // Backups: packs the file with 7z at the CompBackup level into "arch<n>.7z" of the

@@ -113,8 +113,9 @@ void LeagueDb::ChiudiLegaCorrente()
 void LeagueDb::ChiudiLega()
 {
     // Work still pending in open levels is not kept: a league closes as it was last
-    // committed.
+    // committed, and what was to outlast the levels is written then.
     annullaTuttiILivelli();
+    eseguiLavoriDopoLeTransazioni();
     if (!m_dbArchivio.isNothing())
         dao::onErrorResumeNext([&] { m_dbArchivio.Close(); });
     if (!m_dbLega.isNothing())

@@ -140,6 +140,7 @@ void LeagueDb::ConfermaTransazione()
     else
         workspace().CommitTrans();
     m_livelli.removeLast();
+    eseguiLavoriDopoLeTransazioni();
 }
 
 void LeagueDb::AnnullaTransazione()
@@ -152,6 +153,21 @@ void LeagueDb::AnnullaTransazione()
         return;
     workspace().Rollback();
     m_livelli.removeLast();
+    eseguiLavoriDopoLeTransazioni();
+}
+
+void LeagueDb::DopoLeTransazioni(std::function<void()> lavoro)
+{
+    m_lavoriDopoLeTransazioni.append(std::move(lavoro));
+    eseguiLavoriDopoLeTransazioni();
+}
+
+void LeagueDb::eseguiLavoriDopoLeTransazioni()
+{
+    // A job may open and end levels of its own, which brings it back here: each is taken off
+    // the list before it runs.
+    while (m_livelli.isEmpty() && m_iniziRifiutati == 0 && !m_lavoriDopoLeTransazioni.isEmpty())
+        m_lavoriDopoLeTransazioni.takeFirst()();
 }
 
 void LeagueDb::annullaLavoroLivelloInterno()

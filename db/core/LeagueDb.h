@@ -92,6 +92,11 @@ public:
     int ProfonditaTransazioni() const { return int(m_livelli.size()); }
     // True when the innermost open level is marked failed.
     bool LivelloInternoFallito() const { return !m_livelli.isEmpty() && m_livelli.last().fallito; }
+    // Work whose rows must stay whatever the owners of the open levels decide afterwards (the
+    // record of a mail that has gone): it runs at once when no level is open, otherwise right
+    // after the outermost level has ended, committed or rolled back, or as the league closes.
+    // Jobs run in the order given and report their own failures; they must not throw.
+    void DopoLeTransazioni(std::function<void()> lavoro);
 
     // A transaction on the separate workspace "wks", which serves another league's files;
     // it is not counted. The workspace is made on first use, with no log-in.
@@ -202,6 +207,7 @@ private:
     void compattaSeRilasciato(const QString &percorso);
     void annullaLavoroLivelloInterno();
     void annullaTuttiILivelli();
+    void eseguiLavoriDopoLeTransazioni();
 
     // The opening, in LeagueOpening.cpp. In the second pass (after the archive gained
     // tables) every statement's failure is passed over.
@@ -238,6 +244,7 @@ private:
 
     QList<Livello> m_livelli;
     int m_iniziRifiutati = 0;
+    QList<std::function<void()>> m_lavoriDopoLeTransazioni;
 
     QList<InfoLega> m_elencoLeghe{InfoLega{}};
     QString m_nomeLegaCorrente;

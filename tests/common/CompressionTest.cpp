@@ -206,7 +206,7 @@ TEST_F(CompressionTest, AttachmentsEndAloneInTheirArchive)
         // An export made for this message already lies in ExpTemp.
         const QString exported = data.write(QStringLiteral("ExpTemp/classifica.htm"), "<html>");
         opzioni.CompAllegati = qint16(code);
-        comp.ComprimiAllegati({QString(), pdf, exported});
+        comp.ComprimiAllegati({pdf, exported});
         EXPECT_EQ(QDir::currentPath(), QDir(data.path()).canonicalPath());
         EXPECT_EQ(filesIn(data.file(QStringLiteral("ExpTemp"))), QStringList{QLatin1String(archive)}) << code;
         EXPECT_EQ(membersOf(data.file(QStringLiteral("ExpTemp/")) + QLatin1String(archive)),
@@ -241,7 +241,7 @@ TEST_F(CompressionTest, TheLevelOf7zIsTheCodesSecondDigit)
     opzioni.CompAllegati = 20;
     recorded.ComprimiDocumento(work.write(QStringLiteral("a b.doc"), "x"));
     recorded.ComprimiBackup(QStringLiteral("/dati/data/Amici.qvr"));
-    recorded.ComprimiAllegati({QString(), work.file(QStringLiteral("a b.doc"))});
+    recorded.ComprimiAllegati({work.file(QStringLiteral("a b.doc"))});
     const QStringList calls = QString::fromUtf8(fakeProgram.read(QStringLiteral("calls"))).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(calls.size(), 3);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^a -mx=5 -spd -- arch\\d+\\.7z a b\\.doc$")).match(calls[0]).hasMatch()) << calls[0].toStdString();

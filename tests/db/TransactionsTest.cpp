@@ -185,4 +185,33 @@ TEST_F(Transactions, SeparateWorkspaceIsMadeWithoutLogInAndIsNotCounted)
     altra.Close();
 }
 
+// Work that must outlast the open levels (the record of a mail already sent) is written once
+// the outermost level has ended, whatever its owner decided, and never inside a level that a
+// rollback would take with it.
+TEST_F(Transactions, WorkAfterTheLevelsOutlastsTheirRollback)
+{
+    const auto dopo = [&](const QString &nome) { db.DopoLeTransazioni([this, nome] { scrivi(nome); }); };
+    dopo(QStringLiteral("subito"));
+    EXPECT_EQ(divisioni(), QStringList{QStringLiteral("subito")});
+
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("della finestra"));
+    db.IniziaTransazione();
+    dopo(QStringLiteral("posta 1"));
+    dopo(QStringLiteral("posta 2"));
+    db.ConfermaTransazione();
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("subito"), QStringLiteral("della finestra")}));
+    db.AnnullaTransazione(); // the window's Annulla
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("subito"), QStringLiteral("posta 1"), QStringLiteral("posta 2")}));
+
+    // A league closed with a level still open writes it after the rollback of the close.
+    db.IniziaTransazione();
+    dopo(QStringLiteral("alla chiusura"));
+    db.ChiudiLegaCorrente();
+    f.openLeague();
+    EXPECT_TRUE(divisioni().contains(QStringLiteral("alla chiusura")));
+}
+
 } // namespace qvr::test
