@@ -76,7 +76,7 @@ bool PostaSmtp::configurato() const
     return !m_impostazioni().serverSMTP.trimmed().isEmpty();
 }
 
-bool PostaSmtp::Invia(const MessaggioPosta &originale, QString &errore)
+bool PostaSmtp::Invia(const MessaggioPosta &originale, QString &errore, mail::Progress *avanzamento)
 {
     const ImpostazioniPosta posta = m_impostazioni();
     if (posta.serverSMTP.trimmed().isEmpty()) {
@@ -101,12 +101,13 @@ bool PostaSmtp::Invia(const MessaggioPosta &originale, QString &errore)
         errore = QStringLiteral("Il mittente non è impostato nelle Opzioni.");
         return false;
     }
-    const mail::Result esito = mail::send(AccountSmtp(posta), m);
+    const mail::Result esito = mail::send(AccountSmtp(posta), m, avanzamento);
     errore = esito.error;
     return esito.ok;
 }
 
-bool InviaPosta(MessaggioPosta &messaggio, const Opzioni &opzioni, InvioPosta &canale, ui::Ui &ui)
+bool InviaPosta(MessaggioPosta &messaggio, const Opzioni &opzioni, InvioPosta &canale, ui::Ui &ui,
+                const AttesaInvio &attesa)
 {
     PreparaMessaggio(messaggio, opzioni.EmailHTML);
     if (!canale.configurato()) {
@@ -114,13 +115,20 @@ bool InviaPosta(MessaggioPosta &messaggio, const Opzioni &opzioni, InvioPosta &c
         return false;
     }
     QString errore;
-    bool inviata = false;
-    try {
-        inviata = canale.Invia(messaggio, errore);
-    } catch (const std::exception &e) {
-        errore = QString::fromUtf8(e.what());
-    }
-    if (!inviata) {
+    mail::Progress avanzamento;
+    // Nothing may escape the thread the send runs on.
+    const std::function<bool()> invio = [&] {
+        try {
+            return canale.Invia(messaggio, errore, &avanzamento);
+        } catch (const std::exception &e) {
+            errore = QString::fromUtf8(e.what());
+            return false;
+        }
+    };
+    const bool inviata = attesa ? attesa(avanzamento, invio) : invio();
+    if (!inviata && avanzamento.stop) {
+        ui.exclamation(kMessaggioInvioInterrotto);
+    } else if (!inviata) {
         ui::Box box;
         box.text = kMessaggioErroreInvio;
         if (!errore.trimmed().isEmpty())

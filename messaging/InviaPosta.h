@@ -38,13 +38,14 @@ bool VerificaMAPI(const ImpostazioniInternet &internet);
 
 // The SMTP channel over the mail settings as they stand at each call (the options window may
 // change them while the program runs) and the options' HTML choice. It prepares the message
-// itself.
+// itself. A send may run on a thread of its own: it then reads the settings there, while the
+// window that waits for it keeps the user from changing them.
 class PostaSmtp : public InvioPosta
 {
 public:
     PostaSmtp(std::function<ImpostazioniPosta()> impostazioni, const Opzioni &opzioni);
     bool configurato() const override;
-    bool Invia(const MessaggioPosta &messaggio, QString &errore) override;
+    bool Invia(const MessaggioPosta &messaggio, QString &errore, mail::Progress *avanzamento = nullptr) override;
 
 private:
     std::function<ImpostazioniPosta()> m_impostazioni;
@@ -54,10 +55,19 @@ private:
 inline const QString kMessaggioSmtpNonConfigurato = QStringLiteral(
     "La posta in uscita (SMTP) non è configurata nelle Opzioni. E' quindi impossibile inviare messaggi.");
 inline const QString kMessaggioErroreInvio = QStringLiteral("Si è verificato un errore durante l'invio della posta.");
+inline const QString kMessaggioInvioInterrotto =
+    QStringLiteral("L'invio è stato interrotto: il messaggio non è stato inviato.");
+
+// How the composer waits for a send that may take as long as the server makes it: it runs
+// `invio` (which honours the stop request of `avanzamento`) and returns its result. The
+// program's own runs it on a thread of its own under a window with "Stop"; empty: in place.
+using AttesaInvio = std::function<bool(mail::Progress &avanzamento, const std::function<bool()> &invio)>;
 
 // The send of the composer: prepares the message in place, then sends it through `canale`.
 // With a channel not configured it warns and sends nothing; a failure shows the warning with the
-// server's reason below it. True only when the server accepted the message.
-bool InviaPosta(MessaggioPosta &messaggio, const Opzioni &opzioni, InvioPosta &canale, ui::Ui &ui);
+// server's reason below it, a send the user stopped says so. True only when the server
+// accepted the message.
+bool InviaPosta(MessaggioPosta &messaggio, const Opzioni &opzioni, InvioPosta &canale, ui::Ui &ui,
+                const AttesaInvio &attesa = {});
 
 } // namespace qvr

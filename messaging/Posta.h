@@ -14,6 +14,10 @@
 
 namespace qvr {
 
+namespace mail {
+struct Progress;
+}
+
 struct Destinatario
 {
     // One address, or several separated by ";" (a team's e-mail field, typed addresses).
@@ -36,8 +40,9 @@ public:
     // False when there is no server to send to (nothing can be sent).
     virtual bool configurato() const { return true; }
     // True only once the server accepted the message; otherwise `errore` says why. Shows
-    // nothing: the caller tells the user.
-    virtual bool Invia(const MessaggioPosta &messaggio, QString &errore) = 0;
+    // nothing: the caller tells the user. It may run on a thread of its own while the user
+    // waits; `avanzamento`, when given, carries the user's stop request and the bytes sent.
+    virtual bool Invia(const MessaggioPosta &messaggio, QString &errore, mail::Progress *avanzamento = nullptr) = 0;
 };
 
 class ComposizionePosta
@@ -50,6 +55,8 @@ public:
     // three arguments are replaced by what the composer held last (after packing, `allegati`
     // holds the archive alone); on Annulla they are left as they were and nothing is sent.
     // The caller's files are never deleted: the caller removes its own work folder afterwards.
+    // With no server to send to it says so and shows nothing; a send that fails leaves the
+    // composer open with everything typed, for another try or Annulla.
     // True only when the mail server accepted the message (a refusal was already shown).
     virtual bool InviaEmailConAllegati(QStringList &allegati, QString &oggetto, QString &testo) = 0;
 

@@ -3,6 +3,7 @@
 #include "common/settings/Opzioni.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/RiceviPosta.h"
+#include "messaging/gui/frmInvioPosta.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -36,8 +37,16 @@ QString conCrLf(QString testo)
 
 } // namespace
 
-bool Composizione::invia(frmSelIndirizzi &finestra, QString &oggetto, QString &testo, QStringList *allegati,
-                         const QString &testoPrima)
+bool Composizione::pronta()
+{
+    if (m_canale.configurato())
+        return true;
+    m_servizi.ui.exclamation(kMessaggioSmtpNonConfigurato);
+    return false;
+}
+
+bool Composizione::invia(frmSelIndirizzi &finestra, QString &oggetto, QString &testo, const QStringList &allegati,
+                         const QString &testoPrima, bool conVuoti)
 {
     MessaggioPosta m;
     const qint16 tipo = finestra.tipoDestinatari();
@@ -45,32 +54,42 @@ bool Composizione::invia(frmSelIndirizzi &finestra, QString &oggetto, QString &t
         m.destinatari << Destinatario{indirizzo, tipo};
     if (!finestra.txtAltri->text().trimmed().isEmpty())
         m.destinatari << Destinatario{finestra.txtAltri->text(), tipo};
-    oggetto = finestra.txtSubject->text();
-    testo = testoPrima + conCrLf(finestra.txtTesto->toPlainText());
-    m.oggetto = oggetto;
-    m.testo = testo;
-    if (allegati) {
-        *allegati = finestra.allegati();
-        m.allegati = *allegati;
-    }
-    const bool inviata = InviaPosta(m, m_servizi.opzioni, m_canale, m_servizi.ui);
+    m.oggetto = finestra.txtSubject->text();
+    m.testo = conCrLf(finestra.txtTesto->toPlainText());
+    if (conVuoti && m.oggetto.isEmpty())
+        m.oggetto = QString(9, u' ');
+    if (conVuoti && m.testo.isEmpty())
+        m.testo = QString(7, u' ');
+    m.testo.prepend(testoPrima);
+    m.allegati = allegati;
+    const AttesaInvio attesa = [&finestra](mail::Progress &avanzamento, const std::function<bool()> &invio) {
+        frmInvioPosta finestraAttesa(avanzamento, &finestra);
+        return finestraAttesa.esegui(invio);
+    };
+    if (!InviaPosta(m, m_servizi.opzioni, m_canale, m_servizi.ui, attesa))
+        return false;
     oggetto = m.oggetto;
     testo = m.testo;
-    return inviata;
+    return true;
 }
 
 bool Composizione::InviaEmailConAllegati(QStringList &allegati, QString &oggetto, QString &testo)
 {
+    if (!pronta())
+        return false;
     frmSelIndirizzi finestra(m_servizi, m_proprietario);
     finestra.txtAltri->clear();
     finestra.txtSubject->setText(oggetto);
     finestra.txtTesto->setPlainText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (const QString &percorso : allegati)
         finestra.aggiungiAllegato(percorso, false);
-    mostraModale(mostra, finestra);
     bool inviata = false;
-    if (finestra.confermato())
-        inviata = invia(finestra, oggetto, testo, &allegati, {});
+    finestra.invia = [&](const QStringList &daInviare) {
+        return inviata = invia(finestra, oggetto, testo, daInviare, {}, false);
+    };
+    mostraModale(mostra, finestra);
+    if (inviata)
+        allegati = finestra.allegati();
     // Only the files the composer made itself; the caller's stay.
     for (const QString &file : finestra.allegatiTemporanei())
         QFile::remove(file);
@@ -79,6 +98,8 @@ bool Composizione::InviaEmailConAllegati(QStringList &allegati, QString &oggetto
 
 bool Composizione::InviaMessaggio(QString &oggetto, QString &testo, bool modoFormazione)
 {
+    if (!pronta())
+        return false;
     frmSelIndirizzi finestra(m_servizi, m_proprietario);
     finestra.txtAltri->clear();
     finestra.txtSubject->setText(oggetto);
@@ -86,21 +107,14 @@ bool Composizione::InviaMessaggio(QString &oggetto, QString &testo, bool modoFor
         finestra.impostaModoFormazione();
     else
         finestra.txtTesto->setPlainText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    mostraModale(mostra, finestra);
     bool inviata = false;
-    if (finestra.confermato()) {
-        if (modoFormazione) {
-            // The line-up text goes first, what the user typed after it; no attachment is sent.
-            inviata = invia(finestra, oggetto, testo, nullptr, testo);
-        } else {
-            if (finestra.txtSubject->text().isEmpty())
-                finestra.txtSubject->setText(QString(9, u' '));
-            if (finestra.txtTesto->toPlainText().isEmpty())
-                finestra.txtTesto->setPlainText(QString(7, u' '));
-            QStringList allegati;
-            inviata = invia(finestra, oggetto, testo, &allegati, {});
-        }
-    }
+    // The line-up text goes first, what the user typed after it; no attachment is sent.
+    const QString testoPrima = modoFormazione ? testo : QString();
+    finestra.invia = [&](const QStringList &daInviare) {
+        return inviata = invia(finestra, oggetto, testo, modoFormazione ? QStringList() : daInviare, testoPrima,
+                               !modoFormazione);
+    };
+    mostraModale(mostra, finestra);
     // The voice messages recorded here, also in the line-up mode where they are not sent.
     for (const QString &file : finestra.allegatiTemporanei())
         QFile::remove(file);

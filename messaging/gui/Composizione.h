@@ -1,8 +1,9 @@
 #pragma once
 // The program's mail composer service: the entry procedures InviaEmailConAllegati and
 // InviaMessaggio over the window frmSelIndirizzi, and the receiving of line-up messages.
-// Each call builds the composer anew from the database, shows it modally, sends through
-// InviaPosta and unloads it.
+// Each call builds the composer anew from the database and shows it modally; its OK sends
+// through InviaPosta, on a thread of its own under the waiting window frmInvioPosta, and the
+// composer closes only once the message has gone (or on Annulla).
 #include "messaging/Posta.h"
 #include "messaging/gui/frmSelIndirizzi.h"
 
@@ -26,9 +27,13 @@ public:
     bool RiceviFormazioniEmail(qint16 giornata, const QString &cartella, bool soloNonLetti) override;
 
 private:
-    // Collects recipients, subject and text after OK; sends; deletes the composer's own files.
-    bool invia(frmSelIndirizzi &finestra, QString &oggetto, QString &testo, QStringList *allegati,
-               const QString &testoPrima);
+    // False, after saying so, when there is no server to send to: nothing is to be composed.
+    bool pronta();
+    // Sends what the composer holds with `allegati`; `testoPrima` goes before the typed text
+    // and `conVuoti` turns an empty subject and text into blanks. Once the message has gone
+    // the caller's subject and text become what was sent; a failure leaves them alone.
+    bool invia(frmSelIndirizzi &finestra, QString &oggetto, QString &testo, const QStringList &allegati,
+               const QString &testoPrima, bool conVuoti);
 
     ServiziComposizione m_servizi;
     InvioPosta &m_canale;

@@ -8,6 +8,7 @@
 #include "common/gui/WidgetPlacement.h"
 #include "common/gui/frmSelezione.h"
 #include "common/settings/Opzioni.h"
+#include "db/core/LeagueDb.h"
 #include "db/fixtures/CompetitionDivisions.h"
 #include "db/records/cDivisione.h"
 #include "db/records/cFantasquadra.h"
@@ -450,40 +451,63 @@ void frmSelIndirizzi::impostaModoFormazione()
     Label1[3]->setText(QStringLiteral("&Eventuali comunicazioni:"));
 }
 
+QStringList frmSelIndirizzi::allegatiDaInviare()
+{
+    const QStringList elenco = allegati();
+    if (elenco.isEmpty() || !chkComprimi->isChecked())
+        return elenco;
+    if (elenco == m_allegatiCompressi && QFileInfo(m_archivio).isFile())
+        return {m_archivio};
+    lblComp->show();
+    repaint();
+    QStringList daInviare = elenco;
+    try {
+        m_servizi.compressione.ComprimiAllegati(elenco);
+        const int codice = m_servizi.opzioni.CompAllegati;
+        const QString archivio = (codice >= 20 && codice <= 29) ? QStringLiteral("Allegati.7z")
+                                                                 : QStringLiteral("Allegati.zip");
+        m_archivio = QDir(m_servizi.cartellaDati).filePath(QStringLiteral("ExpTemp/") + archivio);
+        m_allegatiCompressi = elenco;
+        daInviare = {m_archivio};
+    } catch (const std::exception &errore) {
+        m_servizi.ui.exclamation(QStringLiteral("Non è stato possibile comprimere gli allegati: vengono inviati "
+                                                "così come sono.\n\n")
+                                 + QString::fromUtf8(errore.what()));
+    }
+    QDir::setCurrent(m_servizi.cartellaDati);
+    lblComp->hide();
+    return daInviare;
+}
+
 void frmSelIndirizzi::ok()
 {
     m_servizi.ui.setBusy(true);
     const QDateTime momento = QDateTime::currentDateTime();
-    if (chkArchivia->isChecked()) {
-        EmailDaArchiviare email;
-        email.indirizziSpuntati = indirizziSpuntati();
-        email.altriIndirizzi = txtAltri->text();
-        email.oggetto = txtSubject->text();
-        email.allegati = allegati();
-        email.testo = txtTesto->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        email.momento = momento.addMSecs(-momento.time().msec());
-        ArchiviaEmail(m_servizi.lega, m_servizi.compressione, m_servizi.ui, m_servizi.cartellaDati, email);
-    }
-    if (lstAlle->count() > 0 && chkComprimi->isChecked()) {
-        lblComp->show();
-        repaint();
-        try {
-            m_servizi.compressione.ComprimiAllegati(allegati());
-            const int codice = m_servizi.opzioni.CompAllegati;
-            const QString archivio = (codice >= 20 && codice <= 29) ? QStringLiteral("Allegati.7z")
-                                                                     : QStringLiteral("Allegati.zip");
-            lstAlle->clear();
-            lstAlle->addItem(QDir(m_servizi.cartellaDati).filePath(QStringLiteral("ExpTemp/") + archivio));
-        } catch (const std::exception &errore) {
-            m_servizi.ui.exclamation(QStringLiteral("Non è stato possibile comprimere gli allegati: vengono inviati "
-                                                    "così come sono.\n\n")
-                                     + QString::fromUtf8(errore.what()));
-        }
-        QDir::setCurrent(m_servizi.cartellaDati);
-        lblComp->hide();
-    }
-    txtRetval->setText(QStringLiteral("True"));
+    EmailDaArchiviare email;
+    email.indirizziSpuntati = indirizziSpuntati();
+    email.altriIndirizzi = txtAltri->text();
+    email.oggetto = txtSubject->text();
+    email.allegati = allegati();
+    email.testo = txtTesto->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    email.momento = momento.addMSecs(-momento.time().msec());
+    const QStringList daInviare = allegatiDaInviare();
     m_servizi.ui.setBusy(false);
+    if (invia && !invia(daInviare))
+        return;
+    // What went is recorded whatever the window that asked for the mail does afterwards: its
+    // Annulla rolls back its own work, not the record of a message already sent.
+    if (chkArchivia->isChecked()) {
+        LeagueDb &lega = m_servizi.lega;
+        const Compressione compressione = m_servizi.compressione;
+        ui::Ui &ui = m_servizi.ui;
+        const QString cartellaDati = m_servizi.cartellaDati;
+        lega.DopoLeTransazioni([&lega, compressione, &ui, cartellaDati, email] {
+            ArchiviaEmail(lega, compressione, ui, cartellaDati, email);
+        });
+    }
+    lstAlle->clear();
+    lstAlle->addItems(daInviare);
+    txtRetval->setText(QStringLiteral("True"));
     hide();
     done(QDialog::Accepted);
 }

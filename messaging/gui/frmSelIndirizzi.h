@@ -3,8 +3,10 @@
 // teams and the cached teams of other league files (all, none or by division), free
 // addresses, subject and text, attachments and voice messages, blind copy, packing and
 // archiving. The entry procedures of Composizione fill it, show it modally and read it back;
-// OK archives and packs as asked and hides it ("True" in txtRetval), Annulla deletes the voice
-// messages it made and hides it ("False"). Closing it any other way counts as Annulla.
+// OK packs as asked and sends through `invia`: once the message has gone it is archived as
+// asked and the window hides ("True" in txtRetval); a send that fails leaves the window open
+// with everything typed. Annulla deletes the voice messages it made and hides it ("False").
+// Closing it any other way counts as Annulla.
 #include "messaging/ImpostazioniPosta.h"
 
 #include <QDateTime>
@@ -68,6 +70,10 @@ public:
     // Appends an attachment to both lists; selects the first entry when none is.
     void aggiungiAllegato(const QString &percorso, bool temporaneo);
 
+    // Sends what the window holds with these attachments (the archive alone after packing);
+    // true once the server accepted it. Empty: OK only confirms.
+    std::function<bool(const QStringList &allegati)> invia;
+
     // Read back after OK.
     QStringList indirizziSpuntati() const; // ticked rows' addresses, grid order
     qint16 tipoDestinatari() const;        // 1, or 3 with chkBCC
@@ -106,12 +112,18 @@ private:
     void allegaFile();
     void rimuoviAllegato();
     void messaggioAudio();
+    // The attachments as they go: the list, or the archive that packs it. The archive of a
+    // send that failed is used again while the list is the same, as packing empties ExpTemp
+    // of the caller's exports.
+    QStringList allegatiDaInviare();
     void ok();
     void annulla();
 
     ServiziComposizione m_servizi;
     QList<std::pair<qint32, QString>> m_divisioni;
     QStringList m_temporanei; // the voice messages made here, by full path
+    QStringList m_allegatiCompressi; // what the last archive packed
+    QString m_archivio;
     int m_contatoreAudio = 1;
     bool m_caricamento = true;
 };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ struct Account
     Security security = Security::None;
     QString user; // empty: no log-in
     QString password;
+    // The longest wait of each step: the connection, every reply of the server (the greeting
+    // and the confirmation of the message included), and any stall of the data.
     int timeoutMs = 60000;
     // Extra certificate authorities to trust (a PEM file), beside the system's; for tests.
     QString caFile;
@@ -41,15 +44,26 @@ struct OutgoingMessage
 struct Result
 {
     bool ok = false;
-    QString error; // the server's reason, or what failed on this side
+    bool stopped = false; // the caller asked to stop
+    QString error;        // the server's reason, or what failed on this side
 };
 
 // The message as it travels (RFC 5322, MIME): UTF-8 text in quoted-printable, attachments in
 // base64; no Bcc header. nullopt with `error` set when an attachment cannot be read.
 std::optional<QByteArray> composeMessage(const OutgoingMessage &message, QString &error);
 
-// Sends one message; ok only when the server accepted it for every recipient.
-Result send(const Account &account, const OutgoingMessage &message);
+// What a send shares with the thread that waits for it: a stop request, honoured within about
+// a second whatever step the send is at, and the bytes of the message sent so far.
+struct Progress
+{
+    std::atomic_bool stop{false};
+    std::atomic<qint64> sent{0};
+    std::atomic<qint64> total{0};
+};
+
+// Sends one message; ok only when the server accepted it for every recipient. A send stopped
+// through `progress` is a failure with `stopped` set. Runs on any thread.
+Result send(const Account &account, const OutgoingMessage &message, Progress *progress = nullptr);
 
 // One POP3 session: log-in on first use, one connection reused for every command.
 class Pop3Session

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <sys/socket.h>
+
 namespace qvr::mail {
 
 namespace {
@@ -69,6 +71,14 @@ size_t writeCallback(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
+// Called after every block and at least once a second while a step waits.
+int progressCallback(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
+{
+    auto *p = static_cast<Progress *>(user);
+    p->sent = qint64(sent);
+    return p->stop ? 1 : 0;
+}
+
 size_t readCallback(char *buffer, size_t size, size_t count, void *user)
 {
     auto *x = static_cast<Exchange *>(user);
@@ -84,8 +94,14 @@ void setCommon(CURL *curl, const Account &a, Exchange &x)
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &x);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(a.timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(qMin(a.timeoutMs, 30000)));
+    // Each step is bounded, not the whole: a large attachment may take as long as it needs
+    // while bytes move. The reply timeout also bounds the wait for the message's confirmation
+    // and for the goodbye, which the whole-transfer timeout leaves out.
+    const long seconds = long((qMax(a.timeoutMs, 1000) + 999) / 1000);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(a.timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(a.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -109,7 +125,7 @@ QByteArray angle(const QString &address)
 
 } // namespace
 
-Result send(const Account &account, const OutgoingMessage &message)
+Result send(const Account &account, const OutgoingMessage &message, Progress *progress)
 {
     Result r;
     if (account.host.trimmed().isEmpty()) {
@@ -148,11 +164,23 @@ Result send(const Account &account, const OutgoingMessage &message)
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(x.toSend.size()));
     // Attachments of megabytes go out in large blocks rather than 64 KB at a time.
     curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
+    if (progress) {
+        progress->total = x.toSend.size();
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, progress);
+    }
     const CURLcode code = curl_easy_perform(curl);
     r.ok = code == CURLE_OK;
+    r.stopped = code == CURLE_ABORTED_BY_CALLBACK;
     if (!r.ok)
         r.error = failure(code, x);
     curl_slist_free_all(recipients);
+    // After a failure the goodbye that the cleanup sends is not waited for: a server that
+    // stopped answering would hold it for the whole reply timeout, and no stop reaches it.
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (!r.ok && curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+        ::shutdown(socket, SHUT_RDWR);
     curl_easy_cleanup(curl);
     return r;
 }

@@ -33,7 +33,7 @@ public:
     QList<MessaggioPosta> inviati;
     std::function<void(const MessaggioPosta &)> ispeziona;
 
-    bool Invia(const MessaggioPosta &messaggio, QString &errore) override
+    bool Invia(const MessaggioPosta &messaggio, QString &errore, mail::Progress *) override
     {
         inviati << messaggio;
         if (ispeziona)

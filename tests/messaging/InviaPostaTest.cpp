@@ -8,6 +8,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,6 +16,9 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace qvr;
 
@@ -246,5 +250,49 @@ TEST_F(InviaPostaTest, ALogInTheServerRefusesIsAFailure)
         EXPECT_EQ(errore.contains(QStringLiteral("535")), !riesce) << errore.toStdString();
         // The password is never part of what the user is shown.
         EXPECT_FALSE(errore.contains(QString::fromLatin1(password)));
+    }
+}
+
+// Servers that stop answering, at the greeting or after taking the whole message: the send
+// gives up after the account's timeout at whatever step it waits (the confirmation of the
+// message and the goodbye after it included), or as soon as it is asked to stop.
+TEST_F(InviaPostaTest, AServerThatStopsAnsweringIsLeftAfterTheTimeoutOrAStop)
+{
+    for (const char *dove : {"greeting", "data"}) {
+        SCOPED_TRACE(dove);
+        test::PeerProcess muto;
+        ASSERT_TRUE(muto.start(QStringLiteral("smtp_peer.py"), {QStringLiteral("--silent"), QString::fromLatin1(dove)}))
+            << muto.error().toStdString();
+        mail::Account account;
+        account.host = QStringLiteral("127.0.0.1");
+        account.port = muto.port();
+        account.timeoutMs = 1500;
+        mail::OutgoingMessage m;
+        m.from = QStringLiteral("admin@lega.example");
+        m.to = QStringList{QStringLiteral("a@x.example")};
+        m.subject = QStringLiteral("Classifica");
+        m.body = QStringLiteral("Ciao");
+
+        QElapsedTimer orologio;
+        orologio.start();
+        mail::Result r = mail::send(account, m);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.stopped);
+        EXPECT_FALSE(r.error.isEmpty());
+        // A few timeouts at most; a step left without one waited two minutes.
+        EXPECT_LT(orologio.elapsed(), 30000);
+
+        account.timeoutMs = 10 * 60 * 1000;
+        mail::Progress avanzamento;
+        std::thread ferma([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            avanzamento.stop = true;
+        });
+        orologio.restart();
+        r = mail::send(account, m, &avanzamento);
+        ferma.join();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_LT(orologio.elapsed(), 30000);
     }
 }

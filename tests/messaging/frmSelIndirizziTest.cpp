@@ -1,9 +1,13 @@
 // The mail composer driven through its controls offscreen on the season fixture: the
 // recipient grid (president, "[NOEX]", cached teams), blind copies, division ticks, packing,
-// voice messages with and without the encoder, Annulla and the line-up mode.
+// voice messages with and without the encoder, Annulla and the line-up mode; a missing
+// server, a refused send and a server that never answers; the archive of a sent mail.
 #include "common/Compression.h"
 #include "common/WindowPlacement.h"
+#include "common/ZipArchive.h"
 #include "common/gui/frmSelezione.h"
+#include "db/documents/DocumentLists.h"
+#include "db/records/cDocumento.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cDivisione.h"
 #include "db/records/cFantasquadra.h"
@@ -11,12 +15,16 @@
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/TeamLists.h"
+#include "messaging/ArchivioEmail.h"
 #include "messaging/CodificaMP3.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/Registratore.h"
 #include "messaging/gui/Composizione.h"
+#include "messaging/gui/frmInvioPosta.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/Season.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +46,8 @@ using namespace qvr;
 
 namespace {
 
-// The channel: keeps every message and which of its attachments existed when it was sent.
+// The channel: keeps every message and which of its attachments existed when it was sent,
+// with the members of a zip archive among them; refuses while it has reasons to give.
 class CanaleRegistrato : public InvioPosta
 {
 public:
@@ -45,14 +55,29 @@ public:
     {
         MessaggioPosta messaggio;
         QStringList allegatiPresenti;
+        QStringList membriZip;
     };
     QList<Inviato> inviati;
-    bool Invia(const MessaggioPosta &m, QString &) override
+    QStringList rifiuti;
+    bool server = true;
+
+    bool configurato() const override { return server; }
+    bool Invia(const MessaggioPosta &m, QString &errore, mail::Progress *) override
     {
-        Inviato i{m, {}};
+        if (!rifiuti.isEmpty()) {
+            errore = rifiuti.takeFirst();
+            return false;
+        }
+        Inviato i{m, {}, {}};
         for (const QString &a : m.allegati) {
-            if (QFileInfo(a).isFile())
-                i.allegatiPresenti << QFileInfo(a).fileName();
+            if (!QFileInfo(a).isFile())
+                continue;
+            i.allegatiPresenti << QFileInfo(a).fileName();
+            if (a.endsWith(QLatin1String(".zip"))) {
+                test::TempDir estratti;
+                zipExtract(a, estratti.path());
+                i.membriZip = QDir(estratti.path()).entryList(QDir::Files, QDir::Name);
+            }
         }
         inviati << i;
         return true;
@@ -133,7 +158,8 @@ protected:
     QString dati() const { return stagione.f.cartellaDati.percorso(); }
     QString temp() const { return QDir(stagione.f.folder.path()).filePath(QStringLiteral("tmp")); }
 
-    Composizione composizione(std::function<void(frmSelIndirizzi &)> script)
+    Composizione composizione(std::function<void(frmSelIndirizzi &)> script) { return composizione(canale, script); }
+    Composizione composizione(InvioPosta &via, std::function<void(frmSelIndirizzi &)> script)
     {
         ServiziComposizione s{stagione.db(), opzioni(), stagione.f.ui, compressione, dati(), QString(), &posizioni,
                               [this](const QString &nome) { return registrati << nome, scriviWav(temp(), nome); },
@@ -143,9 +169,25 @@ protected:
                               },
                               {},
                               {}};
-        Composizione c(s, canale, nullptr);
+        Composizione c(s, via, nullptr);
         c.mostra = std::move(script);
         return c;
+    }
+
+    // Files of the user's own, outside ExpTemp.
+    QStringList fileUtente(const QStringList &nomi)
+    {
+        QStringList percorsi;
+        for (const QString &nome : nomi)
+            percorsi << stagione.f.folder.write(QStringLiteral("miei/") + nome, nome.toUtf8().repeated(300));
+        return percorsi;
+    }
+    int emailArchiviate()
+    {
+        QList<cDocumento> documenti;
+        QStringList categorie;
+        ListaDocumenti(stagione.db(), documenti, categorie, -1);
+        return int(categorie.count(QStringLiteral("Email")));
     }
 
     static int riga(frmSelIndirizzi &f, const QString &inizio)
@@ -396,4 +438,161 @@ TEST_F(ComposerTest, AFreeMessageWithNothingTypedStillGoesWithBlanks)
     ASSERT_EQ(canale.inviati.size(), 1);
     EXPECT_EQ(canale.inviati[0].messaggio.oggetto, QStringLiteral(" "));
     EXPECT_EQ(canale.inviati[0].messaggio.testo, QString(7, u' '));
+}
+
+TEST_F(ComposerTest, WithoutAnOutgoingServerTheUserIsToldBeforeWritingAnything)
+{
+    canale.server = false;
+    bool aperto = false;
+    auto c = composizione([&](frmSelIndirizzi &) { aperto = true; });
+    QStringList allegati;
+    QString oggetto = QStringLiteral("Classifica"), testo = QStringLiteral("in allegato");
+    EXPECT_FALSE(c.InviaEmailConAllegati(allegati, oggetto, testo));
+    EXPECT_FALSE(c.InviaMessaggio(oggetto, testo));
+    EXPECT_FALSE(c.InviaMessaggio(oggetto, testo, true));
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList(3, kMessaggioSmtpNonConfigurato));
+    EXPECT_EQ(oggetto, QStringLiteral("Classifica"));
+}
+
+TEST_F(ComposerTest, ARefusedSendKeepsTheComposerOpenWithWhatWasTypedForAnotherTry)
+{
+    // Packed attachments too: the caller's export lies in ExpTemp, which packing empties.
+    opzioni().CompAllegati = 33;
+    QDir().mkpath(QDir(dati()).filePath(QStringLiteral("ExpTemp")));
+    QFile esportato(QDir(dati()).filePath(QStringLiteral("ExpTemp/Classifica.htm")));
+    ASSERT_TRUE(esportato.open(QIODevice::WriteOnly));
+    esportato.write(QByteArray(3000, 'c'));
+    esportato.close();
+    QStringList allegati = fileUtente({QStringLiteral("regolamento.pdf")});
+    allegati << esportato.fileName();
+    canale.rifiuti = {QStringLiteral("550 5.1.1 Casella inesistente: x@x.example")};
+    auto c = composizione([&](frmSelIndirizzi &f) {
+        f.txtAltri->setText(QStringLiteral("x@x.example"));
+        f.txtSubject->setText(QStringLiteral("Classifica aggiornata"));
+        f.txtTesto->setPlainText(QStringLiteral("Tre ore di lavoro\nda non perdere"));
+        f.btnOk->click();
+        EXPECT_FALSE(f.confermato());
+        EXPECT_EQ(f.txtRetval->text(), QString());
+        EXPECT_EQ(f.txtSubject->text(), QStringLiteral("Classifica aggiornata"));
+        EXPECT_EQ(f.txtTesto->toPlainText(), QStringLiteral("Tre ore di lavoro\nda non perdere"));
+        EXPECT_EQ(f.cmbAlle->count(), 2);
+        ASSERT_EQ(stagione.f.ui.boxes().size(), 1);
+        EXPECT_EQ(stagione.f.ui.boxes()[0].text,
+                  kMessaggioErroreInvio + QStringLiteral("\n\n550 5.1.1 Casella inesistente: x@x.example"));
+        // The address put right, the same message goes.
+        f.txtAltri->setText(QStringLiteral("y@x.example"));
+        f.btnOk->click();
+        EXPECT_TRUE(f.confermato());
+    });
+    QString oggetto, testo;
+    EXPECT_TRUE(c.InviaEmailConAllegati(allegati, oggetto, testo));
+    ASSERT_EQ(canale.inviati.size(), 1);
+    const CanaleRegistrato::Inviato &inviato = canale.inviati[0];
+    EXPECT_EQ(inviato.messaggio.destinatari.last().indirizzo, QStringLiteral("y@x.example"));
+    EXPECT_EQ(inviato.allegatiPresenti, QStringList{QStringLiteral("Allegati.zip")});
+    EXPECT_EQ(inviato.membriZip, (QStringList{QStringLiteral("Classifica.htm"), QStringLiteral("regolamento.pdf")}));
+    EXPECT_EQ(oggetto, QStringLiteral("Classifica aggiornata"));
+    EXPECT_EQ(testo, QStringLiteral("Tre ore di lavoro\r\nda non perdere"));
+    EXPECT_EQ(stagione.f.ui.boxes().size(), 1);
+}
+
+TEST_F(ComposerTest, PackingTakesEveryAttachmentAlsoASingleOne)
+{
+    opzioni().CompAllegati = 33;
+    for (const QStringList &nomi : {QStringList{QStringLiteral("solo.pdf")},
+                                    QStringList{QStringLiteral("primo.pdf"), QStringLiteral("secondo.txt")}}) {
+        SCOPED_TRACE(nomi.join(u',').toStdString());
+        canale.inviati.clear();
+        QStringList allegati = fileUtente(nomi);
+        auto c = composizione([&](frmSelIndirizzi &f) {
+            EXPECT_TRUE(f.chkComprimi->isChecked());
+            f.btnOk->click();
+        });
+        QString oggetto = QStringLiteral("Documenti"), testo;
+        EXPECT_TRUE(c.InviaEmailConAllegati(allegati, oggetto, testo));
+        ASSERT_EQ(canale.inviati.size(), 1);
+        EXPECT_EQ(canale.inviati[0].allegatiPresenti, QStringList{QStringLiteral("Allegati.zip")});
+        EXPECT_EQ(canale.inviati[0].membriZip, nomi);
+        EXPECT_TRUE(stagione.f.ui.boxes().isEmpty()) << stagione.f.ui.texts().join(u'|').toStdString();
+        QDir(QDir(dati()).filePath(QStringLiteral("ExpTemp"))).removeRecursively();
+    }
+}
+
+TEST_F(ComposerTest, AnArchivedMailOutlastsTheAnnullaOfTheWindowItWasSentFrom)
+{
+    QFile modello(QDir(dati()).filePath(kModelloEmail));
+    ASSERT_TRUE(modello.open(QIODevice::WriteOnly));
+    modello.write("{\\rtf1 <oggetto> <data>\\par <testo>}");
+    modello.close();
+    const int prima = emailArchiviate();
+    LeagueDb &db = stagione.db();
+    const auto inviaArchiviando = [&](bool riesce) {
+        if (!riesce)
+            canale.rifiuti = {QStringLiteral("451 Riprova più tardi")};
+        auto c = composizione([&](frmSelIndirizzi &f) {
+            f.chkArchivia->setChecked(true);
+            f.btnOk->click();
+            if (!f.confermato())
+                f.btnAnnulla->click();
+        });
+        QStringList allegati;
+        QString oggetto = QStringLiteral("Risultati giornata 5"), testo = QStringLiteral("In allegato i risultati");
+        return c.InviaEmailConAllegati(allegati, oggetto, testo);
+    };
+
+    // The results window's level, left with Annulla after the mail went.
+    db.IniziaTransazione();
+    EXPECT_TRUE(inviaArchiviando(true));
+    db.AnnullaTransazione();
+    EXPECT_EQ(emailArchiviate(), prima + 1);
+
+    // A mail that never went is not recorded as sent.
+    db.IniziaTransazione();
+    EXPECT_FALSE(inviaArchiviando(false));
+    db.ConfermaTransazione();
+    EXPECT_EQ(emailArchiviate(), prima + 1);
+}
+
+TEST_F(ComposerTest, AServerThatNeverGreetsIsStoppedFromItsWaitingWindowWhileTheProgramAnswers)
+{
+    test::PeerProcess muto;
+    ASSERT_TRUE(muto.start(QStringLiteral("smtp_peer.py"), {QStringLiteral("--silent"), QStringLiteral("greeting")}))
+        << muto.error().toStdString();
+    ImpostazioniPosta posta;
+    posta.serverSMTP = QStringLiteral("127.0.0.1");
+    posta.portaSMTP = muto.port();
+    posta.mittente = QStringLiteral("admin@lega.example");
+    PostaSmtp smtp([posta] { return posta; }, opzioni());
+
+    // The user's side while the send waits: the timer runs only if the program answers.
+    int battiti = 0;
+    bool fermato = false;
+    QTimer utente;
+    utente.setInterval(50);
+    QObject::connect(&utente, &QTimer::timeout, [&] {
+        ++battiti;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *attesa = qobject_cast<frmInvioPosta *>(w);
+            if (attesa && attesa->isVisible() && battiti >= 10 && !fermato) {
+                EXPECT_EQ(attesa->lblStato->text(), QStringLiteral("Invio del messaggio in corso..."));
+                attesa->btnStop->click();
+                fermato = true;
+            }
+        }
+    });
+    auto c = composizione(smtp, [&](frmSelIndirizzi &f) {
+        f.txtTesto->setPlainText(QStringLiteral("Da non perdere"));
+        utente.start();
+        f.btnOk->click();
+        utente.stop();
+        EXPECT_TRUE(fermato);
+        EXPECT_FALSE(f.confermato());
+        EXPECT_EQ(f.txtTesto->toPlainText(), QStringLiteral("Da non perdere"));
+        f.btnAnnulla->click();
+    });
+    QStringList allegati;
+    QString oggetto = QStringLiteral("Classifica"), testo;
+    EXPECT_FALSE(c.InviaEmailConAllegati(allegati, oggetto, testo));
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList{kMessaggioInvioInterrotto});
 }

@@ -5,7 +5,9 @@ Prints "PORT <n>" once listening and runs until its standard input closes. Each 
 accepted is written to OUT as <n>.eml (the bytes received) and <n>.json (the envelope and the
 message as Python's own mail parser reads it), unless --light is given (the benchmark).
 --refuse TEXT refuses with 550 every recipient whose address contains TEXT; --user and
---password require that log-in.
+--password require that log-in. --silent makes a server that stops answering: "greeting" never
+greets a client that connects, "data" takes the whole message and never confirms it; either
+holds the connection open until the client leaves.
 """
 import argparse
 import asyncio
@@ -65,16 +67,23 @@ class Handler:
         return '250 Message accepted'
 
 
-def serve_light(port, refuse):
+def serve_light(port, refuse, silent=''):
     """A sink for the benchmark: the message is read in large blocks up to its ending line and
-    accepted unparsed, so the time measured is the client's, not a line-by-line reader's."""
+    accepted unparsed, so the time measured is the client's, not a line-by-line reader's. With
+    `silent` it stops answering where that names (see the module's text)."""
     import socketserver
     import threading
+
+    def hold(conn):
+        while conn.recv(65536):
+            pass
 
     class Session(socketserver.BaseRequestHandler):
         def handle(self):
             conn = self.request
             conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            if silent == 'greeting':
+                return hold(conn)
             conn.sendall(b'220 127.0.0.1 ESMTP pronto\r\n')
             buf = b''
             while True:
@@ -99,6 +108,8 @@ def serve_light(port, refuse):
                         # Only the tail can hold the start of the ending line.
                         buf = buf[-4:] + chunk
                     buf = buf.split(b'\r\n.\r\n', 1)[1]
+                    if silent == 'data':
+                        return hold(conn)
                     conn.sendall(b'250 Message accepted\r\n')
                 elif cmd == b'QUIT':
                     conn.sendall(b'221 ciao\r\n')
@@ -125,6 +136,7 @@ def main():
     p.add_argument('--user', default='')
     p.add_argument('--password', default='')
     p.add_argument('--light', action='store_true')
+    p.add_argument('--silent', choices=['greeting', 'data'], default='')
     a = p.parse_args()
 
     s = socket.socket()
@@ -140,8 +152,8 @@ def main():
             # handled=False: the refusal is answered with 535 (the default, True, answers nothing).
             return AuthResult(success=ok, handled=False)
         kwargs = {'authenticator': authenticator, 'auth_require_tls': False, 'auth_required': True}
-    if a.light:
-        serve_light(port, a.refuse)
+    if a.light or a.silent:
+        serve_light(port, a.refuse, a.silent)
         return
     controller = Controller(Handler(a.out, a.refuse, a.light), hostname='127.0.0.1', port=port,
                             data_size_limit=0, **kwargs)
