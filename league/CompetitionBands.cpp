@@ -1,5 +1,6 @@
 #include "league/CompetitionBands.h"
 
+#include "common/NumeroCella.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionLists.h"
@@ -63,9 +64,15 @@ int RigheInsieme(InsiemeFasce insieme, int righe)
     return insieme == InsiemeFasce::GolNuove ? std::min(righe, 21) : righe;
 }
 
+bool UltimaFasciaGolChiude(const QList<cFascia> &fasce)
+{
+    return !fasce.isEmpty() && ValoreIntero(fasce.last().Valore) > 0
+           && Millesimi(fasce.last().Min) < Millesimi(kInizioFasciaGolAperta);
+}
+
 QString AvvisoUltimaFasciaGol(bool supplementari, double sogliaUltima)
 {
-    const QString soglia = QString::number(sogliaUltima, 'f', 3);
+    const QString soglia = TestoNumeroCella(sogliaUltima, 3);
     return QStringLiteral("Nella tabella delle fasce di gol") + (supplementari ? QStringLiteral(" dei Tempi Supplementari") : QString())
         + QStringLiteral(" l'ultima fascia (da ") + soglia + QStringLiteral(") chiude la tabella: da ") + soglia
         + QStringLiteral(" punti in su si segnano 0 gol.");

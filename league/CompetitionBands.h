@@ -36,8 +36,17 @@ double SogliaInsieme(InsiemeFasce insieme, int riga);
 // How many rows of a grid of `righe` rows a set rewrites (the new goal set stops at 21).
 int RigheInsieme(InsiemeFasce insieme, int righe);
 
-// The warning OK shows when a goal table written in the window ends with a band worth goals:
-// from the last band's start up a total gives no goals at all.
+// The start from which a last goal band is an open end rather than a closing band: no total
+// comes that far (a goal cell takes starts up to 999.999), so the band before it runs on
+// without end.
+inline constexpr double kInizioFasciaGolAperta = 999;
+
+// True when a goal table, bands by ascending start, ends with a band that closes it although
+// it is worth goals: from its start up a total gives no goals at all. An empty table, a last
+// band worth no goals and an open end (kInizioFasciaGolAperta) close nothing unexpected.
+bool UltimaFasciaGolChiude(const QList<cFascia> &fasce);
+
+// The warning OK shows when a goal table the user changed in the window closes that way.
 QString AvvisoUltimaFasciaGol(bool supplementari, double sogliaUltima);
 
 // Adds a band (Min and Max 0, the value given) to the competition's table with its link row.

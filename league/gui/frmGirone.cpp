@@ -1,6 +1,7 @@
 #include "league/gui/frmGirone.h"
 
 #include "common/KeyFilters.h"
+#include "common/NumeroCella.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
@@ -67,7 +68,7 @@ QVBoxLayout *colonnaPulsanti(const QList<QPushButton *> &pulsanti)
 
 QString numero(double valore)
 {
-    return QString::number(valore, 'f', 3);
+    return TestoNumeroCella(valore, 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "league/gui/frmSetupCompetizione.h"
 
 #include "common/KeyFilters.h"
+#include "common/NumeroCella.h"
 #include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "league/gui/FiltroTasti.h"
@@ -510,7 +511,7 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
         auto *item = new QTableWidgetItem(QString::fromUtf8(eventi[r]));
         item->setFlags(Qt::ItemIsEnabled);
         m_grdPaz->setItem(r, 0, item);
-        auto *valore = new QTableWidgetItem(QStringLiteral("0.00"));
+        auto *valore = new QTableWidgetItem(TestoNumeroCella(0, 2));
         valore->setTextAlignment(Qt::AlignCenter);
         m_grdPaz->setItem(r, 1, valore);
     }
@@ -573,7 +574,7 @@ void frmSetupCompetizione::creaModuli(QWidget *p)
         ammesso->setCheckState(Qt::Unchecked);
         m_grdModuli->setItem(r, 2, ammesso);
         for (int col : {3, 4}) {
-            auto *m = new QTableWidgetItem(QStringLiteral("0.00"));
+            auto *m = new QTableWidgetItem(TestoNumeroCella(0, 2));
             m->setTextAlignment(Qt::AlignCenter);
             m_grdModuli->setItem(r, col, m);
         }

@@ -138,8 +138,11 @@ private:
     bool CaricamentoInCorso = false;
     bool m_riempimento = false;    // grids being filled by code: no cell is stored
     bool m_salvata = false;
-    bool m_golScritti = false;     // a goal table was written in this window
+    // A goal table the user edited in this window; what the program writes itself (a default
+    // set, a preset, a copy) is not an edit of the user's.
+    bool m_golScritti = false;
     bool m_golSupScritti = false;
+    bool m_scritturaProgramma = false; // cells being written by a default set or a preset
     QList<Griglia *> m_griglie;
 
     QTabWidget *m_tabs = nullptr;

@@ -2,7 +2,9 @@
 #include "league/gui/frmSetupCompetizione.h"
 
 #include "common/KeyFilters.h"
+#include "common/NumeroCella.h"
 #include "common/OutsidePrograms.h"
+#include "common/gui/EditorNumeroCella.h"
 #include "db/core/LeagueDb.h"
 #include "db/settings/Formations.h"
 #include "league/CompetitionBands.h"
@@ -13,8 +15,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -22,45 +22,6 @@
 namespace qvr {
 
 namespace {
-
-// The input rule of a grid's numeric cells: a whole or decimal number within a range, with
-// "." as the decimal character.
-class CellaNumero : public QStyledItemDelegate
-{
-public:
-    CellaNumero(QObject *padre, double minimo, double massimo, int decimali)
-        : QStyledItemDelegate(padre), m_min(minimo), m_max(massimo), m_decimali(decimali)
-    {
-    }
-
-    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *editor = new QLineEdit(padre);
-        editor->setAlignment(Qt::AlignCenter);
-        if (m_decimali == 0) {
-            editor->setValidator(new QIntValidator(int(m_min), int(m_max), editor));
-        } else {
-            auto *v = new QDoubleValidator(m_min, m_max, m_decimali, editor);
-            v->setNotation(QDoubleValidator::StandardNotation);
-            v->setLocale(QLocale::c());
-            editor->setValidator(v);
-        }
-        return editor;
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *modello, const QModelIndex &indice) const override
-    {
-        auto *e = static_cast<QLineEdit *>(editor);
-        if (!e->hasAcceptableInput())
-            return;
-        const double v = e->text().toDouble();
-        modello->setData(indice, m_decimali == 0 ? QString::number(qint64(v)) : QString::number(v, 'f', m_decimali));
-    }
-
-private:
-    double m_min, m_max;
-    int m_decimali;
-};
 
 // The names of the special events: at most 40 characters, no double quote or "&".
 class CellaNome : public QStyledItemDelegate
@@ -94,7 +55,13 @@ void regola(QTableWidget *g, int col, QStyledItemDelegate *nuova)
 
 QString tre(double v)
 {
-    return QString::number(v, 'f', 3);
+    return TestoNumeroCella(v, 3);
+}
+
+// What a cell of the window's tables holds; an empty or foreign text counts 0.
+double numeroCella(const QTableWidgetItem *cella)
+{
+    return cella ? LeggiNumeroCella(cella->text()).value_or(0.0) : 0.0;
 }
 
 } // namespace
@@ -109,16 +76,16 @@ bool frmSetupCompetizione::riempiGriglia(Griglia &g)
         // The input rules of the filled cells.
         switch (g.tipo) {
         case Griglia::Gol:
-            regola(g.grd, 0, new CellaNumero(g.grd, 0, 999.999, 3));
-            regola(g.grd, 1, new CellaNumero(g.grd, 0, 99, 0));
+            regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 999.999, 3));
+            regola(g.grd, 1, new EditorNumeroCella(g.grd, 0, 99, 0));
             break;
         case Griglia::Numero:
-            regola(g.grd, 0, new CellaNumero(g.grd, 0, 7, 0));
-            regola(g.grd, 1, new CellaNumero(g.grd, -999, 999.999, 3));
+            regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 7, 0));
+            regola(g.grd, 1, new EditorNumeroCella(g.grd, -999, 999.999, 3));
             break;
         case Griglia::Intervallo:
             for (int col = 0; col < 3; ++col)
-                regola(g.grd, col, new CellaNumero(g.grd, -999, 999.999, 3));
+                regola(g.grd, col, new EditorNumeroCella(g.grd, -999, 999.999, 3));
             break;
         }
     }
@@ -184,8 +151,8 @@ void frmSetupCompetizione::CaricaModuliAmmessi()
     ListaModuliCompetizione(m_db, idCompetizione(), moduli, ammessi);
     for (int r = 0; r < 16; ++r) {
         m_grdModuli->item(r, 2)->setCheckState(Qt::Unchecked);
-        m_grdModuli->item(r, 3)->setText(QStringLiteral("0.00"));
-        m_grdModuli->item(r, 4)->setText(QStringLiteral("0.00"));
+        m_grdModuli->item(r, 3)->setText(TestoNumeroCella(0, 2));
+        m_grdModuli->item(r, 4)->setText(TestoNumeroCella(0, 2));
     }
     for (int i = 0; i < moduli.size(); ++i) {
         for (int r = 0; r < 16; ++r) {
@@ -193,13 +160,13 @@ void frmSetupCompetizione::CaricaModuliAmmessi()
             if (kModuli[r][0] != moduli[i].NumDife || kModuli[r][1] != moduli[i].NumCent)
                 continue;
             m_grdModuli->item(r, 2)->setCheckState(Qt::Checked);
-            m_grdModuli->item(r, 3)->setText(QString::number(ammessi[i].Modif, 'f', 2));
-            m_grdModuli->item(r, 4)->setText(QString::number(ammessi[i].ModifAvv, 'f', 2));
+            m_grdModuli->item(r, 3)->setText(TestoNumeroCella(ammessi[i].Modif, 2));
+            m_grdModuli->item(r, 4)->setText(TestoNumeroCella(ammessi[i].ModifAvv, 2));
         }
     }
     for (int col : {3, 4})
-        regola(m_grdModuli, col, new CellaNumero(m_grdModuli, -99.99, 99.99, 2));
-    regola(m_grdPaz, 1, new CellaNumero(m_grdPaz, -99.99, 99.99, 2));
+        regola(m_grdModuli, col, new EditorNumeroCella(m_grdModuli, -99.99, 99.99, 2));
+    regola(m_grdPaz, 1, new EditorNumeroCella(m_grdPaz, -99.99, 99.99, 2));
     regola(m_grdSpeciali, 0, new CellaNome(m_grdSpeciali));
     MouseNormale(m_ui);
 }
@@ -259,17 +226,15 @@ void frmSetupCompetizione::cellaModificata(Griglia &g, int riga)
     const qint32 id = prima ? prima->data(Qt::UserRole).toInt() : 0;
     if (id == 0)
         return;
-    const auto valore = [&](int col) {
-        QTableWidgetItem *i = g.grd->item(riga, col);
-        return i ? i->text().toDouble() : 0.0;
-    };
+    const auto valore = [&](int col) { return numeroCella(g.grd->item(riga, col)); };
     cFascia fascia;
     fascia.ID = id;
     switch (g.tipo) {
     case Griglia::Gol:
         fascia.Min = fascia.Max = valore(0);
         fascia.Valore = valore(1);
-        (&g == m_grdGol ? m_golScritti : m_golSupScritti) = true;
+        if (!m_scritturaProgramma)
+            (&g == m_grdGol ? m_golScritti : m_golSupScritti) = true;
         break;
     case Griglia::Numero:
         fascia.Min = fascia.Max = valore(0);
@@ -289,21 +254,23 @@ void frmSetupCompetizione::impostaFasce(Griglia &g, int insieme)
 {
     const auto tipo = InsiemeFasce(insieme);
     const int righe = RigheInsieme(tipo, g.grd->rowCount());
+    m_scritturaProgramma = true;
     for (int r = 0; r < righe && m_livello; ++r) {
         // Each cell is stored as it is written, as if typed.
         g.grd->item(r, 0)->setText(tre(SogliaInsieme(tipo, r + 1)));
         if (m_livello)
             g.grd->item(r, 1)->setText(QString::number(r + 1));
     }
+    m_scritturaProgramma = false;
+    // The table is now the program's own set.
+    (&g == m_grdGol ? m_golScritti : m_golSupScritti) = false;
 }
 
 QList<std::pair<double, double>> frmSetupCompetizione::righeIntervallo(const Griglia &g) const
 {
     QList<std::pair<double, double>> righe;
     for (int r = 0; r < g.grd->rowCount(); ++r) {
-        const QTableWidgetItem *da = g.grd->item(r, 0);
-        const QTableWidgetItem *a = g.grd->item(r, 1);
-        righe << std::pair{da ? da->text().toDouble() : 0.0, a ? a->text().toDouble() : 0.0};
+        righe << std::pair{numeroCella(g.grd->item(r, 0)), numeroCella(g.grd->item(r, 1))};
     }
     return righe;
 }
@@ -312,13 +279,13 @@ void frmSetupCompetizione::applicaPuntiEModuli(bool granPremio, int anno)
 {
     const QList<double> punti = PuntiAzionePreset(granPremio, anno);
     for (int r = 0; r < 19; ++r)
-        m_grdPaz->item(r, 1)->setText(QString::number(punti[r], 'f', 2));
+        m_grdPaz->item(r, 1)->setText(TestoNumeroCella(punti[r], 2));
     for (int r = 0; r < 3; ++r)
         m_grdSpeciali->item(r, 1)->setCheckState(Qt::Unchecked);
     for (int r = 0; r < 16; ++r) {
         m_grdModuli->item(r, 2)->setCheckState(Qt::Unchecked);
-        m_grdModuli->item(r, 3)->setText(QStringLiteral("0.00"));
-        m_grdModuli->item(r, 4)->setText(QStringLiteral("0.00"));
+        m_grdModuli->item(r, 3)->setText(TestoNumeroCella(0, 2));
+        m_grdModuli->item(r, 4)->setText(TestoNumeroCella(0, 2));
     }
     for (int riga : ModuliPreset(granPremio))
         m_grdModuli->item(riga - 1, 2)->setCheckState(Qt::Checked);
@@ -375,7 +342,8 @@ void frmSetupCompetizione::onCopiaComp()
         MouseNormale(m_ui);
         return chiudiComeAnnulla();
     }
-    m_golScritti = m_golSupScritti = true;
+    // The copied tables are another competition's, not edits of the user's.
+    m_golScritti = m_golSupScritti = false;
     ricarica();
     MouseNormale(m_ui);
 }
@@ -389,7 +357,7 @@ void frmSetupCompetizione::onCopiaAltraLega()
         return chiudiComeAnnulla();
     }
     if (esito == EsitoCopiaAltraLega::Copiata) {
-        m_golScritti = m_golSupScritti = true;
+        m_golScritti = m_golSupScritti = false;
         ricarica();
     }
     MouseNormale(m_ui);

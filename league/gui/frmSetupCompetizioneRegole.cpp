@@ -2,6 +2,7 @@
 // and OK's checks and saving.
 #include "league/gui/frmSetupCompetizione.h"
 
+#include "common/NumeroCella.h"
 #include "common/Numbers.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/ArchiveHeader.h"
@@ -456,7 +457,7 @@ void frmSetupCompetizione::carica()
                               r.PAzGolPareggio, r.PAzGolVittoria, r.PAzGolSubito, r.PAzGolSubitoRigore, r.PAzAutogol,
                               r.PAzAssist, r.PAzRigSba, r.PAzRigPar, r.PAzPort0Gol};
     for (int i = 0; i < 19; ++i)
-        m_grdPaz->item(i, 1)->setText(QString::number(punti[i], 'f', 2));
+        m_grdPaz->item(i, 1)->setText(TestoNumeroCella(punti[i], 2));
     const std::pair<bool, QString> speciali[3] = {
         {r.UsaSpeciale1, r.NomeSpeciale1}, {r.UsaSpeciale2, r.NomeSpeciale2}, {r.UsaSpeciale3, r.NomeSpeciale3}};
     for (int i = 0; i < 3; ++i) {
@@ -574,14 +575,15 @@ void frmSetupCompetizione::onOk()
     }
 
     MouseAttesa(ui);
-    // A goal table changed here that ends with a band worth goals gives nothing from there up.
+    // A goal table the user changed here that ends with a band worth goals gives nothing from
+    // there up.
     if (chk("chkConverti")) {
         for (const auto &[scritta, g, sup] : {std::tuple{m_golScritti, m_grdGol, false}, std::tuple{m_golSupScritti, m_grdGolSup, true}}) {
             if (!scritta)
                 continue;
             QList<cFascia> fasce;
             ListaFasce(m_db.leagueHandle(), g->tabella, idCompetizione(), fasce);
-            if (!fasce.isEmpty() && ValoreIntero(fasce.last().Valore) > 0)
+            if (UltimaFasciaGolChiude(fasce))
                 ui.information(AvvisoUltimaFasciaGol(sup, fasce.last().Min));
         }
     }
@@ -671,7 +673,7 @@ void frmSetupCompetizione::onOk()
                          &r.PAzGolPareggio, &r.PAzGolVittoria, &r.PAzGolSubito, &r.PAzGolSubitoRigore, &r.PAzAutogol,
                          &r.PAzAssist, &r.PAzRigSba, &r.PAzRigPar, &r.PAzPort0Gol};
     for (int i = 0; i < 19; ++i)
-        *punti[i] = m_grdPaz->item(i, 1)->text().toDouble();
+        *punti[i] = LeggiNumeroCella(m_grdPaz->item(i, 1)->text()).value_or(0.0);
     bool *usa[3] = {&r.UsaSpeciale1, &r.UsaSpeciale2, &r.UsaSpeciale3};
     QString *nomi[3] = {&r.NomeSpeciale1, &r.NomeSpeciale2, &r.NomeSpeciale3};
     for (int i = 0; i < 3; ++i) {
@@ -693,8 +695,8 @@ void frmSetupCompetizione::onOk()
             ammesso.IDModulo = idModuli[riga];
             EliminaModuloAmmesso(m_db, ammesso);
             if (m_grdModuli->item(riga, 2)->checkState() == Qt::Checked) {
-                ammesso.Modif = m_grdModuli->item(riga, 3)->text().toDouble();
-                ammesso.ModifAvv = m_grdModuli->item(riga, 4)->text().toDouble();
+                ammesso.Modif = LeggiNumeroCella(m_grdModuli->item(riga, 3)->text()).value_or(0.0);
+                ammesso.ModifAvv = LeggiNumeroCella(m_grdModuli->item(riga, 4)->text()).value_or(0.0);
                 AggiungiModuloAmmesso(m_db, ammesso);
             }
             if (m_db.LivelloInternoFallito())

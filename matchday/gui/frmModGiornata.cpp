@@ -1,6 +1,7 @@
 #include "matchday/gui/frmModGiornata.h"
 
 #include "common/OutsidePrograms.h"
+#include "common/gui/EditorNumeroCella.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -8,12 +9,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,22 +32,6 @@ struct ColonnaValore
 constexpr ColonnaValore kValori[] = {{frmModGiornata::ColGolC, GolCasa},   {frmModGiornata::ColGolF, GolFuori},
                                      {frmModGiornata::ColParzC, ParzCasa}, {frmModGiornata::ColParzF, ParzFuori},
                                      {frmModGiornata::ColTotC, TotCasa},   {frmModGiornata::ColTotF, TotFuori}};
-
-// Goals take up to three digits, scores up to three digits and three decimals.
-class EditorNumeri : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &indice) const override
-    {
-        auto *editor = new QLineEdit(parent);
-        const bool gol = indice.column() == frmModGiornata::ColGolC || indice.column() == frmModGiornata::ColGolF;
-        editor->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(gol ? QStringLiteral("\\d{0,3}") : QStringLiteral("\\d{0,3}([,.]\\d{0,3})?")), editor));
-        editor->setAlignment(Qt::AlignCenter);
-        return editor;
-    }
-};
 
 } // namespace
 
@@ -81,7 +63,11 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     grdMod->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMod->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
-    grdMod->setItemDelegate(new EditorNumeri(grdMod));
+    // Goals take up to three digits, scores up to three digits and three decimals.
+    for (const ColonnaValore &cv : kValori) {
+        const bool gol = cv.colonna == ColGolC || cv.colonna == ColGolF;
+        grdMod->setItemDelegateForColumn(cv.colonna, new EditorNumeroCella(grdMod, 0, gol ? 999 : 999.999, gol ? 0 : 3));
+    }
     for (int c : {ColID, ColVuota, ColTipo})
         grdMod->setColumnHidden(c, true);
     const int carattere = fontMetrics().averageCharWidth();

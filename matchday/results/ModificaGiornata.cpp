@@ -1,6 +1,6 @@
 #include "matchday/results/ModificaGiornata.h"
 
-#include "common/Numbers.h"
+#include "common/NumeroCella.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LivelloComando.h"
 #include "db/fixtures/CalendarLists.h"
@@ -24,26 +24,19 @@ namespace {
 
 QString testoPunteggio(double v)
 {
-    return QString::number(v, 'f', 3).replace(u'.', u',');
+    return TestoNumeroCella(v, 3);
 }
 
-// An emptied figure counts 0; anything but digits and one decimal comma is no number.
+// An emptied figure counts 0; a sign, or anything but digits and one decimal sign, is no
+// number.
 std::optional<double> numero(const QString &testo)
 {
     const QString t = testo.trimmed();
     if (t.isEmpty())
         return 0.0;
-    bool virgola = false;
-    for (QChar c : t) {
-        if (c == u',' || c == u'.') {
-            if (virgola)
-                return std::nullopt;
-            virgola = true;
-        } else if (!c.isDigit()) {
-            return std::nullopt;
-        }
-    }
-    return StrToDbl(t);
+    if (t.startsWith(u'-') || t.startsWith(u'+'))
+        return std::nullopt;
+    return LeggiNumeroCella(t);
 }
 
 // The placeholder sheet of one team: nothing but the figures typed.

@@ -61,8 +61,8 @@ TEST(RegoleFasce, GoalCountsAndDefaultSets)
     EXPECT_EQ(insieme(InsiemeFasce::SuppleNuove, 4), (QList<double>{20, 24, 28, 32}));
     EXPECT_EQ(insieme(InsiemeFasce::SuppleVecchie, 4), (QList<double>{18, 21, 24, 27}));
     EXPECT_EQ(AvvisoUltimaFasciaGol(true, 149),
-              QStringLiteral("Nella tabella delle fasce di gol dei Tempi Supplementari l'ultima fascia (da 149.000) chiude "
-                             "la tabella: da 149.000 punti in su si segnano 0 gol."));
+              QStringLiteral("Nella tabella delle fasce di gol dei Tempi Supplementari l'ultima fascia (da 149,000) chiude "
+                             "la tabella: da 149,000 punti in su si segnano 0 gol."));
 }
 
 namespace {

@@ -228,7 +228,7 @@ TEST_F(frmGironeTest, TeamsAreEnrolledModifiedMovedAndRemoved)
     clic(*w, "btnAddSquadra");
     ASSERT_EQ(w->grdSquadre()->rowCount(), 3);
     EXPECT_EQ(w->grdSquadre()->item(2, frmGirone::SqSquadra)->text(), QStringLiteral("Corsari"));
-    EXPECT_EQ(w->grdSquadre()->item(2, frmGirone::SqBM)->text(), QStringLiteral("2.500"));
+    EXPECT_EQ(w->grdSquadre()->item(2, frmGirone::SqBM)->text(), QStringLiteral("2,500"));
 
     // The pass's bonus: an answer that is not a number changes nothing.
     SelezionaRiga(w->grdSquadre(), 1);
@@ -237,7 +237,7 @@ TEST_F(frmGironeTest, TeamsAreEnrolledModifiedMovedAndRemoved)
     EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Inserire un valore numerico."));
     f.ui.queueInput(QStringLiteral("-1,5"));
     clic(*w, "btnModSquadra");
-    EXPECT_EQ(w->grdSquadre()->item(1, frmGirone::SqBM)->text(), QStringLiteral("-1.500"));
+    EXPECT_EQ(w->grdSquadre()->item(1, frmGirone::SqBM)->text(), QStringLiteral("-1,500"));
 
     // Up from row 3: it swaps with row 2 and stays selected.
     w->grdSquadre()->setCurrentCell(2, 0);

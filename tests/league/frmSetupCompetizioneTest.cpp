@@ -5,6 +5,7 @@
 #include "db/records/cCompetizione.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionRules.h"
+#include "db/settings/Formations.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/PlayerGrades.h"
 #include "engine/match/StoredMatch.h"
@@ -13,6 +14,7 @@
 #include "league/gui/frmSetupCompetizione.h"
 #include "output/gui/UpDown.h"
 #include "tests/league/LeagueTestSupport.h"
+#include "tests/support/CelleTabella.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
 
@@ -148,11 +150,11 @@ TEST_F(frmSetupCompetizioneTest, ANewCompetitionShowsTheDefaultRulesAndAnnullaTa
     EXPECT_TRUE(casella(*w, "chkConverti")->isChecked());
     EXPECT_FALSE(griglia(*w, "grdGol")->isHidden());
     EXPECT_EQ(colonna(griglia(*w, "grdGol"), 0).mid(0, 4),
-              (QStringList{"66.000", "72.000", "77.000", "81.000"}));
-    EXPECT_EQ(colonna(griglia(*w, "grdGol"), 0).last(), QStringLiteral("149.000"));
+              (QStringList{"66,000", "72,000", "77,000", "81,000"}));
+    EXPECT_EQ(colonna(griglia(*w, "grdGol"), 0).last(), QStringLiteral("149,000"));
     EXPECT_EQ(colonna(griglia(*w, "grdGol"), 1).last(), QStringLiteral("21"));
     EXPECT_EQ(colonna(griglia(*w, "grdGolSup"), 0),
-              (QStringList{"20.000", "24.000", "28.000", "32.000", "36.000", "40.000", "44.000", "48.000", "52.000", "56.000"}));
+              (QStringList{"20,000", "24,000", "28,000", "32,000", "36,000", "40,000", "44,000", "48,000", "52,000", "56,000"}));
     for (const char *ruolo : {"P", "D", "C", "A"}) {
         const QByteArray chk = QByteArray("chkNoLimit") + ruolo;
         const QByteArray cmb = QByteArray("cmbPanchina") + ruolo;
@@ -418,6 +420,135 @@ TEST_F(frmSetupCompetizioneTest, OkStoresTheControlsAsTheRulesSay)
     EXPECT_FALSE(c.CSostituisceA);
 }
 
+TEST_F(frmSetupCompetizioneTest, DecimalsTypedTheItalianWayAreStoredAsTyped)
+{
+    auto w = apri(campionato);
+    casella(*w, "chkUsaDifesa")->setChecked(true);
+    clic(*w, "btnAddFasciaG");
+    clic(*w, "btnAddFasciaD");
+    ammetti(*w, {9});
+    struct Caso
+    {
+        const char *griglia;
+        int riga, colonna;
+        const char *digitato;
+        const char *mostrato; // what the cell shows afterwards; null: what it showed before
+    } casi[] = {
+        {"grdPaz", 0, 1, "-0,5", "-0,50"},      // Ammonizione
+        {"grdPaz", 2, 1, "3,5", "3,50"},        // Gol fatto su Azione [Portiere]
+        {"grdPaz", 3, 1, "2,75", "2,75"},       // the keypad's point is a decimal sign too
+        {"grdGol", 0, 0, "66,5", "66,500"},     // the first goal threshold
+        {"grdDife", 0, 0, "-6,5", "-6,500"},    // a defence band
+        {"grdDife", 0, 2, "1,25", "1,250"},
+        {"grdModuli", 8, 3, "0,5", "0,50"},     // 4-4-2's own modifier
+        {"grdModuli", 8, 4, "-0,25", "-0,25"},
+        // Refused: the cell keeps what it showed.
+        {"grdGol", 0, 0, "1000", nullptr},      // beyond the goal threshold's range
+        {"grdGol", 0, 1, "100", nullptr},       // at most 99 goals
+        {"grdPaz", 4, 1, "abc", nullptr},       // no number
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(std::string(caso.griglia) + " " + caso.digitato);
+        QTableWidget *g = griglia(*w, caso.griglia);
+        const QString prima = g->item(caso.riga, caso.colonna)->text();
+        DigitaInCella(g, caso.riga, caso.colonna, QString::fromLatin1(caso.digitato));
+        EXPECT_EQ(g->item(caso.riga, caso.colonna)->text(), caso.mostrato ? QString::fromLatin1(caso.mostrato) : prima);
+    }
+    // A band cell is stored as soon as it is typed.
+    EXPECT_EQ(fasce(TabellaFasce::Gol, campionato).value(0).Min, 66.5);
+    const cFascia difesa = fasce(TabellaFasce::Difesa, campionato).value(0);
+    EXPECT_EQ(difesa.Min, -6.5);
+    EXPECT_EQ(difesa.Valore, 1.25);
+
+    casella(*w, "chkConverti")->setChecked(false);
+    clic(*w, "btnOk");
+    ASSERT_TRUE(w->salvata());
+    const cCompetizione c = letta(campionato);
+    EXPECT_EQ(c.PAzAmm, -0.5);
+    EXPECT_EQ(c.PAzGolFattoP, 3.5);
+    EXPECT_EQ(c.PAzGolFattoD, 2.75);
+    QList<cModulo> moduli;
+    QList<cModuloAmmesso> ammessi;
+    ListaModuliCompetizione(db, campionato, moduli, ammessi);
+    ASSERT_EQ(ammessi.size(), 1);
+    EXPECT_EQ(moduli[0].NumDife * 100 + moduli[0].NumCent * 10 + moduli[0].NumAtta, 442);
+    EXPECT_EQ(ammessi[0].Modif, 0.5);
+    EXPECT_EQ(ammessi[0].ModifAvv, -0.25);
+
+    // Opened again, the stored decimals show with the comma.
+    w = apri(campionato);
+    EXPECT_EQ(griglia(*w, "grdPaz")->item(0, 1)->text(), QStringLiteral("-0,50"));
+    ASSERT_GT(griglia(*w, "grdDife")->rowCount(), 0);
+    EXPECT_EQ(griglia(*w, "grdDife")->item(0, 0)->text(), QStringLiteral("-6,500"));
+    EXPECT_EQ(griglia(*w, "grdModuli")->item(8, 3)->text(), QStringLiteral("0,50"));
+    clic(*w, "btnAnnulla");
+}
+
+TEST_F(frmSetupCompetizioneTest, TheClosingBandNoticeIsForTablesTheUserLeftClosing)
+{
+    // The cup holds a goal table whose last band is worth goals, for the copy.
+    for (double gol : {1, 2, 3})
+        ASSERT_TRUE(AggiungiFasciaCompetizione(db, TabellaFasce::Gol, coppa, gol));
+    ASSERT_TRUE(AggiungiFasciaCompetizione(db, TabellaFasce::GolSupple, coppa, 0));
+    const auto ultima = [](frmSetupCompetizione &w) { return griglia(w, "grdGol")->rowCount() - 1; };
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(frmSetupCompetizione &)> azione;
+        bool avviso;
+    };
+    const QList<Caso> casi = {
+        {"the official preset",
+         [](frmSetupCompetizione &w) {
+             quandoAppare<frmRU>([](frmRU &ru) {
+                 QTest::mouseClick(ru.optRU(0), Qt::LeftButton);
+                 QTest::mouseClick(ru.btnOk(), Qt::LeftButton);
+             });
+             clic(w, "btnKRV");
+         },
+         false},
+        {"the default sets",
+         [](frmSetupCompetizione &w) {
+             clic(w, "btnFasceNew");
+             clic(w, "btnFasceSupOld");
+         },
+         false},
+        {"a copy of the cup",
+         [&](frmSetupCompetizione &w) {
+             QComboBox *altre = combo(w, "cmbCompetizione");
+             altre->setCurrentIndex(altre->findData(coppa));
+             clic(w, "btnCopiaComp");
+         },
+         false},
+        {"goals typed into the last band",
+         [&](frmSetupCompetizione &w) { DigitaInCella(griglia(w, "grdGol"), ultima(w), 1, QStringLiteral("7")); },
+         true},
+        {"an open end from 999 points",
+         [&](frmSetupCompetizione &w) {
+             DigitaInCella(griglia(w, "grdGol"), ultima(w), 0, QStringLiteral("999,5"));
+             DigitaInCella(griglia(w, "grdGol"), ultima(w), 1, QStringLiteral("7"));
+         },
+         false},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto w = apri(campionato);
+        // A table the user built first: the program's own writes come after it. OK wants an
+        // extra-time table too; its first band is worth no goal and closes nothing.
+        for (int i = 0; i < 6; ++i)
+            clic(*w, "btnAddFasciaG");
+        if (griglia(*w, "grdGolSup")->rowCount() == 0)
+            clic(*w, "btnAddFasciaSupGol");
+        caso.azione(*w);
+        ammetti(*w);
+        s.f.ui.clear();
+        clic(*w, "btnOk");
+        ASSERT_TRUE(w->salvata());
+        const bool avvisato = s.f.ui.texts().join(u'|').contains(QStringLiteral("chiude la tabella"));
+        EXPECT_EQ(avvisato, caso.avviso) << s.f.ui.texts().join(u'|').toStdString();
+    }
+}
+
 TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
 {
     struct Caso
@@ -455,9 +586,9 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
          QStringLiteral("La competizione deve avere un nome.")},
         {"no grade source", [](frmSetupCompetizione &w) { casella(w, "chkUsaQuot_1")->setChecked(false); },
          QStringLiteral("Almeno una serie di voti deve essere definita.")},
-        {"goalkeeper gap", portiere({{"0.000", "4.999"}, {"5.001", "9.999"}}), regola},
-        {"goalkeeper overlap", portiere({{"0.000", "5.000"}, {"5.000", "9.999"}}), regola},
-        {"goalkeeper from equal to", portiere({{"3.000", "3.000"}}), regola},
+        {"goalkeeper gap", portiere({{"0,000", "4,999"}, {"5,001", "9,999"}}), regola},
+        {"goalkeeper overlap", portiere({{"0,000", "5,000"}, {"5,000", "9,999"}}), regola},
+        {"goalkeeper from equal to", portiere({{"3,000", "3,000"}}), regola},
         {"midfield difference starting at 0.500",
          [](frmSetupCompetizione &w) {
              casella(w, "chkUsaCentDiffe")->setChecked(true);
@@ -467,8 +598,8 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
                  clic(w, "btnRimFasciaCd");
              }
              clic(w, "btnAddFasciaCd");
-             g->item(0, 0)->setText(QStringLiteral("0.500"));
-             g->item(0, 1)->setText(QStringLiteral("2.000"));
+             g->item(0, 0)->setText(QStringLiteral("0,500"));
+             g->item(0, 1)->setText(QStringLiteral("2,000"));
          },
          differenza},
         {"empty midfield difference",
@@ -542,15 +673,15 @@ TEST_F(frmSetupCompetizioneTest, ContiguousBandsPassAndShowSortedAfterOk)
     }
     clic(*w, "btnAddFasciaP");
     clic(*w, "btnAddFasciaP");
-    g->item(0, 0)->setText(QStringLiteral("5.000"));
-    g->item(0, 1)->setText(QStringLiteral("9.999"));
-    g->item(1, 0)->setText(QStringLiteral("0.000"));
-    g->item(1, 1)->setText(QStringLiteral("4.999"));
+    g->item(0, 0)->setText(QStringLiteral("5,000"));
+    g->item(0, 1)->setText(QStringLiteral("9,999"));
+    g->item(1, 0)->setText(QStringLiteral("0,000"));
+    g->item(1, 1)->setText(QStringLiteral("4,999"));
     casella(*w, "chkConverti")->setChecked(false);
     ammetti(*w);
     clic(*w, "btnOk");
     EXPECT_TRUE(w->salvata());
-    EXPECT_EQ(colonna(g, 0), (QStringList{"0.000", "5.000"}));
+    EXPECT_EQ(colonna(g, 0), (QStringList{"0,000", "5,000"}));
     EXPECT_EQ(soglie(fasce(TabellaFasce::Portiere, campionato)), (QStringList{"0:0", "5:0"}));
 }
 
@@ -560,7 +691,7 @@ TEST_F(frmSetupCompetizioneTest, TheBandGridsAddRemoveAndWriteTheDefaultSets)
     QTableWidget *gol = griglia(*w, "grdGol");
     ASSERT_EQ(gol->rowCount(), 0);
     clic(*w, "btnAddFasciaG");
-    EXPECT_EQ(colonna(gol, 0), QStringList{"0.000"});
+    EXPECT_EQ(colonna(gol, 0), QStringList{"0,000"});
     EXPECT_EQ(colonna(gol, 1), QStringList{"0"});
     // Goals 1 to 5: a new band is worth 0, the next 6; goals 0, 1 and 3: the new one 2.
     for (int i = 0; i < 4; ++i)
@@ -583,14 +714,14 @@ TEST_F(frmSetupCompetizioneTest, TheBandGridsAddRemoveAndWriteTheDefaultSets)
     clic(*w, "btnFasceNew");
     EXPECT_EQ(soglie(fasce(TabellaFasce::Gol, campionato)), (QStringList{"66:1", "72:2", "77:3", "81:4"}));
     // Changing only the goals of a band rewrites its start too, from the grid.
-    gol->item(0, 0)->setText(QStringLiteral("60.500"));
+    gol->item(0, 0)->setText(QStringLiteral("60,500"));
     gol->item(0, 1)->setText(QStringLiteral("9"));
     EXPECT_EQ(soglie(fasce(TabellaFasce::Gol, campionato)).first(), QStringLiteral("60.5:9"));
     for (int i = 0; i < 4; ++i)
         clic(*w, "btnAddFasciaG");
     clic(*w, "btnRiordinaGol");
     clic(*w, "btnFasceOld");
-    EXPECT_EQ(colonna(gol, 0), (QStringList{"66.000", "72.000", "78.000", "84.000", "90.000", "96.000", "102.000", "108.000"}));
+    EXPECT_EQ(colonna(gol, 0), (QStringList{"66,000", "72,000", "78,000", "84,000", "90,000", "96,000", "102,000", "108,000"}));
     EXPECT_EQ(colonna(gol, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
 
     QTableWidget *sup = griglia(*w, "grdGolSup");
@@ -608,7 +739,7 @@ TEST_F(frmSetupCompetizioneTest, TheBandGridsAddRemoveAndWriteTheDefaultSets)
     // A modifier band starts at 0 to 0, worth 0, where Min 0 falls.
     casella(*w, "chkUsaDifesa")->setChecked(true);
     clic(*w, "btnAddFasciaD");
-    EXPECT_EQ(colonna(griglia(*w, "grdDife"), 2), QStringList{"0.000"});
+    EXPECT_EQ(colonna(griglia(*w, "grdDife"), 2), QStringList{"0,000"});
     clic(*w, "btnAnnulla");
     EXPECT_TRUE(fasce(TabellaFasce::Gol, campionato).isEmpty());
     EXPECT_TRUE(fasce(TabellaFasce::GolSupple, campionato).isEmpty());
@@ -642,7 +773,7 @@ TEST_F(frmSetupCompetizioneTest, ChangedGoalBandsReachARecomputedMatch)
     clic(*w, "btnOk");
     ASSERT_TRUE(w->salvata());
     EXPECT_EQ(s.f.ui.texts().value(0),
-              QStringLiteral("Nella tabella delle fasce di gol l'ultima fascia (da 0.000) chiude la tabella: da 0.000 "
+              QStringLiteral("Nella tabella delle fasce di gol l'ultima fascia (da 0,000) chiude la tabella: da 0,000 "
                              "punti in su si segnano 0 gol."));
     EXPECT_EQ(gol(), prima);
 
@@ -652,7 +783,7 @@ TEST_F(frmSetupCompetizioneTest, ChangedGoalBandsReachARecomputedMatch)
     QTableWidget *g = griglia(*w, "grdGol");
     for (int r = 0; r < g->rowCount(); ++r)
         if (g->item(r, 1)->text() == u"0")
-            g->item(r, 0)->setText(QStringLiteral("999.000"));
+            g->item(r, 0)->setText(QStringLiteral("999,000"));
     s.f.ui.clear();
     clic(*w, "btnOk");
     ASSERT_TRUE(w->salvata());
@@ -682,22 +813,22 @@ TEST_F(frmSetupCompetizioneTest, ThePresetsFillTheWindowAndAnnullaTakesTheirBand
              EXPECT_FALSE(casella(w, "chkMin59")->isChecked());
              EXPECT_EQ(testo(w, "txtMin59Valore") + testo(w, "txtMin59Delta") + testo(w, "txtMin59Almeno"), QStringLiteral("000"));
              EXPECT_EQ(testo(w, "txtFCSup"), QStringLiteral("2"));
-             EXPECT_EQ(colonna(griglia(w, "grdGol"), 0).mid(0, 3), (QStringList{"66.000", "72.000", "78.000"}));
-             EXPECT_EQ(colonna(griglia(w, "grdGolSup"), 0).mid(0, 3), (QStringList{"18.000", "21.000", "24.000"}));
+             EXPECT_EQ(colonna(griglia(w, "grdGol"), 0).mid(0, 3), (QStringList{"66,000", "72,000", "78,000"}));
+             EXPECT_EQ(colonna(griglia(w, "grdGolSup"), 0).mid(0, 3), (QStringList{"18,000", "21,000", "24,000"}));
          }},
         {1,
          [](frmSetupCompetizione &w) {
              EXPECT_TRUE(casella(w, "chkDelta3Dirette")->isChecked());
              EXPECT_FALSE(casella(w, "chkTuttiRigoristi")->isChecked());
-             EXPECT_EQ(colonna(griglia(w, "grdGol"), 0).mid(0, 3), (QStringList{"66.000", "72.000", "77.000"}));
+             EXPECT_EQ(colonna(griglia(w, "grdGol"), 0).mid(0, 3), (QStringList{"66,000", "72,000", "77,000"}));
          }},
         {2,
          [](frmSetupCompetizione &w) {
              EXPECT_FALSE(casella(w, "chkDelta3Dirette")->isChecked());
              EXPECT_TRUE(casella(w, "chkTuttiRigoristi")->isChecked());
-             EXPECT_EQ(griglia(w, "grdPaz")->item(6, 1)->text(), QStringLiteral("3.00"));
+             EXPECT_EQ(griglia(w, "grdPaz")->item(6, 1)->text(), QStringLiteral("3,00"));
          }},
-        {3, [](frmSetupCompetizione &w) { EXPECT_EQ(colonna(griglia(w, "grdPaz"), 1).mid(6, 4), QStringList(4, "2.00")); }},
+        {3, [](frmSetupCompetizione &w) { EXPECT_EQ(colonna(griglia(w, "grdPaz"), 1).mid(6, 4), QStringList(4, "2,00")); }},
         {5,
          [](frmSetupCompetizione &w) {
              EXPECT_EQ(combo(w, "cmbRisVoti3VSVSV")->currentText(), QStringLiteral("Senza voto"));
@@ -734,7 +865,7 @@ TEST_F(frmSetupCompetizioneTest, ThePresetsFillTheWindowAndAnnullaTakesTheirBand
     casella(*w, "chkDelta3Dirette")->setChecked(true);
     clic(*w, "btnDudud");
     EXPECT_EQ(spuntati(griglia(*w, "grdModuli")), (QStringList{"3-4-3", "3-5-2", "4-3-3", "4-4-2", "4-5-1", "5-3-2", "5-4-1"}));
-    EXPECT_EQ(colonna(griglia(*w, "grdModuli"), 3), QStringList(16, "0.00"));
+    EXPECT_EQ(colonna(griglia(*w, "grdModuli"), 3), QStringList(16, "0,00"));
     EXPECT_FALSE(casella(*w, "chkDelta3Dirette")->isChecked());
     EXPECT_EQ(combo(*w, "cmbPanchinaTotale")->currentText(), QStringLiteral("7"));
     EXPECT_EQ(soglie(fasce(TabellaFasce::Gol, campionato)), golPrima);
@@ -777,7 +908,7 @@ TEST_F(frmSetupCompetizioneTest, ACopyWithinTheLeagueKeepsTheNameAndGivesNewBand
     EXPECT_EQ(letta(campionato).Nome, QStringLiteral("Campionato"));
     // Editing the copy leaves the source alone.
     auto w = apri(campionato);
-    griglia(*w, "grdGol")->item(0, 0)->setText(QStringLiteral("50.000"));
+    griglia(*w, "grdGol")->item(0, 0)->setText(QStringLiteral("50,000"));
     ammetti(*w);
     clic(*w, "btnOk");
     EXPECT_EQ(soglie(fasce(TabellaFasce::Gol, coppa)), soglie(origine));
