@@ -3,8 +3,10 @@
 #include "engine/match/Decimals.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace qvr {
 
@@ -12,18 +14,35 @@ namespace {
 
 const double celVuota = std::numeric_limits<double>::quiet_NaN();
 
-// The decimal value decides, as Arrotonda3Decimali has it: the thousandths written with
-// fifteen significant digits, then rounded half away from zero. A mean of 130.003 over two
-// matches is 65.0015 (65.00149999999999 in binary) and shows 65.002; a binary miss never
-// merges or splits a tie.
+// The decimal value decides: the number as it is written at its shortest (65.0015; a deviation
+// of 9.689499999999997), rounded at its third decimal with halves away from zero. The digits
+// are read as written and never multiplied in binary first: 65.0015 times 1000 is
+// 65001.49999999999, and 9689.499999999997 would read as a half once cut to fifteen digits.
+// So a cell, and every tie judged on it, goes by what its value says.
 double treDecimali(double v)
 {
-    if (!std::isfinite(v))
+    // Multiples of 1/8 already have at most three decimals.
+    if (!std::isfinite(v) || SuOttavi(v))
         return v;
-    const double millesimi = std::floor(FormaNormale(std::fabs(v) * 1000.0) + 0.5);
-    const double r = millesimi / 1000.0;
-    if (r == 0.0)
+    char testo[400];
+    const char *fine = std::to_chars(testo, testo + sizeof testo, std::fabs(v), std::chars_format::fixed).ptr;
+    const std::string_view cifre(testo, size_t(fine - testo));
+    const size_t punto = cifre.find('.');
+    const std::string_view intera = cifre.substr(0, punto);
+    const std::string_view decimali = punto == std::string_view::npos ? std::string_view() : cifre.substr(punto + 1);
+    // Beyond what whole thousandths hold exactly: left as it is.
+    if (intera.size() > 15)
+        return v;
+    qint64 millesimi = 0;
+    for (const char c : intera)
+        millesimi = millesimi * 10 + (c - '0');
+    for (size_t i = 0; i < 3; ++i)
+        millesimi = millesimi * 10 + (i < decimali.size() ? decimali[i] - '0' : 0);
+    if (decimali.size() > 3 && decimali[3] >= '5')
+        ++millesimi;
+    if (millesimi == 0)
         return 0.0; // no negative zero: it prints as "-0"
+    const double r = double(millesimi) / 1000.0;
     return v < 0 ? -r : r;
 }
 

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
@@ -186,7 +188,14 @@ void frmDivisioni::CaricaGriglieDivisioni()
     if (m_grdDivisioni->rowCount() > 0)
         m_grdDivisioni->setCurrentCell(0, ColDivNome);
     for (int i = 0; i < m_squadre.size(); ++i) {
-        const cFantasquadra &s = m_squadre[i];
+        cFantasquadra &s = m_squadre[i];
+        // A team in no division of the list (divisions just switched on, its division deleted)
+        // is given the first one, so what its cell shows is what OK stores: a division added
+        // later, whatever its name, takes nobody.
+        const bool elencata = std::any_of(m_divisioni.cbegin(), m_divisioni.cend(),
+                                          [&s](const cDivisione &d) { return d.ID == s.IDDIvisione; });
+        if (!elencata && !m_divisioni.isEmpty())
+            s.IDDIvisione = m_divisioni.first().ID;
         const int r = m_grdFantasquadre->rowCount();
         m_grdFantasquadre->insertRow(r);
         m_grdFantasquadre->setItem(r, ColSqNome, testo(s.Nome));
@@ -194,11 +203,11 @@ void frmDivisioni::CaricaGriglieDivisioni()
         m_grdFantasquadre->setItem(r, ColSqIDDivisione, testo(QString::number(s.IDDIvisione)));
         auto *scelta = new QComboBox;
         scelta->addItems(nomi);
-        int posto = 0;
+        int posto = -1;
         for (int d = 0; d < m_divisioni.size(); ++d)
             if (m_divisioni[d].ID == s.IDDIvisione)
                 posto = d;
-        scelta->setCurrentIndex(m_divisioni.isEmpty() ? -1 : posto);
+        scelta->setCurrentIndex(posto);
         connect(scelta, &QComboBox::currentIndexChanged, this, [this, i](int d) {
             if (d >= 0 && d < m_divisioni.size())
                 m_squadre[i].IDDIvisione = m_divisioni[d].ID;
@@ -289,7 +298,7 @@ void frmDivisioni::onElimina()
         return;
     const qint32 id = m_grdDivisioni->item(r, ColDivID)->text().toInt();
     if (EliminaDivisioneConLegami(m_db, id)) {
-        // Its teams come back without a division: they show the first one and OK stores it.
+        // Its teams come back without a division: the refill gives them the first one.
         for (cFantasquadra &s : m_squadre)
             if (s.IDDIvisione == id)
                 s.IDDIvisione = 0;

@@ -227,8 +227,12 @@ void frmIncontro::onAddGiornata()
     if (nome.txtRetval()->text().toInt() == 1) {
         cGiornata g;
         g.Desc = SostituisciVirgolette(nome.txt()->text().trimmed());
-        AggiungiGiornata(m_db, g);
+        const bool aggiunta = AggiungiGiornata(m_db, g);
         CaricaComboGiornate();
+        // The matchday just made is the one the pairing goes on: OK must not store it on the
+        // list's first entry.
+        if (aggiunta)
+            selezionaDato(m_cmbGiornata, g.ID);
     }
     MouseNormale(m_ui);
 }

@@ -9,6 +9,7 @@
 #include "league/gui/frmDivisioni.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/league/SchemeFixture.h"
+#include "tests/support/Season.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +172,81 @@ TEST_F(frmDivisioniTest, ACompetitionsDivisionsAreTickedAndRewrittenOnOk)
     db.AnnullaTransazione();
     ListaDivisioniCompetizione(db, coppa, legami);
     EXPECT_EQ(legami.size(), 2);
+}
+
+// On the season's twenty teams: what a team's cell shows is what OK stores, whatever the name
+// of a division added later.
+class frmDivisioniStagione : public ::testing::Test
+{
+protected:
+    static void spunta(QCheckBox *casella)
+    {
+        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
+    }
+    static void aggiungi(frmDivisioni &w, const QString &nome)
+    {
+        quandoAppare<frmNome>([nome](frmNome &n) {
+            n.txt()->setText(nome);
+            clic(n, "btnOk");
+        });
+        clic(w, "btnAddIncontro");
+    }
+    qint32 idDivisione(const QString &nome)
+    {
+        QList<cDivisione> d;
+        ListaDivisioni(db, d);
+        for (const cDivisione &x : d)
+            if (x.Nome == nome)
+                return x.ID;
+        ADD_FAILURE() << nome.toStdString();
+        return -1;
+    }
+    int squadreIn(const QString &nome)
+    {
+        return conta(db, QStringLiteral("Fantasquadra"), QStringLiteral("IDDivisione=%1").arg(idDivisione(nome)));
+    }
+
+    Season s;
+    LeagueDb &db = s.db();
+    SmartDialogs smart{s.f.folder.path(), [] { return QString(); }};
+};
+
+TEST_F(frmDivisioniStagione, ADivisionWhoseNameSortsFirstTakesNoTeam)
+{
+    {
+        frmDivisioni w(db, smart);
+        w.show();
+        spunta(w.chkAbilita());
+        w.sceltaDivisione(19)->setCurrentIndex(1);
+        aggiungi(w, QStringLiteral("Alfa"));
+        ASSERT_EQ(w.grdDivisioni()->item(0, 0)->text(), QStringLiteral("Alfa"));
+        EXPECT_EQ(w.sceltaDivisione(0)->currentText(), QStringLiteral("Divisione 1"));
+        EXPECT_EQ(w.sceltaDivisione(19)->currentText(), QStringLiteral("Divisione 2"));
+        clic(w, "btnOk");
+    }
+    EXPECT_EQ(squadreIn(QStringLiteral("Alfa")), 0);
+    EXPECT_EQ(squadreIn(QStringLiteral("Divisione 1")), Season::kSquadre - 1);
+    EXPECT_EQ(squadreIn(QStringLiteral("Divisione 2")), 1);
+
+    // A team in no division (added after the divisions were made) stays in the one it showed
+    // when the window opened, and so do the teams of a deleted division.
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET IDDivisione=0 WHERE ID=%1;").arg(s.squadre.squadre[3]));
+    {
+        frmDivisioni w(db, smart);
+        w.show();
+        EXPECT_EQ(w.sceltaDivisione(3)->currentText(), QStringLiteral("Alfa"));
+        SelezionaRiga(w.grdDivisioni(), 2);
+        s.f.ui.queueAnswer(ui::Answer::Yes);
+        clic(w, "btnRimIncontro"); // "Divisione 2": its team shows "Alfa", the first one
+        EXPECT_EQ(w.sceltaDivisione(19)->currentText(), QStringLiteral("Alfa"));
+        aggiungi(w, QStringLiteral("Aaa"));
+        EXPECT_EQ(w.sceltaDivisione(3)->currentText(), QStringLiteral("Alfa"));
+        EXPECT_EQ(w.sceltaDivisione(19)->currentText(), QStringLiteral("Alfa"));
+        clic(w, "btnOk");
+    }
+    EXPECT_EQ(squadreIn(QStringLiteral("Aaa")), 0);
+    EXPECT_EQ(squadreIn(QStringLiteral("Alfa")), 2);
+    EXPECT_EQ(conta(db, QStringLiteral("Fantasquadra"), QStringLiteral("IDDivisione=0")), 0);
 }
 
 } // namespace qvr::test

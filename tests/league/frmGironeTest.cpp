@@ -8,12 +8,14 @@
 #include "db/fixtures/Placings.h"
 #include "league/gui/GriglieLega.h"
 #include "league/gui/frmAddClassifica.h"
+#include "league/gui/frmGiornata.h"
 #include "league/gui/frmGirone.h"
 #include "league/gui/frmIncontro.h"
 #include "league/gui/frmIscriviSquadra.h"
 #include "league/gui/frmPassaggio.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/league/SchemeFixture.h"
+#include "tests/support/Season.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -394,6 +396,51 @@ TEST_F(frmGironeTest, APlacingCellIsStoredWhenChanged)
     cPiazzamento p{g, 2, 0};
     LeggiPiazzamento(db, p);
     EXPECT_EQ(p.Piazzamento, 7);
+}
+
+// A fantasy matchday made inside "Modifica Incontro" is the one the new pairing goes on.
+TEST(frmGironeStagione, APairingGoesOnTheFantasyMatchdayJustCreated)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    SmartDialogs smart{s.f.folder.path(), [] { return QString(); }};
+    const qint32 girone = s.competizioni.gironeCampionato;
+    QList<cAccoppiamento> prima;
+    ListaAccoppiamentiGirone(db, girone, prima);
+    db.IniziaTransazione(); // the scheme editor's level
+    auto w = std::make_unique<frmGirone>(db, smart, FinestreSchema{}, nullptr);
+    w->txtIDCompetizione()->setText(QString::number(s.competizioni.campionato));
+    w->txtIDGirone()->setText(QString::number(girone));
+    w->show();
+    QString scelta;
+    quandoAppare<frmIncontro>([&](frmIncontro &d) {
+        ASSERT_GT(d.cmbGiornata()->count(), 1);
+        quandoAppare<frmGiornata>([](frmGiornata &g) {
+            g.txt()->setText(QStringLiteral("Recupero 5a"));
+            clic(g, "btnOk");
+        });
+        clic(d, "btnAddGiornata");
+        scelta = d.cmbGiornata()->currentText();
+        d.cmbPosFuori()->setCurrentIndex(1);
+        d.cmbGiornataDiA()->setCurrentIndex(36); // Serie A matchday 37
+        clic(d, "btnOk");
+    });
+    clic(*w, "btnAddIncontro");
+    EXPECT_EQ(scelta, QStringLiteral("Recupero 5a"));
+
+    QList<cAccoppiamento> dopo;
+    ListaAccoppiamentiGirone(db, girone, dopo);
+    ASSERT_EQ(dopo.size(), prima.size() + 1);
+    QList<cGiornata> giornate;
+    ListaGiornate(db, giornate);
+    ASSERT_FALSE(giornate.isEmpty());
+    EXPECT_EQ(giornate.last().Desc, QStringLiteral("Recupero 5a"));
+    const auto nuovo = std::find_if(dopo.cbegin(), dopo.cend(), [&](const cAccoppiamento &a) {
+        return std::none_of(prima.cbegin(), prima.cend(), [&](const cAccoppiamento &p) { return p.ID == a.ID; });
+    });
+    ASSERT_NE(nuovo, dopo.cend());
+    EXPECT_EQ(nuovo->IDGiornata, giornate.last().ID);
+    EXPECT_EQ(nuovo->GiornataDiA, 37);
 }
 
 } // namespace qvr::test

@@ -1,4 +1,6 @@
 // The standings window on the season, driven through its controls.
+#include "db/fixtures/Matches.h"
+#include "db/records/FixtureRecords.h"
 #include "engine/standings/ClassificheLega.h"
 #include "engine/standings/ColonneClassifica.h"
 #include "platform/grid/gui/GridView.h"
@@ -134,6 +136,43 @@ TEST_F(FinestraClassifica, GridEqualsTheEnginesForEveryTypeAndGroup)
         a->setCurrentIndex(std::min(a->count() - 1, i + 9));
         confronta("serie");
     }
+}
+
+// A series of matchdays, approximation off: each cell is its value rounded at the third decimal
+// as the value is written. A total stored as 9.689499999999997, a few binary steps below the
+// half, is 9.689 wherever it shows (the opponent's mean, the lowest and highest total), and
+// 65.0015 is 65.002.
+TEST_F(FinestraClassifica, ASeriesShowsItsCellsRoundedOnTheirDecimalValue)
+{
+    stagione.db().ApprossimaLega = false;
+    const auto [id, casa, fuori] = stagione.incontriGiornata(1).first();
+    cIncontro m;
+    m.ID = id;
+    ASSERT_TRUE(LeggiIncontro(stagione.db(), m));
+    m.TotCasa = 65.0015;
+    m.TotFuori = 9.689499999999997;
+    ASSERT_TRUE(AggiornaIncontro(stagione.db(), m));
+    apri();
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("3"));
+    c<QComboBox>("cmbDa")->setCurrentIndex(0);
+    c<QComboBox>("cmbA")->setCurrentIndex(0);
+    const std::optional<SelezioneClassifica> s = finestra->selezione();
+    ASSERT_TRUE(s && s->intervallo && s->prima == 1 && s->ultima == 1);
+    grid::Grid &g = griglia();
+    const auto riga = [&](qint32 squadra) {
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            if (g.GetText(32, r).toInt() == squadra)
+                return r;
+        ADD_FAILURE() << "team " << squadra << " not listed";
+        return 1;
+    };
+    // TMed 25, TMin 26, TMax 27, TAvv 29.
+    const int h = riga(casa), a = riga(fuori);
+    EXPECT_EQ(g.GetText(29, h), QStringLiteral("9,689"));
+    EXPECT_EQ(g.GetText(26, a), QStringLiteral("9,689"));
+    EXPECT_EQ(g.GetText(27, a), QStringLiteral("9,689"));
+    EXPECT_EQ(g.GetText(29, a), QStringLiteral("65,002"));
+    EXPECT_EQ(g.GetText(26, h), QStringLiteral("65,002"));
 }
 
 TEST_F(FinestraClassifica, TypeButtonCyclesAndTheMenuChooses)

@@ -71,7 +71,7 @@ TEST(StandingFiguresTest, CellsKeepTheDecimalValuesThreeDecimals)
     };
     const Caso casi[] = {{65.0015, 65.002},     {-65.0015, -65.002}, {1.2345, 1.235}, {100.0045, 100.005},
                          {0.1 + 0.2, 0.3},      {2.0004999, 2.0},    {-0.0004, 0.0},  {1.0005, 1.001},
-                         {66.75, 66.75}};
+                         {66.75, 66.75},        {9.689499999999997, 9.689}, {-9.689499999999997, -9.689}};
     TabellaClassifica t;
     t.imposta({{1, 0}});
     for (const Caso &k : casi) {
