@@ -52,11 +52,16 @@ int AttendiProcesso(QProcess &processo, bool bloccante)
     return processo.exitCode();
 }
 
+bool OttimizzatoreHtmlPresente(const QString &cartellaProgramma)
+{
+    return shell::programExists(QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin")));
+}
+
 void OttimizzaFileHtml(const QStringList &argomenti, const QString &cartellaProgramma)
 {
-    const QString rewriter = QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin"));
-    if (!shell::programExists(rewriter))
+    if (!OttimizzatoreHtmlPresente(cartellaProgramma))
         return;
+    const QString rewriter = QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin"));
     // "nice" gives the rewriter the idle priority without a command interpreter in between.
     shell::startDetached(QStringLiteral("nice"), QStringList{QStringLiteral("-n"), QStringLiteral("19"), rewriter} + argomenti);
 }

@@ -44,6 +44,10 @@ shell::RunResult EseguiEAttendiNT(const QString &programma, const QStringList &a
 // delivered while the process runs, so the caller's windows stay live.
 int AttendiProcesso(QProcess &processo, bool bloccante);
 
+// True when the HTML rewriter "kostrelin" is in the program folder: the program ships none, so
+// the print dialogs offer "Ottimizza il codice HTML" only where one was put beside it.
+bool OttimizzatoreHtmlPresente(const QString &cartellaProgramma);
+
 // Starts the HTML rewriter "kostrelin" of the program folder on `argomenti` at idle priority
 // and returns at once. A rewriter that is missing or does not start is ignored.
 void OttimizzaFileHtml(const QStringList &argomenti, const QString &cartellaProgramma);

@@ -43,12 +43,12 @@ bool GetKeyValue(const registry::Registry &registro, qint32 radice, const QStrin
     return true;
 }
 
-bool AvviaInfoSistema(const registry::Registry &registro, const std::function<bool(const QString &)> &avvia)
+QString ProgrammaInfoSistema(const registry::Registry &registro)
 {
     QString valore;
     if (GetKeyValue(registro, HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                     QStringLiteral("PATH"), valore))
-        return avvia(valore);
+        return valore;
     if (GetKeyValue(registro, HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                     QStringLiteral("MSINFO"), valore)) {
         QString cartella = valore.trimmed();
@@ -56,9 +56,15 @@ bool AvviaInfoSistema(const registry::Registry &registro, const std::function<bo
             cartella.chop(1);
         const QString programma = cartella + QStringLiteral("/MSINFO32.EXE");
         if (QFileInfo(programma).isFile())
-            return avvia(programma);
+            return programma;
     }
-    return false;
+    return {};
+}
+
+bool AvviaInfoSistema(const registry::Registry &registro, const std::function<bool(const QString &)> &avvia)
+{
+    const QString programma = ProgrammaInfoSistema(registro);
+    return !programma.isEmpty() && avvia(programma);
 }
 
 } // namespace qvr

@@ -31,10 +31,14 @@ bool GetKeyValue(const registry::Registry &registro, qint32 radice, const QStrin
 
 inline const QString kMessaggioInfoSistema = QStringLiteral("Impossibile recuperare le informazioni di sistema.");
 
-// Starts the system-information program the registry names: the command line of "PATH" under
+// The system-information program the registry names: the command line of "PATH" under
 // "SOFTWARE\Microsoft\Shared Tools\MSINFO", else "MSINFO32.EXE" of the folder of "MSINFO"
-// under "SOFTWARE\Microsoft\Shared Tools Location" when that file exists. `avvia` starts a
-// command line without waiting (false when it could not). False when nothing was started.
+// under "SOFTWARE\Microsoft\Shared Tools Location" when that file exists. Empty when there is
+// none: the registry stand-in of a Linux desktop names no such program.
+QString ProgrammaInfoSistema(const registry::Registry &registro);
+
+// Starts ProgrammaInfoSistema. `avvia` starts a command line without waiting (false when it
+// could not). False when nothing was started.
 bool AvviaInfoSistema(const registry::Registry &registro, const std::function<bool(const QString &)> &avvia);
 
 } // namespace qvr

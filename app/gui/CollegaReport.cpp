@@ -17,6 +17,7 @@ void collegaReport(ComandiArchivio &comandi, frmQVR2000 &finestra)
     ContestoApplicazione &c = finestra.contesto();
     // One of each for the main window, so the user's settings meet the next report.
     auto *dialoghi = new output::DialoghiReport(comandi.stampante(), *c.posizioni, c.ui, &finestra);
+    dialoghi->cartellaProgramma = c.cartellaProgramma;
 
     output::AmbienteReport a;
     a.ui = &c.ui;

@@ -40,7 +40,7 @@ void collegaFinestreRisultati(FinestreComandi &finestre, frmQVR2000 &finestra)
         if (ComandiLega *lega = ComandiLega::di(finestra); lega && lega->Backup)
             backup = [lega] { lega->Backup(); };
         return frmRicalcolo::ricalcola(c.lega, c.competizioni, *c.posizioni, c.ui, backup, c.ModoTrabMethod,
-                                       &finestra);
+                                       c.opzioni.BassaPriorita, &finestra);
     };
 }
 

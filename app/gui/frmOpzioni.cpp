@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/ElenchiOpzioni.h"
 #include "common/GuidaInLinea.h"
+#include "common/NumeroCella.h"
 #include "common/Paths.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
@@ -53,6 +54,26 @@ const QList<CampiServerPosta> &campiPosta()
 }
 
 const char *const kGriglie[] = {"grdColTot", "grdColMV", "grdColFm"};
+
+// The portal's fields of the Internet page and their keys in the connection settings'
+// section "Download": the server, and the page of the players' availability lists.
+const QString kSezioneDownload = QStringLiteral("Download");
+struct CampoPortale
+{
+    const char *nome, *chiave;
+};
+const QList<CampoPortale> &campiPortale()
+{
+    static const QList<CampoPortale> campi = {{"txtServerPortale", "Server"}, {"txtDispofile", "Dispofile"}};
+    return campi;
+}
+QString valorePortale(const ImpostazioniInternet &internet, const char *chiave)
+{
+    return internet
+        .LeggiOpzioneInternet(kSezioneDownload, QString::fromLatin1(chiave), ValoreOpzione::testo(QString()), false)
+        .comeTesto()
+        .trimmed();
+}
 
 std::array<SogliaPerRuolo *, 3> soglie(Opzioni &o, int griglia)
 {
@@ -105,8 +126,7 @@ struct Coppia
 };
 const Coppia kCoppie[] = {{"optImgCent", "optImgAff", &Opzioni::SfondoImgCentrata},
                           {"optGruCent", "optGruAff", &Opzioni::SfondoGruppoCentrata},
-                          {"optCalHoriz", "optCalVert", &Opzioni::CalendarioOrizzontale},
-                          {"optEmailUsaOutlook", "optEmailUsaMAPI", &Opzioni::UsaOutlook}};
+                          {"optCalHoriz", "optCalVert", &Opzioni::CalendarioOrizzontale}};
 
 qint16 codiceScelto(const QComboBox *lista)
 {
@@ -185,7 +205,7 @@ void frmOpzioni::carica()
 {
     Opzioni &o = m_contesto.opzioni;
     m_contesto.archivio.CaricaOpzioni(o);
-    caricaPosta();
+    caricaConnessioni();
 
     for (const Casella &k : kCaselle)
         c<QCheckBox>(k.nome)->setChecked(o.*k.opzione);
@@ -242,8 +262,7 @@ void frmOpzioni::carica()
         const auto valori = soglie(o, g);
         for (int r = 0; r < 3; ++r) {
             for (int col = 0; col < 4; ++col) {
-                auto *cella = new QTableWidgetItem;
-                cella->setData(Qt::EditRole, (*valori[r])[col]);
+                auto *cella = new QTableWidgetItem(TestoNumeroCella((*valori[r])[col], 2));
                 griglia->setItem(r, col, cella);
             }
         }
@@ -458,7 +477,8 @@ void frmOpzioni::ok()
         const auto valori = soglie(o, g);
         for (int r = 0; r < 3; ++r)
             for (int col = 0; col < 4; ++col)
-                (*valori[r])[col] = qBound(-99.99, griglia->item(r, col)->data(Qt::EditRole).toDouble(), 99.99);
+                (*valori[r])[col] =
+                    qBound(-99.99, LeggiNumeroCella(griglia->item(r, col)->text()).value_or(0.0), 99.99);
     }
 
     const char *tipi[] = {"optSfColore", "optSfSfumatura", "optSfImg", "optSfGruppo"};
@@ -494,13 +514,13 @@ void frmOpzioni::ok()
     o.HTMLEditor = c<QRadioButton>("optHTMLNvu")->isChecked() ? -1 : 0;
 
     m_contesto.archivio.SalvaOpzioni(o);
-    salvaPosta();
+    salvaConnessioni();
     accept();
 }
 
-// The mail servers live in the connection settings of their own; the passwords are typed,
-// never shown.
-void frmOpzioni::caricaPosta()
+// The mail servers and the portal's addresses live in the connection settings, not in the
+// options file; the passwords are typed, never shown.
+void frmOpzioni::caricaConnessioni()
 {
     const ImpostazioniPosta p = CaricaImpostazioniPosta(m_contesto.internet);
     for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
@@ -511,9 +531,11 @@ void frmOpzioni::caricaPosta()
         c<QLineEdit>(QByteArray("txtPassword").append(suffisso).constData())->setText(p.*password);
     }
     c<QLineEdit>("txtMittente")->setText(p.mittente);
+    for (const auto &[nome, chiave] : campiPortale())
+        c<QLineEdit>(nome)->setText(valorePortale(m_contesto.internet, chiave));
 }
 
-void frmOpzioni::salvaPosta()
+void frmOpzioni::salvaConnessioni()
 {
     ImpostazioniPosta p;
     for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
@@ -525,6 +547,13 @@ void frmOpzioni::salvaPosta()
     }
     p.mittente = c<QLineEdit>("txtMittente")->text().trimmed();
     SalvaImpostazioniPosta(m_contesto.internet, p);
+    // Written only when changed, so a file shipped with its own values is left as it was.
+    for (const auto &[nome, chiave] : campiPortale()) {
+        const QString testo = c<QLineEdit>(nome)->text().trimmed();
+        if (testo != valorePortale(m_contesto.internet, chiave))
+            m_contesto.internet.ScriviOpzioneInternet(kSezioneDownload, QString::fromLatin1(chiave),
+                                                      ValoreOpzione::testo(testo), false);
+    }
 }
 
 void frmOpzioni::reject()

@@ -57,8 +57,8 @@ private:
     QWidget *paginaHTML();
 
     void carica();
-    void caricaPosta();
-    void salvaPosta();
+    void caricaConnessioni();
+    void salvaConnessioni();
     void ok();
     // Cancel, Esc or the close button: nothing is saved and the gradient goes back.
     void reject() override;

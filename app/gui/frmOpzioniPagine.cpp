@@ -1,10 +1,10 @@
 // The ten pages of the options window: controls, captions and the rules between them.
 #include "app/ElenchiOpzioni.h"
 #include "app/gui/frmOpzioni.h"
+#include "common/gui/EditorNumeroCella.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -59,20 +58,6 @@ QLabel *campione(QWidget *g, const char *nome)
     return l;
 }
 
-// A cell of the threshold grids: numbers from -99.99 to 99.99 with two decimals.
-class DelegatoSoglia : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *genitore, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *e = new QDoubleSpinBox(genitore);
-        e->setRange(-99.99, 99.99);
-        e->setDecimals(2);
-        return e;
-    }
-};
-
 QTableWidget *grigliaSoglie(QWidget *g, const char *nome)
 {
     auto *t = crea<QTableWidget>(g, nome, 3, 4);
@@ -81,7 +66,8 @@ QTableWidget *grigliaSoglie(QWidget *g, const char *nome)
     t->setVerticalHeaderLabels({QStringLiteral("Verde se >= a"), QStringLiteral("Azzurro se >= a"),
                                 QStringLiteral("Rosso se <= a")});
     t->setCornerButtonEnabled(false);
-    t->setItemDelegate(new DelegatoSoglia(t));
+    // Numbers from -99.99 to 99.99 with two decimals.
+    t->setItemDelegate(new EditorNumeroCella(t, -99.99, 99.99, 2));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 3 * t->verticalHeader()->defaultSectionSize() + 4);
     return t;
@@ -179,7 +165,7 @@ QWidget *frmOpzioni::paginaEsportazioni()
 {
     auto *p = new QWidget;
     auto *l = new QFormLayout(p);
-    const QStringList formati{QStringLiteral("HTML (.htm)"), QStringLiteral("Excel (.xls)"), QStringLiteral("Testo Tab (.tab)")};
+    const QStringList formati{QStringLiteral("HTML (.htm)"), QStringLiteral("Excel (.xlsx)"), QStringLiteral("Testo Tab (.tab)")};
     auto *formato = crea<QComboBox>(p, "cmbEsportazioniFormato");
     formato->addItems(formati);
     l->addRow(QStringLiteral("&Formato predefinito esportazioni:"), formato);
@@ -189,7 +175,7 @@ QWidget *frmOpzioni::paginaEsportazioni()
     connect(btnEsp, &QPushButton::clicked, this, [this, esportazioni] {
         scegliCartella(esportazioni, QStringLiteral("Seleziona la cartella predefinita delle esportazioni"));
     });
-    l->addRow(QStringLiteral("Cartella predefinita esportazioni xls, html, tab:"), riga({esportazioni, btnEsp}));
+    l->addRow(QStringLiteral("Cartella predefinita esportazioni xlsx, html, tab:"), riga({esportazioni, btnEsp}));
     auto *leghe = crea<QLabel>(p, "lblEsportazioniLega");
     auto *btnLeg = crea<QPushButton>(p, "btnCartLeg", QStringLiteral("Sfoglia..."));
     btnLeg->setToolTip(QStringLiteral("Cambia la cartella predefinita delle esportazioni lega"));
@@ -436,11 +422,9 @@ QWidget *frmOpzioni::paginaInternet()
 {
     auto *p = new QWidget;
     auto *l = new QVBoxLayout(p);
+    // Mail always travels through the servers below: there is no mail program to choose.
     auto *email = new QGroupBox(QStringLiteral("Email"), p);
     auto *lm = new QVBoxLayout(email);
-    lm->addWidget(scelta(email, "optEmailUsaOutlook", QStringLiteral("Invia e ricevi usando Outlook")));
-    lm->addWidget(scelta(email, "optEmailUsaMAPI",
-                         QStringLiteral("Invia e ricevi usando Outlook Express o altri client MAPI")));
     lm->addWidget(casella(email, "chkEmailHTML", QStringLiteral("Invia in HTML ( CR/LF --> <br /> )")));
     // The mail servers: the passwords are typed, never shown.
     auto *server = new QGridLayout;
@@ -476,6 +460,16 @@ QWidget *frmOpzioni::paginaInternet()
     server->setColumnStretch(5, 1);
     lm->addLayout(server);
     l->addWidget(email);
+    // The partner portal: its server also gives the players' availability lists.
+    auto *portale = new QGroupBox(QStringLiteral("Portale (aggiornamenti e disponibilità dei giocatori)"), p);
+    auto *lp = new QFormLayout(portale);
+    auto *serverPortale = crea<QLineEdit>(portale, "txtServerPortale");
+    serverPortale->setPlaceholderText(QStringLiteral("nessun server configurato"));
+    auto *paginaDispo = crea<QLineEdit>(portale, "txtDispofile");
+    paginaDispo->setToolTip(QStringLiteral("<giornata> e <database> stanno per la giornata e la serie dell'archivio"));
+    lp->addRow(QStringLiteral("Server:"), serverPortale);
+    lp->addRow(QStringLiteral("Pagina delle disponibilità:"), paginaDispo);
+    l->addWidget(portale);
     auto *auto_ = casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione di Internet Explorer"));
     auto *proxy = casella(p, "chkProxy", QStringLiteral("Usa Proxy"));
     auto *indirizzo = crea<QLineEdit>(p, "txtProxyAddress");

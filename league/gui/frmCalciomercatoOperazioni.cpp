@@ -575,7 +575,7 @@ void frmCalciomercato::ScaricaDisponibilita()
         return m_servizi.opzioneDownload ? m_servizi.opzioneDownload(QLatin1String(chiave), predefinito) : predefinito;
     };
     const QString casuale = QLocale().toString(QRandomGenerator::global()->generateDouble(), 'g', 7);
-    const QString indirizzo = IndirizzoDisponibilita(opzione("Server", QStringLiteral("dispo.quorvane.example")),
+    const QString indirizzo = IndirizzoDisponibilita(opzione("Server", QString()),
                                                      opzione("Dispofile", QString()), giornata, lettera, casuale);
     const QString percorso = CartellaDisponibilita(m_servizi.cartellaDati, m_db.legaCorrente().AnnoArchivio) + u'/'
                              + NomeFileDisponibilita(giornata, lettera);

@@ -12,6 +12,7 @@
 #include "matchday/archive/OutputArchivio.h"
 #include "output/PrintRoster.h"
 #include "output/PrintSequence.h"
+#include "output/reports/CorniceReport.h"
 #include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
@@ -74,8 +75,10 @@ QByteArray frmCalciomercato::immagineMaglia() const
 
 frmStampa &frmCalciomercato::finestraStampa()
 {
-    if (!m_stampa)
+    if (!m_stampa) {
         m_stampa = std::make_unique<frmStampa>(stampante(), m_posizioni, m_db.ui(), this);
+        m_stampa->OffriOttimizzazioneHtml(m_servizi.cartellaProgramma);
+    }
     return *m_stampa;
 }
 
@@ -192,9 +195,8 @@ void frmCalciomercato::OutputRose(int operazione)
                                       m_servizi.inviaPosta};
         servizi.foglioExcel = QStringLiteral("Rose");
         servizi.testoPosta = QStringLiteral("Rose generate con Quorvane in allegato");
-        static const char *const estensioni[] = {".htm", ".xls", ".tab"};
         EsportaInviaArchivio(foglio, destinazione, dialogo.chkOptimizeHTML->isChecked(),
-                             nomeBase + QLatin1String(estensioni[FormatoDestinazione(destinazione)]),
+                             nomeBase + output::EstensioneFormato(FormatoDestinazione(destinazione)),
                              OggettoPostaRose(nomeLega), servizi);
         m_cartellaDestinazione = servizi.cartellaEsportazioni;
     }

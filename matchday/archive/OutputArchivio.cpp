@@ -5,6 +5,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/RuntimeError.h"
 #include "common/WorkFolders.h"
+#include "output/reports/CorniceReport.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/Ui.h"
 
@@ -16,8 +17,7 @@ namespace qvr {
 
 QString NomeFileOutputArchivio(const QString &anno, int formato)
 {
-    static const char *estensioni[] = {".htm", ".xls", ".tab"};
-    return QStringLiteral("ArchivioA") + anno.trimmed() + QString::fromLatin1(estensioni[formato < 0 || formato > 2 ? 2 : formato]);
+    return QStringLiteral("ArchivioA") + anno.trimmed() + output::EstensioneFormato(formato);
 }
 
 int FormatoDestinazione(int destinazione)

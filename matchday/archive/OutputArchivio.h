@@ -19,7 +19,7 @@ class Ui;
 // File formats of the export destinations.
 enum FormatoOutput { FormatoHtml = 0, FormatoExcel = 1, FormatoTab = 2 };
 
-// "ArchivioA" + the archive year + ".htm", ".xls" or ".tab".
+// "ArchivioA" + the archive year + ".htm", ".xlsx" or ".tab".
 QString NomeFileOutputArchivio(const QString &anno, int formato);
 // The print dialog's destination (1 to 9) as its file format; -1 for printing.
 int FormatoDestinazione(int destinazione);

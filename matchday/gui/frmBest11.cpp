@@ -32,7 +32,6 @@ namespace qvr {
 namespace {
 
 constexpr int kGuidaBest11 = 11530;
-const QString kServerPredefinito = QStringLiteral("dispo.quorvane.example");
 
 QColor colore(qint32 windows)
 {
@@ -534,7 +533,7 @@ void frmBest11::ScaricaDisponibilita()
     const QString casuale =
         QString::number(float(QRandomGenerator::global()->generateDouble()), 'g', 7).replace(u'.', u',');
     const QString indirizzo =
-        IndirizzoDisponibilita(opzione("Server", kServerPredefinito), opzione("Dispofile", QString()),
+        IndirizzoDisponibilita(opzione("Server", QString()), opzione("Dispofile", QString()),
                                      m_parametri.giornataDiA, LetteraSerie(m_db), casuale);
     const EsitoScaricamento esito = qvr::ScaricaDisponibilita(
         indirizzo, PercorsoDisponibilita(m_db, m_parametri.giornataDiA), ContieneGiocatori, [this](int stato) {

@@ -404,6 +404,7 @@ frmStampa &frmEdSqA::finestraStampa()
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
         m_stampa = std::make_unique<frmStampa>(m_servizi.stampante ? *m_servizi.stampante : *m_stampantePropria,
                                                m_posizioni, m_ui, this);
+        m_stampa->OffriOttimizzazioneHtml(m_servizi.cartellaProgramma);
     }
     return *m_stampa;
 }

@@ -12,6 +12,7 @@
 #include "common/gui/frmSelezione.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
+#include "matchday/gui/AreaRilascio.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "output/gui/frmStampa.h"
 #include "platform/grid/Grid.h"
@@ -181,7 +182,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     txtFast->setObjectName(QStringLiteral("txtFast"));
     lblFast->setBuddy(txtFast);
     auto *lblDrop = new QLabel(QStringLiteral("&Drag && Drop:"), this);
-    grdDrop = new QTableWidget(1, 1, this);
+    grdDrop = new AreaRilascio(this);
     grdDrop->setObjectName(QStringLiteral("grdDrop"));
     grdDrop->setToolTip(QStringLiteral("Trascina qui un messaggio o un file di formazione, oppure clic destro per "
                                        "incollare gli appunti"));
@@ -190,9 +191,6 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     grdDrop->horizontalHeader()->setStretchLastSection(true);
     grdDrop->setFixedHeight(26);
     grdDrop->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDrop->setAcceptDrops(true);
-    grdDrop->viewport()->setAcceptDrops(true);
-    grdDrop->setContextMenuPolicy(Qt::CustomContextMenu);
     lblDrop->setBuddy(grdDrop);
 
     auto *lblMod = new QLabel(QStringLiteral("&Modulo:"), this);
@@ -411,8 +409,8 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     connect(btnInvia, &QPushButton::clicked, this, [this] { StampaEsportaFormazioni(3); });
     connect(btnPrec, &QPushButton::clicked, this, [this] { m_modello->CopiaDaPrecedente(); });
     connect(btnBest11, &QPushButton::clicked, this, [this] { Best11(); });
-    connect(grdDrop, &QWidget::customContextMenuRequested, this, &frmFormazioni::Incolla);
-    grdDrop->viewport()->installEventFilter(this);
+    connect(grdDrop, &AreaRilascio::incolla, this, &frmFormazioni::Incolla);
+    connect(grdDrop, &AreaRilascio::rilasciato, this, &frmFormazioni::Rilascia);
 
     // The window sees Page Up and Page Down before its controls.
     installEventFilter(this);
@@ -466,26 +464,6 @@ bool frmFormazioni::eventFilter(QObject *oggetto, QEvent *evento)
     }
     if (oggetto == txtFast && evento->type() == QEvent::KeyPress && tastoVeloce(static_cast<QKeyEvent *>(evento)))
         return true;
-    if (oggetto == grdDrop->viewport()) {
-        if (evento->type() == QEvent::DragEnter || evento->type() == QEvent::DragMove) {
-            auto *trascina = static_cast<QDragMoveEvent *>(evento);
-            const bool ammesso = trascina->mimeData()->hasText() || trascina->mimeData()->hasUrls();
-            trascina->setDropAction(trascina->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction
-                                                                                         : Qt::MoveAction);
-            if (ammesso)
-                trascina->accept();
-            else
-                trascina->ignore();
-            return true;
-        }
-        if (evento->type() == QEvent::Drop) {
-            auto *rilascio = static_cast<QDropEvent *>(evento);
-            rilascio->setDropAction(Qt::CopyAction);
-            rilascio->accept();
-            Rilascia(*rilascio->mimeData());
-            return true;
-        }
-    }
     if (oggetto == grdRig->viewport() && evento->type() == QEvent::Drop) {
         // Dropping a taker on another swaps the two; the list never moves cells itself.
         auto *rilascio = static_cast<QDropEvent *>(evento);

@@ -31,6 +31,7 @@ class QTableWidget;
 
 namespace qvr {
 
+class AreaRilascio;
 class CampoFormazione;
 class frmBest11;
 class ModelloBest11;
@@ -135,7 +136,7 @@ public:
     QPushButton *btnInvia;
     QPushButton *btnFastRecieve;
     QLineEdit *txtFast;
-    QTableWidget *grdDrop;
+    AreaRilascio *grdDrop;
     QPushButton *btnOk;
     QPushButton *btnAnnulla;
     QPushButton *btnVoti;

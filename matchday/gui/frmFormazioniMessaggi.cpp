@@ -5,6 +5,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
+#include "matchday/gui/AreaRilascio.h"
 #include "matchday/gui/frmFormazioni.h"
 #include "matchday/lineups/LineupMessage.h"
 #include "matchday/lineups/LineupText.h"

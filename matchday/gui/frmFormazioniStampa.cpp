@@ -13,6 +13,7 @@
 #include "matchday/gui/frmFormazioni.h"
 #include "matchday/lineups/LineupPrint.h"
 #include "messaging/Posta.h"
+#include "output/reports/CorniceReport.h"
 #include "output/PrintSequence.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
@@ -37,7 +38,8 @@ namespace qvr {
 
 namespace {
 
-const QStringList kEstensioni = {QStringLiteral(".htm"), QStringLiteral(".xls"), QStringLiteral(".tab")};
+const QStringList kEstensioni = {output::EstensioneFormato(output::FormatoHtm), output::EstensioneFormato(output::FormatoXls),
+                                 output::EstensioneFormato(output::FormatoTab)};
 
 } // namespace
 
@@ -50,8 +52,10 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
 {
     if (!m_modello->voce())
         return;
-    if (!m_frmStampa)
+    if (!m_frmStampa) {
         m_frmStampa = std::make_unique<frmStampa>(*m_stampante, m_posizioni, m_ui, this);
+        m_frmStampa->OffriOttimizzazioneHtml(m_cartellaProgramma);
+    }
     frmStampa &d = *m_frmStampa;
     m_ui.setBusy(true);
     try {

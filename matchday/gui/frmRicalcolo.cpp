@@ -6,6 +6,7 @@
 #include "db/settings/CompetitionLists.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/gui/frmRisultati.h"
+#include "platform/shell/LowPriority.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -269,10 +270,12 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
 frmRicalcolo::~frmRicalcolo() = default;
 
 bool frmRicalcolo::ricalcola(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
-                             ui::Ui &ui, std::function<void()> backup, bool scartaVotoLontano, QWidget *parent)
+                             ui::Ui &ui, std::function<void()> backup, bool scartaVotoLontano, bool bassaPriorita,
+                             QWidget *parent)
 {
     const ContestoVoti contesto = ContestoDaLega(db, competizioni, scartaVotoLontano);
     frmRicalcolo finestra(db, contesto, posizioni, ui, std::move(backup), parent);
+    finestra.bassaPriorita = bassaPriorita;
     return finestra.mostra();
 }
 
@@ -384,6 +387,8 @@ void frmRicalcolo::inizia()
         w->show();
     prcGio->setRange(prima - 1, ultima);
     prcGio->setValue(prima - 1);
+    // Lowered for the run only: it comes back when the run ends, completed or stopped.
+    const shell::LowPriority priorita(bassaPriorita);
     m_inCorso = true;
     RicalcoloIncontri::Avanzamento a;
     a.giornata = [this](qint16 g) {

@@ -36,9 +36,14 @@ public:
     // matchdays is told and answers false.
     bool mostra();
 
-    // The whole use from the command.
+    // The whole use from the command; `bassaPriorita` is the option of the long jobs.
     static bool ricalcola(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
-                          std::function<void()> backup, bool scartaVotoLontano, QWidget *parent = nullptr);
+                          std::function<void()> backup, bool scartaVotoLontano, bool bassaPriorita,
+                          QWidget *parent = nullptr);
+
+    // A run lowers the program's priority while it computes (the option "Esegui i processi
+    // intensivi a bassa priorità") and gives it back when it ends or is stopped.
+    bool bassaPriorita = false;
 
     // The review of one changed match (the "Tab" button of a row); the program's opens the
     // results window on it and rolls back whatever it computed. Tests script it.

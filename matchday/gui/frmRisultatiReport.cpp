@@ -12,6 +12,7 @@
 #include "matchday/gui/frmRisultati.h"
 #include "matchday/results/ReportRisultati.h"
 #include "output/PrintSequence.h"
+#include "output/reports/CorniceReport.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmStampa.h"
@@ -45,6 +46,7 @@ frmStampa &frmRisultati::finestraStampa()
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
         m_stampa = std::make_unique<frmStampa>(m_report.stampante ? *m_report.stampante : *m_stampantePropria,
                                                m_posizioni, m_ui, this);
+        m_stampa->OffriOttimizzazioneHtml(m_report.cartellaProgramma);
     }
     return *m_stampa;
 }
@@ -128,9 +130,8 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
                                 [this](grid::Grid &s) { return finestraAnteprima().mostra(s); }, m_ui);
     } else if (destinazione <= 9) {
         output::IntestaFoglioEsportato(foglio, pagina);
-        static const char *estensioni[] = {".htm", ".xls", ".tab"};
         const QString nomeFile =
-            NomeFileRisultati(nomeLega, giornata, QString::fromLatin1(estensioni[FormatoDestinazione(destinazione)]));
+            NomeFileRisultati(nomeLega, giornata, output::EstensioneFormato(FormatoDestinazione(destinazione)));
         ServiziOutputArchivio servizi{m_ui, m_db.cartellaDati().percorso(), m_report.cartellaProgramma,
                                       m_report.opzioni ? m_report.opzioni->EsportazioniCartella : QString(),
                                       m_report.inviaPosta};

@@ -54,6 +54,8 @@ QString IndirizzoDisponibilita(const QString &server, const QString &dispofile, 
     percorso.replace(QStringLiteral("<giornata>"), QString::number(giornata), Qt::CaseInsensitive);
     percorso.replace(QStringLiteral("<database>"), lettera, Qt::CaseInsensitive);
     const QString host = server.trimmed();
+    if (host.isEmpty())
+        return {};
     const bool conSchema = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
                            || host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     return (conSchema ? QString() : QStringLiteral("http://")) + host + percorso + QStringLiteral("&casuale=") + casuale;
@@ -102,6 +104,10 @@ EsitoScaricamento ScaricaDisponibilita(const QString &indirizzo, const QString &
                                        const std::function<void(int)> &stato, int timeoutSecondi)
 {
     EsitoScaricamento e;
+    if (indirizzo.isEmpty()) {
+        e.errore = kNessunServerDisponibilita;
+        return e;
+    }
     inet::OpzioniHttp opzioni;
     opzioni.timeoutSecondi = timeoutSecondi;
     const inet::RispostaHttp r = inet::HttpGet(indirizzo, opzioni, stato);

@@ -25,7 +25,8 @@ QString CartellaDisponibilita(const QString &cartellaDati, int annoArchivio);
 QString PercorsoDisponibilita(LeagueDb &db, int giornata);
 
 // The server (with "http://" unless it names its own scheme), the path template with
-// "<giornata>" and "<database>" replaced (any case), "&casuale=" and the random part.
+// "<giornata>" and "<database>" replaced (any case), "&casuale=" and the random part. Empty
+// when no server is set: there is nowhere to ask.
 QString IndirizzoDisponibilita(const QString &server, const QString &dispofile, int giornata, const QString &lettera,
                                const QString &casuale);
 
@@ -44,8 +45,14 @@ struct EsitoScaricamento
     bool scritto = false;
     QString errore; // the error box's text; empty when there is nothing to tell
 };
+// What the download says when the options name no availability server.
+inline const QString kNessunServerDisponibilita = QStringLiteral(
+    "Impossibile scaricare le disponibilità: nessun server configurato. Indica il server e la pagina delle "
+    "disponibilità nelle Opzioni, scheda Internet.");
+
 // Fetches `indirizzo` (`stato` sees the transfer's states) and stores the reply, its line ends
 // made CR LF and one CR LF added, at `percorso`, its folders made, when `eUnaLista` accepts it.
+// An empty `indirizzo` (no server set) fetches nothing and says so.
 EsitoScaricamento ScaricaDisponibilita(const QString &indirizzo, const QString &percorso,
                                        const std::function<bool(const QByteArray &)> &eUnaLista,
                                        const std::function<void(int)> &stato = {}, int timeoutSecondi = 30);

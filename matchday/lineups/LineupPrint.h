@@ -50,7 +50,7 @@ QString PiedeStampaFormazioni();
 QString NomeLavoroStampaFormazioni();
 
 // The export's file name: the league's file-safe name, "_Formazioni", the matchday and the
-// extension (".htm", ".xls", ".tab").
+// extension (".htm", ".xlsx", ".tab").
 QString NomeFileFormazioni(const QString &nomeLega, qint16 giornataDiA, const QString &estensione);
 // The mail's subject and text.
 QString OggettoMailFormazioni(const QString &nomeLega, qint16 giornataDiA);

@@ -128,6 +128,9 @@ frmAbout::frmAbout(const DatiInformazioni &dati, const registry::Registry &regis
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    // Offered only where the registry names a system-information program; on a Linux desktop
+    // it names none, and a button that can only fail is no use.
+    cmdSysInfo->setVisible(!ProgrammaInfoSistema(m_registro).isEmpty());
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *linea = [this] {

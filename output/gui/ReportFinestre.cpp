@@ -47,8 +47,10 @@ DialoghiReport *DialoghiReport::di(QObject &finestra)
 
 frmStampa &DialoghiReport::stampa()
 {
-    if (!m_stampa)
+    if (!m_stampa) {
         m_stampa = new frmStampa(m_stampante, m_posizioni, m_ui, m_genitore.data());
+        m_stampa->OffriOttimizzazioneHtml(cartellaProgramma);
+    }
     return *m_stampa;
 }
 

@@ -50,6 +50,8 @@ public:
 
     // How the two windows are shown: modally, unless a test drives them.
     std::function<void(QDialog &)> mostra;
+    // The program folder, where the options window looks for the HTML rewriter.
+    QString cartellaProgramma;
 
 private:
     grid::PrinterSetup &m_stampante;

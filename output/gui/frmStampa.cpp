@@ -92,6 +92,7 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
     UpDown4->setObjectName(QStringLiteral("UpDown4"));
     chkOptimizeHTML = make<QCheckBox>(this, "chkOptimizeHTML", QStringLiteral("Ottimizza il codice HTML"));
     chkOptimizeHTML->setToolTip(QStringLiteral("Esegue una riduzione delle dimensioni del file HTML"));
+    chkOptimizeHTML->hide();
     btnOk = make<QPushButton>(this, "btnOk", QStringLiteral("&OK"));
     btnOk->setDefault(true);
     btnAnnulla = make<QPushButton>(this, "btnAnnulla", QStringLiteral("&Annulla"));
@@ -444,6 +445,14 @@ bool frmStampa::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return GenericDialog::eventFilter(watched, event);
+}
+
+void frmStampa::OffriOttimizzazioneHtml(const QString &cartellaProgramma)
+{
+    const bool presente = OttimizzatoreHtmlPresente(cartellaProgramma);
+    chkOptimizeHTML->setVisible(presente);
+    if (!presente)
+        chkOptimizeHTML->setChecked(false);
 }
 
 } // namespace qvr

@@ -42,6 +42,10 @@ public:
     // message that it is missing); a caller may put its own.
     std::function<void()> apriGuida;
 
+    // "Ottimizza il codice HTML" is offered only when the HTML rewriter is in the caller's
+    // program folder (OttimizzatoreHtmlPresente); until a caller says so it is hidden.
+    void OffriOttimizzazioneHtml(const QString &cartellaProgramma);
+
     // Hidden parameter and result.
     QLineEdit *txtTipo;
     QLineEdit *txtRetval;

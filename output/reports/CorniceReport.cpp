@@ -26,7 +26,8 @@ QString EstensioneFormato(int formato)
     case FormatoHtm:
         return QStringLiteral(".htm");
     case FormatoXls:
-        return QStringLiteral(".xls");
+        // The grid writes today's Excel workbook, which is named as one.
+        return QStringLiteral(".xlsx");
     default:
         return QStringLiteral(".tab");
     }

@@ -228,7 +228,7 @@ TEST_F(ReportFinestreTest, TheStandingsSerieAAndCalendarWindows)
     ASSERT_TRUE(schede);
     schede->setCurrentIndex(0);
     comando("ID_FileEsportaDati", 2);
-    EXPECT_TRUE(scritto(QStringLiteral("Classifica Serie A ") + anno + QStringLiteral(".xls")));
+    EXPECT_TRUE(scritto(QStringLiteral("Classifica Serie A ") + anno + QStringLiteral(".xlsx")));
     schede->setCurrentIndex(1);
     comando("ID_FileEsportaDati", 1);
     EXPECT_TRUE(scritto(QStringLiteral("Calendario Serie A ") + anno + QStringLiteral(".htm")));
@@ -297,7 +297,7 @@ TEST_F(ReportFinestreTest, TheQueryAndTopFlopWindowsOfTheProgram)
     VistaFinestra *topFlop = finestra->finestre().ApriFinestraTopFlop();
     attiva(topFlop);
     comando("ID_FileEsportaDati", 2);
-    EXPECT_TRUE(scritto(QStringLiteral("Top Flop ") + nomeLega + QStringLiteral(".xls")));
+    EXPECT_TRUE(scritto(QStringLiteral("Top Flop ") + nomeLega + QStringLiteral(".xlsx")));
     const grid::Grid &foglio = topFlop->findChild<grid::GridView *>(QStringLiteral("grdPrint"))->grid();
     EXPECT_EQ(foglio.MaxRows(), 0);
     // The window leaves its print grid undesigned: the report gives it the sheet's columns.

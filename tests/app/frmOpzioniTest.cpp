@@ -2,6 +2,7 @@
 #include "app/ElenchiOpzioni.h"
 #include "app/gui/frmOpzioni.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/CelleTabella.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
@@ -106,8 +107,8 @@ TEST_F(frmOpzioniTest, EveryPageShowsTheStoredOptionsAndOkUnchangedKeepsThem)
     EXPECT_EQ(c<QComboBox>(f, "cmbCompDoc")->currentText(), QStringLiteral("LZMA Massima"));
     EXPECT_EQ(c<QComboBox>(f, "cmbCompAllegati")->currentText(), QStringLiteral("LZMA Veloce"));
     EXPECT_EQ(c<QComboBox>(f, "cmbEsportazioniFormato")->currentIndex(), 2);
-    EXPECT_EQ(c<QTableWidget>(f, "grdColMV")->item(0, 2)->data(Qt::EditRole).toDouble(), 6.75);
-    EXPECT_EQ(c<QTableWidget>(f, "grdColTot")->item(2, 0)->data(Qt::EditRole).toDouble(), 2.5);
+    EXPECT_EQ(c<QTableWidget>(f, "grdColMV")->item(0, 2)->text(), QStringLiteral("6,75"));
+    EXPECT_EQ(c<QTableWidget>(f, "grdColTot")->item(2, 0)->text(), QStringLiteral("2,50"));
     EXPECT_TRUE(c<QCheckBox>(f, "chkMP3")->isChecked());
     EXPECT_TRUE(c<QRadioButton>(f, "optCalVert")->isChecked());
     EXPECT_TRUE(c<QRadioButton>(f, "optSfSfumatura")->isChecked());
@@ -120,7 +121,9 @@ TEST_F(frmOpzioniTest, EveryPageShowsTheStoredOptionsAndOkUnchangedKeepsThem)
     EXPECT_FALSE(c<QCheckBox>(f, "chkImgAdatta")->isEnabled());
     EXPECT_TRUE(c<QRadioButton>(f, "optRVIniziaLega")->isChecked());
     EXPECT_TRUE(c<QCheckBox>(f, "chkRVMostraEntrati")->isEnabled());
-    EXPECT_TRUE(c<QRadioButton>(f, "optEmailUsaOutlook")->isChecked());
+    // Mail always goes through the servers of the page: no mail program is offered.
+    EXPECT_EQ(f.findChild<QRadioButton *>(QStringLiteral("optEmailUsaOutlook")), nullptr);
+    EXPECT_EQ(f.findChild<QRadioButton *>(QStringLiteral("optEmailUsaMAPI")), nullptr);
     EXPECT_TRUE(c<QLineEdit>(f, "txtProxyAddress")->isEnabled());
     EXPECT_EQ(c<QLineEdit>(f, "txtProxyPort")->text(), QStringLiteral("3128"));
     EXPECT_FALSE(c<QRadioButton>(f, "optHTMLNvu")->isEnabled()); // no kompozer folder
@@ -140,19 +143,23 @@ TEST_F(frmOpzioniTest, OkStoresWhatWasChangedOnEachPage)
     contesto->archivio.SalvaOpzioni(memoria);
     ui.queueAnswer(ui::Answer::No); // "LZMA Ultra" for backups: no, the recommended one
     frmOpzioni f(*contesto);
+    f.show();
     c<QCheckBox>(f, "chkLowPriority")->setChecked(true);
     c<QComboBox>(f, "cmbBackupLivelli")->setEditText(QStringLiteral("12"));
     c<QComboBox>(f, "cmbCompBackup")->setCurrentIndex(13); // LZMA Ultra
     c<QComboBox>(f, "cmbCompExp")->setCurrentIndex(0);
     c<QComboBox>(f, "cmbInviiFormato")->setCurrentIndex(0);
-    c<QTableWidget>(f, "grdColFm")->item(1, 3)->setData(Qt::EditRole, 7.25);
+    test::DigitaInCella(c<QTableWidget>(f, "grdColFm"), 1, 3, QStringLiteral("7,25"));
+    test::DigitaInCella(c<QTableWidget>(f, "grdColMV"), 0, 0, QStringLiteral("-0,5"));
+    test::DigitaInCella(c<QTableWidget>(f, "grdColMV"), 0, 1, QStringLiteral("150")); // out of range: kept
     c<QLineEdit>(f, "txtSwitch")->setText(QStringLiteral(" -b 64 "));
     c<QRadioButton>(f, "optCalHoriz")->setChecked(true);
     c<QRadioButton>(f, "optSfColore")->setChecked(true);
     c<QRadioButton>(f, "optRVIniziaA")->setChecked(true);
     c<QCheckBox>(f, "chkAutoProxy")->setChecked(true); // unticks and disables the proxy
     c<QLineEdit>(f, "txtProxyAddress")->setText(QStringLiteral("  altro.lan "));
-    c<QRadioButton>(f, "optEmailUsaMAPI")->setChecked(true);
+    c<QLineEdit>(f, "txtServerPortale")->setText(QStringLiteral("  portale.lan "));
+    c<QLineEdit>(f, "txtDispofile")->setText(QStringLiteral("/dispo.php?g=<giornata>&s=<database>"));
     c<QPushButton>(f, "btnOk")->click();
 
     const Opzioni o = riletti();
@@ -162,6 +169,8 @@ TEST_F(frmOpzioniTest, OkStoresWhatWasChangedOnEachPage)
     EXPECT_EQ(o.CompExp, 30);
     EXPECT_EQ(o.InviiFormato, 0);
     EXPECT_DOUBLE_EQ(o.FMAzzurroSeMaggioreDi[3], 7.25);
+    EXPECT_DOUBLE_EQ(o.MVVerdeSeMaggioreDi[0], -0.5);
+    EXPECT_DOUBLE_EQ(o.MVVerdeSeMaggioreDi[1], memoria.MVVerdeSeMaggioreDi[1]);
     EXPECT_EQ(contesto->opzioni.MP3CommandLine, QStringLiteral(" -b 64 ")); // kept as typed
     EXPECT_TRUE(o.CalendarioOrizzontale);
     EXPECT_EQ(o.SfondoTipo, 1);
@@ -169,7 +178,16 @@ TEST_F(frmOpzioniTest, OkStoresWhatWasChangedOnEachPage)
     EXPECT_TRUE(o.AutoProxy);
     EXPECT_FALSE(o.UseProxy);
     EXPECT_EQ(o.ProxyAddress, QStringLiteral("altro.lan"));
-    EXPECT_FALSE(o.UsaOutlook);
+    EXPECT_TRUE(o.UsaOutlook); // stored as it was: nothing on Linux reads it
+    // The portal's server and availability page, in the connection settings.
+    const auto download = [this](const char *chiave) {
+        return contesto->internet
+            .LeggiOpzioneInternet(QStringLiteral("Download"), QString::fromLatin1(chiave),
+                                  ValoreOpzione::testo(QString()), false)
+            .comeTesto();
+    };
+    EXPECT_EQ(download("Server"), QStringLiteral("portale.lan"));
+    EXPECT_EQ(download("Dispofile"), QStringLiteral("/dispo.php?g=<giornata>&s=<database>"));
     EXPECT_FALSE(o.AuthUsernameReq);
     EXPECT_EQ(o.HTMLEditor, 0);
     EXPECT_EQ(ui.boxes().size(), 1);

@@ -106,7 +106,7 @@ TEST_F(frmCalciomercatoStampaTest, TutteLeSquadreInTreFormatiEInviate)
     {
         int destinazione;
         const char *estensione;
-    } casi[] = {{1, ".htm"}, {2, ".xls"}, {3, ".tab"}};
+    } casi[] = {{1, ".htm"}, {2, ".xlsx"}, {3, ".tab"}};
     for (const auto &c : casi) {
         ui().queueFolder(cartella);
         scegli(c.destinazione, &frmStampa::optTutteRose);

@@ -44,7 +44,7 @@ TEST(ReportRisultatiNomi, FileNamesAndSubject)
         const char *file;
     };
     for (const Caso &c : {Caso{"Amici", ".htm", "Amici_Risultati12.htm"}, Caso{"A/B", ".htm", "A_B_Risultati12.htm"},
-                          Caso{"Lega: \"x\"?", ".xls", "Lega_ _x___Risultati12.xls"}})
+                          Caso{"Lega: \"x\"?", ".xlsx", "Lega_ _x___Risultati12.xlsx"}})
         EXPECT_EQ(NomeFileRisultati(QString::fromUtf8(c.lega), 12, QString::fromUtf8(c.estensione)),
                   QString::fromUtf8(c.file));
     EXPECT_EQ(OggettoRisultati(QStringLiteral("A/B"), 12), QStringLiteral("Risultati incontri giornata 12 [A/B]"));
@@ -218,15 +218,15 @@ TEST_F(frmRisultatiReportTest, TheChosenMatchesAreExportedAndMailedUnderTheLeagu
         d.btnOk->click();
     });
     QTest::mouseClick(f->btnInvia, Qt::LeftButton);
-    EXPECT_TRUE(QFileInfo::exists(file(".xls")));
+    EXPECT_TRUE(QFileInfo::exists(file(".xlsx")));
     ASSERT_EQ(invii.size(), 1);
-    EXPECT_EQ(invii[0].allegati, QStringList{QFileInfo(file(".xls")).fileName()});
+    EXPECT_EQ(invii[0].allegati, QStringList{QFileInfo(file(".xlsx")).fileName()});
     EXPECT_EQ(invii[0].oggetto, OggettoRisultati(db.NomeLegaCorrente(), 13));
     EXPECT_EQ(invii[0].testo, QStringLiteral("Risultati calcolati con Quorvane in allegato"));
     EXPECT_FALSE(QFileInfo::exists(QDir(stagione.f.folder.path()).filePath(QStringLiteral("ExpTemp"))));
 
     // The file is there already and the user keeps it: nothing written, nothing sent.
-    const QDateTime prima = QFileInfo(file(".xls")).lastModified();
+    const QDateTime prima = QFileInfo(file(".xlsx")).lastModified();
     stagione.f.ui.queueFolder(cartella);
     stagione.f.ui.queueAnswer(ui::Answer::No);
     quandoAppareStampa([](frmStampa &d) {
@@ -235,7 +235,7 @@ TEST_F(frmRisultatiReportTest, TheChosenMatchesAreExportedAndMailedUnderTheLeagu
     });
     QTest::mouseClick(f->btnInvia, Qt::LeftButton);
     EXPECT_EQ(invii.size(), 1);
-    EXPECT_EQ(QFileInfo(file(".xls")).lastModified(), prima);
+    EXPECT_EQ(QFileInfo(file(".xlsx")).lastModified(), prima);
 }
 
 TEST_F(frmRisultatiReportTest, AFileThatCannotBeWrittenIsReportedAndAMissingRewriterSaysSo)

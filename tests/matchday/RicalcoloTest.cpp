@@ -6,6 +6,7 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/gui/frmRicalcolo.h"
 #include "matchday/results/Ricalcolo.h"
+#include "platform/shell/LowPriority.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Season.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -205,6 +207,53 @@ TEST_F(RicalcoloTest, WithoutABackupTheBoxIsDisabledAndAnnullaRollsBack)
     f.btnAnnulla->click();
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(giocati(13), 0);
+}
+
+// With the option of the long jobs the run computes at the lowest priority and gives it back
+// when it ends or is stopped; without it the priority never changes. An account that could not
+// take a lowered priority back runs at the priority it had.
+TEST_F(RicalcoloTest, ARunAtLowPriorityGivesThePriorityBackWhenItEndsOrIsStopped)
+{
+    const int normale = shell::currentNice();
+    const int bassa = shell::mayRaisePriorityTo(normale) ? 19 : normale;
+    const struct
+    {
+        const char *nome;
+        bool opzione;
+        bool ferma;
+        int durante;
+    } casi[] = {
+        {"the option off", false, false, normale},
+        {"a complete run", true, false, bassa},
+        {"a run stopped with Esc", true, true, bassa},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, {});
+        f.bassaPriorita = caso.opzione;
+        f.btnAvanti->click();
+        f.chkFiltraGiornate->setChecked(true);
+        f.cmbGDa->setCurrentIndex(11);
+        f.cmbGA->setCurrentIndex(12);
+        f.btnAvanti->click();
+        f.btnAvanti->click();
+        // The run lets pending events through at every matchday: each look sees its priority.
+        QList<int> viste;
+        QTimer sonda;
+        QObject::connect(&sonda, &QTimer::timeout, [&] {
+            viste << shell::currentNice();
+            if (caso.ferma)
+                QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        sonda.start(0);
+        f.btnInizia->click();
+        sonda.stop();
+        ASSERT_FALSE(viste.isEmpty());
+        EXPECT_EQ(viste, QList<int>(viste.size(), caso.durante));
+        EXPECT_EQ(shell::currentNice(), normale);
+        EXPECT_EQ(f.btnOk->isEnabled(), !caso.ferma);
+        f.btnAnnulla->click();
+    }
 }
 
 } // namespace

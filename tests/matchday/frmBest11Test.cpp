@@ -16,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -258,6 +260,33 @@ TEST_F(frmBest11Test, SettingsConfirmedAreUndoneByTheLineUpWindowsCancel)
     EXPECT_EQ(LeggiImpostazioniBest11(db).giornateDiCalcolo, 3);
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
     EXPECT_EQ(LeggiImpostazioniBest11(db), ImpostazioniBest11());
+}
+
+TEST_F(frmBest11Test, WithoutAServerTheDownloadSaysNoneIsSetAndKeepsTheStoredList)
+{
+    auto f = apri();
+    const QString percorso = PercorsoDisponibilita(db, 5);
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile lista(percorso);
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.write("1\t90\t0\r\n");
+    lista.close();
+    // The options name no server: the page alone is not enough to ask anywhere.
+    opzioniDownload.remove(QStringLiteral("Server"));
+    opzioniDownload[QStringLiteral("Dispofile")] = QStringLiteral("/dispo<giornata>.txt");
+    best11(*f, [&](frmBest11 &b) {
+        QTest::mouseClick(b.btnScarica, Qt::LeftButton);
+        EXPECT_EQ(stagione.f.ui.texts(), QStringList{kNessunServerDisponibilita});
+        EXPECT_TRUE(stagione.f.ui.texts().value(0).contains(QStringLiteral("nessun server configurato")));
+        EXPECT_TRUE(b.btnScarica->isEnabled());
+        EXPECT_FALSE(b.lblStato->isVisible());
+        QTest::mouseClick(b.btnAnnulla, Qt::LeftButton);
+    });
+    QFile stored(percorso);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("1\t90\t0\r\n"));
+    stored.close();
+    QFile::remove(percorso);
 }
 
 TEST_F(frmBest11Test, TheAvailabilityListIsDownloadedShownAndUsedAndAServerDownIsTold)

@@ -556,7 +556,7 @@ TEST_F(frmEdSqATest, TheListIsExportedAsAPageAWorkbookAndATextAndSentWithItsSubj
     {
         int destinazione;
         const char *file;
-    } casi[] = {{1, "ArchivioA2006.htm"}, {2, "ArchivioA2006.xls"}, {3, "ArchivioA2006.tab"}};
+    } casi[] = {{1, "ArchivioA2006.htm"}, {2, "ArchivioA2006.xlsx"}, {3, "ArchivioA2006.tab"}};
     QStringList allegati;
     QString oggetto;
     ServiziEdSqA servizi;

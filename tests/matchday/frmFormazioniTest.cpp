@@ -3,6 +3,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Matches.h"
 #include "engine/match/LineupCheck.h"
+#include "matchday/gui/AreaRilascio.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "matchday/gui/frmFormazioni.h"
 #include "matchday/lineups/LineupMessage.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QImage>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
@@ -153,10 +156,25 @@ protected:
         return righe;
     }
 
-    void trascina(frmFormazioni &f, QMimeData *dati)
+    static QPoint centroDrop(frmFormazioni &f)
     {
-        // What the drop area's drop handler receives.
-        f.Rilascia(*dati);
+        return f.grdDrop->visualRect(f.grdDrop->model()->index(0, 0)).center();
+    }
+
+    // Data dragged from another program onto the drop area and let go there.
+    static void trascina(frmFormazioni &f, QMimeData *dati)
+    {
+        const QPoint centro = centroDrop(f);
+        QDragEnterEvent entra(centro, Qt::CopyAction | Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.grdDrop->viewport(), &entra);
+        QDropEvent rilascio(QPointF(centro), Qt::CopyAction | Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.grdDrop->viewport(), &rilascio);
+    }
+
+    // A right click on the drop area: the paste.
+    static void clicDestro(frmFormazioni &f)
+    {
+        QTest::mouseClick(f.grdDrop->viewport(), Qt::RightButton, {}, centroDrop(f));
     }
 
     SmartDialogs posizioni;
@@ -331,7 +349,7 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     f->cmbSq->setCurrentIndex(f->cmbSq->currentIndex() == 0 ? 1 : 0);
     QApplication::clipboard()->setText(messaggio);
     stagione.f.ui.queueAnswer(ui::Answer::Yes);
-    emit f->grdDrop->customContextMenuRequested(QPoint(2, 2));
+    clicDestro(*f);
     EXPECT_EQ(f->cmbSq->currentText(), squadra);
     EXPECT_EQ(schierati(*f), attesi);
     EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("11"));
@@ -391,6 +409,83 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 
+TEST_F(frmFormazioniTest, TheDropAreaOutlinesTheCellUnderADragAndItsTextIsDraggedOutWithTheRightButton)
+{
+    auto f = apri();
+    AreaRilascio *area = f->grdDrop;
+    QWidget *vista = area->viewport();
+    const QPoint centro = centroDrop(*f);
+    // Data dragged in over the cell: whether the area takes it, and with which action.
+    const auto sopra = [&](QMimeData &dati, Qt::KeyboardModifiers tasti) {
+        QDragEnterEvent entra(centro, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton, tasti);
+        QApplication::sendEvent(vista, &entra);
+        QDragMoveEvent e(centro, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton, tasti);
+        QApplication::sendEvent(vista, &e);
+        return std::pair{e.isAccepted(), e.dropAction()};
+    };
+    const auto contornoBlu = [&] {
+        const QImage img = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(0, 0, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(contornoBlu());
+
+    QMimeData testo;
+    testo.setText(QStringLiteral("Portiere: Rossi"));
+    EXPECT_EQ(sopra(testo, Qt::NoModifier), std::pair(true, Qt::MoveAction));
+    EXPECT_EQ(sopra(testo, Qt::ControlModifier), std::pair(true, Qt::CopyAction));
+    EXPECT_EQ(area->cellaEvidenziata(), std::optional(std::pair(0, 0)));
+    EXPECT_TRUE(contornoBlu());
+    // A picture has no cell to go to here.
+    QMimeData immagine;
+    immagine.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    EXPECT_FALSE(sopra(immagine, Qt::NoModifier).first);
+    QDragLeaveEvent esce;
+    QApplication::sendEvent(vista, &esce);
+    EXPECT_FALSE(area->cellaEvidenziata());
+    EXPECT_FALSE(contornoBlu());
+
+    // Dragged out with the right button: copied it stays, moved it leaves; while it is out it
+    // cannot be dropped back on its own cell, and no paste is asked.
+    area->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Portiere: Rossi")));
+    const struct
+    {
+        Qt::DropAction presa;
+        const char *resta;
+    } casi[] = {{Qt::CopyAction, "Portiere: Rossi"}, {Qt::MoveAction, ""}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(int(caso.presa));
+        QString offerto;
+        bool rifiutataSuSeStessa = false;
+        area->eseguiTrascinamento = [&](QMimeData *dati, Qt::DropActions azioni) {
+            offerto = dati->text();
+            EXPECT_EQ(azioni, Qt::CopyAction | Qt::MoveAction);
+            rifiutataSuSeStessa = !sopra(*dati, Qt::NoModifier).first;
+            // Over its own cell, outlined but refused.
+            EXPECT_EQ(area->cellaEvidenziata(), std::optional(std::pair(0, 0)));
+            delete dati;
+            return caso.presa;
+        };
+        stagione.f.ui.clear();
+        const QPoint via = centro + QPoint(QApplication::startDragDistance() + 10, 0);
+        QTest::mousePress(vista, Qt::RightButton, {}, centro);
+        QMouseEvent muovi(QEvent::MouseMove, QPointF(via), QPointF(vista->mapToGlobal(via)), Qt::NoButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(vista, &muovi);
+        QTest::mouseRelease(vista, Qt::RightButton, {}, via);
+        EXPECT_EQ(offerto, QStringLiteral("Portiere: Rossi"));
+        EXPECT_TRUE(rifiutataSuSeStessa);
+        EXPECT_EQ(area->item(0, 0)->text(), QString::fromLatin1(caso.resta));
+        EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
+    }
+    // Once back, a drop on the cell is taken again.
+    EXPECT_TRUE(sopra(testo, Qt::NoModifier).first);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
 TEST_F(frmFormazioniTest, APastedListOfNamesIsReadAndALineOfNobodyIsAskedAbout)
 {
     auto f = apri();
@@ -402,7 +497,7 @@ TEST_F(frmFormazioniTest, APastedListOfNamesIsReadAndALineOfNobodyIsAskedAbout)
     f->modello().SelezionaVoce(f->modello().voceScelta());
     QApplication::clipboard()->setText(QStringLiteral("P: Gallo (XYZ)\nZorro\n"));
     stagione.f.ui.queueAnswer(ui::Answer::Yes);
-    emit f->grdDrop->customContextMenuRequested(QPoint(2, 2));
+    clicDestro(*f);
     EXPECT_EQ(riconoscimento.nonRiconosciute, QStringList{QStringLiteral("ZORRO")});
     EXPECT_EQ(schierati(*f), QStringList{QStringLiteral("%1:0:11").arg(id)});
     EXPECT_EQ(f->lblN[4]->text(), QStringLiteral("1"));

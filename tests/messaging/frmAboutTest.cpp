@@ -101,6 +101,8 @@ TEST(frmAbout, SystemInformationStartsWhatTheRegistryNamesOrSaysItCannot)
             registro.setValue(registry::Root::LocalMachine, chiaveVecchia, QStringLiteral("MSINFO"), *caso.vecchia);
         ui::ScriptedUi ui;
         frmAbout f(dati(), registro, ui, nullptr);
+        // Offered only where there is a program to start: a Linux desktop's registry names none.
+        EXPECT_EQ(f.cmdSysInfo->isVisibleTo(&f), !caso.avviato.isEmpty());
         QStringList avviati;
         f.avviaProgramma = [&](const QString &riga) { return avviati << riga, true; };
         f.cmdSysInfo->click();

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace qvr;
 
 namespace {
@@ -157,6 +159,40 @@ TEST_F(frmStampaTest, ThePrinterIsShownAndSetUpAgain)
     printer.setupChooses = grid::PrinterIdentity{QStringLiteral("Sala"), QStringLiteral("usb")};
     d->btnImposta->click();
     EXPECT_EQ(d->lblStamp->text(), QStringLiteral("Sala su usb"));
+}
+
+TEST_F(frmStampaTest, HtmlOptimisationIsOfferedOnlyWithTheRewriterInTheProgramFolder)
+{
+    const QString conRiscrittore = dir.file(QStringLiteral("con"));
+    QDir().mkpath(conRiscrittore);
+    QFile script(conRiscrittore + QStringLiteral("/kostrelin"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(dir.file(QStringLiteral("senza")));
+    const struct
+    {
+        const char *nome;
+        std::optional<QString> cartella; // none: the caller says nothing
+        bool offerta;
+    } casi[] = {
+        {"no program folder said", std::nullopt, false},
+        {"a folder without the rewriter", dir.file(QStringLiteral("senza")), false},
+        {"the rewriter beside the program", conRiscrittore, true},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto d = std::make_unique<frmStampa>(printer, smart, ui);
+        if (caso.cartella)
+            d->OffriOttimizzazioneHtml(*caso.cartella);
+        d->txtTipo->setText(QStringLiteral("2"));
+        d->show();
+        d->cmbSel->setCurrentIndex(1);
+        EXPECT_EQ(d->chkOptimizeHTML->isVisible(), caso.offerta);
+        if (!caso.offerta)
+            EXPECT_FALSE(d->chkOptimizeHTML->isChecked());
+    }
 }
 
 TEST_F(frmStampaTest, DestinationsEnableTheirControls)

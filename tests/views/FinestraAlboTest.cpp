@@ -392,7 +392,7 @@ TEST(OutputAlboTest, HeaderSubjectAndFileNames)
                              "/fb12006/fb0, Stagione /fb11/fb0"));
     EXPECT_EQ(OggettoMailAlbo(" Amici "), QStringLiteral("Albo d'Oro [Amici]"));
     EXPECT_EQ(NomeFileAlbo(1), QStringLiteral("Albo d'Oro.htm"));
-    EXPECT_EQ(NomeFileAlbo(5), QStringLiteral("Albo d'Oro.xls"));
+    EXPECT_EQ(NomeFileAlbo(5), QStringLiteral("Albo d'Oro.xlsx"));
     EXPECT_EQ(NomeFileAlbo(9), QStringLiteral("Albo d'Oro.tab"));
     EXPECT_EQ(TitoloVistaAlbo(3), QStringLiteral("Albo d'Oro - Storico"));
 }
@@ -455,7 +455,7 @@ TEST_F(FinestraAlbo, ExportsAndMailsFiles)
     });
     stagione.f.ui.queueFolder(cartella.file(QString()));
     clic(f, "btnEsporta");
-    EXPECT_TRUE(QFile::exists(cartella.file(QStringLiteral("Albo d'Oro.xls"))));
+    EXPECT_TRUE(QFile::exists(cartella.file(QStringLiteral("Albo d'Oro.xlsx"))));
 
     // Again: the overwrite question; No keeps the file, Yes writes it.
     stagione.f.ui.clear();

@@ -35,8 +35,10 @@ void frmAlbodoro::OutputAlbo(int operazione)
             m_stampantePropria = std::make_unique<grid::QtPrintEngine>();
         stampante = m_stampantePropria.get();
     }
-    if (!m_frmStampa)
+    if (!m_frmStampa) {
         m_frmStampa = std::make_unique<frmStampa>(*stampante, m_ambiente.posizioni, ui, this);
+        m_frmStampa->OffriOttimizzazioneHtml(m_ambiente.cartellaProgramma);
+    }
     frmStampa &d = *m_frmStampa;
     d.txtTipo->setText(QStringLiteral("11"));
     const Opzioni predefinite;

@@ -5,6 +5,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/WorkFolders.h"
 #include "messaging/Posta.h"
+#include "output/reports/CorniceReport.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/Ui.h"
 
@@ -42,10 +43,9 @@ QString OggettoMailAlbo(const QString &lega)
 
 QString NomeFileAlbo(int destinazione)
 {
-    static const char *estensioni[] = {".htm", ".xls", ".tab"};
     if (destinazione < 1 || destinazione > 9)
         return kBase;
-    return kBase + QLatin1String(estensioni[(destinazione - 1) % 3]);
+    return kBase + output::EstensioneFormato((destinazione - 1) % 3);
 }
 
 DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool dettagliato, bool stampaGriglia)

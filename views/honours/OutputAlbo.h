@@ -29,7 +29,7 @@ inline const QString kNomeStampaAlbo = QStringLiteral(" - Albo d'Oro");
 // "Albo d'Oro [Amici]" and the message's text.
 QString OggettoMailAlbo(const QString &lega);
 inline const QString kTestoMailAlbo = QStringLiteral("Albo d'Oro generato con Quorvane in allegato");
-// "Albo d'Oro.htm", ".xls" or ".tab" for destinations 1 to 9.
+// "Albo d'Oro.htm", ".xlsx" or ".tab" for destinations 1 to 9.
 QString NomeFileAlbo(int destinazione);
 
 // The decoration of a view's grid for output, and its removal. The detailed view's edit

@@ -74,10 +74,10 @@ TEST_F(CorniceReportTest, TheCommandPreselectsTheDestinationAndTheUsersChoiceCou
         bool posta;
     };
     const Caso casi[] = {
-        {2, 1, 0, -1, 2, "Esporta come file Microsoft Excel(R)", "Classifica Lega Amici.xls", false},
+        {2, 1, 0, -1, 2, "Esporta come file Microsoft Excel(R)", "Classifica Lega Amici.xlsx", false},
         {2, 7, 0, -1, 3, "Esporta come testo separato da tabulazione", "Classifica Lega Amici.tab", false},
         {3, 0, 0, -1, 4, "Invia come file HTML", "", true},
-        {2, 0, 0, 2, 2, "Esporta come file Microsoft Excel(R)", "Classifica Lega Amici.xls", false},
+        {2, 0, 0, 2, 2, "Esporta come file Microsoft Excel(R)", "Classifica Lega Amici.xlsx", false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.voce);
@@ -203,7 +203,7 @@ TEST_F(CorniceReportTest, OverwriteYesReplacesNoKeepsAndAnUndeletableFileAsksAga
 TEST_F(CorniceReportTest, AWriterOrACopyThatFailsIsNamedAndNothingIsMailed)
 {
     // A folder where the file should go: the writer cannot write it, nor the copy replace it.
-    const QString ostacolo = nelFolder(QStringLiteral("Classifica Lega Amici.xls"));
+    const QString ostacolo = nelFolder(QStringLiteral("Classifica Lega Amici.xlsx"));
     QDir().mkpath(ostacolo);
     for (int d : {2, 8}) {
         SCOPED_TRACE(d);
@@ -214,7 +214,7 @@ TEST_F(CorniceReportTest, AWriterOrACopyThatFailsIsNamedAndNothingIsMailed)
         esegui(ReportEsporta);
         ASSERT_EQ(banco.ui.boxes().size(), 1);
         EXPECT_TRUE(banco.ui.boxes()[0].text.contains(QDir::toNativeSeparators(ostacolo))
-                    || banco.ui.boxes()[0].text.contains(QStringLiteral("Classifica Lega Amici.xls")))
+                    || banco.ui.boxes()[0].text.contains(QStringLiteral("Classifica Lega Amici.xlsx")))
             << banco.ui.boxes()[0].text.toStdString();
         EXPECT_EQ(banco.ui.boxes()[0].icon, ui::Icon::Critical);
         EXPECT_TRUE(banco.posta.isEmpty());

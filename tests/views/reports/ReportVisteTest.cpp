@@ -265,12 +265,12 @@ TEST_F(ReportVisteTest, QueryResultsAndComparisonNamesCaptionRowAndTabs)
     };
     // A workbook refuses "/" in a sheet name: the writer leaves it out.
     const Caso casi[] = {
-        {2, false, " Top attaccanti ", "Serie Amici_Risultati Top attaccanti.xls"},
+        {2, false, " Top attaccanti ", "Serie Amici_Risultati Top attaccanti.xlsx"},
         {3, false, "Top attaccanti", "Serie Amici_Risultati Top attaccanti.tab"},
         {1, false, "Top attaccanti", "Serie Amici_Risultati Top attaccanti.htm"},
         {3, false, "", "Serie Amici_Risultati.tab"},
         {3, true, "Top attaccanti", "Comparazione Top attaccanti.tab"},
-        {2, true, "Top/attaccanti", "Comparazione Top_attaccanti.xls", "Topattaccanti"},
+        {2, true, "Top/attaccanti", "Comparazione Top_attaccanti.xlsx", "Topattaccanti"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.file);
@@ -342,8 +342,8 @@ TEST_F(ReportVisteTest, RegisterNamesColumnTitleRowsAndItsEndState)
     esporta(2);
     esegui(ReportEsporta, PaginaRegistro, sempre(ReportRegistro(g, QStringLiteral("Real Amici"), banco.lega)));
     EXPECT_EQ(banco.ui.testiCartella.value(0),
-              QStringLiteral("Seleziona la cartella di destinazione del file Lega Amici_Registro voti Real Amici.xls"));
-    const QString file = uscita(QStringLiteral("Lega Amici_Registro voti Real Amici.xls"));
+              QStringLiteral("Seleziona la cartella di destinazione del file Lega Amici_Registro voti Real Amici.xlsx"));
+    const QString file = uscita(QStringLiteral("Lega Amici_Registro voti Real Amici.xlsx"));
     ASSERT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(nomeFoglio(file), QStringLiteral("Registro voti"));
     const auto celle = celleXlsx(file);
@@ -451,7 +451,7 @@ TEST_F(ReportVisteTest, SerieAReportsByTabNamesAndGridLineEndStates)
     banco.opzioni = [](frmStampa &f) { f.cmbSel->setCurrentIndex(2); };
     banco.ui.queueFolder(banco.uscita());
     esegui(ReportEsporta, PaginaClassificaSerieA, sempre(ReportClassificaSerieA(cla, banco.lega)));
-    const QString xls = uscita(QStringLiteral("Classifica Serie A 2006.xls"));
+    const QString xls = uscita(QStringLiteral("Classifica Serie A 2006.xlsx"));
     ASSERT_TRUE(QFileInfo(xls).isFile());
     EXPECT_EQ(nomeFoglio(xls), QStringLiteral("Classifica Serie A"));
     EXPECT_EQ(celleXlsx(xls).value(QStringLiteral("C1")).testo, QStringLiteral("Classifica Serie A"));
@@ -542,7 +542,7 @@ TEST_F(ReportVisteTest, TopFlopFillsThePrintGridAndEmptiesItAgain)
     banco.scegli(5);
     esegui(ReportInvia, PaginaTopFlop, sempre(ReportTopFlop(stagione.db(), foglio, dati, banco.lega)));
     ASSERT_EQ(banco.posta.size(), 1);
-    EXPECT_EQ(banco.posta[0].nomi, QStringList{QStringLiteral("Top Flop Lega Amici.xls")});
+    EXPECT_EQ(banco.posta[0].nomi, QStringList{QStringLiteral("Top Flop Lega Amici.xlsx")});
     EXPECT_EQ(banco.posta[0].oggetto, QStringLiteral("Top & Flop [Lega Amici]"));
     EXPECT_EQ(banco.posta[0].testo, QStringLiteral("Top & Flop generata con Quorvane in allegato"));
     EXPECT_TRUE(foglio.GridShowHoriz() && foglio.GridShowVert());
