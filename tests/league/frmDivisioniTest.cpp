@@ -20,14 +20,19 @@
 
 namespace qvr::test {
 
+namespace {
+
+// A click on the box's own square: the check box spans the window's width.
+void spunta(QCheckBox *casella)
+{
+    QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
+}
+
+} // namespace
+
 class frmDivisioniTest : public SchemeFixture
 {
 protected:
-    // A click on the box's own square: the check box spans the window's width.
-    static void spunta(QCheckBox *casella)
-    {
-        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
-    }
 
     QStringList divisioni()
     {
@@ -179,10 +184,6 @@ TEST_F(frmDivisioniTest, ACompetitionsDivisionsAreTickedAndRewrittenOnOk)
 class frmDivisioniStagione : public ::testing::Test
 {
 protected:
-    static void spunta(QCheckBox *casella)
-    {
-        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
-    }
     static void aggiungi(frmDivisioni &w, const QString &nome)
     {
         quandoAppare<frmNome>([nome](frmNome &n) {
