@@ -85,11 +85,14 @@ QList<ArgomentoGuida> ArgomentiProgramma()
           {"Registro Voti e Formazioni Effettive",
            "Il riquadro con \"Calcola utilizzando formazioni effettive\", che conta solo i giocatori scesi "
            "davvero in campo, e \"Mostra codici di formazione e giocatori scesi in campo\"."},
-          {"Internet", "La scheda della posta elettronica e del proxy."},
+          {"Internet", "La scheda della posta elettronica, del portale e del proxy. La posta passa sempre dai "
+                       "server indicati nel riquadro Email."},
           {"Email", "Il riquadro della posta: i server In uscita (SMTP) e In arrivo (POP3), con porta (0 per la "
                     "porta usuale), sicurezza, utente e password, e il mittente dei messaggi."},
-          {"Invia e ricevi usando Outlook, Invia e ricevi usando Outlook Express o altri client MAPI",
-           "Su questo sistema la posta passa sempre dai server indicati nel riquadro."},
+          {"Portale (aggiornamenti e disponibilità dei giocatori)",
+           "Il riquadro del portale da cui si scaricano gli aggiornamenti e le liste delle disponibilità dei "
+           "giocatori: il Server (finché è vuoto, \"nessun server configurato\", e nulla si scarica) e la Pagina "
+           "delle disponibilità, in cui <giornata> e <database> stanno per la giornata e la serie dell'archivio."},
           {"Invia in HTML ( CR/LF --> <br /> )", "I messaggi partono in HTML, con gli a capo convertiti."},
           {"Usa i parametri di connessione di Internet Explorer",
            "Gli scaricamenti usano il proxy impostato nel sistema."},
