@@ -374,10 +374,12 @@ const QList<ContenitoreCatalogo> &BarreCatalogo()
         {QStringLiteral("Squadre"),
          voci({"id_SquadreCalciomercato|Asta Calciomercato...", "id_SquadreMercatolibero|Mercato libero...", "-",
                "ID_GestioneDivisioni|Gestione &Divisioni..."})},
+        // The competition list leads its toolbar: it names the competition the other tools act
+        // on, and a toolbar short of room keeps its first tool in view.
         {QStringLiteral("Competizioni"),
-         voci({"id_CompetizioneCreanuova|Crea nuova Competizione...", "id_CompetizioneElimina|Elimina Competizione",
-               "id_CompetizioneImpostazioni|Impostazioni Competizione...",
-               "id_CompetizioneSchemacompetizione|Schema Competizione...", "-", "id_Competizione1|Lista Competizioni"})},
+         voci({"id_Competizione1|Lista Competizioni", "-", "id_CompetizioneCreanuova|Crea nuova Competizione...",
+               "id_CompetizioneElimina|Elimina Competizione", "id_CompetizioneImpostazioni|Impostazioni Competizione...",
+               "id_CompetizioneSchemacompetizione|Schema Competizione..."})},
         {QStringLiteral("Finestra"),
          voci({"id_IncontroCalendario|Calendario", "id_ClassificaTestuale|Classifiche",
                "id_StatisticheGraficogiocatore|Scheda giocatore", "ID_Squadra|S&quadra",

@@ -3,14 +3,8 @@
 #include "app/ContestoApplicazione.h"
 #include "app/FileAvviato.h"
 #include "app/PassiAvvio.h"
-#include "app/gui/CollegaAggiorna.h"
-#include "app/gui/CollegaDocumenti.h"
-#include "app/gui/CollegaSito.h"
-#include "app/gui/CollegaScambio.h"
+#include "app/gui/CollegaProgramma.h"
 #include "app/gui/ComandiLega.h"
-#include "app/gui/CollegaImpostazioni.h"
-#include "app/gui/CollegaWizard.h"
-#include "app/gui/CollegaPosta.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmAddQuickLoad.h"
 #include "app/gui/frmQVR2000.h"
@@ -203,13 +197,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         m_principale->allUscita = [this] { allUscita(); };
         if (m_ganci.GuidaRisoluzioneProblemi)
             m_principale->GuidaRisoluzioneProblemi = m_ganci.GuidaRisoluzioneProblemi;
-        CollegaPosta(*m_principale, c);
-        CollegaDocumenti(*m_principale, c);
-        CollegaAggiorna(*m_principale, c);
-        CollegaSito(*m_principale, c);
-        CollegaScambio(*m_principale, c);
-        CollegaImpostazioniLega(*m_principale);
-        CollegaAutocomposizione(*m_principale);
+        CollegaProgramma(*m_principale, c);
         fase(QStringLiteral("Motore database..."));
         progresso(80);
         linea = 960;

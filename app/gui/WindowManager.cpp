@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/settings/Opzioni.h"
 #include "platform/grid/gui/GridView.h"
@@ -115,6 +116,9 @@ VistaFinestra *WindowManager::apri(const DescrizioneTipoVista &tipo, std::option
         QMdiSubWindow *cornice = m_superficie.area->addSubWindow(vista);
         cornice->setAttribute(Qt::WA_DeleteOnClose);
         cornice->show();
+        // The view takes its kind's size as it shows, after the work area has placed its
+        // frame: the frame is brought back inside the work area, smaller if need be.
+        TieniNellArea(cornice, m_superficie.area->viewport()->rect());
     } else {
         vista->show();
     }

@@ -25,8 +25,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -149,6 +152,8 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
     };
 
     creaPagine();
+    // Every page's tab in view: behind the tab bar's arrows a page is as good as missing.
+    m_schede->setMinimumWidth(std::max(m_schede->minimumSizeHint().width(), m_schede->tabBar()->sizeHint().width() + 8));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_schede);
     auto *pulsanti = new QHBoxLayout;

@@ -152,21 +152,29 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     // the screen the window as it will be shown.
     resize(size().expandedTo(minimumSizeHint()));
     // The remembered placement, unless the program was just installed.
+    bool dimensionata = false;
     if (m_contesto.posizioni && !QFile::exists(m_contesto.cartellaDati.file(QStringLiteral("install.exc")))) {
         WidgetPlacement posizione(this);
         PosizioneMDI pos;
         if (m_contesto.posizioni->RipristinaPosizioneMDI(posizione, pos)) {
             if (pos.state == 2) {
                 setWindowState(Qt::WindowMaximized);
+                dimensionata = true;
             } else {
                 if (pos.width > 0)
                     posizione.setWidth(pos.width);
                 if (pos.height > 0)
                     posizione.setHeight(pos.height);
                 posizione.move(pos.left, pos.top);
+                dimensionata = pos.width > 0 || pos.height > 0;
             }
         }
     }
+    // With no size of the user's the window takes the whole room the screen offers: at its
+    // design size the toolbars hide the competition list and the views do not fit side by
+    // side. Once shown, the frame is taken off so that it too lies on the screen.
+    if (!dimensionata)
+        setGeometry(AreaSchermo(this));
     TieniSulloSchermo(this);
     progresso(75);
 

@@ -21,7 +21,7 @@ GenericDialog::GenericDialog(const QString &name, SmartDialogs &placement, ui::U
 
 GenericDialog::~GenericDialog()
 {
-    WidgetPlacement w(this);
+    WidgetPlacement w(this, m_captionPlaced);
     m_placement.SalvaPosizioneForm(w);
 }
 
@@ -30,7 +30,8 @@ void GenericDialog::restorePlacement()
     // The layout fixes the size, so the placement sees the real design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
-    WidgetPlacement w(this);
+    m_captionPlaced = windowTitle();
+    WidgetPlacement w(this, m_captionPlaced);
     m_placement.RipristinaPosizioneForm(w);
     TieniSulloSchermo(this);
 }

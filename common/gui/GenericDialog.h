@@ -1,7 +1,8 @@
 #pragma once
 // What the three generic dialogs share: fixed size, no window buttons (they close through
 // their own buttons), placement restored when they are made and saved when they are
-// destroyed, the normal pointer when they are shown. Closing them only hides them, so the
+// destroyed, under the caption they were made with (callers give them titles of their own),
+// the normal pointer when they are shown. Closing them only hides them, so the
 // caller reads the result fields afterwards and destroys the box when it is done with it.
 #include <QDialog>
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     SmartDialogs &m_placement;
+    QString m_captionPlaced;
 };
 
 } // namespace qvr

@@ -40,9 +40,15 @@ WidgetPlacement::WidgetPlacement(QWidget *window)
 {
 }
 
+WidgetPlacement::WidgetPlacement(QWidget *window, const QString &caption)
+    : WidgetPlacement(window)
+{
+    m_caption = caption;
+}
+
 QString WidgetPlacement::caption() const
 {
-    return m_window->windowTitle();
+    return m_caption.isNull() ? m_window->windowTitle() : m_caption;
 }
 
 QString WidgetPlacement::formName() const

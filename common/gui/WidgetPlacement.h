@@ -20,6 +20,9 @@ public:
     static constexpr double kTwipsPerPixel = 15;
 
     explicit WidgetPlacement(QWidget *window);
+    // A window whose caption changes while it is open (a matchday in it, a caller's title) is
+    // remembered under the caption it was placed with.
+    WidgetPlacement(QWidget *window, const QString &caption);
 
     QString caption() const override;
     QString formName() const override;
@@ -46,6 +49,7 @@ public:
 
 private:
     QWidget *m_window;
+    QString m_caption;
     QList<QPushButton *> m_buttons;
     QList<QTableView *> m_grids;
 };

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qvr {
@@ -51,6 +52,18 @@ QColor coloreSistema(int indice)
     case 20: return p.color(QPalette::Light);          // button highlight
     default: return QColor(0, 0, 0);
     }
+}
+
+// How much two colours stand apart to the eye: the ratio of their relative luminances, from 1
+// (the same) to 21 (black and white).
+double contrasto(const QColor &a, const QColor &b)
+{
+    const auto luminanza = [](const QColor &c) {
+        const auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+    };
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -135,13 +148,37 @@ void cLogo::Draw()
         }
         if (!m_caption.isEmpty()) {
             p.setFont(m_picture->font());
-            p.setPen(m_picture->palette().color(m_picture->foregroundRole()));
+            p.setPen(coloreDidascalia(p.fontMetrics().horizontalAdvance(m_caption), H));
             p.translate(-2, H - 16);
             p.rotate(-90);
             p.drawText(QPoint(0, p.fontMetrics().ascent()), m_caption);
         }
     }
     m_picture->setPixmap(immagine);
+}
+
+QColor cLogo::coloreDidascalia(int lunghezza, int H) const
+{
+    // The caption runs upwards from 16 pixels over the bottom, across the bands from the start
+    // colour towards the end colour: it must stand out from every band it crosses. The box's
+    // own text colour is kept where it does; a bar dark at its foot gets white, a light one black.
+    const auto banda = [&](int altezza) {
+        const double t = std::min(1.0, double(altezza) / H);
+        return QColor(R(m_start.r + t * (m_end.r - m_start.r)), R(m_start.g + t * (m_end.g - m_start.g)),
+                      R(m_start.b + t * (m_end.b - m_start.b)));
+    };
+    const auto peggiore = [&](const QColor &testo) {
+        double minimo = 21;
+        for (int i = 0; i <= 4; ++i)
+            minimo = std::min(minimo, contrasto(testo, banda(16 + lunghezza * i / 4)));
+        return minimo;
+    };
+    constexpr double kLeggibile = 4.5;
+    const QColor proprio = m_picture->palette().color(m_picture->foregroundRole());
+    if (peggiore(proprio) >= kLeggibile)
+        return proprio;
+    const QColor bianco(Qt::white), nero(Qt::black);
+    return peggiore(bianco) >= peggiore(nero) ? bianco : nero;
 }
 
 void cLogo::Draw2(qint32 fWidth, qint32 fHeight)

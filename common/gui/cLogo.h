@@ -4,7 +4,8 @@
 //
 // Side-bar mode (InitSideBar, Draw): bound to a picture box, it fills the whole box with a
 // gradient from the start colour at the bottom to the end colour at the top and writes its
-// caption upwards near the bottom left. Device mode (InitSideBar2, Draw2, Draw2Cicla): bound
+// caption upwards near the bottom left, in the box's text colour where that stands out from
+// the bands under it, else in white or black. Device mode (InitSideBar2, Draw2, Draw2Cicla): bound
 // to a paint device (an image, or a widget during its paint event), it fills a rectangle
 // given in twips in one of four directions, repeated in cycles whose sense alternates.
 //
@@ -49,6 +50,8 @@ private:
     {
         int r = 0, g = 0, b = 0;
     };
+    // The colour the side bar's caption is written in, `lunghezza` pixels long on a bar `H` high.
+    QColor coloreDidascalia(int lunghezza, int H) const;
     void setStartColour(qint32 colore);
     void setEndColour(qint32 colore);
     void ciclo(QPainter &p, qint32 fWidth, qint32 fHeight, int cicli);

@@ -6,6 +6,7 @@
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -34,10 +35,13 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -230,8 +234,16 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     layout->addLayout(filtro);
     layout->addLayout(corpo, 1);
     setMinimumSize(int(9024 / kTwip), int(4896 / kTwip));
-    // Wider than the design size at first, so most columns show; the user's size is remembered.
+    // Wider than the design size at first, as wide as every column with the flags at the end
+    // needs (the screen permitting); the user's size is remembered.
     resize(900, 480);
+    layout->activate();
+    int colonne = 2 * m_grdDoc->frameWidth() + m_grdDoc->verticalScrollBar()->sizeHint().width()
+                  + (m_grdDoc->verticalHeader()->isHidden() ? 0 : m_grdDoc->verticalHeader()->sizeHint().width());
+    for (int c = 0; c < ModelloDocumenti::NumeroColonne; ++c)
+        if (!m_grdDoc->isColumnHidden(c))
+            colonne += m_grdDoc->columnWidth(c);
+    resize(std::max(width(), width() - m_grdDoc->width() + colonne), height());
 
     connect(m_cmbCategorie, &QComboBox::currentIndexChanged, this, [this] {
         MouseAttesa(m_amb.db.ui());
@@ -263,8 +275,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     if (m_amb.db.ProfonditaTransazioni() > prima)
         m_livello = m_amb.db.ProfonditaTransazioni();
     CaricaCategorie();
-    WidgetPlacement w(this);
-    m_amb.posizioni.RipristinaPosizioneForm(w);
+    RipristinaPosizioneSulloSchermo(m_amb.posizioni, this);
     MouseNormale(ui);
 }
 

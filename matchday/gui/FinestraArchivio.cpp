@@ -3,6 +3,7 @@
 #include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 
 #include <QCloseEvent>
@@ -52,11 +53,9 @@ FinestraArchivio::~FinestraArchivio()
 
 void FinestraArchivio::ripristinaPosizione()
 {
-    // A window that chose its own opening size keeps it: its sizeHint would squeeze its grid.
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
-    WidgetPlacement w(this);
-    m_posizioni.RipristinaPosizioneForm(w);
+    // A window that chose its own opening size keeps it (its sizeHint would squeeze its
+    // grid); wherever it was left, it opens on the screen.
+    RipristinaPosizioneSulloSchermo(m_posizioni, this);
 }
 
 void FinestraArchivio::showEvent(QShowEvent *event)

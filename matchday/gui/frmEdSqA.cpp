@@ -29,8 +29,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -118,10 +121,14 @@ void frmEdSqA::costruisciFinestra()
     auto *uscite = new QHBoxLayout;
     uscite->setSpacing(2);
     // Three small buttons in a row: a smaller type, and the column widens until each text fits.
+    int larghezzaUscite = 2 * uscite->spacing();
     for (QPushButton *b : {btnStampa, btnEsporta, btnInvia}) {
         QFont piccolo = b->font();
         piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
         b->setFont(piccolo);
+        // The text and the button's frame and margins, about six pixels a side.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        larghezzaUscite += b->minimumWidth();
         uscite->addWidget(b);
     }
     auto *destra = new QVBoxLayout;
@@ -137,7 +144,8 @@ void frmEdSqA::costruisciFinestra()
     destra->addStretch();
     auto *colonnaDestra = new QWidget(this);
     colonnaDestra->setLayout(destra);
-    colonnaDestra->setFixedWidth(110);
+    const QMargins margini = destra->contentsMargins();
+    colonnaDestra->setFixedWidth(std::max(110, larghezzaUscite + margini.left() + margini.right()));
 
     auto *corpo = new QHBoxLayout;
     corpo->addLayout(sinistra, 1);
@@ -145,7 +153,9 @@ void frmEdSqA::costruisciFinestra()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(corpo, 1);
     layout->addWidget(barraStato);
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    // Every page's tab and every caption of the pages whole.
+    tabSq->setMinimumWidth(std::max(tabSq->minimumSizeHint().width(), tabSq->tabBar()->sizeHint().width() + 8));
+    setMinimumSize(QSize(kLarghezzaMinima, kAltezzaMinima).expandedTo(minimumSizeHint()));
     resize(640, 500);
 
     connect(cmbSq, &QComboBox::currentIndexChanged, this, &frmEdSqA::sceltaSquadra);

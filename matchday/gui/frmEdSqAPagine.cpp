@@ -58,6 +58,9 @@ QWidget *frmEdSqA::paginaModifica()
     FiltraTasti(txtLuogo, FiltraTastoTesto);
     txtData = named(new QLineEdit(dati), "txtData");
     txtData->setInputMask(QStringLiteral("99/99/9999"));
+    // The whole date in view (its frame and margins take about 12 pixels more): the column
+    // shares its room with the birth place's.
+    txtData->setMinimumWidth(txtData->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14);
     txtAltezza = named(new QLineEdit(dati), "txtAltezza");
     txtAltezza->setMaxLength(4);
     FiltraTasti(txtAltezza, FiltraTastoCifre);
@@ -98,6 +101,8 @@ QWidget *frmEdSqA::paginaModifica()
     g->addLayout(foto, 0, 4, 6, 1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
+    // The birth place's column as wide as the date's: the two share the row.
+    g->setColumnMinimumWidth(1, txtData->minimumWidth());
 
     btnPrec = pulsante(pagina, "btnPrec", QStringLiteral("&Precedente"), QStringLiteral("Passa al giocatore precedente"));
     btnCerca = pulsante(pagina, "btnCerca", QStringLiteral("&Cerca"), QStringLiteral("Cerca un giocatore"));

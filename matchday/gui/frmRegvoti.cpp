@@ -36,6 +36,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 namespace qvr {
 
@@ -44,8 +46,9 @@ namespace {
 const QString kMarcatore = QStringLiteral("**** VIRUV ****");
 constexpr qint32 kNero = 0x000000;
 constexpr qint32 kMagenta = 0xFF00FF;
-// Created 6480 by 5540 twips, never smaller than 6280 by 5540.
-constexpr QSize kDimensioneIniziale(6480 / 15, 5540 / 15);
+// Never smaller than 6280 by 5540 twips. A first window opens larger than that: room for the
+// whole team and source choices and for a dozen matchdays beside the players' names.
+constexpr QSize kDimensioneIniziale(880, 540);
 constexpr QSize kDimensioneMinima(6280 / 15, 5540 / 15);
 
 } // namespace
@@ -288,6 +291,11 @@ void frmRegvoti::primoCaricamento()
         else if (fonti.isEmpty())
             cmbQuot->addItem(QStringLiteral("Gazzetta dello Sport"), 1);
         cmbQuot->setCurrentIndex(-1);
+        // Each source's whole name beside the combo's frame and arrow (about 40 pixels).
+        int nome = 0;
+        for (int i = 0; i < cmbQuot->count(); ++i)
+            nome = std::max(nome, cmbQuot->fontMetrics().horizontalAdvance(cmbQuot->itemText(i)));
+        cmbQuot->setMinimumWidth(nome + 40);
     }
 
     // Provisional headers, the matchday numbers, until a build writes the titles.
@@ -298,11 +306,11 @@ void frmRegvoti::primoCaricamento()
     m_registro.stato().LarghezzeImpostate = false;
     for (int m = 1; m <= n; ++m) {
         g.SetText(m + 1, 0, QString::number(m));
-        g.setColWidth(m + 1, 6);
+        g.setColWidth(m + 1, registro::kLarghezzaGiornata);
     }
     g.SetText(1, 0, QStringLiteral(" "));
     g.setColWidth(1, 3);
-    g.setColWidth(0, 14);
+    g.setColWidth(0, registro::kLarghezzaNomi);
     const int c = g.MaxCols();
     for (int k = 0; k < registro::kColonneStatisticheTotali; ++k) {
         const auto &s = registro::kColonneStatistiche[std::size_t(k)];

@@ -41,17 +41,25 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
     optRis = named(new QRadioButton(QStringLiteral("La foto del giocato&re è in una risorsa (DLL, EXE)"), this), "optRis");
     fraIma = named(new QGroupBox(QStringLiteral("File"), this), "fraIma");
     lstImg = named(new QListWidget(fraIma), "lstImg");
+    // Each caption's "&" marks the key that reaches the control under it: without the control
+    // named the caption would show the "&" itself.
+    auto *etichettaImmagini = new QLabel(QStringLiteral("Immagini nella car&tella FOTO"), fraIma);
+    etichettaImmagini->setBuddy(lstImg);
     auto *ima = new QVBoxLayout(fraIma);
-    ima->addWidget(new QLabel(QStringLiteral("Immagini nella car&tella FOTO"), fraIma));
+    ima->addWidget(etichettaImmagini);
     ima->addWidget(lstImg);
     fraRis = named(new QGroupBox(QStringLiteral("Risorsa"), this), "fraRis");
     lstRis = named(new QListWidget(fraRis), "lstRis");
     txtIDRis = named(new QLineEdit(fraRis), "txtIDRis");
     btnCaricaRis = named(new QPushButton(QStringLiteral("&Carica"), fraRis), "btnCaricaRis");
+    auto *etichettaRisorse = new QLabel(QStringLiteral("Risorse nella cartella &FOTO"), fraRis);
+    etichettaRisorse->setBuddy(lstRis);
+    auto *etichettaId = new QLabel(QStringLiteral("I&D Risorsa:"), fraRis);
+    etichettaId->setBuddy(txtIDRis);
     auto *ris = new QGridLayout(fraRis);
-    ris->addWidget(new QLabel(QStringLiteral("Risorse nella cartella &FOTO"), fraRis), 0, 0, 1, 3);
+    ris->addWidget(etichettaRisorse, 0, 0, 1, 3);
     ris->addWidget(lstRis, 1, 0, 1, 3);
-    ris->addWidget(new QLabel(QStringLiteral("I&D Risorsa:"), fraRis), 2, 0);
+    ris->addWidget(etichettaId, 2, 0);
     ris->addWidget(txtIDRis, 2, 1);
     ris->addWidget(btnCaricaRis, 2, 2);
     picContainerFoto = named(new QLabel(this), "picContainerFoto");

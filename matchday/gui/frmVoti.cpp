@@ -21,6 +21,8 @@
 #include "matchday/gui/frmImportazione.h"
 #include "matchday/gui/frmListaNonTrovati.h"
 #include "platform/dao/DaoError.h"
+#include "platform/grid/gui/CellPainter.h"
+#include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 
@@ -35,7 +37,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qvr {
 
@@ -203,6 +209,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     }
     m_db.IniziaTransazione();
     m_livelloAperto = true;
+    allargaIntestazioni();
     ripristinaPosizione();
 
     connect(txtGiornataDiA, &QLineEdit::textChanged, this, &frmVoti::giornataImpostata);
@@ -273,6 +280,27 @@ qint32 frmVoti::squadra() const
 bool frmVoti::grigia(int colonna, int riga) const
 {
     return coloreDi(grdVoti->grid(), colonna, riga) == kGrigio;
+}
+
+void frmVoti::allargaIntestazioni()
+{
+    // Each heading whole, each choice with its longest entry and its arrow; the window then
+    // as wide as its grid's columns ask.
+    grid::Grid &g = grdVoti->grid();
+    int colonne = 2 * grdVoti->frameWidth() + grdVoti->verticalScrollBar()->sizeHint().width();
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        if (g.isColHidden(c))
+            continue;
+        const int serve = g.cell(c, 1).fmt().type == grid::CellType::ComboBox
+                              ? grid::listCellWidth(g, c, 1)
+                              : QFontMetrics(grid::cellFont(g, c, 1)).horizontalAdvance(g.shownText(c, 1)) + 6;
+        if (serve > g.ColWidth(c) * grid::GridView::kPixelsPerChar)
+            g.setColWidth(c, serve / grid::GridView::kPixelsPerChar);
+        colonne += int(std::ceil(g.ColWidth(c) * grid::GridView::kPixelsPerChar));
+    }
+    grdVoti->refresh();
+    layout()->activate();
+    resize(std::max(width(), width() - grdVoti->width() + colonne), height());
 }
 
 void frmVoti::giornataImpostata()

@@ -96,6 +96,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void allargaIntestazioni();
     void giornataImpostata();
     void squadraScelta();
     void CaricaGiocatori();

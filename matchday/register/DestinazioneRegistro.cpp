@@ -58,7 +58,7 @@ void DestinazioneGriglia::intestazione(int colonna, const QString &testo, std::o
 void DestinazioneGriglia::larghezzeTitoli()
 {
     m_g.setColWidth(1, 3);
-    m_g.setColWidth(0, 14);
+    m_g.setColWidth(0, registro::kLarghezzaNomi);
 }
 
 void DestinazioneGriglia::formatta()

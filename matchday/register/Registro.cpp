@@ -22,6 +22,7 @@ namespace qvr {
 
 using registro::kColonneStatistiche;
 using registro::kColonneStatisticheTotali;
+using registro::kLarghezzaGiornata;
 
 Registro::Registro(LeagueDb &db, const Opzioni &opzioni, LettureRegistro *letture)
     : m_db(db)
@@ -267,7 +268,7 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
     const bool larghezze = !m_stato.LarghezzeImpostate;
     for (int m = 1; m <= colonneGiornata; ++m)
         d.intestazione(m + 1, m_stato.TitoliColonne[m - 1].trimmed().left(5),
-                       larghezze ? std::optional<double>(6) : std::nullopt);
+                       larghezze ? std::optional<double>(kLarghezzaGiornata) : std::nullopt);
     if (larghezze)
         d.larghezzeTitoli();
     for (int k = 0; k < kColonneStatisticheTotali; ++k) {

@@ -28,6 +28,10 @@ struct ColonnaStatistica
 };
 extern const std::array<ColonnaStatistica, 26> kColonneStatistiche;
 inline constexpr int kColonneStatisticheTotali = 26;
+// The first widths, in characters, of the matchday columns and of the players' names: a grade
+// with its events ("6,5A+1>1") and a name with its club's prefix ("ASC Giocatore 23").
+inline constexpr double kLarghezzaGiornata = 9;
+inline constexpr double kLarghezzaNomi = 17;
 
 // Titles of the summary rows, from the top; the first only in a fantasy team's register.
 QString TitoloTotaleSquadra(bool mostraParziali);

@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
+#include "common/gui/WidgetPlacement.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -112,7 +113,8 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
     m_generatore.ScriviDatiInterrogazioni = m_a.ScriviDatiInterrogazioni;
     m_generatore.ScriviMaglie = [this](sito::ContestoSito &c) { sito::ScriviMaglieSito(c, m_a.cartellaProgramma); };
     costruisci();
-    setMinimumSize(531, 407);
+    // Never smaller than what its pages need: their captions are whole, not cut.
+    setMinimumSize(QSize(531, 407).expandedTo(minimumSizeHint()));
     if (m_a.posizioni)
         RipristinaPosizioneSulloSchermo(*m_a.posizioni, this);
 
@@ -130,6 +132,10 @@ frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
 frmSito::~frmSito()
 {
     qApp->removeEventFilter(this);
+    if (m_a.posizioni) {
+        WidgetPlacement posizione(this);
+        m_a.posizioni->SalvaPosizioneForm(posizione);
+    }
     if (m_transazione)
         m_a.lega.AnnullaTransazione();
 }

@@ -1,8 +1,8 @@
-// Windows open where the user sees them: the options window, the guided help, the quick
-// loader offer and the main window at its first run are centred on the screen and lie
-// wholly on it, also when their remembered place is off the screen. The check runs on the
-// screen the test program has, and again in a copy of this program given a 1280x800 and a
-// 1400x900 screen with window frames.
+// Windows open where the user sees them: the options window, the guided help and the quick
+// loader offer are centred on the screen and lie wholly on it, also when their remembered
+// place is off the screen; the main window at its first run fills the screen's free room.
+// The check runs on the screen the test program has, and again in a copy of this program
+// given a 1280x800 and a 1400x900 screen with window frames.
 #include "app/ContestoApplicazione.h"
 #include "app/gui/frmAddQuickLoad.h"
 #include "app/gui/frmAiuto.h"
@@ -113,9 +113,12 @@ TEST_F(FinestreSulloSchermo, DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScr
                                                     contesto->posizioni.get()); },
             "frmAbout");
 
-    // The main window at the program's first run: its design size, widened to what its
-    // toolbars need, centred.
+    // The main window at the program's first run takes the whole room the screen offers.
     auto principale = std::make_unique<frmQVR2000>(*contesto);
+    principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principale.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(principale->frameGeometry(), AreaSchermo(principale.get()));
     controlla(*principale, true, "frmQVR2000");
 }
 

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 using namespace qvr;
@@ -154,6 +157,63 @@ TEST(cLogo, ASideBarRepaintsOnlyWhenAColourChanges)
     EXPECT_EQ(ColoreWindows(img.pixelColor(19, 199)), rgb(0, 0, 128));
     logo.InitSideBar(&barra, QStringLiteral("Classifica"), rgb(0, 0, 128), rgb(255, 255, 255));
     EXPECT_EQ(logo.disegni(), 2);
+}
+
+// The side bar's caption stands out from the bands it is written on, on the gradient of every
+// view and whatever text colour its box has: the pixels the caption changes differ from the
+// bar under them as black from white does, nearly.
+TEST(cLogo, TheCaptionStandsOutOnTheGradientOfEveryView)
+{
+    const auto contrasto = [](const QColor &a, const QColor &b) {
+        const auto luminanza = [](const QColor &c) {
+            const auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+        };
+        const double la = luminanza(a), lb = luminanza(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    struct Caso
+    {
+        const char *didascalia;
+        qint32 inizio, fine;
+        Qt::GlobalColor testo;
+    };
+    const Caso casi[] = {
+        {"Classifica", rgb(0, 0, 0), rgb(0, 255, 0), Qt::black},
+        {"Serie A", rgb(0, 0, 0), rgb(255, 255, 0), Qt::black},
+        {"Calendario", rgb(0, 0, 0), rgb(0, 0, 255), Qt::black},
+        {"Lega: Atletico Ventoso", rgb(0, 0, 0), rgb(255, 0, 255), Qt::black},
+        {"Media voto", rgb(0, 0, 0), rgb(255, 255, 255), Qt::black},
+        {"Top & Flop", rgb(0, 0, 0), rgb(0, 255, 255), Qt::white},
+        {"Fantasquadra", rgb(0, 0, 0), rgb(255, 0, 0), Qt::white},
+        {"Un giocatore dal nome molto lungo", rgb(255, 255, 255), rgb(0, 0, 0), Qt::white},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.didascalia);
+        QLabel barra;
+        barra.resize(24, 300);
+        QPalette tavolozza = barra.palette();
+        tavolozza.setColor(QPalette::WindowText, caso.testo);
+        barra.setPalette(tavolozza);
+        cLogo logo;
+        logo.InitSideBar(&barra, QString(), caso.inizio, caso.fine);
+        logo.Draw();
+        const QImage senza = barra.pixmap().toImage();
+        logo.InitSideBar(&barra, QString::fromUtf8(caso.didascalia), caso.inizio, caso.fine);
+        logo.Draw();
+        const QImage con = barra.pixmap().toImage();
+        ASSERT_EQ(con.size(), senza.size());
+        int cambiati = 0;
+        double massimo = 1;
+        for (int y = 0; y < con.height(); ++y)
+            for (int x = 0; x < con.width(); ++x)
+                if (con.pixel(x, y) != senza.pixel(x, y)) {
+                    ++cambiati;
+                    massimo = std::max(massimo, contrasto(con.pixelColor(x, y), senza.pixelColor(x, y)));
+                }
+        EXPECT_GT(cambiati, 20);
+        EXPECT_GE(massimo, 4.5);
+    }
 }
 
 TEST(Sfondo, FittedSizesFollowEachModesRule)

@@ -6,9 +6,11 @@
 #include "common/gui/ImageCombo.h"
 #include "matchday/gui/frmRegvoti.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/Season.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,6 +99,25 @@ TEST_F(RegistroVotiTest, OpensOnSerieATeamsAndSwitchesModeAndTeamWithAutoOn)
     EXPECT_EQ(cmbI->currentIndex(), cmbI->count() - 1);
     QTest::keyClick(f->griglia(), Qt::Key_PageUp);
     EXPECT_EQ(cmbI->currentIndex(), cmbI->count() - 2);
+}
+
+// A first register opens roomy enough for its choices and its grades, whole, and for a
+// quarter of the season beside the players' names.
+TEST_F(RegistroVotiTest, AtItsFirstSizeItsTextsAreWholeAndAQuarterOfTheSeasonShows)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    const QStringList difetti = test::TestiNonLeggibili(f);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    grid::GridView *vista = f->griglia();
+    int giornate = 0;
+    for (int c = 1; c <= 38; ++c) // matchday m is the grid's column m + 1
+        if (vista->columnViewportPosition(c) + vista->columnWidth(c) <= vista->viewport()->width())
+            ++giornate;
+    EXPECT_GE(giornate, 9);
 }
 
 TEST_F(RegistroVotiTest, WithAutoOffNothingBuildsUntilAskedThenF5AndTheRefreshOfEveryView)

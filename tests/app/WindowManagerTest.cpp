@@ -1,5 +1,6 @@
 #include "app/gui/WindowManager.h"
 #include "common/RuntimeError.h"
+#include "common/gui/CorniceVista.h"
 #include "common/settings/Opzioni.h"
 #include "tests/app/SuperficieDiProva.h"
 
@@ -58,6 +59,27 @@ protected:
     QProgressBar *barra = superficie.barra.get();
     std::vector<std::unique_ptr<QMenu>> &menu = superficie.menu;
     WindowManager *wm = superficie.wm.get();
+};
+
+// A view that takes a size of its own as it shows, as the program's views take their kind's.
+class VistaDimensionata : public VistaDiProva
+{
+public:
+    VistaDimensionata(const QString &tipo, const QString &form, QSize dimensione)
+        : VistaDiProva(tipo, form)
+        , m_dimensioni(this, nullptr, dimensione)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *evento) override
+    {
+        VistaDiProva::showEvent(evento);
+        m_dimensioni.mostrata();
+    }
+
+private:
+    DimensioniVista m_dimensioni;
 };
 
 } // namespace
@@ -186,6 +208,28 @@ TEST_F(WindowManagerTest, ClosingEveryWindowEmptiesListAndRegistries)
     EXPECT_EQ(wm->ContaFinestre(), 0);
     for (const DescrizioneTipoVista &tipo : TipiVista())
         EXPECT_TRUE(wm->finestre(tipo.codice).isEmpty()) << qPrintable(tipo.codice);
+}
+
+// A view opens wholly inside the work area, also beside the views already open and when the
+// size of its kind is larger than the area.
+TEST_F(WindowManagerTest, ViewsOpenWhollyInsideTheWorkArea)
+{
+    wm->registraTipo(tipo_vista::Classifica, [](ServiziViste &) {
+        return new VistaDimensionata(tipo_vista::Classifica, QStringLiteral("frmClassifica"), QSize(640, 420));
+    });
+    wm->registraTipo(tipo_vista::SerieA, [](ServiziViste &) {
+        return new VistaDimensionata(tipo_vista::SerieA, QStringLiteral("frmSerieA"), QSize(1000, 900));
+    });
+    const QRect lavoro = area->viewport()->rect();
+    const auto dentro = [&](VistaFinestra *vista) {
+        auto *cornice = qobject_cast<QMdiSubWindow *>(vista->parentWidget());
+        return cornice && lavoro.contains(cornice->geometry());
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(dentro(wm->ApriFinestraClassifica())) << i;
+    VistaFinestra *grande = wm->ApriFinestraSerieA();
+    EXPECT_TRUE(dentro(grande));
+    EXPECT_GT(grande->width(), 640); // as large as the area allows
 }
 
 TEST_F(WindowManagerTest, TheTableModeRegisterIsNeitherListedNorNumberedAway)

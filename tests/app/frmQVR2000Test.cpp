@@ -482,6 +482,8 @@ TEST_F(frmQVR2000Test, AtItsDesignSizeTheLeagueComboAndTheCalendarToolsAreOnView
     QApplication::processEvents();
 
     EXPECT_TRUE(finestra->barraComandi().combo(QStringLiteral("id_Leghe"))->isVisible());
+    // And the competition combo: the competition commands act on the competition it shows.
+    EXPECT_TRUE(finestra->barraComandi().combo(QStringLiteral("id_Competizione1"))->isVisible());
     QToolBar *viste = finestra->findChild<QToolBar *>(QStringLiteral("Finestra"));
     QAction *calendario = nullptr;
     for (QAction *a : viste->actions())

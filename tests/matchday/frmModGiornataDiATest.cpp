@@ -6,11 +6,13 @@
 #include "db/records/SerieARecords.h"
 #include "matchday/archive/GiornataComposta.h"
 #include "matchday/gui/frmModGiornataDiA.h"
+#include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/matchday/SupportoArchivio.h"
 #include "tests/support/Season.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +135,26 @@ TEST_F(frmModGiornataDiATest, TheThreeAnswersAndWhatTheCallerStores)
         ASSERT_TRUE(MemorizzaGiornataComposta(db, 8, false, f->composta()));
         EXPECT_EQ(FotoArchivio(db), prima);
     }
+}
+
+// A new matchday's ten empty pairings read as choices to make, not as a blank box: each team
+// cell shows the arrow of its list.
+TEST_F(frmModGiornataDiATest, ANewMatchdaysEmptyPairingsShowTheirLists)
+{
+    auto f = apri(39, true);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    grid::GridView *griglia = f->grdGio;
+    const QImage schermo = griglia->viewport()->grab().toImage();
+    for (int r = 0; r < 10; ++r)
+        for (int c : {0, 1}) {
+            const QRect cella = griglia->visualRect(griglia->model()->index(r, c));
+            int scuri = 0;
+            for (int x = cella.right() - grid::kListArrowWidth + 1; x <= cella.right(); ++x)
+                for (int y = cella.top(); y <= cella.bottom(); ++y)
+                    scuri += qGray(schermo.pixel(x, y)) < 100;
+            EXPECT_GT(scuri, 4) << "riga " << r + 1 << ", colonna " << c + 1;
+        }
 }
 
 TEST_F(frmModGiornataDiATest, ANewMatchdayGetsItsRowAndEveryPlayer)

@@ -25,7 +25,7 @@ void PreparaGrigliaUndici(grid::GridView *griglia)
     d.SetText(4, 0, QStringLiteral("Tess"));
     d.setColWidth(0, 3);
     d.setColWidth(1, 2.5);
-    d.setColWidth(2, 24);
+    d.setColWidth(2, 28); // a bold name with its team's, "Di Natale (Udinese)" and longer
     d.setColWidth(3, 6);
     d.setColWidth(4, 14);
     for (int c : {5, 6}) {

@@ -183,13 +183,14 @@ void frmGiocatore::creaScheda(QWidget *p)
     picContainerFoto->setFrameShape(QFrame::StyledPanel);
     picFoto = etichetta(picContainerFoto, "picFoto", {}, QRect());
     picFoto->setScaledContents(false);
-    Label6 = etichetta(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2640, 240));
-    Label7 = etichetta(p, "Label7", QStringLiteral("Tesserato in:"), posto(2760, 1860, 2772, 240));
+    // The right-hand list starts where the long caption of the left one has ended.
+    Label6 = etichetta(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2700, 240));
+    Label7 = etichetta(p, "Label7", QStringLiteral("Tesserato in:"), posto(2940, 1860, 2592, 240));
     // It grows with the grid under it: its caption stays at its top.
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8 = etichetta(p, "Label8", QStringLiteral("Andamento storico:"), posto(180, 3060, 5352, 240));
     grdSquadre = griglia(p, "grdSquadre", posto(180, 2100, 2412, 912));
-    grdTesseramenti = griglia(p, "grdTesseramenti", posto(2760, 2100, 2772, 912));
+    grdTesseramenti = griglia(p, "grdTesseramenti", posto(2940, 2100, 2592, 912));
     grdStorico = griglia(p, "grdStorico", posto(180, 3300, 5352, 852));
 
     grid::Grid &s = grdSquadre->grid();

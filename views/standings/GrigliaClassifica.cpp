@@ -14,10 +14,11 @@ struct Colonna
     double larghezza;
 };
 
-// Columns 1 to 34. The widths hold a name of 16 characters, "-99" and "99999,999" in the
-// grid's font; the user's own widths are remembered per league over them.
+// Columns 1 to 34. The widths hold a team's name of 16 characters in bold, a president's of
+// 22, "-99" and "99999,999" in the grid's font; the user's own widths are remembered per
+// league over them.
 const std::array<Colonna, 34> kColonne{{
-    {"Squadra", 16},  {"Presidente", 14},  {"PT", 3.6},   {"PcV", 3.6},  {"PcN", 3.6},  {"PcP", 3.6},
+    {"Squadra", 20},  {"Presidente", 23},  {"PT", 3.6},   {"PcV", 3.6},  {"PcN", 3.6},  {"PcP", 3.6},
     {"PfV", 3.6},     {"PfN", 3.6},        {"PfP", 3.6},  {"PtV", 3.6},  {"PtN", 3.6},  {"PtP", 3.6},
     {"MI", 3.6},      {"RcF", 3.6},        {"RcS", 3.6},  {"RfF", 3.6},  {"RfS", 3.6},  {"RtF", 3.6},
     {"RtS", 3.6},     {"PMed", 6.6},       {"PMin", 6.6}, {"PMax", 6.6}, {"PDSt", 6.6}, {"PAvv", 6.6},

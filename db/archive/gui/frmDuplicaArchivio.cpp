@@ -39,6 +39,10 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
     UpDown1->setRange(kCentro - 1, kCentro + 1);
     UpDown1->setValue(kCentro);
     UpDown1->setFixedWidth(UpDown1->sizeHint().height());
+    // Too narrow for its number, which the label beside it shows: a sliver of it would be
+    // all that is left.
+    if (auto *numero = UpDown1->findChild<QLineEdit *>())
+        numero->hide();
     txtAnnoCorrenteTxt = named(new QLineEdit(QStringLiteral("2000"), this), "txtAnnoCorrenteTxt");
     txtAnnoCorrenteTxt->hide();
     txtREtval = named(new QLineEdit(this), "txtREtval");

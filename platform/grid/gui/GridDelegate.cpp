@@ -4,11 +4,17 @@
 #include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridItemModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace qvr::grid {
 
@@ -16,12 +22,41 @@ GridDelegate::GridDelegate(Grid &grid, QObject *parent) : QStyledItemDelegate(pa
 {
 }
 
+int listCellWidth(const Grid &grid, int col, int row)
+{
+    const QFontMetrics metrics(cellFont(grid, col, row));
+    int widest = metrics.horizontalAdvance(grid.shownText(col, row));
+    for (const QString &entry : grid.cell(col, row).fmt().list)
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    // The text keeps a few pixels from the cell's left edge and from the arrow.
+    return widest + 6 + kListArrowWidth;
+}
+
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     CellPaintOptions options;
     options.selected = option.state & QStyle::State_Selected;
     painter->save();
-    paintCell(*painter, m_grid, GridItemModel::gridCol(index), GridItemModel::gridRow(index), option.rect, options);
+    const int c = GridItemModel::gridCol(index), r = GridItemModel::gridRow(index);
+    if (m_grid.cell(c, r).fmt().type == CellType::ComboBox && m_grid.isEditable(c, r)) {
+        // A choice looks like one: its text beside the arrow of a list.
+        const QRect arrow(option.rect.right() - kListArrowWidth + 1, option.rect.top(), kListArrowWidth,
+                          option.rect.height());
+        paintCellBackground(*painter, m_grid, c, r, option.rect, options);
+        painter->setClipRect(option.rect);
+        paintCellContent(*painter, m_grid, c, r, option.rect, QRectF(option.rect).adjusted(0, 0, -kListArrowWidth, 0),
+                         options);
+        QStyleOption freccia;
+        freccia.rect = arrow.adjusted(4, 0, -4, 0);
+        freccia.palette = option.palette;
+        freccia.state = QStyle::State_Enabled;
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        painter->setPen(QColor(160, 160, 160));
+        painter->drawLine(arrow.topLeft() + QPoint(0, 2), arrow.bottomLeft() - QPoint(0, 2));
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &freccia, painter, option.widget);
+    } else {
+        paintCell(*painter, m_grid, c, r, option.rect, options);
+    }
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -1.5, -1.5));
@@ -43,6 +78,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         connect(combo, &QComboBox::activated, this, [this, combo] {
             emit const_cast<GridDelegate *>(this)->commitData(combo);
             emit const_cast<GridDelegate *>(this)->closeEditor(combo);
+        });
+        // The list opens with the edit: the click that starts it is the click on the list.
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
         });
         return combo;
     }

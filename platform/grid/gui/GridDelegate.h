@@ -1,11 +1,19 @@
 #pragma once
 // Draws and edits the cells of a GridView by their kind: a line editor for text and number
-// cells, the list for drop-down cells; check boxes toggle and buttons press on a click.
+// cells, the list for drop-down cells; check boxes toggle and buttons press on a click. On the
+// screen a drop-down cell the user may change shows the arrow of a list, and its list opens
+// as soon as its editing starts.
 #include <QStyledItemDelegate>
 
 namespace qvr::grid {
 
 class Grid;
+
+// The width of the arrow at the right edge of a drop-down cell on the screen.
+inline constexpr int kListArrowWidth = 16;
+
+// The width a drop-down cell needs on the screen to show its longest entry and its arrow.
+int listCellWidth(const Grid &grid, int col, int row);
 
 class GridDelegate : public QStyledItemDelegate
 {

@@ -207,6 +207,12 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableView::mousePressEvent(event);
+    // A drop-down cell opens its list at the first click, not only once it is the current cell.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && state() != EditingState
+        && m_grid.cell(GridItemModel::gridCol(index), GridItemModel::gridRow(index)).fmt().type == CellType::ComboBox
+        && (m_model->flags(index) & Qt::ItemIsEditable))
+        edit(index);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent *event)

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace qvr::ui {
 
@@ -47,6 +51,20 @@ Answer answerOf(int button)
     case QMessageBox::Ignore: return Answer::Ignore;
     default: return Answer::Cancel;
     }
+}
+
+// Qt's file chooser, with its list's column headings as wide as their texts: Qt sizes them
+// for its English words, and the Italian ones are longer ("Dimensione"). Empty when cancelled.
+QString scegli(QFileDialog &dialogo)
+{
+    QTimer::singleShot(0, &dialogo, [&dialogo] {
+        for (QHeaderView *intestazione : dialogo.findChildren<QHeaderView *>())
+            for (int s = 0; s < intestazione->count(); ++s)
+                intestazione->resizeSection(s, std::max(intestazione->sectionSize(s), intestazione->sectionSizeHint(s)));
+    });
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -95,17 +113,25 @@ std::optional<QString> QtUi::inputPassword(const QString &prompt, const QString 
 
 QString QtUi::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    QFileDialog dialogo(QApplication::activeWindow(), title, folder, filter);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    return scegli(dialogo);
 }
 
 QString QtUi::chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, pathOrFolder, filter);
+    QFileDialog dialogo(QApplication::activeWindow(), title, pathOrFolder, filter);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    return scegli(dialogo);
 }
 
 QString QtUi::chooseFolder(const QString &title, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+    QFileDialog dialogo(QApplication::activeWindow(), title, folder);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    return scegli(dialogo);
 }
 
 void QtUi::setBusy(bool busy)

@@ -1,4 +1,5 @@
 // The grid widget, driven as the user drives it, offscreen.
+#include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridView.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,6 +98,30 @@ TEST_F(GridViewTest, AListCellOffersItsItemsAndReportsTheChoice)
     EXPECT_EQ(view.grid().GetText(2, 2), QStringLiteral("CENT"));
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(changed.count(), 1);
+}
+
+// A list cell looks like a list, its arrow at its right edge, and one click opens its list,
+// even on a cell that was not the current one.
+TEST_F(GridViewTest, AListCellShowsItsArrowAndOpensItsListAtTheFirstClick)
+{
+    const QImage schermo = view.viewport()->grab().toImage();
+    const auto scuri = [&](int col) {
+        const QRect cella = view.visualRect(view.model()->index(0, col - 1));
+        int n = 0;
+        for (int x = cella.right() - kListArrowWidth + 1; x <= cella.right(); ++x)
+            for (int y = cella.top(); y <= cella.bottom(); ++y)
+                n += qGray(schermo.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(scuri(2), 4);  // the arrow
+    EXPECT_EQ(scuri(3), 0);  // an empty text cell: nothing
+
+    view.setCurrentIndex(view.model()->index(0, 3));
+    click(2, 3);
+    QApplication::processEvents();
+    auto *combo = view.findChild<QComboBox *>(QStringLiteral("gridListEditor"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->view()->isVisible());
 }
 
 TEST_F(GridViewTest, TypedTextGoesInUnlessTheCellIsLockedOrTheValueIsOutOfRange)

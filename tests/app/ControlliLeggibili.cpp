@@ -1,0 +1,566 @@
+#include "tests/app/ControlliLeggibili.h"
+
+#include "platform/grid/gui/GridView.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qvr::test {
+
+namespace {
+
+// Rounding of the font metrics and of the layouts: a pixel either way is not a cut letter.
+constexpr int kTolleranza = 1;
+// The arrow a list cell draws at its right edge, with its gap.
+constexpr int kFrecciaCella = 16;
+// The room a grid cell leaves on each side of its text.
+constexpr int kMargineCella = 2;
+
+// The text a control shows for its caption: "&x" underlines x, "&&" shows one "&".
+QString senzaMnemonico(const QString &testo)
+{
+    QString uscita;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] == u'&' && i + 1 < testo.size()) {
+            ++i;
+            uscita += testo[i];
+            continue;
+        }
+        if (testo[i] != u'&')
+            uscita += testo[i];
+    }
+    return uscita;
+}
+
+QSize dimensioneTesto(const QFontMetrics &fm, const QString &testo)
+{
+    int larghezza = 0;
+    const QStringList righe = testo.split(u'\n');
+    for (const QString &riga : righe)
+        larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
+    return {larghezza, int(righe.size()) * fm.height()};
+}
+
+QString nomeControllo(const QWidget *w)
+{
+    const QString classe = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+    return w->objectName().isEmpty() ? classe : w->objectName() + QStringLiteral(" (") + classe + u')';
+}
+
+QString tagliato(const QWidget *w, const QString &testo, int serve, int ha)
+{
+    return QStringLiteral("%1: \"%2\" tagliato (%3 px di testo in %4 px)")
+        .arg(nomeControllo(w), testo)
+        .arg(serve)
+        .arg(ha);
+}
+
+QString fuoriVista(const QWidget *w, const QString &testo)
+{
+    return QStringLiteral("%1: \"%2\" esce dal suo contenitore").arg(nomeControllo(w), testo);
+}
+
+// The controls a person sees in `finestra`, its own, not those of windows it contains.
+QList<QWidget *> controlliVisibili(QWidget *finestra)
+{
+    QList<QWidget *> controlli;
+    for (QWidget *w : finestra->findChildren<QWidget *>()) {
+        if (w->window() != finestra->window() || !w->isVisibleTo(finestra) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (!ParteVisibile(w).isValid())
+            continue;
+        controlli << w;
+    }
+    return controlli;
+}
+
+bool testoRicco(const QLabel *l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+QString testoSemplice(const QString &html)
+{
+    QTextDocument documento;
+    documento.setHtml(html);
+    return documento.toPlainText();
+}
+
+// The text a plain label shows: with a buddy "&" marks the mnemonic, without one it shows as
+// it is.
+QString testoMostrato(const QLabel *l)
+{
+    return l->buddy() ? senzaMnemonico(l->text()) : l->text();
+}
+
+// Where a label paints its text, in its own coordinates.
+QRect rettangoloTestoEtichetta(const QLabel *l, QSize &serve, QRect &contenuto)
+{
+    contenuto = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int rientro = l->indent();
+    if (rientro < 0)
+        rientro = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    if (rientro > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft)
+            contenuto.setLeft(contenuto.left() + rientro);
+        if (a & Qt::AlignRight)
+            contenuto.setRight(contenuto.right() - rientro);
+        if (a & Qt::AlignTop)
+            contenuto.setTop(contenuto.top() + rientro);
+        if (a & Qt::AlignBottom)
+            contenuto.setBottom(contenuto.bottom() - rientro);
+    }
+    if (testoRicco(l)) {
+        QTextDocument documento;
+        documento.setDefaultFont(l->font());
+        documento.setDocumentMargin(0);
+        documento.setHtml(l->text());
+        if (l->wordWrap())
+            documento.setTextWidth(contenuto.width());
+        serve = QSize(int(std::ceil(l->wordWrap() ? documento.size().width() : documento.idealWidth())),
+                      int(std::ceil(documento.size().height())));
+    } else if (l->wordWrap()) {
+        const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, contenuto.width(), 100000),
+                                                      int(Qt::TextWordWrap | l->alignment()), testoMostrato(l));
+        serve = r.size();
+    } else {
+        serve = dimensioneTesto(l->fontMetrics(), testoMostrato(l));
+    }
+    return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                               serve, contenuto);
+}
+
+void controllaEtichetta(QLabel *l, QStringList &difetti)
+{
+    if (l->text().trimmed().isEmpty())
+        return;
+    const QString mostrato = testoRicco(l) ? testoSemplice(l->text()) : testoMostrato(l);
+    QSize serve;
+    QRect contenuto;
+    const QRect testo = rettangoloTestoEtichetta(l, serve, contenuto);
+    if (serve.width() > contenuto.width() + kTolleranza)
+        difetti << tagliato(l, mostrato, serve.width(), contenuto.width());
+    else if (serve.height() > contenuto.height() + 2 * kTolleranza + 1)
+        difetti << QStringLiteral("%1: \"%2\" tagliato in altezza (%3 px di testo in %4 px)")
+                       .arg(nomeControllo(l), mostrato)
+                       .arg(serve.height())
+                       .arg(contenuto.height());
+    else if (!ParteVisibile(l).contains(testo.intersected(contenuto).adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza)))
+        difetti << fuoriVista(l, mostrato);
+    // Without a buddy a label shows its "&" as it is.
+    static const QRegularExpression eCommerciale(QStringLiteral("&[^\\s&]"));
+    if (!testoRicco(l) && !l->buddy() && eCommerciale.match(l->text()).hasMatch())
+        difetti << QStringLiteral("%1: \"%2\" mostra una \"&\"").arg(nomeControllo(l), l->text());
+}
+
+void controllaPulsante(QAbstractButton *b, QStringList &difetti)
+{
+    const QString testo = senzaMnemonico(b->text());
+    if (testo.trimmed().isEmpty())
+        return;
+    QStyleOptionButton opzioni;
+    opzioni.initFrom(b);
+    opzioni.text = b->text();
+    opzioni.icon = b->icon();
+    opzioni.iconSize = b->iconSize();
+    QStyle::SubElement contenuto = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox *>(b))
+        contenuto = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton *>(b))
+        contenuto = QStyle::SE_RadioButtonContents;
+    QRect spazio;
+    int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    if (auto *strumento = qobject_cast<QToolButton *>(b)) {
+        if (strumento->toolButtonStyle() == Qt::ToolButtonIconOnly
+            || (strumento->toolButtonStyle() == Qt::ToolButtonFollowStyle && !b->icon().isNull()))
+            return;
+        if (strumento->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            icona = 0;
+        spazio = b->rect().adjusted(3, 0, -3, 0);
+        if (strumento->menu() && strumento->popupMode() == QToolButton::MenuButtonPopup)
+            spazio.setRight(spazio.right() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b));
+    } else {
+        if (auto *p = qobject_cast<QPushButton *>(b); p && p->menu())
+            icona += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
+        spazio = b->style()->subElementRect(contenuto, &opzioni, b);
+    }
+    const QSize serve = dimensioneTesto(b->fontMetrics(), testo) + QSize(icona, 0);
+    if (serve.width() > spazio.width() + kTolleranza)
+        difetti << tagliato(b, testo, serve.width(), spazio.width());
+    else if (b->fontMetrics().ascent() + b->fontMetrics().descent() > b->height())
+        difetti << QStringLiteral("%1: \"%2\" tagliato in altezza").arg(nomeControllo(b), testo);
+    else if (!ParteVisibile(b).contains(spazio.adjusted(kTolleranza, 0, -kTolleranza, 0).intersected(b->rect())))
+        difetti << fuoriVista(b, testo);
+}
+
+void controllaGruppo(QGroupBox *g, QStringList &difetti)
+{
+    const QString testo = senzaMnemonico(g->title());
+    if (testo.trimmed().isEmpty())
+        return;
+    const int serve = g->fontMetrics().horizontalAdvance(testo) + (g->isCheckable() ? 20 : 0);
+    const int ha = g->width() - 16;
+    if (serve > ha + kTolleranza)
+        difetti << tagliato(g, testo, serve, ha);
+}
+
+void controllaSchede(QTabBar *barra, QStringList &difetti)
+{
+    const QRect visibile = ParteVisibile(barra);
+    for (int i = 0; i < barra->count(); ++i) {
+        if (!barra->isTabVisible(i))
+            continue;
+        const QString testo = senzaMnemonico(barra->tabText(i));
+        const QRect scheda = barra->tabRect(i);
+        if (!visibile.contains(scheda.adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza))) {
+            difetti << QStringLiteral("%1: la scheda \"%2\" non si vede tutta").arg(nomeControllo(barra), testo);
+            continue;
+        }
+        QStyleOptionTab opzioni;
+        opzioni.initFrom(barra);
+        opzioni.rect = scheda;
+        opzioni.text = barra->tabText(i);
+        opzioni.shape = barra->shape();
+        opzioni.icon = barra->tabIcon(i);
+        opzioni.iconSize = barra->iconSize();
+        opzioni.documentMode = barra->documentMode();
+        const QRect spazio = barra->style()->subElementRect(QStyle::SE_TabBarTabText, &opzioni, barra);
+        const int serve = barra->fontMetrics().horizontalAdvance(testo);
+        const bool verticale = barra->shape() == QTabBar::RoundedWest || barra->shape() == QTabBar::RoundedEast
+                               || barra->shape() == QTabBar::TriangularWest || barra->shape() == QTabBar::TriangularEast;
+        const int ha = verticale ? spazio.height() : spazio.width();
+        if (serve > ha + kTolleranza)
+            difetti << tagliato(barra, testo, serve, ha);
+    }
+}
+
+void controllaIntestazioni(QHeaderView *intestazione, QStringList &difetti)
+{
+    QAbstractItemModel *modello = intestazione->model();
+    if (!modello)
+        return;
+    const bool orizzontale = intestazione->orientation() == Qt::Horizontal;
+    const int margine = intestazione->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, intestazione);
+    const QRect visibile = ParteVisibile(intestazione->viewport());
+    const int lunghezza = orizzontale ? intestazione->viewport()->width() : intestazione->viewport()->height();
+    for (int sezione = 0; sezione < intestazione->count(); ++sezione) {
+        if (intestazione->isSectionHidden(sezione) || intestazione->sectionSize(sezione) <= 0)
+            continue;
+        const int inizio = intestazione->sectionViewportPosition(sezione);
+        const int dimensione = intestazione->sectionSize(sezione);
+        if (inizio < 0 || inizio + dimensione > lunghezza)
+            continue; // scrolled away: a person scrolls to it
+        const QString testo = modello->headerData(sezione, intestazione->orientation(), Qt::DisplayRole).toString();
+        if (testo.trimmed().isEmpty())
+            continue;
+        const QVariant carattere = modello->headerData(sezione, intestazione->orientation(), Qt::FontRole);
+        const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : intestazione->font());
+        const QSize serve = dimensioneTesto(fm, testo) + QSize(2 * margine, 0);
+        const QRect casella = orizzontale ? QRect(inizio, 0, dimensione, intestazione->height())
+                                          : QRect(0, inizio, intestazione->width(), dimensione);
+        if (serve.width() > casella.width() + kTolleranza)
+            difetti << QStringLiteral("%1: intestazione \"%2\" tagliata (%3 px di testo in %4 px)")
+                           .arg(nomeControllo(intestazione), QString(testo).replace(u'\n', u' '))
+                           .arg(serve.width())
+                           .arg(casella.width());
+        else if (fm.ascent() + fm.descent() > casella.height() + kTolleranza)
+            difetti << QStringLiteral("%1: intestazione \"%2\" tagliata in altezza")
+                           .arg(nomeControllo(intestazione), QString(testo).replace(u'\n', u' '));
+        else if (!visibile.contains(casella.adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza)))
+            difetti << fuoriVista(intestazione, testo);
+    }
+}
+
+// The cells of the grid a person sees: each text within its column (a list cell with its
+// arrow too). A column cut in many rows is one fault, with its first cell.
+void controllaCelle(grid::GridView *vista, QStringList &difetti)
+{
+    grid::Grid &g = vista->grid();
+    const int primaRiga = vista->rowAt(0), ultimaRiga = vista->rowAt(vista->viewport()->height() - 1);
+    const int primaColonna = vista->columnAt(0);
+    if (primaRiga < 0 || primaColonna < 0)
+        return;
+    const int righe = ultimaRiga < 0 ? vista->model()->rowCount() - 1 : ultimaRiga;
+    for (int c = primaColonna; c < vista->model()->columnCount(); ++c) {
+        if (vista->isColumnHidden(c))
+            continue;
+        const int x = vista->columnViewportPosition(c);
+        const int larghezza = vista->columnWidth(c);
+        if (x + larghezza > vista->viewport()->width())
+            break;
+        QString primo;
+        int serveAlPrimo = 0, tagliate = 0;
+        bool primoElenco = false;
+        for (int r = primaRiga; r <= righe; ++r) {
+            if (vista->isRowHidden(r) || g.spanAt(c + 1, r + 1))
+                continue;
+            const grid::CellType tipo = g.cell(c + 1, r + 1).fmt().type;
+            const bool elenco = tipo == grid::CellType::ComboBox;
+            if (tipo == grid::CellType::Picture || tipo == grid::CellType::CheckBox || tipo == grid::CellType::Button
+                || (!elenco && g.AllowCellOverflow()))
+                continue;
+            const QString testo = g.shownText(c + 1, r + 1);
+            if (testo.trimmed().isEmpty() || testo.contains(u'\n'))
+                continue;
+            const QVariant carattere = vista->model()->index(r, c).data(Qt::FontRole);
+            const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : vista->font());
+            const int serve = fm.horizontalAdvance(testo) + (elenco ? kFrecciaCella : 2 * kMargineCella);
+            if (serve <= larghezza + kTolleranza)
+                continue;
+            if (tagliate++ == 0) {
+                primo = QStringLiteral("\"%1\" della cella %2,%3").arg(testo).arg(c + 1).arg(r + 1);
+                serveAlPrimo = serve;
+                primoElenco = elenco;
+            }
+        }
+        if (tagliate > 0)
+            difetti << QStringLiteral("%1: colonna %2 di %3 px, %4 celle tagliate, la prima %5 (%6 px%7)")
+                           .arg(nomeControllo(vista))
+                           .arg(c + 1)
+                           .arg(larghezza)
+                           .arg(tagliate)
+                           .arg(primo)
+                           .arg(serveAlPrimo)
+                           .arg(primoElenco ? QStringLiteral(" con la freccia") : QString());
+    }
+}
+
+void controllaCampo(QLineEdit *campo, QStringList &difetti)
+{
+    const QString testo = campo->displayText();
+    if (testo.trimmed().isEmpty() || campo->echoMode() != QLineEdit::Normal)
+        return;
+    const QMargins margini = campo->textMargins();
+    int cornice = 0;
+    if (campo->hasFrame() && !qobject_cast<QAbstractSpinBox *>(campo->parentWidget())
+        && !qobject_cast<QComboBox *>(campo->parentWidget()))
+        cornice = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, campo);
+    const int ha = campo->contentsRect().width() - margini.left() - margini.right() - 2 * cornice - 4;
+    const int serve = campo->fontMetrics().horizontalAdvance(testo);
+    if (serve > ha + kTolleranza)
+        difetti << tagliato(campo, testo, serve, ha);
+}
+
+void controllaCombo(QComboBox *combo, QStringList &difetti)
+{
+    if (combo->isEditable())
+        return; // its text is the line edit's
+    const QString testo = combo->currentText();
+    if (testo.trimmed().isEmpty())
+        return;
+    QStyleOptionComboBox opzioni;
+    opzioni.initFrom(combo);
+    opzioni.editable = false;
+    opzioni.frame = combo->hasFrame();
+    opzioni.currentText = testo;
+    opzioni.currentIcon = combo->itemIcon(combo->currentIndex());
+    opzioni.iconSize = combo->iconSize();
+    const QRect spazio =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, combo);
+    const int icona = opzioni.currentIcon.isNull() ? 0 : combo->iconSize().width() + 4;
+    const int serve = combo->fontMetrics().horizontalAdvance(testo) + icona;
+    if (serve > spazio.width() + kTolleranza)
+        difetti << tagliato(combo, testo, serve, spazio.width());
+}
+
+// The rectangle of the window that a control's text covers, in the window's coordinates.
+QRect testoNellaFinestra(QWidget *w, QWidget *finestra)
+{
+    QRect testo = w->rect();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        QSize serve;
+        QRect contenuto;
+        testo = rettangoloTestoEtichetta(l, serve, contenuto).intersected(l->rect());
+    }
+    testo &= ParteVisibile(w);
+    return QRect(w->mapTo(finestra, testo.topLeft()), testo.size());
+}
+
+bool contiene(const QWidget *antenato, const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p == antenato)
+            return true;
+    return false;
+}
+
+// A label's text painted over another control's text: the two read as one.
+void controllaSovrapposizioni(QWidget *finestra, const QList<QWidget *> &controlli, QStringList &difetti)
+{
+    struct Testo
+    {
+        QWidget *w;
+        QRect r;
+    };
+    QList<Testo> testi;
+    for (QWidget *w : controlli) {
+        const auto *l = qobject_cast<QLabel *>(w);
+        const bool conTesto = (l && !l->text().trimmed().isEmpty())
+                              || (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractButton *>(w)->text().isEmpty())
+                              || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
+        if (!conTesto || (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget())))
+            continue;
+        testi.append({w, testoNellaFinestra(w, finestra)});
+    }
+    for (qsizetype i = 0; i < testi.size(); ++i) {
+        if (!qobject_cast<QLabel *>(testi[i].w))
+            continue;
+        for (qsizetype j = 0; j < testi.size(); ++j) {
+            if (i == j || contiene(testi[i].w, testi[j].w) || contiene(testi[j].w, testi[i].w))
+                continue;
+            // Two labels are one pair: report it once.
+            if (qobject_cast<QLabel *>(testi[j].w) && j < i)
+                continue;
+            const QRect comune = testi[i].r.intersected(testi[j].r);
+            if (comune.width() > 2 * kTolleranza && comune.height() > 2 * kTolleranza)
+                difetti << QStringLiteral("%1: \"%2\" si sovrappone a %3")
+                               .arg(nomeControllo(testi[i].w), qobject_cast<QLabel *>(testi[i].w)->text(),
+                                    nomeControllo(testi[j].w));
+        }
+    }
+}
+
+// The words no Italian text has: Qt's own buttons and titles, and the first words of the
+// database engine's and the network library's messages.
+const QStringList &paroleInglesi()
+{
+    static const QStringList parole = {
+        QStringLiteral("help"),      QStringLiteral("cancel"),   QStringLiteral("yes"),     QStringLiteral("error"),
+        QStringLiteral("failed"),    QStringLiteral("failure"),  QStringLiteral("warning"), QStringLiteral("close"),
+        QStringLiteral("open"),      QStringLiteral("save"),     QStringLiteral("apply"),   QStringLiteral("browse"),
+        QStringLiteral("abort"),     QStringLiteral("retry"),    QStringLiteral("ignore"),  QStringLiteral("cannot"),
+        QStringLiteral("couldn't"),  QStringLiteral("could"),    QStringLiteral("unable"),  QStringLiteral("invalid"),
+        QStringLiteral("the"),       QStringLiteral("and"),      QStringLiteral("of"),      QStringLiteral("is"),
+        QStringLiteral("are"),       QStringLiteral("not"),      QStringLiteral("with"),    QStringLiteral("from"),
+        QStringLiteral("this"),      QStringLiteral("please"),   QStringLiteral("field"),   QStringLiteral("table"),
+        QStringLiteral("connect"),   QStringLiteral("timed"),    QStringLiteral("weird"),   QStringLiteral("reply"),
+        QStringLiteral("directory"), QStringLiteral("look"),     QStringLiteral("name"),    QStringLiteral("type"),
+        QStringLiteral("size"),      QStringLiteral("modified"), QStringLiteral("details"), QStringLiteral("show"),
+        QStringLiteral("back"),      QStringLiteral("next"),     QStringLiteral("finish"),  QStringLiteral("select"),
+        QStringLiteral("none"),      QStringLiteral("print"),    QStringLiteral("preview"), QStringLiteral("page"),
+    };
+    return parole;
+}
+
+void aggiungiTesto(QStringList &testi, const QWidget *w, const QString &testo)
+{
+    if (!testo.trimmed().isEmpty())
+        testi << nomeControllo(w) + QStringLiteral("\t") + testo;
+}
+
+} // namespace
+
+QRect ParteVisibile(const QWidget *controllo)
+{
+    QRect visibile = controllo->rect();
+    QPoint scostamento;
+    for (const QWidget *w = controllo; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *genitore = w->parentWidget();
+        if (!genitore)
+            break;
+        scostamento += w->pos();
+        visibile &= genitore->rect().translated(-scostamento);
+    }
+    return visibile;
+}
+
+QStringList TestiNonLeggibili(QWidget *finestra)
+{
+    QStringList difetti;
+    const QList<QWidget *> controlli = controlliVisibili(finestra);
+    for (QWidget *w : controlli) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            controllaEtichetta(l, difetti);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            controllaPulsante(b, difetti);
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            controllaGruppo(g, difetti);
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            controllaSchede(t, difetti);
+        else if (auto *h = qobject_cast<QHeaderView *>(w))
+            controllaIntestazioni(h, difetti);
+        else if (auto *c = qobject_cast<QLineEdit *>(w))
+            controllaCampo(c, difetti);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            controllaCombo(c, difetti);
+        if (auto *griglia = qobject_cast<grid::GridView *>(w))
+            controllaCelle(griglia, difetti);
+    }
+    controllaSovrapposizioni(finestra, controlli, difetti);
+    return difetti;
+}
+
+QStringList ParoleInglesi(const QString &testo)
+{
+    QStringList trovate;
+    for (const QString &parola : paroleInglesi()) {
+        const QRegularExpression e(QStringLiteral("(?<![\\w'’])") + QRegularExpression::escape(parola)
+                                       + QStringLiteral("(?![\\w'’])"),
+                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        if (e.match(testo).hasMatch())
+            trovate << parola;
+    }
+    return trovate;
+}
+
+QStringList TestiInInglese(QWidget *finestra)
+{
+    QStringList testi;
+    if (finestra->isWindow() || qobject_cast<QMdiSubWindow *>(finestra->parentWidget()))
+        aggiungiTesto(testi, finestra, finestra->windowTitle());
+    for (QWidget *w : controlliVisibili(finestra)) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            aggiungiTesto(testi, w, testoRicco(l) ? testoSemplice(l->text()) : testoMostrato(l));
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            aggiungiTesto(testi, w, senzaMnemonico(b->text()));
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            aggiungiTesto(testi, w, senzaMnemonico(g->title()));
+        else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                aggiungiTesto(testi, w, senzaMnemonico(t->tabText(i)));
+        } else if (auto *h = qobject_cast<QHeaderView *>(w); h && h->model()) {
+            for (int s = 0; s < h->count(); ++s)
+                if (!h->isSectionHidden(s))
+                    aggiungiTesto(testi, w, h->model()->headerData(s, h->orientation(), Qt::DisplayRole).toString());
+        } else if (auto *e = qobject_cast<QTextEdit *>(w); e && e->isReadOnly()) {
+            aggiungiTesto(testi, w, e->toPlainText());
+        } else if (auto *e = qobject_cast<QPlainTextEdit *>(w); e && e->isReadOnly()) {
+            aggiungiTesto(testi, w, e->toPlainText());
+        } else if (auto *c = qobject_cast<QLineEdit *>(w); c && c->isReadOnly()) {
+            aggiungiTesto(testi, w, c->text());
+        }
+    }
+    QStringList inglesi;
+    for (const QString &voce : std::as_const(testi)) {
+        const QString testo = voce.section(u'\t', 1);
+        const QStringList parole = ParoleInglesi(testo);
+        if (!parole.isEmpty())
+            inglesi << QStringLiteral("%1: \"%2\" (%3)").arg(voce.section(u'\t', 0, 0), testo, parole.join(QStringLiteral(", ")));
+    }
+    return inglesi;
+}
+
+} // namespace qvr::test

@@ -1,0 +1,29 @@
+#pragma once
+// What a person sees of one window, checked control by control: every visible label, button,
+// check box, option button, group title, tab, grid heading, list cell and text field shows
+// its whole text inside the part of the control that is on the screen; no label's text runs
+// into another control's; a label shows no stray "&"; and no visible text is in English. Each
+// fault found is one Italian line naming the control and what it shows.
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+
+namespace qvr::test {
+
+// The faults of the controls of `finestra` (a top-level window, or a view inside the main
+// window's work area); controls of other windows it contains are left to those windows.
+QStringList TestiNonLeggibili(QWidget *finestra);
+
+// The visible texts of `finestra` that hold English: words of Qt's and the engine's and the
+// network library's own messages that no Italian text has.
+QStringList TestiInInglese(QWidget *finestra);
+
+// The words of `testo` that only English has; empty when there is none.
+QStringList ParoleInglesi(const QString &testo);
+
+// The part of `controllo` that is on the screen: its rectangle cut by every container's, in
+// the control's own coordinates.
+QRect ParteVisibile(const QWidget *controllo);
+
+} // namespace qvr::test

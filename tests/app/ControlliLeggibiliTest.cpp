@@ -1,0 +1,144 @@
+// The window audit's eye: a control too narrow for its text, a caption that runs into its
+// neighbour, a stray "&" and an English word are each seen, and a window whose texts are whole
+// and Italian is passed. Each case is a small window of its own.
+#include "platform/grid/gui/GridView.h"
+#include "tests/app/ControlliLeggibili.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+struct Caso
+{
+    const char *nome;
+    std::function<void(QWidget &finestra)> prepara;
+    const char *atteso; // a part of the fault reported; empty: no fault
+};
+
+template <class W> W *posto(W *controllo, int x, int y, int larghezza, int altezza)
+{
+    controllo->setGeometry(x, y, larghezza, altezza);
+    return controllo;
+}
+
+} // namespace
+
+TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
+{
+    const Caso casi[] = {
+        {"etichetta intera", [](QWidget &f) { posto(new QLabel(QStringLiteral("Giornata:"), &f), 10, 10, 200, 20); }, ""},
+        {"etichetta tagliata",
+         [](QWidget &f) { posto(new QLabel(QStringLiteral("Luogo di nascita:"), &f), 10, 10, 40, 20); }, "tagliato"},
+        {"etichetta oltre il contenitore",
+         [](QWidget &f) {
+             auto *riquadro = posto(new QWidget(&f), 10, 10, 60, 30);
+             posto(new QLabel(QStringLiteral("Squadre di appartenenza"), riquadro), 0, 0, 200, 20);
+         },
+         "esce dal suo contenitore"},
+        {"& senza controllo", [](QWidget &f) { posto(new QLabel(QStringLiteral("car&tella"), &f), 10, 10, 200, 20); },
+         "mostra una \"&\""},
+        {"& di un controllo",
+         [](QWidget &f) {
+             auto *l = posto(new QLabel(QStringLiteral("car&tella"), &f), 10, 10, 200, 20);
+             l->setBuddy(posto(new QLineEdit(&f), 10, 40, 100, 24));
+         },
+         ""},
+        {"etichetta su un'altra",
+         [](QWidget &f) {
+             posto(new QLabel(QStringLiteral("Squadre di appartenenza:"), &f), 10, 10, 200, 20);
+             posto(new QLabel(QStringLiteral("Tesserato in:"), &f), 150, 10, 120, 20);
+         },
+         "si sovrappone"},
+        {"pulsante tagliato", [](QWidget &f) { posto(new QPushButton(QStringLiteral("Esporta"), &f), 10, 10, 30, 26); },
+         "tagliato"},
+        {"pulsante intero", [](QWidget &f) { posto(new QPushButton(QStringLiteral("&Esporta"), &f), 10, 10, 90, 26); }, ""},
+        {"casella tagliata",
+         [](QWidget &f) { posto(new QCheckBox(QStringLiteral("Sovrascrivi i file del sito"), &f), 10, 10, 80, 20); },
+         "tagliato"},
+        {"campo tagliato",
+         [](QWidget &f) { posto(new QLineEdit(QStringLiteral("15/04/1981"), &f), 10, 10, 40, 24); }, "tagliato"},
+        {"schede dietro le frecce",
+         [](QWidget &f) {
+             auto *schede = posto(new QTabWidget(&f), 10, 10, 150, 100);
+             for (const char *t : {"Generale", "Esportazioni", "Compressione", "HTML"})
+                 schede->addTab(new QWidget, QString::fromUtf8(t));
+         },
+         "non si vede tutta"},
+        {"scelta di una cella tagliata",
+         [](QWidget &f) {
+             auto *griglia = posto(new grid::GridView(&f), 10, 10, 300, 100);
+             grid::Grid &g = griglia->grid();
+             g.setMaxCols(2);
+             g.setMaxRows(1);
+             g.setColWidth(1, 6);
+             g.setCol(1);
+             g.setRow(1);
+             g.setCellType(grid::CellType::ComboBox);
+             g.setTypeComboBoxList({QStringLiteral("Gazzetta dello Sport")});
+             g.setTypeComboBoxCurSel(0);
+             griglia->refresh();
+         },
+         "Gazzetta dello Sport\" della cella 1,1"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QWidget finestra;
+        finestra.resize(400, 200);
+        caso.prepara(finestra);
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        const QStringList difetti = TestiNonLeggibili(&finestra);
+        if (*caso.atteso) {
+            ASSERT_FALSE(difetti.isEmpty());
+            for (const QString &difetto : difetti)
+                EXPECT_TRUE(difetto.contains(QString::fromUtf8(caso.atteso))) << qPrintable(difetto);
+        } else {
+            EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+        }
+    }
+}
+
+TEST(ControlliLeggibili, EnglishWordsAreSeenAndItalianOnesPassed)
+{
+    const struct
+    {
+        const char *testo;
+        const char *parole;
+    } casi[] = {
+        {"Help", "help"},
+        {"&Cancel", "cancel"},
+        {"Data type conversion error.", "type, error"},
+        {"Failed to connect to 127.0.0.1: Couldn't connect to server", "failed, couldn't, connect"},
+        {"Field 'Lega.NomeArchivio' cannot be a zero-length string.", "cannot, field"},
+        {"&Sì", ""},
+        {"&No", ""},
+        {"OK", ""},
+        {"Nome del file:", ""},
+        {"Aggiungi all'albo d'oro", ""},
+        {"Top & Flop", ""},
+    };
+    for (const auto &caso : casi) {
+        QWidget finestra;
+        posto(new QPushButton(QString::fromUtf8(caso.testo), &finestra), 10, 10, 380, 30);
+        finestra.resize(400, 60);
+        finestra.show();
+        QStringList parole = ParoleInglesi(QString::fromUtf8(caso.testo));
+        parole.sort();
+        QStringList attese = QString::fromUtf8(caso.parole).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        attese.sort();
+        EXPECT_EQ(parole, attese) << caso.testo;
+        EXPECT_EQ(TestiInInglese(&finestra).isEmpty(), attese.isEmpty()) << caso.testo;
+    }
+}
