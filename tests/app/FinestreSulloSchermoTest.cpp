@@ -13,19 +13,16 @@
 #include "platform/shell/ShellLink.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/app/CopiaSulloSchermo.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -98,8 +95,7 @@ protected:
 
 TEST_F(FinestreSulloSchermo, DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScreen)
 {
-    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
-    std::printf("QVR-SCHERMO|%dx%d\n", schermo.width(), schermo.height());
+    test::DichiaraSchermo();
 
     dialogo([&] { return std::make_unique<frmOpzioni>(*contesto); }, "frmOpzioni");
     dialogo([&] { return std::make_unique<frmAiuto>(*contesto, [](const QString &) { return true; }); }, "frmAiuto");
@@ -126,27 +122,8 @@ TEST_F(FinestreSulloSchermo, DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScr
 TEST(SchermiDiversi, OnA1280x800AndA1400x900ScreenEveryWindowOpensWhollyOnIt)
 {
     for (const QSize schermo : {QSize(1280, 800), QSize(1400, 900)}) {
-        test::TempDir cartella;
-        const QString configurazione = cartella.write(
-            QStringLiteral("schermo.json"),
-            QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"Schermo\", \"x\": 0, \"y\": 0, "
-                           "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                .arg(schermo.width())
-                .arg(schermo.height())
-                .toUtf8());
-        QProcess copia;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configurazione);
-        copia.setProcessEnvironment(ambiente);
-        // Other tests change the current folder and remove it: the copy starts in one that exists.
-        copia.setWorkingDirectory(cartella.path());
-        copia.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=FinestreSulloSchermo.DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScreen")});
-        ASSERT_TRUE(copia.waitForFinished(120000));
-        const QString uscita = QString::fromLocal8Bit(copia.readAllStandardOutput());
-        EXPECT_EQ(copia.exitCode(), 0) << qPrintable(uscita) << qPrintable(QString::fromLocal8Bit(copia.readAllStandardError()));
-        EXPECT_TRUE(uscita.contains(QStringLiteral("QVR-SCHERMO|%1x%2").arg(schermo.width()).arg(schermo.height())))
-            << qPrintable(uscita);
-        EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(uscita);
+        const test::EsitoCopia esito = test::EseguiInUnaCopia(
+            QStringLiteral("FinestreSulloSchermo.DialogsAndTheMainWindowOpenCentredAndWhollyOnTheScreen"), schermo, 120000);
+        EXPECT_TRUE(test::PassataSulloSchermo(esito, schermo)) << qPrintable(esito.uscita);
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/gui/QtTranslation.h"
 #include "platform/ui/gui/QtUi.h"
 #include "tests/app/ContestoStagione.h"
+#include "tests/app/CopiaSulloSchermo.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/support/TempDir.h"
 
@@ -38,7 +39,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
@@ -642,8 +642,7 @@ QString cartellaImmagini(const QSize &schermo)
 // The audit on the screen this program has; its copies run it on the screens below.
 TEST(RassegnaFinestre, DISABLED_SulloSchermo)
 {
-    const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
-    std::printf("QVR-SCHERMO|%dx%d\n", disponibile.width(), disponibile.height());
+    DichiaraSchermo();
     ui::installQtTranslation(*QCoreApplication::instance());
     const QString cartella = cartellaImmagini(QGuiApplication::primaryScreen()->geometry().size());
     QDir(cartella).removeRecursively();
@@ -754,32 +753,12 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
 
 namespace {
 
-// Runs the audit in a copy of this program given a screen of `schermo` with window frames.
+// Runs the audit in a copy of this program given a screen of `schermo`; its list is printed.
 void rassegnaSu(const QSize &schermo)
 {
-    TempDir cartella;
-    const QString configurazione = cartella.write(
-        QStringLiteral("schermo.json"),
-        QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"Schermo\", \"x\": 0, \"y\": 0, "
-                       "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-            .arg(schermo.width())
-            .arg(schermo.height())
-            .toUtf8());
-    QProcess copia;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configurazione);
-    copia.setProcessEnvironment(ambiente);
-    copia.setWorkingDirectory(cartella.path());
-    copia.setProcessChannelMode(QProcess::MergedChannels);
-    copia.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RassegnaFinestre.DISABLED_SulloSchermo"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(copia.waitForFinished(540000));
-    const QString uscita = QString::fromLocal8Bit(copia.readAll());
-    std::printf("%s\n", qPrintable(uscita));
-    EXPECT_EQ(copia.exitCode(), 0);
-    EXPECT_TRUE(uscita.contains(QStringLiteral("QVR-SCHERMO|%1x%2").arg(schermo.width()).arg(schermo.height())));
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test")));
+    const EsitoCopia esito = EseguiInUnaCopia(QStringLiteral("RassegnaFinestre.DISABLED_SulloSchermo"), schermo, 540000);
+    std::printf("%s\n", qPrintable(esito.uscita));
+    EXPECT_TRUE(PassataSulloSchermo(esito, schermo));
 }
 
 } // namespace
