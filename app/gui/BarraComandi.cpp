@@ -142,14 +142,14 @@ void BarraComandi::creaBarre()
 {
     // Eight toolbars in one row leave each its first tool and a "»". In three rows, at the
     // window's design width, the league files with the league combo come first, then the
-    // views and the quick tools (both begin with the calendar), then the competitions with
-    // their combo, the matchday work and the rest. Within a row the first toolbars get the
-    // room there is: the two combos that choose what the other commands act on lead theirs.
-    // A toolbar left out of the rows ends the last.
+    // views and the quick tools (both begin with the calendar), then the matchday work and
+    // the rest. Within a row the first toolbars get the room there is, so the most used lead;
+    // the others keep their first tool, which for the competitions is their list. A toolbar
+    // left out of the rows ends the last.
     static const QList<QStringList> righe = {
         {QStringLiteral("Standard")},
         {QStringLiteral("Finestra"), QStringLiteral("Accesso Rapido")},
-        {QStringLiteral("Competizioni"), QStringLiteral("Calcolo"), QStringLiteral("Squadre"), QStringLiteral("Sito"),
+        {QStringLiteral("Calcolo"), QStringLiteral("Competizioni"), QStringLiteral("Squadre"), QStringLiteral("Sito"),
          QStringLiteral("Online")},
     };
     for (qsizetype r = 0; r < righe.size(); ++r) {

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <climits>
+#include <utility>
 #include <cmath>
 
 namespace qvr::grid {
@@ -207,9 +208,17 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableView::mousePressEvent(event);
-    // A drop-down cell opens its list at the first click, not only once it is the current cell.
+    m_pressedIndex = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : QModelIndex();
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // A drop-down cell opens its list at the first click, not only once it is the current
+    // cell; after the click has been reported, which the windows act on first.
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && state() != EditingState
+    const QPersistentModelIndex premuta = std::exchange(m_pressedIndex, QPersistentModelIndex());
+    if (event->button() == Qt::LeftButton && index.isValid() && index == premuta && state() != EditingState
         && m_grid.cell(GridItemModel::gridCol(index), GridItemModel::gridRow(index)).fmt().type == CellType::ComboBox
         && (m_model->flags(index) & Qt::ItemIsEditable))
         edit(index);

@@ -97,6 +97,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -116,6 +117,7 @@ private:
     bool m_syncing = false;
     bool m_wholeGridDrag = false;
     QPoint m_rightPressPos;
+    QPersistentModelIndex m_pressedIndex; // the cell the left button went down on
 };
 
 } // namespace qvr::grid
