@@ -6,6 +6,7 @@
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -33,6 +34,19 @@ inline std::unique_ptr<ContestoApplicazione> ContestoStagione(TempDir &dir, ui::
     auto contesto = std::make_unique<ContestoApplicazione>(ui, imp);
     contesto->fissaCartellaDati(CartellaDati(dati));
     return contesto;
+}
+
+// The help pages and the site's skin in the context's program folder, as the program folder
+// ships them beside the test program.
+inline void CopiaGuidaESkin(const ContestoApplicazione &contesto)
+{
+    for (const char *cartellaProgramma : {"help", "skin"}) {
+        const QDir origine(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(cartellaProgramma));
+        const QDir copia(contesto.cartellaProgramma + u'/' + QString::fromLatin1(cartellaProgramma));
+        QDir().mkpath(copia.path());
+        for (const QString &file : origine.entryList(QDir::Files))
+            QFile::copy(origine.filePath(file), copia.filePath(file));
+    }
 }
 
 } // namespace qvr::test

@@ -651,14 +651,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     TempDir dir;
     ui::QtUi ui;
     std::unique_ptr<ContestoApplicazione> contesto = ContestoStagione(dir, ui);
-    // The help pages and the site's skin, as the program folder ships them.
-    for (const char *cartellaProgramma : {"help", "skin"}) {
-        const QDir origine(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(cartellaProgramma));
-        const QDir copia(contesto->cartellaProgramma + u'/' + QString::fromLatin1(cartellaProgramma));
-        QDir().mkpath(copia.path());
-        for (const QString &file : origine.entryList(QDir::Files))
-            QFile::copy(origine.filePath(file), copia.filePath(file));
-    }
+    CopiaGuidaESkin(*contesto);
     contesto->posizioni->ImpostaMemorizzaPosizioni(true);
     frmQVR2000 principale(*contesto);
     principale.ApriIndirizzo = [](const QString &) { return true; };
