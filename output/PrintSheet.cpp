@@ -29,6 +29,20 @@ void FormattaCelleVuote(Grid &sheet)
     sheet.setBlockMode(block);
 }
 
+void PreparaFoglioSemplice(Grid &sheet, std::span<const double> larghezze)
+{
+    const int colonne = static_cast<int>(larghezze.size());
+    sheet.setMaxCols(colonne);
+    sheet.setDisplayColHeaders(false);
+    sheet.setDisplayRowHeaders(false);
+    sheet.setGridShowHoriz(false);
+    sheet.setGridShowVert(false);
+    sheet.setPrintGrid(false);
+    sheet.setAllowCellOverflow(true);
+    for (int c = 1; c <= colonne; ++c)
+        sheet.setColWidth(c, larghezze[c - 1]);
+}
+
 void raiseRowCount(Grid &sheet, int rows)
 {
     if (sheet.MaxRows() < rows)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace qvr::output {
 
@@ -27,6 +28,11 @@ constexpr double kSectionSize = 12;   // titles of sections and tables
 constexpr double kSubtitleSize = 10;  // subtitles, heading lines, totals
 constexpr double kPictureRowHeight = 13;
 inline const QString kFontName = QStringLiteral("Verdana");
+
+// Sets a sheet up as a plain printed page: one column per width given (in characters), no
+// column letters or row numbers, no grid lines on screen or paper, and texts free to run over
+// empty cells beside them. The line-up and results printouts are laid out this way.
+void PreparaFoglioSemplice(grid::Grid &sheet, std::span<const double> larghezze);
 
 // Raises the row count to `rows` when it is smaller.
 void raiseRowCount(grid::Grid &sheet, int rows);

@@ -191,15 +191,7 @@ void PreparaFoglioFormazioni(grid::Grid &sheet)
 {
     // A margin, then per side: shirt, "T"/"R", code, name with the Serie A team, note.
     static const double larghezze[] = {1, 3, 2, 5, 26, 5, 3, 2, 5, 26, 5};
-    sheet.setMaxCols(11);
-    sheet.setDisplayColHeaders(false);
-    sheet.setDisplayRowHeaders(false);
-    sheet.setGridShowHoriz(false);
-    sheet.setGridShowVert(false);
-    sheet.setPrintGrid(false);
-    sheet.setAllowCellOverflow(true);
-    for (int c = 1; c <= 11; ++c)
-        sheet.setColWidth(c, larghezze[c - 1]);
+    output::PreparaFoglioSemplice(sheet, larghezze);
 }
 
 QString IntestazioneStampaFormazioni(LeagueDb &db)

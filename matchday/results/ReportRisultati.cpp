@@ -4,6 +4,7 @@
 #include "matchday/results/RisultatiGiornata.h"
 #include "output/PrintExtraTime.h"
 #include "output/PrintResults.h"
+#include "output/PrintSheet.h"
 #include "output/PrintSubstitutes.h"
 #include "platform/grid/Grid.h"
 
@@ -173,15 +174,7 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
 void PreparaFoglioReport(grid::Grid &sheet)
 {
     static const double larghezze[] = {1, 3, 16, 5, 12, 5, 1, 3, 16, 5, 12, 5, 1};
-    sheet.setMaxCols(13);
-    sheet.setDisplayColHeaders(false);
-    sheet.setDisplayRowHeaders(false);
-    sheet.setGridShowHoriz(false);
-    sheet.setGridShowVert(false);
-    sheet.setPrintGrid(false);
-    sheet.setAllowCellOverflow(true);
-    for (int c = 1; c <= 13; ++c)
-        sheet.setColWidth(c, larghezze[c - 1]);
+    output::PreparaFoglioSemplice(sheet, larghezze);
 }
 
 QString IntestazioneRisultati(const QString &nomeLega, const QString &anno, const QString &stagione)
