@@ -83,11 +83,11 @@ enum ColonnaRiga { kIncontro, kSquadra, kGiocatore, kPos, kRig, kEntrato, kEntra
 const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
-// Joined with the grade record: the one-side loader's joins without the player and the Serie
-// A team.
+// Joined with the grade record when there is one: the one-side loaders' joins without the
+// player and the Serie A team. A row without one is kept for the loader without grades.
 const char *const kOrigineConVoto =
     "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
-    "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) INNER JOIN Punteggio "
+    "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) LEFT JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
 // The grade records read apart: player, matchday and Serie A team, then the grade record.
 enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggio };
@@ -131,6 +131,9 @@ void datiFormazione(const dao::Row &campi, RigaFormazioneConPunteggio &r)
 
 // The rows as read, by side (match, team).
 using Lati = QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>>;
+// By side, the players whose rows have no grade record (a player's record is the same in each
+// of his rows of a matchday: one per player and matchday).
+using SenzaVoto = QHash<QPair<qint32, qint32>, QSet<qint32>>;
 using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
 
 // The side of a row as read, its list made with room for a whole line-up: growing it row by
@@ -147,9 +150,9 @@ QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
     return *it;
 }
 
-// Each row joined with its grade record.
+// Each row joined with its grade record; the players of rows without one go to `senzaVoto`.
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
-                  const QHash<qint32, QString> &squadreDiA)
+                  const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto)
 {
     dao::QueryDef q = apri(db,
                            QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
@@ -162,7 +165,10 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
         if (!datiGiocatore(giocatori, campi[kGiocatore].toInt(), squadreDiA, campi[kOltre].toInt(), r))
             return;
         datiFormazione(campi, r);
-        formazioni::leggiPunteggio(campi, kOltre + 1, r);
+        if (campi[kOltre + 1].isNull())
+            senzaVoto[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}].insert(r.IDGiocatore);
+        else
+            formazioni::leggiPunteggio(campi, kOltre + 1, r);
         lato(lette, campi).append(std::move(r));
     });
     return lette;
@@ -244,14 +250,19 @@ struct LettoreFormazioni
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
                        const Registrazioni &registrazioni, FormazioniConPunteggio &caricate)
     {
-        Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA)
-                                           : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
+        SenzaVoto senzaVoto;
+        caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
+        Lati lette = filtro.voti.isEmpty()
+                         ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
+                         : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
         caricate.m_lati.reserve(caricate.m_lati.size() + lette.size());
         // Each side's rows as read are let go once its line-up is made, so that the next side's
         // takes their memory rather than more of it.
         for (auto it = lette.begin(); it != lette.end(); it = lette.erase(it))
-            caricate.m_lati.insert(it.key(), formazioni::righeConRuolo(*it, registrazioni.perSquadra.value(it.key().second),
-                                                                       formazioni::Tipo::ConPunteggio, 1));
+            caricate.m_lati.insert(
+                it.key(), {formazioni::righeConRuolo(*it, registrazioni.perSquadra.value(it.key().second),
+                                                     formazioni::Tipo::ConPunteggio, 1),
+                           senzaVoto.value(it.key())});
     }
 
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
@@ -265,8 +276,11 @@ QList<FormazioniConPunteggio::Lato> FormazioniConPunteggio::lati() const
 {
     QList<Lato> lati;
     lati.reserve(m_lati.size());
-    for (auto it = m_lati.cbegin(); it != m_lati.cend(); ++it)
-        lati.append({it.key().first, it.key().second});
+    for (auto it = m_lati.cbegin(); it != m_lati.cend(); ++it) {
+        const auto votata = [&it](const RigaFormazioneConPunteggio &r) { return !it->senzaVoto.contains(r.IDGiocatore); };
+        if (std::any_of(it->righe.cbegin() + 1, it->righe.cend(), votata))
+            lati.append({it.key().first, it.key().second});
+    }
     std::sort(lati.begin(), lati.end(), [](const Lato &a, const Lato &b) {
         return std::pair(a.idIncontro, a.idSquadra) < std::pair(b.idIncontro, b.idSquadra);
     });
@@ -275,7 +289,34 @@ QList<FormazioniConPunteggio::Lato> FormazioniConPunteggio::lati() const
 
 QList<RigaFormazioneConPunteggio> FormazioniConPunteggio::formazione(qint32 idIncontro, qint32 idSquadra) const
 {
-    return m_lati.value({idIncontro, idSquadra}, {RigaFormazioneConPunteggio{}});
+    const auto lato = m_lati.constFind({idIncontro, idSquadra});
+    if (lato == m_lati.cend())
+        return {RigaFormazioneConPunteggio{}};
+    if (lato->senzaVoto.isEmpty())
+        return lato->righe;
+    QList<RigaFormazioneConPunteggio> votate;
+    votate.reserve(lato->righe.size());
+    votate.append(RigaFormazioneConPunteggio{});
+    for (qsizetype i = 1; i < lato->righe.size(); ++i)
+        if (!lato->senzaVoto.contains(lato->righe[i].IDGiocatore))
+            votate.append(lato->righe[i]);
+    return votate;
+}
+
+QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncontro, qint32 idSquadra) const
+{
+    Q_ASSERT(m_conRigheSenzaVoto || m_lati.isEmpty());
+    QList<RigaFormazione> righe{RigaFormazione{}};
+    const auto lato = m_lati.constFind({idIncontro, idSquadra});
+    if (lato == m_lati.cend())
+        return righe;
+    righe.reserve(lato->righe.size());
+    for (qsizetype i = 1; i < lato->righe.size(); ++i) {
+        const RigaFormazioneConPunteggio &r = lato->righe[i];
+        righe.append(RigaFormazione{r.IDGiocatore, r.CodiceDudud, r.Nome, r.Extracom, r.Ruolo, r.Pos, r.Rig, r.Entrato,
+                                    r.EntratoRiserva, r.Manuale, r.NomeSquadra, r.IDSquadraDiA, r.IDLega});
+    }
+    return righe;
 }
 
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)

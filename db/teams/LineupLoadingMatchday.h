@@ -2,7 +2,8 @@
 // Loading many line-ups at once: every open-league side of the matches of one Serie A
 // matchday, of a list of matches, or of every match of one open-league team. Each side's line-up is the one
 // CaricaFormazioneConPunteggio gives for it (element 0 empty, then the rows with their
-// grade records, by role and then name), read with a few statements in all (for a list of
+// grade records, by role and then name); read by matchday or by list of matches, also the one
+// CaricaFormazione gives (every row, graded or not). Everything is read with a few statements in all (for a list of
 // matches, one per 32 matches and the registrations once; for a team, the grade of a player's
 // matchday once however many of its competitions' line-ups he is in) instead of two per side.
 // The rows are read straight from the statements, without recordsets. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 
 namespace qvr {
 
@@ -29,14 +31,24 @@ public:
         qint32 idSquadra = 0;
     };
 
-    // The sides with at least one row, by match and then team.
+    // The sides with at least one row with a grade record, by match and then team.
     QList<Lato> lati() const;
-    // The side's line-up; only element 0 for a side with no rows.
+    // The side's line-up with grades; only element 0 for a side with no such rows.
     QList<RigaFormazioneConPunteggio> formazione(qint32 idIncontro, qint32 idSquadra) const;
+    // The side's line-up as CaricaFormazione gives it: also the rows of players without a
+    // grade record on the matchday. Only for line-ups read by matchday or by list of matches
+    // (the team's reader reads graded rows alone).
+    QList<RigaFormazione> formazioneSenzaVoti(qint32 idIncontro, qint32 idSquadra) const;
 
 private:
     friend struct LettoreFormazioni;
-    QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>> m_lati;
+    struct Righe
+    {
+        QList<RigaFormazioneConPunteggio> righe;   // element 0 empty, then every row
+        QSet<qint32> senzaVoto;                    // the players of rows without a grade record
+    };
+    QHash<QPair<qint32, qint32>, Righe> m_lati;
+    bool m_conRigheSenzaVoto = false;
 };
 
 // The open-league sides of every match played on the Serie A matchday.

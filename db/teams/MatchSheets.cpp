@@ -2,6 +2,7 @@
 
 #include "db/records/cTabellino.h"
 #include "db/settings/RecordLayer.h"
+#include "db/teams/MatchSheetTable.h"
 #include "db/teams/RecordValues.h"
 
 namespace qvr {
@@ -65,40 +66,60 @@ qint16 intero16(const dao::Field &campo)
 
 } // namespace
 
+namespace {
+
+void aggiungi(dao::Recordset &rs, const cTabellino &t)
+{
+    rs.AddNew();
+    rs["IDSquadra"].SetValue(t.IDSquadra);
+    rs["IDLega"].SetValue(t.IDLega);
+    rs["IDIncontro"].SetValue(t.IDIncontro);
+    scriviLista(rs, QStringLiteral("Lista"), t.Lista);
+    scriviLista(rs, QStringLiteral("Ruolo"), t.Ruolo);
+    scriviLista(rs, QStringLiteral("Voto"), t.Voto);
+    scriviLista(rs, QStringLiteral("Modif"), t.Modif);
+    scriviLista(rs, QStringLiteral("Tot"), t.Tot);
+    rs["Supplementari"].SetValue(t.Supplementari);
+    scriviTesto(rs, QStringLiteral("ListaSupplementari"), t.ListaSupplementari);
+    scriviTesto(rs, QStringLiteral("VotoSupplementari"), t.VotoSupplementari);
+    rs["ParzialeSquadraSupplementari"].SetValue(t.ParzialeSquadraSupplementari);
+    rs["FattoreCampoSupplementari"].SetValue(t.FattoreCampoSupplementari);
+    rs["GolSupplementari"].SetValue(int(t.GolSupplementari));
+    rs["Rigori"].SetValue(t.Rigori);
+    scriviTesto(rs, QStringLiteral("ListaRigori"), t.ListaRigori);
+    scriviTesto(rs, QStringLiteral("VotoRigori"), t.VotoRigori);
+    rs["GolRigori"].SetValue(int(t.GolRigori));
+    for (const ValoreConFlag &v : kValori) {
+        const QString colonna = QString::fromLatin1(v.colonna);
+        rs[colonna].SetValue(t.*v.valore);
+        rs[colonna + QStringLiteral("Esiste")].SetValue(t.*v.esiste);
+    }
+    rs["Gol"].SetValue(int(t.Gol));
+    rs["GolEsiste"].SetValue(t.GolEsiste);
+    rs.Update();
+}
+
+// True when the key had a row.
+bool elimina(dao::Recordset &rs, const cTabellino &t)
+{
+    const bool trovato = cercaChiave(rs, chiave(t));
+    eliminaPerChiave(rs, chiave(t));
+    return trovato;
+}
+
+bool leggi(dao::Recordset &rs, cTabellino &t)
+{
+    if (!cercaChiave(rs, chiave(t)))
+        return false;
+    LeggiCampiTabellino(rs, t);
+    return true;
+}
+
+} // namespace
+
 bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
 {
-    bool aggiunto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) {
-        rs.AddNew();
-        rs["IDSquadra"].SetValue(t.IDSquadra);
-        rs["IDLega"].SetValue(t.IDLega);
-        rs["IDIncontro"].SetValue(t.IDIncontro);
-        scriviLista(rs, QStringLiteral("Lista"), t.Lista);
-        scriviLista(rs, QStringLiteral("Ruolo"), t.Ruolo);
-        scriviLista(rs, QStringLiteral("Voto"), t.Voto);
-        scriviLista(rs, QStringLiteral("Modif"), t.Modif);
-        scriviLista(rs, QStringLiteral("Tot"), t.Tot);
-        rs["Supplementari"].SetValue(t.Supplementari);
-        scriviTesto(rs, QStringLiteral("ListaSupplementari"), t.ListaSupplementari);
-        scriviTesto(rs, QStringLiteral("VotoSupplementari"), t.VotoSupplementari);
-        rs["ParzialeSquadraSupplementari"].SetValue(t.ParzialeSquadraSupplementari);
-        rs["FattoreCampoSupplementari"].SetValue(t.FattoreCampoSupplementari);
-        rs["GolSupplementari"].SetValue(int(t.GolSupplementari));
-        rs["Rigori"].SetValue(t.Rigori);
-        scriviTesto(rs, QStringLiteral("ListaRigori"), t.ListaRigori);
-        scriviTesto(rs, QStringLiteral("VotoRigori"), t.VotoRigori);
-        rs["GolRigori"].SetValue(int(t.GolRigori));
-        for (const ValoreConFlag &v : kValori) {
-            const QString colonna = QString::fromLatin1(v.colonna);
-            rs[colonna].SetValue(t.*v.valore);
-            rs[colonna + QStringLiteral("Esiste")].SetValue(t.*v.esiste);
-        }
-        rs["Gol"].SetValue(int(t.Gol));
-        rs["GolEsiste"].SetValue(t.GolEsiste);
-        rs.Update();
-        aggiunto = true;
-    });
-    return aggiunto;
+    return suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungi(rs, t); });
 }
 
 void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
@@ -133,23 +154,61 @@ void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
 bool LeggiTabellino(LeagueDb &db, cTabellino &t)
 {
     bool letto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(t)))
-            return;
-        LeggiCampiTabellino(rs, t);
-        letto = true;
-    });
+    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggi(rs, t); });
     return letto;
 }
 
 bool EliminaTabellino(LeagueDb &db, const cTabellino &t)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) {
-        const bool trovato = cercaChiave(rs, chiave(t));
-        eliminaPerChiave(rs, chiave(t));
-        fatto = trovato;
-    });
+    suTabellaRecord(db, kTabella, QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = elimina(rs, t); });
+    return fatto;
+}
+
+TabellaTabellini::TabellaTabellini(LeagueDb &db)
+    : m_db(db)
+{
+}
+
+TabellaTabellini::~TabellaTabellini()
+{
+    dao::onErrorResumeNext([&] { m_rs.Close(); });
+}
+
+template <class Corpo>
+bool TabellaTabellini::su(const QString &procedura, Corpo &&corpo)
+{
+    try {
+        if (m_rs.isNothing())
+            m_rs = m_db.leagueRecordHandle().OpenRecordset(kTabella, dao::dbOpenTable);
+        corpo(m_rs);
+        return true;
+    } catch (const dao::DaoError &e) {
+        // As the free procedures: the table is closed (an unsaved row dropped), to be opened
+        // again by the next call.
+        dao::onErrorResumeNext([&] { m_rs.Close(); });
+        m_rs = {};
+        m_db.GestisciErroreDB(e, procedura);
+        return false;
+    }
+}
+
+bool TabellaTabellini::Leggi(cTabellino &t)
+{
+    bool letto = false;
+    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggi(rs, t); });
+    return letto;
+}
+
+bool TabellaTabellini::Aggiungi(const cTabellino &t)
+{
+    return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungi(rs, t); });
+}
+
+bool TabellaTabellini::Elimina(const cTabellino &t)
+{
+    bool fatto = false;
+    su(QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = elimina(rs, t); });
     return fatto;
 }
 

@@ -8,9 +8,9 @@ namespace qvr {
 
 namespace {
 
-// The players a statement names, as parameters g1, g2, ...: a choice of more players goes in
-// pieces. Fixed texts, so each is translated and prepared once.
-constexpr qsizetype kGiocatoriPerScrittura = 5;
+// The players a statement names, as parameters g1, g2, ...: a side's eleven fit one; more
+// players go in pieces. Fixed texts, so each is translated and prepared once.
+constexpr qsizetype kGiocatoriPerScrittura = 11;
 
 QString dichiarazioni(bool conGiocatori)
 {
@@ -29,11 +29,11 @@ QString elenco()
 }
 
 // Only the rows whose flag changes are written.
-dao::QueryDef prepara(LeagueDb &db, const QString &valore, const QString &giocatori)
+dao::QueryDef prepara(LeagueDb &db, const QString &colonna, const QString &valore, const QString &giocatori)
 {
-    QString sql = QStringLiteral("PARAMETERS %1; UPDATE Formazione SET EntratoRiserva=%2 WHERE IDIncontro=[pIncontro] AND "
-                                 "IDSquadra=[pSquadra] AND IDLega=[pLega] AND EntratoRiserva<>%2")
-                      .arg(dichiarazioni(!giocatori.isEmpty()), valore);
+    QString sql = QStringLiteral("PARAMETERS %1; UPDATE Formazione SET %3=%2 WHERE IDIncontro=[pIncontro] AND "
+                                 "IDSquadra=[pSquadra] AND IDLega=[pLega] AND %3<>%2")
+                      .arg(dichiarazioni(!giocatori.isEmpty()), valore, colonna);
     if (!giocatori.isEmpty())
         sql += QStringLiteral(" AND IDGioc %1 (%2)").arg(giocatori, elenco());
     return db.leagueHandle().CreateQueryDef(QString(), sql + u';');
@@ -52,17 +52,19 @@ void esegui(dao::QueryDef &q, qint32 idIncontro, qint32 idSquadra, qint32 idLega
 
 } // namespace
 
-RegistroEntratiRiserva::RegistroEntratiRiserva(LeagueDb &db)
+RegistroEntrati::RegistroEntrati(LeagueDb &db, Flag flag)
     : m_db(db)
+    , m_flag(flag)
 {
 }
 
-void RegistroEntratiRiserva::Registra(qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &entrati)
+void RegistroEntrati::Registra(qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &entrati)
 {
     if (m_azzera.isNothing()) {
-        m_azzera = prepara(m_db, QStringLiteral("False"), QString());
-        m_azzeraAltri = prepara(m_db, QStringLiteral("False"), QStringLiteral("NOT IN"));
-        m_segna = prepara(m_db, QStringLiteral("True"), QStringLiteral("IN"));
+        const QString colonna = m_flag == Flag::Entrato ? QStringLiteral("Entrato") : QStringLiteral("EntratoRiserva");
+        m_azzera = prepara(m_db, colonna, QStringLiteral("False"), QString());
+        m_azzeraAltri = prepara(m_db, colonna, QStringLiteral("False"), QStringLiteral("NOT IN"));
+        m_segna = prepara(m_db, colonna, QStringLiteral("True"), QStringLiteral("IN"));
     }
     // A choice that fits one statement clears only the others; a longer one clears every
     // flag before setting its own.

@@ -15,6 +15,7 @@
 #include "db/settings/CompetitionRules.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/OtherLeagueCache.h"
 
 namespace qvr {
@@ -181,7 +182,9 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
     QStringList avvisi;
     for (const LatoDaControllare &lato : elenco) {
         QList<RigaFormazione> righe;
-        if (lato.squadra != 0)
+        if (lato.squadra != 0 && lato.lega == 0 && opzioni.formazioni)
+            righe = opzioni.formazioni->formazioneSenzaVoti(lato.incontro, lato.squadra);
+        else if (lato.squadra != 0)
             CaricaFormazione(db, lato.incontro, lato.squadra, lato.lega, righe);
         bool incompleta = false;
         bool inferiorita = false;

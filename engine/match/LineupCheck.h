@@ -9,6 +9,7 @@
 
 namespace qvr {
 
+class FormazioniConPunteggio;
 class LeagueDb;
 struct RigaFormazione;
 
@@ -43,6 +44,9 @@ struct OpzioniControlloFormazioni
     // Also leave out the sides that play short-handed by declaration (only the results of
     // fully fielded sides are computed). Off, they are listed but computed.
     bool escludiInferiorita = false;
+    // The matchday's line-ups read together beforehand, nothing written to them since: the
+    // open-league sides are taken from there instead of being read one by one.
+    const FormazioniConPunteggio *formazioni = nullptr;
 };
 
 // True when the loaded line-up (element 0 unused, as the loaders give it) has a row.

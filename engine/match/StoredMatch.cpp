@@ -131,7 +131,7 @@ void CalcoloIncontri::registraScelta(const RigaIncontro &incontro, int lato, con
     const qint32 squadra = lato == Casa ? incontro.IDCasa : incontro.IDFuori;
     const qint32 lega = lato == Casa ? incontro.IDLegaCasa : incontro.IDLegaFuori;
     if (!m_entrati)
-        m_entrati = std::make_unique<RegistroEntratiRiserva>(m_db);
+        m_entrati = std::make_unique<RegistroEntrati>(m_db, RegistroEntrati::Flag::EntratoRiserva);
     m_entrati->Registra(incontro.ID, squadra, lega, scelta.idEntratoRiserva);
 }
 
@@ -150,12 +150,7 @@ FormazioneCalcolo CalcoloIncontri::formazione(const RigaIncontro &incontro, int 
     return FormazioneDaRighe(m_valutazione, c, incontro.GiornataDiA, righe);
 }
 
-EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta)
-{
-    return calcola(incontro, richiesta, nullptr);
-}
-
-EsitoIncontro CalcoloIncontri::calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
+EsitoIncontro CalcoloIncontri::Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
                                        const FormazioniConPunteggio *caricate)
 {
     EsitoIncontro esito;
@@ -276,7 +271,7 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> 
     try {
         for (const RigaIncontro &incontro : incontri) {
             RichiestaIncontro richiesta = RichiestaMemorizzata(incontro);
-            esiti.append(calcola(incontro, richiesta, &caricate));
+            esiti.append(Calcola(incontro, richiesta, &caricate));
         }
     } catch (...) {
         m_db.AnnullaTransazione();

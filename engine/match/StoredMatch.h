@@ -25,7 +25,7 @@ namespace qvr {
 
 class FormazioniConPunteggio;
 class LeagueDb;
-class RegistroEntratiRiserva;
+class RegistroEntrati;
 struct RigaFormazioneConPunteggio;
 
 // What the grade routines give for one player of a line-up, on the match's Serie A matchday
@@ -77,9 +77,11 @@ public:
     CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione);
     ~CalcoloIncontri();
 
-    // Computes the match from its line-ups as stored now; the competition and group are read
-    // once per object.
-    EsitoIncontro Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta);
+    // Computes the match from its line-ups as stored now: the open-league sides from `caricate`
+    // when given (read together beforehand, with nothing written to them since), the others
+    // from the file. The competition and group are read once per object.
+    EsitoIncontro Calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
+                          const FormazioniConPunteggio *caricate = nullptr);
 
     // The request the results window makes for a stored match: the custom modifiers stored
     // with it (those its competition uses; 0 otherwise) and, for a second leg, the first
@@ -107,8 +109,6 @@ private:
     // A side's line-up from the ones read together when given, else from the file.
     FormazioneCalcolo formazione(const RigaIncontro &incontro, int lato, const cCompetizione &c,
                                  const FormazioniConPunteggio *caricate);
-    EsitoIncontro calcola(const RigaIncontro &incontro, RichiestaIncontro &richiesta,
-                          const FormazioniConPunteggio *caricate);
     void registraScelta(const RigaIncontro &incontro, int lato, const SceltaLato &scelta,
                         const FormazioneCalcolo &righe);
 
@@ -117,7 +117,7 @@ private:
     qint32 m_idLega = 0;
     QHash<qint32, DatiCompetizione> m_competizioni;
     QHash<qint32, cGirone> m_gironi;
-    std::unique_ptr<RegistroEntratiRiserva> m_entrati;   // made at the first choice stored
+    std::unique_ptr<RegistroEntrati> m_entrati;   // made at the first choice stored
 };
 
 } // namespace qvr

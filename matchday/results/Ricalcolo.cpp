@@ -3,10 +3,12 @@
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/CalendarLists.h"
 #include "db/fixtures/MatchdayState.h"
+#include "db/fixtures/PassDependency.h"
 #include "db/fixtures/TeamMatches.h"
 #include "db/records/cTabellino.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/MatchSheetFormat.h"
-#include "db/teams/MatchSheets.h"
+#include "db/teams/MatchSheetTable.h"
 #include "engine/match/LineupCheck.h"
 #include "engine/standings/ClassificheLega.h"
 #include "matchday/results/RisultatiGiornata.h"
@@ -63,6 +65,7 @@ bool RicalcoloIncontri::Inizia()
 
 void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri)
 {
+    TabellaTabellini tabellini(m_db);
     for (const RigaIncontro &m : incontri) {
         for (int lato = 0; lato < 2; ++lato) {
             if (lato == 1 && (m.IDTipo == 2 || m.IDTipo == 3))
@@ -72,9 +75,9 @@ void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri)
             t.IDIncontro = m.ID;
             t.IDSquadra = lato == 0 ? m.IDCasa : m.IDFuori;
             t.IDLega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
-            LeggiTabellino(m_db, t);
+            tabellini.Leggi(t);
             if (t.Lista == QLatin1String("***"))
-                AggiungiTabellino(m_db, TabellinoSegnaposto(t.IDIncontro, t.IDSquadra, t.IDLega));
+                tabellini.Aggiungi(TabellinoSegnaposto(t.IDIncontro, t.IDSquadra, t.IDLega));
         }
     }
 }
@@ -86,14 +89,36 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
     QStringList competizioni = filtro.split(u'\\', Qt::SkipEmptyParts);
     const auto interrotto = [&avanzamento] { return avanzamento.interrompi && avanzamento.interrompi(); };
     ControlloSilenzioso finestra;
+
+    // The first regeneration brings the stored matches in line with the pairings; after it, a
+    // regeneration can change a later matchday's matches only through a pass, up to its last
+    // pairing. Those put off are one regeneration at the end, or at a stop.
+    const qint16 ultimaConPassaggi = UltimaGiornataDiAConPassaggi(m_db);
+    bool primaRigenerazione = true;
+    bool rimandata = false;
+    const auto rigenera = [&] {
+        GeneraIncontri(m_db, avanzamento.generazione ? &avanzamento.generazione : nullptr);
+        if (avanzamento.generazione)
+            avanzamento.generazione(0);
+        primaRigenerazione = rimandata = false;
+    };
+    const auto fermo = [&] {
+        if (rimandata)
+            rigenera();
+        return false;
+    };
+
     for (qint16 g = prima; g <= ultima; ++g) {
         if (avanzamento.giornata)
             avanzamento.giornata(g);
         if (EsistonoIncontriGiornataCompetizioni(m_db, g, filtro)) {
+            // Read once for the check and the results: nothing in between writes a line-up.
+            FormazioniConPunteggio formazioni = CaricaFormazioniGiornataConPunteggio(m_db, g);
             QList<FormazioneErrata> errate;
             OpzioniControlloFormazioni opzioni;
             opzioni.silenzioso = true;
             opzioni.filtroCompetizioni = filtro;
+            opzioni.formazioni = &formazioni;
             ControllaFormazioni(m_db, finestra, g, errate, opzioni);
             QList<RigaIncontro> incontri;
             if (competizioni.isEmpty())
@@ -104,8 +129,8 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
 
             RisultatiGiornata risultati(m_db, m_contesto);
             if (!risultati.Inizia())
-                return false;
-            risultati.CaricaGiornata(g, errate, filtro, true);
+                return fermo();
+            risultati.CaricaGiornata(g, errate, filtro, true, std::move(formazioni));
             bool fermato = false;
             for (int p = 1; p < risultati.NumeroVoci(); ++p) {
                 risultati.Scegli(p);
@@ -113,21 +138,24 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
                     break;
             }
             if (!fermato) {
-                GeneraIncontri(m_db, avanzamento.generazione ? &avanzamento.generazione : nullptr);
-                if (avanzamento.generazione)
-                    avanzamento.generazione(0);
+                if (primaRigenerazione || g < ultimaConPassaggi || g == ultima)
+                    rigenera();
+                else
+                    rimandata = true;
             }
             // What was computed goes into the recalculation's level, stopped or not; a level
             // that could not store everything is rolled back with the object.
             risultati.ConfermaLivello();
             if (fermato)
-                return false;
+                return fermo();
         }
         if (interrotto())
-            return false;
+            return fermo();
         if (avanzamento.fatta)
             avanzamento.fatta(g);
     }
+    if (rimandata)
+        rigenera();
     return true;
 }
 

@@ -12,11 +12,11 @@
 #include "db/settings/Formations.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/LineupLoading.h"
-#include "db/teams/LineupMaintenance.h"
 #include "db/teams/LineupRows.h"
 #include "db/teams/MatchSheetFormat.h"
-#include "db/teams/MatchSheets.h"
+#include "db/teams/MatchSheetTable.h"
 #include "db/teams/OtherLeagueCache.h"
+#include "db/teams/SubstituteFlags.h"
 #include "engine/grades/FantasyPoints.h"
 #include "engine/grades/GradeCombination.h"
 #include "engine/match/PlayerGrades.h"
@@ -89,6 +89,7 @@ bool RisultatiGiornata::Inizia()
     }
     m_utilizzaTutti6 = GetParametroLega(m_db, 28).toBool();
     m_calcolo = std::make_unique<CalcoloIncontri>(m_db, *m_valutazione);
+    m_entrati = std::make_unique<RegistroEntrati>(m_db, RegistroEntrati::Flag::Entrato);
     return true;
 }
 
@@ -153,14 +154,22 @@ void RisultatiGiornata::costruisciLista(const QList<FormazioneErrata> &escluse, 
 }
 
 void RisultatiGiornata::CaricaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse,
-                                       const QString &filtro, bool automatico)
+                                       const QString &filtro, bool automatico,
+                                       std::optional<FormazioniConPunteggio> caricate)
 {
     m_giornata = giornataDiA;
     costruisciLista(escluse, filtro);
     if (!automatico)
         ConsolidaVotiGiornata(m_db, giornataDiA);
-    if (!m_voci.isEmpty())
-        Scegli(0);
+    m_caricate.reset();
+    if (m_voci.isEmpty())
+        return;
+    // Every side of the matchday in a few statements, after the grades are consolidated.
+    if (caricate && automatico)
+        m_caricate = std::move(caricate);
+    else
+        m_caricate = CaricaFormazioniGiornataConPunteggio(m_db, giornataDiA);
+    Scegli(0);
 }
 
 bool RisultatiGiornata::Scegli(int p)
@@ -215,7 +224,14 @@ bool RisultatiGiornata::calcola()
     richiesta.avvisi = m_mostraSupplRigori ? m_avvisi : nullptr;
     auto &valutazione = static_cast<ValutazioneRisultati &>(*m_valutazione);
     valutazione.righe.clear();
-    EsitoIncontro esito = m_calcolo->Calcola(entrata, richiesta);
+    // An entry computed before may be computed again after its line-ups or a grade changed
+    // (the line-up window, a grade correction): from then on every side is read from the file.
+    // Computing an entry writes only its own match's rows, so until then the line-ups read
+    // with the list are what the file holds for every entry not computed yet.
+    if (voce.giaCalcolata)
+        m_caricate.reset();
+    voce.giaCalcolata = true;
+    EsitoIncontro esito = m_calcolo->Calcola(entrata, richiesta, m_caricate ? &*m_caricate : nullptr);
     if (esito.errore) {
         m_errore = QStringLiteral("L'incontro %1 della giornata %2 non può essere calcolato:\n%3")
                        .arg(voce.testo)
@@ -360,12 +376,11 @@ void RisultatiGiornata::segnaEntrati(int lato)
     const RigaIncontro &m = m_esito.incontro;
     const qint32 squadra = lato == 0 ? m.IDCasa : m.IDFuori;
     const qint32 lega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
-    AzzeraEntrato(m_db, m.ID, squadra, lega);
     QList<qint32> giocatori;
     for (const RigaMostrata &riga : m_vista.righe[size_t(lato)])
         if (riga.idGiocatore != 0)
             giocatori << riga.idGiocatore;
-    SegnaEntrati(m_db, m.ID, squadra, lega, giocatori);
+    m_entrati->Registra(m.ID, squadra, lega, giocatori);
 }
 
 cTabellino RisultatiGiornata::tabellino(int lato) const
@@ -505,6 +520,8 @@ bool RisultatiGiornata::salvaTabellini()
 {
     const int lati = m_esito.granPremio ? 1 : 2;
     bool riuscito = true;
+    if (!m_tabellini)
+        m_tabellini = std::make_unique<TabellaTabellini>(m_db);
     for (int lato = 0; lato < lati; ++lato) {
         // Everything is built before the old sheet goes; the delete and the add share a level
         // of their own, so a failure of either keeps the old sheet.
@@ -512,8 +529,8 @@ bool RisultatiGiornata::salvaTabellini()
         // A match computed for the first time has no old sheet: only a failed delete (the
         // level marked failed) stops the add.
         m_db.IniziaTransazione();
-        EliminaTabellino(m_db, t);
-        const bool aggiunto = !m_db.LivelloInternoFallito() && AggiungiTabellino(m_db, t);
+        m_tabellini->Elimina(t);
+        const bool aggiunto = !m_db.LivelloInternoFallito() && m_tabellini->Aggiungi(t);
         const bool fallito = !aggiunto || m_db.LivelloInternoFallito();
         if (fallito)
             m_db.AnnullaTransazione();
@@ -547,7 +564,9 @@ void RisultatiGiornata::CorreggiVoto(int lato, int k)
     RigaMostrata &riga = m_vista.righe[size_t(lato)][size_t(k - 1)];
     if (riga.idGiocatore == 0)
         return;
-    // The correction is in the archive: read the player's row of the line-up again.
+    // The correction is in the archive: read the player's row of the line-up again. Any other
+    // entry of the matchday he plays in reads it again too.
+    m_caricate.reset();
     const RigaIncontro &m = m_esito.incontro;
     const qint32 squadra = lato == 0 ? m.IDCasa : m.IDFuori;
     const qint32 lega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
@@ -607,6 +626,7 @@ bool RisultatiGiornata::ConfermaLivello()
         return false;
     if ((m_errore = fallimento()))
         return false;
+    m_tabellini.reset();
     const bool confermato = m_livello->Conferma();
     m_livello.reset();
     return confermato;
@@ -624,6 +644,7 @@ bool RisultatiGiornata::Conferma(const std::function<void(int)> *progresso)
 
 void RisultatiGiornata::Annulla()
 {
+    m_tabellini.reset();
     m_livello.reset();
 }
 

@@ -22,6 +22,7 @@
 #include "db/records/cCompetizione.h"
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
+#include "db/teams/LineupLoadingMatchday.h"
 
 #include <QHash>
 #include <QList>
@@ -36,6 +37,8 @@
 namespace qvr {
 
 class LeagueDb;
+class RegistroEntrati;
+class TabellaTabellini;
 struct ContestoVoti;
 
 class RisultatiGiornata
@@ -52,8 +55,11 @@ public:
 
     // Builds the list (only the competitions of `filtro`, IDs each followed by "\", when it is
     // not blank), consolidates the matchday's grades unless `automatico`, and chooses entry 0.
+    // The matchday's line-ups are read together once, unless the caller hands them over
+    // (`automatico` only: read by CaricaFormazioniGiornataConPunteggio, nothing written to
+    // them since).
     void CaricaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse, const QString &filtro = {},
-                        bool automatico = false);
+                        bool automatico = false, std::optional<FormazioniConPunteggio> caricate = std::nullopt);
 
     qint16 Giornata() const { return m_giornata; }
     const ContestoVoti &Contesto() const { return m_contesto; }
@@ -122,6 +128,7 @@ private:
         QString testo;
         int indice = 0;          // into m_lista
         bool calcolato = false;
+        bool giaCalcolata = false;   // computed at least once, successfully or not
     };
     struct RegoleCompetizione
     {
@@ -145,6 +152,10 @@ private:
     std::unique_ptr<ValutazioneGiocatori> m_valutazione;
     std::unique_ptr<CalcoloIncontri> m_calcolo;
     std::unique_ptr<LivelloComando> m_livello;   // the object's level while it is open
+    // Who played and the sheets, written match after match on statements and a table kept open
+    // while the level is (declared after it, so they go before it).
+    std::unique_ptr<RegistroEntrati> m_entrati;
+    std::unique_ptr<TabellaTabellini> m_tabellini;
     bool m_utilizzaTutti6 = false;
     qint16 m_giornata = 0;
     QList<RigaIncontro> m_lista;
@@ -155,6 +166,9 @@ private:
     cCompetizione m_competizione;
     EsitoIncontro m_esito;
     std::array<QList<RigaFormazioneConPunteggio>, 2> m_formazioni;
+    // The matchday's line-ups read together when the list was built; they serve each entry's
+    // first computation and are let go once anything may have changed them (see calcola()).
+    std::optional<FormazioniConPunteggio> m_caricate;
     VistaIncontro m_vista;
     std::array<ProposteLato, 2> m_proposte;
     AvvisiIncontro *m_avvisi = nullptr;

@@ -3,8 +3,16 @@
 // a matchday, the backup before the level begins, the page checks, OK and Annulla.
 #include "common/WindowPlacement.h"
 #include "db/core/LeagueDb.h"
+#include "db/fixtures/CalendarLists.h"
+#include "db/fixtures/MatchdayState.h"
+#include "db/records/cTabellino.h"
+#include "db/teams/MatchSheetFormat.h"
+#include "db/teams/MatchSheets.h"
 #include "engine/grades/GradeContextFromLeague.h"
+#include "engine/match/LineupCheck.h"
+#include "engine/standings/ClassificheLega.h"
 #include "matchday/gui/frmRicalcolo.h"
+#include "matchday/results/RisultatiGiornata.h"
 #include "matchday/results/Ricalcolo.h"
 #include "platform/shell/LowPriority.h"
 #include "tests/support/QtPrinters.h"
@@ -81,6 +89,109 @@ TEST_F(RicalcoloTest, ACompleteRunListsTheChangedGoalsAndAnnullaUndoesIt)
     r.Annulla();
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(giocati(13), 0);
+}
+
+// The whole season recalculated after grades changed enough to move teams in the cup's groups
+// (so the semi-finals and the final bring other teams together) stores what the same steps
+// store with the fixtures regenerated after every matchday: every match, sheet, line-up flag,
+// pass entry and roll-of-honour row.
+TEST_F(RicalcoloTest, TheSeasonRecalculatedStoresWhatRegeneratingAfterEveryMatchdayStores)
+{
+    QStringList rinforzati;
+    for (int k : {4, 9, 14, 19})
+        for (qint32 g : stagione.squadre.rose[k])
+            rinforzati << QString::number(g);
+    db.archiveHandle().Execute(QStringLiteral("UPDATE Punteggio SET Voto1=Voto1+4 WHERE ID IN (SELECT IDPunteggio "
+                                              "FROM GiocaIn WHERE IDGiocatore IN (%1));")
+                                   .arg(rinforzati.join(u',')));
+    // Each row without the columns named, sorted: a match or roll-of-honour entry made in a
+    // level rolled back leaves its number used, so they are known by what they are, not by
+    // their numbers.
+    const auto righe = [this](const QString &sql, const QStringList &senza = {}) {
+        QStringList r;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(sql, dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campi;
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                if (!senza.contains(rs[i].Name().section(u'.', -1)))
+                    campi << rs[i].Value().toString();
+            r << campi.join(u'|');
+        }
+        rs.Close();
+        r.sort();
+        return r;
+    };
+    const QString incontro = QStringLiteral("SELECT Incontro.IDTipo, Incontro.IDCasa, Incontro.IDFuori, "
+                                            "Incontro.IDGirone, Incontro.IDGiornata, Incontro.GiornataDiA, "
+                                            "Incontro.IDLegaCasa, Incontro.IDLegaFuori, %1.* FROM %1 INNER JOIN "
+                                            "Incontro ON Incontro.ID = %1.IDIncontro;");
+    const auto tutto = [&] {
+        return righe(QStringLiteral("SELECT * FROM Incontro;"), {QStringLiteral("ID")})
+               + righe(incontro.arg(QStringLiteral("Tabellino")), {QStringLiteral("IDIncontro")})
+               + righe(incontro.arg(QStringLiteral("Formazione")), {QStringLiteral("IDIncontro")})
+               + righe(QStringLiteral("SELECT * FROM IscrittaPassaggio;"))
+               + righe(QStringLiteral("SELECT * FROM AlboPosizione;"),
+                       {QStringLiteral("IDCompetizione"), QStringLiteral("IDFantasquadra")});
+    };
+    const QStringList semifinaliPrima =
+        righe(QStringLiteral("SELECT IDCasa, IDFuori FROM Incontro WHERE IDGirone=%1 ORDER BY ID;")
+                  .arg(stagione.competizioni.semifinali));
+
+    // The steps of a run, the fixtures regenerated after each matchday.
+    struct Silenziosa : FinestraControlloFormazioni
+    {
+        bool mostra(const QStringList &, const QStringList &, const QString &) override { return true; }
+    } finestra;
+    db.IniziaTransazione();
+    for (qint16 g = 1; g <= 38; ++g) {
+        if (!EsistonoIncontriGiornataCompetizioni(db, g, {}))
+            continue;
+        QList<FormazioneErrata> errate;
+        OpzioniControlloFormazioni opzioni;
+        opzioni.silenzioso = true;
+        ControllaFormazioni(db, finestra, g, errate, opzioni);
+        QList<RigaIncontro> incontri;
+        ListaTuttiIncontriGiornata(db, incontri, g);
+        for (const RigaIncontro &m : incontri)
+            for (int lato = 0; lato < (m.IDTipo == 3 ? 1 : 2); ++lato) {
+                cTabellino t;
+                t.IDIncontro = m.ID;
+                t.IDSquadra = lato == 0 ? m.IDCasa : m.IDFuori;
+                t.IDLega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
+                if (!LeggiTabellino(db, t))
+                    AggiungiTabellino(db, TabellinoSegnaposto(t.IDIncontro, t.IDSquadra, t.IDLega));
+            }
+        RisultatiGiornata risultati(db, contesto);
+        ASSERT_TRUE(risultati.Inizia());
+        risultati.CaricaGiornata(g, errate, {}, true);
+        for (int p = 1; p < risultati.NumeroVoci(); ++p)
+            risultati.Scegli(p);
+        GeneraIncontri(db);
+        risultati.ConfermaLivello();
+    }
+    const QStringList attesi = tutto();
+    EXPECT_NE(righe(QStringLiteral("SELECT IDCasa, IDFuori FROM Incontro WHERE IDGirone=%1 ORDER BY ID;")
+                        .arg(stagione.competizioni.semifinali)),
+              semifinaliPrima);
+    db.AnnullaTransazione();
+
+    RicalcoloIncontri r(db, contesto);
+    // Each regeneration's progress runs up from 0 and is set back to 0 after it.
+    int rigenerazioni = 0;
+    int ultimo = 0;
+    RicalcoloIncontri::Avanzamento a;
+    a.generazione = [&](int valore) {
+        rigenerazioni += valore == 0 && ultimo != 0;
+        ultimo = valore;
+    };
+    ASSERT_TRUE(r.Esegui(1, 38, {}, a));
+    const QStringList ricalcolati = tutto();
+    ASSERT_EQ(ricalcolati.size(), attesi.size());
+    for (qsizetype i = 0; i < attesi.size(); ++i)
+        ASSERT_EQ(ricalcolati[i].toStdString(), attesi[i].toStdString()) << i;
+    // After the final's matchday no result changes a pairing: one regeneration at the end.
+    EXPECT_LT(rigenerazioni, 20);
+    r.Annulla();
 }
 
 TEST_F(RicalcoloTest, EscInTheThirdMatchOfAMatchdayStopsAfterIt)

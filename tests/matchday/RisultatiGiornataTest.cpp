@@ -187,6 +187,65 @@ TEST_F(RisultatiGiornataTest, CancelLeavesTheFilesAsBefore)
     EXPECT_EQ(fotografia(kRitorni), prima);
 }
 
+// The matchday's line-ups read together when the list is built give every match, every sheet
+// row and every flag exactly as each side read from the file gives them. A grade correction
+// makes the object read every side from the file from then on: the same matchday is computed
+// both ways, each in a level rolled back, and what each stored is compared whole.
+TEST_F(RisultatiGiornataTest, LineUpsReadTogetherStoreWhatEachSideReadAloneStores)
+{
+    const auto tutto = [this](qint16 giornata) {
+        const QString incontri = QStringLiteral("SELECT ID FROM Incontro WHERE GiornataDiA=%1").arg(giornata);
+        return righe(QStringLiteral("SELECT * FROM Incontro WHERE GiornataDiA=%1 ORDER BY ID;").arg(giornata))
+               + righe(QStringLiteral("SELECT * FROM Tabellino WHERE IDIncontro IN (%1) ORDER BY IDIncontro, "
+                                      "IDSquadra, IDLega;")
+                           .arg(incontri))
+               + righe(QStringLiteral("SELECT * FROM Formazione WHERE IDIncontro IN (%1) ORDER BY IDIncontro, "
+                                      "IDSquadra, IDLega, IDGioc;")
+                           .arg(incontri));
+    };
+    // Every entry chosen in turn, as the recalculation chooses them; a match the calculation
+    // refuses (the cup's knock-out rounds have no extra-time bands) stores nothing either way.
+    const auto scegliTutte = [](RisultatiGiornata &r, int prima) {
+        for (int p = prima; p < r.NumeroVoci(); ++p)
+            r.Scegli(p);
+    };
+    for (qint16 giornata = 1; giornata <= 38; ++giornata) {
+        SCOPED_TRACE(giornata);
+        QStringList insieme;
+        int voci = 0;
+        {
+            RisultatiGiornata r(db, contesto);
+            ASSERT_TRUE(r.Inizia());
+            r.CaricaGiornata(giornata, {}, {}, true);
+            scegliTutte(r, 1);
+            voci = r.NumeroVoci();
+            insieme = tutto(giornata);
+            r.Annulla();
+        }
+        ASSERT_GT(voci, 10);
+        RisultatiGiornata r(db, contesto);
+        ASSERT_TRUE(r.Inizia());
+        r.CaricaGiornata(giornata, {}, {}, true);
+        // A grade correction on a shown player (the first entry computed with one).
+        int p = 0, k = 0;
+        for (; p < voci && k == 0; ++p) {
+            if (p > 0)
+                r.Scegli(p);
+            for (int riga = 1; riga <= kPostiInCampo && k == 0 && r.VoceMostrata() == p; ++riga)
+                if (r.Vista().righe[0][size_t(riga - 1)].idGiocatore != 0)
+                    k = riga;
+        }
+        ASSERT_GT(k, 0);
+        r.CorreggiVoto(0, k);
+        scegliTutte(r, 0);
+        const QStringList daSoli = tutto(giornata);
+        ASSERT_EQ(daSoli.size(), insieme.size());
+        for (qsizetype i = 0; i < daSoli.size(); ++i)
+            ASSERT_EQ(insieme[i].toStdString(), daSoli[i].toStdString());
+        r.Annulla();
+    }
+}
+
 TEST_F(RisultatiGiornataTest, FaultyLineUpsLeaveOutTheirMatchOnly)
 {
     RisultatiGiornata tutte(db, contesto);

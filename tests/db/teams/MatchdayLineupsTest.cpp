@@ -5,6 +5,7 @@
 #include "db/teams/LineupLoadingMatchday.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
+#include "tests/support/ArchivioDanneggiato.h"
 #include "tests/support/Season.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,27 @@ QList<RigaFormazioneConPunteggio> unLato(LeagueDb &db, qint32 incontro, qint32 s
     return righe;
 }
 
+QStringList descrivi(const QList<RigaFormazione> &righe)
+{
+    QStringList d;
+    for (const RigaFormazione &r : righe)
+        d << QStringList{QString::number(r.IDGiocatore), r.Nome, QString::number(r.CodiceDudud),
+                         QString::number(r.Extracom), QString::number(r.Ruolo), QString::number(r.Pos),
+                         QString::number(r.Rig), QString::number(r.Entrato), QString::number(r.EntratoRiserva),
+                         QString::number(r.Manuale), r.NomeSquadra, QString::number(r.IDSquadraDiA),
+                         QString::number(r.IDLega)}
+                 .join(u' ');
+    return d;
+}
+
+// The rows without grades, as the plain one-side loader gives them.
+QStringList senzaVoti(LeagueDb &db, qint32 incontro, qint32 squadra)
+{
+    QList<RigaFormazione> righe;
+    CaricaFormazione(db, incontro, squadra, 0, righe);
+    return descrivi(righe);
+}
+
 } // namespace
 
 TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
@@ -65,10 +87,15 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
                 ASSERT_EQ(descrivi(caricate.formazione(incontro, squadra)), attesa)
                     << "matchday " << giornata << " match " << incontro << " team " << squadra;
                 ASSERT_EQ(descrivi(elencate.formazione(incontro, squadra)), attesa);
+                ASSERT_EQ(descrivi(elencate.formazioneSenzaVoti(incontro, squadra)), senzaVoti(db, incontro, squadra));
             }
-        for (const FormazioniConPunteggio::Lato &lato : caricate.lati())
+        for (const FormazioniConPunteggio::Lato &lato : caricate.lati()) {
             ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)),
                       descrivi(unLato(db, lato.idIncontro, lato.idSquadra)));
+            ASSERT_EQ(descrivi(caricate.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)),
+                      senzaVoti(db, lato.idIncontro, lato.idSquadra))
+                << "matchday " << giornata << " match " << lato.idIncontro << " team " << lato.idSquadra;
+        }
     }
 
     // One team over the season: each of its matches, and only its own.
@@ -265,6 +292,50 @@ TEST(MatchdayLineups, PlayersWhoMovedOrMissedAMatchday)
     EXPECT_EQ(primaGiornata[2].NomeSquadra, QStringLiteral("Juve"));
     EXPECT_EQ(primaGiornata[3].IDGiocatore, assente);
     EXPECT_EQ(elencate.formazione(ritorno, due)[1].Ruolo, 3);
+}
+
+// A player whose grade record is missing on the matchday (a damaged archive): the loader with
+// grades leaves his row out, the plain one keeps it; a side with no graded row is no side
+// with grades at all.
+TEST(MatchdayLineups, RowsWithoutAGradeRecordOnlyInTheLineUpWithoutGrades)
+{
+    TeamsFixture t;
+    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
+    t.giornataA(1);
+    const qint32 uno = t.squadra(1), due = t.squadra(2);
+    const qint32 partita = t.incontro(1, uno, due);
+    const qint32 portiere = t.giocatore(1, QStringLiteral("Portiere"));
+    const qint32 senzaVoto = t.giocatore(2, QStringLiteral("Senza voto"));
+    const qint32 altro = t.giocatore(3, QStringLiteral("Altro"));
+    for (qint32 g : {portiere, senzaVoto, altro})
+        t.presenza(g, 1, juve);
+    t.tessera(uno, portiere, 1);
+    t.tessera(uno, senzaVoto, 2);
+    t.tessera(due, altro, 3);
+    t.formazione(partita, uno, portiere, 0);
+    t.formazione(partita, uno, senzaVoto, 1);
+    t.formazione(partita, due, altro, 0);
+    for (qint32 g : {senzaVoto, altro})
+        TogliPunteggioDiGiornata(t.f.dataFile(TeamsFixture::legaDiProva().fileArchivio()), g, 1);
+
+    for (const FormazioniConPunteggio &caricate :
+         {CaricaFormazioniGiornataConPunteggio(t.db(), 1), CaricaFormazioniIncontriConPunteggio(t.db(), {partita})}) {
+        QList<QPair<qint32, qint32>> lati;
+        for (const FormazioniConPunteggio::Lato &l : caricate.lati())
+            lati << QPair(l.idIncontro, l.idSquadra);
+        EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}}));
+        for (qint32 squadra : {uno, due}) {
+            EXPECT_EQ(descrivi(caricate.formazione(partita, squadra)), descrivi(unLato(t.db(), partita, squadra)));
+            EXPECT_EQ(descrivi(caricate.formazioneSenzaVoti(partita, squadra)), senzaVoti(t.db(), partita, squadra));
+        }
+        ASSERT_EQ(caricate.formazione(partita, uno).size(), 2);
+        EXPECT_EQ(caricate.formazione(partita, uno)[1].IDGiocatore, portiere);
+        ASSERT_EQ(caricate.formazioneSenzaVoti(partita, uno).size(), 3);
+        EXPECT_EQ(caricate.formazioneSenzaVoti(partita, uno)[2].IDGiocatore, senzaVoto);
+        EXPECT_EQ(caricate.formazioneSenzaVoti(partita, uno)[2].Pos, 1);
+        EXPECT_EQ(caricate.formazione(partita, due).size(), 1);
+        EXPECT_EQ(caricate.formazioneSenzaVoti(partita, due).size(), 2);
+    }
 }
 
 } // namespace qvr::test

@@ -1,4 +1,4 @@
-// The substitutes' flags of many line-ups written in a row.
+// Who played and the substitutes' flags of many line-ups written in a row.
 #include "db/records/cFormazione.h"
 #include "db/teams/LineupRows.h"
 #include "db/teams/SubstituteFlags.h"
@@ -8,8 +8,16 @@
 
 namespace qvr::test {
 
-TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
+class SubstituteFlags : public ::testing::TestWithParam<RegistroEntrati::Flag>
 {
+};
+
+INSTANTIATE_TEST_SUITE_P(BothFlags, SubstituteFlags,
+                         ::testing::Values(RegistroEntrati::Flag::Entrato, RegistroEntrati::Flag::EntratoRiserva));
+
+TEST_P(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
+{
+    const bool entratoRiserva = GetParam() == RegistroEntrati::Flag::EntratoRiserva;
     TeamsFixture t;
     const qint32 juve = t.squadraA(QStringLiteral("Juve"));
     t.giornataA(1);
@@ -28,10 +36,12 @@ TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
         r.IDIncontro = partita;
         r.IDSquadra = squadra;
         EXPECT_TRUE(LeggiFormazione(t.db(), r));
-        return r.EntratoRiserva;
+        // The other flag is never touched.
+        EXPECT_FALSE(entratoRiserva ? r.Entrato : r.EntratoRiserva);
+        return entratoRiserva ? r.EntratoRiserva : r.Entrato;
     };
 
-    RegistroEntratiRiserva registro(t.db());
+    RegistroEntrati registro(t.db(), GetParam());
     registro.Registra(partita, uno, 0, {giocatori[0], giocatori[1]});
     registro.Registra(partita, due, 0, {giocatori[3]});
     // A new choice replaces the old one; a player without a row is passed over.
@@ -44,7 +54,16 @@ TEST(SubstituteFlags, EachLineUpGetsExactlyItsChoice)
     };
     verifica({false, true, true, false, false, false, false, false},
              {false, false, false, true, false, false, false, false});
-    // Long choices, repeated players, the same choice again, and an empty one.
+    // Long choices (past a side's eleven), repeated players, the same choice again, an empty one.
+    QList<qint32> tutti = giocatori;
+    for (int k = 0; k < 6; ++k) {
+        tutti << t.giocatore(3, QStringLiteral("Altro %1").arg(k));
+        t.presenza(tutti.last(), 1, juve);
+        t.formazione(partita, uno, tutti.last(), 10 + k);
+    }
+    registro.Registra(partita, uno, 0, tutti);
+    verifica({true, true, true, true, true, true, true, true}, {false, false, false, true, false, false, false, false});
+    EXPECT_TRUE(entrato(uno, tutti.last()));
     registro.Registra(partita, uno, 0, {giocatori[7], giocatori[0], giocatori[1], giocatori[2], giocatori[3],
                                         giocatori[4], giocatori[5]});
     registro.Registra(partita, due, 0, {giocatori[6], giocatori[6], giocatori[5], giocatori[4], giocatori[3],
