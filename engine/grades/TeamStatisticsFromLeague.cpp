@@ -1,6 +1,7 @@
 #include "engine/grades/TeamStatistics.h"
 
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloLettura.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cFormazione.h"
@@ -71,23 +72,12 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(LeagueDb &db, const Conte
                                                         qint32 idSquadra, const QList<IncontroSquadra> &incontri)
 {
     // Outside a transaction every statement takes and drops the file's shared lock and checks
-    // the file again: a tenth of these reads. One level around them shares one lock; it is
-    // opened only where no window holds a level, so it never counts towards their limit, and
-    // it is always committed, so whatever the reads wrote stays as it would without it.
-    const bool livelloProprio = db.ProfonditaTransazioni() == 0;
-    if (livelloProprio)
-        db.IniziaTransazione();
-    try {
-        StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(contesto, idSquadra, incontri,
-                                                                   DatiFantasquadraDaLega(db, idSquadra, incontri));
-        if (livelloProprio)
-            db.ConfermaTransazione();
-        return s;
-    } catch (...) {
-        if (livelloProprio)
-            db.ConfermaTransazione();
-        throw;
-    }
+    // the file again: a tenth of these reads.
+    LivelloLettura livello(db);
+    StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(contesto, idSquadra, incontri,
+                                                               DatiFantasquadraDaLega(db, idSquadra, incontri));
+    livello.Conferma();
+    return s;
 }
 
 } // namespace qvr

@@ -8,7 +8,8 @@
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
 #include "db/teams/LineupLoading.h"
-#include "db/teams/MatchSheets.h"
+#include "db/teams/LineupLoadingMatchday.h"
+#include "db/teams/MatchSheetTable.h"
 #include "output/site/ContestoSito.h"
 #include "output/site/FileDatiSito.h"
 
@@ -132,12 +133,17 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
 {
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
+    // The open league's sides read together; another league's, one by one from its own file.
+    const FormazioniConPunteggio formazioni = CaricaFormazioniGiornataConPunteggio(c.db, qint16(giornata));
     TestoDati t;
     t.apriArray(QStringLiteral("arrFormazioni"));
     QList<RigaFormazione> righe;
     for (const cIncontro &inc : incontri) {
         const auto lato = [&](qint32 idSquadra, qint32 idLega) {
-            CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
+            if (idLega == 0)
+                righe = formazioni.formazioneSenzaVoti(inc.ID, idSquadra);
+            else
+                CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
             // The loader's element 0 is empty; the rows follow it.
             for (qsizetype i = 1; i < righe.size(); ++i) {
                 const RigaFormazione &r = righe[i];
@@ -161,6 +167,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
     const QHash<qint32, qint32> squadreDiA = SquadreDiAGiornata(c, giornata);
+    TabellaTabellini tabellini(c.db);
     TestoDati t;
     t.apriArray(QStringLiteral("arrTabellini"));
     for (const cIncontro &inc : incontri) {
@@ -170,7 +177,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
             tab.IDIncontro = inc.ID;
             tab.IDSquadra = idSquadra;
             tab.IDLega = idLega;
-            if (!LeggiTabellino(c.db, tab)) {
+            if (!tabellini.Leggi(tab)) {
                 tab = cTabellino{};
                 tab.IDIncontro = inc.ID;
                 tab.IDSquadra = idSquadra;

@@ -1,6 +1,7 @@
 #include "output/site/GeneraSito.h"
 
 #include "common/Folders.h"
+#include "db/core/LivelloLettura.h"
 #include "output/site/DatiCalendario.h"
 #include "output/site/DatiClassifiche.h"
 #include "output/site/DatiCompetizioni.h"
@@ -144,6 +145,8 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
                                    !p.sovrascrivi);
             n = 2;
         }
+        // The data phases read the league thousands of times: one level shares one lock.
+        LivelloLettura livello(m_db);
         const auto passo = [&](int numero, const std::function<void()> &lavoro) {
             if (n != numero || !prossima(numero))
                 return;
@@ -185,6 +188,7 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
             c.cartella = p.cartellaSito;
             ScriviDatiDocumenti(c, p.cartellaSito);
         });
+        livello.Conferma();
         esito.ok = n == kFasi + 1 && !m_interrotta;
         if (esito.ok)
             fase.valore(kFasi);

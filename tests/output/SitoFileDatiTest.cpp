@@ -1,9 +1,15 @@
+#include "db/core/LeagueDb.h"
+#include "db/fixtures/MatchdayMatchLists.h"
+#include "db/records/FixtureRecords.h"
+#include "db/records/cFormazione.h"
 #include "db/records/cSito.h"
+#include "db/teams/LineupLoading.h"
 #include "db/site/SiteSettings.h"
 #include "output/site/DatiFormazioni.h"
 #include "output/site/DatiLega.h"
 #include "output/site/FileDatiSito.h"
 #include "tests/output/SitoTestSupport.h"
+#include "tests/support/ArchivioDanneggiato.h"
 #include "tests/support/Season.h"
 
 #include <QDir>
@@ -159,6 +165,55 @@ TEST_F(SitoStagione, LineupsAndSheetsPerMatchday)
     // Grades with a decimal point, never a comma, inside the quoted lists.
     const QString voti = primo.section(QLatin1Char('"'), 7, 7);
     EXPECT_FALSE(voti.contains(QLatin1Char(','))) << voti.toStdString();
+}
+
+// Every matchday's file lists every side of every match as the plain one-side loader reads
+// it, row for row, a player whose grade record of the matchday is missing (a damaged archive)
+// included.
+TEST_F(SitoStagione, LineupFilesHoldEverySideAsTheOneSideLoaderReadsIt)
+{
+    LeagueDb &db = stagione.db();
+    const auto [partita, casa, fuori] = stagione.incontriGiornata(7).first();
+    QList<RigaFormazione> schierati;
+    CaricaFormazione(db, partita, casa, 0, schierati);
+    ASSERT_GT(schierati.size(), 2);
+    TogliPunteggioDiGiornata(stagione.f.dataFile(Season::lega().fileArchivio()), schierati[2].IDGiocatore, 7);
+    ScriviDatiFormazioni(c);
+    for (int giornata = 1; giornata <= 38; ++giornata) {
+        QStringList attese;
+        QList<cIncontro> incontri;
+        ListaIncontriGiornata(db, qint16(giornata), incontri);
+        for (const cIncontro &inc : incontri) {
+            const auto lato = [&](qint32 squadra, qint32 lega) {
+                QList<RigaFormazione> righe;
+                CaricaFormazione(db, inc.ID, squadra, lega, righe);
+                const bool rigori = inc.IDTipo == 6 || inc.IDTipo == 7 || inc.IDTipo == 8;
+                for (qsizetype i = 1; i < righe.size(); ++i)
+                    attese << QStringLiteral("new Z(%1,%2,%3,xg%4,xa%5,%6,%7,%8)")
+                                  .arg(inc.ID)
+                                  .arg(squadra)
+                                  .arg(lega)
+                                  .arg(righe[i].IDGiocatore)
+                                  .arg(righe[i].IDSquadraDiA)
+                                  .arg(RuoloJs(righe[i].Ruolo))
+                                  .arg(righe[i].Pos)
+                                  .arg(rigori ? righe[i].Rig : 0);
+            };
+            lato(inc.IDCasa, inc.IDLegaCasa);
+            if (inc.IDTipo != 3)
+                lato(inc.IDFuori, inc.IDLegaFuori);
+        }
+        QStringList scritte;
+        for (const QString &riga : RigheDati(js.file(QStringLiteral("qvrFormazioniDati%1.js").arg(giornata))))
+            if (riga.contains(QLatin1String("=new Z(")))
+                scritte << riga.mid(riga.indexOf(QLatin1String("new Z(")));
+        ASSERT_GT(attese.size(), 500) << giornata;
+        ASSERT_EQ(scritte, attese) << giornata;
+    }
+    // The player without a grade record is one the line-up with grades leaves out.
+    QList<RigaFormazioneConPunteggio> conVoti;
+    CaricaFormazioneConPunteggio(db, partita, casa, 0, conVoti);
+    EXPECT_EQ(conVoti.size(), schierati.size() - 1);
 }
 
 TEST_F(SitoStagione, EscStopsTheLineupsAfterTheMatchdayBeingWritten)
