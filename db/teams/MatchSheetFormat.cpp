@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qvr {
 
@@ -37,8 +38,41 @@ QString unisci(const QStringList &elementi)
 
 } // namespace
 
+namespace {
+
+// A value of at most three decimals (nearly every grade, bonus and total), written straight
+// from its thousandths: when valore * 1000 rounds to a whole number k, valore lies within
+// 1e-16 of k / 1000 relative to itself, less than half the 15th significant digit, so the
+// general way below writes exactly k / 1000 too. Empty when the value has more decimals.
+std::optional<QString> millesimi(double valore)
+{
+    const double x = valore * 1000;
+    if (!(std::fabs(x) < 1e12) || x != std::nearbyint(x))
+        return std::nullopt;
+    const qint64 k = qint64(x);
+    if (k == 0)
+        return QStringLiteral("0");
+    const qint64 assoluto = k < 0 ? -k : k;
+    QString testo;
+    if (k < 0)
+        testo += u'-';
+    testo += QString::number(assoluto / 1000);
+    if (const qint64 decimali = assoluto % 1000) {
+        QString cifre = QStringLiteral("%1").arg(decimali, 3, 10, QLatin1Char('0'));
+        while (cifre.endsWith(u'0'))
+            cifre.chop(1);
+        testo += u',';
+        testo += cifre;
+    }
+    return testo;
+}
+
+} // namespace
+
 QString NumeroTabellino(double valore)
 {
+    if (std::optional<QString> testo = millesimi(valore))
+        return *testo;
     // 15 significant digits first, so sums such as 6.4 + 0.5 come out as 6,9.
     const double r = QString::number(valore, 'g', 15).toDouble();
     if (r == 0)

@@ -114,7 +114,13 @@ TEST(MatchSheetFormat, Numbers)
     const QPair<double, QString> casi[] = {{6.4 + 0.5, QStringLiteral("6,9")}, {-0.5, QStringLiteral("-0,5")},
                                            {10, QStringLiteral("10")},         {0, QStringLiteral("0")},
                                            {66.125, QStringLiteral("66,125")}, {-1, QStringLiteral("-1")},
-                                           {1234567, QStringLiteral("1234567")}};
+                                           {1234567, QStringLiteral("1234567")},
+                                           // Three decimals at most, and the general way past them.
+                                           {0.1 + 0.2, QStringLiteral("0,3")},   {-0.0, QStringLiteral("0")},
+                                           {-0.125, QStringLiteral("-0,125")},   {6.05, QStringLiteral("6,05")},
+                                           {1000000000.125, QStringLiteral("1000000000,125")},
+                                           {0.0005, QStringLiteral("0,0005")},  {-1.0625, QStringLiteral("-1,0625")},
+                                           {6.5 + 1e-13, QStringLiteral("6,5000000000001")}};
     for (const auto &[valore, testo] : casi)
         EXPECT_EQ(NumeroTabellino(valore), testo) << valore;
     EXPECT_EQ(ElementiLista(QString()), QStringList());
