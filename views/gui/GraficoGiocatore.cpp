@@ -15,13 +15,14 @@
 namespace qvr {
 
 GraficoGiocatore::GraficoGiocatore(QWidget *parent)
-    : QChartView(parent)
+    // The chart is handed to the view as it is made: a view made without one makes its own,
+    // and setChart() would then set that one aside for nobody to delete.
+    : QChartView(new QChart, parent)
 {
-    auto *grafico = new QChart;
+    QChart *grafico = chart();
     grafico->legend()->hide();
     grafico->setMargins(QMargins(2, 2, 2, 2));
     grafico->setBackgroundRoundness(0);
-    setChart(grafico);
     m_asseX = new QBarCategoryAxis(grafico);
     m_asseY = new QValueAxis(grafico);
     m_asseY->setLabelFormat(QStringLiteral("%g"));
