@@ -15,8 +15,10 @@ export CCACHE_NOHASHDIR := 1
 
 # Every configuration goes through here: cmake's build folder, then the options it is given.
 CONFIGURE = cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) $(if $(filter true,$(CI)),-DQVR_CI=ON,) -B
-# The tests of the whole suite, in a build folder.
-CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(JOBS)
+# The tests of the whole suite, in a build folder; a test still running after TEST_TIMEOUT
+# seconds is stopped and fails.
+TEST_TIMEOUT ?= 600
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 .PHONY: all deps configure build run test bench sanitize clean
 
@@ -50,6 +52,9 @@ bench: build
 # The options reach every test, the programs the tests start and the tests' discovery.
 sanitize: export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/lsan-suppressions.txt
 sanitize: export UBSAN_OPTIONS := print_stacktrace=1
+# The sanitizers make the programs several times slower: the longest test, the whole season
+# driven through the windows, took close to ten minutes.
+sanitize: TEST_TIMEOUT := 2400
 sanitize: deps
 	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
