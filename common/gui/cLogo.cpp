@@ -149,7 +149,9 @@ void cLogo::Draw()
         if (!m_caption.isEmpty()) {
             p.setFont(m_picture->font());
             p.setPen(coloreDidascalia(p.fontMetrics().horizontalAdvance(m_caption), H));
-            p.translate(-2, H - 16);
+            // Written upwards, the line's height lies across the bar: centred there, no letter
+            // is cut by the bar's edges (a capital's top would be, at the very edge).
+            p.translate(std::max(0, (W - p.fontMetrics().height()) / 2), H - 16);
             p.rotate(-90);
             p.drawText(QPoint(0, p.fontMetrics().ascent()), m_caption);
         }

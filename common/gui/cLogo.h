@@ -4,10 +4,11 @@
 //
 // Side-bar mode (InitSideBar, Draw): bound to a picture box, it fills the whole box with a
 // gradient from the start colour at the bottom to the end colour at the top and writes its
-// caption upwards near the bottom left, in the box's text colour where that stands out from
-// the bands under it, else in white or black. Device mode (InitSideBar2, Draw2, Draw2Cicla): bound
-// to a paint device (an image, or a widget during its paint event), it fills a rectangle
-// given in twips in one of four directions, repeated in cycles whose sense alternates.
+// caption upwards from near the bottom, centred across the bar, in the box's text colour where
+// that stands out from the bands under it, else in white or black. Device mode (InitSideBar2,
+// Draw2, Draw2Cicla): bound to a paint device (an image, or a widget during its paint event),
+// it fills a rectangle given in twips in one of four directions, repeated in cycles whose
+// sense alternates.
 //
 // Colours are Windows colour values (red in the low byte); a value with the high bit set
 // names a system colour, fixed when it is set. Each window keeps its own painter.

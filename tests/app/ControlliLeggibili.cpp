@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qvr::test {
 
@@ -174,6 +176,52 @@ void controllaEtichetta(QLabel *l, QStringList &difetti)
     static const QRegularExpression eCommerciale(QStringLiteral("&[^\\s&]"));
     if (!testoRicco(l) && !l->buddy() && eCommerciale.match(l->text()).hasMatch())
         difetti << QStringLiteral("%1: \"%2\" mostra una \"&\"").arg(nomeControllo(l), l->text());
+}
+
+// How much two colours stand apart to the eye: the ratio of their relative luminances, from 1
+// (the same) to 21 (black and white).
+double contrasto(const QColor &a, const QColor &b)
+{
+    const auto luminanza = [](const QColor &c) {
+        const auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+    };
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A side bar (a picture of flat bands across it) and the caption written upwards on it: where
+// both ends of a row agree they give the band, and the caption's pixels are those that differ
+// from it; ends that differ have a letter on one of them, cut by the bar's edge. The caption's
+// strongest pixels must stand out from their band as text does.
+void controllaBarraLaterale(QLabel *barra, QStringList &difetti)
+{
+    const QImage immagine = barra->pixmap().toImage();
+    const int ultima = immagine.width() - 1;
+    if (ultima < 2)
+        return;
+    int pixelDidascalia = 0;
+    bool sulBordo = false;
+    double massimo = 1;
+    for (int y = 0; y < immagine.height(); ++y) {
+        const QRgb banda = immagine.pixel(0, y);
+        if (immagine.pixel(ultima, y) != banda) {
+            sulBordo = true;
+            continue;
+        }
+        for (int x = 1; x < ultima; ++x) {
+            if (immagine.pixel(x, y) == banda)
+                continue;
+            ++pixelDidascalia;
+            massimo = std::max(massimo, contrasto(immagine.pixelColor(x, y), QColor(banda)));
+        }
+    }
+    if (sulBordo)
+        difetti << QStringLiteral("%1: la didascalia è tagliata dal bordo della barra").arg(nomeControllo(barra));
+    else if (pixelDidascalia > 0 && massimo < 4.5)
+        difetti << QStringLiteral("%1: la didascalia si legge appena sulla sfumatura (contrasto %2)")
+                       .arg(nomeControllo(barra))
+                       .arg(massimo, 0, 'f', 1);
 }
 
 void controllaPulsante(QAbstractButton *b, QStringList &difetti)
@@ -492,7 +540,9 @@ QStringList TestiNonLeggibili(QWidget *finestra)
     QStringList difetti;
     const QList<QWidget *> controlli = controlliVisibili(finestra);
     for (QWidget *w : controlli) {
-        if (auto *l = qobject_cast<QLabel *>(w))
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->objectName() == QLatin1String("picLogo"))
+            controllaBarraLaterale(l, difetti);
+        else if (l)
             controllaEtichetta(l, difetti);
         else if (auto *b = qobject_cast<QAbstractButton *>(w))
             controllaPulsante(b, difetti);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +33,23 @@ template <class W> W *posto(W *controllo, int x, int y, int larghezza, int altez
 {
     controllo->setGeometry(x, y, larghezza, altezza);
     return controllo;
+}
+
+// A view's side bar, 24 px across, black, with "Testuale" written upwards in `colore`, its
+// line starting `dalBordo` pixels from the bar's left edge.
+void barraLaterale(QWidget &f, const QColor &colore, int dalBordo)
+{
+    auto *barra = posto(new QLabel(&f), 10, 10, 24, 180);
+    barra->setObjectName(QStringLiteral("picLogo"));
+    QPixmap immagine(barra->size());
+    immagine.fill(Qt::black);
+    QPainter p(&immagine);
+    p.setPen(colore);
+    p.translate(dalBordo, immagine.height() - 16);
+    p.rotate(-90);
+    p.drawText(QPoint(0, p.fontMetrics().ascent()), QStringLiteral("Testuale"));
+    p.end();
+    barra->setPixmap(immagine);
 }
 
 } // namespace
@@ -91,6 +110,10 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
              griglia->refresh();
          },
          "Gazzetta dello Sport\" della cella 1,1"},
+        {"didascalia della barra leggibile", [](QWidget &f) { barraLaterale(f, Qt::white, 4); }, ""},
+        {"didascalia scura sul nero", [](QWidget &f) { barraLaterale(f, QColor(40, 40, 40), 4); }, "si legge appena"},
+        {"didascalia al bordo della barra", [](QWidget &f) { barraLaterale(f, Qt::white, -2); },
+         "tagliata dal bordo"},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -161,8 +161,9 @@ TEST(cLogo, ASideBarRepaintsOnlyWhenAColourChanges)
 
 // The side bar's caption stands out from the bands it is written on, on the gradient of every
 // view and whatever text colour its box has: the pixels the caption changes differ from the
-// bar under them as black from white does, nearly.
-TEST(cLogo, TheCaptionStandsOutOnTheGradientOfEveryView)
+// bar under them as black from white does, nearly. And no letter is cut by the bar's edges:
+// the caption changes no pixel of the bar's first or last column.
+TEST(cLogo, TheCaptionStandsOutWholeOnTheGradientOfEveryView)
 {
     const auto contrasto = [](const QColor &a, const QColor &b) {
         const auto luminanza = [](const QColor &c) {
@@ -180,6 +181,7 @@ TEST(cLogo, TheCaptionStandsOutOnTheGradientOfEveryView)
     };
     const Caso casi[] = {
         {"Classifica", rgb(0, 0, 0), rgb(0, 255, 0), Qt::black},
+        {"Testuale", rgb(0, 0, 0), rgb(0, 255, 0), Qt::black},
         {"Serie A", rgb(0, 0, 0), rgb(255, 255, 0), Qt::black},
         {"Calendario", rgb(0, 0, 0), rgb(0, 0, 255), Qt::black},
         {"Lega: Atletico Ventoso", rgb(0, 0, 0), rgb(255, 0, 255), Qt::black},
@@ -203,16 +205,19 @@ TEST(cLogo, TheCaptionStandsOutOnTheGradientOfEveryView)
         logo.Draw();
         const QImage con = barra.pixmap().toImage();
         ASSERT_EQ(con.size(), senza.size());
-        int cambiati = 0;
+        int cambiati = 0, sulBordo = 0;
         double massimo = 1;
         for (int y = 0; y < con.height(); ++y)
             for (int x = 0; x < con.width(); ++x)
                 if (con.pixel(x, y) != senza.pixel(x, y)) {
                     ++cambiati;
                     massimo = std::max(massimo, contrasto(con.pixelColor(x, y), senza.pixelColor(x, y)));
+                    if (x == 0 || x == con.width() - 1)
+                        ++sulBordo;
                 }
         EXPECT_GT(cambiati, 20);
         EXPECT_GE(massimo, 4.5);
+        EXPECT_EQ(sulBordo, 0);
     }
 }
 
