@@ -195,11 +195,6 @@ const Eccezione kEccezioni[] = {
     {"frmCalciomercato", "pnlBarra", "la barra delle squadre fa scorrere il suo testo"},
 };
 
-// Faults another piece of work is mending: listed, not failed.
-const Eccezione kNoti[] = {
-    {"frmRisultati", "btnHelp", "il pulsante \"Help\" diventa \"Guida\" con i testi inglesi"},
-};
-
 bool tra(const Eccezione *elenco, std::size_t n, const QString &finestra, const QString &difetto)
 {
     for (std::size_t i = 0; i < n; ++i)
@@ -329,7 +324,6 @@ public:
 
     QStringList elenco;  // every window audited: command, name and title
     QStringList difetti; // every fault: window, control, what is wrong
-    QStringList noti;    // the faults of kNoti found
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
@@ -569,11 +563,7 @@ private:
                 trovati << QStringLiteral("%1: le ultime colonne oltre il bordo della griglia").arg(griglia[1]);
         }
         for (const QString &d : std::as_const(trovati)) {
-            if (tra(kEccezioni, std::size(kEccezioni), nome, d))
-                continue;
-            if (tra(kNoti, std::size(kNoti), nome, d))
-                noti << dove + QStringLiteral(": ") + d;
-            else
+            if (!tra(kEccezioni, std::size(kEccezioni), nome, d))
                 difetti << dove + QStringLiteral(": ") + d;
         }
         fotografa(w, cornice != nullptr, passo);
@@ -731,8 +721,6 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     std::printf("RASSEGNA|%lld finestre\n", static_cast<long long>(rassegna.elenco.size()));
     for (const QString &voce : std::as_const(rassegna.elenco))
         std::printf("  %s\n", qPrintable(voce));
-    for (const QString &voce : std::as_const(rassegna.noti))
-        std::printf("NOTO: %s\n", qPrintable(voce));
     std::fflush(stdout);
     EXPECT_TRUE(sconosciuti.isEmpty()) << "comandi che la rassegna non sa esaminare: "
                                        << qPrintable(sconosciuti.join(QStringLiteral(", ")));
