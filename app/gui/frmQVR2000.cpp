@@ -31,6 +31,7 @@
 #include "common/Paths.h"
 #include "common/TextConversions.h"
 #include "common/WorkFolders.h"
+#include "common/gui/IconaProgramma.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueList.h"
@@ -76,6 +77,8 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     setObjectName(QStringLiteral("frmQVR2000"));
     AvviaAggiornamento = [](const QString &programma) { return shell::startDetached(programma, {}); };
     setWindowTitle(ui::appTitle());
+    // The views and the dialogs opened over this window show its icon in their title bars.
+    setWindowIcon(IconaProgramma());
     resize(1024, 720);
     progresso(61);
     LocalizzaToolbar(*this);

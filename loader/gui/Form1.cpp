@@ -1,13 +1,11 @@
 #include "loader/gui/Form1.h"
 
+#include "common/gui/IconaProgramma.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFont>
-#include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 
 namespace qvr::loader {
 
@@ -21,7 +19,7 @@ Form1::Form1(QuickLoader &loader, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitolo);
-    setWindowIcon(IconaLoader());
+    setWindowIcon(IconaProgramma());
 
     m_menu = new QMenu(QStringLiteral("Leghe"), this);
     m_menu->setObjectName(QStringLiteral("mnuLeghe"));
@@ -36,7 +34,7 @@ Form1::Form1(QuickLoader &loader, QWidget *parent)
     connect(m_avvia, &QAction::triggered, this, [this] { mostraEsito(m_loader.AvviaSenzaLeghe()); });
     connect(esci, &QAction::triggered, this, &Form1::esci);
 
-    m_icona = new QSystemTrayIcon(IconaLoader(), this);
+    m_icona = new QSystemTrayIcon(IconaProgramma(), this);
     m_icona->setToolTip(kTitolo);
     // The menu is read again each time it opens, whichever button opened it.
     m_icona->setContextMenu(m_menu);
@@ -89,29 +87,6 @@ void Form1::esci()
 {
     m_icona->hide();
     QCoreApplication::exit(0);
-}
-
-QIcon IconaLoader()
-{
-    QIcon icona;
-    for (int lato : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(lato, lato);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1f, 0x7a, 0x3a));
-        p.drawEllipse(QRectF(0.5, 0.5, lato - 1.0, lato - 1.0));
-        QFont font;
-        font.setBold(true);
-        font.setPixelSize(lato * 2 / 3);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, QStringLiteral("Q"));
-        p.end();
-        icona.addPixmap(pixmap);
-    }
-    return icona;
 }
 
 } // namespace qvr::loader

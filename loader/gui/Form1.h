@@ -41,7 +41,4 @@ private:
     QString m_ultimoMessaggio;
 };
 
-// The loader's own icon, drawn: a green disc with a white "Q".
-QIcon IconaLoader();
-
 } // namespace qvr::loader

@@ -6,6 +6,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/gui/IconaProgramma.h"
 #include "db/schema/LeagueSchema.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/app/FinestraPrincipaleDiProva.h"
@@ -15,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -467,6 +470,22 @@ TEST_F(frmQVR2000Test, AViewsWindowMenuAndTitleBarReadItalian)
         suggerimenti << QCoreApplication::translate("QMdiSubWindow", pulsante);
     EXPECT_EQ(suggerimenti, (QStringList{QStringLiteral("Ripristina"), QStringLiteral("Riduci a icona"),
                                          QStringLiteral("Ingrandisci"), QStringLiteral("Chiudi")}));
+}
+
+// The views' title bars and the dialogs opened over the main window show the program's icon,
+// not Qt's own logo, which a window without an icon of its own gets.
+TEST_F(frmQVR2000Test, ViewsAndDialogsShowTheProgramsIcon)
+{
+    apri();
+    QMdiSubWindow *cornice = finestra->areaMdi()->addSubWindow(new QWidget);
+    cornice->show();
+    QDialog dialogo(finestra.get());
+    const QImage attesa = IconaProgramma().pixmap(16, 16).toImage();
+    for (const QWidget *w : {static_cast<const QWidget *>(cornice), static_cast<const QWidget *>(&dialogo)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        ASSERT_FALSE(w->windowIcon().isNull());
+        EXPECT_EQ(w->windowIcon().pixmap(16, 16).toImage(), attesa);
+    }
 }
 
 // At the window's design size the toolbars, laid out in rows, leave the league combo and the
