@@ -28,7 +28,7 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
     setWindowTitle(QStringLiteral("Collegamento"));
     const QString titolo = ui::appTitle().trimmed();
     Label1 = new QLabel(QStringLiteral("Creando un collegamento puoi avviare ") + titolo
-                            + QStringLiteral(" caricando automaticamente la Lega selezionata Scegli dove ti risulta "
+                            + QStringLiteral(" caricando automaticamente la Lega selezionata. Scegli dove ti risulta "
                                              "più comodo crearlo."),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -72,7 +72,10 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
     pulsanti->addWidget(btnAnnulla);
     pulsanti->addWidget(btnHelp);
     layout->addLayout(pulsanti);
-    setFixedWidth(440);
+    // As tall as its texts wrapped at this width: the window's least height alone is reckoned
+    // with the texts wrapped narrow, and left a blank band around the first.
+    layout->activate();
+    setFixedSize(440, heightForWidth(440));
 
     connect(btnOk, &QPushButton::clicked, this, &frmAddCollegamento::ok);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {

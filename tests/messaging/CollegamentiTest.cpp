@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,13 @@ TEST(Collegamenti, TheDialogsOkFollowsItsTicksAndWritesWhereTicked)
     frmAddCollegamento f(cShellLink(), {QStringLiteral("Lega"), QStringLiteral("data\\L.qvr"), QStringLiteral("/d/"),
                                         QStringLiteral("/p")},
                          ui, nullptr);
-    EXPECT_TRUE(f.Label1->text().contains(QStringLiteral("Quorvane 2006 - Vantor Edition caricando")));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Creando un collegamento puoi avviare Quorvane 2006 - Vantor Edition "
+                                               "caricando automaticamente la Lega selezionata. Scegli dove ti "
+                                               "risulta più comodo crearlo."));
+    // Its text fills its label: no blank band above or below it.
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.Label1->height(), f.Label1->heightForWidth(f.Label1->width()) + 2);
     // The places offered are this desktop's, each once, in words of this desktop.
     QStringList offerti;
     for (QCheckBox *c : f.Check1)
