@@ -1,14 +1,12 @@
 #include "platform/ui/gui/QtUi.h"
 
+#include "platform/ui/gui/SceltaFile.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace qvr::ui {
 
@@ -53,15 +51,10 @@ Answer answerOf(int button)
     }
 }
 
-// Qt's file chooser, with its list's column headings as wide as their texts: Qt sizes them
-// for its English words, and the Italian ones are longer ("Dimensione"). Empty when cancelled.
+// Qt's file chooser, in Italian (SceltaFile.h). Empty when cancelled.
 QString scegli(QFileDialog &dialogo)
 {
-    QTimer::singleShot(0, &dialogo, [&dialogo] {
-        for (QHeaderView *intestazione : dialogo.findChildren<QHeaderView *>())
-            for (int s = 0; s < intestazione->count(); ++s)
-                intestazione->resizeSection(s, std::max(intestazione->sectionSize(s), intestazione->sectionSizeHint(s)));
-    });
+    PreparaSceltaFile(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
