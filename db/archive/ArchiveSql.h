@@ -19,6 +19,13 @@ inline dao::Recordset leggi(dao::Database &database, const QString &sql)
     return database.OpenRecordset(sql, dao::dbOpenForwardOnly);
 }
 
+// The rows of a select, each in turn, read straight from the statement (see RowReader.h):
+// for reads of many rows, which a recordset would keep as Variants.
+inline void leggiRighe(dao::Database &database, const QString &sql, const dao::EachRow &perRiga)
+{
+    database.CreateQueryDef(QString(), sql).ReadRows(perRiga);
+}
+
 // The first column of the first row of a select; Null when there is no row.
 dao::Variant primoValore(dao::Database &database, const QString &sql);
 

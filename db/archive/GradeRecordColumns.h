@@ -45,5 +45,7 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p);
 // The same from the 25 columns in the table's order from position `prima`: for large
 // results, where finding each column by name costs more than reading it.
 void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima);
+// The same from a row read straight from its statement.
+void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima);
 
 } // namespace qvr

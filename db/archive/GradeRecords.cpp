@@ -121,11 +121,16 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p)
     campi::leggi(rs, QStringLiteral("Esp"), p.Esp);
 }
 
-void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
+namespace {
+
+// The 25 values in the table's order from column `prima`, each taken by `valore(k)` as a
+// Variant and converted as the record's field is.
+template <class Valore>
+void leggiValoriDaPosizione(Valore &&valore, cPunteggio &p, int prima)
 {
     int k = prima;
-    const auto leggi = [&rs, &k](const QString &colonna, auto &campo) {
-        campo = campi::converti<std::remove_reference_t<decltype(campo)>>(rs[k++].Value(), colonna);
+    const auto leggi = [&valore, &k](const QString &colonna, auto &campo) {
+        campo = campi::converti<std::remove_reference_t<decltype(campo)>>(valore(k++), colonna);
     };
     leggi(QStringLiteral("GolFatti1"), p.GolFatti1);
     leggi(QStringLiteral("GolFatti2"), p.GolFatti2);
@@ -152,6 +157,18 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
     leggi(QStringLiteral("Assist"), p.Assist);
     leggi(QStringLiteral("Amm"), p.Amm);
     leggi(QStringLiteral("Esp"), p.Esp);
+}
+
+} // namespace
+
+void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
+{
+    leggiValoriDaPosizione([&rs](int k) { return rs[k].Value(); }, p, prima);
+}
+
+void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima)
+{
+    leggiValoriDaPosizione([&riga](int k) { return riga[k].value(); }, p, prima);
 }
 
 bool stessiValori(const cPunteggio &a, const cPunteggio &b)

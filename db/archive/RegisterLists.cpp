@@ -21,7 +21,9 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
     }
     if (elenco.isEmpty())
         return;
-    dao::Recordset rs = archivio::leggi(
+    // Streamed: a register reads some thirty rows per player, and keeping each as a row of
+    // Variants cost more than the reading itself.
+    archivio::leggiRighe(
         db.archiveHandle(),
         QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, Punteggio.ID AS IDP, "
                        "Punteggio.GolFatti1, Punteggio.GolFatti2, Punteggio.GolFatti3, Punteggio.GolFattiSuRigore1, "
@@ -32,50 +34,46 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
                        "Punteggio.GolSubiti, Punteggio.GolSubitiSuRigore, Punteggio.Assist, Punteggio.Amm, "
                        "Punteggio.Esp FROM GiocaIn LEFT JOIN Punteggio ON GiocaIn.IDPunteggio = Punteggio.ID "
                        "WHERE GiocaIn.IDGiocatore IN (")
-            + elenco.join(u',') + QStringLiteral(");"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int giornata = rs[1].Value().toInt();
-        if (giornata < 1 || giornata >= n)
-            continue;
-        StagioneArchivio &s = stagioni[rs[0].Value().toInt()];
-        s.squadre[giornata] = rs[2].Value().toInt();
-        if (rs[3].Value().isNull())
-            continue;
-        cPunteggio p;
-        leggiValoriPunteggio(rs, p, 4);
-        s.punteggi[giornata] = p;
-    }
-    rs.Close();
+            + elenco.join(u',') + QStringLiteral(");"),
+        [&](const dao::Row &riga) {
+            const int giornata = riga[1].toInt();
+            if (giornata < 1 || giornata >= n)
+                return;
+            StagioneArchivio &s = stagioni[riga[0].toInt()];
+            s.squadre[giornata] = riga[2].toInt();
+            if (riga[3].isNull())
+                return;
+            cPunteggio p;
+            leggiValoriPunteggio(riga, p, 4);
+            s.punteggi[giornata] = p;
+        });
 }
 
 void ListaIncontriSerieA(LeagueDb &db, QList<cIncontraInA> &incontri)
 {
     incontri.clear();
-    dao::Recordset rs = archivio::leggi(
-        db.archiveHandle(), QStringLiteral("SELECT IDCasa, IDFuori, Giornata, GolCasa, GolFuori FROM IncontraInA;"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        cIncontraInA i;
-        i.IDCasa = rs[0].Value().toInt();
-        i.IDFuori = rs[1].Value().toInt();
-        i.Giornata = quint8(rs[2].Value().toInt());
-        i.GolCasa = quint8(rs[3].Value().toInt());
-        i.GolFuori = quint8(rs[4].Value().toInt());
-        incontri.append(i);
-    }
-    rs.Close();
+    archivio::leggiRighe(db.archiveHandle(),
+                         QStringLiteral("SELECT IDCasa, IDFuori, Giornata, GolCasa, GolFuori FROM IncontraInA;"),
+                         [&incontri](const dao::Row &riga) {
+                             cIncontraInA i;
+                             i.IDCasa = riga[0].toInt();
+                             i.IDFuori = riga[1].toInt();
+                             i.Giornata = quint8(riga[2].toInt());
+                             i.GolCasa = quint8(riga[3].toInt());
+                             i.GolFuori = quint8(riga[4].toInt());
+                             incontri.append(i);
+                         });
 }
 
 void ListaGiornateGiocate(LeagueDb &db, int limite, QList<bool> &giocate)
 {
     giocate = QList<bool>(qMax(limite, 0) + 1, false);
-    dao::Recordset rs =
-        archivio::leggi(db.archiveHandle(), QStringLiteral("SELECT Giornata, Giocata FROM GiornataDiA;"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int g = rs[0].Value().toInt();
-        if (g >= 1 && g < giocate.size())
-            giocate[g] = rs[1].Value().toBool();
-    }
-    rs.Close();
+    archivio::leggiRighe(db.archiveHandle(), QStringLiteral("SELECT Giornata, Giocata FROM GiornataDiA;"),
+                         [&giocate](const dao::Row &riga) {
+                             const int g = riga[0].toInt();
+                             if (g >= 1 && g < giocate.size())
+                                 giocate[g] = riga[1].toBool();
+                         });
 }
 
 } // namespace qvr

@@ -6,6 +6,7 @@
 #include "db/archive/SerieATeams.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloLettura.h"
 #include "db/fixtures/TeamMatches.h"
 #include "db/records/SerieARecords.h"
 #include "db/records/cTesserato.h"
@@ -38,7 +39,10 @@ bool Registro::Costruisci(DestinazioneRegistro &destinazione, const SceltaRegist
     bool riuscito = true;
     destinazione.ridisegno(false);
     try {
+        // A build reads the archive and the league some twenty times: one level shares one lock.
+        LivelloLettura livello(m_db);
         costruisci(destinazione, scelta, contesto, passo);
+        livello.Conferma();
     } catch (const dao::DaoError &e) {
         riuscito = false;
         if (errore)

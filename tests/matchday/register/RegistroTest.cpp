@@ -92,6 +92,62 @@ TEST_F(RegistroTest, SerieATeamOfThreePlayersLaysOutRowsColumnsAndSummaries)
     }
 }
 
+// Every player row of every Serie A team's register, as the build's bulk reading of the
+// archive writes it, is the row the refresh writes from that player's own grades; every
+// summary names the club's real opponent of the matchday and, once played, its result.
+TEST_F(RegistroTest, EverySerieARowIsWhatThePlayersOwnGradesGive)
+{
+    grid::Grid griglia;
+    DestinazioneGriglia g(griglia);
+    Registro registro(db(), opzioni());
+    struct Cella
+    {
+        QString testo;
+        grid::Colour testoColore, sfondo;
+        bool operator==(const Cella &) const = default;
+    };
+    const auto cella = [&griglia](int col, int riga) {
+        return Cella{griglia.GetText(col, riga), griglia.cell(col, riga).fmt().fore, griglia.cell(col, riga).fmt().back};
+    };
+    int righe = 0, conVoto = 0;
+    for (qint32 squadra : stagione->archivio.squadre) {
+        SCOPED_TRACE(squadra);
+        ASSERT_TRUE(registro.Costruisci(g, {true, squadra, 123}, contesto));
+        const int p = int(registro.stato().lstID.size()), c = griglia.MaxCols(), r = griglia.MaxRows();
+        ASSERT_GT(p, 20);
+        QList<QList<Cella>> costruite;
+        for (int riga = 1; riga <= p; ++riga) {
+            QList<Cella> celle;
+            for (int col = 2; col <= c; ++col)
+                celle << cella(col, riga);
+            costruite << celle;
+        }
+        for (int riga = 1; riga <= p; ++riga) {
+            ASSERT_EQ(registro.AggiornaRigaGiocatore(g, riga, 123, contesto), EsitoRiga::Riscritta);
+            for (int col = 2; col <= c; ++col) {
+                const Cella attesa = cella(col, riga);
+                EXPECT_EQ(costruite[riga - 1][col - 2], attesa)
+                    << riga << "," << col << ": " << costruite[riga - 1][col - 2].testo.toStdString() << " / "
+                    << attesa.testo.toStdString();
+                conVoto += col <= c - 26 && !attesa.testo.isEmpty() && attesa.testo[0].isDigit();
+            }
+            ++righe;
+        }
+        for (int m = 1; m <= 38; ++m) {
+            cIncontraInA incontro;
+            const bool casa = CaricaIncontroSerieASquadra(db(), squadra, qint16(m), incontro);
+            const QString avversario = griglia.GetText(m + 1, r - 1);
+            EXPECT_FALSE(avversario.isEmpty()) << m;
+            EXPECT_EQ(avversario, casa ? avversario.toUpper() : avversario.toLower()) << m;
+            EXPECT_EQ(griglia.GetText(m + 1, r), QString::number(incontro.GolCasa) + QStringLiteral(" - ")
+                                                     + QString::number(incontro.GolFuori))
+                << m;
+        }
+    }
+    EXPECT_EQ(righe, stagione->archivio.giocatori.size());
+    EXPECT_GT(conVoto, righe * 10) << "the players have grades on many matchdays";
+}
+
 TEST_F(RegistroTest, StatisticsShowDashesForZeroAndNumbersForTinyValues)
 {
     grid::Grid griglia;
