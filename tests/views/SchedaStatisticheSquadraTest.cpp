@@ -348,6 +348,43 @@ TEST_F(SchedaStatistiche, AddingTeamsOneByOneThenTutte)
     EXPECT_TRUE(scheda->btnAddSq->isEnabled());
 }
 
+// "Tutte" reads all its teams inside one level: each column it adds shows, row by row, what the
+// same team's column shows when it is added alone, with its goal store, and no level stays open.
+TEST_F(SchedaStatistiche, TutteGivesEachTeamTheColumnItGetsAlone)
+{
+    const qint32 mostrata = squadre.at(4);
+    const auto colonna = [this](int c) {
+        QStringList testi;
+        for (int r = 0; r <= 50; ++r)
+            testi << g().GetText(c, r);
+        for (int r = 1; r <= 4; ++r)
+            testi << store().GetText(c, r);
+        return testi;
+    };
+    QHash<QString, QStringList> sole;
+    for (qint32 id : squadre) {
+        if (id == mostrata)
+            continue;
+        apri();
+        carica(mostrata);
+        aggiungi(id);
+        ASSERT_EQ(g().MaxCols(), 2);
+        sole.insert(g().GetText(2, 0), colonna(2));
+    }
+
+    apri();
+    carica(mostrata);
+    scheda->cmbI2->setCurrentIndex(0);
+    scheda->btnAddSq->click();
+    ASSERT_EQ(g().MaxCols(), squadre.size());
+    for (int c = 2; c <= g().MaxCols(); ++c) {
+        SCOPED_TRACE(g().GetText(c, 0).toStdString());
+        ASSERT_TRUE(sole.contains(g().GetText(c, 0)));
+        EXPECT_EQ(colonna(c), sole.value(g().GetText(c, 0)));
+    }
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
 TEST_F(SchedaStatistiche, MarksAgainstATeamWithoutMatches)
 {
     const qint32 nuova = squadraSenzaIncontri();

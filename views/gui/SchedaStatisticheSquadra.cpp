@@ -3,6 +3,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/gui/ImageCombo.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloLettura.h"
 #include "db/fixtures/TeamMatches.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
@@ -256,6 +257,8 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
             emit avanzamentoMostrato(false);
     });
 
+    // "Tutte" reads the league a few hundred times: one level shares one lock over all its teams.
+    LivelloLettura livello(m_lega);
     for (qsizetype k = 0; k < squadre.size(); ++k) {
         const qint32 id = squadre.at(k);
         // Everything is read before the column is added: a failure leaves no half column.
@@ -276,6 +279,8 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
         if (tutte)
             emit avanzamento(int(std::lround(double(k + 1) * 100 / double(squadre.size()))));
     }
+
+    livello.Conferma();
 
     for (int r = 1; r <= kRigheStatisticheSquadra; ++r)
         marcaRiga(r);
