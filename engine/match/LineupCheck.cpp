@@ -18,36 +18,67 @@
 #include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/OtherLeagueCache.h"
 
+#include <QHash>
+
 namespace qvr {
 
-void LeggiRegolePanchina(LeagueDb &db, qint32 idCompetizione, qint32 idIncontro, qint32 idSquadra,
-                         const QList<RigaFormazione> &righe, bool &incompleta, bool &inferiorita,
-                         bool &panchinaCorta)
+namespace {
+
+// A competition's bench limits: the four per-role ones and the total, -1 for no limit.
+struct LimitiPanchina
+{
+    qint16 ruolo[4] = {-1, -1, -1, -1};
+    qint16 totale = -1;
+};
+
+LimitiPanchina leggiLimitiPanchina(LeagueDb &db, qint32 idCompetizione)
 {
     const QString id = QString::number(idCompetizione);
-    qint16 limiti[4];
     const auto limite = [&](int indice) -> qint16 {
         const ValoreVariant v = GetParametroCompetizione(db, id, indice);
         return v.isNull() || v.isEmpty() ? qint16(-1) : qint16(v.toInt());
     };
+    LimitiPanchina limiti;
     for (int r = 0; r < 4; ++r)
-        limiti[r] = limite(37 + r);
-    const qint16 totale = limite(66);
+        limiti.ruolo[r] = limite(37 + r);
+    limiti.totale = limite(66);
+    return limiti;
+}
+
+// The starters the side plays with as the match declares them (11 for a team not in it).
+int giocatoriDichiarati(const cIncontro &incontro, qint32 idSquadra)
+{
+    if (idSquadra == incontro.IDCasa)
+        return incontro.NGiocCasa;
+    if (idSquadra == incontro.IDFuori)
+        return incontro.NGiocFuori;
+    return 11;
+}
+
+void valutaLato(const LimitiPanchina &limiti, const QList<RigaFormazione> &righe, int dichiarati, bool &incompleta,
+                bool &inferiorita, bool &panchinaCorta)
+{
     int titolari = 0;
     int panchina = 0;
     for (int i = 1; i < righe.size(); ++i) {
         titolari += righe[i].Pos == 0;
         panchina += righe[i].Pos != 0 && righe[i].Pos != -1;
     }
+    ValutaRegolePanchina(limiti.ruolo, limiti.totale, titolari, panchina, dichiarati, incompleta, inferiorita,
+                         panchinaCorta);
+}
+
+} // namespace
+
+void LeggiRegolePanchina(LeagueDb &db, qint32 idCompetizione, qint32 idIncontro, qint32 idSquadra,
+                         const QList<RigaFormazione> &righe, bool &incompleta, bool &inferiorita,
+                         bool &panchinaCorta)
+{
+    const LimitiPanchina limiti = leggiLimitiPanchina(db, idCompetizione);
     cIncontro incontro;
     incontro.ID = idIncontro;
     LeggiIncontro(db, incontro);
-    int dichiarati = 11;
-    if (idSquadra == incontro.IDCasa)
-        dichiarati = incontro.NGiocCasa;
-    else if (idSquadra == incontro.IDFuori)
-        dichiarati = incontro.NGiocFuori;
-    ValutaRegolePanchina(limiti, totale, titolari, panchina, dichiarati, incompleta, inferiorita, panchinaCorta);
+    valutaLato(limiti, righe, giocatoriDichiarati(incontro, idSquadra), incompleta, inferiorita, panchinaCorta);
 }
 
 namespace {
@@ -59,6 +90,7 @@ struct LatoDaControllare
     qint32 lega = 0;
     qint32 incontro = 0;
     qint32 competizione = 0;
+    int dichiarati = 11;
 };
 
 // The group and competition of the previous entry stay read: consecutive matches mostly share
@@ -163,6 +195,7 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
         lato.squadra = squadraDi(s);
         lato.lega = legaDi(s);
         lato.incontro = incontro.ID;
+        lato.dichiarati = giocatoriDichiarati(incontro, lato.squadra);
         QString nomeCompetizione;
         nomi.leggi(incontro.IDGirone, lato.competizione, nomeCompetizione);
         if (lato.squadra == 0) {
@@ -178,6 +211,9 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
         elenco.append(lato);
     }
 
+    // Read once per competition and taken from the listed match: nothing in the check writes
+    // either.
+    QHash<qint32, LimitiPanchina> limiti;
     QStringList errori;
     QStringList avvisi;
     for (const LatoDaControllare &lato : elenco) {
@@ -189,8 +225,10 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
         bool incompleta = false;
         bool inferiorita = false;
         bool panchinaCorta = false;
-        LeggiRegolePanchina(db, lato.competizione, lato.incontro, lato.squadra, righe, incompleta, inferiorita,
-                            panchinaCorta);
+        auto competizione = limiti.constFind(lato.competizione);
+        if (competizione == limiti.cend())
+            competizione = limiti.insert(lato.competizione, leggiLimitiPanchina(db, lato.competizione));
+        valutaLato(*competizione, righe, lato.dichiarati, incompleta, inferiorita, panchinaCorta);
         const FormazioneErrata errata{lato.squadra, lato.incontro, lato.lega};
         if (incompleta) {
             errori.append(lato.nome);

@@ -1,4 +1,7 @@
+#include "db/fixtures/Groups.h"
+#include "db/fixtures/MatchdayMatchLists.h"
 #include "db/fixtures/Matches.h"
+#include "db/records/CompetitionRecords.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cFormazione.h"
 #include "db/settings/CompetitionRules.h"
@@ -6,6 +9,7 @@
 #include "db/teams/LineupRows.h"
 #include "engine/match/LineupCheck.h"
 #include "tests/support/MatchdayLeague.h"
+#include "tests/support/Season.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +193,78 @@ TEST_F(ControlloFormazioniTest, TwoMatchesOfATeamAndAMissingHomeTeam)
     for (const FormazioneErrata &e : errate)
         saltato = saltato || (e.IDIncontro == vuoto.ID && e.IDSquadra == 0);
     EXPECT_TRUE(saltato);
+}
+
+// On the season, where a matchday brings matches of three competitions together: the cup asks
+// for more bench players than any side has, the championship and the Grand Prix for none, and
+// one championship match declares its home side short while fielding eleven. Every matchday's
+// check finds what each side checked alone through LeggiRegolePanchina finds: the cup's sides
+// warned of, that side in error, nothing else.
+TEST(ControlloFormazioniStagione, EachSideWithItsCompetitionsLimitsAndItsMatchsDeclaredStarters)
+{
+    Season stagione;
+    LeagueDb &db = stagione.db();
+    const CompetizioniStagione &comp = stagione.competizioni;
+    const std::pair<qint32, int> limiti[] = {{comp.campionato, 0}, {comp.coppa, 9}, {comp.granPremio, 0}};
+    for (const auto &[id, limite] : limiti) {
+        cCompetizione c;
+        c.ID = id;
+        LeggiCompetizione(db, c);
+        c.GiocInPanchinaP = c.GiocInPanchinaD = c.GiocInPanchinaC = c.GiocInPanchinaA = qint16(limite);
+        c.GiocInPanchinaTotale = qint16(4 * limite);
+        AggiornaCompetizione(db, c);
+    }
+    cIncontro corto;
+    corto.ID = std::get<0>(stagione.incontriGiornata(5).first());
+    ASSERT_TRUE(LeggiIncontro(db, corto));
+    corto.NGiocCasa = 10;
+    ASSERT_TRUE(AggiornaIncontro(db, corto));
+
+    int avvisiCoppa = 0;
+    for (qint16 giornata = 1; giornata <= 38; ++giornata) {
+        SCOPED_TRACE(giornata);
+        // Each side alone, as the line-up window checks it.
+        QList<QPair<qint32, qint32>> erratiAttesi;
+        int erroriAttesi = 0;
+        int avvisiAttesi = 0;
+        QList<cIncontro> incontri;
+        ListaIncontriGiornata(db, giornata, incontri);
+        for (const cIncontro &i : incontri) {
+            if (i.IDTipo == 2)
+                continue;
+            cGirone girone;
+            girone.ID = i.IDGirone;
+            ASSERT_TRUE(LeggiGirone(db, girone));
+            for (const bool casa : {true, false}) {
+                if (!casa && i.IDFuori == 0)
+                    continue;
+                const qint32 squadra = casa ? i.IDCasa : i.IDFuori;
+                QList<RigaFormazione> righe;
+                if (squadra != 0)
+                    CaricaFormazione(db, i.ID, squadra, casa ? i.IDLegaCasa : i.IDLegaFuori, righe);
+                bool incompleta = false, inferiorita = false, corta = false;
+                LeggiRegolePanchina(db, girone.IDCompetizione, i.ID, squadra, righe, incompleta, inferiorita, corta);
+                if (incompleta)
+                    erratiAttesi << QPair(i.ID, squadra);
+                erroriAttesi += incompleta + inferiorita;
+                avvisiAttesi += corta;
+                avvisiCoppa += corta && girone.IDCompetizione == comp.coppa;
+            }
+        }
+        FinestraScriptata finestra;
+        QList<FormazioneErrata> errate;
+        OpzioniControlloFormazioni silenzioso;
+        silenzioso.silenzioso = true;
+        ControllaFormazioni(db, finestra, giornata, errate, silenzioso);
+        QList<QPair<qint32, qint32>> errati;
+        for (const FormazioneErrata &e : errate)
+            errati << QPair(e.IDIncontro, e.IDSquadra);
+        EXPECT_EQ(errati, erratiAttesi);
+        EXPECT_EQ(errati.contains(QPair(corto.ID, corto.IDCasa)), giornata == 5);
+        // Shown, the window lists them all.
+        ControllaFormazioni(db, finestra, giornata, errate);
+        EXPECT_EQ(finestra.avvisi.size(), avvisiAttesi);
+        EXPECT_EQ(finestra.errori.size(), erroriAttesi);
+    }
+    EXPECT_GT(avvisiCoppa, 40);
 }
