@@ -30,6 +30,8 @@ struct Filtro
     QString voti = {};
     // With the grade records read apart: where every row read is also tallied.
     ConteggioTitolariEdEntrati *conteggio = nullptr;
+    // Each row without its grade record (its Serie A team only): for line-ups without grades.
+    bool senzaVoti = false;
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -89,6 +91,10 @@ const char *const kOrigineConVoto =
     "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) LEFT JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
+// The same rows without the grade record.
+const char *const kOrigineSenzaVoto =
+    "(Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+    "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)";
 // The grade records read apart: player, matchday and Serie A team, then the grade record.
 enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggio };
 
@@ -150,25 +156,30 @@ QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
     return *it;
 }
 
-// Each row joined with its grade record; the players of rows without one go to `senzaVoto`.
+// Each row joined with its grade record, unless read without grades; the players of rows
+// without one go to `senzaVoto`.
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
                   const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto)
 {
-    dao::QueryDef q = apri(db,
-                           QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
-                               .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
-                                    QLatin1String(kOrigineConVoto), filtro.condizione),
-                           filtro);
+    const QString sql = filtro.senzaVoti
+                            ? QStringLiteral("SELECT %1GiocaIn.IDSquadra FROM %2 WHERE %3;")
+                                  .arg(QLatin1String(kColonneRiga), QLatin1String(kOrigineSenzaVoto), filtro.condizione)
+                            : QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
+                                  .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
+                                       QLatin1String(kOrigineConVoto), filtro.condizione);
+    dao::QueryDef q = apri(db, sql, filtro);
     Lati lette;
     q.ReadRows([&](const dao::Row &campi) {
         RigaFormazioneConPunteggio r;
         if (!datiGiocatore(giocatori, campi[kGiocatore].toInt(), squadreDiA, campi[kOltre].toInt(), r))
             return;
         datiFormazione(campi, r);
-        if (campi[kOltre + 1].isNull())
-            senzaVoto[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}].insert(r.IDGiocatore);
-        else
-            formazioni::leggiPunteggio(campi, kOltre + 1, r);
+        if (!filtro.senzaVoti) {
+            if (campi[kOltre + 1].isNull())
+                senzaVoto[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}].insert(r.IDGiocatore);
+            else
+                formazioni::leggiPunteggio(campi, kOltre + 1, r);
+        }
         lato(lette, campi).append(std::move(r));
     });
     return lette;
@@ -252,6 +263,7 @@ struct LettoreFormazioni
     {
         SenzaVoto senzaVoto;
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
+        caricate.m_conVoti = !filtro.senzaVoti;
         Lati lette = filtro.voti.isEmpty()
                          ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
                          : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
@@ -274,6 +286,7 @@ struct LettoreFormazioni
 
 QList<FormazioniConPunteggio::Lato> FormazioniConPunteggio::lati() const
 {
+    Q_ASSERT(m_conVoti);
     QList<Lato> lati;
     lati.reserve(m_lati.size());
     for (auto it = m_lati.cbegin(); it != m_lati.cend(); ++it) {
@@ -289,6 +302,7 @@ QList<FormazioniConPunteggio::Lato> FormazioniConPunteggio::lati() const
 
 QList<RigaFormazioneConPunteggio> FormazioniConPunteggio::formazione(qint32 idIncontro, qint32 idSquadra) const
 {
+    Q_ASSERT(m_conVoti);
     const auto lato = m_lati.constFind({idIncontro, idSquadra});
     if (lato == m_lati.cend())
         return {RigaFormazioneConPunteggio{}};
@@ -319,17 +333,34 @@ QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncon
     return righe;
 }
 
-FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)
+namespace {
+
+FormazioniConPunteggio formazioniGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVoti)
 {
     // Every competition's matches of the matchday: nearly every team plays, so every team's
     // registrations are read.
-    const QString condizione =
-        QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE Incontro.GiornataDiA=[P1])")
-        + kSoloLegaAperta;
+    Filtro filtro{QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
+                                 "Incontro.GiornataDiA=[P1])")
+                      + kSoloLegaAperta,
+                  QStringLiteral("Short"),
+                  {giornataDiA},
+                  {}};
+    filtro.senzaVoti = senzaVoti;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, {condizione, QStringLiteral("Short"), {giornataDiA}, {}}, nomiSquadreDiA(db),
-                              leggiRegistrazioni(db, {}), caricate);
+    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), leggiRegistrazioni(db, {}), caricate);
     return caricate;
+}
+
+} // namespace
+
+FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)
+{
+    return formazioniGiornata(db, giornataDiA, false);
+}
+
+FormazioniConPunteggio CaricaFormazioniGiornataSenzaVoti(LeagueDb &db, qint16 giornataDiA)
+{
+    return formazioniGiornata(db, giornataDiA, true);
 }
 
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,

@@ -31,9 +31,11 @@ public:
         qint32 idSquadra = 0;
     };
 
-    // The sides with at least one row with a grade record, by match and then team.
+    // The sides with at least one row with a grade record, by match and then team. Not for
+    // line-ups read without grades.
     QList<Lato> lati() const;
-    // The side's line-up with grades; only element 0 for a side with no such rows.
+    // The side's line-up with grades; only element 0 for a side with no such rows. Not for
+    // line-ups read without grades.
     QList<RigaFormazioneConPunteggio> formazione(qint32 idIncontro, qint32 idSquadra) const;
     // The side's line-up as CaricaFormazione gives it: also the rows of players without a
     // grade record on the matchday. Only for line-ups read by matchday or by list of matches
@@ -49,10 +51,14 @@ private:
     };
     QHash<QPair<qint32, qint32>, Righe> m_lati;
     bool m_conRigheSenzaVoto = false;
+    bool m_conVoti = true;
 };
 
 // The open-league sides of every match played on the Serie A matchday.
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA);
+// The same sides read without their grade records, for those who show only who was fielded
+// where (the site): only formazioneSenzaVoti answers.
+FormazioniConPunteggio CaricaFormazioniGiornataSenzaVoti(LeagueDb &db, qint16 giornataDiA);
 // Every match of the open league's team. With `conteggio`, each of the team's open-league rows
 // read (those of a missing match too) is also tallied there, for the team's statistics.
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,

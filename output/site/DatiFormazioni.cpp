@@ -134,7 +134,7 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
     // The open league's sides read together; another league's, one by one from its own file.
-    const FormazioniConPunteggio formazioni = CaricaFormazioniGiornataConPunteggio(c.db, qint16(giornata));
+    const FormazioniConPunteggio formazioni = CaricaFormazioniGiornataSenzaVoti(c.db, qint16(giornata));
     TestoDati t;
     t.apriArray(QStringLiteral("arrFormazioni"));
     QList<RigaFormazione> righe;

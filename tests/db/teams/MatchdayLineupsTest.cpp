@@ -73,6 +73,7 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
     LeagueDb &db = s.db();
     for (int giornata = 1; giornata <= 38; ++giornata) {
         const FormazioniConPunteggio caricate = CaricaFormazioniGiornataConPunteggio(db, qint16(giornata));
+        const FormazioniConPunteggio senzaGradi = CaricaFormazioniGiornataSenzaVoti(db, qint16(giornata));
         // The championship's sides and those of the other competitions on the matchday.
         EXPECT_GT(caricate.lati().size(), 20) << giornata;
         const auto campionato = s.incontriGiornata(giornata);
@@ -92,9 +93,10 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
         for (const FormazioniConPunteggio::Lato &lato : caricate.lati()) {
             ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)),
                       descrivi(unLato(db, lato.idIncontro, lato.idSquadra)));
-            ASSERT_EQ(descrivi(caricate.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)),
-                      senzaVoti(db, lato.idIncontro, lato.idSquadra))
+            const QStringList attesa = senzaVoti(db, lato.idIncontro, lato.idSquadra);
+            ASSERT_EQ(descrivi(caricate.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), attesa)
                 << "matchday " << giornata << " match " << lato.idIncontro << " team " << lato.idSquadra;
+            ASSERT_EQ(descrivi(senzaGradi.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), attesa);
         }
     }
 
@@ -336,6 +338,10 @@ TEST(MatchdayLineups, RowsWithoutAGradeRecordOnlyInTheLineUpWithoutGrades)
         EXPECT_EQ(caricate.formazione(partita, due).size(), 1);
         EXPECT_EQ(caricate.formazioneSenzaVoti(partita, due).size(), 2);
     }
+    // Read without grades: the same rows.
+    const FormazioniConPunteggio senzaGradi = CaricaFormazioniGiornataSenzaVoti(t.db(), 1);
+    for (qint32 squadra : {uno, due})
+        EXPECT_EQ(descrivi(senzaGradi.formazioneSenzaVoti(partita, squadra)), senzaVoti(t.db(), partita, squadra));
 }
 
 } // namespace qvr::test
