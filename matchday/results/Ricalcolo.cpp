@@ -90,10 +90,11 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
     const auto interrotto = [&avanzamento] { return avanzamento.interrompi && avanzamento.interrompi(); };
     ControlloSilenzioso finestra;
 
-    // The first regeneration brings the stored matches in line with the pairings; after it, a
-    // regeneration can change a later matchday's matches only through a pass, up to its last
-    // pairing. Those put off are one regeneration at the end, or at a stop.
-    const qint16 ultimaConPassaggi = UltimaGiornataDiAConPassaggi(m_db);
+    // The first regeneration brings the stored matches in line with the pairings. After it, a
+    // regeneration can change only the matches of a group a pass enters, which are those of
+    // the last regeneration before their matchday: it is put off until such a matchday comes,
+    // or the run ends or stops.
+    const QSet<qint16> conPassaggi = GiornateDiAConPassaggiEntranti(m_db);
     bool primaRigenerazione = true;
     bool rimandata = false;
     const auto rigenera = [&] {
@@ -111,6 +112,8 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
     for (qint16 g = prima; g <= ultima; ++g) {
         if (avanzamento.giornata)
             avanzamento.giornata(g);
+        if (rimandata && conPassaggi.contains(g))
+            rigenera();
         if (EsistonoIncontriGiornataCompetizioni(m_db, g, filtro)) {
             // Read once for the check and the results: nothing in between writes a line-up.
             FormazioniConPunteggio formazioni = CaricaFormazioniGiornataConPunteggio(m_db, g);
@@ -138,7 +141,7 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
                     break;
             }
             if (!fermato) {
-                if (primaRigenerazione || g < ultimaConPassaggi || g == ultima)
+                if (primaRigenerazione || g == ultima)
                     rigenera();
                 else
                     rimandata = true;

@@ -4,10 +4,10 @@
 // the backup), and per matchday the silent line-up check, an empty sheet for every team that
 // has none, the results computed through RisultatiGiornata without a display (its level
 // committed into this one), the fixtures regenerated. The matchday's line-ups are read once
-// for the check and the results. The fixtures are regenerated after each matchday only while
-// a later pairing can depend on its results (a pass enters or leaves a group with pairings on
-// a later matchday) and after the run's first matchday; otherwise once, when the run ends or
-// stops. At the end, the head-to-head results whose goals changed since the object was made.
+// for the check and the results. The fixtures are regenerated after the run's first matchday,
+// before each matchday with pairings of a group a pass enters (whose teams may follow from the
+// results before it), and when the run ends or stops. At the end, the head-to-head results
+// whose goals changed since the object was made.
 #include "db/core/LivelloComando.h"
 #include "db/records/FixtureRecords.h"
 

@@ -189,8 +189,9 @@ TEST_F(RicalcoloTest, TheSeasonRecalculatedStoresWhatRegeneratingAfterEveryMatch
     ASSERT_EQ(ricalcolati.size(), attesi.size());
     for (qsizetype i = 0; i < attesi.size(); ++i)
         ASSERT_EQ(ricalcolati[i].toStdString(), attesi[i].toStdString()) << i;
-    // After the final's matchday no result changes a pairing: one regeneration at the end.
-    EXPECT_LT(rigenerazioni, 20);
+    // After the first matchday, only before the semi-finals' two matchdays and the final's,
+    // and at the end.
+    EXPECT_LE(rigenerazioni, 5);
     r.Annulla();
 }
 
