@@ -342,10 +342,14 @@ TEST_F(FinestraClassifica, EveryChartDrawsItsTeamsLines)
         EXPECT_EQ(d.righe(), stagione.archivio.giornateGiocate) << t;
         EXPECT_TRUE(d.serie[0].punti.last()) << t;
         EXPECT_LT(d.minimo, d.massimo);
+        QImage immagini[2];
         for (const bool treD : {true, false}) {
             c<QCheckBox>("chk3D")->setChecked(treD);
-            EXPECT_TRUE(contieneColore(grafico->immagine(), GraficoClassifica::coloreSerie(0))) << t << treD;
+            immagini[treD] = grafico->immagine();
+            EXPECT_TRUE(contieneColore(immagini[treD], GraficoClassifica::coloreSerie(0))) << t << treD;
         }
+        // The bands behind the lines are what 3-D adds.
+        EXPECT_NE(immagini[true], immagini[false]) << t;
     }
     QApplication::clipboard()->clear();
     QTest::mouseClick(c<QPushButton>("btnCopia"), Qt::LeftButton);

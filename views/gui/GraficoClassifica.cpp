@@ -4,17 +4,16 @@
 #include "platform/grid/Cell.h"
 
 #include <QApplication>
-#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace qvr {
 
@@ -39,6 +38,9 @@ GraficoClassifica::GraficoClassifica(QWidget *parent)
     carattere.setPointSizeF(7);
     chart()->legend()->setFont(carattere);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    // The view paints the white ground and the bands; the chart lies over them.
+    chart()->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
     m_asseX = new QCategoryAxis(this);
     m_asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_asseY = new QValueAxis(this);
@@ -92,63 +94,38 @@ void GraficoClassifica::ridisegna()
     // The series stay too: a redraw of as many teams only gives them their new points.
     const qsizetype n = m_dati.serie.size();
     while (m_linee.size() > n) {
-        Linea l = m_linee.takeLast();
-        grafico->removeSeries(l.linea);
-        grafico->removeSeries(l.banda);
-        delete l.linea;
-        delete l.banda;
-        delete l.sopra;
-        delete l.sotto;
+        QLineSeries *linea = m_linee.takeLast();
+        grafico->removeSeries(linea);
+        delete linea;
     }
     while (m_linee.size() < n) {
         const int c = int(m_linee.size());
-        Linea l;
-        l.sopra = new QLineSeries(this);
-        l.sotto = new QLineSeries(this);
-        l.banda = new QAreaSeries(l.sopra, l.sotto);
-        l.linea = new QLineSeries;
-        // The band goes in first, so it lies behind its line.
-        grafico->addSeries(l.banda);
-        grafico->addSeries(l.linea);
-        for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(l.banda), static_cast<QAbstractSeries *>(l.linea)}) {
-            s->attachAxis(m_asseX);
-            s->attachAxis(m_asseY);
-        }
-        for (QLegendMarker *m : grafico->legend()->markers(l.banda))
-            m->setVisible(false);
-        const QColor colore = coloreSerie(c);
-        QPen penna(colore);
+        auto *linea = new QLineSeries;
+        grafico->addSeries(linea);
+        linea->attachAxis(m_asseX);
+        linea->attachAxis(m_asseY);
+        QPen penna(coloreSerie(c));
         penna.setWidth(2);
-        l.linea->setPen(penna);
-        QColor chiaro = colore.lighter(160);
-        chiaro.setAlpha(80);
-        l.banda->setBrush(chiaro);
-        l.banda->setPen(QPen(chiaro.darker(130), 1));
-        connect(l.linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
-        m_linee.append(l);
+        linea->setPen(penna);
+        connect(linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
+        m_linee.append(linea);
     }
 
-    // The band behind a line: the line itself moved back and up by the plot's depth.
-    const double dx = 0.35;
-    const double dy = (m_dati.massimo - m_dati.minimo) * std::clamp(m_profondita, 0.02, 0.5) * 0.3;
     for (qsizetype c = 0; c < n; ++c) {
         const SerieGrafico &s = m_dati.serie[c];
-        Linea &l = m_linee[c];
-        QList<QPointF> punti, spostati;
+        QList<QPointF> punti;
         punti.reserve(s.punti.size());
         for (int r = 0; r < s.punti.size(); ++r)
             if (s.punti[r])
                 punti.append(QPointF(r + 1, *s.punti[r]));
-        if (m_treD)
-            for (const QPointF &p : std::as_const(punti))
-                spostati.append(QPointF(p.x() + dx, p.y() + dy));
-        l.linea->setName(s.etichetta);
-        l.linea->setPointsVisible(righe == 1);
-        l.linea->replace(punti);
-        l.sotto->replace(m_treD ? punti : QList<QPointF>());
-        l.sopra->replace(spostati);
-        l.banda->setVisible(m_treD && !punti.isEmpty());
+        QLineSeries *linea = m_linee[c];
+        linea->setName(s.etichetta);
+        linea->setPointsVisible(righe == 1);
+        linea->replace(punti);
     }
+    // The bands lie under the chart: painted again with the lines' new points.
+    resetCachedContent();
+    viewport()->update();
     setUpdatesEnabled(true);
 }
 
@@ -164,6 +141,57 @@ void GraficoClassifica::etichetteRighe()
     for (int r = 0; r < righe; r += passo)
         if (!m_dati.etichetteRighe[r].isEmpty())
             m_asseX->append(m_dati.etichetteRighe[r], r + 1);
+}
+
+void GraficoClassifica::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawBackground(painter, rect);
+    if (m_treD)
+        dipingiBande(*painter);
+}
+
+// Each team's band: its line moved back and up by the plot's depth, the stretch between two
+// points and its moved copy filled as one quadrilateral. Like its line, a band goes on over a
+// row without a point.
+void GraficoClassifica::dipingiBande(QPainter &pittore)
+{
+    QChart *grafico = chart();
+    if (m_linee.isEmpty() || grafico->plotArea().isEmpty())
+        return;
+    QLineSeries *riferimento = m_linee.first();
+    const double dx = 0.35;
+    const double dy = (m_dati.massimo - m_dati.minimo) * std::clamp(m_profondita, 0.02, 0.5) * 0.3;
+    const auto posizione = [&](const QPointF &valore) {
+        return grafico->mapToScene(grafico->mapToPosition(valore, riferimento));
+    };
+    const QPointF spostamento = posizione(QPointF(1 + dx, m_dati.minimo + dy)) - posizione(QPointF(1, m_dati.minimo));
+
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing, false);
+    pittore.setClipRect(grafico->mapRectToScene(grafico->plotArea()));
+    for (qsizetype c = 0; c < m_dati.serie.size(); ++c) {
+        QColor chiaro = coloreSerie(int(c)).lighter(160);
+        chiaro.setAlpha(80);
+        const QPen bordo(chiaro.darker(130), 1);
+        const auto &punti = m_dati.serie[c].punti;
+        std::optional<QPointF> precedente;
+        for (int r = 0; r < punti.size(); ++r) {
+            if (!punti[r])
+                continue;
+            const QPointF qui = posizione(QPointF(r + 1, *punti[r]));
+            if (precedente) {
+                const QPointF quadrilatero[4] = {*precedente, qui, qui + spostamento, *precedente + spostamento};
+                pittore.setPen(Qt::NoPen);
+                pittore.setBrush(chiaro);
+                pittore.drawConvexPolygon(quadrilatero, 4);
+                // The band's far edge.
+                pittore.setPen(bordo);
+                pittore.drawLine(quadrilatero[3], quadrilatero[2]);
+            }
+            precedente = qui;
+        }
+    }
+    pittore.restore();
 }
 
 void GraficoClassifica::resizeEvent(QResizeEvent *event)

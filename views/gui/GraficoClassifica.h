@@ -4,6 +4,10 @@
 // as deep as the plot's depth ratio says. The data are kept, so switching 3-D on or off
 // redraws without reading anything.
 //
+// The bands are painted under the chart, one flat quadrilateral per stretch of line and
+// without antialiasing: filled as one translucent antialiased area each, the zig-zag lines of
+// twenty teams cost the chart ten times its lines' painting.
+//
 // The four 3-D view values are properties so the saved views store and restore them.
 #include "views/standings/GraficiClassifica.h"
 
@@ -11,7 +15,6 @@
 #include <QColor>
 #include <QImage>
 
-class QAreaSeries;
 class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
@@ -57,23 +60,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void ridisegna();
     void etichetteRighe();
     void puntoScelto(int colonna, const QPointF &punto);
 
-    // A team's line and the band behind it (its two edges), kept from drawing to drawing.
-    struct Linea
-    {
-        QLineSeries *linea = nullptr;
-        QAreaSeries *banda = nullptr;
-        QLineSeries *sopra = nullptr;
-        QLineSeries *sotto = nullptr;
-    };
+    void dipingiBande(QPainter &pittore);
 
     DatiGrafico m_dati;
-    QList<Linea> m_linee;
+    // One line per team, kept from drawing to drawing.
+    QList<QLineSeries *> m_linee;
     QCategoryAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
     QValueAxis *m_asseY2 = nullptr;
