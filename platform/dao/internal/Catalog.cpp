@@ -70,12 +70,37 @@ bool present(Connection &c, const QString &alias)
     return st.step() && st.int64(0) > 0;
 }
 
-Catalog load(Connection &c, const QString &alias)
+namespace {
+
+// The catalog's rows of every object, or of the one named `only` (as stored) when it is not
+// empty: what a whole reading gives for that object.
+struct Reading
 {
-    Catalog cat;
+    Connection &c;
+    const QString &alias;
+    const QString &only;
+
+    Statement select(const QString &columns, const char *table, const char *nameColumn, const char *order) const
     {
-        Statement st = c.prepare(QStringLiteral("SELECT name, attributes, connect, source_table, validation_rule, validation_text"
-                                                " FROM %1 ORDER BY seq").arg(tableOf(alias, "qvr_tables")));
+        const QString filter = only.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?1").arg(QLatin1String(nameColumn));
+        Statement st = c.prepare(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                                     .arg(columns, tableOf(alias, table), filter, QLatin1String(order)));
+        if (!only.isEmpty())
+            st.bindText(1, only);
+        return st;
+    }
+
+    QList<TableMeta> tables() const;
+    QList<RelationMeta> relations() const;
+    QList<QueryMeta> queries() const;
+};
+
+QList<TableMeta> Reading::tables() const
+{
+    QList<TableMeta> tables;
+    {
+        Statement st = select(QStringLiteral("name, attributes, connect, source_table, validation_rule, validation_text"),
+                              "qvr_tables", "name", "seq");
         while (st.step()) {
             TableMeta t;
             t.name = st.text(0);
@@ -84,12 +109,12 @@ Catalog load(Connection &c, const QString &alias)
             t.sourceTableName = st.text(3);
             t.validationRule = st.text(4);
             t.validationText = st.text(5);
-            cat.tables.append(t);
+            tables.append(t);
         }
     }
     QHash<QString, int> tableAt;
-    for (int i = 0; i < cat.tables.size(); ++i)
-        tableAt.insert(cat.tables[i].name.toCaseFolded(), i);
+    for (int i = 0; i < tables.size(); ++i)
+        tableAt.insert(tables[i].name.toCaseFolded(), i);
     // The rows of fields and indexes come table by table: a name like the row before's is
     // looked up once.
     QString lastName;
@@ -102,9 +127,9 @@ Catalog load(Connection &c, const QString &alias)
         return lastAt;
     };
     {
-        Statement st = c.prepare(QStringLiteral("SELECT table_name, name, type, size, attributes, default_value, ordinal_position,"
-                                                " required, allow_zero_length, validation_rule, validation_text, seq FROM %1"
-                                                " ORDER BY seq").arg(tableOf(alias, "qvr_fields")));
+        Statement st = select(QStringLiteral("table_name, name, type, size, attributes, default_value, ordinal_position,"
+                                             " required, allow_zero_length, validation_rule, validation_text, seq"),
+                              "qvr_fields", "table_name", "seq");
         while (st.step()) {
             const int at = tableIndex(st.text(0));
             if (at < 0)
@@ -121,12 +146,12 @@ Catalog load(Connection &c, const QString &alias)
             f.validationRule = st.text(9);
             f.validationText = st.text(10);
             f.seq = int(st.int64(11));
-            cat.tables[at].fields.append(f);
+            tables[at].fields.append(f);
         }
     }
     {
-        Statement st = c.prepare(QStringLiteral("SELECT table_name, name, is_primary, is_unique, is_required, ignore_nulls, clustered"
-                                                " FROM %1 ORDER BY seq").arg(tableOf(alias, "qvr_indexes")));
+        Statement st = select(QStringLiteral("table_name, name, is_primary, is_unique, is_required, ignore_nulls, clustered"),
+                              "qvr_indexes", "table_name", "seq");
         while (st.step()) {
             const int at = tableIndex(st.text(0));
             if (at < 0)
@@ -138,50 +163,96 @@ Catalog load(Connection &c, const QString &alias)
             ix.required = st.int64(4) != 0;
             ix.ignoreNulls = st.int64(5) != 0;
             ix.clustered = st.int64(6) != 0;
-            cat.tables[at].indexes.append(ix);
+            tables[at].indexes.append(ix);
         }
     }
     {
-        Statement st = c.prepare(QStringLiteral("SELECT table_name, index_name, name, attributes FROM %1 ORDER BY position")
-                                     .arg(tableOf(alias, "qvr_index_fields")));
+        Statement st = select(QStringLiteral("table_name, index_name, name, attributes"), "qvr_index_fields", "table_name",
+                              "position");
         while (st.step()) {
             const int at = tableIndex(st.text(0));
             if (at < 0)
                 continue;
-            const int ix = cat.tables[at].indexIndex(st.text(1));
+            const int ix = tables[at].indexIndex(st.text(1));
             if (ix >= 0)
-                cat.tables[at].indexes[ix].fields.append(IndexFieldMeta{st.text(2), int(st.int64(3))});
+                tables[at].indexes[ix].fields.append(IndexFieldMeta{st.text(2), int(st.int64(3))});
         }
     }
-    for (TableMeta &t : cat.tables)
+    for (TableMeta &t : tables)
         t.sortFields();
+    return tables;
+}
+
+QList<RelationMeta> Reading::relations() const
+{
+    QList<RelationMeta> relations;
     {
-        Statement st = c.prepare(QStringLiteral("SELECT name, table_name, foreign_table, attributes FROM %1 ORDER BY seq")
-                                     .arg(tableOf(alias, "qvr_relations")));
+        Statement st = select(QStringLiteral("name, table_name, foreign_table, attributes"), "qvr_relations", "name", "seq");
         while (st.step()) {
             RelationMeta r;
             r.name = st.text(0);
             r.table = st.text(1);
             r.foreignTable = st.text(2);
             r.attributes = int(st.int64(3));
-            cat.relations.append(r);
+            relations.append(r);
         }
     }
     {
-        Statement st = c.prepare(QStringLiteral("SELECT relation_name, name, foreign_name FROM %1 ORDER BY position")
-                                     .arg(tableOf(alias, "qvr_relation_fields")));
+        Statement st = select(QStringLiteral("relation_name, name, foreign_name"), "qvr_relation_fields", "relation_name",
+                              "position");
         while (st.step()) {
-            for (RelationMeta &r : cat.relations)
+            for (RelationMeta &r : relations)
                 if (sameName(r.name, st.text(0)))
                     r.fields.append(RelationFieldMeta{st.text(1), st.text(2)});
         }
     }
-    {
-        Statement st = c.prepare(QStringLiteral("SELECT name, sql FROM %1 ORDER BY seq").arg(tableOf(alias, "qvr_queries")));
-        while (st.step())
-            cat.queries.append(QueryMeta{st.text(0), st.text(1)});
-    }
+    return relations;
+}
+
+QList<QueryMeta> Reading::queries() const
+{
+    QList<QueryMeta> queries;
+    Statement st = select(QStringLiteral("name, sql"), "qvr_queries", "name", "seq");
+    while (st.step())
+        queries.append(QueryMeta{st.text(0), st.text(1)});
+    return queries;
+}
+
+} // namespace
+
+Catalog load(Connection &c, const QString &alias)
+{
+    const QString all;
+    const Reading reading{c, alias, all};
+    Catalog cat;
+    cat.tables = reading.tables();
+    cat.relations = reading.relations();
+    cat.queries = reading.queries();
     return cat;
+}
+
+TableMeta loadTable(Connection &c, const QString &alias, const QString &name)
+{
+    const QList<TableMeta> found = Reading{c, alias, name}.tables();
+    if (found.isEmpty())
+        throw jetError(jet::kItemNotFound, name);
+    return found.first();
+}
+
+RelationMeta loadRelation(Connection &c, const QString &alias, const QString &name)
+{
+    const QList<RelationMeta> found = Reading{c, alias, name}.relations();
+    if (found.isEmpty())
+        throw jetError(jet::kItemNotFound, name);
+    return found.first();
+}
+
+QueryMeta loadQuery(Connection &c, const QString &alias, const QString &name)
+{
+    const QList<QueryMeta> found = Reading{c, alias, name}.queries();
+    if (found.isEmpty())
+        throw jetError(jet::kItemNotFound, name);
+    return found.first();
 }
 
 namespace {

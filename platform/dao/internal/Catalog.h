@@ -28,6 +28,10 @@ void create(Connection &c, const QString &alias);
 // True when the attached file carries a catalog (is one of the engine's files).
 bool present(Connection &c, const QString &alias);
 Catalog load(Connection &c, const QString &alias);
+// One object as load() reads it, by the name it is stored under (3265 when there is none).
+TableMeta loadTable(Connection &c, const QString &alias, const QString &name);
+RelationMeta loadRelation(Connection &c, const QString &alias, const QString &name);
+QueryMeta loadQuery(Connection &c, const QString &alias, const QString &name);
 
 void insertTable(Connection &c, const QString &alias, const TableMeta &t);
 void updateTableProperties(Connection &c, const QString &alias, const TableMeta &t);

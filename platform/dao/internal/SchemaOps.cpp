@@ -154,16 +154,23 @@ FieldMeta completedField(FieldMeta f)
     return f;
 }
 
-// The opening of a league makes and removes links by the dozen: a link, which is one row of
-// the catalog, is put into (or taken out of) the catalog already read rather than have the
-// whole catalog read again after each.
-static void linkChanged(DatabaseImpl &db, const std::function<void(QList<TableMeta> &)> &change)
+// The opening of a league makes and removes links by the dozen, and a new file is made of
+// dozens of tables, relations and queries: an object added (or a link taken out) is put into
+// the catalog already read, as the file now holds it, rather than have the whole catalog read
+// again after each.
+static void catalogEdited(DatabaseImpl &db, const std::function<void(Catalog &)> &change)
 {
     if (!db.file->catalog.loaded) {
         db.catalogChanged();
         return;
     }
-    change(db.file->catalog.tables);
+    try {
+        change(db.file->catalog);
+    } catch (const DaoError &) {
+        // The change itself is stored: the catalog is read whole next time it is needed.
+        db.catalogChanged();
+        return;
+    }
     db.c().bumpGeneration();
 }
 
@@ -180,7 +187,7 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
         AtomicOp op(c);
         catalog::insertTable(c, db.alias(), meta);
         op.commit();
-        linkChanged(db, [&](QList<TableMeta> &tables) { tables.append(meta); });
+        catalogEdited(db, [&](Catalog &cat) { cat.tables.append(meta); });
         return;
     }
     if (meta.fields.isEmpty())
@@ -200,7 +207,7 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
             c.exec(sql);
     catalog::insertTable(c, db.alias(), meta);
     op.commit();
-    db.catalogChanged();
+    catalogEdited(db, [&](Catalog &cat) { cat.tables.append(catalog::loadTable(c, db.alias(), meta.name)); });
 }
 
 void deleteTable(DatabaseImpl &db, const QString &name)
@@ -217,8 +224,8 @@ void deleteTable(DatabaseImpl &db, const QString &name)
     op.commit();
     // No relation names the table (see above), so its own rows were all the catalog held of
     // it: the catalog already read just loses it, for a stored table as for a link.
-    linkChanged(db, [&](QList<TableMeta> &tables) {
-        tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
+    catalogEdited(db, [&](Catalog &cat) {
+        cat.tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
     });
 }
 
@@ -464,7 +471,7 @@ void appendRelation(DatabaseImpl &db, RelationMeta r)
         c.exec(sql);
     catalog::insertRelation(c, db.alias(), r);
     op.commit();
-    db.catalogChanged();
+    catalogEdited(db, [&](Catalog &cat) { cat.relations.append(catalog::loadRelation(c, db.alias(), r.name)); });
 }
 
 void deleteRelation(DatabaseImpl &db, const QString &name)
@@ -492,7 +499,7 @@ void storeQuery(DatabaseImpl &db, const QString &name, const QString &sql)
     AtomicOp op(c);
     catalog::insertQuery(c, db.alias(), QueryMeta{name, sql});
     op.commit();
-    db.catalogChanged();
+    catalogEdited(db, [&](Catalog &cat) { cat.queries.append(catalog::loadQuery(c, db.alias(), name)); });
 }
 
 void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql)

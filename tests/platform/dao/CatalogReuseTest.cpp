@@ -1,6 +1,7 @@
 // A file closed and opened again takes back the catalog the workspace read, unless the file
 // changed in between: then what the other program did is seen. A closed file never answers
-// for the tables of the files still open.
+// for the tables of the files still open. What the workspace keeps of the objects it adds is
+// what the file holds.
 #include "tests/platform/dao/DaoFixture.h"
 
 using namespace qvr::dao;
@@ -70,6 +71,104 @@ TEST_F(DaoTest, LinksMadeAndRemovedAreAsAnotherWorkspaceReadsThem)
     DBEngine other;
     Database fromFile = other.OpenDatabase(path(QStringLiteral("league.qvr")));
     EXPECT_EQ(links(fromFile), here);
+}
+
+// Everything the catalog tells of a file's tables, relations and queries, one line each.
+QStringList describe(Database &db)
+{
+    const auto fieldText = [](const Field &f) {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+            .arg(f.Name())
+            .arg(f.Type())
+            .arg(f.Size())
+            .arg(f.Attributes())
+            .arg(f.DefaultValue())
+            .arg(f.OrdinalPosition())
+            .arg(f.Required())
+            .arg(f.AllowZeroLength())
+            .arg(f.ValidationRule(), f.ValidationText(), f.ForeignName());
+    };
+    QStringList lines;
+    for (const TableDef &t : db.TableDefs()) {
+        lines << QStringLiteral("table %1 %2 %3 %4 %5 %6")
+                     .arg(t.Name())
+                     .arg(t.Attributes())
+                     .arg(t.Connect(), t.SourceTableName(), t.ValidationRule(), t.ValidationText());
+        for (const Field &f : t.Fields())
+            lines << QStringLiteral("  field ") + fieldText(f);
+        for (const Index &ix : t.Indexes()) {
+            lines << QStringLiteral("  index %1 %2 %3 %4 %5 %6")
+                         .arg(ix.Name())
+                         .arg(ix.Primary())
+                         .arg(ix.Unique())
+                         .arg(ix.Required())
+                         .arg(ix.IgnoreNulls())
+                         .arg(ix.Clustered());
+            for (const Field &f : ix.Fields())
+                lines << QStringLiteral("    on %1 %2").arg(f.Name()).arg(f.Attributes());
+        }
+    }
+    for (const Relation &r : db.Relations()) {
+        lines << QStringLiteral("relation %1 %2 %3 %4").arg(r.Name(), r.Table(), r.ForeignTable()).arg(r.Attributes());
+        for (const Field &f : r.Fields())
+            lines << QStringLiteral("  field ") + fieldText(f);
+    }
+    for (const QueryDef &q : db.QueryDefs())
+        lines << QStringLiteral("query %1 %2").arg(q.Name(), q.SQL());
+    return lines;
+}
+
+// A new league file is made of dozens of tables, relations and queries added one after the
+// other, a league opening adds and removes links.
+TEST_F(DaoTest, ObjectsAddedAreAsAnotherWorkspaceReadsThem)
+{
+    Database db = create();
+    // A table and a query added in a level that is undone leave nothing behind.
+    db.BeginTrans();
+    makeTable(db, QStringLiteral("Annullata"), {{"ID", dbLong}});
+    db.CreateQueryDef(QStringLiteral("AncheAnnullata"), QStringLiteral("SELECT ID FROM Annullata;"));
+    db.Rollback();
+
+    const IndexDesc pk{"PrimaryKey", {QStringLiteral("ID")}, true};
+    makeTable(db, QStringLiteral("Squadra"),
+              {{"ID", dbLong, 4, false, true, "", dbAutoIncrField}, {"Nome", dbText, 30, true, false, "\"Nuova\""},
+               {"Crediti", dbInteger, 0, false, true, "250"}, {"Attiva", dbBoolean}, {"Nota", dbMemo}},
+              {pk, {"Nome", {QStringLiteral("Nome")}, false, true}});
+    TableDef giocatore = db.CreateTableDef(QStringLiteral("Giocatore"));
+    // Fields made out of their column order, a validation rule and a descending index field.
+    for (const auto &[nome, posizione] : {std::pair{"Voto", 3}, std::pair{"ID", 1}, std::pair{"IDSquadra", 2}}) {
+        Field f = giocatore.CreateField(QString::fromLatin1(nome), dbLong, 4);
+        f.SetOrdinalPosition(posizione);
+        giocatore.Fields().Append(f);
+    }
+    giocatore.Fields()[QStringLiteral("Voto")].SetValidationRule(QStringLiteral(">=0"));
+    giocatore.Fields()[QStringLiteral("Voto")].SetValidationText(QStringLiteral("Voto negativo"));
+    Index perVoto = giocatore.CreateIndex(QStringLiteral("PerVoto"));
+    Field voto = perVoto.CreateField(QStringLiteral("Voto"));
+    voto.SetAttributes(dbDescending);
+    perVoto.Fields().Append(voto);
+    perVoto.Fields().Append(perVoto.CreateField(QStringLiteral("ID")));
+    giocatore.Indexes().Append(perVoto);
+    db.TableDefs().Append(giocatore);
+
+    Relation r = db.CreateRelation(QStringLiteral("SquadraGiocatore"), QStringLiteral("Squadra"), QStringLiteral("Giocatore"),
+                                   dbRelationUpdateCascade | dbRelationDeleteCascade);
+    Field campo = r.CreateField(QStringLiteral("ID"));
+    campo.SetForeignName(QStringLiteral("IDSquadra"));
+    r.Fields().Append(campo);
+    db.Relations().Append(r);
+    db.CreateQueryDef(QStringLiteral("Rosa"), QStringLiteral("PARAMETERS pSquadra Long; SELECT * FROM Giocatore WHERE IDSquadra=[pSquadra];"));
+
+    db.TableDefs().Append(db.CreateTableDef(QStringLiteral("Collegata"), 0, QStringLiteral("Sorgente"),
+                                            QStringLiteral(";DATABASE=data\\archivio.qva")));
+    db.CreateQueryDef(QStringLiteral("Squadre"), QStringLiteral("SELECT Nome FROM Squadra ORDER BY Nome;"));
+    const QStringList here = describe(db);
+    EXPECT_EQ(here.filter(QStringLiteral("Annullata")), QStringList());
+    EXPECT_EQ(here.filter(QStringLiteral("query ")).size(), 2);
+
+    DBEngine other;
+    Database fromFile = other.OpenDatabase(path(QStringLiteral("league.qvr")));
+    EXPECT_EQ(describe(fromFile), here);
 }
 
 TEST_F(DaoTest, AClosedFileNeverAnswersForTheTablesOfAnOpenOne)
