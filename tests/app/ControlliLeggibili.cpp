@@ -1,5 +1,6 @@
 #include "tests/app/ControlliLeggibili.h"
 
+#include "common/gui/EtichettaAccorciata.h"
 #include "platform/grid/gui/GridView.h"
 
 #include <QAbstractButton>
@@ -157,7 +158,8 @@ QRect rettangoloTestoEtichetta(const QLabel *l, QSize &serve, QRect &contenuto)
 
 void controllaEtichetta(QLabel *l, QStringList &difetti)
 {
-    if (l->text().trimmed().isEmpty())
+    // A path label shortens its text in the middle on purpose and carries it whole as its tip.
+    if (l->text().trimmed().isEmpty() || dynamic_cast<EtichettaAccorciata *>(l))
         return;
     const QString mostrato = testoRicco(l) ? testoSemplice(l->text()) : testoMostrato(l);
     QSize serve;

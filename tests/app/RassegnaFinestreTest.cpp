@@ -166,7 +166,8 @@ const ComandoNoto *comandoNoto(const QString &id)
 }
 
 // Windows reached from inside another: once the outer window is audited, the control is
-// clicked and what it shows is audited too (`stessa`: a new page of the same window).
+// clicked and what it shows is audited too (`stessa`: a new page of the same window). A
+// control named "a|b" is the one of the two the window shows.
 struct Passo
 {
     const char *finestra;
@@ -178,7 +179,15 @@ const Passo kPassi[] = {
     {"frmEdSqA", "btnFoto"},
     {"frmSelFoto", "optIma", true},
     {"frmSelFoto", "optRis", true},
+    {"frmEdSqA", "btnStampa"},
+    {"frmEdSqA", "btnEsporta"},
     {"frmCalendarioA", "btnAgg"},
+    {"frmRisultati", "btnSostSx|btnSostDx"},
+    {"frmSquadra", "btnDati"},
+    // The site wizard's pages after the first, to the last.
+    {"frmSito", "btnAvanti", true},
+    {"frmSito", "btnAvanti", true},
+    {"frmSito", "btnAvanti", true},
     {"frmSito", "btnAvanti", true},
     {"frmRegvoti", "btnPassa", true},
 };
@@ -267,10 +276,7 @@ public:
         m_tentativi.clear();
         const QList<QWidget *> prima = finestreVisibili();
         const QList<QMdiSubWindow *> vistePrima = m_principale.areaMdi()->subWindowList();
-        m_attivo = true;
-        QTimer::singleShot(kPasso, this, [this] { sorveglia(); });
-        azione();
-        m_attivo = false;
+        sorvegliando(azione);
         attendi(100);
         // Windows the command left open, not modal.
         for (QWidget *w : finestreVisibili())
@@ -281,7 +287,7 @@ public:
                 continue;
             m_aperte << nomeFinestra(cornice->widget());
             esamina(cornice->widget());
-            passi(cornice->widget());
+            sorvegliando([this, cornice] { passi(cornice->widget()); });
         }
         // Windows that closed themselves before they could be looked at (a job's window).
         for (const Apparsa &apparsa : std::as_const(m_apparse))
@@ -331,9 +337,14 @@ protected:
         if (m_attivo && evento->type() == QEvent::Show && oggetto->isWidgetType()) {
             auto *w = static_cast<QWidget *>(oggetto);
             if (w->isWindow() && finestraDaEsaminare(w) && w != &m_principale) {
+                // A dialog kept for the next time (the print window) is a new opening each time.
+                dimentica(w);
                 bool nota = false;
-                for (const Apparsa &apparsa : std::as_const(m_apparse))
-                    nota = nota || apparsa.finestra == w;
+                for (Apparsa &apparsa : m_apparse)
+                    if (apparsa.finestra == w) {
+                        apparsa.trattata = false;
+                        nota = true;
+                    }
                 if (!nota)
                     m_apparse.append({w, nomeFinestra(w)});
             }
@@ -343,6 +354,17 @@ protected:
 
 private:
     static constexpr int kPasso = 40;
+
+    // Runs `azione` while the modal windows it opens are audited and closed as they come.
+    void sorvegliando(const std::function<void()> &azione)
+    {
+        const bool giaAttivo = m_attivo;
+        m_attivo = true;
+        if (!giaAttivo)
+            QTimer::singleShot(kPasso, this, [this] { sorveglia(); });
+        azione();
+        m_attivo = giaAttivo;
+    }
 
     static bool finestraDaEsaminare(const QWidget *w)
     {
@@ -394,6 +416,14 @@ private:
         tratta(modale);
     }
 
+    void dimentica(QWidget *w)
+    {
+        m_trattate.removeIf([w](const QPointer<QWidget> &t) { return t == w; });
+        m_visteDa.remove(w);
+        m_chiusaDa.remove(w);
+        m_tentativi.remove(w);
+    }
+
     bool trattata(const QWidget *w) const
     {
         for (const QPointer<QWidget> &t : m_trattate)
@@ -410,7 +440,8 @@ private:
                 apparsa.trattata = true;
         QPointer<QWidget> finestra = w;
         m_aperte << nomeFinestra(w);
-        const QString chiave = nomeFinestra(w) + u'|' + w->windowTitle();
+        // The same dialog opened by two buttons of a window (print, export) is audited twice.
+        const QString chiave = nomeFinestra(w) + u'|' + w->windowTitle() + u'|' + m_daControllo;
         if (m_seconda && m_spostate.contains(chiave)) {
             const QPoint dove = w->frameGeometry().topLeft();
             const QPoint lasciata = m_spostate.take(chiave);
@@ -426,7 +457,8 @@ private:
             esamina(w);
             if (!m_seconda)
                 passi(finestra);
-            if (finestra && !dialogoDiQt(finestra) && !m_seconda)
+            // Only the command's own dialogs are opened a second time, so only they are moved.
+            if (finestra && !dialogoDiQt(finestra) && !m_seconda && m_daControllo.isEmpty())
                 sposta(finestra, chiave);
         }
         if (finestra) {
@@ -438,19 +470,29 @@ private:
     // The windows reached from inside `finestra` (kPassi), each audited in its turn.
     void passi(QPointer<QWidget> finestra)
     {
+        QHash<QString, int> volte;
         for (const Passo &passo : kPassi) {
             if (!finestra || nomeFinestra(finestra) != QLatin1String(passo.finestra))
                 continue;
-            auto *controllo = finestra->findChild<QAbstractButton *>(QString::fromLatin1(passo.controllo));
-            if (!controllo || !controllo->isVisible() || !controllo->isEnabled()) {
+            QAbstractButton *controllo = nullptr;
+            for (const QString &nome : QString::fromLatin1(passo.controllo).split(u'|'))
+                if (auto *b = finestra->findChild<QAbstractButton *>(nome); b && b->isVisible() && !controllo)
+                    controllo = b;
+            if (!controllo || !controllo->isEnabled()) {
                 difetti << QStringLiteral("%1: %2 non si può premere").arg(passo.finestra, passo.controllo);
                 continue;
             }
+            // A page reached by the same button again is named by how many times it was pressed.
+            const int n = ++volte[controllo->objectName()];
+            const QString premuto = n == 1 ? controllo->objectName() : QStringLiteral("%1 %2").arg(controllo->objectName()).arg(n);
+            const QString daPrima = m_daControllo;
+            m_daControllo = premuto;
             controllo->click();
             attendi(300);
+            m_daControllo = daPrima;
             if (passo.stessa && finestra) {
-                elenco << QStringLiteral("%1: %2 dopo %3").arg(m_comando, nomeFinestra(finestra), passo.controllo);
-                esamina(finestra, passo.controllo);
+                elenco << QStringLiteral("%1: %2 dopo %3").arg(m_comando, nomeFinestra(finestra), premuto);
+                esamina(finestra, premuto);
             }
         }
     }
@@ -526,6 +568,8 @@ private:
         const QString nome = nomeFinestra(w);
         if (passo.isEmpty()) {
             QString voce = QStringLiteral("%1: %2 \"%3\"").arg(m_comando, nome, w->windowTitle());
+            if (!m_daControllo.isEmpty())
+                voce += QStringLiteral(" da ") + m_daControllo;
             if (auto *box = qobject_cast<QMessageBox *>(w))
                 voce += QStringLiteral(": ") + QString(box->text()).replace(u'\n', u' ').left(160);
             elenco << voce;
@@ -593,7 +637,9 @@ private:
                                  .arg(m_cartella)
                                  .arg(m_numero, 3, 10, QChar(u'0'))
                                  .arg(perFile(m_comando), perFile(nomeFinestra(w)),
-                                      passo.isEmpty() ? QString() : u'-' + perFile(passo));
+                                      !passo.isEmpty()          ? u'-' + perFile(passo)
+                                      : !m_daControllo.isEmpty() ? QStringLiteral("-da-") + perFile(m_daControllo)
+                                                                 : QString());
         immagine.save(file);
     }
 
@@ -601,6 +647,7 @@ private:
     QString m_cartella;
     QString m_comando;
     bool m_attivo = false;
+    QString m_daControllo; // the button of another window that opened the windows being shown
     bool m_seconda = false;
     bool m_spostateOra = false;
     int m_numero = 0;
@@ -657,17 +704,19 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
 
     QStringList sconosciuti, senzaFinestre, disabilitati;
     QList<const Strumento *> dellaVista;
-    const auto clic = [&](const Strumento &s, const ComandoNoto &noto) {
+    // `vista`: the view the command works on, when it works on the active one.
+    const auto clic = [&](const Strumento &s, const ComandoNoto &noto, const QString &vista = {}) {
         QAction *strumento = principale.barraComandi().strumento(s.id);
+        const QString nome = vista.isEmpty() ? s.id : s.id + QStringLiteral(" su ") + vista;
         if (!strumento->isEnabled()) {
-            disabilitati << s.id;
+            disabilitati << nome;
             return;
         }
         rassegna.nuovoComando();
-        rassegna.clic(s.id, [strumento] { strumento->trigger(); });
+        rassegna.clic(nome, [strumento] { strumento->trigger(); });
         const QStringList aperte = rassegna.aperte();
         if ((noto.atteso == Atteso::Finestre || noto.atteso == Atteso::DellaVista) && aperte.isEmpty())
-            senzaFinestre << s.id;
+            senzaFinestre << nome;
         if (noto.atteso == Atteso::Vista) {
             // Its kind's view, new or brought to the front.
             QMdiSubWindow *attiva = principale.areaMdi()->activeSubWindow();
@@ -683,7 +732,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
         // A dialog opened a second time opens where the user left it the first.
         if (rassegna.haSpostato()) {
             rassegna.secondaApertura(true);
-            rassegna.clic(s.id + QStringLiteral(" (di nuovo)"), [strumento] { strumento->trigger(); });
+            rassegna.clic(nome + QStringLiteral(" (di nuovo)"), [strumento] { strumento->trigger(); });
             rassegna.secondaApertura(false);
         }
     };
@@ -714,9 +763,14 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
         else if (noto->atteso != Atteso::Salta)
             clic(s, *noto);
     }
-    // The active view's output, once the views are open.
-    for (const Strumento *s : std::as_const(dellaVista))
-        clic(*s, *comandoNoto(s->id));
+    // The active view's output, once the views are open: on each view in turn, those that
+    // refuse it (the team window, the player card) as those that print, export and mail.
+    for (QMdiSubWindow *cornice : principale.areaMdi()->subWindowList()) {
+        principale.areaMdi()->setActiveSubWindow(cornice);
+        attendi(50);
+        for (const Strumento *s : std::as_const(dellaVista))
+            clic(*s, *comandoNoto(s->id), nomeFinestra(cornice->widget()));
+    }
 
     std::printf("RASSEGNA|%lld finestre\n", static_cast<long long>(rassegna.elenco.size()));
     for (const QString &voce : std::as_const(rassegna.elenco))
