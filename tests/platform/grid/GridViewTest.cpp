@@ -101,9 +101,11 @@ TEST_F(GridViewTest, AListCellOffersItsItemsAndReportsTheChoice)
 }
 
 // A list cell looks like a list, its arrow at its right edge, and one click opens its list,
-// even on a cell that was not the current one.
+// even on a cell that was not the current one; the click is reported too, as the windows
+// that act on a cell's click rely on.
 TEST_F(GridViewTest, AListCellShowsItsArrowAndOpensItsListAtTheFirstClick)
 {
+    QSignalSpy cliccata(&view, &GridView::Click);
     const QImage schermo = view.viewport()->grab().toImage();
     const auto scuri = [&](int col) {
         const QRect cella = view.visualRect(view.model()->index(0, col - 1));
@@ -122,6 +124,8 @@ TEST_F(GridViewTest, AListCellShowsItsArrowAndOpensItsListAtTheFirstClick)
     auto *combo = view.findChild<QComboBox *>(QStringLiteral("gridListEditor"));
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->view()->isVisible());
+    ASSERT_EQ(cliccata.count(), 1);
+    EXPECT_EQ(cliccata.at(0), (QVariantList{2, 3}));
 }
 
 TEST_F(GridViewTest, TypedTextGoesInUnlessTheCellIsLockedOrTheValueIsOutOfRange)
