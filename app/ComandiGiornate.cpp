@@ -33,14 +33,14 @@ ComandiGiornate::ComandiGiornate(LeagueDb &db, const Opzioni &opzioni, ui::Ui &u
 {
 }
 
-bool ComandiGiornate::disponibile(TipoGiornata tipo) const
+bool ComandiGiornate::disponibile(TipoVoceGiornata tipo) const
 {
     switch (tipo) {
-    case TipoGiornata::Formazioni:
+    case TipoVoceGiornata::Formazioni:
         return bool(m_finestre.Formazioni);
-    case TipoGiornata::Voti:
+    case TipoVoceGiornata::Voti:
         return bool(m_finestre.Voti);
-    case TipoGiornata::Risultati:
+    case TipoVoceGiornata::Risultati:
         return m_finestre.Risultati && m_finestre.Controllo;
     }
     return false;
@@ -196,15 +196,15 @@ void RegistraComandiGiornate(Dispatcher &d, ComandiGiornate &c)
     d.registra(QStringLiteral("id_IncontroCalendario"), [&c] { c.Calendario(); });
     // A command whose first window is not part of the program has no branch, so it stays
     // disabled.
-    if (c.disponibile(TipoGiornata::Formazioni)) {
+    if (c.disponibile(TipoVoceGiornata::Formazioni)) {
         for (const char *id : {"ID_InserisciProssimaFormazione", "ID_FormazioniFast"})
             d.registra(QString::fromLatin1(id), [&c] { c.ProssimaFormazione(); });
     }
-    if (c.disponibile(TipoGiornata::Voti)) {
+    if (c.disponibile(TipoVoceGiornata::Voti)) {
         for (const char *id : {"ID_InserisciProssimiVoti", "ID_VotiFast"})
             d.registra(QString::fromLatin1(id), [&c] { c.ProssimiVoti(); });
     }
-    if (c.disponibile(TipoGiornata::Risultati)) {
+    if (c.disponibile(TipoVoceGiornata::Risultati)) {
         for (const char *id : {"ID_CalcolaProssimiRisultati", "ID_RisultatiFast"})
             d.registra(QString::fromLatin1(id), [&c] { c.ProssimiRisultati(); });
     }
@@ -218,11 +218,11 @@ void RegistraComandiGiornate(Dispatcher &d, ComandiGiornate &c)
             return EsitoRamo::Continua;
         };
     };
-    d.registraGiornata(PrefissoDispatcherGiornata(TipoGiornata::Formazioni),
+    d.registraGiornata(PrefissoDispatcherGiornata(TipoVoceGiornata::Formazioni),
                        perGiornata([&c](qint16 n) { c.FormazioniGiornata(n); }));
-    d.registraGiornata(PrefissoDispatcherGiornata(TipoGiornata::Voti),
+    d.registraGiornata(PrefissoDispatcherGiornata(TipoVoceGiornata::Voti),
                        perGiornata([&c](qint16 n) { c.VotiGiornata(n); }));
-    d.registraGiornata(PrefissoDispatcherGiornata(TipoGiornata::Risultati),
+    d.registraGiornata(PrefissoDispatcherGiornata(TipoVoceGiornata::Risultati),
                        perGiornata([&c](qint16 n) { c.RisultatiGiornata(n); }));
 }
 

@@ -35,7 +35,7 @@ public:
 
     // True when the window a chain starts with exists: its entries and commands are enabled
     // only then (a later window still missing stops the chain with a message).
-    bool disponibile(TipoGiornata tipo) const;
+    bool disponibile(TipoVoceGiornata tipo) const;
     bool ricalcoloDisponibile() const { return bool(m_finestre.Ricalcolo); }
 
     // The commands for the next matchday to play (read again before each window).

@@ -29,12 +29,12 @@ PianoGiornate LeggiPianoGiornate(LeagueDb &db)
     return piano;
 }
 
-QString IdStrumentoGiornata(TipoGiornata tipo, int giornata)
+QString IdStrumentoGiornata(TipoVoceGiornata tipo, int giornata)
 {
     return PrefissiGiornate().at(int(tipo)) + QString::number(giornata);
 }
 
-QString PrefissoDispatcherGiornata(TipoGiornata tipo)
+QString PrefissoDispatcherGiornata(TipoVoceGiornata tipo)
 {
     return PrefissiGiornate().at(int(tipo)).trimmed().toUpper();
 }

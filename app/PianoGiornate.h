@@ -10,7 +10,7 @@ namespace qvr {
 class LeagueDb;
 
 // The three kinds of per-matchday entry, in the order each rebuild creates them.
-enum class TipoGiornata { Formazioni, Voti, Risultati };
+enum class TipoVoceGiornata { Formazioni, Voti, Risultati };
 
 struct PianoGiornate
 {
@@ -32,8 +32,8 @@ struct PianoGiornate
 PianoGiornate LeggiPianoGiornate(LeagueDb &db);
 
 // The id of a per-matchday tool: the kind's prefix (which ends in a space) and the number.
-QString IdStrumentoGiornata(TipoGiornata tipo, int giornata);
+QString IdStrumentoGiornata(TipoVoceGiornata tipo, int giornata);
 // The prefix the dispatcher looks for at the start of a clicked id ("FORMGIORNATA", ...).
-QString PrefissoDispatcherGiornata(TipoGiornata tipo);
+QString PrefissoDispatcherGiornata(TipoVoceGiornata tipo);
 
 } // namespace qvr

@@ -43,6 +43,26 @@ function(qvr_precompile target kind)
     endif()
 endfunction()
 
+# Unity build: each library compiles its sources in batches, one translation unit including
+# several of its .cpp files, so the project's headers are parsed once per batch and a first
+# build runs a fraction of the compiler steps. The files of a batch share one scope: a helper
+# local to a file (anonymous namespace, static) must have a name no other file of its library
+# uses, or two of them meet in a batch, and two functions of one name become overloads.
+# QVR_UNITY=OFF compiles every file alone, to check that each stands by itself.
+option(QVR_UNITY "Compile the libraries' sources in batches" ON)
+set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build")
+
+# qvr_unity(<target>): the target compiles its sources in batches when QVR_UNITY is on.
+function(qvr_unity target)
+    if(QVR_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE})
+        # A class of a .cpp with a member of a type local to that file is sound there; the compiler
+        # warns about it only when the file is included, as a batch includes every file.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # qvr_layer(<dir> [CORE_DEPS ...] [GUI_DEPS ...])
 #
 # A top-level directory becomes up to two libraries:
@@ -75,6 +95,7 @@ function(qvr_layer dir)
     if(core_sources)
         add_library(${core} STATIC ${core_sources})
         qvr_precompile(${core} core)
+        qvr_unity(${core})
     else()
         add_library(${core} INTERFACE)
     endif()
@@ -88,6 +109,7 @@ function(qvr_layer dir)
     if(gui_sources)
         add_library(${core}_gui STATIC ${gui_sources})
         qvr_precompile(${core}_gui gui)
+        qvr_unity(${core}_gui)
         target_link_libraries(${core}_gui PUBLIC ${core}
             Qt6::Widgets Qt6::PrintSupport Qt6::Charts ${L_GUI_DEPS})
     endif()

@@ -1,5 +1,6 @@
 #include "league/CalendarGrid.h"
 
+#include "db/records/FixtureRecords.h"
 #include "db/teams/MatchSheetFormat.h"
 #include "league/GrigliaIntera.h"
 #include "output/PrintSheet.h"
@@ -18,12 +19,9 @@ namespace {
 
 constexpr Colour kGiallo = rgb(255, 255, 0);
 constexpr Colour kGrigio = rgb(192, 192, 192);
-constexpr Colour kBlu = rgb(0, 0, 128);
+constexpr Colour kBluCalendario = rgb(0, 0, 128);
 constexpr Colour kRossoScuro = rgb(128, 0, 0);
-constexpr Colour kVerde = rgb(0, 128, 0);
-
-constexpr qint32 kRiposo = 2;
-constexpr qint32 kGranPremio = 3;
+constexpr Colour kVerdeCalendario = rgb(0, 128, 0);
 
 // Keys of the entries: (group, position), (group, position, league), (team, group, league).
 using ChiavePosizione = QPair<qint32, qint32>;
@@ -138,13 +136,14 @@ public:
         const bool giocato = incontro && v[col::Giocato].toBool();
         const int giornataDiA = v[col::GiornataDiA].toInt();
         const qint32 tipo = v[col::IDTipo].toInt();
-        if (giocato && tipo != kRiposo)
+        if (giocato && tipo != tipoIncontro::Riposo)
             m_ultimaGiocata = giornataDiA;
 
         if (!m_ultimaGiornata || *m_ultimaGiornata != giornataDiA) {
             m_ultimaGiornata = giornataDiA;
             posizionaBlocco(numero);
-            intestazione(QStringLiteral("Giornata di A: ") + QString::number(giornataDiA), kBlu, kPulsanteTabe);
+            intestazione(QStringLiteral("Giornata di A: ") + QString::number(giornataDiA), kBluCalendario,
+                         kPulsanteTabe);
             m_g.SetText(colonnaGiornata(), m_riga, QString::number(giornataDiA));
             if (m_ultimaGiocata == giornataDiA)
                 m_rigaDaMostrare = m_riga;
@@ -174,7 +173,7 @@ public:
 
         const QString girone = v[col::NomeGirone].toString().trimmed();
         if (!girone.isEmpty() && girone != m_ultimoGirone) {
-            testo(m_colonna, girone, kVerde, true);
+            testo(m_colonna, girone, kVerdeCalendario, true);
             m_ultimoGirone = girone;
             rigaSuccessiva();
             m_giallo = true;
@@ -247,12 +246,12 @@ private:
         } else {
             const qint32 girone = v[col::IDGirone].toInt();
             casa = m_risolutore.lato(girone, qint16(v[col::IDCasa].toInt()), v[col::IDLegaCasa].toInt());
-            if (tipo != kRiposo && tipo != kGranPremio)
+            if (tipo != tipoIncontro::Riposo && tipo != tipoIncontro::GranPremio)
                 fuori = m_risolutore.lato(girone, qint16(v[col::IDFuori].toInt()), v[col::IDLegaFuori].toInt());
         }
-        const QString squadre = tipo == kRiposo ? casa + QStringLiteral(" Riposa")
-            : tipo == kGranPremio               ? casa
-                                                : casa + QStringLiteral(" - ") + fuori;
+        const QString squadre = tipo == tipoIncontro::Riposo ? casa + QStringLiteral(" Riposa")
+            : tipo == tipoIncontro::GranPremio               ? casa
+                                                             : casa + QStringLiteral(" - ") + fuori;
         m_g.SetText(m_colonna, m_riga, squadre);
         misura(m_colonna, squadre);
         if (!giocato)
@@ -260,9 +259,9 @@ private:
 
         QString punteggio;
         bool grassetto = true;
-        if (tipo == kRiposo) {
+        if (tipo == tipoIncontro::Riposo) {
             punteggio = QStringLiteral("  ");
-        } else if (tipo == kGranPremio) {
+        } else if (tipo == tipoIncontro::GranPremio) {
             punteggio = NumeroTabellino(v[col::TotCasa].toDouble());
             grassetto = m_risolutore.iscrittaAllaGiornata(v[col::IDCasa].toInt(), v[col::IDGirone].toInt(),
                                                           v[col::IDLegaCasa].toInt(), giornataDiA);
@@ -382,7 +381,7 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
         const qint32 girone = v[col::IDGirone].toInt();
         v[col::IDLegaCasa] = ValoreVariant::lungo(risolutore.legaInPosizione(girone, qint16(v[col::IDCasa].toInt())));
         const qint32 tipo = v[col::IDTipo].toInt();
-        if (tipo != kRiposo && tipo != kGranPremio)
+        if (tipo != tipoIncontro::Riposo && tipo != tipoIncontro::GranPremio)
             v[col::IDLegaFuori] =
                 ValoreVariant::lungo(risolutore.legaInPosizione(girone, qint16(v[col::IDFuori].toInt())));
     }

@@ -8,6 +8,7 @@
 #include "db/fixtures/Passes.h"
 #include "db/fixtures/Placings.h"
 #include "db/records/CacheRecords.h"
+#include "db/records/FixtureRecords.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "platform/dao/Dao.h"
 
@@ -18,9 +19,6 @@
 namespace qvr {
 
 namespace {
-
-constexpr qint32 kRiposo = 2;
-constexpr qint32 kGranPremio = 3;
 
 QString nomeLegaInCache(LeagueDb &db, qint32 idLega)
 {
@@ -208,8 +206,8 @@ DatiGirone CaricaDatiGirone(LeagueDb &db, qint32 idGirone)
         RigaAccoppiamento r;
         r.Fantagiornata = TestoFantagiornata(nomiGiornate.value(a.IDGiornata), a.GiornataDiA);
         r.Casa = QString::number(a.PosCasa);
-        r.Fuori = a.IDTipo == kRiposo       ? QStringLiteral("[Rip]")
-                  : a.IDTipo == kGranPremio ? QStringLiteral("[GP]")
+        r.Fuori = a.IDTipo == tipoIncontro::Riposo       ? QStringLiteral("[Rip]")
+                  : a.IDTipo == tipoIncontro::GranPremio ? QStringLiteral("[GP]")
                                             : QString::number(a.PosFuori);
         r.ID = a.ID;
         r.GiornataDiA = a.GiornataDiA;

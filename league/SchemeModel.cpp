@@ -66,7 +66,7 @@ private:
     QHash<qint32, QString> m_leghe;
 };
 
-QString suffissoLega(const QString &nomeLega, qint32 idLegaPart)
+QString suffissoNomeLega(const QString &nomeLega, qint32 idLegaPart)
 {
     return idLegaPart == 0 ? QString() : QStringLiteral(" {") + nomeLega + u'}';
 }
@@ -97,13 +97,13 @@ QPointF PosizioneInizialeBox(const cGirone &girone, int indice)
 QString RigaPassaGirone(const cPassaGirone &p, const QString &nomeLega)
 {
     return QString::number(p.Xesimo) + QStringLiteral("a Gir. ") + QString::number(p.IDGirPart)
-        + suffissoLega(nomeLega, p.IDLegaPart);
+        + suffissoNomeLega(nomeLega, p.IDLegaPart);
 }
 
 QString RigaPassaGruppo(const cPassaGruppo &p, const QString &nomeLega)
 {
     return QString::number(p.Xesimo) + QStringLiteral("a migl. ") + QString::number(p.PosYesima)
-        + QStringLiteral("a Gr. ") + QString::number(p.IDGruppoPart) + suffissoLega(nomeLega, p.IDLegaPart);
+        + QStringLiteral("a Gr. ") + QString::number(p.IDGruppoPart) + suffissoNomeLega(nomeLega, p.IDLegaPart);
 }
 
 SchemaCompetizione CaricaSchema(LeagueDb &db, qint32 idCompetizione)

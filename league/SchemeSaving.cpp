@@ -18,7 +18,7 @@ namespace qvr {
 
 namespace {
 
-const QString kProcedura = QStringLiteral("SalvaSchema");
+const QString kProceduraSalvaSchema = QStringLiteral("SalvaSchema");
 
 // Places and fixtures, inside the command's own level; a failure raised by the generation is
 // reported by the frame.
@@ -59,7 +59,7 @@ bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &
     avanzamento.etichetta(QStringLiteral("Generazione incontri...."));
 
     EsitoGenerazione esito;
-    if (!InLivelloProprio(db, kProcedura, [&] { return postiEIncontri(db, posti, avanzamento, esito); })) {
+    if (!InLivelloProprio(db, kProceduraSalvaSchema, [&] { return postiEIncontri(db, posti, avanzamento, esito); })) {
         avanzamento.valore(0, 100);
         return false;
     }

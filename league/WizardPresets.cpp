@@ -46,7 +46,7 @@ void regoleComuni(cCompetizione &c)
     c.RegolaDelta3Valore = 3;
 }
 
-bool collega(LeagueDb &db, qint32 idGirone, std::initializer_list<qint32> codici)
+bool collegaCodici(LeagueDb &db, qint32 idGirone, std::initializer_list<qint32> codici)
 {
     cGironeUsaClassifica criterio;
     criterio.IDGirone = idGirone;
@@ -113,17 +113,17 @@ void ImpostaRegoleGranPremio(cCompetizione &c)
 
 bool CollegaClassificheCampionato(LeagueDb &db, qint32 idGirone)
 {
-    return collega(db, idGirone, {1, 7, 2, 4, 10});
+    return collegaCodici(db, idGirone, {1, 7, 2, 4, 10});
 }
 
 bool CollegaClassificheCoppa(LeagueDb &db, qint32 idGirone)
 {
-    return collega(db, idGirone, {1, 10, 12});
+    return collegaCodici(db, idGirone, {1, 10, 12});
 }
 
 bool CollegaClassificheGranPremio(LeagueDb &db, qint32 idGirone)
 {
-    return collega(db, idGirone, {9, 11});
+    return collegaCodici(db, idGirone, {9, 11});
 }
 
 } // namespace qvr

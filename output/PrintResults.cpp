@@ -10,7 +10,7 @@ namespace {
 
 enum class Layout { Risultati, Formazioni };
 
-int primaColonna(int lato, Layout layout)
+int primaColonnaRisultati(int lato, Layout layout)
 {
     return lato == 0 ? 2 : layout == Layout::Risultati ? 8 : 7;
 }
@@ -40,7 +40,7 @@ void titoliColonne(Grid &sheet, int r, const QString &squadra, int lato, Layout 
 {
     if (sheet.MaxRows() < r + 2)
         sheet.setMaxRows(sheet.MaxRows() + 2);
-    const int c = primaColonna(lato, layout);
+    const int c = primaColonnaRisultati(lato, layout);
     writeText(sheet, c + 1, r, squadra.trimmed(),
               TextStyle().withSize(kSectionSize).withBold(true).withItalic(true).withUnderline(false));
     const bool risultati = layout == Layout::Risultati;
@@ -111,7 +111,7 @@ void StampaListaFormazione(Grid &sheet, int r, const QString &squadra, int lato)
 
 int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool squadraSingola)
 {
-    const int c = primaColonna(lato, Layout::Risultati);
+    const int c = primaColonnaRisultati(lato, Layout::Risultati);
     raiseRowCount(sheet, h + 11);
     const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter);
     for (int i = 0; i < 11; ++i) {

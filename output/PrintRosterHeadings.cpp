@@ -11,7 +11,7 @@ using namespace grid;
 
 namespace {
 
-enum class Stile { Standard, Estesa };
+enum class StileIntestazioni { IntestazioniStandard, IntestazioniEstese };
 
 struct Intestazione
 {
@@ -44,7 +44,7 @@ bool vuoto(const QString &campo)
     return campo.trimmed().isEmpty();
 }
 
-QString lineaTelefoni(const cFantasquadra &s, Stile stile)
+QString lineaTelefoni(const cFantasquadra &s, StileIntestazioni stile)
 {
     const std::pair<const QString &, const char16_t *> telefoni[] = {
         {s.Telef1, u"Tel. casa "}, {s.Telef2, u"Tel. lavoro "}, {s.Telef3, u"Tel. cellulare "}};
@@ -52,7 +52,7 @@ QString lineaTelefoni(const cFantasquadra &s, Stile stile)
     for (const auto &[numero, etichetta] : telefoni) {
         if (vuoto(numero) || NascostoNeiFogli(numero))
             continue;
-        if (stile == Stile::Standard)
+        if (stile == StileIntestazioni::IntestazioniStandard)
             linea += u' ' + QString::fromUtf16(etichetta) + numero.trimmed();
         else
             linea += QString::fromUtf16(etichetta) + numero.trimmed() + u' ';
@@ -60,7 +60,7 @@ QString lineaTelefoni(const cFantasquadra &s, Stile stile)
     return linea;
 }
 
-int schedaSquadra(Grid &sheet, int inizio, const cFantasquadra &s, const QByteArray &maglia, Stile stile)
+int schedaSquadra(Grid &sheet, int inizio, const cFantasquadra &s, const QByteArray &maglia, StileIntestazioni stile)
 {
     styleCell(sheet, 2, inizio, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
     sheet.setCellType(CellType::Picture);
@@ -89,7 +89,7 @@ int schedaSquadra(Grid &sheet, int inizio, const cFantasquadra &s, const QByteAr
     scriviRigaTitolo(sheet, ++riga, QStringLiteral("Rosa Giocatori"), kSubtitleSize);
 
     const int h = ++riga;
-    if (stile == Stile::Standard)
+    if (stile == StileIntestazioni::IntestazioniStandard)
         scriviIntestazioni(sheet, h, 6, 8,
                            {{2, u"Ruolo", false}, {3, u"Nome", false}, {4, u"Squadra", false}, {5, u"Con", true},
                             {6, u"$Acq", true}});
@@ -116,12 +116,12 @@ bool NascostoNeiFogli(const QString &campo)
 
 int StampaSchedaSquadra(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
-    return schedaSquadra(sheet, inizio, squadra, maglia, Stile::Standard);
+    return schedaSquadra(sheet, inizio, squadra, maglia, StileIntestazioni::IntestazioniStandard);
 }
 
 int StampaSchedaSquadraEstesa(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
-    return schedaSquadra(sheet, inizio, squadra, maglia, Stile::Estesa);
+    return schedaSquadra(sheet, inizio, squadra, maglia, StileIntestazioni::IntestazioniEstese);
 }
 
 void StampaSvincolati(Grid &sheet, int r)

@@ -38,7 +38,7 @@ public:
         , competizioni(finestra.contesto().lega, finestra.contesto().opzioni, finestra.contesto().ui, finestre,
                        servizi)
         , voci(finestra.barraComandi(), finestra.contesto().lega,
-               [this](TipoGiornata tipo) { return giornate.disponibile(tipo); })
+               [this](TipoVoceGiornata tipo) { return giornate.disponibile(tipo); })
     {
         ContestoApplicazione &c = finestra.contesto();
         if (c.posizioni) {

@@ -22,19 +22,19 @@ namespace qvr {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixelViste = 15;
 const QString kFileElenco = QStringLiteral("Winsave.ini");
 
 qint64 inTwips(int pixel)
 {
-    return std::llround(pixel * kTwipsPerPixel);
+    return std::llround(pixel * kTwipsPerPixelViste);
 }
 
 int inPixel(const QString &twips)
 {
     bool ok = false;
     const double v = QString(twips).replace(u',', u'.').trimmed().toDouble(&ok);
-    return ok ? int(std::lround(v / kTwipsPerPixel)) : 0;
+    return ok ? int(std::lround(v / kTwipsPerPixelViste)) : 0;
 }
 
 int intero(const QString &testo, int predefinito)

@@ -13,7 +13,8 @@ namespace qvr {
 
 namespace {
 
-constexpr std::array<TipoGiornata, 3> kTipi = {TipoGiornata::Formazioni, TipoGiornata::Voti, TipoGiornata::Risultati};
+constexpr std::array<TipoVoceGiornata, 3> kTipi = {TipoVoceGiornata::Formazioni, TipoVoceGiornata::Voti,
+                                                   TipoVoceGiornata::Risultati};
 
 // The next-matchday command whose picture marks the next matchday's entry of each kind, and
 // the quick tool whose picture stands in when the command has none.
@@ -23,7 +24,7 @@ constexpr const char *kAccessoRapido[] = {"ID_FormazioniFast", "ID_VotiFast", "I
 
 } // namespace
 
-VociGiornate::VociGiornate(BarraComandi &barra, LeagueDb &db, std::function<bool(TipoGiornata)> disponibile)
+VociGiornate::VociGiornate(BarraComandi &barra, LeagueDb &db, std::function<bool(TipoVoceGiornata)> disponibile)
     : m_barra(barra)
     , m_db(db)
     , m_disponibile(std::move(disponibile))
@@ -48,7 +49,7 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
     std::array<QMenu *, 3> menu{};
     std::array<QIcon, 3> immagine;
     std::array<bool, 3> avvia{};
-    for (TipoGiornata tipo : kTipi) {
+    for (TipoVoceGiornata tipo : kTipi) {
         const int k = int(tipo);
         menu[k] = m_barra.menu(MenuGiornate().at(k));
         menu[k]->clear();
@@ -64,11 +65,11 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
     for (int n = 1; n <= piano.ultima; ++n) {
         const bool conIncontri = piano.haIncontri(n);
         const QString testo = didascalia + QString::number(n);
-        for (TipoGiornata tipo : kTipi) {
+        for (TipoVoceGiornata tipo : kTipi) {
             const int k = int(tipo);
             QAction *voce = m_barra.creaStrumento(IdStrumentoGiornata(tipo, n), testo, qint16(n));
             // Line-ups and results need fantasy matches on the matchday; grades do not.
-            const bool abilitata = avvia[k] && (tipo == TipoGiornata::Voti || conIncontri);
+            const bool abilitata = avvia[k] && (tipo == TipoVoceGiornata::Voti || conIncontri);
             if (!abilitata)
                 m_barra.impostaAbilitato(voce->objectName(), false);
             if (piano.separatorePrima(n))
@@ -88,7 +89,7 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
 void VociGiornate::rimuoviDa(int prima)
 {
     for (int n = prima; n <= m_massimaCreata; ++n)
-        for (TipoGiornata tipo : kTipi)
+        for (TipoVoceGiornata tipo : kTipi)
             m_barra.rimuoviStrumento(IdStrumentoGiornata(tipo, n));
 }
 

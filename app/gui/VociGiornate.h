@@ -17,7 +17,7 @@ class VociGiornate
 public:
     // `disponibile` tells whether a kind's chain can start (its first window exists); the
     // entries of a kind that cannot are listed disabled.
-    VociGiornate(BarraComandi &barra, LeagueDb &db, std::function<bool(TipoGiornata)> disponibile);
+    VociGiornate(BarraComandi &barra, LeagueDb &db, std::function<bool(TipoVoceGiornata)> disponibile);
 
     // Rebuilds the three menus from the open league and enables the two next-matchday
     // commands when some matchday has fantasy matches. With no league open it only disables
@@ -36,7 +36,7 @@ private:
 
     BarraComandi &m_barra;
     LeagueDb &m_db;
-    std::function<bool(TipoGiornata)> m_disponibile;
+    std::function<bool(TipoVoceGiornata)> m_disponibile;
     int m_massimaCreata = 0;
 };
 

@@ -2,18 +2,9 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
+#include "db/teams/RecordValues.h"
 
 namespace qvr {
-
-namespace {
-
-// A text that is blank once trimmed goes into the file as Null, any other unchanged.
-dao::Variant testoONull(const QString &testo)
-{
-    return testo.trimmed().isEmpty() ? dao::Variant() : dao::Variant(testo);
-}
-
-} // namespace
 
 void LeggiArchivioDa(dao::Database &archivio, cArchivioA &record)
 {

@@ -31,7 +31,7 @@ using archivio::n;
 namespace {
 
 // The rows of a select of the source, counted first so a phase knows its progress maximum.
-qint32 conta(dao::Database &sorgente, const QString &sqlConteggio)
+qint32 contaSorgente(dao::Database &sorgente, const QString &sqlConteggio)
 {
     return archivio::primoValore(sorgente, sqlConteggio).toInt();
 }
@@ -216,7 +216,7 @@ bool ImportazioneArchivio::ImportaSquadreDiA(MappaSquadre &mappa, BarraAvanzamen
     archivio::svuota(mappa);
     const QString filtro = QStringLiteral(" FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}','{SERIE ESTERA}',"
                                           "'{ELIMINATA}');");
-    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*)") + filtro));
+    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*)") + filtro));
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT *") + filtro);
     for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
         cSquadraDiA s;
@@ -250,7 +250,7 @@ bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
         return false;
     barra.setValue(0);
     const int ultima = UltimaGiornataDiA(m_db);
-    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiornataDiA;")));
+    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiornataDiA;")));
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiornataDiA ORDER BY Giornata;"));
     for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
         // Every number was checked against its field when the source was opened.
@@ -313,7 +313,7 @@ bool ImportazioneArchivio::ImportaRisultatiSerieA(const MappaSquadre &mappa, Bar
     if (!puoProseguire())
         return false;
     barra.setValue(0);
-    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM IncontraInA;")));
+    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM IncontraInA;")));
     MappaturaSquadre mappatura;
     mappatura.mappa = &mappa;
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM IncontraInA;"));
@@ -378,7 +378,7 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
         return id;
     };
 
-    barra.setMaximum(conta(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiocatoreA;")));
+    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiocatoreA;")));
     // Row by row, however large the source: only the current player and his appearances are
     // held at a time.
     dao::Recordset giocatori = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiocatoreA;"));

@@ -24,7 +24,7 @@ namespace {
 
 // League setting indexes of the archive's year and name.
 constexpr qint32 kParametroAnnoArchivio = 2;
-constexpr qint32 kParametroNomeArchivio = 3;
+constexpr qint32 kParametroNomeArchivioCopiato = 3;
 
 // The players' IDs a league file registers (sold players too). The open league is read
 // through its own handle, so what its pending transaction wrote counts; any other file is
@@ -63,7 +63,7 @@ QSet<qint32> giocatoriTesserati(LeagueDb &db, const QString &fileLega)
 bool qualcheLega(LeagueDb &db, const std::function<bool(const QString &)> &risponde)
 {
     const qint16 anno = qint16(GetParametroLega(db, kParametroAnnoArchivio).toInt());
-    const QString nome = GetParametroLega(db, kParametroNomeArchivio).toString();
+    const QString nome = GetParametroLega(db, kParametroNomeArchivioCopiato).toString();
     const QStringList leghe = ElencaLegheStessoArchivio(db.cartellaDati(), db.ui(), anno, nome);
     for (qsizetype i = 1; i < leghe.size(); ++i) {
         bool si = false;

@@ -44,7 +44,7 @@ Esito esitoFuori(int golFatti, int golSubiti)
     return {0, 8, -1};
 }
 
-void conta(RigaClassificaSerieA &riga, const Esito &esito, int golFatti, int golSubiti, bool inCasa)
+void contaEsito(RigaClassificaSerieA &riga, const Esito &esito, int golFatti, int golSubiti, bool inCasa)
 {
     riga[2] += esito.punti;
     riga[esito.colonna] += 1;
@@ -98,8 +98,8 @@ void CalcolaClassificaSerieA(LeagueDb &db, QList<RigaClassificaSerieA> &classifi
                 continue;
             const int h = golCasa[m];
             const int a = golFuori[m];
-            conta(classifica[*rigaCasa], esitoCasa(h, a), h, a, true);
-            conta(classifica[*rigaFuori], esitoFuori(a, h), a, h, false);
+            contaEsito(classifica[*rigaCasa], esitoCasa(h, a), h, a, true);
+            contaEsito(classifica[*rigaFuori], esitoFuori(a, h), a, h, false);
         }
     }
 }

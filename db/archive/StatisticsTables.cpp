@@ -13,7 +13,7 @@ namespace {
 constexpr int kLunghezzaFantasquadreTxt = 254;
 
 template <class T>
-void scrivi(dao::Recordset &rs, const char *colonna, const T &valore)
+void scriviCampoStatistica(dao::Recordset &rs, const char *colonna, const T &valore)
 {
     rs[colonna].SetValue(campi::comeVariant(valore));
 }
@@ -25,42 +25,42 @@ bool AggiungiStatistiche(LeagueDb &db, const cStatistiche &s)
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("Statistiche"), QStringLiteral("AggiungiStatistiche"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scrivi(rs, "ID", s.ID);
-                           scrivi(rs, "CodiceDudud", s.CodiceDudud);
-                           scrivi(rs, "Ruolo", s.Ruolo);
-                           scrivi(rs, "CostoDudud", s.CostoDudud);
-                           scrivi(rs, "Extracom", s.Extracom);
-                           scrivi(rs, "Nome", s.Nome);
-                           scrivi(rs, "Squadra", s.Squadra);
-                           scrivi(rs, "MarkTesserato", s.MarkTesserato);
-                           scrivi(rs, "MVC", s.MVC);
-                           scrivi(rs, "MVF", s.MVF);
-                           scrivi(rs, "MVT", s.MVT);
-                           scrivi(rs, "DevStMV", s.DevStMV);
-                           scrivi(rs, "RendimMV", s.RendimMV);
-                           scrivi(rs, "DeltaMV", s.DeltaMV);
-                           scrivi(rs, "FMC", s.FMC);
-                           scrivi(rs, "FMF", s.FMF);
-                           scrivi(rs, "FMT", s.FMT);
-                           scrivi(rs, "DevStFM", s.DevStFM);
-                           scrivi(rs, "RendimFM", s.RendimFM);
-                           scrivi(rs, "DeltaFM", s.DeltaFM);
-                           scrivi(rs, "Presenze", s.Presenze);
-                           scrivi(rs, "Affidabilita", s.Affidabilita);
-                           scrivi(rs, "GolFatti", s.GolFatti);
-                           scrivi(rs, "GolFattiSuRigore", s.GolFattiSuRigore);
-                           scrivi(rs, "GolSubiti", s.GolSubiti);
-                           scrivi(rs, "GolSubitiSuRigore", s.GolSubitiSuRigore);
-                           scrivi(rs, "Assist", s.Assist);
-                           scrivi(rs, "Autogol", s.Autogol);
-                           scrivi(rs, "RigSba", s.RigSba);
-                           scrivi(rs, "RigPar", s.RigPar);
-                           scrivi(rs, "Amm", s.Amm);
-                           scrivi(rs, "Esp", s.Esp);
-                           scrivi(rs, "MVAnd", s.AndamentoMV);
-                           scrivi(rs, "FMAnd", s.AndamentoFM);
-                           scrivi(rs, "Fantasquadre", s.Fantasquadre);
-                           scrivi(rs, "FantasquadreTxt", s.Fantasquadre.left(kLunghezzaFantasquadreTxt));
+                           scriviCampoStatistica(rs, "ID", s.ID);
+                           scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
+                           scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
+                           scriviCampoStatistica(rs, "CostoDudud", s.CostoDudud);
+                           scriviCampoStatistica(rs, "Extracom", s.Extracom);
+                           scriviCampoStatistica(rs, "Nome", s.Nome);
+                           scriviCampoStatistica(rs, "Squadra", s.Squadra);
+                           scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
+                           scriviCampoStatistica(rs, "MVC", s.MVC);
+                           scriviCampoStatistica(rs, "MVF", s.MVF);
+                           scriviCampoStatistica(rs, "MVT", s.MVT);
+                           scriviCampoStatistica(rs, "DevStMV", s.DevStMV);
+                           scriviCampoStatistica(rs, "RendimMV", s.RendimMV);
+                           scriviCampoStatistica(rs, "DeltaMV", s.DeltaMV);
+                           scriviCampoStatistica(rs, "FMC", s.FMC);
+                           scriviCampoStatistica(rs, "FMF", s.FMF);
+                           scriviCampoStatistica(rs, "FMT", s.FMT);
+                           scriviCampoStatistica(rs, "DevStFM", s.DevStFM);
+                           scriviCampoStatistica(rs, "RendimFM", s.RendimFM);
+                           scriviCampoStatistica(rs, "DeltaFM", s.DeltaFM);
+                           scriviCampoStatistica(rs, "Presenze", s.Presenze);
+                           scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
+                           scriviCampoStatistica(rs, "GolFatti", s.GolFatti);
+                           scriviCampoStatistica(rs, "GolFattiSuRigore", s.GolFattiSuRigore);
+                           scriviCampoStatistica(rs, "GolSubiti", s.GolSubiti);
+                           scriviCampoStatistica(rs, "GolSubitiSuRigore", s.GolSubitiSuRigore);
+                           scriviCampoStatistica(rs, "Assist", s.Assist);
+                           scriviCampoStatistica(rs, "Autogol", s.Autogol);
+                           scriviCampoStatistica(rs, "RigSba", s.RigSba);
+                           scriviCampoStatistica(rs, "RigPar", s.RigPar);
+                           scriviCampoStatistica(rs, "Amm", s.Amm);
+                           scriviCampoStatistica(rs, "Esp", s.Esp);
+                           scriviCampoStatistica(rs, "MVAnd", s.AndamentoMV);
+                           scriviCampoStatistica(rs, "FMAnd", s.AndamentoFM);
+                           scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
+                           scriviCampoStatistica(rs, "FantasquadreTxt", s.Fantasquadre.left(kLunghezzaFantasquadreTxt));
                            rs.Update();
                        });
 }
@@ -70,17 +70,17 @@ bool AggiungiStatisticheTopFlop(LeagueDb &db, const cStatisticheTopFlop &s)
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("StatisticheTopFlop"),
                        QStringLiteral("AggiungiStatisticheTopFlop"), [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scrivi(rs, "ID", s.ID);
-                           scrivi(rs, "CodiceDudud", s.CodiceDudud);
-                           scrivi(rs, "Ruolo", s.Ruolo);
-                           scrivi(rs, "Nome", s.Nome);
-                           scrivi(rs, "Squadra", s.Squadra);
-                           scrivi(rs, "MarkTesserato", s.MarkTesserato);
-                           scrivi(rs, "MVT", s.MVT);
-                           scrivi(rs, "FMT", s.FMT);
-                           scrivi(rs, "Presenze", s.Presenze);
-                           scrivi(rs, "Affidabilita", s.Affidabilita);
-                           scrivi(rs, "Fantasquadre", s.Fantasquadre);
+                           scriviCampoStatistica(rs, "ID", s.ID);
+                           scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
+                           scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
+                           scriviCampoStatistica(rs, "Nome", s.Nome);
+                           scriviCampoStatistica(rs, "Squadra", s.Squadra);
+                           scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
+                           scriviCampoStatistica(rs, "MVT", s.MVT);
+                           scriviCampoStatistica(rs, "FMT", s.FMT);
+                           scriviCampoStatistica(rs, "Presenze", s.Presenze);
+                           scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
+                           scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
                            rs.Update();
                        });
 }
@@ -110,10 +110,10 @@ bool AggiungiStatisticheTopFlopInfo(LeagueDb &db, const cStatisticheTopFlopInfo 
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("StatisticheTopFlopInfo"),
                        QStringLiteral("AggiungiStatisticheTopFlopInfo"), [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scrivi(rs, "Lega", info.Lega);
-                           scrivi(rs, "Data", info.Data);
-                           scrivi(rs, "GiornataDa", info.GiornataDa);
-                           scrivi(rs, "GiornataA", info.GiornataA);
+                           scriviCampoStatistica(rs, "Lega", info.Lega);
+                           scriviCampoStatistica(rs, "Data", info.Data);
+                           scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
+                           scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
                            rs.Update();
                        });
 }
@@ -144,12 +144,12 @@ bool SalvaStatisticheInfo(LeagueDb &db, const cStatisticheInfo &info)
         archivio.Execute(QStringLiteral("DELETE FROM StatisticheInfo;"));
         rs = archivio.OpenRecordset(QStringLiteral("StatisticheInfo"), dao::dbOpenTable);
         rs.AddNew();
-        scrivi(rs, "Lega", info.Lega);
-        scrivi(rs, "Data", info.Data);
-        scrivi(rs, "GiornataDa", info.GiornataDa);
-        scrivi(rs, "GiornataA", info.GiornataA);
-        scrivi(rs, "Delta", info.Delta);
-        scrivi(rs, "Divisioni", info.Divisioni.trimmed());
+        scriviCampoStatistica(rs, "Lega", info.Lega);
+        scriviCampoStatistica(rs, "Data", info.Data);
+        scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
+        scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
+        scriviCampoStatistica(rs, "Delta", info.Delta);
+        scriviCampoStatistica(rs, "Divisioni", info.Divisioni.trimmed());
         rs.Update();
         rs.Close();
         archivio.CommitTrans();

@@ -14,7 +14,7 @@ namespace qvr {
 
 namespace {
 
-qint64 conta(dao::Database &db, const QString &tabella, const QString &condizione)
+qint64 contaRigheAltraLega(dao::Database &db, const QString &tabella, const QString &condizione)
 {
     dao::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N FROM %1 WHERE %2;").arg(tabella, condizione),
@@ -28,11 +28,13 @@ qint64 conta(dao::Database &db, const QString &tabella, const QString &condizion
 qint64 riferimentiALega(dao::Database &db, qint32 idLega)
 {
     const QString l = QString::number(idLega);
-    return conta(db, QStringLiteral("Incontro"), QStringLiteral("IDLegaCasa=%1 OR IDLegaFuori=%1").arg(l))
-        + conta(db, QStringLiteral("Formazione"), QStringLiteral("IDLega=%1").arg(l))
-        + conta(db, QStringLiteral("Iscritta"), QStringLiteral("IDLega=%1").arg(l))
-        + conta(db, QStringLiteral("PassaGirone"), QStringLiteral("IDLegaPart=%1 OR IDLegaDest=%1").arg(l))
-        + conta(db, QStringLiteral("PassaGruppo"), QStringLiteral("IDLegaPart=%1 OR IDLegaDest=%1").arg(l));
+    return contaRigheAltraLega(db, QStringLiteral("Incontro"), QStringLiteral("IDLegaCasa=%1 OR IDLegaFuori=%1").arg(l))
+        + contaRigheAltraLega(db, QStringLiteral("Formazione"), QStringLiteral("IDLega=%1").arg(l))
+        + contaRigheAltraLega(db, QStringLiteral("Iscritta"), QStringLiteral("IDLega=%1").arg(l))
+        + contaRigheAltraLega(db, QStringLiteral("PassaGirone"),
+                              QStringLiteral("IDLegaPart=%1 OR IDLegaDest=%1").arg(l))
+        + contaRigheAltraLega(db, QStringLiteral("PassaGruppo"),
+                              QStringLiteral("IDLegaPart=%1 OR IDLegaDest=%1").arg(l));
 }
 
 // The rows that name team T of league L; a side of a match counts only with its own league.
@@ -40,10 +42,10 @@ qint64 riferimentiASquadra(dao::Database &db, qint32 idLega, qint32 idSquadra)
 {
     const QString l = QString::number(idLega);
     const QString t = QString::number(idSquadra);
-    return conta(db, QStringLiteral("Incontro"),
-                 QStringLiteral("(IDCasa=%1 AND IDLegaCasa=%2) OR (IDFuori=%1 AND IDLegaFuori=%2)").arg(t, l))
-        + conta(db, QStringLiteral("Formazione"), QStringLiteral("IDSquadra=%1 AND IDLega=%2").arg(t, l))
-        + conta(db, QStringLiteral("Iscritta"), QStringLiteral("IDSquadra=%1 AND IDLega=%2").arg(t, l));
+    return contaRigheAltraLega(db, QStringLiteral("Incontro"),
+                               QStringLiteral("(IDCasa=%1 AND IDLegaCasa=%2) OR (IDFuori=%1 AND IDLegaFuori=%2)").arg(t, l))
+        + contaRigheAltraLega(db, QStringLiteral("Formazione"), QStringLiteral("IDSquadra=%1 AND IDLega=%2").arg(t, l))
+        + contaRigheAltraLega(db, QStringLiteral("Iscritta"), QStringLiteral("IDSquadra=%1 AND IDLega=%2").arg(t, l));
 }
 
 } // namespace

@@ -24,7 +24,6 @@ namespace {
 
 const QString kDocumento = QStringLiteral("Documento");
 
-QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 // The frame of the document routines: engine and file failures alike go to the shared
 // report, and the current folder noted at the start can be restored.
@@ -276,12 +275,12 @@ void documenti::leggiRigaDocumento(dao::Recordset &rs, cDocumento &d)
     d.Compressione = quint8(rs["Compressione"].Value().toInt());
     d.Ordine = qint16(rs["Ordine"].Value().toInt());
     d.Sincronizza = rs["Sincronizza"].Value().toBool();
-    d.Descrizione = testo(rs["Descrizione"].Value());
-    d.nomefile = testo(rs["Nomefile"].Value());
-    d.PercorsoOriginale = testo(rs["PercorsoOriginale"].Value());
-    d.MD5 = testo(rs["MD5"].Value());
-    d.Squadra_Nome = testo(rs["Squadra_Nome"].Value());
-    d.InseritoDa = testo(rs["InseritoDa"].Value());
+    d.Descrizione = rs["Descrizione"].Value().toString();
+    d.nomefile = rs["Nomefile"].Value().toString();
+    d.PercorsoOriginale = rs["PercorsoOriginale"].Value().toString();
+    d.MD5 = rs["MD5"].Value().toString();
+    d.Squadra_Nome = rs["Squadra_Nome"].Value().toString();
+    d.InseritoDa = rs["InseritoDa"].Value().toString();
     d.Squadra_ID = rs["Squadra_ID"].Value().toInt();
     d.Squadra_Ordine = qint16(rs["Squadra_Ordine"].Value().toInt());
     d.Esporta = rs["Esporta"].Value().toBool();

@@ -9,10 +9,9 @@ namespace {
 
 const QString kCompetizioni = QStringLiteral("AlboCompetizione");
 const QString kFantasquadre = QStringLiteral("AlboFantasquadra");
-const QString kPosizioni = QStringLiteral("AlboPosizione");
+const QString kTabellaPosizioni = QStringLiteral("AlboPosizione");
 
-QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
-qint32 numero(const dao::Variant &v, qint32 seNull = 0) { return v.isNull() ? seNull : v.toInt(); }
+qint32 interoOppure(const dao::Variant &v, qint32 seNull = 0) { return v.isNull() ? seNull : v.toInt(); }
 QString sql(qint64 n) { return QString::number(n); }
 
 // The two roll entry tables have one shape; their routines are written once for both.
@@ -23,9 +22,9 @@ bool leggiVoce(LeagueDb &db, const QString &tabella, const QString &procedura, V
         if (!cercaChiave(rs, {dao::Variant(int(voce.ID))}))
             return;
         voce.ID = rs["ID"].Value().toInt();
-        voce.IDAttuale = numero(rs["IDAttuale"].Value());
-        voce.IniziataNel = qint16(numero(rs["IniziataNel"].Value()));
-        voce.Nome = testo(rs["Nome"].Value());
+        voce.IDAttuale = interoOppure(rs["IDAttuale"].Value());
+        voce.IniziataNel = qint16(interoOppure(rs["IniziataNel"].Value()));
+        voce.Nome = rs["Nome"].Value().toString();
     });
 }
 
@@ -80,9 +79,9 @@ void listaVoci(dao::Database &database, const QString &istruzione, bool togliSpa
     for (; !rs.Eof(); rs.MoveNext()) {
         Voce voce;
         voce.ID = rs["ID"].Value().toInt();
-        voce.IDAttuale = numero(rs["IDAttuale"].Value());
-        voce.IniziataNel = qint16(numero(rs["IniziataNel"].Value()));
-        voce.Nome = testo(rs["Nome"].Value());
+        voce.IDAttuale = interoOppure(rs["IDAttuale"].Value());
+        voce.IniziataNel = qint16(interoOppure(rs["IniziataNel"].Value()));
+        voce.Nome = rs["Nome"].Value().toString();
         if (togliSpazi)
             voce.Nome = voce.Nome.trimmed();
         lista.append(voce);
@@ -140,29 +139,29 @@ bool AggiungiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo)
 
 bool LeggiAlboPosizione(LeagueDb &db, cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kPosizioni, QStringLiteral("LeggiAlboPosizione"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("LeggiAlboPosizione"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, chiavePosizione(posizione)))
             return;
         posizione.IDCompetizione = rs["IDCompetizione"].Value().toInt();
         posizione.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
         posizione.Anno = qint16(rs["Anno"].Value().toInt());
         posizione.Stagione = qint16(rs["Stagione"].Value().toInt());
-        posizione.Posizione = qint16(numero(rs["Posizione"].Value()));
+        posizione.Posizione = qint16(interoOppure(rs["Posizione"].Value()));
         posizione.Punti = rs["Punti"].Value().toDouble();
-        posizione.Note = testo(rs["Note"].Value());
-        posizione.Presidente = testo(rs["Presidente"].Value());
+        posizione.Note = rs["Note"].Value().toString();
+        posizione.Presidente = rs["Presidente"].Value().toString();
     });
 }
 
 bool EliminaAlboPosizione(LeagueDb &db, const cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kPosizioni, QStringLiteral("EliminaAlboPosizione"),
+    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("EliminaAlboPosizione"),
                            [&](dao::Recordset &rs) { eliminaPerChiave(rs, chiavePosizione(posizione)); });
 }
 
 bool AggiungiAlboPosizione(LeagueDb &db, const cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kPosizioni, QStringLiteral("AggiungiAlboPosizione"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("AggiungiAlboPosizione"), [&](dao::Recordset &rs) {
         rs.AddNew();
         rs["IDCompetizione"].SetValue(int(posizione.IDCompetizione));
         rs["IDFantasquadra"].SetValue(int(posizione.IDFantasquadra));
@@ -209,10 +208,10 @@ void ListaAlboPosizioni(LeagueDb &db, QList<cAlboPosizione> &lista)
         p.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
         p.Anno = qint16(rs["Anno"].Value().toInt());
         p.Punti = rs["Punti"].Value().toDouble();
-        p.Stagione = qint16(numero(rs["Stagione"].Value(), 1));
-        p.Posizione = qint16(numero(rs["Posizione"].Value(), 1));
-        p.Note = testo(rs["Note"].Value());
-        p.Presidente = testo(rs["Presidente"].Value());
+        p.Stagione = qint16(interoOppure(rs["Stagione"].Value(), 1));
+        p.Posizione = qint16(interoOppure(rs["Posizione"].Value(), 1));
+        p.Note = rs["Note"].Value().toString();
+        p.Presidente = rs["Presidente"].Value().toString();
         lista.append(p);
     }
     rs.Close();
@@ -237,17 +236,17 @@ void ListaAlboCompleto(LeagueDb &db, QList<AlboRigaCompleta> &lista, bool perNom
         AlboRigaCompleta r;
         r.IDCompetizione = rs["IDCompetizione"].Value().toInt();
         r.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
-        r.NomeComp = testo(rs["NomeComp"].Value()).trimmed();
-        r.NomeFantasq = testo(rs["NomeFantasq"].Value()).trimmed();
-        r.IDCompAttuale = numero(rs["IDCompAttuale"].Value());
-        r.NomeCompAttuale = testo(rs["NomeCompAttuale"].Value()).trimmed();
-        r.IDFantasqAttuale = numero(rs["IDFantasqAttuale"].Value());
-        r.NomeFantasqAttuale = testo(rs["NomeFantasqAttuale"].Value()).trimmed();
+        r.NomeComp = rs["NomeComp"].Value().toString().trimmed();
+        r.NomeFantasq = rs["NomeFantasq"].Value().toString().trimmed();
+        r.IDCompAttuale = interoOppure(rs["IDCompAttuale"].Value());
+        r.NomeCompAttuale = rs["NomeCompAttuale"].Value().toString().trimmed();
+        r.IDFantasqAttuale = interoOppure(rs["IDFantasqAttuale"].Value());
+        r.NomeFantasqAttuale = rs["NomeFantasqAttuale"].Value().toString().trimmed();
         r.Anno = qint16(rs["Anno"].Value().toInt());
         r.Stagione = qint16(rs["Stagione"].Value().toInt());
         r.Posizione = qint16(rs["Posizione"].Value().toInt());
-        r.Presidente = testo(rs["Presidente"].Value()).trimmed();
-        r.Note = testo(rs["Note"].Value()).trimmed();
+        r.Presidente = rs["Presidente"].Value().toString().trimmed();
+        r.Note = rs["Note"].Value().toString().trimmed();
         r.Punti = rs["Punti"].Value().toDouble();
         lista.append(r);
     }

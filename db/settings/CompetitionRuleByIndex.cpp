@@ -9,7 +9,7 @@ namespace qvr {
 
 namespace {
 
-constexpr std::array<const char *, 88> kColonne = {
+constexpr std::array<const char *, 88> kColonneRegola = {
     "ID", "Nome", "UsaQuot1", "UsaQuot2", "UsaQuot3", "UsaTabellino", "RisVoti2vsv", "RisVoti3vvsv",
     "risvoti3vsvsv", "PuntiPerVittoria", "NuovaMediaInglese", "ConvertiPuntiInGol",
     "PAzGolFattoP", "PAzGolFattoD", "PAzGolFattoC", "PAzGolFattoA",
@@ -34,7 +34,7 @@ constexpr std::array<const char *, 88> kColonne = {
 // The reader of another league file stops before the last two columns.
 constexpr qint32 kUltimoIndiceAltraLega = 85;
 
-const QString kFuoriRange = QStringLiteral("Errore, parametro Comp fuori range");
+const QString kRegolaFuoriRange = QStringLiteral("Errore, parametro Comp fuori range");
 
 ValoreVariant leggiRegola(ui::Ui &ui, dao::Database &database, const QString &idCompetizione, qint32 indice,
                           qint32 ultimoIndice)
@@ -51,11 +51,11 @@ ValoreVariant leggiRegola(ui::Ui &ui, dao::Database &database, const QString &id
     rs.Seek(QStringLiteral("="), dao::Variant(id));
     ValoreVariant risultato;
     if (indice >= 0 && indice <= ultimoIndice) {
-        const dao::Field campo = rs[kColonne[indice]];
+        const dao::Field campo = rs[kColonneRegola[indice]];
         const dao::Variant valore = campo.Value();
         risultato = valore.isNull() ? SostitutoNullCompetizione(indice) : ValoreVariant::diCampo(valore, campo.Type());
     } else {
-        ui.message(ui::Box{kFuoriRange});
+        ui.message(ui::Box{kRegolaFuoriRange});
     }
     rs.Close();
     return risultato;
@@ -65,7 +65,7 @@ ValoreVariant leggiRegola(ui::Ui &ui, dao::Database &database, const QString &id
 
 QString ColonnaParametroCompetizione(qint32 indice)
 {
-    return indice >= 0 && indice < qint32(kColonne.size()) ? QString::fromLatin1(kColonne[indice]) : QString();
+    return indice >= 0 && indice < qint32(kColonneRegola.size()) ? QString::fromLatin1(kColonneRegola[indice]) : QString();
 }
 
 ValoreVariant SostitutoNullCompetizione(qint32 indice)
@@ -96,7 +96,7 @@ ValoreVariant SostitutoNullCompetizione(qint32 indice)
 
 ValoreVariant GetParametroCompetizione(LeagueDb &db, const QString &idCompetizione, qint32 indice)
 {
-    return leggiRegola(db.ui(), db.leagueHandle(), idCompetizione, indice, qint32(kColonne.size()) - 1);
+    return leggiRegola(db.ui(), db.leagueHandle(), idCompetizione, indice, qint32(kColonneRegola.size()) - 1);
 }
 
 ValoreVariant GetParametroCompetizioneDaDatabase(ui::Ui &ui, dao::Database &database, const QString &idCompetizione,

@@ -174,9 +174,9 @@ void scriviColonne(dao::Recordset &rs, const C &record)
     }
 }
 
-const QString kTabella = QStringLiteral("Competizione");
+const QString kTabellaRegole = QStringLiteral("Competizione");
 
-QList<dao::Variant> chiave(const C &record)
+QList<dao::Variant> chiaveRegola(const C &record)
 {
     return {dao::Variant(int(record.ID))};
 }
@@ -185,8 +185,8 @@ QList<dao::Variant> chiave(const C &record)
 
 void LeggiCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiCompetizione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(competizione)))
+    suTabellaRecord(db, kTabellaRegole, QStringLiteral("LeggiCompetizione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiaveRegola(competizione)))
             return;
         for (const Colonna &colonna : kColonne)
             leggiColonna(rs, colonna, colonna.lettura, competizione);
@@ -195,8 +195,8 @@ void LeggiCompetizione(LeagueDb &db, cCompetizione &competizione)
 
 void AggiornaCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaCompetizione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(competizione)))
+    suTabellaRecord(db, kTabellaRegole, QStringLiteral("AggiornaCompetizione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiaveRegola(competizione)))
             return;
         rs.Edit();
         scriviColonne(rs, competizione);
@@ -206,7 +206,7 @@ void AggiornaCompetizione(LeagueDb &db, cCompetizione &competizione)
 
 void AggiungiCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiCompetizione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaRegole, QStringLiteral("AggiungiCompetizione"), [&](dao::Recordset &rs) {
         rs.AddNew();
         competizione.ID = rs["ID"].Value().toInt();
         scriviColonne(rs, competizione);
@@ -219,8 +219,8 @@ void CaricaCompetizioneDaDatabase(dao::Database &database, cCompetizione &compet
     dao::Recordset rs;
     bool trovata = false;
     dao::onErrorResumeNext([&] {
-        rs = database.OpenRecordset(kTabella, dao::dbOpenTable);
-        trovata = cercaChiave(rs, chiave(competizione));
+        rs = database.OpenRecordset(kTabellaRegole, dao::dbOpenTable);
+        trovata = cercaChiave(rs, chiaveRegola(competizione));
     });
     if (trovata) {
         for (const Colonna &colonna : kColonne) {

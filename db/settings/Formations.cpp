@@ -8,7 +8,7 @@ namespace {
 
 const QString kModuloAmmesso = QStringLiteral("ModuloAmmesso");
 
-QList<dao::Variant> chiave(const cModuloAmmesso &ammesso)
+QList<dao::Variant> chiaveModulo(const cModuloAmmesso &ammesso)
 {
     return {dao::Variant(int(ammesso.IDCompetizione)), dao::Variant(int(ammesso.IDModulo))};
 }
@@ -52,7 +52,7 @@ QString sqlModuliAmmessi(qint32 idCompetizione)
 void LeggiModuloAmmesso(LeagueDb &db, cModuloAmmesso &ammesso)
 {
     suTabellaRecord(db, kModuloAmmesso, QStringLiteral("LeggiModuloAmmesso"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(ammesso)))
+        if (!cercaChiave(rs, chiaveModulo(ammesso)))
             return;
         ammesso.IDCompetizione = rs["IDCompetizione"].Value().toInt();
         ammesso.IDModulo = rs["IDModulo"].Value().toInt();
@@ -64,7 +64,7 @@ void LeggiModuloAmmesso(LeagueDb &db, cModuloAmmesso &ammesso)
 void EliminaModuloAmmesso(LeagueDb &db, const cModuloAmmesso &ammesso)
 {
     suTabellaRecord(db, kModuloAmmesso, QStringLiteral("EliminaModuloAmmesso"), [&](dao::Recordset &rs) {
-        eliminaPerChiave(rs, chiave(ammesso));
+        eliminaPerChiave(rs, chiaveModulo(ammesso));
     });
 }
 

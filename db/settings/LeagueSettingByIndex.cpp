@@ -9,7 +9,7 @@ namespace qvr {
 
 namespace {
 
-constexpr std::array<const char *, 45> kColonne = {
+constexpr std::array<const char *, 45> kColonneLega = {
     "Nome", "Stagione", "AnnoArchivio", "nomearchivio", "Versione", "RoseLibere",
     "GiocatoriInRosaP", "GiocatoriInRosaD", "GiocatoriInRosaC", "GiocatoriInRosaA",
     "PossibileAggiungereSquadre", "NumeroSquadre", "MaxExtracomunitari", "ObbligaSvincolo",
@@ -22,11 +22,11 @@ constexpr std::array<const char *, 45> kColonne = {
     "PercentualeRecuperoEstero", "PercentualeRecuperoEliminata", "IDLega", "VincoloML", "VincoloData",
 };
 
-const QString kFuoriRange = QStringLiteral("Errore, parametro Lega fuori range");
+const QString kLegaFuoriRange = QStringLiteral("Errore, parametro Lega fuori range");
 
 bool inRange(qint32 indice)
 {
-    return indice >= 0 && indice < qint32(kColonne.size());
+    return indice >= 0 && indice < qint32(kColonneLega.size());
 }
 
 // What the reader of the open league gives for a Null; Null where it gives none.
@@ -62,11 +62,11 @@ ValoreVariant leggiParametro(ui::Ui &ui, dao::Database &database, qint32 indice,
     rs.MoveFirst();
     ValoreVariant risultato;
     if (inRange(indice)) {
-        const dao::Field campo = rs[kColonne[indice]];
+        const dao::Field campo = rs[kColonneLega[indice]];
         const dao::Variant valore = campo.Value();
         risultato = valore.isNull() ? sostituto(indice) : ValoreVariant::diCampo(valore, campo.Type());
     } else {
-        ui.message(ui::Box{kFuoriRange});
+        ui.message(ui::Box{kLegaFuoriRange});
     }
     rs.Close();
     return risultato;
@@ -76,7 +76,7 @@ ValoreVariant leggiParametro(ui::Ui &ui, dao::Database &database, qint32 indice,
 
 QString ColonnaParametroLega(qint32 indice)
 {
-    return inRange(indice) ? QString::fromLatin1(kColonne[indice]) : QString();
+    return inRange(indice) ? QString::fromLatin1(kColonneLega[indice]) : QString();
 }
 
 ValoreVariant GetParametroLega(LeagueDb &db, qint32 indice)
@@ -95,9 +95,9 @@ void SetParametroLega(LeagueDb &db, qint32 indice, const dao::Variant &valore)
     rs.MoveFirst();
     rs.Edit();
     if (inRange(indice))
-        rs[kColonne[indice]].SetValue(valore);
+        rs[kColonneLega[indice]].SetValue(valore);
     else
-        db.ui().message(ui::Box{kFuoriRange});
+        db.ui().message(ui::Box{kLegaFuoriRange});
     rs.Update();
     rs.Close();
 }

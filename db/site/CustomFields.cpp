@@ -11,7 +11,6 @@ namespace {
 const QString kCampo = QStringLiteral("Campo");
 const QString kCampoValore = QStringLiteral("CampoValore");
 
-QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 void scriviCampo(dao::Recordset &rs, const cCampo &c)
 {
@@ -47,7 +46,7 @@ bool LeggiCampo(LeagueDb &db, cCampo &campo)
         if (!cercaChiave(rs, {dao::Variant(int(campo.ID))}))
             return;
         campo.Tipo = qint16(rs["Tipo"].Value().toInt());
-        campo.Nome = testo(rs["Nome"].Value());
+        campo.Nome = rs["Nome"].Value().toString();
         campo.Pubblica = rs["Pubblica"].Value().toBool();
         campo.Ordine = qint16(rs["Ordine"].Value().toInt());
     });
@@ -92,7 +91,7 @@ bool LeggiCampoValore(LeagueDb &db, cCampoValore &valore)
         valore.IDCampo = rs["IDCampo"].Value().toInt();
         valore.IDSquadra = rs["IDSquadra"].Value().toInt();
         valore.IDDocumento = rs["IDDocumento"].Value().toInt();
-        valore.Valore = testo(rs["Valore"].Value());
+        valore.Valore = rs["Valore"].Value().toString();
     });
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 const QString kNonTrovata = QStringLiteral("***NONTROVATA***");
 
-QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 QString passwordUsabile(const secret::UserSecret &segreto, const QString &memorizzata)
 {
@@ -51,12 +50,12 @@ void CaricaSito(LeagueDb &db, const secret::UserSecret &segreto, cSito &sito)
     sito.Skin.clear();
     dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT * FROM Sito;"), dao::dbOpenForwardOnly);
     if (!rs.Eof()) {
-        sito.Skin = testo(rs["Skin"].Value());
-        sito.Cartella = testo(rs["Cartella"].Value());
-        sito.FTPFolder = testo(rs["FTPFolder"].Value());
-        sito.FTPUsername = testo(rs["FTPUsername"].Value());
-        sito.FTPServer = testo(rs["FTPServer"].Value());
-        sito.FTPPassword = passwordUsabile(segreto, testo(rs["FTPPassword"].Value()));
+        sito.Skin = rs["Skin"].Value().toString();
+        sito.Cartella = rs["Cartella"].Value().toString();
+        sito.FTPFolder = rs["FTPFolder"].Value().toString();
+        sito.FTPUsername = rs["FTPUsername"].Value().toString();
+        sito.FTPServer = rs["FTPServer"].Value().toString();
+        sito.FTPPassword = passwordUsabile(segreto, rs["FTPPassword"].Value().toString());
         sito.PASV = rs["PASV"].Value().toBool();
     }
     rs.Close();
@@ -73,8 +72,8 @@ bool LeggiSitoVariabili(LeagueDb &db, cSitoVariabili &variabile)
                                    variabile.Valore = kNonTrovata;
                                    return;
                                }
-                               variabile.Nome = testo(rs["Nome"].Value());
-                               variabile.Valore = testo(rs["Valore"].Value());
+                               variabile.Nome = rs["Nome"].Value().toString();
+                               variabile.Valore = rs["Valore"].Value().toString();
                            });
 }
 
@@ -109,7 +108,7 @@ void ListaVariabiliSito(LeagueDb &db, const QString &skin, QList<cSitoVariabili>
         // A name without a colon belongs to no skin.
         if (duePunti < 0 || n.left(duePunti).compare(skin, Qt::CaseInsensitive) != 0)
             continue;
-        variabili.append({n.mid(duePunti + 1), testo(rs["Valore"].Value()).trimmed()});
+        variabili.append({n.mid(duePunti + 1), rs["Valore"].Value().toString().trimmed()});
     }
     rs.Close();
 }
@@ -136,7 +135,7 @@ void ListaQuerySito(LeagueDb &db, QList<cSitoQuery> &query)
     dao::Recordset rs =
         db.leagueHandle().OpenRecordset(QStringLiteral("SELECT * FROM SitoQuery;"), dao::dbOpenForwardOnly);
     for (; !rs.Eof(); rs.MoveNext())
-        query.append({qint16(rs["ID"].Value().toInt()), testo(rs["Nome"].Value()).trimmed()});
+        query.append({qint16(rs["ID"].Value().toInt()), rs["Nome"].Value().toString().trimmed()});
     rs.Close();
 }
 

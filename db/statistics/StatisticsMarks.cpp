@@ -16,15 +16,15 @@ namespace {
 
 const QString kMaxGiornata = QStringLiteral("(SELECT Max(GiornataDiA.Giornata) FROM GiornataDiA)");
 
-void archivio(LeagueDb &db, const QString &sql) { db.archiveHandle().Execute(sql); }
+void eseguiSuArchivio(LeagueDb &db, const QString &sql) { db.archiveHandle().Execute(sql); }
 
-void queryLega(LeagueDb &db, const QString &nome) { db.leagueHandle().QueryDefs()[nome].Execute(); }
+void eseguiQueryLega(LeagueDb &db, const QString &nome) { db.leagueHandle().QueryDefs()[nome].Execute(); }
 
 // Steps 4 to 6 of the marking: the header keeps what it held and names the open league.
 void scriviLegaNellIntestazione(LeagueDb &db, cStatisticheInfo &info)
 {
     info.Lega = EstraiNomeFile(db.FileLegaCorrente());
-    archivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
     SalvaStatisticheInfo(db, info);
 }
 
@@ -57,29 +57,29 @@ void perListaProprietari(LeagueDb &db, Scrivi &&scrivi)
 
 void SvuotaStatistiche(LeagueDb &db)
 {
-    archivio(db, QStringLiteral("DELETE FROM Statistiche;"));
-    archivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
-    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM Statistiche;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void SvuotaTopFlop(LeagueDb &db)
 {
-    archivio(db, QStringLiteral("DELETE FROM StatisticheTopFlop;"));
-    archivio(db, QStringLiteral("DELETE FROM StatisticheTopFlopInfo;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlop;"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlopInfo;"));
 }
 
 void ResettaTesseratiStatistiche(LeagueDb &db)
 {
-    queryLega(db, QStringLiteral("ResettaTesserati"));
-    archivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
-    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    eseguiQueryLega(db, QStringLiteral("ResettaTesserati"));
+    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void ResettaTesseratiTabellaStatistiche(LeagueDb &db)
 {
-    queryLega(db, QStringLiteral("ResettaTesseratiInStatistiche"));
-    archivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
-    archivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    eseguiQueryLega(db, QStringLiteral("ResettaTesseratiInStatistiche"));
+    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void MarcaTesseratiStatistiche(LeagueDb &db)
@@ -95,7 +95,7 @@ void MarcaTesseratiStatistiche(LeagueDb &db)
                        "SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra WHERE Tesserato.Venduto = False AND "
                        "GiocaIn.Giornata = ") +
         kMaxGiornata + QStringLiteral(");"));
-    queryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
     scriviLegaNellIntestazione(db, info);
 }
 
@@ -103,8 +103,8 @@ void MarcaTesseratiTabellaStatistiche(LeagueDb &db)
 {
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
-    queryLega(db, QStringLiteral("MarcaTesseratiInStatistiche"));
-    queryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatistiche"));
+    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
     scriviLegaNellIntestazione(db, info);
 }
 
@@ -137,8 +137,8 @@ void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divis
 
 void AggiornaFantasquadreStatistiche(LeagueDb &db)
 {
-    archivio(db, QStringLiteral("UPDATE Statistiche SET Fantasquadre='';"));
-    archivio(db, QStringLiteral("UPDATE Statistiche SET FantasquadreTxt='';"));
+    eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET Fantasquadre='';"));
+    eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET FantasquadreTxt='';"));
     dao::QueryDef q = db.archiveHandle().CreateQueryDef(
         {}, QStringLiteral("PARAMETERS [pLista] LongText, [pTesto] Text, [pID] Long; UPDATE Statistiche SET "
                            "Fantasquadre=[pLista], FantasquadreTxt=[pTesto] WHERE ID=[pID];"));
@@ -153,7 +153,7 @@ void AggiornaFantasquadreStatistiche(LeagueDb &db)
 
 void AggiornaFantasquadreTopFlop(LeagueDb &db)
 {
-    archivio(db, QStringLiteral("UPDATE StatisticheTopFlop SET Fantasquadre='';"));
+    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheTopFlop SET Fantasquadre='';"));
     dao::QueryDef q = db.archiveHandle().CreateQueryDef(
         {}, QStringLiteral("PARAMETERS [pLista] LongText, [pID] Long; UPDATE StatisticheTopFlop SET "
                            "Fantasquadre=[pLista] WHERE ID=[pID];"));
@@ -246,9 +246,8 @@ std::optional<RifiutoQueryStatistiche> verificaQuery(const QString &query)
     return std::nullopt;
 }
 
-QString testo(const dao::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
-void leggiColonna(dao::Recordset &rs, int posizione, cStatistiche &s)
+void leggiColonnaStatistica(dao::Recordset &rs, int posizione, cStatistiche &s)
 {
     auto valore = [&](const char *colonna) { return rs[colonna].Value(); };
     auto byte = [&](const char *colonna) { return quint8(valore(colonna).toInt()); };
@@ -279,13 +278,13 @@ void leggiColonna(dao::Recordset &rs, int posizione, cStatistiche &s)
     case 23: s.DeltaMV = numero("DeltaMV"); break;
     case 24: s.AndamentoMV = numero("MVAnd"); break;
     case 25: s.RendimMV = numero("RendimMV"); break;
-    case 26: s.Nome = testo(valore("Nome")); break;
+    case 26: s.Nome = valore("Nome").toString(); break;
     case 27: s.Presenze = byte("Presenze"); break;
     case 28: s.RigPar = byte("RigPar"); break;
     case 29: s.RigSba = byte("RigSba"); break;
     case 30: s.Ruolo = byte("Ruolo"); break;
     case 32: s.MarkTesserato = valore("MarkTesserato").toBool(); break;
-    case 33: s.Fantasquadre = testo(valore("Fantasquadre")); break;
+    case 33: s.Fantasquadre = valore("Fantasquadre").toString(); break;
     default: break;
     }
 }
@@ -307,10 +306,10 @@ std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QSt
         for (; !rs.Eof() && righe.size() < massimo; rs.MoveNext()) {
             cStatistiche s;
             s.ID = rs["ID"].Value().toInt();
-            s.Squadra = testo(rs["Squadra"].Value());
+            s.Squadra = rs["Squadra"].Value().toString();
             for (int posizione = 1; posizione <= 33; ++posizione)
                 if (colonne[std::size_t(posizione)])
-                    leggiColonna(rs, posizione, s);
+                    leggiColonnaStatistica(rs, posizione, s);
             righe.append(s);
         }
         rs.Close();

@@ -8,7 +8,7 @@ namespace qvr {
 namespace {
 
 // Reads the rows a statement gives (IDGioc, then Pos) into the tally.
-void conta(LeagueDb &db, const QString &sql, qint32 idSquadra, ConteggioTitolariEdEntrati &conteggio)
+void contaPresenze(LeagueDb &db, const QString &sql, qint32 idSquadra, ConteggioTitolariEdEntrati &conteggio)
 {
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
     q.SetParameter(QStringLiteral("Squadra"), idSquadra);
@@ -69,11 +69,11 @@ TitolariEdEntrati ConteggioTitolariEdEntrati::conteggi(LeagueDb &db, qint32 idSq
     // The rows of other leagues by the league's index: a file has few of them, if any, and the
     // team's index would walk all of the team's rows again.
     ConteggioTitolariEdEntrati tutti = *this;
-    conta(db,
-          QStringLiteral("PARAMETERS [Squadra] Long; SELECT Formazione.IDGioc, Formazione.Pos FROM Formazione WHERE "
-                         "Formazione.IDSquadra+0=[Squadra] AND (Formazione.IDLega>0 OR Formazione.IDLega<0) AND "
-                         "Formazione.Pos>0 AND Formazione.Entrato=True;"),
-          idSquadra, tutti);
+    contaPresenze(db,
+                  QStringLiteral("PARAMETERS [Squadra] Long; SELECT Formazione.IDGioc, Formazione.Pos FROM Formazione WHERE "
+                                 "Formazione.IDSquadra+0=[Squadra] AND (Formazione.IDLega>0 OR Formazione.IDLega<0) AND "
+                                 "Formazione.Pos>0 AND Formazione.Entrato=True;"),
+                  idSquadra, tutti);
     return comeConteggi(tutti.m_partenze, tutti.m_entrati);
 }
 

@@ -68,8 +68,8 @@ void riempiCella(LeagueDb &db, GrigliaTopFlop &griglia, int ruolo, int rango, da
     griglia[ruolo][rango] = r;
 }
 
-void lista(LeagueDb &db, Genere genere, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi,
-           const FiltroTopFlop &filtro, std::optional<qint32> fantasquadra)
+void listaTopFlop(LeagueDb &db, Genere genere, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi,
+                  const FiltroTopFlop &filtro, std::optional<qint32> fantasquadra)
 {
     for (int ruolo = 1; ruolo <= 4; ++ruolo) {
         dao::Recordset rs = db.archiveHandle().OpenRecordset(istruzione(genere, ruolo, filtro, fantasquadra),
@@ -104,18 +104,18 @@ void riserve(LeagueDb &db, Genere genere, GrigliaTopFlop &griglia, const Contegg
 
 void ListaTopRuoli(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi, const FiltroTopFlop &filtro)
 {
-    lista(db, Genere::Top, griglia, conteggi, filtro, std::nullopt);
+    listaTopFlop(db, Genere::Top, griglia, conteggi, filtro, std::nullopt);
 }
 
 void ListaFlopRuoli(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi, const FiltroTopFlop &filtro)
 {
-    lista(db, Genere::Flop, griglia, conteggi, filtro, std::nullopt);
+    listaTopFlop(db, Genere::Flop, griglia, conteggi, filtro, std::nullopt);
 }
 
 void ListaTopRuoliFantasquadra(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi,
                                const FiltroTopFlop &filtro, qint32 idFantasquadra)
 {
-    lista(db, Genere::Top, griglia, conteggi, filtro, idFantasquadra);
+    listaTopFlop(db, Genere::Top, griglia, conteggi, filtro, idFantasquadra);
 }
 
 void ListaTopRuoliRiserve(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &salta,

@@ -8,9 +8,9 @@ namespace qvr {
 
 namespace {
 
-const QString kTabella = QStringLiteral("Fantasquadra");
+const QString kTabellaFantasquadre = QStringLiteral("Fantasquadra");
 
-void scrivi(dao::Recordset &rs, const cFantasquadra &s)
+void scriviFantasquadra(dao::Recordset &rs, const cFantasquadra &s)
 {
     rs["NumeroSquadra"].SetValue(int(s.NumeroSquadra));
     rs["Nome"].SetValue(testoONull(s.Nome));
@@ -77,7 +77,7 @@ void LeggiFantasquadraDaRiga(const dao::Recordset &rs, cFantasquadra &s, bool co
 bool LeggiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("LeggiFantasquadra"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {squadra.ID}))
             return;
         LeggiFantasquadraDaRiga(rs, squadra, true);
@@ -89,11 +89,11 @@ bool LeggiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 bool AggiornaFantasquadra(LeagueDb &db, const cFantasquadra &squadra)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("AggiornaFantasquadra"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {squadra.ID}))
             return;
         rs.Edit();
-        scrivi(rs, squadra);
+        scriviFantasquadra(rs, squadra);
         rs.Update();
         scritta = true;
     });
@@ -104,10 +104,10 @@ bool AggiungiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 {
     bool aggiunta = false;
     qint32 nuovoID = 0;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("AggiungiFantasquadra"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovoID = rs["ID"].Value().toInt();
-        scrivi(rs, squadra);
+        scriviFantasquadra(rs, squadra);
         rs.Update();
         aggiunta = true;
     });

@@ -11,7 +11,7 @@ namespace qvr {
 namespace {
 
 // The sort keys by code; any other code is refused.
-const QString &chiaveOrdinamento(qint16 codice)
+const QString &campoOrdinamento(qint16 codice)
 {
     static const QString chiavi[] = {QStringLiteral("CodiceDudud"), QStringLiteral("CostoDudud"),
                                      QStringLiteral("GiocatoreA.Nome"), QStringLiteral("Ruolo"),
@@ -74,7 +74,7 @@ QString TestoSelezioneLiberi(const FiltroLiberi &filtro)
     }
     QString ordine = QStringLiteral(" ORDER BY ");
     for (int i = 0; i < 5; ++i)
-        ordine += chiaveOrdinamento(filtro.ordine[i]) + (i < 4 ? u',' : u';');
+        ordine += campoOrdinamento(filtro.ordine[i]) + (i < 4 ? u',' : u';');
 
     QString sql = QStringLiteral("SELECT * FROM ListaLiberi");
     if (!condizione.trimmed().isEmpty())

@@ -19,8 +19,8 @@ namespace qvr {
 namespace {
 
 constexpr qint32 kNome = 0;
-constexpr qint32 kAnnoArchivio = 2;
-constexpr qint32 kNomeArchivio = 3;
+constexpr qint32 kColonnaAnnoAltroArchivio = 2;
+constexpr qint32 kColonnaNomeAltroArchivio = 3;
 constexpr qint32 kIDLega = 42;
 
 // The passes of the open league that name one partner league, each with the side the partner
@@ -88,8 +88,8 @@ public:
     // The other league files of the archive that no pass names any more lose their mirrors.
     void altreLeghe()
     {
-        const qint16 anno = qint16(GetParametroLega(m_db, kAnnoArchivio).toInt());
-        const QString archivio = GetParametroLega(m_db, kNomeArchivio).toString();
+        const qint16 anno = qint16(GetParametroLega(m_db, kColonnaAnnoAltroArchivio).toInt());
+        const QString archivio = GetParametroLega(m_db, kColonnaNomeAltroArchivio).toString();
         const QStringList altre = ElencaAltreLegheStessoArchivio(m_db.cartellaDati(), m_db.ui(), anno, archivio,
                                                                  m_aperta.Filename);
         for (int i = 1; i < altre.size(); ++i) {

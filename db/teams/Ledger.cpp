@@ -11,15 +11,15 @@ namespace qvr {
 
 namespace {
 
-const QString kTabella = QStringLiteral("EntryInBilancio");
+const QString kTabellaBilancio = QStringLiteral("EntryInBilancio");
 
-QDateTime dataOZero(const dao::Variant &v)
+QDateTime dataVoceOZero(const dao::Variant &v)
 {
     return v.isNull() ? cEntryInBilancio{}.DataTransazione : v.toDateTime();
 }
 
 // Every field in the table's order; the date is the one given.
-void scrivi(dao::Recordset &rs, const cEntryInBilancio &voce, const QDateTime &data)
+void scriviVoceBilancio(dao::Recordset &rs, const cEntryInBilancio &voce, const QDateTime &data)
 {
     rs["IDSquadra"].SetValue(voce.IDSquadra);
     rs["Progressivo"].SetValue(voce.Progressivo);
@@ -35,7 +35,7 @@ void scrivi(dao::Recordset &rs, const cEntryInBilancio &voce, const QDateTime &d
 bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("LeggiEntryInBilancio"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {voce.IDSquadra, voce.Progressivo}))
             return;
         voce.IDSquadra = interoRichiesto(rs["IDSquadra"]);
@@ -43,7 +43,7 @@ bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
         voce.Descrizione = rs["Descrizione"].Value().toString();
         voce.Crediti = interoRichiesto(rs["Crediti"]);
         voce.IDTesserato = interoRichiesto(rs["IDTesserato"]);
-        voce.DataTransazione = dataOZero(rs["DataTransazione"].Value());
+        voce.DataTransazione = dataVoceOZero(rs["DataTransazione"].Value());
         voce.UltimaGiornata = qint16(rs["UltimaGiornata"].Value().toInt());
         letta = true;
     });
@@ -53,11 +53,11 @@ bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
 bool AggiornaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("AggiornaEntryInBilancio"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {voce.IDSquadra, voce.Progressivo}))
             return;
         rs.Edit();
-        scrivi(rs, voce, voce.DataTransazione);
+        scriviVoceBilancio(rs, voce, voce.DataTransazione);
         rs.Update();
         scritta = true;
     });
@@ -67,7 +67,7 @@ bool AggiornaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 bool EliminaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("EliminaEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("EliminaEntryInBilancio"), [&](dao::Recordset &rs) {
         const bool trovato = cercaChiave(rs, {voce.IDSquadra, voce.Progressivo});
         eliminaPerChiave(rs, {voce.IDSquadra, voce.Progressivo});
         fatto = trovato;
@@ -78,9 +78,9 @@ bool EliminaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 bool AggiungiEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool aggiunta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("AggiungiEntryInBilancio"), [&](dao::Recordset &rs) {
         rs.AddNew();
-        scrivi(rs, voce, QDateTime::currentDateTime());
+        scriviVoceBilancio(rs, voce, QDateTime::currentDateTime());
         rs.Update();
         aggiunta = true;
     });
@@ -101,7 +101,7 @@ void ListaMovimentiBilancio(LeagueDb &db, qint32 idSquadra, QList<cEntryInBilanc
         v.IDSquadra = interoRichiesto(rs["IDSquadra"]);
         v.Progressivo = interoRichiesto(rs["Progressivo"]);
         v.Descrizione = rs["Descrizione"].Value().toString();
-        v.DataTransazione = dataOZero(rs["DataTransazione"].Value());
+        v.DataTransazione = dataVoceOZero(rs["DataTransazione"].Value());
         v.UltimaGiornata = qint16(rs["UltimaGiornata"].Value().toInt());
         lette << v;
     }

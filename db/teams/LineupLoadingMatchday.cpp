@@ -38,7 +38,7 @@ const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
 
 // The statement with its parameters set; its rows are read straight from the statement, as
 // they come: these loaders read thousands of rows and copy each value once.
-dao::QueryDef apri(LeagueDb &db, const QString &sql, const Filtro &filtro)
+dao::QueryDef apriConFiltro(LeagueDb &db, const QString &sql, const Filtro &filtro)
 {
     QStringList dichiarati;
     for (qsizetype i = 1; i <= filtro.valori.size(); ++i)
@@ -59,7 +59,7 @@ QString squadreDelleRighe(const QString &condizione)
 // A list of matches goes in pieces of this many, each piece with the same statement text (the
 // last match repeated to fill it), so the engine translates and prepares it once, and no
 // statement grows without bound.
-constexpr qsizetype kIncontriPerLettura = 32;
+constexpr qsizetype kIncontriPerLetturaFormazioni = 32;
 
 // A list of at most this many matches reads only the registrations of its rows' teams. A longer
 // one reads every team's: the whole table in storage order costs less than finding the teams
@@ -70,7 +70,7 @@ constexpr qsizetype kIncontriConSoleLoroSquadre = 4;
 Filtro filtroIncontri(const QList<qint32> &incontri)
 {
     QStringList segnaposto;
-    for (qsizetype i = 1; i <= kIncontriPerLettura; ++i)
+    for (qsizetype i = 1; i <= kIncontriPerLetturaFormazioni; ++i)
         segnaposto << QStringLiteral("[P%1]").arg(i);
     const QString condizione =
         QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnaposto.join(QStringLiteral(", "))) + kSoloLegaAperta;
@@ -81,7 +81,7 @@ Filtro filtroIncontri(const QList<qint32> &incontri)
 // codes, with the registrations; the Serie A teams' names, from SquadraDiA; the row itself
 // with either its grade record and Serie A team, or its match's Serie A matchday, by which the
 // grade record read apart is found.
-enum ColonnaRiga { kIncontro, kSquadra, kGiocatore, kPos, kRig, kEntrato, kEntratoRiserva, kManuale, kOltre };
+enum ColonnaRiga { rIncontro, rSquadra, rGiocatore, rPos, rRig, rEntrato, rEntratoRiserva, rManuale, rOltre };
 const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
@@ -128,11 +128,11 @@ bool datiGiocatore(const QHash<qint32, formazioni::DatiGiocatore> &giocatori, qi
 
 void datiFormazione(const dao::Row &campi, RigaFormazioneConPunteggio &r)
 {
-    r.Pos = qint16(campi[kPos].toInt());
-    r.Rig = qint16(campi[kRig].toInt());
-    r.Entrato = campi[kEntrato].toBool();
-    r.EntratoRiserva = campi[kEntratoRiserva].toBool();
-    r.Manuale = campi[kManuale].toInt();   // Null reads 0
+    r.Pos = qint16(campi[rPos].toInt());
+    r.Rig = qint16(campi[rRig].toInt());
+    r.Entrato = campi[rEntrato].toBool();
+    r.EntratoRiserva = campi[rEntratoRiserva].toBool();
+    r.Manuale = campi[rManuale].toInt();   // Null reads 0
 }
 
 // The rows as read, by side (match, team).
@@ -147,7 +147,7 @@ using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
 QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
 {
     constexpr qsizetype kRigheDiUnaFormazione = 32;
-    const QPair<qint32, qint32> chiave{campi[kIncontro].toInt(), campi[kSquadra].toInt()};
+    const QPair<qint32, qint32> chiave{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
     auto it = lette.find(chiave);
     if (it == lette.end()) {
         it = lette.insert(chiave, {});
@@ -167,18 +167,18 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
                             : QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
                                   .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
                                        QLatin1String(kOrigineConVoto), filtro.condizione);
-    dao::QueryDef q = apri(db, sql, filtro);
+    dao::QueryDef q = apriConFiltro(db, sql, filtro);
     Lati lette;
     q.ReadRows([&](const dao::Row &campi) {
         RigaFormazioneConPunteggio r;
-        if (!datiGiocatore(giocatori, campi[kGiocatore].toInt(), squadreDiA, campi[kOltre].toInt(), r))
+        if (!datiGiocatore(giocatori, campi[rGiocatore].toInt(), squadreDiA, campi[rOltre].toInt(), r))
             return;
         datiFormazione(campi, r);
         if (!filtro.senzaVoti) {
-            if (campi[kOltre + 1].isNull())
-                senzaVoto[{campi[kIncontro].toInt(), campi[kSquadra].toInt()}].insert(r.IDGiocatore);
+            if (campi[rOltre + 1].isNull())
+                senzaVoto[{campi[rIncontro].toInt(), campi[rSquadra].toInt()}].insert(r.IDGiocatore);
             else
-                formazioni::leggiPunteggio(campi, kOltre + 1, r);
+                formazioni::leggiPunteggio(campi, rOltre + 1, r);
         }
         lato(lette, campi).append(std::move(r));
     });
@@ -191,9 +191,9 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
 {
     // A player's part of his rows on a Serie A matchday: all but the line-up's own columns.
     QHash<QPair<qint32, qint32>, RigaFormazioneConPunteggio> votati;
-    apri(db,
-         QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
-                        "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
+    apriConFiltro(db,
+                  QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
+                                 "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
              .arg(formazioni::colonnePunteggio(), filtro.voti),
          filtro)
         .ReadRows([&](const dao::Row &voto) {
@@ -208,18 +208,18 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     // Every row the condition picks, also one whose match is missing: the tally takes them all;
     // a line-up, only those of a match.
     Lati lette;
-    apri(db,
-         QStringLiteral("SELECT %1Incontro.GiornataDiA, %2 FROM Formazione LEFT JOIN Incontro ON Incontro.ID = "
-                        "Formazione.IDIncontro WHERE %3;")
+    apriConFiltro(db,
+                  QStringLiteral("SELECT %1Incontro.GiornataDiA, %2 FROM Formazione LEFT JOIN Incontro ON Incontro.ID = "
+                                 "Formazione.IDIncontro WHERE %3;")
              .arg(QLatin1String(kColonneRiga), QLatin1String(ConteggioTitolariEdEntrati::kColonnaConta),
                   filtro.condizione),
          filtro)
         .ReadRows([&](const dao::Row &campi) {
-            if (filtro.conteggio && campi[kOltre + 1].toInt() == 1)
-                filtro.conteggio->riga(campi[kGiocatore].toInt(), campi[kPos].toInt());
-            if (campi[kOltre].isNull())
+            if (filtro.conteggio && campi[rOltre + 1].toInt() == 1)
+                filtro.conteggio->riga(campi[rGiocatore].toInt(), campi[rPos].toInt());
+            if (campi[rOltre].isNull())
                 return;
-            const auto votato = votati.constFind({campi[kGiocatore].toInt(), campi[kOltre].toInt()});
+            const auto votato = votati.constFind({campi[rGiocatore].toInt(), campi[rOltre].toInt()});
             if (votato == votati.cend())
                 return;
             RigaFormazioneConPunteggio r = votato.value();
@@ -238,11 +238,11 @@ struct Registrazioni
 };
 
 // Those of the teams `filtro.squadre` picks; with no condition, those of every team.
-Registrazioni leggiRegistrazioni(LeagueDb &db, const Filtro &filtro)
+Registrazioni leggiRegistrazioniGiornata(LeagueDb &db, const Filtro &filtro)
 {
-    dao::QueryDef q = apri(db,
-                           QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
-                                          "Tesserato.IDGiocatore%3;")
+    dao::QueryDef q = apriConFiltro(db,
+                                    QStringLiteral("SELECT %1, %2 FROM Tesserato INNER JOIN GiocatoreA ON GiocatoreA.ID = "
+                                                   "Tesserato.IDGiocatore%3;")
                                .arg(QLatin1String(formazioni::kColonneRegistrazioni),
                                     QLatin1String(formazioni::kColonneGiocatore),
                                     filtro.squadre.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro.squadre),
@@ -280,7 +280,7 @@ struct LettoreFormazioni
     static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
                        FormazioniConPunteggio &caricate)
     {
-        carica(db, filtro, squadreDiA, leggiRegistrazioni(db, filtro), caricate);
+        carica(db, filtro, squadreDiA, leggiRegistrazioniGiornata(db, filtro), caricate);
     }
 };
 
@@ -347,7 +347,7 @@ FormazioniConPunteggio formazioniGiornata(LeagueDb &db, qint16 giornataDiA, bool
                   {}};
     filtro.senzaVoti = senzaVoti;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), leggiRegistrazioni(db, {}), caricate);
+    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), leggiRegistrazioniGiornata(db, {}), caricate);
     return caricate;
 }
 
@@ -389,16 +389,16 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
     if (incontri.size() <= kIncontriConSoleLoroSquadre) {
         QList<qint32> parte = incontri;
-        while (parte.size() < kIncontriPerLettura)
+        while (parte.size() < kIncontriPerLetturaFormazioni)
             parte << parte.last();
         LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
         return caricate;
     }
     // Every team's registrations, once for all the pieces (a whole season, say).
-    const Registrazioni registrazioni = leggiRegistrazioni(db, {});
-    for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
-        QList<qint32> parte = incontri.mid(inizio, kIncontriPerLettura);
-        while (parte.size() < kIncontriPerLettura)
+    const Registrazioni registrazioni = leggiRegistrazioniGiornata(db, {});
+    for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLetturaFormazioni) {
+        QList<qint32> parte = incontri.mid(inizio, kIncontriPerLetturaFormazioni);
+        while (parte.size() < kIncontriPerLetturaFormazioni)
             parte << parte.last();
         LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, registrazioni, caricate);
     }

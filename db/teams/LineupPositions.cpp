@@ -25,7 +25,7 @@ const char *const kPosizioni =
     "INNER JOIN Tesserato ON Tesserato.IDGiocatore = Formazione.IDGioc "
     "WHERE Tesserato.IDSquadra=[P1] AND Formazione.IDSquadra+0=[P1] AND Formazione.IDLega+0=0 AND Formazione.Pos>=0;";
 
-enum Colonna { kIncontro, kGiocatore, kPos, kNome, kTesserato, kRuolo, kVenduto, kInfortunio };
+enum ColonnaPosizione { cIncontro, cGiocatore, cPos, cNome, kTesserato, cRuolo, kVenduto, kInfortunio };
 
 } // namespace
 
@@ -42,20 +42,20 @@ QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(Leagu
     formazioni::RegistrazioniSquadra registrazioni;
     QSet<qint32> registrazioniViste;
     q.ReadRows([&](const dao::Row &c) {
-        const qint32 incontro = c[kIncontro].toInt();
+        const qint32 incontro = c[cIncontro].toInt();
         if (!richiesti.contains(incontro))
             return;
-        const qint32 giocatore = c[kGiocatore].toInt();
+        const qint32 giocatore = c[cGiocatore].toInt();
         const qint32 tesserato = c[kTesserato].toInt();
         if (!registrazioniViste.contains(tesserato)) {
             registrazioniViste.insert(tesserato);
-            registrazioni.insert(giocatore, {tesserato, quint8(c[kRuolo].toInt()), c[kVenduto].toBool(),
+            registrazioni.insert(giocatore, {tesserato, quint8(c[cRuolo].toInt()), c[kVenduto].toBool(),
                                              c[kInfortunio].toInt() != -1});
         }
         if (righeViste.contains({incontro, giocatore}))
             return;
         righeViste.insert({incontro, giocatore});
-        lette[incontro].append({giocatore, c[kNome].toString(), 0, qint16(c[kPos].toInt())});
+        lette[incontro].append({giocatore, c[cNome].toString(), 0, qint16(c[cPos].toInt())});
     });
 
     QHash<qint32, QList<PosizioneFormazione>> posizioni;

@@ -8,14 +8,14 @@ namespace qvr {
 
 namespace {
 
-const QString kTabella = QStringLiteral("Formazione");
+const QString kTabellaFormazioni = QStringLiteral("Formazione");
 
-QList<dao::Variant> chiave(const cFormazione &r)
+QList<dao::Variant> chiaveFormazione(const cFormazione &r)
 {
     return {r.IDGIoc, r.IDIncontro, r.IDSquadra, r.IDLega};
 }
 
-void scrivi(dao::Recordset &rs, const cFormazione &r, bool conLega)
+void scriviFormazione(dao::Recordset &rs, const cFormazione &r, bool conLega)
 {
     rs["IDGIoc"].SetValue(r.IDGIoc);
     rs["IDIncontro"].SetValue(r.IDIncontro);
@@ -34,8 +34,8 @@ void scrivi(dao::Recordset &rs, const cFormazione &r, bool conLega)
 bool LeggiFormazione(LeagueDb &db, cFormazione &riga)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiFormazione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(riga)))
+    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("LeggiFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiaveFormazione(riga)))
             return;
         riga.IDGIoc = interoRichiesto(rs["IDGIoc"]);
         riga.IDIncontro = interoRichiesto(rs["IDIncontro"]);
@@ -54,11 +54,11 @@ bool LeggiFormazione(LeagueDb &db, cFormazione &riga)
 bool AggiornaFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaFormazione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiave(riga)))
+    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("AggiornaFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, chiaveFormazione(riga)))
             return;
         rs.Edit();
-        scrivi(rs, riga, false);
+        scriviFormazione(rs, riga, false);
         rs.Update();
         scritta = true;
     });
@@ -68,9 +68,9 @@ bool AggiornaFormazione(LeagueDb &db, const cFormazione &riga)
 bool EliminaFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("EliminaFormazione"), [&](dao::Recordset &rs) {
-        const bool trovato = cercaChiave(rs, chiave(riga));
-        eliminaPerChiave(rs, chiave(riga));
+    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("EliminaFormazione"), [&](dao::Recordset &rs) {
+        const bool trovato = cercaChiave(rs, chiaveFormazione(riga));
+        eliminaPerChiave(rs, chiaveFormazione(riga));
         fatto = trovato;
     });
     return fatto;
@@ -79,9 +79,9 @@ bool EliminaFormazione(LeagueDb &db, const cFormazione &riga)
 bool AggiungiFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool aggiunta = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiFormazione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("AggiungiFormazione"), [&](dao::Recordset &rs) {
         rs.AddNew();
-        scrivi(rs, riga, true);
+        scriviFormazione(rs, riga, true);
         rs.Update();
         aggiunta = true;
     });
@@ -90,10 +90,10 @@ bool AggiungiFormazione(LeagueDb &db, const cFormazione &riga)
 
 void AggiungiFormazioneSenzaGestione(LeagueDb &db, const cFormazione &riga)
 {
-    dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(kTabella, dao::dbOpenTable);
+    dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(kTabellaFormazioni, dao::dbOpenTable);
     try {
         rs.AddNew();
-        scrivi(rs, riga, true);
+        scriviFormazione(rs, riga, true);
         rs.Update();
     } catch (const dao::DaoError &) {
         dao::onErrorResumeNext([&] { rs.Close(); });

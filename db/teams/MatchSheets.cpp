@@ -12,7 +12,7 @@ namespace {
 const QString kTabella = QStringLiteral("Tabellino");
 constexpr int kLarghezzaColonna = 254;
 
-QList<dao::Variant> chiave(const cTabellino &t)
+QList<dao::Variant> chiaveTabellino(const cTabellino &t)
 {
     return {t.IDIncontro, t.IDSquadra, t.IDLega};
 }
@@ -68,7 +68,7 @@ qint16 intero16(const dao::Field &campo)
 
 namespace {
 
-void aggiungi(dao::Recordset &rs, const cTabellino &t)
+void aggiungiTabellino(dao::Recordset &rs, const cTabellino &t)
 {
     rs.AddNew();
     rs["IDSquadra"].SetValue(t.IDSquadra);
@@ -102,14 +102,14 @@ void aggiungi(dao::Recordset &rs, const cTabellino &t)
 // True when the key had a row.
 bool elimina(dao::Recordset &rs, const cTabellino &t)
 {
-    const bool trovato = cercaChiave(rs, chiave(t));
-    eliminaPerChiave(rs, chiave(t));
+    const bool trovato = cercaChiave(rs, chiaveTabellino(t));
+    eliminaPerChiave(rs, chiaveTabellino(t));
     return trovato;
 }
 
-bool leggi(dao::Recordset &rs, cTabellino &t)
+bool leggiTabellino(dao::Recordset &rs, cTabellino &t)
 {
-    if (!cercaChiave(rs, chiave(t)))
+    if (!cercaChiave(rs, chiaveTabellino(t)))
         return false;
     LeggiCampiTabellino(rs, t);
     return true;
@@ -119,7 +119,8 @@ bool leggi(dao::Recordset &rs, cTabellino &t)
 
 bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
 {
-    return suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungi(rs, t); });
+    return suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTabellino"),
+                           [&](dao::Recordset &rs) { aggiungiTabellino(rs, t); });
 }
 
 void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
@@ -154,7 +155,8 @@ void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
 bool LeggiTabellino(LeagueDb &db, cTabellino &t)
 {
     bool letto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggi(rs, t); });
+    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"),
+                    [&](dao::Recordset &rs) { letto = leggiTabellino(rs, t); });
     return letto;
 }
 
@@ -196,13 +198,13 @@ bool TabellaTabellini::su(const QString &procedura, Corpo &&corpo)
 bool TabellaTabellini::Leggi(cTabellino &t)
 {
     bool letto = false;
-    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggi(rs, t); });
+    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggiTabellino(rs, t); });
     return letto;
 }
 
 bool TabellaTabellini::Aggiungi(const cTabellino &t)
 {
-    return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungi(rs, t); });
+    return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungiTabellino(rs, t); });
 }
 
 bool TabellaTabellini::Elimina(const cTabellino &t)

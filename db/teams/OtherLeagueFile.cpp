@@ -117,7 +117,7 @@ QString LegaTemp::nomeFile() const
 
 namespace {
 
-dao::Variant primoValore(dao::Database &db, const QString &sql)
+dao::Variant primoValoreRichiesto(dao::Database &db, const QString &sql)
 {
     dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenForwardOnly);
     if (rs.Eof())
@@ -131,22 +131,22 @@ dao::Variant primoValore(dao::Database &db, const QString &sql)
 
 qint32 LegaTemp::LeggiIDLegaTemp()
 {
-    return primoValore(database(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    return primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
 }
 
 QString LegaTemp::LeggiNomeLegaTemp()
 {
-    return primoValore(database(), QStringLiteral("SELECT Nome FROM Lega;")).toString();
+    return primoValoreRichiesto(database(), QStringLiteral("SELECT Nome FROM Lega;")).toString();
 }
 
 qint16 LegaTemp::LeggiVersioneLegaTemp()
 {
-    return qint16(primoValore(database(), QStringLiteral("SELECT Versione FROM Lega;")).toInt());
+    return qint16(primoValoreRichiesto(database(), QStringLiteral("SELECT Versione FROM Lega;")).toInt());
 }
 
 void LegaTemp::AssegnaIDLegaTemp()
 {
-    const dao::Variant id = primoValore(database(), QStringLiteral("SELECT IDLega FROM Lega;"));
+    const dao::Variant id = primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;"));
     if (!id.isNull() && id.toInt() != 0)
         return;
     // Unique among the league files of DATA, so that a reference never finds another league.

@@ -29,7 +29,7 @@ bool haRighe(dao::Database &db, const QString &sql)
 
 // Adds one row to a table of the other league; a failure goes to the error report.
 template <class Scrivi>
-bool aggiungiRiga(LeagueDb &db, dao::Database &lega, const QString &tabella, const QString &procedura, Scrivi &&scrivi)
+bool aggiungiTemp(LeagueDb &db, dao::Database &lega, const QString &tabella, const QString &procedura, Scrivi &&scrivi)
 {
     dao::Recordset rs;
     bool aggiunta = false;
@@ -178,7 +178,7 @@ bool LegaTemp::EsistePassaGruppoTemp(const cPassaGruppo &p)
 
 bool LegaTemp::AggiungiPassaGironeTemp(const cPassaGirone &p)
 {
-    return aggiungiRiga(m_db, database(), QStringLiteral("PassaGirone"), QStringLiteral("AggiungiPassaGironeTemp"), [&](dao::Recordset &rs) {
+    return aggiungiTemp(m_db, database(), QStringLiteral("PassaGirone"), QStringLiteral("AggiungiPassaGironeTemp"), [&](dao::Recordset &rs) {
         rs["IDGirPart"].SetValue(p.IDGirPart);
         rs["IDGirDest"].SetValue(p.IDGirDest);
         rs["Xesimo"].SetValue(int(p.Xesimo));
@@ -190,7 +190,7 @@ bool LegaTemp::AggiungiPassaGironeTemp(const cPassaGirone &p)
 
 bool LegaTemp::AggiungiPassaGruppoTemp(const cPassaGruppo &p)
 {
-    return aggiungiRiga(m_db, database(), QStringLiteral("PassaGruppo"), QStringLiteral("AggiungiPassaGruppoTemp"), [&](dao::Recordset &rs) {
+    return aggiungiTemp(m_db, database(), QStringLiteral("PassaGruppo"), QStringLiteral("AggiungiPassaGruppoTemp"), [&](dao::Recordset &rs) {
         rs["IDGruppoPart"].SetValue(p.IDGruppoPart);
         rs["IDGirDest"].SetValue(p.IDGirDest);
         rs["Xesimo"].SetValue(int(p.Xesimo));
@@ -203,7 +203,7 @@ bool LegaTemp::AggiungiPassaGruppoTemp(const cPassaGruppo &p)
 
 bool LegaTemp::AggiungiCacheNomeLegaTemp(const cCacheNomelega &lega)
 {
-    return aggiungiRiga(m_db, database(), QStringLiteral("CacheNomelega"), QStringLiteral("AggiungiCacheNomeLegaTemp"),
+    return aggiungiTemp(m_db, database(), QStringLiteral("CacheNomelega"), QStringLiteral("AggiungiCacheNomeLegaTemp"),
                         [&](dao::Recordset &rs) {
                             rs["IDLega"].SetValue(lega.IDLega);
                             rs["Nome"].SetValue(lega.Nome);

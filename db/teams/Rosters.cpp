@@ -8,9 +8,9 @@ namespace qvr {
 
 namespace {
 
-const QString kTabella = QStringLiteral("Tesserato");
+const QString kTabellaRose = QStringLiteral("Tesserato");
 
-void scrivi(dao::Recordset &rs, const cTesserato &t)
+void scriviTesserato(dao::Recordset &rs, const cTesserato &t)
 {
     rs["IDGiocatore"].SetValue(t.IDGiocatore);
     rs["IDSquadra"].SetValue(t.IDSquadra);
@@ -28,7 +28,7 @@ void scrivi(dao::Recordset &rs, const cTesserato &t)
 bool LeggiTesserato(LeagueDb &db, cTesserato &tesserato)
 {
     bool letto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaRose, QStringLiteral("LeggiTesserato"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {tesserato.ID}))
             return;
         tesserato.ID = interoRichiesto(rs["ID"]);
@@ -49,11 +49,11 @@ bool LeggiTesserato(LeagueDb &db, cTesserato &tesserato)
 bool AggiornaTesserato(LeagueDb &db, const cTesserato &tesserato)
 {
     bool scritto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiornaTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaRose, QStringLiteral("AggiornaTesserato"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {tesserato.ID}))
             return;
         rs.Edit();
-        scrivi(rs, tesserato);
+        scriviTesserato(rs, tesserato);
         rs.Update();
         scritto = true;
     });
@@ -63,7 +63,7 @@ bool AggiornaTesserato(LeagueDb &db, const cTesserato &tesserato)
 bool EliminaTesserato(LeagueDb &db, const cTesserato &tesserato)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("EliminaTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaRose, QStringLiteral("EliminaTesserato"), [&](dao::Recordset &rs) {
         const bool trovato = cercaChiave(rs, {tesserato.ID});
         eliminaPerChiave(rs, {tesserato.ID});
         fatto = trovato;
@@ -75,10 +75,10 @@ bool AggiungiTesserato(LeagueDb &db, cTesserato &tesserato)
 {
     bool aggiunto = false;
     qint32 nuovoID = 0;
-    suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, kTabellaRose, QStringLiteral("AggiungiTesserato"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovoID = rs["ID"].Value().toInt();
-        scrivi(rs, tesserato);
+        scriviTesserato(rs, tesserato);
         rs.Update();
         aggiunto = true;
     });

@@ -39,7 +39,8 @@ dao::QueryDef prepara(LeagueDb &db, const QString &colonna, const QString &valor
     return db.leagueHandle().CreateQueryDef(QString(), sql + u';');
 }
 
-void esegui(dao::QueryDef &q, qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &giocatori = {})
+void eseguiFlagSostituti(dao::QueryDef &q, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
+                         const QList<qint32> &giocatori = {})
 {
     q.SetParameter(QStringLiteral("pIncontro"), idIncontro);
     q.SetParameter(QStringLiteral("pSquadra"), idSquadra);
@@ -69,11 +70,11 @@ void RegistroEntrati::Registra(qint32 idIncontro, qint32 idSquadra, qint32 idLeg
     // A choice that fits one statement clears only the others; a longer one clears every
     // flag before setting its own.
     if (!entrati.isEmpty() && entrati.size() <= kGiocatoriPerScrittura)
-        esegui(m_azzeraAltri, idIncontro, idSquadra, idLega, entrati);
+        eseguiFlagSostituti(m_azzeraAltri, idIncontro, idSquadra, idLega, entrati);
     else
-        esegui(m_azzera, idIncontro, idSquadra, idLega);
+        eseguiFlagSostituti(m_azzera, idIncontro, idSquadra, idLega);
     for (qsizetype inizio = 0; inizio < entrati.size(); inizio += kGiocatoriPerScrittura)
-        esegui(m_segna, idIncontro, idSquadra, idLega, entrati.mid(inizio, kGiocatoriPerScrittura));
+        eseguiFlagSostituti(m_segna, idIncontro, idSquadra, idLega, entrati.mid(inizio, kGiocatoriPerScrittura));
 }
 
 } // namespace qvr

@@ -27,7 +27,7 @@ void listaPerOrdine(LeagueDb &db, QList<cFantasquadra> &squadre, const QString &
     }
 }
 
-void esegui(LeagueDb &db, const QString &sql)
+void eseguiIstruzione(LeagueDb &db, const QString &sql)
 {
     db.leagueHandle().Execute(sql);
 }
@@ -93,32 +93,32 @@ void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra)
         occupate.append({posizioni[0].Value().toInt(), posizioni[1].Value().toInt()});
     posizioni.Close();
     for (const auto &[girone, posizione] : occupate) {
-        esegui(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosCasa=%2;").arg(girone).arg(posizione));
-        esegui(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosFuori=%2;").arg(girone).arg(posizione));
+        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosCasa=%2;").arg(girone).arg(posizione));
+        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosFuori=%2;").arg(girone).arg(posizione));
     }
-    esegui(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
     // No relation ties the match sheets to their matches: both sides' sheets of the team's
     // matches go first, while the matches that name them are still there.
     const QString partite =
         QStringLiteral("(IDLegaCasa=0 AND IDCasa=%1) OR (IDLegaFuori=0 AND IDFuori=%1)").arg(t);
-    esegui(db, QStringLiteral("DELETE FROM Tabellino WHERE (IDLega=0 AND IDSquadra=%1) OR IDIncontro IN "
-                              "(SELECT ID FROM Incontro WHERE %2);")
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tabellino WHERE (IDLega=0 AND IDSquadra=%1) OR IDIncontro IN "
+                                        "(SELECT ID FROM Incontro WHERE %2);")
                    .arg(t, partite));
-    esegui(db, QStringLiteral("DELETE FROM Incontro WHERE %1;").arg(partite));
-    esegui(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Incontro WHERE %1;").arg(partite));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
     // A pass's entry of the team would otherwise name a team that no longer exists.
-    esegui(db, QStringLiteral("DELETE FROM IscrittaPassaggio WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM IscrittaPassaggio WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
 }
 
 void SvuotaFantasquadra(LeagueDb &db, qint32 idSquadra)
 {
     const QString t = QString::number(idSquadra);
-    esegui(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
-    esegui(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+    eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
     cFantasquadra squadra;
     squadra.ID = idSquadra;
     if (LeggiFantasquadra(db, squadra)) {

@@ -7,6 +7,7 @@
 // A plain value: tests and benchmarks fill it by hand, the program builds it from the open
 // league (ContestoDaLega). The calculations never read storage themselves, so they can be
 // checked against independent calculations.
+#include "common/Numbers.h"
 #include "db/settings/DefaultCompetition.h"
 
 #include <QtGlobal>
@@ -51,6 +52,8 @@ struct ContestoVoti
     std::function<bool(qint32 idSquadra, qint16 giornata, qint16 fonte)> esisteTutti6;
 
     double punti(int indice) const { return puntiPredefiniti(indice); }
+    // A figure rounded to three decimals as the league's setting asks.
+    double arrotonda3(double x) const { return Arrotonda3Decimali(x, approssima); }
     PuntiAzione puntiDi(qint32 idCompetizione) const
     {
         return puntiCompetizione ? puntiCompetizione(idCompetizione) : puntiPredefiniti;

@@ -15,8 +15,8 @@ namespace qvr {
 namespace {
 
 // Average grade and points over the graded records of one list of matchdays.
-void mediaLato(const ListaStagione &stagione, const QList<qint16> &giornate, const RegolePassaggio &regole,
-               double &mediaVoto, double &mediaPunti)
+void mediaFantamediaLato(const ListaStagione &stagione, const QList<qint16> &giornate, const RegolePassaggio &regole,
+                         double &mediaVoto, double &mediaPunti)
 {
     int n = 0;
     double sv = 0, sp = 0;
@@ -51,8 +51,8 @@ FigureRegistro PassaStagione(const ListaStagione &stagione, const QList<qint16> 
                              int giocate, const RegolePassaggio &regole)
 {
     FigureRegistro f;
-    mediaLato(stagione, casa, regole, f.MVC, f.FMC);
-    mediaLato(stagione, fuori, regole, f.MVF, f.FMF);
+    mediaFantamediaLato(stagione, casa, regole, f.MVC, f.FMC);
+    mediaFantamediaLato(stagione, fuori, regole, f.MVF, f.FMF);
 
     QList<double> voti, punti;
     for (qsizetype i = 1; i < stagione.size(); ++i) {

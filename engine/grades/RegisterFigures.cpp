@@ -45,13 +45,13 @@ void medieArrotondate(const ContestoVoti &contesto, const Celle &celle, double &
     mediaPunti = Arrotonda3Decimali(n > 0 ? sp / n : 0, contesto.approssima);
 }
 
-struct Lato
+struct MedieLato
 {
     double mediaA = 0;
     double mediaB = 0;
 };
 
-Lato mediaLato(const QList<double> &a, const QList<double> &b, bool approssima)
+MedieLato medieLato(const QList<double> &a, const QList<double> &b, bool approssima)
 {
     int n = 0;
     double sa = 0, sb = 0;
@@ -73,10 +73,10 @@ RiepilogoSerie riepilogo(const ContestoVoti &contesto, const QList<double> &casa
 {
     const bool ap = contesto.approssima;
     RiepilogoSerie r;
-    const Lato casa = mediaLato(casaA, casaB, ap);
+    const MedieLato casa = medieLato(casaA, casaB, ap);
     r.MediaCasaA = casa.mediaA;
     r.MediaCasaB = casa.mediaB;
-    const Lato fuori = mediaLato(fuoriA, fuoriB, ap);
+    const MedieLato fuori = medieLato(fuoriA, fuoriB, ap);
     r.MediaFuoriA = fuori.mediaA;
     r.MediaFuoriB = fuori.mediaB;
 

@@ -25,12 +25,6 @@
 
 namespace qvr {
 
-namespace {
-
-double r3(const ContestoVoti &c, double x) { return Arrotonda3Decimali(x, c.approssima); }
-
-} // namespace
-
 GenerazioneStatistiche::GenerazioneStatistiche(LeagueDb &db, const ContestoVoti &contesto)
     : m_db(db)
     , m_contesto(contesto)
@@ -142,13 +136,13 @@ QDateTime GenerazioneStatistiche::CalcolaStatisticheTop(BarraAvanzamento &barra,
                         ++k;
                     }
                     if (k >= 1) {
-                        riga.DeltaMV = r3(m_contesto, riga.MVT - smv / k);
-                        riga.DeltaFM = r3(m_contesto, riga.FMT - sfm / k);
+                        riga.DeltaMV = m_contesto.arrotonda3(riga.MVT - smv / k);
+                        riga.DeltaFM = m_contesto.arrotonda3(riga.FMT - sfm / k);
                     }
                 }
                 if (riga.CostoDudud != 0) {
-                    riga.RendimFM = r3(m_contesto, riga.FMT / riga.CostoDudud);
-                    riga.RendimMV = r3(m_contesto, riga.MVT / riga.CostoDudud);
+                    riga.RendimFM = m_contesto.arrotonda3(riga.FMT / riga.CostoDudud);
+                    riga.RendimMV = m_contesto.arrotonda3(riga.MVT / riga.CostoDudud);
                 } else {
                     riga.RendimFM = riga.RendimMV = 0;
                 }

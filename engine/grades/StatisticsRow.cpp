@@ -13,12 +13,6 @@
 
 namespace qvr {
 
-namespace {
-
-double r3(const ContestoVoti &c, double x) { return Arrotonda3Decimali(x, c.approssima); }
-
-} // namespace
-
 void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &punteggi, cStatistiche &riga,
                             qint16 da, qint16 a, const QList<bool> &giocata, const QList<qint16> &casa,
                             const QList<qint16> &fuori)
@@ -58,8 +52,8 @@ void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &p
             sp += punti[h];
         }
         if (n > 0) {
-            mv = r3(contesto, sv / n);
-            fm = r3(contesto, sp / n);
+            mv = contesto.arrotonda3(sv / n);
+            fm = contesto.arrotonda3(sp / n);
         }
     };
     lato(casa, riga.MVC, riga.FMC);
@@ -106,19 +100,19 @@ void CalcolaRigaStatistiche(const ContestoVoti &contesto, const ListaStagione &p
     riga.Amm = quint8(amm);
     riga.Esp = quint8(esp);
     if (n >= 1) {
-        riga.MVT = r3(contesto, sv / n);
-        riga.FMT = r3(contesto, sp / n);
+        riga.MVT = contesto.arrotonda3(sv / n);
+        riga.FMT = contesto.arrotonda3(sp / n);
         riga.Affidabilita = quint8(p < 1 ? 0 : Affidabilita(n, p));
         double qv = 0, qp = 0;
         for (qsizetype k = 0; k < serieVoti.size(); ++k) {
             qv += (serieVoti[k] - riga.MVT) * (serieVoti[k] - riga.MVT);
             qp += (seriePunti[k] - riga.FMT) * (seriePunti[k] - riga.FMT);
         }
-        riga.DevStMV = r3(contesto, std::sqrt(qv / n));
-        riga.DevStFM = r3(contesto, std::sqrt(qp / n));
+        riga.DevStMV = contesto.arrotonda3(std::sqrt(qv / n));
+        riga.DevStFM = contesto.arrotonda3(std::sqrt(qp / n));
     }
-    riga.AndamentoMV = r3(contesto, Andamento(serieVoti));
-    riga.AndamentoFM = r3(contesto, Andamento(seriePunti));
+    riga.AndamentoMV = contesto.arrotonda3(Andamento(serieVoti));
+    riga.AndamentoFM = contesto.arrotonda3(Andamento(seriePunti));
 }
 
 void CalcolaRigaTopFlop(const ContestoVoti &contesto, const ListaStagione &punteggi, cStatisticheTopFlop &riga,
@@ -140,8 +134,8 @@ void CalcolaRigaTopFlop(const ContestoVoti &contesto, const ListaStagione &punte
             ++p;
     }
     riga.Presenze = quint8(n);
-    riga.MVT = n >= 1 ? r3(contesto, sv / n) : 0;
-    riga.FMT = n >= 1 ? r3(contesto, sp / n) : 0;
+    riga.MVT = n >= 1 ? contesto.arrotonda3(sv / n) : 0;
+    riga.FMT = n >= 1 ? contesto.arrotonda3(sp / n) : 0;
     riga.Affidabilita = quint8(n >= 1 && p >= 1 ? Affidabilita(n, p) : 0);
 }
 

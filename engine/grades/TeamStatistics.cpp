@@ -18,7 +18,7 @@ const qint32 kRiposo = 2;
 const qint32 kGranPremio = 3;
 
 // The team's side of a match.
-struct Lato
+struct LatoSquadra
 {
     bool inCasa = true;
     double parziale = 0, totale = 0, parzialeAvv = 0, totaleAvv = 0;
@@ -26,9 +26,9 @@ struct Lato
     qint32 avversario = 0;
 };
 
-Lato latoDi(const IncontroSquadra &m, qint32 idSquadra)
+LatoSquadra latoDi(const IncontroSquadra &m, qint32 idSquadra)
 {
-    Lato l;
+    LatoSquadra l;
     l.inCasa = m.IDCasa == idSquadra;
     l.parziale = l.inCasa ? m.ParzCasa : m.ParzFuori;
     l.totale = l.inCasa ? m.TotCasa : m.TotFuori;
@@ -40,7 +40,7 @@ Lato latoDi(const IncontroSquadra &m, qint32 idSquadra)
     return l;
 }
 
-int risultato(const Lato &l) { return l.gol > l.golAvv ? 1 : (l.gol < l.golAvv ? -1 : 0); }
+int esitoLato(const LatoSquadra &l) { return l.gol > l.golAvv ? 1 : (l.gol < l.golAvv ? -1 : 0); }
 
 void sommaEventi(const RigaFormazioneConPunteggio &r, qint16 *eventi)
 {
@@ -103,7 +103,7 @@ void CalcolaMedieFantasquadra(const ContestoVoti &contesto, qint32 idSquadra, co
     int k = 0;
     double sommaParzAvv = 0, sommaTotAvv = 0;
     for (const IncontroSquadra &incontro : incontri) {
-        const Lato l = latoDi(incontro, idSquadra);
+        const LatoSquadra l = latoDi(incontro, idSquadra);
         if (l.parziale == 0)
             continue;
         s.SommaParziali += l.parziale;
@@ -189,9 +189,9 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
                            &s.RigoriParatiEntrati, &s.RigoriSbagliatiEntrati, &s.AmmonizioniEntrati,
                            &s.EspulsioniEntrati};
     for (const IncontroSquadra &m : incontri) {
-        const Lato l = latoDi(m, idSquadra);
+        const LatoSquadra l = latoDi(m, idSquadra);
         if (GiocatoTestaATesta(m))
-            risultati.append({risultato(l), l.gol});
+            risultati.append({esitoLato(l), l.gol});
         if (m.Giocato && m.IDTipo != kRiposo && dati.formazione) {
             for (const RigaFormazioneConPunteggio &riga : dati.formazione(m.ID)) {
                 qint16 eventi[10] = {};
@@ -214,8 +214,8 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     for (const IncontroSquadra &m : incontri) {
         if (!GiocatoTestaATesta(m))
             continue;
-        const Lato l = latoDi(m, idSquadra);
-        const int esito = risultato(l);
+        const LatoSquadra l = latoDi(m, idSquadra);
+        const int esito = esitoLato(l);
         if (esito > 0)
             golVittoria = qMax(golVittoria, l.gol);
         if (esito < 0)
@@ -251,8 +251,8 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     for (const IncontroSquadra &m : incontri) {
         if (!GiocatoTestaATesta(m))
             continue;
-        const Lato l = latoDi(m, idSquadra);
-        const int esito = risultato(l);
+        const LatoSquadra l = latoDi(m, idSquadra);
+        const int esito = esitoLato(l);
         if (esito > 0 && l.gol == golVittoria && l.golAvv <= minimoSubiti) {
             minimoSubiti = l.golAvv;
             vittoria = &m;
@@ -265,7 +265,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     auto riempi = [&](const IncontroSquadra *m, EstremoRisultato &e) {
         if (!m)
             return;
-        const Lato l = latoDi(*m, idSquadra);
+        const LatoSquadra l = latoDi(*m, idSquadra);
         e.Risultato = QString::number(m->GolCasa) + QStringLiteral(" - ") + QString::number(m->GolFuori);
         e.Dettaglio = dettaglio(*m);
         e.GolPropri = l.gol;

@@ -17,7 +17,7 @@ QString numero(qint32 n)
 }
 
 // A numeric field that reads 0 when Null.
-qint32 intero(const dao::Recordset &rs, const char *campo)
+qint32 interoCampo(const dao::Recordset &rs, const char *campo)
 {
     return qint32(rs[campo].Value().toLongLong());
 }
@@ -38,50 +38,50 @@ void leggiTutte(dao::Database &db, const QString &sql, QList<Riga> &lista, void 
 
 void leggiCriterio(const dao::Recordset &rs, cTipoClassifica &c)
 {
-    c.Codice = intero(rs, "Codice");
+    c.Codice = interoCampo(rs, "Codice");
     c.Descrizione = rs["Descrizione"].Value().toString();
 }
 
 void leggiIscritta(const dao::Recordset &rs, cIscritta &e)
 {
-    e.IDGirone = intero(rs, "IDGirone");
-    e.IDSquadra = intero(rs, "IDSquadra");
-    e.InPosizione = qint16(intero(rs, "InPosizione"));
+    e.IDGirone = interoCampo(rs, "IDGirone");
+    e.IDSquadra = interoCampo(rs, "IDSquadra");
+    e.InPosizione = qint16(interoCampo(rs, "InPosizione"));
     e.PuntiBonusMalus = rs["PuntiBonusMalus"].Value().toDouble();
-    e.GiornataDiIscrizione = quint8(intero(rs, "GiornataDiIscrizione"));
+    e.GiornataDiIscrizione = quint8(interoCampo(rs, "GiornataDiIscrizione"));
     e.TotaleDiIngresso = rs["TotaleDiIngresso"].Value().toDouble();
-    e.IDLega = intero(rs, "IDLega");
+    e.IDLega = interoCampo(rs, "IDLega");
 }
 
 void leggiPassaGirone(const dao::Recordset &rs, cPassaGirone &p)
 {
-    p.IDGirDest = intero(rs, "IDGirDest");
-    p.IDGirPart = intero(rs, "IDGirPart");
-    p.InPosizione = qint16(intero(rs, "InPosizione"));
-    p.Xesimo = qint16(intero(rs, "Xesimo"));
-    p.IDLegaPart = intero(rs, "IDLegaPart");
-    p.IDLegaDest = intero(rs, "IDLegaDest");
+    p.IDGirDest = interoCampo(rs, "IDGirDest");
+    p.IDGirPart = interoCampo(rs, "IDGirPart");
+    p.InPosizione = qint16(interoCampo(rs, "InPosizione"));
+    p.Xesimo = qint16(interoCampo(rs, "Xesimo"));
+    p.IDLegaPart = interoCampo(rs, "IDLegaPart");
+    p.IDLegaDest = interoCampo(rs, "IDLegaDest");
 }
 
 void leggiPassaGruppo(const dao::Recordset &rs, cPassaGruppo &p)
 {
-    p.IDGirDest = intero(rs, "IDGirDest");
-    p.IDGruppoPart = intero(rs, "IDGruppoPart");
-    p.InPosizione = qint16(intero(rs, "InPosizione"));
-    p.Xesimo = qint16(intero(rs, "Xesimo"));
-    p.PosYesima = qint16(intero(rs, "PosYesima"));
-    p.IDLegaPart = intero(rs, "IDLegaPart");
-    p.IDLegaDest = intero(rs, "IDLegaDest");
+    p.IDGirDest = interoCampo(rs, "IDGirDest");
+    p.IDGruppoPart = interoCampo(rs, "IDGruppoPart");
+    p.InPosizione = qint16(interoCampo(rs, "InPosizione"));
+    p.Xesimo = qint16(interoCampo(rs, "Xesimo"));
+    p.PosYesima = qint16(interoCampo(rs, "PosYesima"));
+    p.IDLegaPart = interoCampo(rs, "IDLegaPart");
+    p.IDLegaDest = interoCampo(rs, "IDLegaDest");
 }
 
 void leggiGirone(const dao::Recordset &rs, cGirone &g)
 {
-    g.ID = intero(rs, "ID");
+    g.ID = interoCampo(rs, "ID");
     g.Nome = rs["Nome"].Value().toString();
-    g.IDGruppo = intero(rs, "IDGruppo");
-    g.IDCompetizione = intero(rs, "IDCompetizione");
-    g.PosX = intero(rs, "PosX");
-    g.PosY = intero(rs, "PosY");
+    g.IDGruppo = interoCampo(rs, "IDGruppo");
+    g.IDCompetizione = interoCampo(rs, "IDCompetizione");
+    g.PosX = interoCampo(rs, "PosX");
+    g.PosY = interoCampo(rs, "PosY");
 }
 
 // The one numeric field of a stored query with the group as its parameter; nothing when the
@@ -141,20 +141,20 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         if (posizione[c] >= 0)
             campo[std::size_t(c)] = campi[posizione[c]];
     auto valore = [&](Colonna c) { return posizione[c] < 0 ? dao::Variant() : campo[std::size_t(c)].Value(); };
-    auto intero = [&](Colonna c) { return qint32(valore(c).toLongLong()); };
+    auto interoCampo = [&](Colonna c) { return qint32(valore(c).toLongLong()); };
     QList<bool> senzaGiornata;
     while (!rs.Eof()) {
         cIncontro m;
-        m.ID = intero(ID);
-        m.IDGiornata = intero(IDGiornata);
-        m.IDGirone = soloClassifica ? idGirone : intero(IDGirone);
-        m.IDTipo = intero(IDTipo);
-        m.GiornataDiA = qint16(intero(GiornataDiA));
-        m.IDCasa = intero(IDCasa);
-        m.IDFuori = intero(IDFuori);
+        m.ID = interoCampo(ID);
+        m.IDGiornata = interoCampo(IDGiornata);
+        m.IDGirone = soloClassifica ? idGirone : interoCampo(IDGirone);
+        m.IDTipo = interoCampo(IDTipo);
+        m.GiornataDiA = qint16(interoCampo(GiornataDiA));
+        m.IDCasa = interoCampo(IDCasa);
+        m.IDFuori = interoCampo(IDFuori);
         m.Giocato = valore(Giocato).toBool();
-        m.GolCasa = quint8(intero(GolCasa));
-        m.GolFuori = quint8(intero(GolFuori));
+        m.GolCasa = quint8(interoCampo(GolCasa));
+        m.GolFuori = quint8(interoCampo(GolFuori));
         m.M1Casa = valore(M1Casa).toDouble();
         m.M2Casa = valore(M2Casa).toDouble();
         m.M3Casa = valore(M3Casa).toDouble();
@@ -165,10 +165,10 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         m.ParzFuori = valore(ParzFuori).toDouble();
         m.TotCasa = valore(TotCasa).toDouble();
         m.TotFuori = valore(TotFuori).toDouble();
-        m.IDLegaCasa = intero(IDLegaCasa);
-        m.IDLegaFuori = intero(IDLegaFuori);
-        m.NGiocCasa = quint8(intero(NGiocCasa));
-        m.NGiocFuori = quint8(intero(NGiocFuori));
+        m.IDLegaCasa = interoCampo(IDLegaCasa);
+        m.IDLegaFuori = interoCampo(IDLegaFuori);
+        m.NGiocCasa = quint8(interoCampo(NGiocCasa));
+        m.NGiocFuori = quint8(interoCampo(NGiocFuori));
         incontri.append(m);
         senzaGiornata.append(valore(GiornataDiA).isNull());
         rs.MoveNext();
@@ -206,9 +206,9 @@ void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<Sq
         qd.SetParameter(QStringLiteral("[IDGirone]"), idGirone);
         rs = qd.OpenRecordset(dao::dbOpenForwardOnly);
         while (!rs.Eof()) {
-            const qint32 id = intero(rs, "ID");
+            const qint32 id = interoCampo(rs, "ID");
             if (id != 0)
-                squadre.append({id, intero(rs, "IDLega")});
+                squadre.append({id, interoCampo(rs, "IDLega")});
             rs.MoveNext();
         }
         rs.Close();

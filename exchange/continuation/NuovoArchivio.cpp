@@ -22,7 +22,7 @@ using archivio::n;
 
 // The grade record every appearance of a season not yet started refers to: no grade from any
 // source, no event; its keys are those of 25 zero values.
-cPunteggio punteggioVuoto()
+cPunteggio punteggioStagioneDaIniziare()
 {
     cPunteggio p;
     p.Voto1 = -1;
@@ -79,7 +79,7 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
     esegui(QStringLiteral("UPDATE GiornataDiA SET Giocata=false;"));
     punto(0);
     esegui(QStringLiteral("UPDATE GiocatoreA SET CostoDudud=0, CodiceDudud=0;"));
-    const cPunteggio vuoto = punteggioVuoto();
+    const cPunteggio vuoto = punteggioStagioneDaIniziare();
     punto(0);
     progresso.evidenzia(0, false);
     progresso.fatta(0);

@@ -14,7 +14,7 @@ QChar carattere(const QString &nome, qsizetype n)
     return n >= 1 && n <= nome.size() ? nome.at(n - 1) : QLatin1Char(' ');
 }
 
-int cifre(const QString &testo)
+int soloCifre(const QString &testo)
 {
     bool ok = false;
     const int v = testo.toInt(&ok);
@@ -38,7 +38,7 @@ bool IsFileProgramma(const QString &nome)
 int VersioneFileProgramma(const QString &nome)
 {
     const QString k = chiave(nome);
-    return cifre(k.size() < 11 ? k.mid(3, 3) : k.mid(8, 3));
+    return soloCifre(k.size() < 11 ? k.mid(3, 3) : k.mid(8, 3));
 }
 
 QList<VoceListaDownload> FiltraFileVotiPerSerie(const QList<VoceListaDownload> &voci, bool tutti, bool importaA,
@@ -65,7 +65,7 @@ QList<VoceListaDownload> ScegliAggiornamentoProgramma(const QList<VoceListaDownl
         const QString k = chiave(v.NomeFile);
         if (!k.startsWith(QLatin1String("QVR")) || !k.endsWith(QLatin1String("EXE")) || k.size() >= 11)
             continue;
-        const int n = cifre(k.mid(3, 3));
+        const int n = soloCifre(k.mid(3, 3));
         if (n > piuNuova && n / 100 == maggiore)
             piuNuova = n;
     }

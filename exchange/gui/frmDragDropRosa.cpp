@@ -14,7 +14,7 @@ namespace {
 
 const QString kNonTrovato = QStringLiteral("-- NON TROVATO --");
 
-enum Colonna { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCrediti = 3, cContratto = 4 };
+enum ColonnaRosa { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCrediti = 3, cContratto = 4 };
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace qvr {
 
 namespace {
 
-enum Colonna { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCodice = 3, cFantamiliardi = 4 };
+enum ColonnaCrediti { cCreditiRuolo = 0, cCreditiTesto = 1, cCreditiGiocatore = 2, cCodice = 3, cFantamiliardi = 4 };
 
 } // namespace
 
@@ -24,17 +24,19 @@ frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::
 {
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("Cod"), QStringLiteral("Fmld")});
-    grdRosa->setColumnWidth(cRuolo, 50);
-    grdRosa->setColumnWidth(cTesto, 140);
-    grdRosa->setColumnWidth(cGiocatore, 230);
+    grdRosa->setColumnWidth(cCreditiRuolo, 50);
+    grdRosa->setColumnWidth(cCreditiTesto, 140);
+    grdRosa->setColumnWidth(cCreditiGiocatore, 230);
     grdRosa->setColumnWidth(cCodice, 70);
     grdRosa->setColumnWidth(cFantamiliardi, 60);
     grdRosa->setItemDelegateForColumn(
-        cRuolo, new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
-                                   QString(), grdRosa));
+        cCreditiRuolo,
+        new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
+                           QString(), grdRosa));
     // Entry 0 is the choice of no player.
     grdRosa->setItemDelegateForColumn(
-        cGiocatore, new DelegatoElenco(QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci, QString(), grdRosa));
+        cCreditiGiocatore, new DelegatoElenco(QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci,
+                                              QString(), grdRosa));
     grdRosa->setItemDelegateForColumn(cFantamiliardi, new DelegatoNumero(0, 255, grdRosa));
 }
 
@@ -46,11 +48,11 @@ QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, con
         return errore;
     riempi(int(righe->size()), [&](int i) {
         const testo::RigaCrediti &r = (*righe)[i];
-        QTableWidgetItem *ruolo = cellaElenco(i, cRuolo, r.ruolo);
+        QTableWidgetItem *ruolo = cellaElenco(i, cCreditiRuolo, r.ruolo);
         if (r.ruoloSegnato)
             segna(ruolo, testo::Abbinamento::Approssimato);
-        cellaTesto(i, cTesto, r.testo);
-        QTableWidgetItem *g = cellaElenco(i, cGiocatore, r.voce);
+        cellaTesto(i, cCreditiTesto, r.testo);
+        QTableWidgetItem *g = cellaElenco(i, cCreditiGiocatore, r.voce);
         if (r.tipo == testo::Abbinamento::Approssimato)
             segna(g, r.tipo);
         else if (r.voce == 0 && !r.testo.isEmpty())
@@ -64,7 +66,7 @@ QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, con
 bool frmImportaCrediti::righeSenzaGiocatore() const
 {
     for (int i = 0; i < grdRosa->rowCount(); ++i)
-        if (scelta(i, cGiocatore) <= 0)
+        if (scelta(i, cCreditiGiocatore) <= 0)
             return true;
     return false;
 }
@@ -74,8 +76,8 @@ QList<PrezzoRuolo> frmImportaCrediti::righe() const
     QList<PrezzoRuolo> righe;
     for (int i = 0; i < grdRosa->rowCount(); ++i) {
         PrezzoRuolo r;
-        r.ruolo = scelta(i, cRuolo) + 1;
-        r.idGiocatore = m_giocatori.ids.value(scelta(i, cGiocatore));
+        r.ruolo = scelta(i, cCreditiRuolo) + 1;
+        r.idGiocatore = m_giocatori.ids.value(scelta(i, cCreditiGiocatore));
         r.costo = int(numero(i, cFantamiliardi));
         righe.append(r);
     }

@@ -52,7 +52,7 @@ QString testoSerie(const cArchivioA &a, const QString &finora)
     return serie.isEmpty() ? finora : serie.join(QStringLiteral(", "));
 }
 
-QLabel *testo(const QString &t, QWidget *padre)
+QLabel *etichetta(const QString &t, QWidget *padre)
 {
     auto *l = new QLabel(t, padre);
     l->setWordWrap(true);
@@ -89,13 +89,13 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     ga->addWidget(btnMod, 1, 2);
     ga->setColumnStretch(1, 1);
     auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(testo(QStringLiteral("L'Aggiornamento guidato ti permette di scaricare e aggiornare automaticamente "
-                                       "le rose e i voti dei giocatori, oltre agli eventuali update del programma."),
+    l1->addWidget(etichetta(QStringLiteral("L'Aggiornamento guidato ti permette di scaricare e aggiornare automaticamente "
+                                           "le rose e i voti dei giocatori, oltre agli eventuali update del programma."),
                         p1));
     l1->addWidget(archivio);
     l1->addWidget(chkTuttiVoti);
     l1->addStretch();
-    l1->addWidget(testo(QStringLiteral("Premi Avanti per scaricare gli aggiornamenti."), p1));
+    l1->addWidget(etichetta(QStringLiteral("Premi Avanti per scaricare gli aggiornamenti."), p1));
     SSActiveTabs1->addTab(p1, QStringLiteral("1. Archivio"));
 
     // Page 2: the download.
@@ -133,10 +133,10 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     // Page 3: what the download folder holds.
     auto *p3 = new QWidget(SSActiveTabs1);
     auto *fraPrg = named(new QGroupBox(QStringLiteral("Aggiornamento programma"), p3), "fraAggPrg");
-    lblAggPrg = named(testo({}, fraPrg), "lblAggPrg");
+    lblAggPrg = named(etichetta({}, fraPrg), "lblAggPrg");
     (new QVBoxLayout(fraPrg))->addWidget(lblAggPrg);
     auto *fraVoti = named(new QGroupBox(QStringLiteral("Aggiornamenti voti e rose"), p3), "fraAggVoti");
-    lblAggVoti = named(testo({}, fraVoti), "lblAggVoti");
+    lblAggVoti = named(etichetta({}, fraVoti), "lblAggVoti");
     Label8 = named(new QLabel(QStringLiteral("Giornate:"), fraVoti), "Label8");
     lstGio = named(new QListWidget(fraVoti), "lstGio");
     lstGio->setSelectionMode(QAbstractItemView::MultiSelection);

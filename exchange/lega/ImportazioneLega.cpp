@@ -30,11 +30,11 @@ namespace qvr::esportazione {
 
 namespace {
 
-const QString kAllData = QStringLiteral("alldata.tab");
+const QString kFileAllData = QStringLiteral("alldata.tab");
 
-struct CartellaCorrente
+struct CartellaCorrenteImportazione
 {
-    ~CartellaCorrente() { QDir::setCurrent(salvata); }
+    ~CartellaCorrenteImportazione() { QDir::setCurrent(salvata); }
     QString salvata = QDir::currentPath();
 };
 
@@ -55,7 +55,7 @@ Estrazione estrai(const Compressione &compressione, const NomeEsportazione &nome
 {
     try {
         if (nome.tipo == u'B')
-            expandFileZlib(percorso, QDir::current().filePath(kAllData), massimo);
+            expandFileZlib(percorso, QDir::current().filePath(kFileAllData), massimo);
         else
             compressione.EstraiEsportazione(percorso, QString(nome.tipo), massimo);
     } catch (const RuntimeError &e) {
@@ -63,7 +63,7 @@ Estrazione estrai(const Compressione &compressione, const NomeEsportazione &nome
     } catch (const std::exception &) {
         return Estrazione::Danneggiata;
     }
-    const QFileInfo dati(QDir::current().filePath(kAllData));
+    const QFileInfo dati(QDir::current().filePath(kFileAllData));
     if (!dati.isFile())
         return Estrazione::Danneggiata;
     return dati.size() > massimo ? Estrazione::TroppoGrande : Estrazione::Fatta;
@@ -109,7 +109,7 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
     if (fileLega.isEmpty() || fileLega == QLatin1String(".qvr"))
         return avvisa(kFileDanneggiato);
 
-    CartellaCorrente ritorno;
+    CartellaCorrenteImportazione ritorno;
     const CartellaDati &dati = m_db.cartellaDati();
     const QString cartellaData = dati.file(QStringLiteral("DATA"));
     QTemporaryDir lavoro(dati.file(QStringLiteral("ImpLega-XXXXXX")));
@@ -129,7 +129,7 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
     }
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 2);
     segnala(avanzamento, QStringLiteral("EclipseBar1"), 100);
-    QFile datiFile(kAllData);
+    QFile datiFile(kFileAllData);
     if (!datiFile.open(QIODevice::ReadOnly))
         return avvisa(kFileDanneggiato);
     const std::optional<LettoreAllData> letto = LettoreAllData::apri(datiFile, nullptr, massimoAllData);

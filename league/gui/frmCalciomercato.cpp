@@ -56,7 +56,7 @@ namespace qvr {
 
 namespace {
 
-QTableWidget *griglia(const char *nome, const QStringList &intestazioni)
+QTableWidget *grigliaMercato(const char *nome, const QStringList &intestazioni)
 {
     auto *g = named(new QTableWidget, nome);
     g->setColumnCount(int(intestazioni.size()));
@@ -79,7 +79,7 @@ QTableWidgetItem *cella(const QString &testo, const QColor &colore, bool centrat
     return c;
 }
 
-QLabel *etichetta(const QString &testo, QWidget *campo)
+QLabel *etichettaDi(const QString &testo, QWidget *campo)
 {
     auto *l = new QLabel(testo);
     l->setBuddy(campo);
@@ -159,7 +159,7 @@ void frmCalciomercato::costruisci()
     btnOk->setAutoDefault(false);
 
     auto *alto = new QHBoxLayout;
-    alto->addWidget(etichetta(QStringLiteral("&Squadra:"), cmbSq));
+    alto->addWidget(etichettaDi(QStringLiteral("&Squadra:"), cmbSq));
     alto->addWidget(cmbSq, 1);
     alto->addStretch(1);
     auto *basso = new QHBoxLayout;
@@ -213,10 +213,10 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     QFont grassetto = lblFase->font();
     grassetto.setBold(true);
     lblFase->setFont(grassetto);
-    grdSq = griglia("grdSq", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
-                              QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QStringLiteral("Md"),
-                              QString(), QString(), QString()});
-    grdLst = griglia("grdLst", {QStringLiteral("Cod"), QStringLiteral("$"), QStringLiteral("Nome"), QString()});
+    grdSq = grigliaMercato("grdSq", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+                                     QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QStringLiteral("Md"),
+                                     QString(), QString(), QString()});
+    grdLst = grigliaMercato("grdLst", {QStringLiteral("Cod"), QStringLiteral("$"), QStringLiteral("Nome"), QString()});
     for (QTableWidget *g : {grdSq}) {
         g->setColumnHidden(RExtra, true);
         g->setColumnHidden(RSostituito, true);
@@ -284,7 +284,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     fase->addStretch();
     fase->addWidget(lblDivisione);
     sinistra->addLayout(fase);
-    sinistra->addWidget(etichetta(QStringLiteral("Giocatori i&n rosa:"), grdSq));
+    sinistra->addWidget(etichettaDi(QStringLiteral("Giocatori i&n rosa:"), grdSq));
     sinistra->addWidget(grdSq, 1);
     auto *contatori = new QHBoxLayout;
     contatori->addWidget(chkCMTerminato);
@@ -393,10 +393,10 @@ QWidget *frmCalciomercato::paginaGestione()
                                       QStringLiteral("Con"),  QStringLiteral("$Acq"), QStringLiteral("$Ces"),
                                       QStringLiteral("$Att"), QString(),              QString(),
                                       QString()};
-    grdCed = griglia("grdCed", intestazioniCed);
-    grdInf = griglia("grdInf", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
-                                QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("Gio.Inf"), QString(),
-                                QString(), QString(), QString()});
+    grdCed = grigliaMercato("grdCed", intestazioniCed);
+    grdInf = grigliaMercato("grdInf", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+                                       QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("Gio.Inf"), QString(),
+                                       QString(), QString(), QString()});
     grdInf->setColumnHidden(RMd, true);
     for (QTableWidget *g : {grdCed, grdInf}) {
         g->setColumnHidden(RExtra, true);
@@ -410,9 +410,9 @@ QWidget *frmCalciomercato::paginaGestione()
     lblStato = named(new QLabel, "lblStato");
     lblStato->hide();
     auto *griglie = new QVBoxLayout;
-    griglie->addWidget(etichetta(QStringLiteral("Giocato&ri svincolati:"), grdCed));
+    griglie->addWidget(etichettaDi(QStringLiteral("Giocato&ri svincolati:"), grdCed));
     griglie->addWidget(grdCed, 1);
-    griglie->addWidget(etichetta(QStringLiteral("Giocatori in lista in&fortunati (neretto = possibile reintegro):"), grdInf));
+    griglie->addWidget(etichettaDi(QStringLiteral("Giocatori in lista in&fortunati (neretto = possibile reintegro):"), grdInf));
     griglie->addWidget(grdInf, 1);
     auto *scarica = new QHBoxLayout;
     scarica->addWidget(btnScarica);
@@ -446,8 +446,8 @@ QWidget *frmCalciomercato::paginaTrattative()
     const QStringList intestazioni{QString(), QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                                    QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QString(),
                                    QString()};
-    grdAcq = griglia("grdAcq", intestazioni);
-    grdVende = griglia("grdVende", intestazioni);
+    grdAcq = grigliaMercato("grdAcq", intestazioni);
+    grdVende = grigliaMercato("grdVende", intestazioni);
     grdAcq->setHorizontalHeaderItem(TSel, new QTableWidgetItem(QStringLiteral("Acq")));
     grdVende->setHorizontalHeaderItem(TSel, new QTableWidgetItem(QStringLiteral("Ven")));
     for (QTableWidget *g : {grdAcq, grdVende}) {
@@ -473,7 +473,7 @@ QWidget *frmCalciomercato::paginaTrattative()
     btnScambia->setEnabled(false);
 
     auto *g = new QGridLayout(pagina);
-    g->addWidget(etichetta(QStringLiteral("tratta &con"), cmbSq2), 0, 0);
+    g->addWidget(etichettaDi(QStringLiteral("tratta &con"), cmbSq2), 0, 0);
     g->addWidget(cmbSq2, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Tot:")), 0, 2);
     g->addWidget(lblTot2, 0, 3);
@@ -538,8 +538,9 @@ QWidget *frmCalciomercato::paginaMovimenti()
     txtCreditiBonus = named(new QLineEdit, "txtCreditiBonus");
     for (QLineEdit *t : {txtCreditiIniziali, txtCreditiTotali, txtCreditiBonus})
         t->setReadOnly(true);
-    grdBil = griglia("grdBil", {QStringLiteral("Descrizione"), QStringLiteral("Entrate"), QStringLiteral("Uscite"),
-                                QStringLiteral("Mod"), QString(), QStringLiteral("Data/Ora"), QStringLiteral("Gio")});
+    grdBil = grigliaMercato("grdBil", {QStringLiteral("Descrizione"), QStringLiteral("Entrate"),
+                                       QStringLiteral("Uscite"), QStringLiteral("Mod"), QString(),
+                                       QStringLiteral("Data/Ora"), QStringLiteral("Gio")});
     grdBil->setColumnHidden(BProgressivo, true);
     grdBil->setColumnWidth(BDesc, 330);
     grdBil->horizontalHeader()->setSectionResizeMode(BDesc, QHeaderView::Stretch);
@@ -547,11 +548,11 @@ QWidget *frmCalciomercato::paginaMovimenti()
     grdBil->setColumnWidth(BData, 150);
     btnAddBil = named(new QPushButton(QStringLiteral("Aggi&ungi movimento")), "btnAddBil");
     auto *alto = new QHBoxLayout;
-    alto->addWidget(etichetta(QStringLiteral("Crediti Calciomercato:"), txtCreditiIniziali));
+    alto->addWidget(etichettaDi(QStringLiteral("Crediti Calciomercato:"), txtCreditiIniziali));
     alto->addWidget(txtCreditiIniziali);
-    alto->addWidget(etichetta(QStringLiteral("Crediti totali:"), txtCreditiTotali));
+    alto->addWidget(etichettaDi(QStringLiteral("Crediti totali:"), txtCreditiTotali));
     alto->addWidget(txtCreditiTotali);
-    alto->addWidget(etichetta(QStringLiteral("Bonus/Malus:"), txtCreditiBonus));
+    alto->addWidget(etichettaDi(QStringLiteral("Bonus/Malus:"), txtCreditiBonus));
     alto->addWidget(txtCreditiBonus);
     alto->addStretch();
     alto->addWidget(btnAddBil);

@@ -40,7 +40,7 @@ namespace qvr {
 
 namespace {
 
-QString testo(const QTableWidget *g, int riga, int colonna)
+QString testoCella(const QTableWidget *g, int riga, int colonna)
 {
     const QTableWidgetItem *it = g->item(riga, colonna);
     return it ? it->text() : QString();
@@ -67,11 +67,11 @@ QString nascita(LeagueDb &db, qint32 idGiocatore)
 RigaSvincolo rigaSvincolo(const QTableWidget *g, int riga)
 {
     RigaSvincolo s;
-    s.idTesserato = testo(g, riga, frmCalciomercato::RID).toInt();
-    s.nome = testo(g, riga, frmCalciomercato::RNome);
-    s.squadraA = testo(g, riga, frmCalciomercato::RSquadra);
-    s.contratto = testo(g, riga, frmCalciomercato::RCon);
-    s.prezzoAttuale = testo(g, riga, frmCalciomercato::RAtt).toInt();
+    s.idTesserato = testoCella(g, riga, frmCalciomercato::RID).toInt();
+    s.nome = testoCella(g, riga, frmCalciomercato::RNome);
+    s.squadraA = testoCella(g, riga, frmCalciomercato::RSquadra);
+    s.contratto = testoCella(g, riga, frmCalciomercato::RCon);
+    s.prezzoAttuale = testoCella(g, riga, frmCalciomercato::RAtt).toInt();
     s.ruoloColore = ruoloRiga(g, riga);
     return s;
 }
@@ -81,7 +81,7 @@ int giocatoriNonPiuInA(const QTableWidget *g)
 {
     int n = 0;
     for (int r = 0; r < g->rowCount(); ++r)
-        n += CategoriaSquadra(testo(g, r, frmCalciomercato::RSquadra)) != SquadraSpeciale::Nessuna ? 1 : 0;
+        n += CategoriaSquadra(testoCella(g, r, frmCalciomercato::RSquadra)) != SquadraSpeciale::Nessuna ? 1 : 0;
     return n;
 }
 
@@ -101,9 +101,9 @@ void frmCalciomercato::Acquista(bool tastoCtrl)
 bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
 {
     ui::Ui &ui = m_db.ui();
-    if (riga < 0 || riga >= grdLst->rowCount() || testo(grdLst, riga, LID).toInt() == 0)
+    if (riga < 0 || riga >= grdLst->rowCount() || testoCella(grdLst, riga, LID).toInt() == 0)
         return false;
-    const qint32 idGiocatore = testo(grdLst, riga, LID).toInt();
+    const qint32 idGiocatore = testoCella(grdLst, riga, LID).toInt();
     const int ruolo = ruoloRiga(grdLst, riga);
     StatoAcquisto stato;
     stato.postiLiberi = ContaPostiLiberi(m_regole, grdSq->rowCount());
@@ -119,7 +119,7 @@ bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
     frmAcqGiocatore d(ui, [this](int r, bool prestito) {
         return prestito ? m_regole.CostoPrestitoRuolo(r) : m_regole.CostoAcquistoRuolo(r);
     }, m_regole.LINoPrestito, this);
-    d.lblGioc->setText(testo(grdLst, riga, LNome));
+    d.lblGioc->setText(testoCella(grdLst, riga, LNome));
     d.lblNascita->setText(nascita(m_db, idGiocatore));
     d.chkCM->setChecked(asta);
     d.lblSq->setText(cmbSq->currentText());
@@ -136,7 +136,7 @@ bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
         d.txtCont->hide();
         d.lblCont->hide();
         d.txtCont->setText(QStringLiteral("1"));
-        d.txtCosto->setText(testo(grdLst, riga, LPrezzo));
+        d.txtCosto->setText(testoCella(grdLst, riga, LPrezzo));
         d.txtCosto->setReadOnly(true);
         d.txtCosto->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
         d.chkInPrestito->setCheckState(Qt::PartiallyChecked);
@@ -204,8 +204,8 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
     const int rigaLista = grdLst->currentRow();
     if (rigaRosa < 0 || rigaLista < 0)
         return;
-    if (!m_db.ui().askYesNo(QStringLiteral("Cedere ") + testo(grdSq, rigaRosa, RNome).trimmed()
-                            + QStringLiteral(" per acquistare ") + testo(grdLst, rigaLista, LNome).trimmed()
+    if (!m_db.ui().askYesNo(QStringLiteral("Cedere ") + testoCella(grdSq, rigaRosa, RNome).trimmed()
+                            + QStringLiteral(" per acquistare ") + testoCella(grdLst, rigaLista, LNome).trimmed()
                             + u'?'))
         return;
     const int profondita = m_db.ProfonditaTransazioni();
@@ -216,7 +216,7 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
     }
     const RigaSvincolo s = rigaSvincolo(grdSq, rigaRosa);
     const int nonPiuInA = giocatoriNonPiuInA(grdSq);
-    const qint32 idLibero = testo(grdLst, rigaLista, LID).toInt();
+    const qint32 idLibero = testoCella(grdLst, rigaLista, LID).toInt();
     // The purchase counts the roster without the released player.
     bool fatto = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA, QDate::currentDate())
                  == EsitoSvincolo::Svincolato;
@@ -226,7 +226,7 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
         AggiornaBilancio();
         int riga = -1;
         for (int r = 0; r < grdLst->rowCount(); ++r)
-            if (testo(grdLst, r, LID).toInt() == idLibero)
+            if (testoCella(grdLst, r, LID).toInt() == idLibero)
                 riga = r;
         fatto = acquistaRiga(riga, tastoCtrl);
     }
@@ -248,13 +248,13 @@ void frmCalciomercato::InfortunatoAggiungi()
         return;
     RichiestaInfortunio q;
     q.idSquadra = idSquadraCorrente();
-    q.idTesserato = testo(grdSq, rigaRosa, RID).toInt();
-    q.nomeRosa = testo(grdSq, rigaRosa, RNome);
+    q.idTesserato = testoCella(grdSq, rigaRosa, RID).toInt();
+    q.nomeRosa = testoCella(grdSq, rigaRosa, RNome);
     q.ruoloRosa = ruoloRiga(grdSq, rigaRosa);
-    q.idGiocatoreLibero = testo(grdLst, rigaLista, LID).toInt();
-    q.nomeLibero = testo(grdLst, rigaLista, LNome);
+    q.idGiocatoreLibero = testoCella(grdLst, rigaLista, LID).toInt();
+    q.nomeLibero = testoCella(grdLst, rigaLista, LNome);
     q.ruoloLibero = ruoloRiga(grdLst, rigaLista);
-    q.prezzoLibero = testo(grdLst, rigaLista, LPrezzo).toInt();
+    q.prezzoLibero = testoCella(grdLst, rigaLista, LPrezzo).toInt();
     q.massimoUno = NumeroIntero(lblUno->text()).value_or(0);
     const std::optional<CostiInfortunio> costi = PreparaInfortunio(m_db, m_regole, q);
     if (!costi)
@@ -424,8 +424,8 @@ void frmCalciomercato::ConcludiTrattativaClick()
         QList<GiocatoreTrattativa> r;
         for (int riga = 0; riga < g->rowCount(); ++riga)
             if (g->item(riga, TSel) && g->item(riga, TSel)->checkState() == Qt::Checked)
-                r << GiocatoreTrattativa{testo(g, riga, TID).toInt(), testo(g, riga, TIDGioc).toInt(),
-                                         testo(g, riga, TNome), testo(g, riga, TCon)};
+                r << GiocatoreTrattativa{testoCella(g, riga, TID).toInt(), testoCella(g, riga, TIDGioc).toInt(),
+                                         testoCella(g, riga, TNome), testoCella(g, riga, TCon)};
         return r;
     };
     m_db.ui().setBusy(true);
@@ -466,8 +466,8 @@ void frmCalciomercato::NuovaVoceBilancio(int riga)
     if (riga < 0)
         d.carica(idSquadraCorrente(), cmbSq->currentText(), -1, UltimaGiornataGiocata(m_db));
     else
-        d.carica(idSquadraCorrente(), cmbSq->currentText(), testo(grdBil, riga, BProgressivo).toInt(),
-                 qint16(testo(grdBil, riga, BGio).toInt()));
+        d.carica(idSquadraCorrente(), cmbSq->currentText(), testoCella(grdBil, riga, BProgressivo).toInt(),
+                 qint16(testoCella(grdBil, riga, BGio).toInt()));
     d.exec();
     AggiornaBilancio();
     AggiornaBarra();
@@ -607,7 +607,7 @@ void frmCalciomercato::ModificaTesserato(int riga)
     ui.setBusy(true);
     const int primaVisibile = grdSq->rowAt(0);
     cTesserato t;
-    t.ID = testo(grdSq, riga, RID).toInt();
+    t.ID = testoCella(grdSq, riga, RID).toInt();
     LeggiTesserato(m_db, t);
     frmAcqGiocatore d(ui, [this](int r, bool prestito) {
         return prestito ? m_regole.CostoPrestitoRuolo(r) : m_regole.CostoAcquistoRuolo(r);
@@ -615,7 +615,7 @@ void frmCalciomercato::ModificaTesserato(int riga)
     d.setWindowTitle(QStringLiteral("Modifica tesserato"));
     d.lblSq->setText(cmbSq->currentText().trimmed());
     d.lblNascita->setText(nascita(m_db, t.IDGiocatore));
-    d.lblGioc->setText(testo(grdSq, riga, RNome).trimmed());
+    d.lblGioc->setText(testoCella(grdSq, riga, RNome).trimmed());
     d.cmbRuolo->setCurrentIndex(t.Ruolo >= 1 && t.Ruolo <= 4 ? t.Ruolo - 1 : -1);
     const bool speciale = t.AnnoDiContratto == kContrattoSostituto || t.AnnoDiContratto == kContrattoPrestito;
     d.chkInPrestito->show();

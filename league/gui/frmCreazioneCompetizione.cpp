@@ -36,11 +36,11 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11700;
+constexpr int kGuidaCreazioneCompetizione = 11700;
 constexpr double kTwipPerPixel = WidgetPlacement::kTwipsPerPixel;
 // The smallest window, 7392 x 5268 twips.
-constexpr int kLarghezzaMinima = 493;
-constexpr int kAltezzaMinima = 352;
+constexpr int kLarghezzaMinimaCreazioneCompetizione = 493;
+constexpr int kAltezzaMinimaCreazioneCompetizione = 352;
 
 // The OK's progress display on the window's label and bars.
 class AvanzamentoFinestra : public AvanzamentoSchema
@@ -87,7 +87,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     setObjectName(QStringLiteral("frmCreazioneCompetizione"));
     setWindowTitle(QStringLiteral("Schema competizione"));
     setModal(true);
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaCreazioneCompetizione, kAltezzaMinimaCreazioneCompetizione);
     MouseAttesa(m_db.ui());
 
     m_txtIDCompetizione = named(new QLineEdit(QStringLiteral("** ID COMP **"), this), "txtIDCompetizione");
@@ -172,7 +172,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     connect(m_btnDivisioni, &QPushButton::clicked, this, &frmCreazioneCompetizione::onDivisioni);
     connect(m_btnOk, &QPushButton::clicked, this, &frmCreazioneCompetizione::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmCreazioneCompetizione::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaCreazioneCompetizione); });
 
     m_db.IniziaTransazione();
     m_livelloAperto = true;

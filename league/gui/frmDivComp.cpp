@@ -20,9 +20,9 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 12510;
+constexpr int kGuidaDivComp = 12510;
 
-QTableWidgetItem *testo(const QString &t)
+QTableWidgetItem *cellaDivComp(const QString &t)
 {
     auto *item = new QTableWidgetItem(t);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -85,7 +85,7 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaDivComp); });
     restorePlacement();
 
     MouseAttesa(m_ui);
@@ -111,12 +111,12 @@ void frmDivComp::CaricaDivisioniCompetizione()
     for (const cDivisione &d : m_divisioni) {
         const int r = m_grdDivisioni->rowCount();
         m_grdDivisioni->insertRow(r);
-        m_grdDivisioni->setItem(r, ColNome, testo(d.Nome));
+        m_grdDivisioni->setItem(r, ColNome, cellaDivComp(d.Nome));
         auto *scelta = new QTableWidgetItem;
         scelta->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         scelta->setCheckState(Qt::Unchecked);
         m_grdDivisioni->setItem(r, ColScelta, scelta);
-        m_grdDivisioni->setItem(r, ColID, testo(QString::number(d.ID)));
+        m_grdDivisioni->setItem(r, ColID, cellaDivComp(QString::number(d.ID)));
     }
     for (const cDivComp &l : m_legami) {
         if (l.IDCompetizione != idCompetizione)

@@ -30,16 +30,16 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 12500;
+constexpr int kGuidaDivisioni = 12500;
 
-QTableWidgetItem *testo(const QString &t)
+QTableWidgetItem *cellaDivisione(const QString &t)
 {
     auto *item = new QTableWidgetItem(t);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
 
-QTableWidget *griglia(QWidget *padre, const char *nome, const QStringList &intestazioni)
+QTableWidget *grigliaDivisioni(QWidget *padre, const char *nome, const QStringList &intestazioni)
 {
     auto *g = named(new QTableWidget(0, int(intestazioni.size()), padre), nome);
     g->setHorizontalHeaderLabels(intestazioni);
@@ -61,10 +61,10 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     setWindowTitle(QStringLiteral("Gestione divisioni"));
     m_chkAbilita = named(new QCheckBox(QStringLiteral("Abilita Divisioni"), this), "chkAbilita");
     m_frame = named(new QGroupBox(this), "Frame1");
-    m_grdDivisioni = griglia(m_frame, "grdDivisioni", {QStringLiteral("Divisione"), QString()});
+    m_grdDivisioni = grigliaDivisioni(m_frame, "grdDivisioni", {QStringLiteral("Divisione"), QString()});
     m_grdDivisioni->setColumnHidden(ColDivID, true);
-    m_grdFantasquadre = griglia(m_frame, "grdFantasquadre",
-                                {QStringLiteral("Fantasquadra"), QStringLiteral("Divisione"), QString(), QString()});
+    m_grdFantasquadre = grigliaDivisioni(m_frame, "grdFantasquadre",
+                                         {QStringLiteral("Fantasquadra"), QStringLiteral("Divisione"), QString(), QString()});
     m_grdFantasquadre->setColumnHidden(ColSqID, true);
     m_grdFantasquadre->setColumnHidden(ColSqIDDivisione, true);
     m_grdFantasquadre->horizontalHeader()->setSectionResizeMode(ColSqDivisione, QHeaderView::Stretch);
@@ -116,7 +116,7 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaDivisioni); });
 
     MouseAttesa(m_ui);
     restorePlacement();
@@ -181,8 +181,8 @@ void frmDivisioni::CaricaGriglieDivisioni()
     for (const cDivisione &d : m_divisioni) {
         const int r = m_grdDivisioni->rowCount();
         m_grdDivisioni->insertRow(r);
-        m_grdDivisioni->setItem(r, ColDivNome, testo(d.Nome));
-        m_grdDivisioni->setItem(r, ColDivID, testo(QString::number(d.ID)));
+        m_grdDivisioni->setItem(r, ColDivNome, cellaDivisione(d.Nome));
+        m_grdDivisioni->setItem(r, ColDivID, cellaDivisione(QString::number(d.ID)));
         nomi << d.Nome.trimmed();
     }
     if (m_grdDivisioni->rowCount() > 0)
@@ -198,9 +198,9 @@ void frmDivisioni::CaricaGriglieDivisioni()
             s.IDDIvisione = m_divisioni.first().ID;
         const int r = m_grdFantasquadre->rowCount();
         m_grdFantasquadre->insertRow(r);
-        m_grdFantasquadre->setItem(r, ColSqNome, testo(s.Nome));
-        m_grdFantasquadre->setItem(r, ColSqID, testo(QString::number(s.ID)));
-        m_grdFantasquadre->setItem(r, ColSqIDDivisione, testo(QString::number(s.IDDIvisione)));
+        m_grdFantasquadre->setItem(r, ColSqNome, cellaDivisione(s.Nome));
+        m_grdFantasquadre->setItem(r, ColSqID, cellaDivisione(QString::number(s.ID)));
+        m_grdFantasquadre->setItem(r, ColSqIDDivisione, cellaDivisione(QString::number(s.IDDIvisione)));
         auto *scelta = new QComboBox;
         scelta->addItems(nomi);
         int posto = -1;

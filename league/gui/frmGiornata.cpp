@@ -16,7 +16,7 @@
 namespace qvr {
 
 namespace {
-constexpr int kGuida = 11830;
+constexpr int kGuidaGiornata = 11830;
 }
 
 frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -67,7 +67,7 @@ frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaGiornata); });
     restorePlacement();
 }
 

@@ -9,6 +9,7 @@
 #include "common/gui/WidgetPlacement.h"
 #include "db/core/LeagueDb.h"
 #include "league/GroupCommands.h"
+#include "league/gui/ColonnaPulsanti.h"
 #include "league/gui/FiltroTasti.h"
 #include "league/gui/GriglieLega.h"
 #include "league/gui/GuidaLega.h"
@@ -36,7 +37,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11800;
+constexpr int kGuidaEditorGirone = 11800;
 const QColor kGrigioPassaggio(192, 192, 192);
 constexpr Qt::Alignment kCentro = Qt::AlignCenter;
 constexpr Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignVCenter;
@@ -56,15 +57,6 @@ public:
         return s;
     }
 };
-
-QVBoxLayout *colonnaPulsanti(const QList<QPushButton *> &pulsanti)
-{
-    auto *l = new QVBoxLayout;
-    for (QPushButton *b : pulsanti)
-        l->addWidget(b);
-    l->addStretch();
-    return l;
-}
 
 QString numero(double valore)
 {
@@ -260,7 +252,7 @@ void frmGirone::creaControlli()
     connect(m_btnOk, &QPushButton::clicked, this, &frmGirone::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmGirone::onAnnulla);
     connect(m_btnEliminaGirone, &QPushButton::clicked, this, &frmGirone::onEliminaGirone);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaEditorGirone); });
 
     connect(m_grdSquadre, &QTableWidget::currentCellChanged, this, [this](int riga) { onRigaSquadra(riga); });
     connect(m_grdSquadre, &QTableWidget::cellDoubleClicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "db/fixtures/GroupQueries.h"
 #include "db/fixtures/Matchdays.h"
 #include "db/fixtures/Passes.h"
+#include "db/records/FixtureRecords.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
 #include "league/GroupCommands.h"
@@ -29,13 +30,6 @@
 #include <QTableWidget>
 
 namespace qvr {
-
-namespace {
-
-constexpr qint32 kRiposo = 2;
-constexpr qint32 kGranPremio = 3;
-
-} // namespace
 
 QList<qint16> frmGirone::posizioni() const
 {
@@ -219,7 +213,7 @@ void frmGirone::onModIncontro()
     dialogo.cmbGiornataDiA()->setCurrentIndex(dialogo.cmbGiornataDiA()->count() > 0 ? 0 : -1);
     const QList<qint16> pos = posizioni();
     dialogo.impostaPosizioni(pos);
-    const bool unaSquadra = a.IDTipo == kRiposo || a.IDTipo == kGranPremio;
+    const bool unaSquadra = a.IDTipo == tipoIncontro::Riposo || a.IDTipo == tipoIncontro::GranPremio;
     if (!pos.contains(a.PosCasa) || (!unaSquadra && !pos.contains(a.PosFuori))) {
         ui.exclamation(QStringLiteral("Questo incontro definisce una o entrambe le posizioni non presenti nelle "
                                       "iscrizioni. Correggere l'errore oppure chiudere il girone in modo che ")

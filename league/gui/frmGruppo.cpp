@@ -14,6 +14,7 @@
 #include "db/settings/CompetitionRules.h"
 #include "league/GroupCommands.h"
 #include "league/LivelloComando.h"
+#include "league/gui/ColonnaPulsanti.h"
 #include "league/gui/FiltroTasti.h"
 #include "league/gui/GriglieLega.h"
 #include "league/gui/GuidaLega.h"
@@ -40,19 +41,10 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11900;
-constexpr Qt::Alignment kCentro = Qt::AlignCenter;
-constexpr Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kGuidaEditorGruppo = 11900;
+constexpr Qt::Alignment kCentroGruppo = Qt::AlignCenter;
+constexpr Qt::Alignment kSinistraGruppo = Qt::AlignLeft | Qt::AlignVCenter;
 const QString kSenzaNome = QStringLiteral("[SENZA NOME]");
-
-QVBoxLayout *colonnaPulsanti(const QList<QPushButton *> &pulsanti)
-{
-    auto *l = new QVBoxLayout;
-    for (QPushButton *b : pulsanti)
-        l->addWidget(b);
-    l->addStretch();
-    return l;
-}
 
 } // namespace
 
@@ -178,7 +170,7 @@ frmGruppo::frmGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     connect(m_btnRimPassaggio, &QPushButton::clicked, this, &frmGruppo::onRimPassaggio);
     connect(m_btnOk, &QPushButton::clicked, this, &frmGruppo::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmGruppo::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaEditorGruppo); });
 
     resize(620, 520);
     WidgetPlacement posto(this);
@@ -229,13 +221,14 @@ void frmGruppo::CaricaDatiGruppo()
 
     m_grdGironi->setRowCount(0);
     for (const cGirone &g : m_dati.membri) {
-        const int r = AggiungiRiga(m_grdGironi, {QString::number(g.ID), NomeGirone(g)}, {kCentro, kSinistra});
+        const int r =
+            AggiungiRiga(m_grdGironi, {QString::number(g.ID), NomeGirone(g)}, {kCentroGruppo, kSinistraGruppo});
         m_grdGironi->item(r, GiID)->setData(Qt::UserRole, g.ID);
     }
     m_grdClassifica->setRowCount(0);
     for (int i = 0; i < m_dati.classifiche.size(); ++i) {
         const int r = AggiungiRiga(m_grdClassifica, {QString::number(i + 1), m_dati.classifiche[i].Descrizione},
-                                   {kCentro, kSinistra});
+                                   {kCentroGruppo, kSinistraGruppo});
         m_grdClassifica->item(r, ClPos)->setData(Qt::UserRole, m_dati.classifiche[i].Codice);
     }
     m_grdPassaggi->setRowCount(0);
@@ -244,7 +237,7 @@ void frmGruppo::CaricaDatiGruppo()
                                    {QString::number(p.Xesimo), QString::number(p.PosYesima), p.Girone,
                                     QString::number(p.InPosizione), QString::number(p.IDLegaPart),
                                     QString::number(p.IDLegaDest)},
-                                   {kCentro, kCentro, kSinistra, kCentro});
+                                   {kCentroGruppo, kCentroGruppo, kSinistraGruppo, kCentroGruppo});
         m_grdPassaggi->item(r, PaClass)->setData(Qt::UserRole, p.IDGirDest);
     }
 

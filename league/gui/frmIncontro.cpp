@@ -28,9 +28,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11820;
-constexpr qint32 kRiposo = 2;
-constexpr qint32 kGranPremio = 3;
+constexpr int kGuidaIncontro = 11820;
 
 QComboBox *lista(QWidget *padre, const char *nome, const char *suggerimento)
 {
@@ -123,7 +121,7 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaIncontro); });
     restorePlacement();
 
     QList<cTipoIncontro> tipi;
@@ -203,7 +201,7 @@ void frmIncontro::CaricaComboGiornate()
 void frmIncontro::regolaTipo()
 {
     const qint32 tipo = m_cmbTipo->currentData().toInt();
-    const bool unaSquadra = tipo == kRiposo || tipo == kGranPremio;
+    const bool unaSquadra = tipo == tipoIncontro::Riposo || tipo == tipoIncontro::GranPremio;
     m_cmbPosFuori->setVisible(!unaSquadra);
     m_label1[1]->setVisible(!unaSquadra);
     m_label1[0]->setText(unaSquadra ? QStringLiteral("Squadra") : QStringLiteral("Incontro"));

@@ -31,7 +31,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11810;
+constexpr int kGuidaIscriviSquadra = 11810;
 
 QLineEdit *nascosto(QWidget *padre, const char *nome)
 {
@@ -126,7 +126,7 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaIscriviSquadra); });
     restorePlacement();
 
     qint16 giocata = 0, archivio = 0;

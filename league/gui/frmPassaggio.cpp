@@ -26,7 +26,7 @@ constexpr int kGuidaGirone = 11850;
 constexpr int kGuidaGruppo = 11860;
 constexpr int kPiazzamenti = 100;
 
-QLineEdit *nascosto(QWidget *padre, const char *nome, const QString &testo = {})
+QLineEdit *nascostoConTesto(QWidget *padre, const char *nome, const QString &testo = {})
 {
     auto *t = named(new QLineEdit(testo, padre), nome);
     t->hide();
@@ -74,9 +74,9 @@ DialogoPassaggio::DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialo
     m_lblInPosizione = etichettaValore(this, "lblInPosizione");
     m_lblInPosizione->setMinimumWidth(50);
     m_lblIDGirPart = etichettaValore(this, "lblIDGirPart");
-    m_txtIDGirDest = nascosto(this, "txtIDGirDest");
-    m_txtIDLegaDest = nascosto(this, "txtIDLegaDest", QStringLiteral("0"));
-    m_txtRetval = nascosto(this, "txtRetval");
+    m_txtIDGirDest = nascostoConTesto(this, "txtIDGirDest");
+    m_txtIDLegaDest = nascostoConTesto(this, "txtIDLegaDest", QStringLiteral("0"));
+    m_txtRetval = nascostoConTesto(this, "txtRetval");
     m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
     m_btnOk->setDefault(true);
     m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
@@ -188,8 +188,8 @@ frmPassaGirone::frmPassaGirone(LeagueDb &db, SmartDialogs &placement, QWidget *p
     m_btnAltraLegaPart->setToolTip(QStringLiteral("Definisce un passaggio da un'altra Lega"));
     m_btnAltraLegaPart->setAutoDefault(false);
     m_cmbGirDest->setToolTip(QStringLiteral("Girone in cui la squadra passa"));
-    m_txtIDGirPart = nascosto(this, "txtIDGirPart");
-    m_txtIDLegaPart = nascosto(this, "txtIDLegaPart", QStringLiteral("0"));
+    m_txtIDGirPart = nascostoConTesto(this, "txtIDGirPart");
+    m_txtIDLegaPart = nascostoConTesto(this, "txtIDLegaPart", QStringLiteral("0"));
 
     auto *righe = new QGridLayout;
     auto *partenza = new QLabel(QStringLiteral("Girone di &partenza:"), this);
@@ -288,7 +288,7 @@ frmPassaGruppo::frmPassaGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *p
     m_cmbPosY = piazzamenti(this, "cmbPosY", "...tra le migliori classificate...");
     m_lblPosY = etichettaValore(this, "lblPosY");
     m_cmbGirDest->setToolTip(QStringLiteral("Girone di passaggio"));
-    m_txtIDGrPart = nascosto(this, "txtIDGrPart");
+    m_txtIDGrPart = nascostoConTesto(this, "txtIDGrPart");
 
     auto *righe = new QGridLayout;
     auto *partenza = new QLabel(QStringLiteral("Gru&ppo di partenza:"), this);

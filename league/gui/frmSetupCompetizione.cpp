@@ -26,7 +26,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 13800;
+constexpr int kGuidaSetupCompetizione = 13800;
 
 QLabel *testo(QWidget *padre, const QString &t, int larghezza = 0)
 {
@@ -121,7 +121,7 @@ frmSetupCompetizione::frmSetupCompetizione(LeagueDb &db, SmartDialogs &placement
     collegaDipendenze();
     connect(m_btnOk, &QPushButton::clicked, this, &frmSetupCompetizione::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmSetupCompetizione::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaSetupCompetizione); });
     connect(m_txtIDCompetizione, &QLineEdit::textChanged, this, [this] { carica(); });
 
     statoIniziale();

@@ -37,7 +37,7 @@ public:
     }
 };
 
-QTableWidgetItem *cella(const QString &testo)
+QTableWidgetItem *cellaFascia(const QString &testo)
 {
     auto *i = new QTableWidgetItem(testo);
     i->setTextAlignment(Qt::AlignCenter);
@@ -59,9 +59,9 @@ QString tre(double v)
 }
 
 // What a cell of the window's tables holds; an empty or foreign text counts 0.
-double numeroCella(const QTableWidgetItem *cella)
+double numeroCella(const QTableWidgetItem *cellaFascia)
 {
-    return cella ? LeggiNumeroCella(cella->text()).value_or(0.0) : 0.0;
+    return cellaFascia ? LeggiNumeroCella(cellaFascia->text()).value_or(0.0) : 0.0;
 }
 
 } // namespace
@@ -104,7 +104,7 @@ bool frmSetupCompetizione::riempiGriglia(Griglia &g)
             break;
         }
         for (int col = 0; col < celle.size(); ++col)
-            g.grd->setItem(i, col, cella(celle[col]));
+            g.grd->setItem(i, col, cellaFascia(celle[col]));
         g.grd->item(i, 0)->setData(Qt::UserRole, f.ID);
     }
     m_riempimento = false;

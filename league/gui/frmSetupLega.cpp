@@ -38,7 +38,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 13910;
+constexpr int kGuidaSetupLega = 13910;
 const QString kPrefissoData = QStringLiteral("data\\");
 
 QLabel *spiegazione(QWidget *p, const QString &t)
@@ -108,7 +108,7 @@ frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     collega();
     connect(ok, &QPushButton::clicked, this, &frmSetupLega::onOk);
     connect(annulla, &QPushButton::clicked, this, [this] { setCancelledAnswer(); });
-    connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaSetupLega); });
     connect(m_txtIDLega, &QLineEdit::textChanged, this, [this] { carica(); });
     restorePlacement();
     m_senzaLega = !m_db.legaAperta();
@@ -169,7 +169,7 @@ QHBoxLayout *conSpin(QWidget *p, QLabel *etichetta, const char *spin)
     return h;
 }
 
-QLineEdit *numero(QWidget *p, const char *nome, const QString &testo, int lunghezza)
+QLineEdit *campoNumero(QWidget *p, const char *nome, const QString &testo, int lunghezza)
 {
     auto *t = named(new QLineEdit(testo, p), nome);
     t->setMaxLength(lunghezza);
@@ -301,7 +301,7 @@ void frmSetupLega::creaCrediti(QWidget *p)
         {"Label6_5", "Minimi:", "txtCreditiMinimi", "1", "Costo minimo di un giocatore"}};
     for (const auto &[etichetta, testo, nome, valore, suggerimento] : caselle) {
         crediti->addWidget(named(new QLabel(QString::fromUtf8(testo), p), etichetta));
-        auto *t = numero(p, nome, QString::fromUtf8(valore), 10);
+        auto *t = campoNumero(p, nome, QString::fromUtf8(valore), 10);
         t->setToolTip(QString::fromUtf8(suggerimento));
         crediti->addWidget(t);
     }
@@ -349,7 +349,7 @@ void frmSetupLega::creaCrediti(QWidget *p)
         auto *fg = new QGridLayout(frame);
         for (int r = 0; r < 4; ++r) {
             fg->addWidget(new QLabel(QString::fromUtf8(ruoli[r]), frame), r / 2, (r % 2) * 2);
-            fg->addWidget(numero(frame, caselleCosto[r], QStringLiteral("5"), 6), r / 2, (r % 2) * 2 + 1);
+            fg->addWidget(campoNumero(frame, caselleCosto[r], QStringLiteral("5"), 6), r / 2, (r % 2) * 2 + 1);
         }
         vp->addWidget(frame);
         if (QLatin1String(nomeFrame) == QLatin1String("Frame5"))

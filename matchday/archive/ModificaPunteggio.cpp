@@ -31,7 +31,7 @@ void zeroSeNegativo(QString &testo)
         testo = QStringLiteral("0");
 }
 
-void limitaRigori(QString &rigori, const QString &gol)
+void limitaRigoriAiGol(QString &rigori, const QString &gol)
 {
     if (interoBox(rigori) > interoBox(gol))
         rigori = gol;
@@ -104,13 +104,13 @@ void CorreggiTesti(TestiPunteggio &t)
         zeroSeNegativo(t.gol[i]);
         zeroSeNegativo(t.golRigore[i]);
         zeroSeNegativo(t.autogol[i]);
-        limitaRigori(t.golRigore[i], t.gol[i]);
+        limitaRigoriAiGol(t.golRigore[i], t.gol[i]);
     }
     for (QString *testo : {&t.golSubiti, &t.golSubitiRigore, &t.rigoriParati, &t.rigoriSbagliati, &t.assist})
         zeroSeVuoto(*testo);
     zeroSeNegativo(t.golSubiti);
     zeroSeNegativo(t.golSubitiRigore);
-    limitaRigori(t.golSubitiRigore, t.golSubiti);
+    limitaRigoriAiGol(t.golSubitiRigore, t.golSubiti);
     zeroSeNegativo(t.rigoriParati);
     zeroSeNegativo(t.rigoriSbagliati);
     zeroSeNegativo(t.assist);

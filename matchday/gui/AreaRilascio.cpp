@@ -14,7 +14,7 @@ namespace qvr {
 
 namespace {
 
-std::optional<std::pair<int, int>> cella(const QModelIndex &indice)
+std::optional<std::pair<int, int>> cellaIndice(const QModelIndex &indice)
 {
     if (!indice.isValid())
         return std::nullopt;
@@ -38,7 +38,7 @@ AreaRilascio::AreaRilascio(QWidget *parent) : QTableWidget(1, 1, parent)
 
 bool AreaRilascio::valuta(QDragMoveEvent *evento)
 {
-    const auto sotto = cella(indexAt(evento->position().toPoint()));
+    const auto sotto = cellaIndice(indexAt(evento->position().toPoint()));
     evidenzia(sotto);
     const bool ammesso = sotto && !evento->mimeData()->hasImage() && sotto != m_origineTrascinamento;
     evento->setDropAction(evento->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
@@ -69,7 +69,7 @@ void AreaRilascio::dragLeaveEvent(QDragLeaveEvent *evento)
 
 void AreaRilascio::dropEvent(QDropEvent *evento)
 {
-    const auto sotto = cella(indexAt(evento->position().toPoint()));
+    const auto sotto = cellaIndice(indexAt(evento->position().toPoint()));
     evidenzia(std::nullopt);
     if (!sotto || evento->mimeData()->hasImage() || sotto == m_origineTrascinamento) {
         evento->ignore();
@@ -86,7 +86,7 @@ void AreaRilascio::mousePressEvent(QMouseEvent *evento)
     if (evento->button() != Qt::RightButton)
         return QTableWidget::mousePressEvent(evento);
     m_pressioneDestra = evento->position().toPoint();
-    m_cellaPremuta = cella(indexAt(*m_pressioneDestra));
+    m_cellaPremuta = cellaIndice(indexAt(*m_pressioneDestra));
     evento->accept();
 }
 

@@ -33,12 +33,12 @@ namespace {
 
 constexpr int kGuidaBest11 = 11530;
 
-QColor colore(qint32 windows)
+QColor coloreQtDaWindows(qint32 windows)
 {
     return QColor(windows & 0xff, (windows >> 8) & 0xff, (windows >> 16) & 0xff);
 }
 
-QColor coloreRuolo(int ruolo)
+QColor coloreRuoloBest11(int ruolo)
 {
     switch (ruolo) {
     case 1:
@@ -56,7 +56,7 @@ QColor coloreRuolo(int ruolo)
 
 const QColor kGrigio(192, 192, 192);
 
-QTableWidgetItem *cella(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
+QTableWidgetItem *cellaBest11(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
 {
     auto *c = new QTableWidgetItem(testo);
     c->setTextAlignment(int(allineamento | Qt::AlignVCenter));
@@ -64,11 +64,11 @@ QTableWidgetItem *cella(const QString &testo, Qt::Alignment allineamento = Qt::A
     return c;
 }
 
-void colora(QTableWidgetItem *c, CoppiaColori coppia)
+void coloraCella(QTableWidgetItem *c, CoppiaColori coppia)
 {
     const ColoriCella cc = ColoriDellaCoppia(coppia);
-    c->setBackground(colore(cc.sfondo));
-    c->setForeground(colore(cc.testo));
+    c->setBackground(coloreQtDaWindows(cc.sfondo));
+    c->setForeground(coloreQtDaWindows(cc.testo));
 }
 
 QTableWidget *lista(const char *nome, int righe)
@@ -91,19 +91,19 @@ void scriviPosto(QTableWidget *g, int riga, const PostoBest11 &p)
 {
     if (!p.occupato) {
         for (int c = 0; c < 3; ++c)
-            g->setItem(riga, c, cella(QString()));
+            g->setItem(riga, c, cellaBest11(QString()));
         return;
     }
-    auto *ruolo = cella(LetteraRuoloBest11(p.ruolo));
-    auto *nome = cella(p.nome, Qt::AlignLeft);
+    auto *ruolo = cellaBest11(LetteraRuoloBest11(p.ruolo));
+    auto *nome = cellaBest11(p.nome, Qt::AlignLeft);
     QFont grassetto = nome->font();
     grassetto.setBold(true);
     nome->setFont(grassetto);
-    ruolo->setForeground(coloreRuolo(p.ruolo));
-    nome->setForeground(coloreRuolo(p.ruolo));
+    ruolo->setForeground(coloreRuoloBest11(p.ruolo));
+    nome->setForeground(coloreRuoloBest11(p.ruolo));
     g->setItem(riga, 0, ruolo);
     g->setItem(riga, 1, nome);
-    g->setItem(riga, 2, cella(p.marcatore() ? QStringLiteral("0") : TestoFiguraBest11(p.valore, false)));
+    g->setItem(riga, 2, cellaBest11(p.marcatore() ? QStringLiteral("0") : TestoFiguraBest11(p.valore, false)));
 }
 
 } // namespace
@@ -335,8 +335,8 @@ void frmBest11::mostraRosa()
         esc->setBackground(kGrigio);
         esc->setCheckState(Qt::Unchecked);
         grdRosa->setItem(i, ColEsc, esc);
-        grdRosa->setItem(i, ColProb, cella(QString()));
-        auto *nome = cella(r.testoNome(), Qt::AlignLeft);
+        grdRosa->setItem(i, ColProb, cellaBest11(QString()));
+        auto *nome = cellaBest11(r.testoNome(), Qt::AlignLeft);
         QFont f = nome->font();
         f.setItalic(r.extracom);
         nome->setFont(f);
@@ -349,7 +349,7 @@ void frmBest11::mostraRosa()
                                                  {ColRuolo, QString::number(r.ruolo)},
                                                  {ColCodice, QString::number(r.codice)}};
         for (const auto &[c, t] : nascoste)
-            grdRosa->setItem(i, c, cella(t));
+            grdRosa->setItem(i, c, cellaBest11(t));
     }
     grdRosa->setVerticalHeaderLabels(lettere);
     grdRosa->setUpdatesEnabled(true);
@@ -359,13 +359,13 @@ void frmBest11::mostraFigure(int i)
 {
     const RigaBest11 &r = m_modello.righe().at(i);
     const FigureStagione &f = r.figure;
-    grdRosa->setItem(i, ColAff, cella(QString::number(f.Affidabilita)));
+    grdRosa->setItem(i, ColAff, cellaBest11(QString::number(f.Affidabilita)));
     auto figura = [&](int colonna, double valore, int tipo) {
-        auto *c = cella(m_modello.testo(valore));
+        auto *c = cellaBest11(m_modello.testo(valore));
         if (tipo == 1)
-            colora(c, m_modello.coloreMV(i, valore));
+            coloraCella(c, m_modello.coloreMV(i, valore));
         else if (tipo == 2)
-            colora(c, m_modello.coloreFM(i, valore));
+            coloraCella(c, m_modello.coloreFM(i, valore));
         grdRosa->setItem(i, colonna, c);
         return c;
     };
@@ -374,7 +374,7 @@ void frmBest11::mostraFigure(int i)
     QFont grassetto = fm->font();
     grassetto.setBold(true);
     fm->setFont(grassetto);
-    auto *avv = cella(f.Avversario.trimmed(), Qt::AlignLeft);
+    auto *avv = cellaBest11(f.Avversario.trimmed(), Qt::AlignLeft);
     avv->setForeground(QColor(0, 0, 128));
     grdRosa->setItem(i, ColAvv, avv);
     figura(ColMVC, f.MVC, 1);
@@ -383,7 +383,7 @@ void frmBest11::mostraFigure(int i)
     figura(ColFMF, f.FMF, 2);
     figura(ColAndMV, f.AndamentoMV, 0);
     figura(ColAndFM, f.AndamentoFM, 0);
-    grdRosa->setItem(i, ColCasa, cella(f.InCasa != 0 ? QStringLiteral("1") : QStringLiteral("0")));
+    grdRosa->setItem(i, ColCasa, cellaBest11(f.InCasa != 0 ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void frmBest11::mostraMarche()
@@ -397,14 +397,14 @@ void frmBest11::mostraMarche()
         QTableWidgetItem *prob = grdRosa->item(i, ColProb);
         prob->setText(r.prob);
         if (const std::optional<qint32> sfondo = SfondoProbBest11(r.prob)) {
-            prob->setBackground(colore(*sfondo));
+            prob->setBackground(coloreQtDaWindows(*sfondo));
             prob->setForeground(kGrigio);
         }
         QTableWidgetItem *nome = grdRosa->item(i, ColNome);
         QFont f = nome->font();
         f.setStrikeOut(r.barrato);
         nome->setFont(f);
-        nome->setForeground(r.piazzato ? kGrigio : coloreRuolo(r.ruolo));
+        nome->setForeground(r.piazzato ? kGrigio : coloreRuoloBest11(r.ruolo));
     }
     m_bloccaRicalcolo = prima;
 }

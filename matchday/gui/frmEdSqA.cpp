@@ -39,7 +39,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11300;
+constexpr int kGuidaEdSqA = 11300;
 // The smallest size, 7620 × 5472 twips.
 constexpr int kLarghezzaMinima = 508;
 constexpr int kAltezzaMinima = 365;
@@ -166,7 +166,7 @@ void frmEdSqA::costruisciFinestra()
     connect(tabSq, &QTabWidget::currentChanged, this, &frmEdSqA::cambioScheda);
     connect(btnOk, &QPushButton::clicked, this, &frmEdSqA::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmEdSqA::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaEdSqA); });
     connect(btnStampa, &QPushButton::clicked, this, [this] { OutputArchivio(1); });
     connect(btnEsporta, &QPushButton::clicked, this, [this] { OutputArchivio(2); });
     connect(btnInvia, &QPushButton::clicked, this, [this] { OutputArchivio(3); });

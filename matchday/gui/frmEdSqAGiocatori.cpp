@@ -29,7 +29,7 @@ QString testoData(const QDateTime &data)
     return data.date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-qint64 numero(const QLineEdit *campo)
+qint64 numeroCampo(const QLineEdit *campo)
 {
     QString cifre = campo->text();
     cifre.removeIf([](QChar c) { return !c.isDigit(); });
@@ -169,13 +169,13 @@ void frmEdSqA::SalvaDati()
     g.ID = txtID->text().trimmed().toInt();
     g.Nome = txtNome->text().trimmed().left(kLunghezzaTesto);
     g.Ruolo = quint8(cmbRuolo->currentIndex() < 0 ? 0 : cmbRuolo->currentIndex() + 1);
-    g.CodiceDudud = qint32(numero(txtCodice));
-    g.CostoDudud = quint8(numero(txtFMld));
+    g.CodiceDudud = qint32(numeroCampo(txtCodice));
+    g.CostoDudud = quint8(numeroCampo(txtFMld));
     g.Extracom = chkExtra->isChecked();
     g.LuogoDiNascita = txtLuogo->text().trimmed().left(kLunghezzaTesto);
     g.DataDiNascita = DataDaTesto(txtData->text()).value_or(dataZeroArchivio());
-    g.Altezza = qint16(numero(txtAltezza));
-    g.Peso = qint16(numero(txtPeso));
+    g.Altezza = qint16(numeroCampo(txtAltezza));
+    g.Peso = qint16(numeroCampo(txtPeso));
     g.Foto = txtFoto->text().trimmed().left(kLunghezzaTesto);
     g.MarkTesserato = false;
     m_modificato = false;

@@ -28,7 +28,7 @@ QLabel *spiegazione(QWidget *padre, const QString &testo)
     return l;
 }
 
-QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, const QString &suggerimento = {})
+QPushButton *pulsantePagina(QWidget *padre, const char *nome, const QString &testo, const QString &suggerimento = {})
 {
     auto *b = named(new QPushButton(testo, padre), nome);
     if (!suggerimento.isEmpty())
@@ -74,7 +74,8 @@ QWidget *frmEdSqA::paginaModifica()
     picContainerFoto->setFixedSize(128, 112);
     picFoto = named(new QLabel(picContainerFoto), "picFoto");
     picFoto->setAlignment(Qt::AlignCenter);
-    btnFoto = pulsante(dati, "btnFoto", QStringLiteral("Foto"), QStringLiteral("Seleziona una foto per il giocatore"));
+    btnFoto = pulsantePagina(dati, "btnFoto", QStringLiteral("Foto"),
+                             QStringLiteral("Seleziona una foto per il giocatore"));
 
     auto *g = new QGridLayout(dati);
     g->addWidget(new QLabel(QStringLiteral("Nome:"), dati), 0, 0);
@@ -104,12 +105,14 @@ QWidget *frmEdSqA::paginaModifica()
     // The birth place's column as wide as the date's: the two share the row.
     g->setColumnMinimumWidth(1, txtData->minimumWidth());
 
-    btnPrec = pulsante(pagina, "btnPrec", QStringLiteral("&Precedente"), QStringLiteral("Passa al giocatore precedente"));
-    btnCerca = pulsante(pagina, "btnCerca", QStringLiteral("&Cerca"), QStringLiteral("Cerca un giocatore"));
-    btnSucc = pulsante(pagina, "btnSucc", QStringLiteral("&Successivo"), QStringLiteral("Passa al giocatore successivo"));
-    btnAgg = pulsante(pagina, "btnAgg", QStringLiteral("Agg&iungi"), QStringLiteral("Aggiunge un giocatore"));
-    btnRim = pulsante(pagina, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove il giocatore"));
-    btnTras = pulsante(pagina, "btnTras", QStringLiteral("Tras&ferisci"),
+    btnPrec = pulsantePagina(pagina, "btnPrec", QStringLiteral("&Precedente"),
+                             QStringLiteral("Passa al giocatore precedente"));
+    btnCerca = pulsantePagina(pagina, "btnCerca", QStringLiteral("&Cerca"), QStringLiteral("Cerca un giocatore"));
+    btnSucc = pulsantePagina(pagina, "btnSucc", QStringLiteral("&Successivo"),
+                             QStringLiteral("Passa al giocatore successivo"));
+    btnAgg = pulsantePagina(pagina, "btnAgg", QStringLiteral("Agg&iungi"), QStringLiteral("Aggiunge un giocatore"));
+    btnRim = pulsantePagina(pagina, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove il giocatore"));
+    btnTras = pulsantePagina(pagina, "btnTras", QStringLiteral("Tras&ferisci"),
                        QStringLiteral("Trasferisce il giocatore ad un'altra squadra"));
     auto *comandi = new QGridLayout;
     comandi->addWidget(btnPrec, 0, 0);
@@ -269,8 +272,8 @@ QWidget *frmEdSqA::paginaUtilita()
 {
     auto *pagina = new QWidget;
     auto *manutenzione = named(new QGroupBox(QStringLiteral("Manutenzione"), pagina), "fraManutenzione");
-    btnCompatta = pulsante(manutenzione, "btnCompatta", QStringLiteral("Compatta D&B"));
-    btnDuplicati = pulsante(manutenzione, "btnDuplicati", QStringLiteral("Du&plicati"));
+    btnCompatta = pulsantePagina(manutenzione, "btnCompatta", QStringLiteral("Compatta D&B"));
+    btnDuplicati = pulsantePagina(manutenzione, "btnDuplicati", QStringLiteral("Du&plicati"));
     lblDupe = named(new QLabel(QStringLiteral("Lista giocatori duplicati:"), manutenzione), "lblDupe");
     grdDupe = named(new grid::GridView(manutenzione), "grdDupe");
     grid::Grid &g = grdDupe->grid();
@@ -294,9 +297,9 @@ QWidget *frmEdSqA::paginaUtilita()
     m->setColumnStretch(1, 1);
 
     auto *squadre = named(new QGroupBox(QStringLiteral("Gestione squadre"), pagina), "fraSquadre");
-    btnAddSquadra = pulsante(squadre, "btnAddSquadra", QStringLiteral("Agg&iungi"));
-    btnRimSq = pulsante(squadre, "btnRimSq", QStringLiteral("Rimuo&vi"));
-    btnNomeSq = pulsante(squadre, "btnNomeSq", QStringLiteral("Nom&e"));
+    btnAddSquadra = pulsantePagina(squadre, "btnAddSquadra", QStringLiteral("Agg&iungi"));
+    btnRimSq = pulsantePagina(squadre, "btnRimSq", QStringLiteral("Rimuo&vi"));
+    btnNomeSq = pulsantePagina(squadre, "btnNomeSq", QStringLiteral("Nom&e"));
     auto *s = new QHBoxLayout(squadre);
     s->addWidget(btnAddSquadra);
     s->addWidget(btnRimSq);
@@ -316,8 +319,8 @@ QWidget *frmEdSqA::paginaUtilita()
 QWidget *frmEdSqA::paginaImportazione()
 {
     auto *pagina = new QWidget;
-    btnImporta = pulsante(pagina, "btnImporta", QStringLiteral("Im&porta Rose"));
-    btnImportaArchivio = pulsante(pagina, "btnImportaArchivio", QStringLiteral("Im&porta Archivio"));
+    btnImporta = pulsantePagina(pagina, "btnImporta", QStringLiteral("Im&porta Rose"));
+    btnImportaArchivio = pulsantePagina(pagina, "btnImportaArchivio", QStringLiteral("Im&porta Archivio"));
     lblFase = named(new QLabel(QStringLiteral("Importazione..."), pagina), "lblFase");
     prcImport = named(new QProgressBar(pagina), "prcImport");
     prcImport->setTextVisible(false);

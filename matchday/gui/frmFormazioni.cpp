@@ -47,7 +47,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11500;
+constexpr int kGuidaFormazioni = 11500;
 constexpr int kPaginaRigori = 2;
 constexpr int kPaginaTesto = 1;
 
@@ -77,7 +77,7 @@ QTableWidget *griglia(const QString &nome, const QStringList &titoli, QWidget *p
     return g;
 }
 
-QTableWidgetItem *cella(const QString &testo)
+QTableWidgetItem *cellaFormazione(const QString &testo)
 {
     auto *c = new QTableWidgetItem(testo);
     c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -394,7 +394,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     connect(btnOk, &QPushButton::clicked, this, [this] { esci(false); });
     connect(btnVoti, &QPushButton::clicked, this, [this] { esci(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmFormazioni::chiusura);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaFormazioni); });
     connect(btnFastSend, &QPushButton::pressed, this,
             [this] { m_ctrlInvio = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); });
     connect(btnFastSend, &QPushButton::clicked, this, [this] {
@@ -505,9 +505,9 @@ void frmFormazioni::mostraRosa()
     for (int i = 1; i < righe.size(); ++i) {
         const RigaFormazione &r = righe.at(i);
         const QString nome = m_modello->testoRosa(i);
-        auto *codice = cella(QString::number(r.CodiceDudud));
+        auto *codice = cellaFormazione(QString::number(r.CodiceDudud));
         codice->setData(Qt::UserRole, r.IDGiocatore);
-        auto *testo = cella(nome);
+        auto *testo = cellaFormazione(nome);
         const QColor colore = m_modello->inFormazione(r.IDGiocatore) ? kArgento : coloreRuolo(r.Ruolo);
         QFont carattere = grdRosa->font();
         carattere.setItalic(r.Extracom);
@@ -534,8 +534,8 @@ void frmFormazioni::mostraElenco()
     QStringList intestazioni;
     for (int i = 0; i < elenco.size(); ++i) {
         const RigaElencoFormazione &e = elenco.at(i);
-        auto *codice = cella(e.vuota() ? QString() : QString::number(e.codice));
-        auto *nome = cella(e.nomeSquadra);
+        auto *codice = cellaFormazione(e.vuota() ? QString() : QString::number(e.codice));
+        auto *nome = cellaFormazione(e.nomeSquadra);
         codice->setData(Qt::UserRole, e.idGiocatore);
         QFont grassetto = grdForm->font();
         grassetto.setBold(true);
@@ -636,8 +636,8 @@ void frmFormazioni::mostraPanchina()
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPointSize(7);
     for (int k = 0; k < colonne; ++k) {
-        auto *figura = cella(QString());
-        auto *nome = cella(QString());
+        auto *figura = cellaFormazione(QString());
+        auto *nome = cellaFormazione(QString());
         nome->setFont(carattere);
         nome->setTextAlignment(Qt::AlignCenter);
         if (k < m_modello->colonnePanchina().size() && m_modello->colonnePanchina().at(k) == 1)
@@ -672,7 +672,7 @@ void frmFormazioni::mostraRigoristi()
         for (const RigaElencoFormazione &e : m_modello->elenco())
             if (rigoristi.at(k) != 0 && e.idGiocatore == rigoristi.at(k))
                 nome = e.nome.trimmed();
-        auto *c = cella(nome);
+        auto *c = cellaFormazione(nome);
         c->setData(Qt::UserRole, rigoristi.at(k));
         c->setFlags(c->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
         grdRig->setItem(k, 0, c);

@@ -19,7 +19,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 15510;
+constexpr int kGuidaImportazione = 15510;
 
 QLabel *testo(QWidget *padre, const char *nome, const QString &t)
 {

@@ -46,7 +46,7 @@ QString testoMargine(double valore)
     return QString::number(valore, 'g', 15).replace(u'.', u',');
 }
 
-QWidget *pagina(QLayout *layout)
+QWidget *paginaImpostazioni(QLayout *layout)
 {
     auto *w = new QWidget;
     auto *esterno = new QVBoxLayout(w);
@@ -73,7 +73,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblGio = new QLabel(QStringLiteral("&Calcola medie in base alle giornate:"));
     lblGio->setBuddy(cmbGio);
     gio->addRow(lblGio, cmbGio);
-    tabs->addTab(pagina(gio), QStringLiteral("G&iornate"));
+    tabs->addTab(paginaImpostazioni(gio), QStringLiteral("G&iornate"));
 
     // Two groups of four role sliders with their "equal" boxes.
     const QStringList ruoliMv{QStringLiteral("&Portiere"), QStringLiteral("&Difensore"),
@@ -107,7 +107,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *mv = new QVBoxLayout;
     mv->addWidget(gruppo(QStringLiteral("Rapporto Media Voto / Fantamedia"), ruoliMv, "sldVal", "lblVal", sldVal,
                          lblVal, chkUguali));
-    tabs->addTab(pagina(mv), QStringLiteral("&MV/FM"));
+    tabs->addTab(paginaImpostazioni(mv), QStringLiteral("&MV/FM"));
 
     // Whole window against home or away.
     sldTotCF = cursore(QStringLiteral("sldTotCF"));
@@ -132,7 +132,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     rigaCasa->addWidget(lblCasa, 1);
     rigaCasa->addWidget(txtDiffCasa);
     cf->addLayout(rigaCasa);
-    tabs->addTab(pagina(cf), QStringLiteral("&T/CF"));
+    tabs->addTab(paginaImpostazioni(cf), QStringLiteral("&T/CF"));
 
     // Exclusions.
     cmbAff = named(new QComboBox, "cmbAff");
@@ -141,7 +141,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblAff = new QLabel(QStringLiteral("&Escludi giocatori con affidabilità minore di:"));
     lblAff->setBuddy(cmbAff);
     aff->addRow(lblAff, cmbAff);
-    tabs->addTab(pagina(aff), QStringLiteral("A&ffidabilità"));
+    tabs->addTab(paginaImpostazioni(aff), QStringLiteral("A&ffidabilità"));
 
     // Trends.
     chkUgualiAnd = named(new QCheckBox(QStringLiteral("Valori &uguali")), "chkUgualiAnd");
@@ -159,7 +159,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     rigaCresc->addWidget(lblCresc, 1);
     rigaCresc->addWidget(txtDiffCresc);
     and_->addLayout(rigaCresc);
-    tabs->addTab(pagina(and_), QStringLiteral("An&damento"));
+    tabs->addTab(paginaImpostazioni(and_), QStringLiteral("An&damento"));
 
     cmbDispo = named(new QComboBox, "cmbDispo");
     cmbDispo->addItems(VociEsclusioneBest11());
@@ -167,7 +167,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblDispo = new QLabel(QStringLiteral("&Escludi giocatori con disponibilità minore di:"));
     lblDispo->setBuddy(cmbDispo);
     dispo->addRow(lblDispo, cmbDispo);
-    tabs->addTab(pagina(dispo), QStringLiteral("Di&sponibilità"));
+    tabs->addTab(paginaImpostazioni(dispo), QStringLiteral("Di&sponibilità"));
 
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");

@@ -26,7 +26,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11110;
+constexpr int kGuidaModGioc = 11110;
 
 QLineEdit *casella(QWidget *padre, const QString &nome, int (*filtro)(int), int larghezza = 40)
 {
@@ -164,7 +164,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     connect(txtGiornata, &QLineEdit::textChanged, this, [this] { carica(); });
     connect(btnOk, &QPushButton::clicked, this, &frmModGioc::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmModGioc::onAnnulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaModGioc); });
 
     ripristinaPosizione();
     m_db.IniziaTransazione();

@@ -21,7 +21,7 @@ namespace qvr {
 
 namespace {
 
-const QColor kGrigio(192, 192, 192);
+const QColor kGrigioModGiornata(192, 192, 192);
 
 // The figure each editable column holds.
 struct ColonnaValore
@@ -162,7 +162,7 @@ void frmModGiornata::mostraRiga(int i)
         c->setFlags(Qt::ItemIsEnabled);
         c->setTextAlignment(allineamento | Qt::AlignVCenter);
         if (grigia)
-            c->setBackground(kGrigio);
+            c->setBackground(kGrigioModGiornata);
         return c;
     };
     grdMod->setItem(i, ColCasa, fissa(r.casa, Qt::AlignRight, false));
@@ -173,7 +173,7 @@ void frmModGiornata::mostraRiga(int i)
         auto *giocato = new QTableWidgetItem;
         giocato->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         giocato->setCheckState(r.giocato ? Qt::Checked : Qt::Unchecked);
-        giocato->setBackground(kGrigio);
+        giocato->setBackground(kGrigioModGiornata);
         grdMod->setItem(i, ColGiocato, giocato);
     }
     for (const ColonnaValore &cv : kValori) {

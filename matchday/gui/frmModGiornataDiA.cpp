@@ -19,7 +19,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11200;
+constexpr int kGuidaModGiornataDiA = 11200;
 
 } // namespace
 
@@ -81,7 +81,7 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaModGiornataDiA); });
     ripristinaPosizione();
 }
 

@@ -20,15 +20,15 @@ namespace qvr {
 namespace {
 
 constexpr int kPosti = 11;
-const QColor kVerde(0, 128, 0);
-const QColor kMarrone(128, 0, 0);
+const QColor kColoreRegolare(0, 128, 0);
+const QColor kColoreIrregolare(128, 0, 0);
 
-QColor colore(quint32 rgb)
+QColor coloreRgb(quint32 rgb)
 {
     return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
 }
 
-QTableWidgetItem *cella(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
+QTableWidgetItem *cellaRisultato(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
 {
     auto *c = new QTableWidgetItem(testo);
     c->setTextAlignment(allineamento | Qt::AlignVCenter);
@@ -152,34 +152,34 @@ void frmRisForm::mostraRiga(int r)
 {
     const RigaRisForm &riga = m_formazione.Riga(r);
     const int i = r - 1;
-    auto *ruolo = cella(riga.ruoloTesto);
-    ruolo->setForeground(colore(riga.coloreRuolo));
+    auto *ruolo = cellaRisultato(riga.ruoloTesto);
+    ruolo->setForeground(coloreRgb(riga.coloreRuolo));
     grdForm->setItem(i, ColRuolo, ruolo);
     if (riga.idGiocatore == 0)
-        grdForm->setItem(i, ColPulsante, cella(QString()));
-    auto *nome = cella(riga.nome, Qt::AlignLeft);
+        grdForm->setItem(i, ColPulsante, cellaRisultato(QString()));
+    auto *nome = cellaRisultato(riga.nome, Qt::AlignLeft);
     QFont carattere = grdForm->font();
     carattere.setBold(riga.titolare);
     carattere.setItalic(riga.nonSchierato);
     nome->setFont(carattere);
     nome->setForeground(riga.nonSchierato ? QColor(Qt::black) : QColor(0, 0, 255));
     grdForm->setItem(i, ColGiocatore, nome);
-    auto *voto = cella(riga.voto);
-    voto->setForeground(colore(riga.coloreVoto));
+    auto *voto = cellaRisultato(riga.voto);
+    voto->setForeground(coloreRgb(riga.coloreVoto));
     grdForm->setItem(i, ColVoto, voto);
-    auto *mod = cella(riga.modif);
+    auto *mod = cellaRisultato(riga.modif);
     QFont corsivo = grdForm->font();
     corsivo.setItalic(true);
     mod->setFont(corsivo);
     grdForm->setItem(i, ColMod, mod);
-    auto *tot = cella(riga.tot);
+    auto *tot = cellaRisultato(riga.tot);
     QFont grassetto = grdForm->font();
     grassetto.setBold(true);
     tot->setFont(grassetto);
-    tot->setForeground(colore(riga.coloreTot));
+    tot->setForeground(coloreRgb(riga.coloreTot));
     grdForm->setItem(i, ColTot, tot);
-    grdForm->setItem(i, ColID, cella(riga.idGiocatore ? QString::number(riga.idGiocatore) : QString()));
-    grdForm->setItem(i, ColScelta, cella(QString::number(riga.sostituto)));
+    grdForm->setItem(i, ColID, cellaRisultato(riga.idGiocatore ? QString::number(riga.idGiocatore) : QString()));
+    grdForm->setItem(i, ColScelta, cellaRisultato(QString::number(riga.sostituto)));
 }
 
 void frmRisForm::mostraSostituzioni()
@@ -192,9 +192,9 @@ void frmRisForm::mostraSostituzioni()
     for (int r = 1; r <= m_formazione.NumeroRighe(); ++r) {
         const RigaRisForm &riga = m_formazione.Riga(r);
         grdForm->removeCellWidget(r - 1, ColSost);
-        grdForm->setItem(r - 1, ColScelta, cella(QString::number(riga.sostituto)));
+        grdForm->setItem(r - 1, ColScelta, cellaRisultato(QString::number(riga.sostituto)));
         if (!attivo || r > kPosti || riga.idGiocatore == 0) {
-            grdForm->setItem(r - 1, ColSost, cella(QString()));
+            grdForm->setItem(r - 1, ColSost, cellaRisultato(QString()));
             continue;
         }
         auto *lista = new QComboBox(grdForm);
@@ -220,7 +220,7 @@ void frmRisForm::mostraConteggi()
     lblMod->setText(m_formazione.Modulo());
     const auto tinta = [](QLabel *l, bool regolare) {
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, regolare ? kVerde : kMarrone);
+        p.setColor(QPalette::WindowText, regolare ? kColoreRegolare : kColoreIrregolare);
         l->setPalette(p);
     };
     tinta(lblSost, m_formazione.SostituzioniAmmesse());

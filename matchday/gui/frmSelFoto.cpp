@@ -21,7 +21,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 13600;
+constexpr int kGuidaSelFoto = 13600;
 
 } // namespace
 
@@ -136,7 +136,7 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaSelFoto); });
     leggiCartella(lstImg, {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
     leggiCartella(lstRis, {QStringLiteral("*.dll"), QStringLiteral("*.exe")});
     optNoFoto->setChecked(true);

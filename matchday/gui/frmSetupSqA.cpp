@@ -22,7 +22,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 14000;
+constexpr int kGuidaSetupSqA = 14000;
 constexpr int kLunghezzaNome = 40;
 
 } // namespace
@@ -90,7 +90,7 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
 
     connect(btnOk, &QPushButton::clicked, this, &frmSetupSqA::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaSetupSqA); });
 
     ripristinaPosizione();
     CaricaNomiQuotidiani();

@@ -20,7 +20,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11320;
+constexpr int kGuidaTrasferisci = 11320;
 
 } // namespace
 
@@ -75,7 +75,7 @@ frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
 
     connect(btnOk, &QPushButton::clicked, this, &frmTrasferisci::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaTrasferisci); });
     ripristinaPosizione();
 }
 

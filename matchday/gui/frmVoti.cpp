@@ -47,11 +47,11 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11000;
-constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
-constexpr grid::Colour kBlu = grid::rgb(0, 0, 128);
+constexpr int kGuidaVoti = 11000;
+constexpr grid::Colour kGrigioVoti = grid::rgb(192, 192, 192);
+constexpr grid::Colour kBluVoti = grid::rgb(0, 0, 128);
 constexpr grid::Colour kRosso = grid::rgb(128, 0, 0);
-constexpr grid::Colour kNero = grid::rgb(0, 0, 0);
+constexpr grid::Colour kNeroVoti = grid::rgb(0, 0, 0);
 constexpr grid::Colour kGialloTotale = grid::rgb(255, 255, 128);
 
 // Sets a format on a block of cells.
@@ -67,7 +67,7 @@ void blocco(grid::Grid &g, int c1, int r1, int c2, int r2, Imposta imposta)
     g.setBlockMode(false);
 }
 
-void colore(grid::Grid &g, int c, int r, grid::Colour col)
+void coloraVoto(grid::Grid &g, int c, int r, grid::Colour col)
 {
     g.setCol(c);
     g.setRow(r);
@@ -228,7 +228,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     connect(btnOk, &QPushButton::clicked, this, [this] { chiudi(false); });
     connect(btnRis, &QPushButton::clicked, this, [this] { chiudi(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmVoti::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaVoti); });
     connect(btnImporta, &QPushButton::clicked, this, &frmVoti::importa);
 
     // The window sees Page Up and Page Down before its controls.
@@ -279,7 +279,7 @@ qint32 frmVoti::squadra() const
 
 bool frmVoti::grigia(int colonna, int riga) const
 {
-    return coloreDi(grdVoti->grid(), colonna, riga) == kGrigio;
+    return coloreDi(grdVoti->grid(), colonna, riga) == kGrigioVoti;
 }
 
 void frmVoti::allargaIntestazioni()
@@ -389,7 +389,7 @@ void frmVoti::FormattaRighe(int n)
     const auto colonna = [&](int c, auto imposta) { blocco(g, c, 2, c, ultima, imposta); };
     blocco(g, 1, 2, ColRuolo, ultima, [](grid::Grid &b) {
         b.setFontBold(false);
-        b.setForeColor(kNero);
+        b.setForeColor(kNeroVoti);
         b.setBackColor(grid::colour::White);
     });
     colonna(ColNome, [](grid::Grid &b) {
@@ -401,14 +401,14 @@ void frmVoti::FormattaRighe(int n)
         colonna(c, [](grid::Grid &b) {
             b.setCellType(grid::CellType::CheckBox);
             b.setTypeHAlign(grid::AlignCenter);
-            b.setBackColor(kGrigio);
+            b.setBackColor(kGrigioVoti);
         });
     for (auto [c, testo] : {std::pair{int(ColVotoMeno), "-"}, std::pair{int(ColVotoPiu), "+"},
                             std::pair{int(ColEventoMeno), "-"}, std::pair{int(ColEventoPiu), "+"}})
         colonna(c, [testo](grid::Grid &b) {
             b.setCellType(grid::CellType::Button);
             b.setTypeButtonText(QString::fromLatin1(testo));
-            b.setTypeButtonColor(kGrigio);
+            b.setTypeButtonColor(kGrigioVoti);
         });
     colonna(ColVoto, [](grid::Grid &b) {
         b.setCellType(grid::CellType::Number);
@@ -441,21 +441,21 @@ void frmVoti::mostraStatoRiga(int r)
         g.SetText(ColGioca, r, 0);
         g.SetText(ColVoto, r, 0.0);
         for (int c : {int(ColNome), int(ColVoto), int(ColEvento), int(ColTot)})
-            colore(g, c, r, kGrigio);
+            coloraVoto(g, c, r, kGrigioVoti);
         break;
     case StatoRigaVoto::Dato:
         g.SetText(ColGioca, r, 1);
         g.SetText(ColVoto, r, VotoDi(p, s));
-        colore(g, ColVoto, r, kBlu);
+        coloraVoto(g, ColVoto, r, kBluVoti);
         for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-            colore(g, c, r, kNero);
+            coloraVoto(g, c, r, kNeroVoti);
         break;
     case StatoRigaVoto::NonDato:
         g.SetText(ColGioca, r, 1);
         g.SetText(ColVoto, r, 6.0);
-        colore(g, ColVoto, r, kRosso);
+        coloraVoto(g, ColVoto, r, kRosso);
         for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-            colore(g, c, r, kNero);
+            coloraVoto(g, c, r, kNeroVoti);
         break;
     }
 }
@@ -531,7 +531,7 @@ void frmVoti::cambioVoto(int r)
     const bool giocato = g.GetNumber(ColGioca, r).value_or(0) != 0;
     ApplicaVoto(p, fonte(), giocato, g.GetNumber(ColVoto, r).value_or(0));
     if (coloreDi(g, ColVoto, r) == kRosso)
-        colore(g, ColVoto, r, kBlu);
+        coloraVoto(g, ColVoto, r, kBluVoti);
     AggTot(r);
     memorizzaRiga(r);
 }
@@ -560,13 +560,13 @@ void frmVoti::pulsanteCella(int colonna, int r)
     case ColGioca:
         if (g.GetNumber(ColGioca, r).value_or(0) != 0) {
             g.SetText(ColVoto, r, 6.0);
-            colore(g, ColVoto, r, kBlu);
+            coloraVoto(g, ColVoto, r, kBluVoti);
             for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-                colore(g, c, r, kNero);
+                coloraVoto(g, c, r, kNeroVoti);
         } else {
             g.SetText(ColVoto, r, 0.0);
             for (int c : {int(ColNome), int(ColVoto), int(ColEvento), int(ColTot)})
-                colore(g, c, r, kGrigio);
+                coloraVoto(g, c, r, kGrigioVoti);
         }
         cambioVoto(r);
         break;
@@ -576,7 +576,7 @@ void frmVoti::pulsanteCella(int colonna, int r)
         const bool meno = colonna == ColVotoMeno;
         if (!grigia(ColVoto, r) && (meno ? v >= 0.5 : v <= 9.5)) {
             g.SetText(ColVoto, r, meno ? v - 0.5 : v + 0.5);
-            colore(g, ColVoto, r, kBlu);
+            coloraVoto(g, ColVoto, r, kBluVoti);
         }
         cambioVoto(r);
         break;

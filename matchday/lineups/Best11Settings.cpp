@@ -15,20 +15,20 @@ QString chiaveRuolo(const char *base, int ruolo)
 }
 
 // A failed read gives the empty text: the default then stands.
-double numero(LeagueDb &db, const QString &chiave, double predefinito)
+double numeroImpostazione(LeagueDb &db, const QString &chiave, double predefinito)
 {
     const QString testo = GetOpzione(db, chiave, predefinito);
     return testo.trimmed().isEmpty() ? predefinito : StrToDbl(testo);
 }
 
-int intero(LeagueDb &db, const QString &chiave, int predefinito)
+int interoImpostazione(LeagueDb &db, const QString &chiave, int predefinito)
 {
-    return int(numero(db, chiave, predefinito));
+    return int(numeroImpostazione(db, chiave, predefinito));
 }
 
 bool casella(LeagueDb &db, const QString &chiave)
 {
-    return std::abs(intero(db, chiave, 0)) == 1;
+    return std::abs(interoImpostazione(db, chiave, 0)) == 1;
 }
 
 } // namespace
@@ -36,18 +36,18 @@ bool casella(LeagueDb &db, const QString &chiave)
 ImpostazioniBest11 LeggiImpostazioniBest11(LeagueDb &db)
 {
     ImpostazioniBest11 s;
-    s.giornateDiCalcolo = intero(db, QStringLiteral("Best11GiornateDiCalcolo"), 0);
+    s.giornateDiCalcolo = interoImpostazione(db, QStringLiteral("Best11GiornateDiCalcolo"), 0);
     for (int r = 1; r <= 4; ++r) {
-        s.mvFm[std::size_t(r - 1)] = intero(db, chiaveRuolo("Best11MvFm", r), 50);
-        s.andamento[std::size_t(r - 1)] = intero(db, chiaveRuolo("Best11Andamento", r), 50);
+        s.mvFm[std::size_t(r - 1)] = interoImpostazione(db, chiaveRuolo("Best11MvFm", r), 50);
+        s.andamento[std::size_t(r - 1)] = interoImpostazione(db, chiaveRuolo("Best11Andamento", r), 50);
     }
     s.mvFmUguali = casella(db, QStringLiteral("Best11MvFmUguali"));
-    s.tcf = intero(db, QStringLiteral("Best11TCF"), 75);
-    s.diffPreferisci = numero(db, QStringLiteral("Best11DiffPreferisci"), 0.2);
-    s.escludiAffidabilita = intero(db, QStringLiteral("Best11EscludiAffidabilita"), 0);
-    s.escludiDisponibilita = intero(db, QStringLiteral("Best11EscludiDisponibilita"), 0);
+    s.tcf = interoImpostazione(db, QStringLiteral("Best11TCF"), 75);
+    s.diffPreferisci = numeroImpostazione(db, QStringLiteral("Best11DiffPreferisci"), 0.2);
+    s.escludiAffidabilita = interoImpostazione(db, QStringLiteral("Best11EscludiAffidabilita"), 0);
+    s.escludiDisponibilita = interoImpostazione(db, QStringLiteral("Best11EscludiDisponibilita"), 0);
     s.andamentoUguali = casella(db, QStringLiteral("Best11AndamentoUguali"));
-    s.diffAndamento = numero(db, QStringLiteral("Best11DiffAndamento"), 0.2);
+    s.diffAndamento = numeroImpostazione(db, QStringLiteral("Best11DiffAndamento"), 0.2);
     return s;
 }
 

@@ -1,4 +1,4 @@
-// The summary rows under the players: for a Serie A team its average grade and fantasy
+// The summary rows under the players: for a SerieRegistro A team its average grade and fantasy
 // points, opponent and result of each matchday; for a fantasy team also its score of each
 // match, the players' line-up marks and loan appearances; then the team's season figures.
 #include "matchday/register/LavoroRegistro.h"
@@ -32,7 +32,7 @@ using registro::TestoNumero;
 namespace {
 
 // The six (or twelve) season series a summary collects: home, away, all.
-struct Serie
+struct SerieRegistro
 {
     QList<double> casa, fuori, tutte;
     void aggiungi(double valore, bool inCasa)
@@ -87,7 +87,7 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
 {
     const int r = d.ultimaRiga(), c = d.ultimaColonna();
     const int colonne = int(m_stato.GiornataColonna.size()) - 2;
-    Serie voti, punti;
+    SerieRegistro voti, punti;
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;
         const qint16 giornata = m_stato.GiornataColonna[col];
@@ -182,7 +182,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const bool marche = effettive && m_opzioni.RegistroVotiMostraEntrati;
     const bool parziali = m_opzioni.RegistroVotiMostraParz;
     const bool ap = contesto.approssima;
-    Serie voti, punti, parz, tot;
+    SerieRegistro voti, punti, parz, tot;
     QHash<QPair<qint32, qint32>, QString> nomiLetti;
     QHash<QPair<qint32, qint32>, QString> &nomi = m_letture ? m_letture->nomiAvversari : nomiLetti;
     // The team's line-ups of the whole season in one read, instead of one read per column.

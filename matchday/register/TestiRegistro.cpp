@@ -124,7 +124,7 @@ QString cifreDa(const QString &t, qsizetype da)
 }
 
 // The count after the first `simbolo`; empty when the symbol is missing or no digit follows.
-QString conteggio(const QString &t, QChar simbolo, qsizetype *dopo = nullptr)
+QString conteggioSimbolo(const QString &t, QChar simbolo, qsizetype *dopo = nullptr)
 {
     const qsizetype i = t.indexOf(simbolo);
     if (i < 0)
@@ -174,16 +174,16 @@ QString SuggerimentoCellaGiornata(const QString &testo, bool lega, const MarcheC
             ++fine;
         riga(QStringLiteral("Voto: ") + testo.left(fine));
         qsizetype dopo = 0;
-        if (const QString n = conteggio(testo, u'+', &dopo); !n.isEmpty())
+        if (const QString n = conteggioSimbolo(testo, u'+', &dopo); !n.isEmpty())
             riga(QStringLiteral("Gol fatti: ") + n + rigore(testo, dopo, u'('));
         // The clean-sheet mark "--" has no count and gives no line.
-        if (const QString n = conteggio(testo, u'-', &dopo); !n.isEmpty())
+        if (const QString n = conteggioSimbolo(testo, u'-', &dopo); !n.isEmpty())
             riga(QStringLiteral("Gol subiti: ") + n + rigore(testo, dopo, u'['));
-        if (const QString n = conteggio(testo, u'>'); !n.isEmpty())
+        if (const QString n = conteggioSimbolo(testo, u'>'); !n.isEmpty())
             riga(QStringLiteral("Assist: ") + n);
-        if (const QString n = conteggio(testo, u'#'); !n.isEmpty())
+        if (const QString n = conteggioSimbolo(testo, u'#'); !n.isEmpty())
             riga(QStringLiteral("Rigori sbagliati: ") + n);
-        if (const QString n = conteggio(testo, u'!'); !n.isEmpty())
+        if (const QString n = conteggioSimbolo(testo, u'!'); !n.isEmpty())
             riga(QStringLiteral("Rigori parati: ") + n);
         if (testo.contains(u'P'))
             riga(QStringLiteral("Gol pareggio"));

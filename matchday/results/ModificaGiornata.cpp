@@ -29,7 +29,7 @@ QString testoPunteggio(double v)
 
 // An emptied figure counts 0; a sign, or anything but digits and one decimal sign, is no
 // number.
-std::optional<double> numero(const QString &testo)
+std::optional<double> numeroDecimale(const QString &testo)
 {
     const QString t = testo.trimmed();
     if (t.isEmpty())
@@ -152,7 +152,7 @@ std::optional<QString> ModificaGiornata::Verifica() const
         for (int v = GolCasa; v <= TotFuori; ++v) {
             if (!r.modificabile(ValoreModifica(v)))
                 continue;
-            const std::optional<double> x = numero(r.valori[size_t(v)]);
+            const std::optional<double> x = numeroDecimale(r.valori[size_t(v)]);
             if (!x)
                 return QStringLiteral("Incontro %1: \"%2\" non è un numero.").arg(incontro, r.valori[size_t(v)]);
             if (v <= GolFuori && (*x > 255 || *x != std::floor(*x)))
@@ -171,7 +171,9 @@ bool ModificaGiornata::Conferma(bool rigenera, const std::function<void(int)> *p
     LivelloComando livello(m_db);
     if (!livello.aperto())
         return false;
-    const auto valore = [](const RigaModifica &r, ValoreModifica v) { return numero(r.valori[size_t(v)]).value_or(0); };
+    const auto valore = [](const RigaModifica &r, ValoreModifica v) {
+        return numeroDecimale(r.valori[size_t(v)]).value_or(0);
+    };
     try {
         for (const RigaModifica &r : m_righe) {
             if (r.tipo == RigaModifica::Riposo)

@@ -14,7 +14,7 @@ namespace qvr {
 
 namespace {
 
-grid::Colour colore(quint32 rgb)
+grid::Colour coloreGriglia(quint32 rgb)
 {
     return grid::rgb(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
 }
@@ -25,11 +25,11 @@ output::TabellinoLato tabellino(const VistaIncontro &v, int lato)
     output::TabellinoLato t;
     for (size_t k = 0; k < 11; ++k) {
         const RigaMostrata &r = v.righe[size_t(lato)][k];
-        t.ruolo[k] = {r.ruolo, colore(r.coloreRuolo)};
-        t.nome[k] = {r.nome, colore(kColoreNero)};
-        t.voto[k] = {r.voto, colore(r.coloreVoto)};
-        t.modificatore[k] = {r.modif, colore(kColoreNero)};
-        t.totale[k] = {r.tot, colore(r.coloreTot)};
+        t.ruolo[k] = {r.ruolo, coloreGriglia(r.coloreRuolo)};
+        t.nome[k] = {r.nome, coloreGriglia(kColoreNero)};
+        t.voto[k] = {r.voto, coloreGriglia(r.coloreVoto)};
+        t.modificatore[k] = {r.modif, coloreGriglia(kColoreNero)};
+        t.totale[k] = {r.tot, coloreGriglia(r.coloreTot)};
     }
     const FigureLato &f = v.figure[size_t(lato)];
     t.parziale = f.parziale;

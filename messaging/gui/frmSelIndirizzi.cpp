@@ -44,15 +44,16 @@ namespace qvr {
 namespace {
 
 template <typename W>
-W *nominato(W *w, const QString &nome)
+W *conNome(W *w, const QString &nome)
 {
     w->setObjectName(nome);
     return w;
 }
 
-QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, const QString &suggerimento = {})
+QPushButton *pulsanteIndirizzi(QWidget *parent, const char *nome, const QString &testo,
+                               const QString &suggerimento = {})
 {
-    auto *b = nominato(new QPushButton(testo, parent), QString::fromLatin1(nome));
+    auto *b = conNome(new QPushButton(testo, parent), QString::fromLatin1(nome));
     if (!suggerimento.isEmpty())
         b->setToolTip(suggerimento);
     return b;
@@ -88,9 +89,9 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
                                      "Inserisci e&ventuali altri indirizzi di destinazione, separandoli con ;",
                                      "Oggetto del &messaggio:", "T&esto del messaggio:", "Allegat&i:"};
     for (int i = 0; i < 5; ++i)
-        Label1[i] = nominato(new QLabel(QString::fromUtf8(etichette[i]), this), QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = conNome(new QLabel(QString::fromUtf8(etichette[i]), this), QStringLiteral("Label1_%1").arg(i));
 
-    grdGioc = nominato(new QTableWidget(0, NumeroColonne, this), QStringLiteral("grdGioc"));
+    grdGioc = conNome(new QTableWidget(0, NumeroColonne, this), QStringLiteral("grdGioc"));
     grdGioc->setHorizontalHeaderLabels(
         {QStringLiteral("Presidente (Squadra)"), QStringLiteral("E-mail"), QStringLiteral("Invia"), {}, {}});
     grdGioc->setColumnHidden(ColID, true);
@@ -102,43 +103,44 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
     grdGioc->setColumnWidth(ColInvia, 45);
     Label1[0]->setBuddy(grdGioc);
 
-    txtAltri = nominato(new QLineEdit(this), QStringLiteral("txtAltri"));
+    txtAltri = conNome(new QLineEdit(this), QStringLiteral("txtAltri"));
     Label1[1]->setBuddy(txtAltri);
-    txtSubject = nominato(new QLineEdit(this), QStringLiteral("txtSubject"));
+    txtSubject = conNome(new QLineEdit(this), QStringLiteral("txtSubject"));
     Label1[2]->setBuddy(txtSubject);
-    txtTesto = nominato(new QPlainTextEdit(this), QStringLiteral("txtTesto"));
+    txtTesto = conNome(new QPlainTextEdit(this), QStringLiteral("txtTesto"));
     Label1[3]->setBuddy(txtTesto);
-    lstAlle = nominato(new QListWidget(this), QStringLiteral("lstAlle"));
+    lstAlle = conNome(new QListWidget(this), QStringLiteral("lstAlle"));
     lstAlle->hide();
-    cmbAlle = nominato(new QComboBox(this), QStringLiteral("cmbAlle"));
+    cmbAlle = conNome(new QComboBox(this), QStringLiteral("cmbAlle"));
     cmbAlle->setToolTip(QStringLiteral("Allegati al messaggio"));
     Label1[4]->setBuddy(cmbAlle);
 
-    chkBCC = nominato(new QCheckBox(QStringLiteral("Invia in &CCN/BCC"), this), QStringLiteral("chkBCC"));
+    chkBCC = conNome(new QCheckBox(QStringLiteral("Invia in &CCN/BCC"), this), QStringLiteral("chkBCC"));
     chkBCC->setToolTip(QStringLiteral("Invia ai destinatari senza mostrare gli indirizzi di tutti"));
-    chkComprimi = nominato(new QCheckBox(QStringLiteral("Comp&rimi"), this), QStringLiteral("chkComprimi"));
-    chkArchivia = nominato(new QCheckBox(QStringLiteral("A&rchivia Doc."), this), QStringLiteral("chkArchivia"));
+    chkComprimi = conNome(new QCheckBox(QStringLiteral("Comp&rimi"), this), QStringLiteral("chkComprimi"));
+    chkArchivia = conNome(new QCheckBox(QStringLiteral("A&rchivia Doc."), this), QStringLiteral("chkArchivia"));
     chkArchivia->setToolTip(QStringLiteral("Archivia questa mail nei documenti"));
-    lblComp = nominato(new QLabel(QStringLiteral("Compressione in corso..."), this), QStringLiteral("lblComp"));
+    lblComp = conNome(new QLabel(QStringLiteral("Compressione in corso..."), this), QStringLiteral("lblComp"));
     lblComp->hide();
-    Label2 = nominato(new QLabel(QStringLiteral("Codifica MP3 in corso..."), this), QStringLiteral("Label2"));
+    Label2 = conNome(new QLabel(QStringLiteral("Codifica MP3 in corso..."), this), QStringLiteral("Label2"));
     Label2->hide();
 
-    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
+    btnOk = pulsanteIndirizzi(this, "btnOk", QStringLiteral("&OK"));
     btnOk->setEnabled(false);
     btnOk->setDefault(true);
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
-    btnT = pulsante(this, "btnT", QStringLiteral("&T"), QStringLiteral("Tutti i presidenti"));
-    btnN = pulsante(this, "btnN", QStringLiteral("&N"), QStringLiteral("Nessun presidente"));
-    btnSelDiv = pulsante(this, "btnSelDiv", QStringLiteral("Div"));
-    btnAllegato = pulsante(this, "btnAllegato", QStringLiteral("A&llegato"), QStringLiteral("Allega un file al messaggio"));
-    btnRimuovi = pulsante(this, "btnRimuovi", QString(), QStringLiteral("Rimuove l'allegato selezionato"));
+    btnAnnulla = pulsanteIndirizzi(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = pulsanteIndirizzi(this, "btnHelp", QStringLiteral("&Guida"));
+    btnT = pulsanteIndirizzi(this, "btnT", QStringLiteral("&T"), QStringLiteral("Tutti i presidenti"));
+    btnN = pulsanteIndirizzi(this, "btnN", QStringLiteral("&N"), QStringLiteral("Nessun presidente"));
+    btnSelDiv = pulsanteIndirizzi(this, "btnSelDiv", QStringLiteral("Div"));
+    btnAllegato = pulsanteIndirizzi(this, "btnAllegato", QStringLiteral("A&llegato"),
+                                    QStringLiteral("Allega un file al messaggio"));
+    btnRimuovi = pulsanteIndirizzi(this, "btnRimuovi", QString(), QStringLiteral("Rimuove l'allegato selezionato"));
     btnRimuovi->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     btnRimuovi->setEnabled(false);
-    btnAudioMsg = pulsante(this, "btnAudioMsg", QStringLiteral("A&udioMsg"),
-                           QStringLiteral("Registra un messaggio audio e allega all'e-mail"));
-    txtRetval = nominato(new QLineEdit(this), QStringLiteral("txtRetval"));
+    btnAudioMsg = pulsanteIndirizzi(this, "btnAudioMsg", QStringLiteral("A&udioMsg"),
+                                    QStringLiteral("Registra un messaggio audio e allega all'e-mail"));
+    txtRetval = conNome(new QLineEdit(this), QStringLiteral("txtRetval"));
     txtRetval->hide();
 
     // The grid and the text share the height; the buttons stay at the right.

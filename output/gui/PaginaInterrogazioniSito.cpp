@@ -2,6 +2,7 @@
 
 #include "common/IniValori.h"
 #include "common/OutsidePrograms.h"
+#include "common/gui/Nominato.h"
 #include "db/site/SiteSettings.h"
 #include "platform/ui/Ui.h"
 
@@ -21,15 +22,9 @@ namespace qvr {
 
 namespace {
 
-template <typename T> T *nome(T *w, const char *n)
+QPushButton *pulsanteQuery(const char *testo, const char *n, const char *suggerimento)
 {
-    w->setObjectName(QString::fromLatin1(n));
-    return w;
-}
-
-QPushButton *pulsante(const char *testo, const char *n, const char *suggerimento)
-{
-    auto *b = nome(new QPushButton(QString::fromUtf8(testo)), n);
+    auto *b = nominato(new QPushButton(QString::fromUtf8(testo)), n);
     if (suggerimento)
         b->setToolTip(QString::fromUtf8(suggerimento));
     b->setFixedWidth(40);
@@ -46,32 +41,33 @@ PaginaInterrogazioniSito::PaginaInterrogazioniSito(LeagueDb &lega, ui::Ui &ui, Q
     auto *titolo = new QLabel(QStringLiteral("Scegli quali interrogazioni pubblicare:"));
     l->addWidget(titolo);
     auto *griglia = new QGridLayout;
-    cmbQuery = nome(new QComboBox, "cmbQuery");
+    cmbQuery = nominato(new QComboBox, "cmbQuery");
     cmbQuery->setToolTip(QStringLiteral("Interrogazioni su disco"));
     griglia->addWidget(cmbQuery, 0, 0);
-    txtDescQuery = nome(new QPlainTextEdit(QStringLiteral("Descrizione interrogazione\n")), "txtDescQuery");
+    txtDescQuery = nominato(new QPlainTextEdit(QStringLiteral("Descrizione interrogazione\n")), "txtDescQuery");
     txtDescQuery->setToolTip(QStringLiteral("Descrizione dell'interrogazione"));
     txtDescQuery->setReadOnly(true);
     griglia->addWidget(txtDescQuery, 1, 0);
     auto *pulsanti = new QVBoxLayout;
-    btnAddSquadra = pulsante(">", "btnAddSquadra", "Aggiunge l'interrogazione selezionata alle query del sito");
-    btnAddTutte = pulsante(">>", "btnAddTutte", nullptr);
-    btnRimSquadra = pulsante("<", "btnRimSquadra", "Rimuove l'interrogazione selezionata");
-    btnRimTutti = pulsante("<<", "btnRimTutti", nullptr);
+    btnAddSquadra = pulsanteQuery(">", "btnAddSquadra", "Aggiunge l'interrogazione selezionata alle query del sito");
+    btnAddTutte = pulsanteQuery(">>", "btnAddTutte", nullptr);
+    btnRimSquadra = pulsanteQuery("<", "btnRimSquadra", "Rimuove l'interrogazione selezionata");
+    btnRimTutti = pulsanteQuery("<<", "btnRimTutti", nullptr);
     for (QPushButton *b : {btnAddSquadra, btnAddTutte, btnRimSquadra, btnRimTutti})
         pulsanti->addWidget(b);
     pulsanti->addStretch(1);
     griglia->addLayout(pulsanti, 0, 1, 2, 1);
-    lstQuery = nome(new QListWidget, "lstQuery");
+    lstQuery = nominato(new QListWidget, "lstQuery");
     griglia->addWidget(lstQuery, 0, 2, 2, 1);
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(2, 1);
     griglia->setRowStretch(1, 1);
     l->addLayout(griglia, 1);
     chkRigeneraStats =
-        nome(new QCheckBox(QStringLiteral("Rigenera dati statistici prima di estrarre i dati")), "chkRigeneraStats");
+        nominato(new QCheckBox(QStringLiteral("Rigenera dati statistici prima di estrarre i dati")),
+                 "chkRigeneraStats");
     l->addWidget(chkRigeneraStats);
-    auto *suggerimento = nome(new QGroupBox(QStringLiteral("Suggerimento")), "FrameDiv3");
+    auto *suggerimento = nominato(new QGroupBox(QStringLiteral("Suggerimento")), "FrameDiv3");
     auto *ls = new QVBoxLayout(suggerimento);
     auto *testo = new QLabel(QStringLiteral(
         "Questa funzione ti premette di pubblicare uno o più risultati delle interrogazioni generate con la funzione "

@@ -1,6 +1,7 @@
 #include "output/gui/frmSito.h"
 
 #include "common/Folders.h"
+#include "common/gui/Nominato.h"
 #include "output/gui/MaglieSito.h"
 #include "output/gui/PaginaInterrogazioniSito.h"
 #include "common/Paths.h"
@@ -46,14 +47,7 @@ namespace qvr {
 
 namespace {
 
-template <typename W>
-W *nome(W *w, const char *n)
-{
-    w->setObjectName(QLatin1String(n));
-    return w;
-}
-
-QLabel *etichetta(const QString &testo)
+QLabel *etichettaSito(const QString &testo)
 {
     auto *l = new QLabel(testo);
     l->setWordWrap(true);
@@ -65,7 +59,7 @@ QGroupBox *suggerimento(int n, const QString &testo)
     auto *g = new QGroupBox(QStringLiteral("Suggerimento"));
     g->setObjectName(QStringLiteral("FrameDiv%1").arg(n));
     auto *l = new QVBoxLayout(g);
-    l->addWidget(etichetta(testo));
+    l->addWidget(etichettaSito(testo));
     return g;
 }
 
@@ -143,30 +137,30 @@ frmSito::~frmSito()
 void frmSito::costruisci()
 {
     auto *principale = new QVBoxLayout(this);
-    SSActiveTabs1 = nome(new QTabWidget, "SSActiveTabs1");
+    SSActiveTabs1 = nominato(new QTabWidget, "SSActiveTabs1");
     SSActiveTabs1->tabBar()->hide();
     principale->addWidget(SSActiveTabs1, 1);
 
     // 1: skin
-    auto *p1 = nome(new QWidget, "SSActiveTabPanel1");
+    auto *p1 = nominato(new QWidget, "SSActiveTabPanel1");
     auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(etichetta(QStringLiteral("Con questa procedura puoi creare il sito della tua Lega e aggiornarlo sul "
-                                           "server FTP, automaticamente. Per prima cosa scegli uno Skin:")));
+    l1->addWidget(etichettaSito(QStringLiteral("Con questa procedura puoi creare il sito della tua Lega e aggiornarlo sul "
+                                               "server FTP, automaticamente. Per prima cosa scegli uno Skin:")));
     auto *rigaSkin = new QHBoxLayout;
     rigaSkin->addWidget(new QLabel(QStringLiteral("Skin selezionato:")));
-    cmbSkin = nome(new QComboBox, "cmbSkin");
+    cmbSkin = nominato(new QComboBox, "cmbSkin");
     rigaSkin->addWidget(cmbSkin, 1);
-    btnAggiornaSkin = nome(new QPushButton(QStringLiteral("A&ggiorna")), "btnAggiornaSkin");
+    btnAggiornaSkin = nominato(new QPushButton(QStringLiteral("A&ggiorna")), "btnAggiornaSkin");
     rigaSkin->addWidget(btnAggiornaSkin);
     l1->addLayout(rigaSkin);
-    lstSkin = nome(new QListWidget, "lstSkin");
+    lstSkin = nominato(new QListWidget, "lstSkin");
     lstSkin->hide();
     l1->addWidget(lstSkin);
-    SSActiveTabs2 = nome(new QTabWidget, "SSActiveTabs2");
-    txtDesc = nome(new QPlainTextEdit, "txtDesc");
+    SSActiveTabs2 = nominato(new QTabWidget, "SSActiveTabs2");
+    txtDesc = nominato(new QPlainTextEdit, "txtDesc");
     txtDesc->setReadOnly(true);
     SSActiveTabs2->addTab(txtDesc, QStringLiteral("Descrizione"));
-    grdDatiSkin = nome(new QTableWidget(7, 2), "grdDatiSkin");
+    grdDatiSkin = nominato(new QTableWidget(7, 2), "grdDatiSkin");
     grdDatiSkin->horizontalHeader()->hide();
     grdDatiSkin->verticalHeader()->hide();
     grdDatiSkin->horizontalHeader()->setStretchLastSection(true);
@@ -190,22 +184,22 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p1, QStringLiteral("Skin"));
 
     // 2: folder
-    auto *p2 = nome(new QWidget, "SSActiveTabPanel2");
+    auto *p2 = nominato(new QWidget, "SSActiveTabPanel2");
     auto *l2 = new QVBoxLayout(p2);
-    l2->addWidget(etichetta(QStringLiteral("Scegli una cartella dove creare il sito:")));
+    l2->addWidget(etichettaSito(QStringLiteral("Scegli una cartella dove creare il sito:")));
     auto *rigaCartella = new QHBoxLayout;
     rigaCartella->addWidget(new QLabel(QStringLiteral("Cartella:")));
-    txtCartella = nome(new QLineEdit, "txtCartella");
+    txtCartella = nominato(new QLineEdit, "txtCartella");
     txtCartella->setReadOnly(true);
     rigaCartella->addWidget(txtCartella, 1);
-    btnCart = nome(new QPushButton(QStringLiteral("&Sfoglia...")), "btnCart");
+    btnCart = nominato(new QPushButton(QStringLiteral("&Sfoglia...")), "btnCart");
     rigaCartella->addWidget(btnCart);
     l2->addLayout(rigaCartella);
-    chkElimina = nome(new QCheckBox(QStringLiteral("Elimina il contenuto della cartella prima di generare il sito")),
-                      "chkElimina");
+    chkElimina = nominato(new QCheckBox(QStringLiteral("Elimina il contenuto della cartella prima di generare il sito")),
+                          "chkElimina");
     l2->addWidget(chkElimina);
-    chkNoOver = nome(new QCheckBox(QStringLiteral("Sovrascrivi i file della cartella principale del sito (attivare "
-                                                  "questa opzione quando si cambia lo skin di un sito già generato)")),
+    chkNoOver = nominato(new QCheckBox(QStringLiteral("Sovrascrivi i file della cartella principale del sito (attivare "
+                                                      "questa opzione quando si cambia lo skin di un sito già generato)")),
                      "chkNoOver");
     l2->addWidget(chkNoOver);
     l2->addStretch(1);
@@ -216,10 +210,10 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p2, QStringLiteral("Cartella"));
 
     // 3: variables
-    auto *p3 = nome(new QWidget, "SSActiveTabPanel3");
+    auto *p3 = nominato(new QWidget, "SSActiveTabPanel3");
     auto *l3 = new QVBoxLayout(p3);
-    l3->addWidget(etichetta(QStringLiteral("Imposta le variabili del sito:")));
-    grdVar = nome(new QTableWidget(0, 3), "grdVar");
+    l3->addWidget(etichettaSito(QStringLiteral("Imposta le variabili del sito:")));
+    grdVar = nominato(new QTableWidget(0, 3), "grdVar");
     grdVar->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Valore"), QStringLiteral("Descrizione")});
     grdVar->verticalHeader()->hide();
     grdVar->horizontalHeader()->setStretchLastSection(true);
@@ -239,17 +233,18 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(pagInterrogazioni, QStringLiteral("Interrogazioni"));
 
     // 5: generate
-    auto *p5 = nome(new QWidget, "SSActiveTabPanel4");
+    auto *p5 = nominato(new QWidget, "SSActiveTabPanel4");
     auto *l5 = new QVBoxLayout(p5);
-    chkUpload = nome(new QCheckBox(QStringLiteral("Avvia procedura di upload al termine della generazione")), "chkUpload");
+    chkUpload = nominato(new QCheckBox(QStringLiteral("Avvia procedura di upload al termine della generazione")),
+                         "chkUpload");
     l5->addWidget(chkUpload);
-    btnInizia = nome(new QPushButton(QStringLiteral("&Genera!")), "btnInizia");
+    btnInizia = nominato(new QPushButton(QStringLiteral("&Genera!")), "btnInizia");
     btnInizia->setMinimumHeight(36);
     l5->addWidget(btnInizia);
-    lblFase = nome(new QLabel(QStringLiteral("Fase...")), "lblFase");
-    prcFase = nome(new QProgressBar, "prcFase");
-    lblAvanzamento = nome(new QLabel(QStringLiteral("Avanzamento Fase...")), "lblAvanzamento");
-    prcInc = nome(new QProgressBar, "prcInc");
+    lblFase = nominato(new QLabel(QStringLiteral("Fase...")), "lblFase");
+    prcFase = nominato(new QProgressBar, "prcFase");
+    lblAvanzamento = nominato(new QLabel(QStringLiteral("Avanzamento Fase...")), "lblAvanzamento");
+    prcInc = nominato(new QProgressBar, "prcInc");
     for (QProgressBar *b : {prcFase, prcInc}) {
         b->setValue(0);
         b->setTextVisible(false);
@@ -258,15 +253,15 @@ void frmSito::costruisci()
     l5->addWidget(prcFase);
     l5->addWidget(lblAvanzamento);
     l5->addWidget(prcInc);
-    lblFine = nome(new QLabel, "lblFine");
+    lblFine = nominato(new QLabel, "lblFine");
     QFont grassetto = lblFine->font();
     grassetto.setBold(true);
     lblFine->setFont(grassetto);
     lblFine->hide();
     l5->addWidget(lblFine);
     auto *rigaSito = new QHBoxLayout;
-    btnModHTML = nome(new QPushButton(QStringLiteral("&Modifica pagina iniziale")), "btnModHTML");
-    btnApriCartella = nome(new QPushButton(QStringLiteral("Apri &cartella del sito")), "btnApriCartella");
+    btnModHTML = nominato(new QPushButton(QStringLiteral("&Modifica pagina iniziale")), "btnModHTML");
+    btnApriCartella = nominato(new QPushButton(QStringLiteral("Apri &cartella del sito")), "btnApriCartella");
     btnModHTML->setEnabled(false);
     btnApriCartella->setEnabled(false);
     rigaSito->addWidget(btnApriCartella);
@@ -278,11 +273,11 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p5, QStringLiteral("Generazione"));
 
     auto *pulsanti = new QHBoxLayout;
-    btnAnnulla = nome(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnIndietro = nome(new QPushButton(QStringLiteral("< &Indietro")), "btnIndietro");
-    btnAvanti = nome(new QPushButton(QStringLiteral("A&vanti >")), "btnAvanti");
-    btnOk = nome(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    txtRetval = nome(new QLineEdit, "txtRetval");
+    btnAnnulla = nominato(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
+    btnIndietro = nominato(new QPushButton(QStringLiteral("< &Indietro")), "btnIndietro");
+    btnAvanti = nominato(new QPushButton(QStringLiteral("A&vanti >")), "btnAvanti");
+    btnOk = nominato(new QPushButton(QStringLiteral("&OK")), "btnOk");
+    txtRetval = nominato(new QLineEdit, "txtRetval");
     txtRetval->hide();
     pulsanti->addWidget(btnAnnulla);
     pulsanti->addStretch(1);

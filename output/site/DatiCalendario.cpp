@@ -8,6 +8,7 @@
 #include "db/fixtures/Passes.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
+#include "db/records/FixtureRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "db/teams/TeamLists.h"
@@ -24,9 +25,6 @@ namespace qvr::sito {
 namespace col = colonnaIncontro;
 
 namespace {
-
-constexpr qint32 kRiposo = 2;
-constexpr qint32 kGranPremio = 3;
 
 bool CarattereFattorizzabile(QChar ch)
 {
@@ -184,7 +182,7 @@ void ScriviDatiCalendario(ContestoSito &c)
         r[col::IDLegaCasa] = ValoreVariant::lungo(GetIDLegaIscritta(c.db, qint16(r[col::IDCasa].toInt()), girone));
         const qint32 tipo = r[col::IDTipo].toInt();
         r[col::IDLegaFuori] = ValoreVariant::lungo(
-            tipo == kRiposo || tipo == kGranPremio ? 0 : GetIDLegaIscritta(c.db, qint16(r[col::IDFuori].toInt()), girone));
+            tipo == tipoIncontro::Riposo || tipo == tipoIncontro::GranPremio ? 0 : GetIDLegaIscritta(c.db, qint16(r[col::IDFuori].toInt()), girone));
     }
     if (!righe.isEmpty())
         av.massimo(int(righe.size()));
@@ -202,7 +200,7 @@ void ScriviDatiCalendario(ContestoSito &c)
             const qint32 tipo = r[col::IDTipo].toInt();
             r[col::NomeCasa] = ValoreVariant::testo(nomi.posizione(girone, qint16(r[col::IDCasa].toInt()), legaCasa));
             r[col::NomeFuori] = ValoreVariant::testo(
-                tipo == kRiposo || tipo == kGranPremio
+                tipo == tipoIncontro::Riposo || tipo == tipoIncontro::GranPremio
                     ? QString()
                     : nomi.posizione(girone, qint16(r[col::IDFuori].toInt()), legaFuori));
         }

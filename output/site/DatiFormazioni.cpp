@@ -20,8 +20,6 @@ namespace qvr::sito {
 
 namespace {
 
-constexpr qint32 kGranPremio = 3;
-
 bool ConOrdineRigori(qint32 tipo)
 {
     return tipo == 6 || tipo == 7 || tipo == 8;
@@ -155,7 +153,7 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
             }
         };
         lato(inc.IDCasa, inc.IDLegaCasa);
-        if (inc.IDTipo != kGranPremio)
+        if (inc.IDTipo != tipoIncontro::GranPremio)
             lato(inc.IDFuori, inc.IDLegaFuori);
     }
     t.vuota();
@@ -186,7 +184,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
             t.voce(QStringLiteral("T"), ValoriTabellino(squadreDiA, tab));
         };
         lato(inc.IDCasa, inc.IDLegaCasa);
-        if (inc.IDTipo != kGranPremio)
+        if (inc.IDTipo != tipoIncontro::GranPremio)
             lato(inc.IDFuori, inc.IDLegaFuori);
     }
     t.vuota();

@@ -55,7 +55,7 @@ double Decimale(const cStatistiche &s, int numero)
     return 0;
 }
 
-qint64 Intero(const cStatistiche &s, int numero)
+qint64 InteroStatistica(const cStatistiche &s, int numero)
 {
     switch (numero) {
     case 1: return s.Affidabilita;
@@ -88,7 +88,7 @@ QString Valore(const cStatistiche &s, const Colonna &col)
     case Tipo::Testo:
         return TestoValore(col.numero == 26 ? s.Nome : s.Squadra).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     case Tipo::Intero:
-        return QString::number(Intero(s, col.numero));
+        return QString::number(InteroStatistica(s, col.numero));
     case Tipo::Decimale:
         return NumeroJs(Decimale(s, col.numero)).replace(QLatin1Char('.'), QLatin1Char(','));
     case Tipo::Ruolo:

@@ -10,7 +10,7 @@ namespace qvr::dao::jetsql {
 
 namespace {
 
-const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
+const QString kCollateText = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -232,7 +232,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         }
         const SqlExpr e = value(*item.expr, scope);
         PendingColumn column;
-        column.sql = e.isColumn || e.isNumeric ? e.text : e.text + kCollate;
+        column.sql = e.isColumn || e.isNumeric ? e.text : e.text + kCollateText;
         if (!item.alias.isEmpty()) {
             column.name = item.alias;
             column.explicitName = true;
@@ -265,7 +265,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         QStringList terms;
         for (const ExprPtr &term : core.groupBy) {
             const SqlExpr e = value(*term, scope);
-            terms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollate);
+            terms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollateText);
         }
         body += QLatin1String(" GROUP BY ") + terms.join(QLatin1String(", "));
     }
@@ -277,7 +277,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     for (const OrderItem &item : core.orderBy) {
         const SqlExpr e = value(*item.expr, scope);
         orderExpressions << e.text;
-        orderTerms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollate)
+        orderTerms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollateText)
                 + (item.descending ? QLatin1String(" DESC") : QString());
     }
 
@@ -331,7 +331,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     for (int k = 0; k < orderExpressions.size(); ++k) {
         int slot = -1;
         for (size_t i = 0; i < pending.size() && slot < 0; ++i) {
-            if (pending[i].sql == orderExpressions[k] || pending[i].sql == orderExpressions[k] + kCollate)
+            if (pending[i].sql == orderExpressions[k] || pending[i].sql == orderExpressions[k] + kCollateText)
                 slot = int(i);
         }
         if (slot < 0) {

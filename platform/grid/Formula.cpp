@@ -420,7 +420,7 @@ int precedence(const FormulaExpr::Node &node)
 
 // A constant with fifteen significant digits, written out in full: a file is read back by
 // whatever loader the program has, and an exponent ("1e-05") is a form older ones refuse.
-QString numberText(double value)
+QString constantText(double value)
 {
     QString text = QString::number(value, 'g', 15);
     if (!text.contains(u'e'))
@@ -440,7 +440,7 @@ QString write(const FormulaExpr::Node &node, int col, int row)
 {
     using N = FormulaExpr::Node;
     switch (node.kind) {
-    case N::Number: return numberText(node.number);
+    case N::Number: return constantText(node.number);
     case N::Reference: return refText(node.from, col, row);
     case N::Range: return refText(node.from, col, row) + u':' + refText(node.to, col, row);
     case N::Negate: {

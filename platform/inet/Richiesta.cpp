@@ -26,7 +26,7 @@ QString testoErroreFile(const QString &percorso)
     return QStringLiteral("Impossibile scrivere il file ") + percorso + u'.';
 }
 
-size_t scrivi(char *dati, size_t dimensione, size_t quanti, void *utente)
+size_t scriviRisposta(char *dati, size_t dimensione, size_t quanti, void *utente)
 {
     auto *t = static_cast<Trasferimento *>(utente);
     const qsizetype n = qsizetype(dimensione * quanti);
@@ -140,7 +140,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     // An announced length past the cap is refused before a byte is read.
     if (richiesta.massimoByte > 0 && !richiesta.soloIntestazioni)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(richiesta.massimoByte));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scrivi);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scriviRisposta);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, intestazione);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);

@@ -275,8 +275,8 @@ TEST_F(ComandiGiornateTest, AWindowNotYetInTheProgramStopsTheChainWithAMessage)
     comandi.FormazioniGiornata(1);
     EXPECT_EQ(registro, (QStringList{"Formazioni 1", "AggiornaSfondo"}));
     EXPECT_EQ(f.ui.texts(), QStringList{AvvisoFinestraNonDisponibile(QStringLiteral("Inserimento Voti"))});
-    EXPECT_FALSE(comandi.disponibile(TipoGiornata::Voti));
-    EXPECT_TRUE(comandi.disponibile(TipoGiornata::Formazioni));
+    EXPECT_FALSE(comandi.disponibile(TipoVoceGiornata::Voti));
+    EXPECT_TRUE(comandi.disponibile(TipoVoceGiornata::Formazioni));
 }
 
 TEST_F(ComandiGiornateTest, DispatcherRunsTheEntryOfTheTaggedMatchdayAndOnlyCommandsWhoseWindowsExist)

@@ -161,7 +161,7 @@ TEST_F(VociGiornateTest, AnArchiveWithoutMatchdaysListsNothingAndDisablesTheNext
 
 TEST_F(VociGiornateTest, EntriesOfAKindWhoseWindowIsMissingAreListedDisabled)
 {
-    VociGiornate soloVoti(barra, stagione.db(), [](TipoGiornata tipo) { return tipo == TipoGiornata::Voti; });
+    VociGiornate soloVoti(barra, stagione.db(), [](TipoVoceGiornata tipo) { return tipo == TipoVoceGiornata::Voti; });
     soloVoti.CreaComandiGiornate();
     EXPECT_EQ(forma(0), "1*x | 2..38x");
     EXPECT_EQ(forma(1), "1* | 2..38");

@@ -40,7 +40,7 @@ void soloCifre(QLineEdit *campo)
 }
 
 // A label whose access key reaches its field (a row of two fields has no buddy of its own).
-QLabel *etichetta(QWidget *padre, const QString &testo, QWidget *campo)
+QLabel *etichettaCampo(QWidget *padre, const QString &testo, QWidget *campo)
 {
     auto *l = new QLabel(testo, padre);
     l->setBuddy(campo);
@@ -146,15 +146,15 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     campi->addRow(QStringLiteral("&Competizione:"), m_cmbComp);
     auto *annoStagione = new QHBoxLayout;
     annoStagione->addWidget(m_txtAnno);
-    annoStagione->addWidget(etichetta(this, QStringLiteral("&Stagione:"), m_txtStagione));
+    annoStagione->addWidget(etichettaCampo(this, QStringLiteral("&Stagione:"), m_txtStagione));
     annoStagione->addWidget(m_txtStagione);
-    campi->addRow(etichetta(this, QStringLiteral("A&nno:"), m_txtAnno), annoStagione);
+    campi->addRow(etichettaCampo(this, QStringLiteral("A&nno:"), m_txtAnno), annoStagione);
     campi->addRow(QStringLiteral("&Fantasquadra:"), m_cmbSq);
     auto *piaPunti = new QHBoxLayout;
     piaPunti->addWidget(m_txtPia);
-    piaPunti->addWidget(etichetta(this, QStringLiteral("Punti al &termine:"), m_txtPunti));
+    piaPunti->addWidget(etichettaCampo(this, QStringLiteral("Punti al &termine:"), m_txtPunti));
     piaPunti->addWidget(m_txtPunti);
-    campi->addRow(etichetta(this, QStringLiteral("&Piazzamento:"), m_txtPia), piaPunti);
+    campi->addRow(etichettaCampo(this, QStringLiteral("&Piazzamento:"), m_txtPia), piaPunti);
     campi->addRow(QStringLiteral("P&residente:"), m_txtPres);
     campi->addRow(QStringLiteral("Not&e:"), m_txtNote);
     layout->addLayout(campi);
@@ -214,10 +214,10 @@ frmAlboAssocia::frmAlboAssocia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *par
     restorePlacement();
 }
 
-void frmAlboAssocia::riempi(const QString &etichetta, const QString &colonna1, const QString &colonna2,
+void frmAlboAssocia::riempi(const QString &etichettaCampo, const QString &colonna1, const QString &colonna2,
                             const QStringList &nomi, const QStringList &voci)
 {
-    m_lbl->setText(etichetta);
+    m_lbl->setText(etichettaCampo);
     grid::Grid &g = m_grd->grid();
     g.setMaxRows(0);
     g.setMaxRows(int(nomi.size()));

@@ -1,6 +1,7 @@
 #include "views/gui/SchedaFormazioneSquadra.h"
 
 #include "common/OutsidePrograms.h"
+#include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
@@ -25,13 +26,6 @@
 namespace qvr {
 
 namespace {
-
-template <typename W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 // The starters' records in place order (role by role, rank by rank): place n is row n of
 // grdTit.

@@ -34,7 +34,7 @@ const QString kMessaggioNonAperto = QStringLiteral("Non è stato possibile aprir
 const QString kFiltroImmagini =
     QStringLiteral("Tutti i file immagine (*.bmp *.gif *.jpg *.jpeg);;File bitmap (*.bmp);;File GIF (*.gif);;"
                    "File JPEG (*.jpg *.jpeg)");
-constexpr int kLunghezzaTesto = 250; // Descrizione and Squadra_Nome
+constexpr int kLunghezzaTestoImmagini = 250; // Descrizione and Squadra_Nome
 
 // The caption typed: trimmed, double quotes turned into single ones.
 QString didascalia(const frmNome &nome) { return SostituisciVirgolette(nome.txt()->text().trimmed()); }
@@ -46,7 +46,7 @@ std::optional<QString> chiediDidascalia(SmartDialogs &posizioni, ui::Ui &ui, QWi
     frmNome nome(posizioni, ui, padre);
     nome.setWindowTitle(QStringLiteral("Immagine"));
     nome.lbl()->setText(QStringLiteral("Descrizione immagine:"));
-    nome.txt()->setMaxLength(kLunghezzaTesto);
+    nome.txt()->setMaxLength(kLunghezzaTestoImmagini);
     nome.txt()->setText(testo);
     nome.txt()->selectAll();
     nome.btnAnnulla()->setVisible(annullabile);
@@ -107,7 +107,7 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
     const QFileInfo info(percorso);
     cDocumento d;
     d.IDCategoria = categoria.value_or(0);
-    d.Descrizione = DescrizioneImmagine(m_nomeSquadra, *testo).left(kLunghezzaTesto);
+    d.Descrizione = DescrizioneImmagine(m_nomeSquadra, *testo).left(kLunghezzaTestoImmagini);
     d.Squadra_ID = m_idSquadra;
     d.Squadra_Nome = *testo;
     d.Squadra_Ordine = 0; // the next rebuild puts it first

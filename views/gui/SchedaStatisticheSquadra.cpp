@@ -32,7 +32,7 @@ constexpr double kLarghezzaSquadra = 20;
 constexpr int kVittoriaFatti = 1, kVittoriaSubiti = 2, kSconfittaFatti = 3, kSconfittaSubiti = 4;
 
 constexpr grid::Colour kVerdeScuro = grid::rgb(0, 128, 0);
-constexpr grid::Colour kMarrone = grid::rgb(128, 0, 0);
+constexpr grid::Colour kMarroneStatistiche = grid::rgb(128, 0, 0);
 
 grid::Colour coloreFascia(int riga)
 {
@@ -326,7 +326,7 @@ void SchedaStatisticheSquadra::segnaCella(int c, int riga, SegnoEstremo segno, b
         g.setFontBold(true);
         break;
     case SegnoEstremo::Minimo:
-        g.setForeColor(kMarrone);
+        g.setForeColor(kMarroneStatistiche);
         g.setFontBold(true);
         break;
     case SegnoEstremo::Nessuno:

@@ -45,8 +45,8 @@ constexpr int kLarghezzaMinima = 8532 / 15;
 constexpr int kAltezzaMinima = 6216 / 15;
 constexpr int kContestoGuida = 15000;
 
-const grid::Colour kBlu = grid::rgb(0, 0, 128);
-const grid::Colour kBianco = grid::rgb(255, 255, 255);
+const grid::Colour kBluAlbo = grid::rgb(0, 0, 128);
+const grid::Colour kBiancoAlbo = grid::rgb(255, 255, 255);
 const grid::Colour kGiallo = grid::rgb(255, 255, 80);
 const grid::Colour kGialloChiaro = grid::rgb(255, 255, 192);
 
@@ -357,7 +357,7 @@ void frmAlbodoro::cambioScheda(int indice)
 void frmAlbodoro::scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra &s)
 {
     formato(g, 1, riga, grid::CellType::StaticText, grid::AlignLeft);
-    g.setForeColor(kBlu);
+    g.setForeColor(kBluAlbo);
     g.setBackColor(s.IDAttuale != 0 ? kGiallo : kGialloChiaro);
     g.setFontBold(s.IDAttuale != 0);
     g.SetText(1, riga, s.Nome.trimmed());
@@ -367,8 +367,8 @@ void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &tit
 {
     for (int c = 1; c <= g.MaxCols(); ++c) {
         formato(g, c, riga, grid::CellType::StaticText, grid::AlignLeft);
-        g.setBackColor(kBlu);
-        g.setForeColor(kBianco);
+        g.setBackColor(kBluAlbo);
+        g.setForeColor(kBiancoAlbo);
     }
     g.setCol(1);
     g.setRow(riga);

@@ -24,11 +24,11 @@ namespace qvr {
 namespace {
 
 constexpr qint32 kNero = 0;
-constexpr qint32 kBlu = 0xFF0000; // RGB(0, 0, 255)
+constexpr qint32 kBluCalendario = 0xFF0000; // RGB(0, 0, 255)
 
 // The minimum size: 6360 × 5200 twips.
-constexpr int kLarghezzaMinima = 6360 / 15;
-constexpr int kAltezzaMinima = 5200 / 15;
+constexpr int kLarghezzaMinimaCalendario = 6360 / 15;
+constexpr int kAltezzaMinimaCalendario = 5200 / 15;
 
 // The index a refilled combo takes again: "- Tutte -" for 0 or less, the first real item when
 // the old index is now past the end (or "- Tutte -" when there is none).
@@ -51,7 +51,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     , m_finestre(std::move(finestre))
 {
     setWindowTitle(QStringLiteral("Calendario"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaCalendario, kAltezzaMinimaCalendario);
 
     auto *principale = new QHBoxLayout(this);
     principale->setContentsMargins(2, 2, 2, 2);
@@ -88,7 +88,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     destra->setRowStretch(1, 1);
     principale->addLayout(destra, 1);
 
-    disegnaBarra(QStringLiteral("Calendario"), kNero, kBlu);
+    disegnaBarra(QStringLiteral("Calendario"), kNero, kBluCalendario);
 
     connect(txtStart(), &QLineEdit::textChanged, this, [this] {
         if (!eventiBloccati())
@@ -198,7 +198,7 @@ void frmCalendario::Carica()
 
 void frmCalendario::sblocca()
 {
-    disegnaBarra(QStringLiteral("Calendario"), kNero, kBlu);
+    disegnaBarra(QStringLiteral("Calendario"), kNero, kBluCalendario);
     m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Calendario"));
     grdCal->show();
     nascondiAvanzamento();

@@ -25,12 +25,13 @@ namespace qvr {
 namespace {
 
 // The minimum size: 7716 × 4788 twips.
-constexpr int kLarghezzaMinima = 7716 / 15;
-constexpr int kAltezzaMinima = 4788 / 15;
+constexpr int kLarghezzaMinimaCalendarioA = 7716 / 15;
+constexpr int kAltezzaMinimaCalendarioA = 4788 / 15;
 
 constexpr grid::Colour kFacciaPulsante = grid::rgb(192, 192, 192);
 
-QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo, const QString &suggerimento = {})
+QPushButton *pulsanteCalendario(QWidget *genitore, const char *nome, const QString &testo,
+                                const QString &suggerimento = {})
 {
     auto *b = named(new QPushButton(testo, genitore), nome);
     b->setToolTip(suggerimento);
@@ -64,19 +65,21 @@ frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QStr
     // No control box: OK and Annulla end the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Modifica calendario di A"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaCalendarioA, kAltezzaMinimaCalendarioA);
     setSizeGripEnabled(true);
 
     grdCal = named(new grid::GridView(this), "grdCal");
     PreparaGrigliaCalendarioSerieA(grdCal->grid());
     grdCal->grid().setDisplayColHeaders(false);
-    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnAgg = pulsante(this, "btnAgg", QStringLiteral("Agg&iungi "), QStringLiteral("Aggiunge una giornata di Serie A"));
-    btnRim = pulsante(this, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove l'ultima giornata di Serie A"));
-    btnImporta = pulsante(this, "btnImporta", QStringLiteral("I&mporta"),
+    btnOk = pulsanteCalendario(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = pulsanteCalendario(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnAgg = pulsanteCalendario(this, "btnAgg", QStringLiteral("Agg&iungi "),
+                                QStringLiteral("Aggiunge una giornata di Serie A"));
+    btnRim = pulsanteCalendario(this, "btnRim", QStringLiteral("Rimuo&vi"),
+                                QStringLiteral("Rimuove l'ultima giornata di Serie A"));
+    btnImporta = pulsanteCalendario(this, "btnImporta", QStringLiteral("I&mporta"),
                           QStringLiteral("Importa il calendario da un file esterno"));
-    btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
+    btnHelp = pulsanteCalendario(this, "btnHelp", QStringLiteral("&Guida"));
     percbar = named(new QProgressBar(this), "percbar");
     percbar->setRange(0, 100);
     percbar->hide();

@@ -22,8 +22,8 @@ namespace qvr {
 namespace {
 
 constexpr int kGuida = 11100;
-enum Colonna { kNome = 1, kDoc, kPubblica, kID };
-constexpr int kLunghezzaNome = 250;
+enum ColonnaCampo { kCampoNome = 1, kDoc, kPubblica, kID };
+constexpr int kLunghezzaNomeCampo = 250;
 
 } // namespace
 
@@ -42,10 +42,10 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     g.setDisplayRowHeaders(false);
     g.setMaxCols(kID);
     g.setMaxRows(0);
-    g.SetText(kNome, 0, QStringLiteral("Nome"));
+    g.SetText(kCampoNome, 0, QStringLiteral("Nome"));
     g.SetText(kDoc, 0, QStringLiteral("Doc?"));
     g.SetText(kPubblica, 0, QStringLiteral("Pubblica? "));
-    g.setColWidth(kNome, 37);
+    g.setColWidth(kCampoNome, 37);
     g.setColWidth(kDoc, 6);
     g.setColWidth(kPubblica, 9);
     g.setCol(kID);
@@ -108,7 +108,7 @@ void frmCampo::AggiungiRigaCampo()
     const int riga = g.MaxRows() + 1;
     g.setMaxRows(riga);
     g.setRow(riga);
-    g.setCol(kNome);
+    g.setCol(kCampoNome);
     g.setCellType(grid::CellType::StaticText);
     g.setTypeHAlign(grid::AlignLeft);
     for (int c : {int(kDoc), int(kPubblica)}) {
@@ -135,7 +135,7 @@ void frmCampo::CaricaElencoCampi()
         AggiungiRigaCampo();
         const int riga = g.MaxRows();
         g.SetText(kID, riga, QString::number(c.ID));
-        g.SetText(kNome, riga, c.Nome);
+        g.SetText(kCampoNome, riga, c.Nome);
         g.setRow(riga);
         g.setCol(kDoc);
         g.setValue(c.Tipo == 1 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -149,7 +149,7 @@ void frmCampo::CaricaElencoCampi()
     AbilitaPulsante(btnGiu, righe >= 2);
     g.setReDraw(ridisegna);
     if (righe >= 1)
-        g.setActiveCell(kNome, 1);
+        g.setActiveCell(kCampoNome, 1);
     MouseNormale(m_ui);
 }
 
@@ -170,7 +170,7 @@ std::optional<QString> frmCampo::chiediNome(const QString &nome)
     frmNome finestra(m_ambiente.posizioni, m_ui, this);
     finestra.setWindowTitle(QStringLiteral("Campo personale"));
     finestra.lbl()->setText(QStringLiteral("Nome del campo:"));
-    finestra.txt()->setMaxLength(kLunghezzaNome);
+    finestra.txt()->setMaxLength(kLunghezzaNomeCampo);
     finestra.txt()->setText(nome);
     MostraModale(m_ambiente, finestra);
     if (finestra.txtRetval()->text() != QLatin1String("True"))
@@ -190,7 +190,7 @@ void frmCampo::rinomina()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
-    if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(kNome, riga)))
+    if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(kCampoNome, riga)))
         RinominaCampoPersonale(m_ambiente.lega, idRiga(riga), *nome);
     CaricaElencoCampi();
 }
@@ -200,7 +200,7 @@ void frmCampo::rimuovi()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
-    const QString nome = grdPers->grid().GetText(kNome, riga).trimmed();
+    const QString nome = grdPers->grid().GetText(kCampoNome, riga).trimmed();
     if (m_ui.askYesNo(QStringLiteral("Vuoi davvero rimuovere il campo ") + nome +
                       QStringLiteral("? Saranno cancellati anche i relativi dati salvati nelle squadre.")))
         // A refused level or a failed deletion has been reported and deleted nothing.
@@ -217,7 +217,7 @@ void frmCampo::sposta(int verso)
     const int colonna = grdPers->grid().ActiveCol();
     SpostaCampoPersonale(m_ambiente.lega, idRiga(riga), idRiga(vicino), verso);
     CaricaElencoCampi();
-    grdPers->grid().setActiveCell(colonna >= 1 ? colonna : int(kNome), vicino);
+    grdPers->grid().setActiveCell(colonna >= 1 ? colonna : int(kCampoNome), vicino);
     aggiornaSuGiu(vicino);
 }
 

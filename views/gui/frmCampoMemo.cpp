@@ -16,7 +16,7 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11100;
+constexpr int kGuidaCampoMemo = 11100;
 
 QLineEdit *nascosto(QWidget *padre, const char *nome)
 {
@@ -59,7 +59,7 @@ frmCampoMemo::frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuida, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuidaCampoMemo, m_ui); });
     restorePlacement();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
@@ -36,16 +37,9 @@ namespace {
 
 namespace t = tipo_classifica;
 
-constexpr qint32 kNero = 0;
+constexpr qint32 kNeroClassifica = 0;
 constexpr qint32 kVerdeChiaro = 0x00FF00; // RGB(0,255,0)
-constexpr qint32 kVerde = 0x008000;       // RGB(0,128,0)
-
-template <typename W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+constexpr qint32 kVerdeClassifica = 0x008000;       // RGB(0,128,0)
 
 QComboBox *elenco(QWidget *padre, const char *nome)
 {
@@ -74,7 +68,7 @@ frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWid
     setWindowTitle(QStringLiteral("Classifica"));
     creaControlli();
     collega();
-    disegnaBarra(QStringLiteral("Classifica"), kNero, kVerdeChiaro);
+    disegnaBarra(QStringLiteral("Classifica"), kNeroClassifica, kVerdeChiaro);
     graph->impostaApprossima(m_ambiente.lega.ApprossimaLega);
     ripristinaGriglie();
 }
@@ -441,8 +435,8 @@ void frmClassifica::sblocco()
 
 void frmClassifica::schedaCambiata()
 {
-    disegnaBarra(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"), kNero,
-                 kVerde);
+    disegnaBarra(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"),
+                 kNeroClassifica, kVerdeClassifica);
 }
 
 void frmClassifica::rinominaVoce()

@@ -26,9 +26,9 @@ namespace qvr {
 
 namespace {
 
-constexpr int kGuida = 11100;
+constexpr int kGuidaDatiSquadra = 11100;
 // The widths of the team table's fields.
-constexpr int kLunghezzaTesto = 250;
+constexpr int kLunghezzaTestoDati = 250;
 constexpr int kLunghezzaCrediti = 40;
 constexpr int kLunghezzaCodice = 6;
 constexpr int kLunghezzaPassword = 4;
@@ -63,14 +63,14 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     txtIDSquadra->hide();
 
     auto *generale = new QWidget;
-    txtNome = campo(generale, "txtNome", kLunghezzaTesto, FiltraTastoNome);
-    txtPresidente = campo(generale, "txtPresidente", kLunghezzaTesto, FiltraTastoTesto);
+    txtNome = campo(generale, "txtNome", kLunghezzaTestoDati, FiltraTastoNome);
+    txtPresidente = campo(generale, "txtPresidente", kLunghezzaTestoDati, FiltraTastoTesto);
     chkPresidente = named(new QCheckBox(QStringLiteral("&Presidente di lega"), generale), "chkPresidente");
     chkPresidente->setToolTip(QStringLiteral("E' presidente di Lega"));
-    txtEMail = campo(generale, "txtEMail", kLunghezzaTesto, FiltraTastoTesto);
-    txtTel1 = campo(generale, "txtTel1", kLunghezzaTesto, FiltraTastoTesto);
-    txtTel2 = campo(generale, "txtTel2", kLunghezzaTesto, FiltraTastoTesto);
-    txtTel3 = campo(generale, "txtTel3", kLunghezzaTesto, FiltraTastoTesto);
+    txtEMail = campo(generale, "txtEMail", kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel1 = campo(generale, "txtTel1", kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel2 = campo(generale, "txtTel2", kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel3 = campo(generale, "txtTel3", kLunghezzaTestoDati, FiltraTastoTesto);
     txtCred = campo(generale, "txtCred", kLunghezzaCrediti, FiltraTastoIntero);
     txtCred->setToolTip(QStringLiteral("Crediti di bonus/malus sul totale della Lega"));
     auto *codici = named(new QGroupBox(QStringLiteral("Codici di accesso"), generale), "fraCodici");
@@ -129,7 +129,7 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     connect(txtIDSquadra, &QLineEdit::textChanged, this, &frmDatiSquadra::caricaSquadra);
     connect(btnOk, &QPushButton::clicked, this, &frmDatiSquadra::conferma);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmDatiSquadra::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuida, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuidaDatiSquadra, m_ui); });
 
     restorePlacement();
 

@@ -30,7 +30,7 @@ namespace qvr {
 
 namespace {
 
-constexpr qint32 kNero = 0x000000;
+constexpr qint32 kNeroGiocatore = 0x000000;
 constexpr qint32 kRosso = 0x0000FF;
 constexpr QSize kDimensioneBase((6280 + 7) / 15, (5540 + 7) / 15);
 
@@ -143,7 +143,7 @@ ContestoVoti frmGiocatore::contesto() const
 void frmGiocatore::caricamento()
 {
     Timer1->stop();
-    m_logo.InitSideBar(picLogo, QStringLiteral("Nome del giocatore"), kNero, kRosso);
+    m_logo.InitSideBar(picLogo, QStringLiteral("Nome del giocatore"), kNeroGiocatore, kRosso);
     chkAutoPassa->setChecked(m_ambiente.lega.opzioni().AutoSempreAttivo);
     m_massimoScala = 12;
     m_minimoScala = 0;
@@ -237,7 +237,7 @@ void frmGiocatore::bloccoEventi(bool bloccati)
     if (bloccati)
         return;
     const scheda::Didascalie d = scheda::DidascalieSblocco(voci(), cmbI->currentIndex(), lblNome->text());
-    m_logo.InitSideBar(picLogo, d.barra, kNero, kRosso);
+    m_logo.InitSideBar(picLogo, d.barra, kNeroGiocatore, kRosso);
     m_logo.Draw();
     mostraFoto(txtFoto->text());
     m_servizi.AggiornaVoceElenco(*this, d.voce);

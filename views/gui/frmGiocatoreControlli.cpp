@@ -3,6 +3,7 @@
 #include "views/gui/frmGiocatore.h"
 
 #include "common/gui/ImageCombo.h"
+#include "common/gui/Nominato.h"
 #include "common/gui/Trascinamento.h"
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/GraficoGiocatore.h"
@@ -25,30 +26,24 @@ namespace qvr {
 
 namespace {
 
-int px(int twips)
+int pxDaTwips(int twips)
 {
     return (twips + 7) / 15;
 }
 
 QRect posto(int x, int y, int w, int h)
 {
-    return QRect(px(x), px(y), px(w), px(h));
+    return QRect(pxDaTwips(x), pxDaTwips(y), pxDaTwips(w), pxDaTwips(h));
 }
 
-template <class T> T *nominato(T *controllo, const char *nome)
-{
-    controllo->setObjectName(QString::fromLatin1(nome));
-    return controllo;
-}
-
-QLabel *etichetta(QWidget *genitore, const char *nome, const QString &testo, QRect dove)
+QLabel *etichettaIn(QWidget *genitore, const char *nome, const QString &testo, QRect dove)
 {
     auto *l = nominato(new QLabel(testo, genitore), nome);
     l->setGeometry(dove);
     return l;
 }
 
-QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo, QRect dove, const QString &tip)
+QPushButton *pulsanteIn(QWidget *genitore, const char *nome, const QString &testo, QRect dove, const QString &tip)
 {
     auto *b = nominato(new QPushButton(testo, genitore), nome);
     b->setGeometry(dove);
@@ -56,14 +51,14 @@ QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo,
     return b;
 }
 
-grid::GridView *griglia(QWidget *genitore, const char *nome, QRect dove)
+grid::GridView *grigliaIn(QWidget *genitore, const char *nome, QRect dove)
 {
     auto *g = nominato(new grid::GridView(genitore), nome);
     g->setGeometry(dove);
     return g;
 }
 
-QLineEdit *nascosto(QWidget *genitore, const char *nome, const QString &testo)
+QLineEdit *nascostoIn(QWidget *genitore, const char *nome, const QString &testo)
 {
     auto *t = nominato(new QLineEdit(testo, genitore), nome);
     t->hide();
@@ -112,25 +107,25 @@ struct RigaBlocco
 
 void frmGiocatore::creaControlli()
 {
-    QWidget *barra = BarraLaterale(this, px(252), picLogo, prcLoad);
-    barra->setGeometry(0, 0, px(252), px(5540));
+    QWidget *barra = BarraLaterale(this, pxDaTwips(252), picLogo, prcLoad);
+    barra->setGeometry(0, 0, pxDaTwips(252), pxDaTwips(5540));
     // The caption is written over the dark end of the gradient.
     QPalette chiaro = picLogo->palette();
     chiaro.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(chiaro);
 
     optA = nominato(new QRadioButton(QStringLiteral("&A"), this), "optA");
-    optA->move(px(360), px(120));
+    optA->move(pxDaTwips(360), pxDaTwips(120));
     optA->adjustSize();
     optL = nominato(new QRadioButton(QStringLiteral("&Lega"), this), "optL");
-    optL->move(px(840), px(120));
+    optL->move(pxDaTwips(840), pxDaTwips(120));
     optL->adjustSize();
     cmbI = nominato(new ImageCombo(this), "cmbI");
     cmbI->setGeometry(posto(1680, 60, 2295, 330));
-    btnCerca = pulsante(this, "btnCerca", QStringLiteral("?"), posto(4020, 60, 312, 330),
-                        QStringLiteral("Ricerca un giocatore nella lista visualizzata"));
-    btnPassa = pulsante(this, "btnPassa", QStringLiteral("&Carica"), posto(4380, 60, 1032, 330),
-                        QStringLiteral("Carica i dati del giocatore selezionato"));
+    btnCerca = pulsanteIn(this, "btnCerca", QStringLiteral("?"), posto(4020, 60, 312, 330),
+                          QStringLiteral("Ricerca un giocatore nella lista visualizzata"));
+    btnPassa = pulsanteIn(this, "btnPassa", QStringLiteral("&Carica"), posto(4380, 60, 1032, 330),
+                          QStringLiteral("Carica i dati del giocatore selezionato"));
     chkAutoPassa = nominato(new QCheckBox(QStringLiteral("&Auto"), this), "chkAutoPassa");
     chkAutoPassa->setGeometry(posto(5460, 84, 732, 252));
     chkAutoPassa->setToolTip(QStringLiteral("Carica automaticamente i dati "));
@@ -150,8 +145,8 @@ void frmGiocatore::creaControlli()
     StatusBar1 = nominato(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
-    txtLoadMaglietteL = nascosto(this, "txtLoadMaglietteL", QStringLiteral("Text1"));
-    txtFoto = nascosto(this, "txtFoto", QStringLiteral("Text1"));
+    txtLoadMaglietteL = nascostoIn(this, "txtLoadMaglietteL", QStringLiteral("Text1"));
+    txtFoto = nascostoIn(this, "txtFoto", QStringLiteral("Text1"));
     cmbSq = nominato(new QComboBox(this), "cmbSq");
     cmbSq->hide();
     cmbGioc = nominato(new QComboBox(this), "cmbGioc");
@@ -167,31 +162,31 @@ void frmGiocatore::creaControlli()
 
 void frmGiocatore::creaScheda(QWidget *p)
 {
-    lblNome = etichetta(p, "lblNome", {}, posto(180, 120, 3400, 330));
+    lblNome = etichettaIn(p, "lblNome", {}, posto(180, 120, 3400, 330));
     QFont grande = lblNome->font();
     grande.setPointSizeF(12);
     grande.setBold(true);
     lblNome->setFont(grande);
-    lblRuolo = etichetta(p, "lblRuolo", {}, posto(180, 540, 1700, 255));
-    lblFMld = etichetta(p, "lblFMld", QStringLiteral("Valore"), posto(1920, 540, 1700, 255));
-    lblExtra = etichetta(p, "lblExtra", {}, posto(180, 840, 1700, 255));
-    lblCodice = etichetta(p, "lblCodice", QStringLiteral("Codice Gazzetta"), posto(1920, 840, 1700, 255));
-    lblLuogo = etichetta(p, "lblLuogo", QStringLiteral("Luogo e data di nascita"), posto(180, 1140, 3440, 255));
-    lblAltezza = etichetta(p, "lblAltezza", {}, posto(180, 1440, 1700, 255));
-    lblPeso = etichetta(p, "lblPeso", {}, posto(1920, 1440, 1700, 255));
-    picContainerFoto = etichetta(p, "picContainerFoto", {}, posto(3720, 180, 1812, 1632));
+    lblRuolo = etichettaIn(p, "lblRuolo", {}, posto(180, 540, 1700, 255));
+    lblFMld = etichettaIn(p, "lblFMld", QStringLiteral("Valore"), posto(1920, 540, 1700, 255));
+    lblExtra = etichettaIn(p, "lblExtra", {}, posto(180, 840, 1700, 255));
+    lblCodice = etichettaIn(p, "lblCodice", QStringLiteral("Codice Gazzetta"), posto(1920, 840, 1700, 255));
+    lblLuogo = etichettaIn(p, "lblLuogo", QStringLiteral("Luogo e data di nascita"), posto(180, 1140, 3440, 255));
+    lblAltezza = etichettaIn(p, "lblAltezza", {}, posto(180, 1440, 1700, 255));
+    lblPeso = etichettaIn(p, "lblPeso", {}, posto(1920, 1440, 1700, 255));
+    picContainerFoto = etichettaIn(p, "picContainerFoto", {}, posto(3720, 180, 1812, 1632));
     picContainerFoto->setFrameShape(QFrame::StyledPanel);
-    picFoto = etichetta(picContainerFoto, "picFoto", {}, QRect());
+    picFoto = etichettaIn(picContainerFoto, "picFoto", {}, QRect());
     picFoto->setScaledContents(false);
     // The right-hand list starts where the long caption of the left one has ended.
-    Label6 = etichetta(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2700, 240));
-    Label7 = etichetta(p, "Label7", QStringLiteral("Tesserato in:"), posto(2940, 1860, 2592, 240));
+    Label6 = etichettaIn(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2700, 240));
+    Label7 = etichettaIn(p, "Label7", QStringLiteral("Tesserato in:"), posto(2940, 1860, 2592, 240));
     // It grows with the grid under it: its caption stays at its top.
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label8 = etichetta(p, "Label8", QStringLiteral("Andamento storico:"), posto(180, 3060, 5352, 240));
-    grdSquadre = griglia(p, "grdSquadre", posto(180, 2100, 2412, 912));
-    grdTesseramenti = griglia(p, "grdTesseramenti", posto(2940, 2100, 2592, 912));
-    grdStorico = griglia(p, "grdStorico", posto(180, 3300, 5352, 852));
+    Label8 = etichettaIn(p, "Label8", QStringLiteral("Andamento storico:"), posto(180, 3060, 5352, 240));
+    grdSquadre = grigliaIn(p, "grdSquadre", posto(180, 2100, 2412, 912));
+    grdTesseramenti = grigliaIn(p, "grdTesseramenti", posto(2940, 2100, 2592, 912));
+    grdStorico = grigliaIn(p, "grdStorico", posto(180, 3300, 5352, 852));
 
     grid::Grid &s = grdSquadre->grid();
     s.setMaxCols(3);
@@ -223,13 +218,15 @@ void frmGiocatore::creaScheda(QWidget *p)
 
 void frmGiocatore::creaStatistiche(QWidget *p)
 {
-    Label98 = etichetta(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"), posto(120, 0, 5475, 240));
+    Label98 = etichettaIn(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"),
+                          posto(120, 0, 5475, 240));
     // Tall enough for its four rows and the scroll bar in the 8-point font.
-    grdDati = griglia(p, "grdDati", posto(120, 240, 5475, 1560));
+    grdDati = grigliaIn(p, "grdDati", posto(120, 240, 5475, 1560));
     grdDati->grid().setProtect(true);
     Label98->setBuddy(grdDati);
-    Label15 = etichetta(p, "Label15", QStringLiteral("Statistiche calcolate solo sulla base dei quotidiani utilizzati:"),
-                        posto(120, 1815, 5460, 225));
+    Label15 = etichettaIn(p, "Label15",
+                          QStringLiteral("Statistiche calcolate solo sulla base dei quotidiani utilizzati:"),
+                          posto(120, 1815, 5460, 225));
     SSActiveTabs2 = nominato(new QTabWidget(p), "SSActiveTabs2");
     SSActiveTabs2->setGeometry(posto(120, 2040, 5460, 2160));
     auto *voti = new QWidget;
@@ -258,8 +255,8 @@ void frmGiocatore::creaStatistiche(QWidget *p)
             const auto metti = [&](const char *nome, const char *testo, int x, int w) {
                 if (!nome)
                     return;
-                QLabel *l = etichetta(pagina, nome, testo ? QString::fromUtf8(testo) : QString(),
-                                      posto(x, r == 0 ? alto[r] - 60 : alto[r], w, h));
+                QLabel *l = etichettaIn(pagina, nome, testo ? QString::fromUtf8(testo) : QString(),
+                                        posto(x, r == 0 ? alto[r] - 60 : alto[r], w, h));
                 if (r == 0) {
                     QFont f = l->font();
                     f.setPointSizeF(13.5);
@@ -310,21 +307,21 @@ void frmGiocatore::creaGrafico(QWidget *p)
     chkAutoscala = nominato(new QCheckBox(QStringLiteral("Auto"), p), "chkAutoscala");
     chkAutoscala->setGeometry(posto(4200, 60, 780, 300));
     chkAutoscala->setToolTip(QStringLiteral("Scala automatica"));
-    btnMenoU = pulsante(p, "btnMenoU", QStringLiteral("-"), posto(5040, 60, 300, 300),
-                        QStringLiteral("Diminuisce il limite superiore"));
-    btnPiuU = pulsante(p, "btnPiuU", QStringLiteral("+"), posto(5340, 60, 300, 300),
-                       QStringLiteral("Aumenta il limite superiore"));
-    btnMenoL = pulsante(p, "btnMenoL", QStringLiteral("-"), posto(5040, 3960, 300, 300),
-                        QStringLiteral("Diminuisce il limite inferiore"));
-    btnPiuL = pulsante(p, "btnPiuL", QStringLiteral("+"), posto(5340, 3960, 300, 300),
-                       QStringLiteral("Aumenta il limite inferiore"));
-    btnShowOpt = pulsante(p, "btnShowOpt", QStringLiteral(">"), posto(60, 3900, 330, 330),
-                          QStringLiteral("Visualizza le impostazioni"));
-    btnHideOpt = pulsante(p, "btnHideOpt", QStringLiteral("<"), posto(60, 3900, 330, 330),
-                          QStringLiteral("Nasconde le impostazioni"));
+    btnMenoU = pulsanteIn(p, "btnMenoU", QStringLiteral("-"), posto(5040, 60, 300, 300),
+                          QStringLiteral("Diminuisce il limite superiore"));
+    btnPiuU = pulsanteIn(p, "btnPiuU", QStringLiteral("+"), posto(5340, 60, 300, 300),
+                         QStringLiteral("Aumenta il limite superiore"));
+    btnMenoL = pulsanteIn(p, "btnMenoL", QStringLiteral("-"), posto(5040, 3960, 300, 300),
+                          QStringLiteral("Diminuisce il limite inferiore"));
+    btnPiuL = pulsanteIn(p, "btnPiuL", QStringLiteral("+"), posto(5340, 3960, 300, 300),
+                         QStringLiteral("Aumenta il limite inferiore"));
+    btnShowOpt = pulsanteIn(p, "btnShowOpt", QStringLiteral(">"), posto(60, 3900, 330, 330),
+                            QStringLiteral("Visualizza le impostazioni"));
+    btnHideOpt = pulsanteIn(p, "btnHideOpt", QStringLiteral("<"), posto(60, 3900, 330, 330),
+                            QStringLiteral("Nasconde le impostazioni"));
     btnHideOpt->hide();
-    btnCopia = pulsante(p, "btnCopia", QStringLiteral("Copia"), posto(420, 3900, 780, 330),
-                        QStringLiteral("Copia il grafico negli appunti"));
+    btnCopia = pulsanteIn(p, "btnCopia", QStringLiteral("Copia"), posto(420, 3900, 780, 330),
+                          QStringLiteral("Copia il grafico negli appunti"));
 
     tabsOpt = nominato(new QTabWidget(p), "tabsOpt");
     tabsOpt->setGeometry(posto(420, 2580, 4560, 1290));
@@ -339,7 +336,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g1 = new QGridLayout(grafico);
     g1->setContentsMargins(4, 2, 4, 2);
     g1->setVerticalSpacing(1);
-    g1->addWidget(etichetta(grafico, "Label1", QStringLiteral("Grafico e serie"), {}), 0, 0);
+    g1->addWidget(etichettaIn(grafico, "Label1", QStringLiteral("Grafico e serie"), {}), 0, 0);
     cmbGraf = nominato(new QComboBox(grafico), "cmbGraf");
     cmbGraf->setToolTip(QStringLiteral("Grafico tracciato"));
     cmbSerie = nominato(new QComboBox(grafico), "cmbSerie");
@@ -355,7 +352,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g2 = new QGridLayout(stat);
     g2->setContentsMargins(4, 2, 4, 2);
     g2->setVerticalSpacing(1);
-    g2->addWidget(etichetta(stat, "fdsfsd", QStringLiteral("Statistiche"), {}), 0, 0);
+    g2->addWidget(etichettaIn(stat, "fdsfsd", QStringLiteral("Statistiche"), {}), 0, 0);
     const auto spunta = [stat](const char *nome, const QString &testo, const QString &tip) {
         auto *c = nominato(new QCheckBox(testo, stat), nome);
         c->setToolTip(tip);
@@ -373,24 +370,24 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g3 = new QGridLayout(giornate);
     g3->setContentsMargins(4, 2, 4, 2);
     g3->setVerticalSpacing(1);
-    g3->addWidget(etichetta(giornate, "Label4dfdfas", QStringLiteral("Selezione giornate"), {}), 0, 0, 1, 3);
+    g3->addWidget(etichettaIn(giornate, "Label4dfdfas", QStringLiteral("Selezione giornate"), {}), 0, 0, 1, 3);
     sldDa = nominato(new QSlider(Qt::Horizontal, giornate), "sldDa");
     sldA = nominato(new QSlider(Qt::Horizontal, giornate), "sldA");
-    Label5 = etichetta(giornate, "Label5", QStringLiteral("1"), {});
-    Label9 = etichetta(giornate, "Label9", QStringLiteral("34"), {});
-    g3->addWidget(etichetta(giornate, "Label3421", QStringLiteral("Da:"), {}), 1, 0);
+    Label5 = etichettaIn(giornate, "Label5", QStringLiteral("1"), {});
+    Label9 = etichettaIn(giornate, "Label9", QStringLiteral("34"), {});
+    g3->addWidget(etichettaIn(giornate, "Label3421", QStringLiteral("Da:"), {}), 1, 0);
     g3->addWidget(sldDa, 1, 1);
     g3->addWidget(Label5, 1, 2);
-    g3->addWidget(etichetta(giornate, "Label4dfasf", QStringLiteral("A:"), {}), 2, 0);
+    g3->addWidget(etichettaIn(giornate, "Label4dfasf", QStringLiteral("A:"), {}), 2, 0);
     g3->addWidget(sldA, 2, 1);
     g3->addWidget(Label9, 2, 2);
     for (QLabel *l : {Label5, Label9})
-        l->setMinimumWidth(px(300));
+        l->setMinimumWidth(pxDaTwips(300));
 }
 
 void frmGiocatore::registraRegole()
 {
-    m_layout.impostaBase(QSize(px(6280), px(5540)));
+    m_layout.impostaBase(QSize(pxDaTwips(6280), pxDaTwips(5540)));
     const auto r = [this](QWidget *w, double mx, double my, double gx, double gy) { m_layout.registra(w, mx, my, gx, gy); };
     r(cmbI, 0, 0, 0.5, 0);
     r(btnCerca, 0.5, 0, 0, 0);

@@ -28,8 +28,8 @@ namespace qvr {
 
 namespace {
 
-constexpr qint32 kNero = 0x000000;
-constexpr qint32 kRosso = 0x0000FF;
+constexpr qint32 kNeroGiocatoreScheda = 0x000000;
+constexpr qint32 kRossoGiocatoreScheda = 0x0000FF;
 
 void coloreTesto(QLabel *l, qint32 colore)
 {
@@ -139,8 +139,8 @@ void frmGiocatore::CaricaSchedaGiocatore()
     LeggiGiocatoreA(db, g);
     lblNome->setText(g.Nome.trimmed());
     const QList<scheda::VoceElenco> elenco = voci();
-    m_logo.InitSideBar(picLogo, scheda::DidascaliaBarraScheda(elenco, cmbI->currentIndex(), lblNome->text()), kNero,
-                       kRosso);
+    m_logo.InitSideBar(picLogo, scheda::DidascaliaBarraScheda(elenco, cmbI->currentIndex(), lblNome->text()),
+                       kNeroGiocatoreScheda, kRossoGiocatoreScheda);
     m_logo.Draw();
     m_ruolo = g.Ruolo;
     riempiSchedaDati(g);

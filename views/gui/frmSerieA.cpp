@@ -2,6 +2,7 @@
 
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/Nominato.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -20,15 +21,8 @@ namespace qvr {
 
 namespace {
 
-constexpr qint32 kNero = 0;
-constexpr qint32 kGiallo = 0x00FFFF; // RGB(255,255,0)
-
-template <typename W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+constexpr qint32 kNeroSerieA = 0;
+constexpr qint32 kGialloSerieA = 0x00FFFF; // RGB(255,255,0)
 
 } // namespace
 
@@ -52,7 +46,7 @@ frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *par
     SSActiveTabs1->addTab(grdCal, QStringLiteral("C&alendario"));
     principale->addWidget(SSActiveTabs1, 1);
 
-    disegnaBarra(QStringLiteral("Serie A"), kNero, kGiallo);
+    disegnaBarra(QStringLiteral("Serie A"), kNeroSerieA, kGialloSerieA);
 
     connect(txtStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
     connect(txtReStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
@@ -126,7 +120,7 @@ void frmSerieA::titoloScheda()
     const QString titolo =
         SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Serie A: Classifica") : QStringLiteral("Serie A: Calendario");
     m_servizi.AggiornaVoceElenco(*this, titolo);
-    disegnaBarra(titolo, kNero, kGiallo);
+    disegnaBarra(titolo, kNeroSerieA, kGialloSerieA);
 }
 
 } // namespace qvr

@@ -35,8 +35,8 @@ namespace qvr {
 namespace {
 
 // The smallest window: 7476 × 6096 twips, also its size when it opens the first time.
-constexpr int kLarghezzaMinima = 7476 / 15;
-constexpr int kAltezzaMinima = 6096 / 15;
+constexpr int kLarghezzaMinimaSquadra = 7476 / 15;
+constexpr int kAltezzaMinimaSquadra = 6096 / 15;
 
 // The side bar runs from black to red (0 to 255).
 constexpr qint32 kColoreIniziale = 0;
@@ -55,12 +55,13 @@ std::optional<qint32> GiocatoreDellaCella(const QString &testo)
 
 frmSquadra::frmSquadra(ServiziViste &servizi, AmbienteSquadra ambiente, QWidget *parent)
     : VistaConBarra(tipo_vista::Squadra, QStringLiteral("frmSquadra"),
-                    AmbienteViste{ambiente.lega, ambiente.posizioni}, QSize(kLarghezzaMinima, kAltezzaMinima), parent)
+                    AmbienteViste{ambiente.lega, ambiente.posizioni},
+                    QSize(kLarghezzaMinimaSquadra, kAltezzaMinimaSquadra), parent)
     , m_servizi(servizi)
     , m_ambienteSquadra(std::move(ambiente))
 {
     setWindowTitle(QStringLiteral("Squadra"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaSquadra, kAltezzaMinimaSquadra);
     creaControlli();
     preparaGriglieRosa();
     // The caption stands on the dark end of the bar: white.

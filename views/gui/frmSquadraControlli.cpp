@@ -4,6 +4,7 @@
 #include "views/gui/frmSquadra.h"
 
 #include "common/gui/ImageCombo.h"
+#include "common/gui/Nominato.h"
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
@@ -24,13 +25,6 @@
 namespace qvr {
 
 namespace {
-
-template <typename W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 // The kit pictures are drawn 32 pixels square; their boxes leave a margin round them.
 constexpr int kLatoContenitore = 44;

@@ -44,8 +44,8 @@ using namespace interrogazioni;
 namespace {
 
 // 6750 × 5484 twips.
-constexpr int kLarghezzaMinima = 6750 / 15;
-constexpr int kAltezzaMinima = 5484 / 15;
+constexpr int kLarghezzaMinimaTop = 6750 / 15;
+constexpr int kAltezzaMinimaTop = 5484 / 15;
 
 const QString kTestoGenera = QStringLiteral("&Genera dati statistici");
 
@@ -119,7 +119,7 @@ frmTop::frmTop(ServiziViste &servizi, AmbienteTop ambiente, QWidget *parent)
     , m_ambienteTop(ambiente)
 {
     setWindowTitle(QStringLiteral("Top"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaTop, kAltezzaMinimaTop);
     costruisci();
     m_editor = std::make_unique<EditorInterrogazione>(grdInt->grid(), grdOrd->grid(), grdVis->grid());
 

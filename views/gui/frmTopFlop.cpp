@@ -1,6 +1,7 @@
 #include "views/gui/frmTopFlop.h"
 
 #include "common/OutsidePrograms.h"
+#include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -34,24 +35,17 @@ namespace qvr {
 
 namespace {
 
-constexpr qint32 kNero = 0;
+constexpr qint32 kNeroTopFlop = 0;
 constexpr qint32 kCiano = 0xFFFF00; // RGB(0,255,255)
 // The gap between the pitches and around them: 60 twips.
 constexpr int kSpazio = 4;
 // The smallest window: 7428 × 6096 twips.
-constexpr int kLarghezzaMinima = 7428 / 15;
-constexpr int kAltezzaMinima = 6096 / 15;
+constexpr int kLarghezzaMinimaTopFlop = 7428 / 15;
+constexpr int kAltezzaMinimaTopFlop = 6096 / 15;
 
 const QString kNessunaGiornata = QStringLiteral(
     "Per poter visualizzare la finestra di Top & Flop è necessario che almeno una giornata sia stata giocata.");
 const QString kSuggerimentoImposta = QStringLiteral("Imposta i parametri di generazione della formazione");
-
-template <typename W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 std::optional<qint16> giornataScelta(const QComboBox *lista)
 {
@@ -69,7 +63,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     , m_ambienteTopFlop(std::move(ambiente))
 {
     setWindowTitle(QStringLiteral("Top & Flop"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(kLarghezzaMinimaTopFlop, kAltezzaMinimaTopFlop);
     m_dimensione = m_ambienteTopFlop.caricaDimensione ? m_ambienteTopFlop.caricaDimensione() : 0;
     if (m_dimensione == 0)
         m_dimensione = 8;
@@ -78,7 +72,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     QPalette bianco = picLogo->palette();
     bianco.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(bianco);
-    disegnaBarra(QStringLiteral("Top & Flop"), kNero, kCiano);
+    disegnaBarra(QStringLiteral("Top & Flop"), kNeroTopFlop, kCiano);
 
     LeagueDb &db = m_ambiente.lega;
     try {

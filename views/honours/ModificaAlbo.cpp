@@ -13,7 +13,7 @@ namespace qvr {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFineRiga = QStringLiteral("\r\n");
 
 std::optional<qint16> numero16(const QString &testo)
 {
@@ -162,7 +162,7 @@ QString AvvisoCompetizioniNonAssociate()
     return QStringLiteral("Una o più competizioni della Lega non sono 'associate' alle competizioni storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kCrLf + QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.");
+           kFineRiga + QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.");
 }
 
 QString AvvisoFantasquadreNonAssociate()
@@ -170,7 +170,7 @@ QString AvvisoFantasquadreNonAssociate()
     return QStringLiteral("Una o più fantasquadre della Lega non sono 'associate' alle fantasquadre storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kCrLf + QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.");
+           kFineRiga + QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.");
 }
 
 } // namespace qvr

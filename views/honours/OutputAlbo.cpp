@@ -18,7 +18,7 @@ namespace qvr {
 namespace {
 
 const QString kBase = QStringLiteral("Albo d'Oro");
-const grid::Colour kBianco = grid::rgb(255, 255, 255);
+const grid::Colour kBiancoAlbo = grid::rgb(255, 255, 255);
 
 QString expTemp(const QString &cartellaDati) { return QDir(cartellaDati).filePath(QStringLiteral("ExpTemp")); }
 
@@ -69,7 +69,7 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
     for (int r = 1; r <= g.MaxRows(); ++r) {
         g.setCol(1);
         g.setRow(r);
-        g.setBackColor(kBianco);
+        g.setBackColor(kBiancoAlbo);
     }
     g.setRow(1);
     g.setAction(grid::ActionInsertRow);
@@ -80,13 +80,13 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
     g.setFontSize(26);
     g.setFontBold(true);
     g.setFontItalic(true);
-    g.setBackColor(kBianco);
+    g.setBackColor(kBiancoAlbo);
     g.SetText(1, 1, titolo);
     for (int c = 1; c <= g.MaxCols(); ++c) {
         g.SetText(c, 2, g.GetText(c, 0));
         g.setCol(c);
         g.setRow(2);
-        g.setBackColor(kBianco);
+        g.setBackColor(kBiancoAlbo);
         g.setFontName(QStringLiteral("Verdana"));
         g.setFontSize(10);
         g.setFontBold(true);

@@ -17,12 +17,6 @@ const char *const kApertura[] = {" AND (", " AND NOT (", " OR (", " OR NOT ("};
 const char *const kConnettivo[] = {" AND ", " AND NOT ", " OR ", " OR NOT "};
 const char *const kOperatore[] = {"> ", ">=", "< ", "<=", "= ", "<>"};
 
-int scelta(const Grid &g, int col, int riga)
-{
-    const grid::Cell &c = g.cell(col, riga);
-    return c.fmt().type == CellType::ComboBox ? c.listIndex : -1;
-}
-
 QString campo(int dato) { return QString::fromUtf8(Dato(dato).campo); }
 
 struct Composizione
@@ -91,7 +85,7 @@ struct Composizione
             const auto v = valore(colValore, riga, dato);
             return v ? std::optional<QString>(testo + QStringLiteral(" like ") + *v) : std::nullopt;
         }
-        const int op = scelta(g, colOp, riga);
+        const int op = SceltaCella(g, colOp, riga);
         if (op < 0 || op >= 6) {
             rifiuta(QStringLiteral("l'operatore della condizione %1 non è valido.").arg(riga));
             return std::nullopt;
@@ -170,14 +164,14 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
             if (r == 1) {
                 sql += QStringLiteral(" (");
             } else {
-                const int est = scelta(grdInt, cLogEst, r);
+                const int est = SceltaCella(grdInt, cLogEst, r);
                 if (est < 0 || est > 3) {
                     comp.rifiuta(QStringLiteral("il collegamento della condizione %1 non è valido.").arg(r));
                     break;
                 }
                 sql += QString::fromLatin1(kApertura[est]);
             }
-            const int dato = scelta(grdInt, cDato, r) + 1;
+            const int dato = SceltaCella(grdInt, cDato, r) + 1;
             if (dato < 1 || dato > kNumeroDati) {
                 comp.rifiuta(QStringLiteral("il dato della condizione %1 non è valido.").arg(r));
                 break;
@@ -186,7 +180,7 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
             if (!primo)
                 break;
             sql += *primo;
-            const int interno = scelta(grdInt, cLogInt, r);
+            const int interno = SceltaCella(grdInt, cLogInt, r);
             if (interno < 0 || interno > kLogIntNessuno) {
                 comp.rifiuta(QStringLiteral("il collegamento interno della condizione %1 non è valido.").arg(r));
                 break;
@@ -205,8 +199,8 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
     if (comp.errore.isEmpty() && chiavi > 0) {
         sql += QStringLiteral(" ORDER BY ");
         for (int r = 1; r <= chiavi; ++r) {
-            const int dato = scelta(grdOrd, oDato, r) + 1;
-            const int ordine = scelta(grdOrd, oOrdine, r);
+            const int dato = SceltaCella(grdOrd, oDato, r) + 1;
+            const int ordine = SceltaCella(grdOrd, oOrdine, r);
             if (dato < 1 || dato > kNumeroDati || ordine < 0 || ordine > 1) {
                 comp.rifiuta(QStringLiteral("l'ordinamento %1 non è valido.").arg(r));
                 break;

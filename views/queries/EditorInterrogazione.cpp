@@ -33,7 +33,7 @@ void fissa(Grid &g, int col, int riga, const QString &testo)
 // The inert cell: static, grey, no value.
 void inerte(Grid &g, int col, int riga) { fissa(g, col, riga, QStringLiteral(" ")); }
 
-void elenco(Grid &g, int col, int riga, const QStringList &voci, int scelta)
+void elencoCella(Grid &g, int col, int riga, const QStringList &voci, int scelta)
 {
     su(g, col, riga);
     g.setCellType(CellType::ComboBox);
@@ -59,13 +59,13 @@ bool spuntata(const Grid &g, int col, int riga)
     return c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
 }
 
-int scelta(const Grid &g, int col, int riga)
+} // namespace
+
+int SceltaCella(const Grid &g, int col, int riga)
 {
     const grid::Cell &c = g.cell(col, riga);
     return c.fmt().type == CellType::ComboBox ? c.listIndex : -1;
 }
-
-} // namespace
 
 EditorInterrogazione::EditorInterrogazione(Grid &grdInt, Grid &grdOrd, Grid &grdVis)
     : m_int(grdInt)
@@ -157,13 +157,13 @@ void EditorInterrogazione::ImpostaGrigliaVisibili(Grid &g)
 void EditorInterrogazione::PreparaRigaCondizione(int r)
 {
     m_int.setReDraw(false);
-    elenco(m_int, cLogEst, r, ElencoLogEst(), 0);
+    elencoCella(m_int, cLogEst, r, ElencoLogEst(), 0);
     fissa(m_int, cAperta, r, QStringLiteral("("));
-    elenco(m_int, cDato, r, ElencoDati(), 0);
-    elenco(m_int, cOp1, r, ElencoOperatori(), 0);
+    elencoCella(m_int, cDato, r, ElencoDati(), 0);
+    elencoCella(m_int, cOp1, r, ElencoOperatori(), 0);
     tipoValore(cValore1, r, 1, true);
-    elenco(m_int, cLogInt, r, ElencoLogInt(), 0);
-    elenco(m_int, cOp2, r, ElencoOperatori(), 0);
+    elencoCella(m_int, cLogInt, r, ElencoLogInt(), 0);
+    elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
     tipoValore(cValore2, r, 1, true);
     fissa(m_int, cChiusa, r, QStringLiteral(")"));
     m_int.setReDraw(true);
@@ -177,8 +177,8 @@ void EditorInterrogazione::SvuotaRigaCondizione(int r)
 
 void EditorInterrogazione::SetRowOrd(int r)
 {
-    elenco(m_ord, oDato, r, ElencoDati(), 0);
-    elenco(m_ord, oOrdine, r, ElencoOrdine(), 0);
+    elencoCella(m_ord, oDato, r, ElencoDati(), 0);
+    elencoCella(m_ord, oOrdine, r, ElencoOrdine(), 0);
 }
 
 void EditorInterrogazione::SvuotaRigaOrdinamento(int r)
@@ -274,7 +274,7 @@ void EditorInterrogazione::CambioCondizione(int col, int r)
 {
     if (m_rimozione || r < 1 || r > kRigheCondizioni || !spuntata(m_int, cPiu, r))
         return;
-    const int dato = scelta(m_int, cDato, r) + 1;
+    const int dato = SceltaCella(m_int, cDato, r) + 1;
     if (dato < 1 || dato > kNumeroDati)
         return;
     m_int.setReDraw(false);
@@ -290,11 +290,11 @@ void EditorInterrogazione::CambioCondizione(int col, int r)
             m_int.setLock(dato == kDatoFantasquadre);
         }
     } else if (col == cLogInt) {
-        if (scelta(m_int, cLogInt, r) == kLogIntNessuno) {
+        if (SceltaCella(m_int, cLogInt, r) == kLogIntNessuno) {
             fissa(m_int, cOp2, r, QString());
             fissa(m_int, cValore2, r, QString());
         } else if (m_int.cell(cOp2, r).fmt().type != CellType::ComboBox) {
-            elenco(m_int, cOp2, r, ElencoOperatori(), 0);
+            elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
             // "Tesserato" keeps its yes/no list on the second value too.
             tipoValore(cValore2, r, dato, true);
             su(m_int, cOp2, r);

@@ -38,6 +38,9 @@ enum ColonnaOrdinamento { oPiu = 1, oDato = 2, oOrdine = 3 };
 // grdVis columns.
 enum ColonnaVisibili { vAbbr = 1, vDato = 2, vVisibile = 3, vCampo = 4 };
 
+// The entry chosen in a list cell of the grids, -1 when the cell holds no list.
+int SceltaCella(const grid::Grid &g, int col, int riga);
+
 class EditorInterrogazione
 {
 public:

@@ -19,8 +19,8 @@ const std::array<const char *, 18> kTitoli{"Squadra", "PT",  "PcV", "PcN", "PcP"
 const QString kCarattere = QStringLiteral("MS Sans Serif");
 constexpr Colour kVerdeScuro = rgb(0, 64, 0);
 constexpr Colour kRossoScuro = rgb(64, 0, 0);
-constexpr Colour kOliva = rgb(128, 128, 0);
-constexpr Colour kBlu = rgb(0, 0, 128);
+constexpr Colour kOlivaSerieA = rgb(128, 128, 0);
+constexpr Colour kBluSerieA = rgb(0, 0, 128);
 
 void formulaDifferenza(Grid &g, int r)
 {
@@ -82,7 +82,8 @@ void FormattaRigaClassifica(Grid &g, int r)
     g.setBackColor(colour::White);
 
     const std::array<std::pair<int, Colour>, 6> colori{
-        {{2, kBlu}, {9, kVerdeScuro}, {10, kOliva}, {11, kRossoScuro}, {17, kVerdeScuro}, {18, kRossoScuro}}};
+        {{2, kBluSerieA}, {9, kVerdeScuro}, {10, kOlivaSerieA}, {11, kRossoScuro}, {17, kVerdeScuro},
+         {18, kRossoScuro}}};
     for (const auto &[c, colore] : colori) {
         SelezionaBlocco(g, c, c, r, r);
         g.setForeColor(colore);

@@ -8,14 +8,14 @@ namespace qvr {
 
 namespace {
 
-struct Chiave
+struct ChiaveRosa
 {
     qint16 punteggio;
     qint32 id;
 };
 
 // True when `a` ranks before `b`.
-bool Precede(Chiave a, Chiave b)
+bool Precede(ChiaveRosa a, ChiaveRosa b)
 {
     if (a.punteggio != b.punteggio)
         return a.punteggio > b.punteggio;
@@ -26,10 +26,10 @@ bool Precede(Chiave a, Chiave b)
 
 void OrdinaIntervallo(QList<RigaRosa> &rosa, QList<qint16> &punteggi, qsizetype primo, qsizetype ultimo)
 {
-    auto chiave = [&](qsizetype k) { return Chiave{punteggi.at(k), rosa.at(k).IDGiocatore}; };
+    auto chiave = [&](qsizetype k) { return ChiaveRosa{punteggi.at(k), rosa.at(k).IDGiocatore}; };
     qsizetype i = primo;
     qsizetype j = ultimo;
-    const Chiave perno = chiave((primo + ultimo) / 2);
+    const ChiaveRosa perno = chiave((primo + ultimo) / 2);
     while (i <= j) {
         while (Precede(chiave(i), perno))
             ++i;

@@ -84,34 +84,34 @@ constexpr int kPrimaRigaRegole = 35;
 
 bool valida(int riga) { return riga >= 1 && riga <= kRigheStatisticheSquadra; }
 
-CellaStatistica numero(double v) { return {v, {}}; }
-CellaStatistica testo(const QString &t) { return {std::nullopt, t}; }
+CellaStatistica cellaNumero(double v) { return {v, {}}; }
+CellaStatistica cellaTesto(const QString &t) { return {std::nullopt, t}; }
 
 CellaStatistica risultato(const EstremoRisultato &r)
 {
     if (r.Risultato.isEmpty() || r.Dettaglio.isEmpty())
         return {};
-    return testo(r.Risultato + QStringLiteral(" : ") + r.Dettaglio);
+    return cellaTesto(r.Risultato + QStringLiteral(" : ") + r.Dettaglio);
 }
 
 CellaStatistica estremo(const EstremoPunteggio &e)
 {
     if (e.Dettaglio.isEmpty())
-        return numero(e.Cifra);
-    return testo(TestoNumero(e.Cifra) + QStringLiteral(" : ") + e.Dettaglio);
+        return cellaNumero(e.Cifra);
+    return cellaTesto(TestoNumero(e.Cifra) + QStringLiteral(" : ") + e.Dettaglio);
 }
 
 // 10000 is the starting value of a lowest figure: no match was counted.
 CellaStatistica estremoMinimo(const EstremoPunteggio &e)
 {
     if (e.Cifra == 10000 && e.Dettaglio.isEmpty())
-        return testo(QStringLiteral("0"));
+        return cellaTesto(QStringLiteral("0"));
     return estremo(e);
 }
 
 CellaStatistica coppia(qint16 tutti, qint16 entrati)
 {
-    return testo(QStringLiteral("%1 (%2)").arg(tutti).arg(entrati));
+    return cellaTesto(QStringLiteral("%1 (%2)").arg(tutti).arg(entrati));
 }
 
 std::optional<GolPartita> gol(const EstremoRisultato &r)
@@ -187,18 +187,18 @@ ColonnaStatisticheSquadra ColonnaStatisticheSquadraDa(const StatisticheFantasqua
 {
     ColonnaStatisticheSquadra c;
     auto metti = [&c](int riga, const CellaStatistica &cella) { c.celle[riga - 1] = cella; };
-    auto arrotondato = [approssima](double v) { return numero(Arrotonda3Decimali(v, approssima)); };
+    auto arrotondato = [approssima](double v) { return cellaNumero(Arrotonda3Decimali(v, approssima)); };
 
-    metti(1, numero(s.MediaParziale));
-    metti(2, numero(s.MediaParzialeAvversari));
-    metti(3, numero(s.DeviazioneParziale));
-    metti(4, numero(s.AndamentoParziale));
-    metti(5, numero(s.SommaParziali));
-    metti(6, numero(s.MediaTotale));
-    metti(7, numero(s.MediaTotaleAvversari));
-    metti(8, numero(s.DeviazioneTotale));
-    metti(9, numero(s.AndamentoTotale));
-    metti(10, numero(s.SommaTotali));
+    metti(1, cellaNumero(s.MediaParziale));
+    metti(2, cellaNumero(s.MediaParzialeAvversari));
+    metti(3, cellaNumero(s.DeviazioneParziale));
+    metti(4, cellaNumero(s.AndamentoParziale));
+    metti(5, cellaNumero(s.SommaParziali));
+    metti(6, cellaNumero(s.MediaTotale));
+    metti(7, cellaNumero(s.MediaTotaleAvversari));
+    metti(8, cellaNumero(s.DeviazioneTotale));
+    metti(9, cellaNumero(s.AndamentoTotale));
+    metti(10, cellaNumero(s.SommaTotali));
 
     metti(11, risultato(s.MigliorVittoria));
     c.vittoria = gol(s.MigliorVittoria);
@@ -210,12 +210,12 @@ ColonnaStatisticheSquadra ColonnaStatisticheSquadraDa(const StatisticheFantasqua
     metti(15, estremo(s.MigliorTotale));
     metti(16, estremoMinimo(s.PeggiorTotale));
 
-    metti(17, numero(s.SerieVittorie));
-    metti(18, numero(s.SerieSconfitte));
-    metti(19, numero(s.SerieSenzaSconfitte));
-    metti(20, numero(s.SerieSenzaVittorie));
-    metti(21, numero(s.SerieConGol));
-    metti(22, numero(s.SerieSenzaGol));
+    metti(17, cellaNumero(s.SerieVittorie));
+    metti(18, cellaNumero(s.SerieSconfitte));
+    metti(19, cellaNumero(s.SerieSenzaSconfitte));
+    metti(20, cellaNumero(s.SerieSenzaVittorie));
+    metti(21, cellaNumero(s.SerieConGol));
+    metti(22, cellaNumero(s.SerieSenzaGol));
 
     metti(23, coppia(s.GolFattiTot, s.GolFattiEntrati));
     metti(24, coppia(s.GolRigoreTot, s.GolRigoreEntrati));
@@ -229,7 +229,7 @@ ColonnaStatisticheSquadra ColonnaStatisticheSquadraDa(const StatisticheFantasqua
     metti(32, coppia(s.EspulsioniTot, s.EspulsioniEntrati));
 
     metti(33, arrotondato(s.IndiceTitolari));
-    metti(34, numero(s.SostituzioniEffettuate));
+    metti(34, cellaNumero(s.SostituzioniEffettuate));
 
     const MediaModificatore *medie[kRegoleStatistiche] = {
         &s.MediaModPortiere, &s.MediaModDifesa, &s.MediaModCentrocampo, &s.MediaModAttacco,

@@ -20,7 +20,7 @@ const QString kMiglioreSolo = QStringLiteral("Top11MiglioreSolo");
 const std::array<QString, 4> kRiserve{QStringLiteral("Top11RisP"), QStringLiteral("Top11RisD"),
                                       QStringLiteral("Top11RisC"), QStringLiteral("Top11RisA")};
 
-qint16 intero(LeagueDb &db, const QString &chiave, const dao::Variant &predefinito)
+qint16 interoOpzione(LeagueDb &db, const QString &chiave, const dao::Variant &predefinito)
 {
     bool ok = false;
     const int v = GetOpzione(db, chiave, predefinito).toInt(&ok);
@@ -42,18 +42,18 @@ bool booleano(LeagueDb &db, const QString &chiave, int predefinito)
 OpzioniTop11 CaricaOpzioniTop11(LeagueDb &db)
 {
     OpzioniTop11 o;
-    o.Modulo = intero(db, kModulo, 7);
-    o.MinAff = intero(db, kMinAff, 0);
+    o.Modulo = interoOpzione(db, kModulo, 7);
+    o.MinAff = interoOpzione(db, kMinAff, 0);
     o.GiocT = booleano(db, kGiocT, 1);
     o.GiocL = booleano(db, kGiocL, 1);
-    o.Ordine = intero(db, kOrdine, 0);
-    o.Maglia = intero(db, kMaglia, 0);
+    o.Ordine = interoOpzione(db, kOrdine, 0);
+    o.Maglia = interoOpzione(db, kMaglia, 0);
     o.NomeSquadra = booleano(db, kNomeSquadra, 1);
-    o.Migliore = intero(db, kMigliore, 1) != 0;
-    o.MiglioreSolo = intero(db, kMiglioreSolo, 1) != 0;
-    o.Riserve[0] = intero(db, kRiserve[0], QStringLiteral("1"));
+    o.Migliore = interoOpzione(db, kMigliore, 1) != 0;
+    o.MiglioreSolo = interoOpzione(db, kMiglioreSolo, 1) != 0;
+    o.Riserve[0] = interoOpzione(db, kRiserve[0], QStringLiteral("1"));
     for (std::size_t r = 1; r < 4; ++r)
-        o.Riserve[r] = intero(db, kRiserve[r], QStringLiteral("4"));
+        o.Riserve[r] = interoOpzione(db, kRiserve[r], QStringLiteral("4"));
     return o;
 }
 

@@ -18,7 +18,7 @@ constexpr double kPeggioreIniziale = 99999.0;
 qint16 conta(const ConteggiRuoli &c, int ruolo) { return c[std::size_t(ruolo - 1)]; }
 
 // The players of one role at rank 1..n, ID -1 past the grid's end.
-const cStatisticheTopFlop *cella(const GrigliaTopFlop &g, int ruolo, int rango)
+const cStatisticheTopFlop *statisticaInCella(const GrigliaTopFlop &g, int ruolo, int rango)
 {
     if (ruolo >= g.size() || rango >= g[ruolo].size())
         return nullptr;
@@ -30,7 +30,7 @@ double totale(const GrigliaTopFlop &g, const ConteggiRuoli &c, qint16 ordine)
     double t = 0;
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
         for (int j = 1; j <= conta(c, ruolo); ++j)
-            if (const cStatisticheTopFlop *p = cella(g, ruolo, j); p && p->ID != -1)
+            if (const cStatisticheTopFlop *p = statisticaInCella(g, ruolo, j); p && p->ID != -1)
                 t += ValoreMostrato(*p, ordine);
     return t;
 }
@@ -178,7 +178,7 @@ QList<RigaUndici> RigheUndici(const UndiciTopFlop &u, qint16 ordine)
     QList<RigaUndici> righe;
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
         for (int j = 1; j <= conta(u.modulo, ruolo); ++j) {
-            const cStatisticheTopFlop *p = cella(u.giocatori, ruolo, j);
+            const cStatisticheTopFlop *p = statisticaInCella(u.giocatori, ruolo, j);
             righe << riga(p ? *p : vuoto(), ruolo, ordine, true);
         }
     return righe;

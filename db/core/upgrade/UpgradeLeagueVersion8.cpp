@@ -20,18 +20,18 @@ using namespace schema;
 
 namespace {
 
-const QString kDocumento = QStringLiteral("Documento");
+const QString kTabellaDocumento = QStringLiteral("Documento");
 
-void documenti(dao::Database &db)
+void aggiornaDocumenti(dao::Database &db)
 {
-    if (!esisteTabella(db, kDocumento))
+    if (!esisteTabella(db, kTabellaDocumento))
         return;
     const TableLayout &layout = LayoutDocumento();
     // In the order older versions added them, in one change of the table.
     QList<Campo> campi;
     for (const char *nome : {"Squadra_ID", "Squadra_Nome", "Esporta", "PubblicaSito", "Squadra_Ordine"})
         campi << campoDi(layout, QString::fromLatin1(nome));
-    const QStringList aggiunti = aggiungiCampi(db, kDocumento, campi);
+    const QStringList aggiunti = aggiungiCampi(db, kTabellaDocumento, campi);
     // Documents filed before are exported with the league, and published on the site unless
     // they are filed mails or personal files: an upgrade never publishes those.
     if (aggiunti.contains(QStringLiteral("Esporta")))
@@ -41,7 +41,7 @@ void documenti(dao::Database &db)
                              ? QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
                                               "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));")
                              : QStringLiteral("UPDATE Documento SET PubblicaSito=True;"));
-    aggiungiIndice(db, kDocumento, indiceDi(layout, QStringLiteral("Squadra_ID")));
+    aggiungiIndice(db, kTabellaDocumento, indiceDi(layout, QStringLiteral("Squadra_ID")));
 }
 
 void parteVersione8(LeagueDb &lega)
@@ -54,7 +54,7 @@ void parteVersione8(LeagueDb &lega)
     if (esisteTabella(db, QStringLiteral("DocCategoria")))
         aggiungiRigaSeManca(db, QStringLiteral("DocCategoria"),
                             {{QStringLiteral("Categoria"), QStringLiteral("Immagini")}, {QStringLiteral("Default"), true}});
-    documenti(db);
+    aggiornaDocumenti(db);
     creaTabella(db, QStringLiteral("Campo"), CreaTabellaCampo);
     creaTabella(db, QStringLiteral("CampoValore"), CreaTabellaCampoValore);
 

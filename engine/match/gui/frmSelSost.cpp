@@ -38,7 +38,7 @@ QString numero(double valore)
     return TestoNumero(Arrotonda3Decimali(valore, false));
 }
 
-QTableWidgetItem *cella(const QString &testo)
+QTableWidgetItem *cellaSostituto(const QString &testo)
 {
     auto *item = new QTableWidgetItem(testo);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -110,7 +110,7 @@ void frmSelSost::carica(const ProposteLato &righe, const QString &squadra, const
         const SostituzioneProposta &p = righe[r];
         const QStringList testi{p.Ruolo, p.Entra, p.Esce, numero(p.Voto), numero(p.Tot)};
         for (int c = 0; c < testi.size(); ++c) {
-            QTableWidgetItem *item = cella(testi[c]);
+            QTableWidgetItem *item = cellaSostituto(testi[c]);
             if (c <= ColEsce)
                 item->setForeground(coloreRuolo(p.Ruolo));
             m_grdSost->setItem(r, c, item);
@@ -119,7 +119,7 @@ void frmSelSost::carica(const ProposteLato &righe, const QString &squadra, const
         sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         sel->setCheckState(p.Sel ? Qt::Checked : Qt::Unchecked);
         m_grdSost->setItem(r, ColSel, sel);
-        m_grdSost->setItem(r, ColRiga, cella(QString::number(p.RigaEntra)));
+        m_grdSost->setItem(r, ColRiga, cellaSostituto(QString::number(p.RigaEntra)));
     }
     m_grdSost->resizeColumnsToContents();
 }
