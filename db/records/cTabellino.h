@@ -50,6 +50,8 @@ struct cTabellino
     bool TotaleSquadraEsiste = false;
     qint16 Gol = 0;
     bool GolEsiste = false;
+
+    friend bool operator==(const cTabellino &, const cTabellino &) = default;
 };
 
 } // namespace qvr

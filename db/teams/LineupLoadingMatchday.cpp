@@ -86,9 +86,11 @@ const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
 // Joined with the grade record when there is one: the one-side loaders' joins without the
-// player and the Serie A team. A row without one is kept for the loader without grades.
+// player and the Serie A team. A row without one is kept for the loader without grades. A row
+// whose player has no Serie A team on the matchday comes too, for its flag of who played
+// alone: the one-side loaders leave it out.
 const char *const kOrigineConVoto =
-    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) LEFT JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) LEFT JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
 // The same rows without the grade record.
@@ -141,6 +143,8 @@ using Lati = QHash<QPair<qint32, qint32>, QList<RigaFormazioneConPunteggio>>;
 // of his rows of a matchday: one per player and matchday).
 using SenzaVoto = QHash<QPair<qint32, qint32>, QSet<qint32>>;
 using Giocatori = QHash<qint32, formazioni::DatiGiocatore>;
+// By side, the players of every row read whose flag of who played is set.
+using Entrati = QHash<QPair<qint32, qint32>, QList<qint32>>;
 
 // The side of a row as read, its list made with room for a whole line-up: growing it row by
 // row moved every row several times.
@@ -157,9 +161,10 @@ QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
 }
 
 // Each row joined with its grade record, unless read without grades; the players of rows
-// without one go to `senzaVoto`.
+// without one go to `senzaVoto`, and with grades, those of every row whose flag of who played
+// is set to `entrati`.
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
-                  const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto)
+                  const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto, Entrati &entrati)
 {
     const QString sql = filtro.senzaVoti
                             ? QStringLiteral("SELECT %1GiocaIn.IDSquadra FROM %2 WHERE %3;")
@@ -170,6 +175,12 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
     dao::QueryDef q = apriConFiltro(db, sql, filtro);
     Lati lette;
     q.ReadRows([&](const dao::Row &campi) {
+        if (!filtro.senzaVoti) {
+            if (campi[rEntrato].toBool())
+                entrati[{campi[rIncontro].toInt(), campi[rSquadra].toInt()}].append(campi[rGiocatore].toInt());
+            if (campi[rOltre].isNull())
+                return;
+        }
         RigaFormazioneConPunteggio r;
         if (!datiGiocatore(giocatori, campi[rGiocatore].toInt(), squadreDiA, campi[rOltre].toInt(), r))
             return;
@@ -264,9 +275,10 @@ struct LettoreFormazioni
         SenzaVoto senzaVoto;
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
         caricate.m_conVoti = !filtro.senzaVoti;
-        Lati lette = filtro.voti.isEmpty()
-                         ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
-                         : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
+        caricate.m_conEntrati = filtro.voti.isEmpty() && !filtro.senzaVoti;
+        Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto,
+                                                          caricate.m_entrati)
+                                           : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
         caricate.m_lati.reserve(caricate.m_lati.size() + lette.size());
         // Each side's rows as read are let go once its line-up is made, so that the next side's
         // takes their memory rather than more of it.
@@ -315,6 +327,18 @@ QList<RigaFormazioneConPunteggio> FormazioniConPunteggio::formazione(qint32 idIn
         if (!lato->senzaVoto.contains(lato->righe[i].IDGiocatore))
             votate.append(lato->righe[i]);
     return votate;
+}
+
+bool FormazioniConPunteggio::entratiGiaMemorizzati(qint32 idIncontro, qint32 idSquadra, QList<qint32> giocatori) const
+{
+    if (!m_conEntrati)
+        return false;
+    QList<qint32> memorizzati = m_entrati.value({idIncontro, idSquadra});
+    for (QList<qint32> *elenco : {&memorizzati, &giocatori}) {
+        std::sort(elenco->begin(), elenco->end());
+        elenco->erase(std::unique(elenco->begin(), elenco->end()), elenco->end());
+    }
+    return memorizzati == giocatori;
 }
 
 QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncontro, qint32 idSquadra) const

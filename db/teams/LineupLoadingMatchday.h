@@ -41,6 +41,11 @@ public:
     // grade record on the matchday. Only for line-ups read by matchday or by list of matches
     // (the team's reader reads graded rows alone).
     QList<RigaFormazione> formazioneSenzaVoti(qint32 idIncontro, qint32 idSquadra) const;
+    // True when the flag of who played (Formazione.Entrato) is set, as read, on the rows of
+    // exactly these players (in any order, a repeat counting once) among every row of the side,
+    // also those its line-up leaves out: marking them would change nothing. Only for a match
+    // whose line-ups were read by matchday or by list of matches, with grades; false for others.
+    bool entratiGiaMemorizzati(qint32 idIncontro, qint32 idSquadra, QList<qint32> giocatori) const;
 
 private:
     friend struct LettoreFormazioni;
@@ -50,8 +55,11 @@ private:
         QSet<qint32> senzaVoto;                    // the players of rows without a grade record
     };
     QHash<QPair<qint32, qint32>, Righe> m_lati;
+    // By side, the players of every row read whose flag of who played is set.
+    QHash<QPair<qint32, qint32>, QList<qint32>> m_entrati;
     bool m_conRigheSenzaVoto = false;
     bool m_conVoti = true;
+    bool m_conEntrati = false;
 };
 
 // The open-league sides of every match played on the Serie A matchday.

@@ -63,21 +63,21 @@ bool RicalcoloIncontri::Inizia()
     return bool(m_livello);
 }
 
-void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri)
+void RicalcoloIncontri::tabelliniMancanti(const QList<RigaIncontro> &incontri, TabelliniGiornata &memorizzati)
 {
     TabellaTabellini tabellini(m_db);
     for (const RigaIncontro &m : incontri) {
         for (int lato = 0; lato < 2; ++lato) {
             if (lato == 1 && (m.IDTipo == 2 || m.IDTipo == 3))
                 break;
-            cTabellino t;
-            t.Lista = QStringLiteral("***");
-            t.IDIncontro = m.ID;
-            t.IDSquadra = lato == 0 ? m.IDCasa : m.IDFuori;
-            t.IDLega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
-            tabellini.Leggi(t);
-            if (t.Lista == QLatin1String("***"))
-                tabellini.Aggiungi(TabellinoSegnaposto(t.IDIncontro, t.IDSquadra, t.IDLega));
+            const qint32 squadra = lato == 0 ? m.IDCasa : m.IDFuori;
+            const qint32 lega = lato == 0 ? m.IDLegaCasa : m.IDLegaFuori;
+            // A sheet that cannot be read is there all the same: the results replace it.
+            if (memorizzati.tabellino(m.ID, squadra, lega) || memorizzati.errore(m.ID, squadra, lega))
+                continue;
+            const cTabellino segnaposto = TabellinoSegnaposto(m.ID, squadra, lega);
+            if (tabellini.Aggiungi(segnaposto))
+                memorizzati.memorizzato(segnaposto);
         }
     }
 }
@@ -128,12 +128,16 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
                 ListaTuttiIncontriGiornata(m_db, incontri, g);
             else
                 ListaTuttiIncontriGiornataCompetizioni(m_db, incontri, g, competizioni);
-            tabelliniMancanti(incontri);
+            // The sheets too are read once, for the placeholders and the results.
+            std::optional<TabelliniGiornata> tabellini;
+            dao::onErrorResumeNext([&] { tabellini = CaricaTabelliniGiornata(m_db, g); });
+            if (tabellini)
+                tabelliniMancanti(incontri, *tabellini);
 
             RisultatiGiornata risultati(m_db, m_contesto);
             if (!risultati.Inizia())
                 return fermo();
-            risultati.CaricaGiornata(g, errate, filtro, true, std::move(formazioni));
+            risultati.CaricaGiornata(g, errate, filtro, true, std::move(formazioni), std::move(tabellini));
             bool fermato = false;
             for (int p = 1; p < risultati.NumeroVoci(); ++p) {
                 risultati.Scegli(p);

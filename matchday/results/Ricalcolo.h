@@ -4,7 +4,7 @@
 // the backup), and per matchday the silent line-up check, an empty sheet for every team that
 // has none, the results computed through RisultatiGiornata without a display (its level
 // committed into this one), the fixtures regenerated. The matchday's line-ups are read once
-// for the check and the results. The fixtures are regenerated after the run's first matchday,
+// for the check and the results, its sheets once for the empty ones and the results. The fixtures are regenerated after the run's first matchday,
 // before each matchday with pairings of a group a pass enters (whose teams may follow from the
 // results before it), and when the run ends or stops. At the end, the head-to-head results
 // whose goals changed since the object was made.
@@ -21,6 +21,7 @@ namespace qvr {
 
 class LeagueDb;
 class RisultatiGiornata;
+class TabelliniGiornata;
 struct ContestoVoti;
 
 struct RisultatoCambiato
@@ -72,7 +73,8 @@ public:
     void Annulla();
 
 private:
-    void tabelliniMancanti(const QList<RigaIncontro> &incontri);
+    // An empty sheet for every side of the matches that has none, kept in `memorizzati` too.
+    void tabelliniMancanti(const QList<RigaIncontro> &incontri, TabelliniGiornata &memorizzati);
 
     LeagueDb &m_db;
     const ContestoVoti &m_contesto;

@@ -155,13 +155,15 @@ void RisultatiGiornata::costruisciLista(const QList<FormazioneErrata> &escluse, 
 
 void RisultatiGiornata::CaricaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse,
                                        const QString &filtro, bool automatico,
-                                       std::optional<FormazioniConPunteggio> caricate)
+                                       std::optional<FormazioniConPunteggio> caricate,
+                                       std::optional<TabelliniGiornata> tabellini)
 {
     m_giornata = giornataDiA;
     costruisciLista(escluse, filtro);
     if (!automatico)
         ConsolidaVotiGiornata(m_db, giornataDiA);
     m_caricate.reset();
+    m_tabelliniMemorizzati.reset();
     if (m_voci.isEmpty())
         return;
     // Every side of the matchday in a few statements, after the grades are consolidated.
@@ -169,6 +171,12 @@ void RisultatiGiornata::CaricaGiornata(qint16 giornataDiA, const QList<Formazion
         m_caricate = std::move(caricate);
     else
         m_caricate = CaricaFormazioniGiornataConPunteggio(m_db, giornataDiA);
+    // Sheets that cannot be read are stored anew, as they were before they were compared; the
+    // engine's errors come from storing them, if at all.
+    if (tabellini && automatico)
+        m_tabelliniMemorizzati = std::move(tabellini);
+    else
+        dao::onErrorResumeNext([&] { m_tabelliniMemorizzati = CaricaTabelliniGiornata(m_db, giornataDiA); });
     Scegli(0);
 }
 
@@ -380,6 +388,11 @@ void RisultatiGiornata::segnaEntrati(int lato)
     for (const RigaMostrata &riga : m_vista.righe[size_t(lato)])
         if (riga.idGiocatore != 0)
             giocatori << riga.idGiocatore;
+    // Until an entry is computed its rows are as the line-ups read with the list found them
+    // (calcola() lets those go before any entry is computed again): a recomputation that fields
+    // the same players writes nothing.
+    if (lega == 0 && m_caricate && m_caricate->entratiGiaMemorizzati(m.ID, squadra, giocatori))
+        return;
     m_entrati->Registra(m.ID, squadra, lega, giocatori);
 }
 
@@ -526,16 +539,21 @@ bool RisultatiGiornata::salvaTabellini()
         // Everything is built before the old sheet goes; the delete and the add share a level
         // of their own, so a failure of either keeps the old sheet.
         const cTabellino t = tabellino(lato);
+        if (m_tabelliniMemorizzati && m_tabelliniMemorizzati->giaMemorizzato(t))
+            continue;
         // A match computed for the first time has no old sheet: only a failed delete (the
         // level marked failed) stops the add.
         m_db.IniziaTransazione();
         m_tabellini->Elimina(t);
         const bool aggiunto = !m_db.LivelloInternoFallito() && m_tabellini->Aggiungi(t);
         const bool fallito = !aggiunto || m_db.LivelloInternoFallito();
-        if (fallito)
+        if (fallito) {
             m_db.AnnullaTransazione();
-        else
+        } else {
             m_db.ConfermaTransazione();
+            if (m_tabelliniMemorizzati)
+                m_tabelliniMemorizzati->memorizzato(t);
+        }
         if (fallito) {
             m_salvataggioFallito = true;
             riuscito = false;

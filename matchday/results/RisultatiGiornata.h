@@ -2,7 +2,8 @@
 // The results of one Serie A matchday, as the results window computes, reviews and stores
 // them, without a display: the list of the matchday's matches (those with a faulty line-up
 // left out), one transaction level for the object's life, each chosen match computed by the
-// match calculation and stored at once (its match row, who played, both match sheets), the
+// match calculation and stored at once (its match row, who played, both match sheets; who
+// played and a sheet only when they differ from what the matchday's reads found), the
 // custom modifiers and the substitution choices kept per entry, and the confirmation that
 // computes what was not seen, regenerates the fixtures and commits. The window, the
 // recalculation and the results report all drive this class.
@@ -23,6 +24,7 @@
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
 #include "db/teams/LineupLoadingMatchday.h"
+#include "db/teams/MatchdaySheets.h"
 
 #include <QHash>
 #include <QList>
@@ -55,11 +57,12 @@ public:
 
     // Builds the list (only the competitions of `filtro`, IDs each followed by "\", when it is
     // not blank), consolidates the matchday's grades unless `automatico`, and chooses entry 0.
-    // The matchday's line-ups are read together once, unless the caller hands them over
-    // (`automatico` only: read by CaricaFormazioniGiornataConPunteggio, nothing written to
-    // them since).
+    // The matchday's line-ups and stored sheets are read together once, unless the caller hands
+    // them over (`automatico` only: read by CaricaFormazioniGiornataConPunteggio and
+    // CaricaTabelliniGiornata, nothing written to them since but what `tabellini` was told).
     void CaricaGiornata(qint16 giornataDiA, const QList<FormazioneErrata> &escluse, const QString &filtro = {},
-                        bool automatico = false, std::optional<FormazioniConPunteggio> caricate = std::nullopt);
+                        bool automatico = false, std::optional<FormazioniConPunteggio> caricate = std::nullopt,
+                        std::optional<TabelliniGiornata> tabellini = std::nullopt);
 
     qint16 Giornata() const { return m_giornata; }
     const ContestoVoti &Contesto() const { return m_contesto; }
@@ -169,6 +172,9 @@ private:
     // The matchday's line-ups read together when the list was built; they serve each entry's
     // first computation and are let go once anything may have changed them (see calcola()).
     std::optional<FormazioniConPunteggio> m_caricate;
+    // The matchday's sheets as stored, kept as the object stores them: a sheet computed as it
+    // is stored is not stored again. None when they could not be read: every sheet is stored.
+    std::optional<TabelliniGiornata> m_tabelliniMemorizzati;
     VistaIncontro m_vista;
     std::array<ProposteLato, 2> m_proposte;
     AvvisiIncontro *m_avvisi = nullptr;

@@ -9,7 +9,7 @@
 #include "db/records/cTabellino.h"
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupLoadingMatchday.h"
-#include "db/teams/MatchSheetTable.h"
+#include "db/teams/MatchdaySheets.h"
 #include "output/site/ContestoSito.h"
 #include "output/site/FileDatiSito.h"
 
@@ -165,22 +165,27 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
     const QHash<qint32, qint32> squadreDiA = SquadreDiAGiornata(c, giornata);
-    TabellaTabellini tabellini(c.db);
+    // The matchday's sheets in one statement; one that cannot be read is reported when its side
+    // comes, as the one-sheet reader reports it.
+    TabelliniGiornata tabellini;
+    try {
+        tabellini = CaricaTabelliniGiornata(c.db, qint16(giornata));
+    } catch (const dao::DaoError &e) {
+        c.db.GestisciErroreDB(e, QStringLiteral("LeggiTabellino"));
+    }
     TestoDati t;
     t.apriArray(QStringLiteral("arrTabellini"));
     for (const cIncontro &inc : incontri) {
         const auto lato = [&](qint32 idSquadra, qint32 idLega) {
+            if (const dao::DaoError *errore = tabellini.errore(inc.ID, idSquadra, idLega))
+                c.db.GestisciErroreDB(*errore, QStringLiteral("LeggiTabellino"));
             // A side without a stored sheet is written with its own keys and nothing else.
             cTabellino tab;
+            if (const cTabellino *memorizzato = tabellini.tabellino(inc.ID, idSquadra, idLega))
+                tab = *memorizzato;
             tab.IDIncontro = inc.ID;
             tab.IDSquadra = idSquadra;
             tab.IDLega = idLega;
-            if (!tabellini.Leggi(tab)) {
-                tab = cTabellino{};
-                tab.IDIncontro = inc.ID;
-                tab.IDSquadra = idSquadra;
-                tab.IDLega = idLega;
-            }
             t.voce(QStringLiteral("T"), ValoriTabellino(squadreDiA, tab));
         };
         lato(inc.IDCasa, inc.IDLegaCasa);

@@ -403,6 +403,56 @@ TEST_F(RisultatiGiornataTest, AMatchdayComputedForTheFirstTimeStoresItsSheets)
     }
 }
 
+// A matchday computed again as it is stored writes neither a sheet nor a flag of who played
+// (the engine refuses any such write here); a sheet or a flag that differs from the computation
+// is stored again as the computation has it.
+TEST_F(RisultatiGiornataTest, AMatchdayComputedAgainWritesOnlyWhatDiffers)
+{
+    const auto calcola = [&] {
+        RisultatiGiornata r(db, contesto);
+        EXPECT_TRUE(r.Inizia());
+        r.CaricaGiornata(kRitorni, {}, {}, true);
+        EXPECT_TRUE(r.CalcolaRestanti());
+        EXPECT_TRUE(r.ConfermaLivello()) << r.Errore().value_or(QString()).toStdString();
+    };
+    calcola();
+    const QStringList calcolata = fotografia(kRitorni);
+    const QString incontri = QStringLiteral("SELECT ID FROM Incontro WHERE GiornataDiA=%1").arg(kRitorni);
+    const auto sulFile = [this](const QString &sql) {
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(stagione.f.dataFile(Season::lega().fileLega())).constData(), &file),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.toStdString();
+        sqlite3_close(file);
+    };
+    const QStringList scritture{QStringLiteral("INSERT ON Tabellino"), QStringLiteral("DELETE ON Tabellino"),
+                                QStringLiteral("UPDATE ON Tabellino"), QStringLiteral("UPDATE ON Formazione")};
+    for (const QString &evento : scritture)
+        sulFile(QStringLiteral("CREATE TRIGGER \"nessuna %1\" BEFORE %1 BEGIN SELECT RAISE(ABORT, 'qvr:3201:%2'); END;")
+                    .arg(evento, evento.section(u' ', -1)));
+    stagione.f.ui.clear();
+    calcola();
+    EXPECT_EQ(stagione.f.ui.texts(), QStringList());
+    EXPECT_EQ(fotografia(kRitorni), calcolata);
+
+    for (const QString &evento : scritture)
+        sulFile(QStringLiteral("DROP TRIGGER \"nessuna %1\";").arg(evento));
+    const auto [id, casa, fuori] = stagione.incontriGiornata(kRitorni).first();
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Tabellino SET TotaleSquadra=0, Lista='1%2' WHERE IDIncontro=%1 AND IDSquadra=%2;")
+            .arg(id)
+            .arg(fuori));
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato=Not Entrato WHERE IDIncontro IN (%1) AND "
+                                             "IDGioc IN (SELECT TOP 3 IDGioc FROM Formazione WHERE IDIncontro=%2 AND "
+                                             "IDSquadra=%3 ORDER BY IDGioc);")
+                                  .arg(incontri)
+                                  .arg(id)
+                                  .arg(casa));
+    ASSERT_NE(fotografia(kRitorni), calcolata);
+    calcola();
+    EXPECT_EQ(fotografia(kRitorni), calcolata);
+}
+
 TEST_F(RisultatiGiornataTest, AWindowThatCannotBeginItsLevelDoesNotOpen)
 {
     for (int i = 0; i < 5; ++i)

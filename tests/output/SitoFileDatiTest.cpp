@@ -3,7 +3,9 @@
 #include "db/records/FixtureRecords.h"
 #include "db/records/cFormazione.h"
 #include "db/records/cSito.h"
+#include "db/records/cTabellino.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/MatchSheets.h"
 #include "db/site/SiteSettings.h"
 #include "output/site/DatiFormazioni.h"
 #include "output/site/DatiLega.h"
@@ -214,6 +216,57 @@ TEST_F(SitoStagione, LineupFilesHoldEverySideAsTheOneSideLoaderReadsIt)
     QList<RigaFormazioneConPunteggio> conVoti;
     CaricaFormazioneConPunteggio(db, partita, casa, 0, conVoti);
     EXPECT_EQ(conVoti.size(), schierati.size() - 1);
+}
+
+// Every matchday's sheets file holds every side of every match with the sheet the one-sheet
+// reader reads for it; a sheet that cannot be read is reported and written with its keys
+// alone, as a side without one.
+TEST_F(SitoStagione, SheetFilesHoldEverySideAsTheOneSheetReaderReadsIt)
+{
+    LeagueDb &db = stagione.db();
+    const auto [danneggiata, casa, fuori] = stagione.incontriGiornata(7).first();
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Tabellino SET TotaleSquadra=Null WHERE IDIncontro=%1 AND IDSquadra=%2;")
+                                  .arg(danneggiata)
+                                  .arg(fuori));
+    stagione.f.ui.clear();
+    ScriviDatiTabellini(c);
+    ASSERT_EQ(stagione.f.ui.boxes().size(), 1);
+    int conTabellino = 0;
+    for (int giornata = 1; giornata <= 38; ++giornata) {
+        // Of each side: its keys, its players, their roles and the team's total (the values
+        // before the Serie A teams of the players, the one after, and the last but the goals).
+        QStringList attese;
+        QList<cIncontro> incontri;
+        ListaIncontriGiornata(db, qint16(giornata), incontri);
+        for (const cIncontro &inc : incontri) {
+            const auto lato = [&](qint32 squadra, qint32 lega) {
+                cTabellino t;
+                t.IDIncontro = inc.ID;
+                t.IDSquadra = squadra;
+                t.IDLega = lega;
+                if (inc.ID == danneggiata && squadra == fuori)
+                    t.Lista = t.Ruolo = QString();
+                else
+                    conTabellino += LeggiTabellino(db, t);
+                attese << QStringList{QStringLiteral("new T(%1").arg(inc.ID), QString::number(squadra),
+                                      QString::number(lega), TestoJs(t.Lista), TestoJs(t.Ruolo),
+                                      t.TotaleSquadraEsiste ? NumeroJs(t.TotaleSquadra) : QStringLiteral("\"x\"")}
+                              .join(u',');
+            };
+            lato(inc.IDCasa, inc.IDLegaCasa);
+            if (inc.IDTipo != 3)
+                lato(inc.IDFuori, inc.IDLegaFuori);
+        }
+        QStringList scritte;
+        for (const QString &riga : RigheDati(js.file(QStringLiteral("qvrRisultatiDati%1.js").arg(giornata)))) {
+            if (!riga.contains(QLatin1String("=new T(")))
+                continue;
+            const QStringList valori = riga.mid(riga.indexOf(QLatin1String("new T("))).split(u',');
+            scritte << (valori.mid(0, 4) + QStringList{valori[5], valori[valori.size() - 2]}).join(u',');
+        }
+        ASSERT_EQ(scritte, attese) << giornata;
+    }
+    EXPECT_GT(conTabellino, 1000);
 }
 
 TEST_F(SitoStagione, EscStopsTheLineupsAfterTheMatchdayBeingWritten)

@@ -344,4 +344,43 @@ TEST(MatchdayLineups, RowsWithoutAGradeRecordOnlyInTheLineUpWithoutGrades)
         EXPECT_EQ(descrivi(senzaGradi.formazioneSenzaVoti(partita, squadra)), senzaVoti(t.db(), partita, squadra));
 }
 
+// Who played, as stored, counts every row of the side: also those its line-up leaves out (a
+// player without a Serie A team on the matchday, one the team never registered).
+TEST(MatchdayLineups, TheStoredFlagsOfWhoPlayedCountEveryRowOfTheSide)
+{
+    TeamsFixture t;
+    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
+    t.giornataA(1);
+    const qint32 uno = t.squadra(1), due = t.squadra(2);
+    const qint32 partita = t.incontro(1, uno, due);
+    const qint32 titolare = t.giocatore(1, QStringLiteral("Titolare"));
+    const qint32 riserva = t.giocatore(2, QStringLiteral("Riserva"));
+    const qint32 senzaSquadra = t.giocatore(3, QStringLiteral("Senza squadra"));
+    const qint32 maiTesserato = t.giocatore(4, QStringLiteral("Mai tesserato"));
+    for (qint32 g : {titolare, riserva, maiTesserato})
+        t.presenza(g, 1, juve);
+    for (qint32 g : {titolare, riserva, senzaSquadra})
+        t.tessera(uno, g, 1);
+    for (qint32 g : {titolare, riserva, senzaSquadra, maiTesserato})
+        t.formazione(partita, uno, g, g == titolare ? 0 : 1);
+    t.db().leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato=True WHERE IDGioc IN (%1, %2, %3);")
+                                      .arg(titolare)
+                                      .arg(senzaSquadra)
+                                      .arg(maiTesserato));
+
+    for (const FormazioniConPunteggio &caricate :
+         {CaricaFormazioniGiornataConPunteggio(t.db(), 1), CaricaFormazioniIncontriConPunteggio(t.db(), {partita})}) {
+        ASSERT_EQ(caricate.formazione(partita, uno).size(), 3);   // element 0, the two graded rows
+        EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, uno, {maiTesserato, titolare, senzaSquadra, titolare}));
+        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare}));
+        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare, riserva, senzaSquadra, maiTesserato}));
+        // A side without rows has nobody marked.
+        EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, due, {}));
+        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, due, {riserva}));
+    }
+    // Readers that see only part of the rows know nothing of the flags.
+    EXPECT_FALSE(CaricaFormazioniGiornataSenzaVoti(t.db(), 1).entratiGiaMemorizzati(partita, due, {}));
+    EXPECT_FALSE(CaricaFormazioniSquadraConPunteggio(t.db(), uno).entratiGiaMemorizzati(partita, due, {}));
+}
+
 } // namespace qvr::test
