@@ -4,6 +4,7 @@
 #include "db/settings/RecordLayer.h"
 #include "db/teams/MatchSheetTable.h"
 #include "db/teams/RecordValues.h"
+#include "platform/dao/RowReader.h"
 
 namespace qvr {
 
@@ -23,11 +24,6 @@ void scriviLista(dao::Recordset &rs, const QString &colonna, const QString &test
     const QString t = testo.trimmed();
     rs[colonna].SetValue(testoONull(t.left(kLarghezzaColonna)));
     rs[colonna + u'2'].SetValue(testoONull(t.mid(kLarghezzaColonna)));
-}
-
-QString leggiLista(const dao::Recordset &rs, const QString &colonna)
-{
-    return rs[colonna].Value().toString() + rs[colonna + u'2'].Value().toString();
 }
 
 // The lists without continuation: a text the column cannot hold is refused by the engine
@@ -58,11 +54,6 @@ const ValoreConFlag kValori[] = {
     {"ModM3Pers", &cTabellino::ModM3Pers, &cTabellino::ModM3PersEsiste},
     {"TotaleSquadra", &cTabellino::TotaleSquadra, &cTabellino::TotaleSquadraEsiste},
 };
-
-qint16 intero16(const dao::Field &campo)
-{
-    return qint16(dao::roundHalfEven(decimaleRichiesto(campo)));
-}
 
 } // namespace
 
@@ -123,33 +114,87 @@ bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
                            [&](dao::Recordset &rs) { aggiungiTabellino(rs, t); });
 }
 
+namespace {
+
+// The columns a sheet is read from, in this order, then each value of kValori followed by its
+// flag: the matchday's sheets are selected in this order and read by place, a table's row is
+// read by these names.
+enum ColonnaLetta {
+    cIDIncontro, cIDSquadra, cIDLega, cLista, cLista2, cRuolo, cRuolo2, cVoto, cVoto2, cModif, cModif2, cTot, cTot2,
+    cListaSupplementari, cVotoSupplementari, cListaRigori, cVotoRigori, cSupplementari, cFattoreCampoSupplementari,
+    cParzialeSquadraSupplementari, cGolSupplementari, cRigori, cGolRigori, cGol, cGolEsiste, cValori
+};
+
+const QStringList &nomiColonneLette()
+{
+    static const QStringList nomi = [] {
+        QStringList n{QStringLiteral("IDIncontro"), QStringLiteral("IDSquadra"), QStringLiteral("IDLega"),
+                      QStringLiteral("Lista"), QStringLiteral("Lista2"), QStringLiteral("Ruolo"),
+                      QStringLiteral("Ruolo2"), QStringLiteral("Voto"), QStringLiteral("Voto2"),
+                      QStringLiteral("Modif"), QStringLiteral("Modif2"), QStringLiteral("Tot"), QStringLiteral("Tot2"),
+                      QStringLiteral("ListaSupplementari"), QStringLiteral("VotoSupplementari"),
+                      QStringLiteral("ListaRigori"), QStringLiteral("VotoRigori"), QStringLiteral("Supplementari"),
+                      QStringLiteral("FattoreCampoSupplementari"), QStringLiteral("ParzialeSquadraSupplementari"),
+                      QStringLiteral("GolSupplementari"), QStringLiteral("Rigori"), QStringLiteral("GolRigori"),
+                      QStringLiteral("Gol"), QStringLiteral("GolEsiste")};
+        for (const ValoreConFlag &v : kValori)
+            n << QString::fromLatin1(v.colonna) << QString::fromLatin1(v.colonna) + QStringLiteral("Esiste");
+        return n;
+    }();
+    return nomi;
+}
+
+// `valore(c)` gives column c's value as the engine stores it.
+template <class Valore>
+void leggiCampi(const Valore &valore, cTabellino &t)
+{
+    const auto richiesto = [&](int c) { return dao::Variant(nonNullo(valore(c))); };
+    // A main list: the column and its continuation, joined.
+    const auto lista = [&](int c) -> QString { return valore(c).toString() + valore(c + 1).toString(); };
+    const auto intero16 = [&](int c) { return qint16(dao::roundHalfEven(richiesto(c).toDouble())); };
+    t.IDIncontro = richiesto(cIDIncontro).toInt();
+    t.IDSquadra = richiesto(cIDSquadra).toInt();
+    t.IDLega = richiesto(cIDLega).toInt();
+    t.Lista = lista(cLista);
+    t.Voto = lista(cVoto);
+    t.Ruolo = lista(cRuolo);
+    t.Modif = lista(cModif);
+    t.Tot = lista(cTot);
+    t.ListaSupplementari = valore(cListaSupplementari).toString();
+    t.VotoSupplementari = valore(cVotoSupplementari).toString();
+    t.ListaRigori = valore(cListaRigori).toString();
+    t.VotoRigori = valore(cVotoRigori).toString();
+    t.Supplementari = richiesto(cSupplementari).toBool();
+    t.FattoreCampoSupplementari = richiesto(cFattoreCampoSupplementari).toDouble();
+    t.ParzialeSquadraSupplementari = richiesto(cParzialeSquadraSupplementari).toDouble();
+    t.GolSupplementari = intero16(cGolSupplementari);
+    t.Rigori = richiesto(cRigori).toBool();
+    t.GolRigori = intero16(cGolRigori);
+    int c = cValori;
+    for (const ValoreConFlag &v : kValori) {
+        t.*v.valore = richiesto(c++).toDouble();
+        t.*v.esiste = richiesto(c++).toBool();
+    }
+    t.Gol = intero16(cGol);
+    t.GolEsiste = richiesto(cGolEsiste).toBool();
+}
+
+} // namespace
+
 void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
 {
-    t.IDIncontro = interoRichiesto(rs["IDIncontro"]);
-    t.IDSquadra = interoRichiesto(rs["IDSquadra"]);
-    t.IDLega = interoRichiesto(rs["IDLega"]);
-    t.Lista = leggiLista(rs, QStringLiteral("Lista"));
-    t.Voto = leggiLista(rs, QStringLiteral("Voto"));
-    t.Ruolo = leggiLista(rs, QStringLiteral("Ruolo"));
-    t.Modif = leggiLista(rs, QStringLiteral("Modif"));
-    t.Tot = leggiLista(rs, QStringLiteral("Tot"));
-    t.ListaSupplementari = rs["ListaSupplementari"].Value().toString();
-    t.VotoSupplementari = rs["VotoSupplementari"].Value().toString();
-    t.ListaRigori = rs["ListaRigori"].Value().toString();
-    t.VotoRigori = rs["VotoRigori"].Value().toString();
-    t.Supplementari = booleanoRichiesto(rs["Supplementari"]);
-    t.FattoreCampoSupplementari = decimaleRichiesto(rs["FattoreCampoSupplementari"]);
-    t.ParzialeSquadraSupplementari = decimaleRichiesto(rs["ParzialeSquadraSupplementari"]);
-    t.GolSupplementari = intero16(rs["GolSupplementari"]);
-    t.Rigori = booleanoRichiesto(rs["Rigori"]);
-    t.GolRigori = intero16(rs["GolRigori"]);
-    for (const ValoreConFlag &v : kValori) {
-        const QString colonna = QString::fromLatin1(v.colonna);
-        t.*v.valore = decimaleRichiesto(rs[colonna]);
-        t.*v.esiste = booleanoRichiesto(rs[colonna + QStringLiteral("Esiste")]);
-    }
-    t.Gol = intero16(rs["Gol"]);
-    t.GolEsiste = booleanoRichiesto(rs["GolEsiste"]);
+    const QStringList &nomi = nomiColonneLette();
+    leggiCampi([&](int c) { return rs[nomi[c]].Value(); }, t);
+}
+
+QString ColonneTabellino()
+{
+    return nomiColonneLette().join(QStringLiteral(", "));
+}
+
+void LeggiRigaTabellino(const dao::Row &riga, cTabellino &t)
+{
+    leggiCampi([&](int c) { return riga[c].value(); }, t);
 }
 
 bool LeggiTabellino(LeagueDb &db, cTabellino &t)

@@ -12,6 +12,7 @@ struct cTabellino;
 
 namespace dao {
 class Recordset;
+class Row;
 }
 
 // Adds the sheet; the texts lose their outer blanks and an empty one is stored as Null.
@@ -22,6 +23,10 @@ bool LeggiTabellino(LeagueDb &db, cTabellino &tabellino);
 // The sheet in the current row of a recordset over Tabellino's columns, read as LeggiTabellino
 // reads it; a Null where a value is required raises the engine's conversion error.
 void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &tabellino);
+// The columns a statement over Tabellino selects, in this order, for LeggiRigaTabellino to
+// read its rows the same way.
+QString ColonneTabellino();
+void LeggiRigaTabellino(const dao::Row &riga, cTabellino &tabellino);
 bool EliminaTabellino(LeagueDb &db, const cTabellino &tabellino);
 
 } // namespace qvr

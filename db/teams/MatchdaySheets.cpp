@@ -3,6 +3,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/teams/MatchSheets.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/RowReader.h"
 
 namespace qvr {
 
@@ -50,25 +51,21 @@ TabelliniGiornata CaricaTabelliniGiornata(LeagueDb &db, qint16 giornataDiA)
 {
     TabelliniGiornata letti;
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(
-        QString(), QStringLiteral("PARAMETERS [Giornata] Short; SELECT * FROM Tabellino WHERE IDIncontro IN (SELECT "
-                                  "Incontro.ID FROM Incontro WHERE Incontro.GiornataDiA=[Giornata]);"));
+        QString(), QStringLiteral("PARAMETERS [Giornata] Short; SELECT %1 FROM Tabellino WHERE IDIncontro IN (SELECT "
+                                  "Incontro.ID FROM Incontro WHERE Incontro.GiornataDiA=[Giornata]);")
+                       .arg(ColonneTabellino()));
     q.SetParameter(QStringLiteral("Giornata"), int(giornataDiA));
-    dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
-    const dao::Field incontro = rs[QStringLiteral("IDIncontro")];
-    const dao::Field squadra = rs[QStringLiteral("IDSquadra")];
-    const dao::Field lega = rs[QStringLiteral("IDLega")];
-    for (; !rs.Eof(); rs.MoveNext()) {
-        // The keys are required columns: a row always has them.
-        const TabelliniGiornata::Chiave k{incontro.Value().toInt(), squadra.Value().toInt(), lega.Value().toInt()};
+    q.ReadRows([&](const dao::Row &riga) {
+        // The keys come first and are required columns: a row always has them.
+        const TabelliniGiornata::Chiave k{riga[0].toInt(), riga[1].toInt(), riga[2].toInt()};
         cTabellino t;
         try {
-            LeggiCampiTabellino(rs, t);
-            letti.m_tabellini.insert(k, t);
+            LeggiRigaTabellino(riga, t);
+            letti.m_tabellini.insert(k, std::move(t));
         } catch (const dao::DaoError &e) {
             letti.m_errori.append({k, e});
         }
-    }
-    rs.Close();
+    });
     return letti;
 }
 

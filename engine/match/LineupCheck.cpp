@@ -20,6 +20,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+
 namespace qvr {
 
 namespace {
@@ -126,7 +129,7 @@ private:
     bool m_competizioneLetta = false;
 };
 
-QString nomeSquadra(LeagueDb &db, qint32 squadra, qint32 lega)
+QString leggiNomeSquadra(LeagueDb &db, qint32 squadra, qint32 lega)
 {
     if (lega == 0) {
         cFantasquadra f;
@@ -186,6 +189,14 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
 
     NomiCompetizioni nomi(db);
     QList<LatoDaControllare> elenco;
+    // A team plays in several competitions on a matchday: its name is read once.
+    QHash<QPair<qint32, qint32>, QString> nomiSquadre;
+    const auto nomeSquadra = [&](qint32 squadra, qint32 lega) {
+        auto it = nomiSquadre.constFind({squadra, lega});
+        if (it == nomiSquadre.cend())
+            it = nomiSquadre.insert({squadra, lega}, leggiNomeSquadra(db, squadra, lega));
+        return *it;
+    };
     for (int s = 0; s < lati; ++s) {
         const cIncontro &incontro = incontri[s / 2];
         const bool casa = s % 2 == 0;
@@ -204,7 +215,7 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
                             .arg(nomeCompetizione)
                             .arg(incontro.ID);
         } else {
-            lato.nome = nomeSquadra(db, lato.squadra, lato.lega);
+            lato.nome = nomeSquadra(lato.squadra, lato.lega);
             if (doppio[s])
                 lato.nome += QStringLiteral(" [") + nomeCompetizione + QStringLiteral("]");
         }
@@ -212,14 +223,21 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
     }
 
     // Read once per competition and taken from the listed match: nothing in the check writes
-    // either.
+    // either. The open league's sides of the matchday are read together, unless the caller has.
     QHash<qint32, LimitiPanchina> limiti;
+    std::optional<FormazioniConPunteggio> lette;
+    const FormazioniConPunteggio *formazioni = opzioni.formazioni;
+    const bool conLegaAperta = std::any_of(elenco.cbegin(), elenco.cend(), [](const LatoDaControllare &lato) {
+        return lato.squadra != 0 && lato.lega == 0;
+    });
+    if (!formazioni && conLegaAperta)
+        formazioni = &lette.emplace(CaricaFormazioniGiornataSenzaVoti(db, giornataDiA));
     QStringList errori;
     QStringList avvisi;
     for (const LatoDaControllare &lato : elenco) {
         QList<RigaFormazione> righe;
-        if (lato.squadra != 0 && lato.lega == 0 && opzioni.formazioni)
-            righe = opzioni.formazioni->formazioneSenzaVoti(lato.incontro, lato.squadra);
+        if (lato.squadra != 0 && lato.lega == 0)
+            righe = formazioni->formazioneSenzaVoti(lato.incontro, lato.squadra);
         else if (lato.squadra != 0)
             CaricaFormazione(db, lato.incontro, lato.squadra, lato.lega, righe);
         bool incompleta = false;

@@ -45,7 +45,7 @@ struct OpzioniControlloFormazioni
     // fully fielded sides are computed). Off, they are listed but computed.
     bool escludiInferiorita = false;
     // The matchday's line-ups read together beforehand, nothing written to them since: the
-    // open-league sides are taken from there instead of being read one by one.
+    // open-league sides are taken from there. Without them the check reads them together itself.
     const FormazioniConPunteggio *formazioni = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "db/records/cFormazione.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/LineupRows.h"
 #include "engine/match/LineupCheck.h"
 #include "tests/support/MatchdayLeague.h"
@@ -219,6 +220,13 @@ TEST(ControlloFormazioniStagione, EachSideWithItsCompetitionsLimitsAndItsMatchsD
     ASSERT_TRUE(LeggiIncontro(db, corto));
     corto.NGiocCasa = 10;
     ASSERT_TRUE(AggiornaIncontro(db, corto));
+    // A side short of two starters on matchday 9.
+    const auto [incompleto, casa, ospite] = stagione.incontriGiornata(9).last();
+    db.leagueHandle().Execute(QStringLiteral("DELETE FROM Formazione WHERE IDIncontro=%1 AND IDSquadra=%2 AND IDGioc "
+                                             "IN (SELECT TOP 2 IDGioc FROM Formazione WHERE IDIncontro=%1 AND "
+                                             "IDSquadra=%2 AND Pos=0 ORDER BY IDGioc);")
+                                  .arg(incompleto)
+                                  .arg(ospite));
 
     int avvisiCoppa = 0;
     for (qint16 giornata = 1; giornata <= 38; ++giornata) {
@@ -261,6 +269,15 @@ TEST(ControlloFormazioniStagione, EachSideWithItsCompetitionsLimitsAndItsMatchsD
             errati << QPair(e.IDIncontro, e.IDSquadra);
         EXPECT_EQ(errati, erratiAttesi);
         EXPECT_EQ(errati.contains(QPair(corto.ID, corto.IDCasa)), giornata == 5);
+        EXPECT_EQ(errati.contains(QPair(incompleto, ospite)), giornata == 9);
+        // The same with the matchday's line-ups read beforehand, as the recalculation hands them.
+        const FormazioniConPunteggio lette = CaricaFormazioniGiornataConPunteggio(db, giornata);
+        silenzioso.formazioni = &lette;
+        ControllaFormazioni(db, finestra, giornata, errate, silenzioso);
+        errati.clear();
+        for (const FormazioneErrata &e : errate)
+            errati << QPair(e.IDIncontro, e.IDSquadra);
+        EXPECT_EQ(errati, erratiAttesi);
         // Shown, the window lists them all.
         ControllaFormazioni(db, finestra, giornata, errate);
         EXPECT_EQ(finestra.avvisi.size(), avvisiAttesi);
