@@ -227,23 +227,26 @@ void RowWriter::update(qint64 rowid, const QList<Variant> &values, const QList<b
             copies.push_back(std::move(copy));
         }
     }
-    QStringList sets;
     QList<int> fields;
-    for (int i = 0; i < m_shape->meta.fields.size(); ++i) {
-        if (!changed.value(i))
-            continue;
-        fields << i;
-        sets << QStringLiteral("%1 = ?%2").arg(quoteId(m_shape->meta.fields[i].name)).arg(fields.size());
-    }
+    for (int i = 0; i < m_shape->meta.fields.size(); ++i)
+        if (changed.value(i))
+            fields << i;
     if (fields.isEmpty())
         return;
+    auto text = m_shape->updates.constFind(fields);
+    if (text == m_shape->updates.constEnd()) {
+        QStringList sets;
+        for (qsizetype k = 0; k < fields.size(); ++k)
+            sets << QStringLiteral("%1 = ?%2").arg(quoteId(m_shape->meta.fields[fields[k]].name)).arg(k + 1);
+        text = m_shape->updates.insert(fields, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                                   .arg(qualifiedTable(), sets.join(QStringLiteral(", ")))
+                                                   .arg(fields.size() + 1));
+    }
     std::optional<AtomicOp> op;
     if (!pieces.isEmpty())
         op.emplace(c);
     {
-        Statement st = c.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                     .arg(qualifiedTable(), sets.join(QStringLiteral(", ")))
-                                     .arg(fields.size() + 1));
+        Statement st = c.prepare(*text);
         for (int k = 0; k < fields.size(); ++k) {
             if (const LongBinaryBuffer *value = pieces.value(fields[k]))
                 bindZeroBlob(st, k + 1, value->size(), c);

@@ -178,6 +178,7 @@ public:
     {
         checkOpen();
         sync();
+        const QString before = m_indexName;
         if (name.isEmpty()) {
             m_indexName.clear();
         } else {
@@ -186,7 +187,10 @@ public:
                 throw jetError(jet::kNotAnIndex, name);
             m_indexName = ix->name;
         }
-        resolveIndex();
+        // A recordset kept open is given its index again before every seek: the key and the
+        // statements of that index stay as they are.
+        if (m_indexName != before || m_indexName.isEmpty())
+            resolveIndex();
         m_noMatch = false;
         m_firstPending = true;
     }

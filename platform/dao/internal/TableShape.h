@@ -59,6 +59,9 @@ struct TableShape
     // The navigation statements of table-type recordsets, by index and the kind of move (with
     // its number of key parts and which of them are Null): filled as they are first asked for.
     mutable QHash<QString, NavigationStatement> navigation;
+    // The statements that write a row's fields, by the positions of the fields they write:
+    // filled as they are first asked for.
+    mutable QHash<QList<int>, QString> updates;
 };
 
 // The shape of a stored table of `file` (3420 when there is no such table or it is a link).
