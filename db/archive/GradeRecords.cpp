@@ -1,4 +1,5 @@
 #include "db/archive/GradeRecords.h"
+#include "db/archive/GradeTable.h"
 
 #include "db/archive/GradeRecordColumns.h"
 
@@ -60,19 +61,29 @@ std::optional<qint32> cercaPerValori(dao::Database &archivio, const cPunteggio &
 using Cerca = std::function<std::optional<qint32>(const cPunteggio &)>;
 using Aggiungi = std::function<bool(cPunteggio &)>;
 
-// The find-or-add on a given archive, with its way of searching by values and of adding.
-std::optional<qint32> trovaOAggiungi(dao::Database &archivio, cPunteggio &punteggio, const Cerca &cerca,
+// The ID of the record with the keys, seeking a recordset on the index FinderKey.
+std::optional<qint32> cercaPerChiavi(dao::Recordset &perChiavi, const cPunteggio &p)
+{
+    perChiavi.Seek(QStringLiteral("="), {int(p.Finder1), int(p.Finder2)});
+    return perChiavi.NoMatch() ? std::nullopt : std::optional<qint32>(perChiavi[QStringLiteral("ID")].Value().toInt());
+}
+
+std::optional<qint32> cercaPerChiavi(dao::Database &archivio, const cPunteggio &p)
+{
+    dao::Recordset rs = archivio.OpenRecordset(kPunteggio, dao::dbOpenTable);
+    rs.SetIndex(QStringLiteral("FinderKey"));
+    const std::optional<qint32> trovato = cercaPerChiavi(rs, p);
+    rs.Close();
+    return trovato;
+}
+
+// The find-or-add with its ways of seeking by keys, of searching by values and of adding.
+std::optional<qint32> trovaOAggiungi(cPunteggio &punteggio, const Cerca &perChiavi, const Cerca &cerca,
                                      const Aggiungi &aggiungi)
 {
     cPunteggio nuovo = punteggio;
     if (calcolaChiavi(punteggio, nuovo.Finder1, nuovo.Finder2)) {
-        dao::Recordset rs = archivio.OpenRecordset(kPunteggio, dao::dbOpenTable);
-        rs.SetIndex(QStringLiteral("FinderKey"));
-        rs.Seek(QStringLiteral("="), {int(nuovo.Finder1), int(nuovo.Finder2)});
-        const std::optional<qint32> trovato =
-            rs.NoMatch() ? std::nullopt : std::optional<qint32>(rs[QStringLiteral("ID")].Value().toInt());
-        rs.Close();
-        if (trovato)
+        if (const std::optional<qint32> trovato = perChiavi(nuovo))
             return trovato;
     } else {
         const std::optional<qint32> trovato = cerca(punteggio);
@@ -197,16 +208,25 @@ cPunteggio punteggioSenzaVoto()
 
 // ---------------------------------------------------------------- record procedures
 
+namespace {
+
+// A recordset on the primary index: the record with the ID read whole, when there is one.
+void leggiPerID(dao::Recordset &rs, cPunteggio &p)
+{
+    if (!cercaChiave(rs, {int(p.ID)}))
+        return;
+    campi::leggi(rs, QStringLiteral("ID"), p.ID);
+    leggiValoriPunteggio(rs, p);
+    campi::leggi(rs, QStringLiteral("Finder1"), p.Finder1);
+    campi::leggi(rs, QStringLiteral("Finder2"), p.Finder2);
+}
+
+} // namespace
+
 bool LeggiPunteggio(LeagueDb &db, cPunteggio &p)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kPunteggio, QStringLiteral("LeggiPunteggio"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, {int(p.ID)}))
-            return;
-        campi::leggi(rs, QStringLiteral("ID"), p.ID);
-        leggiValoriPunteggio(rs, p);
-        campi::leggi(rs, QStringLiteral("Finder1"), p.Finder1);
-        campi::leggi(rs, QStringLiteral("Finder2"), p.Finder2);
-    });
+    return suTabellaDi(db, db.archiveRecordHandle(), kPunteggio, QStringLiteral("LeggiPunteggio"),
+                       [&](dao::Recordset &rs) { leggiPerID(rs, p); });
 }
 
 bool AggiungiPunteggio(LeagueDb &db, cPunteggio &punteggio)
@@ -246,15 +266,40 @@ std::optional<qint32> CercaIDPunteggioPerValori(LeagueDb &db, const cPunteggio &
 std::optional<qint32> TrovaOAggiungiPunteggio(LeagueDb &db, cPunteggio &punteggio)
 {
     return trovaOAggiungi(
-        db.archiveHandle(), punteggio, [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(db, p); },
+        punteggio, [&](const cPunteggio &p) { return cercaPerChiavi(db.archiveHandle(), p); },
+        [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(db, p); },
         [&](cPunteggio &p) { return AggiungiPunteggio(db, p); });
 }
 
 std::optional<qint32> TrovaOAggiungiPunteggioInDatabase(LeagueDb &db, dao::Database &archivio, cPunteggio &punteggio)
 {
     return trovaOAggiungi(
-        archivio, punteggio, [&](const cPunteggio &p) { return CercaIDPunteggioPerValoriInDatabase(db, archivio, p); },
+        punteggio, [&](const cPunteggio &p) { return cercaPerChiavi(archivio, p); },
+        [&](const cPunteggio &p) { return CercaIDPunteggioPerValoriInDatabase(db, archivio, p); },
         [&](cPunteggio &p) { return AggiungiPunteggioInDatabase(archivio, p); });
+}
+
+// ---------------------------------------------------------------- the table kept open
+
+TabellaPunteggi::TabellaPunteggi(LeagueDb &db)
+    : m_db(db)
+    , m_perID(db, db.archiveRecordHandle(), kPunteggio, QStringLiteral("PrimaryKey"))
+    , m_perChiavi(db, db.archiveHandle(), kPunteggio, QStringLiteral("FinderKey"))
+{
+}
+
+bool TabellaPunteggi::LeggiPunteggio(cPunteggio &p)
+{
+    return m_perID.su(QStringLiteral("LeggiPunteggio"), [&](dao::Recordset &rs) { leggiPerID(rs, p); });
+}
+
+std::optional<qint32> TabellaPunteggi::TrovaOAggiungiPunteggio(cPunteggio &punteggio)
+{
+    return trovaOAggiungi(
+        punteggio,
+        [&](const cPunteggio &p) { return m_perChiavi.cerca([&](dao::Recordset &rs) { return cercaPerChiavi(rs, p); }); },
+        [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(m_db, p); },
+        [&](cPunteggio &p) { return AggiungiPunteggio(m_db, p); });
 }
 
 // ---------------------------------------------------------------- a new matchday

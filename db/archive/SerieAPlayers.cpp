@@ -1,12 +1,15 @@
 #include "db/archive/SerieAPlayers.h"
 
 #include "db/archive/PlayerRow.h"
+#include "db/archive/PlayerTables.h"
 
 #include "db/archive/ArchiveSql.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/SerieARecords.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/RecordLayer.h"
+
+#include <utility>
 
 namespace qvr {
 
@@ -62,20 +65,58 @@ void scriviGiocaIn(dao::Recordset &rs, const cGiocaIn &g)
     rs[QStringLiteral("IDPunteggio")].SetValue(int(g.IDPunteggio));
 }
 
+// Seeks an index of GiocatoreA: the ID of the first row with the key.
+std::optional<qint32> cercaID(dao::Recordset &rs, const dao::Variant &chiave)
+{
+    rs.Seek(QStringLiteral("="), {chiave});
+    return rs.NoMatch() ? std::nullopt : std::optional<qint32>(rs[QStringLiteral("ID")].Value().toInt());
+}
+
 // Seeks an index of GiocatoreA on the open archive and reads the player found in full.
 bool cercaGiocatore(LeagueDb &db, const QString &indice, const dao::Variant &chiave, cGiocatoreA &giocatore)
 {
     dao::Recordset rs = db.archiveHandle().OpenRecordset(kGiocatoreA, dao::dbOpenTable);
     rs.SetIndex(indice);
-    rs.Seek(QStringLiteral("="), {chiave});
-    const bool trovato = !rs.NoMatch();
-    const qint32 id = trovato ? rs[QStringLiteral("ID")].Value().toInt() : 0;
+    const std::optional<qint32> id = cercaID(rs, chiave);
     rs.Close();
-    if (!trovato)
+    if (!id)
         return false;
-    giocatore.ID = id;
+    giocatore.ID = *id;
     LeggiGiocatoreA(db, giocatore);
     return true;
+}
+
+// Writes the player on the row the recordset stands on.
+void scriviSullaRiga(dao::Recordset &rs, const cGiocatoreA &giocatore)
+{
+    rs.Edit();
+    scriviGiocatore(rs, giocatore);
+    rs.Update();
+}
+
+void aggiornaGiocatore(dao::Recordset &rs, const cGiocatoreA &giocatore)
+{
+    if (cercaChiave(rs, {int(giocatore.ID)}))
+        scriviSullaRiga(rs, giocatore);
+}
+
+void leggiGiocaIn(dao::Recordset &rs, cGiocaIn &giocaIn)
+{
+    if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
+        return;
+    campi::leggi(rs, QStringLiteral("IDGiocatore"), giocaIn.IDGiocatore);
+    campi::leggi(rs, QStringLiteral("IDSquadra"), giocaIn.IDSquadra);
+    campi::leggi(rs, QStringLiteral("Giornata"), giocaIn.Giornata);
+    campi::leggi(rs, QStringLiteral("IDPunteggio"), giocaIn.IDPunteggio);
+}
+
+void aggiornaGiocaIn(dao::Recordset &rs, const cGiocaIn &giocaIn)
+{
+    if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
+        return;
+    rs.Edit();
+    scriviGiocaIn(rs, giocaIn);
+    rs.Update();
 }
 
 } // namespace
@@ -94,13 +135,7 @@ bool LeggiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 bool AggiornaGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 {
     return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("AggiornaGiocatoreA"),
-                       [&](dao::Recordset &rs) {
-                           if (!cercaChiave(rs, {int(giocatore.ID)}))
-                               return;
-                           rs.Edit();
-                           scriviGiocatore(rs, giocatore);
-                           rs.Update();
-                       });
+                       [&](dao::Recordset &rs) { aggiornaGiocatore(rs, giocatore); });
 }
 
 bool EliminaGiocatoreA(LeagueDb &db, const cGiocatoreA &giocatore)
@@ -128,26 +163,14 @@ bool AggiungiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 
 bool LeggiGiocaIn(LeagueDb &db, cGiocaIn &giocaIn)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("LeggiGiocaIn"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
-            return;
-        campi::leggi(rs, QStringLiteral("IDGiocatore"), giocaIn.IDGiocatore);
-        campi::leggi(rs, QStringLiteral("IDSquadra"), giocaIn.IDSquadra);
-        campi::leggi(rs, QStringLiteral("Giornata"), giocaIn.Giornata);
-        campi::leggi(rs, QStringLiteral("IDPunteggio"), giocaIn.IDPunteggio);
-    });
+    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("LeggiGiocaIn"),
+                       [&](dao::Recordset &rs) { leggiGiocaIn(rs, giocaIn); });
 }
 
 bool AggiornaGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
 {
     return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("AggiornaGiocaIn"),
-                       [&](dao::Recordset &rs) {
-                           if (!cercaChiave(rs, {int(giocaIn.IDGiocatore), int(giocaIn.Giornata)}))
-                               return;
-                           rs.Edit();
-                           scriviGiocaIn(rs, giocaIn);
-                           rs.Update();
-                       });
+                       [&](dao::Recordset &rs) { aggiornaGiocaIn(rs, giocaIn); });
 }
 
 bool AggiungiGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
@@ -212,6 +235,61 @@ void ListaCodiciDuplicati(LeagueDb &db, QList<CodiceDuplicato> &codici)
     for (; !rs.Eof(); rs.MoveNext())
         codici.append({rs[0].Value().toInt(), rs[1].Value().toString()});
     rs.Close();
+}
+
+// ---------------------------------------------------------------- the tables kept open
+
+TabelleGiocatori::TabelleGiocatori(LeagueDb &db)
+    : m_perCodice(db, db.archiveHandle(), kGiocatoreA, QStringLiteral("CodiceDudud"))
+    , m_perNome(db, db.archiveHandle(), kGiocatoreA, QStringLiteral("Nome"))
+    , m_giocatori(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("PrimaryKey"))
+    , m_giocaIn(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("PrimaryKey"))
+{
+}
+
+bool TabelleGiocatori::cerca(TabellaAperta &indice, const dao::Variant &chiave, cGiocatoreA &giocatore)
+{
+    m_sulTrovato = nullptr;
+    const std::optional<qint32> id = indice.cerca([&](dao::Recordset &rs) { return cercaID(rs, chiave); });
+    if (!id)
+        return false;
+    giocatore.ID = *id;
+    // The seek stands on the player's row: read there, as LeggiGiocatoreA reads it.
+    if (indice.su(QStringLiteral("LeggiGiocatoreA"), [&](dao::Recordset &rs) { leggiRigaGiocatore(rs, giocatore); })) {
+        m_sulTrovato = &indice;
+        m_idTrovato = *id;
+    }
+    return true;
+}
+
+bool TabelleGiocatori::CercaGiocatorePerCodice(cGiocatoreA &giocatore)
+{
+    return cerca(m_perCodice, dao::Variant(int(giocatore.CodiceDudud)), giocatore);
+}
+
+bool TabelleGiocatori::CercaGiocatorePerNome(cGiocatoreA &giocatore)
+{
+    return cerca(m_perNome, dao::Variant(giocatore.Nome.trimmed()), giocatore);
+}
+
+bool TabelleGiocatori::AggiornaGiocatoreA(cGiocatoreA &giocatore)
+{
+    TabellaAperta *sulTrovato = std::exchange(m_sulTrovato, nullptr);
+    if (sulTrovato && m_idTrovato == giocatore.ID)
+        return sulTrovato->su(QStringLiteral("AggiornaGiocatoreA"),
+                              [&](dao::Recordset &rs) { scriviSullaRiga(rs, giocatore); });
+    return m_giocatori.su(QStringLiteral("AggiornaGiocatoreA"),
+                          [&](dao::Recordset &rs) { aggiornaGiocatore(rs, giocatore); });
+}
+
+bool TabelleGiocatori::LeggiGiocaIn(cGiocaIn &giocaIn)
+{
+    return m_giocaIn.su(QStringLiteral("LeggiGiocaIn"), [&](dao::Recordset &rs) { leggiGiocaIn(rs, giocaIn); });
+}
+
+bool TabelleGiocatori::AggiornaGiocaIn(const cGiocaIn &giocaIn)
+{
+    return m_giocaIn.su(QStringLiteral("AggiornaGiocaIn"), [&](dao::Recordset &rs) { aggiornaGiocaIn(rs, giocaIn); });
 }
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #include "matchday/archive/GiocatoriDaFile.h"
 
 #include "common/TextHelpers.h"
+#include "db/archive/PlayerTables.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
 #include "db/records/SerieARecords.h"
@@ -66,11 +67,11 @@ void SquadreNonTrovate::comunica(ui::Ui &ui) const
                        + elenco(m_inPrimaSquadra));
 }
 
-bool CercaGiocatoreDaFile(LeagueDb &db, qint32 codice, const QString &nome, cGiocatoreA &giocatore)
+bool CercaGiocatoreDaFile(TabelleGiocatori &tabelle, qint32 codice, const QString &nome, cGiocatoreA &giocatore)
 {
     giocatore.CodiceDudud = codice;
     giocatore.Nome = nome;
-    return CercaGiocatorePerCodice(db, giocatore) || CercaGiocatorePerNome(db, giocatore);
+    return tabelle.CercaGiocatorePerCodice(giocatore) || tabelle.CercaGiocatorePerNome(giocatore);
 }
 
 bool SpostaGiocatore(LeagueDb &db, qint32 idGiocatore, int da, int a, qint32 idSquadra)

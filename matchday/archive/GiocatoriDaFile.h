@@ -13,6 +13,7 @@
 namespace qvr {
 
 class LeagueDb;
+class TabelleGiocatori;
 struct cGiocatoreA;
 
 namespace ui {
@@ -21,7 +22,7 @@ class Ui;
 
 // Fills the record with the archive player of the code, or else of the name (trimmed, any
 // case). False when neither is stored.
-bool CercaGiocatoreDaFile(LeagueDb &db, qint32 codice, const QString &nome, cGiocatoreA &giocatore);
+bool CercaGiocatoreDaFile(TabelleGiocatori &tabelle, qint32 codice, const QString &nome, cGiocatoreA &giocatore);
 
 // Points the player's memberships of matchdays `da` to `a` at the team; a matchday without
 // membership is passed over. The grade links stay.

@@ -5,6 +5,7 @@
 #include "db/archive/GradeConsolidation.h"
 #include "db/archive/GradeRecords.h"
 #include "db/archive/PlayerLists.h"
+#include "db/archive/PlayerTables.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
@@ -55,6 +56,8 @@ private:
     qint32 m_idSenzaVoto = 0;
     int m_ultima = 0;
     std::optional<NomiSquadreDiA> m_nomi;
+    // The tables every line of the file seeks, opened as the lines begin.
+    std::optional<TabelleGiocatori> m_giocatori;
     QList<GiocatoreInElenco> m_nonTrovati;
     bool m_dialogo = false;
     SquadreNonTrovate m_squadreNonTrovate;
@@ -161,6 +164,7 @@ Fine ImportazioneRose::leggi(const QString &testo)
     MarcaTuttiGiocatori(m_db);
     m_ultima = UltimaGiornataDiA(m_db);
     m_nomi.emplace(m_db);
+    m_giocatori.emplace(m_db);
     const int totale = int(testo.count(u'\r'));
     int numero = 0;
     int giocatoriLetti = 0;
@@ -194,7 +198,7 @@ Fine ImportazioneRose::leggi(const QString &testo)
 Fine ImportazioneRose::riga(const RigaFileRose &r)
 {
     cGiocatoreA g;
-    if (CercaGiocatoreDaFile(m_db, r.codice, r.nome, g))
+    if (CercaGiocatoreDaFile(*m_giocatori, r.codice, r.nome, g))
         return trovato(g, r);
     const SceltaGiocatore scelta = m_s.scelta.chiedi(QString::number(r.codice).trimmed(), r.nome.trimmed());
     m_s.avanzamento.ridisegna();
@@ -216,13 +220,13 @@ Fine ImportazioneRose::trovato(cGiocatoreA &g, const RigaFileRose &r)
     g.CostoDudud = r.costo;
     g.Extracom = r.extracom;
     g.MarkTesserato = false;
-    if (!AggiornaGiocatoreA(m_db, g))
+    if (!m_giocatori->AggiornaGiocatoreA(g))
         return Fine::ErroreRiportato;
     cGiocaIn giocaIn;
     giocaIn.IDGiocatore = g.ID;
     giocaIn.Giornata = quint8(m_giornata);
     giocaIn.IDSquadra = -1;
-    if (!LeggiGiocaIn(m_db, giocaIn))
+    if (!m_giocatori->LeggiGiocaIn(giocaIn))
         return Fine::ErroreRiportato;
     if (NomiSquadreDiA::stessoNome(m_nomi->nome(giocaIn.IDSquadra), r.squadra))
         return Fine::Letto;

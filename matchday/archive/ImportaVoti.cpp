@@ -5,7 +5,10 @@
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/GradeConsolidation.h"
 #include "db/archive/GradeRecords.h"
+#include "db/archive/GradeTable.h"
+#include "db/archive/MatchdayAppearances.h"
 #include "db/archive/PlayerLists.h"
+#include "db/archive/PlayerTables.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
@@ -81,7 +84,9 @@ private:
     Interruzione giocatoreTrovato(cGiocatoreA &giocatore, const RigaFileVoti &riga);
     Interruzione nuovoGiocatore(const RigaFileVoti &riga);
     Interruzione giocatoreIdentificato(qint32 id, const RigaFileVoti &riga);
+    bool leggiGiocaIn(qint32 idGiocatore, cGiocaIn &giocaIn);
     bool memorizzaVoto(qint32 idGiocatore);
+    bool memorizzaVoto(cGiocaIn giocaIn);
     bool chiusuraDentroImportazione();
     bool chiusuraDialoghi();
     bool scriviDate();
@@ -111,6 +116,10 @@ private:
     QList<RuoloDiverso> m_ruoli;
     QList<GiocatoreInElenco> m_nonTrovati;
     std::optional<NomiSquadreDiA> m_nomiSquadre;
+    // The tables every line of the file seeks, opened as the lines begin.
+    std::optional<TabelleGiocatori> m_giocatori;
+    std::optional<TabellaPunteggi> m_punteggi;
+    std::optional<PresenzeGiornata> m_presenze;
     QSet<QString> m_tabelleArchivio;
     bool m_dialogoCaricato = false;
     SquadreNonTrovate m_squadreNonTrovate;
@@ -338,6 +347,9 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
     MarcaTuttiGiocatori(m_db);
     m_ultimaGiornata = UltimaGiornataDiA(m_db);
     m_nomiSquadre.emplace(m_db);
+    m_giocatori.emplace(m_db);
+    m_punteggi.emplace(m_db);
+    m_presenze.emplace(m_db, *m_giocatori, *m_punteggi, quint8(giornataAppartenenza()));
     m_tabelleArchivio = TabelleProprieArchivio(m_db.archiveHandle());
 
     const int totale = int(testo.count(u'\r'));
@@ -382,6 +394,8 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
 // statistics queries, and Esc stops it.
 Interruzione ImportazioneVoti::istruzione(const QString &sql, int numeroRiga)
 {
+    if (!m_presenze->Libera())
+        return Interruzione::ErroreRiportato;
     dao::StatementBounds limiti = m_s.limitiIstruzioni;
     limiti.stop = [this] { return m_s.avanzamento.escPremuto(); };
     dao::StatementStop fermata = dao::StatementStop::None;
@@ -439,7 +453,7 @@ Interruzione ImportazioneVoti::rigaDati(const RigaFileVoti &riga)
     if (!riempiPunteggioRiga(riga))
         return Interruzione::Errore;
     cGiocatoreA giocatore;
-    if (CercaGiocatoreDaFile(m_db, riga.codice, riga.nome, giocatore))
+    if (CercaGiocatoreDaFile(*m_giocatori, riga.codice, riga.nome, giocatore))
         return giocatoreTrovato(giocatore, riga);
 
     const SceltaGiocatore scelta = m_s.scelta.chiedi(QString::number(riga.codice).trimmed(), riga.nome.trimmed());
@@ -474,20 +488,20 @@ Interruzione ImportazioneVoti::giocatoreTrovato(cGiocatoreA &g, const RigaFileVo
         g.Peso = 0;
         g.LuogoDiNascita.clear();
     }
-    if (!AggiornaGiocatoreA(m_db, g))
+    if (!m_giocatori->AggiornaGiocatoreA(g))
         return Interruzione::ErroreRiportato;
 
     cGiocaIn giocaIn;
-    giocaIn.IDGiocatore = g.ID;
-    giocaIn.Giornata = quint8(giornataAppartenenza());
-    giocaIn.IDSquadra = -1;
-    if (!LeggiGiocaIn(m_db, giocaIn))
+    if (!leggiGiocaIn(g.ID, giocaIn))
         return Interruzione::ErroreRiportato;
     if (!NomiSquadreDiA::stessoNome(m_nomiSquadre->nome(giocaIn.IDSquadra), riga.squadra)) {
         cSquadraDiA squadra;
         squadra.Nome = riga.squadra;
         if (CercaSquadraDiAPerNome(m_db, squadra)) {
-            if (!SpostaGiocatore(m_db, g.ID, std::max<int>(m_giornata, 1), m_ultimaGiornata, squadra.ID))
+            // The move rewrites the membership just read.
+            if (!m_presenze->Libera(g.ID)
+                || !SpostaGiocatore(m_db, g.ID, std::max<int>(m_giornata, 1), m_ultimaGiornata, squadra.ID)
+                || !leggiGiocaIn(g.ID, giocaIn))
                 return Interruzione::ErroreRiportato;
         } else {
             m_squadreNonTrovate.nonTrasferito(g.Nome, riga.squadra);
@@ -499,17 +513,27 @@ Interruzione ImportazioneVoti::giocatoreTrovato(cGiocatoreA &g, const RigaFileVo
         r.riga = RigaRuoloDiverso{riga.codice, g.Nome, riga.squadra.trimmed(), g.Ruolo, riga.ruolo};
         m_ruoli.append(r);
     }
-    return memorizzaVoto(g.ID) ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
+    return memorizzaVoto(giocaIn) ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
+}
+
+// The player's membership of the matchday the grades go to; IDSquadra -1 when he has none.
+bool ImportazioneVoti::leggiGiocaIn(qint32 idGiocatore, cGiocaIn &giocaIn)
+{
+    giocaIn = cGiocaIn{};
+    giocaIn.IDGiocatore = idGiocatore;
+    giocaIn.Giornata = quint8(giornataAppartenenza());
+    giocaIn.IDSquadra = -1;
+    return m_presenze->LeggiGiocaIn(giocaIn);
 }
 
 bool ImportazioneVoti::memorizzaVoto(qint32 idGiocatore)
 {
     cGiocaIn giocaIn;
-    giocaIn.IDGiocatore = idGiocatore;
-    giocaIn.Giornata = quint8(giornataAppartenenza());
-    giocaIn.IDSquadra = -1;
-    if (!LeggiGiocaIn(m_db, giocaIn))
-        return false;
+    return leggiGiocaIn(idGiocatore, giocaIn) && memorizzaVoto(giocaIn);
+}
+
+bool ImportazioneVoti::memorizzaVoto(cGiocaIn giocaIn)
+{
     if (giocaIn.IDSquadra == -1)
         return true;   // no membership at that matchday: nothing to point
     if (m_giornata == 0) {
@@ -518,17 +542,17 @@ bool ImportazioneVoti::memorizzaVoto(qint32 idGiocatore)
         // A special value typed by hand survives the import.
         cPunteggio precedente;
         precedente.ID = giocaIn.IDPunteggio;
-        if (!LeggiPunteggio(m_db, precedente))
+        if (!m_presenze->LeggiPunteggio(giocaIn, precedente))
             return false;
         cPunteggio p = m_punteggioRiga;
         p.Def1 = p.Def2 = p.Def3 = true;
         p.ValoreSpeciale = precedente.ValoreSpeciale;
-        const auto id = TrovaOAggiungiPunteggio(m_db, p);
+        const auto id = m_punteggi->TrovaOAggiungiPunteggio(p);
         if (!id)
             return false;
         giocaIn.IDPunteggio = *id;
     }
-    return AggiornaGiocaIn(m_db, giocaIn);
+    return m_presenze->Punta(giocaIn);
 }
 
 Interruzione ImportazioneVoti::nuovoGiocatore(const RigaFileVoti &riga)
@@ -557,7 +581,8 @@ Interruzione ImportazioneVoti::nuovoGiocatore(const RigaFileVoti &riga)
     } else {
         g.DataDiNascita = DataNascitaPredefinita();
     }
-    if (!AggiungiGiocatoreA(m_db, g))
+    // His memberships are added here, not through the matchday's.
+    if (!AggiungiGiocatoreA(m_db, g) || !m_presenze->Libera(g.ID))
         return Interruzione::ErroreRiportato;
 
     const auto aggiungi = [&](int giornata, qint32 squadra, qint32 punteggio) {
@@ -604,6 +629,8 @@ Interruzione ImportazioneVoti::giocatoreIdentificato(qint32 id, const RigaFileVo
 
 bool ImportazioneVoti::chiusuraDentroImportazione()
 {
+    if (!m_presenze->Libera())
+        return false;
     // With a series missing its file, the players of that series were not in the text: nobody
     // is given "no grade" for it, and nobody is offered for a move.
     if (!m_incompleto) {
