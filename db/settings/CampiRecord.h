@@ -81,6 +81,30 @@ void leggiTollerante(dao::Recordset &rs, const QString &colonna, T &campo, const
     dao::onErrorResumeNext([&] { campo = converti<T>(v, colonna); });
 }
 
+// A row read straight from its statement (RowReader.h), its columns taken in turn, each
+// converted as leggi and leggiConNull convert the recordset's column of the name given.
+class ColonneInFila
+{
+public:
+    explicit ColonneInFila(const dao::Row &riga) : m_riga(riga) {}
+
+    template <class T>
+    void leggi(const QString &colonna, T &campo)
+    {
+        campo = converti<T>(m_riga[m_colonna++].value(), colonna);
+    }
+    template <class T>
+    void leggiConNull(const QString &colonna, T &campo, const T &sostituto)
+    {
+        const dao::Variant v = m_riga[m_colonna++].value();
+        campo = v.isNull() ? sostituto : converti<T>(v, colonna);
+    }
+
+private:
+    const dao::Row &m_riga;
+    int m_colonna = 0;
+};
+
 // The field's value as the engine takes it.
 inline dao::Variant comeVariant(bool b) { return dao::Variant(b); }
 inline dao::Variant comeVariant(quint8 n) { return dao::Variant(int(n)); }

@@ -2,6 +2,7 @@
 // its entries and its competition's points for a win.
 #include "views/standings/GraficiClassifica.h"
 
+#include "db/core/LivelloLettura.h"
 #include "db/fixtures/Entries.h"
 #include "db/fixtures/GroupMatches.h"
 #include "db/fixtures/Groups.h"
@@ -113,7 +114,11 @@ DatiGrafico CostruisciGrafico(LeagueDb &db, int tipoGrafico, int tipoClassifica,
         return vuoto;
     }
     try {
-        return costruisci(db, tipoGrafico, tipoClassifica, *selezione, soloVis);
+        // Some twenty reads: one level shares one lock among them.
+        LivelloLettura livello(db);
+        DatiGrafico dati = costruisci(db, tipoGrafico, tipoClassifica, *selezione, soloVis);
+        livello.Conferma();
+        return dati;
     } catch (const dao::DaoError &e) {
         DatiGrafico vuoto;
         vuoto.soloVisAbilitato = serie && medie;
