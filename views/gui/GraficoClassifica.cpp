@@ -8,6 +8,8 @@
 #include <QChart>
 #include <QClipboard>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPolygonF>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -24,6 +26,18 @@ const std::array<QRgb, 20> kColori{
     0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x17becf, 0xbcbd22, 0x000080,
     0x800000, 0x008080, 0x808000, 0x4b0082, 0xff1493, 0x2f4f4f, 0xdaa520, 0x00ced1, 0x6b8e23, 0xa0522d,
 };
+
+// How much of a band's colour shows over the white ground.
+constexpr int kOpacitaBanda = 80;
+
+// The colour `colore` shows when laid over white with opacity `opacita` (0-255), as an opaque
+// colour: a translucent fill is blended pixel by pixel, on several threads once a band is a
+// hundred lines tall, and cost the bands more than all the rest of the chart.
+QColor sulBianco(const QColor &colore, int opacita)
+{
+    const auto mescola = [opacita](int c) { return (c * opacita + 255 * (255 - opacita) + 127) / 255; };
+    return QColor(mescola(colore.red()), mescola(colore.green()), mescola(colore.blue()));
+}
 
 } // namespace
 
@@ -169,27 +183,25 @@ void GraficoClassifica::dipingiBande(QPainter &pittore)
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing, false);
     pittore.setClipRect(grafico->mapRectToScene(grafico->plotArea()));
+    QPolygonF linea;
     for (qsizetype c = 0; c < m_dati.serie.size(); ++c) {
-        QColor chiaro = coloreSerie(int(c)).lighter(160);
-        chiaro.setAlpha(80);
-        const QPen bordo(chiaro.darker(130), 1);
-        const auto &punti = m_dati.serie[c].punti;
-        std::optional<QPointF> precedente;
-        for (int r = 0; r < punti.size(); ++r) {
-            if (!punti[r])
-                continue;
-            const QPointF qui = posizione(QPointF(r + 1, *punti[r]));
-            if (precedente) {
-                const QPointF quadrilatero[4] = {*precedente, qui, qui + spostamento, *precedente + spostamento};
-                pittore.setPen(Qt::NoPen);
-                pittore.setBrush(chiaro);
-                pittore.drawConvexPolygon(quadrilatero, 4);
-                // The band's far edge.
-                pittore.setPen(bordo);
-                pittore.drawLine(quadrilatero[3], quadrilatero[2]);
-            }
-            precedente = qui;
+        linea.clear();
+        for (int r = 0; r < m_dati.serie[c].punti.size(); ++r)
+            if (const std::optional<double> &punto = m_dati.serie[c].punti[r])
+                linea.append(posizione(QPointF(r + 1, *punto)));
+        if (linea.size() < 2)
+            continue;
+        const QColor chiaro = coloreSerie(int(c)).lighter(160);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(sulBianco(chiaro, kOpacitaBanda));
+        for (qsizetype k = 1; k < linea.size(); ++k) {
+            const QPointF quadrilatero[4] = {linea[k - 1], linea[k], linea[k] + spostamento,
+                                             linea[k - 1] + spostamento};
+            pittore.drawConvexPolygon(quadrilatero, 4);
         }
+        // The band's far edge.
+        pittore.setPen(QPen(sulBianco(chiaro.darker(130), kOpacitaBanda), 1));
+        pittore.drawPolyline(linea.translated(spostamento));
     }
     pittore.restore();
 }

@@ -4,9 +4,10 @@
 // as deep as the plot's depth ratio says. The data are kept, so switching 3-D on or off
 // redraws without reading anything.
 //
-// The bands are painted under the chart, one flat quadrilateral per stretch of line and
-// without antialiasing: filled as one translucent antialiased area each, the zig-zag lines of
-// twenty teams cost the chart ten times its lines' painting.
+// The bands are painted under the chart, one flat quadrilateral per stretch of line,
+// without antialiasing and in opaque pale colours, each team's over the teams before it:
+// filled as one translucent antialiased area each, the zig-zag lines of twenty teams cost the
+// chart ten times its lines' painting.
 //
 // The four 3-D view values are properties so the saved views store and restore them.
 #include "views/standings/GraficiClassifica.h"
