@@ -77,7 +77,14 @@ double Arrotonda3Decimali(double x, bool approssimaLega)
 {
     if (!std::isfinite(x))
         return x;
-    const double thousandths = toSignificantDigits(std::fabs(x) * 1000, 15);
+    // Whole thousandths (nearly every grade and bonus) come back unchanged from the general way
+    // below, which writes and reads them as text.
+    const double exact = std::fabs(x) * 1000;
+    if (exact < 1e15 && exact == std::floor(exact)) {
+        const double result = exact / 1000;
+        return result == 0 ? 0.0 : x < 0 ? -result : result;
+    }
+    const double thousandths = toSignificantDigits(exact, 15);
     double whole = std::floor(thousandths);
     if (approssimaLega && CifreOltreMeta(fractionDigits(thousandths - whole), 1))
         whole += 1;

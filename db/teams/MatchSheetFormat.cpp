@@ -13,18 +13,79 @@ namespace {
 
 const QString kSenzaVoto = QStringLiteral("sv/ng");
 
-// Appends one element to each list of a group of parallel lists.
+// A value of at most three decimals (nearly every grade, bonus and total), written straight
+// from its thousandths: when valore * 1000 rounds to a whole number k, valore lies within
+// 1e-16 of k / 1000 relative to itself, less than half the 15th significant digit, so the
+// general way below writes exactly k / 1000 too. False, nothing written, when the value has
+// more decimals.
+bool aggiungiMillesimi(QString &testo, double valore)
+{
+    const double x = valore * 1000;
+    if (!(std::fabs(x) < 1e12) || x != std::nearbyint(x))
+        return false;
+    const qint64 k = qint64(x);
+    // Sign, at most nine whole digits, the comma and three decimals.
+    char16_t cifre[16];
+    int n = 0;
+    if (k < 0)
+        cifre[n++] = u'-';
+    const qint64 assoluto = k < 0 ? -k : k;
+    char16_t intere[10];
+    int m = 0;
+    for (qint64 resto = assoluto / 1000; m == 0 || resto > 0; resto /= 10)
+        intere[m++] = char16_t(u'0' + resto % 10);
+    while (m > 0)
+        cifre[n++] = intere[--m];
+    if (qint64 decimali = assoluto % 1000) {
+        cifre[n++] = u',';
+        int quante = 3;
+        for (; decimali % 10 == 0; decimali /= 10)
+            --quante;
+        for (int i = quante - 1; i >= 0; --i, decimali /= 10)
+            cifre[n + i] = char16_t(u'0' + decimali % 10);
+        n += quante;
+    }
+    testo.append(reinterpret_cast<const QChar *>(cifre), n);
+    return true;
+}
+
+// Appends the value as NumeroTabellino writes it.
+void aggiungiNumero(QString &testo, double valore)
+{
+    if (!aggiungiMillesimi(testo, valore))
+        testo += NumeroTabellino(valore);
+}
+
+// The five parallel lists of a sheet, each element after a "%" but the first.
 struct Liste
 {
-    QStringList lista, ruolo, voto, modif, tot;
+    QString lista, ruolo, voto, modif, tot;
 
+    void separa()
+    {
+        if (lista.isEmpty())
+            return;
+        for (QString *l : {&lista, &ruolo, &voto, &modif, &tot})
+            *l += u'%';
+    }
     void aggiungi(qint32 giocatore, int r, const QString &v, const QString &m, const QString &t)
     {
-        lista << QString::number(giocatore);
-        ruolo << QString::number(r);
-        voto << v;
-        modif << m;
-        tot << t;
+        separa();
+        lista += QString::number(giocatore);
+        ruolo += QString::number(r);
+        voto += v;
+        modif += m;
+        tot += t;
+    }
+    // Grade and points already rounded; the total is their sum.
+    void aggiungi(qint32 giocatore, int r, double voto, double modif)
+    {
+        separa();
+        lista += QString::number(giocatore);
+        ruolo += QString::number(r);
+        aggiungiNumero(this->voto, voto);
+        aggiungiNumero(this->modif, modif);
+        aggiungiNumero(tot, voto + modif);
     }
 };
 
@@ -38,47 +99,17 @@ QString unisci(const QStringList &elementi)
 
 } // namespace
 
-namespace {
-
-// A value of at most three decimals (nearly every grade, bonus and total), written straight
-// from its thousandths: when valore * 1000 rounds to a whole number k, valore lies within
-// 1e-16 of k / 1000 relative to itself, less than half the 15th significant digit, so the
-// general way below writes exactly k / 1000 too. Empty when the value has more decimals.
-std::optional<QString> millesimi(double valore)
-{
-    const double x = valore * 1000;
-    if (!(std::fabs(x) < 1e12) || x != std::nearbyint(x))
-        return std::nullopt;
-    const qint64 k = qint64(x);
-    if (k == 0)
-        return QStringLiteral("0");
-    const qint64 assoluto = k < 0 ? -k : k;
-    QString testo;
-    if (k < 0)
-        testo += u'-';
-    testo += QString::number(assoluto / 1000);
-    if (const qint64 decimali = assoluto % 1000) {
-        QString cifre = QStringLiteral("%1").arg(decimali, 3, 10, QLatin1Char('0'));
-        while (cifre.endsWith(u'0'))
-            cifre.chop(1);
-        testo += u',';
-        testo += cifre;
-    }
-    return testo;
-}
-
-} // namespace
-
 QString NumeroTabellino(double valore)
 {
-    if (std::optional<QString> testo = millesimi(valore))
-        return *testo;
+    QString testo;
+    if (aggiungiMillesimi(testo, valore))
+        return testo;
     // 15 significant digits first, so sums such as 6.4 + 0.5 come out as 6,9.
     const double r = QString::number(valore, 'g', 15).toDouble();
     if (r == 0)
         return QStringLiteral("0");
     const int cifreIntere = std::max(1, int(std::floor(std::log10(std::fabs(r)))) + 1);
-    QString testo = QString::number(r, 'f', std::max(0, 15 - cifreIntere));
+    testo = QString::number(r, 'f', std::max(0, 15 - cifreIntere));
     if (testo.contains(u'.')) {
         while (testo.endsWith(u'0'))
             testo.chop(1);
@@ -104,11 +135,8 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
         switch (s.tipo) {
         case SlotTabellino::Tipo::Titolare:
         case SlotTabellino::Tipo::Subentrato: {
-            const double voto = a3(s.Voto);
-            const double modif = a3(s.Modif);
             const int ruolo = s.tipo == SlotTabellino::Tipo::Subentrato ? s.Ruolo + 4 : s.Ruolo;
-            l.aggiungi(s.IDGiocatore, ruolo, NumeroTabellino(voto), NumeroTabellino(modif),
-                       NumeroTabellino(voto + modif));
+            l.aggiungi(s.IDGiocatore, ruolo, a3(s.Voto), a3(s.Modif));
             break;
         }
         case SlotTabellino::Tipo::RiservaUfficio:
@@ -133,9 +161,7 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
             l.aggiungi(g.IDGiocatore, ruolo, kSenzaVoto, QStringLiteral("0"), kSenzaVoto);
             return;
         }
-        const double voto = a3(g.Voto);
-        const double modif = a3(g.Modif);
-        l.aggiungi(g.IDGiocatore, ruolo, NumeroTabellino(voto), NumeroTabellino(modif), NumeroTabellino(voto + modif));
+        l.aggiungi(g.IDGiocatore, ruolo, a3(g.Voto), a3(g.Modif));
     };
     for (const auto &g : titolari)
         fuori(g, -int(g.Ruolo));
@@ -144,7 +170,7 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
     for (const auto &g : tribuna)
         fuori(g, -(g.Ruolo + 4));
 
-    return {unisci(l.lista), unisci(l.ruolo), unisci(l.voto), unisci(l.modif), unisci(l.tot)};
+    return {l.lista, l.ruolo, l.voto, l.modif, l.tot};
 }
 
 namespace {
