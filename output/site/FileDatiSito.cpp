@@ -89,8 +89,26 @@ QString StringaJs(const QString &html)
     return out;
 }
 
+namespace {
+
+// A text of printable ASCII without the characters either escape rewrites: both leave it as
+// it is (numbers and the sheets' lists, mostly).
+bool SenzaEscape(const QString &testo)
+{
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'' || u == u'\\')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString TestoJs(const QString &testo)
 {
+    if (SenzaEscape(testo))
+        return QLatin1Char('"') + testo + QLatin1Char('"');
     return StringaJs(EscapeHtml(testo));
 }
 
@@ -113,9 +131,18 @@ QString DataOraJs(const QDateTime &quando)
 
 QByteArray CodificaFileDati(const QString &testo)
 {
-    QByteArray out;
+    // The ASCII head of the text (usually all of it) is copied as it is.
+    qsizetype ascii = 0;
+    while (ascii < testo.size() && testo.at(ascii).unicode() < 0x80)
+        ++ascii;
+    QByteArray out(ascii, Qt::Uninitialized);
+    char *const byte = out.data();
+    for (qsizetype i = 0; i < ascii; ++i)
+        byte[i] = char(testo.at(i).unicode());
+    if (ascii == testo.size())
+        return out;
     out.reserve(testo.size());
-    for (qsizetype i = 0; i < testo.size(); ++i) {
+    for (qsizetype i = ascii; i < testo.size(); ++i) {
         const QChar c = testo.at(i);
         if (c.unicode() < 0x80) {
             out += char(c.unicode());
@@ -165,8 +192,13 @@ void TestoDati::voce(const QString &costruttore, const QStringList &valori)
 {
     ++m_indice;
     m_testo += m_alias ? QStringLiteral("a") : m_array;
-    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore
-               + QLatin1Char('(') + valori.join(QLatin1Char(',')) + QStringLiteral(")\r\n");
+    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore + QLatin1Char('(');
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (i > 0)
+            m_testo += QLatin1Char(',');
+        m_testo += valori[i];
+    }
+    m_testo += QStringLiteral(")\r\n");
 }
 
 } // namespace qvr::sito

@@ -48,6 +48,9 @@ TEST(SitoValori, NumbersListsAndTexts)
         {QStringLiteral("riga1\r\nriga2\rriga3\nriga4"), "\"riga1\\r\\nriga2\\rriga3\\nriga4\""},
         {QStringLiteral("Citt\u00e0 \u20ac"), "\"Citt\u00e0 \u20ac\""},       // in Windows-1252
         {QStringLiteral("\u0141\u00f3d\u017a \U0001F600"), "\"&#321;\u00f3d&#378; &#128512;\""},
+        // Lists and numbers, and printable ASCII that neither escape touches, come as they are.
+        {QStringLiteral("12%-5%sv/ng%6.5"), "\"12%-5%sv/ng%6.5\""},
+        {QStringLiteral("a\tb/c ~"), "\"a\tb/c ~\""},
     };
     for (const CasoTesto &c : testi)
         EXPECT_EQ(TestoJs(c.testo), QString::fromUtf8(c.atteso)) << c.testo.toStdString();
@@ -56,6 +59,9 @@ TEST(SitoValori, NumbersListsAndTexts)
 
     // Windows-1252 bytes; a raw character outside it as a reference, never "?".
     EXPECT_EQ(CodificaFileDati(QStringLiteral("\u00e0\u20ac?\u0141")), QByteArray("\xe0\x80?&#321;"));
+    EXPECT_EQ(CodificaFileDati(QStringLiteral("var a=\"x\"\r\n")), QByteArray("var a=\"x\"\r\n"));
+    EXPECT_EQ(CodificaFileDati(QStringLiteral("ab\u00e0c\u0141d")), QByteArray("ab\xe0""c&#321;d"));
+    EXPECT_EQ(CodificaFileDati(QString()), QByteArray());
 }
 
 TEST(SitoValori, DateWithTimeAndAtMidnight)
