@@ -32,6 +32,9 @@ struct Filtro
     ConteggioTitolariEdEntrati *conteggio = nullptr;
     // Each row without its grade record (its Serie A team only): for line-ups without grades.
     bool senzaVoti = false;
+    // The rows of the matches of one Serie A matchday, [P1], with each player's Serie A team
+    // and grade record of the matchday read apart.
+    bool perGiornata = false;
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -240,6 +243,62 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     return lette;
 }
 
+// The rows of one Serie A matchday's matches and, read apart once, each player's Serie A team
+// and grade record of the matchday: nearly every player of the matchday is in a line-up, some in
+// several competitions', and no row goes through its match and the appearances to reach them.
+// As the joined reading: a row whose player has no Serie A team on the matchday is left out (its
+// flag of who played counts), one without a grade record goes to `senzaVoto`.
+Lati righeGiornata(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
+                   const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto, Entrati &entrati)
+{
+    // A player's part of his rows: all but the line-up's own columns.
+    struct Presenza
+    {
+        RigaFormazioneConPunteggio parte;
+        bool conVoto = false;
+    };
+    QHash<qint32, Presenza> presenze;
+    presenze.reserve(giocatori.size());
+    enum ColonnaPresenza { pGiocatore, pSquadraDiA, pPunteggio };
+    const QString presenzeSql =
+        filtro.senzaVoti
+            ? QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra FROM GiocaIn WHERE GiocaIn.Giornata=[P1];")
+            : QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, %1 FROM GiocaIn LEFT JOIN Punteggio ON "
+                             "Punteggio.ID = GiocaIn.IDPunteggio WHERE GiocaIn.Giornata=[P1];")
+                  .arg(formazioni::colonnePunteggio());
+    apriConFiltro(db, presenzeSql, filtro).ReadRows([&](const dao::Row &voto) {
+        Presenza p;
+        if (!datiGiocatore(giocatori, voto[pGiocatore].toInt(), squadreDiA, voto[pSquadraDiA].toInt(), p.parte))
+            return;
+        if (!filtro.senzaVoti && !voto[pPunteggio].isNull()) {
+            formazioni::leggiPunteggio(voto, pPunteggio, p.parte);
+            p.conVoto = true;
+        }
+        presenze.insert(p.parte.IDGiocatore, std::move(p));
+    });
+
+    Lati lette;
+    apriConFiltro(db,
+                  QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
+                      .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
+                  filtro)
+        .ReadRows([&](const dao::Row &campi) {
+            const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
+            const qint32 giocatore = campi[rGiocatore].toInt();
+            if (!filtro.senzaVoti && campi[rEntrato].toBool())
+                entrati[latoLetto].append(giocatore);
+            const auto presenza = presenze.constFind(giocatore);
+            if (presenza == presenze.cend())
+                return;
+            RigaFormazioneConPunteggio r = presenza->parte;
+            datiFormazione(campi, r);
+            if (!filtro.senzaVoti && !presenza->conVoto)
+                senzaVoto[latoLetto].insert(giocatore);
+            lato(lette, campi).append(std::move(r));
+        });
+    return lette;
+}
+
 // The registrations of the teams, with their players' facts. A row's player is always among
 // them: the rows of a player the team never registered are left out anyway.
 struct Registrazioni
@@ -276,9 +335,11 @@ struct LettoreFormazioni
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
         caricate.m_conVoti = !filtro.senzaVoti;
         caricate.m_conEntrati = filtro.voti.isEmpty() && !filtro.senzaVoti;
-        Lati lette = filtro.voti.isEmpty() ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto,
-                                                          caricate.m_entrati)
-                                           : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
+        Lati lette = filtro.perGiornata ? righeGiornata(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto,
+                                                        caricate.m_entrati)
+                     : filtro.voti.isEmpty()
+                         ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto, caricate.m_entrati)
+                         : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
         caricate.m_lati.reserve(caricate.m_lati.size() + lette.size());
         // Each side's rows as read are let go once its line-up is made, so that the next side's
         // takes their memory rather than more of it.
@@ -357,12 +418,25 @@ QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncon
     return righe;
 }
 
-namespace {
-
-FormazioniConPunteggio formazioniGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVoti)
+// Every competition's matches of a matchday: nearly every team plays, so every team's
+// registrations are read, once for all the matchdays of a reader.
+struct LettoreFormazioniGiornate::Letture
 {
-    // Every competition's matches of the matchday: nearly every team plays, so every team's
-    // registrations are read.
+    QHash<qint32, QString> squadreDiA;
+    Registrazioni registrazioni;
+};
+
+LettoreFormazioniGiornate::LettoreFormazioniGiornate(LeagueDb &db)
+    : m_db(db)
+{
+}
+
+LettoreFormazioniGiornate::~LettoreFormazioniGiornate() = default;
+
+FormazioniConPunteggio LettoreFormazioniGiornate::leggi(qint16 giornataDiA, bool senzaVoti)
+{
+    if (!m_letture)
+        m_letture = std::make_unique<Letture>(Letture{nomiSquadreDiA(m_db), leggiRegistrazioniGiornata(m_db, {})});
     Filtro filtro{QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
                                  "Incontro.GiornataDiA=[P1])")
                       + kSoloLegaAperta,
@@ -370,21 +444,30 @@ FormazioniConPunteggio formazioniGiornata(LeagueDb &db, qint16 giornataDiA, bool
                   {giornataDiA},
                   {}};
     filtro.senzaVoti = senzaVoti;
+    filtro.perGiornata = true;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), leggiRegistrazioniGiornata(db, {}), caricate);
+    LettoreFormazioni::carica(m_db, filtro, m_letture->squadreDiA, m_letture->registrazioni, caricate);
     return caricate;
 }
 
-} // namespace
+FormazioniConPunteggio LettoreFormazioniGiornate::ConPunteggio(qint16 giornataDiA)
+{
+    return leggi(giornataDiA, false);
+}
+
+FormazioniConPunteggio LettoreFormazioniGiornate::SenzaVoti(qint16 giornataDiA)
+{
+    return leggi(giornataDiA, true);
+}
 
 FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16 giornataDiA)
 {
-    return formazioniGiornata(db, giornataDiA, false);
+    return LettoreFormazioniGiornate(db).ConPunteggio(giornataDiA);
 }
 
 FormazioniConPunteggio CaricaFormazioniGiornataSenzaVoti(LeagueDb &db, qint16 giornataDiA)
 {
-    return formazioniGiornata(db, giornataDiA, true);
+    return LettoreFormazioniGiornate(db).SenzaVoti(giornataDiA);
 }
 
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,

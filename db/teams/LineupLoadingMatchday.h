@@ -4,8 +4,9 @@
 // CaricaFormazioneConPunteggio gives for it (element 0 empty, then the rows with their
 // grade records, by role and then name); read by matchday or by list of matches, also the one
 // CaricaFormazione gives (every row, graded or not). Everything is read with a few statements in all (for a list of
-// matches, one per 32 matches and the registrations once; for a team, the grade of a player's
-// matchday once however many of its competitions' line-ups he is in) instead of two per side.
+// matches, one per 32 matches and the registrations once; for a matchday and for a team, the
+// grade of a player's matchday once however many of its competitions' line-ups he is in)
+// instead of two per side.
 // The rows are read straight from the statements, without recordsets. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
 // roles come from that league's own file, through CaricaFormazioneConPunteggio.
 // Nothing is written to the database and no transaction is begun; an engine error reaches the
@@ -16,6 +17,8 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
+
+#include <memory>
 
 namespace qvr {
 
@@ -67,6 +70,26 @@ FormazioniConPunteggio CaricaFormazioniGiornataConPunteggio(LeagueDb &db, qint16
 // The same sides read without their grade records, for those who show only who was fielded
 // where (the site): only formazioneSenzaVoti answers.
 FormazioniConPunteggio CaricaFormazioniGiornataSenzaVoti(LeagueDb &db, qint16 giornataDiA);
+
+// The same readings for many matchdays one after another (a recalculation, the site), inside
+// one transaction or read level in which nobody changes the teams' registrations or the Serie A
+// teams: those are read once, at the first matchday, for all of them.
+class LettoreFormazioniGiornate
+{
+public:
+    explicit LettoreFormazioniGiornate(LeagueDb &db);
+    ~LettoreFormazioniGiornate();
+
+    FormazioniConPunteggio ConPunteggio(qint16 giornataDiA);
+    FormazioniConPunteggio SenzaVoti(qint16 giornataDiA);
+
+private:
+    FormazioniConPunteggio leggi(qint16 giornataDiA, bool senzaVoti);
+
+    struct Letture;
+    LeagueDb &m_db;
+    std::unique_ptr<Letture> m_letture;
+};
 // Every match of the open league's team. With `conteggio`, each of the team's open-league rows
 // read (those of a missing match too) is also tallied there, for the team's statistics.
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,

@@ -95,6 +95,8 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
     // the last regeneration before their matchday: it is put off until such a matchday comes,
     // or the run ends or stops.
     const QSet<qint16> conPassaggi = GiornateDiAConPassaggiEntranti(m_db);
+    // Nothing in a run changes the teams' registrations: they are read once for every matchday.
+    LettoreFormazioniGiornate lettore(m_db);
     bool primaRigenerazione = true;
     bool rimandata = false;
     const auto rigenera = [&] {
@@ -116,7 +118,7 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
             rigenera();
         if (EsistonoIncontriGiornataCompetizioni(m_db, g, filtro)) {
             // Read once for the check and the results: nothing in between writes a line-up.
-            FormazioniConPunteggio formazioni = CaricaFormazioniGiornataConPunteggio(m_db, g);
+            FormazioniConPunteggio formazioni = lettore.ConPunteggio(g);
             QList<FormazioneErrata> errate;
             OpzioniControlloFormazioni opzioni;
             opzioni.silenzioso = true;

@@ -71,9 +71,12 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
 {
     Season s;
     LeagueDb &db = s.db();
+    // One reader for the whole season, its registrations read at the first matchday.
+    LettoreFormazioniGiornate lettore(db);
     for (int giornata = 1; giornata <= 38; ++giornata) {
         const FormazioniConPunteggio caricate = CaricaFormazioniGiornataConPunteggio(db, qint16(giornata));
-        const FormazioniConPunteggio senzaGradi = CaricaFormazioniGiornataSenzaVoti(db, qint16(giornata));
+        const FormazioniConPunteggio senzaGradi = lettore.SenzaVoti(qint16(giornata));
+        const FormazioniConPunteggio conLettore = lettore.ConPunteggio(qint16(giornata));
         // The championship's sides and those of the other competitions on the matchday.
         EXPECT_GT(caricate.lati().size(), 20) << giornata;
         const auto campionato = s.incontriGiornata(giornata);
@@ -90,13 +93,15 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
                 ASSERT_EQ(descrivi(elencate.formazione(incontro, squadra)), attesa);
                 ASSERT_EQ(descrivi(elencate.formazioneSenzaVoti(incontro, squadra)), senzaVoti(db, incontro, squadra));
             }
+        ASSERT_EQ(conLettore.lati().size(), caricate.lati().size());
         for (const FormazioniConPunteggio::Lato &lato : caricate.lati()) {
-            ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)),
-                      descrivi(unLato(db, lato.idIncontro, lato.idSquadra)));
-            const QStringList attesa = senzaVoti(db, lato.idIncontro, lato.idSquadra);
-            ASSERT_EQ(descrivi(caricate.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), attesa)
+            const QStringList attesa = descrivi(unLato(db, lato.idIncontro, lato.idSquadra));
+            ASSERT_EQ(descrivi(caricate.formazione(lato.idIncontro, lato.idSquadra)), attesa);
+            ASSERT_EQ(descrivi(conLettore.formazione(lato.idIncontro, lato.idSquadra)), attesa);
+            const QStringList righe = senzaVoti(db, lato.idIncontro, lato.idSquadra);
+            ASSERT_EQ(descrivi(caricate.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), righe)
                 << "matchday " << giornata << " match " << lato.idIncontro << " team " << lato.idSquadra;
-            ASSERT_EQ(descrivi(senzaGradi.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), attesa);
+            ASSERT_EQ(descrivi(senzaGradi.formazioneSenzaVoti(lato.idIncontro, lato.idSquadra)), righe);
         }
     }
 
