@@ -127,12 +127,15 @@ QStringList ValoriTabellino(const QHash<qint32, qint32> &squadreDiA, const cTabe
 
 } // namespace
 
-void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
+namespace {
+
+// The open league's sides read together by `lettore`; another league's, one by one from its
+// own file.
+void scriviFormazioniGiornata(ContestoSito &c, LettoreFormazioniGiornate &lettore, int giornata)
 {
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
-    // The open league's sides read together; another league's, one by one from its own file.
-    const FormazioniConPunteggio formazioni = CaricaFormazioniGiornataSenzaVoti(c.db, qint16(giornata));
+    const FormazioniConPunteggio formazioni = lettore.SenzaVoti(qint16(giornata));
     TestoDati t;
     t.apriArray(QStringLiteral("arrFormazioni"));
     QList<RigaFormazione> righe;
@@ -142,14 +145,17 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
                 righe = formazioni.formazioneSenzaVoti(inc.ID, idSquadra);
             else
                 CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
-            // The loader's element 0 is empty; the rows follow it.
+            // The side's own values are written once for all its rows; the loader's element 0 is
+            // empty, the rows follow it.
+            const QString lato = QString::number(inc.ID) + u',' + QString::number(idSquadra) + u','
+                                 + QString::number(idLega) + QStringLiteral(",xg");
+            QString valori;
             for (qsizetype i = 1; i < righe.size(); ++i) {
                 const RigaFormazione &r = righe[i];
-                t.voce(QStringLiteral("Z"),
-                       {QString::number(inc.ID), QString::number(idSquadra), QString::number(idLega),
-                        QStringLiteral("xg") + QString::number(r.IDGiocatore),
-                        QStringLiteral("xa") + QString::number(r.IDSquadraDiA), RuoloJs(r.Ruolo),
-                        QString::number(r.Pos), QString::number(ConOrdineRigori(inc.IDTipo) ? r.Rig : 0)});
+                valori = lato + QString::number(r.IDGiocatore) + QStringLiteral(",xa") + QString::number(r.IDSquadraDiA)
+                         + u',' + RuoloJs(r.Ruolo) + u',' + QString::number(r.Pos) + u','
+                         + QString::number(ConOrdineRigori(inc.IDTipo) ? r.Rig : 0);
+                t.voceUnita(QStringLiteral("Z"), valori);
             }
         };
         lato(inc.IDCasa, inc.IDLegaCasa);
@@ -159,6 +165,8 @@ void ScriviFormazioniGiornata(ContestoSito &c, int giornata)
     t.vuota();
     t.scrivi(c.percorso(QStringLiteral("qvrFormazioniDati%1.js").arg(giornata)));
 }
+
+} // namespace
 
 void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
 {
@@ -198,7 +206,12 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
 
 void ScriviDatiFormazioni(ContestoSito &c)
 {
-    CicloGiornate(c, QStringLiteral("qvrFormazioniDati*.js"), ScriviFormazioniGiornata, true);
+    // The run reads inside one read level: the registrations are read once for every matchday.
+    LettoreFormazioniGiornate lettore(c.db);
+    CicloGiornate(
+        c, QStringLiteral("qvrFormazioniDati*.js"),
+        [&lettore](ContestoSito &contesto, int giornata) { scriviFormazioniGiornata(contesto, lettore, giornata); },
+        true);
 }
 
 void ScriviDatiTabellini(ContestoSito &c)

@@ -11,7 +11,6 @@ struct ContestoSito;
 void ScriviDatiFormazioni(ContestoSito &c);
 void ScriviDatiTabellini(ContestoSito &c);
 
-void ScriviFormazioniGiornata(ContestoSito &c, int giornata);
 void ScriviTabelliniGiornata(ContestoSito &c, int giornata);
 
 } // namespace qvr::sito

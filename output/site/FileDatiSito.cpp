@@ -190,15 +190,27 @@ void TestoDati::apriArray(const QString &nome, bool alias)
 
 void TestoDati::voce(const QString &costruttore, const QStringList &valori)
 {
-    ++m_indice;
-    m_testo += m_alias ? QStringLiteral("a") : m_array;
-    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore + QLatin1Char('(');
+    apriVoce(costruttore);
     for (qsizetype i = 0; i < valori.size(); ++i) {
         if (i > 0)
             m_testo += QLatin1Char(',');
         m_testo += valori[i];
     }
     m_testo += QStringLiteral(")\r\n");
+}
+
+void TestoDati::voceUnita(const QString &costruttore, const QString &valori)
+{
+    apriVoce(costruttore);
+    m_testo += valori;
+    m_testo += QStringLiteral(")\r\n");
+}
+
+void TestoDati::apriVoce(const QString &costruttore)
+{
+    ++m_indice;
+    m_testo += m_alias ? QStringLiteral("a") : m_array;
+    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore + QLatin1Char('(');
 }
 
 } // namespace qvr::sito

@@ -80,11 +80,16 @@ public:
     void apriArray(const QString &nome, bool alias = true);
     // "a[n]=new C(v1,v2,...)" (alias form) or "<nome>[n]=new C(...)" (direct form).
     void voce(const QString &costruttore, const QStringList &valori);
+    // The same with the values already joined by commas.
+    void voceUnita(const QString &costruttore, const QString &valori);
     int voci() const { return m_indice; }
     const QString &testo() const { return m_testo; }
     void scrivi(const QString &percorso) const { ScriviFileDati(percorso, m_testo); }
 
 private:
+    // "a[n]=new C(" of the next entry.
+    void apriVoce(const QString &costruttore);
+
     QString m_testo;
     QString m_array;
     bool m_alias = true;
