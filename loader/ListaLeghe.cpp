@@ -27,20 +27,28 @@ QString CartellaLegheLoader(const QString &cartellaDocumenti)
 void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce)
 {
     dao::Database db = engine.OpenDatabase(percorso, false, true);
-    dao::Recordset lega = db.OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
-    lega.MoveFirst();
-    const auto richiesto = [&](const char *campo) {
-        const dao::Variant v = lega[campo].Value();
-        if (v.isNull())
-            throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(campo));
-        return v;
-    };
-    voce.AnnoArchivio = qint16(richiesto("AnnoArchivio").toInt());
-    voce.Stagione = qint16(richiesto("Stagione").toInt());
-    voce.NomeArchivio = richiesto("NomeArchivio").toString();
-    voce.Nome = richiesto("Nome").toString();
-    lega.Close();
+    // The first row of the settings table, read without the file's catalog: at a login the
+    // fill opens every league file of DATA, and reading each catalog cost as much as opening.
+    static const char *const kCampi[] = {"AnnoArchivio", "Stagione", "NomeArchivio", "Nome"};
+    QStringList campi;
+    for (const char *campo : kCampi)
+        campi << QString::fromLatin1(campo);
+    bool letta = false;
+    db.ReadStoredRows(QStringLiteral("Lega"), campi, [&](const dao::Row &riga) {
+        const auto richiesto = [&](int colonna) {
+            if (riga[colonna].isNull())
+                throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(kCampi[colonna]));
+            return riga[colonna];
+        };
+        voce.AnnoArchivio = qint16(richiesto(0).toInt());
+        voce.Stagione = qint16(richiesto(1).toInt());
+        voce.NomeArchivio = richiesto(2).toString();
+        voce.Nome = richiesto(3).toString();
+        letta = true;
+    }, 1);
     db.Close();
+    if (!letta)
+        throw dao::jetError(dao::jet::kNoCurrentRecord);
     // The archive name comes from the file: only its bare name is kept, inside DATA.
     const QString archivio = QStringLiteral("ArchivioA") + IntToStr(voce.AnnoArchivio) + voce.NomeArchivio.trimmed()
         + QStringLiteral(".qva");

@@ -15,6 +15,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Schema.h"
 #include "platform/dao/StatementBounds.h"
 #include "platform/dao/Variant.h"
@@ -58,6 +59,12 @@ public:
 
     // A table name opens table-type by default, a stored query or SQL text a dynaset.
     Recordset OpenRecordset(const QString &source, int type = 0, int options = 0);
+    // The columns of a table stored in this file, row by row in storage order (the order of a
+    // table-type recordset without an index), read straight from the statement (RowReader.h)
+    // with the values a forward-only recordset over the same columns gives; at most `limit`
+    // rows when it is not negative. Nothing of the file's catalog is read: for a quick look
+    // into many files, as the quick loader's four settings of each league file.
+    void ReadStoredRows(const QString &table, const QStringList &columns, const EachRow &eachRow, int limit = -1);
     // Runs an action query (3065 for a SELECT); a text that asks for parameters fails with 3061.
     void Execute(const QString &jetSql, int options = 0);
     int RecordsAffected() const;

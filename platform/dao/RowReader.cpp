@@ -1,6 +1,7 @@
 #include "platform/dao/RowReader.h"
 
 #include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/internal/Objects.h"
 
@@ -123,6 +124,23 @@ void QueryDef::ReadRows(const EachRow &eachRow)
         throw jetError(jet::kInvalidOperation);
     Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
     RowReading::read(st, t.columns.isEmpty() ? st.columnCount() : int(t.columns.size()), eachRow);
+}
+
+void Database::ReadStoredRows(const QString &table, const QStringList &columns, const EachRow &eachRow, int limit)
+{
+    using namespace internal;
+    if (!m_impl)
+        throw jetError(jet::kObjectInvalid);
+    m_impl->checkOpen();
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted << quoteId(column);
+    QString sql = QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY rowid")
+                      .arg(quoted.join(QStringLiteral(", ")), quoteId(m_impl->alias()), quoteId(table));
+    if (limit >= 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    Statement st = m_impl->c().prepare(sql);
+    RowReading::read(st, int(columns.size()), eachRow);
 }
 
 } // namespace qvr::dao

@@ -2,6 +2,7 @@
 // command lines it starts the main program with, and its window driven through the menu.
 #include "loader/ListaLeghe.h"
 #include "loader/gui/Form1.h"
+#include "platform/dao/Dao.h"
 #include "tests/support/LegaMinima.h"
 #include "tests/support/TempDir.h"
 
@@ -104,6 +105,21 @@ TEST(ListaLeghe, MenuOfEachDataFolder)
              d.file(QStringLiteral("ccc.qvr"), QByteArray());
          },
          {QStringLiteral("Buona / 2006")}},
+        {"a league without its settings row, or with a setting Null, is left out",
+         [](const Documenti &d) {
+             const auto cambia = [](const QString &file, const char *sql) {
+                 dao::DBEngine engine;
+                 dao::Database db = engine.OpenDatabase(file);
+                 db.Execute(QString::fromLatin1(sql));
+                 db.Close();
+             };
+             cambia(d.lega(QStringLiteral("a.qvr"), QStringLiteral("Vuota"), 2006, 6), "DELETE FROM Lega;");
+             cambia(d.lega(QStringLiteral("b.qvr"), QStringLiteral("Senza anno"), 2006, 6),
+                    "UPDATE Lega SET AnnoArchivio=Null;");
+             cambia(d.lega(QStringLiteral("c.qvr"), QStringLiteral("Senza nome"), 2006, 6), "UPDATE Lega SET Nome=Null;");
+             d.lega(QStringLiteral("d.qvr"), QStringLiteral("Intera"), 2006, 6);
+         },
+         {QStringLiteral("Intera / 2006")}},
         {"other files ignored",
          [](const Documenti &d) {
              d.lega(QStringLiteral("lega.qva"), QStringLiteral("Archivio"), 2006, 6);

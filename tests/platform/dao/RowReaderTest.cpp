@@ -10,11 +10,9 @@ class DaoRowReaderTest : public DaoTest
 {
 };
 
-} // namespace
-
-TEST_F(DaoRowReaderTest, EveryValueReadsAsTheRecordsetHoldsIt)
+// A table of every kind of field, with values of each kind, Null ones among them.
+void riempiValori(Database &db)
 {
-    Database db = create();
     makeTable(db, QStringLiteral("Valori"),
               {{"ID", dbLong, 0, false, true, "", dbAutoIncrField},
                {"Vero", dbBoolean},
@@ -38,6 +36,14 @@ TEST_F(DaoRowReaderTest, EveryValueReadsAsTheRecordsetHoldsIt)
                                   "Testo, Nota) VALUES (%1);")
                        .arg(QLatin1String(values)));
 
+}
+
+} // namespace
+
+TEST_F(DaoRowReaderTest, EveryValueReadsAsTheRecordsetHoldsIt)
+{
+    Database db = create();
+    riempiValori(db);
     // Stored columns, then computed ones, whose kind comes from the value alone.
     const QString sql = QStringLiteral(
         "SELECT Valori.*, Lungo * 1.5 AS Prodotto, Intero + 1 AS Somma, Testo & '!' AS Unito, Doppio / 2 AS Meta, "
@@ -98,6 +104,56 @@ TEST_F(DaoRowReaderTest, ParametersAreBoundAndActionQueriesRefused)
     QueryDef azione = db.CreateQueryDef(QString(), QStringLiteral("DELETE FROM Numeri;"));
     EXPECT_EQ(errorOf([&] { azione.ReadRows([](const Row &) {}); }), jet::kInvalidOperation);
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM Numeri;"))[0].Value().toInt(), 5);
+}
+
+// A stored table read straight by another engine, which reads nothing of the file's catalog,
+// gives the rows in the order a table-type recordset without an index walks them, each value
+// as that recordset holds it.
+TEST_F(DaoRowReaderTest, AStoredTableReadsAsItsTableRecordset)
+{
+    QStringList campi;
+    QList<QList<Variant>> attesi;
+    {
+        Database db = create();
+        riempiValori(db);
+        // A row taken out and one added after it: storage order, not the order of the IDs.
+        db.Execute(QStringLiteral("DELETE FROM Valori WHERE ID=2;"));
+        db.Execute(QStringLiteral("INSERT INTO Valori (Testo) VALUES ('ultima');"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Valori"), dbOpenTable);
+        for (const Field &f : rs.Fields())
+            campi << f.Name();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QList<Variant> riga;
+            for (const QString &campo : campi)
+                riga << rs[campo].Value();
+            attesi << riga;
+        }
+        rs.Close();
+        db.Close();
+    }
+    ASSERT_EQ(attesi.size(), 5);
+
+    DBEngine altro;
+    Database db = altro.OpenDatabase(path(QStringLiteral("league.qvr")), false, true);
+    QList<QList<Variant>> letti;
+    db.ReadStoredRows(QStringLiteral("Valori"), campi, [&](const Row &row) {
+        QList<Variant> riga;
+        for (int c = 0; c < row.columnCount(); ++c)
+            riga << row[c].value();
+        letti << riga;
+    });
+    ASSERT_EQ(letti.size(), attesi.size());
+    for (qsizetype r = 0; r < attesi.size(); ++r)
+        for (qsizetype c = 0; c < campi.size(); ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " " << campi[c].toStdString());
+            EXPECT_EQ(letti[r][c], attesi[r][c]);
+            EXPECT_EQ(letti[r][c].kind(), attesi[r][c].kind());
+        }
+
+    int primi = 0;
+    db.ReadStoredRows(QStringLiteral("Valori"), {QStringLiteral("ID")}, [&](const Row &) { ++primi; }, 2);
+    EXPECT_EQ(primi, 2);
+    EXPECT_NE(errorOf([&] { db.ReadStoredRows(QStringLiteral("Manca"), {QStringLiteral("ID")}, [](const Row &) {}); }), 0);
 }
 
 } // namespace qvr::dao::test
