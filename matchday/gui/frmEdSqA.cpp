@@ -391,12 +391,14 @@ bool frmEdSqA::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == grdDrop->viewport() && eventoDrop(event))
         return true;
+    // The list is sized when its tab first shows, not with the window while it is hidden.
+    if (watched == grdSq->viewport() && event->type() == QEvent::Resize)
+        allargaNomi();
     return FinestraArchivio::eventFilter(watched, event);
 }
 
-void frmEdSqA::resizeEvent(QResizeEvent *event)
+void frmEdSqA::allargaNomi()
 {
-    FinestraArchivio::resizeEvent(event);
     // The name column of the list takes the width the other columns leave.
     grid::Grid &g = grdSq->grid();
     double altre = 0;

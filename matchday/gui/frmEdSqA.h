@@ -191,13 +191,13 @@ public:
 protected:
     void chiusura() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // frame
     void costruisciFinestra();
     QWidget *paginaModifica();
     QWidget *paginaLista();
+    void allargaNomi();
     QWidget *paginaDivisa();
     QWidget *paginaUtilita();
     QWidget *paginaImportazione();

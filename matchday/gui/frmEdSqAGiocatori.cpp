@@ -82,6 +82,9 @@ void frmEdSqA::CaricaGiocatoriSquadra(bool mantieniPosizione)
         g.setForeColor(p.Ruolo >= 1 && p.Ruolo <= 4 ? output::roleColour(p.Ruolo) : grid::colour::Black);
         g.setBlockMode(false);
     }
+    // The role words, "Centrocampista" the longest, are wider than the design's width.
+    grdSq->widenColumnToFit(6, 1, n);
+    allargaNomi();
     if (!m_ricerca)
         g.setReDraw(true);
     tabSq->update();

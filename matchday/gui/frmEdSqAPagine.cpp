@@ -192,6 +192,7 @@ QWidget *frmEdSqA::paginaLista()
     for (int c = 1; c <= 6; ++c) {
         g.SetText(c, 0, QString::fromLatin1(titoli[c - 1]));
         g.setColWidth(c, larghezze[c - 1]);
+        grdSq->widenColumnToFit(c, 0, 0);
     }
     g.setCol(1);
     g.setColHidden(true);

@@ -523,6 +523,11 @@ void aggiungiTesto(QStringList &testi, const QWidget *w, const QString &testo)
 
 } // namespace
 
+QString TestoMostrato(const QString &didascalia)
+{
+    return senzaMnemonico(didascalia);
+}
+
 QRect ParteVisibile(const QWidget *controllo)
 {
     QRect visibile = controllo->rect();

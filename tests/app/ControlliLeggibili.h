@@ -19,6 +19,9 @@ QStringList TestiNonLeggibili(QWidget *finestra);
 // network library's own messages that no Italian text has.
 QStringList TestiInInglese(QWidget *finestra);
 
+// The text a caption shows: "&x" underlines x, "&&" shows one "&".
+QString TestoMostrato(const QString &didascalia);
+
 // The words of `testo` that only English has; empty when there is none.
 QStringList ParoleInglesi(const QString &testo);
 

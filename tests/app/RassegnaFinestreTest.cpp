@@ -42,6 +42,8 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -286,8 +288,11 @@ public:
             if (vistePrima.contains(cornice) || !cornice->isVisible() || !cornice->widget())
                 continue;
             m_aperte << nomeFinestra(cornice->widget());
-            esamina(cornice->widget());
-            sorvegliando([this, cornice] { passi(cornice->widget()); });
+            QStringList noti = esamina(cornice->widget());
+            sorvegliando([&] {
+                schede(cornice->widget(), noti);
+                passi(cornice->widget());
+            });
         }
         // Windows that closed themselves before they could be looked at (a job's window).
         for (const Apparsa &apparsa : std::as_const(m_apparse))
@@ -454,7 +459,9 @@ private:
                                .arg(lasciata.y());
         } else if (!m_esaminate.contains(chiave)) {
             m_esaminate << chiave;
-            esamina(w);
+            QStringList noti = esamina(w);
+            if (!m_seconda && finestra)
+                schede(finestra, noti);
             if (!m_seconda)
                 passi(finestra);
             // Only the command's own dialogs are opened a second time, so only they are moved.
@@ -562,7 +569,10 @@ private:
         w->close();
     }
 
-    void esamina(QWidget *w, const QString &passo = {})
+    // Audits `w` as it shows now, and returns the faults of its controls. `noti`: the faults
+    // already found on another page of the same window, left out and added to; its frame was
+    // looked at with that page.
+    QStringList esamina(QWidget *w, const QString &passo = {}, QStringList *noti = nullptr)
     {
         QApplication::processEvents();
         const QString nome = nomeFinestra(w);
@@ -580,7 +590,7 @@ private:
         auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         const QRect area = cornice ? m_principale.areaMdi()->viewport()->rect() : AreaSchermo(w);
         const QRect occupa = cornice ? cornice->geometry() : w->frameGeometry();
-        if (!area.contains(occupa))
+        if (!noti && !area.contains(occupa))
             difetti << QStringLiteral("%1: la cornice %2,%3 %4x%5 esce %6 %7x%8")
                            .arg(dove)
                            .arg(occupa.x())
@@ -607,10 +617,50 @@ private:
                 trovati << QStringLiteral("%1: le ultime colonne oltre il bordo della griglia").arg(griglia[1]);
         }
         for (const QString &d : std::as_const(trovati)) {
-            if (!tra(kEccezioni, std::size(kEccezioni), nome, d))
-                difetti << dove + QStringLiteral(": ") + d;
+            if (tra(kEccezioni, std::size(kEccezioni), nome, d) || (noti && noti->contains(d)))
+                continue;
+            difetti << dove + QStringLiteral(": ") + d;
+            if (noti)
+                *noti << d;
         }
         fotografa(w, cornice != nullptr, passo);
+        return trovati;
+    }
+
+    // The tab widget whose page holds `w`, inside `finestra`; none for a tab widget of its own.
+    static QTabWidget *schedaCheContiene(QWidget *w, QWidget *finestra)
+    {
+        for (QWidget *p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+            if (auto *t = qobject_cast<QTabWidget *>(p))
+                return t;
+        return nullptr;
+    }
+
+    // Every page a person can bring up by a tab of `finestra`, nested tabs included, audited in
+    // its turn; the pages shown at first come back at the end. `noti`: the faults of the pages
+    // already audited, reported once.
+    void schede(QWidget *finestra, QStringList &noti, QTabWidget *dentro = nullptr, const QString &prefisso = {})
+    {
+        for (QTabWidget *t : finestra->findChildren<QTabWidget *>()) {
+            if (schedaCheContiene(t, finestra) != dentro || !t->isVisible() || !t->tabBar()->isVisible()
+                || !t->tabBar()->isEnabled())
+                continue;
+            const int prima = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                const QString pagina = prefisso + QStringLiteral("scheda ") + TestoMostrato(t->tabText(i));
+                if (i != prima) {
+                    t->setCurrentIndex(i);
+                    attendi(150);
+                    elenco << QStringLiteral("%1: %2 %3").arg(m_comando, nomeFinestra(finestra), pagina);
+                    esamina(finestra, pagina, &noti);
+                }
+                schede(finestra, noti, t, pagina + u' ');
+            }
+            t->setCurrentIndex(prima);
+            attendi(50);
+        }
     }
 
     // The screen as it shows the window: the main window and, over it, the window with a
@@ -680,7 +730,9 @@ QString cartellaImmagini(const QSize &schermo)
 TEST(RassegnaFinestre, DISABLED_SulloSchermo)
 {
     DichiaraSchermo();
+    // Qt's texts, numbers and dates in Italian, as the program sets them at start.
     ui::installQtTranslation(*QCoreApplication::instance());
+    ui::useItalianNumbersAndDates();
     const QString cartella = cartellaImmagini(QGuiApplication::primaryScreen()->geometry().size());
     QDir(cartella).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(cartella));

@@ -311,9 +311,11 @@ void frmGiocatore::creaGrafico(QWidget *p)
                           QStringLiteral("Diminuisce il limite superiore"));
     btnPiuU = pulsanteIn(p, "btnPiuU", QStringLiteral("+"), posto(5340, 60, 300, 300),
                          QStringLiteral("Aumenta il limite superiore"));
-    btnMenoL = pulsanteIn(p, "btnMenoL", QStringLiteral("-"), posto(5040, 3960, 300, 300),
+    // The lower limit's buttons end with "Copia", above the page's edge, which this tab bar's
+    // height brings higher than the design's.
+    btnMenoL = pulsanteIn(p, "btnMenoL", QStringLiteral("-"), posto(5040, 3930, 300, 300),
                           QStringLiteral("Diminuisce il limite inferiore"));
-    btnPiuL = pulsanteIn(p, "btnPiuL", QStringLiteral("+"), posto(5340, 3960, 300, 300),
+    btnPiuL = pulsanteIn(p, "btnPiuL", QStringLiteral("+"), posto(5340, 3930, 300, 300),
                          QStringLiteral("Aumenta il limite inferiore"));
     btnShowOpt = pulsanteIn(p, "btnShowOpt", QStringLiteral(">"), posto(60, 3900, 330, 330),
                             QStringLiteral("Visualizza le impostazioni"));

@@ -66,10 +66,11 @@ void formatoCella(grid::Grid &g, int colonna, int riga, CellType tipo, int allin
     g.setTypeHAlign(allineamento);
 }
 
-// The grid's static look of a roster: headers, widths, the cells' kinds set once on whole
-// columns (so rows added later take them), nothing editable.
-void preparaRosa(grid::Grid &g, const ColonnaRosa (&colonne)[10])
+// The grid's static look of a roster: headers, widths (each at least as wide as its header),
+// the cells' kinds set once on whole columns (so rows added later take them), nothing editable.
+void preparaRosa(grid::GridView &vista, const ColonnaRosa (&colonne)[10])
 {
+    grid::Grid &g = vista.grid();
     g.setMaxCols(10);
     g.setMaxRows(0);
     g.setColWidth(0, 2.39);
@@ -78,6 +79,7 @@ void preparaRosa(grid::Grid &g, const ColonnaRosa (&colonne)[10])
         g.SetText(c, 0, QString::fromLatin1(colonna.intestazione));
         if (colonna.larghezza > 0) {
             g.setColWidth(c, colonna.larghezza);
+            vista.widenColumnToFit(c, 0, 0);
         } else {
             g.setCol(c);
             g.setRow(-1);
@@ -94,9 +96,9 @@ void frmSquadra::preparaGriglieRosa()
 {
     for (grid::GridView *g : {grdSq, grdCed, grdInf})
         g->setOperationMode(grid::GridView::RowMode);
-    preparaRosa(grdSq->grid(), kColonneRosa);
-    preparaRosa(grdCed->grid(), kColonneCeduti);
-    preparaRosa(grdInf->grid(), kColonneInfortunati);
+    preparaRosa(*grdSq, kColonneRosa);
+    preparaRosa(*grdCed, kColonneCeduti);
+    preparaRosa(*grdInf, kColonneInfortunati);
 
     grid::Grid &b = grdBil->grid();
     grdBil->setOperationMode(grid::GridView::RowMode);

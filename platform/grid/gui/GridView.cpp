@@ -1,5 +1,6 @@
 #include "platform/grid/gui/GridView.h"
 
+#include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridItemModel.h"
 
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include <climits>
@@ -103,6 +105,32 @@ double GridView::pixelsPerPoint() const
 void GridView::refresh()
 {
     m_model->refresh();
+}
+
+void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
+{
+    double widest = 0;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (col == 0 || r == 0) {
+            const QString text = m_grid.GetText(col, r);
+            if (text.trimmed().isEmpty())
+                continue;
+            QHeaderView *header = r == 0 ? horizontalHeader() : verticalHeader();
+            const QFontMetrics metrics(cellFont(m_grid, col, r));
+            int line = 0;
+            for (const QString &part : text.split(u'\n'))
+                line = std::max(line, metrics.horizontalAdvance(part));
+            widest = std::max(widest, double(line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)));
+        } else if (m_grid.cell(col, r).fmt().type == CellType::ComboBox) {
+            widest = std::max(widest, double(listCellWidth(m_grid, col, r)));
+        } else {
+            widest = std::max(widest, textWidth(m_grid, col, r, viewport(), CellPaintOptions{}));
+        }
+    }
+    // A pixel over, so that the rounding of the width to whole pixels cuts nothing.
+    const double needed = (std::ceil(widest) + 1) / kPixelsPerChar;
+    if (widest > 0 && needed > m_grid.ColWidth(col))
+        m_grid.setColWidth(col, needed);
 }
 
 void GridView::applyLayout()

@@ -73,6 +73,11 @@ public:
     // of the event loop.
     void refresh();
 
+    // Widens column `col` (0: the row headings) so that the texts of its rows `firstRow` to
+    // `lastRow` show whole as this view draws them: a heading with the header's margins, a list
+    // cell with its arrow. A column wide enough keeps its width.
+    void widenColumnToFit(int col, int firstRow, int lastRow);
+
     // Whole-grid drag and drop: with it on, moving the mouse with the right button alone held
     // starts a drag of the grid itself (GridDragData), and a grid drag released over this
     // grid raises GridDropped. Off by default: the grid then drags and drops nothing.
