@@ -15,6 +15,7 @@
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
 #include "tests/views/FinestraClassificaSupport.h"
+#include "platform/ui/gui/QtTranslation.h"
 #include "views/gui/GraficoGiocatore.h"
 #include "views/gui/frmGiocatore.h"
 
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QLabel>
@@ -268,6 +271,32 @@ TEST_F(SchedaGiocatoreTest, TheChartDrawsOnceAfterABurstAndKeepsItsColours)
     QTest::qWait(600);
     EXPECT_EQ(f->disegniGrafico(), dopo);
     EXPECT_FALSE(f->Timer1->isActive());
+}
+
+// At the card's first size the chart's axes read whole and in Italian: the matchdays along
+// the bottom as many as fit, none cut to dots, and the value axis's fractions with the
+// decimal comma (a player without grades has it from 0 to 1 in quarters).
+TEST_F(SchedaGiocatoreTest, TheChartsAxesReadWholeAndWithTheDecimalComma)
+{
+    const QLocale prima;
+    ui::useItalianNumbersAndDates(); // as the program does at start
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    frmGiocatore *f = apri(stagione.archivio.giocatori[0]);
+    ASSERT_TRUE(f);
+    f->SSActiveTabs1->setCurrentIndex(2);
+    QTest::qWait(600);
+    ASSERT_EQ(f->graph->asseValori(), (std::pair<double, double>{0, 1}));
+    ASSERT_EQ(f->graph->dati().righe.size(), 38);
+    QStringList etichette;
+    for (QGraphicsItem *voce : f->graph->scene()->items())
+        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce); testo && testo->isVisible())
+            etichette << testo->toPlainText();
+    QLocale::setDefault(prima);
+    const QString tutte = etichette.join(u' ');
+    EXPECT_TRUE(etichette.contains(QStringLiteral("0,25"))) << qPrintable(tutte);
+    EXPECT_FALSE(etichette.contains(QStringLiteral("0.25"))) << qPrintable(tutte);
+    EXPECT_TRUE(etichette.contains(QStringLiteral("1"))) << qPrintable(tutte);
+    EXPECT_FALSE(tutte.contains(QStringLiteral("..."))) << qPrintable(tutte);
 }
 
 TEST_F(SchedaGiocatoreTest, TheChartRunsToTheLastPlayedMatchdayAndBreaksWhereThereIsNoGrade)

@@ -1,5 +1,7 @@
 #include "views/gui/GraficoClassifica.h"
 
+#include "views/gui/EtichetteRighe.h"
+
 #include "common/Numbers.h"
 #include "platform/grid/Cell.h"
 
@@ -145,16 +147,9 @@ void GraficoClassifica::ridisegna()
 
 void GraficoClassifica::etichetteRighe()
 {
-    const int righe = m_dati.righe();
-    for (const QString &etichetta : m_asseX->categoriesLabels())
-        m_asseX->remove(etichetta);
-    m_asseX->setRange(0.5, std::max(1, righe) + 0.5);
-    // Every row is labelled while the labels fit the plot; otherwise every second, third... row.
-    const int posti = std::max(2, int(chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.7) / 28);
-    const int passo = std::max(1, (righe + posti - 1) / posti);
-    for (int r = 0; r < righe; r += passo)
-        if (!m_dati.etichetteRighe[r].isEmpty())
-            m_asseX->append(m_dati.etichetteRighe[r], r + 1);
+    // Row r is drawn at r + 1.
+    EtichettaRighe(*m_asseX, m_dati.etichetteRighe,
+                   chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.7, 1);
 }
 
 void GraficoClassifica::drawBackground(QPainter *painter, const QRectF &rect)

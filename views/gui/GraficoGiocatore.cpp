@@ -1,7 +1,9 @@
 #include "views/gui/GraficoGiocatore.h"
 
+#include "views/gui/EtichetteRighe.h"
+
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,14 +25,13 @@ GraficoGiocatore::GraficoGiocatore(QWidget *parent)
     grafico->legend()->hide();
     grafico->setMargins(QMargins(2, 2, 2, 2));
     grafico->setBackgroundRoundness(0);
-    m_asseX = new QBarCategoryAxis(grafico);
+    m_asseX = new QCategoryAxis(grafico);
+    m_asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_asseY = new QValueAxis(grafico);
-    m_asseY->setLabelFormat(QStringLiteral("%g"));
-    // Thirty-eight matchdays along the bottom: small upright labels, so each shows whole.
-    QFont piccolo = m_asseX->labelsFont();
-    piccolo.setPointSizeF(7);
-    m_asseX->setLabelsFont(piccolo);
-    m_asseX->setLabelsAngle(-90);
+    // Fractions with the program's decimal comma, not printf's point; a localised format needs
+    // its precision.
+    m_asseY->setLabelFormat(QStringLiteral("%.4g"));
+    grafico->setLocalizeNumbers(true);
     grafico->addAxis(m_asseX, Qt::AlignBottom);
     grafico->addAxis(m_asseY, Qt::AlignLeft);
     disegna(m_dati, std::nullopt, false);
@@ -135,14 +136,7 @@ void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optio
 {
     m_dati = dati;
     chart()->removeAllSeries();
-    QStringList etichette;
-    for (const scheda::RigaGrafico &r : std::as_const(m_dati.righe))
-        etichette << r.etichetta;
-    // Every change of an axis lays all its labels out again: only real changes are made.
-    if (m_asseX->categories() != etichette) {
-        m_asseX->clear();
-        m_asseX->append(etichette);
-    }
+    etichetteRighe();
 
     // The axis first: the 3-D band's depth follows it.
     QList<double> tutti;
@@ -175,6 +169,21 @@ void GraficoGiocatore::disegna(const scheda::DatiGraficoScheda &dati, std::optio
         aggiungiSerie(s, colore, treD);
         aggiungiLinee(valori[s - 1], colore);
     }
+}
+
+void GraficoGiocatore::etichetteRighe()
+{
+    QStringList etichette;
+    for (const scheda::RigaGrafico &r : std::as_const(m_dati.righe))
+        etichette << r.etichetta;
+    // Row i is drawn at i.
+    EtichettaRighe(*m_asseX, etichette, chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.8, 0);
+}
+
+void GraficoGiocatore::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    etichetteRighe();
 }
 
 std::pair<double, double> GraficoGiocatore::asseValori() const

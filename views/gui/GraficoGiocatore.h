@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QPointF>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -40,14 +40,19 @@ public:
     // The tip of point `punto` (from 0) of series `serie` (1 or 2).
     QString testoPunto(int serie, int punto) const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The matchdays along the bottom, as many as the plot's width holds whole.
+    void etichetteRighe();
     void aggiungiSerie(int serie, const QColor &colore, bool treD);
     void aggiungiBanda(const QList<QPointF> &punti, const QColor &colore);
     void aggiungiLinee(const QList<scheda::PuntoSerie> &punti, const QColor &colore);
     QLineSeries *linea(const QColor &colore, Qt::PenStyle stile, int spessore);
 
     scheda::DatiGraficoScheda m_dati;
-    QBarCategoryAxis *m_asseX = nullptr;
+    QCategoryAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
     bool m_approssima = false;
 };
