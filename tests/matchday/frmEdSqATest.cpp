@@ -21,6 +21,7 @@
 #include "matchday/gui/frmTrasferisci.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/Dao.h"
+#include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/shell/Shell.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +129,33 @@ TEST_F(frmEdSqATest, ItOpensOnTheFirstTeamAtTheLastPlayedMatchday)
     EXPECT_TRUE(f->cmbGior->isVisible());
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+// The player list, first shown after the window took its size, lays its columns over its
+// whole width, the names taking what the others leave, and shows every role word whole.
+TEST_F(frmEdSqATest, TheListFirstShownFillsItsWidthWithEveryRoleWordWhole)
+{
+    auto f = apri();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->resize(f->width() + 120, f->height());
+    QApplication::processEvents();
+    f->tabSq->setCurrentIndex(1);
+    QApplication::processEvents();
+    grid::GridView *lista = f->grdSq;
+    int colonne = 0;
+    for (int c = 0; c < lista->model()->columnCount(); ++c)
+        if (!lista->isColumnHidden(c))
+            colonne += lista->columnWidth(c);
+    EXPECT_GE(colonne, lista->viewport()->width() - lista->verticalHeader()->width() - 8);
+    EXPECT_LE(colonne, lista->viewport()->width());
+    const grid::Grid &g = lista->grid();
+    int centrocampisti = 0;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+        if (g.GetText(6, r) == QLatin1String("Centrocampista")) {
+            ++centrocampisti;
+            EXPECT_LE(grid::textWidth(g, 6, r, lista->viewport(), {}), lista->columnWidth(5)) << "riga " << r;
+        }
+    EXPECT_GT(centrocampisti, 0);
 }
 
 TEST_F(frmEdSqATest, AnEditedPlayerIsSavedWhenTheEditorMovesOnAndAnnullaUndoesIt)
