@@ -55,13 +55,15 @@ GenerazioneIncontri::GenerazioneIncontri(MagazzinoGenerazione &magazzino, Classi
 }
 
 // Once a group has been processed its matches stay as the run left them, so whether it has
-// ended is asked of the storage once per run.
+// ended is asked of the storage once per run; a group the run filled has a match for each of
+// its pairings.
 bool GenerazioneIncontri::terminato(qint32 idGirone)
 {
     if (!GironeGiaElaborato(idGirone))
-        return m_magazzino.GironeTerminato(idGirone);
+        return m_magazzino.GironeTerminato(idGirone, false);
     if (!m_terminati.contains(idGirone))
-        m_terminati.insert(idGirone, m_magazzino.GironeTerminato(idGirone));
+        m_terminati.insert(idGirone,
+                           m_magazzino.GironeTerminato(idGirone, !m_esito.GironiIncompleti.contains(idGirone)));
     return m_terminati.value(idGirone);
 }
 

@@ -38,7 +38,8 @@ public:
     // The group's templates by ascending Serie A matchday.
     virtual QList<cAccoppiamento> ListaAccoppiamentiGirone(qint32 idGirone) = 0;
     virtual QList<cPiazzamento> ListaPiazzamentiGirone(qint32 idGirone) = 0;
-    virtual bool GironeTerminato(qint32 idGirone) = 0;
+    // `incontriGenerati`: the run has just made a match for each of the group's pairings.
+    virtual bool GironeTerminato(qint32 idGirone, bool incontriGenerati) = 0;
 
     // The run's matches: park the stored match with the same key (or add it), keep the
     // played matches of a group that produces none this run, and at the end delete what was

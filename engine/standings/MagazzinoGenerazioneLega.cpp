@@ -90,9 +90,9 @@ QList<cPiazzamento> MagazzinoGenerazioneLega::ListaPiazzamentiGirone(qint32 idGi
     return out;
 }
 
-bool MagazzinoGenerazioneLega::GironeTerminato(qint32 idGirone)
+bool MagazzinoGenerazioneLega::GironeTerminato(qint32 idGirone, bool incontriGenerati)
 {
-    return GironeTerminatoRapido(m_db, idGirone);
+    return GironeTerminatoRapido(m_db, idGirone, incontriGenerati);
 }
 
 void MagazzinoGenerazioneLega::ParcheggiaIncontro(cIncontro &incontro)

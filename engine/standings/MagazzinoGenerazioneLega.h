@@ -29,7 +29,7 @@ public:
     QList<cPassaGruppo> ListaPassaGruppo() override;
     QList<cAccoppiamento> ListaAccoppiamentiGirone(qint32 idGirone) override;
     QList<cPiazzamento> ListaPiazzamentiGirone(qint32 idGirone) override;
-    bool GironeTerminato(qint32 idGirone) override;
+    bool GironeTerminato(qint32 idGirone, bool incontriGenerati) override;
     void ParcheggiaIncontro(cIncontro &incontro) override;
     void ConservaGironeIncompleto(qint32 idGirone) override;
     void Concludi() override;

@@ -98,7 +98,7 @@ QList<cPiazzamento> LegaInMemoria::ListaPiazzamentiGirone(qint32 g)
     return out;
 }
 
-bool LegaInMemoria::GironeTerminato(qint32 g)
+bool LegaInMemoria::GironeTerminato(qint32 g, bool)
 {
     const auto modelli = ListaAccoppiamentiGirone(g);
     if (modelli.isEmpty())

@@ -42,7 +42,7 @@ struct LegaInMemoria : FonteClassificaInMemoria, MagazzinoGenerazione
     QList<cPassaGruppo> ListaPassaGruppo() override { return passaGruppo; }
     QList<cAccoppiamento> ListaAccoppiamentiGirone(qint32 g) override;
     QList<cPiazzamento> ListaPiazzamentiGirone(qint32 g) override;
-    bool GironeTerminato(qint32 g) override;
+    bool GironeTerminato(qint32 g, bool incontriGenerati) override;
     void ParcheggiaIncontro(cIncontro &m) override;
     void ConservaGironeIncompleto(qint32 g) override;
     void Concludi() override;

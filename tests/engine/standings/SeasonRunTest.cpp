@@ -46,8 +46,10 @@ protected:
                 .arg(girone));
     }
 
-    // Both answers for every group of the league; the groups that have ended.
-    QList<qint32> terminati(const char *stato)
+    // Both answers for every group of the league; the groups that have ended. After a
+    // generation, whose matches only have been played since, also the answer that takes each
+    // pairing's match as made.
+    QList<qint32> terminati(const char *stato, bool dopoGenerazione = false)
     {
         QList<qint32> out;
         dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Girone ORDER BY ID"));
@@ -55,6 +57,8 @@ protected:
             const qint32 g = rs[0].Value().toInt();
             const bool atteso = GironeTerminato(db, g);
             EXPECT_EQ(GironeTerminatoRapido(db, g), atteso) << stato << ", group " << g;
+            if (dopoGenerazione)
+                EXPECT_EQ(GironeTerminatoRapido(db, g, true), atteso) << stato << ", group " << g;
             if (atteso)
                 out.append(g);
         }
@@ -74,11 +78,11 @@ TEST_F(SeasonRunTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
 {
     EXPECT_TRUE(terminati("no match yet").isEmpty());
     genera();
-    EXPECT_TRUE(terminati("nothing played").isEmpty());
+    EXPECT_TRUE(terminati("nothing played", true).isEmpty());
 
     for (qint32 g : stagione.gironiCoppa)
         gioca(g);
-    EXPECT_EQ(terminati("cup groups played"), stagione.gironiCoppa);
+    EXPECT_EQ(terminati("cup groups played", true), stagione.gironiCoppa);
     genera(); // the group winners pass into the semi-finals
     ASSERT_GT(ContaIncontriGirone(db, stagione.semifinali), 0);
     gioca(stagione.semifinali);
@@ -86,7 +90,7 @@ TEST_F(SeasonRunTest, SameAnswerAsTheStoredQueriesThroughACupWithPasses)
     ASSERT_GT(ContaIncontriGirone(db, stagione.finale), 0);
     gioca(stagione.finale);
     gioca(stagione.gironeCampionato);
-    const QList<qint32> finita = terminati("cup and championship played");
+    const QList<qint32> finita = terminati("cup and championship played", true);
     EXPECT_TRUE(finita.contains(stagione.finale));
     EXPECT_TRUE(finita.contains(stagione.gironeCampionato));
     EXPECT_FALSE(finita.contains(stagione.gironeGranPremio));
