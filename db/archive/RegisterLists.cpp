@@ -4,6 +4,7 @@
 #include "db/archive/GradeRecordColumns.h"
 #include "db/core/LeagueDb.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace qvr {
@@ -21,32 +22,58 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
     }
     if (elenco.isEmpty())
         return;
-    // Streamed: a register reads some thirty rows per player, and keeping each as a row of
-    // Variants cost more than the reading itself.
+    // The appearances first, then each grade record they name once: equal grades are one
+    // record, so a register's thirty players share a few hundred, and reading each with every
+    // appearance took its twenty-five values from the engine and converted them again and
+    // again. Streamed: a register reads some thirty rows per player, and keeping each as a row
+    // of Variants cost more than the reading itself.
+    struct Presenza
+    {
+        qint32 giocatore;
+        int giornata;
+        qint32 punteggio;
+    };
+    QList<Presenza> presenze;
+    QSet<qint32> daLeggere;
+    archivio::leggiRighe(db.archiveHandle(),
+                         QStringLiteral("SELECT IDGiocatore, Giornata, IDSquadra, IDPunteggio FROM GiocaIn WHERE "
+                                        "IDGiocatore IN (")
+                             + elenco.join(u',') + QStringLiteral(");"),
+                         [&](const dao::Row &riga) {
+                             const int giornata = riga[1].toInt();
+                             if (giornata < 1 || giornata >= n)
+                                 return;
+                             const qint32 giocatore = riga[0].toInt();
+                             stagioni[giocatore].squadre[giornata] = riga[2].toInt();
+                             if (riga[3].isNull())
+                                 return;
+                             presenze.append({giocatore, giornata, riga[3].toInt()});
+                             daLeggere.insert(presenze.last().punteggio);
+                         });
+    if (daLeggere.isEmpty())
+        return;
+    QStringList chiavi;
+    for (qint32 id : std::as_const(daLeggere))
+        chiavi << archivio::n(id);
+    // An appearance whose record is missing has no grades, as with the records joined to it.
+    QHash<qint32, cPunteggio> punteggi;
     archivio::leggiRighe(
         db.archiveHandle(),
-        QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, Punteggio.ID AS IDP, "
-                       "Punteggio.GolFatti1, Punteggio.GolFatti2, Punteggio.GolFatti3, Punteggio.GolFattiSuRigore1, "
-                       "Punteggio.GolFattiSuRigore2, Punteggio.GolFattiSuRigore3, Punteggio.GolVittoria, "
-                       "Punteggio.GolPareggio, Punteggio.Voto1, Punteggio.Voto2, Punteggio.Voto3, "
-                       "Punteggio.ValoreSpeciale, Punteggio.Def1, Punteggio.Def2, Punteggio.Def3, Punteggio.RigSba, "
-                       "Punteggio.RigPar, Punteggio.Autogol1, Punteggio.Autogol2, Punteggio.Autogol3, "
-                       "Punteggio.GolSubiti, Punteggio.GolSubitiSuRigore, Punteggio.Assist, Punteggio.Amm, "
-                       "Punteggio.Esp FROM GiocaIn LEFT JOIN Punteggio ON GiocaIn.IDPunteggio = Punteggio.ID "
-                       "WHERE GiocaIn.IDGiocatore IN (")
-            + elenco.join(u',') + QStringLiteral(");"),
-        [&](const dao::Row &riga) {
-            const int giornata = riga[1].toInt();
-            if (giornata < 1 || giornata >= n)
-                return;
-            StagioneArchivio &s = stagioni[riga[0].toInt()];
-            s.squadre[giornata] = riga[2].toInt();
-            if (riga[3].isNull())
-                return;
+        QStringLiteral("SELECT ID, GolFatti1, GolFatti2, GolFatti3, GolFattiSuRigore1, GolFattiSuRigore2, "
+                       "GolFattiSuRigore3, GolVittoria, GolPareggio, Voto1, Voto2, Voto3, ValoreSpeciale, Def1, Def2, "
+                       "Def3, RigSba, RigPar, Autogol1, Autogol2, Autogol3, GolSubiti, GolSubitiSuRigore, Assist, Amm, "
+                       "Esp FROM Punteggio WHERE ID IN (")
+            + chiavi.join(u',') + QStringLiteral(");"),
+        [&punteggi](const dao::Row &riga) {
             cPunteggio p;
-            leggiValoriPunteggio(riga, p, 4);
-            s.punteggi[giornata] = p;
+            leggiValoriPunteggio(riga, p, 1);
+            punteggi.insert(riga[0].toInt(), p);
         });
+    for (const Presenza &presenza : std::as_const(presenze)) {
+        const auto letto = punteggi.constFind(presenza.punteggio);
+        if (letto != punteggi.cend())
+            stagioni[presenza.giocatore].punteggi[presenza.giornata] = *letto;
+    }
 }
 
 void ListaIncontriSerieA(LeagueDb &db, QList<cIncontraInA> &incontri)
