@@ -100,7 +100,7 @@ const char *const kOrigineConVoto =
 const char *const kOrigineSenzaVoto =
     "(Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)";
-// The grade records read apart: player, matchday and Serie A team, then the grade record.
+// The appearances read apart: player, matchday, Serie A team and grade record.
 enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggio };
 
 QHash<qint32, QString> nomiSquadreDiA(LeagueDb &db)
@@ -199,25 +199,71 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
     return lette;
 }
 
-// The grade records first, each player's of each matchday once, then the rows.
+// The grade records named, each read once, by record. One that is not there is missing here
+// too, as an inner join leaves out the appearance that names it.
+QHash<qint32, RigaFormazioneConPunteggio> punteggiNominati(LeagueDb &db, const QSet<qint32> &nominati)
+{
+    QHash<qint32, RigaFormazioneConPunteggio> punteggi;
+    if (nominati.isEmpty())
+        return punteggi;
+    QStringList chiavi;
+    chiavi.reserve(nominati.size());
+    for (qint32 id : nominati)
+        chiavi << QString::number(id);
+    punteggi.reserve(nominati.size());
+    db.leagueHandle()
+        .CreateQueryDef(QString(), QStringLiteral("SELECT %1 FROM Punteggio WHERE Punteggio.ID IN (%2);")
+                                       .arg(formazioni::colonnePunteggio(), chiavi.join(u',')))
+        .ReadRows([&punteggi](const dao::Row &voto) {
+            RigaFormazioneConPunteggio r;
+            formazioni::leggiPunteggio(voto, 0, r);
+            punteggi.insert(r.IDPunteggio, std::move(r));
+        });
+    return punteggi;
+}
+
+// The grade records first, each player's of each matchday once, then the rows. The
+// appearances are read alone and each grade record they name once: equal grades are one
+// record, so a team's players name a few hundred over a season, which joined to every
+// appearance came from the engine again and again.
 Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
                         const QHash<qint32, QString> &squadreDiA)
 {
+    struct Presenza
+    {
+        qint32 giocatore;
+        qint32 giornata;
+        qint32 squadraDiA;
+        qint32 punteggio;
+    };
+    QList<Presenza> presenze;
+    QSet<qint32> nominati;
+    apriConFiltro(db,
+                  QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, GiocaIn.IDPunteggio "
+                                 "FROM GiocaIn WHERE %1;")
+                      .arg(filtro.voti),
+                  filtro)
+        .ReadRows([&](const dao::Row &voto) {
+            if (voto[kVotoPunteggio].isNull())
+                return;
+            presenze.append({voto[kVotoGiocatore].toInt(), voto[kVotoGiornata].toInt(), voto[kVotoSquadraDiA].toInt(),
+                             voto[kVotoPunteggio].toInt()});
+            nominati.insert(presenze.last().punteggio);
+        });
+    const QHash<qint32, RigaFormazioneConPunteggio> punteggi = punteggiNominati(db, nominati);
+
     // A player's part of his rows on a Serie A matchday: all but the line-up's own columns.
     QHash<QPair<qint32, qint32>, RigaFormazioneConPunteggio> votati;
-    apriConFiltro(db,
-                  QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, %1 FROM "
-                                 "GiocaIn INNER JOIN Punteggio ON Punteggio.ID = GiocaIn.IDPunteggio WHERE %2;")
-             .arg(formazioni::colonnePunteggio(), filtro.voti),
-         filtro)
-        .ReadRows([&](const dao::Row &voto) {
-            RigaFormazioneConPunteggio r;
-            if (!datiGiocatore(giocatori, voto[kVotoGiocatore].toInt(), squadreDiA, voto[kVotoSquadraDiA].toInt(), r))
-                return;
-            formazioni::leggiPunteggio(voto, kVotoPunteggio, r);
-            const QPair<qint32, qint32> chiave{r.IDGiocatore, voto[kVotoGiornata].toInt()};
-            votati.insert(chiave, std::move(r));
-        });
+    votati.reserve(presenze.size());
+    for (const Presenza &p : std::as_const(presenze)) {
+        const auto punteggio = punteggi.constFind(p.punteggio);
+        if (punteggio == punteggi.cend())
+            continue;
+        RigaFormazioneConPunteggio r = *punteggio;
+        if (!datiGiocatore(giocatori, p.giocatore, squadreDiA, p.squadraDiA, r))
+            continue;
+        votati.insert({p.giocatore, p.giornata}, std::move(r));
+    }
 
     // Every row the condition picks, also one whose match is missing: the tally takes them all;
     // a line-up, only those of a match.

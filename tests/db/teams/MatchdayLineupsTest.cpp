@@ -105,22 +105,24 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
         }
     }
 
-    // One team over the season: each of its matches, and only its own.
-    const qint32 squadra = std::get<1>(s.incontriGiornata(1).first());
-    const FormazioniConPunteggio stagione = CaricaFormazioniSquadraConPunteggio(db, squadra);
-    const int partite = scalar(db.leagueHandle(),
-                               QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT IDIncontro FROM Formazione "
-                                              "WHERE IDSquadra=%1 AND IDLega=0);")
-                                   .arg(squadra))
-                            .toInt();
-    ASSERT_EQ(stagione.lati().size(), partite);
-    qint32 precedente = 0;
-    for (const FormazioniConPunteggio::Lato &lato : stagione.lati()) {
-        EXPECT_EQ(lato.idSquadra, squadra);
-        EXPECT_GT(lato.idIncontro, precedente);
-        precedente = lato.idIncontro;
-        ASSERT_EQ(descrivi(stagione.formazione(lato.idIncontro, squadra)),
-                  descrivi(unLato(db, lato.idIncontro, squadra)));
+    // Each team over the season: each of its matches, and only its own.
+    for (qint32 squadra : s.squadre.squadre) {
+        const FormazioniConPunteggio stagione = CaricaFormazioniSquadraConPunteggio(db, squadra);
+        const int partite = scalar(db.leagueHandle(),
+                                   QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT IDIncontro FROM Formazione "
+                                                  "WHERE IDSquadra=%1 AND IDLega=0);")
+                                       .arg(squadra))
+                                .toInt();
+        ASSERT_EQ(stagione.lati().size(), partite) << "team " << squadra;
+        qint32 precedente = 0;
+        for (const FormazioniConPunteggio::Lato &lato : stagione.lati()) {
+            EXPECT_EQ(lato.idSquadra, squadra);
+            EXPECT_GT(lato.idIncontro, precedente);
+            precedente = lato.idIncontro;
+            ASSERT_EQ(descrivi(stagione.formazione(lato.idIncontro, squadra)),
+                      descrivi(unLato(db, lato.idIncontro, squadra)))
+                << "team " << squadra << " match " << lato.idIncontro;
+        }
     }
 }
 
