@@ -25,7 +25,7 @@ const char *const kPosizioni =
     "INNER JOIN Tesserato ON Tesserato.IDGiocatore = Formazione.IDGioc "
     "WHERE Tesserato.IDSquadra=[P1] AND Formazione.IDSquadra+0=[P1] AND Formazione.IDLega+0=0 AND Formazione.Pos>=0;";
 
-enum ColonnaPosizione { cIncontro, cGiocatore, cPos, cNome, kTesserato, cRuolo, kVenduto, kInfortunio };
+enum ColonnaPosizione { pIncontro, pGiocatore, pPos, pNome, pTesserato, pRuolo, pVenduto, pInfortunio };
 
 } // namespace
 
@@ -42,20 +42,20 @@ QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(Leagu
     formazioni::RegistrazioniSquadra registrazioni;
     QSet<qint32> registrazioniViste;
     q.ReadRows([&](const dao::Row &c) {
-        const qint32 incontro = c[cIncontro].toInt();
+        const qint32 incontro = c[pIncontro].toInt();
         if (!richiesti.contains(incontro))
             return;
-        const qint32 giocatore = c[cGiocatore].toInt();
-        const qint32 tesserato = c[kTesserato].toInt();
+        const qint32 giocatore = c[pGiocatore].toInt();
+        const qint32 tesserato = c[pTesserato].toInt();
         if (!registrazioniViste.contains(tesserato)) {
             registrazioniViste.insert(tesserato);
-            registrazioni.insert(giocatore, {tesserato, quint8(c[cRuolo].toInt()), c[kVenduto].toBool(),
-                                             c[kInfortunio].toInt() != -1});
+            registrazioni.insert(giocatore, {tesserato, quint8(c[pRuolo].toInt()), c[pVenduto].toBool(),
+                                             c[pInfortunio].toInt() != -1});
         }
         if (righeViste.contains({incontro, giocatore}))
             return;
         righeViste.insert({incontro, giocatore});
-        lette[incontro].append({giocatore, c[cNome].toString(), 0, qint16(c[cPos].toInt())});
+        lette[incontro].append({giocatore, c[pNome].toString(), 0, qint16(c[pPos].toInt())});
     });
 
     QHash<qint32, QList<PosizioneFormazione>> posizioni;
