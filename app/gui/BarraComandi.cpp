@@ -140,17 +140,18 @@ void BarraComandi::riempiMenu()
 
 void BarraComandi::creaBarre()
 {
-    // Eight toolbars in one row leave each its first tool and a "»". In three rows, at the
+    // Eight toolbars in one row leave each its first tool and a "»". In four rows, at the
     // window's design width, the league files with the league combo come first, then the
-    // views and the quick tools (both begin with the calendar), then the matchday work and
-    // the rest. Within a row the first toolbars get the room there is, so the most used lead;
-    // the others keep their first tool, which for the competitions is their list. A toolbar
-    // left out of the rows ends the last.
+    // views and the quick tools (both begin with the calendar), then the matchday work with
+    // the competitions, then the teams, the site and the forum. Within a row the first
+    // toolbars get the room there is, so the most used lead: the three steps of a matchday's
+    // work all show; the others keep their first tool, which for the competitions is their
+    // list. A toolbar left out of the rows ends the last.
     static const QList<QStringList> righe = {
         {QStringLiteral("Standard")},
         {QStringLiteral("Finestra"), QStringLiteral("Accesso Rapido")},
-        {QStringLiteral("Calcolo"), QStringLiteral("Competizioni"), QStringLiteral("Squadre"), QStringLiteral("Sito"),
-         QStringLiteral("Online")},
+        {QStringLiteral("Calcolo"), QStringLiteral("Competizioni")},
+        {QStringLiteral("Squadre"), QStringLiteral("Sito"), QStringLiteral("Online")},
     };
     for (qsizetype r = 0; r < righe.size(); ++r) {
         if (r > 0)

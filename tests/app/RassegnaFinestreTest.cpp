@@ -48,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -317,10 +318,18 @@ public:
                            .arg(cornice.height())
                            .arg(area.width())
                            .arg(area.height());
-        // A tool that does not fit its toolbar goes behind the toolbar's "»".
+        // A tool that does not fit its toolbar goes behind the toolbar's "»": the league and
+        // competition lists, which the commands act on, and the three steps of a matchday's
+        // work stay on view.
+        QStringList nascosti;
         for (const char *id : {"id_Leghe", "id_Competizione1"})
             if (!m_principale.barraComandi().combo(QString::fromLatin1(id))->isVisible())
-                difetti << QStringLiteral("frmQVR2000: %1 è nascosto dietro \"»\"").arg(QString::fromLatin1(id));
+                nascosti << QString::fromLatin1(id);
+        for (const char *id : {"ID_InserisciProssimaFormazione", "ID_InserisciProssimiVoti", "ID_CalcolaProssimiRisultati"})
+            if (auto *b = m_principale.findChild<QToolButton *>(QString::fromLatin1(id)); !b || !b->isVisible())
+                nascosti << QString::fromLatin1(id);
+        for (const QString &id : std::as_const(nascosti))
+            difetti << QStringLiteral("frmQVR2000: %1 è nascosto dietro \"»\"").arg(id);
     }
 
     // The windows the last click opened, by name.
