@@ -89,6 +89,21 @@ std::optional<Variant> QueryDefState::valueOf(const QString &parameterName) cons
     return it.value();
 }
 
+int QueryDefState::indexOf(const QString &parameterName) const
+{
+    QString n = parameterName.trimmed();
+    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
+        n = n.mid(1, n.size() - 2);
+    // The name as the text writes it comes first, and mostly matches.
+    for (int i = 0; i < parameterNames.size(); ++i)
+        if (parameterNames[i] == n)
+            return i;
+    for (int i = 0; i < parameterNames.size(); ++i)
+        if (sameName(parameterNames[i], n))
+            return i;
+    return -1;
+}
+
 Parameter QueryDefState::parameter(int index)
 {
     Parameter p;
@@ -105,16 +120,7 @@ public:
     explicit ParametersSource(std::shared_ptr<QueryDefState> q) : m_q(std::move(q)) { m_q->analyse(); }
     int count() const override { return int(m_q->parameterNames.size()); }
     Parameter at(int i) const override { return m_q->parameter(i); }
-    int find(const QString &name) const override
-    {
-        QString n = name.trimmed();
-        if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
-            n = n.mid(1, n.size() - 2);
-        for (int i = 0; i < m_q->parameterNames.size(); ++i)
-            if (sameName(m_q->parameterNames[i], n))
-                return i;
-        return -1;
-    }
+    int find(const QString &name) const override { return m_q->indexOf(name); }
     void append(const Parameter &) override { throw jetError(jet::kInvalidOperation); }
     void remove(const QString &) override { throw jetError(jet::kInvalidOperation); }
 
@@ -243,7 +249,14 @@ ParameterCollection QueryDef::Parameters() const
 
 void QueryDef::SetParameter(const QString &name, const Variant &value)
 {
-    Parameters()[name].SetValue(value);
+    // As Parameters()[name].SetValue(value), without making the collection for each value: a
+    // reader sets dozens of them before every run of its statement.
+    auto s = QueryDefState::stateOf(*this);
+    s->analyse();
+    const int i = s->indexOf(name);
+    if (i < 0)
+        throw jetError(jet::kItemNotFound);
+    s->values.insert(s->parameterNames[i].toCaseFolded(), value);
 }
 
 Recordset QueryDef::OpenRecordset(int type, int options)

@@ -187,6 +187,8 @@ struct QueryDefState : std::enable_shared_from_this<QueryDefState>
     int recordsAffected = 0;
 
     void analyse();              // fills the parameter names from the translation
+    // The place of the parameter in parameterNames (brackets and letter case aside), or -1.
+    int indexOf(const QString &parameterName) const;
     Parameter parameter(int index);
     std::optional<Variant> valueOf(const QString &name) const;
     static std::shared_ptr<QueryDefState> stateOf(const QueryDef &q);
