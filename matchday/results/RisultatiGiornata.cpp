@@ -233,13 +233,14 @@ bool RisultatiGiornata::calcola()
     auto &valutazione = static_cast<ValutazioneRisultati &>(*m_valutazione);
     valutazione.righe.clear();
     // An entry computed before may be computed again after its line-ups or a grade changed
-    // (the line-up window, a grade correction): from then on every side is read from the file.
-    // Computing an entry writes only its own match's rows, so until then the line-ups read
-    // with the list are what the file holds for every entry not computed yet.
-    if (voce.giaCalcolata)
-        m_caricate.reset();
+    // (the line-up window, a grade correction): the matchday's line-ups are read again, as
+    // they are after what the object has stored, for it and the entries after it. Computing an
+    // entry writes only its own match's rows, so until then the line-ups read last are what
+    // the file holds for every entry not computed yet.
+    if (voce.giaCalcolata || !m_caricate)
+        m_caricate = CaricaFormazioniGiornataConPunteggio(m_db, m_giornata);
     voce.giaCalcolata = true;
-    EsitoIncontro esito = m_calcolo->Calcola(entrata, richiesta, m_caricate ? &*m_caricate : nullptr);
+    EsitoIncontro esito = m_calcolo->Calcola(entrata, richiesta, &*m_caricate);
     if (esito.errore) {
         m_errore = QStringLiteral("L'incontro %1 della giornata %2 non può essere calcolato:\n%3")
                        .arg(voce.testo)
@@ -388,9 +389,9 @@ void RisultatiGiornata::segnaEntrati(int lato)
     for (const RigaMostrata &riga : m_vista.righe[size_t(lato)])
         if (riga.idGiocatore != 0)
             giocatori << riga.idGiocatore;
-    // Until an entry is computed its rows are as the line-ups read with the list found them
-    // (calcola() lets those go before any entry is computed again): a recomputation that fields
-    // the same players writes nothing.
+    // Until an entry is computed its rows are as the line-ups read last found them (calcola()
+    // reads them again before any entry is computed again): a computation that fields the
+    // players already marked writes nothing.
     if (lega == 0 && m_caricate && m_caricate->entratiGiaMemorizzati(m.ID, squadra, giocatori))
         return;
     m_entrati->Registra(m.ID, squadra, lega, giocatori);
@@ -582,8 +583,8 @@ void RisultatiGiornata::CorreggiVoto(int lato, int k)
     RigaMostrata &riga = m_vista.righe[size_t(lato)][size_t(k - 1)];
     if (riga.idGiocatore == 0)
         return;
-    // The correction is in the archive: read the player's row of the line-up again. Any other
-    // entry of the matchday he plays in reads it again too.
+    // The correction is in the archive: read the player's row of the line-up again. The
+    // matchday's line-ups are read again before the next computation.
     m_caricate.reset();
     const RigaIncontro &m = m_esito.incontro;
     const qint32 squadra = lato == 0 ? m.IDCasa : m.IDFuori;

@@ -170,7 +170,7 @@ private:
     EsitoIncontro m_esito;
     std::array<QList<RigaFormazioneConPunteggio>, 2> m_formazioni;
     // The matchday's line-ups read together when the list was built; they serve each entry's
-    // first computation and are let go once anything may have changed them (see calcola()).
+    // first computation and are read again once anything may have changed them (see calcola()).
     std::optional<FormazioniConPunteggio> m_caricate;
     // The matchday's sheets as stored, kept as the object stores them: a sheet computed as it
     // is stored is not stored again. None when they could not be read: every sheet is stored.
