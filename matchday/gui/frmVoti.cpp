@@ -21,8 +21,6 @@
 #include "matchday/gui/frmImportazione.h"
 #include "matchday/gui/frmListaNonTrovati.h"
 #include "platform/dao/DaoError.h"
-#include "platform/grid/gui/CellPainter.h"
-#include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 
@@ -291,11 +289,7 @@ void frmVoti::allargaIntestazioni()
     for (int c = 1; c <= g.MaxCols(); ++c) {
         if (g.isColHidden(c))
             continue;
-        const int serve = g.cell(c, 1).fmt().type == grid::CellType::ComboBox
-                              ? grid::listCellWidth(g, c, 1)
-                              : QFontMetrics(grid::cellFont(g, c, 1)).horizontalAdvance(g.shownText(c, 1)) + 6;
-        if (serve > g.ColWidth(c) * grid::GridView::kPixelsPerChar)
-            g.setColWidth(c, serve / grid::GridView::kPixelsPerChar);
+        grdVoti->widenColumnToFit(c, 1, 1);
         colonne += int(std::ceil(g.ColWidth(c) * grid::GridView::kPixelsPerChar));
     }
     grdVoti->refresh();
