@@ -5,6 +5,7 @@
 #include "db/records/cSito.h"
 #include "db/records/cTabellino.h"
 #include "db/teams/LineupLoading.h"
+#include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
 #include "db/site/SiteSettings.h"
 #include "output/site/DatiFormazioni.h"
@@ -100,6 +101,20 @@ TEST(SitoValori, AFileThatCannotBeWrittenEndsTheRun)
 class SitoStagione : public ::testing::Test
 {
 protected:
+    // Every side of every match of the matchday, in the order the site writes them: `lato` is
+    // given the match, the team and its league.
+    template <class Lato>
+    void ogniLato(int giornata, Lato lato)
+    {
+        QList<cIncontro> incontri;
+        ListaIncontriGiornata(stagione.db(), qint16(giornata), incontri);
+        for (const cIncontro &inc : incontri) {
+            lato(inc, inc.IDCasa, inc.IDLegaCasa);
+            if (inc.IDTipo != 3)
+                lato(inc, inc.IDFuori, inc.IDLegaFuori);
+        }
+    }
+
     Season stagione;
     TempDir js;
     ContestoProva prova{stagione.db(), stagione.f.ui, js.path()};
@@ -189,28 +204,21 @@ TEST_F(SitoStagione, LineupFilesHoldEverySideAsTheOneSideLoaderReadsIt)
     ScriviDatiFormazioni(c);
     for (int giornata = 1; giornata <= 38; ++giornata) {
         QStringList attese;
-        QList<cIncontro> incontri;
-        ListaIncontriGiornata(db, qint16(giornata), incontri);
-        for (const cIncontro &inc : incontri) {
-            const auto lato = [&](qint32 squadra, qint32 lega) {
-                QList<RigaFormazione> righe;
-                CaricaFormazione(db, inc.ID, squadra, lega, righe);
-                const bool rigori = inc.IDTipo == 6 || inc.IDTipo == 7 || inc.IDTipo == 8;
-                for (qsizetype i = 1; i < righe.size(); ++i)
-                    attese << QStringLiteral("new Z(%1,%2,%3,xg%4,xa%5,%6,%7,%8)")
-                                  .arg(inc.ID)
-                                  .arg(squadra)
-                                  .arg(lega)
-                                  .arg(righe[i].IDGiocatore)
-                                  .arg(righe[i].IDSquadraDiA)
-                                  .arg(RuoloJs(righe[i].Ruolo))
-                                  .arg(righe[i].Pos)
-                                  .arg(rigori ? righe[i].Rig : 0);
-            };
-            lato(inc.IDCasa, inc.IDLegaCasa);
-            if (inc.IDTipo != 3)
-                lato(inc.IDFuori, inc.IDLegaFuori);
-        }
+        ogniLato(giornata, [&](const cIncontro &inc, qint32 squadra, qint32 lega) {
+            QList<RigaFormazione> righe;
+            CaricaFormazione(db, inc.ID, squadra, lega, righe);
+            const bool rigori = inc.IDTipo == 6 || inc.IDTipo == 7 || inc.IDTipo == 8;
+            for (qsizetype i = 1; i < righe.size(); ++i)
+                attese << QStringLiteral("new Z(%1,%2,%3,xg%4,xa%5,%6,%7,%8)")
+                              .arg(inc.ID)
+                              .arg(squadra)
+                              .arg(lega)
+                              .arg(righe[i].IDGiocatore)
+                              .arg(righe[i].IDSquadraDiA)
+                              .arg(RuoloJs(righe[i].Ruolo))
+                              .arg(righe[i].Pos)
+                              .arg(rigori ? righe[i].Rig : 0);
+        });
         QStringList scritte;
         for (const QString &riga : RigheDati(js.file(QStringLiteral("qvrFormazioniDati%1.js").arg(giornata))))
             if (riga.contains(QLatin1String("=new Z(")))
@@ -242,27 +250,15 @@ TEST_F(SitoStagione, SheetFilesHoldEverySideAsTheOneSheetReaderReadsIt)
         // Of each side: its keys, its players, their roles and the team's total (the values
         // before the Serie A teams of the players, the one after, and the last but the goals).
         QStringList attese;
-        QList<cIncontro> incontri;
-        ListaIncontriGiornata(db, qint16(giornata), incontri);
-        for (const cIncontro &inc : incontri) {
-            const auto lato = [&](qint32 squadra, qint32 lega) {
-                cTabellino t;
-                t.IDIncontro = inc.ID;
-                t.IDSquadra = squadra;
-                t.IDLega = lega;
-                if (inc.ID == danneggiata && squadra == fuori)
-                    t.Lista = t.Ruolo = QString();
-                else
-                    conTabellino += LeggiTabellino(db, t);
-                attese << QStringList{QStringLiteral("new T(%1").arg(inc.ID), QString::number(squadra),
-                                      QString::number(lega), TestoJs(t.Lista), TestoJs(t.Ruolo),
-                                      t.TotaleSquadraEsiste ? NumeroJs(t.TotaleSquadra) : QStringLiteral("\"x\"")}
-                              .join(u',');
-            };
-            lato(inc.IDCasa, inc.IDLegaCasa);
-            if (inc.IDTipo != 3)
-                lato(inc.IDFuori, inc.IDLegaFuori);
-        }
+        ogniLato(giornata, [&](const cIncontro &inc, qint32 squadra, qint32 lega) {
+            cTabellino t = TabellinoSegnaposto(inc.ID, squadra, lega);
+            if (inc.ID != danneggiata || squadra != fuori)
+                conTabellino += LeggiTabellino(db, t);
+            attese << QStringList{QStringLiteral("new T(%1").arg(inc.ID), QString::number(squadra),
+                                  QString::number(lega), TestoJs(t.Lista), TestoJs(t.Ruolo),
+                                  t.TotaleSquadraEsiste ? NumeroJs(t.TotaleSquadra) : QStringLiteral("\"x\"")}
+                          .join(u',');
+        });
         QStringList scritte;
         for (const QString &riga : RigheDati(js.file(QStringLiteral("qvrRisultatiDati%1.js").arg(giornata)))) {
             if (!riga.contains(QLatin1String("=new T(")))

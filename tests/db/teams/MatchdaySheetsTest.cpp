@@ -3,6 +3,7 @@
 #include "db/fixtures/MatchdayMatchLists.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cTabellino.h"
+#include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
 #include "db/teams/MatchdaySheets.h"
 #include "tests/db/teams/TeamsFixture.h"
@@ -14,13 +15,10 @@ namespace qvr::test {
 
 namespace {
 
+// A sheet with its keys alone.
 cTabellino chiave(qint32 incontro, qint32 squadra, qint32 lega = 0)
 {
-    cTabellino t;
-    t.IDIncontro = incontro;
-    t.IDSquadra = squadra;
-    t.IDLega = lega;
-    return t;
+    return TabellinoSegnaposto(incontro, squadra, lega);
 }
 
 } // namespace
