@@ -120,14 +120,19 @@ void GraficoClassifica::ridisegna()
         grafico->addSeries(linea);
         linea->attachAxis(m_asseX);
         linea->attachAxis(m_asseY);
-        QPen penna(coloreSerie(c));
-        penna.setWidth(2);
-        linea->setPen(penna);
         connect(linea, &QLineSeries::clicked, this, [this, c](const QPointF &p) { puntoScelto(c + 1, p); });
         m_linee.append(linea);
     }
 
+    // In 3-D a line is the front edge of its band, as thin as the far edge; in 2-D it stands
+    // alone, twice as wide. Wide antialiased lines take the rasterizer's slow path: twenty
+    // zig-zag lines of two pixels cost as much as the rest of the chart.
+    QPen penna;
+    penna.setWidth(m_treD ? 1 : 2);
     for (qsizetype c = 0; c < n; ++c) {
+        penna.setColor(coloreSerie(int(c)));
+        if (m_linee[c]->pen() != penna)
+            m_linee[c]->setPen(penna);
         const SerieGrafico &s = m_dati.serie[c];
         QList<QPointF> punti;
         punti.reserve(s.punti.size());
