@@ -272,7 +272,7 @@ QWidget *frmOpzioni::paginaSfondo()
     const struct
     {
         const char *nome, *testo, *suggerimento;
-    } opzioni[] = {{"optSfStd", "Standard &Windows", "Nessuno sfondo"},
+    } opzioni[] = {{"optSfStd", "Standard del &sistema", "Nessuno sfondo"},
                    {"optSfColore", "Colore &pieno", "Sfondo uniforme"},
                    {"optSfSfumatura", "Sf&umatura", "Sfondo sfumato"},
                    {"optSfImg", "&Immagine", "Immagine di sfondo"},
@@ -470,7 +470,7 @@ QWidget *frmOpzioni::paginaInternet()
     lp->addRow(QStringLiteral("Server:"), serverPortale);
     lp->addRow(QStringLiteral("Pagina delle disponibilità:"), paginaDispo);
     l->addWidget(portale);
-    auto *auto_ = casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione di Internet Explorer"));
+    auto *auto_ = casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione del sistema"));
     auto *proxy = casella(p, "chkProxy", QStringLiteral("Usa Proxy"));
     auto *indirizzo = crea<QLineEdit>(p, "txtProxyAddress");
     auto *porta = crea<QLineEdit>(p, "txtProxyPort");
@@ -537,7 +537,7 @@ QWidget *frmOpzioni::paginaHTML()
     auto *editor = new QGroupBox(QStringLiteral("Editor HTML"), p);
     auto *le = new QVBoxLayout(editor);
     le->addWidget(scelta(editor, "optHTMLNvu", QStringLiteral("Usa editor KompoZer (se installato)")));
-    le->addWidget(scelta(editor, "optHTMLStandard", QStringLiteral("Usa editor HTML predefinito in Windows")));
+    le->addWidget(scelta(editor, "optHTMLStandard", QStringLiteral("Usa editor HTML predefinito del sistema")));
     l->addWidget(editor);
     l->addStretch();
     return p;

@@ -59,7 +59,7 @@ QList<ArgomentoGuida> ArgomentiProgramma()
           {"Visualizza in orizzontale e poi in verticale", "La giornata 2 è a destra della giornata 1."},
           {"Visualizza in verticale e poi in orizzontale", "La giornata 2 è sotto la giornata 1."},
           {"Sfondo", "La scheda dello sfondo della finestra principale."},
-          {"Standard Windows, Colore pieno, Sfumatura, Immagine, Gruppo di immagini",
+          {"Standard del sistema, Colore pieno, Sfumatura, Immagine, Gruppo di immagini",
            "Il tipo di sfondo: nessuno, un colore uniforme, una sfumatura, un'immagine, o più immagini che si "
            "alternano."},
           {"Impostazioni colore", "Il riquadro del colore pieno, scelto con il pulsante \"Colore\"."},
@@ -94,7 +94,7 @@ QList<ArgomentoGuida> ArgomentiProgramma()
            "giocatori: il Server (finché è vuoto, \"nessun server configurato\", e nulla si scarica) e la Pagina "
            "delle disponibilità, in cui <giornata> e <database> stanno per la giornata e la serie dell'archivio."},
           {"Invia in HTML ( CR/LF --> <br /> )", "I messaggi partono in HTML, con gli a capo convertiti."},
-          {"Usa i parametri di connessione di Internet Explorer",
+          {"Usa i parametri di connessione del sistema",
            "Gli scaricamenti usano il proxy impostato nel sistema."},
           {"Usa Proxy", "Gli scaricamenti passano dal proxy indicato (indirizzo e porta). Se il proxy chiede "
                         "l'autenticazione, il programma chiede nome utente e password al momento della "
@@ -104,7 +104,7 @@ QList<ArgomentoGuida> ArgomentiProgramma()
                                    "\"Visualizza la licenza GNU LGPL (in inglese)\"."},
           {"HTML", "La scheda dell'editor delle pagine HTML."},
           {"Editor HTML", "Il riquadro con la scelta fra \"Usa editor KompoZer (se installato)\" e \"Usa editor "
-                          "HTML predefinito in Windows\", cioè quello del sistema."},
+                          "HTML predefinito del sistema\"."},
           kOk, kAnnulla, kGuida}},
     };
 }

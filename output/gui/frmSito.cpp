@@ -653,7 +653,7 @@ void frmSito::modificaHtml()
             shell::startDetached(kompozer, {QStringLiteral("-edit"), pagina});
             return;
         }
-        m_a.ui.message({QStringLiteral("L'editor KompoZer non è stato trovato. Avvio l'editor predefito di Windows.")});
+        m_a.ui.message({QStringLiteral("L'editor KompoZer non è stato trovato. Avvio l'editor predefinito del sistema.")});
     }
     m_a.apriNelDesktop(pagina);
 }

@@ -511,6 +511,8 @@ const QStringList &paroleInglesi()
         QStringLiteral("size"),      QStringLiteral("modified"), QStringLiteral("details"), QStringLiteral("show"),
         QStringLiteral("back"),      QStringLiteral("next"),     QStringLiteral("finish"),  QStringLiteral("select"),
         QStringLiteral("none"),      QStringLiteral("print"),    QStringLiteral("preview"), QStringLiteral("page"),
+        // Texts that send the user to another system's desktop are as foreign here as English.
+        QStringLiteral("windows"),   QStringLiteral("explorer"),
     };
     return parole;
 }

@@ -145,6 +145,8 @@ TEST(ControlliLeggibili, EnglishWordsAreSeenAndItalianOnesPassed)
         {"Data type conversion error.", "type, error"},
         {"Failed to connect to 127.0.0.1: Couldn't connect to server", "failed, couldn't, connect"},
         {"Field 'Lega.NomeArchivio' cannot be a zero-length string.", "cannot, field"},
+        {"Usa i parametri di connessione di Internet Explorer", "explorer"},
+        {"Standard &Windows", "windows"},
         {"&Sì", ""},
         {"&No", ""},
         {"OK", ""},
