@@ -89,11 +89,9 @@ const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
 // Joined with the grade record when there is one: the one-side loaders' joins without the
-// player and the Serie A team. A row without one is kept for the loader without grades. A row
-// whose player has no Serie A team on the matchday comes too, for its flag of who played
-// alone: the one-side loaders leave it out.
+// player and the Serie A team. A row without one is kept for the loader without grades.
 const char *const kOrigineConVoto =
-    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) LEFT JOIN GiocaIn ON "
+    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) LEFT JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
 // The same rows without the grade record.
@@ -164,10 +162,9 @@ QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
 }
 
 // Each row joined with its grade record, unless read without grades; the players of rows
-// without one go to `senzaVoto`, and with grades, those of every row whose flag of who played
-// is set to `entrati`.
+// without one go to `senzaVoto`.
 Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
-                  const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto, Entrati &entrati)
+                  const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto)
 {
     const QString sql = filtro.senzaVoti
                             ? QStringLiteral("SELECT %1GiocaIn.IDSquadra FROM %2 WHERE %3;")
@@ -178,12 +175,6 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
     dao::QueryDef q = apriConFiltro(db, sql, filtro);
     Lati lette;
     q.ReadRows([&](const dao::Row &campi) {
-        if (!filtro.senzaVoti) {
-            if (campi[rEntrato].toBool())
-                entrati[{campi[rIncontro].toInt(), campi[rSquadra].toInt()}].append(campi[rGiocatore].toInt());
-            if (campi[rOltre].isNull())
-                return;
-        }
         RigaFormazioneConPunteggio r;
         if (!datiGiocatore(giocatori, campi[rGiocatore].toInt(), squadreDiA, campi[rOltre].toInt(), r))
             return;
@@ -380,11 +371,11 @@ struct LettoreFormazioni
         SenzaVoto senzaVoto;
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
         caricate.m_conVoti = !filtro.senzaVoti;
-        caricate.m_conEntrati = filtro.voti.isEmpty() && !filtro.senzaVoti;
+        caricate.m_conEntrati = filtro.perGiornata && !filtro.senzaVoti;
         Lati lette = filtro.perGiornata ? righeGiornata(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto,
                                                         caricate.m_entrati)
                      : filtro.voti.isEmpty()
-                         ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto, caricate.m_entrati)
+                         ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
                          : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
         caricate.m_lati.reserve(caricate.m_lati.size() + lette.size());
         // Each side's rows as read are let go once its line-up is made, so that the next side's

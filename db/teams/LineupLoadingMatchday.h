@@ -47,7 +47,7 @@ public:
     // True when the flag of who played (Formazione.Entrato) is set, as read, on the rows of
     // exactly these players (in any order, a repeat counting once) among every row of the side,
     // also those its line-up leaves out: marking them would change nothing. Only for a match
-    // whose line-ups were read by matchday or by list of matches, with grades; false for others.
+    // whose line-ups were read by matchday with grades; false for others.
     bool entratiGiaMemorizzati(qint32 idIncontro, qint32 idSquadra, QList<qint32> giocatori) const;
 
 private:

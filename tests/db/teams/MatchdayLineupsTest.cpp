@@ -375,18 +375,17 @@ TEST(MatchdayLineups, TheStoredFlagsOfWhoPlayedCountEveryRowOfTheSide)
                                       .arg(senzaSquadra)
                                       .arg(maiTesserato));
 
-    for (const FormazioniConPunteggio &caricate :
-         {CaricaFormazioniGiornataConPunteggio(t.db(), 1), CaricaFormazioniIncontriConPunteggio(t.db(), {partita})}) {
-        ASSERT_EQ(caricate.formazione(partita, uno).size(), 3);   // element 0, the two graded rows
-        EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, uno, {maiTesserato, titolare, senzaSquadra, titolare}));
-        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare}));
-        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare, riserva, senzaSquadra, maiTesserato}));
-        // A side without rows has nobody marked.
-        EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, due, {}));
-        EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, due, {riserva}));
-    }
-    // Readers that see only part of the rows know nothing of the flags.
+    const FormazioniConPunteggio caricate = CaricaFormazioniGiornataConPunteggio(t.db(), 1);
+    ASSERT_EQ(caricate.formazione(partita, uno).size(), 3);   // element 0, the two graded rows
+    EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, uno, {maiTesserato, titolare, senzaSquadra, titolare}));
+    EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare}));
+    EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, uno, {titolare, riserva, senzaSquadra, maiTesserato}));
+    // A side without rows has nobody marked.
+    EXPECT_TRUE(caricate.entratiGiaMemorizzati(partita, due, {}));
+    EXPECT_FALSE(caricate.entratiGiaMemorizzati(partita, due, {riserva}));
+    // The other readers know nothing of the flags.
     EXPECT_FALSE(CaricaFormazioniGiornataSenzaVoti(t.db(), 1).entratiGiaMemorizzati(partita, due, {}));
+    EXPECT_FALSE(CaricaFormazioniIncontriConPunteggio(t.db(), {partita}).entratiGiaMemorizzati(partita, due, {}));
     EXPECT_FALSE(CaricaFormazioniSquadraConPunteggio(t.db(), uno).entratiGiaMemorizzati(partita, due, {}));
 }
 
