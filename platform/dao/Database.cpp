@@ -130,6 +130,28 @@ int jetTypeFromParameterType(const QString &typeText)
 }
 
 
+namespace {
+
+// A translation as the cache keeps it, with what binding its parameters needs worked out once:
+// each parameter's name case-folded and the type its PARAMETERS clause declares (0 when none).
+struct TranslationForBinding : SqlTranslation
+{
+    explicit TranslationForBinding(SqlTranslation t) : SqlTranslation(std::move(t))
+    {
+        QHash<QString, int> declared;
+        for (const auto &p : declaredParameters)
+            declared.insert(p.first.toCaseFolded(), jetTypeFromParameterType(p.second));
+        for (const QString &name : parameters) {
+            foldedParameters << name.toCaseFolded();
+            parameterTypes << declared.value(foldedParameters.last(), 0);
+        }
+    }
+    QStringList foldedParameters;
+    QList<int> parameterTypes;
+};
+
+} // namespace
+
 std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds)
 {
     // Record layers run the same texts over and over: each is translated once per schema state.
@@ -143,7 +165,7 @@ std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, 
     const EngineSchema schema(db);
     JetSqlOptions options;
     options.rowIds = rowIds;
-    auto made = std::make_shared<const SqlTranslation>(translateJetSql(jetSql, schema, options));
+    auto made = std::make_shared<const TranslationForBinding>(translateJetSql(jetSql, schema, options));
     conn.translations()[key] = {conn.generation(), made};
     return made;
 }
@@ -151,20 +173,20 @@ std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, 
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds)
 {
     BoundJetSql bound;
-    bound.translation = *cachedTranslation(db, jetSql, rowIds);
-    if (!bound.translation.ok) {
-        const int number = bound.translation.errorNumber ? bound.translation.errorNumber : jet::kSyntaxError;
-        throw DaoError(number, bound.translation.error.isEmpty() ? jetDescription(number, jetSql) : bound.translation.error);
+    const auto t = std::static_pointer_cast<const TranslationForBinding>(cachedTranslation(db, jetSql, rowIds));
+    bound.translation = t;
+    if (!t->ok) {
+        const int number = t->errorNumber ? t->errorNumber : jet::kSyntaxError;
+        throw DaoError(number, t->error.isEmpty() ? jetDescription(number, jetSql) : t->error);
     }
-    QHash<QString, int> declared;
-    for (const auto &p : bound.translation.declaredParameters)
-        declared.insert(p.first.toCaseFolded(), jetTypeFromParameterType(p.second));
+    // Looked up by their case-folded names, as the values are kept.
     int missing = 0;
-    for (const QString &name : bound.translation.parameters) {
-        const std::optional<Variant> v = parameterValue ? parameterValue(name) : std::nullopt;
+    bound.values.reserve(t->parameters.size());
+    for (qsizetype i = 0; i < t->parameters.size(); ++i) {
+        const std::optional<Variant> v = parameterValue ? parameterValue(t->foldedParameters[i]) : std::nullopt;
         if (!v)
             ++missing;
-        bound.values << (v ? convertLeniently(*v, declared.value(name.toCaseFolded(), 0)) : Variant());
+        bound.values << (v ? convertLeniently(*v, t->parameterTypes[i]) : Variant());
     }
     if (missing > 0)
         throw jetError(jet::kTooFewParameters, QString::number(missing));
@@ -261,9 +283,9 @@ void Database::Execute(const QString &jetSql, int options)
     Q_UNUSED(options);
     DatabaseImpl &db = impl(m_impl);
     const BoundJetSql bound = translateJetSqlFor(db, jetSql, {});
-    if (bound.translation.returnsRows)
+    if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(db, jetSql, bound.translation.sql, bound.values);
+    Statement st = prepareBound(db, jetSql, bound.translation->sql, bound.values);
     st.step();
     db.recordsAffected = st.changes();
 }

@@ -71,14 +71,38 @@ void QueryDefState::analyse()
     // Setting parameters one by one asks again each time: the text is analysed once per
     // schema state, and once per connection for all the QueryDefs that run it.
     Connection &c = db->c();
-    if (analysedGeneration == c.generation() && !analysedSql.isNull() && analysedSql == sql)
+    if (analysedGeneration == c.generation() && !analysedSql.isNull()
+        && (analysedSql.isSharedWith(sql) || analysedSql == sql))
         return;
     const QString key = QStringLiteral("\x02" "parameters\x1f") + db->alias() + QLatin1Char('\x1f') + sql;
     const auto list = derivedFromSchema<ParameterList>(c, key, [&] { return listParameters(*db, sql); });
     parameterNames = list->names;
     parameterTypes = list->types;
+    parameterFolded.clear();
+    parameterAt.clear();
+    parameterAtExact.clear();
+    for (int i = 0; i < parameterNames.size(); ++i) {
+        parameterFolded << parameterNames[i].toCaseFolded();
+        if (!parameterAt.contains(parameterFolded[i]))   // the first of a name
+            parameterAt.insert(parameterFolded[i], i);
+        if (!parameterAtExact.contains(parameterNames[i]))
+            parameterAtExact.insert(parameterNames[i], i);
+    }
     analysedSql = sql;
     analysedGeneration = c.generation();
+}
+
+// The name as the text writes it comes first, and mostly matches; then with or without its
+// brackets, in any letter case, the first parameter of that name.
+int QueryDefState::indexOf(const QString &parameterName) const
+{
+    QString n = parameterName.trimmed();
+    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
+        n = n.mid(1, n.size() - 2);
+    const auto exact = parameterAtExact.constFind(n);
+    if (exact != parameterAtExact.constEnd())
+        return exact.value();
+    return parameterAt.value(n.toCaseFolded(), -1);
 }
 
 std::optional<Variant> QueryDefState::valueOf(const QString &parameterName) const
@@ -87,21 +111,6 @@ std::optional<Variant> QueryDefState::valueOf(const QString &parameterName) cons
     if (it == values.constEnd())
         return std::nullopt;
     return it.value();
-}
-
-int QueryDefState::indexOf(const QString &parameterName) const
-{
-    QString n = parameterName.trimmed();
-    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
-        n = n.mid(1, n.size() - 2);
-    // The name as the text writes it comes first, and mostly matches.
-    for (int i = 0; i < parameterNames.size(); ++i)
-        if (parameterNames[i] == n)
-            return i;
-    for (int i = 0; i < parameterNames.size(); ++i)
-        if (sameName(parameterNames[i], n))
-            return i;
-    return -1;
 }
 
 Parameter QueryDefState::parameter(int index)
@@ -205,7 +214,9 @@ Variant Parameter::Value() const
 
 void Parameter::SetValue(const Variant &v)
 {
-    m_query->values.insert(Name().toCaseFolded(), v);
+    if (!m_query)
+        throw jetError(jet::kObjectInvalid);
+    m_query->values.insert(m_query->parameterFolded.value(m_index), v);
 }
 
 // ---------------------------------------------------------------- QueryDef
@@ -256,7 +267,7 @@ void QueryDef::SetParameter(const QString &name, const Variant &value)
     const int i = s->indexOf(name);
     if (i < 0)
         throw jetError(jet::kItemNotFound);
-    s->values.insert(s->parameterNames[i].toCaseFolded(), value);
+    s->values.insert(s->parameterFolded[i], value);
 }
 
 Recordset QueryDef::OpenRecordset(int type, int options)
@@ -272,9 +283,9 @@ void QueryDef::Execute(int options)
     Q_UNUSED(options);
     auto s = QueryDefState::stateOf(*this);
     const BoundJetSql bound = translateJetSqlFor(*s->db, SQL(), [s](const QString &name) { return s->valueOf(name); });
-    if (bound.translation.returnsRows)
+    if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(*s->db, SQL(), bound.translation.sql, bound.values);
+    Statement st = prepareBound(*s->db, SQL(), bound.translation->sql, bound.values);
     st.step();
     s->recordsAffected = st.changes();
     s->db->recordsAffected = s->recordsAffected;

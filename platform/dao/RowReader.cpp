@@ -119,7 +119,7 @@ void QueryDef::ReadRows(const EachRow &eachRow)
     auto s = QueryDefState::stateOf(*this);
     const QString sql = SQL();
     const BoundJetSql bound = translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); });
-    const SqlTranslation &t = bound.translation;
+    const SqlTranslation &t = *bound.translation;
     if (!t.returnsRows)
         throw jetError(jet::kInvalidOperation);
     Statement st = prepareBound(*s->db, sql, t.sql, bound.values);

@@ -73,7 +73,7 @@ using ParameterLookup = std::function<std::optional<Variant>(const QString &)>;
 // (3061 when some have none; each value converted to the type its PARAMETERS clause gives).
 struct BoundJetSql
 {
-    SqlTranslation translation;
+    std::shared_ptr<const SqlTranslation> translation;   // the cached one, shared
     QList<Variant> values;
 };
 // The translation of `jetSql` for a database, made once per schema state (failed ones too).
@@ -183,6 +183,9 @@ struct QueryDefState : std::enable_shared_from_this<QueryDefState>
     QList<int> parameterTypes;
     QString analysedSql;         // the text parameterNames were found in, and the schema state
     quint64 analysedGeneration = 0;
+    QStringList parameterFolded;     // parameterNames case-folded
+    QHash<QString, int> parameterAt; // the first parameter of each case-folded name
+    QHash<QString, int> parameterAtExact;   // and of each name as written: most lookups
     QHash<QString, Variant> values;  // by case-folded name
     int recordsAffected = 0;
 

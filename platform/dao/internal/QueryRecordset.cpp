@@ -230,7 +230,7 @@ std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<Database
         type = dbOpenDynaset;
     auto rs = std::make_shared<QueryRecordset>(db, type);
     const BoundJetSql bound = translateJetSqlFor(*db, jetSql, parameterValue, type == dbOpenDynaset);
-    const SqlTranslation &t = bound.translation;
+    const SqlTranslation &t = *bound.translation;
     if (!t.returnsRows)
         throw jetError(jet::kInvalidOperation);
     Statement st = prepareBound(*db, jetSql, t.sql, bound.values);

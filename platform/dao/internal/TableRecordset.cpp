@@ -242,10 +242,12 @@ protected:
     Slot currentSlot(int column) override { settled(); return Slot{&m_values[column], &m_loaded[column]}; }
     void settle() override { settled(); }
     void afterInsert(qint64) override {}
+    // The row written is read back only when something asks for it: a routine kept on one
+    // open table seeks its next row at once.
     void afterUpdate(qint64 rowid) override
     {
         if (m_state == State::Record && rowid == m_rowid)
-            reload();
+            m_reloadPending = true;
     }
     void afterDelete() override { m_state = State::Deleted; }
 
@@ -256,9 +258,14 @@ private:
     // at once, so that first row is read only when something asks where the recordset is.
     void settled() const
     {
+        auto *self = const_cast<TableRecordset *>(this);
+        if (m_reloadPending) {
+            if (m_state == State::Record)
+                self->reload();
+            self->m_reloadPending = false;
+        }
         if (!m_firstPending)
             return;
-        auto *self = const_cast<TableRecordset *>(this);
         self->m_firstPending = false;
         self->sync();
         self->first(false);
@@ -397,6 +404,7 @@ private:
             st.bind(i + 1, m_bindValues[nav.parts[i]]);
         if (!st.step())
             return false;
+        m_reloadPending = false;
         m_rowid = st.int64(0);
         m_writer->load(st, m_values, m_loaded);
         takeKeyValues();
@@ -438,6 +446,7 @@ private:
 
     void reload()
     {
+        m_reloadPending = false;
         if (!m_writer->read(m_rowid, m_values, m_loaded)) {
             m_state = State::Deleted;
             return;
@@ -447,6 +456,7 @@ private:
 
     State m_state = State::None;
     bool m_firstPending = false;
+    bool m_reloadPending = false;   // the current row was written since it was read
     bool m_bof = true;
     bool m_eof = true;
     bool m_afterLast = false;   // EOF was reached by moving forward, so MovePrevious finds the last

@@ -216,3 +216,40 @@ TEST_F(DaoNavigationTest, AnIndexMadeAnewWithOtherDirectionsIsFollowedByTheOpenR
 }
 
 } // namespace
+
+namespace qvr::dao::test {
+
+// A row whose key its Update changes is walked on from where the new key puts it; a row an
+// Update leaves and another statement then changes reads as stored now.
+TEST_F(DaoTest, AnUpdatedRowIsWalkedOnFromItsNewKey)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Numeri"), {{"N", dbLong}, {"Nome", dbText, 10}}, {{"PerN", {QStringLiteral("N")}}});
+    for (int n : {1, 2, 3, 4})
+        db.Execute(QStringLiteral("INSERT INTO Numeri (N, Nome) VALUES (%1, 'n%1');").arg(n));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Numeri"), dbOpenTable);
+    rs.SetIndex(QStringLiteral("PerN"));
+    rs.Seek(QStringLiteral("="), {2});
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Edit();
+    rs["N"].SetValue(10);
+    rs.Update();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    rs.MovePrevious();
+    EXPECT_EQ(rs["N"].Value(), Variant(10));
+    rs.MovePrevious();
+    EXPECT_EQ(rs["N"].Value(), Variant(4));
+
+    rs.Seek(QStringLiteral("="), {3});
+    rs.Edit();
+    rs["Nome"].SetValue(QStringLiteral("tre"));
+    rs.Update();
+    db.Execute(QStringLiteral("UPDATE Numeri SET Nome='altro' WHERE N=3;"));
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("altro")));
+    db.Execute(QStringLiteral("DELETE FROM Numeri WHERE N=3;"));
+    rs.Seek(QStringLiteral("="), {1});
+    EXPECT_EQ(rs["Nome"].Value(), Variant(QStringLiteral("n1")));
+}
+
+} // namespace qvr::dao::test
