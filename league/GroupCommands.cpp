@@ -223,6 +223,7 @@ bool PosizioniContigue(const QList<RigaSquadra> &righe)
 bool RinumeraPosizioni(LeagueDb &db, qint32 idGirone, const QList<RigaSquadra> &righe)
 {
     return InLivelloProprio(db, QStringLiteral("RinumeraPosizioni"), [&] {
+        RinumeroAccoppiamenti rinumero(db, idGirone);
         for (int r = 0; r < righe.size(); ++r) {
             const RigaSquadra &riga = righe[r];
             const qint16 nuova = qint16(r + 1);
@@ -277,9 +278,9 @@ bool RinumeraPosizioni(LeagueDb &db, qint32 idGirone, const QList<RigaSquadra> &
             // A template already moved is parked at minus its new position, so a later row whose
             // old position equals that number does not take it again.
             if (riga.Pos != nuova)
-                ParcheggiaPosizioneAccoppiamenti(db, idGirone, riga.Pos, nuova);
+                rinumero.Parcheggia(riga.Pos, nuova);
         }
-        RipristinaPosizioniAccoppiamenti(db, idGirone);
+        rinumero.Ripristina();
         return true;
     });
 }

@@ -154,6 +154,7 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
     if (inOrdine)
         return true;
 
+    RinumeroAccoppiamenti rinumero(db, idGirone);
     for (qsizetype k = 0; k < occupanti.size(); ++k) {
         Occupante &o = occupanti[k];
         const qint16 nuova = qint16(k + 1);
@@ -178,9 +179,9 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
             return false;
         // Parked under minus the new position, so a later occupant's move cannot catch them.
         if (nuova != o.posizione)
-            ParcheggiaPosizioneAccoppiamenti(db, idGirone, o.posizione, nuova);
+            rinumero.Parcheggia(o.posizione, nuova);
     }
-    RipristinaPosizioniAccoppiamenti(db, idGirone);
+    rinumero.Ripristina();
     return !db.LivelloInternoFallito();
 }
 
