@@ -46,6 +46,11 @@ QString fractionDigits(double fraction)
 
 double StrToDbl(const QString &text)
 {
+    return StrToDbl(QStringView(text));
+}
+
+double StrToDbl(QStringView text)
+{
     std::string integerDigits;
     std::string decimalDigits;
     bool decimal = false;

@@ -16,6 +16,7 @@ namespace qvr {
 // '12,5-' gives -12.5, '3 000' gives 3000, 'abc' and "" give 0. The result is the double
 // nearest to that decimal number. Never fails.
 double StrToDbl(const QString &text);
+double StrToDbl(QStringView text);
 
 // |x| to three decimals, truncated towards zero; with the league's rounding option
 // (`approssimaLega`, the league setting `Approssima`) the thousandth goes up when the digits

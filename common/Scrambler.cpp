@@ -22,14 +22,22 @@ unsigned char keyCode(const QString &key, qsizetype i)
 
 QString CifraXor(const QString &key, const QString &data)
 {
+    return codec::fromCp1252(CifraXorByte(key, codec::toCp1252(data)));
+}
+
+QByteArray CifraXorByte(const QString &key, const QByteArray &data)
+{
     const QString k = key.trimmed();
     if (k.size() < 2)
         throw RuntimeError::of(RuntimeError::InvalidArgument);
-    QString result = data;
-    for (qsizetype i = 1; i <= result.size(); ++i) {
-        const unsigned char d = codec::charToCp1252(result.at(i - 1));
-        result[i - 1] = codec::cp1252ToChar(keyCode(k, i) ^ d);
-    }
+    // The key's codes in the order they are taken: a file of grades is some ten thousand codes.
+    const qsizetype cycle = k.size() - 1;
+    QByteArray codici(cycle, Qt::Uninitialized);
+    for (qsizetype i = 0; i < cycle; ++i)
+        codici[i] = char(keyCode(k, i));
+    QByteArray result = data;
+    for (qsizetype i = 1; i <= result.size(); ++i)
+        result[i - 1] = char(uchar(codici[i % cycle]) ^ uchar(result[i - 1]));
     return result;
 }
 

@@ -7,6 +7,7 @@
 // the data (from 1) takes key character (i mod (L - 1)) + 1: positions 2, 3, ..., L - 1, then
 // 1, then 2 again. The last key character never takes part. Stored values depend on this
 // cycle, so it must not change.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,9 @@ namespace qvr {
 // it twice with the same key gives the data back. Throws InvalidArgument for a key shorter
 // than two characters.
 QString CifraXor(const QString &key, const QString &data);
+// The same on the codes themselves: each byte of `data` is a Windows-1252 code. For whole
+// files, read and scrambled as they are stored.
+QByteArray CifraXorByte(const QString &key, const QByteArray &data);
 
 // With `scramble` true: the scrambled codes as decimal numbers, each followed by "-", closed
 // by "\" ("" gives "\"), printable text that fits an ini file. With `scramble` false: such a

@@ -9,33 +9,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace qvr {
-
-namespace {
-
-// The pointers one statement writes: unused places repeat the last player with his record.
-constexpr int kPuntatoriPerScrittura = 25;
-
-// One statement for every piece: each named player's membership of the matchday takes the
-// record paired with him.
-QString testoScrittura()
-{
-    QStringList dichiarazioni{QStringLiteral("pGiornata Byte")};
-    QStringList giocatori;
-    QString valore = QStringLiteral("IDPunteggio");
-    for (int i = kPuntatoriPerScrittura; i >= 1; --i) {
-        dichiarazioni << QStringLiteral("g%1 Long, p%1 Long").arg(i);
-        giocatori.prepend(QStringLiteral("[g%1]").arg(i));
-        valore = QStringLiteral("IIf(IDGiocatore=[g%1],[p%1],%2)").arg(i).arg(valore);
-    }
-    return QStringLiteral("PARAMETERS %1; UPDATE GiocaIn SET IDPunteggio=%2 WHERE Giornata=[pGiornata] AND "
-                          "IDGiocatore IN (%3);")
-        .arg(dichiarazioni.join(QStringLiteral(", ")), valore, giocatori.join(QStringLiteral(", ")));
-}
-
-} // namespace
 
 PresenzeGiornata::PresenzeGiornata(LeagueDb &db, TabelleGiocatori &giocatori, TabellaPunteggi &punteggi,
                                    quint8 giornata)
@@ -43,6 +17,8 @@ PresenzeGiornata::PresenzeGiornata(LeagueDb &db, TabelleGiocatori &giocatori, Ta
     , m_giocatori(giocatori)
     , m_punteggi(punteggi)
     , m_giornata(giornata)
+    , m_puntatori(db.archiveRecordHandle(), QStringLiteral("GiocaIn"), QStringLiteral("IDGiocatore"),
+                  {QStringLiteral("IDPunteggio")}, QStringLiteral("Giornata=") + archivio::n(giornata))
 {
 }
 
@@ -137,7 +113,7 @@ bool PresenzeGiornata::Punta(const cGiocaIn &giocaIn)
 {
     if (giocaIn.Giornata != m_giornata)
         return scrivi() && m_giocatori.AggiornaGiocaIn(giocaIn);
-    m_puntatori.insert(giocaIn.IDGiocatore, giocaIn.IDPunteggio);
+    m_puntatori.Imposta(giocaIn.IDGiocatore, {dao::Variant(giocaIn.IDPunteggio)});
     const auto presenza = m_presenze.find(giocaIn.IDGiocatore);
     if (presenza != m_presenze.end()) {
         presenza->giocaIn.IDPunteggio = giocaIn.IDPunteggio;
@@ -162,29 +138,13 @@ bool PresenzeGiornata::Libera(std::optional<qint32> idGiocatore)
 
 bool PresenzeGiornata::scrivi()
 {
-    if (m_puntatori.isEmpty())
-        return true;
-    QList<qint32> giocatori = m_puntatori.keys();
-    std::sort(giocatori.begin(), giocatori.end());
     try {
-        if (m_scrittura.isNothing())
-            m_scrittura = m_db.archiveRecordHandle().CreateQueryDef(QString(), testoScrittura());
-        m_scrittura.SetParameter(QStringLiteral("pGiornata"), int(m_giornata));
-        for (qsizetype inizio = 0; inizio < giocatori.size(); inizio += kPuntatoriPerScrittura) {
-            for (int i = 0; i < kPuntatoriPerScrittura; ++i) {
-                const qint32 giocatore = giocatori[std::min(inizio + i, giocatori.size() - 1)];
-                m_scrittura.SetParameter(QStringLiteral("g%1").arg(i + 1), giocatore);
-                m_scrittura.SetParameter(QStringLiteral("p%1").arg(i + 1), m_puntatori.value(giocatore));
-            }
-            m_scrittura.Execute();
-        }
+        m_puntatori.Scrivi();
+        return true;
     } catch (const dao::DaoError &e) {
-        m_puntatori.clear();
         m_db.GestisciErroreDB(e, QStringLiteral("AggiornaGiocaIn"));
         return false;
     }
-    m_puntatori.clear();
-    return true;
 }
 
 } // namespace qvr

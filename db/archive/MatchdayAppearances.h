@@ -8,6 +8,7 @@
 // failures and their reports included, provided the job changes memberships and grade
 // pointers only through Punta, or calls Libera before it reads or writes them any other way.
 #include "db/records/SerieARecords.h"
+#include "db/settings/ScritturaPerChiave.h"
 #include "platform/dao/Dao.h"
 
 #include <QHash>
@@ -61,8 +62,7 @@ private:
     bool m_caricate = false;
     QHash<qint32, Presenza> m_presenze;   // by player, once carica() ran
     QSet<qint32> m_dalFile;               // players read from the file, not from m_presenze
-    QHash<qint32, qint32> m_puntatori;    // grade record held for each player
-    dao::QueryDef m_scrittura;
+    ScritturaPerChiave m_puntatori;       // the grade record held for each player
 };
 
 } // namespace qvr

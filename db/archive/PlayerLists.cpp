@@ -55,16 +55,12 @@ QString sqlGiocatoriGiornata(const QString &colonne, const QString &filtroSquadr
 const QString kFuoriSquadreSpeciali = QStringLiteral(
     "SquadraDiA.Nome<>'{SERIE ESTERA}' and SquadraDiA.Nome<>'{SERIE MINORE}' and SquadraDiA.Nome<>'{ELIMINATA}' and ");
 
-qint16 contaRighe(LeagueDb &db, const QString &sql)
+// The rows of the players of a matchday that the filter keeps, counted by the engine.
+qint16 contaGiocatori(LeagueDb &db, const QString &filtroSquadre, qint16 giornata)
 {
-    dao::Recordset rs = db.archiveHandle().OpenRecordset(sql, dao::dbOpenDynaset);
-    int righe = 0;
-    if (!rs.Eof()) {
-        rs.MoveLast();
-        righe = rs.RecordCount();
-    }
-    rs.Close();
-    return qint16(righe);
+    return qint16(
+        archivio::primoValore(db.archiveHandle(), sqlGiocatoriGiornata(QStringLiteral("Count(*)"), filtroSquadre, giornata, QString()))
+            .toInt());
 }
 
 } // namespace
@@ -146,12 +142,12 @@ QString ListaGiocatoriGiornataConSquadra(LeagueDb &db, QList<qint32> &ids, QStri
 
 qint16 ContaGiocatoriSerieAGiornata(LeagueDb &db, qint16 giornata)
 {
-    return contaRighe(db, sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID"), kFuoriSquadreSpeciali, giornata, QString()));
+    return contaGiocatori(db, kFuoriSquadreSpeciali, giornata);
 }
 
 qint16 ContaGiocatoriGiornata(LeagueDb &db, qint16 giornata)
 {
-    return contaRighe(db, sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID"), QString(), giornata, QString()));
+    return contaGiocatori(db, QString(), giornata);
 }
 
 } // namespace qvr

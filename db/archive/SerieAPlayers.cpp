@@ -215,13 +215,12 @@ qint32 GetSquadraDiAGiocatore(LeagueDb &db, qint32 idGiocatore, qint32 giornata)
 
 void ListaGiocatoriRuoli(LeagueDb &db, QList<GiocatoreRuolo> &giocatori)
 {
-    dao::Recordset rs = db.archiveHandle().OpenRecordset(kGiocatoreA, dao::dbOpenTable);
     archivio::svuota(giocatori);
-    giocatori.reserve(rs.RecordCount() + 1);
-    for (; !rs.Eof(); rs.MoveNext())
-        giocatori.append({qint16(rs[QStringLiteral("Ruolo")].Value().toInt()), rs[QStringLiteral("ID")].Value().toInt(),
-                          rs[QStringLiteral("Nome")].Value().toString()});
-    rs.Close();
+    // Streamed in the table's own order: the imports list every player before their lines.
+    db.archiveHandle().ReadStoredRows(kGiocatoreA, {QStringLiteral("Ruolo"), QStringLiteral("ID"), QStringLiteral("Nome")},
+                                      [&giocatori](const dao::Row &riga) {
+                                          giocatori.append({qint16(riga[0].toInt()), riga[1].toInt(), riga[2].toString()});
+                                      });
 }
 
 void ListaCodiciDuplicati(LeagueDb &db, QList<CodiceDuplicato> &codici)

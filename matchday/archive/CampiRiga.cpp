@@ -4,14 +4,16 @@
 
 namespace qvr {
 
+// The fields look into the line, without a copy of each: a grade file has 35 on each line.
 CampiRiga::CampiRiga(const QString &riga)
-    : m_campi(riga.split(u'\t'))
+    : m_riga(riga)
+    , m_campi(QStringView(m_riga).split(u'\t'))
 {
 }
 
-QString CampiRiga::testo(int n) const
+QStringView CampiRiga::campo(int n) const
 {
-    return n >= 1 && n <= m_campi.size() ? m_campi.at(n - 1) : QString();
+    return n >= 1 && n <= m_campi.size() ? m_campi.at(n - 1) : QStringView();
 }
 
 namespace {
@@ -25,7 +27,7 @@ bool cifra(QChar c)
 }
 
 // The run of ASCII digits of `t` from `da`: where it ends.
-qsizetype fineCifre(const QString &t, qsizetype da)
+qsizetype fineCifre(QStringView t, qsizetype da)
 {
     while (da < t.size() && cifra(t.at(da)))
         ++da;
@@ -33,7 +35,7 @@ qsizetype fineCifre(const QString &t, qsizetype da)
 }
 
 // The value of the digits of `t` from `da` to `a`, at most 18 of them.
-qint64 valoreCifre(const QString &t, qsizetype da, qsizetype a)
+qint64 valoreCifre(QStringView t, qsizetype da, qsizetype a)
 {
     qint64 valore = 0;
     for (qsizetype i = da; i < a; ++i)
@@ -43,9 +45,9 @@ qint64 valoreCifre(const QString &t, qsizetype da, qsizetype a)
 
 } // namespace
 
-std::optional<qint64> InteroInIntervallo(const QString &testo, qint64 minimo, qint64 massimo)
+std::optional<qint64> InteroInIntervallo(QStringView testo, qint64 minimo, qint64 massimo)
 {
-    const QString t = testo.trimmed();
+    const QStringView t = testo.trimmed();
     const bool segno = !t.isEmpty() && (t.at(0) == u'+' || t.at(0) == u'-');
     const qsizetype inizio = segno ? 1 : 0;
     const qsizetype cifre = t.size() - inizio;
@@ -59,9 +61,9 @@ std::optional<qint64> InteroInIntervallo(const QString &testo, qint64 minimo, qi
     return valore;
 }
 
-std::optional<double> VotoDaFile(const QString &testo)
+std::optional<double> VotoDaFile(QStringView testo)
 {
-    const QString t = testo.trimmed();
+    const QStringView t = testo.trimmed();
     if (!t.isEmpty()) {
         // An optional minus, up to 6 digits, and a "," or "." with up to 6 more; at least one
         // digit before the separator or after it.
@@ -89,13 +91,13 @@ std::optional<double> VotoDaFile(const QString &testo)
     return valore;
 }
 
-std::optional<quint8> RuoloDaLettera(const QString &testo)
+std::optional<quint8> RuoloDaLettera(QStringView testo)
 {
-    const QString t = testo.trimmed().toUpper();
+    const QStringView t = testo.trimmed();
     static const QString lettere = QStringLiteral("PDCA");
     if (t.size() != 1)
         return std::nullopt;
-    const qsizetype i = lettere.indexOf(t.at(0));
+    const qsizetype i = lettere.indexOf(t.at(0).toUpper());
     return i < 0 ? std::nullopt : std::optional<quint8>(quint8(i + 1));
 }
 

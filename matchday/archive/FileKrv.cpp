@@ -36,10 +36,9 @@ std::optional<QString> LeggiFileKrv(const QString &percorso, const QString &pezz
     const QByteArray byte = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    // The byte-for-byte decoding keeps every code, so scrambling the decoded text is
-    // scrambling the bytes; the unscrambled bytes are then read as the text they hold.
+    // The bytes are unscrambled as stored, then read as the text they hold.
     const QString chiave = ChiaveFileKrv(pezzoChiave, QFileInfo(percorso).fileName());
-    return codec::fromUtf8OrCp1252(codec::toCp1252(CifraXor(chiave, codec::fromCp1252(byte))));
+    return codec::fromUtf8OrCp1252(CifraXorByte(chiave, byte));
 }
 
 bool TestoConRigheCrLf(const QString &testo)
@@ -67,7 +66,7 @@ int ContaRigheGiocatori(const QString &testo)
         if (riga.startsWith(u';'))
             continue;
         const qsizetype tab = riga.indexOf(u'\t');
-        const auto codice = InteroInIntervallo(riga.left(tab < 0 ? riga.size() : tab).toString(), 1,
+        const auto codice = InteroInIntervallo(riga.left(tab < 0 ? riga.size() : tab), 1,
                                                std::numeric_limits<qint32>::max());
         if (codice)
             ++giocatori;

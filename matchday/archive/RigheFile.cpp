@@ -28,7 +28,7 @@ public:
     QString testo(int n) const { return m_campi.testoPulito(n); }
     qint64 intero(int n, qint64 minimo, qint64 massimo)
     {
-        const auto valore = InteroInIntervallo(m_campi.testo(n), minimo, massimo);
+        const auto valore = InteroInIntervallo(m_campi.campo(n), minimo, massimo);
         if (!valore)
             m_ok = false;
         return valore.value_or(0);
@@ -37,14 +37,14 @@ public:
     bool flag(int n) { return intero(n, kLongMin, kLongMax) != 0; }
     quint8 ruolo(int n)
     {
-        const auto valore = RuoloDaLettera(m_campi.testo(n));
+        const auto valore = RuoloDaLettera(m_campi.campo(n));
         if (!valore)
             m_ok = false;
         return valore.value_or(0);
     }
     double voto(int n)
     {
-        const auto valore = VotoDaFile(m_campi.testo(n));
+        const auto valore = VotoDaFile(m_campi.campo(n));
         if (!valore)
             m_ok = false;
         return valore.value_or(-1);
@@ -52,18 +52,17 @@ public:
     // Empty gives 0; anything else must be a whole number of the column's range.
     qint16 altezza(int n)
     {
-        const QString t = m_campi.testoPulito(n);
-        return t.isEmpty() ? 0 : qint16(intero(n, 0, std::numeric_limits<qint16>::max()));
+        return m_campi.campo(n).trimmed().isEmpty() ? 0 : qint16(intero(n, 0, std::numeric_limits<qint16>::max()));
     }
     // Empty, or not a number of the column's range, gives 0.
     qint16 peso(int n) const
     {
-        return qint16(InteroInIntervallo(m_campi.testo(n), 0, std::numeric_limits<qint16>::max()).value_or(0));
+        return qint16(InteroInIntervallo(m_campi.campo(n), 0, std::numeric_limits<qint16>::max()).value_or(0));
     }
     // The code decides alone whether the line is read at all.
     std::optional<qint32> codice() const
     {
-        const auto valore = InteroInIntervallo(m_campi.testo(1), kLongMin, kLongMax);
+        const auto valore = InteroInIntervallo(m_campi.campo(1), kLongMin, kLongMax);
         return valore ? std::optional<qint32>(qint32(*valore)) : std::nullopt;
     }
 
