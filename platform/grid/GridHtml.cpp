@@ -149,13 +149,15 @@ bool blank(QStringView text)
     return true;
 }
 
+// "#RRGGBB" in capital hexadecimal digits.
 QString htmlColour(Colour c)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(redOf(c), 2, 16, QChar(u'0'))
-        .arg(greenOf(c), 2, 16, QChar(u'0'))
-        .arg(blueOf(c), 2, 16, QChar(u'0'))
-        .toUpper();
+    static const char kCifre[] = "0123456789ABCDEF";
+    const char testo[7] = {'#',
+                           kCifre[redOf(c) >> 4],   kCifre[redOf(c) & 15],
+                           kCifre[greenOf(c) >> 4], kCifre[greenOf(c) & 15],
+                           kCifre[blueOf(c) >> 4],  kCifre[blueOf(c) & 15]};
+    return QString::fromLatin1(testo, 7);
 }
 
 QString borderCss(const Border &b)
@@ -184,16 +186,54 @@ struct CellHtml
     QByteArray close;
 };
 
-CellHtml makeLook(const CellFormat &f, bool header, bool centredHeader, const QString &font, double points)
+// Everything a cell's look is made of: cells whose formats are equal share it, whether or not
+// they share the format itself.
+struct Look
+{
+    int hAlign = AlignLeft;
+    int vAlign = AlignVCenter;
+    Colour back = colour::White;
+    Colour fore = colour::Black;
+    std::array<Border, 4> borders{};
+    QString font;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Look &) const = default;
+};
+
+size_t qHash(const Look &l, size_t seed)
+{
+    seed = qHashMulti(seed, l.hAlign, l.vAlign, l.back, l.fore, l.font, l.points, l.bold, l.italic, l.underline);
+    for (const Border &b : l.borders)
+        seed = qHashMulti(seed, b.style, b.colour);
+    return seed;
+}
+
+Look lookOfCell(const CellFormat &f, bool header, bool centredHeader, const QString &font, double points)
+{
+    return Look{centredHeader ? int(AlignCenter) : f.hAlign,
+                f.vAlign,
+                header && f.back == colour::White ? colour::Silver : f.back,
+                f.fore,
+                f.borders,
+                font,
+                points,
+                f.bold,
+                f.italic,
+                f.underline};
+}
+
+CellHtml makeLook(const Look &f)
 {
     QString attributes;
-    const int h = centredHeader ? AlignCenter : f.hAlign;
+    const int h = f.hAlign;
     attributes += h == AlignRight ? QStringLiteral(" ALIGN=RIGHT")
                   : h == AlignCenter ? QStringLiteral(" ALIGN=CENTER") : QStringLiteral(" ALIGN=LEFT");
     attributes += f.vAlign == AlignTop ? QStringLiteral(" VALIGN=TOP")
                   : f.vAlign == AlignBottom ? QStringLiteral(" VALIGN=BOTTOM") : QStringLiteral(" VALIGN=MIDDLE");
-    const Colour back = header && f.back == colour::White ? colour::Silver : f.back;
-    attributes += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(back));
+    attributes += QStringLiteral(" BGCOLOR=\"%1\" NOWRAP").arg(htmlColour(f.back));
     QStringList css;
     static const char *sides[] = {"left", "right", "top", "bottom"};
     for (int s = 0; s < 4; ++s)
@@ -205,8 +245,8 @@ CellHtml makeLook(const CellFormat &f, bool header, bool centredHeader, const QS
 
     CellHtml look;
     look.attributes = attributes.toLatin1();
-    look.open = "<FONT FACE=\"" + escapeHtml(font) + "\" SIZE=" + QByteArray::number(htmlFontSize(points))
-                + " STYLE=\"font-size:" + numberText(points).replace(u',', u'.').toLatin1() + "pt\" COLOR=\""
+    look.open = "<FONT FACE=\"" + escapeHtml(f.font) + "\" SIZE=" + QByteArray::number(htmlFontSize(f.points))
+                + " STYLE=\"font-size:" + numberText(f.points).replace(u',', u'.').toLatin1() + "pt\" COLOR=\""
                 + htmlColour(f.fore).toLatin1() + "\">";
     if (f.bold) {
         look.open += "<B>";
@@ -310,19 +350,21 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
     std::vector<QByteArray> columnStart(size_t(m_maxCols) + 1);
     for (int c = 0; c <= m_maxCols; ++c)
         columnStart[size_t(c)] = "<TD WIDTH=" + QByteArray::number(qint64(std::lround(ColWidth(c) * kPixelsPerChar)));
-    QHash<QPair<quintptr, int>, CellHtml> looks;
-    // Cells side by side mostly share their look.
+    // Looks by what they are made of; cells side by side mostly share their format, and so
+    // their look.
+    QHash<Look, CellHtml> looks;
     QPair<quintptr, int> lastKey{0, -1};
     const CellHtml *lastLook = nullptr;
     auto lookOf = [&](const Cell &cell, int c, int r, bool header) -> const CellHtml & {
         const CellFormat &f = cell.fmt();
         const bool centredHeader = header && f.hAlign == AlignLeft && cell.text.isEmpty();
         const QPair<quintptr, int> key{quintptr(&f), (header ? 2 : 0) | (centredHeader ? 1 : 0)};
-        if (key == lastKey)
+        if (key == lastKey && lastLook)
             return *lastLook;
-        auto it = looks.find(key);
+        const Look look = lookOfCell(f, header, centredHeader, fontNameAt(c, r), fontSizeAt(c, r));
+        auto it = looks.find(look);
         if (it == looks.end())
-            it = looks.insert(key, makeLook(f, header, centredHeader, fontNameAt(c, r), fontSizeAt(c, r)));
+            it = looks.insert(look, makeLook(look));
         lastKey = key;
         lastLook = &*it;
         return *it;

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <zip.h>
 
 #include <gtest/gtest.h>
@@ -207,4 +209,72 @@ TEST(GridExport, HtmlCellsReadAsTheGridShowsThem)
             EXPECT_EQ(rows[r][c], atteso) << c << "," << r;
         }
     }
+}
+
+// A cell's look is made of what its format holds, however the format came to it: cells given
+// the same look one by one read as cells given it together, and a cell differing in one thing
+// (colour, background, border, weight, size, alignment) has a look of its own.
+TEST(GridExport, HtmlCellsOfEqualFormatsShareTheirLookAndNoOther)
+{
+    test::TempDir dir;
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(9);
+    g.setDisplayColHeaders(false);
+    g.setDisplayRowHeaders(false);
+    const auto cella = [&](int c, int r) {
+        g.setCol(c);
+        g.setRow(r);
+    };
+    const auto sfondo = [&] { g.setBackColor(rgb(255, 255, 204)); };
+    // Column 1 one cell at a time, column 2 as one block.
+    for (int r = 1; r <= 9; ++r) {
+        g.SetText(1, r, QStringLiteral("x"));
+        g.SetText(2, r, QStringLiteral("x"));
+        cella(1, r);
+        sfondo();
+    }
+    g.setCol(2);
+    g.setRow(1);
+    g.setCol2(2);
+    g.setRow2(9);
+    g.setBlockMode(true);
+    sfondo();
+    g.setBlockMode(false);
+    // Rows 2 to 7 of both columns each differ from the others in one thing.
+    const std::function<void()> differenze[] = {
+        [&] { g.setForeColor(colour::Grey); },
+        [&] { g.setBackColor(rgb(204, 255, 204)); },
+        [&] { g.setFontBold(true); },
+        [&] { g.setFontSize(14); },
+        [&] { g.setTypeHAlign(AlignRight); },
+        [&] {
+            g.setBorderColour(colour::Grey);
+            g.setBorderStyle(1);
+            g.setBorderSides(SideBottom);
+            g.setAction(ActionBorder);
+        },
+    };
+    for (int k = 0; k < 6; ++k)
+        for (int c = 1; c <= 2; ++c) {
+            cella(c, k + 2);
+            differenze[k]();
+        }
+    const QString path = dir.file(QStringLiteral("Aspetti.htm"));
+    ASSERT_TRUE(g.ExportToHTML(path));
+    const QString html = QString::fromLatin1(dir.read(QStringLiteral("Aspetti.htm")));
+    static const QRegularExpression td(QStringLiteral("<TD WIDTH=\\d+([^\\n]*)</TD>"));
+    QStringList celle;
+    for (const auto &m : td.globalMatch(html))
+        celle << m.captured(1);
+    ASSERT_EQ(celle.size(), 18);
+    QStringList righe;
+    for (int r = 0; r < 9; ++r) {
+        EXPECT_EQ(celle[2 * r], celle[2 * r + 1]) << "row " << r + 1;
+        righe << celle[2 * r];
+    }
+    EXPECT_EQ(righe[0], righe[8]);
+    righe.removeLast();
+    righe.removeDuplicates();
+    EXPECT_EQ(righe.size(), 7);
 }
