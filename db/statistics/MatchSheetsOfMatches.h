@@ -15,5 +15,7 @@ struct cTabellino;
 // record's value. Nothing is written; an engine error, or a Null where LeggiTabellino refuses
 // one, reaches the caller.
 QList<cTabellino> CaricaModificatoriTabellini(LeagueDb &db, const QList<qint32> &idIncontri);
+// The same for every stored sheet, in one pass over the table: for the figures of every team.
+QList<cTabellino> CaricaModificatoriDiOgniTabellino(LeagueDb &db);
 
 } // namespace qvr

@@ -28,8 +28,10 @@ struct Filtro
     // may be needed, as a condition on GiocaIn, read apart: for the rows of many competitions,
     // where a player's grade of one matchday comes back in several rows.
     QString voti = {};
-    // With the grade records read apart: where every row read is also tallied.
+    // With the grade records read apart: where every row read is also tallied, and for the
+    // rows of many teams, where each team's rows are tallied.
     ConteggioTitolariEdEntrati *conteggio = nullptr;
+    QHash<qint32, ConteggioTitolariEdEntrati> *conteggiPerSquadra = nullptr;
     // Each row without its grade record (its Serie A team only): for line-ups without grades.
     bool senzaVoti = false;
     // The rows of the matches of one Serie A matchday, [P1], with each player's Serie A team
@@ -256,21 +258,33 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         votati.insert({p.giocatore, p.giornata}, std::move(r));
     }
 
+    // Each match's Serie A matchday from one pass over the matches: joined to every row, each
+    // row looked its match up again.
+    QHash<qint32, qint32> giornate;
+    db.leagueHandle()
+        .CreateQueryDef(QString(), QStringLiteral("SELECT Incontro.ID, Incontro.GiornataDiA FROM Incontro;"))
+        .ReadRows([&giornate](const dao::Row &c) { giornate.insert(c[0].toInt(), c[1].toInt()); });
+
     // Every row the condition picks, also one whose match is missing: the tally takes them all;
     // a line-up, only those of a match.
     Lati lette;
     apriConFiltro(db,
-                  QStringLiteral("SELECT %1Incontro.GiornataDiA, %2 FROM Formazione LEFT JOIN Incontro ON Incontro.ID = "
-                                 "Formazione.IDIncontro WHERE %3;")
-             .arg(QLatin1String(kColonneRiga), QLatin1String(ConteggioTitolariEdEntrati::kColonnaConta),
-                  filtro.condizione),
-         filtro)
+                  QStringLiteral("SELECT %1%2 FROM Formazione WHERE %3;")
+                      .arg(QLatin1String(kColonneRiga), QLatin1String(ConteggioTitolariEdEntrati::kColonnaConta),
+                           filtro.condizione),
+                  filtro)
         .ReadRows([&](const dao::Row &campi) {
-            if (filtro.conteggio && campi[rOltre + 1].toInt() == 1)
-                filtro.conteggio->riga(campi[rGiocatore].toInt(), campi[rPos].toInt());
-            if (campi[rOltre].isNull())
+            if (campi[rOltre].toInt() == 1) {
+                if (filtro.conteggio)
+                    filtro.conteggio->riga(campi[rGiocatore].toInt(), campi[rPos].toInt());
+                if (filtro.conteggiPerSquadra)
+                    (*filtro.conteggiPerSquadra)[campi[rSquadra].toInt()].riga(campi[rGiocatore].toInt(),
+                                                                             campi[rPos].toInt());
+            }
+            const auto giornata = giornate.constFind(campi[rIncontro].toInt());
+            if (giornata == giornate.cend())
                 return;
-            const auto votato = votati.constFind({campi[rGiocatore].toInt(), campi[rOltre].toInt()});
+            const auto votato = votati.constFind({campi[rGiocatore].toInt(), *giornata});
             if (votato == votati.cend())
                 return;
             RigaFormazioneConPunteggio r = votato.value();
@@ -520,6 +534,21 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
          QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])"),
          conteggio},
         nomiSquadreDiA(db), caricate);
+    return caricate;
+}
+
+FormazioniConPunteggio CaricaFormazioniSquadreConPunteggio(LeagueDb &db,
+                                                            QHash<qint32, ConteggioTitolariEdEntrati> *conteggi)
+{
+    // Every row of the open league and every appearance, each table read once in storage
+    // order: for the teams one by one, each team's rows and its players' appearances were
+    // found through their indexes, one table lookup each, twice the work of the whole tables.
+    // Each team's sides come as its own read gives them: a side's rows in storage order, and
+    // the rows of a player the team never registered are left out with its roles.
+    Filtro filtro{QStringLiteral("Formazione.IDLega+0=0"), {}, {}, {}, QStringLiteral("True")};
+    filtro.conteggiPerSquadra = conteggi;
+    FormazioniConPunteggio caricate;
+    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
     return caricate;
 }
 

@@ -94,6 +94,11 @@ private:
 // read (those of a missing match too) is also tallied there, for the team's statistics.
 FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 idSquadra,
                                                            ConteggioTitolariEdEntrati *conteggio = nullptr);
+// Every match of every open-league team, each team's sides as CaricaFormazioniSquadraConPunteggio
+// gives them: for those who need every team's (the team window's comparison with all teams).
+// With `conteggi`, each team's rows are tallied in its entry, as `conteggio` there.
+FormazioniConPunteggio CaricaFormazioniSquadreConPunteggio(LeagueDb &db,
+                                                            QHash<qint32, ConteggioTitolariEdEntrati> *conteggi = nullptr);
 // The open-league sides of the matches listed (any order; repeated IDs count once).
 FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<qint32> incontri);
 

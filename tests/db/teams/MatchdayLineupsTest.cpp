@@ -2,6 +2,7 @@
 // one-side loader gives it.
 #include "db/records/cFormazione.h"
 #include "db/teams/LineupLoading.h"
+#include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/LineupLoadingMatchday.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/db/teams/TeamsFixture.h"
@@ -124,6 +125,50 @@ TEST(MatchdayLineups, EverySideOfTheSeasonAsTheOneSideLoaderGivesIt)
                 << "team " << squadra << " match " << lato.idIncontro;
         }
     }
+}
+
+// Every team's line-ups read at once: each team's sides, every row of each, and its tallied
+// starts and substitutions, as its own read gives them; a row of a player the team never
+// registered stays out of its line-ups, though another team registered him.
+TEST(MatchdayLineups, EveryTeamReadAtOnceAsEachTeamAlone)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    const qint32 primo = s.squadre.squadre.first();
+    const qint32 estraneo =
+        scalar(db.leagueHandle(),
+               QStringLiteral("SELECT TOP 1 IDGiocatore FROM Tesserato WHERE IDSquadra<>%1 AND IDGiocatore NOT IN "
+                              "(SELECT IDGiocatore FROM Tesserato WHERE IDSquadra=%1);")
+                   .arg(primo))
+            .toInt();
+    const qint32 partita =
+        scalar(db.leagueHandle(), QStringLiteral("SELECT TOP 1 IDIncontro FROM Formazione WHERE IDSquadra=%1;").arg(primo))
+            .toInt();
+    db.leagueHandle().Execute(QStringLiteral("INSERT INTO Formazione (IDGioc, IDIncontro, IDSquadra, Pos, Entrato, IDLega) "
+                                             "VALUES (%1, %2, %3, 0, 0, 0);")
+                                  .arg(estraneo)
+                                  .arg(partita)
+                                  .arg(primo));
+    QHash<qint32, ConteggioTitolariEdEntrati> conteggi;
+    const FormazioniConPunteggio tutte = CaricaFormazioniSquadreConPunteggio(db, &conteggi);
+    int lati = 0;
+    for (qint32 squadra : s.squadre.squadre) {
+        ConteggioTitolariEdEntrati conteggio;
+        const FormazioniConPunteggio sola = CaricaFormazioniSquadraConPunteggio(db, squadra, &conteggio);
+        ASSERT_FALSE(sola.lati().isEmpty());
+        for (const FormazioniConPunteggio::Lato &lato : sola.lati()) {
+            ASSERT_EQ(descrivi(tutte.formazione(lato.idIncontro, squadra)), descrivi(sola.formazione(lato.idIncontro, squadra)))
+                << "team " << squadra << " match " << lato.idIncontro;
+            ++lati;
+        }
+        const TitolariEdEntrati attesi = conteggio.conteggi(db, squadra);
+        const TitolariEdEntrati letti = conteggi[squadra].conteggi(db, squadra);
+        EXPECT_EQ(letti.titolari, attesi.titolari) << "team " << squadra;
+        EXPECT_EQ(letti.entrati, attesi.entrati) << "team " << squadra;
+    }
+    EXPECT_EQ(tutte.lati().size(), lati);
+    for (const RigaFormazioneConPunteggio &r : tutte.formazione(partita, primo))
+        EXPECT_NE(r.IDGiocatore, estraneo);
 }
 
 // Many pieces at once, with every team's registrations read once for all of them.
