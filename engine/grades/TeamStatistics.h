@@ -4,20 +4,26 @@
 // opponents' averages, the biggest win and worst defeat, the longest runs, the players'
 // events over its line-ups, the index of starts, the substitutions and the average match
 // sheet modifiers. Nothing is stored; every call computes every figure afresh.
+#include "db/records/cTabellino.h"
+#include "db/statistics/TeamLineupCounts.h"
 #include "engine/grades/GradeContext.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace qvr {
 
+class FormazioniConPunteggio;
 class LeagueDb;
 struct IncontroSquadra;
 struct RigaFormazioneConPunteggio;
-struct cTabellino;
 
 // An extreme partial or total; an empty Dettaglio: no match supplied a text. A Cifra of
 // 10000 in a lowest figure: no match was counted.
@@ -126,12 +132,28 @@ double IndiceTitolari(const QList<qint16> &titolari);
 StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &contesto, qint32 idSquadra,
                                                         const QList<IncontroSquadra> &incontri,
                                                         const DatiFantasquadra &dati);
+// The line-ups of every open-league team with each team's starts and substitutions, and every
+// match sheet's modifiers, read at once for the statistics of many teams in a row (the team
+// window's comparison with all teams). It holds what was read: only for a run that sees no
+// edit.
+struct LettureDiOgniSquadra
+{
+    std::shared_ptr<const FormazioniConPunteggio> formazioni;
+    QHash<qint32, ConteggioTitolariEdEntrati> conteggi;
+    // By match, team and league.
+    std::shared_ptr<const std::map<std::tuple<qint32, qint32, qint32>, cTabellino>> tabellini;
+};
+LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db);
+
 // What the statistics of team `idSquadra` over `incontri` read of the open league: the line-ups,
-// starts and substitutions at once (none for an empty list), the sheets and names when asked.
-DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri);
-// The same, reading the line-ups, match sheets, team names, starts and substitutions from the
-// open league.
+// starts and substitutions at once (none for an empty list), or those of `lette` when given,
+// the sheets and names when asked.
+DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                        const LettureDiOgniSquadra *lette = nullptr);
+// The same, reading the line-ups (unless `lette` holds them), match sheets, team names, starts
+// and substitutions from the open league.
 StatisticheFantasquadra CalcolaStatisticheFantasquadra(LeagueDb &db, const ContestoVoti &contesto,
-                                                        qint32 idSquadra, const QList<IncontroSquadra> &incontri);
+                                                        qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                                        const LettureDiOgniSquadra *lette = nullptr);
 
 } // namespace qvr

@@ -21,9 +21,27 @@ namespace {
 
 using ChiaveTabellino = std::tuple<qint32, qint32, qint32>;
 
+std::shared_ptr<const std::map<ChiaveTabellino, cTabellino>> perChiave(const QList<cTabellino> &letti)
+{
+    auto tabellini = std::make_shared<std::map<ChiaveTabellino, cTabellino>>();
+    for (const cTabellino &t : letti)
+        tabellini->emplace(ChiaveTabellino{t.IDIncontro, t.IDSquadra, t.IDLega}, t);
+    return tabellini;
+}
+
 } // namespace
 
-DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri)
+LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db)
+{
+    LettureDiOgniSquadra lette;
+    lette.formazioni =
+        std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadreConPunteggio(db, &lette.conteggi));
+    lette.tabellini = perChiave(CaricaModificatoriDiOgniTabellino(db));
+    return lette;
+}
+
+DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                        const LettureDiOgniSquadra *lette)
 {
     DatiFantasquadra dati;
     // The texts name the opponents of a handful of matches, often the same team more than once.
@@ -42,20 +60,30 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
     // more than the figures themselves.
     // The starts and substitutions are tallied over the same reading of the team's rows.
     ConteggioTitolariEdEntrati conteggio;
-    auto formazioni =
-        std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadraConPunteggio(db, idSquadra, &conteggio));
+    std::shared_ptr<const FormazioniConPunteggio> formazioni;
+    if (lette) {
+        formazioni = lette->formazioni;
+        conteggio = lette->conteggi.value(idSquadra);
+    } else {
+        formazioni = std::make_shared<const FormazioniConPunteggio>(
+            CaricaFormazioniSquadraConPunteggio(db, idSquadra, &conteggio));
+    }
     dati.formazione = [formazioni, idSquadra](qint32 idIncontro) {
         // The loaders keep their element 0 empty.
         return formazioni->formazione(idIncontro, idSquadra).mid(1);
     };
-    // Only the matches whose modifiers count have their sheets read.
-    QList<qint32> idIncontri;
-    for (const IncontroSquadra &m : incontri)
-        if (GiocatoTestaATesta(m))
-            idIncontri << m.ID;
-    auto tabellini = std::make_shared<std::map<ChiaveTabellino, cTabellino>>();
-    for (const cTabellino &t : CaricaModificatoriTabellini(db, idIncontri))
-        tabellini->emplace(ChiaveTabellino{t.IDIncontro, t.IDSquadra, t.IDLega}, t);
+    // Only the matches whose modifiers count have their sheets read; those are the only ones
+    // looked up, in every sheet read when `lette` has them.
+    std::shared_ptr<const std::map<ChiaveTabellino, cTabellino>> tabellini;
+    if (lette) {
+        tabellini = lette->tabellini;
+    } else {
+        QList<qint32> idIncontri;
+        for (const IncontroSquadra &m : incontri)
+            if (GiocatoTestaATesta(m))
+                idIncontri << m.ID;
+        tabellini = perChiave(CaricaModificatoriTabellini(db, idIncontri));
+    }
     dati.tabellino = [tabellini](qint32 idIncontro, qint32 squadra, qint32 idLega) -> std::optional<cTabellino> {
         const auto trovato = tabellini->find({idIncontro, squadra, idLega});
         if (trovato == tabellini->end())
@@ -69,13 +97,14 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
 }
 
 StatisticheFantasquadra CalcolaStatisticheFantasquadra(LeagueDb &db, const ContestoVoti &contesto,
-                                                        qint32 idSquadra, const QList<IncontroSquadra> &incontri)
+                                                        qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                                        const LettureDiOgniSquadra *lette)
 {
     // Outside a transaction every statement takes and drops the file's shared lock and checks
     // the file again: a tenth of these reads.
     LivelloLettura livello(db);
     StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(contesto, idSquadra, incontri,
-                                                               DatiFantasquadraDaLega(db, idSquadra, incontri));
+                                                               DatiFantasquadraDaLega(db, idSquadra, incontri, lette));
     livello.Conferma();
     return s;
 }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace qvr {
 
@@ -157,9 +158,10 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
     g.setColWidth(c, std::max(kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
 }
 
-ColonnaStatisticheSquadra SchedaStatisticheSquadra::colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri)
+ColonnaStatisticheSquadra SchedaStatisticheSquadra::colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                                              const LettureDiOgniSquadra *lette)
 {
-    const StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(m_lega, contesto(), idSquadra, incontri);
+    const StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(m_lega, contesto(), idSquadra, incontri, lette);
     return ColonnaStatisticheSquadraDa(s, m_regole, m_lega.ApprossimaLega);
 }
 
@@ -258,13 +260,18 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
     });
 
     // "Tutte" reads the league a few hundred times: one level shares one lock over all its teams.
+    // Every team's line-ups are read at once: the teams' own reads one after another found
+    // their rows one by one through the indexes.
     LivelloLettura livello(m_lega);
+    std::optional<LettureDiOgniSquadra> lette;
+    if (tutte && squadre.size() > 1)
+        lette = CaricaLettureDiOgniSquadra(m_lega);
     for (qsizetype k = 0; k < squadre.size(); ++k) {
         const qint32 id = squadre.at(k);
         // Everything is read before the column is added: a failure leaves no half column.
         QList<IncontroSquadra> incontri;
         ListaIncontriFantasquadra(m_lega, incontri, id);
-        const ColonnaStatisticheSquadra colonna = colonnaDi(id, incontri);
+        const ColonnaStatisticheSquadra colonna = colonnaDi(id, incontri, lette ? &*lette : nullptr);
         cFantasquadra squadra;
         squadra.ID = id;
         LeggiFantasquadra(m_lega, squadra);

@@ -22,6 +22,7 @@ namespace qvr {
 class CompetizionePredefinita;
 class ImageCombo;
 class LeagueDb;
+struct LettureDiOgniSquadra;
 struct IncontroSquadra;
 
 namespace grid {
@@ -72,7 +73,9 @@ private:
     void premutoAggiungi();
     void preparaGriglie();
     // A team's statistics over its matches, as the column shows them.
-    ColonnaStatisticheSquadra colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri);
+    // `lette`: every team's line-ups read once for a run of columns.
+    ColonnaStatisticheSquadra colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri,
+                                        const LettureDiOgniSquadra *lette = nullptr);
     // Writes grid column `c` and its store column.
     void scriviColonna(int c, const ColonnaStatisticheSquadra &colonna);
     void coloraFasce(int c);

@@ -58,11 +58,17 @@ namespace {
 // Every figure the line-ups and sheets feed, and the texts.
 QStringList figure(const StatisticheFantasquadra &s)
 {
-    QStringList testo{s.MigliorParziale.Dettaglio, s.PeggiorTotale.Dettaglio, s.MigliorVittoria.Dettaglio,
-                      s.PeggiorSconfitta.Dettaglio};
-    for (double v : {s.MediaParziale, s.MediaTotale, s.DeviazioneTotale, s.MediaTotaleAvversari, s.IndiceTitolari})
+    QStringList testo{s.PeggiorParziale.Dettaglio, s.MigliorParziale.Dettaglio, s.PeggiorTotale.Dettaglio,
+                      s.MigliorTotale.Dettaglio, s.MigliorVittoria.Dettaglio, s.MigliorVittoria.Risultato,
+                      s.PeggiorSconfitta.Dettaglio, s.PeggiorSconfitta.Risultato};
+    for (double v : {s.MediaParziale, s.PeggiorParziale.Cifra, s.MigliorParziale.Cifra, s.AndamentoParziale,
+                     s.DeviazioneParziale, s.MediaParzialeAvversari, s.SommaParziali, s.MediaTotale,
+                     s.PeggiorTotale.Cifra, s.MigliorTotale.Cifra, s.AndamentoTotale, s.DeviazioneTotale,
+                     s.MediaTotaleAvversari, s.SommaTotali, s.IndiceTitolari})
         testo << QString::number(v, 'g', 17);
-    for (qint16 v : {s.GolFattiTot, s.GolRigoreTot, s.GolSubitiTot, s.GolSubitiRigoreTot, s.AutogolTot, s.AssistTot,
+    for (qint16 v : {s.MigliorVittoria.GolPropri, s.MigliorVittoria.GolAvversari, s.PeggiorSconfitta.GolPropri,
+                     s.PeggiorSconfitta.GolAvversari, s.SerieVittorie, s.SerieSconfitte, s.SerieSenzaVittorie,
+                     s.SerieSenzaSconfitte, s.SerieConGol, s.SerieSenzaGol, s.GolFattiTot, s.GolRigoreTot, s.GolSubitiTot, s.GolSubitiRigoreTot, s.AutogolTot, s.AssistTot,
                      s.RigoriParatiTot, s.RigoriSbagliatiTot, s.AmmonizioniTot, s.EspulsioniTot, s.GolFattiEntrati,
                      s.GolRigoreEntrati, s.GolSubitiEntrati, s.GolSubitiRigoreEntrati, s.AutogolEntrati,
                      s.AssistEntrati, s.RigoriParatiEntrati, s.RigoriSbagliatiEntrati, s.AmmonizioniEntrati,
@@ -172,6 +178,25 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
         EXPECT_GT(attese.MediaModDifesa.MediaPropria, 0);
         EXPECT_LT(attese.MediaModDifesa.MediaAvversario, 0);
         EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri)), figure(attese));
+        // The same from the line-ups and sheets of every team read at once.
+        const LettureDiOgniSquadra lette = CaricaLettureDiOgniSquadra(db);
+        EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri, &lette)), figure(attese));
+    }
+}
+
+// Every team's statistics from the line-ups, starts, substitutions and sheets of every team
+// read at once are those of its own reads.
+TEST_F(SeasonFiguresTest, EveryTeamReadAtOnceAsAlone)
+{
+    const LettureDiOgniSquadra lette = CaricaLettureDiOgniSquadra(db);
+    ASSERT_EQ(lette.conteggi.size(), stagione.squadre.squadre.size());
+    for (const qint32 squadra : stagione.squadre.squadre) {
+        QList<IncontroSquadra> incontri;
+        ListaIncontriFantasquadra(db, incontri, squadra);
+        ASSERT_GT(incontri.size(), 40);
+        EXPECT_EQ(figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri, &lette)),
+                  figure(CalcolaStatisticheFantasquadra(db, contesto, squadra, incontri)))
+            << "team " << squadra;
     }
 }
 
