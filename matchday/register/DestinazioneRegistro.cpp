@@ -3,6 +3,8 @@
 #include "matchday/register/TestiRegistro.h"
 #include "platform/grid/Grid.h"
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
@@ -61,7 +63,7 @@ void DestinazioneGriglia::larghezzeTitoli()
     m_g.setColWidth(0, registro::kLarghezzaNomi);
 }
 
-void DestinazioneGriglia::formatta()
+void DestinazioneGriglia::formatta(int righeGiocatori)
 {
     const int c = m_g.MaxCols(), r = m_g.MaxRows();
     m_g.SetText(1, 0, QStringLiteral(" ")); // a header without text would show its column letter
@@ -82,6 +84,10 @@ void DestinazioneGriglia::formatta()
         m_g.setFontBold(false);
         m_g.setFontItalic(false);
         m_g.setFontUnderline(false);
+        if (righeGiocatori >= 1) {
+            blocco(2, 1, c - kStatistiche, std::min(righeGiocatori, r));
+            m_g.setCellType(grid::CellType::StaticText);
+        }
     }
     blocco(2, 1, c, r);
     m_g.setLock(true);
@@ -129,18 +135,13 @@ void DestinazioneGriglia::intero(int colonna, int riga, int valore)
 
 void DestinazioneGriglia::decimale(int colonna, int riga, double valore)
 {
-    cella(colonna, riga);
-    m_g.setCellType(grid::CellType::Number);
-    m_g.setTypeNumberDecimals(3);
-    m_g.setTypeHAlign(grid::AlignCenter);
+    tipo(colonna, riga, grid::CellType::Number, grid::AlignCenter, 3);
     m_g.SetText(colonna, riga, valore);
 }
 
 void DestinazioneGriglia::trattini(int colonna, int riga)
 {
-    cella(colonna, riga);
-    m_g.setCellType(grid::CellType::StaticText);
-    m_g.setTypeHAlign(grid::AlignCenter);
+    tipo(colonna, riga, grid::CellType::StaticText, grid::AlignCenter);
     m_g.SetText(colonna, riga, QStringLiteral("---"));
 }
 
@@ -151,10 +152,7 @@ void DestinazioneGriglia::testo(int colonna, int riga, const QString &testo)
 
 void DestinazioneGriglia::testoFisso(int colonna, int riga, const QString &testo, bool centrato)
 {
-    cella(colonna, riga);
-    m_g.setCellType(grid::CellType::StaticText);
-    if (centrato)
-        m_g.setTypeHAlign(grid::AlignCenter);
+    tipo(colonna, riga, grid::CellType::StaticText, centrato ? std::optional<int>(grid::AlignCenter) : std::nullopt);
     m_g.SetText(colonna, riga, testo);
 }
 
@@ -167,8 +165,31 @@ void DestinazioneGriglia::colora(int colonna, int riga, CoppiaColori coppia)
 {
     const ColoriCella c = ColoriDellaCoppia(coppia);
     cella(colonna, riga);
-    m_g.setForeColor(grid::Colour(c.testo));
-    m_g.setBackColor(grid::Colour(c.sfondo));
+    const grid::CellFormat &f = m_g.cell(colonna, riga).fmt();
+    const bool testo = f.fore != (grid::Colour(c.testo) & 0xFFFFFF);
+    const bool sfondo = f.back != (grid::Colour(c.sfondo) & 0xFFFFFF);
+    if (testo)
+        m_g.setForeColor(grid::Colour(c.testo));
+    if (sfondo)
+        m_g.setBackColor(grid::Colour(c.sfondo));
+}
+
+// Only the settings the cell does not hold yet: cells that share one format keep sharing it,
+// where giving a setting again would have every cell of a build copy its own.
+void DestinazioneGriglia::tipo(int colonna, int riga, grid::CellType tipo, std::optional<int> allineamento,
+                               std::optional<int> decimali)
+{
+    cella(colonna, riga);
+    const grid::CellFormat &f = m_g.cell(colonna, riga).fmt();
+    const bool cambiaTipo = f.type != tipo;
+    const bool cambiaAllineamento = allineamento && f.hAlign != *allineamento;
+    const bool cambiaDecimali = decimali && f.decimals != *decimali;
+    if (cambiaTipo)
+        m_g.setCellType(tipo);
+    if (cambiaDecimali)
+        m_g.setTypeNumberDecimals(*decimali);
+    if (cambiaAllineamento)
+        m_g.setTypeHAlign(*allineamento);
 }
 
 void DestinazioneGriglia::coloreTesto(int colonna, int riga, grid::Colour colore)
@@ -235,7 +256,7 @@ void DestinazioneTabella::intestazione(int colonna, const QString &testo, std::o
     cella(colonna, 0).Testo = testo;
 }
 
-void DestinazioneTabella::formatta()
+void DestinazioneTabella::formatta(int)
 {
     const int c = ultimaColonna(), r = ultimaRiga();
     for (int riga = 1; riga <= r; ++riga) {

@@ -33,8 +33,10 @@ public:
     virtual void intestazione(int colonna, const QString &testo, std::optional<double> larghezza) = 0;
     // The widths of the two title columns (the grid only).
     virtual void larghezzeTitoli() {}
-    // The formats of rows 1..R before the player rows are written.
-    virtual void formatta() = 0;
+    // The formats of rows 1..R before the player rows are written; the matchday cells of the
+    // first `righeGiocatori` rows, the players', already of the kind their texts are written
+    // with (testoFisso).
+    virtual void formatta(int righeGiocatori) = 0;
     // Column 1 from `primaRiga` to the last row: empty, no buttons.
     virtual void colonnaPulsantiVuota(int primaRiga) = 0;
     // A summary row's title in column 0.
@@ -91,7 +93,7 @@ public:
     int ultimaRiga() const override;
     void intestazione(int colonna, const QString &testo, std::optional<double> larghezza) override;
     void larghezzeTitoli() override;
-    void formatta() override;
+    void formatta(int righeGiocatori) override;
     void colonnaPulsantiVuota(int primaRiga) override;
     void titoloRiga(int riga, const QString &titolo) override;
     void nomeGiocatore(int riga, const QString &nome, std::optional<bool> grassetto) override;
@@ -113,6 +115,9 @@ public:
 private:
     void blocco(int colonna, int riga, int colonna2, int riga2);
     void cella(int colonna, int riga);
+    // The cell's kind, and its alignment and decimals when given.
+    void tipo(int colonna, int riga, grid::CellType tipo, std::optional<int> allineamento,
+              std::optional<int> decimali = std::nullopt);
 
     grid::Grid &m_g;
 };
@@ -131,7 +136,7 @@ public:
     int ultimaColonna() const override;
     int ultimaRiga() const override { return int(m_t.size()) - 1; }
     void intestazione(int colonna, const QString &testo, std::optional<double> larghezza) override;
-    void formatta() override;
+    void formatta(int righeGiocatori) override;
     void colonnaPulsantiVuota(int primaRiga) override;
     void titoloRiga(int riga, const QString &titolo) override;
     void nomeGiocatore(int riga, const QString &nome, std::optional<bool> grassetto) override;

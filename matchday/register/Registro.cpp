@@ -281,7 +281,7 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
                        larghezze ? std::optional<double>(s.larghezza) : std::nullopt);
     }
     m_stato.LarghezzeImpostate = true;
-    d.formatta();
+    d.formatta(p);
 
     Lavoro lavoro;
     lavoro.punteggi = QList<ListaStagione>(p, ListaStagione(colonneGiornata + 1));

@@ -148,6 +148,136 @@ TEST_F(RegistroTest, EverySerieARowIsWhatThePlayersOwnGradesGive)
     EXPECT_GT(conVoto, righe * 10) << "the players have grades on many matchdays";
 }
 
+namespace {
+
+// The grid as the register wrote it when every cell was given every setting again: the
+// reference for the writes that skip the settings a cell holds already.
+class GrigliaOgniImpostazione : public DestinazioneGriglia
+{
+public:
+    explicit GrigliaOgniImpostazione(grid::Grid &g) : DestinazioneGriglia(g), m_g(g) {}
+
+    void formatta(int) override
+    {
+        const int c = m_g.MaxCols(), r = m_g.MaxRows();
+        m_g.SetText(1, 0, QStringLiteral(" "));
+        if (r < 1)
+            return;
+        blocco(1, 1, 1, r);
+        m_g.setCellType(grid::CellType::Button);
+        blocco(c - 25, 1, c - 12, r);
+        m_g.setCellType(grid::CellType::Number);
+        m_g.setTypeNumberDecimals(3);
+        m_g.setTypeHAlign(grid::AlignCenter);
+        blocco(c - 11, 1, c, r);
+        m_g.setCellType(grid::CellType::Integer);
+        m_g.setTypeHAlign(grid::AlignCenter);
+        if (c - registro::kColonneStatisticheTotali >= 2) {
+            blocco(2, 1, c - registro::kColonneStatisticheTotali, r);
+            m_g.setCellType(grid::CellType::Edit);
+            m_g.setFontBold(false);
+            m_g.setFontItalic(false);
+            m_g.setFontUnderline(false);
+        }
+        blocco(2, 1, c, r);
+        m_g.setLock(true);
+        blocco(0, 1, 0, r);
+        m_g.setTypeHAlign(grid::AlignLeft);
+        m_g.setFontBold(true);
+        m_g.setBlockMode(false);
+    }
+    void decimale(int colonna, int riga, double valore) override
+    {
+        cella(colonna, riga);
+        m_g.setCellType(grid::CellType::Number);
+        m_g.setTypeNumberDecimals(3);
+        m_g.setTypeHAlign(grid::AlignCenter);
+        m_g.SetText(colonna, riga, valore);
+    }
+    void trattini(int colonna, int riga) override
+    {
+        cella(colonna, riga);
+        m_g.setCellType(grid::CellType::StaticText);
+        m_g.setTypeHAlign(grid::AlignCenter);
+        m_g.SetText(colonna, riga, QStringLiteral("---"));
+    }
+    void testoFisso(int colonna, int riga, const QString &testo, bool centrato) override
+    {
+        cella(colonna, riga);
+        m_g.setCellType(grid::CellType::StaticText);
+        if (centrato)
+            m_g.setTypeHAlign(grid::AlignCenter);
+        m_g.SetText(colonna, riga, testo);
+    }
+    void colora(int colonna, int riga, CoppiaColori coppia) override
+    {
+        const ColoriCella c = ColoriDellaCoppia(coppia);
+        cella(colonna, riga);
+        m_g.setForeColor(grid::Colour(c.testo));
+        m_g.setBackColor(grid::Colour(c.sfondo));
+    }
+
+private:
+    void blocco(int colonna, int riga, int colonna2, int riga2)
+    {
+        m_g.setCol(colonna);
+        m_g.setRow(riga);
+        m_g.setCol2(colonna2);
+        m_g.setRow2(riga2);
+        m_g.setBlockMode(true);
+    }
+    void cella(int colonna, int riga)
+    {
+        m_g.setBlockMode(false);
+        m_g.setCol(colonna);
+        m_g.setRow(riga);
+    }
+    grid::Grid &m_g;
+};
+
+// Every cell: its text, number and whole format.
+void confronta(const grid::Grid &a, const grid::Grid &b)
+{
+    ASSERT_EQ(a.MaxRows(), b.MaxRows());
+    ASSERT_EQ(a.MaxCols(), b.MaxCols());
+    for (int riga = 0; riga <= a.MaxRows(); ++riga)
+        for (int col = 0; col <= a.MaxCols(); ++col) {
+            ASSERT_EQ(a.GetText(col, riga), b.GetText(col, riga)) << col << "," << riga;
+            ASSERT_EQ(a.cell(col, riga).number, b.cell(col, riga).number) << col << "," << riga;
+            ASSERT_TRUE(a.cell(col, riga).fmt() == b.cell(col, riga).fmt()) << col << "," << riga;
+        }
+}
+
+} // namespace
+
+// The builds and row refreshes give every cell the text and format it got when each setting
+// was given to each cell again: Serie A teams, and a fantasy team with its line-up marks.
+TEST_F(RegistroTest, EveryCellAsWhenEachSettingWasGivenAgain)
+{
+    opzioni().RegistroVotiFormEff = true;
+    opzioni().RegistroVotiMostraEntrati = true;
+    grid::Grid saltate, ripetute;
+    DestinazioneGriglia salta(saltate);
+    GrigliaOgniImpostazione ripete(ripetute);
+    Registro a(db(), opzioni()), b(db(), opzioni());
+    QList<SceltaRegistro> scelte;
+    for (qint32 squadra : stagione->archivio.squadre.mid(0, 4))
+        scelte.append({true, squadra, 123});
+    for (qint32 squadra : stagione->squadre.squadre.mid(0, 2))
+        scelte.append({false, squadra, 1});
+    for (const SceltaRegistro &scelta : scelte) {
+        SCOPED_TRACE(scelta.idSquadra);
+        ASSERT_TRUE(a.Costruisci(salta, scelta, contesto));
+        ASSERT_TRUE(b.Costruisci(ripete, scelta, contesto));
+        confronta(saltate, ripetute);
+        for (int riga = 1; riga <= a.stato().lstID.size(); ++riga) {
+            ASSERT_EQ(a.AggiornaRigaGiocatore(salta, riga, 2, contesto), EsitoRiga::Riscritta);
+            ASSERT_EQ(b.AggiornaRigaGiocatore(ripete, riga, 2, contesto), EsitoRiga::Riscritta);
+        }
+        confronta(saltate, ripetute);
+    }
+}
+
 TEST_F(RegistroTest, StatisticsShowDashesForZeroAndNumbersForTinyValues)
 {
     grid::Grid griglia;
