@@ -53,7 +53,7 @@ bench: build
 sanitize: export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/lsan-suppressions.txt
 sanitize: export UBSAN_OPTIONS := print_stacktrace=1
 # The sanitizers make the programs several times slower: the longest test, the whole season
-# driven through the windows, took close to ten minutes.
+# driven through the windows, took close to two minutes; the timeout leaves room for a slower machine.
 sanitize: TEST_TIMEOUT := 2400
 sanitize: deps
 	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON >/dev/null
