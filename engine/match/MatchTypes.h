@@ -37,6 +37,14 @@ struct VotoFonti
     qint16 fonti = 1;
 };
 
+// A figure of the precise method in sixths, as its sums carry it: six over the number of
+// sources (at least one) times the value. With a single source the quotient is 6 exactly, so
+// the division is left out.
+inline double InSesti(const VotoFonti &v)
+{
+    return v.fonti <= 1 ? 6.0 * v.valore : 6.0 / v.fonti * v.valore;
+}
+
 // One player of a side: his line-up row and what the grade routines give for him on the
 // match's Serie A matchday under the competition's rules. The loader fills the figures once
 // per match, so the calculation never calls back into storage.

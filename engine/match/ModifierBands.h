@@ -41,7 +41,7 @@ struct SommaLinea
         if (v.valore <= 0)
             return;
         ++graduati;
-        somma += preciso ? 6.0 / std::max<qint16>(v.fonti, 1) * v.valore : r(v.valore);
+        somma += preciso ? InSesti(v) : r(v.valore);
     }
     // After the last place.
     void chiudi(bool preciso, const Arrotondamento &r)

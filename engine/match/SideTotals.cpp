@@ -26,23 +26,61 @@ const cModuloAmmesso *moduloDelLato(const TabelleCompetizione &tab, const std::a
     return nullptr;
 }
 
-// The graded count and sum of a role's players on the pitch, from the slot after `primo` on:
-// what CalcolaSommaLinea gives for the line of their grades (only its first six places count),
-// without building the line.
-SommaLinea sommaDelRuolo(const FormazioneCalcolo &righe, const PostiLato &posti, int primo, int quanti, bool preciso,
-                         const Arrotondamento &r)
+// What the totals read from one side's pitch, gathered in one walk over its slots in slot
+// order: the partial, the attack bonus, and the graded count and sum of the defence's and the
+// midfield's lines. A line is the slots after the roles before it, as many as the role's
+// starters but at most six, as CalcolaSommaLinea counts the places of a line of grades.
+struct CampoLato
 {
-    SommaLinea s;
-    for (int i = 1; i <= quanti && i <= 6; ++i) {
-        const int posto = primo + i;
-        if (posto > kPostiInCampo)
+    double parziale = 0;
+    double bonusAttacco = 0;
+    SommaLinea difesa;
+    SommaLinea centrocampo;
+};
+
+CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe, const PostiLato &posti,
+                         const std::array<qint16, 5> &titolari, bool preciso, const Arrotondamento &r)
+{
+    const int dopoPortieri = titolari[RuoloP];
+    const int fineDifesa = dopoPortieri + std::min<int>(titolari[RuoloD], 6);
+    const int dopoDifensori = dopoPortieri + titolari[RuoloD];
+    const int fineCentrocampo = dopoDifensori + std::min<int>(titolari[RuoloC], 6);
+    const double unita = preciso ? 6 : 1;
+    // Sums kept in locals, not in the result: the rounding calls in between would make the
+    // compiler keep a returned object's members in memory.
+    double parziale = 0;
+    double bonusAttacco = 0;
+    SommaLinea difesa;
+    SommaLinea centrocampo;
+    for (int k = 1; k <= kPostiInCampo; ++k) {
+        const PostoInCampo &posto = posti[k];
+        switch (posto.Stato) {
+        case PostoTitolare:
+        case PostoRiserva: {
+            const GiocatoreCalcolo &g = righe[posto.Riga - 1];
+            parziale += preciso ? InSesti(g.punti) : r(g.punti.valore);
+            bonusAttacco += g.bonusAttacco;
+            if (k > dopoPortieri && k <= fineDifesa)
+                difesa.aggiungi(g.voto, preciso, r);
+            else if (k > dopoDifensori && k <= fineCentrocampo)
+                centrocampo.aggiungi(g.voto, preciso, r);
             break;
-        const qint16 riga = posti[posto].Riga;
-        if (riga > 0 && (posti[posto].Stato == PostoTitolare || posti[posto].Stato == PostoRiserva))
-            s.aggiungi(righe[riga - 1].voto, preciso, r);
+        }
+        case PostoUfficioP:
+            parziale += unita * c.VotoDUfficioPort;
+            break;
+        case PostoUfficioD:
+        case PostoUfficioC:
+        case PostoUfficioA:
+            parziale += unita * c.VotoDUfficio;
+            break;
+        default:
+            break;
+        }
     }
-    s.chiudi(preciso, r);
-    return s;
+    difesa.chiudi(preciso, r);
+    centrocampo.chiudi(preciso, r);
+    return CampoLato{preciso ? r(parziale / 6) : parziale, bonusAttacco, difesa, centrocampo};
 }
 
 bool pari(const std::array<qint16, 2> &andata, qint16 g0, qint16 g1)
@@ -82,6 +120,10 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
     for (auto &l : ris)
         l = RisultatoLato{};
 
+    const std::array<CampoLato, 2> campi{
+        LeggiCampoLato(c, casa, t.PostiInCampo[Casa], t.TitolariPerRuolo[Casa], preciso, r),
+        LeggiCampoLato(c, fuori, t.PostiInCampo[Fuori], t.TitolariPerRuolo[Fuori], preciso, r)};
+
     // Formation modifier.
     if (tp.moduliModificati) {
         if (const cModuloAmmesso *m = moduloDelLato(tab, t.TitolariPerRuolo[Casa])) {
@@ -115,42 +157,37 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
 
     // Defence modifier: what a defence earns goes to the opponent's total.
     if (c.RegolaDifesa) {
-        std::array<SommaLinea, 2> linee;
-        for (int lato = 0; lato < 2; ++lato)
-            linee[lato] = sommaDelRuolo(*lati[lato], t.PostiInCampo[lato], t.TitolariPerRuolo[lato][RuoloP],
-                                        t.TitolariPerRuolo[lato][RuoloD], preciso, r);
+        const SommaLinea &difesaCasa = campi[Casa].difesa;
+        const SommaLinea &difesaFuori = campi[Fuori].difesa;
         if (c.RegolaDifesaVU) {
             double valoreFuori = 0;
             double valoreCasa = 0;
             fascepronte::CalcolaModDifesaVU(c, t.TitolariPerRuolo[Casa][RuoloD], t.TitolariPerRuolo[Fuori][RuoloD],
-                                            tp.difesa, tp.numDifensori, linee[Casa], linee[Fuori], valoreFuori,
+                                            tp.difesa, tp.numDifensori, difesaCasa, difesaFuori, valoreFuori,
                                             valoreCasa, r);
             ris[Casa].ModDifesa = valoreFuori;
             ris[Fuori].ModDifesa = valoreCasa;
         } else {
-            ris[Fuori].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Casa], r);
-            ris[Casa].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, linee[Fuori], r);
+            ris[Fuori].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, difesaCasa, r);
+            ris[Casa].ModDifesa = fascepronte::CalcolaModDifesa(tp.difesa, tp.numDifensori, difesaFuori, r);
         }
     }
 
     // Midfield modifier.
     if (c.RegolaCentMedia || c.RegolaCentDiffe) {
-        std::array<SommaLinea, 2> linee;
-        for (int lato = 0; lato < 2; ++lato)
-            linee[lato] = sommaDelRuolo(*lati[lato], t.PostiInCampo[lato],
-                                        t.TitolariPerRuolo[lato][RuoloP] + t.TitolariPerRuolo[lato][RuoloD],
-                                        t.TitolariPerRuolo[lato][RuoloC], preciso, r);
+        const SommaLinea &centrocampoCasa = campi[Casa].centrocampo;
+        const SommaLinea &centrocampoFuori = campi[Fuori].centrocampo;
         if (c.RegolaDifesaVU && c.RegolaCentMedia) {
             double valoreFuori = 0;
             double valoreCasa = 0;
             fascepronte::CalcolaModCentrocampoVU(c, t.TitolariPerRuolo[Casa][RuoloC],
                                                  t.TitolariPerRuolo[Fuori][RuoloC], tp.centrocampoMedia,
-                                                 tp.numCentrocampisti, linee[Casa], linee[Fuori], valoreFuori,
+                                                 tp.numCentrocampisti, centrocampoCasa, centrocampoFuori, valoreFuori,
                                                  valoreCasa, r);
             ris[Casa].ModCentrocampo = valoreFuori;
             ris[Fuori].ModCentrocampo = valoreCasa;
         } else {
-            fascepronte::CalcolaModCentrocampo(c, tp, linee[Casa], linee[Fuori], ris[Casa].ModCentrocampo,
+            fascepronte::CalcolaModCentrocampo(c, tp, centrocampoCasa, centrocampoFuori, ris[Casa].ModCentrocampo,
                                                ris[Fuori].ModCentrocampo, r);
         }
     }
@@ -161,32 +198,9 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         ris[Casa].FattoreCampo = c.FattoreCampo;
 
     // Partials and the attack modifier.
-    const double unita = preciso ? 6 : 1;
     for (int lato = 0; lato < 2; ++lato) {
-        double parziale = 0;
-        for (int k = 1; k <= kPostiInCampo; ++k) {
-            const PostoInCampo &posto = t.PostiInCampo[lato][k];
-            switch (posto.Stato) {
-            case PostoTitolare:
-            case PostoRiserva: {
-                const GiocatoreCalcolo &g = (*lati[lato])[posto.Riga - 1];
-                parziale += preciso ? 6.0 / std::max<qint16>(g.punti.fonti, 1) * g.punti.valore : r(g.punti.valore);
-                ris[lato].ModAttacco += g.bonusAttacco;
-                break;
-            }
-            case PostoUfficioP:
-                parziale += unita * c.VotoDUfficioPort;
-                break;
-            case PostoUfficioD:
-            case PostoUfficioC:
-            case PostoUfficioA:
-                parziale += unita * c.VotoDUfficio;
-                break;
-            default:
-                break;
-            }
-        }
-        ris[lato].ParzialeSquadra = preciso ? r(parziale / 6) : parziale;
+        ris[lato].ParzialeSquadra = campi[lato].parziale;
+        ris[lato].ModAttacco = campi[lato].bonusAttacco;
     }
 
     // Totals, added in this order.

@@ -235,150 +235,38 @@ int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
 
 namespace {
 
-// Stable insertion sort of a few rows by a key: rows mostly come in order already, so each
-// costs one comparison.
-template <typename Chiave>
-void OrdinaRighe(qint16 *righe, qsizetype quante, Chiave chiave)
-{
-    for (qsizetype j = 1; j < quante; ++j) {
-        const qint16 riga = righe[j];
-        const auto k = chiave(riga);
-        qsizetype m = j;
-        while (m > 0 && chiave(righe[m - 1]) > k) {
-            righe[m] = righe[m - 1];
-            --m;
-        }
-        righe[m] = riga;
-    }
-}
-
-} // namespace
-
-IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
-    // Slots name rows with 16 bits: a line-up never comes near that many rows.
-    : m_righeTotali(std::min<qsizetype>(squadra.size(), 32767)), posizioni(m_righeTotali),
-      m_graduati(m_righeTotali), m_ruoli(m_righeTotali), m_titolari(m_righeTotali + 1),
-      m_panchina(m_righeTotali + 1)
-{
-    // The walk lists the starters and the graded bench players numbered 1 and up in row order,
-    // without a branch on the rows' values (they follow no pattern a processor could guess):
-    // every row is written at the end of both lists, which grow only by the rows that belong.
-    const qsizetype n = m_righeTotali;
-    const GiocatoreCalcolo *const righe = squadra.constData();
-    qint16 *const pos16 = posizioni.data();
-    bool *const graduati = m_graduati.data();
-    quint8 *const ruoli = m_ruoli.data();
-    qint16 *const titolari = m_titolari.data();
-    qint16 *const panchina = m_panchina.data();
-    qsizetype quantiTitolari = 0;
-    qsizetype quantiPanchina = 0;
-    bool conManuale = false;
-    bool sottoMenoUno = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const GiocatoreCalcolo &x = righe[i];
-        const int pos = x.Pos;
-        const bool voto = x.conVoto;
-        const quint8 ruolo = x.Ruolo;
-        const bool valido = unsigned(ruolo - RuoloP) < 4;
-        titolari[quantiTitolari] = qint16(i);
-        quantiTitolari += valido & (pos == 0);
-        panchina[quantiPanchina] = qint16(i);
-        quantiPanchina += valido & (pos >= 1) & voto;
-        graduati[i] = voto;
-        pos16[i] = qint16(pos);
-        ruoli[i] = ruolo;
-        sottoMenoUno |= pos < -1;
-        conManuale |= x.Manuale != 0;
-    }
-    manuale = conManuale;
-    // By role, keeping row order among the starters and bench order (then row order) among
-    // the bench players.
-    OrdinaRighe(titolari, quantiTitolari, [ruoli](qint16 r) { return ruoli[r]; });
-    OrdinaRighe(panchina, quantiPanchina, [ruoli, pos16](qint16 r) { return ruoli[r] << 16 | pos16[r]; });
-    for (qsizetype k = 0; k < quantiTitolari; ++k) {
-        ++m_fineTitolari[ruoli[titolari[k]]];
-        mancanti[ruoli[titolari[k]]] += !graduati[titolari[k]];
-    }
-    for (qsizetype k = 0; k < quantiPanchina; ++k)
-        ++m_finePanchina[ruoli[panchina[k]]];
-    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-        graduatiInPanchina[ruolo] = m_finePanchina[ruolo];
-        m_fineTitolari[ruolo] += m_fineTitolari[ruolo - 1];
-        m_finePanchina[ruolo] += m_finePanchina[ruolo - 1];
-    }
-    // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
-    // the bench, though no bench number calls it.
-    if (sottoMenoUno) {
-        for (qsizetype i = 0; i < n; ++i) {
-            if (pos16[i] < -1 && graduati[i] && unsigned(ruoli[i] - RuoloP) < 4)
-                ++graduatiInPanchina[ruoli[i]];
-        }
-    }
-}
-
-int IndiceRighe::riserva(int ruolo, int n) const
-{
-    const auto p = panchina(ruolo);
-    return n >= 1 && size_t(n) <= p.size() ? p[size_t(n) - 1] + 1 : 0;
-}
-
-int IndiceRighe::primaRiserva(int ruolo) const
-{
-    const auto p = panchina(ruolo);
-    if (p.empty())
-        return 0;
-    size_t k = 0;
-    while (k + 1 < p.size() && posizioni[p[k + 1]] == posizioni[p[0]])
-        ++k;
-    return p[k] + 1;
-}
-
-int IndiceRighe::mancante(int ruolo, int k) const
-{
-    for (const qint16 riga : titolari(ruolo))
-        if (!graduato(riga) && k-- == 0)
-            return riga + 1;
-    return 0;
-}
-
-namespace {
-
-// The bench player who comes in for a missing starter of the role: a position, -1 the role's
-// official reserve, -2 nobody. Moves the cursor past bench players the choice leaves out.
-int CercaSostitutoIndicizzato(const IndiceRighe &indice, int &cursore, int ruolo, const StatoAutomatico &s,
+// The bench player who comes in for a missing starter of the role, from the role's graded bench
+// players in bench order: a position, -1 the role's official reserve, -2 nobody. The cursor is
+// the bench number last passed: it moves past bench players the choice leaves out, and to the
+// one who comes in.
+int CercaSostitutoIndicizzato(std::span<const VoceIndice> panchina, int &cursore, const StatoAutomatico &s,
                               int numeroSostituzioni, int numeroRisUfficio)
 {
     for (;;) {
         if (s.sostituzioniFatte >= numeroSostituzioni)
             return -2;
-        int trovato = 0;
-        for (const qint16 riga : indice.panchina(ruolo)) {
-            if (indice.posizioni[riga] > cursore) {
-                trovato = riga + 1;
+        const VoceIndice *trovata = nullptr;
+        for (const VoceIndice &v : panchina) {
+            if (v.posizione() > cursore) {
+                trovata = &v;
                 break;
             }
         }
-        if (trovato == 0)
+        if (!trovata)
             return s.riserveUsate < numeroRisUfficio ? -1 : -2;
-        if (s.scelti.isEmpty() || s.scelti.contains(trovato))
-            return trovato;
-        cursore = indice.posizioni[trovato - 1];
+        cursore = trovata->posizione();
+        const int riga = trovata->riga() + 1;
+        if (s.scelti.isEmpty() || s.scelti.contains(riga))
+            return riga;
     }
 }
 
-} // namespace
-
-void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
-                             ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r)
-{
-    ProposteLato nuove;
-    if (SostituzioniAutomatiche(c, righe, IndiceRighe(righe), lato, t, memorizzate, nuove, scelta, r))
-        memorizzate = std::move(nuove);
-}
-
-bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, const IndiceRighe &indice,
-                             int lato, TabellePosti &t, const ProposteLato &memorizzate, ProposteLato &nuove,
-                             SceltaLato &scelta, const Arrotondamento &r)
+// With more starters without a grade than substitutions: whether the bench leaves a real choice,
+// and then the side's choice list, its default or remembered ticks, and the players it lets in
+// (into `s`). A list built goes to `nuove` (true returned).
+bool SceltaDelleSostituzioni(const cCompetizione &c, const FormazioneCalcolo &righe, const IndiceRighe &indice,
+                             const ProposteLato &memorizzate, ProposteLato &nuove, SceltaLato &scelta,
+                             StatoAutomatico &s, const Arrotondamento &r)
 {
     const int numeroSostituzioni = c.NumeroSostituzioni;
     const int numeroRisUfficio = c.NumeroRisUfficio;
@@ -386,10 +274,7 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     const std::array<int, 5> &mancanti = indice.mancanti;   // starters without a grade, per role
     std::array<int, 5> g{};                             // graded bench players, then candidates
     std::array<QVarLengthArray<int, 8>, 5> candidati;
-    int sommaM = 0;
-    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
-        sommaM += mancanti[ruolo];
-    if (numeroSostituzioni < sommaM) {
+    {
         int sommaG = 0;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
             g[ruolo] = indice.graduatiInPanchina[ruolo];
@@ -421,61 +306,85 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         sommaG += g[ruolo];
         ruoloScoperto = ruoloScoperto || g[ruolo] < mancanti[ruolo];
     }
+    if (!(numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0)))
+        return false;
 
-    StatoAutomatico s;
-    const bool conLista = numeroSostituzioni > 0 && numeroSostituzioni < sommaG + (ruoloScoperto ? 1 : 0);
-    if (conLista) {
-        ProposteLato lista;
-        lista.reserve(candidati[RuoloP].size() + candidati[RuoloD].size() + candidati[RuoloC].size()
-                      + candidati[RuoloA].size());
-        bool sceltaMemorizzata = false;
-        for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
-            for (int k = 0; k < candidati[ruolo].size(); ++k) {
-                const int pos = candidati[ruolo][k];
-                if (pos < 1)
-                    continue;
-                const GiocatoreCalcolo &entra = righe[pos - 1];
-                SostituzioneProposta p;
-                p.Ruolo = LetteraRuoloCalcolo(ruolo);
-                p.Entra = entra.Nome.trimmed();
-                if (k < mancanti[ruolo])
-                    p.Esce = righe[indice.mancante(ruolo, k) - 1].Nome.trimmed();
-                p.Voto = r(entra.voto.valore / std::max<qint16>(entra.voto.fonti, 1));
-                p.Tot = r(entra.puntiProposta.valore / std::max<qint16>(entra.puntiProposta.fonti, 1));
-                p.Sel = entra.EntratoRiserva;
-                sceltaMemorizzata = sceltaMemorizzata || entra.EntratoRiserva;
-                p.RigaEntra = static_cast<qint16>(pos);
-                lista.append(p);
-            }
+    ProposteLato lista;
+    lista.reserve(candidati[RuoloP].size() + candidati[RuoloD].size() + candidati[RuoloC].size()
+                  + candidati[RuoloA].size());
+    bool sceltaMemorizzata = false;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
+        for (int k = 0; k < candidati[ruolo].size(); ++k) {
+            const int pos = candidati[ruolo][k];
+            if (pos < 1)
+                continue;
+            const GiocatoreCalcolo &entra = righe[pos - 1];
+            SostituzioneProposta p;
+            p.Ruolo = LetteraRuoloCalcolo(ruolo);
+            p.Entra = entra.Nome.trimmed();
+            if (k < mancanti[ruolo])
+                p.Esce = righe[indice.mancante(ruolo, k) - 1].Nome.trimmed();
+            p.Voto = r(entra.voto.valore / std::max<qint16>(entra.voto.fonti, 1));
+            p.Tot = r(entra.puntiProposta.valore / std::max<qint16>(entra.puntiProposta.fonti, 1));
+            p.Sel = entra.EntratoRiserva;
+            sceltaMemorizzata = sceltaMemorizzata || entra.EntratoRiserva;
+            p.RigaEntra = static_cast<qint16>(pos);
+            lista.append(p);
         }
-        int daScegliere = numeroSostituzioni;
-        if (g[RuoloP] == 0 && mancanti[RuoloP] > 0) {
-            scelta.RiservaUfficioPortiere = true;
-            s.riserveUsate = 0;
-            daScegliere = numeroSostituzioni - 1;
-        } else {
-            scelta.RiservaUfficioPortiere = false;
-            // No official reserve comes in for this side: the choice decides every slot.
-            s.riserveUsate = numeroRisUfficio;
-        }
-        for (int k = 0; k < lista.size() && k < memorizzate.size(); ++k)
-            lista[k].Sel = memorizzate[k].Sel;
-        const auto selezionate = std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; });
-        if (selezionate < daScegliere)
-            SceltaPredefinita(lista, daScegliere);
-        scelta.SceltaSostituzioni = true;
-        if (!sceltaMemorizzata)
-            MigliaCoppie(lista);
-        scelta.idEntratoRiserva.clear();
-        scelta.idEntratoRiserva.reserve(std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; }));
-        for (const SostituzioneProposta &p : lista) {
-            if (p.Sel) {
-                s.scelti.append(p.RigaEntra);
-                scelta.idEntratoRiserva.append(righe[p.RigaEntra - 1].ID);
-            }
-        }
-        nuove = lista.size() > kMaxProposteMemorizzate ? lista.mid(0, kMaxProposteMemorizzate) : std::move(lista);
     }
+    int daScegliere = numeroSostituzioni;
+    if (g[RuoloP] == 0 && mancanti[RuoloP] > 0) {
+        scelta.RiservaUfficioPortiere = true;
+        s.riserveUsate = 0;
+        daScegliere = numeroSostituzioni - 1;
+    } else {
+        scelta.RiservaUfficioPortiere = false;
+        // No official reserve comes in for this side: the choice decides every slot.
+        s.riserveUsate = numeroRisUfficio;
+    }
+    for (int k = 0; k < lista.size() && k < memorizzate.size(); ++k)
+        lista[k].Sel = memorizzate[k].Sel;
+    const auto selezionate = std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; });
+    if (selezionate < daScegliere)
+        SceltaPredefinita(lista, daScegliere);
+    scelta.SceltaSostituzioni = true;
+    if (!sceltaMemorizzata)
+        MigliaCoppie(lista);
+    scelta.idEntratoRiserva.clear();
+    scelta.idEntratoRiserva.reserve(std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; }));
+    for (const SostituzioneProposta &p : lista) {
+        if (p.Sel) {
+            s.scelti.append(p.RigaEntra);
+            scelta.idEntratoRiserva.append(righe[p.RigaEntra - 1].ID);
+        }
+    }
+    nuove = lista.size() > kMaxProposteMemorizzate ? lista.mid(0, kMaxProposteMemorizzate) : std::move(lista);
+    return true;
+}
+
+} // namespace
+
+void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
+                             ProposteLato &memorizzate, SceltaLato &scelta, const Arrotondamento &r)
+{
+    ProposteLato nuove;
+    if (SostituzioniAutomatiche(c, righe, IndiceRighe(righe), lato, t, memorizzate, nuove, scelta, r))
+        memorizzate = std::move(nuove);
+}
+
+bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, const IndiceRighe &indice,
+                             int lato, TabellePosti &t, const ProposteLato &memorizzate, ProposteLato &nuove,
+                             SceltaLato &scelta, const Arrotondamento &r)
+{
+    const int numeroSostituzioni = c.NumeroSostituzioni;
+    const int numeroRisUfficio = c.NumeroRisUfficio;
+    int senzaVoto = 0;
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
+        senzaVoto += indice.mancanti[ruolo];
+    StatoAutomatico s;
+    // As many substitutions as starters without a grade leave nothing to choose.
+    const bool conLista = numeroSostituzioni < senzaVoto
+        && SceltaDelleSostituzioni(c, righe, indice, memorizzate, nuove, scelta, s, r);
 
     int posto = 0;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
@@ -483,20 +392,20 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         // Each starter is written to the next slot, which only a graded one keeps: the slot
         // after the graded starters is written again below, once per starter without a grade.
         int graduati = 0;
-        for (const qint16 riga : titolari) {
-            OccupaPosto(t, posto + 1, lato, static_cast<qint16>(riga + 1), PostoTitolare);
-            const bool conVoto = indice.graduato(riga);
+        for (const VoceIndice &v : titolari) {
+            OccupaPosto(t, posto + 1, lato, static_cast<qint16>(v.riga() + 1), PostoTitolare);
+            const bool conVoto = v.graduato();
             graduati += conVoto;
             posto += conVoto;
         }
         t.TitolariPerRuolo[lato][ruolo] = static_cast<qint16>(titolari.size());
         int cursore = 0;
         for (int m = graduati; m < int(titolari.size()); ++m) {
-            const int esito = CercaSostitutoIndicizzato(indice, cursore, ruolo, s, numeroSostituzioni, numeroRisUfficio);
+            const int esito = CercaSostitutoIndicizzato(indice.panchina(ruolo), cursore, s, numeroSostituzioni,
+                                                        numeroRisUfficio);
             ++posto;
             if (esito > 0) {
                 OccupaPosto(t, posto, lato, static_cast<qint16>(esito), PostoRiserva);
-                cursore = indice.posizioni[esito - 1];
                 ++s.sostituzioniFatte;
             } else if (esito == -1) {
                 AssegnaRiservaUfficio(t, posto, lato, ruolo);

@@ -4,12 +4,11 @@
 // and the substitution choice list when the competition's limit leaves a real choice.
 #include "engine/match/Decimals.h"
 #include "engine/match/MatchTypes.h"
+#include "engine/match/SideIndex.h"
 
 #include <QList>
-#include <QVarLengthArray>
 
 #include <array>
-#include <span>
 
 namespace qvr {
 
@@ -50,58 +49,6 @@ struct SceltaLato
     // When a list was built: the stored EntratoRiserva flags of the side's rows in this match
     // are cleared and set on these players.
     QList<qint32> idEntratoRiserva;
-};
-
-// What one walk over a side's rows gathers for the choice of mode and the automatic filling:
-// per role the starters in row order and the graded bench players (numbered 1 and up) in bench
-// order, row order for equal numbers; and each row's place and grade test, so that after the
-// walk only the chosen players' figures are read from the rows again.
-class IndiceRighe
-{
-public:
-    static constexpr int kRigheInLinea = 48;   // rows kept without allocating (a roster)
-
-    explicit IndiceRighe(const FormazioneCalcolo &squadra);
-
-    // 0-based rows.
-    std::span<const qint16> titolari(int ruolo) const
-    {
-        return {m_titolari.constData() + m_fineTitolari[ruolo - 1],
-                size_t(m_fineTitolari[ruolo] - m_fineTitolari[ruolo - 1])};
-    }
-    std::span<const qint16> panchina(int ruolo) const
-    {
-        return {m_panchina.constData() + m_finePanchina[ruolo - 1],
-                size_t(m_finePanchina[ruolo] - m_finePanchina[ruolo - 1])};
-    }
-    // The n-th graded bench player of the role (1-based position), or 0.
-    int riserva(int ruolo, int n) const;
-    // The graded bench player with the lowest bench number, the last in row order at that
-    // number (1-based position), or 0.
-    int primaRiserva(int ruolo) const;
-    // The k-th starter of the role without a grade (1-based position), or 0.
-    int mancante(int ruolo, int k) const;
-    // True when the row (0-based) is graded for the match.
-    bool graduato(int riga) const { return m_graduati[riga]; }
-
-private:
-    qsizetype m_righeTotali;   // first: the arrays below are sized from it
-
-public:
-    QVarLengthArray<qint16, kRigheInLinea> posizioni;    // each row's Pos
-    std::array<int, 5> graduatiInPanchina{};   // per role: graded, on the bench or any place but -1
-    std::array<int, 5> mancanti{};             // per role: starters without a grade
-    bool manuale = false;                      // a row carries a manual substitution
-
-private:
-    QVarLengthArray<bool, kRigheInLinea> m_graduati;
-    QVarLengthArray<quint8, kRigheInLinea> m_ruoli;
-    // The starters and the graded bench players numbered 1 and up, by role; role r's end at
-    // m_fine*[r] (m_fine*[0] is 0).
-    QVarLengthArray<qint16, kRigheInLinea + 1> m_titolari;
-    QVarLengthArray<qint16, kRigheInLinea + 1> m_panchina;
-    std::array<qint16, 5> m_fineTitolari{};
-    std::array<qint16, 5> m_finePanchina{};
 };
 
 // Automatic mode of a side. `memorizzate` is the side's last choice list as the results window

@@ -2,6 +2,7 @@
 // rows that the other calculations use: line-ups of every size (past 64 and 255 rows too) with
 // odd values among them (roles outside 1-4, places below -1, equal and unordered bench numbers,
 // manual substitutions).
+#include "engine/match/SideIndex.h"
 #include "engine/match/Substitutions.h"
 #include "MatchTestSupport.h"
 
@@ -42,10 +43,6 @@ TEST(IndiceRighe, AgreesWithThePlainWalksOverTheRows)
             const IndiceRighe indice(f);
             SCOPED_TRACE(testing::Message() << righe << " rows, case " << prova);
             ASSERT_EQ(indice.manuale, VerificaFormazioneManuale(f));
-            for (int i = 0; i < f.size(); ++i) {
-                ASSERT_EQ(indice.posizioni[i], f[i].Pos);
-                ASSERT_EQ(indice.graduato(i), f[i].conVoto);
-            }
             for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
                 QList<qint16> titolari;
                 QList<int> senzaVoto;
@@ -59,8 +56,19 @@ TEST(IndiceRighe, AgreesWithThePlainWalksOverTheRows)
                         senzaVoto.append(i + 1);
                     graduatiInPanchina += f[i].Pos != 0 && f[i].Pos != -1 && f[i].conVoto;
                 }
-                const auto t = indice.titolari(ruolo);
-                ASSERT_EQ(QList<qint16>(t.begin(), t.end()), titolari) << ruolo;
+                QList<qint16> righeTitolari;
+                for (const VoceIndice &v : indice.titolari(ruolo)) {
+                    righeTitolari.append(qint16(v.riga()));
+                    ASSERT_EQ(v.ruolo(), ruolo);
+                    ASSERT_EQ(v.posizione(), 0);
+                    ASSERT_EQ(v.graduato(), f[v.riga()].conVoto) << v.riga();
+                }
+                ASSERT_EQ(righeTitolari, titolari) << ruolo;
+                for (const VoceIndice &v : indice.panchina(ruolo)) {
+                    ASSERT_EQ(v.ruolo(), ruolo);
+                    ASSERT_EQ(v.posizione(), f[v.riga()].Pos) << v.riga();
+                    ASSERT_TRUE(v.graduato()) << v.riga();
+                }
                 ASSERT_EQ(indice.mancanti[ruolo], senzaVoto.size()) << ruolo;
                 for (int k = 0; k <= senzaVoto.size(); ++k)
                     ASSERT_EQ(indice.mancante(ruolo, k), k < senzaVoto.size() ? senzaVoto[k] : 0) << ruolo << " " << k;

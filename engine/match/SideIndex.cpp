@@ -1,0 +1,114 @@
+#include "engine/match/SideIndex.h"
+
+#include <algorithm>
+
+namespace qvr {
+
+namespace {
+
+// Stable insertion sort of a few entries by key: they mostly come in order already, so each
+// costs one comparison.
+void OrdinaVociIndice(VoceIndice *voci, qsizetype quante)
+{
+    for (qsizetype j = 1; j < quante; ++j) {
+        const quint64 chiave = voci[j].chiave;
+        qsizetype m = j;
+        while (m > 0 && voci[m - 1].chiave > chiave) {
+            voci[m] = voci[m - 1];
+            --m;
+        }
+        voci[m].chiave = chiave;
+    }
+}
+
+// Where each role's entries end in a sorted list (roles 0 to 4: a role outside 1-4 has no
+// accessor, and those above 4 sort after the last), and per role the entries without a grade.
+void LimitiPerRuolo(const VoceIndice *voci, qsizetype quante, std::array<qint16, 5> &fine,
+                    std::array<int, 5> &senzaVoto)
+{
+    qsizetype k = 0;
+    for (int ruolo = 0; ruolo <= RuoloA; ++ruolo) {
+        const quint64 oltre = quint64(ruolo + 1) << 48;
+        int senza = 0;
+        for (; k < quante && voci[k].chiave < oltre; ++k)
+            senza += int(voci[k].chiave & 1);
+        fine[ruolo] = qint16(k);
+        senzaVoto[ruolo] = ruolo >= RuoloP ? senza : 0;
+    }
+}
+
+} // namespace
+
+IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
+    // Slots name rows with 16 bits: a line-up never comes near that many rows.
+    : m_titolari(std::min<qsizetype>(squadra.size(), 32767)), m_panchina(m_titolari.size())
+{
+    // The walk writes every row's entry at the end of both lists, which grow only by the rows
+    // that belong: no branch on the rows' values, which follow no pattern a processor could
+    // guess. A role outside 1-4 is kept with its key and left out by the role limits. Odd rows
+    // (a manual substitution, a place below -1) are looked at again below.
+    const qsizetype n = m_titolari.size();
+    const GiocatoreCalcolo *const righe = squadra.constData();
+    VoceIndice *const titolari = m_titolari.data();
+    VoceIndice *const panchina = m_panchina.data();
+    qsizetype quantiTitolari = 0;
+    qsizetype quantiPanchina = 0;
+    qint32 manuali = 0;   // every row's Manuale or-ed: not 0 when one is
+    int posMinima = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const GiocatoreCalcolo &x = righe[i];
+        const int pos = x.Pos;
+        const bool voto = x.conVoto;
+        const quint64 chiave = VoceIndice::Componi(x.Ruolo, quint16(pos), quint16(i), voto);
+        titolari[quantiTitolari].chiave = chiave;
+        quantiTitolari += pos == 0;
+        panchina[quantiPanchina].chiave = chiave;
+        quantiPanchina += (pos >= 1) & voto;
+        manuali |= x.Manuale;
+        posMinima = std::min(posMinima, pos);
+    }
+    OrdinaVociIndice(titolari, quantiTitolari);
+    OrdinaVociIndice(panchina, quantiPanchina);
+    std::array<int, 5> senzaVotoInPanchina;
+    LimitiPerRuolo(titolari, quantiTitolari, m_fineTitolari, mancanti);
+    LimitiPerRuolo(panchina, quantiPanchina, m_finePanchina, senzaVotoInPanchina);
+    for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
+        graduatiInPanchina[ruolo] = m_finePanchina[ruolo] - m_finePanchina[ruolo - 1];
+    manuale = manuali != 0;
+    // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
+    // the bench, though no bench number calls it.
+    if (posMinima < -1) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const GiocatoreCalcolo &x = righe[i];
+            if (x.Pos < -1 && x.conVoto && unsigned(x.Ruolo - RuoloP) < 4u)
+                ++graduatiInPanchina[x.Ruolo];
+        }
+    }
+}
+
+int IndiceRighe::riserva(int ruolo, int n) const
+{
+    const auto p = panchina(ruolo);
+    return n >= 1 && size_t(n) <= p.size() ? p[size_t(n) - 1].riga() + 1 : 0;
+}
+
+int IndiceRighe::primaRiserva(int ruolo) const
+{
+    const auto p = panchina(ruolo);
+    if (p.empty())
+        return 0;
+    size_t k = 0;
+    while (k + 1 < p.size() && p[k + 1].posizione() == p[0].posizione())
+        ++k;
+    return p[k].riga() + 1;
+}
+
+int IndiceRighe::mancante(int ruolo, int k) const
+{
+    for (const VoceIndice &v : titolari(ruolo))
+        if (!v.graduato() && k-- == 0)
+            return v.riga() + 1;
+    return 0;
+}
+
+} // namespace qvr
