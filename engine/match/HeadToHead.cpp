@@ -23,17 +23,10 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
                            AvvisiIncontro *avvisi)
 {
-    // Back to a new result in place: assigning a new one builds, moves and destroys a second.
-    std::destroy_at(&esito);
-    std::construct_at(&esito);
-    esito.errore = VerificaFontiVoto(c, incontro.NomeCasa, incontro.NomeFuori);
-    if (esito.errore)
-        return;
-    const Arrotondamento r(parametri.approssima);
-    // Both sides' rows are asked of memory at once, before the first is read: they are seldom
-    // in the cache, and read one after the other each would wait for its own lines.
-    // Four lines a turn: a prefetch past the end of the rows is harmless (addresses, not
-    // pointers, go past it).
+    // Both sides' rows are asked of memory at once, before anything else: they are seldom in
+    // the cache, and read one after the other each would wait for its own lines; the result's
+    // reset below runs while they come. Four lines a turn: a prefetch past the end of the rows
+    // is harmless (addresses, not pointers, go past it).
     for (const FormazioneCalcolo *f : {&casa, &fuori}) {
         quintptr p = reinterpret_cast<quintptr>(f->constData());
         const quintptr fine = p + quintptr(f->size()) * sizeof(GiocatoreCalcolo);
@@ -44,6 +37,13 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
             __builtin_prefetch(reinterpret_cast<const void *>(p + 3 * 64));
         }
     }
+    // Back to a new result in place: assigning a new one builds, moves and destroys a second.
+    std::destroy_at(&esito);
+    std::construct_at(&esito);
+    esito.errore = VerificaFontiVoto(c, incontro.NomeCasa, incontro.NomeFuori);
+    if (esito.errore)
+        return;
+    const Arrotondamento r(parametri.approssima);
     // One walk over each side's rows: its mode (both decided before either side is filled) and
     // what the automatic filling reads.
     const std::array<IndiceRighe, 2> indici{IndiceRighe(casa), IndiceRighe(fuori)};

@@ -38,14 +38,23 @@ struct CampoLato
     SommaLinea centrocampo;
 };
 
+// The slots after `dopo` up to `fine` (both clamped to the pitch), one bit each.
+quint32 PostiTra(int dopo, int fine)
+{
+    const auto finoA = [](int posto) { return (quint32(1) << (std::clamp(posto, 0, kPostiInCampo) + 1)) - 1; };
+    return finoA(fine) & ~finoA(dopo);
+}
+
+template <bool Preciso>
 CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe, const PostiLato &posti,
-                         const std::array<qint16, 5> &titolari, bool preciso, const Arrotondamento &r)
+                         const std::array<qint16, 5> &titolari, const Arrotondamento &r)
 {
     const int dopoPortieri = titolari[RuoloP];
-    const int fineDifesa = dopoPortieri + std::min<int>(titolari[RuoloD], 6);
     const int dopoDifensori = dopoPortieri + titolari[RuoloD];
-    const int fineCentrocampo = dopoDifensori + std::min<int>(titolari[RuoloC], 6);
-    const double unita = preciso ? 6 : 1;
+    const quint32 postiDifesa = PostiTra(dopoPortieri, dopoPortieri + std::min<int>(titolari[RuoloD], 6));
+    const quint32 postiCentrocampo = PostiTra(dopoDifensori, dopoDifensori + std::min<int>(titolari[RuoloC], 6));
+    constexpr double unita = Preciso ? 6 : 1;
+    const GiocatoreCalcolo *const dati = righe.constData();
     // Sums kept in locals, not in the result: the rounding calls in between would make the
     // compiler keep a returned object's members in memory.
     double parziale = 0;
@@ -57,13 +66,13 @@ CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe,
         switch (posto.Stato) {
         case PostoTitolare:
         case PostoRiserva: {
-            const GiocatoreCalcolo &g = righe[posto.Riga - 1];
-            parziale += preciso ? InSesti(g.punti) : r(g.punti.valore);
+            const GiocatoreCalcolo &g = dati[posto.Riga - 1];
+            parziale += Preciso ? InSesti(g.punti) : r(g.punti.valore);
             bonusAttacco += g.bonusAttacco;
-            if (k > dopoPortieri && k <= fineDifesa)
-                difesa.aggiungi(g.voto, preciso, r);
-            else if (k > dopoDifensori && k <= fineCentrocampo)
-                centrocampo.aggiungi(g.voto, preciso, r);
+            if (postiDifesa >> k & 1)
+                difesa.aggiungi(g.voto, Preciso, r);
+            else if (postiCentrocampo >> k & 1)
+                centrocampo.aggiungi(g.voto, Preciso, r);
             break;
         }
         case PostoUfficioP:
@@ -78,9 +87,16 @@ CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe,
             break;
         }
     }
-    difesa.chiudi(preciso, r);
-    centrocampo.chiudi(preciso, r);
-    return CampoLato{preciso ? r(parziale / 6) : parziale, bonusAttacco, difesa, centrocampo};
+    difesa.chiudi(Preciso, r);
+    centrocampo.chiudi(Preciso, r);
+    return CampoLato{Preciso ? r(parziale / 6) : parziale, bonusAttacco, difesa, centrocampo};
+}
+
+CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe, const PostiLato &posti,
+                         const std::array<qint16, 5> &titolari, bool preciso, const Arrotondamento &r)
+{
+    return preciso ? LeggiCampoLato<true>(c, righe, posti, titolari, r)
+                   : LeggiCampoLato<false>(c, righe, posti, titolari, r);
 }
 
 bool pari(const std::array<qint16, 2> &andata, qint16 g0, qint16 g1)

@@ -120,15 +120,18 @@ struct StatoAutomatico
     QVarLengthArray<int, 12> scelti;   // positions chosen in the list; empty restricts nothing
 };
 
+// The two steps below read a list as built here: `ruoli` holds each row's role, of which its
+// Ruolo is the letter.
+
 // The default choice: the goalkeeper row when there is one, then the highest Tot in turn,
 // never a role's second candidate before its first.
-void SceltaPredefinita(ProposteLato &lista, int daScegliere)
+void SceltaPredefinita(std::span<SostituzioneProposta> lista, std::span<const quint8> ruoli, int daScegliere)
 {
     const int n = int(lista.size());
     for (auto &p : lista)
         p.Sel = false;
     int selezionate = 0;
-    if (n > 0 && lista[0].Ruolo == u"P") {
+    if (n > 0 && ruoli[0] == RuoloP) {
         lista[0].Sel = true;
         selezionate = 1;
     }
@@ -146,7 +149,7 @@ void SceltaPredefinita(ProposteLato &lista, int daScegliere)
         // rather than loop for ever.
         if (scelta < 0)
             break;
-        if (scelta == 0 || lista[scelta - 1].Ruolo != lista[scelta].Ruolo || lista[scelta - 1].Sel) {
+        if (scelta == 0 || ruoli[scelta - 1] != ruoli[scelta] || lista[scelta - 1].Sel) {
             lista[scelta].Sel = true;
             ++selezionate;
             std::fill(accantonate.begin(), accantonate.end(), false);
@@ -157,13 +160,13 @@ void SceltaPredefinita(ProposteLato &lista, int daScegliere)
 }
 
 // Pairs of one role's candidates: a pair worth more than the best chosen pair replaces it.
-void MigliaCoppie(ProposteLato &lista)
+void MigliaCoppie(std::span<SostituzioneProposta> lista, std::span<const quint8> ruoli)
 {
     const int n = int(lista.size());
     double miglioreSomma = 0;
     int kb = -1;
     for (int k = 0; k + 1 < n; ++k) {
-        if (lista[k].Ruolo != u"P" && lista[k].Ruolo == lista[k + 1].Ruolo && lista[k].Sel && lista[k + 1].Sel) {
+        if (ruoli[k] != RuoloP && ruoli[k] == ruoli[k + 1] && lista[k].Sel && lista[k + 1].Sel) {
             const double somma = lista[k].Tot + lista[k + 1].Tot;
             if (somma > miglioreSomma) {
                 miglioreSomma = somma;
@@ -174,7 +177,7 @@ void MigliaCoppie(ProposteLato &lista)
     if (!(miglioreSomma > 0) || kb < 0)
         return;
     for (int k = 0; k + 1 < n; ++k) {
-        if (lista[k].Ruolo == u"P" || lista[k + 1].Ruolo != lista[k].Ruolo)
+        if (ruoli[k] == RuoloP || ruoli[k + 1] != ruoli[k])
             continue;
         double v = lista[k].Tot;
         if (lista[k + 1].Tot > lista[k].Tot)
@@ -312,6 +315,7 @@ bool SceltaDelleSostituzioni(const cCompetizione &c, const FormazioneCalcolo &ri
     ProposteLato lista;
     lista.reserve(candidati[RuoloP].size() + candidati[RuoloD].size() + candidati[RuoloC].size()
                   + candidati[RuoloA].size());
+    QVarLengthArray<quint8, 32> ruoli;
     bool sceltaMemorizzata = false;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
         for (int k = 0; k < candidati[ruolo].size(); ++k) {
@@ -329,7 +333,8 @@ bool SceltaDelleSostituzioni(const cCompetizione &c, const FormazioneCalcolo &ri
             p.Sel = entra.EntratoRiserva;
             sceltaMemorizzata = sceltaMemorizzata || entra.EntratoRiserva;
             p.RigaEntra = static_cast<qint16>(pos);
-            lista.append(p);
+            lista.append(std::move(p));
+            ruoli.append(quint8(ruolo));
         }
     }
     int daScegliere = numeroSostituzioni;
@@ -342,17 +347,18 @@ bool SceltaDelleSostituzioni(const cCompetizione &c, const FormazioneCalcolo &ri
         // No official reserve comes in for this side: the choice decides every slot.
         s.riserveUsate = numeroRisUfficio;
     }
-    for (int k = 0; k < lista.size() && k < memorizzate.size(); ++k)
-        lista[k].Sel = memorizzate[k].Sel;
-    const auto selezionate = std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; });
+    const std::span<SostituzioneProposta> voci(lista.data(), size_t(lista.size()));
+    for (size_t k = 0; k < voci.size() && k < size_t(memorizzate.size()); ++k)
+        voci[k].Sel = memorizzate[qsizetype(k)].Sel;
+    const auto selezionate = std::count_if(voci.begin(), voci.end(), [](const auto &p) { return p.Sel; });
     if (selezionate < daScegliere)
-        SceltaPredefinita(lista, daScegliere);
+        SceltaPredefinita(voci, ruoli, daScegliere);
     scelta.SceltaSostituzioni = true;
     if (!sceltaMemorizzata)
-        MigliaCoppie(lista);
+        MigliaCoppie(voci, ruoli);
     scelta.idEntratoRiserva.clear();
-    scelta.idEntratoRiserva.reserve(std::count_if(lista.begin(), lista.end(), [](const auto &p) { return p.Sel; }));
-    for (const SostituzioneProposta &p : lista) {
+    scelta.idEntratoRiserva.reserve(std::count_if(voci.begin(), voci.end(), [](const auto &p) { return p.Sel; }));
+    for (const SostituzioneProposta &p : voci) {
         if (p.Sel) {
             s.scelti.append(p.RigaEntra);
             scelta.idEntratoRiserva.append(righe[p.RigaEntra - 1].ID);
