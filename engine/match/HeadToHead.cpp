@@ -18,6 +18,27 @@ std::optional<QString> VerificaFontiVoto(const cCompetizione &c, const QString &
         .arg(incontro, c.Nome.trimmed());
 }
 
+namespace {
+
+// A result back to new, in place: assigning a new one builds, moves and destroys a second. A
+// match settled without extra time, penalties or an error writes only the parts reset at the
+// end, so after one of those only they are made new; after any other the whole result is.
+void AzzeraEsito(EsitoScontroDiretto &esito)
+{
+    if (esito.Supplementari || esito.Rigori || esito.errore) {
+        std::destroy_at(&esito);
+        std::construct_at(&esito);
+        return;
+    }
+    esito.lati = {};
+    esito.scelte = {};
+    esito.posti = {};
+    esito.fasceGol = {};
+    esito.totaliMedi = {};
+}
+
+} // namespace
+
 void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa, const FormazioneCalcolo &fuori,
                            const DatiIncontroCalcolo &incontro, const ParametriScontroDiretto &parametri,
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
@@ -37,9 +58,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
             __builtin_prefetch(reinterpret_cast<const void *>(p + 3 * 64));
         }
     }
-    // Back to a new result in place: assigning a new one builds, moves and destroys a second.
-    std::destroy_at(&esito);
-    std::construct_at(&esito);
+    AzzeraEsito(esito);
     esito.errore = VerificaFontiVoto(c, incontro.NomeCasa, incontro.NomeFuori);
     if (esito.errore)
         return;

@@ -17,10 +17,12 @@ VotiLinea LineaVuota()
     return vuota;
 }
 
+// The upper limit is tested first: in a table in ascending Min every band below the figure's
+// passes the lower test and fails the upper one.
 double ValoreFascia(const FascePronte &fasce, double figura)
 {
     for (const FasciaPronta &f : fasce) {
-        if (f.min <= figura && f.max >= figura)
+        if (f.max >= figura && f.min <= figura)
             return f.valore;
     }
     return 0;
@@ -28,11 +30,7 @@ double ValoreFascia(const FascePronte &fasce, double figura)
 
 double ValoreFasciaNumero(const FascePronte &fasce, double numero)
 {
-    for (const FasciaPronta &f : fasce) {
-        if (f.min <= numero && numero <= f.max)
-            return f.valore;
-    }
-    return 0;
+    return ValoreFascia(fasce, numero);
 }
 
 SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r)

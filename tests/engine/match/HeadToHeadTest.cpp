@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 using namespace qvr;
 using namespace qvr::test;
 
@@ -222,4 +226,100 @@ TEST(ScontroDiretto, ATotalOnABandsMinFallsInThatBand)
     p.calcola();
     EXPECT_EQ(p.gol(Casa), 2);
     EXPECT_EQ(p.esito.fasceGol[Casa], 2);
+}
+
+namespace {
+
+// Every part of two results, "" when they agree, else the first that differs.
+std::string DifferenzaEsiti(const EsitoScontroDiretto &a, const EsitoScontroDiretto &b)
+{
+    const auto righe = [](const std::array<QList<RigaFoglio>, 2> &r) {
+        QStringList t;
+        for (const auto &lato : r)
+            for (const RigaFoglio &x : lato)
+                t << x.etichetta << x.testoValore << QString::number(x.valore) << QString::number(x.segnato);
+        return t;
+    };
+    for (int lato = 0; lato < 2; ++lato) {
+        const RisultatoLato &x = a.lati[lato];
+        const RisultatoLato &y = b.lati[lato];
+        if (std::tie(x.ParzialeSquadra, x.FattoreCampo, x.ModPortiere, x.ModDifesa, x.ModCentrocampo, x.ModAttacco,
+                     x.ModModulo, x.TotaleSquadra, x.Gol)
+            != std::tie(y.ParzialeSquadra, y.FattoreCampo, y.ModPortiere, y.ModDifesa, y.ModCentrocampo, y.ModAttacco,
+                        y.ModModulo, y.TotaleSquadra, y.Gol))
+            return "lati";
+        if (a.scelte[lato].SceltaSostituzioni != b.scelte[lato].SceltaSostituzioni
+            || a.scelte[lato].RiservaUfficioPortiere != b.scelte[lato].RiservaUfficioPortiere
+            || a.scelte[lato].idEntratoRiserva != b.scelte[lato].idEntratoRiserva)
+            return "scelte";
+        for (int k = 0; k < 3; ++k) {
+            if (a.supplementari.posti[lato][k].IndiceRiga != b.supplementari.posti[lato][k].IndiceRiga
+                || a.supplementari.posti[lato][k].VotoPosto != b.supplementari.posti[lato][k].VotoPosto)
+                return "supplementari.posti";
+        }
+        if (a.rigori.calci[lato].size() != b.rigori.calci[lato].size())
+            return "rigori.calci";
+    }
+    if (a.Supplementari != b.Supplementari || a.Rigori != b.Rigori || a.errore != b.errore)
+        return "esito";
+    if (a.supplementari.giocatori != b.supplementari.giocatori || a.supplementari.gol != b.supplementari.gol
+        || a.supplementari.foglio.golCasa != b.supplementari.foglio.golCasa
+        || righe(a.supplementari.foglio.righe) != righe(b.supplementari.foglio.righe))
+        return "supplementari";
+    if (a.rigori.gol != b.rigori.gol || a.rigori.foglio.spareggio != b.rigori.foglio.spareggio
+        || a.rigori.foglio.golCasa != b.rigori.foglio.golCasa || righe(a.rigori.foglio.righe) != righe(b.rigori.foglio.righe))
+        return "rigori";
+    for (int lato = 0; lato < 2; ++lato) {
+        for (int k = 0; k <= kPostiInCampo; ++k) {
+            if (a.posti.PostiInCampo[lato][k].Riga != b.posti.PostiInCampo[lato][k].Riga
+                || a.posti.PostiInCampo[lato][k].Stato != b.posti.PostiInCampo[lato][k].Stato
+                || a.posti.RigheInCampo[lato][k] != b.posti.RigheInCampo[lato][k])
+                return "posti";
+        }
+        if (a.posti.TitolariPerRuolo[lato] != b.posti.TitolariPerRuolo[lato])
+            return "titolari";
+    }
+    if (a.fasceGol != b.fasceGol || a.totaliMedi != b.totaliMedi)
+        return "fasce";
+    return {};
+}
+
+} // namespace
+
+// A caller computes match after match into one result: each comes out as it would in a new
+// one, whatever the match before it left there (extra time and penalties, an error, a choice
+// list, twelve starters).
+TEST(ScontroDiretto, AResultUsedAgainComesOutAsANewOne)
+{
+    const auto spareggio = [](Partita &p) {
+        p.incontro.IDTipo = PartitaSecca;
+        p.parametri.votoDufficioTS = 0;
+        p.parametri.girone.Supplementari = true;
+        p.parametri.girone.Rigori = true;
+    };
+    const auto errore = [](Partita &p) { p.c.UsaQuot1 = false; };
+    const auto lista = [](Partita &p) {
+        p.c.NumeroSostituzioni = 1;
+        p.casa = Senza(Undici(1, 6, {Gioc(30, 2, 1, 7), Gioc(31, 3, 2, 6.5)}), {2, 6});
+    };
+    const auto dodici = [](Partita &p) { p.fuori.append(Gioc(140, 4, 0, 7)); };
+    const auto normale = [](Partita &) {};
+    const std::function<void(Partita &)> casi[] = {spareggio, errore, lista, dodici, normale};
+    for (const auto &prima : casi) {
+        for (const auto &dopo : casi) {
+            SCOPED_TRACE(testing::Message() << "case " << (&prima - casi) << " then " << (&dopo - casi));
+            Partita riusata;
+            prima(riusata);
+            riusata.calcola();
+            Partita nuova;
+            dopo(nuova);
+            nuova.calcola();
+            // The same match into the result the first one left.
+            Partita seconda;
+            dopo(seconda);
+            seconda.esito = riusata.esito;
+            seconda.calcola();
+            EXPECT_EQ(DifferenzaEsiti(seconda.esito, nuova.esito), "");
+        }
+    }
 }
