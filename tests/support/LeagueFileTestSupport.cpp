@@ -8,8 +8,11 @@
 
 namespace qvr::test {
 
-QStringList pictureOf(dao::Database &db)
+QStringList pictureOf(dao::Database &db, bool everyProperty)
 {
+    const auto rule = [everyProperty](const QString &text, const QString &message) {
+        return everyProperty ? QStringLiteral(" rule=%1 text=%2").arg(text, message) : QString();
+    };
     QStringList lines;
     QStringList tables;
     for (const dao::TableDef &t : db.TableDefs())
@@ -17,18 +20,27 @@ QStringList pictureOf(dao::Database &db)
     std::sort(tables.begin(), tables.end());
     for (const QString &name : tables) {
         dao::TableDef t = db.TableDefs()[name];
-        lines << QStringLiteral("table %1 attr=%2 connect=%3 source=%4").arg(name).arg(t.Attributes()).arg(t.Connect(), t.SourceTableName());
+        lines << QStringLiteral("table %1 attr=%2 connect=%3 source=%4").arg(name).arg(t.Attributes()).arg(t.Connect(), t.SourceTableName())
+                     + rule(t.ValidationRule(), t.ValidationText());
         if (t.Attributes() & dao::dbAttachedTable)
             continue;
         for (const dao::Field &f : t.Fields())
-            lines << QStringLiteral("  field %1 %2").arg(f.Name(), fieldPicture(db, name, f.Name()));
-        for (const dao::Index &i : t.Indexes())
+            lines << QStringLiteral("  field %1 %2").arg(f.Name(), fieldPicture(db, name, f.Name()))
+                         + rule(f.ValidationRule(), f.ValidationText());
+        for (const dao::Index &i : t.Indexes()) {
+            QString fields = indexFields(db, name, i.Name()).join(u',');
+            if (everyProperty) {
+                fields += QStringLiteral(" nulls=%1 clustered=%2 directions=").arg(i.IgnoreNulls()).arg(i.Clustered());
+                for (const dao::Field &f : i.Fields())
+                    fields += QString::number(f.Attributes()) + u' ';
+            }
             lines << QStringLiteral("  index %1 p=%2 u=%3 r=%4 %5")
                          .arg(i.Name())
                          .arg(i.Primary())
                          .arg(i.Unique())
                          .arg(i.Required())
-                         .arg(indexFields(db, name, i.Name()).join(u','));
+                         .arg(fields);
+        }
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1];").arg(name), dao::dbOpenSnapshot);
         QStringList rows;
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -41,8 +53,12 @@ QStringList pictureOf(dao::Database &db)
         std::sort(rows.begin(), rows.end());
         lines << rows;
     }
-    for (const dao::Relation &r : db.Relations())
+    for (const dao::Relation &r : db.Relations()) {
         lines << QStringLiteral("relation %1 %2 %3 %4").arg(r.Name(), r.Table(), r.ForeignTable()).arg(r.Attributes());
+        if (everyProperty)
+            for (const dao::Field &f : r.Fields())
+                lines << QStringLiteral("  on %1 %2").arg(f.Name(), f.ForeignName());
+    }
     for (const dao::QueryDef &q : db.QueryDefs())
         lines << QStringLiteral("query %1 %2").arg(q.Name(), q.SQL());
     return lines;

@@ -15,7 +15,9 @@ class LeagueFactory;
 
 // Every table (with its properties, fields and indexes), relation, stored query and row of
 // the file, one line each, in a fixed order. Links are listed by name, source and connect.
-QStringList pictureOf(dao::Database &db);
+// With `everyProperty`, also each table's and field's validation rule and text, each index's
+// other switches and field directions, and each relation's fields.
+QStringList pictureOf(dao::Database &db, bool everyProperty = false);
 // The lines that differ between two pictures, for a readable failure message ("" when none).
 std::string pictureDifference(const QStringList &before, const QStringList &after);
 

@@ -13,6 +13,10 @@ namespace qvr::test {
 
 class ArchiveTest : public ::testing::Test
 {
+public:
+    // A grade record with the three sources filled in and these grades.
+    static cPunteggio voti(double voto1, double voto2, double voto3);
+
 protected:
     // A new league's archive comes with 34 empty matchdays: the tests start without any.
     ArchiveTest();
@@ -25,9 +29,6 @@ protected:
     // The ID of the stored record with these values (found or added); the caller's record
     // is left as it was.
     qint32 idPunteggio(const cPunteggio &punteggio);
-    // A grade record with the three sources filled in and these grades.
-    static cPunteggio voti(double voto1, double voto2, double voto3);
-
     // The first value of a query on the archive, and a count of rows.
     dao::Variant valore(const QString &sql);
     int conta(const QString &sql);

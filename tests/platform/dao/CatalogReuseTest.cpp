@@ -3,9 +3,11 @@
 // for the tables of the files still open. What the workspace keeps of the objects it adds is
 // what the file holds.
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/LeagueFileTestSupport.h"
 
 using namespace qvr::dao;
 using namespace qvr::dao::test;
+using qvr::test::pictureOf;
 
 namespace {
 
@@ -73,51 +75,6 @@ TEST_F(DaoTest, LinksMadeAndRemovedAreAsAnotherWorkspaceReadsThem)
     EXPECT_EQ(links(fromFile), here);
 }
 
-// Everything the catalog tells of a file's tables, relations and queries, one line each.
-QStringList describe(Database &db)
-{
-    const auto fieldText = [](const Field &f) {
-        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
-            .arg(f.Name())
-            .arg(f.Type())
-            .arg(f.Size())
-            .arg(f.Attributes())
-            .arg(f.DefaultValue())
-            .arg(f.OrdinalPosition())
-            .arg(f.Required())
-            .arg(f.AllowZeroLength())
-            .arg(f.ValidationRule(), f.ValidationText(), f.ForeignName());
-    };
-    QStringList lines;
-    for (const TableDef &t : db.TableDefs()) {
-        lines << QStringLiteral("table %1 %2 %3 %4 %5 %6")
-                     .arg(t.Name())
-                     .arg(t.Attributes())
-                     .arg(t.Connect(), t.SourceTableName(), t.ValidationRule(), t.ValidationText());
-        for (const Field &f : t.Fields())
-            lines << QStringLiteral("  field ") + fieldText(f);
-        for (const Index &ix : t.Indexes()) {
-            lines << QStringLiteral("  index %1 %2 %3 %4 %5 %6")
-                         .arg(ix.Name())
-                         .arg(ix.Primary())
-                         .arg(ix.Unique())
-                         .arg(ix.Required())
-                         .arg(ix.IgnoreNulls())
-                         .arg(ix.Clustered());
-            for (const Field &f : ix.Fields())
-                lines << QStringLiteral("    on %1 %2").arg(f.Name()).arg(f.Attributes());
-        }
-    }
-    for (const Relation &r : db.Relations()) {
-        lines << QStringLiteral("relation %1 %2 %3 %4").arg(r.Name(), r.Table(), r.ForeignTable()).arg(r.Attributes());
-        for (const Field &f : r.Fields())
-            lines << QStringLiteral("  field ") + fieldText(f);
-    }
-    for (const QueryDef &q : db.QueryDefs())
-        lines << QStringLiteral("query %1 %2").arg(q.Name(), q.SQL());
-    return lines;
-}
-
 // A new league file is made of dozens of tables, relations and queries added one after the
 // other, a league opening adds and removes links.
 TEST_F(DaoTest, ObjectsAddedAreAsAnotherWorkspaceReadsThem)
@@ -162,13 +119,13 @@ TEST_F(DaoTest, ObjectsAddedAreAsAnotherWorkspaceReadsThem)
     db.TableDefs().Append(db.CreateTableDef(QStringLiteral("Collegata"), 0, QStringLiteral("Sorgente"),
                                             QStringLiteral(";DATABASE=data\\archivio.qva")));
     db.CreateQueryDef(QStringLiteral("Squadre"), QStringLiteral("SELECT Nome FROM Squadra ORDER BY Nome;"));
-    const QStringList here = describe(db);
+    const QStringList here = pictureOf(db, true);
     EXPECT_EQ(here.filter(QStringLiteral("Annullata")), QStringList());
     EXPECT_EQ(here.filter(QStringLiteral("query ")).size(), 2);
 
     DBEngine other;
     Database fromFile = other.OpenDatabase(path(QStringLiteral("league.qvr")));
-    EXPECT_EQ(describe(fromFile), here);
+    EXPECT_EQ(pictureOf(fromFile, true), here);
 }
 
 TEST_F(DaoTest, AClosedFileNeverAnswersForTheTablesOfAnOpenOne)
