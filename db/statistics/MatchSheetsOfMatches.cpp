@@ -2,12 +2,12 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/records/cTabellino.h"
-#include "db/teams/RecordValues.h"
+#include "platform/dao/Dao.h"
+#include "platform/dao/RowReader.h"
 
 #include <QStringList>
 
 #include <iterator>
-#include <vector>
 
 namespace qvr {
 
@@ -22,27 +22,34 @@ double cTabellino::*const kModificatori[] = {
     &cTabellino::ModModulo,   &cTabellino::ModM1Pers, &cTabellino::ModM2Pers,      &cTabellino::ModM3Pers};
 constexpr int kChiave = 3;
 
-// The sheets `condizione` picks, appended to `tabellini`.
+// A value the sheet must hold: a Null there is a damaged row, raised as the engine's
+// conversion error, as the record procedures do.
+const dao::RowValue &richiesto(const dao::RowValue &v)
+{
+    if (v.isNull())
+        throw dao::jetError(dao::jet::kConversionError);
+    return v;
+}
+
+// The sheets `condizione` picks, appended to `tabellini`. Read straight from the statement: the
+// team window's comparison with all teams reads every sheet of the league, and a recordset
+// kept each of their values as a Variant.
 void leggiModificatoriTabellini(LeagueDb &db, const QString &condizione, QList<cTabellino> &tabellini)
 {
-    dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        QStringLiteral("SELECT IDIncontro, IDSquadra, IDLega, ModPortiere, ModDifesa, ModCentrocampo, ModAttacco, "
-                       "ModModulo, ModM1Pers, ModM2Pers, ModM3Pers FROM Tabellino%1;")
-            .arg(condizione),
-        dao::dbOpenForwardOnly);
-    std::vector<dao::Field> campi;
-    for (int i = 0; i < kChiave + int(std::size(kModificatori)); ++i)
-        campi.push_back(rs[i]);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        cTabellino t;
-        t.IDIncontro = interoRichiesto(campi[0]);
-        t.IDSquadra = interoRichiesto(campi[1]);
-        t.IDLega = interoRichiesto(campi[2]);
-        for (std::size_t i = 0; i < std::size(kModificatori); ++i)
-            t.*kModificatori[i] = decimaleRichiesto(campi[kChiave + i]);
-        tabellini << t;
-    }
-    rs.Close();
+    db.leagueHandle()
+        .CreateQueryDef(QString(),
+                        QStringLiteral("SELECT IDIncontro, IDSquadra, IDLega, ModPortiere, ModDifesa, ModCentrocampo, "
+                                       "ModAttacco, ModModulo, ModM1Pers, ModM2Pers, ModM3Pers FROM Tabellino%1;")
+                            .arg(condizione))
+        .ReadRows([&tabellini](const dao::Row &campi) {
+            cTabellino t;
+            t.IDIncontro = richiesto(campi[0]).toInt();
+            t.IDSquadra = richiesto(campi[1]).toInt();
+            t.IDLega = richiesto(campi[2]).toInt();
+            for (std::size_t i = 0; i < std::size(kModificatori); ++i)
+                t.*kModificatori[i] = richiesto(campi[kChiave + int(i)]).toDouble();
+            tabellini << t;
+        });
 }
 
 } // namespace

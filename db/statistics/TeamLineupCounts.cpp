@@ -52,9 +52,6 @@ TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra)
     return comeConteggi(partenze, entrati);
 }
 
-const char *const ConteggioTitolariEdEntrati::kColonnaConta =
-    "IIf(Formazione.Pos=0 OR (Formazione.Pos>0 AND Formazione.Entrato=True), 1, 0)";
-
 void ConteggioTitolariEdEntrati::riga(qint32 idGiocatore, int pos)
 {
     // As ContaTitolariEdEntrati tells the two apart.

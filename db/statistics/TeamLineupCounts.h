@@ -25,14 +25,15 @@ struct TitolariEdEntrati
 TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra);
 
 // The same counts from rows given one at a time. A reader of the team's open-league rows (all
-// of them, whatever their match) gives each row whose kColonnaConta reads 1; the team's rows of
-// other leagues, which only the substitutions count, are read by conteggi().
+// of them, whatever their match) gives each row Conta takes; the team's rows of other leagues,
+// which only the substitutions count, are read by conteggi().
 class ConteggioTitolariEdEntrati
 {
 public:
-    // A column over Formazione: 1 for a row either figure counts (a start, or a bench position
-    // with Entrato set), else 0.
-    static const char *const kColonnaConta;
+    // Whether either figure counts a row of Formazione (a start, or a bench position with
+    // Entrato set), from its Pos (`senzaPos`: Null) and Entrato as read: Pos=0 OR (Pos>0 AND
+    // Entrato=True), where a Null position is neither.
+    static bool Conta(bool senzaPos, int pos, bool entrato) { return !senzaPos && (pos == 0 || (pos > 0 && entrato)); }
 
     // A row that counts: a start when `pos` (Formazione.Pos as read) is 0, else a substitution.
     void riga(qint32 idGiocatore, int pos);

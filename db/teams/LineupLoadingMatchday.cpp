@@ -151,16 +151,20 @@ using Entrati = QHash<QPair<qint32, qint32>, QList<qint32>>;
 
 // The side of a row as read, its list made with room for a whole line-up: growing it row by
 // row moved every row several times.
-QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
+QList<RigaFormazioneConPunteggio> &latoConPosto(Lati &lette, const QPair<qint32, qint32> &chiave)
 {
     constexpr qsizetype kRigheDiUnaFormazione = 32;
-    const QPair<qint32, qint32> chiave{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
     auto it = lette.find(chiave);
     if (it == lette.end()) {
         it = lette.insert(chiave, {});
         it->reserve(kRigheDiUnaFormazione);
     }
     return *it;
+}
+
+QList<RigaFormazioneConPunteggio> &lato(Lati &lette, const dao::Row &campi)
+{
+    return latoConPosto(lette, {campi[rIncontro].toInt(), campi[rSquadra].toInt()});
 }
 
 // Each row joined with its grade record, unless read without grades; the players of rows
@@ -192,9 +196,9 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
     return lette;
 }
 
-// The grade records named, each read once, by record. One that is not there is missing here
-// too, as an inner join leaves out the appearance that names it.
-QHash<qint32, RigaFormazioneConPunteggio> punteggiNominati(LeagueDb &db, const QSet<qint32> &nominati)
+// The grade records named (sorted, each once), each read once, by record. One that is not
+// there is missing here too, as an inner join leaves out the appearance that names it.
+QHash<qint32, RigaFormazioneConPunteggio> punteggiNominati(LeagueDb &db, const QList<qint32> &nominati)
 {
     QHash<qint32, RigaFormazioneConPunteggio> punteggi;
     if (nominati.isEmpty())
@@ -230,7 +234,9 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         qint32 punteggio;
     };
     QList<Presenza> presenze;
-    QSet<qint32> nominati;
+    // Sorted and made unique once they are all read: a set's insert for each of the league's
+    // appearances cost as much as reading it.
+    QList<qint32> nominati;
     apriConFiltro(db,
                   QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.Giornata, GiocaIn.IDSquadra, GiocaIn.IDPunteggio "
                                  "FROM GiocaIn WHERE %1;")
@@ -241,8 +247,10 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
                 return;
             presenze.append({voto[kVotoGiocatore].toInt(), voto[kVotoGiornata].toInt(), voto[kVotoSquadraDiA].toInt(),
                              voto[kVotoPunteggio].toInt()});
-            nominati.insert(presenze.last().punteggio);
+            nominati.append(presenze.last().punteggio);
         });
+    std::sort(nominati.begin(), nominati.end());
+    nominati.erase(std::unique(nominati.begin(), nominati.end()), nominati.end());
     const QHash<qint32, RigaFormazioneConPunteggio> punteggi = punteggiNominati(db, nominati);
 
     // A player's part of his rows on a Serie A matchday: all but the line-up's own columns.
@@ -266,30 +274,40 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         .ReadRows([&giornate](const dao::Row &c) { giornate.insert(c[0].toInt(), c[1].toInt()); });
 
     // Every row the condition picks, also one whose match is missing: the tally takes them all;
-    // a line-up, only those of a match.
+    // a line-up, only those of a match. Each column is read once, and whether the row counts
+    // is worked out here rather than by the engine: these readers go over every row of a
+    // team, or of the league, and each value taken from the statement costs as much as the
+    // figures made of it.
     Lati lette;
     apriConFiltro(db,
-                  QStringLiteral("SELECT %1%2 FROM Formazione WHERE %3;")
-                      .arg(QLatin1String(kColonneRiga), QLatin1String(ConteggioTitolariEdEntrati::kColonnaConta),
-                           filtro.condizione),
+                  QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
+                      .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
                   filtro)
         .ReadRows([&](const dao::Row &campi) {
-            if (campi[rOltre].toInt() == 1) {
+            const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
+            const qint32 giocatore = campi[rGiocatore].toInt();
+            const bool senzaPos = campi[rPos].isNull();
+            const qint16 pos = qint16(campi[rPos].toInt());
+            const bool entrato = campi[rEntrato].toBool();
+            if (ConteggioTitolariEdEntrati::Conta(senzaPos, pos, entrato)) {
                 if (filtro.conteggio)
-                    filtro.conteggio->riga(campi[rGiocatore].toInt(), campi[rPos].toInt());
+                    filtro.conteggio->riga(giocatore, pos);
                 if (filtro.conteggiPerSquadra)
-                    (*filtro.conteggiPerSquadra)[campi[rSquadra].toInt()].riga(campi[rGiocatore].toInt(),
-                                                                             campi[rPos].toInt());
+                    (*filtro.conteggiPerSquadra)[latoLetto.second].riga(giocatore, pos);
             }
-            const auto giornata = giornate.constFind(campi[rIncontro].toInt());
+            const auto giornata = giornate.constFind(latoLetto.first);
             if (giornata == giornate.cend())
                 return;
-            const auto votato = votati.constFind({campi[rGiocatore].toInt(), *giornata});
+            const auto votato = votati.constFind({giocatore, *giornata});
             if (votato == votati.cend())
                 return;
             RigaFormazioneConPunteggio r = votato.value();
-            datiFormazione(campi, r);
-            lato(lette, campi).append(std::move(r));
+            r.Pos = pos;
+            r.Rig = qint16(campi[rRig].toInt());
+            r.Entrato = entrato;
+            r.EntratoRiserva = campi[rEntratoRiserva].toBool();
+            r.Manuale = campi[rManuale].toInt();   // Null reads 0
+            latoConPosto(lette, latoLetto).append(std::move(r));
         });
     return lette;
 }
