@@ -50,22 +50,24 @@ inline double InSesti(const VotoFonti &v)
 // per match, so the calculation never calls back into storage.
 struct GiocatoreCalcolo
 {
-    qint32 ID = 0;                 // GiocatoreA.ID
-    QString Nome;
-    quint8 Ruolo = 0;              // 1 P, 2 D, 3 C, 4 A
+    // What the walk over every row of a side reads comes first, then what the totals read of
+    // the players on the pitch: a side's rows are read from memory a line at a time, and most
+    // are never read past these.
     qint16 Pos = -1;               // -1 not in the line-up, 0 starter, k >= 1 k-th on the bench
-    qint16 Rig = 0;                // penalty order
-    qint32 Manuale = 0;            // 0, the ID of the replacing player, or -1 official reserve
-    bool EntratoRiserva = false;   // the stored choice of an earlier calculation
-    qint32 IDSquadraDiA = 0;
-    quint8 RigPar = 0;             // penalties saved
-
+    quint8 Ruolo = 0;              // 1 P, 2 D, 3 C, 4 A
     bool conVoto = false;          // graded for the head-to-head match
-    bool conVotoGP = false;        // graded for the Grand Prix (a sending-off counts)
-    VotoFonti voto;                // the grade, precise when the competition is
-    double votoMedio = -1;         // the grade averaged over the sources (penalty kicks)
+    qint32 Manuale = 0;            // 0, the ID of the replacing player, or -1 official reserve
     VotoFonti punti;               // fantasy points, precise when the competition is
+    VotoFonti voto;                // the grade, precise when the competition is
     double bonusAttacco = 0;       // the forwards' attack bonus
+    quint8 RigPar = 0;             // penalties saved
+    bool conVotoGP = false;        // graded for the Grand Prix (a sending-off counts)
+    bool EntratoRiserva = false;   // the stored choice of an earlier calculation
+    qint16 Rig = 0;                // penalty order
+    qint32 ID = 0;                 // GiocatoreA.ID
+    qint32 IDSquadraDiA = 0;
+    QString Nome;
+    double votoMedio = -1;         // the grade averaged over the sources (penalty kicks)
     VotoFonti puntiProposta;       // fantasy points with the rounded grade fixed (choice list)
 };
 
