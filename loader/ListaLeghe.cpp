@@ -24,31 +24,27 @@ QString CartellaLegheLoader(const QString &cartellaDocumenti)
     return QFileInfo(data).isDir() ? data : QString();
 }
 
-void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce)
+void LeggiDatiLega(const QString &percorso, VoceLega &voce)
 {
-    dao::Database db = engine.OpenDatabase(percorso, false, true);
-    // The first row of the settings table, read without the file's catalog: at a login the
-    // fill opens every league file of DATA, and reading each catalog cost as much as opening.
     static const char *const kCampi[] = {"AnnoArchivio", "Stagione", "NomeArchivio", "Nome"};
     QStringList campi;
     for (const char *campo : kCampi)
         campi << QString::fromLatin1(campo);
-    bool letta = false;
-    db.ReadStoredRows(QStringLiteral("Lega"), campi, [&](const dao::Row &riga) {
-        const auto richiesto = [&](int colonna) {
-            if (riga[colonna].isNull())
-                throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(kCampi[colonna]));
-            return riga[colonna];
-        };
-        voce.AnnoArchivio = qint16(richiesto(0).toInt());
-        voce.Stagione = qint16(richiesto(1).toInt());
-        voce.NomeArchivio = richiesto(2).toString();
-        voce.Nome = richiesto(3).toString();
-        letta = true;
-    }, 1);
-    db.Close();
-    if (!letta)
+    // The first row of the settings table, read without opening the file on an engine: at a
+    // login the fill reads every league file of DATA, and an opening compiles the file's
+    // whole schema.
+    const std::optional<QList<dao::Variant>> riga = dao::ReadFirstStoredRow(percorso, QStringLiteral("Lega"), campi);
+    if (!riga)
         throw dao::jetError(dao::jet::kNoCurrentRecord);
+    const auto richiesto = [&](int colonna) {
+        if ((*riga)[colonna].isNull())
+            throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(kCampi[colonna]));
+        return (*riga)[colonna];
+    };
+    voce.AnnoArchivio = qint16(richiesto(0).toInt());
+    voce.Stagione = qint16(richiesto(1).toInt());
+    voce.NomeArchivio = richiesto(2).toString();
+    voce.Nome = richiesto(3).toString();
     // The archive name comes from the file: only its bare name is kept, inside DATA.
     const QString archivio = QStringLiteral("ArchivioA") + IntToStr(voce.AnnoArchivio) + voce.NomeArchivio.trimmed()
         + QStringLiteral(".qva");
@@ -61,8 +57,6 @@ QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti, LettureLeghe 
     LettureLeghe nuove;
     const QString data = CartellaLegheLoader(cartellaDocumenti);
     if (!data.isEmpty()) {
-        // An engine of its own, dropped at the end, so no file stays open after the fill.
-        std::optional<dao::DBEngine> engine;
         const QDir cartella(data);
         // listFiles gives files only, in name order with case ignored.
         for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
@@ -74,12 +68,10 @@ QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti, LettureLeghe 
                 && vecchia->dimensione == lettura.dimensione) {
                 lettura.voce = vecchia->voce;
             } else {
-                if (!engine)
-                    engine.emplace();
                 VoceLega voce;
                 voce.FileLega = percorso;
                 try {
-                    LeggiDatiLega(*engine, percorso, voce);
+                    LeggiDatiLega(percorso, voce);
                     lettura.voce = voce;
                 } catch (const std::exception &) {
                     // not a league: left out, the others are still listed

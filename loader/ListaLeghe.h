@@ -1,7 +1,7 @@
 #pragma once
 // The quick loader's league list and the command lines it starts the main program with. The
-// loader only reads: every league file is opened read-only on an engine of its own and closed
-// before the next one is read, so the main program may have the same files open meanwhile.
+// loader only reads: every league file is read under its read lock, let go before the next one
+// is read, so the main program may have the same files open meanwhile.
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -10,10 +10,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace qvr::dao {
-class DBEngine;
-}
 
 namespace qvr::loader {
 
@@ -33,12 +29,14 @@ QString CartellaDatiLoader(const QString &cartellaDocumenti);
 QString CartellaLegheLoader(const QString &cartellaDocumenti);
 
 // Reads the first row of table Lega of the file `percorso`, read-only. Throws (DaoError) when
-// the file is no database, has no Lega row or a Null in one of the four columns.
-void LeggiDatiLega(dao::DBEngine &engine, const QString &percorso, VoceLega &voce);
+// the file is no league file (see dao::ReadFirstStoredRow: no database, no catalog, damaged
+// where it is read, held by a commit past the engine's wait), has no Lega row or a Null in
+// one of the four columns.
+void LeggiDatiLega(const QString &percorso, VoceLega &voce);
 
 // What a league file gave at its last reading (nothing when it could not be read), kept while
-// the file keeps its size and modification time. Opening a whole league file costs milliseconds,
-// and the list is read again at every press on the icon.
+// the file keeps its size and modification time. Each reading still opens the file, locks it and
+// walks its schema's pages, and the list is read again at every press on the icon.
 struct LetturaLega
 {
     QDateTime modificato;

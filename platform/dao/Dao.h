@@ -3,6 +3,7 @@
 #include "platform/dao/Constants.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/FirstStoredRow.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"

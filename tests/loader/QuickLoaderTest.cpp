@@ -4,6 +4,7 @@
 #include "loader/gui/Form1.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/LegaMinima.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -120,6 +121,13 @@ TEST(ListaLeghe, MenuOfEachDataFolder)
              d.lega(QStringLiteral("d.qvr"), QStringLiteral("Intera"), 2006, 6);
          },
          {QStringLiteral("Intera / 2006")}},
+        {"a league damaged where its settings lie is left out",
+         [](const Documenti &d) {
+             const QString danneggiata = d.lega(QStringLiteral("a.qvr"), QStringLiteral("Danneggiata"), 2006, 6);
+             test::SovrascriviPagina(danneggiata, test::RadiceTabella(danneggiata, "Lega"));
+             d.lega(QStringLiteral("b.qvr"), QStringLiteral("Sana"), 2007, 7);
+         },
+         {QStringLiteral("Sana / 2007")}},
         {"other files ignored",
          [](const Documenti &d) {
              d.lega(QStringLiteral("lega.qva"), QStringLiteral("Archivio"), 2006, 6);

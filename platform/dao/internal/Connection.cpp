@@ -464,7 +464,7 @@ void Connection::ensureOpen(const QString &nearPath)
         throw e;
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     // Texts are held as UTF-16, the form the text collation compares without conversion; every
     // attached file shares the main database's encoding.
     exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
@@ -484,6 +484,12 @@ void Connection::ensureOpen(const QString &nearPath)
         },
         this);
     sqlite3_rollback_hook(m_db, [](void *self) { ++static_cast<Connection *>(self)->m_endedTransactions; }, this);
+}
+
+QString fileUri(const QString &absolutePath, const char *mode)
+{
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolutePath, "/"))
+        + QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
 namespace {
@@ -540,8 +546,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     file->handles = 1;
 
     // The path is bound, never written into the statement.
-    const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))
-        + (create ? QStringLiteral("?mode=rwc") : readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    const QString uri = fileUri(absolute, create ? "rwc" : readOnly ? "ro" : "rw");
     {
         Statement attach = prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoteId(file->alias));
         attach.bindText(1, uri);
@@ -605,7 +610,7 @@ void Connection::removeEmptyJournal(const FileState &file)
             QFile::remove(journal);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
 }
 
 void Connection::releaseFile(const std::shared_ptr<FileState> &file)

@@ -235,4 +235,10 @@ private:
 // The engine type a column is declared with (see SchemaSql), 0 when unknown.
 int jetTypeFromDeclaration(const char *decl);
 
+// How long a connection waits for a file that another one is writing.
+inline constexpr int kBusyWaitMs = 5000;
+
+// The URI SQLite opens the file at `absolutePath` by, in access `mode` ("ro", "rw" or "rwc").
+QString fileUri(const QString &absolutePath, const char *mode);
+
 } // namespace qvr::dao::internal

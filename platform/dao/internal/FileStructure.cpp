@@ -1,5 +1,7 @@
 #include "platform/dao/internal/FileStructure.h"
 
+#include "platform/dao/internal/PageBytes.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -10,16 +12,6 @@
 namespace qvr::dao::internal {
 
 namespace {
-
-quint32 be16(const uchar *p)
-{
-    return (quint32(p[0]) << 8) | p[1];
-}
-
-quint32 be32(const uchar *p)
-{
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-}
 
 // SQLite's own bound on the depth of a b-tree.
 constexpr int kMaxDepth = 20;

@@ -1,0 +1,33 @@
+#pragma once
+// The first row of one table read from a database file's own pages, without SQLite compiling
+// the file's schema: a league file names some 340 tables, indexes and checks, and compiling
+// them is nearly all the cost of opening it, while a reader of a few values of one table
+// needs only the schema's rows and one path down that table's b-tree.
+//
+// It reads the form this program's files have (a rollback journal, texts in UTF-16le, tables
+// with a rowid and a column list it can follow) and answers only what it read in full: any
+// other form, and anything out of order in the pages it reads, it leaves to the engine.
+#include "platform/dao/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qvr::dao::internal {
+
+enum class FirstRowReading {
+    Row,      // `values` holds the row
+    NoRow,    // the table holds no row
+    NotPlain, // the engine must read it
+};
+
+// Reads the file at `path` under its read lock, on a connection of its own that compiles no
+// schema, so that no commit changes the file meanwhile. `values` gets each of `columns`
+// (found by name, case ignored) as the engine reads a column of its declared type; a Null,
+// which may stand for the rowid or for a column added after the row, is left to the engine.
+// Throws 3049 (kCannotOpen) when a commit of another connection holds the file past the
+// engine's wait, which the engine would only wait out again.
+FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
+                                          QList<Variant> &values);
+
+} // namespace qvr::dao::internal

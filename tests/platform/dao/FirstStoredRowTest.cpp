@@ -1,0 +1,233 @@
+// The first stored row of a table read from the file's own pages: on every form of table and
+// row this program's files hold, the pages give what the engine's reading gives; every file
+// the engine refuses is refused with the engine's error; a commit in progress is never read
+// half-way, and a file a commit holds past the wait is refused.
+#include "platform/dao/internal/FirstRowPages.h"
+#include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/PaginaDanneggiata.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+using namespace qvr::dao;
+using namespace qvr::dao::test;
+using qvr::dao::internal::FirstRowReading;
+using qvr::dao::internal::readFirstRowUnderReadLock;
+
+namespace {
+
+// The engine's own reading: the file opened read-only on an engine of its own.
+std::optional<QList<Variant>> engineFirstRow(const QString &path, const QString &table, const QStringList &columns)
+{
+    DBEngine engine;
+    Database db = engine.OpenDatabase(path, false, true);
+    std::optional<QList<Variant>> first;
+    db.ReadStoredRows(table, columns, [&](const Row &row) {
+        QList<Variant> values;
+        for (int c = 0; c < row.columnCount(); ++c)
+            values << row[c].value();
+        first = values;
+    }, 1);
+    db.Close();
+    return first;
+}
+
+void expectSameRow(const std::optional<QList<Variant>> &read, const std::optional<QList<Variant>> &expected,
+                   const QStringList &columns)
+{
+    ASSERT_EQ(read.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    ASSERT_EQ(read->size(), expected->size());
+    for (qsizetype c = 0; c < expected->size(); ++c) {
+        SCOPED_TRACE(columns[c].toStdString());
+        EXPECT_EQ((*read)[c], (*expected)[c]);
+        EXPECT_EQ((*read)[c].kind(), (*expected)[c].kind());
+    }
+}
+
+// Runs SQL on the file through a plain SQLite connection, past the engine's rules.
+void sqliteExec(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+const QStringList kEveryKind = {QStringLiteral("ID"),      QStringLiteral("Vero"),   QStringLiteral("Byte"),
+                                QStringLiteral("Intero"),  QStringLiteral("Lungo"),  QStringLiteral("Valuta"),
+                                QStringLiteral("Singolo"), QStringLiteral("Doppio"), QStringLiteral("Data"),
+                                QStringLiteral("Testo"),   QStringLiteral("Memo"),   QStringLiteral("Binario")};
+
+// A table with a field of every kind, and `rows` rows of values of each kind.
+void tableOfEveryKind(Database &db, int rows, const QString &memo = QStringLiteral("memo"))
+{
+    makeTable(db, QStringLiteral("Valori"),
+              {{"ID", dbLong, 4, false, true, "", dbAutoIncrField},
+               {"Vero", dbBoolean},
+               {"Byte", dbByte},
+               {"Intero", dbInteger},
+               {"Lungo", dbLong},
+               {"Valuta", dbCurrency},
+               {"Singolo", dbSingle},
+               {"Doppio", dbDouble},
+               {"Data", dbDate},
+               {"Testo", dbText, 50},
+               {"Memo", dbMemo},
+               {"Binario", dbLongBinary}},
+              {{"PrimaryKey", {QStringLiteral("ID")}, true}, {"Testo", {QStringLiteral("Testo")}}});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Valori"), dbOpenTable);
+    db.BeginTrans();
+    for (int i = 0; i < rows; ++i) {
+        rs.AddNew();
+        rs[QStringLiteral("Vero")].SetValue(Variant(i % 2 == 0));
+        rs[QStringLiteral("Byte")].SetValue(Variant(qint64(200 + i % 50)));
+        rs[QStringLiteral("Intero")].SetValue(Variant(qint64(-32000 + i)));
+        rs[QStringLiteral("Lungo")].SetValue(Variant(qint64(2000000000 - i)));
+        rs[QStringLiteral("Valuta")].SetValue(Variant::fromCurrency(12.3456 + i));
+        rs[QStringLiteral("Singolo")].SetValue(Variant(0.5 + i));
+        rs[QStringLiteral("Doppio")].SetValue(Variant(-1.0 / 3 + i));
+        rs[QStringLiteral("Data")].SetValue(Variant::fromOleDate(39000.75 + i));
+        rs[QStringLiteral("Testo")].SetValue(Variant(QStringLiteral("Città %1 \u20ac").arg(i)));
+        rs[QStringLiteral("Memo")].SetValue(Variant(memo));
+        rs[QStringLiteral("Binario")].SetValue(Variant(QByteArray("\x00\x01\xff", 3)));
+        rs.Update();
+    }
+    db.CommitTrans();
+    rs.Close();
+}
+
+TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(Database &)> prepara;
+        FirstRowReading letto;
+    };
+    const QList<Caso> casi = {
+        {"a field of every kind", [](Database &db) { tableOfEveryKind(db, 3); }, FirstRowReading::Row},
+        {"a first row overflowing onto other pages",
+         [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); }, FirstRowReading::Row},
+        {"the lowest key under interior pages, the first rows deleted",
+         [](Database &db) {
+             tableOfEveryKind(db, 3000);
+             db.Execute(QStringLiteral("DELETE FROM Valori WHERE ID < 1500"));
+         },
+         FirstRowReading::Row},
+        {"a schema over many pages",
+         [](Database &db) {
+             for (int t = 0; t < 150; ++t)
+                 makeTable(db, QStringLiteral("Altra%1").arg(t), {{"Nome", dbText, 40}, {"Valore", dbDouble}},
+                           {{"Nome", {QStringLiteral("Nome")}}, {"Valore", {QStringLiteral("Valore")}}});
+             tableOfEveryKind(db, 1);
+         },
+         FirstRowReading::Row},
+        {"an empty table", [](Database &db) { tableOfEveryKind(db, 0); }, FirstRowReading::NoRow},
+        // A Null may stand for the rowid or for a column added later: the engine reads it.
+        {"Nulls in the first row",
+         [](Database &db) {
+             tableOfEveryKind(db, 2);
+             db.Execute(QStringLiteral("UPDATE Valori SET Testo = Null, Doppio = Null"));
+         },
+         FirstRowReading::NotPlain},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = path(QString::fromLatin1(caso.nome) + QStringLiteral(".qvr"));
+        {
+            Database db = engine.CreateDatabase(file);
+            caso.prepara(db);
+            db.Close();
+        }
+        const std::optional<QList<Variant>> atteso = engineFirstRow(file, QStringLiteral("valori"), kEveryKind);
+        QList<Variant> letti;
+        EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("valori"), kEveryKind, letti), caso.letto);
+        if (caso.letto == FirstRowReading::Row)
+            expectSameRow(letti, atteso, kEveryKind);
+        expectSameRow(ReadFirstStoredRow(file, QStringLiteral("valori"), kEveryKind), atteso, kEveryKind);
+    }
+}
+
+TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(const QString &)> prepara; // on a file holding table Valori
+        QString tabella;
+        QStringList colonne;
+    };
+    const QStringList colonne = {QStringLiteral("Testo")};
+    const QList<Caso> casi = {
+        {"no database", [](const QString &f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("not a database, only text");
+         }, QStringLiteral("Valori"), colonne},
+        {"a database without the engine's catalog",
+         [](const QString &f) {
+             QFile::remove(f);
+             sqliteExec(f, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE Valori (Testo VARCHAR(50)); "
+                           "INSERT INTO Valori VALUES ('x');");
+         },
+         QStringLiteral("Valori"), colonne},
+        {"no such table", [](const QString &) {}, QStringLiteral("Manca"), colonne},
+        {"the table's root page damaged",
+         [](const QString &f) { qvr::test::SovrascriviPagina(f, qvr::test::RadiceTabella(f, "Valori")); }, QStringLiteral("Valori"), colonne},
+        {"the schema's page damaged", [](const QString &f) { qvr::test::SovrascriviPagina(f, 1); }, QStringLiteral("Valori"), colonne},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = path(QString::fromLatin1(caso.nome) + QStringLiteral(".qvr"));
+        {
+            Database db = engine.CreateDatabase(file);
+            tableOfEveryKind(db, 3);
+            db.Close();
+        }
+        caso.prepara(file);
+        const int errore = errorOf([&] { engineFirstRow(file, caso.tabella, caso.colonne); });
+        EXPECT_NE(errore, 0);
+        EXPECT_EQ(errorOf([&] { ReadFirstStoredRow(file, caso.tabella, caso.colonne); }), errore);
+    }
+}
+
+// A writer's commit not made yet is not read; a commit being written holds the file, which
+// is refused once the wait is over, as its opening would be.
+TEST_F(DaoTest, FirstRowIsReadUnderTheFilesLock)
+{
+    const QString file = path(QStringLiteral("league.qvr"));
+    {
+        Database db = engine.CreateDatabase(file);
+        tableOfEveryKind(db, 3);
+        db.Close();
+    }
+    const std::optional<QList<Variant>> prima = engineFirstRow(file, QStringLiteral("Valori"), kEveryKind);
+    {
+        DBEngine altro;
+        Database writer = altro.OpenDatabase(file);
+        writer.BeginTrans();
+        writer.Execute(QStringLiteral("UPDATE Valori SET Testo = 'dopo', Lungo = 7"));
+        QList<Variant> letti;
+        ASSERT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("Valori"), kEveryKind, letti), FirstRowReading::Row);
+        expectSameRow(letti, prima, kEveryKind);
+        writer.CommitTrans();
+        writer.Close();
+    }
+    // The lock a commit takes to write the file.
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(errorOf([&] { ReadFirstStoredRow(file, QStringLiteral("Valori"), kEveryKind); }), jet::kCannotOpen);
+    sqlite3_close(writer);
+    const std::optional<QList<Variant>> dopo = ReadFirstStoredRow(file, QStringLiteral("Valori"), kEveryKind);
+    ASSERT_TRUE(dopo);
+    EXPECT_EQ((*dopo)[kEveryKind.indexOf(QStringLiteral("Testo"))].toString(), QStringLiteral("dopo"));
+    EXPECT_EQ((*dopo)[kEveryKind.indexOf(QStringLiteral("Lungo"))].toInt(), 7);
+}
+
+} // namespace

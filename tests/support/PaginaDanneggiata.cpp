@@ -1,0 +1,38 @@
+#include "tests/support/PaginaDanneggiata.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace qvr::test {
+
+quint32 RadiceTabella(const QString &file, const char *tabella)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tabella, -1, SQLITE_STATIC);
+    const quint32 radice = sqlite3_step(st) == SQLITE_ROW ? quint32(sqlite3_column_int64(st, 0)) : 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return radice;
+}
+
+void SovrascriviPagina(const QString &file, quint32 pagina)
+{
+    ASSERT_GT(pagina, 0u);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray testata = f.read(100);
+    ASSERT_EQ(testata.size(), 100);
+    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
+    const int byte = dimensione == 1 ? 65536 : dimensione;
+    const int tenuti = pagina == 1 ? 100 : 0;
+    ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte + tenuti));
+    ASSERT_EQ(f.write(QByteArray(byte - tenuti, '\xff')), byte - tenuti);
+}
+
+} // namespace qvr::test
