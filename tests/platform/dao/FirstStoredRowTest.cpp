@@ -19,18 +19,20 @@ using qvr::dao::internal::readFirstRowUnderReadLock;
 
 namespace {
 
-// The engine's own reading: the file opened read-only on an engine of its own.
+// The engine's own reading: the file opened read-only on an engine of its own, its first row
+// as the table's recordset holds it.
 std::optional<QList<Variant>> engineFirstRow(const QString &path, const QString &table, const QStringList &columns)
 {
     DBEngine engine;
     Database db = engine.OpenDatabase(path, false, true);
+    Recordset rs = db.OpenRecordset(table, dbOpenTable);
     std::optional<QList<Variant>> first;
-    db.ReadStoredRows(table, columns, [&](const Row &row) {
-        QList<Variant> values;
-        for (int c = 0; c < row.columnCount(); ++c)
-            values << row[c].value();
-        first = values;
-    }, 1);
+    if (!rs.Eof()) {
+        first.emplace();
+        for (const QString &column : columns)
+            *first << rs[column].Value();
+    }
+    rs.Close();
     db.Close();
     return first;
 }
