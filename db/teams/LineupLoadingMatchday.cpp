@@ -5,6 +5,7 @@
 #include "db/teams/LineupRowReading.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qvr {
 
@@ -278,13 +279,24 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     // is worked out here rather than by the engine: these readers go over every row of a
     // team, or of the league, and each value taken from the statement costs as much as the
     // figures made of it.
+    // A side's rows come one after another (they are stored so): the side's rows and its team's
+    // tally are looked up at its first row, and held until the side changes (only that lookup
+    // inserts, which may move the entries).
     Lati lette;
+    std::optional<QPair<qint32, qint32>> latoPrecedente;
+    QList<RigaFormazioneConPunteggio> *righeDelLato = nullptr;
+    ConteggioTitolariEdEntrati *conteggioDellaSquadra = nullptr;
     apriConFiltro(db,
                   QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
                       .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
                   filtro)
         .ReadRows([&](const dao::Row &campi) {
             const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
+            if (latoLetto != latoPrecedente) {
+                latoPrecedente = latoLetto;
+                righeDelLato = nullptr;
+                conteggioDellaSquadra = nullptr;
+            }
             const qint32 giocatore = campi[rGiocatore].toInt();
             const bool senzaPos = campi[rPos].isNull();
             const qint16 pos = qint16(campi[rPos].toInt());
@@ -292,8 +304,11 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
             if (ConteggioTitolariEdEntrati::Conta(senzaPos, pos, entrato)) {
                 if (filtro.conteggio)
                     filtro.conteggio->riga(giocatore, pos);
-                if (filtro.conteggiPerSquadra)
-                    (*filtro.conteggiPerSquadra)[latoLetto.second].riga(giocatore, pos);
+                if (filtro.conteggiPerSquadra) {
+                    if (!conteggioDellaSquadra)
+                        conteggioDellaSquadra = &(*filtro.conteggiPerSquadra)[latoLetto.second];
+                    conteggioDellaSquadra->riga(giocatore, pos);
+                }
             }
             const auto giornata = giornate.constFind(latoLetto.first);
             if (giornata == giornate.cend())
@@ -307,7 +322,9 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
             r.Entrato = entrato;
             r.EntratoRiserva = campi[rEntratoRiserva].toBool();
             r.Manuale = campi[rManuale].toInt();   // Null reads 0
-            latoConPosto(lette, latoLetto).append(std::move(r));
+            if (!righeDelLato)
+                righeDelLato = &latoConPosto(lette, latoLetto);
+            righeDelLato->append(std::move(r));
         });
     return lette;
 }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace qvr::test {
@@ -202,6 +203,27 @@ TEST_F(SchedaStatistiche, ATeamsFiftyRowsWithLabelsTipsAndBands)
             EXPECT_EQ(QToolTip::text(), QString::fromUtf8(t.testo));
         }
     }
+}
+
+// A column is as wide as its widest text in bold, and never under 20 characters: long team
+// names reach the extremes' texts, while the figures, far shorter, are not laid out one by one.
+TEST_F(SchedaStatistiche, AColumnTakesTheWidthOfItsLongestText)
+{
+    db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET Nome = 'Associazione Sportiva Dilettantistica ' & Nome;"));
+    apri();
+    const qint32 id = squadre.at(2);
+    carica(id);
+
+    int larghezza = 0;
+    for (int r = 0; r <= 50; ++r) {
+        QFont f = grid::cellFont(g(), 1, r);
+        f.setBold(true);
+        larghezza = std::max(larghezza, QFontMetrics(f).horizontalAdvance(g().GetText(1, r)));
+    }
+    EXPECT_GT(g().ColWidth(1), 20);
+    EXPECT_EQ(g().ColWidth(1), std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1);
+    nienteTagliato(1);
 }
 
 TEST_F(SchedaStatistiche, RuleRowsFollowTheDefaultCompetitionAtOpening)

@@ -144,8 +144,11 @@ void SchedaStatisticheSquadra::carica(qint32 idSquadra, const QString &nome, con
 void SchedaStatisticheSquadra::adattaLarghezza(int c)
 {
     // 20 characters at least; wider where a result or an extreme names its opponent and
-    // competition, so that no cell is cut (bold, as a marked cell is drawn).
+    // competition, so that no cell is cut (bold, as a marked cell is drawn). A text is laid
+    // out only when it might pass those 20 characters: nearly every cell is a figure of a few
+    // characters, and laying out each of them cost more than the column's statistics.
     grid::Grid &g = grdStats->grid();
+    const double entroIlMinimo = (kLarghezzaSquadra - 1) * grid::GridView::kPixelsPerChar;
     int larghezza = 0;
     for (int r = 0; r <= kRigheStatisticheSquadra; ++r) {
         const QString testo = g.GetText(c, r);
@@ -153,7 +156,11 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
             continue;
         QFont carattere = grid::cellFont(g, c, r);
         carattere.setBold(true);
-        larghezza = std::max(larghezza, QFontMetrics(carattere).horizontalAdvance(testo));
+        const QFontMetrics metriche(carattere);
+        // No character is wider than the font's widest; a pixel more each for kerning.
+        if (double(metriche.maxWidth() + 1) * double(testo.size()) <= entroIlMinimo)
+            continue;
+        larghezza = std::max(larghezza, metriche.horizontalAdvance(testo));
     }
     g.setColWidth(c, std::max(kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
 }
