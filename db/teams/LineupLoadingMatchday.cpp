@@ -33,6 +33,8 @@ struct Filtro
     // rows of many teams, where each team's rows are tallied.
     ConteggioTitolariEdEntrati *conteggio = nullptr;
     QHash<qint32, ConteggioTitolariEdEntrati> *conteggiPerSquadra = nullptr;
+    // The rows of every team: their matches are read in one pass, not each by its key.
+    bool ogniSquadra = false;
     // Each row without its grade record (its Serie A team only): for line-ups without grades.
     bool senzaVoti = false;
     // The rows of the matches of one Serie A matchday, [P1], with each player's Serie A team
@@ -267,65 +269,111 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         votati.insert({p.giocatore, p.giornata}, std::move(r));
     }
 
-    // Each match's Serie A matchday from one pass over the matches: joined to every row, each
-    // row looked its match up again.
-    QHash<qint32, qint32> giornate;
-    db.leagueHandle()
-        .CreateQueryDef(QString(), QStringLiteral("SELECT Incontro.ID, Incontro.GiornataDiA FROM Incontro;"))
-        .ReadRows([&giornate](const dao::Row &c) { giornate.insert(c[0].toInt(), c[1].toInt()); });
-
     // Every row the condition picks, also one whose match is missing: the tally takes them all;
     // a line-up, only those of a match. Each column is read once, and whether the row counts
     // is worked out here rather than by the engine: these readers go over every row of a
     // team, or of the league, and each value taken from the statement costs as much as the
-    // figures made of it.
-    // A side's rows come one after another (they are stored so): the side's rows and its team's
-    // tally are looked up at its first row, and held until the side changes (only that lookup
-    // inserts, which may move the entries).
-    Lati lette;
+    // figures made of it. The rows are kept until their matches' Serie A matchdays are read.
+    struct RigaLetta
+    {
+        QPair<qint32, qint32> lato;
+        qint32 giocatore;
+        qint16 pos;
+        qint16 rig;
+        bool entrato;
+        bool entratoRiserva;
+        qint32 manuale;
+    };
+    QList<RigaLetta> righe;
+    // A side's rows come one after another (they are stored so): its team's tally is looked up
+    // at the side's first row and held until the side changes (only that lookup inserts,
+    // which may move the entries).
     std::optional<QPair<qint32, qint32>> latoPrecedente;
-    QList<RigaFormazioneConPunteggio> *righeDelLato = nullptr;
     ConteggioTitolariEdEntrati *conteggioDellaSquadra = nullptr;
     apriConFiltro(db,
                   QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
                       .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
                   filtro)
         .ReadRows([&](const dao::Row &campi) {
-            const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
-            if (latoLetto != latoPrecedente) {
-                latoPrecedente = latoLetto;
-                righeDelLato = nullptr;
+            RigaLetta riga{{campi[rIncontro].toInt(), campi[rSquadra].toInt()}, campi[rGiocatore].toInt(), 0, 0, false,
+                           false, 0};
+            if (riga.lato != latoPrecedente) {
+                latoPrecedente = riga.lato;
                 conteggioDellaSquadra = nullptr;
             }
-            const qint32 giocatore = campi[rGiocatore].toInt();
             const bool senzaPos = campi[rPos].isNull();
-            const qint16 pos = qint16(campi[rPos].toInt());
-            const bool entrato = campi[rEntrato].toBool();
-            if (ConteggioTitolariEdEntrati::Conta(senzaPos, pos, entrato)) {
+            riga.pos = qint16(campi[rPos].toInt());
+            riga.entrato = campi[rEntrato].toBool();
+            if (ConteggioTitolariEdEntrati::Conta(senzaPos, riga.pos, riga.entrato)) {
                 if (filtro.conteggio)
-                    filtro.conteggio->riga(giocatore, pos);
+                    filtro.conteggio->riga(riga.giocatore, riga.pos);
                 if (filtro.conteggiPerSquadra) {
                     if (!conteggioDellaSquadra)
-                        conteggioDellaSquadra = &(*filtro.conteggiPerSquadra)[latoLetto.second];
-                    conteggioDellaSquadra->riga(giocatore, pos);
+                        conteggioDellaSquadra = &(*filtro.conteggiPerSquadra)[riga.lato.second];
+                    conteggioDellaSquadra->riga(riga.giocatore, riga.pos);
                 }
             }
-            const auto giornata = giornate.constFind(latoLetto.first);
-            if (giornata == giornate.cend())
-                return;
-            const auto votato = votati.constFind({giocatore, *giornata});
-            if (votato == votati.cend())
-                return;
-            RigaFormazioneConPunteggio r = votato.value();
-            r.Pos = pos;
-            r.Rig = qint16(campi[rRig].toInt());
-            r.Entrato = entrato;
-            r.EntratoRiserva = campi[rEntratoRiserva].toBool();
-            r.Manuale = campi[rManuale].toInt();   // Null reads 0
-            if (!righeDelLato)
-                righeDelLato = &latoConPosto(lette, latoLetto);
-            righeDelLato->append(std::move(r));
+            riga.rig = qint16(campi[rRig].toInt());
+            riga.entratoRiserva = campi[rEntratoRiserva].toBool();
+            riga.manuale = campi[rManuale].toInt();   // Null reads 0
+            righe.append(riga);
         });
+
+    // Each match's Serie A matchday: joined to every row, each row looked its match up again.
+    // The rows of a team name a hundred matches of a league's thousand or more, each found by
+    // its key; those of every team, nearly all of them, read in one pass.
+    QHash<qint32, qint32> giornate;
+    const auto leggiGiornate = [&db, &giornate](const QString &condizione) {
+        db.leagueHandle()
+            .CreateQueryDef(QString(), QStringLiteral("SELECT Incontro.ID, Incontro.GiornataDiA FROM Incontro%1;")
+                                           .arg(condizione))
+            .ReadRows([&giornate](const dao::Row &c) { giornate.insert(c[0].toInt(), c[1].toInt()); });
+    };
+    if (filtro.ogniSquadra) {
+        leggiGiornate(QString());
+    } else {
+        QList<qint32> incontri;
+        incontri.reserve(righe.size());
+        for (const RigaLetta &riga : std::as_const(righe))
+            if (incontri.isEmpty() || incontri.last() != riga.lato.first)
+                incontri.append(riga.lato.first);
+        std::sort(incontri.begin(), incontri.end());
+        incontri.erase(std::unique(incontri.begin(), incontri.end()), incontri.end());
+        // Only numbers enter the text, in pieces so that no statement grows without bound.
+        constexpr qsizetype kIncontriPerLettura = 500;
+        for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLettura) {
+            QStringList chiavi;
+            for (qint32 id : incontri.mid(inizio, kIncontriPerLettura))
+                chiavi << QString::number(id);
+            leggiGiornate(QStringLiteral(" WHERE Incontro.ID IN (%1)").arg(chiavi.join(u',')));
+        }
+    }
+
+    // The sides in the order their rows came, each side's list found once per run of its rows.
+    Lati lette;
+    latoPrecedente.reset();
+    QList<RigaFormazioneConPunteggio> *righeDelLato = nullptr;
+    for (const RigaLetta &riga : std::as_const(righe)) {
+        if (riga.lato != latoPrecedente) {
+            latoPrecedente = riga.lato;
+            righeDelLato = nullptr;
+        }
+        const auto giornata = giornate.constFind(riga.lato.first);
+        if (giornata == giornate.cend())
+            continue;
+        const auto votato = votati.constFind({riga.giocatore, *giornata});
+        if (votato == votati.cend())
+            continue;
+        RigaFormazioneConPunteggio r = votato.value();
+        r.Pos = riga.pos;
+        r.Rig = riga.rig;
+        r.Entrato = riga.entrato;
+        r.EntratoRiserva = riga.entratoRiserva;
+        r.Manuale = riga.manuale;
+        if (!righeDelLato)
+            righeDelLato = &latoConPosto(lette, riga.lato);
+        righeDelLato->append(std::move(r));
+    }
     return lette;
 }
 
@@ -582,6 +630,7 @@ FormazioniConPunteggio CaricaFormazioniSquadreConPunteggio(LeagueDb &db,
     // the rows of a player the team never registered are left out with its roles.
     Filtro filtro{QStringLiteral("Formazione.IDLega+0=0"), {}, {}, {}, QStringLiteral("True")};
     filtro.conteggiPerSquadra = conteggi;
+    filtro.ogniSquadra = true;
     FormazioniConPunteggio caricate;
     LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
     return caricate;
