@@ -2,6 +2,7 @@
 // The two number forms every comparison of the match calculation goes through.
 #include <QString>
 
+#include <bit>
 #include <cmath>
 
 namespace qvr {
@@ -11,7 +12,10 @@ namespace qvr {
 // points and most totals are; the test costs a multiplication where the general one divides.
 inline bool SuOttavi(double x)
 {
-    return std::abs(x) < 1e9 && x != 0 && double(qint64(x * 8)) == x * 8;
+    // Nonzero and below a billion in one comparison of the bits past the sign: a double's size
+    // orders as its bits do, and zero wraps round to the top.
+    constexpr quint64 kMiliardo = std::bit_cast<quint64>(1e9) << 1;
+    return (std::bit_cast<quint64>(x) << 1) - 1 < kMiliardo - 1 && double(qint64(x * 8)) == x * 8;
 }
 
 double FormaNormaleGenerale(double x);   // FormaNormale past its shortcut

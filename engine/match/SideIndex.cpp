@@ -7,10 +7,13 @@ namespace qvr {
 namespace {
 
 // Stable insertion sort of a few entries by key: they mostly come in order already, so each
-// costs one comparison.
+// costs one comparison, and those before the first out of order are only compared.
 void OrdinaVociIndice(VoceIndice *voci, qsizetype quante)
 {
-    for (qsizetype j = 1; j < quante; ++j) {
+    qsizetype j = 1;
+    while (j < quante && voci[j - 1].chiave <= voci[j].chiave)
+        ++j;
+    for (; j < quante; ++j) {
         const quint64 chiave = voci[j].chiave;
         qsizetype m = j;
         while (m > 0 && voci[m - 1].chiave > chiave) {
@@ -21,16 +24,20 @@ void OrdinaVociIndice(VoceIndice *voci, qsizetype quante)
     }
 }
 
-// Where each role's entries end in a sorted list (roles 0 to 4: a role outside 1-4 has no
-// accessor, and those above 4 sort after the last), and per role the entries without a grade.
-void LimitiPerRuolo(const VoceIndice *voci, qsizetype quante, std::array<qint16, 5> &fine,
-                    std::array<int, 5> &senzaVoto)
+// An entry past the last of a list, above every key: the walks over a sorted list stop at it
+// without counting.
+constexpr quint64 kOltreOgniChiave = ~quint64(0);
+
+// Where each role's entries end in a sorted list closed by kOltreOgniChiave (roles 0 to 4: a
+// role outside 1-4 has no accessor, and those above 4 sort after the last), and per role the
+// entries without a grade.
+void LimitiPerRuolo(const VoceIndice *voci, std::array<qint16, 5> &fine, std::array<int, 5> &senzaVoto)
 {
     qsizetype k = 0;
     for (int ruolo = 0; ruolo <= RuoloA; ++ruolo) {
         const quint64 oltre = quint64(ruolo + 1) << 48;
         int senza = 0;
-        for (; k < quante && voci[k].chiave < oltre; ++k)
+        for (; voci[k].chiave < oltre; ++k)
             senza += int(voci[k].chiave & 1);
         fine[ruolo] = qint16(k);
         senzaVoto[ruolo] = ruolo >= RuoloP ? senza : 0;
@@ -40,14 +47,15 @@ void LimitiPerRuolo(const VoceIndice *voci, qsizetype quante, std::array<qint16,
 } // namespace
 
 IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
-    // Slots name rows with 16 bits: a line-up never comes near that many rows.
-    : m_titolari(std::min<qsizetype>(squadra.size(), 32767)), m_panchina(m_titolari.size())
+    // Slots name rows with 16 bits: a line-up never comes near that many rows. Each list has room
+    // for every row and the entry that closes it.
+    : m_titolari(std::min<qsizetype>(squadra.size(), 32767) + 1), m_panchina(m_titolari.size())
 {
     // The walk writes every row's entry at the end of both lists, which grow only by the rows
     // that belong: no branch on the rows' values, which follow no pattern a processor could
     // guess. A role outside 1-4 is kept with its key and left out by the role limits. Odd rows
     // (a manual substitution, a place below -1) are looked at again below.
-    const qsizetype n = m_titolari.size();
+    const qsizetype n = m_titolari.size() - 1;
     const GiocatoreCalcolo *const righe = squadra.constData();
     VoceIndice *const titolari = m_titolari.data();
     VoceIndice *const panchina = m_panchina.data();
@@ -69,9 +77,11 @@ IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
     }
     OrdinaVociIndice(titolari, quantiTitolari);
     OrdinaVociIndice(panchina, quantiPanchina);
+    titolari[quantiTitolari].chiave = kOltreOgniChiave;
+    panchina[quantiPanchina].chiave = kOltreOgniChiave;
     std::array<int, 5> senzaVotoInPanchina;
-    LimitiPerRuolo(titolari, quantiTitolari, m_fineTitolari, mancanti);
-    LimitiPerRuolo(panchina, quantiPanchina, m_finePanchina, senzaVotoInPanchina);
+    LimitiPerRuolo(titolari, m_fineTitolari, mancanti);
+    LimitiPerRuolo(panchina, m_finePanchina, senzaVotoInPanchina);
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         graduatiInPanchina[ruolo] = m_finePanchina[ruolo] - m_finePanchina[ruolo - 1];
     manuale = manuali != 0;

@@ -65,3 +65,22 @@ TEST(Arrotondamento, IsTheLeaguesRoundingToThousandths)
         }
     }
 }
+
+TEST(SuOttavi, TellsTheNonzeroEighthsBelowABillion)
+{
+    struct Caso
+    {
+        double x;
+        bool atteso;
+    };
+    const double quasiMiliardo = 1e9 - 0.125;
+    const Caso casi[] = {
+        {0.125, true}, {-0.125, true}, {66.5, true}, {-71.375, true}, {quasiMiliardo, true}, {-quasiMiliardo, true},
+        {0.0, false}, {-0.0, false}, {1e9, false}, {-1e9, false}, {1e9 + 0.5, false}, {0.1, false},
+        {6.0625, false}, {std::numeric_limits<double>::denorm_min(), false},
+        {-std::numeric_limits<double>::denorm_min(), false}, {INFINITY, false}, {-INFINITY, false},
+        {std::nan(""), false},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(SuOttavi(c.x), c.atteso) << std::hexfloat << c.x;
+}
