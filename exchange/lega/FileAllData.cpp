@@ -242,29 +242,47 @@ QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
     return file;
 }
 
-std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, const QString &tipo)
+TipoTesto TipoDaParola(const QString &tipo)
+{
+    static const QList<std::pair<QString, TipoTesto>> parole = {
+        {QStringLiteral("Text"), TipoTesto::Testo},       {QStringLiteral("OLE"), TipoTesto::Binario},
+        {QStringLiteral("Long"), TipoTesto::Intero},      {QStringLiteral("Double"), TipoTesto::Decimale},
+        {QStringLiteral("Bit"), TipoTesto::Booleano},     {QStringLiteral("Date"), TipoTesto::Data},
+        {QStringLiteral("Time"), TipoTesto::Ora},
+    };
+    for (const auto &[parola, t] : parole)
+        if (tipo == parola)
+            return t;
+    return TipoTesto::Sconosciuto;
+}
+
+std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, TipoTesto tipo)
 {
     if (!testo)
         return dao::Variant();
-    if (tipo == u"Text")
+    if (tipo == TipoTesto::Testo)
         return dao::Variant(*testo);
-    if (tipo == u"OLE")
+    if (tipo == TipoTesto::Binario)
         return dao::Variant();
     if (testo->trimmed().isEmpty())
         return dao::Variant();
-    if (tipo == u"Long")
+    switch (tipo) {
+    case TipoTesto::Intero:
         return numeroIntero(*testo);
-    if (tipo == u"Double")
+    case TipoTesto::Decimale:
         return numeroDecimale(*testo);
-    if (tipo == u"Bit")
+    case TipoTesto::Booleano:
         return booleano(*testo);
-    if (tipo == u"Date" || tipo == u"Time") {
-        const auto giorni = giorniDaTesto(*testo, tipo == u"Time");
+    case TipoTesto::Data:
+    case TipoTesto::Ora: {
+        const auto giorni = giorniDaTesto(*testo, tipo == TipoTesto::Ora);
         if (!giorni)
             return std::nullopt;
         return dao::Variant::fromOleDate(*giorni);
     }
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 const TabellaLetta *AllDataLetto::tabella(const QString &nome) const

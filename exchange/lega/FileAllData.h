@@ -99,7 +99,11 @@ struct AllDataLetto : TabelleEsportazione
     bool leggiRighe(const QString &tabella, const RigaLetta &riga, QString *difetto = nullptr) const override;
 };
 
-// The value of a field's text under a type word; nullopt when it does not read as one.
-std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, const QString &tipo);
+// The type words of the schema lines, told apart once per column rather than at every field.
+enum class TipoTesto { Testo, Binario, Intero, Decimale, Booleano, Data, Ora, Sconosciuto };
+TipoTesto TipoDaParola(const QString &tipo);
+
+// The value of a field's text under a column's type; nullopt when it does not read as one.
+std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, TipoTesto tipo);
 
 } // namespace qvr::esportazione

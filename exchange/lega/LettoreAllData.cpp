@@ -16,14 +16,16 @@ constexpr qsizetype kMassimoRiga = 16 * 1024 * 1024;
 constexpr qsizetype kMassimoSchema = 16 * 1024 * 1024;
 constexpr qsizetype kMassimoMarca = 1024;
 
-// The device read in large pieces, byte by byte, with the position of the next byte and, in
-// the first pass, the number of characters read so far (a UTF-8 character is one lead byte;
-// one outside the 16-bit range counts two, as the writer's text counts it).
+// The device read in large pieces, a byte or a run of bytes at a time, with the position of
+// the next byte and, in the first pass, the number of characters read so far (a UTF-8
+// character is one lead byte; one outside the 16-bit range counts two, as the writer's text
+// counts it).
 class Flusso
 {
 public:
     Flusso(QIODevice &file, bool utf8) : m_file(file), m_utf8(utf8) {}
 
+    bool utf8() const { return m_utf8; }
     bool posiziona(qint64 posizione)
     {
         m_pezzo.clear();
@@ -39,12 +41,9 @@ public:
     {
         if (m_i == m_pezzo.size() && !riempi(1))
             return -1;
-        const uchar b = uchar(m_pezzo[m_i++]);
-        if (!m_utf8)
-            ++m_caratteri;
-        else if ((b & 0xC0) != 0x80)
-            m_caratteri += b >= 0xF0 ? 2 : 1;
-        return b;
+        const char b = m_pezzo[m_i++];
+        conta(QByteArrayView(&b, 1));
+        return uchar(b);
     }
     int guarda()
     {
@@ -59,8 +58,40 @@ public:
             riempi(n);
         return QByteArrayView(m_pezzo).sliced(m_i, std::min(n, m_pezzo.size() - m_i));
     }
+    // The bytes from the next one up to the first that `ferma` accepts (left unread) or the
+    // end of the piece held, read at once: a field is a run of plain bytes, and reading them
+    // one by one cost the import more than all its conversions. Empty at the end of the
+    // file or before such a byte; the view lasts until the next read.
+    template <typename Ferma>
+    QByteArrayView corsa(Ferma ferma)
+    {
+        if (m_i == m_pezzo.size() && !riempi(1))
+            return {};
+        const char *inizio = m_pezzo.constData() + m_i;
+        const char *fine = m_pezzo.constData() + m_pezzo.size();
+        const char *p = inizio;
+        while (p != fine && !ferma(uchar(*p)))
+            ++p;
+        const QByteArrayView letti(inizio, p - inizio);
+        conta(letti);
+        m_i += letti.size();
+        return letti;
+    }
 
 private:
+    void conta(QByteArrayView letti)
+    {
+        if (!m_utf8) {
+            m_caratteri += letti.size();
+            return;
+        }
+        for (const char c : letti) {
+            const uchar b = uchar(c);
+            if ((b & 0xC0) != 0x80)
+                m_caratteri += b >= 0xF0 ? 2 : 1;
+        }
+    }
+
     // Keeps the bytes not read yet and appends the next piece; false when none is left.
     bool riempi(qsizetype almeno)
     {
@@ -125,46 +156,55 @@ bool leggiLinea(Flusso &f, QByteArray &linea, qsizetype massimo)
     return false;
 }
 
-// One row of the table part: its fields as bytes, std::nullopt for an empty field without
+// One row of the table part: its fields as text, std::nullopt for an empty field without
 // quotes. A field that begins with a double quote runs to the closing one, doubled quotes
 // standing for one, and may hold tabs and line ends. False when the row is malformed (a quote
 // that does not close, text after a closing quote, no CR LF at its end) or too long.
-bool leggiRiga(Flusso &f, QList<std::optional<QByteArray>> *campi)
+bool leggiRiga(Flusso &f, QList<std::optional<QString>> *campi)
 {
     const qint64 inizio = f.posizione();
+    const auto troppoLunga = [&] { return f.posizione() - inizio > kMassimoRiga; };
     QByteArray valore;
     for (;;) {
-        valore.clear();
+        // Emptied, not freed: the next field reuses the buffer.
+        valore.resize(0);
         bool vuoto = false;
         if (f.guarda() == '"') {
             f.prossimo();
             for (;;) {
-                const int b = f.prossimo();
-                if (b < 0)
-                    return false;
-                if (b == '"') {
-                    if (f.guarda() != '"')
-                        break;
-                    f.prossimo();
+                const QByteArrayView letti = f.corsa([](uchar b) { return b == '"'; });
+                if (!letti.isEmpty()) {
+                    if (campi)
+                        valore += letti;
+                    if (troppoLunga())
+                        return false;
+                    continue;
                 }
+                if (f.prossimo() < 0)
+                    return false;
+                if (f.guarda() != '"')
+                    break;
+                f.prossimo();
                 if (campi)
-                    valore += char(b);
-                if (f.posizione() - inizio > kMassimoRiga)
+                    valore += '"';
+                if (troppoLunga())
                     return false;
             }
         } else {
             vuoto = true;
-            for (int b = f.guarda(); b >= 0 && b != '\t' && b != '\r' && b != '\n'; b = f.guarda()) {
-                f.prossimo();
+            for (;;) {
+                const QByteArrayView letti = f.corsa([](uchar b) { return b == '\t' || b == '\r' || b == '\n'; });
+                if (letti.isEmpty())
+                    break;
                 vuoto = false;
                 if (campi)
-                    valore += char(b);
-                if (f.posizione() - inizio > kMassimoRiga)
+                    valore += letti;
+                if (troppoLunga())
                     return false;
             }
         }
         if (campi)
-            campi->append(vuoto ? std::nullopt : std::optional<QByteArray>(valore));
+            campi->append(vuoto ? std::nullopt : std::optional<QString>(testo(valore, f.utf8())));
         const int dopo = f.prossimo();
         if (dopo == '\t')
             continue;
@@ -316,7 +356,10 @@ bool LettoreAllData::leggiRighe(const QString &tabella, const RigaLetta &riga, Q
         perche = QStringLiteral("file illeggibile");
         return false;
     }
-    QList<std::optional<QByteArray>> campi;
+    QList<TipoTesto> tipi;
+    for (const ColonnaEsportata &c : b->colonne)
+        tipi.append(TipoDaParola(c.tipo));
+    QList<std::optional<QString>> campi;
     QList<dao::Variant> valori;
     for (qint64 r = 1; f.posizione() < b->fine; ++r) {
         campi.clear();
@@ -330,8 +373,7 @@ bool LettoreAllData::leggiRighe(const QString &tabella, const RigaLetta &riga, Q
         }
         valori.clear();
         for (qsizetype c = 0; c < campi.size(); ++c) {
-            const std::optional<QString> campo = campi[c] ? std::optional<QString>(testo(*campi[c], m_utf8)) : std::nullopt;
-            auto v = ValoreDaTesto(campo, b->colonne[c].tipo);
+            auto v = ValoreDaTesto(campi[c], tipi[c]);
             if (!v) {
                 perche = QStringLiteral("%1, riga %2: valore non valido in %3").arg(b->nome).arg(r).arg(b->colonne[c].nome);
                 return false;

@@ -142,6 +142,38 @@ TEST(FileAllDataTest, OlderFilesAreReadAsTheyAre)
     EXPECT_EQ(TestoValore(riga[4], QStringLiteral("Date")), QStringLiteral("12/05/2006 00:00:00"));
 }
 
+// The reader takes the file a megabyte at a time: fields longer than that, quoted or plain,
+// with doubled quotes, tabs, line ends or letters of several bytes where one piece ends,
+// come back whole, and the length line still counts their characters.
+TEST(FileAllDataTest, FieldsLongerThanAReadPieceComeBackWhole)
+{
+    const qsizetype pezzo = 1 << 20;
+    const QStringList testi{
+        QString(pezzo * 2 + 17, u'x'),
+        QString(QStringLiteral("a\"b\tc\r\nd")).repeated(pezzo / 4),
+        QStringLiteral("Città 𝄞 ").repeated(pezzo / 5),
+    };
+    QList<QList<std::optional<QString>>> righe;
+    for (const QString &t : testi)
+        righe.append({QStringLiteral("1"), TestoValore(dao::Variant(t), QStringLiteral("Text")), QStringLiteral("2")});
+    const TabellaEsportata t = tabella(QStringLiteral("Lunghi"),
+                                       {{QStringLiteral("Prima"), QStringLiteral("Long")},
+                                        {QStringLiteral("Testo"), QStringLiteral("Text")},
+                                        {QStringLiteral("Dopo"), QStringLiteral("Long")}},
+                                       righe);
+    QString difetto;
+    const auto letto = LeggiAllData(ComponiAllData({&t}, {&t}), &difetto);
+    ASSERT_TRUE(letto) << difetto.toStdString();
+    ASSERT_EQ(letto->tabelle[0].righe.size(), testi.size());
+    for (qsizetype i = 0; i < testi.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QList<dao::Variant> &riga = letto->tabelle[0].righe[i];
+        EXPECT_EQ(riga[0].toInt(), 1);
+        EXPECT_TRUE(riga[1].toString() == testi[i]);
+        EXPECT_EQ(riga[2].toInt(), 2);
+    }
+}
+
 TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
 {
     const TabellaEsportata t = tabella(QStringLiteral("T"),
