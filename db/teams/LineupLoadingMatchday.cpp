@@ -4,12 +4,23 @@
 #include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/LineupRowReading.h"
 
+#include <QMap>
+
 #include <algorithm>
 #include <optional>
 
 namespace qvr {
 
 namespace {
+
+// A player's part of his rows on one Serie A matchday: all but the line-up's own columns.
+struct PresenzaGiornata
+{
+    RigaFormazioneConPunteggio parte;
+    bool conVoto = false;
+};
+// By player.
+using PresenzeGiornata = QHash<qint32, PresenzaGiornata>;
 
 // The sides a loader reads, as a condition on Formazione alone, with parameters [P1], [P2],
 // ... of one type. Only open-league rows: another league's roles are in its own file. The
@@ -37,9 +48,12 @@ struct Filtro
     bool ogniSquadra = false;
     // Each row without its grade record (its Serie A team only): for line-ups without grades.
     bool senzaVoti = false;
-    // The rows of the matches of one Serie A matchday, [P1], with each player's Serie A team
-    // and grade record of the matchday read apart.
-    bool perGiornata = false;
+    // Set when every row picked is of one Serie A matchday's matches: each player's Serie A
+    // team and grade record of that matchday, read apart once.
+    const PresenzeGiornata *presenze = nullptr;
+    // With the appearances read apart: the flags of who played of every row picked are kept
+    // too, for entratiGiaMemorizzati.
+    bool conEntrati = false;
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -75,13 +89,37 @@ constexpr qsizetype kIncontriPerLetturaFormazioni = 32;
 // list holds a good part of the teams.
 constexpr qsizetype kIncontriConSoleLoroSquadre = 4;
 
-Filtro filtroIncontri(const QList<qint32> &incontri)
+// A Serie A matchday with more than this many matches of a list reads its appearances and their
+// grade records once, apart from the rows: for a few matches, joining their rows to them costs
+// less than reading every appearance of the matchday.
+constexpr qsizetype kIncontriConPresenzeAParte = 4;
+
+// The list (sorted, without repeats) in pieces of kIncontriPerLetturaFormazioni, the last filled
+// up with its last match.
+QList<QList<qint32>> pezziDiIncontri(const QList<qint32> &incontri)
+{
+    QList<QList<qint32>> pezzi;
+    for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLetturaFormazioni) {
+        QList<qint32> parte = incontri.mid(inizio, kIncontriPerLetturaFormazioni);
+        while (parte.size() < kIncontriPerLetturaFormazioni)
+            parte << parte.last();
+        pezzi << parte;
+    }
+    return pezzi;
+}
+
+// "[P1], [P2], ...": a piece's parameters.
+QString segnapostoIncontri()
 {
     QStringList segnaposto;
     for (qsizetype i = 1; i <= kIncontriPerLetturaFormazioni; ++i)
         segnaposto << QStringLiteral("[P%1]").arg(i);
-    const QString condizione =
-        QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnaposto.join(QStringLiteral(", "))) + kSoloLegaAperta;
+    return segnaposto.join(QStringLiteral(", "));
+}
+
+Filtro filtroIncontri(const QList<qint32> &incontri)
+{
+    const QString condizione = QStringLiteral("Formazione.IDIncontro IN (%1)").arg(segnapostoIncontri()) + kSoloLegaAperta;
     return {condizione, QStringLiteral("Long"), incontri, squadreDelleRighe(condizione)};
 }
 
@@ -377,40 +415,59 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     return lette;
 }
 
-// The rows of one Serie A matchday's matches and, read apart once, each player's Serie A team
-// and grade record of the matchday: nearly every player of the matchday is in a line-up, some in
-// several competitions', and no row goes through its match and the appearances to reach them.
-// As the joined reading: a row whose player has no Serie A team on the matchday is left out (its
-// flag of who played counts), one without a grade record goes to `senzaVoto`.
-Lati righeGiornata(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori,
-                   const QHash<qint32, QString> &squadreDiA, SenzaVoto &senzaVoto, Entrati &entrati)
+// Each player's Serie A team and, unless read without grades, grade record on the Serie A
+// matchday, read once for all the rows of its matches: nearly every player of the matchday is
+// in a line-up, some in several competitions', and no row goes through its match and the
+// appearances to reach them. The appearances are read alone, then each grade record they name
+// once: equal grades are one record, and a matchday's appearances name a quarter as many.
+// As the joined reading: a player without a Serie A team on the matchday has no entry, one
+// whose record is missing has no grade (conVoto false).
+PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVoti, const Giocatori &giocatori,
+                                  const QHash<qint32, QString> &squadreDiA)
 {
-    // A player's part of his rows: all but the line-up's own columns.
     struct Presenza
     {
-        RigaFormazioneConPunteggio parte;
-        bool conVoto = false;
+        qint32 giocatore;
+        qint32 squadraDiA;
+        qint32 punteggio;
     };
-    QHash<qint32, Presenza> presenze;
-    presenze.reserve(giocatori.size());
-    enum ColonnaPresenza { pGiocatore, pSquadraDiA, pPunteggio };
-    const QString presenzeSql =
-        filtro.senzaVoti
-            ? QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra FROM GiocaIn WHERE GiocaIn.Giornata=[P1];")
-            : QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, %1 FROM GiocaIn LEFT JOIN Punteggio ON "
-                             "Punteggio.ID = GiocaIn.IDPunteggio WHERE GiocaIn.Giornata=[P1];")
-                  .arg(formazioni::colonnePunteggio());
-    apriConFiltro(db, presenzeSql, filtro).ReadRows([&](const dao::Row &voto) {
-        Presenza p;
-        if (!datiGiocatore(giocatori, voto[pGiocatore].toInt(), squadreDiA, voto[pSquadraDiA].toInt(), p.parte))
-            return;
-        if (!filtro.senzaVoti && !voto[pPunteggio].isNull()) {
-            formazioni::leggiPunteggio(voto, pPunteggio, p.parte);
+    QList<Presenza> lette;
+    lette.reserve(giocatori.size());
+    QSet<qint32> nominati;
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(
+        QString(), QStringLiteral("PARAMETERS [Giornata] Short; SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, "
+                                  "GiocaIn.IDPunteggio FROM GiocaIn WHERE GiocaIn.Giornata=[Giornata];"));
+    q.SetParameter(QStringLiteral("Giornata"), giornataDiA);
+    q.ReadRows([&](const dao::Row &voto) {
+        lette.append({voto[0].toInt(), voto[1].toInt(), voto[2].toInt()});
+        if (!senzaVoti)
+            nominati.insert(lette.last().punteggio);
+    });
+    const QHash<qint32, RigaFormazioneConPunteggio> punteggi = punteggiNominati(db, nominati);
+
+    PresenzeGiornata presenze;
+    presenze.reserve(lette.size());
+    for (const Presenza &letta : std::as_const(lette)) {
+        PresenzaGiornata p;
+        const auto punteggio = punteggi.constFind(letta.punteggio);
+        if (punteggio != punteggi.cend()) {
+            p.parte = *punteggio;
             p.conVoto = true;
         }
+        if (!datiGiocatore(giocatori, letta.giocatore, squadreDiA, letta.squadraDiA, p.parte))
+            continue;
         presenze.insert(p.parte.IDGiocatore, std::move(p));
-    });
+    }
+    return presenze;
+}
 
+// The rows of one Serie A matchday's matches, each with its player's part of the matchday read
+// apart: a row whose player has no Serie A team on the matchday is left out (its flag of who
+// played counts), one without a grade record goes to `senzaVoto`. With `entrati`, the players
+// of every row whose flag of who played is set go there.
+Lati righeGiornata(LeagueDb &db, const Filtro &filtro, SenzaVoto &senzaVoto, Entrati *entrati)
+{
+    const PresenzeGiornata &presenze = *filtro.presenze;
     Lati lette;
     apriConFiltro(db,
                   QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
@@ -419,8 +476,8 @@ Lati righeGiornata(LeagueDb &db, const Filtro &filtro, const Giocatori &giocator
         .ReadRows([&](const dao::Row &campi) {
             const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
             const qint32 giocatore = campi[rGiocatore].toInt();
-            if (!filtro.senzaVoti && campi[rEntrato].toBool())
-                entrati[latoLetto].append(giocatore);
+            if (entrati && campi[rEntrato].toBool())
+                (*entrati)[latoLetto].append(giocatore);
             const auto presenza = presenze.constFind(giocatore);
             if (presenza == presenze.cend())
                 return;
@@ -468,9 +525,8 @@ struct LettoreFormazioni
         SenzaVoto senzaVoto;
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
         caricate.m_conVoti = !filtro.senzaVoti;
-        caricate.m_conEntrati = filtro.perGiornata && !filtro.senzaVoti;
-        Lati lette = filtro.perGiornata ? righeGiornata(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto,
-                                                        caricate.m_entrati)
+        caricate.m_conEntrati = filtro.conEntrati;
+        Lati lette = filtro.presenze ? righeGiornata(db, filtro, senzaVoto, filtro.conEntrati ? &caricate.m_entrati : nullptr)
                      : filtro.voti.isEmpty()
                          ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
                          : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
@@ -578,7 +634,10 @@ FormazioniConPunteggio LettoreFormazioniGiornate::leggi(qint16 giornataDiA, bool
                   {giornataDiA},
                   {}};
     filtro.senzaVoti = senzaVoti;
-    filtro.perGiornata = true;
+    const PresenzeGiornata presenze =
+        presenzeGiornata(m_db, giornataDiA, senzaVoti, m_letture->registrazioni.giocatori, m_letture->squadreDiA);
+    filtro.presenze = &presenze;
+    filtro.conEntrati = !senzaVoti;
     FormazioniConPunteggio caricate;
     LettoreFormazioni::carica(m_db, filtro, m_letture->squadreDiA, m_letture->registrazioni, caricate);
     return caricate;
@@ -645,20 +704,37 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
         return caricate;
     const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
     if (incontri.size() <= kIncontriConSoleLoroSquadre) {
-        QList<qint32> parte = incontri;
-        while (parte.size() < kIncontriPerLetturaFormazioni)
-            parte << parte.last();
-        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, caricate);
+        LettoreFormazioni::carica(db, filtroIncontri(pezziDiIncontri(incontri).first()), squadreDiA, caricate);
         return caricate;
     }
     // Every team's registrations, once for all the pieces (a whole season, say).
     const Registrazioni registrazioni = leggiRegistrazioniGiornata(db, {});
-    for (qsizetype inizio = 0; inizio < incontri.size(); inizio += kIncontriPerLetturaFormazioni) {
-        QList<qint32> parte = incontri.mid(inizio, kIncontriPerLetturaFormazioni);
-        while (parte.size() < kIncontriPerLetturaFormazioni)
-            parte << parte.last();
-        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, registrazioni, caricate);
+    // The matches by Serie A matchday; one not there has no rows to read.
+    QMap<qint16, QList<qint32>> perGiornata;
+    for (const QList<qint32> &parte : pezziDiIncontri(incontri))
+        apriConFiltro(db,
+                      QStringLiteral("SELECT Incontro.GiornataDiA, Incontro.ID FROM Incontro WHERE Incontro.ID IN (%1);")
+                          .arg(segnapostoIncontri()),
+                      filtroIncontri(parte))
+            .ReadRows([&perGiornata](const dao::Row &c) { perGiornata[qint16(c[0].toInt())] << c[1].toInt(); });
+    QList<qint32> uniti;   // those of matchdays with a few of the list's matches: joined
+    for (auto it = perGiornata.begin(); it != perGiornata.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        if (it->size() <= kIncontriConPresenzeAParte) {
+            uniti << *it;
+            continue;
+        }
+        const PresenzeGiornata presenze =
+            presenzeGiornata(db, it.key(), false, registrazioni.giocatori, squadreDiA);
+        for (const QList<qint32> &parte : pezziDiIncontri(*it)) {
+            Filtro filtro = filtroIncontri(parte);
+            filtro.presenze = &presenze;
+            LettoreFormazioni::carica(db, filtro, squadreDiA, registrazioni, caricate);
+        }
     }
+    std::sort(uniti.begin(), uniti.end());
+    for (const QList<qint32> &parte : pezziDiIncontri(uniti))
+        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, registrazioni, caricate);
     return caricate;
 }
 

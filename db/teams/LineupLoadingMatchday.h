@@ -4,9 +4,10 @@
 // CaricaFormazioneConPunteggio gives for it (element 0 empty, then the rows with their
 // grade records, by role and then name); read by matchday or by list of matches, also the one
 // CaricaFormazione gives (every row, graded or not). Everything is read with a few statements in all (for a list of
-// matches, one per 32 matches and the registrations once; for a matchday and for a team, the
-// grade of a player's matchday once however many of its competitions' line-ups he is in)
-// instead of two per side.
+// matches, one per 32 matches and the registrations once; for a matchday, for a team and for the
+// Serie A matchdays of a long list that hold more than four of its matches, the grade of a
+// player's matchday once however many of its competitions' line-ups he is in) instead of two
+// per side.
 // The rows are read straight from the statements, without recordsets. Sides of another league's teams (Formazione.IDLega not 0) are not read here: their
 // roles come from that league's own file, through CaricaFormazioneConPunteggio.
 // Nothing is written to the database and no transaction is begun; an engine error reaches the

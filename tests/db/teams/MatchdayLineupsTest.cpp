@@ -58,6 +58,16 @@ QStringList descrivi(const QList<RigaFormazione> &righe)
     return d;
 }
 
+// Four matches without line-ups on the Serie A matchday, between teams 3 and 4: with them a
+// list holds enough of the matchday's matches to read its appearances apart from the rows.
+QList<qint32> quattroSenzaFormazioni(TeamsFixture &t, int giornataA)
+{
+    QList<qint32> incontri;
+    for (int i = 0; i < 4; ++i)
+        incontri << t.incontro(giornataA, t.squadra(3), t.squadra(4));
+    return incontri;
+}
+
 // The rows without grades, as the plain one-side loader gives them.
 QStringList senzaVoti(LeagueDb &db, qint32 incontro, qint32 squadra)
 {
@@ -268,8 +278,10 @@ TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
     EXPECT_EQ(giornata.formazione(seconda, uno).size(), 1);
     EXPECT_EQ(giornata.formazione(partita, tre).size(), 1);
 
-    // A list of matches: each once, whatever the order and repetitions; long lists in pieces.
+    // A list of matches: each once, whatever the order and repetitions; long lists in pieces,
+    // matchday 1 with enough of them to read its appearances apart.
     QList<qint32> elenco{seconda, partita, altraLega, partita};
+    elenco << quattroSenzaFormazioni(t, 1);
     for (qint32 assente = 100000; assente < 100500; ++assente)
         elenco << assente;
     const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(t.db(), elenco);
@@ -323,6 +335,9 @@ TEST(MatchdayLineups, PlayersWhoMovedOrMissedAMatchday)
 
     const FormazioniConPunteggio perSquadra = CaricaFormazioniSquadraConPunteggio(t.db(), uno);
     const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(t.db(), {ritorno, andata});
+    // Each matchday with enough matches of the list to read its appearances apart.
+    const FormazioniConPunteggio lunga = CaricaFormazioniIncontriConPunteggio(
+        t.db(), QList<qint32>{ritorno, andata} + quattroSenzaFormazioni(t, 1) + quattroSenzaFormazioni(t, 2));
     for (int giornata : {1, 2}) {
         const qint32 incontro = giornata == 1 ? andata : ritorno;
         const FormazioniConPunteggio perGiornata = CaricaFormazioniGiornataConPunteggio(t.db(), qint16(giornata));
@@ -330,6 +345,7 @@ TEST(MatchdayLineups, PlayersWhoMovedOrMissedAMatchday)
             const QStringList attesa = descrivi(unLato(t.db(), incontro, squadra));
             EXPECT_EQ(descrivi(perGiornata.formazione(incontro, squadra)), attesa) << giornata << " " << squadra;
             EXPECT_EQ(descrivi(elencate.formazione(incontro, squadra)), attesa) << giornata << " " << squadra;
+            EXPECT_EQ(descrivi(lunga.formazione(incontro, squadra)), attesa) << giornata << " " << squadra;
         }
         EXPECT_EQ(descrivi(perSquadra.formazione(incontro, uno)), descrivi(unLato(t.db(), incontro, uno)));
     }
@@ -373,7 +389,8 @@ TEST(MatchdayLineups, RowsWithoutAGradeRecordOnlyInTheLineUpWithoutGrades)
         TogliPunteggioDiGiornata(t.f.dataFile(TeamsFixture::legaDiProva().fileArchivio()), g, 1);
 
     for (const FormazioniConPunteggio &caricate :
-         {CaricaFormazioniGiornataConPunteggio(t.db(), 1), CaricaFormazioniIncontriConPunteggio(t.db(), {partita})}) {
+         {CaricaFormazioniGiornataConPunteggio(t.db(), 1), CaricaFormazioniIncontriConPunteggio(t.db(), {partita}),
+          CaricaFormazioniIncontriConPunteggio(t.db(), QList<qint32>{partita} + quattroSenzaFormazioni(t, 1))}) {
         QList<QPair<qint32, qint32>> lati;
         for (const FormazioniConPunteggio::Lato &l : caricate.lati())
             lati << QPair(l.idIncontro, l.idSquadra);
