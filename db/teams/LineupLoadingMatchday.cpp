@@ -58,17 +58,30 @@ struct Filtro
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
 
+// A list of matches goes in pieces of this many, each piece with the same statement text (the
+// last match repeated to fill it), so the engine translates and prepares it once, and no
+// statement grows without bound.
+constexpr qsizetype kIncontriPerLetturaFormazioni = 32;
+
 // The statement with its parameters set; its rows are read straight from the statement, as
 // they come: these loaders read thousands of rows and copy each value once.
 dao::QueryDef apriConFiltro(LeagueDb &db, const QString &sql, const Filtro &filtro)
 {
+    // The names P1, P2, ... made once: a list of matches sets 32 of them for every statement.
+    static const QStringList nomi = [] {
+        QStringList n;
+        for (qsizetype i = 1; i <= kIncontriPerLetturaFormazioni; ++i)
+            n << QStringLiteral("P%1").arg(i);
+        return n;
+    }();
+    const auto nome = [](qsizetype i) { return i < nomi.size() ? nomi[i] : QStringLiteral("P%1").arg(i + 1); };
     QStringList dichiarati;
-    for (qsizetype i = 1; i <= filtro.valori.size(); ++i)
-        dichiarati << QStringLiteral("P%1 %2").arg(i).arg(filtro.tipoParametri);
+    for (qsizetype i = 0; i < filtro.valori.size(); ++i)
+        dichiarati << nome(i) + u' ' + filtro.tipoParametri;
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(
         QString(), dichiarati.isEmpty() ? sql : QStringLiteral("PARAMETERS %1; %2").arg(dichiarati.join(QStringLiteral(", ")), sql));
     for (qsizetype i = 0; i < filtro.valori.size(); ++i)
-        q.SetParameter(QStringLiteral("P%1").arg(i + 1), filtro.valori[i]);
+        q.SetParameter(nome(i), filtro.valori[i]);
     return q;
 }
 
@@ -77,11 +90,6 @@ QString squadreDelleRighe(const QString &condizione)
 {
     return QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM Formazione WHERE %1)").arg(condizione);
 }
-
-// A list of matches goes in pieces of this many, each piece with the same statement text (the
-// last match repeated to fill it), so the engine translates and prepares it once, and no
-// statement grows without bound.
-constexpr qsizetype kIncontriPerLetturaFormazioni = 32;
 
 // A list of at most this many matches reads only the registrations of its rows' teams. A longer
 // one reads every team's: the whole table in storage order costs less than finding the teams
@@ -425,39 +433,40 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
 PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVoti, const Giocatori &giocatori,
                                   const QHash<qint32, QString> &squadreDiA)
 {
-    struct Presenza
-    {
-        qint32 giocatore;
-        qint32 squadraDiA;
-        qint32 punteggio;
+    const auto apri = [&db, giornataDiA](const QString &sql) {
+        dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), QStringLiteral("PARAMETERS [Giornata] Short; ") + sql);
+        q.SetParameter(QStringLiteral("Giornata"), giornataDiA);
+        return q;
     };
-    QList<Presenza> lette;
-    lette.reserve(giocatori.size());
-    QSet<qint32> nominati;
-    dao::QueryDef q = db.leagueHandle().CreateQueryDef(
-        QString(), QStringLiteral("PARAMETERS [Giornata] Short; SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, "
-                                  "GiocaIn.IDPunteggio FROM GiocaIn WHERE GiocaIn.Giornata=[Giornata];"));
-    q.SetParameter(QStringLiteral("Giornata"), giornataDiA);
-    q.ReadRows([&](const dao::Row &voto) {
-        lette.append({voto[0].toInt(), voto[1].toInt(), voto[2].toInt()});
-        if (!senzaVoti)
-            nominati.insert(lette.last().punteggio);
-    });
-    const QHash<qint32, RigaFormazioneConPunteggio> punteggi = punteggiNominati(db, nominati);
+    // The records picked by the matchday in the statement: named one by one, each matchday's
+    // statement would be translated and prepared anew.
+    QHash<qint32, RigaFormazioneConPunteggio> punteggi;
+    if (!senzaVoti)
+        apri(QStringLiteral("SELECT %1 FROM Punteggio WHERE Punteggio.ID IN (SELECT GiocaIn.IDPunteggio FROM GiocaIn "
+                            "WHERE GiocaIn.Giornata=[Giornata]);")
+                 .arg(formazioni::colonnePunteggio()))
+            .ReadRows([&punteggi](const dao::Row &voto) {
+                RigaFormazioneConPunteggio r;
+                formazioni::leggiPunteggio(voto, 0, r);
+                punteggi.insert(r.IDPunteggio, std::move(r));
+            });
 
     PresenzeGiornata presenze;
-    presenze.reserve(lette.size());
-    for (const Presenza &letta : std::as_const(lette)) {
-        PresenzaGiornata p;
-        const auto punteggio = punteggi.constFind(letta.punteggio);
-        if (punteggio != punteggi.cend()) {
-            p.parte = *punteggio;
-            p.conVoto = true;
-        }
-        if (!datiGiocatore(giocatori, letta.giocatore, squadreDiA, letta.squadraDiA, p.parte))
-            continue;
-        presenze.insert(p.parte.IDGiocatore, std::move(p));
-    }
+    presenze.reserve(giocatori.size());
+    enum ColonnaPresenza { pGiocatore, pSquadraDiA, pPunteggio };
+    apri(QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, GiocaIn.IDPunteggio FROM GiocaIn WHERE "
+                        "GiocaIn.Giornata=[Giornata];"))
+        .ReadRows([&](const dao::Row &voto) {
+            PresenzaGiornata p;
+            const auto punteggio = punteggi.constFind(voto[pPunteggio].toInt());
+            if (punteggio != punteggi.cend()) {
+                p.parte = *punteggio;
+                p.conVoto = true;
+            }
+            if (!datiGiocatore(giocatori, voto[pGiocatore].toInt(), squadreDiA, voto[pSquadraDiA].toInt(), p.parte))
+                return;
+            presenze.insert(p.parte.IDGiocatore, std::move(p));
+        });
     return presenze;
 }
 
@@ -485,7 +494,7 @@ Lati righeGiornata(LeagueDb &db, const Filtro &filtro, SenzaVoto &senzaVoto, Ent
             datiFormazione(campi, r);
             if (!filtro.senzaVoti && !presenza->conVoto)
                 senzaVoto[latoLetto].insert(giocatore);
-            lato(lette, campi).append(std::move(r));
+            latoConPosto(lette, latoLetto).append(std::move(r));
         });
     return lette;
 }

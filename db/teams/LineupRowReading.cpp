@@ -220,33 +220,62 @@ template void leggiPunteggio(const dao::Row &, int, RigaFormazioneConPunteggio &
 
 namespace {
 
-template <class Valori>
-void leggiRegistrazione(const Valori &c, QHash<qint32, RegistrazioniSquadra> &perSquadra,
-                        QHash<qint32, DatiGiocatore> *giocatori)
+// The registrations row by row, by team. A team's registrations mostly come one after another
+// (a roster is bought at once), so its entry is looked up again only when the team changes;
+// no other team is added in between, which could move it.
+class LettoreRegistrazioni
 {
-    const qint32 giocatore = c[1].toInt();
-    perSquadra[c[0].toInt()].insert(giocatore, {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
-    if (giocatori && !giocatori->contains(giocatore))
-        giocatori->insert(giocatore, {c[6].toInt(), c[7].toBool(), c[8].toString()});
-}
+public:
+    explicit LettoreRegistrazioni(QHash<qint32, DatiGiocatore> *giocatori) : m_giocatori(giocatori) {}
+
+    template <class Valori>
+    void riga(const Valori &c)
+    {
+        // Room for a whole roster at once: growing a team's table a row at a time moved it
+        // several times.
+        constexpr qsizetype kRegistrazioniDiUnaRosa = 32;
+        const qint32 squadra = c[0].toInt();
+        if (!m_squadra || squadra != m_idSquadra) {
+            auto it = m_perSquadra.find(squadra);
+            if (it == m_perSquadra.end()) {
+                it = m_perSquadra.insert(squadra, {});
+                it->reserve(kRegistrazioniDiUnaRosa);
+            }
+            m_squadra = &*it;
+            m_idSquadra = squadra;
+        }
+        const qint32 giocatore = c[1].toInt();
+        m_squadra->insert(giocatore, {c[3].toInt(), quint8(c[2].toInt()), c[4].toBool(), c[5].toInt() != -1});
+        if (m_giocatori && !m_giocatori->contains(giocatore))
+            m_giocatori->insert(giocatore, {c[6].toInt(), c[7].toBool(), c[8].toString()});
+    }
+
+    QHash<qint32, RegistrazioniSquadra> perSquadra() { return std::move(m_perSquadra); }
+
+private:
+    QHash<qint32, RegistrazioniSquadra> m_perSquadra;
+    QHash<qint32, DatiGiocatore> *m_giocatori;
+    qint32 m_idSquadra = 0;
+    RegistrazioniSquadra *m_squadra = nullptr;
+};
 
 } // namespace
 
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash<qint32, DatiGiocatore> *giocatori)
 {
-    QHash<qint32, RegistrazioniSquadra> perSquadra;
+    LettoreRegistrazioni lettore(giocatori);
     const Campi c(rs, giocatori ? 9 : 6);
     for (; !rs.Eof(); rs.MoveNext())
-        leggiRegistrazione(c, perSquadra, giocatori);
+        lettore.riga(c);
     rs.Close();
-    return perSquadra;
+    return lettore.perSquadra();
 }
 
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::QueryDef &q, QHash<qint32, DatiGiocatore> *giocatori)
 {
-    QHash<qint32, RegistrazioniSquadra> perSquadra;
-    q.ReadRows([&](const dao::Row &c) { leggiRegistrazione(c, perSquadra, giocatori); });
-    return perSquadra;
+    LettoreRegistrazioni lettore(giocatori);
+    q.ReadRows([&lettore](const dao::Row &c) { lettore.riga(c); });
+    return lettore.perSquadra();
 }
 
 template <class Riga>
