@@ -60,6 +60,32 @@ void sqliteExec(const QString &path, const char *sql)
     sqlite3_close(db);
 }
 
+// The file and its journal as a program that ended in the middle of a commit leaves them: a
+// writer whose changes no longer fit in its memory has written some of them into the file,
+// the pages they replaced kept in the journal.
+void leaveUnfinishedCommit(const QString &path)
+{
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE Grande (x BLOB);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                           " INSERT INTO Grande SELECT zeroblob(1000) FROM n;"
+                           "PRAGMA cache_size = 2; BEGIN; UPDATE Grande SET x = randomblob(1000);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::exists(journal));
+    ASSERT_TRUE(QFile::copy(path, path + QStringLiteral(".torn")));
+    ASSERT_TRUE(QFile::copy(journal, journal + QStringLiteral(".torn")));
+    sqlite3_close(writer);
+    ASSERT_TRUE(QFile::remove(path));
+    QFile::remove(journal);
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".torn"), path));
+    ASSERT_TRUE(QFile::rename(journal + QStringLiteral(".torn"), journal));
+}
+
 const QStringList kEveryKind = {QStringLiteral("ID"),      QStringLiteral("Vero"),   QStringLiteral("Byte"),
                                 QStringLiteral("Intero"),  QStringLiteral("Lungo"),  QStringLiteral("Valuta"),
                                 QStringLiteral("Singolo"), QStringLiteral("Doppio"), QStringLiteral("Data"),
@@ -182,6 +208,7 @@ TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
         {"the table's root page damaged",
          [](const QString &f) { qvr::test::SovrascriviPagina(f, qvr::test::RadiceTabella(f, "Valori")); }, QStringLiteral("Valori"), colonne},
         {"the schema's page damaged", [](const QString &f) { qvr::test::SovrascriviPagina(f, 1); }, QStringLiteral("Valori"), colonne},
+        {"a commit left unfinished, its journal beside the file", leaveUnfinishedCommit, QStringLiteral("Valori"), colonne},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
