@@ -1,7 +1,8 @@
 // links: qvr_engine qvr_test_support
 // The match engine alone on the shared synthetic season (season.json: 20 teams of 25 players,
 // 38 matchdays of 10 head-to-head matches, about 15% of the starters without a grade): every
-// match computed from plain values under a new league's default competition with the
+// match computed from plain values, each side's rows with their packed form as the season's
+// reader hands them, under a new league's default competition with the
 // goalkeeper, defence and midfield modifiers on, bench substitutions by role, official
 // reserves, goal bands and the special goal rules. Goal: the 380 matches under 0.25 ms.
 //
@@ -61,8 +62,8 @@ struct Motore
                 ++incontro.ID;
                 for (ProposteLato &lato : proposte)
                     lato.clear();
-                CalcolaScontroDiretto(competizione.regole, g.formazioni[casa], g.formazioni[fuori], incontro, p,
-                                      proposte, esito);
+                CalcolaScontroDiretto(competizione.regole, g.formazioni[casa], g.compatte[casa], g.formazioni[fuori],
+                                      g.compatte[fuori], incontro, p, proposte, esito);
                 somma += esito.lati[Casa].TotaleSquadra + esito.lati[Fuori].TotaleSquadra + esito.lati[Casa].Gol
                     + esito.lati[Fuori].Gol;
             }

@@ -44,18 +44,28 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
                            AvvisiIncontro *avvisi)
 {
-    // Both sides' rows are asked of memory at once, before anything else: they are seldom in
-    // the cache, and read one after the other each would wait for its own lines; the result's
-    // reset below runs while they come. Four lines a turn: a prefetch past the end of the rows
-    // is harmless (addresses, not pointers, go past it).
-    for (const FormazioneCalcolo *f : {&casa, &fuori}) {
-        quintptr p = reinterpret_cast<quintptr>(f->constData());
-        const quintptr fine = p + quintptr(f->size()) * sizeof(GiocatoreCalcolo);
-        for (; p < fine; p += 4 * 64) {
+    CalcolaScontroDiretto(c, casa, RigheCompatteLocali(casa), fuori, RigheCompatteLocali(fuori), incontro, parametri,
+                          proposte, esito, avvisi);
+}
+
+void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa,
+                           std::span<const RigaCompatta> compatteCasa, const FormazioneCalcolo &fuori,
+                           std::span<const RigaCompatta> compatteFuori, const DatiIncontroCalcolo &incontro,
+                           const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
+                           EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+{
+    Q_ASSERT(compatteCasa.size() == size_t(casa.size()) && compatteFuori.size() == size_t(fuori.size()));
+    // Both sides' packed rows are asked of memory at once, before anything else: they are
+    // seldom in the cache, and read one after the other each would wait for its own lines; the
+    // result's reset below runs while they come. A prefetch past the end of the rows is
+    // harmless (addresses, not pointers, go past it).
+    const std::array<std::span<const RigaCompatta>, 2> compatte{compatteCasa, compatteFuori};
+    for (const std::span<const RigaCompatta> &righe : compatte) {
+        quintptr p = reinterpret_cast<quintptr>(righe.data());
+        const quintptr fine = p + righe.size_bytes();
+        for (; p < fine; p += 2 * 64) {
             __builtin_prefetch(reinterpret_cast<const void *>(p));
             __builtin_prefetch(reinterpret_cast<const void *>(p + 64));
-            __builtin_prefetch(reinterpret_cast<const void *>(p + 2 * 64));
-            __builtin_prefetch(reinterpret_cast<const void *>(p + 3 * 64));
         }
     }
     AzzeraEsito(esito);
@@ -65,7 +75,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
     const Arrotondamento r(parametri.approssima);
     // One walk over each side's rows: its mode (both decided before either side is filled) and
     // what the automatic filling reads.
-    const std::array<IndiceRighe, 2> indici{IndiceRighe(casa), IndiceRighe(fuori)};
+    const std::array<IndiceRighe, 2> indici{IndiceRighe(compatteCasa), IndiceRighe(compatteFuori)};
     const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
     std::array<ProposteLato, 2> nuoveProposte;
     std::array<bool, 2> nuove{};
@@ -76,7 +86,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
             nuove[lato] = SostituzioniAutomatiche(c, *lati[lato], indici[lato], lato, esito.posti, proposte[lato],
                                                   nuoveProposte[lato], esito.scelte[lato], r);
     }
-    CalcolaTotaliEGol(c, incontro, casa, fuori, parametri, esito, avvisi);
+    CalcolaTotaliEGol(c, incontro, casa, fuori, compatte, parametri, esito, avvisi);
     // A match that cannot be computed leaves the caller's choice lists as they were.
     if (esito.errore)
         return;

@@ -2,6 +2,7 @@
 // One head-to-head match computed from two line-ups: who fills each side's slots, then the
 // partials, modifiers, totals and goals, and for a level knock-out tie extra time and the
 // penalty shoot-out. It writes nothing: the caller stores what it returns.
+#include "engine/match/CompactRows.h"
 #include "engine/match/CompetitionTables.h"
 #include "engine/match/ExtraTime.h"
 #include "engine/match/MatchTypes.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace qvr {
 
@@ -89,11 +91,19 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            const DatiIncontroCalcolo &incontro, const ParametriScontroDiretto &parametri,
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
                            AvvisiIncontro *avvisi = nullptr);
+// The same with each side's rows packed beside them (CompattaRighe, in the rows' order), as a
+// computation of many matches held in memory keeps them: the match then reads the rows
+// themselves only for a choice list, a manual substitution, extra time or penalties.
+void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa,
+                           std::span<const RigaCompatta> compatteCasa, const FormazioneCalcolo &fuori,
+                           std::span<const RigaCompatta> compatteFuori, const DatiIncontroCalcolo &incontro,
+                           const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
+                           EsitoScontroDiretto &esito, AvvisiIncontro *avvisi = nullptr);
 
 // The totals, modifiers and goals of both sides from slots already filled.
 void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
-                       const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
-                       EsitoScontroDiretto &esito, AvvisiIncontro *avvisi);
+                       const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
+                       const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi);
 
 // The message for a competition that uses no grade source, or nothing.
 std::optional<QString> VerificaFontiVoto(const cCompetizione &c, const QString &nomeCasa, const QString &nomeFuori);

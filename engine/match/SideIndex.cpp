@@ -46,33 +46,32 @@ void LimitiPerRuolo(const VoceIndice *voci, std::array<qint16, 5> &fine, std::ar
 
 } // namespace
 
-IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
+IndiceRighe::IndiceRighe(std::span<const RigaCompatta> squadra)
     // Slots name rows with 16 bits: a line-up never comes near that many rows. Each list has room
     // for every row and the entry that closes it.
-    : m_titolari(std::min<qsizetype>(squadra.size(), 32767) + 1), m_panchina(m_titolari.size())
+    : m_titolari(std::min<qsizetype>(qsizetype(squadra.size()), 32767) + 1), m_panchina(m_titolari.size())
 {
     // The walk writes every row's entry at the end of both lists, which grow only by the rows
     // that belong: no branch on the rows' values, which follow no pattern a processor could
     // guess. A role outside 1-4 is kept with its key and left out by the role limits. Odd rows
     // (a manual substitution, a place below -1) are looked at again below.
     const qsizetype n = m_titolari.size() - 1;
-    const GiocatoreCalcolo *const righe = squadra.constData();
+    const RigaCompatta *const righe = squadra.data();
     VoceIndice *const titolari = m_titolari.data();
     VoceIndice *const panchina = m_panchina.data();
     qsizetype quantiTitolari = 0;
     qsizetype quantiPanchina = 0;
-    qint32 manuali = 0;   // every row's Manuale or-ed: not 0 when one is
+    quint64 segni = 0;   // every row's first word or-ed: the flags any row carries
     int posMinima = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const GiocatoreCalcolo &x = righe[i];
-        const int pos = x.Pos;
-        const bool voto = x.conVoto;
-        const quint64 chiave = VoceIndice::Componi(x.Ruolo, quint16(pos), quint16(i), voto);
+        const quint64 testa = righe[i].testa;
+        const quint64 chiave = testa | quint64(i) << 16;
+        const int pos = qint16(testa >> 32);
         titolari[quantiTitolari].chiave = chiave;
         quantiTitolari += pos == 0;
         panchina[quantiPanchina].chiave = chiave;
-        quantiPanchina += (pos >= 1) & voto;
-        manuali |= x.Manuale;
+        quantiPanchina += (pos >= 1) & !(testa & RigaCompatta::kSenzaVoto);
+        segni |= testa;
         posMinima = std::min(posMinima, pos);
     }
     OrdinaVociIndice(titolari, quantiTitolari);
@@ -84,16 +83,20 @@ IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra)
     LimitiPerRuolo(panchina, m_finePanchina, senzaVotoInPanchina);
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         graduatiInPanchina[ruolo] = m_finePanchina[ruolo] - m_finePanchina[ruolo - 1];
-    manuale = manuali != 0;
+    manuale = (segni & RigaCompatta::kManuale) != 0;
     // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
     // the bench, though no bench number calls it.
     if (posMinima < -1) {
         for (qsizetype i = 0; i < n; ++i) {
-            const GiocatoreCalcolo &x = righe[i];
-            if (x.Pos < -1 && x.conVoto && unsigned(x.Ruolo - RuoloP) < 4u)
-                ++graduatiInPanchina[x.Ruolo];
+            const RigaCompatta &x = righe[i];
+            if (x.posizione() < -1 && x.conVoto() && unsigned(x.ruolo() - RuoloP) < 4u)
+                ++graduatiInPanchina[x.ruolo()];
         }
     }
+}
+
+IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra) : IndiceRighe(RigheCompatteLocali(squadra))
+{
 }
 
 int IndiceRighe::riserva(int ruolo, int n) const

@@ -3,6 +3,7 @@
 // per role the starters in row order and the graded bench players (numbered 1 and up) in bench
 // order, row order for equal numbers, each entry carrying the figures of its row that the
 // filling reads, so that after the walk only the chosen players' rows are read again.
+#include "engine/match/CompactRows.h"
 #include "engine/match/MatchTypes.h"
 
 #include <QVarLengthArray>
@@ -12,20 +13,18 @@
 
 namespace qvr {
 
-// A starter or a graded bench player as the index lists him. Its key orders the entries by
-// role, then bench number (0 for a starter), then row: sorting the keys sorts the players.
+// A starter or a graded bench player as the index lists him: his packed row's first word
+// with the row's number put in. Its key orders the entries by role, then bench number (0 for a
+// starter), then row: sorting the keys sorts the players. The row's flags below the number
+// never decide, as no two entries share a row.
 struct VoceIndice
 {
     quint64 chiave;   // left unset on construction: the walk writes every entry it keeps
 
-    static constexpr quint64 Componi(unsigned ruolo, quint16 posizione, quint16 riga, bool graduato)
-    {
-        return quint64(ruolo) << 48 | quint64(posizione) << 32 | quint64(riga) << 16 | quint64(!graduato);
-    }
     int ruolo() const { return int(chiave >> 48); }
     int posizione() const { return int(chiave >> 32 & 0xFFFF); }   // 0 starter, else bench number
     int riga() const { return int(chiave >> 16 & 0xFFFF); }        // 0-based
-    bool graduato() const { return !(chiave & 1); }
+    bool graduato() const { return !(chiave & RigaCompatta::kSenzaVoto); }
 };
 
 class IndiceRighe
@@ -33,6 +32,7 @@ class IndiceRighe
 public:
     static constexpr int kRigheInLinea = 48;   // rows kept without allocating (a roster)
 
+    explicit IndiceRighe(std::span<const RigaCompatta> squadra);
     explicit IndiceRighe(const FormazioneCalcolo &squadra);
 
     std::span<const VoceIndice> titolari(int ruolo) const

@@ -46,7 +46,7 @@ quint32 PostiTra(int dopo, int fine)
 }
 
 template <bool Preciso>
-CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe, const PostiLato &posti,
+CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> righe, const PostiLato &posti,
                          const std::array<qint16, 5> &titolari, const Arrotondamento &r)
 {
     const int dopoPortieri = titolari[RuoloP];
@@ -54,7 +54,7 @@ CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe,
     const quint32 postiDifesa = PostiTra(dopoPortieri, dopoPortieri + std::min<int>(titolari[RuoloD], 6));
     const quint32 postiCentrocampo = PostiTra(dopoDifensori, dopoDifensori + std::min<int>(titolari[RuoloC], 6));
     constexpr double unita = Preciso ? 6 : 1;
-    const GiocatoreCalcolo *const dati = righe.constData();
+    const RigaCompatta *const dati = righe.data();
     // Sums kept in locals, not in the result: the rounding calls in between would make the
     // compiler keep a returned object's members in memory.
     double parziale = 0;
@@ -66,13 +66,13 @@ CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe,
         switch (posto.Stato) {
         case PostoTitolare:
         case PostoRiserva: {
-            const GiocatoreCalcolo &g = dati[posto.Riga - 1];
-            parziale += Preciso ? InSesti(g.punti) : r(g.punti.valore);
+            const RigaCompatta &g = dati[posto.Riga - 1];
+            parziale += Preciso ? InSesti(g.puntiFonti()) : r(g.punti);
             bonusAttacco += g.bonusAttacco;
             if (postiDifesa >> k & 1)
-                difesa.aggiungi(g.voto, Preciso, r);
+                difesa.aggiungi(g.votoFonti(), Preciso, r);
             else if (postiCentrocampo >> k & 1)
-                centrocampo.aggiungi(g.voto, Preciso, r);
+                centrocampo.aggiungi(g.votoFonti(), Preciso, r);
             break;
         }
         case PostoUfficioP:
@@ -92,7 +92,7 @@ CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe,
     return CampoLato{Preciso ? r(parziale / 6) : parziale, bonusAttacco, difesa, centrocampo};
 }
 
-CampoLato LeggiCampoLato(const cCompetizione &c, const FormazioneCalcolo &righe, const PostiLato &posti,
+CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> righe, const PostiLato &posti,
                          const std::array<qint16, 5> &titolari, bool preciso, const Arrotondamento &r)
 {
     return preciso ? LeggiCampoLato<true>(c, righe, posti, titolari, r)
@@ -117,8 +117,8 @@ QString erroreSenzaFasceSupplementari(const cCompetizione &c, const DatiIncontro
 } // namespace
 
 void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
-                       const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
-                       EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+                       const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
+                       const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
     static const TabelleCompetizione kNessunaTabella;
     const TabelleCompetizione &tab = parametri.tabelle ? *parametri.tabelle : kNessunaTabella;
@@ -130,15 +130,14 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         ? *parametri.pronte
         : preparateQui.emplace(PreparaTabelle(tab, parametri.approssima));
     const bool preciso = c.CalcoloPreciso;
-    const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
     const TabellePosti &t = esito.posti;
     auto &ris = esito.lati;
     for (auto &l : ris)
         l = RisultatoLato{};
 
     const std::array<CampoLato, 2> campi{
-        LeggiCampoLato(c, casa, t.PostiInCampo[Casa], t.TitolariPerRuolo[Casa], preciso, r),
-        LeggiCampoLato(c, fuori, t.PostiInCampo[Fuori], t.TitolariPerRuolo[Fuori], preciso, r)};
+        LeggiCampoLato(c, compatte[Casa], t.PostiInCampo[Casa], t.TitolariPerRuolo[Casa], preciso, r),
+        LeggiCampoLato(c, compatte[Fuori], t.PostiInCampo[Fuori], t.TitolariPerRuolo[Fuori], preciso, r)};
 
     // Formation modifier.
     if (tp.moduliModificati) {
@@ -158,11 +157,12 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         for (int lato = 0; lato < 2; ++lato) {
             const PostoInCampo &posto = t.PostiInCampo[lato][1];
             double voto = -99;
+            // Only whether he saved a penalty counts, as the packed row keeps it.
             int parati = 0;
             if (posto.Riga > 0 && (posto.Stato == PostoTitolare || posto.Stato == PostoRiserva)) {
-                const GiocatoreCalcolo &g = (*lati[lato])[posto.Riga - 1];
-                voto = r(g.voto.valore / std::max<qint16>(g.voto.fonti, 1));
-                parati = g.RigPar;
+                const RigaCompatta &g = compatte[lato][posto.Riga - 1];
+                voto = r(g.voto / std::max<qint16>(g.fontiVoto, 1));
+                parati = (g.segni() & RigaCompatta::kRigoriParati) != 0;
             }
             valore[lato] =
                 fascepronte::CalcolaModPortiere(tp.portiere, parametri.regolaPortiereNoRigori, voto, parati, r);

@@ -241,6 +241,7 @@ std::optional<StagioneSintetica> StagioneSintetica::Leggi(const QByteArray &json
                 }
                 righe.append(x);
             }
+            giornata.compatte.append(CompattaRighe(righe));
             giornata.formazioni.append(righe);
         }
         stagione.giornate.append(giornata);

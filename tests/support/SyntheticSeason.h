@@ -9,6 +9,7 @@
 // out of the line-up. One grade source: a grade of 0 means the player did not play. Goals in
 // the file are those from open play; penalty goals are counted apart (`pen_scored`).
 #include "db/records/cCompetizione.h"
+#include "engine/match/CompactRows.h"
 #include "engine/match/CompetitionTables.h"
 #include "engine/match/MatchTypes.h"
 
@@ -40,6 +41,7 @@ struct StagioneSintetica
         qint16 numero = 0;
         QList<std::pair<int, int>> incontri;          // team indexes, home first
         QList<FormazioneCalcolo> formazioni;          // by team index
+        QList<QList<RigaCompatta>> compatte;          // the same rows packed, by team index
     };
     QStringList squadre;
     QList<Giornata> giornate;

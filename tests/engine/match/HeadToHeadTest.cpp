@@ -323,3 +323,68 @@ TEST(ScontroDiretto, AResultUsedAgainComesOutAsANewOne)
         }
     }
 }
+
+// A computation of many matches hands each side's rows packed beside them: each match comes out
+// as from the rows alone, a goalkeeper's saved penalties, a manual substitution, a choice list,
+// twelve starters and a shoot-out included.
+TEST(ScontroDiretto, PackedRowsBesideTheRowsGiveTheSameMatch)
+{
+    const auto portiere = [](quint8 parati, bool regola) {
+        return [parati, regola](Partita &p) {
+            p.c.RegolaPortiere = true;
+            p.parametri.regolaPortiereNoRigori = regola;
+            p.tabelle.portiere = {Fascia(6.5, 10, 1)};
+            Per(p.casa, 1).voto = VotoFonti{14, 2};
+            Per(p.casa, 1).RigPar = parati;
+        };
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(Partita &)> prepara;
+        double modPortiereCasa;
+    };
+    const Caso casi[] = {
+        {"normale", [](Partita &) {}, 0},
+        {"portiere senza rigori parati", portiere(0, true), 1},
+        {"portiere con un rigore parato", portiere(1, true), 0},
+        {"portiere con 255 rigori parati", portiere(255, true), 0},
+        {"rigori parati senza la regola", portiere(2, false), 1},
+        {"sostituzione manuale",
+         [](Partita &p) {
+             p.casa.append(Gioc(30, 3, 1, 7));
+             Per(p.casa, 6).Manuale = 30;
+         },
+         0},
+        {"lista di scelta",
+         [](Partita &p) {
+             p.c.NumeroSostituzioni = 1;
+             p.casa = Senza(Undici(1, 6, {Gioc(30, 2, 1, 7), Gioc(31, 3, 2, 6.5)}), {2, 6});
+         },
+         0},
+        {"dodici titolari", [](Partita &p) { p.fuori.append(Gioc(140, 4, 0, 7)); }, 0},
+        {"supplementari e rigori",
+         [](Partita &p) {
+             p.incontro.IDTipo = PartitaSecca;
+             p.parametri.girone.Supplementari = true;
+             p.parametri.girone.Rigori = true;
+         },
+         0},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Partita righe;
+        caso.prepara(righe);
+        righe.calcola();
+        Partita compatte;
+        caso.prepara(compatte);
+        compatte.parametri.tabelle = &compatte.tabelle;
+        const QList<RigaCompatta> casa = CompattaRighe(compatte.casa);
+        const QList<RigaCompatta> fuori = CompattaRighe(compatte.fuori);
+        CalcolaScontroDiretto(compatte.c, compatte.casa, casa, compatte.fuori, fuori, compatte.incontro,
+                              compatte.parametri, compatte.proposte, compatte.esito);
+        EXPECT_EQ(DifferenzaEsiti(compatte.esito, righe.esito), "");
+        EXPECT_EQ(compatte.proposte[Casa].size(), righe.proposte[Casa].size());
+        EXPECT_DOUBLE_EQ(compatte.esito.lati[Casa].ModPortiere, caso.modPortiereCasa);
+    }
+}
