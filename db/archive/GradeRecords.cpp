@@ -295,11 +295,26 @@ bool TabellaPunteggi::LeggiPunteggio(cPunteggio &p)
 
 std::optional<qint32> TabellaPunteggi::TrovaOAggiungiPunteggio(cPunteggio &punteggio)
 {
+    const auto cercaPerChiaviUnaVolta = [&](const cPunteggio &p) -> std::optional<qint32> {
+        const std::pair<qint32, qint32> chiavi{p.Finder1, p.Finder2};
+        if (const auto trovato = m_perChiaviTrovati.constFind(chiavi); trovato != m_perChiaviTrovati.constEnd())
+            return *trovato;
+        const std::optional<qint32> id =
+            m_perChiavi.cerca([&](dao::Recordset &rs) { return cercaPerChiavi(rs, p); });
+        if (id)
+            m_perChiaviTrovati.insert(chiavi, *id);
+        return id;
+    };
+    const auto aggiungi = [&](cPunteggio &p) {
+        const bool aggiunto = AggiungiPunteggio(m_db, p);
+        // Only packed keys are ever sought; the reserved ones are not remembered.
+        if (aggiunto && p.Finder1 != kFinderNonCalcolabile)
+            m_perChiaviTrovati.insert({p.Finder1, p.Finder2}, p.ID);
+        return aggiunto;
+    };
     return trovaOAggiungi(
-        punteggio,
-        [&](const cPunteggio &p) { return m_perChiavi.cerca([&](dao::Recordset &rs) { return cercaPerChiavi(rs, p); }); },
-        [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(m_db, p); },
-        [&](cPunteggio &p) { return AggiungiPunteggio(m_db, p); });
+        punteggio, cercaPerChiaviUnaVolta, [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(m_db, p); },
+        aggiungi);
 }
 
 // ---------------------------------------------------------------- a new matchday

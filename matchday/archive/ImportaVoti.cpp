@@ -396,6 +396,8 @@ Interruzione ImportazioneVoti::istruzione(const QString &sql, int numeroRiga)
 {
     if (!m_presenze->Libera())
         return Interruzione::ErroreRiportato;
+    // The statement may delete or change grade records.
+    m_punteggi->Dimentica();
     dao::StatementBounds limiti = m_s.limitiIstruzioni;
     limiti.stop = [this] { return m_s.avanzamento.escPremuto(); };
     dao::StatementStop fermata = dao::StatementStop::None;
