@@ -100,21 +100,82 @@ std::optional<qint64> conteggio(dao::Database &db, const QString &query, const c
     return n;
 }
 
+// By Serie A matchday (a Null one first, as the engine puts it), then ID: the rows are put in
+// order here, which costs the engine's sort of whole rows several times over.
+void ordinaPerGiornata(QList<cIncontro> &incontri, const QList<bool> &senzaGiornata)
+{
+    struct Chiave
+    {
+        bool conGiornata;
+        qint16 giornata;
+        qint32 id;
+        qsizetype riga;
+    };
+    QList<Chiave> chiavi;
+    chiavi.reserve(incontri.size());
+    for (qsizetype i = 0; i < incontri.size(); ++i)
+        chiavi.append({!senzaGiornata.at(i), incontri.at(i).GiornataDiA, incontri.at(i).ID, i});
+    std::sort(chiavi.begin(), chiavi.end(), [](const Chiave &a, const Chiave &b) {
+        return std::tie(a.conGiornata, a.giornata, a.id) < std::tie(b.conGiornata, b.giornata, b.id);
+    });
+    QList<cIncontro> ordinati;
+    ordinati.reserve(incontri.size());
+    for (const Chiave &k : std::as_const(chiavi))
+        ordinati.append(incontri.at(k.riga));
+    incontri = std::move(ordinati);
+}
+
+// What the standings count, read straight from the statement's rows in the order the columns
+// are named: the standings of a finished competition read each group's matches at every
+// matchday confirmed, and a recordset kept each row's values as Variants first.
+void leggiIncontriClassifica(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri)
+{
+    enum Colonna { ID, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, GolFuori, ParzCasa, ParzFuori,
+                   TotCasa, TotFuori, IDLegaCasa, IDLegaFuori };
+    QList<bool> senzaGiornata;
+    db.CreateQueryDef(QString(),
+                      QStringLiteral("SELECT ID, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, GolFuori, "
+                                     "ParzCasa, ParzFuori, TotCasa, TotFuori, IDLegaCasa, IDLegaFuori FROM Incontro "
+                                     "WHERE IDGirone=")
+                          + numero(idGirone) + u';')
+        .ReadRows([&](const dao::Row &riga) {
+            const auto intero = [&riga](Colonna c) { return qint32(riga[c].toLongLong()); };
+            cIncontro &m = incontri.emplace_back();
+            m.ID = intero(ID);
+            m.IDGirone = idGirone;
+            m.IDTipo = intero(IDTipo);
+            m.GiornataDiA = qint16(intero(GiornataDiA));
+            m.IDCasa = intero(IDCasa);
+            m.IDFuori = intero(IDFuori);
+            m.Giocato = riga[Giocato].toBool();
+            m.GolCasa = quint8(intero(GolCasa));
+            m.GolFuori = quint8(intero(GolFuori));
+            m.ParzCasa = riga[ParzCasa].toDouble();
+            m.ParzFuori = riga[ParzFuori].toDouble();
+            m.TotCasa = riga[TotCasa].toDouble();
+            m.TotFuori = riga[TotFuori].toDouble();
+            m.IDLegaCasa = intero(IDLegaCasa);
+            m.IDLegaFuori = intero(IDLegaFuori);
+            m.NGiocCasa = m.NGiocFuori = 0;   // the players fielded are not read: 0
+            senzaGiornata.append(riga[GiornataDiA].isNull());
+        });
+    ordinaPerGiornata(incontri, senzaGiornata);
+}
+
 } // namespace
 
-// The matches are the standings' main read: the columns are found once by name and then
-// read by position, and the rows are put in order here, which costs the engine's sort of
-// whole rows several times over.
+// Every field is found once by name and then read by position: another league's file may
+// lack a column, which fails as a read by name does.
 void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIncontro> &incontri,
                                    bool soloClassifica)
 {
     incontri.clear();
-    const QString colonne = soloClassifica ? QStringLiteral("ID, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, "
-                                                            "GolFuori, ParzCasa, ParzFuori, TotCasa, TotFuori, "
-                                                            "IDLegaCasa, IDLegaFuori")
-                                           : QStringLiteral("*");
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Incontro WHERE IDGirone=")
-                                             + numero(idGirone) + u';',
+    if (soloClassifica) {
+        leggiIncontriClassifica(db, idGirone, incontri);
+        return;
+    }
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Incontro WHERE IDGirone=") + numero(idGirone)
+                                             + u';',
                                          dao::dbOpenSnapshot);
     enum Colonna {
         ID, IDGiornata, IDGirone, IDTipo, GiornataDiA, IDCasa, IDFuori, Giocato, GolCasa, GolFuori, M1Casa, M2Casa,
@@ -132,7 +193,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         for (int i = 0; i < campi.Count() && posizione[c] < 0; ++i)
             if (campi[i].Name().compare(QLatin1String(nomi[c]), Qt::CaseInsensitive) == 0)
                 posizione[c] = i;
-        if (posizione[c] < 0 && !soloClassifica) // a column the file lacks fails as a read by name does
+        if (posizione[c] < 0) // a column the file lacks fails as a read by name does
             rs[nomi[c]].Value();
     }
     // A field stands for its column on whatever row is current: taken once, not per value.
@@ -147,7 +208,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         cIncontro m;
         m.ID = interoCampo(ID);
         m.IDGiornata = interoCampo(IDGiornata);
-        m.IDGirone = soloClassifica ? idGirone : interoCampo(IDGirone);
+        m.IDGirone = interoCampo(IDGirone);
         m.IDTipo = interoCampo(IDTipo);
         m.GiornataDiA = qint16(interoCampo(GiornataDiA));
         m.IDCasa = interoCampo(IDCasa);
@@ -174,26 +235,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         rs.MoveNext();
     }
     rs.Close();
-    // By Serie A matchday (a Null one first, as the engine puts it), then ID.
-    struct Chiave
-    {
-        bool conGiornata;
-        qint16 giornata;
-        qint32 id;
-        qsizetype riga;
-    };
-    QList<Chiave> chiavi;
-    chiavi.reserve(incontri.size());
-    for (qsizetype i = 0; i < incontri.size(); ++i)
-        chiavi.append({!senzaGiornata.at(i), incontri.at(i).GiornataDiA, incontri.at(i).ID, i});
-    std::sort(chiavi.begin(), chiavi.end(), [](const Chiave &a, const Chiave &b) {
-        return std::tie(a.conGiornata, a.giornata, a.id) < std::tie(b.conGiornata, b.giornata, b.id);
-    });
-    QList<cIncontro> ordinati;
-    ordinati.reserve(incontri.size());
-    for (const Chiave &k : std::as_const(chiavi))
-        ordinati.append(incontri.at(k.riga));
-    incontri = std::move(ordinati);
+    ordinaPerGiornata(incontri, senzaGiornata);
 }
 
 void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<SquadraLega> &squadre, QString *errore)

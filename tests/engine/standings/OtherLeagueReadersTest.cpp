@@ -4,6 +4,8 @@
 #include "tests/support/FileAltraLega.h"
 #include "tests/support/LeagueFactory.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace qvr::test {
@@ -68,6 +70,52 @@ TEST_F(OtherLeagueReadersTest, GroupMatchesTeamsCriteriaAndEnd)
     altra.esegui(QStringLiteral("UPDATE Incontro SET Giocato = True;"));
     EXPECT_TRUE(GironeTerminatoDaDatabase(altra.db, g));
     EXPECT_FALSE(GironeTerminatoDaDatabase(altra.db, altra.girone(c)));
+}
+
+// The standings' reading of the open league takes, of each match, what the full reading takes
+// of the fields the standings count, in the same order (by Serie A matchday, then ID), and
+// leaves the rest 0.
+TEST_F(OtherLeagueReadersTest, TheStandingsReadingTakesTheCountedFieldsInTheFullReadingsOrder)
+{
+    const qint32 g = altra.girone(altra.competizione());
+    const qint32 d1 = altra.giornata();
+    const qint32 d2 = altra.giornata();
+    altra.incontro(g, d2, 5, 3, 4, 1, 1, true, 0);
+    altra.incontro(g, d1, 2, 1, 2, 2, 1, true, 77);
+    altra.incontro(g, d1, 2, 3, 1, 0, 3, false, 0);
+    altra.incontro(g, d2, 7, 2, 4, 0, 0, true, 0);
+    altra.esegui(QStringLiteral("UPDATE Incontro SET ParzCasa = 71.5, TotFuori = 66.25, M1Casa = 2, NGiocCasa = 10, "
+                                "IDLegaCasa = 5 WHERE GiornataDiA = 2;"));
+
+    QList<cIncontro> tutti;
+    QList<cIncontro> classifica;
+    ListaIncontriGironeDaDatabase(altra.db, g, tutti);
+    ListaIncontriGironeDaDatabase(altra.db, g, classifica, true);
+    ASSERT_EQ(classifica.size(), 4);
+    ASSERT_EQ(tutti.size(), 4);
+    EXPECT_EQ(tutti[0].ParzCasa, 71.5);
+    EXPECT_EQ(tutti[1].IDLegaCasa, 5);
+    EXPECT_EQ(tutti[3].GiornataDiA, 7);
+    for (qsizetype i = 0; i < tutti.size(); ++i) {
+        cIncontro atteso = tutti[i];
+        atteso.IDGiornata = 0;
+        atteso.M1Casa = atteso.M2Casa = atteso.M3Casa = 0;
+        atteso.M1Fuori = atteso.M2Fuori = atteso.M3Fuori = 0;
+        atteso.NGiocCasa = atteso.NGiocFuori = 0;
+        const cIncontro &letto = classifica[i];
+        EXPECT_EQ(std::tie(letto.ID, letto.IDTipo, letto.IDCasa, letto.IDFuori, letto.IDGirone, letto.GolCasa,
+                           letto.GolFuori, letto.Giocato, letto.GiornataDiA, letto.IDGiornata, letto.NGiocCasa,
+                           letto.NGiocFuori, letto.IDLegaCasa, letto.IDLegaFuori),
+                  std::tie(atteso.ID, atteso.IDTipo, atteso.IDCasa, atteso.IDFuori, atteso.IDGirone, atteso.GolCasa,
+                           atteso.GolFuori, atteso.Giocato, atteso.GiornataDiA, atteso.IDGiornata, atteso.NGiocCasa,
+                           atteso.NGiocFuori, atteso.IDLegaCasa, atteso.IDLegaFuori))
+            << i;
+        EXPECT_EQ(std::tie(letto.ParzCasa, letto.ParzFuori, letto.TotCasa, letto.TotFuori, letto.M1Casa, letto.M2Casa,
+                           letto.M3Casa, letto.M1Fuori, letto.M2Fuori, letto.M3Fuori),
+                  std::tie(atteso.ParzCasa, atteso.ParzFuori, atteso.TotCasa, atteso.TotFuori, atteso.M1Casa,
+                           atteso.M2Casa, atteso.M3Casa, atteso.M1Fuori, atteso.M2Fuori, atteso.M3Fuori))
+            << i;
+    }
 }
 
 TEST_F(OtherLeagueReadersTest, EntriesAndPassesReadNullLeaguesAsZero)
