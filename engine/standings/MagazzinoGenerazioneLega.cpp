@@ -16,6 +16,11 @@
 #include "db/settings/CompetitionLists.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/FantasyTeams.h"
+#include "platform/dao/Dao.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -140,6 +145,78 @@ SquadraLega MagazzinoGenerazioneLega::CalcolaPassaggioGruppoInterlega(qint32 idC
 // The roll of honour of an ended competition: its year's placings replaced, each under the
 // roll entries that stand for the competition and the team (made when missing; an existing
 // entry keeps the name it was made with).
+namespace {
+
+// A row of the roll's placings as the competition's placings write it.
+struct RigaAlbo
+{
+    qint32 idCompetizione = 0;
+    qint16 stagione = 0;
+    qint16 posizione = 0;
+    double punti = 0;
+    QString note;
+    QString presidente;
+
+    bool operator==(const RigaAlbo &) const = default;
+};
+
+// True when the roll already holds, for the year, exactly the rows the placings would write:
+// every regeneration after a competition ended would otherwise delete and write its placings
+// again, the same rows. Whatever the check cannot tell (an entry still to add, a read that
+// fails) leaves the rows to be written.
+bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
+                    const QList<cAlboFantasquadra> &squadre, const cCompetizione &competizione,
+                    const QList<PiazzamentoAlbo> &piazzamenti, qint16 anno, qint16 stagione)
+{
+    QStringList voci;
+    qint32 voceCompetizione = 0;
+    for (const cAlboCompetizione &c : competizioni) {
+        if (c.IDAttuale != competizione.ID)
+            continue;
+        voci << QString::number(c.ID);
+        if (voceCompetizione == 0)
+            voceCompetizione = c.ID;
+    }
+    if (voci.isEmpty())
+        return piazzamenti.isEmpty();
+    try {
+        QHash<qint32, QString> presidenti;
+        if (!piazzamenti.isEmpty())
+            db.leagueHandle()
+                .CreateQueryDef(QString(), QStringLiteral("SELECT ID, Presidente FROM Fantasquadra;"))
+                .ReadRows([&](const dao::Row &r) { presidenti.insert(r[0].toInt(), r[1].toString()); });
+        QHash<qint32, RigaAlbo> attese;
+        for (const PiazzamentoAlbo &p : piazzamenti) {
+            const auto voceSquadra = std::find_if(squadre.cbegin(), squadre.cend(), [&](const cAlboFantasquadra &s) {
+                return s.IDAttuale == p.IDSquadra;
+            });
+            if (voceSquadra == squadre.cend())
+                return false;
+            attese.insert(voceSquadra->ID, RigaAlbo{voceCompetizione, stagione, p.Posizione, p.Punti, QString(),
+                                                    presidenti.value(p.IDSquadra).trimmed()});
+        }
+        QHash<qint32, RigaAlbo> scritte;
+        bool doppie = false;
+        db.leagueHandle()
+            .CreateQueryDef(QString(),
+                            QStringLiteral("SELECT IDFantasquadra, IDCompetizione, Stagione, Posizione, Punti, Note, "
+                                           "Presidente FROM AlboPosizione WHERE Anno=")
+                                + QString::number(anno) + QStringLiteral(" AND IDCompetizione IN (")
+                                + voci.join(u',') + QStringLiteral(");"))
+            .ReadRows([&](const dao::Row &r) {
+                const qint32 squadra = r[0].toInt();
+                doppie = doppie || scritte.contains(squadra);
+                scritte.insert(squadra, RigaAlbo{r[1].toInt(), qint16(r[2].toInt()), qint16(r[3].toInt()),
+                                                 r[4].toDouble(), r[5].toString(), r[6].toString()});
+            });
+        return !doppie && scritte == attese;
+    } catch (const dao::DaoError &) {
+        return false;
+    }
+}
+
+} // namespace
+
 void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &competizione,
                                                       const QList<PiazzamentoAlbo> &piazzamenti)
 {
@@ -149,6 +226,8 @@ void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &compe
     QList<cAlboFantasquadra> squadre;
     ListaAlboCompetizioni(m_db, competizioni);
     ListaAlboFantasquadre(m_db, squadre);
+    if (alboGiaScritto(m_db, competizioni, squadre, competizione, piazzamenti, anno, stagione))
+        return;
     for (const cAlboCompetizione &c : std::as_const(competizioni))
         if (c.IDAttuale == competizione.ID)
             EliminaAlboPosizioniAnno(m_db, c.ID, anno);

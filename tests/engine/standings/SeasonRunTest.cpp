@@ -154,5 +154,48 @@ TEST_F(SeasonRunTest, AnEndedChampionshipEntersTheRollOfHonourOnceWithItsStandin
     albo("placings replaced by a later run");
 }
 
+// A later run finds the roll's rows equal to the placings and leaves them; any change that
+// makes them differ (a team's president, a stray row of the year, a placing's points, a result
+// that turns the standings round) has the placings written again, whole.
+TEST_F(SeasonRunTest, ALaterRunWritesThePlacingsAgainWhenTheRollDiffersFromThem)
+{
+    genera();
+    gioca(stagione.gironeCampionato);
+    genera();
+    const struct
+    {
+        const char *stato;
+        QString sql;
+    } casi[] = {
+        {"nothing changed", QString()},
+        {"a president renamed",
+         QStringLiteral("UPDATE Fantasquadra SET Presidente = ' Nuovo Presidente ' WHERE ID = (SELECT Min(ID) FROM "
+                        "Fantasquadra);")},
+        {"a stray placing of another season",
+         QStringLiteral("INSERT INTO AlboPosizione (IDCompetizione, IDFantasquadra, Anno, Stagione, Posizione) SELECT "
+                        "IDCompetizione, IDFantasquadra, Anno, Stagione + 1, 1 FROM AlboPosizione WHERE Posizione = 1;")},
+        {"a placing's points changed", QStringLiteral("UPDATE AlboPosizione SET Punti = Punti + 1 WHERE Posizione = 2;")},
+        {"a result turned round",
+         QStringLiteral("UPDATE Incontro SET GolCasa = 0, GolFuori = 7 WHERE IDGirone = %1 AND IDFuori = (SELECT "
+                        "Max(IDFuori) FROM Incontro WHERE IDGirone = %1);")
+             .arg(stagione.gironeCampionato)},
+    };
+    for (const auto &c : casi) {
+        if (!c.sql.isEmpty())
+            sql(c.sql);
+        genera();
+        albo(c.stato);
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT AlboPosizione.Presidente, Fantasquadra.Presidente FROM (AlboPosizione INNER JOIN "
+                           "AlboFantasquadra ON AlboPosizione.IDFantasquadra = AlboFantasquadra.ID) INNER JOIN "
+                           "Fantasquadra ON AlboFantasquadra.IDAttuale = Fantasquadra.ID"));
+        int righe = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++righe)
+            EXPECT_EQ(rs[0].Value().toString(), rs[1].Value().toString().trimmed()) << c.stato;
+        rs.Close();
+        EXPECT_EQ(righe, 20) << c.stato;
+    }
+}
+
 } // namespace
 } // namespace qvr::test
