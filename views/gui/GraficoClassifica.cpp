@@ -66,6 +66,12 @@ GraficoClassifica::GraficoClassifica(QWidget *parent)
     chart()->addAxis(m_asseX, Qt::AlignBottom);
     chart()->addAxis(m_asseY, Qt::AlignLeft);
     chart()->addAxis(m_asseY2, Qt::AlignRight);
+    // The view paints the grid over the bands, each line as the rows of pixels it covers: as
+    // antialiased lines a pixel wide across the plot, the grid cost as much as all the teams'
+    // lines.
+    m_penGriglia = m_asseY->gridLinePen();
+    for (QAbstractAxis *asse : chart()->axes())
+        asse->setGridLineVisible(false);
     ridisegna();
 }
 
@@ -162,6 +168,52 @@ void GraficoClassifica::drawBackground(QPainter *painter, const QRectF &rect)
     QChartView::drawBackground(painter, rect);
     if (m_treD)
         dipingiBande(*painter);
+    dipingiGriglia(*painter);
+}
+
+// A line across the plot at each value a side axis marks and at the plot's edges and each
+// labelled row along the bottom, as the axes would draw their grid.
+void GraficoClassifica::dipingiGriglia(QPainter &pittore)
+{
+    QChart *grafico = chart();
+    const QRectF area = grafico->mapRectToScene(grafico->plotArea());
+    if (area.isEmpty())
+        return;
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colore = m_penGriglia.color();
+    const int sinistra = int(std::floor(area.left())), destra = int(std::ceil(area.right()));
+    const int alto = int(std::floor(area.top())), basso = int(std::ceil(area.bottom()));
+    // A line a pixel wide centred at `centro` falls on two rows (or columns) of pixels, each
+    // taking the line's colour by the part of it that it covers.
+    const auto coperture = [&](double centro, const auto &riempi) {
+        const double inizio = centro - 0.5;
+        const int primo = int(std::floor(inizio));
+        const double parte = inizio - primo;
+        for (const auto &[pixel, copertura] : {std::pair{primo, 1 - parte}, std::pair{primo + 1, parte}}) {
+            QColor c = colore;
+            c.setAlphaF(float(colore.alphaF() * copertura));
+            if (c.alpha() > 0)
+                riempi(pixel, c);
+        }
+    };
+    // Each of the two value axes has its grid, one over the other.
+    for (const QValueAxis *asse : {m_asseY, m_asseY2}) {
+        const int tacche = asse->tickCount();
+        for (int k = 0; k < tacche; ++k)
+            coperture(area.bottom() - k * area.height() / (tacche - 1), [&](int riga, const QColor &c) {
+                pittore.fillRect(QRect(sinistra, riga, destra - sinistra, 1), c);
+            });
+    }
+    const double scala = area.width() / (m_asseX->max() - m_asseX->min());
+    QList<double> valori{m_asseX->min(), m_asseX->max()};
+    for (const QString &etichetta : m_asseX->categoriesLabels())
+        valori.append(m_asseX->endValue(etichetta));
+    for (const double valore : std::as_const(valori))
+        coperture(area.left() + (valore - m_asseX->min()) * scala, [&](int colonna, const QColor &c) {
+            pittore.fillRect(QRect(colonna, alto, 1, basso - alto), c);
+        });
+    pittore.restore();
 }
 
 // Each team's band: its line moved back and up by the plot's depth, the stretch between two

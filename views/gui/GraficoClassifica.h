@@ -7,7 +7,8 @@
 // The bands are painted under the chart, one flat quadrilateral per stretch of line,
 // without antialiasing and in opaque pale colours, each team's over the teams before it:
 // filled as one translucent antialiased area each, the zig-zag lines of twenty teams cost the
-// chart ten times its lines' painting.
+// chart ten times its lines' painting. The grid is painted there too, over the bands, where the
+// axes' own grid would lie.
 //
 // The four 3-D view values are properties so the saved views store and restore them.
 #include "views/standings/GraficiClassifica.h"
@@ -15,6 +16,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QImage>
+#include <QPen>
 
 class QCategoryAxis;
 class QLineSeries;
@@ -69,6 +71,7 @@ private:
     void puntoScelto(int colonna, const QPointF &punto);
 
     void dipingiBande(QPainter &pittore);
+    void dipingiGriglia(QPainter &pittore);
 
     DatiGrafico m_dati;
     // One line per team, kept from drawing to drawing.
@@ -76,6 +79,7 @@ private:
     QCategoryAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
     QValueAxis *m_asseY2 = nullptr;
+    QPen m_penGriglia;
     bool m_treD = true;
     bool m_approssima = false;
     double m_profondita = 0.1;
