@@ -141,9 +141,19 @@ void CalcolaMedieColonna(const ContestoVoti &contesto, const QList<ListaStagione
 void CalcolaMedieSquadra(const ContestoVoti &contesto, const QList<RigaFormazioneConPunteggio> &righe,
                          double &mediaVoto, double &mediaFantapunti)
 {
+    QList<PunteggioInFormazione> punteggi;
+    punteggi.reserve(righe.size());
+    for (const RigaFormazioneConPunteggio &riga : righe)
+        punteggi.append({CreaPunteggioDaRiga(riga), qint16(riga.Ruolo)});
+    CalcolaMedieSquadraDaPunteggi(contesto, punteggi, mediaVoto, mediaFantapunti);
+}
+
+void CalcolaMedieSquadraDaPunteggi(const ContestoVoti &contesto, const QList<PunteggioInFormazione> &righe,
+                                   double &mediaVoto, double &mediaFantapunti)
+{
     medieArrotondate(contesto, [&](const auto &visita) {
-        for (const RigaFormazioneConPunteggio &riga : righe)
-            visita(CreaPunteggioDaRiga(riga), qint16(riga.Ruolo));
+        for (const PunteggioInFormazione &riga : righe)
+            visita(riga.punteggio, riga.ruolo);
     }, mediaVoto, mediaFantapunti);
 }
 

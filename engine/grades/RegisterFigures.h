@@ -47,6 +47,15 @@ void CalcolaMedieColonna(const ContestoVoti &contesto, const QList<ListaStagione
 // The same over the rows of one team's line-up (starters and bench alike).
 void CalcolaMedieSquadra(const ContestoVoti &contesto, const QList<RigaFormazioneConPunteggio> &righe,
                          double &mediaVoto, double &mediaFantapunti);
+// One graded row of a line-up as its record and role, for callers that hold the records
+// apart from the rows.
+struct PunteggioInFormazione
+{
+    cPunteggio punteggio;
+    qint16 ruolo = 0;
+};
+void CalcolaMedieSquadraDaPunteggi(const ContestoVoti &contesto, const QList<PunteggioInFormazione> &righe,
+                                   double &mediaVoto, double &mediaFantapunti);
 
 // The summary of two series (home, away, all for A, then for B): an A entry of exactly 0 is
 // skipped with its B partner. Averages, deviations and trends to three decimals; the

@@ -2,6 +2,7 @@
 // Inside the register's builds: the working tables of one build and the small rules the
 // build's files share.
 #include "db/archive/RegisterLists.h"
+#include "db/teams/TeamSidesWithoutGrades.h"
 #include "matchday/register/Registro.h"
 #include "platform/grid/Cell.h"
 
@@ -23,6 +24,12 @@ struct Registro::Lavoro
     QList<QList<cIncontraInA>> incontriA;
     QList<bool> giocate;
     QHash<qint32, QString> nomiSquadreA;
+
+    // A fantasy team's register with the averages of its line-ups: the team's sides by match,
+    // whose rows find their grade records among the players' seasons (theirs are read with
+    // the roster's).
+    QHash<qint32, QList<RigaLatoSquadra>> lati;
+    QList<qint32> giocatoriDeiLati;
 };
 
 // The matchdays on which a player's Serie A team of the day played at home and away,

@@ -9,7 +9,7 @@
 #include "db/archive/RegisterLists.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cTesserato.h"
-#include "db/teams/LineupLoadingMatchday.h"
+#include "db/teams/TeamSidesWithoutGrades.h"
 
 #include <QHash>
 #include <QList>
@@ -36,7 +36,9 @@ struct LettureRegistro
     // By fantasy team.
     QHash<qint32, QList<IncontroSquadra>> incontriSquadra;
     QHash<qint32, QList<RigaRosa>> rose;
-    QHash<qint32, FormazioniConPunteggio> formazioni;
+    // The sides of the line-ups, and the players of their rows.
+    QHash<qint32, QHash<qint32, QList<RigaLatoSquadra>>> lati;
+    QHash<qint32, QList<qint32>> giocatoriDeiLati;
     // Opponents' names by (league, team): 0 for this league's own teams.
     QHash<QPair<qint32, qint32>, QString> nomiAvversari;
 };

@@ -19,6 +19,8 @@
 #include "matchday/register/TestiRegistro.h"
 #include "platform/dao/DaoError.h"
 
+#include <QSet>
+
 namespace qvr {
 
 using registro::kColonneStatistiche;
@@ -172,11 +174,34 @@ QList<Registro::Giocatore> Registro::giocatori(const SceltaRegistro &scelta, int
     return elenco;
 }
 
+void Registro::leggiLati(Lavoro &lavoro, qint32 idSquadra)
+{
+    if (!m_letture) {
+        lavoro.lati = CaricaLatiSquadraSenzaVoti(m_db, idSquadra, &lavoro.giocatoriDeiLati);
+        return;
+    }
+    auto letti = m_letture->lati.constFind(idSquadra);
+    if (letti == m_letture->lati.cend()) {
+        QList<qint32> giocatori;
+        letti = m_letture->lati.insert(idSquadra, CaricaLatiSquadraSenzaVoti(m_db, idSquadra, &giocatori));
+        m_letture->giocatoriDeiLati.insert(idSquadra, giocatori);
+    }
+    lavoro.lati = *letti;
+    lavoro.giocatoriDeiLati = m_letture->giocatoriDeiLati.value(idSquadra);
+}
+
 void Registro::leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int ultimaGiornata)
 {
+    // The players of the line-ups too: their rows are graded from the same seasons.
     QList<qint32> ids;
-    for (const Giocatore &g : elenco)
+    QSet<qint32> inElenco;
+    for (const Giocatore &g : elenco) {
         ids << g.id;
+        inElenco.insert(g.id);
+    }
+    for (qint32 id : std::as_const(lavoro.giocatoriDeiLati))
+        if (!inElenco.contains(id))
+            ids << id;
     if (!m_letture) {
         ListaStagioniGiocatori(m_db, ids, ultimaGiornata, lavoro.stagioni);
         leggiSerieA(lavoro, ultimaGiornata);
@@ -287,6 +312,8 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
     lavoro.punteggi = QList<ListaStagione>(p, ListaStagione(colonneGiornata + 1));
     lavoro.ruoli = QList<QList<qint16>>(p, QList<qint16>(colonneGiornata + 1, 0));
     lavoro.prestiti = QList<qint16>(p, 0);
+    if (!scelta.serieA && m_opzioni.RegistroVotiFormEff)
+        leggiLati(lavoro, scelta.idSquadra);
     leggiArchivio(lavoro, elenco, ultima);
     qint16 giocate = 0;
     for (bool g : std::as_const(lavoro.giocate))

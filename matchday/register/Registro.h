@@ -97,6 +97,9 @@ private:
     int ultimaGiocata();
     int ultimaGiornata();
     void leggiSerieA(Lavoro &lavoro, int ultimaGiornata);
+    // The fantasy team's sides, for the averages of its line-ups; before leggiArchivio, which
+    // reads their players' seasons with the roster's.
+    void leggiLati(Lavoro &lavoro, qint32 idSquadra);
     void leggiArchivio(Lavoro &lavoro, const QList<Giocatore> &elenco, int ultimaGiornata);
     QList<Giocatore> giocatori(const SceltaRegistro &scelta, int ultimaGiocata, const QString &nomeSquadraDiA);
     void titoliRighe(DestinazioneRegistro &d, bool serieA, int ultimaRiga);

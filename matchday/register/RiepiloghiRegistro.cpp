@@ -17,12 +17,14 @@
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/OtherLeagueCache.h"
+#include "engine/grades/FantasyPoints.h"
 #include "engine/grades/GradeCombination.h"
 #include "engine/grades/RegisterFigures.h"
 #include "matchday/register/DestinazioneRegistro.h"
 #include "matchday/register/LettureRegistro.h"
 #include "matchday/register/TestiRegistro.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace qvr {
@@ -79,6 +81,15 @@ QString testoRisultato(int golCasa, int golFuori)
 {
     return QString::number(golCasa) + QStringLiteral(" - ") + QString::number(golFuori);
 }
+
+// A graded row of the team's side: its player, place, whether he came on, record and role.
+struct RigaVotata
+{
+    qint32 IDGiocatore = 0;
+    qint16 Pos = 0;
+    bool Entrato = false;
+    PunteggioInFormazione voto;
+};
 
 } // namespace
 
@@ -185,17 +196,33 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     SerieRegistro voti, punti, parz, tot;
     QHash<QPair<qint32, qint32>, QString> nomiLetti;
     QHash<QPair<qint32, qint32>, QString> &nomi = m_letture ? m_letture->nomiAvversari : nomiLetti;
-    // The team's line-ups of the whole season in one read, instead of one read per column.
+    // Each column's graded rows of the team's side: from the sides read without grades and
+    // the players' seasons, unless a match falls outside the archive's matchdays, whose
+    // seasons were not read: then from the loader with grades.
+    const int limite = int(lavoro.incontriA.size()) - 1;
+    const bool dalleStagioni = std::all_of(m_stato.IncontriSquadra.cbegin(), m_stato.IncontriSquadra.cend(),
+                                           [limite](const IncontroSquadra &i) {
+                                               return i.GiornataDiA >= 1 && i.GiornataDiA <= limite;
+                                           });
     std::optional<FormazioniConPunteggio> formazioni;
-    if (effettive && m_letture) {
-        auto letti = m_letture->formazioni.constFind(scelta.idSquadra);
-        if (letti == m_letture->formazioni.cend())
-            letti = m_letture->formazioni.insert(scelta.idSquadra,
-                                                 CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra));
-        formazioni = *letti;
-    } else if (effettive) {
+    if (effettive && !dalleStagioni)
         formazioni = CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra);
-    }
+    const auto votate = [&](const IncontroSquadra &inc) {
+        QList<RigaVotata> righe;
+        if (formazioni) {
+            const QList<RigaFormazioneConPunteggio> lette = formazioni->formazione(inc.ID, scelta.idSquadra);
+            for (qsizetype k = 1; k < lette.size(); ++k)   // the loader's unused element 0
+                righe.append({lette[k].IDGiocatore, lette[k].Pos, lette[k].Entrato,
+                              {CreaPunteggioDaRiga(lette[k]), qint16(lette[k].Ruolo)}});
+            return righe;
+        }
+        for (const RigaLatoSquadra &r : lavoro.lati.value(inc.ID)) {
+            const cPunteggio *voto = PunteggioDelLato(lavoro.stagioni, lavoro.nomiSquadreA, r.IDGiocatore, inc.GiornataDiA);
+            if (voto)
+                righe.append({r.IDGiocatore, r.Pos, r.Entrato, {*voto, qint16(r.Ruolo)}});
+        }
+        return righe;
+    };
 
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;
@@ -203,13 +230,15 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         const bool casa = inc.IDCasa == scelta.idSquadra;
         double mediaVoto = 0, mediaPunti = 0;
         if (effettive) {
-            QList<RigaFormazioneConPunteggio> formazione = formazioni->formazione(inc.ID, scelta.idSquadra);
-            if (!formazione.isEmpty())
-                formazione.removeFirst(); // the loader's unused element 0
-            CalcolaMedieSquadra(contesto, formazione, mediaVoto, mediaPunti);
+            const QList<RigaVotata> formazione = votate(inc);
+            QList<PunteggioInFormazione> punteggi;
+            punteggi.reserve(formazione.size());
+            for (const RigaVotata &r : formazione)
+                punteggi.append(r.voto);
+            CalcolaMedieSquadraDaPunteggi(contesto, punteggi, mediaVoto, mediaPunti);
             for (int i = 1; marche && !formazione.isEmpty() && i <= p; ++i) {
                 const Giocatore &g = rosa[i - 1];
-                const auto riga = std::find_if(formazione.cbegin(), formazione.cend(), [&](const auto &f) {
+                const auto riga = std::find_if(formazione.cbegin(), formazione.cend(), [&](const RigaVotata &f) {
                     return f.IDGiocatore == g.id;
                 });
                 if (riga == formazione.cend()) {
