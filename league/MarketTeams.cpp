@@ -117,12 +117,13 @@ struct Occupante
     cPassaGruppo passaGruppo;
 };
 
+// `passiSpostati` tells the caller that a pass was moved, so its lists of passes are stale.
 bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &passiGirone,
-                      const QList<cPassaGruppo> &passiGruppo)
+                      const QList<cPassaGruppo> &passiGruppo, bool &passiSpostati)
 {
     QList<Occupante> occupanti;
     QList<cIscritta> iscritte;
-    CaricaIscritteNonPassate(db, idGirone, iscritte);
+    CaricaIscritteNonPassate(db, idGirone, passiGirone, passiGruppo, iscritte);
     for (qsizetype i = 0; i < iscritte.size(); ++i) {
         Occupante o;
         o.posizione = iscritte[i].InPosizione;
@@ -155,21 +156,24 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
         return true;
 
     RinumeroAccoppiamenti rinumero(db, idGirone);
+    // Every entry is written again, in the order of its new position, as it would be deleted
+    // and added back one at a time: one handle does them all.
+    QList<cIscritta> riscritte;
     for (qsizetype k = 0; k < occupanti.size(); ++k) {
         Occupante &o = occupanti[k];
         const qint16 nuova = qint16(k + 1);
-        bool fatto = false;
+        bool fatto = true;
         if (o.tipo == 1) {
-            cIscritta letta = o.iscritta;
-            fatto = LeggiIscritta(db, letta) && EliminaIscritta(db, letta);
-            letta.InPosizione = nuova;
-            fatto = fatto && AggiungiIscritta(db, letta);
+            riscritte.append(o.iscritta);
+            riscritte.last().InPosizione = nuova;
         } else if (o.tipo == 2) {
+            passiSpostati = true;
             cPassaGirone p = o.passaGirone;
             fatto = EliminaPassaGirone(db, p);
             p.InPosizione = nuova;
             fatto = fatto && AggiungiPassaGirone(db, p);
         } else {
+            passiSpostati = true;
             cPassaGruppo p = o.passaGruppo;
             fatto = EliminaPassaGruppo(db, p);
             p.InPosizione = nuova;
@@ -181,6 +185,8 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
         if (nuova != o.posizione)
             rinumero.Parcheggia(o.posizione, nuova);
     }
+    if (!riscritte.isEmpty() && !RiscriviIscritte(db, riscritte))
+        return false;
     rinumero.Ripristina();
     return !db.LivelloInternoFallito();
 }
@@ -206,14 +212,18 @@ bool RicompattaPosizioniGironi(LeagueDb &db)
         ListaCompetizioni(db, competizioni);
         QList<cPassaGirone> passiGirone;
         QList<cPassaGruppo> passiGruppo;
+        bool passiDaLeggere = true;
         for (qsizetype c = 0; c < competizioni.size(); ++c) {
             QList<cGirone> gironi;
             ListaGironiCompetizione(db, competizioni[c].ID, gironi);
             for (qsizetype g = 0; g < gironi.size(); ++g) {
-                // Re-read for each group: an earlier group's renumbering rewrote them.
-                ListaPassaGirone(db, passiGirone);
-                ListaPassaGruppo(db, passiGruppo);
-                if (!ricompattaGirone(db, gironi[g].ID, passiGirone, passiGruppo))
+                // Read again after a group whose renumbering rewrote some of them.
+                if (passiDaLeggere) {
+                    ListaPassaGirone(db, passiGirone);
+                    ListaPassaGruppo(db, passiGruppo);
+                    passiDaLeggere = false;
+                }
+                if (!ricompattaGirone(db, gironi[g].ID, passiGirone, passiGruppo, passiDaLeggere))
                     return false;
             }
         }

@@ -88,14 +88,15 @@ void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra)
     dao::Recordset posizioni = db.leagueHandle().OpenRecordset(
         QStringLiteral("SELECT IDGirone, InPosizione FROM Iscritta WHERE IDSquadra=%1 AND IDLega=0;").arg(t),
         dao::dbOpenForwardOnly);
-    QList<std::pair<qint32, qint32>> occupate;
+    // Every group's pairings of the team in one statement, which reads each group's pairings once.
+    QStringList occupate;
     for (; !posizioni.Eof(); posizioni.MoveNext())
-        occupate.append({posizioni[0].Value().toInt(), posizioni[1].Value().toInt()});
+        occupate << QStringLiteral("(IDGirone=%1 AND (PosCasa=%2 OR PosFuori=%2))")
+                        .arg(posizioni[0].Value().toInt())
+                        .arg(posizioni[1].Value().toInt());
     posizioni.Close();
-    for (const auto &[girone, posizione] : occupate) {
-        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosCasa=%2;").arg(girone).arg(posizione));
-        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE IDGirone=%1 AND PosFuori=%2;").arg(girone).arg(posizione));
-    }
+    if (!occupate.isEmpty())
+        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE %1;").arg(occupate.join(QStringLiteral(" OR "))));
     eseguiIstruzione(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
     eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
     eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));

@@ -65,6 +65,34 @@ TEST_F(MarketTeams, EliminataLaSecondaDiQuattroIPostiScorrono)
     EXPECT_EQ(rimaste.size(), 6); // element 0 and five teams
 }
 
+// The renumbered group's entries are written again in the order of their new positions and end
+// after every other row, as deleting and adding each in turn leaves them: the readers of the
+// table in storage order (the Grand Prix pairings, the calendar's first entry) follow it. The
+// entries and bonus points themselves stay.
+TEST_F(MarketTeams, IscritteRinumerateInCodaNellOrdineDeiNuoviPosti)
+{
+    const qint32 g = girone(campionato, QStringLiteral("A"));
+    const qint32 altro = girone(coppa, QStringLiteral("B"));
+    iscrivi(g, squadre[3], 4, 0, 4.5);
+    iscrivi(altro, squadre[4], 1);
+    iscrivi(g, squadre[0], 1, 0, 1.5);
+    iscrivi(g, squadre[2], 3);
+    iscrivi(g, squadre[1], 2);
+    iscrivi(altro, squadre[5], 2);
+
+    ASSERT_TRUE(EliminaSquadraMercato(db, squadre[1]));
+    QList<cIscritta> tutte;
+    ListaTutteIscritte(db, tutte);
+    QStringList viste;
+    for (const cIscritta &i : tutte)
+        viste << QStringLiteral("%1:%2@%3 b%4").arg(i.IDGirone).arg(i.IDSquadra).arg(i.InPosizione).arg(i.PuntiBonusMalus);
+    const auto voce = [](qint32 girone, qint32 squadra, int posizione, double bonus) {
+        return QStringLiteral("%1:%2@%3 b%4").arg(girone).arg(squadra).arg(posizione).arg(bonus);
+    };
+    EXPECT_EQ(viste, (QStringList{voce(altro, squadre[4], 1, 0), voce(altro, squadre[5], 2, 0), voce(g, squadre[0], 1, 1.5),
+                                  voce(g, squadre[2], 2, 0), voce(g, squadre[3], 3, 4.5)}));
+}
+
 TEST_F(MarketTeams, PassaggiTengonoIlLoroPosto)
 {
     const qint32 origine = girone(coppa, QStringLiteral("Origine"));
