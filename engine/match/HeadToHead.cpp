@@ -3,6 +3,7 @@
 #include "db/records/cCompetizione.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace qvr {
 
@@ -39,33 +40,27 @@ void AzzeraEsito(EsitoScontroDiretto &esito)
 
 } // namespace
 
-void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa, const FormazioneCalcolo &fuori,
-                           const DatiIncontroCalcolo &incontro, const ParametriScontroDiretto &parametri,
-                           std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
-                           AvvisiIncontro *avvisi)
-{
-    CalcolaScontroDiretto(c, casa, RigheCompatteLocali(casa), fuori, RigheCompatteLocali(fuori), incontro, parametri,
-                          proposte, esito, avvisi);
-}
+namespace {
 
-void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa,
-                           std::span<const RigaCompatta> compatteCasa, const FormazioneCalcolo &fuori,
-                           std::span<const RigaCompatta> compatteFuori, const DatiIncontroCalcolo &incontro,
-                           const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
-                           EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+// A match with each side's index and pitch read from `lette`: its packed rows, or its rows.
+template <class Riga>
+void Calcola(const cCompetizione &c, const FormazioneCalcolo &casa, const FormazioneCalcolo &fuori,
+             const std::array<std::span<const Riga>, 2> &lette, const DatiIncontroCalcolo &incontro,
+             const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
+             EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
-    Q_ASSERT(compatteCasa.size() == size_t(casa.size()) && compatteFuori.size() == size_t(fuori.size()));
-    // Both sides' packed rows are asked of memory at once, before anything else: they are
-    // seldom in the cache, and read one after the other each would wait for its own lines; the
-    // result's reset below runs while they come. A prefetch past the end of the rows is
-    // harmless (addresses, not pointers, go past it).
-    const std::array<std::span<const RigaCompatta>, 2> compatte{compatteCasa, compatteFuori};
-    for (const std::span<const RigaCompatta> &righe : compatte) {
+    // Both sides' rows are asked of memory at once, before anything else: they are seldom in
+    // the cache, and read one after the other each would wait for its own lines; the result's
+    // reset below runs while they come. Four lines a turn: a prefetch past the end of the rows
+    // is harmless (addresses, not pointers, go past it).
+    for (const std::span<const Riga> &righe : lette) {
         quintptr p = reinterpret_cast<quintptr>(righe.data());
         const quintptr fine = p + righe.size_bytes();
-        for (; p < fine; p += 2 * 64) {
+        for (; p < fine; p += 4 * 64) {
             __builtin_prefetch(reinterpret_cast<const void *>(p));
             __builtin_prefetch(reinterpret_cast<const void *>(p + 64));
+            __builtin_prefetch(reinterpret_cast<const void *>(p + 2 * 64));
+            __builtin_prefetch(reinterpret_cast<const void *>(p + 3 * 64));
         }
     }
     AzzeraEsito(esito);
@@ -75,7 +70,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
     const Arrotondamento r(parametri.approssima);
     // One walk over each side's rows: its mode (both decided before either side is filled) and
     // what the automatic filling reads.
-    const std::array<IndiceRighe, 2> indici{IndiceRighe(compatteCasa), IndiceRighe(compatteFuori)};
+    const std::array<IndiceRighe, 2> indici{IndiceRighe(lette[Casa]), IndiceRighe(lette[Fuori])};
     const std::array<const FormazioneCalcolo *, 2> lati{&casa, &fuori};
     std::array<ProposteLato, 2> nuoveProposte;
     std::array<bool, 2> nuove{};
@@ -86,7 +81,10 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
             nuove[lato] = SostituzioniAutomatiche(c, *lati[lato], indici[lato], lato, esito.posti, proposte[lato],
                                                   nuoveProposte[lato], esito.scelte[lato], r);
     }
-    CalcolaTotaliEGol(c, incontro, casa, fuori, compatte, parametri, esito, avvisi);
+    if constexpr (std::is_same_v<Riga, RigaCompatta>)
+        CalcolaTotaliEGol(c, incontro, casa, fuori, lette, parametri, esito, avvisi);
+    else
+        CalcolaTotaliEGol(c, incontro, casa, fuori, parametri, esito, avvisi);
     // A match that cannot be computed leaves the caller's choice lists as they were.
     if (esito.errore)
         return;
@@ -94,6 +92,26 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
         if (nuove[lato])
             proposte[lato] = std::move(nuoveProposte[lato]);
     }
+}
+
+} // namespace
+
+void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa, const FormazioneCalcolo &fuori,
+                           const DatiIncontroCalcolo &incontro, const ParametriScontroDiretto &parametri,
+                           std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
+                           AvvisiIncontro *avvisi)
+{
+    Calcola(c, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, incontro, parametri, proposte, esito, avvisi);
+}
+
+void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa,
+                           std::span<const RigaCompatta> compatteCasa, const FormazioneCalcolo &fuori,
+                           std::span<const RigaCompatta> compatteFuori, const DatiIncontroCalcolo &incontro,
+                           const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
+                           EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+{
+    Q_ASSERT(compatteCasa.size() == size_t(casa.size()) && compatteFuori.size() == size_t(fuori.size()));
+    Calcola(c, casa, fuori, std::array{compatteCasa, compatteFuori}, incontro, parametri, proposte, esito, avvisi);
 }
 
 } // namespace qvr

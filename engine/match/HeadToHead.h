@@ -100,7 +100,11 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            const ParametriScontroDiretto &parametri, std::array<ProposteLato, 2> &proposte,
                            EsitoScontroDiretto &esito, AvvisiIncontro *avvisi = nullptr);
 
-// The totals, modifiers and goals of both sides from slots already filled.
+// The totals, modifiers and goals of both sides from slots already filled; the pitch read from
+// the rows, or from their packed form.
+void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
+                       const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
+                       EsitoScontroDiretto &esito, AvvisiIncontro *avvisi);
 void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
                        const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
                        const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi);

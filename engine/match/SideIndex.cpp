@@ -28,6 +28,51 @@ void OrdinaVociIndice(VoceIndice *voci, qsizetype quante)
 // without counting.
 constexpr quint64 kOltreOgniChiave = ~quint64(0);
 
+// What the walk reads of a row, from either form: its key without the row's number, its place,
+// whether it is graded, and the manual substitution it carries (0 none).
+quint64 ChiaveSenzaRiga(const RigaCompatta &c)
+{
+    return c.testa;
+}
+quint64 ChiaveSenzaRiga(const GiocatoreCalcolo &g)
+{
+    return RigaCompatta::Testa(g.Ruolo, g.Pos, quint8(!g.conVoto));
+}
+int PosizioneDi(const RigaCompatta &c)
+{
+    return c.posizione();
+}
+int PosizioneDi(const GiocatoreCalcolo &g)
+{
+    return g.Pos;
+}
+bool GraduatoDi(const RigaCompatta &c)
+{
+    return c.conVoto();
+}
+bool GraduatoDi(const GiocatoreCalcolo &g)
+{
+    return g.conVoto;
+}
+// Or-ed over every row, whether one carries a manual substitution: of a packed row the whole
+// first word, whose flag tells.
+quint64 ManualeDi(const RigaCompatta &c)
+{
+    return c.testa;
+}
+quint64 ManualeDi(const GiocatoreCalcolo &g)
+{
+    return quint32(g.Manuale);
+}
+bool ConManuale(quint64 manuali, const RigaCompatta *)
+{
+    return manuali & RigaCompatta::kManuale;
+}
+bool ConManuale(quint64 manuali, const GiocatoreCalcolo *)
+{
+    return manuali != 0;
+}
+
 // Where each role's entries end in a sorted list closed by kOltreOgniChiave (roles 0 to 4: a
 // role outside 1-4 has no accessor, and those above 4 sort after the last), and per role the
 // entries without a grade.
@@ -46,32 +91,42 @@ void LimitiPerRuolo(const VoceIndice *voci, std::array<qint16, 5> &fine, std::ar
 
 } // namespace
 
+// Slots name rows with 16 bits: a line-up never comes near that many rows. Each list has room
+// for every row and the entry that closes it.
 IndiceRighe::IndiceRighe(std::span<const RigaCompatta> squadra)
-    // Slots name rows with 16 bits: a line-up never comes near that many rows. Each list has room
-    // for every row and the entry that closes it.
     : m_titolari(std::min<qsizetype>(qsizetype(squadra.size()), 32767) + 1), m_panchina(m_titolari.size())
+{
+    indicizza(squadra.data());
+}
+
+IndiceRighe::IndiceRighe(std::span<const GiocatoreCalcolo> squadra)
+    : m_titolari(std::min<qsizetype>(qsizetype(squadra.size()), 32767) + 1), m_panchina(m_titolari.size())
+{
+    indicizza(squadra.data());
+}
+
+template <class Riga>
+void IndiceRighe::indicizza(const Riga *const righe)
 {
     // The walk writes every row's entry at the end of both lists, which grow only by the rows
     // that belong: no branch on the rows' values, which follow no pattern a processor could
     // guess. A role outside 1-4 is kept with its key and left out by the role limits. Odd rows
     // (a manual substitution, a place below -1) are looked at again below.
     const qsizetype n = m_titolari.size() - 1;
-    const RigaCompatta *const righe = squadra.data();
     VoceIndice *const titolari = m_titolari.data();
     VoceIndice *const panchina = m_panchina.data();
     qsizetype quantiTitolari = 0;
     qsizetype quantiPanchina = 0;
-    quint64 segni = 0;   // every row's first word or-ed: the flags any row carries
+    quint64 manuali = 0;   // every row's manual substitution or-ed: not 0 when one is
     int posMinima = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const quint64 testa = righe[i].testa;
-        const quint64 chiave = testa | quint64(i) << 16;
-        const int pos = qint16(testa >> 32);
+        const quint64 chiave = ChiaveSenzaRiga(righe[i]) | quint64(i) << 16;
+        const int pos = PosizioneDi(righe[i]);
         titolari[quantiTitolari].chiave = chiave;
         quantiTitolari += pos == 0;
         panchina[quantiPanchina].chiave = chiave;
-        quantiPanchina += (pos >= 1) & !(testa & RigaCompatta::kSenzaVoto);
-        segni |= testa;
+        quantiPanchina += (pos >= 1) & GraduatoDi(righe[i]);
+        manuali |= ManualeDi(righe[i]);
         posMinima = std::min(posMinima, pos);
     }
     OrdinaVociIndice(titolari, quantiTitolari);
@@ -83,20 +138,16 @@ IndiceRighe::IndiceRighe(std::span<const RigaCompatta> squadra)
     LimitiPerRuolo(panchina, m_finePanchina, senzaVotoInPanchina);
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         graduatiInPanchina[ruolo] = m_finePanchina[ruolo] - m_finePanchina[ruolo - 1];
-    manuale = (segni & RigaCompatta::kManuale) != 0;
+    manuale = ConManuale(manuali, righe);
     // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
     // the bench, though no bench number calls it.
     if (posMinima < -1) {
         for (qsizetype i = 0; i < n; ++i) {
-            const RigaCompatta &x = righe[i];
-            if (x.posizione() < -1 && x.conVoto() && unsigned(x.ruolo() - RuoloP) < 4u)
-                ++graduatiInPanchina[x.ruolo()];
+            const int ruolo = int(ChiaveSenzaRiga(righe[i]) >> 48);
+            if (PosizioneDi(righe[i]) < -1 && GraduatoDi(righe[i]) && unsigned(ruolo - RuoloP) < 4u)
+                ++graduatiInPanchina[ruolo];
         }
     }
-}
-
-IndiceRighe::IndiceRighe(const FormazioneCalcolo &squadra) : IndiceRighe(RigheCompatteLocali(squadra))
-{
 }
 
 int IndiceRighe::riserva(int ruolo, int n) const

@@ -33,7 +33,8 @@ public:
     static constexpr int kRigheInLinea = 48;   // rows kept without allocating (a roster)
 
     explicit IndiceRighe(std::span<const RigaCompatta> squadra);
-    explicit IndiceRighe(const FormazioneCalcolo &squadra);
+    explicit IndiceRighe(std::span<const GiocatoreCalcolo> squadra);
+    explicit IndiceRighe(const FormazioneCalcolo &squadra) : IndiceRighe(RigheDi(squadra)) {}
 
     std::span<const VoceIndice> titolari(int ruolo) const
     {
@@ -58,6 +59,9 @@ public:
     bool manuale = false;                      // a row carries a manual substitution
 
 private:
+    template <class Riga>
+    void indicizza(const Riga *righe);
+
     // The starters and the graded bench players numbered 1 and up, by role; role r's end at
     // m_fine*[r], those of a role 0 before m_fine*[0], those of a role above 4 after role 4's.
     QVarLengthArray<VoceIndice, kRigheInLinea> m_titolari;

@@ -45,8 +45,8 @@ quint32 PostiTra(int dopo, int fine)
     return finoA(fine) & ~finoA(dopo);
 }
 
-template <bool Preciso>
-CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> righe, const PostiLato &posti,
+template <bool Preciso, class Riga>
+CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const Riga> righe, const PostiLato &posti,
                          const std::array<qint16, 5> &titolari, const Arrotondamento &r)
 {
     const int dopoPortieri = titolari[RuoloP];
@@ -54,7 +54,7 @@ CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> r
     const quint32 postiDifesa = PostiTra(dopoPortieri, dopoPortieri + std::min<int>(titolari[RuoloD], 6));
     const quint32 postiCentrocampo = PostiTra(dopoDifensori, dopoDifensori + std::min<int>(titolari[RuoloC], 6));
     constexpr double unita = Preciso ? 6 : 1;
-    const RigaCompatta *const dati = righe.data();
+    const Riga *const dati = righe.data();
     // Sums kept in locals, not in the result: the rounding calls in between would make the
     // compiler keep a returned object's members in memory.
     double parziale = 0;
@@ -66,13 +66,14 @@ CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> r
         switch (posto.Stato) {
         case PostoTitolare:
         case PostoRiserva: {
-            const RigaCompatta &g = dati[posto.Riga - 1];
-            parziale += Preciso ? InSesti(g.puntiFonti()) : r(g.punti);
-            bonusAttacco += g.bonusAttacco;
+            const Riga &g = dati[posto.Riga - 1];
+            const VotoFonti punti = PuntiRiga(g);
+            parziale += Preciso ? InSesti(punti) : r(punti.valore);
+            bonusAttacco += BonusAttaccoRiga(g);
             if (postiDifesa >> k & 1)
-                difesa.aggiungi(g.votoFonti(), Preciso, r);
+                difesa.aggiungi(VotoRiga(g), Preciso, r);
             else if (postiCentrocampo >> k & 1)
-                centrocampo.aggiungi(g.votoFonti(), Preciso, r);
+                centrocampo.aggiungi(VotoRiga(g), Preciso, r);
             break;
         }
         case PostoUfficioP:
@@ -92,7 +93,8 @@ CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> r
     return CampoLato{Preciso ? r(parziale / 6) : parziale, bonusAttacco, difesa, centrocampo};
 }
 
-CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const RigaCompatta> righe, const PostiLato &posti,
+template <class Riga>
+CampoLato LeggiCampoLato(const cCompetizione &c, std::span<const Riga> righe, const PostiLato &posti,
                          const std::array<qint16, 5> &titolari, bool preciso, const Arrotondamento &r)
 {
     return preciso ? LeggiCampoLato<true>(c, righe, posti, titolari, r)
@@ -114,11 +116,11 @@ QString erroreSenzaFasceSupplementari(const cCompetizione &c, const DatiIncontro
         .arg(incontro.NomeCasa.trimmed(), incontro.NomeFuori.trimmed(), c.Nome.trimmed());
 }
 
-} // namespace
-
-void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
-                       const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
-                       const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+// The totals of both sides, each side's pitch read from `lette`: its packed rows, or its rows.
+template <class Riga>
+void TotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
+                const FormazioneCalcolo &fuori, const std::array<std::span<const Riga>, 2> &lette,
+                const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
     static const TabelleCompetizione kNessunaTabella;
     const TabelleCompetizione &tab = parametri.tabelle ? *parametri.tabelle : kNessunaTabella;
@@ -136,8 +138,8 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
         l = RisultatoLato{};
 
     const std::array<CampoLato, 2> campi{
-        LeggiCampoLato(c, compatte[Casa], t.PostiInCampo[Casa], t.TitolariPerRuolo[Casa], preciso, r),
-        LeggiCampoLato(c, compatte[Fuori], t.PostiInCampo[Fuori], t.TitolariPerRuolo[Fuori], preciso, r)};
+        LeggiCampoLato(c, lette[Casa], t.PostiInCampo[Casa], t.TitolariPerRuolo[Casa], preciso, r),
+        LeggiCampoLato(c, lette[Fuori], t.PostiInCampo[Fuori], t.TitolariPerRuolo[Fuori], preciso, r)};
 
     // Formation modifier.
     if (tp.moduliModificati) {
@@ -160,9 +162,10 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
             // Only whether he saved a penalty counts, as the packed row keeps it.
             int parati = 0;
             if (posto.Riga > 0 && (posto.Stato == PostoTitolare || posto.Stato == PostoRiserva)) {
-                const RigaCompatta &g = compatte[lato][posto.Riga - 1];
-                voto = r(g.voto / std::max<qint16>(g.fontiVoto, 1));
-                parati = (g.segni() & RigaCompatta::kRigoriParati) != 0;
+                const Riga &g = lette[lato][posto.Riga - 1];
+                const VotoFonti v = VotoRiga(g);
+                voto = r(v.valore / std::max<qint16>(v.fonti, 1));
+                parati = RigoriParatiRiga(g);
             }
             valore[lato] =
                 fascepronte::CalcolaModPortiere(tp.portiere, parametri.regolaPortiereNoRigori, voto, parati, r);
@@ -277,6 +280,22 @@ void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incont
 
     for (int lato = 0; lato < 2; ++lato)
         ris[lato].Gol = std::max<qint16>(gol[lato], 0);
+}
+
+} // namespace
+
+void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
+                       const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
+                       EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+{
+    TotaliEGol(c, incontro, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, parametri, esito, avvisi);
+}
+
+void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
+                       const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
+                       const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
+{
+    TotaliEGol(c, incontro, casa, fuori, compatte, parametri, esito, avvisi);
 }
 
 } // namespace qvr
