@@ -1,6 +1,7 @@
 #include "engine/match/CompetitionTables.h"
 
 #include "engine/match/Decimals.h"
+#include "engine/match/ModifierBands.h"
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ FascePronte PreparaFasce(const QList<cFascia> &fasce, bool approssima)
     return pronte;
 }
 
+FasceNumeroPronte PreparaFasceNumero(const QList<cFascia> &fasce, bool approssima)
+{
+    FasceNumeroPronte pronte;
+    pronte.fasce = PreparaFasce(fasce, approssima);
+    for (int numero = 0; numero < FasceNumeroPronte::kNumeri; ++numero)
+        pronte.perNumero[size_t(numero)] = ValoreFascia(pronte.fasce, numero);
+    return pronte;
+}
+
 TabellePronte PreparaTabelle(const TabelleCompetizione &t, bool approssima)
 {
     TabellePronte p;
@@ -24,10 +34,10 @@ TabellePronte PreparaTabelle(const TabelleCompetizione &t, bool approssima)
     p.golSupple = PreparaFasce(t.golSupple, approssima);
     p.portiere = PreparaFasce(t.portiere, approssima);
     p.difesa = PreparaFasce(t.difesa, approssima);
-    p.numDifensori = PreparaFasce(t.numDifensori, approssima);
+    p.numDifensori = PreparaFasceNumero(t.numDifensori, approssima);
     p.centrocampoMedia = PreparaFasce(t.centrocampoMedia, approssima);
     p.centrocampoDiffe = PreparaFasce(t.centrocampoDiffe, approssima);
-    p.numCentrocampisti = PreparaFasce(t.numCentrocampisti, approssima);
+    p.numCentrocampisti = PreparaFasceNumero(t.numCentrocampisti, approssima);
     p.moduliModificati = std::any_of(t.moduliAmmessi.begin(), t.moduliAmmessi.end(),
                                      [](const cModuloAmmesso &m) { return m.Modif != 0 || m.ModifAvv != 0; });
     return p;

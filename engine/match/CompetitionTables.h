@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <array>
+
 namespace qvr {
 
 struct TabelleCompetizione
@@ -35,6 +37,16 @@ struct FasciaPronta
 };
 using FascePronte = QList<FasciaPronta>;
 
+// A table of counts (the graded players of a line, the players of a formation's role) with its
+// value for every count a pitch can hold looked up once: a match reads a count's value by its
+// index, and looks up in the bands only a count past the pitch.
+struct FasceNumeroPronte
+{
+    static constexpr int kNumeri = 12;   // 0 to 11 players
+    FascePronte fasce;
+    std::array<double, kNumeri> perNumero{};
+};
+
 // The band tables of a competition in that form, made once per competition and rounding
 // option, so that no match normalises the same limits again.
 struct TabellePronte
@@ -44,15 +56,16 @@ struct TabellePronte
     FascePronte golSupple;
     FascePronte portiere;
     FascePronte difesa;
-    FascePronte numDifensori;
+    FasceNumeroPronte numDifensori;
     FascePronte centrocampoMedia;
     FascePronte centrocampoDiffe;
-    FascePronte numCentrocampisti;
+    FasceNumeroPronte numCentrocampisti;
     // Whether any allowed formation carries a modifier.
     bool moduliModificati = false;
 };
 
 FascePronte PreparaFasce(const QList<cFascia> &fasce, bool approssima);
+FasceNumeroPronte PreparaFasceNumero(const QList<cFascia> &fasce, bool approssima);
 TabellePronte PreparaTabelle(const TabelleCompetizione &tabelle, bool approssima);
 
 } // namespace qvr

@@ -28,11 +28,6 @@ double ValoreFascia(const FascePronte &fasce, double figura)
     return 0;
 }
 
-double ValoreFasciaNumero(const FascePronte &fasce, double numero)
-{
-    return ValoreFascia(fasce, numero);
-}
-
 SommaLinea CalcolaSommaLinea(const VotiLinea &linea, bool preciso, const Arrotondamento &r)
 {
     SommaLinea s;
@@ -54,7 +49,7 @@ double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori,
     return ValoreFascia(fasce, FormaNormale(r(voto)));
 }
 
-double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const SommaLinea &s,
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FasceNumeroPronte &fasceNumero, const SommaLinea &s,
                         const Arrotondamento &r)
 {
     const double media = s.graduati > 0 ? s.somma / s.graduati : 0;
@@ -64,7 +59,7 @@ double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasce
 namespace {
 
 // One line of a fill-in variant: f players in the formation, the missing ones at grade vu.
-double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const FascePronte &fasceNumero,
+double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const FasceNumeroPronte &fasceNumero,
                      SommaLinea s, const Arrotondamento &r)
 {
     if (s.graduati < f)
@@ -76,7 +71,7 @@ double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const Fasc
 } // namespace
 
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
-                        const FascePronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
+                        const FasceNumeroPronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
                         double &valoreLineaFuori, double &valoreLineaCasa, const Arrotondamento &r)
 {
     valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, r);
@@ -84,7 +79,7 @@ void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensori
 }
 
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
-                             const FascePronte &fasceMedia, const FascePronte &fasceNumero,
+                             const FascePronte &fasceMedia, const FasceNumeroPronte &fasceNumero,
                              const SommaLinea &lineaCasa, const SommaLinea &lineaFuori, double &valoreLineaFuori,
                              double &valoreLineaCasa, const Arrotondamento &r)
 {
@@ -138,7 +133,7 @@ double CalcolaModDifesa(const QList<cFascia> &fasceDifesa, const QList<cFascia> 
                         bool preciso, const Arrotondamento &r)
 {
     return fascepronte::CalcolaModDifesa(PreparaFasce(fasceDifesa, r.approssima()),
-                                         PreparaFasce(fasceNumero, r.approssima()),
+                                         PreparaFasceNumero(fasceNumero, r.approssima()),
                                          CalcolaSommaLinea(linea, preciso, r), r);
 }
 
@@ -147,7 +142,7 @@ void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensori
                         double &valoreLineaFuori, double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
 {
     fascepronte::CalcolaModDifesaVU(c, difensoriCasa, difensoriFuori, PreparaFasce(fasceDifesa, r.approssima()),
-                                    PreparaFasce(fasceNumero, r.approssima()), CalcolaSommaLinea(lineaCasa, preciso, r),
+                                    PreparaFasceNumero(fasceNumero, r.approssima()), CalcolaSommaLinea(lineaCasa, preciso, r),
                                     CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori, valoreLineaCasa, r);
 }
 
@@ -158,7 +153,7 @@ void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int
 {
     fascepronte::CalcolaModCentrocampoVU(c, centrocampistiCasa, centrocampistiFuori,
                                          PreparaFasce(fasceMedia, r.approssima()),
-                                         PreparaFasce(fasceNumero, r.approssima()),
+                                         PreparaFasceNumero(fasceNumero, r.approssima()),
                                          CalcolaSommaLinea(lineaCasa, preciso, r),
                                          CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori,
                                          valoreLineaCasa, r);

@@ -26,7 +26,11 @@ VotiLinea LineaVuota();
 // (ascending Min) with both limits, inclusive, around it; 0 when none.
 double ValoreFascia(const FascePronte &fasce, double figura);
 // Count lookup of a number of players; 0 when no band holds it.
-double ValoreFasciaNumero(const FascePronte &fasce, double numero);
+inline double ValoreFasciaNumero(const FasceNumeroPronte &fasce, int numero)
+{
+    return unsigned(numero) < unsigned(FasceNumeroPronte::kNumeri) ? fasce.perNumero[size_t(numero)]
+                                                                   : ValoreFascia(fasce.fasce, numero);
+}
 
 // The graded count and the sum of a line (entries 1 to 6); with the precise method the sum is
 // carried in sixths and rounded once.
@@ -91,13 +95,13 @@ namespace fascepronte {
 // The twins take each line's graded count and sum (CalcolaSommaLinea) instead of its grades.
 double CalcolaModPortiere(const FascePronte &fasce, bool regolaPortiereNoRigori, double voto, int rigoriParati,
                           const Arrotondamento &r);
-double CalcolaModDifesa(const FascePronte &fasceDifesa, const FascePronte &fasceNumero, const SommaLinea &linea,
+double CalcolaModDifesa(const FascePronte &fasceDifesa, const FasceNumeroPronte &fasceNumero, const SommaLinea &linea,
                         const Arrotondamento &r);
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
-                        const FascePronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
+                        const FasceNumeroPronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
                         double &valoreLineaFuori, double &valoreLineaCasa, const Arrotondamento &r);
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
-                             const FascePronte &fasceMedia, const FascePronte &fasceNumero,
+                             const FascePronte &fasceMedia, const FasceNumeroPronte &fasceNumero,
                              const SommaLinea &lineaCasa, const SommaLinea &lineaFuori, double &valoreLineaFuori,
                              double &valoreLineaCasa, const Arrotondamento &r);
 void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const SommaLinea &lineaCasa,

@@ -131,3 +131,22 @@ TEST(BandLimits, PreparedTablesHoldTheLimitsInTheFormTheLookupsCompare)
     EXPECT_DOUBLE_EQ(ValoreFascia(cut.portiere, 6.5), 0);
     EXPECT_DOUBLE_EQ(ValoreFascia(round.portiere, 6.5), 1);
 }
+
+// A count table is looked up once for every count a pitch can hold; a count past the pitch is
+// looked up in the bands: both give what the bands give, limits typed with more decimals
+// included.
+TEST(BandLimits, ACountTableGivesEveryCountWhatItsBandsGive)
+{
+    const QList<cFascia> fasce{Fascia(2.9996, 3.0004, 1), Fascia(4, 4, 0.5), Fascia(6, 6.5, -1), Fascia(11, 20, 2)};
+    for (const bool approssima : {false, true}) {
+        const FasceNumeroPronte pronte = PreparaFasceNumero(fasce, approssima);
+        for (int numero = -1; numero <= 21; ++numero)
+            EXPECT_DOUBLE_EQ(ValoreFasciaNumero(pronte, numero), ValoreFascia(pronte.fasce, numero))
+                << approssima << " " << numero;
+        EXPECT_DOUBLE_EQ(ValoreFasciaNumero(pronte, 4), 0.5);
+        EXPECT_DOUBLE_EQ(ValoreFasciaNumero(pronte, 5), 0);
+        EXPECT_DOUBLE_EQ(ValoreFasciaNumero(pronte, 11), 2);
+        EXPECT_DOUBLE_EQ(ValoreFasciaNumero(pronte, 15), 2);
+    }
+    EXPECT_DOUBLE_EQ(ValoreFasciaNumero(PreparaFasceNumero(fasce, true), 3), 1);
+}
