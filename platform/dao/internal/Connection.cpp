@@ -1,6 +1,7 @@
 #include "platform/dao/internal/Connection.h"
 
 #include "platform/dao/internal/CleanClose.h"
+#include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/FileStructure.h"
 
 #include "platform/dao/JetFunctions.h"
@@ -1045,6 +1046,15 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         *full = fullCheck;
     if (file)
         file->verified = finding.isEmpty();
+    // A sound file made before the engine kept its own indexes gets them here, once it is
+    // known sound; one another program is writing just goes without them this time.
+    if (file && finding.isEmpty() && !file->readOnly) {
+        try {
+            addMissingEngineIndexes(*this, alias, catalog(*file).tables);
+        } catch (const DaoError &e) {
+            qWarning("%s: %s", qPrintable(path), qPrintable(e.description()));
+        }
+    }
     // Open now, so a program that ends without closing it leaves no record behind; or found
     // damaged, so no record may vouch for it.
     if (!path.isEmpty())

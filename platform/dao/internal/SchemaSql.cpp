@@ -3,6 +3,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/DefaultValue.h"
+#include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/ValueRules.h"
 
 namespace qvr::dao::internal {
@@ -316,6 +317,8 @@ void rebuildTable(Connection &c, const QString &alias, const TableMeta &oldMeta,
     for (const IndexMeta &ix : newMeta.indexes)
         for (const QString &sql : createIndexSql(alias, newMeta, ix))
             c.exec(sql);
+    for (const QString &sql : engineIndexSql(alias, newMeta))
+        c.exec(sql);
     for (const RelationMeta &r : touching)
         for (const QString &sql : relationTriggerSql(alias, r))
             c.exec(sql);
