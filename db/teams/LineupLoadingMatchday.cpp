@@ -329,6 +329,7 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         bool entrato;
         bool entratoRiserva;
         qint32 manuale;
+        qint64 posto;   // in the table's storage order
     };
     QList<RigaLetta> righe;
     // A side's rows come one after another (they are stored so): its team's tally is looked up
@@ -340,9 +341,9 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
                   QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
                       .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
                   filtro)
-        .ReadRows([&](const dao::Row &campi) {
+        .ReadRowsWithStoragePlace([&](const dao::Row &campi) {
             RigaLetta riga{{campi[rIncontro].toInt(), campi[rSquadra].toInt()}, campi[rGiocatore].toInt(), 0, 0, false,
-                           false, 0};
+                           false, 0, campi.storagePlace()};
             if (riga.lato != latoPrecedente) {
                 latoPrecedente = riga.lato;
                 conteggioDellaSquadra = nullptr;
@@ -364,6 +365,11 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
             riga.manuale = campi[rManuale].toInt();   // Null reads 0
             righe.append(riga);
         });
+    // A team's rows come from the engine's index of the team, by match and player: put back in
+    // the order they were stored in, each side's rows as the one-side statement gives them.
+    const auto primaNelFile = [](const RigaLetta &a, const RigaLetta &b) { return a.posto < b.posto; };
+    if (!std::is_sorted(righe.cbegin(), righe.cend(), primaNelFile))
+        std::sort(righe.begin(), righe.end(), primaNelFile);
 
     // Each match's Serie A matchday: joined to every row, each row looked its match up again.
     // The rows of a team name a hundred matches of a league's thousand or more, each found by
@@ -439,11 +445,14 @@ PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVo
         return q;
     };
     // The records picked by the matchday in the statement: named one by one, each matchday's
-    // statement would be translated and prepared anew.
+    // statement would be translated and prepared anew. The appearances are picked as
+    // "Giornata+0 = [Giornata]+0", the expression the engine's index of a matchday's
+    // appearances is kept on, number to number (a parameter alone is compared as text too,
+    // which no index answers): that index alone answers both statements.
     QHash<qint32, RigaFormazioneConPunteggio> punteggi;
     if (!senzaVoti)
         apri(QStringLiteral("SELECT %1 FROM Punteggio WHERE Punteggio.ID IN (SELECT GiocaIn.IDPunteggio FROM GiocaIn "
-                            "WHERE GiocaIn.Giornata=[Giornata]);")
+                            "WHERE GiocaIn.Giornata+0=[Giornata]+0);")
                  .arg(formazioni::colonnePunteggio()))
             .ReadRows([&punteggi](const dao::Row &voto) {
                 RigaFormazioneConPunteggio r;
@@ -455,7 +464,7 @@ PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVo
     presenze.reserve(giocatori.size());
     enum ColonnaPresenza { pGiocatore, pSquadraDiA, pPunteggio };
     apri(QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, GiocaIn.IDPunteggio FROM GiocaIn WHERE "
-                        "GiocaIn.Giornata=[Giornata];"))
+                        "GiocaIn.Giornata+0=[Giornata]+0;"))
         .ReadRows([&](const dao::Row &voto) {
             PresenzaGiornata p;
             const auto punteggio = punteggi.constFind(voto[pPunteggio].toInt());
@@ -676,11 +685,13 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
                                                            ConteggioTitolariEdEntrati *conteggio)
 {
     // The team's own registrations, and the grades of its registered players on every
-    // matchday: picking them through the team's rows would visit every row.
+    // matchday: picking them through the team's rows would visit every row. The rows are
+    // picked as "IDSquadra+0 = [P1]+0", the expression the engine's index of a team's rows is
+    // kept on, which holds every column read: no row is looked up in the table.
     FormazioniConPunteggio caricate;
     LettoreFormazioni::carica(
         db,
-        {QStringLiteral("Formazione.IDSquadra=[P1]") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
+        {QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
          QStringLiteral("Tesserato.IDSquadra=[P1]"),
          QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])"),
          conteggio},

@@ -53,6 +53,10 @@ public:
     // the values a forward-only recordset would hold. Nothing may change the tables the query
     // reads before it returns.
     void ReadRows(const EachRow &eachRow);
+    // As ReadRows, for a query over one stored table, each row also telling its place in the
+    // table's storage order (Row::storagePlace): rows an index gives in its own order can be
+    // put back in the order they were stored in. 3219 for any other query.
+    void ReadRowsWithStoragePlace(const EachRow &eachRow);
     void Execute(int options = 0);
     int RecordsAffected() const;
     void Close();

@@ -98,16 +98,23 @@ QString RowValue::toString() const
     return value().toString();
 }
 
+qint64 Row::storagePlace() const
+{
+    if (m_placeColumn < 0)
+        throw jetError(jet::kInvalidOperation);
+    return sqlite3_column_int64(m_statement.get(), m_placeColumn);
+}
+
 struct RowReading
 {
-    static void read(internal::Statement &statement, int columns, const EachRow &eachRow)
+    static void read(internal::Statement &statement, int columns, const EachRow &eachRow, int placeColumn = -1)
     {
         // The types a forward-only recordset takes: those the columns are declared with.
         QList<int> types;
         types.reserve(columns);
         for (int i = 0; i < columns; ++i)
             types << statement.declaredType(i);
-        const Row row(statement, types.constData(), columns);
+        const Row row(statement, types.constData(), columns, placeColumn);
         while (statement.step())
             eachRow(row);
     }
@@ -124,6 +131,20 @@ void QueryDef::ReadRows(const EachRow &eachRow)
         throw jetError(jet::kInvalidOperation);
     Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
     RowReading::read(st, t.columns.isEmpty() ? st.columnCount() : int(t.columns.size()), eachRow);
+}
+
+void QueryDef::ReadRowsWithStoragePlace(const EachRow &eachRow)
+{
+    using namespace internal;
+    auto s = QueryDefState::stateOf(*this);
+    const QString sql = SQL();
+    // The translation made for a dynaset: after the columns asked for, the rowid of each table.
+    const BoundJetSql bound = translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); }, true);
+    const SqlTranslation &t = *bound.translation;
+    if (!t.returnsRows || t.rowIdTables.size() != 1)
+        throw jetError(jet::kInvalidOperation);
+    Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
+    RowReading::read(st, int(t.columns.size()), eachRow, int(t.columns.size()));
 }
 
 void Database::ReadStoredRows(const QString &table, const QStringList &columns, const EachRow &eachRow, int limit)

@@ -44,17 +44,21 @@ class Row
 public:
     int columnCount() const { return m_columns; }
     RowValue operator[](int column) const { return RowValue(*this, column); }
+    // The row's place in its table's storage order, for a row read by
+    // QueryDef::ReadRowsWithStoragePlace: ascending along the stored rows.
+    qint64 storagePlace() const;
 
 private:
     friend class RowValue;
     friend struct RowReading;
-    Row(internal::Statement &statement, const int *types, int columns)
-        : m_statement(statement), m_types(types), m_columns(columns)
+    Row(internal::Statement &statement, const int *types, int columns, int placeColumn)
+        : m_statement(statement), m_types(types), m_columns(columns), m_placeColumn(placeColumn)
     {
     }
     internal::Statement &m_statement;
     const int *m_types;     // each column's engine type, as the recordset would take it
     int m_columns;
+    int m_placeColumn;      // the statement's column of the storage place, -1 when not read
 };
 
 using EachRow = std::function<void(const Row &)>;

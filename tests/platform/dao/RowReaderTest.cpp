@@ -2,6 +2,8 @@
 // recordset: every value of every kind, stored or computed, Null or not, reads alike.
 #include "tests/platform/dao/DaoFixture.h"
 
+#include <algorithm>
+
 namespace qvr::dao::test {
 
 namespace {
@@ -104,6 +106,39 @@ TEST_F(DaoRowReaderTest, ParametersAreBoundAndActionQueriesRefused)
     QueryDef azione = db.CreateQueryDef(QString(), QStringLiteral("DELETE FROM Numeri;"));
     EXPECT_EQ(errorOf([&] { azione.ReadRows([](const Row &) {}); }), jet::kInvalidOperation);
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM Numeri;"))[0].Value().toInt(), 5);
+}
+
+// Rows an index gives in its own order tell their places in the table: sorted by them they are
+// in the order they were stored in, a row deleted and one added after it included. Only the
+// rows of a query over one table have places to tell.
+TEST_F(DaoRowReaderTest, RowsTellTheirPlaceInStorageOrder)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Righe"), {{"Gruppo", dbLong}, {"N", dbLong}},
+              {{"Gruppo", {QStringLiteral("Gruppo"), QStringLiteral("N")}}});
+    for (const auto &[gruppo, n] : {std::pair{1, 9}, {2, 1}, {1, 3}, {1, 5}, {2, 7}})
+        db.Execute(QStringLiteral("INSERT INTO Righe (Gruppo, N) VALUES (%1, %2);").arg(gruppo).arg(n));
+    db.Execute(QStringLiteral("DELETE FROM Righe WHERE N=3;"));
+    db.Execute(QStringLiteral("INSERT INTO Righe (Gruppo, N) VALUES (1, 2);"));
+
+    QueryDef q = db.CreateQueryDef(QString(), QStringLiteral("PARAMETERS [G] Long; SELECT N FROM Righe WHERE Gruppo=[G];"));
+    q.SetParameter(QStringLiteral("G"), 1);
+    QList<std::pair<qint64, int>> letti;
+    q.ReadRowsWithStoragePlace([&](const Row &row) {
+        EXPECT_EQ(row.columnCount(), 1);
+        letti.append({row.storagePlace(), row[0].toInt()});
+    });
+    std::sort(letti.begin(), letti.end());
+    QList<int> inOrdine;
+    for (const auto &[posto, n] : letti)
+        inOrdine << n;
+    EXPECT_EQ(inOrdine, (QList<int>{9, 5, 2}));
+
+    for (const char *sql : {"SELECT A.N FROM Righe AS A, Righe AS B WHERE A.N = B.N;", "SELECT Count(*) FROM Righe;"})
+        EXPECT_EQ(errorOf([&] { db.CreateQueryDef(QString(), QString::fromLatin1(sql)).ReadRowsWithStoragePlace([](const Row &) {}); }),
+                  jet::kInvalidOperation)
+            << sql;
+    q.ReadRows([](const Row &row) { EXPECT_EQ(errorOf([&] { row.storagePlace(); }), jet::kInvalidOperation); });
 }
 
 // A stored table read straight by another engine, which reads nothing of the file's catalog,
