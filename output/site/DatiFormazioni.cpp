@@ -62,12 +62,10 @@ QString Opzionale(bool esiste, double valore)
 QHash<qint32, qint32> SquadreDiAGiornata(ContestoSito &c, int giornata)
 {
     QHash<qint32, qint32> squadre;
-    dao::Recordset rs = archivio::leggi(c.db.archiveHandle(),
-                                        QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=")
-                                            + QString::number(giornata) + QLatin1Char(';'));
-    for (; !rs.Eof(); rs.MoveNext())
-        squadre.insert(rs[0].Value().toInt(), rs[1].Value().toInt());
-    rs.Close();
+    archivio::leggiRighe(c.db.archiveHandle(),
+                         QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=")
+                             + QString::number(giornata) + QLatin1Char(';'),
+                         [&squadre](const dao::Row &r) { squadre.insert(r[0].value().toInt(), r[1].value().toInt()); });
     return squadre;
 }
 
