@@ -25,6 +25,8 @@
 
 #include <QSet>
 
+#include <tuple>
+
 namespace qvr {
 
 namespace {
@@ -66,6 +68,13 @@ void impostaPersonale(RigaIncontro &m, int lato, int n, double valore)
 bool usaPersonale(const cCompetizione &c, int n)
 {
     return n == 1 ? c.UsaSpeciale1 : n == 2 ? c.UsaSpeciale2 : c.UsaSpeciale3;
+}
+
+// The fields a computed result writes on its match.
+auto campiRisultato(const cIncontro &i)
+{
+    return std::tie(i.Giocato, i.M1Casa, i.M2Casa, i.M3Casa, i.M1Fuori, i.M2Fuori, i.M3Fuori, i.ParzCasa, i.ParzFuori,
+                    i.TotCasa, i.TotFuori, i.GolCasa, i.GolFuori);
 }
 
 } // namespace
@@ -355,6 +364,7 @@ void RisultatiGiornata::scriviIncontro()
     riga.ID = m.ID;
     if (!LeggiIncontro(m_db, riga))
         return;
+    const cIncontro letta = riga;
     const auto personale = [this](int lato, int n) {
         const QString &testo = m_vista.personali[size_t(lato)][size_t(n - 1)];
         return usaPersonale(m_competizione, n) && !testo.trimmed().isEmpty() ? StrToDbl(testo) : 0.0;
@@ -377,7 +387,9 @@ void RisultatiGiornata::scriviIncontro()
         riga.M2Fuori = personale(1, 2);
         riga.M3Fuori = personale(1, 3);
     }
-    AggiornaIncontro(m_db, riga);
+    // A matchday confirmed again mostly finds its results as they are stored.
+    if (campiRisultato(riga) != campiRisultato(letta))
+        AggiornaIncontro(m_db, riga);
 }
 
 void RisultatiGiornata::segnaEntrati(int lato)

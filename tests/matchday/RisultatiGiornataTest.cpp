@@ -403,9 +403,9 @@ TEST_F(RisultatiGiornataTest, AMatchdayComputedForTheFirstTimeStoresItsSheets)
     }
 }
 
-// A matchday computed again as it is stored writes neither a sheet nor a flag of who played
-// (the engine refuses any such write here); a sheet or a flag that differs from the computation
-// is stored again as the computation has it.
+// A matchday computed again as it is stored writes neither a sheet, a flag of who played nor a
+// match's result (the engine refuses any such write here); a sheet, a flag or a result that
+// differs from the computation is stored again as the computation has it.
 TEST_F(RisultatiGiornataTest, AMatchdayComputedAgainWritesOnlyWhatDiffers)
 {
     const auto calcola = [&] {
@@ -426,7 +426,8 @@ TEST_F(RisultatiGiornataTest, AMatchdayComputedAgainWritesOnlyWhatDiffers)
         sqlite3_close(file);
     };
     const QStringList scritture{QStringLiteral("INSERT ON Tabellino"), QStringLiteral("DELETE ON Tabellino"),
-                                QStringLiteral("UPDATE ON Tabellino"), QStringLiteral("UPDATE ON Formazione")};
+                                QStringLiteral("UPDATE ON Tabellino"), QStringLiteral("UPDATE ON Formazione"),
+                                QStringLiteral("UPDATE ON Incontro")};
     for (const QString &evento : scritture)
         sulFile(QStringLiteral("CREATE TRIGGER \"nessuna %1\" BEFORE %1 BEGIN SELECT RAISE(ABORT, 'qvr:3201:%2'); END;")
                     .arg(evento, evento.section(u' ', -1)));
@@ -448,6 +449,7 @@ TEST_F(RisultatiGiornataTest, AMatchdayComputedAgainWritesOnlyWhatDiffers)
                                   .arg(incontri)
                                   .arg(id)
                                   .arg(casa));
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Incontro SET TotCasa=0, GolFuori=9 WHERE ID=%1;").arg(id));
     ASSERT_NE(fotografia(kRitorni), calcolata);
     calcola();
     EXPECT_EQ(fotografia(kRitorni), calcolata);
