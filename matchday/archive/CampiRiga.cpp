@@ -5,10 +5,24 @@
 namespace qvr {
 
 // The fields look into the line, without a copy of each: a grade file has 35 on each line.
+// The fields are cut by hand in one pass over the line, as split() cuts them (an empty field
+// between two TABs, and one after a closing TAB): split() went through its general path for
+// every line of a few thousand, growing its list a field at a time.
 CampiRiga::CampiRiga(const QString &riga)
     : m_riga(riga)
-    , m_campi(QStringView(m_riga).split(u'\t'))
 {
+    constexpr qsizetype kCampiDiUnaRigaVoti = 48;
+    m_campi.reserve(kCampiDiUnaRigaVoti);
+    const QChar *const testo = m_riga.constData();
+    const qsizetype lunghezza = m_riga.size();
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < lunghezza; ++i) {
+        if (testo[i] == u'\t') {
+            m_campi.append(QStringView(testo + inizio, i - inizio));
+            inizio = i + 1;
+        }
+    }
+    m_campi.append(QStringView(testo + inizio, lunghezza - inizio));
 }
 
 QStringView CampiRiga::campo(int n) const

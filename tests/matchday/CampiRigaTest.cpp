@@ -58,6 +58,22 @@ std::optional<QDateTime> dataConEspressione(const QString &testo)
 
 } // namespace
 
+// A line's fields are those a split at every TAB gives: empty ones between two TABs, before
+// the first and after the last, and the one field of a line without a TAB.
+TEST(CampiRigaTest, FieldsAreWhatASplitAtEveryTabGives)
+{
+    for (const QString &riga : {QString(), QStringLiteral("101"), QStringLiteral("101\tRossi"), QStringLiteral("\t"),
+                                QStringLiteral("\t101\t\tRossi\t"), QStringLiteral("101\tRossi Mario\tP\t6,5\t\t\t0")}) {
+        const CampiRiga campi(riga);
+        const QList<QStringView> attesi = QStringView(riga).split(u'\t');
+        EXPECT_TRUE(campi.ha(int(attesi.size()))) << riga.toStdString();
+        EXPECT_FALSE(campi.ha(int(attesi.size()) + 1)) << riga.toStdString();
+        for (int n = 1; n <= attesi.size(); ++n)
+            EXPECT_EQ(campi.testo(n), attesi[n - 1].toString()) << riga.toStdString() << ", field " << n;
+        EXPECT_EQ(campi.testo(int(attesi.size()) + 1), QString()) << riga.toStdString();
+    }
+}
+
 TEST(CampiRigaTest, WholeNumbersReadAsTheExpressionReadThem)
 {
     const char16_t *const testi[] = {
