@@ -1,6 +1,5 @@
 #include "output/site/DatiFormazioni.h"
 
-#include "db/archive/ArchiveSql.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/MatchdayMatchLists.h"
@@ -58,14 +57,15 @@ QString Opzionale(bool esiste, double valore)
     return esiste ? NumeroJs(valore) : QStringLiteral("\"x\"");
 }
 
-// Every player's Serie A team on the matchday, read at once.
+// Every player's Serie A team on the matchday, read at once; the matchday is the statement's
+// parameter, so that one text, translated once, serves every matchday.
 QHash<qint32, qint32> SquadreDiAGiornata(ContestoSito &c, int giornata)
 {
     QHash<qint32, qint32> squadre;
-    archivio::leggiRighe(c.db.archiveHandle(),
-                         QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=")
-                             + QString::number(giornata) + QLatin1Char(';'),
-                         [&squadre](const dao::Row &r) { squadre.insert(r[0].value().toInt(), r[1].value().toInt()); });
+    dao::QueryDef q = c.db.archiveHandle().CreateQueryDef(
+        QString(), QStringLiteral("PARAMETERS [P1] Byte; SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=[P1];"));
+    q.SetParameter(QStringLiteral("P1"), giornata);
+    q.ReadRows([&squadre](const dao::Row &r) { squadre.insert(r[0].value().toInt(), r[1].value().toInt()); });
     return squadre;
 }
 
