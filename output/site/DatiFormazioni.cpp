@@ -74,16 +74,27 @@ QString SquadreDiALista(const QHash<qint32, qint32> &squadreDiA, const QString &
 {
     if (lista.isEmpty())
         return {};
-    QStringList squadre;
-    for (const QString &parte : lista.split(QLatin1Char('%'))) {
+    // The parts are read in place, without a list of their own.
+    QString squadre;
+    squadre.reserve(lista.size());
+    qsizetype inizio = 0;
+    for (;;) {
+        qsizetype fine = lista.indexOf(QLatin1Char('%'), inizio);
+        if (fine < 0)
+            fine = lista.size();
+        const QStringView parte = QStringView(lista).sliced(inizio, fine - inizio);
         bool ok = false;
         const qint32 id = parte.toInt(&ok);
         if (!ok)
             throw ErroreSito(kErroreDatiSito,
                              QStringLiteral("Il tabellino contiene un giocatore non valido: '%1'.").arg(parte));
-        squadre << QString::number(squadreDiA.value(id, 0));
+        if (inizio > 0)
+            squadre += u'%';
+        AccodaIntero(squadre, squadreDiA.value(id, 0));
+        if (fine == lista.size())
+            return squadre;
+        inizio = fine + 1;
     }
-    return squadre.join(QLatin1Char('%'));
 }
 
 QStringList ValoriTabellino(const QHash<qint32, qint32> &squadreDiA, const cTabellino &t)
@@ -137,6 +148,7 @@ void scriviFormazioniGiornata(ContestoSito &c, LettoreFormazioniGiornate &lettor
     TestoDati t;
     t.apriArray(QStringLiteral("arrFormazioni"));
     QList<RigaFormazione> righe;
+    QString valori;
     for (const cIncontro &inc : incontri) {
         const auto lato = [&](qint32 idSquadra, qint32 idLega) {
             if (idLega == 0)
@@ -144,15 +156,28 @@ void scriviFormazioniGiornata(ContestoSito &c, LettoreFormazioniGiornate &lettor
             else
                 CaricaFormazione(c.db, inc.ID, idSquadra, idLega, righe);
             // The side's own values are written once for all its rows; the loader's element 0 is
-            // empty, the rows follow it.
-            const QString lato = QString::number(inc.ID) + u',' + QString::number(idSquadra) + u','
-                                 + QString::number(idLega) + QStringLiteral(",xg");
-            QString valori;
+            // empty, the rows follow it. Each row's values are written into one text kept for
+            // them all, whose room stays from row to row.
+            QString lato;
+            AccodaIntero(lato, inc.ID);
+            lato += u',';
+            AccodaIntero(lato, idSquadra);
+            lato += u',';
+            AccodaIntero(lato, idLega);
+            lato += QLatin1StringView(",xg");
             for (qsizetype i = 1; i < righe.size(); ++i) {
                 const RigaFormazione &r = righe[i];
-                valori = lato + QString::number(r.IDGiocatore) + QStringLiteral(",xa") + QString::number(r.IDSquadraDiA)
-                         + u',' + RuoloJs(r.Ruolo) + u',' + QString::number(r.Pos) + u','
-                         + QString::number(ConOrdineRigori(inc.IDTipo) ? r.Rig : 0);
+                valori.resize(0);
+                valori += lato;
+                AccodaIntero(valori, r.IDGiocatore);
+                valori += QLatin1StringView(",xa");
+                AccodaIntero(valori, r.IDSquadraDiA);
+                valori += u',';
+                AccodaIntero(valori, CodiceRuoloJs(r.Ruolo));
+                valori += u',';
+                AccodaIntero(valori, r.Pos);
+                valori += u',';
+                AccodaIntero(valori, ConOrdineRigori(inc.IDTipo) ? r.Rig : 0);
                 t.voceUnita(QStringLiteral("Z"), valori);
             }
         };

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <charconv>
+
 namespace qvr::sito {
 
 ErroreSito::ErroreSito(int numero, QString descrizione)
@@ -112,6 +114,13 @@ QString TestoJs(const QString &testo)
     return StringaJs(EscapeHtml(testo));
 }
 
+void AccodaIntero(QString &testo, qint64 valore)
+{
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr;
+    testo.append(QLatin1StringView(cifre, fine - cifre));
+}
+
 QString NumeroJs(double valore)
 {
     if (valore == 0)
@@ -209,8 +218,15 @@ void TestoDati::voceUnita(const QString &costruttore, const QString &valori)
 void TestoDati::apriVoce(const QString &costruttore)
 {
     ++m_indice;
-    m_testo += m_alias ? QStringLiteral("a") : m_array;
-    m_testo += QLatin1Char('[') + QString::number(m_indice) + QStringLiteral("]=new ") + costruttore + QLatin1Char('(');
+    if (m_alias)
+        m_testo += u'a';
+    else
+        m_testo += m_array;
+    m_testo += u'[';
+    AccodaIntero(m_testo, m_indice);
+    m_testo += QLatin1StringView("]=new ");
+    m_testo += costruttore;
+    m_testo += u'(';
 }
 
 } // namespace qvr::sito

@@ -56,7 +56,12 @@ inline QString BoolJs(bool valore) { return valore ? QStringLiteral("1") : QStri
 // A player's role as the site's files and skins read it, 0 goalkeeper to 3 forward, from the
 // archive's 1 to 4; a row that knows no role (0: a line-up read from another league file)
 // stays 0.
-inline QString RuoloJs(int ruolo) { return QString::number(ruolo > 0 ? ruolo - 1 : 0); }
+inline int CodiceRuoloJs(int ruolo) { return ruolo > 0 ? ruolo - 1 : 0; }
+inline QString RuoloJs(int ruolo) { return QString::number(CodiceRuoloJs(ruolo)); }
+// Appends the whole number's decimal digits (a leading "-" when negative), as
+// QString::number writes them, without a string of their own: the data files write some
+// hundred thousand numbers.
+void AccodaIntero(QString &testo, qint64 valore);
 // A date and time as the site shows it: "dd/MM/yyyy HH:mm:ss", the date alone at midnight, the
 // time alone on the zero date (30/12/1899).
 QString DataOraJs(const QDateTime &quando);
