@@ -22,51 +22,67 @@ PresenzeGiornata::PresenzeGiornata(LeagueDb &db, TabelleGiocatori &giocatori, Ta
 {
 }
 
-// Each membership with its record's columns as LeggiGiocaIn and LeggiPunteggio read them, in
-// their order, so that a value they would refuse is refused here by the same column.
+// Each membership, then each grade record the memberships point to, once: equal grades share
+// one record, and the matchday's 600 memberships name a fraction as many. Their columns are
+// read as LeggiGiocaIn and LeggiPunteggio read them, in their order, so that a value they
+// would refuse is refused here by the same column, for every membership that names it.
 void PresenzeGiornata::carica()
 {
-    QStringList colonne{QStringLiteral("GiocaIn.IDGiocatore"), QStringLiteral("GiocaIn.IDSquadra"),
-                        QStringLiteral("GiocaIn.Giornata"), QStringLiteral("GiocaIn.IDPunteggio"),
-                        QStringLiteral("Punteggio.ID")};
-    perOgniValore(cPunteggio{}, [&](const QString &colonna, const dao::Variant &) {
-        colonne << QStringLiteral("Punteggio.") + colonna;
-    });
-    colonne << QStringLiteral("Punteggio.Finder1") << QStringLiteral("Punteggio.Finder2");
-    constexpr int kPrimoValore = 5;
-    constexpr int kFinder1 = kPrimoValore + 25;
+    const auto leggi = [](const dao::Row &riga, int colonna, const QString &nome, auto &campo) {
+        campo = campi::converti<std::remove_reference_t<decltype(campo)>>(riga[colonna].value(), nome);
+    };
     m_presenze.clear();
+    QHash<qint32, QList<qint32>> perRecord;   // the players pointing to each record
     archivio::leggiRighe(
         m_db.archiveHandle(),
-        QStringLiteral("SELECT %1 FROM GiocaIn LEFT JOIN Punteggio ON GiocaIn.IDPunteggio = Punteggio.ID WHERE "
-                       "GiocaIn.Giornata=%2;")
-            .arg(colonne.join(QStringLiteral(", ")), archivio::n(m_giornata)),
+        QStringLiteral("SELECT IDGiocatore, IDSquadra, Giornata, IDPunteggio FROM GiocaIn WHERE Giornata=%1;")
+            .arg(archivio::n(m_giornata)),
         [&](const dao::Row &riga) {
-            const auto leggi = [&riga](int colonna, const QString &nome, auto &campo) {
-                campo = campi::converti<std::remove_reference_t<decltype(campo)>>(riga[colonna].value(), nome);
-            };
             Presenza p;
             try {
-                leggi(0, QStringLiteral("IDGiocatore"), p.giocaIn.IDGiocatore);
-                leggi(1, QStringLiteral("IDSquadra"), p.giocaIn.IDSquadra);
-                leggi(2, QStringLiteral("Giornata"), p.giocaIn.Giornata);
-                leggi(3, QStringLiteral("IDPunteggio"), p.giocaIn.IDPunteggio);
+                leggi(riga, 0, QStringLiteral("IDGiocatore"), p.giocaIn.IDGiocatore);
+                leggi(riga, 1, QStringLiteral("IDSquadra"), p.giocaIn.IDSquadra);
+                leggi(riga, 2, QStringLiteral("Giornata"), p.giocaIn.Giornata);
+                leggi(riga, 3, QStringLiteral("IDPunteggio"), p.giocaIn.IDPunteggio);
             } catch (const dao::DaoError &e) {
                 p.erroreGiocaIn = e;
             }
-            if (!riga[4].isNull()) {
-                cPunteggio punteggio;
-                try {
-                    leggi(4, QStringLiteral("ID"), punteggio.ID);
-                    leggiValoriPunteggio(riga, punteggio, kPrimoValore);
-                    leggi(kFinder1, QStringLiteral("Finder1"), punteggio.Finder1);
-                    leggi(kFinder1 + 1, QStringLiteral("Finder2"), punteggio.Finder2);
-                    p.punteggio = punteggio;
-                } catch (const dao::DaoError &e) {
-                    p.errorePunteggio = e;
-                }
+            const qint32 giocatore = riga[0].toInt();
+            if (!riga[3].isNull())
+                perRecord[riga[3].toInt()].append(giocatore);
+            m_presenze.insert(giocatore, p);
+        });
+
+    QStringList colonne{QStringLiteral("ID")};
+    perOgniValore(cPunteggio{}, [&](const QString &colonna, const dao::Variant &) { colonne << colonna; });
+    colonne << QStringLiteral("Finder1") << QStringLiteral("Finder2");
+    constexpr int kPrimoValore = 1;
+    constexpr int kFinder1 = kPrimoValore + 25;
+    archivio::leggiRighe(
+        m_db.archiveHandle(),
+        QStringLiteral("SELECT %1 FROM Punteggio WHERE ID IN (SELECT IDPunteggio FROM GiocaIn WHERE Giornata=%2);")
+            .arg(colonne.join(QStringLiteral(", ")), archivio::n(m_giornata)),
+        [&](const dao::Row &riga) {
+            const auto giocatori = perRecord.constFind(riga[0].toInt());
+            if (giocatori == perRecord.constEnd())
+                return;
+            std::optional<cPunteggio> punteggio;
+            std::optional<dao::DaoError> errore;
+            try {
+                cPunteggio letto;
+                leggi(riga, 0, QStringLiteral("ID"), letto.ID);
+                leggiValoriPunteggio(riga, letto, kPrimoValore);
+                leggi(riga, kFinder1, QStringLiteral("Finder1"), letto.Finder1);
+                leggi(riga, kFinder1 + 1, QStringLiteral("Finder2"), letto.Finder2);
+                punteggio = letto;
+            } catch (const dao::DaoError &e) {
+                errore = e;
             }
-            m_presenze.insert(riga[0].toInt(), p);
+            for (const qint32 giocatore : *giocatori) {
+                Presenza &p = m_presenze[giocatore];
+                p.punteggio = punteggio;
+                p.errorePunteggio = errore;
+            }
         });
     m_caricate = true;
 }
