@@ -21,6 +21,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 namespace qvr {
 
@@ -142,23 +143,13 @@ SquadraLega MagazzinoGenerazioneLega::CalcolaPassaggioGruppoInterlega(qint32 idC
     return m_interlega.PassaGruppoInterlega(idCompetizione, idGruppo, xesimo, posYesima, idLega);
 }
 
-// The roll of honour of an ended competition: its year's placings replaced, each under the
-// roll entries that stand for the competition and the team (made when missing; an existing
-// entry keeps the name it was made with).
 namespace {
 
-// A row of the roll's placings as the competition's placings write it.
-struct RigaAlbo
+// What a placing's row holds besides its keys of team and year, as the placings write it.
+auto valoriPosizione(const cAlboPosizione &p)
 {
-    qint32 idCompetizione = 0;
-    qint16 stagione = 0;
-    qint16 posizione = 0;
-    double punti = 0;
-    QString note;
-    QString presidente;
-
-    bool operator==(const RigaAlbo &) const = default;
-};
+    return std::tie(p.IDCompetizione, p.Stagione, p.Posizione, p.Punti, p.Note, p.Presidente);
+}
 
 // True when the roll already holds, for the year, exactly the rows the placings would write:
 // every regeneration after a competition ended would otherwise delete and write its placings
@@ -185,17 +176,21 @@ bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
             db.leagueHandle()
                 .CreateQueryDef(QString(), QStringLiteral("SELECT ID, Presidente FROM Fantasquadra;"))
                 .ReadRows([&](const dao::Row &r) { presidenti.insert(r[0].toInt(), r[1].toString()); });
-        QHash<qint32, RigaAlbo> attese;
+        QHash<qint32, cAlboPosizione> attese;
         for (const PiazzamentoAlbo &p : piazzamenti) {
             const auto voceSquadra = std::find_if(squadre.cbegin(), squadre.cend(), [&](const cAlboFantasquadra &s) {
                 return s.IDAttuale == p.IDSquadra;
             });
             if (voceSquadra == squadre.cend())
                 return false;
-            attese.insert(voceSquadra->ID, RigaAlbo{voceCompetizione, stagione, p.Posizione, p.Punti, QString(),
-                                                    presidenti.value(p.IDSquadra).trimmed()});
+            cAlboPosizione &attesa = attese[voceSquadra->ID];
+            attesa.IDCompetizione = voceCompetizione;
+            attesa.Stagione = stagione;
+            attesa.Posizione = p.Posizione;
+            attesa.Punti = p.Punti;
+            attesa.Presidente = presidenti.value(p.IDSquadra).trimmed();
         }
-        QHash<qint32, RigaAlbo> scritte;
+        QHash<qint32, cAlboPosizione> scritte;
         bool doppie = false;
         db.leagueHandle()
             .CreateQueryDef(QString(),
@@ -206,10 +201,22 @@ bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
             .ReadRows([&](const dao::Row &r) {
                 const qint32 squadra = r[0].toInt();
                 doppie = doppie || scritte.contains(squadra);
-                scritte.insert(squadra, RigaAlbo{r[1].toInt(), qint16(r[2].toInt()), qint16(r[3].toInt()),
-                                                 r[4].toDouble(), r[5].toString(), r[6].toString()});
+                cAlboPosizione &scritta = scritte[squadra];
+                scritta.IDCompetizione = r[1].toInt();
+                scritta.Stagione = qint16(r[2].toInt());
+                scritta.Posizione = qint16(r[3].toInt());
+                scritta.Punti = r[4].toDouble();
+                scritta.Note = r[5].toString();
+                scritta.Presidente = r[6].toString();
             });
-        return !doppie && scritte == attese;
+        if (doppie || scritte.size() != attese.size())
+            return false;
+        for (auto attesa = attese.cbegin(); attesa != attese.cend(); ++attesa) {
+            const auto scritta = scritte.constFind(attesa.key());
+            if (scritta == scritte.cend() || valoriPosizione(*scritta) != valoriPosizione(*attesa))
+                return false;
+        }
+        return true;
     } catch (const dao::DaoError &) {
         return false;
     }
@@ -217,6 +224,9 @@ bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
 
 } // namespace
 
+// The roll of honour of an ended competition: its year's placings replaced, each under the
+// roll entries that stand for the competition and the team (made when missing; an existing
+// entry keeps the name it was made with).
 void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &competizione,
                                                       const QList<PiazzamentoAlbo> &piazzamenti)
 {
