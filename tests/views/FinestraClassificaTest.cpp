@@ -7,6 +7,7 @@
 #include "views/gui/GraficoClassifica.h"
 #include "views/gui/frmClassifica.h"
 #include "views/gui/frmSelezioneColonne.h"
+#include "views/standings/GraficiClassifica.h"
 #include "views/standings/GrigliaClassifica.h"
 #include "tests/views/FinestraClassificaSupport.h"
 
@@ -24,7 +25,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace qvr::test {
 
@@ -357,6 +360,39 @@ TEST_F(FinestraClassifica, EveryChartDrawsItsTeamsLines)
     // The tip of a point is its value with the decimal comma.
     EXPECT_FALSE(grafico->testoPunto(1, 1).isEmpty());
     EXPECT_TRUE(grafico->testoPunto(1, 999).isEmpty());
+}
+
+TEST_F(FinestraClassifica, ChartsTakeEachTeamOnceWithItsNameOverTheMatchdaysSelected)
+{
+    LeagueDb &db = stagione.db();
+    const auto [partita, casa, fuori] = stagione.incontriGiornata(1).first();
+    // An older file leaves the league of this file's own team Null: the same team as a 0.
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Incontro SET IDLegaCasa=Null WHERE ID=") +
+                              QString::number(partita));
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome='  Zebre Volanti' WHERE ID=") +
+                              QString::number(casa));
+    SelezioneClassifica tutte;
+    tutte.idGirone = stagione.competizioni.gironeCampionato;
+    SelezioneClassifica dallaTerza = tutte;
+    dallaTerza.intervallo = true;
+    dallaTerza.prima = 3;
+    dallaTerza.ultima = 5;
+    for (const auto &[selezione, righe, tipoClassifica] :
+         {std::tuple{tutte, stagione.archivio.giornateGiocate, tipo_classifica::Gironi},
+          std::tuple{dallaTerza, 3, tipo_classifica::SerieGiornate}}) {
+        for (int tipo = 0; tipo < VociTipoGrafico().size(); ++tipo) {
+            const DatiGrafico d = CostruisciGrafico(db, tipo, tipoClassifica, selezione, false);
+            ASSERT_TRUE(d.errore.isEmpty()) << d.errore.toStdString();
+            ASSERT_EQ(d.serie.size(), Season::kSquadre) << tipo << righe;
+            EXPECT_EQ(d.righe(), righe) << tipo;
+            const auto zebre = std::find_if(d.serie.cbegin(), d.serie.cend(), [](const SerieGrafico &s) {
+                return s.etichetta == QLatin1String("Zebre Vola");
+            });
+            ASSERT_NE(zebre, d.serie.cend()) << tipo << righe;
+            // Its match with the Null league counts for it.
+            EXPECT_TRUE(zebre->punti.first()) << tipo << righe;
+        }
+    }
 }
 
 TEST_F(FinestraClassifica, LeagueWithoutMatchesLeavesEverythingEmpty)
