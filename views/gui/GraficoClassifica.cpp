@@ -209,9 +209,13 @@ void GraficoClassifica::dipingiGriglia(QPainter &pittore)
     QList<double> valori{m_asseX->min(), m_asseX->max()};
     for (const QString &etichetta : m_asseX->categoriesLabels())
         valori.append(m_asseX->endValue(etichetta));
+    // A column is filled a few dozen rows at a time: the painter shares out among threads a
+    // fill of more rows than about a hundred, and waiting for them cost more than the fill.
+    constexpr int kRighePerRiempimento = 64;
     for (const double valore : std::as_const(valori))
         coperture(area.left() + (valore - m_asseX->min()) * scala, [&](int colonna, const QColor &c) {
-            pittore.fillRect(QRect(colonna, alto, 1, basso - alto), c);
+            for (int riga = alto; riga < basso; riga += kRighePerRiempimento)
+                pittore.fillRect(QRect(colonna, riga, 1, std::min(kRighePerRiempimento, basso - riga)), c);
         });
     pittore.restore();
 }
