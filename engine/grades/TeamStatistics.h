@@ -4,6 +4,7 @@
 // opponents' averages, the biggest win and worst defeat, the longest runs, the players'
 // events over its line-ups, the index of starts, the substitutions and the average match
 // sheet modifiers. Nothing is stored; every call computes every figure afresh.
+#include "db/records/FixtureRecords.h"
 #include "db/records/cTabellino.h"
 #include "db/statistics/TeamLineupCounts.h"
 #include "engine/grades/GradeContext.h"
@@ -142,12 +143,17 @@ struct LettureDiOgniSquadra
     QHash<qint32, ConteggioTitolariEdEntrati> conteggi;
     // By match, team and league.
     std::shared_ptr<const std::map<std::tuple<qint32, qint32, qint32>, cTabellino>> tabellini;
+    // Every team's name, and match list (as ListaIncontriFantasquadra), by team. No lists when
+    // one of them cannot be read: each team's is then read as its own, so that what comes
+    // before the team whose list fails is still had.
+    std::shared_ptr<const QHash<qint32, QString>> nomi;
+    std::optional<QHash<qint32, QList<IncontroSquadra>>> incontri;
 };
 LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db);
 
 // What the statistics of team `idSquadra` over `incontri` read of the open league: the line-ups,
 // starts and substitutions at once (none for an empty list), or those of `lette` when given,
-// the sheets and names when asked.
+// the sheets and names when asked (the names too from `lette`).
 DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QList<IncontroSquadra> &incontri,
                                         const LettureDiOgniSquadra *lette = nullptr);
 // The same, reading the line-ups (unless `lette` holds them), match sheets, team names, starts

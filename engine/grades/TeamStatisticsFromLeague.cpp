@@ -8,8 +8,11 @@
 #include "db/records/cTabellino.h"
 #include "db/statistics/MatchSheetsOfMatches.h"
 #include "db/statistics/TeamLineupCounts.h"
+#include "db/fixtures/TeamMatches.h"
+#include "db/teams/FantasyTeamNames.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LineupLoadingMatchday.h"
+#include "platform/dao/DaoError.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +40,12 @@ LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db)
     lette.formazioni =
         std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadreConPunteggio(db, &lette.conteggi));
     lette.tabellini = perChiave(CaricaModificatoriDiOgniTabellino(db));
+    lette.nomi = std::make_shared<const QHash<qint32, QString>>(NomiFantasquadre(db));
+    try {
+        lette.incontri = ListaIncontriDiOgniFantasquadra(db);
+    } catch (const dao::DaoError &) {
+        lette.incontri.reset();
+    }
     return lette;
 }
 
@@ -44,16 +53,21 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
                                         const LettureDiOgniSquadra *lette)
 {
     DatiFantasquadra dati;
-    // The texts name the opponents of a handful of matches, often the same team more than once.
-    auto nomi = std::make_shared<std::map<qint32, QString>>();
-    dati.nomeFantasquadra = [&db, nomi](qint32 squadra) {
-        if (const auto letto = nomi->find(squadra); letto != nomi->end())
-            return letto->second;
-        cFantasquadra f;
-        f.ID = squadra;
-        LeggiFantasquadra(db, f);
-        return nomi->emplace(squadra, f.Nome).first->second;
-    };
+    // The texts name the opponents of a handful of matches, often the same team more than once;
+    // a run over every team has read every name.
+    if (lette) {
+        dati.nomeFantasquadra = [nomi = lette->nomi](qint32 squadra) { return nomi->value(squadra); };
+    } else {
+        auto nomi = std::make_shared<std::map<qint32, QString>>();
+        dati.nomeFantasquadra = [&db, nomi](qint32 squadra) {
+            if (const auto letto = nomi->find(squadra); letto != nomi->end())
+                return letto->second;
+            cFantasquadra f;
+            f.ID = squadra;
+            LeggiFantasquadra(db, f);
+            return nomi->emplace(squadra, f.Nome).first->second;
+        };
+    }
     if (incontri.isEmpty())
         return dati;
     // The whole season's line-ups and sheets in one read each: one read per match costs far

@@ -195,7 +195,8 @@ void DestinazioneGriglia::tipo(int colonna, int riga, grid::CellType tipo, std::
 void DestinazioneGriglia::coloreTesto(int colonna, int riga, grid::Colour colore)
 {
     cella(colonna, riga);
-    m_g.setForeColor(colore);
+    if (m_g.cell(colonna, riga).fmt().fore != (colore & 0xFFFFFF))
+        m_g.setForeColor(colore);
 }
 
 grid::Colour DestinazioneGriglia::sfondo(int colonna, int riga) const
@@ -206,12 +207,18 @@ grid::Colour DestinazioneGriglia::sfondo(int colonna, int riga) const
 void DestinazioneGriglia::marche(int colonna, int riga, std::optional<bool> grassetto, std::optional<bool> corsivo,
                                  std::optional<bool> sottolineato)
 {
+    // As the kinds: only the marks the cell does not hold yet (a register marks every player's
+    // cell of every match).
     cella(colonna, riga);
-    if (grassetto)
+    const grid::CellFormat &f = m_g.cell(colonna, riga).fmt();
+    const bool cambiaGrassetto = grassetto && f.bold != *grassetto;
+    const bool cambiaCorsivo = corsivo && f.italic != *corsivo;
+    const bool cambiaSottolineato = sottolineato && f.underline != *sottolineato;
+    if (cambiaGrassetto)
         m_g.setFontBold(*grassetto);
-    if (corsivo)
+    if (cambiaCorsivo)
         m_g.setFontItalic(*corsivo);
-    if (sottolineato)
+    if (cambiaSottolineato)
         m_g.setFontUnderline(*sottolineato);
 }
 

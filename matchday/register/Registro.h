@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qvr {
 
@@ -111,8 +112,9 @@ private:
                          const Avanzamento &avanzamento);
     void riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scelta, const QList<Giocatore> &rosa,
                        const ContestoVoti &contesto, Lavoro &lavoro, const Avanzamento &avanzamento);
-    QString avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi);
-    QString nomeAvversario(qint32 id, qint32 lega);
+    QString avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi,
+                       std::optional<QHash<qint32, QString>> &nomiDellaLega);
+    QString nomeAvversario(qint32 id, qint32 lega, std::optional<QHash<qint32, QString>> &nomiDellaLega);
 
     LeagueDb &m_db;
     const Opzioni &m_opzioni;

@@ -11,9 +11,8 @@
 #include "db/records/ArchiveRecords.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/SerieARecords.h"
-#include "db/records/cFantasquadra.h"
 #include "db/records/cFormazione.h"
-#include "db/teams/FantasyTeams.h"
+#include "db/teams/FantasyTeamNames.h"
 #include "db/teams/LineupLoading.h"
 #include "db/teams/LineupLoadingMatchday.h"
 #include "db/teams/OtherLeagueCache.h"
@@ -154,33 +153,32 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
     scriviFigure(d, figure, r - 3, r - 2);
 }
 
-QString Registro::avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi)
+QString Registro::avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi,
+                             std::optional<QHash<qint32, QString>> &nomiDellaLega)
 {
     const qint32 id = casa ? incontro.IDFuori : incontro.IDCasa;
     const qint32 lega = casa ? incontro.IDLegaFuori : incontro.IDLegaCasa;
     auto letto = nomi.constFind({lega, id});
     if (letto == nomi.cend())
-        letto = nomi.insert({lega, id}, nomeAvversario(id, lega));
+        letto = nomi.insert({lega, id}, nomeAvversario(id, lega, nomiDellaLega));
     return casa ? letto->toUpper() : letto->toLower();
 }
 
-// A team that cannot be read has an empty name: each read starts from a fresh record.
-QString Registro::nomeAvversario(qint32 id, qint32 lega)
+// A team that cannot be read has an empty name. This league's teams are named from one
+// reading of every name, made at the first of them.
+QString Registro::nomeAvversario(qint32 id, qint32 lega, std::optional<QHash<qint32, QString>> &nomiDellaLega)
 {
-    QString nome;
-    if (lega != 0) {
-        cCacheFantasquadra squadra;
-        squadra.IDLega = lega;
-        squadra.IDSquadra = id;
-        LeggiCacheFantasquadra(m_db, squadra);
-        nome = u'{' + squadra.Nome.trimmed() + u'}';
-    } else {
-        cFantasquadra squadra;
-        squadra.ID = id;
-        LeggiFantasquadra(m_db, squadra);
-        nome = squadra.Nome.trimmed();
+    if (lega == 0) {
+        if (!nomiDellaLega)
+            nomiDellaLega = NomiFantasquadre(m_db);
+        return nomiDellaLega->value(id).trimmed();
     }
-    return nome;
+    // Each read starts from a fresh record.
+    cCacheFantasquadra squadra;
+    squadra.IDLega = lega;
+    squadra.IDSquadra = id;
+    LeggiCacheFantasquadra(m_db, squadra);
+    return u'{' + squadra.Nome.trimmed() + u'}';
 }
 
 void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scelta, const QList<Giocatore> &rosa,
@@ -196,6 +194,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     SerieRegistro voti, punti, parz, tot;
     QHash<QPair<qint32, qint32>, QString> nomiLetti;
     QHash<QPair<qint32, qint32>, QString> &nomi = m_letture ? m_letture->nomiAvversari : nomiLetti;
+    std::optional<QHash<qint32, QString>> nomiDellaLega;
     // Each column's graded rows of the team's side: from the sides read without grades and
     // the players' seasons, unless a match falls outside the archive's matchdays, whose
     // seasons were not read: then from the loader with grades.
@@ -282,7 +281,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
                     avv = risultato = QStringLiteral(" ");
             }
         } else {
-            avv = avversario(inc, casa, nomi);
+            avv = avversario(inc, casa, nomi, nomiDellaLega);
             if (inc.Giocato) {
                 punteggio = TestoNumero(proprioTot);
                 if (parziali && proprioParz != proprioTot)

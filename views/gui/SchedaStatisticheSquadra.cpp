@@ -267,8 +267,8 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
     });
 
     // "Tutte" reads the league a few hundred times: one level shares one lock over all its teams.
-    // Every team's line-ups are read at once: the teams' own reads one after another found
-    // their rows one by one through the indexes.
+    // Every team's line-ups, match list and name are read at once: the teams' own reads one
+    // after another found their rows one by one through the indexes.
     LivelloLettura livello(m_lega);
     std::optional<LettureDiOgniSquadra> lette;
     if (tutte && squadre.size() > 1)
@@ -277,16 +277,25 @@ void SchedaStatisticheSquadra::AggiungiSquadreConfronto()
         const qint32 id = squadre.at(k);
         // Everything is read before the column is added: a failure leaves no half column.
         QList<IncontroSquadra> incontri;
-        ListaIncontriFantasquadra(m_lega, incontri, id);
+        QString nome;
+        if (lette && lette->incontri)
+            incontri = lette->incontri->value(id);
+        else
+            ListaIncontriFantasquadra(m_lega, incontri, id);
+        if (lette) {
+            nome = lette->nomi->value(id);
+        } else {
+            cFantasquadra squadra;
+            squadra.ID = id;
+            LeggiFantasquadra(m_lega, squadra);
+            nome = squadra.Nome;
+        }
         const ColonnaStatisticheSquadra colonna = colonnaDi(id, incontri, lette ? &*lette : nullptr);
-        cFantasquadra squadra;
-        squadra.ID = id;
-        LeggiFantasquadra(m_lega, squadra);
 
         const int c = g.MaxCols() + 1;
         grdMP->grid().setMaxCols(c);
         g.setMaxCols(c);
-        g.SetText(c, 0, squadra.Nome.trimmed());
+        g.SetText(c, 0, nome.trimmed());
         scriviColonna(c, colonna);
         coloraFasce(c);
         adattaLarghezza(c);

@@ -216,6 +216,22 @@ public:
         m_g.setForeColor(grid::Colour(c.testo));
         m_g.setBackColor(grid::Colour(c.sfondo));
     }
+    void coloreTesto(int colonna, int riga, grid::Colour colore) override
+    {
+        cella(colonna, riga);
+        m_g.setForeColor(colore);
+    }
+    void marche(int colonna, int riga, std::optional<bool> grassetto, std::optional<bool> corsivo,
+                std::optional<bool> sottolineato) override
+    {
+        cella(colonna, riga);
+        if (grassetto)
+            m_g.setFontBold(*grassetto);
+        if (corsivo)
+            m_g.setFontItalic(*corsivo);
+        if (sottolineato)
+            m_g.setFontUnderline(*sottolineato);
+    }
 
 private:
     void blocco(int colonna, int riga, int colonna2, int riga2)
