@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace qvr::esportazione {
 
@@ -85,24 +86,28 @@ std::optional<double> giorniDaTesto(const QString &testo, bool soloOra)
     return giorno < 0 ? double(giorno) - frazione : double(giorno) + frazione;
 }
 
-// Digits only, with an optional sign: read without a regular expression, as a data file
-// holds hundreds of thousands of them.
-std::optional<dao::Variant> numeroIntero(const QString &testo)
+// Up to 19 digits, with an optional sign, within 64 bits: read digit by digit on the text as
+// it is, as a data file holds hundreds of thousands of them.
+template <class Vista>
+std::optional<dao::Variant> numeroIntero(Vista t)
 {
-    const QString t = testo.trimmed();
     qsizetype i = 0;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+    const bool negativo = i < t.size() && t[i].unicode() == u'-';
+    if (i < t.size() && (t[i].unicode() == u'-' || t[i].unicode() == u'+'))
         ++i;
     if (i == t.size() || t.size() - i > 19)
         return std::nullopt;
-    for (qsizetype k = i; k < t.size(); ++k)
-        if (t.at(k) < u'0' || t.at(k) > u'9')
+    quint64 v = 0; // 19 digits always fit
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
             return std::nullopt;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
+        v = v * 10 + (c - u'0');
+    }
+    constexpr quint64 kMassimo = quint64(std::numeric_limits<qint64>::max());
+    if (v > kMassimo + (negativo ? 1 : 0))
         return std::nullopt;
-    return dao::Variant(static_cast<long long>(v));
+    return dao::Variant(static_cast<long long>(negativo ? qint64(0 - v) : qint64(v)));
 }
 
 // Digits with one decimal comma (or point) and an optional exponent.
@@ -256,6 +261,14 @@ TipoTesto TipoDaParola(const QString &tipo)
     return TipoTesto::Sconosciuto;
 }
 
+std::optional<dao::Variant> InteroDaAscii(QByteArrayView campo)
+{
+    const QLatin1StringView spogliato = QLatin1StringView(campo).trimmed();
+    if (spogliato.isEmpty())
+        return dao::Variant();
+    return numeroIntero(spogliato);
+}
+
 std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, TipoTesto tipo)
 {
     if (!testo)
@@ -264,11 +277,12 @@ std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, T
         return dao::Variant(*testo);
     if (tipo == TipoTesto::Binario)
         return dao::Variant();
-    if (testo->trimmed().isEmpty())
+    const QStringView spogliato = QStringView(*testo).trimmed();
+    if (spogliato.isEmpty())
         return dao::Variant();
     switch (tipo) {
     case TipoTesto::Intero:
-        return numeroIntero(*testo);
+        return numeroIntero(spogliato);
     case TipoTesto::Decimale:
         return numeroDecimale(*testo);
     case TipoTesto::Booleano:

@@ -105,5 +105,8 @@ TipoTesto TipoDaParola(const QString &tipo);
 
 // The value of a field's text under a column's type; nullopt when it does not read as one.
 std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, TipoTesto tipo);
+// ValoreDaTesto of a whole number's field whose bytes are all ASCII, read from the bytes as
+// they are: the same answer without making the text.
+std::optional<dao::Variant> InteroDaAscii(QByteArrayView campo);
 
 } // namespace qvr::esportazione

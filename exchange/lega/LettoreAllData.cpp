@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <type_traits>
+
 namespace qvr::esportazione {
 
 namespace {
@@ -156,12 +159,15 @@ bool leggiLinea(Flusso &f, QByteArray &linea, qsizetype massimo)
     return false;
 }
 
-// One row of the table part: its fields as text, std::nullopt for an empty field without
-// quotes. A field that begins with a double quote runs to the closing one, doubled quotes
-// standing for one, and may hold tabs and line ends. False when the row is malformed (a quote
-// that does not close, text after a closing quote, no CR LF at its end) or too long.
-bool leggiRiga(Flusso &f, QList<std::optional<QString>> *campi)
+// One row of the table part: each field's bytes handed to `campo` in turn, nullptr for an
+// empty field without quotes (nothing is handed when `campo` is nullptr). A field that begins
+// with a double quote runs to the closing one, doubled quotes standing for one, and may hold
+// tabs and line ends. False when the row is malformed (a quote that does not close, text after
+// a closing quote, no CR LF at its end) or too long.
+template <class Campo>
+bool leggiRiga(Flusso &f, Campo &&campo)
 {
+    constexpr bool campi = !std::is_same_v<std::decay_t<Campo>, std::nullptr_t>;
     const qint64 inizio = f.posizione();
     const auto troppoLunga = [&] { return f.posizione() - inizio > kMassimoRiga; };
     QByteArray valore;
@@ -174,7 +180,7 @@ bool leggiRiga(Flusso &f, QList<std::optional<QString>> *campi)
             for (;;) {
                 const QByteArrayView letti = f.corsa([](uchar b) { return b == '"'; });
                 if (!letti.isEmpty()) {
-                    if (campi)
+                    if constexpr (campi)
                         valore += letti;
                     if (troppoLunga())
                         return false;
@@ -185,7 +191,7 @@ bool leggiRiga(Flusso &f, QList<std::optional<QString>> *campi)
                 if (f.guarda() != '"')
                     break;
                 f.prossimo();
-                if (campi)
+                if constexpr (campi)
                     valore += '"';
                 if (troppoLunga())
                     return false;
@@ -197,19 +203,30 @@ bool leggiRiga(Flusso &f, QList<std::optional<QString>> *campi)
                 if (letti.isEmpty())
                     break;
                 vuoto = false;
-                if (campi)
+                if constexpr (campi)
                     valore += letti;
                 if (troppoLunga())
                     return false;
             }
         }
-        if (campi)
-            campi->append(vuoto ? std::nullopt : std::optional<QString>(testo(valore, f.utf8())));
+        if constexpr (campi)
+            campo(vuoto ? nullptr : &valore);
         const int dopo = f.prossimo();
         if (dopo == '\t')
             continue;
         return dopo == '\r' && f.prossimo() == '\n';
     }
+}
+
+// A field's value under its column's type: a whole number written in ASCII, nearly every
+// field of a data file, is read from its bytes; any other field from its text.
+std::optional<dao::Variant> valoreDelCampo(const QByteArray *campo, TipoTesto tipo, bool utf8)
+{
+    if (!campo)
+        return ValoreDaTesto(std::nullopt, tipo);
+    if (tipo == TipoTesto::Intero && std::all_of(campo->cbegin(), campo->cend(), [](char b) { return uchar(b) < 0x80; }))
+        return InteroDaAscii(*campo);
+    return ValoreDaTesto(testo(*campo, utf8), tipo);
 }
 
 // The schema part: one section per table, its columns in order.
@@ -359,26 +376,34 @@ bool LettoreAllData::leggiRighe(const QString &tabella, const RigaLetta &riga, Q
     QList<TipoTesto> tipi;
     for (const ColonnaEsportata &c : b->colonne)
         tipi.append(TipoDaParola(c.tipo));
-    QList<std::optional<QString>> campi;
     QList<dao::Variant> valori;
     for (qint64 r = 1; f.posizione() < b->fine; ++r) {
-        campi.clear();
-        if (!leggiRiga(f, &campi)) {
+        // Each field is converted as it is read; a malformed row or a wrong number of fields
+        // is told before a value that does not read.
+        valori.clear();
+        qsizetype campi = 0;
+        qsizetype nonValido = -1;
+        const bool letta = leggiRiga(f, [&](const QByteArray *campo) {
+            const qsizetype c = campi++;
+            if (c >= tipi.size() || nonValido >= 0)
+                return;
+            std::optional<dao::Variant> v = valoreDelCampo(campo, tipi[c], f.utf8());
+            if (v)
+                valori.append(std::move(*v));
+            else
+                nonValido = c;
+        });
+        if (!letta) {
             perche = QStringLiteral("%1, riga %2: riga malformata").arg(b->nome).arg(r);
             return false;
         }
-        if (campi.size() != b->colonne.size()) {
+        if (campi != b->colonne.size()) {
             perche = QStringLiteral("%1, riga %2: numero di campi errato").arg(b->nome).arg(r);
             return false;
         }
-        valori.clear();
-        for (qsizetype c = 0; c < campi.size(); ++c) {
-            auto v = ValoreDaTesto(campi[c], tipi[c]);
-            if (!v) {
-                perche = QStringLiteral("%1, riga %2: valore non valido in %3").arg(b->nome).arg(r).arg(b->colonne[c].nome);
-                return false;
-            }
-            valori.append(std::move(*v));
+        if (nonValido >= 0) {
+            perche = QStringLiteral("%1, riga %2: valore non valido in %3").arg(b->nome).arg(r).arg(b->colonne[nonValido].nome);
+            return false;
         }
         riga(valori);
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qvr::esportazione {
 namespace {
 
@@ -219,6 +221,93 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
         QString difetto;
         EXPECT_FALSE(LeggiAllData(c.file, &difetto));
         EXPECT_FALSE(difetto.isEmpty());
+    }
+}
+
+// Whole numbers read as the type word Long or Integer asks: blanks around them and a sign taken,
+// anything else in them, or a number past 64 bits, refused; only blanks is Null.
+TEST(FileAllDataTest, WholeNumbersReadAsTheyAreWritten)
+{
+    struct Caso
+    {
+        const char *testo;
+        std::optional<qint64> numero; // std::nullopt: refused
+        bool nullo = false;
+    };
+    const Caso casi[] = {
+        {"42", 42},
+        {" \t42  ", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"0042", 42},
+        {"-0", 0},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"00000000000000000001", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1,5", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"\xd9\xa3", std::nullopt}, // an Arabic-Indic three is no digit of a data file
+        {"", std::nullopt, true},
+        {"   ", std::nullopt, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        const std::optional<dao::Variant> v = ValoreDaTesto(QString::fromUtf8(c.testo), TipoTesto::Intero);
+        if (c.nullo) {
+            ASSERT_TRUE(v);
+            EXPECT_TRUE(v->isNull());
+        } else if (!c.numero) {
+            EXPECT_FALSE(v);
+        } else {
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->toLongLong(), *c.numero);
+        }
+    }
+}
+
+// A row's first fault is the one told: a malformed row before a wrong number of fields, and
+// that before a value that does not read, the first such value's column named.
+TEST(FileAllDataTest, TheFirstFaultOfARowIsTold)
+{
+    const TabellaEsportata t = tabella(QStringLiteral("T"),
+                                       {{QStringLiteral("ID"), QStringLiteral("Long")},
+                                        {QStringLiteral("Voto"), QStringLiteral("Double")},
+                                        {QStringLiteral("Nome"), QStringLiteral("Text")}},
+                                       {{QStringLiteral("1"), QStringLiteral("6,5"), QStringLiteral("Uno")},
+                                        {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("\"a\tb\"")}});
+    const QByteArray buono = ComponiAllData({&t}, {&t});
+    const QByteArray corpo = buono.left(buono.lastIndexOf("\r\n", buono.size() - 3) + 2);
+    const auto conLunghezza = [](const QByteArray &c) -> QByteArray {
+        return c + "              " + QByteArray::number(c.size() - (c.startsWith(kMarcaUtf8) ? 3 : 0)) + " \r\n";
+    };
+    struct Caso
+    {
+        const char *riga;
+        const char *sostituta;
+        const char *difetto;
+    };
+    const Caso casi[] = {
+        {"2\t7", "2b\t7", "T, riga 2: valore non valido in ID"},
+        {"1\t6,5\tUno", "1x\t6,x\tUno", "T, riga 1: valore non valido in ID"},
+        {"1\t6,5\tUno", "1\t6,x\tUno", "T, riga 1: valore non valido in Voto"},
+        {"1\t6,5\tUno", "1x\t6,5", "T, riga 1: numero di campi errato"},
+        {"1\t6,5\tUno", "1x\t6,5\tUno\t", "T, riga 1: numero di campi errato"},
+        {"1\t6,5\tUno", "1x\t\"6,5\"x\tUno", "riga malformata nella tabella T"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.sostituta);
+        QByteArray file = corpo;
+        ASSERT_TRUE(file.contains(c.riga));
+        QString difetto;
+        const auto letto = LeggiAllData(conLunghezza(file.replace(c.riga, c.sostituta)), &difetto);
+        EXPECT_FALSE(letto);
+        EXPECT_EQ(difetto, QString::fromUtf8(c.difetto));
     }
 }
 
