@@ -192,11 +192,15 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
         return corpo + "              " + QByteArray::number(caratteri(corpo)) + " \r\n";
     };
     const QByteArray corpo = buono.left(buono.lastIndexOf("\r\n", buono.size() - 3) + 2);
+    // Where a row has several faults, the first is the one told: a malformed row before a wrong
+    // number of fields, and that before a value that does not read, the first one's column named.
     struct Caso
     {
         const char *nome;
         QByteArray file;
+        const char *difetto = nullptr; // the message, where it matters
     };
+    const auto sostituita = [&](const char *riga, const char *con) { return conLunghezza(QByteArray(corpo).replace(riga, con)); };
     const Caso casi[] = {
         {"cut", buono.left(buono.size() / 2)},
         {"cut at a line end", corpo},
@@ -204,8 +208,12 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
         {"length line not a number", QByteArray(corpo + "              12x \r\n")},
         {"a missing field", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5"))},
         {"a field too many", conLunghezza(QByteArray(corpo).replace("1\t6,5\tUno", "1\t6,5\tUno\tX"))},
-        {"a letter in a number", conLunghezza(QByteArray(corpo).replace("1\t6,5", "1\t6,x"))},
-        {"a letter in a whole number", conLunghezza(QByteArray(corpo).replace("2\t7", "2b\t7"))},
+        {"a letter in a number", sostituita("1\t6,5", "1\t6,x"), "T, riga 1: valore non valido in Voto"},
+        {"a letter in a whole number", sostituita("2\t7", "2b\t7"), "T, riga 2: valore non valido in ID"},
+        {"letters in two numbers", sostituita("1\t6,5", "1x\t6,x"), "T, riga 1: valore non valido in ID"},
+        {"a letter and a missing field", sostituita("1\t6,5\tUno", "1x\t6,5"), "T, riga 1: numero di campi errato"},
+        {"a letter and a field too many", sostituita("1\t6,5\tUno", "1x\t6,5\tUno\t"), "T, riga 1: numero di campi errato"},
+        {"a letter and text after a closing quote", sostituita("1\t6,5", "1x\t\"6,5\"x"), "riga malformata nella tabella T"},
         {"a quote that does not close", conLunghezza(QByteArray(corpo).replace("\"a\tb\"", "\"a\tb"))},
         {"no schema", conLunghezza(corpo.left(corpo.indexOf("**SCHEM**")))},
         {"no table marker first", conLunghezza("1\t2\r\n" + corpo)},
@@ -221,6 +229,8 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
         QString difetto;
         EXPECT_FALSE(LeggiAllData(c.file, &difetto));
         EXPECT_FALSE(difetto.isEmpty());
+        if (c.difetto)
+            EXPECT_EQ(difetto, QString::fromUtf8(c.difetto));
     }
 }
 
@@ -268,46 +278,6 @@ TEST(FileAllDataTest, WholeNumbersReadAsTheyAreWritten)
             ASSERT_TRUE(v);
             EXPECT_EQ(v->toLongLong(), *c.numero);
         }
-    }
-}
-
-// A row's first fault is the one told: a malformed row before a wrong number of fields, and
-// that before a value that does not read, the first such value's column named.
-TEST(FileAllDataTest, TheFirstFaultOfARowIsTold)
-{
-    const TabellaEsportata t = tabella(QStringLiteral("T"),
-                                       {{QStringLiteral("ID"), QStringLiteral("Long")},
-                                        {QStringLiteral("Voto"), QStringLiteral("Double")},
-                                        {QStringLiteral("Nome"), QStringLiteral("Text")}},
-                                       {{QStringLiteral("1"), QStringLiteral("6,5"), QStringLiteral("Uno")},
-                                        {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("\"a\tb\"")}});
-    const QByteArray buono = ComponiAllData({&t}, {&t});
-    const QByteArray corpo = buono.left(buono.lastIndexOf("\r\n", buono.size() - 3) + 2);
-    const auto conLunghezza = [](const QByteArray &c) -> QByteArray {
-        return c + "              " + QByteArray::number(c.size() - (c.startsWith(kMarcaUtf8) ? 3 : 0)) + " \r\n";
-    };
-    struct Caso
-    {
-        const char *riga;
-        const char *sostituta;
-        const char *difetto;
-    };
-    const Caso casi[] = {
-        {"2\t7", "2b\t7", "T, riga 2: valore non valido in ID"},
-        {"1\t6,5\tUno", "1x\t6,x\tUno", "T, riga 1: valore non valido in ID"},
-        {"1\t6,5\tUno", "1\t6,x\tUno", "T, riga 1: valore non valido in Voto"},
-        {"1\t6,5\tUno", "1x\t6,5", "T, riga 1: numero di campi errato"},
-        {"1\t6,5\tUno", "1x\t6,5\tUno\t", "T, riga 1: numero di campi errato"},
-        {"1\t6,5\tUno", "1x\t\"6,5\"x\tUno", "riga malformata nella tabella T"},
-    };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.sostituta);
-        QByteArray file = corpo;
-        ASSERT_TRUE(file.contains(c.riga));
-        QString difetto;
-        const auto letto = LeggiAllData(conLunghezza(file.replace(c.riga, c.sostituta)), &difetto);
-        EXPECT_FALSE(letto);
-        EXPECT_EQ(difetto, QString::fromUtf8(c.difetto));
     }
 }
 
