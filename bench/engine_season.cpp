@@ -26,7 +26,7 @@ struct Motore
 {
     test::CompetizioneStandard competizione = test::CreaCompetizioneStandard();
     // The band tables prepared once, as the stored matches' calculation does.
-    const TabellePronte pronte = PreparaTabelle(competizione.tabelle, competizione.approssima);
+    const TabellePronte pronte = PreparaTabelle(competizione.regole, competizione.tabelle, competizione.approssima);
     std::optional<test::StagioneSintetica> stagione;
     QString errore;
 

@@ -1,5 +1,6 @@
 #include "engine/match/CompetitionTables.h"
 
+#include "db/records/cCompetizione.h"
 #include "engine/match/Decimals.h"
 #include "engine/match/ModifierBands.h"
 
@@ -26,7 +27,16 @@ FasceNumeroPronte PreparaFasceNumero(const QList<cFascia> &fasce, bool approssim
     return pronte;
 }
 
-TabellePronte PreparaTabelle(const TabelleCompetizione &t, bool approssima)
+SoglieGolPronte PreparaSoglieGol(const cCompetizione &c, bool approssima)
+{
+    const Arrotondamento r(approssima);
+    const auto N = [&r](double x) { return FormaNormale(r(x)); };
+    return SoglieGolPronte{N(c.RegolaDiff4Valore),  N(c.RegolaMin60Valore),  N(c.RegolaMin60Delta),
+                           N(c.RegolaDiff10Valore), N(c.RegolaDelta3Valore), N(c.RegolaMin59Valore),
+                           N(c.RegolaMin59Almeno),  N(c.RegolaMin59Delta)};
+}
+
+TabellePronte PreparaTabelle(const cCompetizione &c, const TabelleCompetizione &t, bool approssima)
 {
     TabellePronte p;
     p.approssima = approssima;
@@ -38,6 +48,7 @@ TabellePronte PreparaTabelle(const TabelleCompetizione &t, bool approssima)
     p.centrocampoMedia = PreparaFasce(t.centrocampoMedia, approssima);
     p.centrocampoDiffe = PreparaFasce(t.centrocampoDiffe, approssima);
     p.numCentrocampisti = PreparaFasceNumero(t.numCentrocampisti, approssima);
+    p.soglieGol = PreparaSoglieGol(c, approssima);
     p.moduliModificati = std::any_of(t.moduliAmmessi.begin(), t.moduliAmmessi.end(),
                                      [](const cModuloAmmesso &m) { return m.Modif != 0 || m.ModifAvv != 0; });
     return p;

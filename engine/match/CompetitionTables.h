@@ -10,6 +10,8 @@
 
 namespace qvr {
 
+struct cCompetizione;
+
 struct TabelleCompetizione
 {
     // Each list in ascending Min, as the band listings give it.
@@ -47,8 +49,22 @@ struct FasceNumeroPronte
     std::array<double, kNumeri> perNumero{};
 };
 
-// The band tables of a competition in that form, made once per competition and rounding
-// option, so that no match normalises the same limits again.
+// The thresholds of the special goal rules (GoalRules.h) in the same form, from the
+// competition's RegolaDiff4Valore, RegolaMin60Valore and so on.
+struct SoglieGolPronte
+{
+    double diff4 = 0;
+    double min60 = 0;
+    double min60Delta = 0;
+    double diff10 = 0;
+    double delta3 = 0;
+    double min59 = 0;
+    double min59Almeno = 0;
+    double min59Delta = 0;
+};
+
+// The band tables and goal rule thresholds of a competition in that form, made once per
+// competition and rounding option, so that no match normalises the same limits again.
 struct TabellePronte
 {
     bool approssima = false;         // the rounding option the limits were rounded with
@@ -60,12 +76,15 @@ struct TabellePronte
     FascePronte centrocampoMedia;
     FascePronte centrocampoDiffe;
     FasceNumeroPronte numCentrocampisti;
+    SoglieGolPronte soglieGol;
     // Whether any allowed formation carries a modifier.
     bool moduliModificati = false;
 };
 
 FascePronte PreparaFasce(const QList<cFascia> &fasce, bool approssima);
 FasceNumeroPronte PreparaFasceNumero(const QList<cFascia> &fasce, bool approssima);
-TabellePronte PreparaTabelle(const TabelleCompetizione &tabelle, bool approssima);
+SoglieGolPronte PreparaSoglieGol(const cCompetizione &c, bool approssima);
+// c: the competition whose matches the tables serve, for its goal rule thresholds.
+TabellePronte PreparaTabelle(const cCompetizione &c, const TabelleCompetizione &tabelle, bool approssima);
 
 } // namespace qvr

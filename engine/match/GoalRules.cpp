@@ -44,11 +44,11 @@ bool andataORitorno(qint32 tipo)
 
 namespace fascepronte {
 
-void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePronte &fasceGol, double t0,
-                              double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
-                              const Arrotondamento &r)
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePronte &fasceGol,
+                              const SoglieGolPronte &soglie, double t0, double t1, qint16 fascia0, qint16 fascia1,
+                              qint16 &g0, qint16 &g1, const Arrotondamento &r)
 {
-    // Both sides of every test in the three-decimal normal form.
+    // Both sides of every test in the three-decimal normal form: the thresholds come in it.
     const auto N = [&r](double x) { return FormaNormale(r(x)); };
     const double n0 = N(t0);
     const double n1 = N(t1);
@@ -57,7 +57,7 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
 
     if (c.RegolaDiff4 && (c.RegolaDiff4Dirette || !andataORitorno(tipo)) && !fasceGol.isEmpty()) {
         const double soglia = fasceGol.first().max;
-        const double v = N(c.RegolaDiff4Valore);
+        const double v = soglie.diff4;
         if (g0 == g1 && n0 >= soglia && n1 >= soglia) {
             if (d01 >= v)
                 ++g0;
@@ -67,8 +67,8 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
     }
 
     if (c.RegolaMin60) {
-        const double v = N(c.RegolaMin60Valore);
-        const double delta = N(c.RegolaMin60Delta);
+        const double v = soglie.min60;
+        const double delta = soglie.min60Delta;
         if (n0 < v && n1 >= v && d10 >= delta)
             ++g1;
         if (n1 < v && n0 >= v && d01 >= delta)
@@ -76,7 +76,7 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
     }
 
     if (c.RegolaDiff10) {
-        const double v = N(c.RegolaDiff10Valore);
+        const double v = soglie.diff10;
         if (d01 >= v)
             ++g0;
         else if (d01 <= -v)
@@ -88,7 +88,7 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
         const bool applicabile =
             c.RegolaDelta3Dirette || !(andataORitorno(tipo) || tipo == PartitaSeccaFattoreCampo);
         if (applicabile && std::abs(fascia0 - fascia1) == 1 && !fasceGol.isEmpty()
-            && N(std::fabs(t0 - t1)) < N(c.RegolaDelta3Valore)) {
+            && N(std::fabs(t0 - t1)) < soglie.delta3) {
             if (soloCasa) {
                 if (n1 >= n0)
                     ++g0;
@@ -114,9 +114,9 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
     }
 
     if (c.RegolaMin59) {
-        const double v = N(c.RegolaMin59Valore);
-        const double almeno = N(c.RegolaMin59Almeno);
-        const double delta = N(c.RegolaMin59Delta);
+        const double v = soglie.min59;
+        const double almeno = soglie.min59Almeno;
+        const double delta = soglie.min59Delta;
         if (n0 < v && n1 >= almeno && d10 >= delta)
             ++g1;
         if (n1 < v && n0 >= almeno && d01 >= delta)
@@ -130,8 +130,8 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const QList<c
                               double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
                               const Arrotondamento &r)
 {
-    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, PreparaFasce(fasceGol, r.approssima()), t0, t1, fascia0, fascia1,
-                                          g0, g1, r);
+    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, PreparaFasce(fasceGol, r.approssima()),
+                                          PreparaSoglieGol(c, r.approssima()), t0, t1, fascia0, fascia1, g0, g1, r);
 }
 
 } // namespace qvr

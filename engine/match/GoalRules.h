@@ -35,10 +35,12 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 idTipo, const QList
                               double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
                               const Arrotondamento &r);
 
-// The same on goal bands prepared once (CompetitionTables.h).
+// The same on goal bands and thresholds prepared once (CompetitionTables.h); c gives only
+// which rules apply.
 namespace fascepronte {
 GolFascia CalcolaGolDaFasce(const FascePronte &fasce, double totale, const Arrotondamento &r);
-void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 idTipo, const FascePronte &fasceGol, double t0,
+void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 idTipo, const FascePronte &fasceGol,
+                              const SoglieGolPronte &soglie, double t0,
                               double t1, qint16 fascia0, qint16 fascia1, qint16 &g0, qint16 &g1,
                               const Arrotondamento &r);
 } // namespace fascepronte

@@ -47,8 +47,8 @@ struct ParametriScontroDiretto
     bool tuttiRigoristi = false;             // competition rule 83
     bool regolaPortiereNoRigori = false;     // competition rule 85
     const TabelleCompetizione *tabelle = nullptr;
-    // The same tables prepared once (PreparaTabelle) with this rounding option; without
-    // them each match prepares its own.
+    // The same tables prepared once (PreparaTabelle) from the competition the match is
+    // computed under, with this rounding option; without them each match prepares its own.
     const TabellePronte *pronte = nullptr;
     OpzioniEliminazione girone;
     std::array<double, 2> M1{}, M2{}, M3{}; // custom modifiers, 0 when unused

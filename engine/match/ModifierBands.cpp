@@ -163,7 +163,7 @@ void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &ta
                            const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
                            const Arrotondamento &r)
 {
-    fascepronte::CalcolaModCentrocampo(c, PreparaTabelle(tabelle, r.approssima()),
+    fascepronte::CalcolaModCentrocampo(c, PreparaTabelle(c, tabelle, r.approssima()),
                                        CalcolaSommaLinea(lineaCasa, preciso, r),
                                        CalcolaSommaLinea(lineaFuori, preciso, r), perCasa, perFuori, r);
 }

@@ -130,7 +130,7 @@ void TotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, con
     std::optional<TabellePronte> preparateQui;
     const TabellePronte &tp = parametri.pronte && parametri.pronte->approssima == parametri.approssima
         ? *parametri.pronte
-        : preparateQui.emplace(PreparaTabelle(tab, parametri.approssima));
+        : preparateQui.emplace(PreparaTabelle(c, tab, parametri.approssima));
     const bool preciso = c.CalcoloPreciso;
     const TabellePosti &t = esito.posti;
     auto &ris = esito.lati;
@@ -237,8 +237,9 @@ void TotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, con
         gol[lato] = g.gol;
         esito.fasceGol[lato] = g.fascia;
     }
-    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, tp.gol, ris[Casa].TotaleSquadra, ris[Fuori].TotaleSquadra,
-                                          esito.fasceGol[Casa], esito.fasceGol[Fuori], gol[Casa], gol[Fuori], r);
+    fascepronte::ApplicaRegoleSpecialiGol(c, tipo, tp.gol, tp.soglieGol, ris[Casa].TotaleSquadra,
+                                          ris[Fuori].TotaleSquadra, esito.fasceGol[Casa], esito.fasceGol[Fuori],
+                                          gol[Casa], gol[Fuori], r);
 
     // Knock-out step.
     const OpzioniEliminazione &girone = parametri.girone;

@@ -102,7 +102,7 @@ const CalcoloIncontri::DatiCompetizione &CalcoloIncontri::competizione(qint32 id
     t.centrocampoDiffe = prendi(TabellaFasce::CentrocampoDiffe);
     t.numCentrocampisti = prendi(TabellaFasce::NumCentrocampisti);
     ListaModuliCompetizione(m_db, id, t.moduli, t.moduliAmmessi);
-    d.pronte = PreparaTabelle(t, m_db.ApprossimaLega);
+    d.pronte = PreparaTabelle(d.regole, t, m_db.ApprossimaLega);
     return *m_competizioni.insert(id, d);
 }
 

@@ -154,7 +154,7 @@ TEST(SyntheticSeasonTest, TwoMatchesComputedAsByHand)
         SCOPED_TRACE(k);
         for (const bool preparate : {false, true}) {
             SCOPED_TRACE(preparate ? "prepared tables" : "raw tables");
-            const TabellePronte pronte = PreparaTabelle(competizione.tabelle, competizione.approssima);
+            const TabellePronte pronte = PreparaTabelle(competizione.regole, competizione.tabelle, competizione.approssima);
             ParametriScontroDiretto p;
             p.approssima = competizione.approssima;
             p.votoDufficioTS = competizione.regole.VotoDufficioTS;
