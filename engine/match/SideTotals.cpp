@@ -6,7 +6,6 @@
 #include "engine/match/ModifierBands.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qvr {
 
@@ -124,13 +123,18 @@ void TotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, con
 {
     static const TabelleCompetizione kNessunaTabella;
     const TabelleCompetizione &tab = parametri.tabelle ? *parametri.tabelle : kNessunaTabella;
-    const Arrotondamento r(parametri.approssima);
     // The band tables in the form the lookups compare: prepared once for the competition, or
-    // here for this match.
-    std::optional<TabellePronte> preparateQui;
-    const TabellePronte &tp = parametri.pronte && parametri.pronte->approssima == parametri.approssima
-        ? *parametri.pronte
-        : preparateQui.emplace(PreparaTabelle(c, tab, parametri.approssima));
+    // else here, for this match only, which is then computed with them. Apart, so that a match
+    // on tables prepared once holds no tables of its own to look after.
+    if (!parametri.pronte || parametri.pronte->approssima != parametri.approssima) {
+        const TabellePronte preparate = PreparaTabelle(c, tab, parametri.approssima);
+        ParametriScontroDiretto conPreparate = parametri;
+        conPreparate.pronte = &preparate;
+        TotaliEGol(c, incontro, casa, fuori, lette, conPreparate, esito, avvisi);
+        return;
+    }
+    const TabellePronte &tp = *parametri.pronte;
+    const Arrotondamento r(parametri.approssima);
     const bool preciso = c.CalcoloPreciso;
     const TabellePosti &t = esito.posti;
     auto &ris = esito.lati;
