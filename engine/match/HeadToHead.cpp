@@ -32,7 +32,13 @@ void AzzeraEsito(EsitoScontroDiretto &esito)
         return;
     }
     esito.lati = {};
-    esito.scelte = {};
+    // The choice lists emptied in place: a new list would be built, moved in and the old one
+    // released, for a list that is mostly empty already.
+    for (SceltaLato &scelta : esito.scelte) {
+        scelta.SceltaSostituzioni = false;
+        scelta.RiservaUfficioPortiere = false;
+        scelta.idEntratoRiserva.clear();
+    }
     esito.posti = {};
     esito.fasceGol = {};
     esito.totaliMedi = {};
