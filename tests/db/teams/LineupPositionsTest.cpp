@@ -67,60 +67,21 @@ TEST(LineupPositions, EveryTeamOfTheSeasonAsTheOneSideLoaderGivesIt)
 TEST(LineupPositions, RegistrationsAndMissingGrades)
 {
     TeamsFixture t;
-    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
-    t.giornataA(1);
-    t.giornataA(2);
-    const qint32 uno = t.squadra(1), due = t.squadra(2);
-    const qint32 andata = t.incontro(1, uno, due);
-    const qint32 ritorno = t.incontro(2, due, uno);
-    const qint32 altraLega = t.incontro(1, uno, 77, false, 1, 0, 4242);
-    const auto gioc = [&](int ruolo, const QString &nome, bool seconda = true) {
-        const qint32 g = t.giocatore(ruolo, nome);
-        t.presenza(g, 1, juve);
-        if (seconda)
-            t.presenza(g, 2, juve);
-        return g;
-    };
-    const qint32 gk = gioc(1, QStringLiteral("Toldo"));
-    const qint32 cambio = gioc(3, QStringLiteral("Rossi"));
-    const qint32 finiti = gioc(4, QStringLiteral("Finiti"));
-    const qint32 doppio = gioc(2, QStringLiteral("Doppio"));
-    const qint32 mai = gioc(4, QStringLiteral("Mai tesserato"));
-    const qint32 primaSola = gioc(4, QStringLiteral("Solo andata"), false);
-    t.tessera(uno, gk, 1);
-    t.tessera(uno, cambio, 3, true);
-    t.tessera(uno, cambio, 2);
-    t.tessera(uno, finiti, 3, true);
-    t.tessera(uno, finiti, 4, true);
-    t.tessera(uno, doppio, 2);
-    t.tessera(uno, doppio, 3);
-    t.tessera(uno, primaSola, 4);
-    const qint32 fuori = gioc(3, QStringLiteral("Fuori"));
-    t.tessera(uno, fuori, 3);
-    t.tessera(due, gk, 1);
-    for (qint32 incontro : {andata, ritorno}) {
-        const QList<QPair<qint32, int>> posti{{gk, 0}, {cambio, 1}, {finiti, 2}, {doppio, 0},
-                                              {mai, 0}, {primaSola, 3}, {fuori, -1}};
-        for (const auto &[g, pos] : posti)
-            t.formazione(incontro, uno, g, pos);
-    }
-    t.formazione(andata, due, gk, 0);
-    t.formazione(altraLega, uno, doppio, 0, 4242);
-
+    const CasiTesseramento c = PreparaCasiTesseramento(t);
     const QHash<qint32, QList<PosizioneFormazione>> lette =
-        CaricaPosizioniFormazioniSquadra(t.db(), uno, {andata, ritorno, altraLega});
+        CaricaPosizioniFormazioniSquadra(t.db(), c.uno, {c.andata, c.ritorno, c.altraLega});
     EXPECT_EQ(lette.keys().size(), 2);
-    for (qint32 incontro : {andata, ritorno})
-        EXPECT_EQ(lette.value(incontro), comeUnLato(t.db(), incontro, uno)) << incontro;
+    for (qint32 incontro : {c.andata, c.ritorno})
+        EXPECT_EQ(lette.value(incontro), comeUnLato(t.db(), incontro, c.uno)) << incontro;
     // By role, then name; each player once per role that counts; no row for the player never registered nor for
     // the one left out (Pos -1).
     QList<QPair<qint32, int>> ruoli;
-    for (const PosizioneFormazione &p : lette[andata])
+    for (const PosizioneFormazione &p : lette[c.andata])
         ruoli << QPair(p.IDGiocatore, int(p.Ruolo));
     EXPECT_EQ(ruoli, (QList<QPair<qint32, int>>{
-                         {gk, 1}, {doppio, 2}, {cambio, 2}, {doppio, 3}, {finiti, 4}, {primaSola, 4}}));
-    EXPECT_EQ(lette[ritorno].size(), 5);   // no grade record on the second matchday
-    EXPECT_TRUE(CaricaPosizioniFormazioniSquadra(t.db(), due, {ritorno}).isEmpty());
+                         {c.gk, 1}, {c.doppio, 2}, {c.cambio, 2}, {c.doppio, 3}, {c.finiti, 4}, {c.primaSola, 4}}));
+    EXPECT_EQ(lette[c.ritorno].size(), 5);   // no grade record on the second matchday
+    EXPECT_TRUE(CaricaPosizioniFormazioniSquadra(t.db(), c.due, {c.ritorno}).isEmpty());
 }
 
 } // namespace qvr::test

@@ -90,62 +90,26 @@ TEST(TeamSidesWithoutGrades, EveryTeamOfTheSeasonAsTheLoaderWithGrades)
 TEST(TeamSidesWithoutGrades, RegistrationsAndAppearancesAsTheLoaderWithGrades)
 {
     TeamsFixture t;
-    const qint32 juve = t.squadraA(QStringLiteral("Juve"));
-    t.giornataA(1);
-    t.giornataA(2);
-    const qint32 uno = t.squadra(1), due = t.squadra(2);
-    const qint32 andata = t.incontro(1, uno, due);
-    const qint32 ritorno = t.incontro(2, due, uno);
-    const qint32 altraLega = t.incontro(1, uno, 77, false, 1, 0, 4242);
-    const auto gioc = [&](int ruolo, const QString &nome, bool seconda = true) {
-        const qint32 g = t.giocatore(ruolo, nome);
-        t.presenza(g, 1, juve, 6 + ruolo);
-        if (seconda)
-            t.presenza(g, 2, juve, 5 + ruolo);
-        return g;
-    };
-    const qint32 gk = gioc(1, QStringLiteral("Toldo"));
-    const qint32 cambio = gioc(3, QStringLiteral("Rossi"));
-    const qint32 finiti = gioc(4, QStringLiteral("Finiti"));
-    const qint32 doppio = gioc(2, QStringLiteral("Doppio"));
-    const qint32 mai = gioc(4, QStringLiteral("Mai tesserato"));
-    const qint32 primaSola = gioc(4, QStringLiteral("Solo andata"), false);
-    const qint32 secondaSola = gioc(2, QStringLiteral("Solo ritorno"));
-    t.db().archiveHandle().Execute(
-        QStringLiteral("DELETE FROM GiocaIn WHERE IDGiocatore=%1 AND Giornata=1;").arg(secondaSola));
-    t.tessera(uno, gk, 1);
-    t.tessera(uno, cambio, 3, true);
-    t.tessera(uno, cambio, 2);
-    t.tessera(uno, finiti, 3, true);
-    t.tessera(uno, finiti, 4, true);
-    t.tessera(uno, doppio, 2);
-    t.tessera(uno, doppio, 3);
-    t.tessera(uno, primaSola, 4);
-    const qint32 fuori = gioc(3, QStringLiteral("Fuori"));
-    t.tessera(uno, fuori, 3);
-    t.tessera(uno, secondaSola, 2);
-    t.tessera(due, gk, 1);
-    for (qint32 incontro : {andata, ritorno}) {
-        const QList<QPair<qint32, int>> posti{{gk, 0},        {cambio, 1}, {finiti, 2},     {doppio, 0},
-                                              {mai, 0},       {primaSola, 3}, {fuori, -1}, {secondaSola, 4}};
-        for (const auto &[g, pos] : posti)
-            t.formazione(incontro, uno, g, pos);
-    }
-    t.formazione(andata, due, gk, 0);
-    t.formazione(altraLega, uno, doppio, 0, 4242);
+    const CasiTesseramento c = PreparaCasiTesseramento(t);
+    // One more player, who came on, with an appearance on the second matchday alone.
+    const qint32 secondaSola = t.giocatore(2, QStringLiteral("Solo ritorno"));
+    t.presenza(secondaSola, 2, c.juve, 7);
+    t.tessera(c.uno, secondaSola, 2);
+    for (qint32 incontro : {c.andata, c.ritorno})
+        t.formazione(incontro, c.uno, secondaSola, 4);
     t.db().leagueHandle().Execute(
-        QStringLiteral("UPDATE Formazione SET Entrato=True WHERE IDGioc IN (%1, %2);").arg(cambio).arg(secondaSola));
+        QStringLiteral("UPDATE Formazione SET Entrato=True WHERE IDGioc IN (%1, %2);").arg(c.cambio).arg(secondaSola));
 
     // Of the eight rows of each side: the player never registered is left out, the one with two
     // current roles shows twice; on each matchday one player has no appearance.
-    EXPECT_EQ(confronta(t.db(), uno, {{andata, 1}, {ritorno, 2}, {altraLega, 1}}), 7 + 7);
-    EXPECT_EQ(confronta(t.db(), due, {{andata, 1}, {ritorno, 2}}), 1);
+    EXPECT_EQ(confronta(t.db(), c.uno, {{c.andata, 1}, {c.ritorno, 2}, {c.altraLega, 1}}), 7 + 7);
+    EXPECT_EQ(confronta(t.db(), c.due, {{c.andata, 1}, {c.ritorno, 2}}), 1);
     QList<qint32> giocatori;
-    const QHash<qint32, QList<RigaLatoSquadra>> lati = CaricaLatiSquadraSenzaVoti(t.db(), uno, &giocatori);
+    const QHash<qint32, QList<RigaLatoSquadra>> lati = CaricaLatiSquadraSenzaVoti(t.db(), c.uno, &giocatori);
     EXPECT_EQ(lati.keys().size(), 2);   // not another league's rows
-    EXPECT_EQ(lati.value(andata).size(), 8);
-    EXPECT_TRUE(giocatori.contains(finiti));
-    EXPECT_FALSE(giocatori.contains(mai));
+    EXPECT_EQ(lati.value(c.andata).size(), 8);
+    EXPECT_TRUE(giocatori.contains(c.finiti));
+    EXPECT_FALSE(giocatori.contains(c.mai));
 }
 
 } // namespace qvr::test

@@ -137,4 +137,50 @@ qint32 TeamsFixture::squadra(int numero)
     return id;
 }
 
+CasiTesseramento PreparaCasiTesseramento(TeamsFixture &t)
+{
+    CasiTesseramento c;
+    c.juve = t.squadraA(QStringLiteral("Juve"));
+    t.giornataA(1);
+    t.giornataA(2);
+    c.uno = t.squadra(1);
+    c.due = t.squadra(2);
+    c.andata = t.incontro(1, c.uno, c.due);
+    c.ritorno = t.incontro(2, c.due, c.uno);
+    c.altraLega = t.incontro(1, c.uno, 77, false, 1, 0, 4242);
+    const auto gioc = [&](int ruolo, const QString &nome, bool seconda = true) {
+        const qint32 g = t.giocatore(ruolo, nome);
+        t.presenza(g, 1, c.juve, 6 + ruolo);
+        if (seconda)
+            t.presenza(g, 2, c.juve, 5 + ruolo);
+        return g;
+    };
+    c.gk = gioc(1, QStringLiteral("Toldo"));
+    c.cambio = gioc(3, QStringLiteral("Rossi"));
+    c.finiti = gioc(4, QStringLiteral("Finiti"));
+    c.doppio = gioc(2, QStringLiteral("Doppio"));
+    c.mai = gioc(4, QStringLiteral("Mai tesserato"));
+    c.primaSola = gioc(4, QStringLiteral("Solo andata"), false);
+    t.tessera(c.uno, c.gk, 1);
+    t.tessera(c.uno, c.cambio, 3, true);
+    t.tessera(c.uno, c.cambio, 2);
+    t.tessera(c.uno, c.finiti, 3, true);
+    t.tessera(c.uno, c.finiti, 4, true);
+    t.tessera(c.uno, c.doppio, 2);
+    t.tessera(c.uno, c.doppio, 3);
+    t.tessera(c.uno, c.primaSola, 4);
+    c.fuori = gioc(3, QStringLiteral("Fuori"));
+    t.tessera(c.uno, c.fuori, 3);
+    t.tessera(c.due, c.gk, 1);
+    for (qint32 incontro : {c.andata, c.ritorno}) {
+        const QList<QPair<qint32, int>> posti{{c.gk, 0},  {c.cambio, 1},    {c.finiti, 2}, {c.doppio, 0},
+                                              {c.mai, 0}, {c.primaSola, 3}, {c.fuori, -1}};
+        for (const auto &[g, pos] : posti)
+            t.formazione(incontro, c.uno, g, pos);
+    }
+    t.formazione(c.andata, c.due, c.gk, 0);
+    t.formazione(c.altraLega, c.uno, c.doppio, 0, 4242);
+    return c;
+}
+
 } // namespace qvr::test

@@ -42,4 +42,19 @@ private:
     qint32 m_giornata = 0;
 };
 
+// The registration cases of a team's line-ups: team 1 meets team 2 on Serie A matchdays 1 and
+// 2, and a team of league file 4242 on the first. In both its sides: a goalkeeper, a player
+// whose role changed, one whose registrations have all ended, one with two current roles, one
+// the team never registered, one graded on the first matchday only, one left out (Pos -1);
+// every player of Serie A team "Juve", his grade 6 + role on the first matchday and 5 + role
+// on the second. Team 2 fields the goalkeeper on the first matchday; team 1 the player with
+// two roles against the other league's team.
+struct CasiTesseramento
+{
+    qint32 juve = 0, uno = 0, due = 0;
+    qint32 andata = 0, ritorno = 0, altraLega = 0;
+    qint32 gk = 0, cambio = 0, finiti = 0, doppio = 0, mai = 0, primaSola = 0, fuori = 0;
+};
+CasiTesseramento PreparaCasiTesseramento(TeamsFixture &t);
+
 } // namespace qvr::test
