@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -412,6 +413,41 @@ TEST_F(FinestraClassifica, LeagueWithoutMatchesLeavesEverythingEmpty)
     QTest::keyClick(&f, Qt::Key_F5);
     QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnSelCol")), Qt::LeftButton);
     EXPECT_TRUE(vuota.ui.boxes().isEmpty());
+}
+
+// A chart drawn again keeps the lines of the teams whose points are as before and gives the
+// others theirs: every line shows exactly the last data, and the picture is the one a new chart
+// draws of them.
+TEST(GraficoClassificaRidisegnato, EveryLineShowsTheLastDataAsANewChartDoes)
+{
+    const auto dati = [](double terzo, std::optional<double> ultimo) {
+        DatiGrafico d;
+        d.etichetteRighe = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        d.massimo = 12;
+        d.serie = {{QStringLiteral("Uno"), {1.0, 2.0, 3.0, 4.0}}, {QStringLiteral("Due"), {5.0, 6.0, terzo, ultimo}}};
+        return d;
+    };
+    const auto disegnato = [](GraficoClassifica &grafico, const DatiGrafico &d) {
+        grafico.resize(600, 400);
+        grafico.disegna(d);
+        QApplication::processEvents();
+        return grafico.immagine();
+    };
+    GraficoClassifica riusato;
+    disegnato(riusato, dati(7, 8));
+    // Changed points and a point gone, a value a hair apart, the first data again, the same again.
+    for (const DatiGrafico &d : {dati(11, std::nullopt), dati(11 + 1e-12, std::nullopt), dati(7, 8), dati(7, 8)}) {
+        GraficoClassifica nuovo;
+        EXPECT_EQ(disegnato(riusato, d), disegnato(nuovo, d)) << d.serie[1].punti[2].value();
+        const QList<QAbstractSeries *> linee = riusato.chart()->series();
+        ASSERT_EQ(linee.size(), d.serie.size());
+        for (qsizetype c = 0; c < linee.size(); ++c) {
+            QList<std::optional<double>> mostrati(d.righe());
+            for (const QPointF &p : static_cast<QLineSeries *>(linee[c])->points())
+                mostrati[qsizetype(p.x()) - 1] = p.y();
+            EXPECT_EQ(mostrati, d.serie[c].punti) << c;
+        }
+    }
 }
 
 } // namespace qvr::test

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -39,6 +40,13 @@ QColor sulBianco(const QColor &colore, int opacita)
 {
     const auto mescola = [opacita](int c) { return (c * opacita + 255 * (255 - opacita) + 127) / 255; };
     return QColor(mescola(colore.red()), mescola(colore.green()), mescola(colore.blue()));
+}
+
+// Exactly the same points: the points' own comparison lets values a hair apart pass as equal.
+bool stessiPunti(const QList<QPointF> &a, const QList<QPointF> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const QPointF &p, const QPointF &q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
 } // namespace
@@ -148,7 +156,10 @@ void GraficoClassifica::ridisegna()
         QLineSeries *linea = m_linee[c];
         linea->setName(s.etichetta);
         linea->setPointsVisible(righe == 1);
-        linea->replace(punti);
+        // A team whose points are as drawn keeps its line: new points lay the line out again
+        // with the outline used for clicking on it, a third of building the chart.
+        if (!stessiPunti(linea->points(), punti))
+            linea->replace(punti);
     }
     // The bands lie under the chart: painted again with the lines' new points.
     resetCachedContent();
