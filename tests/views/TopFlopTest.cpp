@@ -349,6 +349,40 @@ TEST(FormazioniCampoTest, PlacesRolesAndSizes)
     }
 }
 
+TEST(FormazioniCampoTest, TextsOfDifferentPlacesAreMovedApartSideways)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<QRect> testi;
+        std::vector<int> posti;
+        std::vector<QRect> attesi;
+    };
+    const int larghezza = 222;
+    const std::vector<Caso> casi = {
+        // A defender's long name reaching 3 pixels into the value of the midfielder behind.
+        {"overlap split", {QRect(130, 200, 82, 16), QRect(91, 191, 42, 12)}, {5, 6},
+         {QRect(132, 200, 82, 16), QRect(90, 191, 42, 12)}},
+        {"one place's own texts stay", {QRect(10, 10, 50, 16), QRect(20, 20, 30, 12)}, {3, 3},
+         {QRect(10, 10, 50, 16), QRect(20, 20, 30, 12)}},
+        {"apart already", {QRect(0, 0, 50, 16), QRect(50, 0, 50, 16)}, {1, 2},
+         {QRect(0, 0, 50, 16), QRect(50, 0, 50, 16)}},
+        {"the left one at the edge: the right one moves it all", {QRect(0, 0, 50, 16), QRect(40, 5, 30, 12)},
+         {1, 2}, {QRect(0, 0, 50, 16), QRect(50, 5, 30, 12)}},
+        {"the right one at the edge: the left one moves it all",
+         {QRect(150, 0, 60, 16), QRect(192, 5, 30, 12)}, {1, 2}, {QRect(132, 0, 60, 16), QRect(192, 5, 30, 12)}},
+        // The middle text pushed into a third: the next round moves that pair too.
+        {"a chain of three", {QRect(0, 0, 60, 16), QRect(50, 4, 60, 16), QRect(112, 8, 40, 16)}, {1, 2, 3},
+         {QRect(0, 0, 60, 16), QRect(60, 4, 60, 16), QRect(120, 8, 40, 16)}},
+    };
+    for (const Caso &c : casi) {
+        EXPECT_EQ(TestiSeparati(c.testi, c.posti, larghezza), c.attesi) << c.nome;
+    }
+    // With no room on either side, the texts stay where they are rather than leave the pitch.
+    const std::vector<QRect> pieni = {QRect(0, 0, 222, 16), QRect(0, 8, 222, 16)};
+    EXPECT_EQ(TestiSeparati(pieni, {1, 2}, larghezza), pieni);
+}
+
 TEST(SceltaPeriodoTest, TypeCycleAndDefaultMatchday)
 {
     EXPECT_EQ(TipoTopFlopSuccessivo("0"), "1");

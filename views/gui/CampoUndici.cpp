@@ -90,6 +90,7 @@ bool CampoUndici::Disegna(int d, int c, int a, int dimensione)
             const QPointF &p = (*posti)[std::size_t(n - 2)];
             PosizionaMaglia(n, p.x(), p.y(), RuoloPosizione(n, d, c));
         }
+    separaTesti();
     for (int n = 1; n <= 11; ++n) {
         maglia(n)->show();
         nome(n)->show();
@@ -121,6 +122,23 @@ void CampoUndici::PosizionaMaglia(int n, double x, double y, int ruolo)
     l->setStyleSheet(QStringLiteral("color: white; background: #%1; border: 1px solid black; padding: 0 1px;")
                          .arg(rgb, 6, 16, QLatin1Char('0')));
     l->adjustSize();
+}
+
+void CampoUndici::separaTesti()
+{
+    std::vector<QLabel *> etichette;
+    std::vector<QRect> testi;
+    std::vector<int> posti;
+    for (int n = 1; n <= 11; ++n)
+        for (QLabel *l : {nome(n), valore(n)})
+            if (!l->text().trimmed().isEmpty()) {
+                etichette.push_back(l);
+                testi.push_back(l->geometry());
+                posti.push_back(n);
+            }
+    const std::vector<QRect> separati = TestiSeparati(std::move(testi), posti, width());
+    for (std::size_t k = 0; k < etichette.size(); ++k)
+        etichette[k]->move(separati[k].topLeft());
 }
 
 void CampoUndici::posizionaPulsanti()

@@ -45,6 +45,8 @@ protected:
 
 private:
     void PosizionaMaglia(int posizione, double x, double y, int ruolo);
+    // Moves apart the texts of different places that the formation put over each other.
+    void separaTesti();
     void posizionaPulsanti();
 
     std::array<QLabel *, 11> m_maglie{};

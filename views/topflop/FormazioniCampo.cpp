@@ -82,4 +82,41 @@ int LatoMaglia(int dimensioneNome)
     return std::max(1, 32 * dimensioneNome / 8);
 }
 
+std::vector<QRect> TestiSeparati(std::vector<QRect> testi, const std::vector<int> &posti, int larghezza)
+{
+    // Moving one pair apart can push a text into a third: a few rounds settle a pitch of
+    // eleven places; what still overlaps after them has no room to move.
+    constexpr int kGiri = 8;
+    const std::size_t n = testi.size();
+    for (int giro = 0; giro < kGiri; ++giro) {
+        bool mosso = false;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (posti[i] == posti[j])
+                    continue;
+                const QRect comune = testi[i].intersected(testi[j]);
+                if (comune.isEmpty())
+                    continue;
+                const bool iASinistra = testi[i].center().x() <= testi[j].center().x();
+                QRect &sinistro = iASinistra ? testi[i] : testi[j];
+                QRect &destro = iASinistra ? testi[j] : testi[i];
+                const int sovrapposto = comune.width();
+                const int spazioSinistra = std::max(0, sinistro.left());
+                const int spazioDestra = std::max(0, larghezza - 1 - destro.right());
+                // Half each; what one side has no room for goes to the other.
+                int aSinistra = std::min(sovrapposto / 2, spazioSinistra);
+                const int aDestra = std::min(sovrapposto - aSinistra, spazioDestra);
+                aSinistra = std::min(sovrapposto - aDestra, spazioSinistra);
+                if (aSinistra == 0 && aDestra == 0)
+                    continue;
+                sinistro.translate(-aSinistra, 0);
+                destro.translate(aDestra, 0);
+                mosso = true;
+            }
+        if (!mosso)
+            break;
+    }
+    return testi;
+}
+
 } // namespace qvr

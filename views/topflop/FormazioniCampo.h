@@ -4,10 +4,12 @@
 // the goalkeeper near the bottom edge, and the sizes of shirts and texts, which follow the
 // chosen text size and not the pitch. Used by the Top & Flop window and the team window.
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace qvr {
 
@@ -36,5 +38,10 @@ DimensioniTesto DimensioniDaScelta(int dimensione);
 // A shirt's side at a name size: 32 pixels at 8 points, in proportion otherwise.
 int LatoMaglia(int dimensioneNome);
 
+// The texts' rectangles moved sideways, as little as they can, so that no two texts of
+// different places cover each other: on a small pitch a long name, or a value with its club,
+// reaches into a text of the next row. `posti[k]` is the place of `testi[k]`; a pair splits
+// its overlap, and no text is pushed past the pitch's edges at 0 and `larghezza`.
+std::vector<QRect> TestiSeparati(std::vector<QRect> testi, const std::vector<int> &posti, int larghezza);
 
 } // namespace qvr
