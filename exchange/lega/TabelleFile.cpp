@@ -107,18 +107,16 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabelleEspo
             definizione.Fields().Append(colonna);
         }
         db.TableDefs().Append(definizione);
-        dao::Recordset rs = db.OpenRecordset(appoggio, dao::dbOpenTable);
-        QList<dao::Field> campiAppoggio;
-        for (int i = 0; i < colonne.size(); ++i)
-            campiAppoggio << rs[i];
         // One row at a time from the export: only the row being added is held.
-        const bool letta = dati.leggiRighe(td.Name(), [&](const QList<dao::Variant> &riga) {
-            rs.AddNew();
-            for (int i = 0; i < colonne.size(); ++i)
-                campiAppoggio[i].SetValue(riga[posizioni[i]]);
-            rs.Update();
-        }, &errore);
-        rs.Close();
+        bool letta = false;
+        db.AppendRows(appoggio, colonne, [&](const dao::Database::AppendRow &aggiungi) {
+            QList<dao::Variant> valori(colonne.size());
+            letta = dati.leggiRighe(td.Name(), [&](const QList<dao::Variant> &riga) {
+                for (int i = 0; i < colonne.size(); ++i)
+                    valori[i] = riga[posizioni[i]];
+                aggiungi(valori);
+            }, &errore);
+        });
         if (!letta) {
             datiDanneggiati = true;
             return false;

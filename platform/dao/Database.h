@@ -65,6 +65,14 @@ public:
     // rows when it is not negative. Nothing of the file's catalog is read: for a quick look
     // into many files, as the quick loader's four settings of each league file.
     void ReadStoredRows(const QString &table, const QStringList &columns, const EachRow &eachRow, int limit = -1);
+    // Adds rows to `table` as AddNew and Update add them: defaults, auto-increment numbers,
+    // the value rules, Required fields, and the same errors. `rows` is called once, with the
+    // function that adds one row: its values go to `fields`, in that order. Without a recordset
+    // and through one statement kept for every row, for loading many rows at once, where a
+    // recordset's work per row costs more than writing the row (3078 for an unknown table,
+    // 3265 for an unknown field).
+    using AppendRow = std::function<void(const QList<Variant> &values)>;
+    void AppendRows(const QString &table, const QStringList &fields, const std::function<void(const AppendRow &append)> &rows);
     // Runs an action query (3065 for a SELECT); a text that asks for parameters fails with 3061.
     void Execute(const QString &jetSql, int options = 0);
     int RecordsAffected() const;

@@ -1,5 +1,6 @@
 // The same value written through every path (an INSERT with the value in the SQL text, an
-// UPDATE, an INSERT with the value bound as a parameter, AddNew) is stored, or refused, alike.
+// UPDATE, an INSERT with the value bound as a parameter, AddNew, AppendRows) is stored, or
+// refused, alike.
 #include "tests/platform/dao/DaoFixture.h"
 
 #include <cmath>
@@ -131,6 +132,8 @@ TEST_P(WritePaths, StoreAndRefuseAlike)
              rs[field].SetValue(c.value);
              rs.Update();
          }},
+        {"AppendRows",
+         [&] { db.AppendRows(QStringLiteral("U"), {field}, [&](const Database::AppendRow &append) { append({c.value}); }); }},
     };
     for (const Path &path : paths) {
         SCOPED_TRACE(path.name);
@@ -147,6 +150,83 @@ TEST_P(WritePaths, StoreAndRefuseAlike)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WritePaths, ::testing::ValuesIn(kCases));
+
+// Rows added by AppendRows are the rows AddNew and Update add, one after another: each
+// field not given takes its default (a Boolean without one False), the counter its next
+// number; a row that breaks a rule stops there, the rows before it staying.
+TEST_F(DaoTest, AppendRowsAddsTheRowsOfAddNew)
+{
+    Database db = create();
+    for (const char *name : {"ViaAddNew", "ViaAppend"})
+        makeTable(db, QString::fromLatin1(name),
+                  {{"ID", dbLong, 4, false, true, "", dbAutoIncrField | dbFixedField},
+                   {"Nome", dbText, 10, true, false},
+                   {"Punti", dbDouble, 8, false, true, "7.5"},
+                   {"Attivo", dbBoolean, 1},
+                   {"Giorno", dbDate, 8}},
+                  {{"PrimaryKey", {QStringLiteral("ID")}, true}, {"Nome", {QStringLiteral("Nome")}, false, true}});
+    const QStringList fields{QStringLiteral("giorno"), QStringLiteral("Nome"), QStringLiteral("Attivo")};
+    const QList<QList<Variant>> rows = {
+        {Variant::fromOleDate(38367.5), Variant("uno"), Variant(5)},
+        {Variant(), Variant("due"), Variant()},
+        {Variant("2005-01-15"), Variant(u"trè"), Variant("yes")},
+        {Variant(), Variant("uno"), Variant(true)},     // the unique index refuses it
+        {Variant(), Variant("quattro"), Variant(false)}, // never reached
+    };
+    const int errorAddNew = errorOf([&] {
+        Recordset rs = db.OpenRecordset(QStringLiteral("ViaAddNew"));
+        for (const QList<Variant> &row : rows) {
+            rs.AddNew();
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                rs[fields[i]].SetValue(row[i]);
+            rs.Update();
+        }
+    });
+    const int errorAppend = errorOf([&] {
+        db.AppendRows(QStringLiteral("ViaAppend"), fields, [&](const Database::AppendRow &append) {
+            for (const QList<Variant> &row : rows)
+                append(row);
+        });
+    });
+    EXPECT_EQ(errorAddNew, jet::kDuplicateKey);
+    EXPECT_EQ(errorAppend, errorAddNew);
+    const auto contents = [&](const char *table) {
+        QStringList out;
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                values << QString::number(int(rs[i].Value().kind())) + u':' + rs[i].Value().toString();
+            out << values.join(u'|');
+        }
+        return out;
+    };
+    EXPECT_EQ(contents("ViaAppend").size(), 3);
+    EXPECT_EQ(contents("ViaAppend"), contents("ViaAddNew"));
+
+    // A required field left Null, a text too long, a field or table the file lacks.
+    const struct
+    {
+        const char *table;
+        const char *field;
+        Variant value;
+        int error;
+    } refused[] = {
+        {"ViaAppend", "Punti", Variant(1.0), jet::kNullInRequiredField},
+        {"ViaAppend", "Nome", Variant("undicilettere"), jet::kFieldTooSmall},
+        {"ViaAppend", "Manca", Variant(1), jet::kItemNotFound},
+        {"Manca", "Nome", Variant("x"), jet::kInputTableNotFound},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(errorOf([&] {
+                      db.AppendRows(QString::fromLatin1(c.table), {QString::fromLatin1(c.field)},
+                                    [&](const Database::AppendRow &append) { append({c.value}); });
+                  }),
+                  c.error);
+    }
+    EXPECT_EQ(contents("ViaAppend").size(), 3);
+}
 
 TEST_F(DaoTest, BooleansWrittenBySqlAreFoundByTrueAndNot)
 {
