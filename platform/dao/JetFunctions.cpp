@@ -253,6 +253,11 @@ void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
 // CHECK constraint to refuse with 3421.
 void jetStore(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
+    // A whole number given to a whole-number field is what it stores, or what its CHECK
+    // refuses as it is: no Variant is needed for the values an INSERT ... SELECT mostly copies.
+    const int fieldType = sqlite3_value_int(argv[1]);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && (fieldType == dbByte || fieldType == dbInteger || fieldType == dbLong))
+        return sqlite3_result_value(ctx, argv[0]);
     Variant v;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL:
@@ -270,7 +275,7 @@ void jetStore(sqlite3_context *ctx, int, sqlite3_value **argv)
         v = Variant(QByteArray(static_cast<const char *>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])));
         break;
     }
-    const std::optional<Variant> stored = internal::storedValue(v, int(sqlite3_value_int(argv[1])));
+    const std::optional<Variant> stored = internal::storedValue(v, fieldType);
     if (!stored)
         return sqlite3_result_value(ctx, argv[0]);
     switch (stored->kind()) {

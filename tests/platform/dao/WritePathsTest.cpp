@@ -51,6 +51,12 @@ const WriteCase kCases[] = {
     {"Lng", u"2.5", Variant(2.5), 0, Variant(2LL)},
     {"Lng", u"'abc'", Variant("abc"), jet::kConversionError, {}},
     {"Lng", u"2147483648", Variant(2147483648LL), jet::kConversionError, {}},
+    {"Lng", u"-2147483648", Variant(-2147483648LL), 0, Variant(-2147483648LL)},
+    {"Lng", u"-2147483649", Variant(-2147483649LL), jet::kConversionError, {}},
+    {"Int", u"-32768", Variant(-32768), 0, Variant(-32768LL)},
+    {"Int", u"32768", Variant(32768), jet::kConversionError, {}},
+    {"Byt", u"255", Variant(255), 0, Variant(255LL)},
+    {"Byt", u"-1", Variant(-1), jet::kConversionError, {}},
     // Text size counts UTF-16 units, an emoji being two, and a NUL counts as any character.
     {"Txt", u"'12345'", Variant("12345"), 0, Variant("12345")},
     {"Txt", u"'123456'", Variant("123456"), jet::kFieldTooSmall, {}},
@@ -77,6 +83,8 @@ protected:
                    {"Dt", dbDate, 8},
                    {"Bo", dbBoolean, 1},
                    {"Lng", dbLong, 4},
+                   {"Int", dbInteger, 2},
+                   {"Byt", dbByte, 1},
                    {"Txt", dbText, 5},
                    {"Req", dbText, 5, false, false}},
                   {{"PrimaryKey", {QStringLiteral("ID")}, true}});
