@@ -31,6 +31,12 @@ std::optional<double> realNumber(const Variant &v)
 
 std::optional<Variant> wholeNumber(const Variant &v, qint64 low, qint64 high)
 {
+    // Most values are whole numbers already: the same number, without the round trip through
+    // a double.
+    if (v.kind() == Variant::Kind::Integer) {
+        const qint64 i = v.toLongLong();
+        return i >= low && i <= high ? std::optional<Variant>(v) : std::nullopt;
+    }
     const std::optional<double> d = realNumber(v);
     if (!d || !std::isfinite(*d) || std::nearbyint(*d) < double(low) || std::nearbyint(*d) > double(high))
         return std::nullopt;
