@@ -134,8 +134,8 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p)
 
 namespace {
 
-// The 25 values in the table's order from column `prima`, each taken by `valore(k)` as a
-// Variant and converted as the record's field is.
+// The 25 values in the table's order from column `prima`, each taken by `valore(k)` (a
+// Variant, or a row's value) and converted as the record's field is.
 template <class Valore>
 void leggiValoriDaPosizione(Valore &&valore, cPunteggio &p, int prima)
 {
@@ -179,7 +179,7 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
 
 void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima)
 {
-    leggiValoriDaPosizione([&riga](int k) { return riga[k].value(); }, p, prima);
+    leggiValoriDaPosizione([&riga](int k) { return riga[k]; }, p, prima);
 }
 
 bool stessiValori(const cPunteggio &a, const cPunteggio &b)

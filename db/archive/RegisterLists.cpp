@@ -4,8 +4,9 @@
 #include "db/archive/GradeRecordColumns.h"
 #include "db/core/LeagueDb.h"
 
-#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -29,12 +30,14 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
     // of Variants cost more than the reading itself.
     struct Presenza
     {
-        qint32 giocatore;
+        StagioneArchivio *stagione;
         int giornata;
         qint32 punteggio;
     };
     QList<Presenza> presenze;
-    QSet<qint32> daLeggere;
+    // A player's rows come one after the other: his entry is found once per run of them.
+    qint32 giocatoreCorrente = 0;
+    StagioneArchivio *corrente = nullptr;
     archivio::leggiRighe(db.archiveHandle(),
                          QStringLiteral("SELECT IDGiocatore, Giornata, IDSquadra, IDPunteggio FROM GiocaIn WHERE "
                                         "IDGiocatore IN (")
@@ -44,15 +47,30 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
                              if (giornata < 1 || giornata >= n)
                                  return;
                              const qint32 giocatore = riga[0].toInt();
-                             stagioni[giocatore].squadre[giornata] = riga[2].toInt();
-                             if (riga[3].isNull())
-                                 return;
-                             presenze.append({giocatore, giornata, riga[3].toInt()});
-                             daLeggere.insert(presenze.last().punteggio);
+                             if (!corrente || giocatore != giocatoreCorrente) {
+                                 // Only the players asked for come back, each with his entry
+                                 // made above: nothing is added, so the entries stay in place.
+                                 const auto voce = stagioni.find(giocatore);
+                                 if (voce == stagioni.end())
+                                     return;
+                                 corrente = &*voce;
+                                 giocatoreCorrente = giocatore;
+                             }
+                             corrente->squadre[giornata] = riga[2].toInt();
+                             if (!riga[3].isNull())
+                                 presenze.append({corrente, giornata, riga[3].toInt()});
                          });
-    if (daLeggere.isEmpty())
+    if (presenze.isEmpty())
         return;
+    // Each record once, in any order: the records read are found by their key.
+    QList<qint32> daLeggere;
+    daLeggere.reserve(presenze.size());
+    for (const Presenza &presenza : std::as_const(presenze))
+        daLeggere.append(presenza.punteggio);
+    std::sort(daLeggere.begin(), daLeggere.end());
+    daLeggere.erase(std::unique(daLeggere.begin(), daLeggere.end()), daLeggere.end());
     QStringList chiavi;
+    chiavi.reserve(daLeggere.size());
     for (qint32 id : std::as_const(daLeggere))
         chiavi << archivio::n(id);
     // An appearance whose record is missing has no grades, as with the records joined to it.
@@ -72,7 +90,7 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
     for (const Presenza &presenza : std::as_const(presenze)) {
         const auto letto = punteggi.constFind(presenza.punteggio);
         if (letto != punteggi.cend())
-            stagioni[presenza.giocatore].punteggi[presenza.giornata] = *letto;
+            presenza.stagione->punteggi[presenza.giornata] = *letto;
     }
 }
 

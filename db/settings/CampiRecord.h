@@ -57,6 +57,29 @@ T converti(const dao::Variant &v, const QString &colonna)
     }
 }
 
+// The same conversion of a value read straight from its statement: the numbers it holds as
+// they are stored are taken without making the Variant, which cost more than the conversion
+// for readers of many rows; anything else goes through the Variant.
+template <class T>
+T converti(const dao::RowValue &v, const QString &colonna)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        if (const auto b = v.toBoolUnlessNull())
+            return *b;
+        erroreConversione(colonna);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (const auto d = v.storedNumber())
+            return *d;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (const auto n = v.storedWholeNumber()) {
+            if (*n < qint64(std::numeric_limits<T>::min()) || *n > qint64(std::numeric_limits<T>::max()))
+                erroreConversione(colonna);
+            return T(*n);
+        }
+    }
+    return converti<T>(v.value(), colonna);
+}
+
 template <class T>
 void leggi(dao::Recordset &rs, const QString &colonna, T &campo)
 {
@@ -91,12 +114,12 @@ public:
     template <class T>
     void leggi(const QString &colonna, T &campo)
     {
-        campo = converti<T>(m_riga[m_colonna++].value(), colonna);
+        campo = converti<T>(m_riga[m_colonna++], colonna);
     }
     template <class T>
     void leggiConNull(const QString &colonna, T &campo, const T &sostituto)
     {
-        const dao::Variant v = m_riga[m_colonna++].value();
+        const dao::RowValue v = m_riga[m_colonna++];
         campo = v.isNull() ? sostituto : converti<T>(v, colonna);
     }
 

@@ -16,6 +16,50 @@ bool isWholeNumberType(int type)
     return type == 0 || type == dbByte || type == dbInteger || type == dbLong;
 }
 
+// The fast paths of the accessors below, one per result type: what value() gives for a
+// stored value of the column's type, where it gives it unchanged; std::nullopt otherwise.
+
+std::optional<qint64> wholeAsStored(sqlite3_value *v, int type)
+{
+    if (sqlite3_value_type(v) == SQLITE_INTEGER && isWholeNumberType(type))
+        return sqlite3_value_int64(v);
+    return std::nullopt;
+}
+
+std::optional<double> numberAsStored(sqlite3_value *v, int type)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        if (isWholeNumberType(type))
+            return double(sqlite3_value_int64(v));
+        [[fallthrough]];
+    case SQLITE_FLOAT:
+        if (type == dbSingle || type == dbDouble || (type == 0 && sqlite3_value_type(v) == SQLITE_FLOAT))
+            return sqlite3_value_double(v);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> boolAsStored(sqlite3_value *v, int type)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        if (isWholeNumberType(type))
+            return sqlite3_value_int64(v) != 0;
+        [[fallthrough]];
+    case SQLITE_FLOAT:
+        if (type == dbBoolean)
+            return sqlite3_value_double(v) != 0;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // Each accessor takes the stored value itself where value() would hold it unchanged, and
@@ -34,58 +78,45 @@ Variant RowValue::value() const
 qint64 RowValue::toLongLong() const
 {
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
+    if (sqlite3_value_type(v) == SQLITE_NULL)
         return 0;
-    case SQLITE_INTEGER:
-        if (isWholeNumberType(m_row.m_types[m_column]))
-            return sqlite3_value_int64(v);
-        break;
-    default:
-        break;
-    }
+    if (const auto n = wholeAsStored(v, m_row.m_types[m_column]))
+        return *n;
     return value().toLongLong();
 }
 
 double RowValue::toDouble() const
 {
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
-    const int type = m_row.m_types[m_column];
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
+    if (sqlite3_value_type(v) == SQLITE_NULL)
         return 0.0;
-    case SQLITE_INTEGER:
-        if (isWholeNumberType(type))
-            return double(sqlite3_value_int64(v));
-        [[fallthrough]];
-    case SQLITE_FLOAT:
-        if (type == dbSingle || type == dbDouble || (type == 0 && sqlite3_value_type(v) == SQLITE_FLOAT))
-            return sqlite3_value_double(v);
-        break;
-    default:
-        break;
-    }
+    if (const auto d = numberAsStored(v, m_row.m_types[m_column]))
+        return *d;
     return value().toDouble();
 }
 
 bool RowValue::toBool() const
 {
+    return toBoolUnlessNull().value_or(false);
+}
+
+std::optional<qint64> RowValue::storedWholeNumber() const
+{
+    return wholeAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
+}
+
+std::optional<double> RowValue::storedNumber() const
+{
+    return numberAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
+}
+
+std::optional<bool> RowValue::toBoolUnlessNull() const
+{
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
-    const int type = m_row.m_types[m_column];
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return false;
-    case SQLITE_INTEGER:
-        if (isWholeNumberType(type))
-            return sqlite3_value_int64(v) != 0;
-        [[fallthrough]];
-    case SQLITE_FLOAT:
-        if (type == dbBoolean)
-            return sqlite3_value_double(v) != 0;
-        break;
-    default:
-        break;
-    }
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return std::nullopt;
+    if (const auto b = boolAsStored(v, m_row.m_types[m_column]))
+        return *b;
     return value().toBool();
 }
 

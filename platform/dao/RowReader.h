@@ -10,6 +10,7 @@
 #include "platform/dao/Variant.h"
 
 #include <functional>
+#include <optional>
 
 namespace qvr::dao {
 
@@ -25,6 +26,12 @@ class RowValue
 public:
     bool isNull() const;
     Variant value() const;
+    // The number value() holds, taken with one call into the statement, for the values stored
+    // as that number; std::nullopt for any other (Null, a text, a date...): ask value().
+    std::optional<qint64> storedWholeNumber() const;
+    std::optional<double> storedNumber() const;
+    // toBool(), std::nullopt for a Null.
+    std::optional<bool> toBoolUnlessNull() const;
     qint64 toLongLong() const;
     int toInt() const { return int(toLongLong()); }
     double toDouble() const;

@@ -80,6 +80,18 @@ TEST_F(DaoRowReaderTest, EveryValueReadsAsTheRecordsetHoldsIt)
             EXPECT_EQ(r.toDouble(), v.toDouble());
             EXPECT_EQ(r.toBool(), v.toBool());
             EXPECT_EQ(r.toString(), v.toString());
+            // Read as stored only where the Variant holds that very number.
+            const bool intero = v.kind() == Variant::Kind::Integer;
+            if (const auto n = r.storedWholeNumber()) {
+                EXPECT_TRUE(intero);
+                EXPECT_EQ(*n, v.toLongLong());
+            }
+            if (const auto d = r.storedNumber()) {
+                EXPECT_TRUE(intero || v.kind() == Variant::Kind::Double);
+                EXPECT_EQ(*d, v.toDouble());
+            }
+            EXPECT_EQ(r.toBoolUnlessNull().has_value(), !v.isNull());
+            EXPECT_EQ(r.toBoolUnlessNull().value_or(false), v.toBool());
         }
         ++letta;
     });
