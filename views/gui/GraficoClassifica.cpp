@@ -1,5 +1,6 @@
 #include "views/gui/GraficoClassifica.h"
 
+#include "views/gui/ColonneTraslucide.h"
 #include "views/gui/EtichetteRighe.h"
 
 #include "common/Numbers.h"
@@ -220,14 +221,13 @@ void GraficoClassifica::dipingiGriglia(QPainter &pittore)
     QList<double> valori{m_asseX->min(), m_asseX->max()};
     for (const QString &etichetta : m_asseX->categoriesLabels())
         valori.append(m_asseX->endValue(etichetta));
-    // A column is filled a few dozen rows at a time: the painter shares out among threads a
-    // fill of more rows than about a hundred, and waiting for them cost more than the fill.
-    constexpr int kRighePerRiempimento = 64;
+    // The columns are blended as a picture of them: filled, a column cost a run of pixels on
+    // each row. Each line goes over the ones before it, as filled one by one.
+    ColonneTraslucide colonne(pittore, alto, basso - alto);
     for (const double valore : std::as_const(valori))
-        coperture(area.left() + (valore - m_asseX->min()) * scala, [&](int colonna, const QColor &c) {
-            for (int riga = alto; riga < basso; riga += kRighePerRiempimento)
-                pittore.fillRect(QRect(colonna, riga, 1, std::min(kRighePerRiempimento, basso - riga)), c);
-        });
+        coperture(area.left() + (valore - m_asseX->min()) * scala,
+                  [&](int colonna, const QColor &c) { colonne.aggiungi(colonna, c); });
+    colonne.dipingi();
     pittore.restore();
 }
 
