@@ -332,6 +332,30 @@ TEST_F(FinestraClassifica, DamagedColumnFileReadsAsDefaults)
     EXPECT_TRUE(griglia().isColHidden(34));
 }
 
+// Each type's selection is read from its own lists alone as from all of them, whatever the
+// lists have selected, as nothing yet.
+TEST_F(FinestraClassifica, EachTypeSelectsFromItsOwnListsAsFromAllOfThem)
+{
+    frmClassifica &f = apri();
+    const auto stesseSelezioni = [&f](const char *quando) {
+        for (int tipo = -1; tipo <= 4; ++tipo)
+            EXPECT_EQ(SelezioneDelTipo(tipo, f.listeDelTipo(tipo)), SelezioneDelTipo(tipo, f.liste())) << quando << tipo;
+    };
+    const char *elenchi[] = {"cmbComp", "cmbGir", "cmbGiornata", "cmbDa", "cmbA"};
+    stesseSelezioni("as opened");
+    for (const char *elenco : elenchi)
+        c<QComboBox>(elenco)->setCurrentIndex(-1);
+    stesseSelezioni("nothing selected");
+    for (const bool ultima : {false, true}) {
+        for (const char *elenco : elenchi) {
+            auto *lista = c<QComboBox>(elenco);
+            ASSERT_GT(lista->count(), 0) << elenco;
+            lista->setCurrentIndex(ultima ? lista->count() - 1 : 0);
+        }
+        stesseSelezioni(ultima ? "the last entries" : "the first entries");
+    }
+}
+
 TEST_F(FinestraClassifica, EveryChartDrawsItsTeamsLines)
 {
     frmClassifica &f = apri();

@@ -58,6 +58,25 @@ QList<VoceLista> voci(const QComboBox *c)
     return v;
 }
 
+QStringList testiDellaLista(const QComboBox *c)
+{
+    QStringList t;
+    t.reserve(c->count());
+    for (int i = 0; i < c->count(); ++i)
+        t << c->itemText(i);
+    return t;
+}
+
+// Per matchday entry, its competition as text and its group as datum.
+QList<VoceLista> gruppiDelleGiornate(const QListWidget *l)
+{
+    QList<VoceLista> v;
+    v.reserve(l->count());
+    for (int i = 0; i < l->count(); ++i)
+        v.append({l->item(i)->text(), l->item(i)->data(Qt::UserRole).toInt()});
+    return v;
+}
+
 } // namespace
 
 frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
@@ -249,19 +268,48 @@ std::optional<int> frmClassifica::tipo() const
 
 ListeFiltri frmClassifica::liste() const
 {
-    ListeFiltri l;
+    ListeFiltri l = indiciScelti();
     l.cmbComp = voci(cmbComp);
     l.cmbGir = voci(cmbGir);
     l.cmbGiornata = voci(cmbGiornata);
     l.cmbDa = voci(cmbDa);
     l.cmbA = voci(cmbA);
-    for (int i = 0; i < cmbIDGir->count(); ++i)
-        l.cmbIDGir << cmbIDGir->itemText(i);
-    for (int i = 0; i < cmbIdComp->count(); ++i)
-        l.cmbIdComp << cmbIdComp->itemText(i);
-    for (int i = 0; i < lstGiornateIDComp->count(); ++i)
-        l.lstGiornateIDComp.append(
-            {lstGiornateIDComp->item(i)->text(), lstGiornateIDComp->item(i)->data(Qt::UserRole).toInt()});
+    l.cmbIDGir = testiDellaLista(cmbIDGir);
+    l.cmbIdComp = testiDellaLista(cmbIdComp);
+    l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+    return l;
+}
+
+ListeFiltri frmClassifica::listeDelTipo(int tipo) const
+{
+    ListeFiltri l = indiciScelti();
+    switch (tipo) {
+    case t::Competizioni:
+        l.cmbComp = voci(cmbComp);
+        l.cmbIDGir = testiDellaLista(cmbIDGir);
+        break;
+    case t::Gironi:
+        l.cmbGir = voci(cmbGir);
+        l.cmbIdComp = testiDellaLista(cmbIdComp);
+        break;
+    case t::Giornate:
+        l.cmbGiornata = voci(cmbGiornata);
+        l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+        break;
+    case t::SerieGiornate:
+        l.cmbDa = voci(cmbDa);
+        l.cmbA = voci(cmbA);
+        l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+ListeFiltri frmClassifica::indiciScelti() const
+{
+    ListeFiltri l;
     l.comp = cmbComp->currentIndex();
     l.gir = cmbGir->currentIndex();
     l.giornata = cmbGiornata->currentIndex();
@@ -273,7 +321,7 @@ ListeFiltri frmClassifica::liste() const
 std::optional<SelezioneClassifica> frmClassifica::selezione() const
 {
     const std::optional<int> t = tipo();
-    return t ? SelezioneDelTipo(*t, liste()) : std::nullopt;
+    return t ? SelezioneDelTipo(*t, listeDelTipo(*t)) : std::nullopt;
 }
 
 grid::Grid &frmClassifica::grid()

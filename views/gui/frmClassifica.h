@@ -53,6 +53,9 @@ public:
     std::optional<int> tipo() const;
     std::optional<SelezioneClassifica> selezione() const;
     ListeFiltri liste() const;
+    // The lists the selection of type `tipo` reads, the others empty: read whole, the matchday
+    // lists of every competition cost a tenth of building a chart.
+    ListeFiltri listeDelTipo(int tipo) const;
     grid::Grid &grid();
 
     // How the column chooser is shown; tests answer it instead of a person.
@@ -64,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The selected entry of each list, the lists left empty.
+    ListeFiltri indiciScelti() const;
     void creaControlli();
     QWidget *creaFiltri();
     QWidget *creaSchedaGrafici();

@@ -93,7 +93,7 @@ void frmClassifica::DisegnaGrafico()
     if (!t)
         return;
     const DatiGrafico dati =
-        CostruisciGrafico(m_ambiente.lega, tipoGrafico, *t, SelezioneDelTipo(*t, liste()), chkSoloVis->isChecked());
+        CostruisciGrafico(m_ambiente.lega, tipoGrafico, *t, SelezioneDelTipo(*t, listeDelTipo(*t)), chkSoloVis->isChecked());
     chkSoloVis->setEnabled(dati.soloVisAbilitato);
     graph->disegna(dati);
     if (!dati.errore.isEmpty())
