@@ -29,13 +29,17 @@ void Database::AppendRows(const QString &table, const QStringList &fields, const
         places << int(place);
     }
 
+    QList<bool> given(writer.meta().fields.size(), false);
+    for (const int place : places)
+        given[place] = true;
+
     Connection &c = writer.conn();
     QList<Variant> record;
     Statement insert;
     quint64 preparedFor = ~quint64(0);
     rows([&](const QList<Variant> &values) {
         // The steps of AddNew, each field's value given, and Update.
-        writer.newRecord(record);
+        writer.newRecord(record, &given);
         for (qsizetype i = 0; i < places.size(); ++i)
             record[places[i]] = writer.coerce(places[i], values.at(i));
         writer.validate(record, nullptr);

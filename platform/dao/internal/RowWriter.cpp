@@ -94,7 +94,7 @@ const TableShape &RowWriter::shape()
     return *m_shape;
 }
 
-void RowWriter::newRecord(QList<Variant> &values)
+void RowWriter::newRecord(QList<Variant> &values, const QList<bool> *given)
 {
     refresh();
     const qsizetype n = m_shape->meta.fields.size();
@@ -105,6 +105,8 @@ void RowWriter::newRecord(QList<Variant> &values)
             values[i] = Variant(m_db->c().reserveCounter(m_file->alias, m_shape->meta.name));
             continue;
         }
+        if (given && i < given->size() && given->at(i))
+            continue;
         Variant v = defaultFor(m_shape->defaults[i]);
         if (v.isNull() && f.type == dbBoolean)
             v = Variant(false); // an unset Boolean is False

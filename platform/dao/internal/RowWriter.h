@@ -21,8 +21,9 @@ public:
     const QString &alias() const { return m_file->alias; }
 
     // A new record: each field's default, the auto-increment field's next number; written
-    // over `values`, whose storage is kept.
-    void newRecord(QList<Variant> &values);
+    // over `values`, whose storage is kept. The fields `given` marks get their values from the
+    // caller next: their defaults are not worked out (the auto-increment number still is).
+    void newRecord(QList<Variant> &values, const QList<bool> *given = nullptr);
     // A value as the field stores it: 3421 when it cannot be one, 3163 for a text too long,
     // 3164 for the auto-increment field.
     Variant coerce(int field, const Variant &v);
