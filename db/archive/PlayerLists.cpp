@@ -85,12 +85,25 @@ bool ListaGiocatoriSquadraCompleta(LeagueDb &db, QList<cGiocatoreA> &giocatori, 
 bool ListaGiocatoriSquadraDiABreve(LeagueDb &db, QList<GiocatoreRuolo> &giocatori, qint32 idSquadra, qint16 giornata)
 {
     archivio::svuota(giocatori);
-    return perOgniGiocatoreDellaSquadra(db, QStringLiteral("ListaGiocatoriSquadraDiABreve"), idSquadra, giornata,
-                                        [&](dao::Recordset &rs) {
-                                            giocatori.append({qint16(rs[QStringLiteral("Ruolo")].Value().toInt()),
-                                                              rs[QStringLiteral("ID")].Value().toInt(),
-                                                              rs[QStringLiteral("Nome")].Value().toString()});
-                                        });
+    // The stored query's rows and order, only the three columns asked for, read straight from
+    // the statement: every register of a Serie A team reads its list, and a recordset kept
+    // the twelve columns of each row as Variants found by name.
+    try {
+        dao::QueryDef q = db.archiveHandle().CreateQueryDef(
+            QString(), QStringLiteral("PARAMETERS [IDSquadra] Long, [Giornata] Long; SELECT GiocatoreA.ID, "
+                                      "GiocatoreA.Ruolo, GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON "
+                                      "GiocatoreA.ID = GiocaIn.IDGiocatore WHERE (((GiocaIn.IDSquadra)=[IDSquadra]) AND "
+                                      "((GiocaIn.Giornata)=[Giornata])) ORDER BY GiocatoreA.Ruolo, GiocatoreA.Nome;"));
+        q.SetParameter(QStringLiteral("IDSquadra"), int(idSquadra));
+        q.SetParameter(QStringLiteral("Giornata"), int(giornata));
+        q.ReadRows([&giocatori](const dao::Row &riga) {
+            giocatori.append({qint16(riga[1].toInt()), riga[0].toInt(), riga[2].toString()});
+        });
+        return true;
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("ListaGiocatoriSquadraDiABreve"));
+        return false;
+    }
 }
 
 void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocatori, qint16 giornata)

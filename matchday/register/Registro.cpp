@@ -150,10 +150,10 @@ QList<Registro::Giocatore> Registro::giocatori(const SceltaRegistro &scelta, int
 {
     QList<Giocatore> elenco;
     if (scelta.serieA) {
-        QList<cGiocatoreA> lista;
-        ListaGiocatoriSquadraCompleta(m_db, lista, scelta.idSquadra, qint16(ultimaGiocata));
+        QList<GiocatoreRuolo> lista;
+        ListaGiocatoriSquadraDiABreve(m_db, lista, scelta.idSquadra, qint16(ultimaGiocata));
         for (qsizetype i = 1; i < lista.size(); ++i)
-            elenco.append({lista[i].ID, lista[i].Nome, qint16(lista[i].Ruolo), nomeSquadraDiA, 0});
+            elenco.append({lista[i].ID, lista[i].Nome, lista[i].Ruolo, nomeSquadraDiA, 0});
     } else {
         QList<RigaRosa> rosa;
         if (m_letture && m_letture->rose.contains(scelta.idSquadra)) {
