@@ -193,7 +193,9 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
         if (GiocatoTestaATesta(m))
             risultati.append({esitoLato(l), l.gol});
         if (m.Giocato && m.IDTipo != kRiposo && dati.formazione) {
-            for (const RigaFormazioneConPunteggio &riga : dati.formazione(m.ID)) {
+            const QList<RigaFormazioneConPunteggio> righe = dati.formazione(m.ID);
+            for (qsizetype r = 1; r < righe.size(); ++r) {
+                const RigaFormazioneConPunteggio &riga = righe[r];
                 qint16 eventi[10] = {};
                 sommaEventi(riga, eventi);
                 for (int i = 0; i < 10; ++i) {

@@ -109,7 +109,8 @@ struct StatisticheFantasquadra
 // What the team statistics read of the league besides the match list.
 struct DatiFantasquadra
 {
-    // The team's line-up rows of a match, with their grade records (every position).
+    // The team's line-up rows of a match, with their grade records (every position), after an
+    // element 0 that is not a row: as the loaders keep them, so that they are not copied.
     std::function<QList<RigaFormazioneConPunteggio>(qint32 idIncontro)> formazione;
     // A team's match sheet in a played head-to-head match (only its key and modifiers are
     // read), none when it is not stored.

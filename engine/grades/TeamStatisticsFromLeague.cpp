@@ -82,10 +82,7 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
         formazioni = std::make_shared<const FormazioniConPunteggio>(
             CaricaFormazioniSquadraConPunteggio(db, idSquadra, &conteggio));
     }
-    dati.formazione = [formazioni, idSquadra](qint32 idIncontro) {
-        // The loaders keep their element 0 empty.
-        return formazioni->formazione(idIncontro, idSquadra).mid(1);
-    };
+    dati.formazione = [formazioni, idSquadra](qint32 idIncontro) { return formazioni->formazione(idIncontro, idSquadra); };
     // Only the matches whose modifiers count have their sheets read; those are the only ones
     // looked up, in every sheet read when `lette` has them.
     std::shared_ptr<const std::map<ChiaveTabellino, cTabellino>> tabellini;

@@ -163,7 +163,7 @@ TEST_F(SeasonFiguresTest, SeasonReadsMatchThePerMatchReads)
         perPartita.formazione = [&](qint32 idIncontro) {
             QList<RigaFormazioneConPunteggio> righe;
             CaricaFormazioneConPunteggio(db, idIncontro, squadra, 0, righe);
-            return righe.mid(1);
+            return righe;
         };
         perPartita.tabellino = [&](qint32 idIncontro, qint32 idSquadra, qint32 idLega) -> std::optional<cTabellino> {
             cTabellino t;

@@ -141,7 +141,7 @@ TEST(StatisticheFantasquadra, GrandPrixDaysCountOnlyInScoresAndEvents)
         r.GolFatti1 = 1;
         r.GolFatti2 = 1;
         r.GolFatti3 = 2;
-        return QList<RigaFormazioneConPunteggio>{r};
+        return QList<RigaFormazioneConPunteggio>{RigaFormazioneConPunteggio{}, r};
     };
     const StatisticheFantasquadra s = CalcolaStatisticheFantasquadra(contesto(true), kSquadra, incontri, d);
     EXPECT_DOUBLE_EQ(s.MediaParziale, 73);  // over 12 matches: (700 + 94 + 82) / 12
@@ -166,9 +166,11 @@ TEST(StatisticheFantasquadra, ModifiersEventsAndStarts)
         return t;
     };
     d.formazione = [](qint32 id) {
-        QList<RigaFormazioneConPunteggio> righe(1);
+        // Element 0 is not a row: its events do not count.
+        QList<RigaFormazioneConPunteggio> righe(2);
         righe[0].Amm = true;
-        righe[0].Entrato = id == 2;
+        righe[1].Amm = true;
+        righe[1].Entrato = id == 2;
         return righe;
     };
     d.titolari = {2, 4};
