@@ -46,6 +46,9 @@ struct Filtro
     QHash<qint32, ConteggioTitolariEdEntrati> *conteggiPerSquadra = nullptr;
     // The rows of every team: their matches are read in one pass, not each by its key.
     bool ogniSquadra = false;
+    // With the grade records read apart: the one team whose rows the condition picks, whose ID
+    // is then not read again from each of its rows.
+    std::optional<qint32> soloSquadra = {};
     // Each row without its grade record (its Serie A team only): for line-ups without grades.
     bool senzaVoti = false;
     // Set when every row picked is of one Serie A matchday's matches: each player's Serie A
@@ -296,7 +299,7 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
                 return;
             presenze.append({voto[kVotoGiocatore].toInt(), voto[kVotoGiornata].toInt(), voto[kVotoSquadraDiA].toInt(),
                              voto[kVotoPunteggio].toInt()});
-            nominati.append(presenze.last().punteggio);
+            nominati.append(presenze.constLast().punteggio);
         });
     std::sort(nominati.begin(), nominati.end());
     nominati.erase(std::unique(nominati.begin(), nominati.end()), nominati.end());
@@ -337,20 +340,31 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     // which may move the entries).
     std::optional<QPair<qint32, qint32>> latoPrecedente;
     ConteggioTitolariEdEntrati *conteggioDellaSquadra = nullptr;
-    apriConFiltro(db,
-                  QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
-                      .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
-                  filtro)
+    // A team's own rows all hold its ID, which is then left out of the select list: the columns
+    // after it come one place earlier.
+    QString colonne = QLatin1String(kColonneRiga).chopped(2);
+    if (filtro.soloSquadra)
+        colonne.remove(QStringLiteral("Formazione.IDSquadra, "));
+    const int dopoSquadra = filtro.soloSquadra ? -1 : 0;
+    const auto pos = rPos + dopoSquadra, rig = rRig + dopoSquadra, entrato = rEntrato + dopoSquadra,
+               entratoRiserva = rEntratoRiserva + dopoSquadra, manuale = rManuale + dopoSquadra;
+    apriConFiltro(db, QStringLiteral("SELECT %1 FROM Formazione WHERE %2;").arg(colonne, filtro.condizione), filtro)
         .ReadRowsWithStoragePlace([&](const dao::Row &campi) {
-            RigaLetta riga{{campi[rIncontro].toInt(), campi[rSquadra].toInt()}, campi[rGiocatore].toInt(), 0, 0, false,
-                           false, 0, campi.storagePlace()};
+            RigaLetta riga{{campi[rIncontro].toInt(), filtro.soloSquadra ? *filtro.soloSquadra : campi[rSquadra].toInt()},
+                           campi[rGiocatore + dopoSquadra].toInt(),
+                           0,
+                           0,
+                           false,
+                           false,
+                           0,
+                           campi.storagePlace()};
             if (riga.lato != latoPrecedente) {
                 latoPrecedente = riga.lato;
                 conteggioDellaSquadra = nullptr;
             }
-            const bool senzaPos = campi[rPos].isNull();
-            riga.pos = qint16(campi[rPos].toInt());
-            riga.entrato = campi[rEntrato].toBool();
+            const bool senzaPos = campi[pos].isNull();
+            riga.pos = qint16(campi[pos].toInt());
+            riga.entrato = campi[entrato].toBool();
             if (ConteggioTitolariEdEntrati::Conta(senzaPos, riga.pos, riga.entrato)) {
                 if (filtro.conteggio)
                     filtro.conteggio->riga(riga.giocatore, riga.pos);
@@ -360,9 +374,9 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
                     conteggioDellaSquadra->riga(riga.giocatore, riga.pos);
                 }
             }
-            riga.rig = qint16(campi[rRig].toInt());
-            riga.entratoRiserva = campi[rEntratoRiserva].toBool();
-            riga.manuale = campi[rManuale].toInt();   // Null reads 0
+            riga.rig = qint16(campi[rig].toInt());
+            riga.entratoRiserva = campi[entratoRiserva].toBool();
+            riga.manuale = campi[manuale].toInt();   // Null reads 0
             righe.append(riga);
         });
     // A team's rows come from the engine's index of the team, by match and player: put back in
@@ -387,7 +401,8 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
         QList<qint32> incontri;
         incontri.reserve(righe.size());
         for (const RigaLetta &riga : std::as_const(righe))
-            if (incontri.isEmpty() || incontri.last() != riga.lato.first)
+            // Read-only: last() would check at every row whether the list must be copied.
+            if (incontri.isEmpty() || incontri.constLast() != riga.lato.first)
                 incontri.append(riga.lato.first);
         std::sort(incontri.begin(), incontri.end());
         incontri.erase(std::unique(incontri.begin(), incontri.end()), incontri.end());
@@ -688,14 +703,14 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
     // matchday: picking them through the team's rows would visit every row. The rows are
     // picked as "IDSquadra+0 = [P1]+0", the expression the engine's index of a team's rows is
     // kept on, which holds every column read: no row is looked up in the table.
+    Filtro filtro{QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
+                  QStringLiteral("Tesserato.IDSquadra=[P1]"),
+                  QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE "
+                                 "Tesserato.IDSquadra=[P1])"),
+                  conteggio};
+    filtro.soloSquadra = idSquadra;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(
-        db,
-        {QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
-         QStringLiteral("Tesserato.IDSquadra=[P1]"),
-         QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE Tesserato.IDSquadra=[P1])"),
-         conteggio},
-        nomiSquadreDiA(db), caricate);
+    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
