@@ -420,15 +420,19 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     Lati lette;
     latoPrecedente.reset();
     QList<RigaFormazioneConPunteggio> *righeDelLato = nullptr;
+    // A side's rows are of one match: its matchday is looked up once per run of them (the
+    // table is not changed meanwhile, so the entry stays where it is).
+    const qint32 *giornataDelLato = nullptr;
     for (const RigaLetta &riga : std::as_const(righe)) {
         if (riga.lato != latoPrecedente) {
             latoPrecedente = riga.lato;
             righeDelLato = nullptr;
+            const auto giornata = giornate.constFind(riga.lato.first);
+            giornataDelLato = giornata == giornate.cend() ? nullptr : &*giornata;
         }
-        const auto giornata = giornate.constFind(riga.lato.first);
-        if (giornata == giornate.cend())
+        if (!giornataDelLato)
             continue;
-        const auto votato = votati.constFind({riga.giocatore, *giornata});
+        const auto votato = votati.constFind({riga.giocatore, *giornataDelLato});
         if (votato == votati.cend())
             continue;
         RigaFormazioneConPunteggio r = votato.value();
