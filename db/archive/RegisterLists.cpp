@@ -57,8 +57,13 @@ void ListaStagioniGiocatori(LeagueDb &db, const QList<qint32> &ids, int limite, 
                                  giocatoreCorrente = giocatore;
                              }
                              corrente->squadre[giornata] = riga[2].toInt();
-                             if (!riga[3].isNull())
-                                 presenze.append({corrente, giornata, riga[3].toInt()});
+                             // The record's key as stored, with one call into the statement
+                             // where asking for Null first and then the number took two.
+                             const dao::RowValue punteggio = riga[3];
+                             if (const auto chiave = punteggio.storedWholeNumber())
+                                 presenze.append({corrente, giornata, qint32(*chiave)});
+                             else if (!punteggio.isNull())
+                                 presenze.append({corrente, giornata, punteggio.toInt()});
                          });
     if (presenze.isEmpty())
         return;
