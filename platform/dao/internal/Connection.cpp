@@ -563,7 +563,12 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
 
     try {
         exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoteId(file->alias)));
-        exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(quoteId(file->alias)));
+        // A commit is durable. In the rollback-journal mode NORMAL syncs the journal once, without
+        // the count of its pages written whole: after a power cut at the wrong moment the
+        // rollback may play back what the disk left at the journal's end and damage the file.
+        // FULL syncs the journal again once the count is in it. A commit spans the league and
+        // its archive.
+        exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(quoteId(file->alias)));
         // League files are a few megabytes: keeping their pages in memory saves a read per seek.
         exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(quoteId(file->alias)));
         if (create) {
