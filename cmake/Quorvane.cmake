@@ -70,18 +70,24 @@ endfunction()
 #                  so its logic is testable and benchmarkable without a display;
 #   qvr_<dir>_gui  every .cpp under a `gui/` folder (windows, widgets, printing).
 # Sources are globbed so adding a file needs no CMake edit; `main.cpp` files are programs.
+#
+# CORE_DEPS names every library whose headers the logic includes; GUI_DEPS every further one the
+# windows include (they may use the logic's CORE_DEPS too). A layer library named there must
+# have been declared already: the top CMakeLists.txt adds the layers in the order their
+# dependencies point, so the graph cannot loop. The test LayerIncludes checks every #include of
+# the sources against these lists.
 function(qvr_layer dir)
     cmake_parse_arguments(L "" "" "CORE_DEPS;GUI_DEPS" ${ARGN})
-    # A layer's window library exists only once it has a window: a dependency on one that does
-    # not exist yet is left out, as the test programs do.
-    foreach(kind CORE_DEPS GUI_DEPS)
-        set(kept)
-        foreach(dep ${L_${kind}})
-            if(TARGET ${dep} OR NOT dep MATCHES "^qvr_")
-                list(APPEND kept ${dep})
-            endif()
-        endforeach()
-        set(L_${kind} ${kept})
+    foreach(dep ${L_CORE_DEPS} ${L_GUI_DEPS})
+        if(dep MATCHES "^qvr_" AND NOT TARGET ${dep})
+            message(FATAL_ERROR "qvr_layer(${dir}): ${dep} is not a library declared before qvr_${dir}; "
+                "a layer links only the layers added before it in the top CMakeLists.txt")
+        endif()
+    endforeach()
+    foreach(dep ${L_CORE_DEPS})
+        if(dep MATCHES "_gui$" OR dep MATCHES "^Qt6::(Gui|Widgets|PrintSupport|Charts|Multimedia)$")
+            message(FATAL_ERROR "qvr_layer(${dir}): the logic links Qt Core only, so ${dep} belongs in GUI_DEPS")
+        endif()
     endforeach()
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
@@ -96,15 +102,12 @@ function(qvr_layer dir)
         add_library(${core} STATIC ${core_sources})
         qvr_precompile(${core} core)
         qvr_unity(${core})
+        target_link_libraries(${core} PUBLIC qvr_options Qt6::Core ${L_CORE_DEPS})
     else()
         add_library(${core} INTERFACE)
-    endif()
-    get_target_property(core_type ${core} TYPE)
-    if(core_type STREQUAL "INTERFACE_LIBRARY")
         target_link_libraries(${core} INTERFACE qvr_options Qt6::Core ${L_CORE_DEPS})
-    else()
-        target_link_libraries(${core} PUBLIC qvr_options Qt6::Core ${L_CORE_DEPS})
     endif()
+    qvr_declare_includes(${core} "${core_sources}" ${core} ${L_CORE_DEPS})
 
     if(gui_sources)
         add_library(${core}_gui STATIC ${gui_sources})
@@ -112,5 +115,44 @@ function(qvr_layer dir)
         qvr_unity(${core}_gui)
         target_link_libraries(${core}_gui PUBLIC ${core}
             Qt6::Widgets Qt6::PrintSupport Qt6::Charts ${L_GUI_DEPS})
+        qvr_declare_includes(${core}_gui "${gui_sources}" ${core}_gui ${core} ${L_CORE_DEPS} ${L_GUI_DEPS})
     endif()
+endfunction()
+
+# qvr_declare_includes(<library> <sources> <libraries it links...>): remembers, for the test
+# LayerIncludes, which project libraries the sources of <library> may include headers of.
+function(qvr_declare_includes library sources)
+    set(linked)
+    foreach(dep ${ARGN})
+        if(dep MATCHES "^qvr_")
+            list(APPEND linked ${dep})
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY QVR_LAYER_LIBRARIES ${library})
+    set_property(GLOBAL PROPERTY QVR_LAYER_SOURCES_${library} "${sources}")
+    set_property(GLOBAL PROPERTY QVR_LAYER_LINKS_${library} "${linked}")
+endfunction()
+
+# qvr_layer_includes_test(): once every layer is declared, writes what qvr_declare_includes
+# remembered to a file and adds the tests that check the sources' includes against it.
+function(qvr_layer_includes_test)
+    set(map ${CMAKE_BINARY_DIR}/layer-includes.cmake)
+    get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
+    set(text "# Written by qvr_layer_includes_test(): each layer library, its sources and what it links.\n")
+    string(APPEND text "set(QVR_LAYER_LIBRARIES ${libraries})\n")
+    foreach(library ${libraries})
+        get_property(sources GLOBAL PROPERTY QVR_LAYER_SOURCES_${library})
+        get_property(linked GLOBAL PROPERTY QVR_LAYER_LINKS_${library})
+        list(JOIN sources "\" \"" quoted)
+        string(APPEND text "set(QVR_LAYER_SOURCES_${library} \"${quoted}\")\n")
+        string(APPEND text "set(QVR_LAYER_LINKS_${library} ${linked})\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${map} CONTENT "${text}" @ONLY)
+    add_test(NAME LayerIncludes.EverySourceIncludesOnlyWhatItsLibraryLinks
+        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)
+    add_test(NAME LayerIncludes.AWrongIncludeIsReportedWithTheLinkToDeclare
+        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/layer-includes
+            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayerIncludesTest.cmake)
 endfunction()
