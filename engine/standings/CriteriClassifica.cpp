@@ -9,7 +9,6 @@
 #include "engine/standings/FonteClassifica.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qvr {
 
@@ -246,12 +245,13 @@ void Classifiche::CalcolaCriterioSorteggio(qint32, qint32 idGirone, const QList<
         estratti.append({r, sorteggio.prossimo()});
     std::stable_sort(estratti.begin(), estratti.end(),
                      [](const Estratto &a, const Estratto &b) { return a.numero < b.numero; });
+    // Each number is rounded as every cell is; one that the rounding brings level with the
+    // one before goes a thousandth past it.
     double precedente = -1;
     for (const Estratto &e : estratti) {
-        double v = std::round(e.numero * 1000.0) / 1000.0;
-        if (v <= precedente)
-            v = precedente + 0.001;
-        m_tabella.scrivi(e.riga, colonna::Sorteggio, v);
+        m_tabella.scrivi(e.riga, colonna::Sorteggio, e.numero);
+        if (m_tabella.valore(e.riga, colonna::Sorteggio) <= precedente)
+            m_tabella.scrivi(e.riga, colonna::Sorteggio, precedente + 0.001);
         precedente = m_tabella.valore(e.riga, colonna::Sorteggio);
     }
 }

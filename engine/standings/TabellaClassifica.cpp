@@ -14,18 +14,22 @@ namespace {
 
 const double celVuota = std::numeric_limits<double>::quiet_NaN();
 
-// The decimal value decides: the number as it is written at its shortest (65.0015; a deviation
-// of 9.689499999999997), rounded at its third decimal with halves away from zero. The digits
-// are read as written and never multiplied in binary first: 65.0015 times 1000 is
-// 65001.49999999999, and 9689.499999999997 would read as a half once cut to fifteen digits.
-// So a cell, and every tie judged on it, goes by what its value says.
+// A cell holds its value as a person rounds it by hand: the value's decimal normal form (fifteen
+// significant digits, as the system writes it), rounded at its third decimal with halves away
+// from zero. A sum of partials that binary arithmetic leaves as 824.2394999999999 is 824.2395
+// in that form and so 824.240; a deviation of 9.689499999999997 is 9.690. The digits are read
+// from the text and never multiplied in binary first (65.0015 times 1000 is 65001.49999999999).
+// Noise in the last binary digits thus never moves a cell, nor a tie judged on it.
 double treDecimali(double v)
 {
     // Multiples of 1/8 already have at most three decimals.
     if (!std::isfinite(v) || SuOttavi(v))
         return v;
+    // The normal form's shortest text is its fifteen digits without the trailing zeros: no
+    // other decimal of at most fifteen digits lies as close to that double.
+    const double normale = FormaNormale(std::fabs(v));
     char testo[400];
-    const char *fine = std::to_chars(testo, testo + sizeof testo, std::fabs(v), std::chars_format::fixed).ptr;
+    const char *fine = std::to_chars(testo, testo + sizeof testo, normale, std::chars_format::fixed).ptr;
     const std::string_view cifre(testo, size_t(fine - testo));
     const size_t punto = cifre.find('.');
     const std::string_view intera = cifre.substr(0, punto);

@@ -5,7 +5,8 @@
 // Column 1 holds the team number and column 50 the league number; the criteria and the
 // figures write the columns their codes map to (StandingColumns.h). Every cell starts empty
 // and reads as 0; a cell that was written is no longer empty, which the figures and the
-// standings grid tell apart. Values are kept to three decimals when written, so rows whose
+// standings grid tell apart. Values are kept to three decimals when written, as a person
+// rounds them (the decimal form of fifteen digits, halves away from zero), so rows whose
 // values differ only by floating-point noise are equal, and ties are exact comparisons.
 #include "db/records/FixtureRecords.h"
 

@@ -8,14 +8,18 @@
 #include "db/teams/MatchSheetFormat.h"
 #include "db/teams/MatchSheets.h"
 #include "db/site/SiteSettings.h"
+#include "output/site/DatiClassifiche.h"
 #include "output/site/DatiFormazioni.h"
 #include "output/site/DatiLega.h"
 #include "output/site/FileDatiSito.h"
 #include "tests/output/SitoTestSupport.h"
 #include "tests/support/ArchivioDanneggiato.h"
+#include "tests/support/MedieAMeta.h"
 #include "tests/support/Season.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,25 @@ TEST_F(SitoStagione, SkinVariablesOfTheSkinOnlyEscapedAndBadNamesWarnedOnce)
                            QStringLiteral("var colore = \"#ff0000\"")}));
     ASSERT_EQ(stagione.f.ui.boxes().size(), 1);
     EXPECT_TRUE(stagione.f.ui.boxes().first().text.contains(QStringLiteral("1rotto, var")));
+}
+
+// The standings published for a season whose opponents' means end in a decimal half that the
+// binary sums hold a hair below: the site shows them rounded up, as the standings window does.
+TEST_F(SitoStagione, StandingsDataHoldMeansEndingInAHalfRoundedUp)
+{
+    const MedieAMeta medie = ConMedieAMeta(stagione);
+    ASSERT_LT(medie.mediaParziali, 67.9775);
+    ASSERT_LT(medie.mediaTotali, 66.4425);
+    ScriviDatiClassifiche(c);
+    const QString inizio = QStringLiteral("]=new C(%1,%2,").arg(medie.squadra).arg(stagione.competizioni.gironeCampionato);
+    const QStringList righe = RigheDati(js.file(QStringLiteral("qvrClassificaDati.js")));
+    const auto riga = std::find_if(righe.cbegin(), righe.cend(), [&](const QString &r) { return r.contains(inizio); });
+    ASSERT_NE(riga, righe.cend()) << inizio.toStdString();
+    // The figures after the quoted name and president, from the points on.
+    const QStringList figure = riga->mid(riga->lastIndexOf(QLatin1Char('"')) + 2).chopped(1).split(QLatin1Char(','));
+    ASSERT_EQ(figure.size(), 25) << riga->toStdString();
+    EXPECT_EQ(figure[16], QStringLiteral("67.978")) << riga->toStdString(); // PAvv
+    EXPECT_EQ(figure[22], QStringLiteral("66.443")) << riga->toStdString(); // TAvv
 }
 
 TEST_F(SitoStagione, LineupsAndSheetsPerMatchday)

@@ -9,6 +9,7 @@
 #include "views/gui/frmSelezioneColonne.h"
 #include "views/standings/GraficiClassifica.h"
 #include "views/standings/GrigliaClassifica.h"
+#include "tests/support/MedieAMeta.h"
 #include "tests/views/FinestraClassificaSupport.h"
 
 #include <QAction>
@@ -143,9 +144,9 @@ TEST_F(FinestraClassifica, GridEqualsTheEnginesForEveryTypeAndGroup)
 }
 
 // A series of matchdays, approximation off: each cell is its value rounded at the third decimal
-// as the value is written. A total stored as 9.689499999999997, a few binary steps below the
-// half, is 9.689 wherever it shows (the opponent's mean, the lowest and highest total), and
-// 65.0015 is 65.002.
+// as a person rounds it, halves away from zero. A total stored as 9.689499999999997, a few
+// binary steps below the half, is 9.6895 written with fifteen digits and so 9.690 wherever it
+// shows (the opponent's mean, the lowest and highest total), and 65.0015 is 65.002.
 TEST_F(FinestraClassifica, ASeriesShowsItsCellsRoundedOnTheirDecimalValue)
 {
     stagione.db().ApprossimaLega = false;
@@ -172,11 +173,42 @@ TEST_F(FinestraClassifica, ASeriesShowsItsCellsRoundedOnTheirDecimalValue)
     };
     // TMed 25, TMin 26, TMax 27, TAvv 29.
     const int h = riga(casa), a = riga(fuori);
-    EXPECT_EQ(g.GetText(29, h), QStringLiteral("9,689"));
-    EXPECT_EQ(g.GetText(26, a), QStringLiteral("9,689"));
-    EXPECT_EQ(g.GetText(27, a), QStringLiteral("9,689"));
+    EXPECT_EQ(g.GetText(29, h), QStringLiteral("9,690"));
+    EXPECT_EQ(g.GetText(26, a), QStringLiteral("9,690"));
+    EXPECT_EQ(g.GetText(27, a), QStringLiteral("9,690"));
     EXPECT_EQ(g.GetText(29, a), QStringLiteral("65,002"));
     EXPECT_EQ(g.GetText(26, h), QStringLiteral("65,002"));
+}
+
+// A season whose opponents' means end in a decimal half that the binary sums hold a hair below:
+// the championship's standings, and those of the series of all its matchdays, show them
+// rounded up, as the user works them out by hand (PAvv 24, TAvv 29).
+TEST_F(FinestraClassifica, MeansEndingInADecimalHalfShowRoundedUp)
+{
+    const MedieAMeta medie = ConMedieAMeta(stagione);
+    ASSERT_LT(medie.mediaParziali, 67.9775);
+    ASSERT_LT(medie.mediaTotali, 66.4425);
+    apri();
+    const auto mostra = [&](const char *dove) {
+        grid::Grid &g = griglia();
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            if (g.GetText(32, r).toInt() != medie.squadra)
+                continue;
+            EXPECT_EQ(g.GetText(24, r), QStringLiteral("67,978")) << dove;
+            EXPECT_EQ(g.GetText(29, r), QStringLiteral("66,443")) << dove;
+            return;
+        }
+        ADD_FAILURE() << dove << ": team " << medie.squadra << " not listed";
+    };
+    ASSERT_EQ(servizi.voci.last(), QStringLiteral("Classifica: Campionato"));
+    mostra("competizione");
+    c<QLineEdit>("txtTipo")->setText(QStringLiteral("3"));
+    c<QComboBox>("cmbDa")->setCurrentIndex(0);
+    c<QComboBox>("cmbA")->setCurrentIndex(c<QComboBox>("cmbA")->count() - 1);
+    const std::optional<SelezioneClassifica> s = finestra->selezione();
+    ASSERT_TRUE(s && s->intervallo && s->idGirone == stagione.competizioni.gironeCampionato && s->prima == 1
+                && s->ultima == stagione.archivio.giornateGiocate);
+    mostra("serie di giornate");
 }
 
 TEST_F(FinestraClassifica, TypeButtonCyclesAndTheMenuChooses)

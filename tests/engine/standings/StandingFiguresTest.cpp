@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+
 namespace qvr::test {
 namespace {
 
@@ -64,19 +67,60 @@ TEST(StandingFiguresTest, CellsKeepTheDecimalValuesThreeDecimals)
     Classifiche c(f);
     ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
     EXPECT_DOUBLE_EQ(cella(c, 1, colonna::PAvv), 65.002);
+}
 
+// A figure computed from the matches is rounded as every cell: the opponents' partials 74.3 and
+// 56.131 average 65.2155, which binary arithmetic holds as 65.21549999999999.
+TEST(StandingFiguresTest, AFigureEndingInADecimalHalfGoesUp)
+{
+    FonteClassificaInMemoria f;
+    f.criteriGirone[G] = {1};
+    conPunteggi(f.gioca(G, 1, 2, 2, 1, 1), 70, 72, 74.3, 67);
+    conPunteggi(f.gioca(G, 3, 1, 1, 1, 2), 56.131, 66, 68, 69);
+    Classifiche c(f);
+    ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
+    ASSERT_LT((74.3 + 56.131) / 2, 65.2155);
+    EXPECT_EQ(cella(c, 1, colonna::PAvv), 65.216);
+}
+
+// A cell holds its value as a person rounds it: the value written with fifteen significant
+// digits, rounded at the third decimal with halves away from zero, never a negative zero. So
+// it is when written and when a row is copied into a ranking of a group of groups. The values
+// are given with the seventeen digits that tell the doubles apart.
+TEST(StandingFiguresTest, CellsRoundTheDecimalFormHalvesAwayFromZero)
+{
     struct Caso
     {
         double valore, atteso;
     };
-    const Caso casi[] = {{65.0015, 65.002},     {-65.0015, -65.002}, {1.2345, 1.235}, {100.0045, 100.005},
-                         {0.1 + 0.2, 0.3},      {2.0004999, 2.0},    {-0.0004, 0.0},  {1.0005, 1.001},
-                         {66.75, 66.75},        {9.689499999999997, 9.689}, {-9.689499999999997, -9.689}};
+    const Caso casi[] = {
+        {824.23949999999991, 824.240},  // a sum of partials, 824.2395 in decimal
+        {611.02649999999994, 611.027},
+        {221.68449999999999, 221.685},
+        {51.655499999999996, 51.656},   // an opponents' mean
+        {9.6894999999999971, 9.690},    // a deviation
+        {-9.6894999999999971, -9.690},
+        {135.00549999999998, 135.006},  // 65.005 + 70.0005
+        {65.001499999999993, 65.002},
+        {-65.001499999999993, -65.002},
+        {1.2345, 1.235},
+        {100.0045, 100.005},
+        {1.0005, 1.001},
+        {2.0004998999999999, 2.000},    // below the half at fifteen digits too
+        {0.30000000000000004, 0.3},     // 0.1 + 0.2
+        {66.75, 66.75},
+        {-0.0004, 0.0},
+        {120.80000000000001, 120.8},    // 60.1 + 60.7
+    };
     TabellaClassifica t;
     t.imposta({{1, 0}});
+    TabellaClassifica copie;
     for (const Caso &k : casi) {
-        t.scrivi(1, colonna::PAvv, k.valore);
-        EXPECT_EQ(t.valore(1, colonna::PAvv), k.atteso) << k.valore;
+        t.scrivi(1, colonna::TDSt, k.valore);
+        EXPECT_EQ(t.valore(1, colonna::TDSt), k.atteso) << std::setprecision(17) << k.valore;
+        EXPECT_FALSE(std::signbit(t.valore(1, colonna::TDSt)) && k.atteso == 0) << k.valore;
+        copie.aggiungiCopiaRiga(t, 1);
+        EXPECT_EQ(copie.valore(copie.righe(), colonna::TDSt), k.atteso) << std::setprecision(17) << k.valore;
     }
 }
 

@@ -98,6 +98,26 @@ TEST(TeamAtPositionTest, RankingOfTheSecondPlacedAcrossAGroupOfGroups)
     EXPECT_EQ(c.SquadraInPosizioneGruppo(1, 8, 1, 1), SquadraNonRisolta); // no group
 }
 
+// The ranking of a group of groups compares the rounded cells: a first place on 65.005 +
+// 70.0005 (135.00549999999998 in binary) is 135.006, ahead of the other group's 135.005.
+TEST(TeamAtPositionTest, GroupOfGroupsRanksOnTheRoundedCells)
+{
+    FonteClassificaInMemoria f;
+    for (qint32 g = 1; g <= 2; ++g) {
+        f.gironi.append(cGirone{g, 1, 9, QString(), false, false, false, false, 0, 0});
+        f.criteriGirone[g] = {8};
+    }
+    f.criteriGruppo[9] = {8};
+    f.gioca(1, 1, 2, 0, 0, 1).ParzCasa = 135.005;
+    f.gioca(2, 11, 12, 0, 0, 1).ParzCasa = 65.005;
+    f.gioca(2, 11, 12, 0, 0, 2).ParzCasa = 70.0005;
+    Classifiche c(f);
+    EXPECT_EQ(c.SquadraInPosizioneGruppo(1, 9, 1, 1), (SquadraLega{11, 0}));
+    ASSERT_EQ(c.tabellaGruppo().righe(), 2);
+    EXPECT_EQ(c.tabellaGruppo().valore(1, colonna::SommaParziali), 135.006);
+    EXPECT_EQ(c.tabellaGruppo().valore(2, colonna::SommaParziali), 135.005);
+}
+
 TEST(TeamAtPositionTest, HeadToHeadCriterionOfAGroupOfGroupsSetsNoKey)
 {
     FonteClassificaInMemoria f;
