@@ -26,11 +26,16 @@ bool suiMillesimi(double x)
 
 } // namespace
 
+QString TestoFormaNormale(double x)
+{
+    return QString::number(x, 'g', 15);
+}
+
 double FormaNormaleGenerale(double x)
 {
     if (x == 0 || !std::isfinite(x) || suiMillesimi(x))
         return x;
-    return QString::number(x, 'g', 15).toDouble();
+    return TestoFormaNormale(x).toDouble();
 }
 
 double Arrotondamento::arrotonda(double x) const
@@ -56,7 +61,7 @@ double Arrotondamento::arrotonda(double x) const
 
 QString TestoNumero(double x)
 {
-    QString testo = QString::number(x, 'g', 15);
+    QString testo = TestoFormaNormale(x);
     if (testo.contains(u'e')) {
         // Very small or large values are written out in full, as the user sees them.
         testo = QString::number(x, 'f', 15);

@@ -20,6 +20,10 @@ inline bool SuOttavi(double x)
 
 double FormaNormaleGenerale(double x);   // FormaNormale past its shortcut
 
+// The decimal normal form's text: x written with fifteen significant digits, "." as the
+// decimal sign, in exponent form below a ten-thousandth and from 10^15 ("65.0015", "1e-05").
+QString TestoFormaNormale(double x);
+
 // The decimal normal form: x rounded to fifteen significant digits, as the system writes a
 // double for display. Noise in the last binary digits of a sum never decides a band or a
 // rule threshold when both sides of a comparison are in this form.

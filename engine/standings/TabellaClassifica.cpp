@@ -2,11 +2,11 @@
 
 #include "engine/match/Decimals.h"
 
+#include <QStringView>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace qvr {
 
@@ -25,24 +25,21 @@ double treDecimali(double v)
     // Multiples of 1/8 already have at most three decimals.
     if (!std::isfinite(v) || SuOttavi(v))
         return v;
-    // The normal form's shortest text is its fifteen digits without the trailing zeros: no
-    // other decimal of at most fifteen digits lies as close to that double.
-    const double normale = FormaNormale(std::fabs(v));
-    char testo[400];
-    const char *fine = std::to_chars(testo, testo + sizeof testo, normale, std::chars_format::fixed).ptr;
-    const std::string_view cifre(testo, size_t(fine - testo));
-    const size_t punto = cifre.find('.');
-    const std::string_view intera = cifre.substr(0, punto);
-    const std::string_view decimali = punto == std::string_view::npos ? std::string_view() : cifre.substr(punto + 1);
-    // Beyond what whole thousandths hold exactly: left as it is.
-    if (intera.size() > 15)
-        return v;
+    const QString testo = TestoFormaNormale(std::fabs(v));
+    // The exponent form: below a ten-thousandth, which is 0 at three decimals, or beyond what
+    // whole thousandths hold exactly, left as it is.
+    if (testo.contains(u'e'))
+        return std::fabs(v) < 1 ? 0.0 : v;
+    const qsizetype punto = testo.indexOf(u'.');
+    const QStringView intera = QStringView(testo).left(punto < 0 ? testo.size() : punto);
+    const QStringView decimali = punto < 0 ? QStringView() : QStringView(testo).mid(punto + 1);
+    // At most fifteen whole digits and three decimals: exact in a 64-bit integer.
     qint64 millesimi = 0;
-    for (const char c : intera)
-        millesimi = millesimi * 10 + (c - '0');
-    for (size_t i = 0; i < 3; ++i)
-        millesimi = millesimi * 10 + (i < decimali.size() ? decimali[i] - '0' : 0);
-    if (decimali.size() > 3 && decimali[3] >= '5')
+    for (const QChar c : intera)
+        millesimi = millesimi * 10 + (c.unicode() - u'0');
+    for (qsizetype i = 0; i < 3; ++i)
+        millesimi = millesimi * 10 + (i < decimali.size() ? decimali[i].unicode() - u'0' : 0);
+    if (decimali.size() > 3 && decimali[3] >= u'5')
         ++millesimi;
     if (millesimi == 0)
         return 0.0; // no negative zero: it prints as "-0"

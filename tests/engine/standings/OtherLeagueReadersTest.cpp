@@ -2,6 +2,7 @@
 #include "engine/standings/AlboAltraLega.h"
 #include "engine/standings/FonteClassificaAltraLega.h"
 #include "engine/standings/LettoriAltraLega.h"
+#include "tests/engine/standings/SommeArrotondate.h"
 #include "tests/support/FileAltraLega.h"
 #include "tests/support/LeagueFactory.h"
 
@@ -119,31 +120,17 @@ TEST_F(OtherLeagueReadersTest, TheStandingsReadingTakesTheCountedFieldsInTheFull
     }
 }
 
-// The standings of a group of another file rank on the cells rounded as a person rounds them:
-// sums of partials one binary step apart are level and the head-to-head match decides; a sum
-// ending in a decimal half that binary arithmetic holds below it goes up and ranks first,
-// although its team lost the match between the two.
+// The standings of a group of another file rank on the cells rounded as a person rounds
+// them: level sums are decided by the head-to-head match, a sum ending in a decimal half goes
+// up. Team 2 is listed first, so only the ranking puts team 1 ahead.
 TEST_F(OtherLeagueReadersTest, AGroupOfAnotherFileRanksOnTheRoundedCells)
 {
-    struct Caso
-    {
-        const char *nome;
-        double primo[2];   // team 1's partials: the match between the two, then its other one
-        double secondo[2]; // team 2's
-        int golPrimo, golSecondo;
-        qint32 primoInClassifica;
-    };
-    const Caso casi[] = {
-        {"120.8 pari a 60.1 + 60.7", {60.4, 60.4}, {60.1, 60.7}, 1, 0, 1},
-        {"65.005 + 70.0005 sopra 135.005", {65.005, 70.0005}, {65.005, 70}, 0, 1, 1},
-    };
-    for (const Caso &k : casi) {
+    for (const SommeArrotondate &k : kSommeArrotondate) {
         const qint32 c = altra.competizione();
         altra.esegui(QStringLiteral("UPDATE Competizione SET PuntiPerVittoria = 3 WHERE ID = %1;").arg(c));
         const qint32 g = altra.girone(c);
         altra.criterio(g, 8, 1);
         altra.criterio(g, 2, 2);
-        // Team 2 is listed first, so only the ranking puts team 1 ahead.
         const auto gioca = [&](int giornataDiA, qint32 casa, qint32 fuori, int golCasa, int golFuori, double parzCasa,
                                double parzFuori) {
             altra.incontro(g, altra.giornata(), giornataDiA, casa, fuori, golCasa, golFuori, true);
@@ -155,7 +142,7 @@ TEST_F(OtherLeagueReadersTest, AGroupOfAnotherFileRanksOnTheRoundedCells)
         gioca(2, 1, 3, 0, 0, k.primo[1], 50);
         gioca(3, 2, 3, 0, 0, k.secondo[1], 50);
         const SquadraLega primo = SquadraInPosizioneGironeExtra(factory.db, altra.db, 77, c, g, 1);
-        EXPECT_EQ(primo.ID, k.primoInClassifica) << k.nome;
+        EXPECT_EQ(primo.ID, 1) << k.nome;
         EXPECT_EQ(primo.IDLega, 0) << k.nome;
         EXPECT_EQ(SquadraInPosizioneGironeExtra(factory.db, altra.db, 77, c, g, 3).ID, 3) << k.nome;
     }

@@ -56,31 +56,24 @@ TEST(StandingFiguresTest, WorkedExampleGivesEveryFigure)
         EXPECT_DOUBLE_EQ(cella(c, 1, a.colonna), a.valore) << "column " << a.colonna;
 }
 
-// A cell keeps the decimal value's three decimals, halves away from zero: the opponents'
-// partials 66.001 and 64.002 average 65.0015, which binary arithmetic holds as a hair less.
+// A figure computed from the matches keeps the decimal value's three decimals, halves away
+// from zero: the opponents' partials 66.001 and 64.002 average 65.0015, and 74.3 and 56.131
+// average 65.2155, which binary arithmetic holds a hair below (65.21549999999999).
 TEST(StandingFiguresTest, CellsKeepTheDecimalValuesThreeDecimals)
 {
-    FonteClassificaInMemoria f;
-    f.criteriGirone[G] = {1};
-    conPunteggi(f.gioca(G, 1, 2, 2, 1, 1), 70, 72, 66.001, 67);
-    conPunteggi(f.gioca(G, 3, 1, 1, 1, 2), 64.002, 66, 68, 69);
-    Classifiche c(f);
-    ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
-    EXPECT_DOUBLE_EQ(cella(c, 1, colonna::PAvv), 65.002);
-}
-
-// A figure computed from the matches is rounded as every cell: the opponents' partials 74.3 and
-// 56.131 average 65.2155, which binary arithmetic holds as 65.21549999999999.
-TEST(StandingFiguresTest, AFigureEndingInADecimalHalfGoesUp)
-{
-    FonteClassificaInMemoria f;
-    f.criteriGirone[G] = {1};
-    conPunteggi(f.gioca(G, 1, 2, 2, 1, 1), 70, 72, 74.3, 67);
-    conPunteggi(f.gioca(G, 3, 1, 1, 1, 2), 56.131, 66, 68, 69);
-    Classifiche c(f);
-    ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
-    ASSERT_LT((74.3 + 56.131) / 2, 65.2155);
-    EXPECT_EQ(cella(c, 1, colonna::PAvv), 65.216);
+    struct Caso
+    {
+        double avversari[2], media;
+    };
+    for (const Caso &k : {Caso{{66.001, 64.002}, 65.002}, Caso{{74.3, 56.131}, 65.216}}) {
+        FonteClassificaInMemoria f;
+        f.criteriGirone[G] = {1};
+        conPunteggi(f.gioca(G, 1, 2, 2, 1, 1), 70, 72, k.avversari[0], 67);
+        conPunteggi(f.gioca(G, 3, 1, 1, 1, 2), k.avversari[1], 66, 68, 69);
+        Classifiche c(f);
+        ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1, false));
+        EXPECT_EQ(cella(c, 1, colonna::PAvv), k.media) << k.avversari[0] << " " << k.avversari[1];
+    }
 }
 
 // A cell holds its value as a person rounds it: the value written with fifteen significant
@@ -110,6 +103,9 @@ TEST(StandingFiguresTest, CellsRoundTheDecimalFormHalvesAwayFromZero)
         {0.30000000000000004, 0.3},     // 0.1 + 0.2
         {66.75, 66.75},
         {-0.0004, 0.0},
+        {0.0005, 0.001},
+        {-0.00004, 0.0},                // written in exponent form
+        {1000000000000000.5, 1000000000000000.5}, // beyond whole thousandths: as it is
         {120.80000000000001, 120.8},    // 60.1 + 60.7
     };
     TabellaClassifica t;

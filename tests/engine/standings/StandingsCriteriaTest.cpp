@@ -1,6 +1,7 @@
 #include "tests/support/FonteClassificaInMemoria.h"
 #include "engine/standings/Classifiche.h"
 #include "engine/standings/CodiciClassifica.h"
+#include "tests/engine/standings/SommeArrotondate.h"
 
 #include <gtest/gtest.h>
 
@@ -456,49 +457,30 @@ struct Motore
 };
 const Motore motori[] = {{"lega aperta", RegoleClassifica{}}, {"altra lega", RegoleClassifica{false, false, false}}};
 
-// Sums of partials one binary step apart, 120.8 and 60.1 + 60.7 = 120.80000000000001, are the
-// same figure to the user: the rounding makes them level, and the head-to-head match decides,
-// for the team whose unrounded sum is the smaller.
-TEST(StandingsCriteriaTest, SumsOneBinaryStepApartAreLevelAndTheHeadToHeadDecides)
+// Sums of partials level or apart as their rounded figures are, under both engines. Team 2
+// hosts the first match, so its row comes first unless the ranking puts team 1 ahead.
+TEST(StandingsCriteriaTest, SumsAreLevelOrApartAsTheirRoundedFiguresAre)
 {
     for (const Motore &motore : motori) {
-        FonteClassificaInMemoria f;
-        f.criteriGirone[G] = {8, 2};
-        // Team 2 hosts the first match, so its row comes first until the head-to-head match
-        // (won by team 1) decides.
-        f.gioca(G, 2, 1, 0, 1, 1).ParzCasa = 60.1;
-        f.incontri.last().ParzFuori = 60.4;
-        f.gioca(G, 1, 3, 0, 0, 2).ParzCasa = 60.4;
-        f.gioca(G, 2, 3, 0, 0, 3).ParzCasa = 60.7;
-        ASSERT_GT(60.1 + 60.7, 60.4 + 60.4);
-        Classifiche c(f, motore.regole);
-        ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1)) << motore.nome;
-        EXPECT_EQ(valoreDi(c, 1, colonna::SommaParziali), 120.8) << motore.nome;
-        EXPECT_EQ(valoreDi(c, 2, colonna::SommaParziali), 120.8) << motore.nome;
-        EXPECT_EQ(valoreDi(c, 1, colonna::PuntiScontriDiretti), 3) << motore.nome;
-        EXPECT_EQ(ordine(c), (QList<qint32>{1, 2, 3})) << motore.nome;
-    }
-}
-
-// A sum of 65.005 + 70.0005, which binary arithmetic holds as 135.00549999999998, is 135.006:
-// it is no longer level with another team's 135.005, ranks first although it lost the match
-// between them, and leaves the head-to-head criterion no run to work on.
-TEST(StandingsCriteriaTest, ASumEndingInADecimalHalfIsNotLevelWithTheThousandthBelow)
-{
-    for (const Motore &motore : motori) {
-        FonteClassificaInMemoria f;
-        f.criteriGirone[G] = {8, 2};
-        f.gioca(G, 1, 2, 0, 1, 1).ParzCasa = 65.005;
-        f.incontri.last().ParzFuori = 65.005;
-        f.gioca(G, 1, 3, 0, 0, 2).ParzCasa = 70.0005;
-        f.gioca(G, 2, 3, 0, 0, 3).ParzCasa = 70;
-        ASSERT_LT(65.005 + 70.0005, 135.0055);
-        Classifiche c(f, motore.regole);
-        ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1)) << motore.nome;
-        EXPECT_EQ(valoreDi(c, 1, colonna::SommaParziali), 135.006) << motore.nome;
-        EXPECT_EQ(valoreDi(c, 2, colonna::SommaParziali), 135.005) << motore.nome;
-        EXPECT_TRUE(c.tabella().vuota(c.CercaRigaSquadra(2, 0), colonna::PuntiScontriDiretti)) << motore.nome;
-        EXPECT_EQ(ordine(c), (QList<qint32>{1, 2, 3})) << motore.nome;
+        for (const SommeArrotondate &k : kSommeArrotondate) {
+            FonteClassificaInMemoria f;
+            f.criteriGirone[G] = {8, 2};
+            cIncontro &scontro = f.gioca(G, 2, 1, k.golSecondo, k.golPrimo, 1);
+            scontro.ParzCasa = k.secondo[0];
+            scontro.ParzFuori = k.primo[0];
+            f.gioca(G, 1, 3, 0, 0, 2).ParzCasa = k.primo[1];
+            f.gioca(G, 2, 3, 0, 0, 3).ParzCasa = k.secondo[1];
+            Classifiche c(f, motore.regole);
+            ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1)) << motore.nome << " " << k.nome;
+            EXPECT_EQ(valoreDi(c, 1, colonna::SommaParziali), k.sommaPrimo) << motore.nome << " " << k.nome;
+            EXPECT_EQ(valoreDi(c, 2, colonna::SommaParziali), k.sommaSecondo) << motore.nome << " " << k.nome;
+            const int riga = c.CercaRigaSquadra(1, 0);
+            EXPECT_EQ(c.tabella().vuota(riga, colonna::PuntiScontriDiretti), !k.scontriPrimo)
+                << motore.nome << " " << k.nome;
+            if (k.scontriPrimo)
+                EXPECT_EQ(c.tabella().valore(riga, colonna::PuntiScontriDiretti), *k.scontriPrimo) << motore.nome;
+            EXPECT_EQ(ordine(c), (QList<qint32>{1, 2, 3})) << motore.nome << " " << k.nome;
+        }
     }
 }
 
