@@ -73,6 +73,15 @@ QList<QPair<QString, QString>> PresetMP3()
             {QStringLiteral("CBR 32kbit (Minima qualità CBR)"), QStringLiteral("-b 32 -f") + file}};
 }
 
+int PresetMP3Corrispondente(const QString &parametri)
+{
+    const QList<QPair<QString, QString>> preset = PresetMP3();
+    for (qsizetype i = 0; i < preset.size(); ++i)
+        if (preset[i].second.simplified() == parametri.simplified())
+            return int(i);
+    return -1;
+}
+
 std::optional<QString> CartellaFuoriDalProgramma(const QString &cartella, const QString &cartellaProgramma,
                                                  const QString &cartellaDati)
 {

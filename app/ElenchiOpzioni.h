@@ -22,6 +22,9 @@ int PosizioneCodice(const QList<VoceCodice> &voci, qint16 codice, bool livelliZl
 
 // The ten presets of the MP3 encoder: name and command-line switches.
 QList<QPair<QString, QString>> PresetMP3();
+// The preset whose switches the parameters are (blanks between them aside); -1 for switches
+// of the user's own.
+int PresetMP3Corrispondente(const QString &parametri);
 
 // The folder check: a folder that lies inside the program folder moves, on the user's Yes,
 // to the same sub-path under the data folder. nullopt when the folder is not inside it.

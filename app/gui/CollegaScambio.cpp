@@ -6,6 +6,7 @@
 #include "common/Compression.h"
 #include "exchange/gui/ComandiScambio.h"
 
+#include <QDir>
 #include <QObject>
 
 namespace qvr {
@@ -38,7 +39,11 @@ void CollegaScambio(frmQVR2000 &finestra, ContestoApplicazione &c)
     lega->EsportaLega = [&s](bool documenti) { EsportaLegaQVR(s, documenti); };
     lega->EsportaLegaIn = [&s](bool documenti, const QString &cartella) { EsportaLegaQVR(s, documenti, cartella); };
     lega->ImportaLega = [&s] { ImportaLegaEsportata(s); };
-    lega->Backup = [&s] { EseguiBackup(s); };
+    lega->Backup = [&s, &finestra] {
+        const QString cartella = EseguiBackup(s);
+        if (!cartella.isEmpty())
+            finestra.MostraMessaggio(QStringLiteral("Backup eseguito nella cartella ") + QDir::toNativeSeparators(cartella));
+    };
     lega->Restore = [&s] { EseguiRestore(s); };
 }
 

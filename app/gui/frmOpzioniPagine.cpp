@@ -142,6 +142,7 @@ QWidget *frmOpzioni::paginaGenerale()
     livelli->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), livelli));
     livelli->setToolTip(QStringLiteral("Numero di copie sequenziali di backup"));
     auto *cartella = crea<QLabel>(backup, "lblBackupCartella");
+    cartella->setTextFormat(Qt::PlainText);
     auto *sfoglia = crea<QPushButton>(backup, "btnCart", QStringLiteral("&Sfoglia..."));
     sfoglia->setToolTip(QStringLiteral("Cambia la cartella di backup"));
     connect(sfoglia, &QPushButton::clicked, this,
@@ -170,6 +171,7 @@ QWidget *frmOpzioni::paginaEsportazioni()
     formato->addItems(formati);
     l->addRow(QStringLiteral("&Formato predefinito esportazioni:"), formato);
     auto *esportazioni = crea<QLabel>(p, "lblEsportazioniCartella");
+    esportazioni->setTextFormat(Qt::PlainText);
     auto *btnEsp = crea<QPushButton>(p, "btnCartEsp", QStringLiteral("Sfoglia..."));
     btnEsp->setToolTip(QStringLiteral("Cambia la cartella predefinita delle esportazioni"));
     connect(btnEsp, &QPushButton::clicked, this, [this, esportazioni] {
@@ -177,6 +179,7 @@ QWidget *frmOpzioni::paginaEsportazioni()
     });
     l->addRow(QStringLiteral("Cartella predefinita esportazioni xlsx, html, tab:"), riga({esportazioni, btnEsp}));
     auto *leghe = crea<QLabel>(p, "lblEsportazioniLega");
+    leghe->setTextFormat(Qt::PlainText);
     auto *btnLeg = crea<QPushButton>(p, "btnCartLeg", QStringLiteral("Sfoglia..."));
     btnLeg->setToolTip(QStringLiteral("Cambia la cartella predefinita delle esportazioni lega"));
     connect(btnLeg, &QPushButton::clicked, this, [this, leghe] {
@@ -226,6 +229,9 @@ QWidget *frmOpzioni::paginaMP3()
     parametri->setToolTip(QStringLiteral("Parametri della linea di comando di LAME "));
     connect(preset, &QComboBox::activated, this,
             [preset, parametri](int i) { parametri->setText(preset->itemData(i).toString()); });
+    // The preset shown is the one the switches are, as loaded or as typed; none for others.
+    connect(parametri, &QLineEdit::textChanged, preset,
+            [preset](const QString &testo) { preset->setCurrentIndex(PresetMP3Corrispondente(testo)); });
     auto *modulo = new QFormLayout;
     modulo->addRow(QStringLiteral("Preset:"), preset);
     modulo->addRow(QStringLiteral("Parametri:"), parametri);
@@ -334,6 +340,7 @@ QWidget *frmOpzioni::paginaSfondo()
     auto *immagine = crea<QGroupBox>(p, "fraImg", QStringLiteral("Impostazioni immagine"));
     auto *li = new QVBoxLayout(immagine);
     auto *nomeImg = crea<QLabel>(immagine, "lblNomeImg");
+    nomeImg->setTextFormat(Qt::PlainText);
     auto *btnImg = crea<QPushButton>(immagine, "btnCartImg", QStringLiteral("&Sfoglia..."));
     connect(btnImg, &QPushButton::clicked, this, &frmOpzioni::scegliImmagine);
     li->addLayout(riga({new QLabel(QStringLiteral("Immagine"), immagine), nomeImg, btnImg}));
@@ -357,6 +364,7 @@ QWidget *frmOpzioni::paginaSfondo()
     auto *gruppo = crea<QGroupBox>(p, "fraGru", QStringLiteral("Impostazioni gruppo immagini"));
     auto *lg = new QVBoxLayout(gruppo);
     auto *lblCart = crea<QLabel>(gruppo, "lblCart");
+    lblCart->setTextFormat(Qt::PlainText);
     auto *btnGru = crea<QPushButton>(gruppo, "btnSfogliaGruppo", QStringLiteral("&Sfoglia..."));
     connect(btnGru, &QPushButton::clicked, this, &frmOpzioni::scegliCartellaGruppo);
     lg->addLayout(riga({new QLabel(QStringLiteral("Cartella (no metafile)"), gruppo), lblCart, btnGru}));

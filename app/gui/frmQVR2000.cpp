@@ -209,6 +209,7 @@ frmQVR2000::~frmQVR2000()
     servizi.terminaProgresso = {};
     servizi.AttivaFinestraPrincipale = {};
     servizi.DisabilitaComandiLega = {};
+    servizi.MostraLegaCorrente = {};
     servizi.SalvaStatoFinestre = {};
     servizi.CaricaStatoFinestre = {};
 }
@@ -248,7 +249,10 @@ void frmQVR2000::creaBarra()
     for (int i = 0; i < 4; ++i) {
         m_pannelli[i] = new QLabel(statusBar());
         m_pannelli[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        statusBar()->addPermanentWidget(m_pannelli[i], i == 0 ? 1 : 0);
+        // League and archive names as the user typed them.
+        m_pannelli[i]->setTextFormat(Qt::PlainText);
+        // To the right: the status bar's left holds what a command reports.
+        statusBar()->addPermanentWidget(m_pannelli[i]);
     }
     m_pannelli[3]->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
 }
@@ -405,6 +409,7 @@ void frmQVR2000::collegaServiziLega()
         if (m_stato)
             m_stato->DisabilitaComandiLega();
     };
+    servizi.MostraLegaCorrente = [this] { scriviPannelliLega(); };
     servizi.SalvaStatoFinestre = [this] { m_viste->SalvaStatoFinestre(m_prcLoad, statusBar()); };
     servizi.CaricaStatoFinestre = [this] { m_viste->CaricaStatoFinestre(m_prcLoad, statusBar()); };
 }
@@ -450,7 +455,6 @@ void frmQVR2000::selezionaLega(int voce)
     m_cambioLegaInCorso = false;
     if (aperta) {
         try {
-            scriviPannelliLega(posizione);
             m_stato->AbilitaComandiLega();
             m_stato->CaricaComboCompetizioni();
         } catch (const std::exception &e) {
@@ -466,11 +470,18 @@ void frmQVR2000::selezionaLega(int voce)
     setWindowTitle(ui::appTitle());
 }
 
-void frmQVR2000::scriviPannelliLega(qint16 posizione)
+void frmQVR2000::scriviPannelliLega()
 {
-    const QList<InfoLega> &elenco = m_contesto.lega.ElencoLeghe();
-    if (posizione < 1 || posizione >= elenco.size())
+    // Whatever opens or closes a league (the combo, a restore, an import, a continuation)
+    // leaves the panels naming the league that is open, or none.
+    const LeagueDb &lega = m_contesto.lega;
+    const QList<InfoLega> &elenco = lega.ElencoLeghe();
+    const qint16 posizione = lega.IndiceLegaCorrente();
+    if (lega.NomeLegaCorrente().isEmpty() || posizione < 1 || posizione >= elenco.size()) {
+        for (int i = 0; i < 3; ++i)
+            m_pannelli[i]->clear();
         return;
+    }
     const InfoLega &l = elenco[posizione];
     m_pannelli[0]->setText(l.Nome);
     m_pannelli[1]->setText(FormatStagione(l.AnnoArchivio) + QLatin1Char(' '));
@@ -508,6 +519,11 @@ void frmQVR2000::EliminaLega()
                                + QStringLiteral(": il file è rimasto nella cartella dei dati."));
     CaricaComboLeghe();
     m_area->aggiorna();
+}
+
+void frmQVR2000::MostraMessaggio(const QString &testo)
+{
+    statusBar()->showMessage(testo);
 }
 
 void frmQVR2000::ApriOpzioni()

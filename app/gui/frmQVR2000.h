@@ -62,6 +62,9 @@ public:
     void selezionaLega(int voce);
     // The options command: the options window, then the background from the options in memory.
     void ApriOpzioni();
+    // What a command did, on the status bar's left, beside the league's panels, until the next
+    // message: nothing to answer.
+    void MostraMessaggio(const QString &testo);
 
     // The guided help after a crash; the main-window subsystem provides it.
     std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
@@ -88,7 +91,7 @@ private:
     void EliminaLega();
     // The open views side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
     void affianca(Qt::Orientation direzione);
-    void scriviPannelliLega(qint16 posizione);
+    void scriviPannelliLega();
     void chiudiAltreFinestre();
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

@@ -20,6 +20,8 @@ frmNome::frmNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     setWindowTitle(QStringLiteral("Nome squadra"));
 
     m_lbl = named(new QLabel(QStringLiteral("Inserisci il nome della squadra da aggiungere."), this), "lbl");
+    // Callers put names in the prompt.
+    m_lbl->setTextFormat(Qt::PlainText);
     m_lbl->setWordWrap(true);
     m_img = named(new QLabel(this), "img");
     m_txt = named(new QLineEdit(this), "txt");

@@ -17,6 +17,8 @@ frmSelezione::frmSelezione(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     setWindowTitle(QStringLiteral("Selezione"));
 
     m_lbl = named(new QLabel(this), "lbl");
+    // Callers put names in the prompt.
+    m_lbl->setTextFormat(Qt::PlainText);
     m_lbl->setWordWrap(true);
     m_lst = named(new QListWidget(this), "lst");
     m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");

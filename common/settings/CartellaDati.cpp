@@ -15,4 +15,9 @@ QString CartellaDati::file(const QString &relativo) const
     return fs::resolvePath(m_percorso, relativo);
 }
 
+QString CartellaDati::cartellaDownload(qint16 annoArchivio) const
+{
+    return file(QStringLiteral("DL\\") + QString::number(annoArchivio));
+}
+
 } // namespace qvr

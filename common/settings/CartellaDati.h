@@ -24,6 +24,9 @@ public:
     // A file or sub-folder of the data folder by its Windows name ("data\Lega.qvr",
     // "Inet.INI"): each part takes the spelling it has on disk, whatever its case.
     QString file(const QString &relativo) const;
+    // The download folder of an archive year, "DL\<year>": the portal's files are saved
+    // there and the grade import looks for them there.
+    QString cartellaDownload(qint16 annoArchivio) const;
 
 private:
     QString m_percorso;

@@ -8,6 +8,8 @@
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueList.h"
 
+#include <QDir>
+
 namespace qvr {
 
 void LeagueDb::CaricaElencoLeghe()
@@ -48,6 +50,8 @@ bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
     m_nomeLegaCorrente = voce.Nome;
     m_indiceLegaCorrente = posizione;
     m_stagioneLegaCorrente = voce.Stagione;
+    PreparaCartellaDownload(voce.AnnoArchivio);
+    chiama(m_servizi.MostraLegaCorrente);
 
     m_ripristinoFinestre = true;
     if (ripristinaViste && m_opzioni.RecuperaStatoFinestre)
@@ -98,6 +102,12 @@ bool LeagueDb::VerificaFileLega(const QString &fileLega)
     return archivio && lega;
 }
 
+void LeagueDb::PreparaCartellaDownload(qint16 annoArchivio) const
+{
+    // A folder that cannot be made is said by the download or the grade import that needs it.
+    QDir().mkpath(m_cartellaDati.cartellaDownload(annoArchivio));
+}
+
 void LeagueDb::ChiudiLegaCorrente()
 {
     if (m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty())
@@ -108,6 +118,7 @@ void LeagueDb::ChiudiLegaCorrente()
     m_stagioneLegaCorrente = 0;
     m_indiceLegaCorrente = -1;
     chiama(m_servizi.DisabilitaComandiLega);
+    chiama(m_servizi.MostraLegaCorrente);
 }
 
 void LeagueDb::ChiudiLega()

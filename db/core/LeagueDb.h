@@ -153,6 +153,10 @@ public:
     bool ApriLegaPerIndice(qint16 indice);
     // True when the league file and the archive of the matching entry are both in DATA.
     bool VerificaFileLega(const QString &fileLega);
+    // Makes the download folder of an archive year (CartellaDati::cartellaDownload) when it
+    // is missing: an opened or new league has it before its first download or grade import,
+    // so the user can put the portal's files there by hand.
+    void PreparaCartellaDownload(qint16 annoArchivio) const;
     // Saves the views when the option asks, closes the league and the views, clears the
     // current league and disables the league commands. Harmless with no league open.
     void ChiudiLegaCorrente();

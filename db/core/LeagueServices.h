@@ -42,9 +42,11 @@ struct ServiziApertura
     std::function<void()> ChiudiTutteLeFinestre;
     std::function<void()> CostruisciMenuFinestre;
 
-    // Main window: gives itself the keyboard focus; disables the league commands.
+    // Main window: gives itself the keyboard focus; disables the league commands; shows the
+    // current league in its status bar once it is current, and no league once it has closed.
     std::function<void()> AttivaFinestraPrincipale;
     std::function<void()> DisabilitaComandiLega;
+    std::function<void()> MostraLegaCorrente;
 };
 
 } // namespace qvr

@@ -287,6 +287,7 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
             : QFile::rename(legaTemporanea, destinazione);
         if (!messa)
             throw dao::jetError(dao::jet::kDatabaseExists);
+        PreparaCartellaDownload(lega.AnnoArchivio);
         return true;
     } catch (const std::exception &) {
         for (const QString &resto : {legaTemporanea, archivioTemporaneo, archivioCreato})

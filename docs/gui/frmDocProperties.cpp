@@ -34,6 +34,8 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     setWindowTitle(QStringLiteral("Proprietà documento"));
     m_lblDoc = named(new QLabel(this), "lblDoc");
     m_lblFolder = named(new QLabel(this), "lblFolder");
+    m_lblDoc->setTextFormat(Qt::PlainText);
+    m_lblFolder->setTextFormat(Qt::PlainText);
     m_lblFolder->setWordWrap(true);
     m_cmbCategorie = named(new QComboBox(this), "cmbCategorie");
     m_txtDesc = named(new QPlainTextEdit(this), "txtDesc");

@@ -179,12 +179,14 @@ void Backup::ruota(const QString &cartella, QStringList &cartelle)
 bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
 {
     compressi = 0;
+    cartellaFatta.clear();
     CartellaCorrente ritorno;
     const QString cartella = CartellaBackupOpzioni(m_db);
     const QString cartellaData = m_db.cartellaDati().file(QStringLiteral("DATA"));
     const int codice = m_db.opzioni().CompBackup;
     const bool setteZip = codice >= 20 && codice <= 29;
     QString lavoro;
+    QString fatta;
     int linea = 0;
     try {
         std::optional<LegaSospesa> sospesa;
@@ -268,6 +270,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         if (!Rinomina(lavoro, finale))
             fallisce(linea);
         lavoro.clear();
+        fatta = finale;
         linea = 300;
         for (const auto &[nome, digest] : digestNuovi)
             if (!ScriviValoreBackupIni(cartella, nome, ValoreOpzione::testo(digest)))
@@ -293,6 +296,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                            ui::appTitle(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }
+    cartellaFatta = fatta;
     return true;
 }
 

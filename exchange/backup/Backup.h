@@ -50,6 +50,8 @@ public:
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTime(); };
     // How many files were compressed anew by the last run (the rest were copied).
     int compressi = 0;
+    // The dated folder the last complete run wrote; empty after a failed one.
+    QString cartellaFatta;
 
 private:
     void ruota(const QString &cartella, QStringList &cartelle);

@@ -78,18 +78,26 @@ void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QStr
         return;
     }
     c.ui.setBusy(true);
+    bool scritto = false;
     {
         frmEsportaLega finestra(QDir(destinazione).filePath(*nome), documenti, c.posizioni, c.ui, c.padre);
         esportazione::EsportazioneLega lavoro(c.lega, c.compressione);
-        finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiEsportazioneLega(*nome, destinazione, documenti, a); });
+        finestra.esegui([&](const esportazione::Avanzamento &a) {
+            scritto = lavoro.EseguiEsportazioneLega(*nome, destinazione, documenti, a);
+        });
     }
     c.ui.setBusy(false);
-    if (!sopprimiAvviso)
-        chiedi(c.ui,
-               QStringLiteral("Attenzione: NON tentare di importare questa lega in una versione di QVR inferiore alla ")
-                   + versioneConPunti() + QStringLiteral("! Se si possiede una versione precedente, aggiornare prima ")
-                   + ui::appTitle() + u'.',
-               ui::Buttons::Ok, ui::Icon::Exclamation);
+    if (sopprimiAvviso)
+        return;
+    // The warning says where the file went, once it is there: a failed copy has said why not.
+    const QString dove = scritto ? QStringLiteral("La Lega è stata esportata nel file %1 della cartella %2.\n\n")
+                                       .arg(*nome, QDir::toNativeSeparators(QDir::cleanPath(destinazione)))
+                                 : QString();
+    chiedi(c.ui,
+           dove + QStringLiteral("Attenzione: NON tentare di importare questa lega in una versione di QVR inferiore alla ")
+               + versioneConPunti() + QStringLiteral("! Se si possiede una versione precedente, aggiornare prima ")
+               + ui::appTitle() + u'.',
+           ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void ImportaLegaEsportata(ContestoScambio &c)
@@ -150,11 +158,12 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
     c.ui.setBusy(false);
 }
 
-void EseguiBackup(ContestoScambio &c)
+QString EseguiBackup(ContestoScambio &c)
 {
     frmBackup finestra(c.posizioni, c.ui, c.padre);
     backup::Backup lavoro(c.lega, c.compressione);
     finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiBackup(a); });
+    return lavoro.cartellaFatta;
 }
 
 void EseguiRestore(ContestoScambio &c)

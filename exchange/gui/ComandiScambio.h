@@ -47,7 +47,8 @@ void ImportaLegaEsportata(ContestoScambio &c);
 // The import of a chosen file, from the version check on (ImportaLegaEsportata after the
 // file dialog).
 void ImportaFileEsportato(ContestoScambio &c, const QString &percorso);
-void EseguiBackup(ContestoScambio &c);
+// Runs a backup in its window; the dated folder it wrote, empty when it failed (and said so).
+QString EseguiBackup(ContestoScambio &c);
 void EseguiRestore(ContestoScambio &c);
 
 } // namespace qvr

@@ -42,6 +42,8 @@ frmCalcolaDatiStorici::frmCalcolaDatiStorici(LeagueDb &db, CompetizionePredefini
     lblSq = named(new QLabel(QStringLiteral("Squadre..."), this), "lblSq");
     lblSq->setAlignment(Qt::AlignCenter);
     lblGioc = named(new QLabel(QStringLiteral("Giocatori..."), this), "lblGioc");
+    lblSq->setTextFormat(Qt::PlainText);
+    lblGioc->setTextFormat(Qt::PlainText);
     lblGioc->setAlignment(Qt::AlignCenter);
     prcSq = barraPercentuale(this, "prcSq");
     prcGioc = barraPercentuale(this, "prcGioc");

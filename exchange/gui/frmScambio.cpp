@@ -18,6 +18,7 @@ frmEsportaLega::frmEsportaLega(const QString &percorsoFile, bool documenti, Smar
 {
     fase("Label1_1", QStringLiteral("Nome file:"), nullptr);
     auto *nome = named(new QLabel(percorsoFile, this), "lblNome");
+    nome->setTextFormat(Qt::PlainText);
     nome->setWordWrap(true);
     m_griglia->addWidget(nome, m_griglia->rowCount() - 1, 1);
     fase("Label1_0", QStringLiteral("Fase 1: Compattazione database..."), "prcComp");
@@ -35,6 +36,7 @@ frmImportaLega::frmImportaLega(const QString &percorsoFile, SmartDialogs &posizi
 {
     fase("Label1_1", QStringLiteral("Nome lega:"), nullptr);
     auto *nome = named(new QLabel(percorsoFile, this), "lblNome");
+    nome->setTextFormat(Qt::PlainText);
     nome->setWordWrap(true);
     m_griglia->addWidget(nome, m_griglia->rowCount() - 1, 1);
     fase("Label1_2", QStringLiteral("Fase 1: Decompressione file..."), "EclipseBar1");
@@ -70,6 +72,7 @@ frmImportaLegaSelez::frmImportaLegaSelez(const QString &nomeArchivio, SmartDialo
     auto *testa = new QHBoxLayout;
     testa->addWidget(named(new QLabel(QStringLiteral("L'Archivio Giocatori:"), this), "Label1_0"));
     auto *arc = named(new QLabel(nomeArchivio.trimmed(), this), "lblArc");
+    arc->setTextFormat(Qt::PlainText);
     QFont grassetto = arc->font();
     grassetto.setBold(true);
     arc->setFont(grassetto);

@@ -74,6 +74,7 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     // Page 1: the archive and its series.
     auto *p1 = new QWidget(SSActiveTabs1);
     lblArch = named(new QLabel(p1), "lblArch");
+    lblArch->setTextFormat(Qt::PlainText);
     lblVoti = named(new QLabel(p1), "lblVoti");
     btnMod = named(new QPushButton(QStringLiteral("&Modifica..."), p1), "btnMod");
     chkTuttiVoti = named(new QCheckBox(QStringLiteral("Scarica tutti i file dei voti, non solo quelli per questo "

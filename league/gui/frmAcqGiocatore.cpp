@@ -31,6 +31,8 @@ frmAcqGiocatore::frmAcqGiocatore(ui::Ui &ui, std::function<qint32(int, bool)> co
     lblSq = named(new QLabel, "lblSq");
     lblGioc = named(new QLabel, "lblGioc");
     lblNascita = named(new QLabel, "lblNascita");
+    for (QLabel *l : {lblSq, lblGioc, lblNascita})
+        l->setTextFormat(Qt::PlainText);
     lblMax = named(new QLabel(QStringLiteral("0")), "lblMax");
     cmbRuolo = named(new QComboBox, "cmbRuolo");
     cmbRuolo->addItems({QStringLiteral("Portiere"), QStringLiteral("Difensore"), QStringLiteral("Centrocampista"),

@@ -132,6 +132,8 @@ void frmCalciomercato::costruisci()
 
     pnlBarra = named(new QLabel, "pnlBarra");
     pnlBarra->setFont(QFont(QStringLiteral("Courier New"), 10));
+    // The roles still to fill read "<P>", "<DA>": text to show, not markup.
+    pnlBarra->setTextFormat(Qt::PlainText);
     pnlBarra->setFrameShape(QFrame::Panel);
     pnlBarra->setFrameShadow(QFrame::Sunken);
     pnlBarra->setMinimumWidth(200);
@@ -270,6 +272,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     prcTot->setMaximumHeight(16);
     lblOpe = named(new QLabel, "lblOpe");
     lblDivisione = named(new QLabel, "lblDivisione");
+    lblDivisione->setTextFormat(Qt::PlainText);
     chkCMTerminato = named(new QCheckBox(QStringLiteral("Ca&lciomercato Terminato")), "chkCMTerminato");
     chkCMTerminato->setToolTip(QStringLiteral("Indica se la squadra ha terminato l'Asta ed è in Mercato Libero"));
     chkCM = named(new QCheckBox, "chkCM");

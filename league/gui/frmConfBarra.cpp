@@ -58,6 +58,8 @@ frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDia
     cmbSpeed = named(new QComboBox, "cmbSpeed");
     pnlBarra = named(new QLabel, "pnlBarra");
     pnlBarra->setFont(QFont(QStringLiteral("Courier New"), 10));
+    // The roles still to fill read "<P>", "<DA>": text to show, not markup.
+    pnlBarra->setTextFormat(Qt::PlainText);
     pnlBarra->setFrameShape(QFrame::Panel);
     pnlBarra->setFrameShadow(QFrame::Sunken);
     pnlBarra->setFixedWidth(440);

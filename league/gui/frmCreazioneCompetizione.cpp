@@ -93,6 +93,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     m_txtIDCompetizione = named(new QLineEdit(QStringLiteral("** ID COMP **"), this), "txtIDCompetizione");
     m_txtIDCompetizione->hide();
     m_lblNomeCOmp = named(new QLabel(this), "lblNomeCOmp");
+    m_lblNomeCOmp->setTextFormat(Qt::PlainText);
     QFont grassetto = m_lblNomeCOmp->font();
     grassetto.setBold(true);
     grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);

@@ -31,6 +31,7 @@ frmEntryInBilancio::frmEntryInBilancio(LeagueDb &db, QWidget *parent)
     setWindowTitle(QStringLiteral("Movimenti"));
     setModal(true);
     lblSq = named(new QLabel, "lblSq");
+    lblSq->setTextFormat(Qt::PlainText);
     cmbEU = named(new QComboBox, "cmbEU");
     cmbEU->addItems({QStringLiteral("Entrata"), QStringLiteral("Uscita")});
     txtDesc = named(new QPlainTextEdit, "txtDesc");

@@ -51,6 +51,7 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
     m_cmbSq = named(new QComboBox(this), "cmbSq");
     m_cmbSq->setMinimumWidth(240);
     m_lblSquadra = named(new QLabel(this), "lblSquadra");
+    m_lblSquadra->setTextFormat(Qt::PlainText);
     m_lblSquadra->setFrameShape(QFrame::StyledPanel);
     m_lblSquadra->hide();
     auto *etichettaSquadra = new QLabel(QStringLiteral("S&quadra:"), this);

@@ -37,6 +37,7 @@ QLabel *etichettaValore(QWidget *padre, const char *nome)
 {
     auto *l = named(new QLabel(padre), nome);
     l->setFrameShape(QFrame::StyledPanel);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

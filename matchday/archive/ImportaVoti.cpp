@@ -77,6 +77,7 @@ private:
     bool preparaArchivio();
     bool cercaFile();
     QString cartellaDownload();
+    QString messaggioNessunFile() const;
     std::optional<QString> testoUnito();
     Interruzione leggiRighe(const QString &testo);
     Interruzione istruzione(const QString &sql, int numeroRiga);
@@ -125,6 +126,9 @@ private:
     SquadreNonTrovate m_squadreNonTrovate;
     // What an error tells the user, when it says more than the import's usual message.
     QString m_rifiuto;
+    // Where the files were looked for, and the names looked for there.
+    QString m_cartella;
+    QStringList m_cercati;
 };
 
 // The grade-file columns (1 to 4) that feed the three sources.
@@ -158,9 +162,7 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
     const bool trovati = cercaFile();
     bool risultato = false;
     if (!trovati) {
-        m_db.ui().exclamation(QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella "
-                                             "directory DL\\Anno\\ di ")
-                              + ui::appTitle() + QStringLiteral("."));
+        m_db.ui().exclamation(messaggioNessunFile());
     } else {
         m_db.IniziaTransazione();
         Interruzione fine = Interruzione::Nessuna;
@@ -263,18 +265,26 @@ bool ImportazioneVoti::preparaArchivio()
 
 QString ImportazioneVoti::cartellaDownload()
 {
-    QDir dati(m_db.cartellaDati().percorso());
-    const QString dl = fs::findEntry(dati.path(), QStringLiteral("DL")).value_or(QStringLiteral("DL"));
-    dati.mkpath(dl);
-    QDir cartellaDl(dati.filePath(dl));
-    const QString anno = QString::number(m_db.legaCorrente().AnnoArchivio);
-    cartellaDl.mkpath(anno);
-    return cartellaDl.filePath(anno);
+    const QString cartella = m_db.cartellaDati().cartellaDownload(m_db.legaCorrente().AnnoArchivio);
+    QDir().mkpath(cartella);
+    return cartella;
+}
+
+QString ImportazioneVoti::messaggioNessunFile() const
+{
+    // The folder as the user finds it on disk, and the names to put there.
+    return QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella directory ")
+           + QDir::toNativeSeparators(QDir::cleanPath(m_cartella)) + QDir::separator() + QStringLiteral(" di ")
+           + ui::appTitle() + QStringLiteral(".\n")
+           + (m_cercati.size() == 1 ? QStringLiteral("File cercato: ") : QStringLiteral("File cercati: "))
+           + m_cercati.join(QStringLiteral(", ")) + u'.';
 }
 
 bool ImportazioneVoti::cercaFile()
 {
     const QString cartella = cartellaDownload();
+    m_cartella = cartella;
+    m_cercati.clear();
     const auto percorso = [&cartella](const QString &nome) -> QString {
         const auto trovato = fs::findEntry(cartella, nome);
         return trovato && QFileInfo(QDir(cartella).filePath(*trovato)).isFile() ? QDir(cartella).filePath(*trovato)
@@ -286,6 +296,8 @@ bool ImportazioneVoti::cercaFile()
             continue;
         const QString regolare = percorso(NomeFileVoti(s.reale, s.lettera));
         const QString iniziale = s.reale == 1 ? percorso(NomeFileVoti(0, s.lettera)) : QString();
+        m_cercati << NomeFileVoti(s.reale, s.lettera)
+                         + (s.reale == 1 ? QStringLiteral(" (o ") + NomeFileVoti(0, s.lettera) + u')' : QString());
         if (!regolare.isEmpty()) {
             s.trovata = true;
             s.file = regolare;

@@ -35,6 +35,7 @@ CampoFormazione::CampoFormazione(QWidget *parent) : QWidget(parent)
         img->setPixmap(magliaVuota());
         img->installEventFilter(this);
         auto *lbl = new QLabel(this);
+        lbl->setTextFormat(Qt::PlainText);
         lbl->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
         lbl->setFont(carattere);
         lbl->setAlignment(Qt::AlignCenter);

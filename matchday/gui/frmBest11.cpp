@@ -119,6 +119,8 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
 
     lblSq = named(new QLabel, "lblSq");
     lblComp = named(new QLabel, "lblComp");
+    lblSq->setTextFormat(Qt::PlainText);
+    lblComp->setTextFormat(Qt::PlainText);
     QFont forte = lblSq->font();
     forte.setBold(true);
     forte.setPointSize(forte.pointSize() + 2);

@@ -36,6 +36,9 @@ frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *p
     setWindowTitle(QStringLiteral("Importazione giocatore"));
     lblCod = named(new QLabel(this), "lblCod");
     lblNome = named(new QLabel(this), "lblNome");
+    // The code and the name as the grade file gives them.
+    lblCod->setTextFormat(Qt::PlainText);
+    lblNome->setTextFormat(Qt::PlainText);
     QFont grassetto = lblNome->font();
     grassetto.setBold(true);
     lblCod->setFont(grassetto);

@@ -67,6 +67,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     lblAttacco->setStyleSheet(QStringLiteral("color: rgb(128,0,0); font-weight: bold;"));
     lblAttacco->hide();
     lblNome = named(new QLabel(this), "lblNome");
+    lblNome->setTextFormat(Qt::PlainText);
     QFont grassetto = lblNome->font();
     grassetto.setBold(true);
     grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
@@ -83,6 +84,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i + 1);
         lblNomeQuot[size_t(i)] = new QLabel(fonti);
+        lblNomeQuot[size_t(i)]->setTextFormat(Qt::PlainText);
         lblNomeQuot[size_t(i)]->setObjectName(QStringLiteral("lblNomeQuot") + n);
         txtVoto[size_t(i)] = casella(fonti, QStringLiteral("txtVoto") + n, FiltraTastoVoto, 56);
         txtGol[size_t(i)] = casella(fonti, QStringLiteral("txtGol") + n, FiltraTastoCifre);
@@ -116,6 +118,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     decisivoLayout->addWidget(chkGPar);
     decisivoLayout->addWidget(chkGVit);
     lblSpec = named(new QLabel(QStringLiteral("Va&lore speciale:"), this), "lblSpec");
+    lblSpec->setTextFormat(Qt::PlainText);
     txtSpeciale = casella(this, QStringLiteral("txtSpeciale"), FiltraTastoNumerico, 56);
     lblSpec->setBuddy(txtSpeciale);
     esclusivi(chkAmm, chkEsp);

@@ -41,6 +41,7 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
 {
     setWindowTitle(QStringLiteral("Modifica manuale risultati"));
     lblComp = named(new QLabel(this), "lblComp");
+    lblComp->setTextFormat(Qt::PlainText);
     lblGio = named(new QLabel(this), "lblGio");
     QFont grassetto = font();
     grassetto.setBold(true);

@@ -29,6 +29,7 @@ namespace qvr {
 namespace {
 
 const QString kInizia = QStringLiteral("Ini&zia!");
+const QString kPronto = QStringLiteral("Pronto per il calcolo!");
 
 // A page: its controls above, the hint in a frame "Suggerimento" below.
 QWidget *pagina(const char *nome, QLayout *contenuto, const QString &suggerimento)
@@ -146,7 +147,8 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
                        static_cast<QWidget *>(Label5), static_cast<QWidget *>(prcInc)})
         w->hide();
     auto *pronto = new QHBoxLayout;
-    pronto->addWidget(new QLabel(QStringLiteral("Pronto per il calcolo!"), this));
+    lblPronto = named(new QLabel(kPronto, this), "lblPronto");
+    pronto->addWidget(lblPronto);
     pronto->addWidget(btnInizia);
     pronto->addStretch();
     l4->addLayout(pronto);
@@ -365,8 +367,11 @@ void frmRicalcolo::inizia()
     repaint();
     // The backup is taken before the recalculation's level begins: nothing is written yet.
     if (!m_ricalcolo.Aperta()) {
-        if (chkBackup->isChecked() && m_backup)
+        if (chkBackup->isChecked() && m_backup) {
+            lblPronto->setText(QStringLiteral("Backup della Lega in corso..."));
+            repaint();
             m_backup();
+        }
         if (!m_ricalcolo.Inizia()) {
             fermato();
             return;
@@ -385,6 +390,7 @@ void frmRicalcolo::inizia()
     for (QWidget *w : {static_cast<QWidget *>(lblGio), static_cast<QWidget *>(prcGio),
                        static_cast<QWidget *>(Label5), static_cast<QWidget *>(prcInc)})
         w->show();
+    lblPronto->setText(QStringLiteral("Ricalcolo degli incontri in corso..."));
     prcGio->setRange(prima - 1, ultima);
     prcGio->setValue(prima - 1);
     // Lowered for the run only: it comes back when the run ends, completed or stopped.
@@ -425,6 +431,7 @@ void frmRicalcolo::fermato()
     btnAnnulla->setEnabled(true);
     btnInizia->setText(kInizia);
     btnInizia->setEnabled(true);
+    lblPronto->setText(kPronto);
     lblGio->setText(QStringLiteral("Calcolo..."));
     for (QWidget *w : {static_cast<QWidget *>(lblGio), static_cast<QWidget *>(prcGio),
                        static_cast<QWidget *>(Label5), static_cast<QWidget *>(prcInc)})

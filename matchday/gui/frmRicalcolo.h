@@ -57,6 +57,8 @@ public:
     QCheckBox *chkComp;
     QListWidget *lstComp;
     QPushButton *btnInizia;
+    // "Pronto per il calcolo!" before a run; while it runs, what it is doing.
+    QLabel *lblPronto;
     QLabel *lblGio;
     QProgressBar *prcGio;
     QLabel *Label5;

@@ -38,6 +38,8 @@ QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo = {
 {
     auto *l = new QLabel(testo, parent);
     l->setObjectName(nome);
+    // Players', teams' and competitions' names, shown as they are stored.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

@@ -36,6 +36,7 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
     m_cartellaFoto = QDir(cartellaDati).filePath(trovata.value_or(QStringLiteral("foto")));
 
     lblGioc = named(new QLabel(this), "lblGioc");
+    lblGioc->setTextFormat(Qt::PlainText);
     optNoFoto = named(new QRadioButton(QStringLiteral("&Non c'è foto per il giocatore"), this), "optNoFoto");
     optIma = named(new QRadioButton(QStringLiteral("La foto del giocatore è in un file i&mmagine"), this), "optIma");
     optRis = named(new QRadioButton(QStringLiteral("La foto del giocato&re è in una risorsa (DLL, EXE)"), this), "optRis");

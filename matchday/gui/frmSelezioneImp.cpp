@@ -27,6 +27,7 @@ frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *p
     testa->setWordWrap(true);
     lblTxt = new QLabel(this);
     lblTxt->setObjectName(QStringLiteral("lblTxt"));
+    lblTxt->setTextFormat(Qt::PlainText);
     lblTxt->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto *spiega = new QLabel(QStringLiteral("Seleziona manualmente il giocatore corrispondente e premi Ok oppure "
                                              "premi Annulla se la linea non indica un giocatore."),

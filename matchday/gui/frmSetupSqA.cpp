@@ -34,6 +34,7 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
     setWindowTitle(QStringLiteral("Impostazioni Archivio Giocatori"));
     lblAnno = named(new QLabel(this), "lblAnno");
     lblNomeArchivio = named(new QLabel(this), "lblNomeArchivio");
+    lblNomeArchivio->setTextFormat(Qt::PlainText);
     auto *archivio = new QFormLayout;
     archivio->addRow(QStringLiteral("Anno Calcistico:"), lblAnno);
     archivio->addRow(QStringLiteral("Nome Archivio:"), lblNomeArchivio);

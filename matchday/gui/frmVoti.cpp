@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,6 +116,8 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
     btnImporta = named(new QPushButton(QStringLiteral("Im&porta"), this), "btnImporta");
     btnImporta->setToolTip(QStringLiteral("Importa i voti dal file scaricato da Internet"));
+    StatusBar = named(new QStatusBar(this), "StatusBar");
+    StatusBar->setSizeGripEnabled(false);
     label10 = named(new QLabel(QStringLiteral("Importazione..."), this), "label10");
     prcImport = named(new QProgressBar(this), "prcImport");
     prcImport->setTextVisible(false);
@@ -175,9 +178,12 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     sinistra->addLayout(alto);
     sinistra->addWidget(grdVoti, 1);
     sinistra->addLayout(basso);
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout;
     layout->addLayout(sinistra, 1);
     layout->addLayout(pulsanti);
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(layout, 1);
+    tutto->addWidget(StatusBar);
     resize(720, 560);
 
     // Load: the team list, the sources' names, the flat-six frame, the bonus-source rule.
@@ -512,10 +518,31 @@ void frmVoti::cellaCambiata(int colonna, int riga)
     // Button and check cells are handled where they are pressed.
     if (riga < 2 || m_riempimento)
         return;
+    StatusBar->clearMessage();
     if (colonna == ColVoto)
-        cambioVoto(riga);
+        votoScritto(riga);
     else if (colonna == ColEvento)
         cambioEvento(riga);
+}
+
+void frmVoti::votoScritto(int r)
+{
+    grid::Grid &g = grdVoti->grid();
+    const bool giocato = g.GetNumber(ColGioca, r).value_or(0) != 0;
+    const double scritto = g.GetNumber(ColVoto, r).value_or(0);
+    cambioVoto(r);
+    if (giocato)
+        return;
+    // A player who did not play gets no grade, whatever is typed: the cell shows what is
+    // stored, and the user learns how to give him one.
+    const bool prima = m_riempimento;
+    m_riempimento = true;
+    mostraStatoRiga(r);
+    m_riempimento = prima;
+    if (scritto != 0)
+        StatusBar->showMessage(QStringLiteral("Il voto non è stato registrato: %1 non ha giocato. Per dargli un voto "
+                                              "spuntare prima la casella \"Gio\".")
+                                   .arg(g.GetText(ColNome, r).trimmed()));
 }
 
 void frmVoti::cambioVoto(int r)
@@ -548,6 +575,7 @@ void frmVoti::pulsanteCella(int colonna, int r)
 {
     if (m_riempimento || r < 2)
         return;
+    StatusBar->clearMessage();
     grid::Grid &g = grdVoti->grid();
     cPunteggio &p = m_punteggi[r - 2];
     switch (colonna) {

@@ -27,6 +27,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QStatusBar;
 class QPushButton;
 
 namespace qvr {
@@ -77,6 +78,8 @@ public:
     QPushButton *btnAnnulla;
     QPushButton *btnHelp;
     QPushButton *btnImporta;
+    // What an edit could not do, said where the user looks after it.
+    QStatusBar *StatusBar;
     QLabel *label10;
     QProgressBar *prcImport;
     QProgressBar *EclipseBar1;
@@ -107,6 +110,9 @@ private:
     void cellaCambiata(int colonna, int riga);
     void pulsanteCella(int colonna, int riga);
     void cambioVoto(int riga);
+    // A grade typed into the cell: stored as cambioVoto stores it; on a row whose player did
+    // not play the cell goes back to showing no grade, and the status bar says why.
+    void votoScritto(int riga);
     void cambioEvento(int riga);
     void memorizzaRiga(int riga);
     void cliccaTutti6(int fonte);

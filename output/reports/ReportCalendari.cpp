@@ -51,16 +51,21 @@ TipoReport calendario(grid::Grid &g, const QString &titolo, const QString &casel
                                 lega);
     t.casellaGriglia = casella;
     t.linee = LineeReport::PerFile;
-    // The title runs over the empty cells beside it while the grid is dressed.
+    // The title runs over the empty cells beside it while the grid is dressed; the column
+    // headings come back as the view had them (a calendar shows no column letters).
+    t.intestazioniAlRipristino = false;
     auto traboccava = std::make_shared<bool>(false);
-    t.veste = [titolo, traboccava](grid::Grid &griglia) {
+    auto intestazioni = std::make_shared<bool>(true);
+    t.veste = [titolo, traboccava, intestazioni](grid::Grid &griglia) {
         *traboccava = griglia.AllowCellOverflow();
+        *intestazioni = griglia.DisplayColHeaders();
         griglia.setAllowCellOverflow(true);
         vesteTitolo(griglia, titolo);
     };
-    t.svesti = [traboccava](grid::Grid &griglia) {
+    t.svesti = [traboccava, intestazioni](grid::Grid &griglia) {
         svestiTitolo(griglia);
         griglia.setAllowCellOverflow(*traboccava);
+        griglia.setDisplayColHeaders(*intestazioni);
     };
     return t;
 }

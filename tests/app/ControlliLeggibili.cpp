@@ -4,9 +4,15 @@
 #include "platform/grid/gui/GridView.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -14,15 +20,18 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -174,6 +183,9 @@ void controllaEtichetta(QLabel *l, QStringList &difetti)
                        .arg(contenuto.height());
     else if (!ParteVisibile(l).contains(testo.intersected(contenuto).adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza)))
         difetti << fuoriVista(l, mostrato);
+    // A stored name or a typed text is shown as it is: read as markup, "<P>" or "<b>" vanish.
+    if (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))
+        difetti << QStringLiteral("%1: \"%2\" è letto come testo formattato").arg(nomeControllo(l), l->text());
     // Without a buddy a label shows its "&" as it is.
     static const QRegularExpression eCommerciale(QStringLiteral("&[^\\s&]"));
     if (!testoRicco(l) && !l->buddy() && eCommerciale.match(l->text()).hasMatch())
@@ -457,40 +469,136 @@ bool contiene(const QWidget *antenato, const QWidget *w)
     return false;
 }
 
-// A label's text painted over another control's text: the two read as one.
+// Whether `sopra` is painted after `sotto`: of the two branches under their nearest common
+// parent, the one later among that parent's children is drawn on top.
+bool dipintoSopra(const QWidget *sopra, const QWidget *sotto)
+{
+    for (const QWidget *a = sopra; a; a = a->parentWidget())
+        for (const QWidget *b = sotto; b; b = b->parentWidget())
+            if (a->parentWidget() && a->parentWidget() == b->parentWidget()) {
+                const QObjectList &figli = a->parentWidget()->children();
+                return figli.indexOf(a) > figli.indexOf(b);
+            }
+    return false;
+}
+
+// A control that paints something of its own over the place it takes; bare containers
+// (a page, a frame without a border) paint nothing a text could hide under.
+bool dipingeIlSuoPosto(const QWidget *w)
+{
+    if (auto *cornice = qobject_cast<const QFrame *>(w);
+        cornice && !qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractScrollArea *>(w))
+        return cornice->frameShape() != QFrame::NoFrame || w->autoFillBackground();
+    if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QGroupBox *>(w) || qobject_cast<const QTabBar *>(w) || qobject_cast<const QTabWidget *>(w)
+        || qobject_cast<const QProgressBar *>(w) || qobject_cast<const QAbstractSlider *>(w))
+        return true;
+    return w->autoFillBackground();
+}
+
+// A picture under a caption: the caption is meant to stand on it.
+bool sfondoDi(const QWidget *sotto, const QWidget *etichetta)
+{
+    const auto *l = qobject_cast<const QLabel *>(sotto);
+    return l && !l->pixmap().isNull() && dipintoSopra(etichetta, sotto);
+}
+
+// A label's text painted over another control's text reads as one with it; a label's text
+// that runs under a control (a grid, a button, a box) loses its last characters there.
 void controllaSovrapposizioni(QWidget *finestra, const QList<QWidget *> &controlli, QStringList &difetti)
 {
-    struct Testo
+    struct Posto
     {
         QWidget *w;
         QRect r;
+        bool testo; // a text a person reads: a label's, a button's, a field's
     };
-    QList<Testo> testi;
+    QList<Posto> posti;
     for (QWidget *w : controlli) {
         const auto *l = qobject_cast<QLabel *>(w);
         const bool conTesto = (l && !l->text().trimmed().isEmpty())
                               || (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractButton *>(w)->text().isEmpty())
                               || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
-        if (!conTesto || (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget())))
+        if (qobject_cast<QLineEdit *>(w) && (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget())))
             continue;
-        testi.append({w, testoNellaFinestra(w, finestra)});
+        if (conTesto)
+            posti.append({w, testoNellaFinestra(w, finestra), true});
+        else if (dipingeIlSuoPosto(w))
+            posti.append({w, testoNellaFinestra(w, finestra), false});
     }
-    for (qsizetype i = 0; i < testi.size(); ++i) {
-        if (!qobject_cast<QLabel *>(testi[i].w))
+    for (qsizetype i = 0; i < posti.size(); ++i) {
+        auto *etichetta = qobject_cast<QLabel *>(posti[i].w);
+        if (!etichetta || !posti[i].testo)
             continue;
-        for (qsizetype j = 0; j < testi.size(); ++j) {
-            if (i == j || contiene(testi[i].w, testi[j].w) || contiene(testi[j].w, testi[i].w))
+        for (qsizetype j = 0; j < posti.size(); ++j) {
+            QWidget *altro = posti[j].w;
+            if (i == j || contiene(etichetta, altro) || contiene(altro, etichetta) || sfondoDi(altro, etichetta))
                 continue;
             // Two labels are one pair: report it once.
-            if (qobject_cast<QLabel *>(testi[j].w) && j < i)
+            if (posti[j].testo && qobject_cast<QLabel *>(altro) && j < i)
                 continue;
-            const QRect comune = testi[i].r.intersected(testi[j].r);
-            if (comune.width() > 2 * kTolleranza && comune.height() > 2 * kTolleranza)
-                difetti << QStringLiteral("%1: \"%2\" si sovrappone a %3")
-                               .arg(nomeControllo(testi[i].w), qobject_cast<QLabel *>(testi[i].w)->text(),
-                                    nomeControllo(testi[j].w));
+            const QRect comune = posti[i].r.intersected(posti[j].r);
+            if (comune.width() <= 2 * kTolleranza || comune.height() <= 2 * kTolleranza)
+                continue;
+            difetti << QStringLiteral("%1: \"%2\" %3 %4")
+                           .arg(nomeControllo(etichetta), etichetta->text(),
+                                posti[j].testo ? QStringLiteral("si sovrappone a") : QStringLiteral("finisce sotto"),
+                                nomeControllo(altro));
         }
     }
+}
+
+// The texts a chart draws (its axes' labels, its titles): none under a control over the chart.
+void controllaGrafico(QGraphicsView *vista, QWidget *finestra, const QList<QWidget *> &controlli, QStringList &difetti)
+{
+    if (!vista->scene())
+        return;
+    for (QGraphicsItem *voce : vista->scene()->items()) {
+        QString testo;
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(voce))
+            testo = t->toPlainText();
+        else if (auto *t = dynamic_cast<QGraphicsSimpleTextItem *>(voce))
+            testo = t->text();
+        if (testo.trimmed().isEmpty() || !voce->isVisible())
+            continue;
+        const QRect nellaVista = vista->mapFromScene(voce->sceneBoundingRect()).boundingRect().intersected(vista->viewport()->rect());
+        if (nellaVista.isEmpty())
+            continue;
+        const QRect r(vista->viewport()->mapTo(finestra, nellaVista.topLeft()), nellaVista.size());
+        for (QWidget *w : controlli) {
+            if (contiene(vista, w) || contiene(w, vista) || !dipingeIlSuoPosto(w) || !dipintoSopra(w, vista))
+                continue;
+            const QRect visibile = ParteVisibile(w);
+            const QRect comune = r.intersected(QRect(w->mapTo(finestra, visibile.topLeft()), visibile.size()));
+            if (comune.width() > kTolleranza && comune.height() > kTolleranza) {
+                difetti << QStringLiteral("%1: il testo \"%2\" del grafico finisce sotto %3")
+                               .arg(nomeControllo(vista), testo, nomeControllo(w));
+                break;
+            }
+        }
+    }
+}
+
+// A spin box shows its value in the field beside its arrows: the field holds it whole.
+void controllaSelettore(QAbstractSpinBox *selettore, QStringList &difetti)
+{
+    const QString testo = selettore->text();
+    if (testo.trimmed().isEmpty())
+        return;
+    QStyleOptionSpinBox opzioni;
+    opzioni.initFrom(selettore);
+    opzioni.frame = selettore->hasFrame();
+    opzioni.buttonSymbols = selettore->buttonSymbols();
+    opzioni.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
+    if (selettore->buttonSymbols() != QAbstractSpinBox::NoButtons)
+        opzioni.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect campo = selettore->style()->subControlRect(QStyle::CC_SpinBox, &opzioni, QStyle::SC_SpinBoxEditField, selettore);
+    auto *casella = selettore->findChild<QLineEdit *>();
+    const int ha = casella && !casella->isVisible() ? 0 : campo.width() - 4;
+    const int serve = selettore->fontMetrics().horizontalAdvance(testo);
+    if (serve > ha + kTolleranza)
+        difetti << tagliato(selettore, testo, serve, ha);
 }
 
 // The words no Italian text has: Qt's own buttons and titles, and the first words of the
@@ -565,6 +673,10 @@ QStringList TestiNonLeggibili(QWidget *finestra)
             controllaCampo(c, difetti);
         else if (auto *c = qobject_cast<QComboBox *>(w))
             controllaCombo(c, difetti);
+        else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+            controllaSelettore(s, difetti);
+        if (auto *grafico = qobject_cast<QGraphicsView *>(w))
+            controllaGrafico(grafico, finestra, controlli, difetti);
         if (auto *griglia = qobject_cast<grid::GridView *>(w))
             controllaCelle(griglia, difetti);
     }

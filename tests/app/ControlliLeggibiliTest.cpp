@@ -4,13 +4,18 @@
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +55,25 @@ void barraLaterale(QWidget &f, const QColor &colore, int dalBordo)
     p.drawText(QPoint(0, p.fontMetrics().ascent()), QStringLiteral("Testuale"));
     p.end();
     barra->setPixmap(immagine);
+}
+
+// A chart whose value axis runs 0 to 40 along its left edge, and over its lower left corner
+// the chart's own buttons, as a card puts them.
+void graficoConPulsanti(QWidget &f, bool margini)
+{
+    auto *grafico = new QChart;
+    grafico->legend()->hide();
+    auto *asse = new QValueAxis(grafico);
+    asse->setRange(0, 40);
+    grafico->addAxis(asse, Qt::AlignLeft);
+    auto *orizzontale = new QValueAxis(grafico);
+    orizzontale->setRange(1, 37);
+    grafico->addAxis(orizzontale, Qt::AlignBottom);
+    if (margini)
+        grafico->setMargins(QMargins(2, 2, 2, 40));
+    posto(new QChartView(grafico, &f), 10, 10, 300, 180);
+    posto(new QPushButton(QStringLiteral(">"), &f), 12, 150, 24, 26);
+    posto(new QPushButton(QStringLiteral("Copia"), &f), 38, 150, 60, 26);
 }
 
 } // namespace
@@ -110,6 +134,44 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
              griglia->refresh();
          },
          "Gazzetta dello Sport\" della cella 1,1"},
+        {"etichetta sotto una griglia",
+         [](QWidget &f) {
+             posto(new QLabel(QStringLiteral("Totale: 77,05"), &f), 10, 10, 120, 20);
+             posto(new QTableWidget(3, 2, &f), 60, 0, 200, 120);
+         },
+         "finisce sotto"},
+        {"etichetta su un'immagine",
+         [](QWidget &f) {
+             auto *immagine = posto(new QLabel(&f), 0, 0, 300, 150);
+             QPixmap campo(immagine->size());
+             campo.fill(Qt::darkGreen);
+             immagine->setPixmap(campo);
+             posto(new QLabel(QStringLiteral("Rossi M."), &f), 20, 20, 120, 20);
+         },
+         ""},
+        {"testo letto come formattato",
+         [](QWidget &f) { posto(new QLabel(QStringLiteral("Squadra T:250 NG:1 <P> - Real"), &f), 10, 10, 380, 60); },
+         "letto come testo formattato"},
+        {"testo semplice con le parentesi",
+         [](QWidget &f) {
+             auto *l = posto(new QLabel(QStringLiteral("Squadra T:250 NG:1 <P> - Real"), &f), 10, 10, 380, 20);
+             l->setTextFormat(Qt::PlainText);
+         },
+         ""},
+        {"assi del grafico sotto i pulsanti", [](QWidget &f) { graficoConPulsanti(f, false); }, "del grafico finisce sotto"},
+        {"assi del grafico sopra i pulsanti", [](QWidget &f) { graficoConPulsanti(f, true); }, ""},
+        {"anno stretto tra le frecce",
+         [](QWidget &f) {
+             auto *anno = posto(new QSpinBox(&f), 10, 10, 30, 24);
+             anno->setRange(1900, 2100);
+             anno->setValue(2026);
+         },
+         "\"2026\" tagliato"},
+        {"anno intero", [](QWidget &f) {
+             auto *anno = posto(new QSpinBox(&f), 10, 10, 90, 24);
+             anno->setRange(1900, 2100);
+             anno->setValue(2026);
+         }, ""},
         {"didascalia della barra leggibile", [](QWidget &f) { barraLaterale(f, Qt::white, 4); }, ""},
         {"didascalia scura sul nero", [](QWidget &f) { barraLaterale(f, QColor(40, 40, 40), 4); }, "si legge appena"},
         {"didascalia al bordo della barra", [](QWidget &f) { barraLaterale(f, Qt::white, -2); },
@@ -122,6 +184,8 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
         caso.prepara(finestra);
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        // A chart lays out its axes once the events of its first showing have run.
+        QTest::qWait(20);
         const QStringList difetti = TestiNonLeggibili(&finestra);
         if (*caso.atteso) {
             ASSERT_FALSE(difetti.isEmpty());

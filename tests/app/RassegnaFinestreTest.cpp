@@ -758,6 +758,18 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     principale.selezionaLega(0);
     ASSERT_TRUE(contesto->lega.legaAperta());
+    // Names as a user may type them: every window shows "<i>" as it stands, none reads it as
+    // markup. The marker takes the place of the names' first three letters, so each name keeps
+    // its length and no control is measured for a longer one.
+    for (const auto &[tabella, suLega] : {std::pair{"Lega", true}, std::pair{"Fantasquadra", true},
+                                          std::pair{"Competizione", true}, std::pair{"GiocatoreA", false}})
+        contesto->lega.EseguiSQL(QStringLiteral("UPDATE %1 SET Nome = '<i>' & Mid(Nome, 4);").arg(QLatin1String(tabella)),
+                                 suLega);
+    contesto->lega.ChiudiLegaCorrente();
+    contesto->lega.CaricaElencoLeghe();
+    principale.CaricaComboLeghe();
+    principale.selezionaLega(0);
+    ASSERT_TRUE(contesto->lega.legaAperta());
     attendi(200);
 
     Rassegna rassegna(principale, cartella);

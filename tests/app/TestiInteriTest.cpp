@@ -1,8 +1,9 @@
 // The texts a new user found cut at 1280x800, each looked at in the window the main window's
 // command opens on the season league: the archive editor's output buttons and birth date, the
 // photo window's caption with its stray "&", the grade entry grid's header choices, the player
-// card's two captions that ran together, the site wizard's second page and the documents
-// window's flag columns. The windows are reached as the user reaches them, buttons clicked in
+// card's two captions that ran together, the site wizard's second page, the documents
+// window's flag columns, the team window's line-up total, the player card's chart and the
+// archive copy's year. The windows are reached as the user reaches them, buttons clicked in
 // turn, and closed with their own "Annulla".
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaProgramma.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,7 @@ struct Caso
     QStringList pulsanti;     // clicked in turn; the last window shown is the one looked at
     QStringList controlli;    // controls of the window looked at, all on view
     const char *grigliaIntera; // a grid whose every column the window shows, or nullptr
+    const char *scheda = nullptr; // the tab brought up before the window is looked at
 };
 
 const Caso kCasi[] = {
@@ -51,7 +54,24 @@ const Caso kCasi[] = {
     {"id_StatisticheGraficogiocatore", "frmGiocatore", {}, {"Label6", "Label7"}, nullptr},
     {"ID_GeneraSito", "frmSito", {"btnAvanti"}, {"btnIndietro"}, nullptr},
     {"ID_Documenti", "frmDocumenti", {}, {"grdDoc"}, "grdDoc"},
+    // The total that lay under the starters' grid, the chart's labels under its buttons, the
+    // year squashed to its arrows.
+    {"ID_Squadra", "frmSquadra", {}, {"lblTot", "grdTit", "grdRis"}, nullptr, "Formazione"},
+    {"id_StatisticheGraficogiocatore", "frmGiocatore", {}, {"graph", "btnCopia", "btnPiuL"}, nullptr, "Grafico"},
+    {"id_FileArchivioGiocatoriDuplica", "frmDuplicaArchivio", {}, {"UpDown1"}, nullptr},
 };
+
+// Brings up the tab of `finestra` captioned `scheda`; false when no tab is captioned so.
+bool mostraScheda(QWidget *finestra, const char *scheda)
+{
+    for (QTabWidget *t : finestra->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (TestoMostrato(t->tabText(i)) == QString::fromUtf8(scheda)) {
+                t->setCurrentIndex(i);
+                return true;
+            }
+    return false;
+}
 
 void attendi(int ms)
 {
@@ -131,7 +151,7 @@ TEST(TestiInteri, DISABLED_SulloSchermo)
     for (const Caso &caso : kCasi) {
         SCOPED_TRACE(std::string(caso.finestra) + ' ' + caso.pulsanti.join(u' ').toStdString());
         QStringList difetti;
-        bool esaminata = false, chiuse = false;
+        bool esaminata = false, chiuse = false, schedaMostrata = false;
         QList<QPointer<QWidget>> aperte;
         qsizetype cliccati = 0;
         QElapsedTimer fermo;
@@ -160,6 +180,13 @@ TEST(TestiInteri, DISABLED_SulloSchermo)
             }
             if (!cima || fermo.elapsed() < 300)
                 return;
+            if (!esaminata && caso.scheda && !schedaMostrata) {
+                schedaMostrata = true;
+                fermo.start();
+                if (!mostraScheda(cima, caso.scheda))
+                    difetti << QString::fromUtf8(caso.scheda) + QStringLiteral(": scheda assente");
+                return;
+            }
             if (!esaminata && cliccati < caso.pulsanti.size()) {
                 auto *pulsante = cima->findChild<QAbstractButton *>(caso.pulsanti[cliccati++]);
                 fermo.start();
@@ -184,6 +211,10 @@ TEST(TestiInteri, DISABLED_SulloSchermo)
         attendi(500);
         if (QMdiSubWindow *cornice = principale.areaMdi()->activeSubWindow();
             aperte.isEmpty() && cornice && cornice->widget()->objectName() == QLatin1String(caso.finestra)) {
+            if (caso.scheda && !mostraScheda(cornice->widget(), caso.scheda))
+                difetti << QString::fromUtf8(caso.scheda) + QStringLiteral(": scheda assente");
+            // The tab's first showing lays it out and draws its chart.
+            attendi(500);
             difetti << esamina(cornice->widget(), caso);
             esaminata = true;
             cornice->close();

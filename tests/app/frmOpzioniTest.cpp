@@ -296,6 +296,34 @@ TEST_F(frmOpzioniTest, TheHelpButtonOpensTheWindowsPageOrNamesTheMissingOne)
     EXPECT_EQ(ui.boxes().size(), 1);
 }
 
+// The MP3 page's "Preset:" names the preset the stored switches are (the default ones are
+// "ABR 64kbit"), follows what is typed, and shows none for switches of the user's own.
+TEST_F(frmOpzioniTest, ThePresetBoxShowsThePresetTheSwitchesMatch)
+{
+    Opzioni o = memorizzate();
+    o.MP3CommandLine = QStringLiteral("-b 16 --abr 64 -B 128 -q 7 \"%wav%\" \"%mp3%\"");
+    contesto->archivio.SalvaOpzioni(o);
+    frmOpzioni f(*contesto);
+    f.show();
+    auto *preset = c<QComboBox>(f, "cmbPreset");
+    auto *parametri = c<QLineEdit>(f, "txtSwitch");
+    EXPECT_EQ(preset->currentText(), QStringLiteral("ABR 64kbit"));
+
+    parametri->setText(QStringLiteral("-b 16 -q 3 \"%wav%\" \"%mp3%\""));
+    EXPECT_EQ(preset->currentIndex(), -1);
+    EXPECT_TRUE(preset->currentText().isEmpty());
+    // Typed with other blanks between the switches, still the preset.
+    parametri->setText(QStringLiteral("-b 128  \"%wav%\"   \"%mp3%\""));
+    EXPECT_EQ(preset->currentText(), QStringLiteral("CBR 128kbit"));
+
+    const int scelta = preset->findText(QStringLiteral("ABR 192kbit"));
+    preset->setCurrentIndex(scelta);
+    emit preset->activated(scelta);
+    EXPECT_EQ(parametri->text(), PresetMP3().at(scelta).second);
+    EXPECT_EQ(preset->currentText(), QStringLiteral("ABR 192kbit"));
+    c<QPushButton>(f, "btnAnnulla")->click();
+}
+
 TEST(ElenchiOpzioni, CompressionCodesAndPresets)
 {
     EXPECT_EQ(VociCompressioneBackup().size(), 14);

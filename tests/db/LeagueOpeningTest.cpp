@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace qvr::test {
@@ -280,6 +282,40 @@ TEST(CurrentLeague, OpenersAndCloserSetTheCurrentLeagueAndCallTheWindowServices)
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(chiamate, (QStringList{QStringLiteral("chiudi viste"), QStringLiteral("disabilita")}));
     EXPECT_EQ(f.db.IndiceLegaCorrente(), -1);
+}
+
+// The status bar follows every opening and closing: each asks the main window to show the
+// league that is current then, none after a close.
+TEST(CurrentLeague, EveryOpeningAndClosingAsksTheStatusBarToShowTheCurrentLeague)
+{
+    LeagueFactory f;
+    QStringList mostrate;
+    f.db.servizi().MostraLegaCorrente = [&] { mostrate << f.db.NomeLegaCorrente(); };
+    const QString file = f.createLeague();
+    f.db.CaricaElencoLeghe();
+    f.db.ApriLegaPerNome(file);
+    f.db.ChiudiLegaCorrente();
+    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    f.db.ChiudiLegaCorrente();
+    EXPECT_EQ(mostrate, (QStringList{QStringLiteral("Lega di prova"), QString(), QStringLiteral("Lega di prova"), QString()}));
+}
+
+// A league's download folder, "DL/<archive year>" in the data folder, is there once the league
+// is created and whenever it opens: the user can put the portal's files in it before the first
+// download or import.
+TEST(CurrentLeague, TheSeasonsDownloadFolderIsMadeByTheCreationAndByTheOpening)
+{
+    LeagueFactory f;
+    TestLeague lega;
+    const QString cartella = f.cartellaDati.cartellaDownload(lega.impostazioni().AnnoArchivio);
+    const QString file = f.createLeague(lega);
+    EXPECT_TRUE(QFileInfo(cartella).isDir()) << qPrintable(cartella);
+    ASSERT_TRUE(QDir(f.cartellaDati.file(QStringLiteral("DL"))).removeRecursively());
+    f.db.CaricaElencoLeghe();
+    f.db.ApriLegaPerNome(file);
+    ASSERT_TRUE(f.db.legaAperta());
+    EXPECT_TRUE(QFileInfo(cartella).isDir()) << qPrintable(cartella);
+    EXPECT_EQ(cartella, f.cartellaDati.percorso() + QStringLiteral("DL/") + QString::number(lega.impostazioni().AnnoArchivio));
 }
 
 TEST(CurrentLeague, VerificaFileLegaNeedsBothFilesInData)

@@ -46,9 +46,12 @@ TEST_F(FinestreScambioTest, ExportThenImportWithTheVersionQuestions)
     EsportaLegaQVR(contesto, false);
     const QString nome = *esportazione::NomeFileEsportazione(s.db().FileLegaCorrente(), 25);
     ASSERT_TRUE(QFileInfo::exists(fuori.file(nome))) << s.f.ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral("Attenzione: NON tentare di importare questa lega in una versione di "
-                                                         "QVR inferiore alla 8.5.0! Se si possiede una versione precedente, "
-                                                         "aggiornare prima Quorvane 2006 - Vantor Edition.")});
+    // The one box names the file written and its folder, then warns about older versions.
+    EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral("La Lega è stata esportata nel file ") + nome + QStringLiteral(" della cartella ")
+                                          + QDir::cleanPath(fuori.path())
+                                          + QStringLiteral(".\n\nAttenzione: NON tentare di importare questa lega in una versione di "
+                                                           "QVR inferiore alla 8.5.0! Se si possiede una versione precedente, "
+                                                           "aggiornare prima Quorvane 2006 - Vantor Edition.")});
     // A cancelled folder choice does nothing.
     s.f.ui.clear();
     EsportaLegaQVR(contesto, false);
@@ -108,10 +111,11 @@ TEST_F(FinestreScambioTest, BackupAndRestoreThroughTheirWindows)
     s.f.opzioni.CompBackup = 11;
     s.f.opzioni.BackupLivelli = 5;
     const QString lega = s.db().FileLegaCorrente().section(u'\\', -1);
-    EseguiBackup(contesto);
+    const QString fatta = EseguiBackup(contesto);
     EXPECT_TRUE(s.db().legaAperta()) << "the league is opened again after the backup";
     const QString cartella = s.f.cartellaDati.percorso() + QStringLiteral("AUTOBKP");
     ASSERT_EQ(backup::CartelleBackup(cartella).size(), 1);
+    EXPECT_EQ(fatta, QDir(cartella).filePath(backup::CartelleBackup(cartella)[0]));
     QFile f(s.f.dataFile(lega));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray prima = f.readAll();

@@ -499,3 +499,26 @@ TEST_F(frmCalciomercatoTest, OrdineECercaNellaLista)
 }
 
 } // namespace
+
+// A team short of goalkeepers only, and one short of forwards only, show "<P>" and "<A>" in
+// the team bar on one line: the markers are text, and the lists above keep their room.
+TEST_F(frmCalciomercatoTest, BarraMostraIRuoliMancantiComeTesto)
+{
+    stagione.f.opzioni.BarraRuoli = stagione.f.opzioni.BarraNGioc = true;
+    db().EseguiSQL(QStringLiteral("UPDATE Tesserato SET Venduto=True WHERE Ruolo=1 AND IDSquadra=%1").arg(alfa), true);
+    db().EseguiSQL(QStringLiteral("UPDATE Tesserato SET Venduto=True WHERE Ruolo=4 AND IDSquadra=%1").arg(beta), true);
+    auto w = apri();
+    QLabel *barra = w->pnlBarra;
+    cFantasquadra a, b;
+    a.ID = alfa;
+    b.ID = beta;
+    ASSERT_TRUE(LeggiFantasquadra(db(), a) && LeggiFantasquadra(db(), b));
+    const QString testo = barra->text();
+    EXPECT_TRUE(testo.contains(u" <P> - " + b.Nome.trimmed())) << qPrintable(testo);
+    EXPECT_TRUE(testo.contains(QStringLiteral(" <A> - "))) << qPrintable(testo);
+    // What a plain one-line label of the same font and frame asks for.
+    QLabel riga(QStringLiteral("T:250 <>"));
+    riga.setFont(barra->font());
+    riga.setFrameShape(barra->frameShape());
+    EXPECT_EQ(barra->sizeHint().height(), riga.sizeHint().height());
+}

@@ -352,10 +352,19 @@ TEST_F(ImportaVotiTest, NoFileIsReportedAndTheDatesZeroed)
 {
     ASSERT_FALSE(importa(11));
     EXPECT_TRUE(importati);
+    // The sentence names the folder as it is on disk, and the file that was looked for there.
     EXPECT_EQ(f().ui.texts(), QStringList{QStringLiteral("I file di aggiornamento per questa giornata non sono stati "
-                                                         "trovati nella directory DL\\Anno\\ di Quorvane 2006 - Vantor "
-                                                         "Edition.")});
+                                                         "trovati nella directory ")
+                                          + QDir::cleanPath(CartellaVoti(db))
+                                          + QStringLiteral("/ di Quorvane 2006 - Vantor Edition.\nFile cercato: VOTI11A.KRV.")});
     EXPECT_TRUE(QFileInfo(CartellaVoti(db)).isDir());
+    EXPECT_FALSE(f().ui.texts().constFirst().contains(u'\\'));
+    // For the first matchday the initial rosters would do too: both names are given.
+    f().ui.clear();
+    ASSERT_FALSE(importa(1));
+    ASSERT_EQ(f().ui.texts().size(), 1);
+    EXPECT_TRUE(f().ui.texts()[0].endsWith(QStringLiteral("\nFile cercato: VOTI01A.KRV (o VOTI00A.KRV).")))
+        << qPrintable(f().ui.texts()[0]);
 }
 
 TEST_F(ImportaVotiTest, StatementLinesRunOnlyOnTheArchivesOwnTables)

@@ -301,6 +301,40 @@ TEST_F(RicalcoloTest, TheWizardThroughItsPages)
     EXPECT_GT(giocati(13), 0);
 }
 
+// Page 4's label says "Pronto per il calcolo!" only when nothing runs: during the backup and
+// during the computation it says what is going on, and a stopped run is ready again.
+TEST_F(RicalcoloTest, TheLabelOfTheRunPageSaysWhatTheRunIsDoing)
+{
+    QStringList durante;
+    frmRicalcolo *finestra = nullptr;
+    frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, [&] { durante << finestra->lblPronto->text(); });
+    finestra = &f;
+    f.btnAvanti->click();
+    f.chkFiltraGiornate->setChecked(true);
+    f.cmbGDa->setCurrentIndex(11);
+    f.cmbGA->setCurrentIndex(12);
+    f.btnAvanti->click();
+    f.btnAvanti->click();
+    EXPECT_EQ(f.lblPronto->text(), QStringLiteral("Pronto per il calcolo!"));
+    // The run lets events through at every matchday: a look then sees what the label says.
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        durante << f.lblPronto->text();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    sonda.start(0);
+    f.btnInizia->click();
+    sonda.stop();
+    ASSERT_GE(durante.size(), 2);
+    EXPECT_EQ(durante.first(), QStringLiteral("Backup della Lega in corso..."));
+    for (qsizetype i = 1; i < durante.size(); ++i)
+        EXPECT_EQ(durante[i], QStringLiteral("Ricalcolo degli incontri in corso...")) << i;
+    // Stopped with Esc: on page 4 again, ready for another run.
+    EXPECT_EQ(f.SSActiveTabs1->currentIndex(), 3);
+    EXPECT_EQ(f.lblPronto->text(), QStringLiteral("Pronto per il calcolo!"));
+    f.btnAnnulla->click();
+}
+
 TEST_F(RicalcoloTest, WithoutABackupTheBoxIsDisabledAndAnnullaRollsBack)
 {
     nonGiocati(13);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -365,3 +366,32 @@ TEST_F(frmVotiTest, TheNeededPlayersFilterListsOnlyPlayersInALineUp)
 }
 
 } // namespace
+
+// A grade typed on a row whose "Gio" is clear is not stored, as a clear played box stores no
+// grade: the cell goes back to the look of a row without a grade, TOT stays 0, and the status
+// bar tells the user to tick "Gio" first. Ticked, the same grade is taken.
+TEST_F(frmVotiTest, AGradeTypedForAPlayerWhoDidNotPlayIsRefusedOnScreenToo)
+{
+    auto f = apri(5);
+    const int portiere = riga(*f, 101);
+    if (g(*f).GetNumber(frmVoti::ColGioca, portiere).value_or(0) != 0)
+        clicca(*f, frmVoti::ColGioca, portiere);
+    ASSERT_EQ(g(*f).GetNumber(frmVoti::ColGioca, portiere).value_or(-1), 0);
+    const QString senzaVoto = g(*f).shownText(frmVoti::ColVoto, portiere);
+
+    scrivi(*f, frmVoti::ColVoto, portiere, QStringLiteral("6"));
+    EXPECT_DOUBLE_EQ(salvato(101, 5).Voto1, -1);
+    EXPECT_EQ(g(*f).shownText(frmVoti::ColVoto, portiere), senzaVoto);
+    EXPECT_EQ(g(*f).cell(frmVoti::ColVoto, portiere).fmt().fore, kGrigio);
+    EXPECT_EQ(g(*f).GetText(frmVoti::ColTot, portiere), QStringLiteral("0"));
+    const QString messaggio = f->StatusBar->currentMessage();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("spuntare prima la casella \"Gio\""))) << qPrintable(messaggio);
+    EXPECT_TRUE(messaggio.contains(g(*f).GetText(frmVoti::ColNome, portiere).trimmed())) << qPrintable(messaggio);
+
+    clicca(*f, frmVoti::ColGioca, portiere);
+    EXPECT_TRUE(f->StatusBar->currentMessage().isEmpty());
+    scrivi(*f, frmVoti::ColVoto, portiere, QStringLiteral("6,5"));
+    EXPECT_DOUBLE_EQ(salvato(101, 5).Voto1, 6.5);
+    EXPECT_EQ(g(*f).cell(frmVoti::ColVoto, portiere).fmt().fore, kBlu);
+    EXPECT_TRUE(f->StatusBar->currentMessage().isEmpty());
+}

@@ -184,7 +184,7 @@ TEST_F(Albo, WritingPlacingsCopiesAndAssociations)
     // Only the first competition and three teams are linked.
     EXPECT_TRUE(CompetizioniNonAssociate(db()));
     EXPECT_TRUE(FantasquadreNonAssociate(db()));
-    EXPECT_TRUE(AvvisoCompetizioniNonAssociate().contains(QStringLiteral("\r\nUtilizzare il pulsante Associa del riquadro Competizioni")));
+    EXPECT_TRUE(AvvisoCompetizioniNonAssociate(true).contains(QStringLiteral("\r\nUtilizzare il pulsante Associa del riquadro Competizioni")));
     // The other teams linked by hand, one roll entry each: nothing is left to link.
     QList<cFantasquadra> lega;
     ListaFantasquadre(db(), lega);

@@ -115,8 +115,10 @@ TEST_F(FinestraAlbo, OpensWithWarningsAndFourViews)
     frmAlbodoro &f = apri();
     EXPECT_EQ(db().ProfonditaTransazioni(), livelli + 1);
     ASSERT_EQ(stagione.f.ui.texts().size(), 2);
-    EXPECT_EQ(stagione.f.ui.texts()[0], AvvisoCompetizioniNonAssociate());
-    EXPECT_EQ(stagione.f.ui.texts()[1], AvvisoFantasquadreNonAssociate());
+    EXPECT_EQ(stagione.f.ui.texts()[0], AvvisoCompetizioniNonAssociate(true));
+    EXPECT_EQ(stagione.f.ui.texts()[1], AvvisoFantasquadreNonAssociate(true));
+    for (const ui::Box &avviso : stagione.f.ui.boxes())
+        EXPECT_EQ(avviso.icon, ui::Icon::Exclamation) << qPrintable(avviso.text);
 
     const grid::Grid &vittorie = f.griglia(1)->grid();
     ASSERT_EQ(vittorie.MaxRows(), 6);
@@ -505,6 +507,29 @@ TEST_F(FinestraAlbo, ExportsAndMailsFiles)
     EXPECT_FALSE(QDir(stagione.f.cartellaDati.percorso() + QStringLiteral("/ExpTemp")).exists());
     // The grid is back as it was after every output.
     EXPECT_EQ(f.griglia(1)->grid().GetText(1, 0), QStringLiteral("Squadra"));
+}
+
+// A roll with no historic entry yet: "Associa" is greyed, and the warnings send the user to
+// "Copia", which is there to be clicked.
+TEST_F(FinestraAlbo, WithoutHistoricEntriesTheWarningsNameTheButtonThatWorks)
+{
+    db().EseguiSQL(QStringLiteral("DELETE FROM AlboPosizione;"), true);
+    db().EseguiSQL(QStringLiteral("DELETE FROM AlboCompetizione;"), true);
+    db().EseguiSQL(QStringLiteral("DELETE FROM AlboFantasquadra;"), true);
+    frmAlbodoro &f = apri();
+    const QList<ui::Box> avvisi = stagione.f.ui.boxes();
+    ASSERT_EQ(avvisi.size(), 2);
+    for (const ui::Box &avviso : avvisi) {
+        EXPECT_EQ(avviso.icon, ui::Icon::Exclamation);
+        EXPECT_TRUE(avviso.text.contains(QStringLiteral("utilizzare il pulsante Copia del riquadro"))) << qPrintable(avviso.text);
+        EXPECT_FALSE(avviso.text.contains(QStringLiteral("Utilizzare il pulsante Associa"))) << qPrintable(avviso.text);
+    }
+    EXPECT_TRUE(avvisi[0].text.contains(QStringLiteral("riquadro Competizioni")));
+    EXPECT_TRUE(avvisi[1].text.contains(QStringLiteral("riquadro Fantasquadre")));
+    for (const char *pulsante : {"btnCompAssocia", "btnSqAssocia"})
+        EXPECT_FALSE(in<QPushButton>(f, pulsante)->isEnabled()) << pulsante;
+    for (const char *pulsante : {"btnCompCopia", "btnSqCopia"})
+        EXPECT_TRUE(in<QPushButton>(f, pulsante)->isEnabled()) << pulsante;
 }
 
 } // namespace qvr::test

@@ -337,6 +337,30 @@ TEST_F(FinestraClassifica, ColumnChooserOkStoresAndShowsAnnullaLeavesAll)
     EXPECT_TRUE(griglia().isColHidden(3));
 }
 
+// The chooser's "Preimpostazione:" shows the preset the group's columns are, and follows the
+// boxes as the user ticks them: empty for a choice of the user's own, the preset once it is
+// back.
+TEST_F(FinestraClassifica, ColumnChooserShowsThePresetTheColumnsMatch)
+{
+    const qint32 girone = stagione.competizioni.gironeCampionato;
+    ASSERT_TRUE(SalvaColonneClassifica(stagione.db(), girone, *PreimpostazioneColonne(0)));
+    frmClassifica &f = apri();
+    QTest::keyClick(&f, Qt::Key_F5);
+    QStringList mostrati;
+    f.impostaMostraScelta([&mostrati](frmSelezioneColonne &d) {
+        auto *preset = d.findChild<QComboBox *>(QStringLiteral("cmbImp"));
+        mostrati << preset->currentText();
+        d.chkC(3)->setChecked(!d.chkC(3)->isChecked());
+        mostrati << preset->currentText();
+        d.chkC(3)->setChecked(!d.chkC(3)->isChecked());
+        mostrati << preset->currentText();
+        d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
+    });
+    QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
+    EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Campionato a Scontri Diretti"), QString(),
+                                     QStringLiteral("Campionato a Scontri Diretti")}));
+}
+
 TEST_F(FinestraClassifica, FailedColumnSaveIsReported)
 {
     frmClassifica &f = apri();

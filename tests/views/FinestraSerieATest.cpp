@@ -4,6 +4,7 @@
 #include "tests/views/FinestraClassificaSupport.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -64,6 +65,20 @@ TEST_F(FinestraSerieA, NewWindowFillsTableAndCalendar)
     EXPECT_EQ(calendario().MaxRows(), (squadre / 2 + 2) * ((stagione.archivio.giornate + 1) / 2));
     EXPECT_EQ(calendario().GetText(4, 1), QStringLiteral("Giornata: 2"));
     EXPECT_FALSE(calendario().GetText(1, 2).isEmpty());
+}
+
+// The calendar tab shows its matchdays' blocks from the top: no row of spreadsheet column
+// letters above them.
+TEST_F(FinestraSerieA, TheCalendarShowsNoColumnLetters)
+{
+    apri(stagione.db());
+    finestra->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    QTest::qWait(20);
+    grid::GridView *vista = finestra->calendario();
+    ASSERT_TRUE(vista->isVisible());
+    EXPECT_FALSE(vista->horizontalHeader()->isVisible());
+    EXPECT_EQ(vista->rowAt(0), 0);
+    EXPECT_EQ(vista->model()->index(0, 0).data().toString(), QStringLiteral("Giornata: 1"));
 }
 
 TEST_F(FinestraSerieA, TitleClicksSortAndRowHeadersStay)

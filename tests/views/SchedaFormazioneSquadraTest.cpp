@@ -344,3 +344,47 @@ TEST_F(SchedaFormazione, SizeButtons)
 }
 
 } // namespace qvr::test
+
+namespace qvr::test {
+
+// Long names on a pitch of the tab's first size: no name or value runs over another place's
+// or past the pitch; a name cut to its room keeps the whole of it in its tip, and one that
+// fits is whole.
+TEST_F(SchedaFormazione, LongNamesStayInsideThePitchAndApart)
+{
+    db().EseguiSQL(QStringLiteral("UPDATE GiocatoreA SET Nome = Nome & ' Castellanos Giménez de la Fuente';"), false);
+    BarraAvanzamento barra;
+    ASSERT_TRUE(CalcolaTopFlop(db(), ContestoDaLega(db(), stagione.f.competizioni, false), barra, false, 0, 0).has_value());
+    SchedaFormazioneSquadra &s = apri();
+    carica(squadra());
+    QTest::qWait(20);
+    CampoUndici *campo = s.picForm();
+    std::vector<std::pair<int, QLabel *>> testi;
+    int tagliati = 0;
+    for (int n = 1; n <= 11; ++n)
+        for (QLabel *l : {campo->nome(n), campo->valore(n)})
+            if (!l->text().isEmpty()) {
+                testi.push_back({n, l});
+                EXPECT_GE(l->x(), 0) << qPrintable(l->objectName());
+                EXPECT_LE(l->geometry().right(), campo->width() - 1) << qPrintable(l->objectName());
+                if (!l->toolTip().isEmpty()) {
+                    ++tagliati;
+                    EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << qPrintable(l->text());
+                    EXPECT_TRUE(l->toolTip().startsWith(l->text().chopped(1))) << qPrintable(l->toolTip());
+                }
+            }
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        for (std::size_t j = i + 1; j < testi.size(); ++j)
+            if (testi[i].first != testi[j].first)
+                EXPECT_FALSE(testi[i].second->geometry().intersects(testi[j].second->geometry()))
+                    << qPrintable(testi[i].second->text()) << " / " << qPrintable(testi[j].second->text());
+    EXPECT_GT(tagliati, 0);
+    EXPECT_TRUE(campo->nome(1)->toolTip().isEmpty() || campo->nome(1)->toolTip().endsWith(QStringLiteral("de la Fuente")));
+
+    // A wider pitch gives the names their room back.
+    scheda->resize(1600, 900);
+    QTest::qWait(20);
+    EXPECT_TRUE(campo->nome(1)->text().endsWith(QStringLiteral("de la Fuente"))) << qPrintable(campo->nome(1)->text());
+}
+
+} // namespace qvr::test

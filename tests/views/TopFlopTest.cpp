@@ -383,6 +383,33 @@ TEST(FormazioniCampoTest, TextsOfDifferentPlacesAreMovedApartSideways)
     EXPECT_EQ(TestiSeparati(pieni, {1, 2}, larghezza), pieni);
 }
 
+// Texts that moving cannot part get widths that part them, each centred on its shirt: up to
+// halfway to a neighbour at its height, within the pitch; texts of other heights do not count.
+TEST(FormazioniCampoTest, TextsWithNoRoomToMoveGetTheWidthsThatPartThem)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<QRect> testi;
+        std::vector<int> centri;
+        std::vector<int> posti;
+        std::vector<int> attese;
+    };
+    const int larghezza = 222;
+    const std::vector<Caso> casi = {
+        {"two neighbours at one height", {QRect(0, 100, 150, 16), QRect(60, 100, 150, 16)}, {60, 160}, {2, 3}, {99, 99}},
+        {"the pitch's edge is the nearer", {QRect(0, 100, 150, 16), QRect(120, 100, 150, 16)}, {20, 180}, {2, 3}, {39, 83}},
+        {"another height does not count", {QRect(0, 100, 150, 16), QRect(60, 140, 150, 16)}, {60, 160}, {2, 3}, {119, 123}},
+        {"one place's own texts stay apart of it", {QRect(0, 100, 150, 16), QRect(0, 110, 150, 12)}, {111, 111}, {4, 4},
+         {221, 221}},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(LarghezzeTesti(c.testi, c.centri, c.posti, larghezza), c.attese) << c.nome;
+    EXPECT_TRUE(TestiAncoraSovrapposti({QRect(0, 100, 150, 16), QRect(60, 100, 150, 16)}, {2, 3}, larghezza));
+    EXPECT_TRUE(TestiAncoraSovrapposti({QRect(-5, 100, 50, 16)}, {2}, larghezza));
+    EXPECT_FALSE(TestiAncoraSovrapposti({QRect(0, 100, 50, 16), QRect(50, 100, 50, 16)}, {2, 3}, larghezza));
+}
+
 TEST(SceltaPeriodoTest, TypeCycleAndDefaultMatchday)
 {
     EXPECT_EQ(TipoTopFlopSuccessivo("0"), "1");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVariant>
 
 namespace qvr {
 
@@ -16,12 +17,32 @@ namespace {
 constexpr int kLarghezzaDisegno = 3372 / 15;
 constexpr int kAltezzaDisegno = 4632 / 15;
 
+// What a drawing cut a text down from, and what it cut it to.
+constexpr const char *kTestoIntero = "testoIntero";
+constexpr const char *kTestoCorto = "testoCorto";
+
+// A text the last drawing cut gets its whole self back, unless its owner wrote a new one.
+void ripristinaTesto(QLabel *l)
+{
+    const QVariant intero = l->property(kTestoIntero);
+    if (!intero.isValid())
+        return;
+    if (l->text() == l->property(kTestoCorto).toString()) {
+        l->setText(intero.toString());
+        l->setToolTip(QString());
+    }
+    l->setProperty(kTestoIntero, QVariant());
+    l->setProperty(kTestoCorto, QVariant());
+}
+
 QLabel *etichetta(QWidget *padre, const QString &nome, const QString &stile)
 {
     auto *l = new QLabel(padre);
     l->setObjectName(nome);
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(stile);
+    // Players' names as stored.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -74,6 +95,8 @@ bool CampoUndici::Disegna(int d, int c, int a, int dimensione)
     // Shown once at the end, not position by position.
     setUpdatesEnabled(false);
     for (int n = 1; n <= 11; ++n) {
+        ripristinaTesto(nome(n));
+        ripristinaTesto(valore(n));
         QFont fn(QStringLiteral("Arial"));
         fn.setPointSize(testo.nome);
         nome(n)->setFont(fn);
@@ -129,16 +152,38 @@ void CampoUndici::separaTesti()
     std::vector<QLabel *> etichette;
     std::vector<QRect> testi;
     std::vector<int> posti;
+    std::vector<int> centri;
     for (int n = 1; n <= 11; ++n)
         for (QLabel *l : {nome(n), valore(n)})
             if (!l->text().trimmed().isEmpty()) {
                 etichette.push_back(l);
                 testi.push_back(l->geometry());
                 posti.push_back(n);
+                centri.push_back(maglia(n)->geometry().center().x());
             }
-    const std::vector<QRect> separati = TestiSeparati(std::move(testi), posti, width());
-    for (std::size_t k = 0; k < etichette.size(); ++k)
-        etichette[k]->move(separati[k].topLeft());
+    const std::vector<QRect> separati = TestiSeparati(testi, posti, width());
+    if (!TestiAncoraSovrapposti(separati, posti, width())) {
+        for (std::size_t k = 0; k < etichette.size(); ++k)
+            etichette[k]->move(separati[k].topLeft());
+        return;
+    }
+    // No room to move them apart (long names, a narrow pitch): each text under its shirt,
+    // cut to the room it has, whole in its tip.
+    const std::vector<int> larghezze = LarghezzeTesti(testi, centri, posti, width());
+    for (std::size_t k = 0; k < etichette.size(); ++k) {
+        QLabel *l = etichette[k];
+        const int bordi = l->width() - l->fontMetrics().horizontalAdvance(l->text());
+        const QString intero = l->text();
+        const QString corto = l->fontMetrics().elidedText(intero, Qt::ElideRight, std::max(0, larghezze[k] - bordi));
+        if (corto != intero) {
+            l->setText(corto);
+            l->setProperty(kTestoIntero, intero);
+            l->setProperty(kTestoCorto, corto);
+            l->setToolTip(intero);
+            l->adjustSize();
+        }
+        l->move(centri[k] - l->width() / 2, l->y());
+    }
 }
 
 void CampoUndici::posizionaPulsanti()

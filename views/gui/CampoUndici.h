@@ -6,7 +6,9 @@
 // shirts move apart when the pitch grows; shirts and texts keep the size chosen.
 //
 // Used by the Top & Flop window (its two pitches) and the team window. The owner writes the
-// labels' texts and the shirts' pictures, then calls Disegna.
+// labels' texts and the shirts' pictures, then calls Disegna. Texts of different places never
+// cover each other nor run past the pitch: moved apart where there is room, else cut to the
+// room under their shirt, each cut one whole in its tip.
 #include <QWidget>
 
 #include <array>

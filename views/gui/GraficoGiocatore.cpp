@@ -37,6 +37,11 @@ GraficoGiocatore::GraficoGiocatore(QWidget *parent)
     disegna(m_dati, std::nullopt, false);
 }
 
+void GraficoGiocatore::lasciaBordi(int sopra, int sotto)
+{
+    chart()->setMargins(QMargins(2, std::max(2, sopra), 2, std::max(2, sotto)));
+}
+
 QLineSeries *GraficoGiocatore::linea(const QColor &colore, Qt::PenStyle stile, int spessore)
 {
     auto *s = new QLineSeries;

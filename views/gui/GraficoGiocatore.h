@@ -28,6 +28,9 @@ public:
     void disegna(const scheda::DatiGraficoScheda &dati, std::optional<scheda::AsseValori> asse, bool treD);
     const scheda::DatiGraficoScheda &dati() const { return m_dati; }
     void impostaApprossima(bool approssima) { m_approssima = approssima; }
+    // Strips along the top and the bottom, in pixels, that the plot and its axes' labels
+    // leave free: the window's buttons stand there.
+    void lasciaBordi(int sopra, int sotto);
 
     // The value-axis range on show.
     std::pair<double, double> asseValori() const;

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qvr {
@@ -110,9 +111,12 @@ void SchedaFormazioneSquadra::creaControlli()
         PreparaGrigliaUndici(g);
         g->grid().setDisplayRowHeaders(false);
     }
-    // Eleven rows and the heading without scrolling.
-    m_grdTit->setFixedHeight((m_grdTit->fontMetrics().height() + 5) * 12 + 8);
-    destra->addWidget(m_grdTit);
+    // Eleven rows and the heading without scrolling where the tab has the room; in a smaller
+    // window the grid scrolls rather than lie over the total and the reserves.
+    const int riga = m_grdTit->fontMetrics().height() + 5;
+    m_grdTit->setMaximumHeight(riga * 12 + 8 + m_grdTit->horizontalScrollBar()->sizeHint().height());
+    m_grdTit->setMinimumHeight(riga * 4);
+    destra->addWidget(m_grdTit, 100);
 
     auto *totale = new QHBoxLayout;
     totale->addStretch(1);

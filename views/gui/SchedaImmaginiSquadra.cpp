@@ -290,6 +290,7 @@ void SchedaImmaginiSquadra::creaSlot(int k)
     s.picImg->setGeometry(x, 0, px(kLarghezzaCornice), px(kAltezzaCornice));
 
     s.lblImg = new QLabel(m_picContainer);
+    s.lblImg->setTextFormat(Qt::PlainText);
     s.lblImg->setObjectName(QStringLiteral("lblImg") + n);
     s.lblImg->setGeometry(x, px(kAltezzaCornice) + 2, px(2712), px(312));
 

@@ -91,10 +91,13 @@ frmAlbodoro::frmAlbodoro(AmbienteAlbo ambiente, QWidget *parent)
     m_livelloAperto = true;
     try {
         caricaTutto();
+        // Warnings: a person is to act on them before the season ends.
         if (CompetizioniNonAssociate(db))
-            db.ui().message({AvvisoCompetizioniNonAssociate()});
+            db.ui().message({AvvisoCompetizioniNonAssociate(cmbComp->count() > 0), ui::appTitle(), ui::Buttons::Ok,
+                             ui::Icon::Exclamation});
         if (FantasquadreNonAssociate(db))
-            db.ui().message({AvvisoFantasquadreNonAssociate()});
+            db.ui().message({AvvisoFantasquadreNonAssociate(cmbSq->count() > 0), ui::appTitle(), ui::Buttons::Ok,
+                             ui::Icon::Exclamation});
     } catch (const std::exception &e) {
         db.ui().exclamation(QString::fromLocal8Bit(e.what()));
     }

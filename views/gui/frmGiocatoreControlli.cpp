@@ -40,6 +40,8 @@ QLabel *etichettaIn(QWidget *genitore, const char *nome, const QString &testo, Q
 {
     auto *l = nominato(new QLabel(testo, genitore), nome);
     l->setGeometry(dove);
+    // The card's values are the player's data as stored: names, places, dates.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -324,6 +326,9 @@ void frmGiocatore::creaGrafico(QWidget *p)
     btnHideOpt->hide();
     btnCopia = pulsanteIn(p, "btnCopia", QStringLiteral("Copia"), posto(420, 3900, 780, 330),
                           QStringLiteral("Copia il grafico negli appunti"));
+    // The buttons stand over the chart's top and bottom edges, which follow the window's
+    // size with them: the chart keeps its axes' labels out of those two strips.
+    graph->lasciaBordi(btnPiuU->geometry().bottom() + 1 - graph->y(), graph->geometry().bottom() + 1 - btnShowOpt->y());
 
     tabsOpt = nominato(new QTabWidget(p), "tabsOpt");
     tabsOpt->setGeometry(posto(420, 2580, 4560, 1290));

@@ -36,6 +36,7 @@ frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni
             casella->setObjectName(QStringLiteral("chkC%1").arg(indice));
             caselle->addWidget(casella);
             m_caselle.insert(indice, casella);
+            connect(casella, &QCheckBox::toggled, this, &frmSelezioneColonne::mostraPreimpostazione);
         }
         caselle->addStretch();
         m_schede->addTab(pagina, QString::fromLatin1(SchedeColonneClassifica()[size_t(s)]));
@@ -88,6 +89,13 @@ void frmSelezioneColonne::imposta(const FlagColonneClassifica &flag)
 {
     for (auto it = m_caselle.begin(); it != m_caselle.end(); ++it)
         it.value()->setChecked(flag.visibile(it.key()));
+    mostraPreimpostazione();
+}
+
+void frmSelezioneColonne::mostraPreimpostazione()
+{
+    // The boxes as they stand name their preset, whoever ticked them; none for a mix.
+    m_cmbImp->setCurrentIndex(PreimpostazioneCorrispondente(scelta()));
 }
 
 void frmSelezioneColonne::preimpostazione(int indice)

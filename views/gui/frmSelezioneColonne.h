@@ -39,6 +39,8 @@ private:
     void ok();
     void annulla();
     void preimpostazione(int indice);
+    // Shows in the preset box the preset the boxes match, or none.
+    void mostraPreimpostazione();
 
     LeagueDb &m_lega;
     QMap<int, QCheckBox *> m_caselle;

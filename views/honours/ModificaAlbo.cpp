@@ -157,20 +157,31 @@ bool FantasquadreNonAssociate(LeagueDb &db)
     return nonAssociate(FantasquadreDellaLega(db), albo);
 }
 
-QString AvvisoCompetizioniNonAssociate()
+QString AvvisoCompetizioniNonAssociate(bool storicheEsistenti)
 {
+    // "Associa" is greyed while there is nothing to link: the way in is then "Copia".
     return QStringLiteral("Una o più competizioni della Lega non sono 'associate' alle competizioni storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kFineRiga + QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.");
+           kFineRiga
+           + (storicheEsistenti
+                  ? QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.")
+                  : QStringLiteral("Non esiste ancora alcuna competizione storica: utilizzare il pulsante Copia del "
+                                   "riquadro Competizioni, nella scheda <Modifica>, per crearle già associate da quelle "
+                                   "della Lega, oppure Aggiungi e poi Associa."));
 }
 
-QString AvvisoFantasquadreNonAssociate()
+QString AvvisoFantasquadreNonAssociate(bool storicheEsistenti)
 {
     return QStringLiteral("Una o più fantasquadre della Lega non sono 'associate' alle fantasquadre storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kFineRiga + QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.");
+           kFineRiga
+           + (storicheEsistenti
+                  ? QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.")
+                  : QStringLiteral("Non esiste ancora alcuna fantasquadra storica: utilizzare il pulsante Copia del "
+                                   "riquadro Fantasquadre, nella scheda <Modifica>, per crearle già associate da quelle "
+                                   "della Lega, oppure Aggiungi e poi Associa."));
 }
 
 } // namespace qvr

@@ -54,7 +54,9 @@ qint16 AnnoPredefinitoAlbo(LeagueDb &db);
 // True when some competition (team) of the open league has no roll entry linked to it.
 bool CompetizioniNonAssociate(LeagueDb &db);
 bool FantasquadreNonAssociate(LeagueDb &db);
-QString AvvisoCompetizioniNonAssociate();
-QString AvvisoFantasquadreNonAssociate();
+// The warning of the window's opening. `storicheEsistenti`: the roll has entries of that kind,
+// so its "Associa" button works; without any it is greyed, and the warning sends to "Copia".
+QString AvvisoCompetizioniNonAssociate(bool storicheEsistenti);
+QString AvvisoFantasquadreNonAssociate(bool storicheEsistenti);
 
 } // namespace qvr

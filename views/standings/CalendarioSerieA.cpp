@@ -101,6 +101,8 @@ void PreparaGrigliaCalendarioSerieA(Grid &g)
         g.setColWidth(c, larghezze[c - 1]);
     g.setColWidth(0, 0);
     g.setDisplayRowHeaders(false);
+    // Each matchday heads its own block: the grid's column letters would be a spreadsheet's.
+    g.setDisplayColHeaders(false);
 }
 
 void RiempiCalendario(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)

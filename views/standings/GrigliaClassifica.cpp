@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <algorithm>
+
 namespace qvr {
 
 namespace {
@@ -82,6 +84,19 @@ std::optional<FlagColonneClassifica> PreimpostazioneColonne(int indice)
     for (const ColonnaClassifica &c : ColonneClassificaGovernate())
         flag.imposta(c.indice, spuntate.contains(c.indice));
     return flag;
+}
+
+int PreimpostazioneCorrispondente(const FlagColonneClassifica &flag)
+{
+    for (int i = 0; i < VociPreimpostazioneColonne().size(); ++i) {
+        const FlagColonneClassifica preimpostata = *PreimpostazioneColonne(i);
+        const auto &colonne = ColonneClassificaGovernate();
+        if (std::all_of(colonne.begin(), colonne.end(), [&](const ColonnaClassifica &c) {
+                return preimpostata.visibile(c.indice) == flag.visibile(c.indice);
+            }))
+            return i;
+    }
+    return -1;
 }
 
 FlagColonneClassifica ColonneVisibili(const grid::Grid &g)

@@ -24,5 +24,7 @@ FlagColonneClassifica ColonneVisibili(const grid::Grid &griglia);
 // index outside the list.
 const QStringList &VociPreimpostazioneColonne();
 std::optional<FlagColonneClassifica> PreimpostazioneColonne(int indice);
+// The preset whose boxes are those of `flag`; -1 for a choice of the user's own.
+int PreimpostazioneCorrispondente(const FlagColonneClassifica &flag);
 
 } // namespace qvr

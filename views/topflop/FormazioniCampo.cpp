@@ -1,6 +1,7 @@
 #include "views/topflop/FormazioniCampo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qvr {
 
@@ -117,6 +118,41 @@ std::vector<QRect> TestiSeparati(std::vector<QRect> testi, const std::vector<int
             break;
     }
     return testi;
+}
+
+bool TestiAncoraSovrapposti(const std::vector<QRect> &testi, const std::vector<int> &posti, int larghezza)
+{
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        if (testi[i].left() < 0 || testi[i].right() > larghezza - 1)
+            return true;
+        for (std::size_t j = i + 1; j < testi.size(); ++j)
+            if (posti[i] != posti[j] && testi[i].intersects(testi[j]))
+                return true;
+    }
+    return false;
+}
+
+std::vector<int> LarghezzeTesti(const std::vector<QRect> &testi, const std::vector<int> &centri,
+                                const std::vector<int> &posti, int larghezza)
+{
+    std::vector<int> larghezze(testi.size());
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        double sinistra = 0, destra = larghezza;
+        for (std::size_t j = 0; j < testi.size(); ++j) {
+            // Only texts at its height can meet it.
+            if (posti[i] == posti[j] || testi[j].bottom() < testi[i].top() || testi[j].top() > testi[i].bottom())
+                continue;
+            const double meta = (centri[i] + centri[j]) / 2.0;
+            if (centri[j] < centri[i])
+                sinistra = std::max(sinistra, meta);
+            else if (centri[j] > centri[i])
+                destra = std::min(destra, meta);
+            // A text straight above another: no width parts them, the rows' heights do.
+        }
+        const double meta = std::min(centri[i] - sinistra, destra - centri[i]);
+        larghezze[i] = std::max(0, int(std::floor(2 * meta)) - 1);
+    }
+    return larghezze;
 }
 
 } // namespace qvr

@@ -44,4 +44,14 @@ int LatoMaglia(int dimensioneNome);
 // its overlap, and no text is pushed past the pitch's edges at 0 and `larghezza`.
 std::vector<QRect> TestiSeparati(std::vector<QRect> testi, const std::vector<int> &posti, int larghezza);
 
+// Whether a text still covers one of another place, or passes the pitch's edge at 0 or
+// `larghezza`: TestiSeparati found no room for it.
+bool TestiAncoraSovrapposti(const std::vector<QRect> &testi, const std::vector<int> &posti, int larghezza);
+
+// The widest each text may be, centred on its place's `centri[k]`, when the texts as written
+// do not fit: inside the pitch, and no further than halfway to the centre of any text of
+// another place at its height. Texts so wide, centred, cover neither each other nor the edge.
+std::vector<int> LarghezzeTesti(const std::vector<QRect> &testi, const std::vector<int> &centri,
+                                const std::vector<int> &posti, int larghezza);
+
 } // namespace qvr

@@ -21,8 +21,24 @@ namespace qvr {
 
 namespace {
 
-// The spin box only shows its arrows: the year is in txtAnnoCorrenteTxt and its label.
-constexpr int kCentro = 0;
+// The year box: the year as its value, shown as its season label ("2026/2027") beside the
+// arrows, as the copy will be named. The arrows change it; it is not typed into.
+class SelettoreStagione : public QSpinBox
+{
+public:
+    explicit SelettoreStagione(QWidget *parent)
+        : QSpinBox(parent)
+    {
+        // Below 0 the down arrow stops at -1; a year is a 16-bit number.
+        setRange(-1, 32766);
+        lineEdit()->setReadOnly(true);
+    }
+
+protected:
+    QString textFromValue(int valore) const override { return FormatStagione(qint16(valore)); }
+    int valueFromText(const QString &testo) const override { return testo.section(u'/', 0, 0).toInt(); }
+    QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
+};
 
 } // namespace
 
@@ -34,15 +50,11 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
     lblNomeSorg = named(new QLabel(this), "lblNomeSorg");
     lblAnnoSorg = named(new QLabel(this), "lblAnnoSorg");
     txtNomeArchivio = named(new QLineEdit(QStringLiteral("Duplicato"), this), "txtNomeArchivio");
+    // The season label the caller reads back; the year box shows the same text with its arrows.
     txtAnno = named(new QLabel(QStringLiteral("2000/2001"), this), "txtAnno");
-    UpDown1 = named(new QSpinBox(this), "UpDown1");
-    UpDown1->setRange(kCentro - 1, kCentro + 1);
-    UpDown1->setValue(kCentro);
-    UpDown1->setFixedWidth(UpDown1->sizeHint().height());
-    // Too narrow for its number, which the label beside it shows: a sliver of it would be
-    // all that is left.
-    if (auto *numero = UpDown1->findChild<QLineEdit *>())
-        numero->hide();
+    txtAnno->hide();
+    UpDown1 = named(new SelettoreStagione(this), "UpDown1");
+    UpDown1->setValue(2000);
     txtAnnoCorrenteTxt = named(new QLineEdit(QStringLiteral("2000"), this), "txtAnnoCorrenteTxt");
     txtAnnoCorrenteTxt->hide();
     txtREtval = named(new QLineEdit(this), "txtREtval");
@@ -59,8 +71,8 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
 
     auto *duplicato = named(new QGroupBox(QStringLiteral("Archivio duplicato"), this), "Frame1_1");
     auto *anno = new QHBoxLayout;
-    anno->addWidget(txtAnno, 1);
     anno->addWidget(UpDown1);
+    anno->addStretch(1);
     auto *formDuplicato = new QFormLayout(duplicato);
     formDuplicato->addRow(QStringLiteral("Nome archivio:"), txtNomeArchivio);
     formDuplicato->addRow(QStringLiteral("Anno calcistico:"), anno);
@@ -83,7 +95,12 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
         if (apriGuida)
             apriGuida();
     });
-    connect(UpDown1, &QSpinBox::valueChanged, this, &frmDuplicaArchivio::onUpDown);
+    connect(UpDown1, &QSpinBox::valueChanged, this, &frmDuplicaArchivio::mostraAnno);
+    // The year the caller writes is the one the arrows start from.
+    connect(txtAnnoCorrenteTxt, &QLineEdit::textChanged, this, [this](const QString &testo) {
+        const QSignalBlocker blocco(UpDown1);
+        UpDown1->setValue(testo.trimmed().toInt());
+    });
     txtNomeArchivio->installEventFilter(this);
 
     restorePlacement();
@@ -103,22 +120,9 @@ void frmDuplicaArchivio::mostra(DatiDuplicaArchivio &dati)
     dati.txtAnno = txtAnno->text();
 }
 
-void frmDuplicaArchivio::onUpDown(int valore)
-{
-    if (valore == kCentro)
-        return;
-    int anno = txtAnnoCorrenteTxt->text().toInt();
-    if (valore > kCentro)
-        ++anno;
-    else if (anno >= 0)
-        --anno;
-    mostraAnno(anno);
-    const QSignalBlocker blocco(UpDown1);
-    UpDown1->setValue(kCentro);
-}
-
 void frmDuplicaArchivio::mostraAnno(int anno)
 {
+    const QSignalBlocker blocco(txtAnnoCorrenteTxt);
     txtAnnoCorrenteTxt->setText(QString::number(anno));
     txtAnno->setText(FormatStagione(qint16(anno)));
 }

@@ -2,8 +2,9 @@
 // The dialog "Duplica Archivio": the name and season year of the copy of the open league's
 // player archive. The caller fills lblNomeSorg, lblAnnoSorg, txtAnno and
 // txtAnnoCorrenteTxt, shows it modally and reads txtREtval ("True" after OK),
-// txtAnnoCorrenteTxt and txtNomeArchivio. It is only hidden when it closes, so it keeps the
-// name typed last for the next use.
+// txtAnnoCorrenteTxt and txtNomeArchivio. The year box UpDown1 shows the copy's season and
+// moves it by a year with its arrows. It is only hidden when it closes, so it keeps the name
+// typed last for the next use.
 #include "common/gui/GenericDialog.h"
 
 #include <functional>
@@ -47,8 +48,7 @@ protected:
 private:
     void onOk();
     void onAnnulla();
-    // The arrows move the year by one; below 0 the down arrow stops at -1.
-    void onUpDown(int valore);
+    // The year the arrows reached, in the two fields the caller reads.
     void mostraAnno(int anno);
 };
 

@@ -60,6 +60,7 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
     istruzione->setWordWrap(true);
     auto *squadra = new QLabel(QStringLiteral("Squadra:"), this);
     m_lblNome = named(new QLabel(this), "lblNome");
+    m_lblNome->setTextFormat(Qt::PlainText);
     m_txtIDCompetizione = named(new QLineEdit(this), "txtIDCompetizione");
     m_txtIDCompetizione->hide();
     m_grdSost = named(new QTableWidget(0, NumeroColonne, this), "grdSost");

@@ -66,6 +66,8 @@ Answer QtUi::message(const Box &box)
 {
     QMessageBox mb(iconOf(box.icon), box.title, box.text, QMessageBox::NoButton,
                    QApplication::activeWindow());
+    // The texts carry names and file contents as they were typed: "<P>" is text, not markup.
+    mb.setTextFormat(Qt::PlainText);
     const auto buttons = buttonsOf(box.buttons);
     for (auto b : buttons)
         mb.addButton(b);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,10 +54,18 @@ TEST_F(DuplicaArchivioDialog, ACopyIdenticalToTheOriginalIsRefused)
     EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("I dati coincidono, cambiare l'anno dell'archivio e/o il nome."));
     EXPECT_NE(box.txtREtval->text(), QStringLiteral("True"));
 
+    // The year box shows the copy's season beside its arrows, whole.
+    EXPECT_EQ(box.UpDown1->text(), QStringLiteral("2006/2007"));
+    QStyleOptionSpinBox opzioni;
+    opzioni.initFrom(box.UpDown1);
+    opzioni.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    const QRect campo = box.UpDown1->style()->subControlRect(QStyle::CC_SpinBox, &opzioni, QStyle::SC_SpinBoxEditField, box.UpDown1);
+    EXPECT_GE(campo.width(), box.UpDown1->fontMetrics().horizontalAdvance(QStringLiteral("2006/2007")));
     // Another year makes it a different archive.
     box.UpDown1->stepBy(1);
     EXPECT_EQ(box.txtAnnoCorrenteTxt->text(), QStringLiteral("2007"));
     EXPECT_EQ(box.txtAnno->text(), QStringLiteral("2007/2008"));
+    EXPECT_EQ(box.UpDown1->text(), QStringLiteral("2007/2008"));
     QTest::mouseClick(box.btnOk, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.txtREtval->text(), QStringLiteral("True"));

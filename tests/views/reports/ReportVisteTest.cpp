@@ -204,7 +204,9 @@ TEST_F(ReportVisteTest, CalendarTitleInHtmlButtonsAndGridLinesOutOfThePrintout)
     EXPECT_TRUE(test::IstantaneaGriglia::di(g) == prima);
     EXPECT_TRUE(g.GridShowHoriz() && g.GridShowVert()) << "both lines on after a file";
     EXPECT_EQ(g.ButtonDrawMode(), 0);
-    EXPECT_TRUE(g.DisplayColHeaders() && g.Visible());
+    EXPECT_TRUE(g.Visible());
+    // The view shows no column letters, and none come after its output.
+    EXPECT_FALSE(g.DisplayColHeaders());
 
     if (!shell::programExists(QStringLiteral("pdftotext")) || !shell::programExists(QStringLiteral("pdftoppm")))
         GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
