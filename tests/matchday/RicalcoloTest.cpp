@@ -62,6 +62,17 @@ protected:
                                       .arg(giornata));
     }
 
+    // From the first page to the run's page, with matchdays 12 and 13 chosen.
+    static void allaPaginaDelCalcolo(frmRicalcolo &f)
+    {
+        f.btnAvanti->click();
+        f.chkFiltraGiornate->setChecked(true);
+        f.cmbGDa->setCurrentIndex(11);
+        f.cmbGA->setCurrentIndex(12);
+        f.btnAvanti->click();
+        f.btnAvanti->click();
+    }
+
     Season stagione;
     LeagueDb &db = stagione.db();
     SmartDialogs posizioni;
@@ -309,12 +320,7 @@ TEST_F(RicalcoloTest, TheLabelOfTheRunPageSaysWhatTheRunIsDoing)
     frmRicalcolo *finestra = nullptr;
     frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, [&] { durante << finestra->lblPronto->text(); });
     finestra = &f;
-    f.btnAvanti->click();
-    f.chkFiltraGiornate->setChecked(true);
-    f.cmbGDa->setCurrentIndex(11);
-    f.cmbGA->setCurrentIndex(12);
-    f.btnAvanti->click();
-    f.btnAvanti->click();
+    allaPaginaDelCalcolo(f);
     EXPECT_EQ(f.lblPronto->text(), QStringLiteral("Pronto per il calcolo!"));
     // The run lets events through at every matchday: a look then sees what the label says.
     QTimer sonda;
@@ -377,12 +383,7 @@ TEST_F(RicalcoloTest, ARunAtLowPriorityGivesThePriorityBackWhenItEndsOrIsStopped
         SCOPED_TRACE(caso.nome);
         frmRicalcolo f(db, contesto, posizioni, stagione.f.ui, {});
         f.bassaPriorita = caso.opzione;
-        f.btnAvanti->click();
-        f.chkFiltraGiornate->setChecked(true);
-        f.cmbGDa->setCurrentIndex(11);
-        f.cmbGA->setCurrentIndex(12);
-        f.btnAvanti->click();
-        f.btnAvanti->click();
+        allaPaginaDelCalcolo(f);
         // The run lets pending events through at every matchday: each look sees its priority.
         QList<int> viste;
         QTimer sonda;
