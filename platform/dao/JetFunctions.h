@@ -14,6 +14,13 @@ namespace qvr::dao {
 // next to their base letter, hyphens and apostrophes passed over, equality exact apart from case.
 inline constexpr const char *kTextCollation = "JETTEXT";
 
+// The version of that order, recorded in every file (the catalog's key "collation"): each
+// index on a text column stores the order it was built in, so a file of another version has
+// its text indexes built again when it is opened. Goes up whenever the order changes, by the
+// key table (JetTextKeyTable.cpp) or by the comparison's rules (JetFunctionsText.cpp). A file
+// without the key was written in version 1.
+inline constexpr int kTextOrderVersion = 1;
+
 // Registers the collation and the Jet functions on a connection. Returns false on failure.
 bool registerJetFunctions(sqlite3 *db);
 

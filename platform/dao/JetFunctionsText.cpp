@@ -1,5 +1,7 @@
 #include "platform/dao/JetFunctionsText.h"
 
+#include "platform/dao/JetTextKeyTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,56 +9,23 @@ namespace qvr::dao::jettext {
 
 namespace {
 
-// The sort key of one character. Symbols weigh their code, digits come after every symbol
-// and letters after every digit.
-struct CharKey
-{
-    quint32 primary = 0;
-    quint16 secondary = 0; // accent: 0 for none
-    bool ignorable = false;
-};
+// Latin-1 and the Latin extensions, the characters of nearly every name, are looked up
+// directly; the others in the runs of the key table.
+constexpr char32_t kTableSize = 0x250;
 
-constexpr quint32 kDigitBase = 0x110000;
-constexpr quint32 kLetterBase = 0x120000;
-constexpr char32_t kTableSize = 0x250; // Latin-1 and the Latin extensions, looked up directly
-
-CharKey computeKey(char32_t c)
+CharKey keyInTable(char32_t c)
 {
-    CharKey key;
-    if (c == u'-' || c == u'\'' || c == 0x00AD || c == 0x2010 || c == 0x2011 || c == 0x2018 || c == 0x2019) {
-        key.ignorable = true;
-        return key;
-    }
-    if (QChar::isDigit(c)) {
-        key.primary = kDigitBase + quint32(QChar::digitValue(c));
-        key.secondary = c < 0x80 ? 0 : quint16(c & 0xFFFF);
-        return key;
-    }
-    if (!QChar::isLetter(c)) {
-        key.primary = c;
-        return key;
-    }
-    // A precomposed letter is its base letter plus combining marks; the marks make the accent.
-    char32_t base = c;
-    quint32 accent = 0;
-    while (base <= 0xFFFF && QChar::decompositionTag(base) == QChar::Canonical) {
-        const QString parts = QChar::decomposition(base);
-        if (parts.size() < 2)
-            break;
-        accent = accent * 0x71 + quint32(parts[1].unicode() >= 0x300 ? parts[1].unicode() - 0x2FF : 0x70);
-        base = parts[0].unicode();
-    }
-    key.primary = kLetterBase + QChar::toUpper(base);
-    key.secondary = quint16(accent & 0xFFFF);
-    return key;
+    const KeyRun *const end = kKeyRuns + kKeyRunCount;
+    const KeyRun *run = std::upper_bound(kKeyRuns, end, c, [](char32_t value, const KeyRun &r) { return value < r.first; });
+    return keyInRun(*(run - 1), c);
 }
 
-const std::array<CharKey, kTableSize> &keyTable()
+const std::array<CharKey, kTableSize> &directKeys()
 {
     static const std::array<CharKey, kTableSize> table = [] {
         std::array<CharKey, kTableSize> keys;
         for (char32_t c = 0; c < kTableSize; ++c)
-            keys[c] = computeKey(c);
+            keys[c] = keyInTable(c);
         return keys;
     }();
     return table;
@@ -64,14 +33,14 @@ const std::array<CharKey, kTableSize> &keyTable()
 
 inline CharKey keyOf(char32_t c)
 {
-    return c < kTableSize ? keyTable()[c] : computeKey(c);
+    return c < kTableSize ? directKeys()[c] : keyInTable(c);
 }
 
 inline char32_t fold(char32_t c)
 {
     if (c < 0x80)
         return (c >= u'A' && c <= u'Z') ? c + 32 : c;
-    return QChar::toCaseFolded(c);
+    return keyOf(c).folded;
 }
 
 struct Utf8Reader

@@ -1,6 +1,7 @@
 #include "platform/dao/internal/Catalog.h"
 
 #include "platform/dao/internal/Connection.h"
+#include "platform/dao/internal/TextOrder.h"
 
 namespace qvr::dao::internal {
 
@@ -62,6 +63,7 @@ void create(Connection &c, const QString &alias)
                " name TEXT, foreign_name TEXT, PRIMARY KEY (relation_name, position));"
                "CREATE TABLE %1.qvr_queries (name TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, sql TEXT, seq INTEGER);")
                .arg(s));
+    textOrder::record(c, alias);
 }
 
 bool present(Connection &c, const QString &alias)

@@ -3,6 +3,7 @@
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/FileStructure.h"
+#include "platform/dao/internal/TextOrder.h"
 
 #include "platform/dao/JetFunctions.h"
 
@@ -578,6 +579,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             throw jetError(jet::kUnrecognizedFormat, pathIn);
         if (!create) {
             removeEmptyJournal(*file);
+            textOrder::bringUpToDate(*this, *file);
             const auto closed = m_closedCatalogs.constFind(absolute);
             if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == fileStamp(absolute))
                 file->catalog = closed->catalog;

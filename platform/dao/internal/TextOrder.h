@@ -1,0 +1,31 @@
+#pragma once
+// The text order a file's indexes were built in. Every index on a Text or Memo column keeps
+// its entries in the JETTEXT order of the program that wrote them; a lookup or a unique check
+// searches them in the order of the program that reads. So a file records the version of the
+// order (kTextOrderVersion, JetFunctions.h) in its catalog, and a file of another version has
+// those indexes built again when it is opened, before anything reads it.
+#include <QString>
+
+namespace qvr::dao::internal {
+
+class Connection;
+struct FileState;
+
+namespace textOrder {
+
+// The version a file attached under `alias` records; a file that records none was written in
+// version 1, before the version was recorded.
+int recordedVersion(Connection &c, const QString &alias);
+
+// Writes the program's version into the file's catalog (a new file, or one just reindexed).
+void record(Connection &c, const QString &alias);
+
+// A file of another version has every index that orders text by JETTEXT built again and the
+// program's version recorded, in one transaction; a file of the program's version is not
+// written. A file opened read-only cannot be put right: it is left as it is, and a lookup of
+// text in it may miss rows (a warning says so).
+void bringUpToDate(Connection &c, const FileState &file);
+
+} // namespace textOrder
+
+} // namespace qvr::dao::internal
