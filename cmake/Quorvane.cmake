@@ -92,6 +92,8 @@ function(qvr_layer dir)
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
     list(FILTER all_sources EXCLUDE REGEX "/main\\.cpp$")
+    # A loadable extension's entry point (an `extension/` folder) belongs to its own module.
+    list(FILTER all_sources EXCLUDE REGEX "/extension/")
     set(core_sources ${all_sources})
     list(FILTER core_sources EXCLUDE REGEX "/gui/")
     set(gui_sources ${all_sources})

@@ -28,8 +28,9 @@ packages=(
   # gcab: packs the saved statistics queries into the cabinet Query/QueryPack.cab
   gcab
   # programs the tests start: pdftoppm/pdftotext (printouts), python3 with pyftpdlib (FTP and
-  # HTTP peers), Xvfb with xauth (the program started on a display)
-  poppler-utils python3 python3-pyftpdlib xvfb xauth
+  # HTTP peers), Xvfb with xauth (the program started on a display), the stock sqlite3 shell
+  # (a league file checked, queried, written and recovered with the functions of qvrjet.so)
+  poppler-utils python3 python3-pyftpdlib xvfb xauth sqlite3
   # the quick loader's test plays a desktop's notification area over the X protocol (libxcb)
   libxcb1-dev
   # the SMTP peer of the mail tests

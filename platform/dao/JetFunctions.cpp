@@ -2,11 +2,10 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/JetFunctionsText.h"
+#include "platform/dao/SqliteInterface.h"
 #include "platform/dao/internal/ValueRules.h"
 
 #include <QString>
-
-#include <sqlite3.h>
 
 #include <cmath>
 #include <memory>

@@ -1,0 +1,213 @@
+// A league's files in the stock sqlite3 shell, with the file's functions it loads from the
+// program folder (".load <program folder>/qvrjet"): the shell checks them ("ok"), finds text
+// as the program does, in any letter case, sorts names as the program sorts them, writes rows
+// through the files' own rules, which the program then reads back, and recovers a damaged file
+// into one the program opens.
+#include "db/core/LeagueDb.h"
+#include "platform/dao/Dao.h"
+#include "tests/support/Season.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace qvr::test {
+
+namespace {
+
+struct Risposta
+{
+    bool finito = false;
+    int codice = -1;
+    QString uscita;
+    QString errori;
+};
+
+// The shell on `file`, with the functions loaded, given `comandi` on its input.
+Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+    Risposta r;
+    if (!p.waitForStarted(10000)) {
+        r.errori = QStringLiteral("sqlite3 did not start: scripts/deps.sh installs it");
+        return r;
+    }
+    const QString carica = QStringLiteral(".load %1/qvrjet\n").arg(QCoreApplication::applicationDirPath());
+    p.write(((conFunzioni ? carica : QString()) + comandi).toUtf8());
+    p.closeWriteChannel();
+    r.finito = p.waitForFinished(120000);
+    r.codice = p.exitCode();
+    r.uscita = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    r.errori = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    return r;
+}
+
+QStringList righe(const QString &uscita)
+{
+    return uscita.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList leggiNelProgramma(dao::Database &db, const QString &sql)
+{
+    QStringList valori;
+    db.CreateQueryDef(QString(), sql).ReadRows([&valori](const dao::Row &r) {
+        QStringList campi;
+        for (int i = 0; i < r.columnCount(); ++i)
+            campi << r[i].toString();
+        valori << campi.join(u'|');
+    });
+    return valori;
+}
+
+class SqliteShellTest : public ::testing::Test
+{
+protected:
+    Season s;
+    LeagueDb &db = s.db();
+    QString lega = db.leagueHandle().Name();
+    QString archivio = db.archiveHandle().Name();
+};
+
+TEST_F(SqliteShellTest, ChecksBothFilesOnlyWithTheFunctionsLoaded)
+{
+    for (const QString &file : {lega, archivio}) {
+        SCOPED_TRACE(file.toStdString());
+        const Risposta r = shell(file, QStringLiteral("PRAGMA integrity_check;\n"));
+        ASSERT_TRUE(r.finito) << r.errori.toStdString();
+        EXPECT_EQ(r.uscita, QStringLiteral("ok")) << r.errori.toStdString();
+        EXPECT_EQ(r.errori, QString());
+        // Without them the shell cannot read what the file's schema asks for.
+        const Risposta senza = shell(file, QStringLiteral("PRAGMA integrity_check;\n"), false);
+        EXPECT_TRUE(senza.errori.contains(QLatin1String("JETTEXT")) || senza.uscita.contains(QLatin1String("JETTEXT")))
+            << senza.uscita.toStdString() << senza.errori.toStdString();
+    }
+}
+
+// A text lookup in another letter case finds the row the program finds, through the index.
+TEST_F(SqliteShellTest, FindsTextInAnyLetterCaseAsTheProgram)
+{
+    const QStringList squadre = leggiNelProgramma(db.leagueHandle(), QStringLiteral("SELECT ID, Nome FROM Fantasquadra ORDER BY ID;"));
+    ASSERT_FALSE(squadre.isEmpty());
+    const QString id = squadre.first().section(u'|', 0, 0);
+    const QString nome = squadre.first().section(u'|', 1);
+    const Risposta r = shell(lega, QStringLiteral("SELECT ID FROM Fantasquadra WHERE Nome = '%1';\n"
+                                                  "SELECT count(*) FROM Fantasquadra WHERE Nome = '%2';\n")
+                                       .arg(nome.toUpper(), nome.toLower()));
+    EXPECT_EQ(righe(r.uscita), (QStringList{id, QStringLiteral("1")})) << r.errori.toStdString();
+}
+
+// Names with accents, apostrophes, hyphens and digits come in the program's order.
+TEST_F(SqliteShellTest, SortsNamesAsTheProgram)
+{
+    const QStringList nomi{QStringLiteral("D'Ambrosio"), QStringLiteral("Dambrosio"), QStringLiteral("Dàmaso"),
+                           QStringLiteral("Òrsolini"),   QStringLiteral("Orsi"),      QStringLiteral("Zé Maria"),
+                           QStringLiteral("Zapata"),     QStringLiteral("10 Maggio"), QStringLiteral("2 Giugno"),
+                           QStringLiteral("Èmerson"),    QStringLiteral("emerson"),   QStringLiteral("Kessié"),
+                           QStringLiteral("Kessie"),     QStringLiteral("Jean-Luc"),  QStringLiteral("Jeanluc"),
+                           QStringLiteral("Çalhanoğlu"), QStringLiteral("Calabria"),  QStringLiteral("N'Dicka")};
+    dao::QueryDef q = db.archiveHandle().CreateQueryDef(
+        QString(), QStringLiteral("PARAMETERS [N] Text, [I] Long; UPDATE GiocatoreA SET Nome = [N] WHERE ID = [I];"));
+    const QStringList ids = leggiNelProgramma(db.archiveHandle(), QStringLiteral("SELECT ID FROM GiocatoreA ORDER BY ID;"));
+    ASSERT_GE(ids.size(), nomi.size());
+    for (int i = 0; i < nomi.size(); ++i) {
+        q.SetParameter(QStringLiteral("N"), nomi[i]);
+        q.SetParameter(QStringLiteral("I"), ids[i].toInt());
+        q.Execute();
+    }
+    const QStringList nelProgramma =
+        leggiNelProgramma(db.archiveHandle(), QStringLiteral("SELECT Nome, ID FROM GiocatoreA ORDER BY Nome, ID;"));
+    const Risposta r = shell(archivio, QStringLiteral("SELECT Nome, ID FROM GiocatoreA ORDER BY Nome, ID;\n"));
+    EXPECT_EQ(righe(r.uscita), nelProgramma) << r.errori.toStdString();
+    // The names above, among the others, as the program orders them.
+    QStringList scelti;
+    for (const QString &riga : righe(r.uscita))
+        if (nomi.contains(riga.section(u'|', 0, 0)))
+            scelti << riga.section(u'|', 0, 0);
+    EXPECT_EQ(scelti, (QStringList{QStringLiteral("10 Maggio"), QStringLiteral("2 Giugno"), QStringLiteral("Calabria"),
+                                   QStringLiteral("Çalhanoğlu"), QStringLiteral("Dàmaso"), QStringLiteral("D'Ambrosio"),
+                                   QStringLiteral("Dambrosio"), QStringLiteral("emerson"), QStringLiteral("Èmerson"),
+                                   QStringLiteral("Jean-Luc"), QStringLiteral("Jeanluc"), QStringLiteral("Kessie"),
+                                   QStringLiteral("Kessié"), QStringLiteral("N'Dicka"), QStringLiteral("Orsi"),
+                                   QStringLiteral("Òrsolini"), QStringLiteral("Zapata"), QStringLiteral("Zé Maria")}));
+}
+
+// A row written in the shell goes through the file's rules (a text longer than its field is
+// refused, and so is a roster entry of a team that is not there) and the program reads it back.
+TEST_F(SqliteShellTest, WritesThroughTheFilesRulesWhatTheProgramReadsBack)
+{
+    const QStringList squadra =
+        leggiNelProgramma(db.leagueHandle(), QStringLiteral("SELECT TOP 1 ID, Nome FROM Fantasquadra ORDER BY ID;"));
+    ASSERT_EQ(squadra.size(), 1);
+    const QString id = squadra.first().section(u'|', 0, 0);
+    const QString nome = squadra.first().section(u'|', 1);
+    db.ChiudiLega();
+
+    const Risposta r = shell(lega, QStringLiteral("UPDATE Fantasquadra SET Nome = 'Città d''Oro' WHERE Nome = '%1';\n"
+                                                  "SELECT changes();\n"
+                                                  "UPDATE Fantasquadra SET Codice = 'SETTELETTERE' WHERE ID = %2;\n"
+                                                  "UPDATE Tesserato SET IDSquadra = 999999 WHERE rowid = "
+                                                  "(SELECT min(rowid) FROM Tesserato);\n"
+                                                  "PRAGMA integrity_check;\n")
+                                       .arg(nome.toLower(), id));
+    EXPECT_EQ(righe(r.uscita), (QStringList{QStringLiteral("1"), QStringLiteral("ok")})) << r.errori.toStdString();
+    // The field's size and the relation of a team to its roster, each with the program's number.
+    EXPECT_TRUE(r.errori.contains(QLatin1String("qvr:3163"))) << r.errori.toStdString();
+    EXPECT_TRUE(r.errori.contains(QLatin1String("qvr:3201:Fantasquadra"))) << r.errori.toStdString();
+
+    LeagueDb &riaperta = s.f.openLeague(Season::lega());
+    EXPECT_EQ(leggiNelProgramma(riaperta.leagueHandle(), QStringLiteral("SELECT Nome, Codice FROM Fantasquadra WHERE ID = %1;").arg(id)),
+              QStringList{QStringLiteral("Città d'Oro|")});
+}
+
+// A file damaged in one of its indexes: the shell's recovery writes a new file with every row,
+// which the shell finds sound and the program opens and reads.
+TEST_F(SqliteShellTest, RecoversADamagedArchiveIntoAFileTheProgramOpens)
+{
+    const QStringList giocatori =
+        leggiNelProgramma(db.archiveHandle(), QStringLiteral("SELECT ID, Nome, Ruolo FROM GiocatoreA ORDER BY ID;"));
+    const QStringList presenze = leggiNelProgramma(db.archiveHandle(), QStringLiteral("SELECT Count(*) FROM GiocaIn;"));
+    db.ChiudiLega();
+
+    const QString danneggiato = s.f.dataFile(QStringLiteral("danneggiato.qva"));
+    ASSERT_TRUE(QFile::copy(archivio, danneggiato));
+    const Risposta radice = shell(danneggiato, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'GiocatoreA$Nome';\n"
+                                                              "PRAGMA page_size;\n"));
+    const QStringList valori = righe(radice.uscita);
+    ASSERT_EQ(valori.size(), 2) << radice.errori.toStdString();
+    {
+        QFile f(danneggiato);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const int pagina = valori[1].toInt();
+        ASSERT_TRUE(f.seek(qint64(valori[0].toInt() - 1) * pagina));
+        f.write(QByteArray(pagina, '\x5a'));
+    }
+    EXPECT_NE(shell(danneggiato, QStringLiteral("PRAGMA integrity_check;\n")).uscita, QStringLiteral("ok"));
+
+    const Risposta recupero = shell(danneggiato, QStringLiteral(".recover\n"));
+    ASSERT_TRUE(recupero.finito);
+    ASSERT_TRUE(recupero.uscita.contains(QLatin1String("INSERT"))) << recupero.errori.toStdString();
+    const QString recuperato = s.f.dataFile(QStringLiteral("recuperato.qva"));
+    const Risposta scritto = shell(recuperato, recupero.uscita + QStringLiteral("\nPRAGMA integrity_check;\n"));
+    EXPECT_EQ(righe(scritto.uscita).value(righe(scritto.uscita).size() - 1), QStringLiteral("ok")) << scritto.errori.toStdString();
+
+    dao::DBEngine programma;
+    dao::Database file = programma.OpenDatabase(recuperato);
+    EXPECT_EQ(file.OpeningCheck(), QString());
+    EXPECT_EQ(leggiNelProgramma(file, QStringLiteral("SELECT ID, Nome, Ruolo FROM GiocatoreA ORDER BY ID;")), giocatori);
+    EXPECT_EQ(leggiNelProgramma(file, QStringLiteral("SELECT Count(*) FROM GiocaIn;")), presenze);
+    // The index rebuilt by the recovery finds a name as the program does, in another letter case.
+    dao::QueryDef q = file.CreateQueryDef(QString(), QStringLiteral("PARAMETERS [N] Text; SELECT ID FROM GiocatoreA WHERE Nome = [N];"));
+    q.SetParameter(QStringLiteral("N"), giocatori.first().section(u'|', 1, 1).toUpper());
+    QStringList trovati;
+    q.ReadRows([&trovati](const dao::Row &r) { trovati << r[0].toString(); });
+    EXPECT_TRUE(trovati.contains(giocatori.first().section(u'|', 0, 0))) << trovati.join(u' ').toStdString();
+}
+
+} // namespace
+
+} // namespace qvr::test
