@@ -9,6 +9,7 @@
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/upgrade/UpgradeAtLoad.h"
 #include "db/records/ArchiveRecords.h"
+#include "db/schema/EngineIndexes.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
 
@@ -192,6 +193,13 @@ bool LeagueDb::fileIntegri()
         if (!db->OpeningCheck().isEmpty()) {
             avvisaFileDanneggiato(*percorso);
             return false;
+        }
+        // A sound file made before the engine kept its own indexes gets them here; one that
+        // another program is writing, or that cannot be written, goes without them this time.
+        try {
+            db->AddEngineIndexes(schema::IndiciMotore());
+        } catch (const dao::DaoError &e) {
+            qWarning("%s: %s", qPrintable(*percorso), qPrintable(e.description()));
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #include "db/schema/TableLayout.h"
 
+#include "db/schema/EngineIndexes.h"
 #include "platform/dao/Dao.h"
 
 namespace qvr::schema {
@@ -133,8 +134,17 @@ bool CreaTabella(dao::Database &database, const TableLayout &spec, QString &erro
             tableDef.Indexes().Append(index);
         }
 
-        // The only step that changes the file: before it the table is not there at all.
-        database.TableDefs().Append(tableDef);
+        // The only step that changes the file: before it the table is not there at all. The
+        // engine's indexes of the table come with it.
+        database.BeginTrans();
+        try {
+            database.TableDefs().Append(tableDef);
+            database.AddEngineIndexes(IndiciMotore());
+            database.CommitTrans();
+        } catch (...) {
+            dao::onErrorResumeNext([&] { database.Rollback(); });
+            throw;
+        }
         return true;
     } catch (const dao::DaoError &e) {
         errorText = e.description();

@@ -29,9 +29,10 @@ QString statement(Tipo tipo, bool legaAperta)
     QString sql = QStringLiteral("PARAMETERS pIncontro Long, pSquadra Long, pLega Long; SELECT ");
     if (!legaAperta)
         sql += QStringLiteral("DISTINCT ");
-    // The match picks the rows through its index; the team and league only filter them.
+    // The match picks the rows through its index, which the origin names; the team and league
+    // only filter them.
     sql += formazioni::colonne(tipo) + QStringLiteral(" FROM ") + formazioni::origine(tipo)
-        + QStringLiteral(" WHERE Formazione.IDIncontro=[pIncontro] AND Formazione.IDSquadra+0=[pSquadra] AND Formazione.IDLega+0=[pLega]");
+        + QStringLiteral(" WHERE Formazione.IDIncontro=[pIncontro] AND Formazione.IDSquadra=[pSquadra] AND Formazione.IDLega=[pLega]");
     if (!legaAperta && tipo == Tipo::Attuale)
         sql += QStringLiteral(" ORDER BY GiocatoreA.Nome");
     return sql + u';';

@@ -1,6 +1,7 @@
 #include "db/teams/LineupLoadingMatchday.h"
 
 #include "db/core/LeagueDb.h"
+#include "db/schema/EngineIndexes.h"
 #include "db/statistics/TeamLineupCounts.h"
 #include "db/teams/LineupRowReading.h"
 
@@ -22,12 +23,15 @@ struct PresenzaGiornata
 // By player.
 using PresenzeGiornata = QHash<qint32, PresenzaGiornata>;
 
+// A list of matches picks its rows by the index of their match.
+const QString kPerIncontro = QStringLiteral(" INDEXED BY IDIncontro");
+
 // The sides a loader reads, as a condition on Formazione alone, with parameters [P1], [P2],
-// ... of one type. Only open-league rows: another league's roles are in its own file. The
-// league only filters ("+0"): nearly every row has 0, so its index would pick them all; the
-// matches are picked by their own index, so each side's rows come in the order the one-side
-// statement gives them (the match's index, then storage order) and rows of equal role and
-// name end up alike.
+// ... of one type, and the index Formazione is read by. Only open-league rows: another
+// league's roles are in its own file. The league only filters ("+0"): nearly every row has 0,
+// so its index would pick them all; the matches are picked by their own index, so each side's
+// rows come in the order the one-side statement gives them (the match's index, then storage
+// order) and rows of equal role and name end up alike.
 struct Filtro
 {
     QString condizione;
@@ -57,6 +61,9 @@ struct Filtro
     // With the appearances read apart: the flags of who played of every row picked are kept
     // too, for entratiGiaMemorizzati.
     bool conEntrati = false;
+    // What the statements write after Formazione: the index they read it by ("INDEXED BY"),
+    // or none at all ("NOT INDEXED").
+    QString indice = kPerIncontro;
 };
 
 const QString kSoloLegaAperta = QStringLiteral(" AND Formazione.IDLega+0=0");
@@ -88,10 +95,11 @@ dao::QueryDef apriConFiltro(LeagueDb &db, const QString &sql, const Filtro &filt
     return q;
 }
 
-// The teams of the rows.
+// The teams of the rows of a list of matches.
 QString squadreDelleRighe(const QString &condizione)
 {
-    return QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM Formazione WHERE %1)").arg(condizione);
+    return QStringLiteral("Tesserato.IDSquadra IN (SELECT Formazione.IDSquadra FROM Formazione%1 WHERE %2)")
+        .arg(kPerIncontro, condizione);
 }
 
 // A list of at most this many matches reads only the registrations of its rows' teams. A longer
@@ -143,14 +151,15 @@ const char *const kColonneRiga =
     "Formazione.IDIncontro, Formazione.IDSquadra, Formazione.IDGioc, Formazione.Pos, Formazione.Rig, "
     "Formazione.Entrato, Formazione.EntratoRiserva, Formazione.Manuale, ";
 // Joined with the grade record when there is one: the one-side loaders' joins without the
-// player and the Serie A team. A row without one is kept for the loader without grades.
+// player and the Serie A team. A row without one is kept for the loader without grades. %1 is
+// the filter's index.
 const char *const kOrigineConVoto =
-    "((Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+    "((Formazione%1 INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)) LEFT JOIN Punteggio "
     "ON Punteggio.ID = GiocaIn.IDPunteggio";
 // The same rows without the grade record.
 const char *const kOrigineSenzaVoto =
-    "(Formazione INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
+    "(Formazione%1 INNER JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
     "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = Formazione.IDGioc)";
 // The appearances read apart: player, matchday, Serie A team and grade record.
 enum ColonnaVoto { kVotoGiocatore, kVotoGiornata, kVotoSquadraDiA, kVotoPunteggio };
@@ -226,10 +235,11 @@ Lati righeConVoto(LeagueDb &db, const Filtro &filtro, const Giocatori &giocatori
 {
     const QString sql = filtro.senzaVoti
                             ? QStringLiteral("SELECT %1GiocaIn.IDSquadra FROM %2 WHERE %3;")
-                                  .arg(QLatin1String(kColonneRiga), QLatin1String(kOrigineSenzaVoto), filtro.condizione)
+                                  .arg(QLatin1String(kColonneRiga), QString::fromLatin1(kOrigineSenzaVoto).arg(filtro.indice),
+                                       filtro.condizione)
                             : QStringLiteral("SELECT %1GiocaIn.IDSquadra, %2 FROM %3 WHERE %4;")
                                   .arg(QLatin1String(kColonneRiga), formazioni::colonnePunteggio(),
-                                       QLatin1String(kOrigineConVoto), filtro.condizione);
+                                       QString::fromLatin1(kOrigineConVoto).arg(filtro.indice), filtro.condizione);
     dao::QueryDef q = apriConFiltro(db, sql, filtro);
     Lati lette;
     q.ReadRows([&](const dao::Row &campi) {
@@ -348,7 +358,8 @@ Lati righeConVotiAParte(LeagueDb &db, const Filtro &filtro, const Giocatori &gio
     const int dopoSquadra = filtro.soloSquadra ? -1 : 0;
     const auto pos = rPos + dopoSquadra, rig = rRig + dopoSquadra, entrato = rEntrato + dopoSquadra,
                entratoRiserva = rEntratoRiserva + dopoSquadra, manuale = rManuale + dopoSquadra;
-    apriConFiltro(db, QStringLiteral("SELECT %1 FROM Formazione WHERE %2;").arg(colonne, filtro.condizione), filtro)
+    apriConFiltro(db, QStringLiteral("SELECT %1 FROM Formazione%2 WHERE %3;").arg(colonne, filtro.indice, filtro.condizione),
+                  filtro)
         .ReadRowsWithStoragePlace([&](const dao::Row &campi) {
             RigaLetta riga{{campi[rIncontro].toInt(), filtro.soloSquadra ? *filtro.soloSquadra : campi[rSquadra].toInt()},
                            campi[rGiocatore + dopoSquadra].toInt(),
@@ -464,15 +475,16 @@ PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVo
         return q;
     };
     // The records picked by the matchday in the statement: named one by one, each matchday's
-    // statement would be translated and prepared anew. The appearances are picked as
-    // "Giornata+0 = [Giornata]+0", the expression the engine's index of a matchday's
-    // appearances is kept on, number to number (a parameter alone is compared as text too,
-    // which no index answers): that index alone answers both statements.
+    // statement would be translated and prepared anew. The appearances are read through the
+    // engine's index of a matchday's appearances, picked as "Giornata+0 = [Giornata]+0", the
+    // expression it is kept on, number to number (a parameter alone is compared as text too,
+    // which no index answers): that index picks the rows of both statements.
+    const QString giocaIn = QStringLiteral("GiocaIn") + schema::LetturaConIndice(db.leagueHandle(), schema::IndiceGiornataGiocaIn());
     QHash<qint32, RigaFormazioneConPunteggio> punteggi;
     if (!senzaVoti)
-        apri(QStringLiteral("SELECT %1 FROM Punteggio WHERE Punteggio.ID IN (SELECT GiocaIn.IDPunteggio FROM GiocaIn "
+        apri(QStringLiteral("SELECT %1 FROM Punteggio WHERE Punteggio.ID IN (SELECT GiocaIn.IDPunteggio FROM %2 "
                             "WHERE GiocaIn.Giornata+0=[Giornata]+0);")
-                 .arg(formazioni::colonnePunteggio()))
+                 .arg(formazioni::colonnePunteggio(), giocaIn))
             .ReadRows([&punteggi](const dao::Row &voto) {
                 RigaFormazioneConPunteggio r;
                 formazioni::leggiPunteggio(voto, 0, r);
@@ -482,8 +494,9 @@ PresenzeGiornata presenzeGiornata(LeagueDb &db, qint16 giornataDiA, bool senzaVo
     PresenzeGiornata presenze;
     presenze.reserve(giocatori.size());
     enum ColonnaPresenza { pGiocatore, pSquadraDiA, pPunteggio };
-    apri(QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, GiocaIn.IDPunteggio FROM GiocaIn WHERE "
-                        "GiocaIn.Giornata+0=[Giornata]+0;"))
+    apri(QStringLiteral("SELECT GiocaIn.IDGiocatore, GiocaIn.IDSquadra, GiocaIn.IDPunteggio FROM %1 WHERE "
+                        "GiocaIn.Giornata+0=[Giornata]+0;")
+             .arg(giocaIn))
         .ReadRows([&](const dao::Row &voto) {
             PresenzaGiornata p;
             const auto punteggio = punteggi.constFind(voto[pPunteggio].toInt());
@@ -507,8 +520,8 @@ Lati righeGiornata(LeagueDb &db, const Filtro &filtro, SenzaVoto &senzaVoto, Ent
     const PresenzeGiornata &presenze = *filtro.presenze;
     Lati lette;
     apriConFiltro(db,
-                  QStringLiteral("SELECT %1 FROM Formazione WHERE %2;")
-                      .arg(QLatin1String(kColonneRiga).chopped(2), filtro.condizione),
+                  QStringLiteral("SELECT %1 FROM Formazione%2 WHERE %3;")
+                      .arg(QLatin1String(kColonneRiga).chopped(2), filtro.indice, filtro.condizione),
                   filtro)
         .ReadRows([&](const dao::Row &campi) {
             const QPair<qint32, qint32> latoLetto{campi[rIncontro].toInt(), campi[rSquadra].toInt()};
@@ -704,15 +717,16 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
                                                            ConteggioTitolariEdEntrati *conteggio)
 {
     // The team's own registrations, and the grades of its registered players on every
-    // matchday: picking them through the team's rows would visit every row. The rows are
-    // picked as "IDSquadra+0 = [P1]+0", the expression the engine's index of a team's rows is
-    // kept on, which holds every column read: no row is looked up in the table.
+    // matchday: picking them through the team's rows would visit every row. The rows are read
+    // through the engine's index of a team's rows, which holds every column read (no row is
+    // looked up in the table), picked as "IDSquadra+0 = [P1]+0", the expression it is kept on.
     Filtro filtro{QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
                   QStringLiteral("Tesserato.IDSquadra=[P1]"),
                   QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE "
                                  "Tesserato.IDSquadra=[P1])"),
                   conteggio};
     filtro.soloSquadra = idSquadra;
+    filtro.indice = schema::LetturaConIndice(db.leagueHandle(), schema::IndiceSquadraFormazione());
     FormazioniConPunteggio caricate;
     LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
     return caricate;
@@ -726,7 +740,8 @@ FormazioniConPunteggio CaricaFormazioniSquadreConPunteggio(LeagueDb &db,
     // found through their indexes, one table lookup each, twice the work of the whole tables.
     // Each team's sides come as its own read gives them: a side's rows in storage order, and
     // the rows of a player the team never registered are left out with its roles.
-    Filtro filtro{QStringLiteral("Formazione.IDLega+0=0"), {}, {}, {}, QStringLiteral("True")};
+    Filtro filtro{QStringLiteral("Formazione.IDLega=0"), {}, {}, {}, QStringLiteral("True")};
+    filtro.indice = QStringLiteral(" NOT INDEXED");
     filtro.conteggiPerSquadra = conteggi;
     filtro.ogniSquadra = true;
     FormazioniConPunteggio caricate;

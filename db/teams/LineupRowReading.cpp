@@ -151,7 +151,7 @@ int numeroColonne(Tipo tipo)
 
 QString origine(Tipo tipo)
 {
-    QString from = QStringLiteral("((((Formazione INNER JOIN GiocatoreA ON GiocatoreA.ID = Formazione.IDGioc) INNER "
+    QString from = QStringLiteral("((((Formazione INDEXED BY IDIncontro INNER JOIN GiocatoreA ON GiocatoreA.ID = Formazione.IDGioc) INNER "
                                   "JOIN Incontro ON Incontro.ID = Formazione.IDIncontro) INNER JOIN GiocaIn ON "
                                   "(GiocaIn.Giornata = Incontro.GiornataDiA AND GiocaIn.IDGiocatore = GiocatoreA.ID)) "
                                   "INNER JOIN SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra)");

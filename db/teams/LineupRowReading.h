@@ -35,6 +35,7 @@ int numeroColonne(Tipo tipo);
 // Line-up rows joined with their player, the match, the player's Serie A team of the match's
 // Serie A matchday and, with ConPunteggio, his grade record. The registrations are read apart
 // (registrazioni below): joined here, the engine would search the whole table for each row.
+// The rows are read through the index of their match, the one a side's rows are picked by.
 QString origine(Tipo tipo);
 
 // The first `numero` fields of a recordset, taken once: each row is read through them,

@@ -1,8 +1,10 @@
 #include "platform/dao/Database.h"
 
 #include "platform/dao/internal/DefaultValue.h"
+#include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
+#include "platform/dao/internal/SchemaSql.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +98,17 @@ QString EngineSchema::tableSchema(const QString &table) const
 {
     const LocatedTable t = m_db.locateTable(table);
     return t ? t.file->alias : QString();
+}
+
+std::optional<QString> EngineSchema::indexSqlName(const QString &table, const QString &index) const
+{
+    const LocatedTable t = m_db.locateTable(table);
+    if (!t)
+        return index;
+    for (const IndexMeta &ix : t.table->indexes)
+        if (sameName(ix.name, index))
+            return indexIsRowid(*t.table, ix) ? std::nullopt : std::optional<QString>(physicalIndexName(t.table->name, ix.name));
+    return index;
 }
 
 int jetTypeFromParameterType(const QString &typeText)
@@ -326,6 +339,21 @@ void Database::ExecuteFilling(const QString &jetSql, const QString &table)
         c.rollback();
         throw;
     }
+}
+
+void Database::AddEngineIndexes(const QList<EngineIndex> &indexes)
+{
+    DatabaseImpl &db = impl(m_impl);
+    if (db.file->readOnly)
+        return;
+    addMissingEngineIndexes(db.c(), db.alias(), db.catalog().tables, indexes);
+}
+
+bool Database::HasEngineIndex(const EngineIndex &index) const
+{
+    const DatabaseImpl &db = impl(m_impl);
+    const LocatedTable t = db.locateTable(QLatin1String(index.table));
+    return t && hasIndex(*db.conn, t.file->alias, QLatin1String(index.name));
 }
 
 StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)

@@ -13,6 +13,7 @@
 // Every operation reports failure by throwing DaoError (see DaoError.h).
 #include "platform/dao/Constants.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/EngineIndex.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
@@ -105,6 +106,14 @@ public:
     // between leaves the full check to the next opening.
     QString OpeningCheck(bool *fullCheck = nullptr) const;
 
+    // Makes each of the engine's indexes (EngineIndex.h) that this file's tables lack, on a
+    // table of this file that has every column the index names, in one transaction; nothing
+    // is written when none is missing, nor to a file opened read-only.
+    void AddEngineIndexes(const QList<EngineIndex> &indexes);
+    // Whether the file that stores the index's table, as this database reaches it (its own
+    // table or the one a link of it names), holds the index.
+    bool HasEngineIndex(const EngineIndex &index) const;
+
     // The workspace's transactions.
     void BeginTrans();
     void CommitTrans();
@@ -113,6 +122,7 @@ public:
 private:
     friend class Workspace;
     friend class StatementWatch;
+    friend class StatementPlans;
     explicit Database(std::shared_ptr<internal::DatabaseImpl> impl) : m_impl(std::move(impl)) {}
     std::shared_ptr<internal::DatabaseImpl> m_impl;
 };

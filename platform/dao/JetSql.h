@@ -43,6 +43,14 @@ public:
         Q_UNUSED(table);
         return {};
     }
+    // The SQLite name of the index `index` of a table, for "INDEXED BY": one of the table's
+    // own indexes, by its name, or one of the engine's (see EngineIndex.h), by its name as it
+    // is; nullopt when the table's index of that name is no SQLite index (the table's own key).
+    virtual std::optional<QString> indexSqlName(const QString &table, const QString &index) const
+    {
+        Q_UNUSED(table);
+        return index;
+    }
 };
 
 // An output column of a row-returning statement.

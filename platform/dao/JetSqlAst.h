@@ -67,6 +67,11 @@ struct FromItem
     enum class Kind { Named, Derived, Join } kind = Kind::Named;
     QString name;       // Named: the table or query as written
     QString alias;      // Named, Derived: empty when none was written
+    // Named: the index the statement reads the table by ("INDEXED BY name"), or none at all
+    // ("NOT INDEXED"): the engine's own clause, for the program's statements whose speed rests
+    // on one index; a statement so written fails when the index is missing.
+    QString indexedBy;
+    bool notIndexed = false;
     SelectPtr select;   // Derived
     JoinKind join = JoinKind::Inner;
     FromItemPtr left, right;

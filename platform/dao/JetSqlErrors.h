@@ -56,6 +56,11 @@ inline JetSqlError tableNotFound(const QString &name)
     return {jeterr::kTableNotFound, jetDescription(jet::kInputTableNotFound, name)};
 }
 
+inline JetSqlError notAnIndex(const QString &name)
+{
+    return {jet::kNotAnIndex, jetDescription(jet::kNotAnIndex, name)};
+}
+
 inline JetSqlError ambiguousField(const QString &name)
 {
     return {jeterr::kAmbiguousField, jetDescription(jeterr::kAmbiguousField, name)};

@@ -454,10 +454,24 @@ private:
         named->name = takeName(false, &syntaxInFrom);
         if (isSymbol("."))
             throw syntaxInFrom();
-        named->alias = parseAlias();
+        if (!isIndexChoice())
+            named->alias = parseAlias();
         if (isWord("IN"))
             throw notSupported(QStringLiteral("IN con un altro database"));
+        if (isWord("INDEXED") && isWord("BY", 1)) {
+            m_pos += 2;
+            named->indexedBy = takeName(true, &syntaxInFrom);
+        } else if (isWord("NOT") && isWord("INDEXED", 1)) {
+            m_pos += 2;
+            named->notIndexed = true;
+        }
         return named;
+    }
+
+    // "INDEXED BY" or "NOT INDEXED" after a table.
+    bool isIndexChoice() const
+    {
+        return (isWord("INDEXED") && isWord("BY", 1)) || (isWord("NOT") && isWord("INDEXED", 1));
     }
 
     QString parseAlias()

@@ -222,16 +222,28 @@ QString Translator::parameterReference(const QString &name)
     return u'?' + QString::number(index);
 }
 
-const Source *Translator::addNamedSource(const QString &name, const QString &alias)
+const Source *Translator::addNamedSource(const FromItem &item)
 {
+    const QString &name = item.name;
     Source source;
     source.id = int(m_sources.size()) + 1;
-    source.name = alias.isEmpty() ? name : alias;
+    source.name = item.alias.isEmpty() ? name : item.alias;
+    const bool choosesIndex = item.notIndexed || !item.indexedBy.isEmpty();
     if (const std::optional<QStringList> columns = m_schema.tableColumns(name)) {
         source.kind = Source::Kind::Table;
         source.tableName = name;
         for (const QString &column : *columns)
             source.columns.push_back({column, column, QString(), name, column});
+        if (item.notIndexed) {
+            source.indexSql = QStringLiteral(" NOT INDEXED");
+        } else if (!item.indexedBy.isEmpty()) {
+            const std::optional<QString> index = m_schema.indexSqlName(name, item.indexedBy);
+            if (!index)
+                throw notAnIndex(item.indexedBy);
+            source.indexSql = QStringLiteral(" INDEXED BY ") + quoteIdentifier(*index);
+        }
+    } else if (choosesIndex && m_schema.storedQuerySql(name)) {
+        throw notAnIndex(item.indexedBy);
     } else if (const std::optional<QString> jetSql = m_schema.storedQuerySql(name)) {
         const TranslatedSelect &query = storedQuery(name, *jetSql);
         source.kind = Source::Kind::Query;
@@ -287,8 +299,8 @@ QString Translator::sourceSql(const Source &source) const
 {
     if (source.kind == Source::Kind::Table) {
         if (source.name == source.tableName)
-            return tableSql(source.tableName);
-        return tableSql(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name);
+            return tableSql(source.tableName) + source.indexSql;
+        return tableSql(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name) + source.indexSql;
     }
     return u'(' + source.subquerySql + QLatin1String(") AS ") + quoteIdentifier(source.name);
 }

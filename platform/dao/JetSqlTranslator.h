@@ -56,6 +56,7 @@ struct Source
     Kind kind = Kind::Table;
     QString name;         // how the text refers to it: its alias, else its name as written
     QString tableName;    // Table: the table's name as written
+    QString indexSql;     // Table: " INDEXED BY ..." or " NOT INDEXED", as the text chose
     QString subquerySql;  // Query, Derived
     std::vector<OutputColumn> columns;
 
@@ -140,7 +141,7 @@ private:
     SqlExpr nameReference(const QStringList &parts, Scope &scope);
     SqlExpr columnReference(const Source &source, const OutputColumn &column);
     QString parameterReference(const QString &name);
-    const Source *addNamedSource(const QString &name, const QString &alias);
+    const Source *addNamedSource(const FromItem &item);
     const Source *addDerivedSource(const Select &select, const QString &alias, const TextContext &text);
     const TranslatedSelect &storedQuery(const QString &name, const QString &jetSql);
     QString tableSql(const QString &table) const;   // quoted, in the file that holds it

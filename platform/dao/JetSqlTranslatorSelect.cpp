@@ -44,7 +44,7 @@ std::unique_ptr<JoinNode> Translator::buildFrom(const FromItem &item, Scope &sco
     auto node = std::make_unique<JoinNode>();
     switch (item.kind) {
     case FromItem::Kind::Named:
-        node->source = addNamedSource(item.name, item.alias);
+        node->source = addNamedSource(item);
         break;
     case FromItem::Kind::Derived:
         node->source = addDerivedSource(*item.select, item.alias, *scope.text);

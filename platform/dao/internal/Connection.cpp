@@ -1,7 +1,6 @@
 #include "platform/dao/internal/Connection.h"
 
 #include "platform/dao/internal/CleanClose.h"
-#include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/FileStructure.h"
 #include "platform/dao/internal/TextOrder.h"
 
@@ -988,6 +987,9 @@ DaoError Connection::error(int rc, const QString &context) const
             name = name.section(QLatin1Char('.'), 1);
         return jetError(jet::kInputTableNotFound, name);
     }
+    // A statement that names the index it reads by, on a file that lacks it.
+    if (message.startsWith(QLatin1String("no such index: ")))
+        return jetError(jet::kNotAnIndex, message.mid(15));
     if (message.startsWith(QLatin1String("no such column: ")))
         return jetError(jet::kTooFewParameters, QStringLiteral("1"));
     // SQLite's own words stay in the log: the user reads the engine's description.
@@ -1053,15 +1055,6 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         *full = fullCheck;
     if (file)
         file->verified = finding.isEmpty();
-    // A sound file made before the engine kept its own indexes gets them here, once it is
-    // known sound; one another program is writing just goes without them this time.
-    if (file && finding.isEmpty() && !file->readOnly) {
-        try {
-            addMissingEngineIndexes(*this, alias, catalog(*file).tables);
-        } catch (const DaoError &e) {
-            qWarning("%s: %s", qPrintable(path), qPrintable(e.description()));
-        }
-    }
     // Open now, so a program that ends without closing it leaves no record behind; or found
     // damaged, so no record may vouch for it.
     if (!path.isEmpty())

@@ -2,41 +2,24 @@
 
 #include "platform/dao/internal/Connection.h"
 
-#include <QSet>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
 namespace qvr::dao::internal {
 
-const QList<EngineIndex> &engineIndexes()
-{
-    static const QList<EngineIndex> indexes{
-        // A Serie A matchday's appearances, read whole for the line-ups of its matches.
-        {"qvr_GiocaIn$Giornata", "GiocaIn", "Giornata", {"IDGiocatore", "IDSquadra", "IDPunteggio"}},
-        // One team's line-up rows over the season, read for its statistics: every column of
-        // the row.
-        {"qvr_Formazione$IDSquadra", "Formazione", "IDSquadra",
-         {"IDIncontro", "IDGioc", "Pos", "Rig", "Entrato", "EntratoRiserva", "Manuale", "IDLega", "IDSquadra"}},
-    };
-    return indexes;
-}
-
 namespace {
 
-// Those of a stored table whose columns it has all: a field an index names may come only
-// with an upgrade of the file.
-QList<EngineIndex> indexesOf(const TableMeta &t)
+// SQLite keeps an index's text from "CREATE INDEX " on, without the file it lives in.
+const QString kCreateIndex = QStringLiteral("CREATE INDEX ");
+
+bool fitsTable(const EngineIndex &ix, const TableMeta &t)
 {
-    QList<EngineIndex> own;
-    if (t.isLink())
-        return own;
-    for (const EngineIndex &ix : engineIndexes())
-        if (sameName(t.name, QLatin1String(ix.table))
-            && t.field(QLatin1String(ix.key))
-            && std::all_of(ix.columns.cbegin(), ix.columns.cend(),
-                           [&t](const char *column) { return t.field(QLatin1String(column)) != nullptr; }))
-            own << ix;
-    return own;
+    return !t.isLink() && sameName(t.name, QLatin1String(ix.table)) && t.field(QLatin1String(ix.key))
+        && std::all_of(ix.columns.cbegin(), ix.columns.cend(),
+                       [&t](const char *column) { return t.field(QLatin1String(column)) != nullptr; });
 }
 
 QString createSql(const QString &alias, const EngineIndex &ix)
@@ -51,34 +34,60 @@ QString createSql(const QString &alias, const EngineIndex &ix)
 
 } // namespace
 
-QStringList engineIndexSql(const QString &alias, const TableMeta &t)
+void addMissingEngineIndexes(Connection &c, const QString &alias, const QList<TableMeta> &tables,
+                             const QList<EngineIndex> &indexes)
 {
-    QStringList sql;
-    for (const EngineIndex &ix : indexesOf(t))
-        sql << createSql(alias, ix);
-    return sql;
-}
-
-void addMissingEngineIndexes(Connection &c, const QString &alias, const QList<TableMeta> &tables)
-{
-    QSet<QString> present;
-    {
-        Statement st = c.prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND name LIKE 'qvr\\_%' ESCAPE '\\'")
-                                     .arg(quoteId(alias)));
-        while (st.step())
-            present.insert(st.text(0).toCaseFolded());
-    }
     QStringList missing;
-    for (const TableMeta &t : tables)
-        for (const EngineIndex &ix : indexesOf(t))
-            if (!present.contains(QString::fromLatin1(ix.name).toCaseFolded()))
-                missing << createSql(alias, ix);
+    for (const EngineIndex &ix : indexes)
+        if (!hasIndex(c, alias, QLatin1String(ix.name))
+            && std::any_of(tables.cbegin(), tables.cend(), [&ix](const TableMeta &t) { return fitsTable(ix, t); }))
+            missing << createSql(alias, ix);
     if (missing.isEmpty())
         return;
     AtomicOp op(c);
     for (const QString &sql : missing)
         c.exec(sql);
     op.commit();
+}
+
+bool hasIndex(Connection &c, const QString &alias, const QString &name)
+{
+    Statement st = c.prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE")
+                                 .arg(quoteId(alias)));
+    st.bindText(1, name);
+    return st.step();
+}
+
+QStringList engineIndexDefinitions(Connection &c, const QString &alias, const QString &table)
+{
+    Statement st = c.prepare(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE "
+                                            "AND name LIKE 'qvr\\_%' ESCAPE '\\' AND substr(sql, 1, 13) = 'CREATE INDEX ' ORDER BY rowid")
+                                 .arg(quoteId(alias)));
+    st.bindText(1, table);
+    QStringList definitions;
+    while (st.step())
+        definitions << st.text(0);
+    return definitions;
+}
+
+void remakeEngineIndexes(Connection &c, const QString &alias, const QStringList &definitions)
+{
+    // SQLite takes a double-quoted name that is no column of the table for a text, and would
+    // make the index on that text: a column gone with the rebuild must fail the index instead.
+    int quotedTexts = 0;
+    sqlite3_db_config(c.db(), SQLITE_DBCONFIG_DQS_DDL, -1, &quotedTexts);
+    sqlite3_db_config(c.db(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    const auto restore = qScopeGuard([&] { sqlite3_db_config(c.db(), SQLITE_DBCONFIG_DQS_DDL, quotedTexts, nullptr); });
+    for (const QString &definition : definitions) {
+        try {
+            c.exec(kCreateIndex + quoteId(alias) + QLatin1Char('.') + definition.mid(kCreateIndex.size()));
+        } catch (const DaoError &e) {
+            // A column it names went with the rebuild (SQLite's "no such column"): the index
+            // goes with it, and every statement gives the same rows without it.
+            if (e.number() != jet::kTooFewParameters)
+                throw;
+        }
+    }
 }
 
 } // namespace qvr::dao::internal

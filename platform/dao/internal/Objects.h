@@ -62,6 +62,7 @@ public:
     std::optional<QStringList> tableColumns(const QString &name) const override;
     int columnType(const QString &table, const QString &column) const override;
     QString tableSchema(const QString &table) const override;
+    std::optional<QString> indexSqlName(const QString &table, const QString &index) const override;
 
 private:
     const DatabaseImpl &m_db;

@@ -1,7 +1,6 @@
 // Schema changes on a stored database: each is all or nothing, and keeps the catalog and the
 // SQLite objects in step.
 #include "platform/dao/internal/DefaultValue.h"
-#include "platform/dao/internal/EngineIndexes.h"
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/SchemaSql.h"
 
@@ -206,8 +205,6 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
     for (const IndexMeta &ix : meta.indexes)
         for (const QString &sql : createIndexSql(db.alias(), meta, ix))
             c.exec(sql);
-    for (const QString &sql : engineIndexSql(db.alias(), meta))
-        c.exec(sql);
     catalog::insertTable(c, db.alias(), meta);
     op.commit();
     catalogEdited(db, [&](Catalog &cat) { cat.tables.append(catalog::loadTable(c, db.alias(), meta.name)); });

@@ -273,6 +273,7 @@ void rebuildTable(Connection &c, const QString &alias, const TableMeta &oldMeta,
         }
     }
 
+    const QStringList engineIndexes = engineIndexDefinitions(c, alias, oldMeta.name);
     const QString temporary = QStringLiteral("qvr$rebuild");
     c.exec(createTableSql(alias, newMeta, temporary));
 
@@ -317,8 +318,7 @@ void rebuildTable(Connection &c, const QString &alias, const TableMeta &oldMeta,
     for (const IndexMeta &ix : newMeta.indexes)
         for (const QString &sql : createIndexSql(alias, newMeta, ix))
             c.exec(sql);
-    for (const QString &sql : engineIndexSql(alias, newMeta))
-        c.exec(sql);
+    remakeEngineIndexes(c, alias, engineIndexes);
     for (const RelationMeta &r : touching)
         for (const QString &sql : relationTriggerSql(alias, r))
             c.exec(sql);
