@@ -1,7 +1,8 @@
 // links: qvr_test_support qvr_matchday qvr_db qvr_common qvr_platform
 // The imports of the partner portal's files into a season archive of realistic size (20
 // teams, 600 players), each run as its window runs it:
-//   - a grade file of 600 lines (one series); goal under 20 ms;
+//   - a grade file of 600 lines (one series); goal under 20 ms; committed as well, for what
+//     its commit costs;
 //   - three grade files of 600 lines (Serie A, B and the Champions League); goal under 60 ms;
 //   - a roster file of 600 lines; goal under 20 ms;
 //   - a Serie A calendar of 380 rows into the 600 players without matchdays; goal under 250 ms.
@@ -94,7 +95,9 @@ Stagione &stagione()
     return s;
 }
 
-void importaVoti(benchmark::State &state, bool treSerie)
+// The import's level ends as the window's Ok ends it when `conferma` (the grades committed
+// to the archive), else as its Cancel.
+void importaVoti(benchmark::State &state, bool treSerie, bool conferma = false)
 {
     Stagione &s = stagione();
     cArchivioA a;
@@ -112,6 +115,10 @@ void importaVoti(benchmark::State &state, bool treSerie)
         bool importati = false, incompleto = false;
         const bool ok = ImportaVotiGiornata(s.db, servizi, 21, s.minore, s.estera, s.eliminata, importati, incompleto,
                                             QStringLiteral("0"));
+        if (conferma && ok) {
+            s.db.ConfermaTransazione();
+            continue;
+        }
         state.PauseTiming();
         s.db.AnnullaTransazione();
         if (!ok) {
@@ -128,6 +135,14 @@ void BM_ImportaVotiUnaSerie(benchmark::State &state)
     importaVoti(state, false);
 }
 BENCHMARK(BM_ImportaVotiUnaSerie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same import committed each time, as the grade entry window's Ok commits it: what a
+// commit's syncs to the disk cost.
+void BM_ImportaVotiUnaSerieConfermata(benchmark::State &state)
+{
+    importaVoti(state, false, true);
+}
+BENCHMARK(BM_ImportaVotiUnaSerieConfermata)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ImportaVotiTreSerie(benchmark::State &state)
 {
