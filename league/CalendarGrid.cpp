@@ -141,7 +141,9 @@ public:
 
         if (!m_ultimaGiornata || *m_ultimaGiornata != giornataDiA) {
             m_ultimaGiornata = giornataDiA;
+            chiudiBlocchi(Livello::Giornata);
             posizionaBlocco(numero);
+            apriBlocco(Livello::Giornata);
             intestazione(QStringLiteral("Giornata di A: ") + QString::number(giornataDiA), kBluCalendario,
                          kPulsanteTabe);
             m_g.SetText(colonnaGiornata(), m_riga, QString::number(giornataDiA));
@@ -161,6 +163,7 @@ public:
 
         const QString descrizione = v[col::DescGiornata].toString().trimmed();
         if (descrizione != m_ultimaDescrizione) {
+            apriBlocco(Livello::Competizione);
             intestazione(descrizione.isEmpty() ? competizione : competizione + QStringLiteral(": ") + descrizione,
                          kRossoScuro, kPulsanteMod);
             m_g.SetText(colonnaGiornata(), m_riga, QString::number(giornataDiA));
@@ -173,6 +176,7 @@ public:
 
         const QString girone = v[col::NomeGirone].toString().trimmed();
         if (!girone.isEmpty() && girone != m_ultimoGirone) {
+            apriBlocco(Livello::Girone);
             testo(m_colonna, girone, kVerdeCalendario, true);
             m_ultimoGirone = girone;
             rigaSuccessiva();
@@ -184,12 +188,35 @@ public:
         m_rigaMassima = std::max(m_rigaMassima, m_riga);
     }
 
+    // The walk is over: the blocks still open end with the last entry.
+    void fine() { chiudiBlocchi(Livello::Giornata); }
+
     int rigaMassima() const { return m_rigaMassima; }
     std::optional<int> rigaDaMostrare() const { return m_rigaDaMostrare; }
     // The longest text of each of columns 1 to 5, in characters.
     int larghezza(int colonna) const { return m_larghezze[colonna]; }
 
 private:
+    // A printed page keeps a Serie A matchday whole, and within one too long for a page each
+    // fantasy matchday and each group; a page that goes on with one repeats its headings.
+    enum class Livello { Giornata, Competizione, Girone };
+
+    void apriBlocco(Livello livello)
+    {
+        chiudiBlocchi(livello);
+        m_inizioBlocco[int(livello)] = m_riga;
+    }
+
+    // Ends the open blocks of this level and below on the row before the current one.
+    void chiudiBlocchi(Livello livello)
+    {
+        for (int l = int(Livello::Girone); l >= int(livello); --l) {
+            if (m_inizioBlocco[l] > 0 && m_riga > m_inizioBlocco[l])
+                m_g.AddPrintBlock(m_colonna, m_inizioBlocco[l], 2, m_riga - m_inizioBlocco[l]);
+            m_inizioBlocco[l] = 0;
+        }
+    }
+
     // The hidden column that carries the Serie A matchday of this block's buttons.
     int colonnaGiornata() const
     {
@@ -324,6 +351,7 @@ private:
     bool m_giallo = true;
     std::optional<int> m_rigaDaMostrare;
     int m_larghezze[6] = {0, 0, 0, 0, 0, 0};
+    int m_inizioBlocco[3] = {0, 0, 0}; // the heading row of each open block, 0 when none
 };
 
 void preparaGriglia(Grid &g)
@@ -393,6 +421,7 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
         if (opzioni.avanzamento)
             opzioni.avanzamento(int(std::lround(20 + 80.0 * (i + 1) / double(voci.size()))));
     }
+    cammino.fine();
 
     if (!opzioni.larghezzeRipristinate)
         for (int c = 1; c <= 5; ++c)

@@ -1,7 +1,9 @@
 #pragma once
 // The calendar view's grid: a league's matches and its pairings still without matches, by
 // Serie A matchday, with a "Tabe" button on each Serie A matchday header and a "Mod" button
-// on each fantasy matchday header, laid out in two blocks side by side.
+// on each fantasy matchday header, laid out in two blocks side by side. Each Serie A matchday,
+// and within it each fantasy matchday and each group, is a print block: a printed page keeps
+// it whole, or repeats its headings where it goes on.
 //
 // The build works on plain values: the calendar rows of the list procedures and the names
 // and positions they refer to (`NomiCalendario`), read once per build by CalendarData.h.

@@ -22,6 +22,10 @@ enum class Lista { Rosa, Svincolati, Infortunati };
 
 const QDate kDataZero(1899, 12, 30);
 
+// The height of a player's, a ledger entry's and the credits' row, in points: a team of 25
+// players bought one by one prints on one page, in the sheet's own type size.
+constexpr double kAltezzaRiga = 11.5;
+
 QString nomeRuolo(int ruolo)
 {
     switch (ruolo) {
@@ -71,6 +75,7 @@ QList<Cella> celleGiocatore(const RigaRosa &v, Lista lista, Stile stile)
 
 void rigaGiocatore(Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile stile)
 {
+    sheet.setRowHeight(r, kAltezzaRiga);
     if (v.Ruolo >= 1 && v.Ruolo <= 4) {
         sheet.SetText(2, r, nomeRuolo(v.Ruolo));
         sheet.setBlockMode(false);
@@ -98,7 +103,7 @@ void rigaGiocatore(Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile sti
 
 void rigaBilancio(Grid &sheet, int r, const cEntryInBilancio &voce, Stile stile)
 {
-    styleRange(sheet, 1, r, 8, r, TextStyle().withSize(6));
+    sheet.setRowHeight(r, kAltezzaRiga);
     sheet.SetText(2, r, voce.Descrizione.trimmed());
     // The standard layout counts 0 as an income, the extended one as an expense.
     const bool entrata = stile == Stile::Standard ? voce.Crediti >= 0 : voce.Crediti > 0;
@@ -132,26 +137,39 @@ int stampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio
         }
     };
 
+    // Each section prints on one page where it fits; one longer than a page repeats its
+    // headings (the team's, or the section's title and column headings) where it goes on.
+    auto sezione = [&](int prima, int intestazione) {
+        sheet.AddPrintBlock(1, prima, 8, r - prima, intestazione);
+    };
+
     raiseRowCount(sheet, r);
+    const int intestazioneSquadra = r - inizio;
     giocatori(dati.rosa, Lista::Rosa);
+    sezione(inizio, intestazioneSquadra);
     avanza();
 
     if (conSvincolati) {
         if (dati.svincolati.size() > 1) {
+            const int prima = r;
             stile == Stile::Standard ? StampaSvincolati(sheet, r) : StampaSvincolatiEstesa(sheet, r);
             avanza(2);
             giocatori(dati.svincolati, Lista::Svincolati);
+            sezione(prima, 2);
             avanza();
         }
         if (dati.infortunati.size() > 1) {
+            const int prima = r;
             stile == Stile::Standard ? StampaInfortunati(sheet, r) : StampaInfortunatiEstesa(sheet, r);
             avanza(2);
             giocatori(dati.infortunati, Lista::Infortunati);
+            sezione(prima, 2);
             avanza();
         }
     }
 
     if (conBilancio) {
+        const int prima = r;
         stile == Stile::Standard ? StampaBilancio(sheet, r) : StampaBilancioEstesa(sheet, r);
         avanza(2);
         for (qsizetype i = 1; i < dati.bilancio.size(); ++i) {
@@ -160,7 +178,9 @@ int stampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio
         }
         sheet.SetText(2, r, QStringLiteral("Crediti Residui: %1").arg(dati.creditiResidui));
         styleCell(sheet, 2, r, TextStyle().withBold(true).keepFontName());
+        sheet.setRowHeight(r, kAltezzaRiga);
         avanza();
+        sezione(prima, 2);
     }
 
     if (!ultimaSquadra) {

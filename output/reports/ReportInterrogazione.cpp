@@ -1,10 +1,13 @@
 // The statistics query's two reports, its results and its comparison: the grid goes out as
-// the query window shows it, with its own column headers; only the Excel and tab files get
-// a first row copying the captions, added around the writer.
+// the query window shows it, with its own column headers and, on the pages further across,
+// its name column; only the Excel and tab files get a first row copying the captions, added
+// around the writer.
 #include "common/Paths.h"
 #include "output/reports/ReportViste.h"
 #include "output/reports/VesteReport.h"
 #include "platform/grid/Grid.h"
+
+#include <memory>
 
 namespace qvr::output {
 
@@ -74,6 +77,14 @@ TipoReport ReportInterrogazione(grid::Grid &griglia, bool comparazione, const QS
     t.intestazioniAlRipristino = true;
     t.casellaGriglia = QStringLiteral("chkGrigliaTop");
     t.linee = LineeReport::Sempre;
+    // Pages further across a wide result still name their players: the name column, the
+    // first, prints again at their left. The grid's own setting comes back with the undoing.
+    auto titoli = std::make_shared<int>(0);
+    t.veste = [titoli](grid::Grid &g) {
+        *titoli = g.PrintTitleCols();
+        g.setPrintTitleCols(1);
+    };
+    t.svesti = [titoli](grid::Grid &g) { g.setPrintTitleCols(*titoli); };
     t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
         if (conRigaTitoli(formato))
             aggiungiRigaTitoli(g);

@@ -99,6 +99,8 @@ void Grid::resize(int cols, int rows)
         s.cols = std::min(s.cols, cols - s.col + 1);
         s.rows = std::min(s.rows, rows - s.row + 1);
     }
+    movePrintBlockRows(0, 0);
+    movePrintBlockCols(0, 0);
     markFormulasDirty();
     relayout();
 }

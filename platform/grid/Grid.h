@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,19 @@ struct CellSpan
     bool operator==(const CellSpan &) const = default;
 };
 
+// Rows kept on one page where they fit: a printout's block, such as a matchday with its
+// matches or a roster's section. The page layout breaks before or after a block, not inside
+// it; only a block taller than the room left on a fresh page breaks, and each page it goes on
+// on starts again with its first `headingRows` rows, in the block's own columns. Blocks may
+// nest and may stand side by side. They follow the rows and columns they cover when rows or
+// columns are inserted or deleted; the grid file does not keep them.
+struct PrintBlock
+{
+    CellSpan area;
+    int headingRows = 1;
+    bool operator==(const PrintBlock &) const = default;
+};
+
 struct PrintSettings
 {
     bool color = true;
@@ -63,6 +77,9 @@ struct PrintSettings
     bool grid = true;
     bool smartPrint = false;
     int orientation = Portrait;
+    // The first data columns, printed again at the left of every page further across, so a
+    // wide grid's continuation pages still name their rows (a player's name).
+    int titleCols = 0;
     bool operator==(const PrintSettings &) const = default;
 };
 
@@ -216,6 +233,11 @@ public:
     // The span that covers (col, row), if any.
     const CellSpan *spanAt(int col, int row) const;
 
+    // --- print blocks (PrintBlock). A block with the same first cell and columns as one the
+    // grid holds replaces it; the area is cut to the grid.
+    void AddPrintBlock(int col, int row, int cols, int rows, int headingRows = 1);
+    const std::vector<PrintBlock> &printBlocks() const { return m_printBlocks; }
+
     // --- view settings (the widget, the print and the exports follow them)
     bool ReDraw() const { return m_redraw; }
     void setReDraw(bool on);
@@ -275,6 +297,8 @@ public:
     void setPrintSmartPrint(bool on) { m_print.smartPrint = on; }
     int PrintOrientation() const { return m_print.orientation; }
     void setPrintOrientation(int orientation) { m_print.orientation = orientation; }
+    int PrintTitleCols() const { return m_print.titleCols; }
+    void setPrintTitleCols(int count) { m_print.titleCols = std::max(0, count); }
 
     // The engine that ActionPrint hands the grid to; none: ActionPrint does nothing and
     // reports it through lastError().
@@ -360,6 +384,10 @@ private:
     void deleteRow(int row);
     void insertCol(int col);
     void deleteCol(int col);
+    // The print blocks after rows or columns were inserted (count > 0) or deleted (count < 0)
+    // at `at`, or after the grid was cut to its counts (count 0).
+    void movePrintBlockRows(int at, int count);
+    void movePrintBlockCols(int at, int count);
     // After rows or columns moved: `back*` tells where a cell now at a position came from,
     // `map*` where a cell of the old layout went.
     void remapFormulas(const std::function<int(int)> &backCol, const std::function<int(int)> &backRow,
@@ -379,6 +407,7 @@ private:
     std::vector<Cell> m_colTemplate; // format of new rows, per column
     Cell m_sheetTemplate;            // format of new columns
     std::vector<CellSpan> m_spans;
+    std::vector<PrintBlock> m_printBlocks;
 
     int m_col = 1, m_row = 1, m_col2 = 1, m_row2 = 1;
     bool m_blockMode = false;

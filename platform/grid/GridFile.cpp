@@ -302,6 +302,11 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
         json.integer(p.pageStart);
         json.key("smartPrint");
         json.boolean(p.smartPrint);
+        // Written only when set, so the files of grids without title columns stay as they were.
+        if (p.titleCols > 0) {
+            json.key("titleCols");
+            json.integer(p.titleCols);
+        }
         json.key("type");
         json.integer(p.type);
         json.endObject();
@@ -527,7 +532,8 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
                                       p[QStringLiteral("jobName")].toString(),
                                       p[QStringLiteral("grid")].toBool(true),
                                       p[QStringLiteral("smartPrint")].toBool(false),
-                                      p[QStringLiteral("orientation")].toInt(Portrait)};
+                                      p[QStringLiteral("orientation")].toInt(Portrait),
+                                      std::max(0, p[QStringLiteral("titleCols")].toInt(0))};
         const QJsonObject view = root[QStringLiteral("view")].toObject();
         fresh.m_displayColHeaders = view[QStringLiteral("colHeaders")].toBool(true);
         fresh.m_displayRowHeaders = view[QStringLiteral("rowHeaders")].toBool(true);
@@ -567,6 +573,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     grid.m_hasFormulas = fresh.m_hasFormulas;
     grid.m_formulasDirty = fresh.m_hasFormulas;
     if (!dataOnly) {
+        grid.m_printBlocks.clear();
         grid.m_print = fresh.m_print;
         grid.m_displayColHeaders = fresh.m_displayColHeaders;
         grid.m_displayRowHeaders = fresh.m_displayRowHeaders;

@@ -36,6 +36,7 @@ void Grid::insertRow(int row)
     std::erase_if(m_spans, [&](const CellSpan &s) { return s.row > m_maxRows; });
     for (CellSpan &s : m_spans)
         s.rows = std::min(s.rows, m_maxRows - s.row + 1);
+    movePrintBlockRows(row, 1);
     remapFormulas(same, [&](int r) { return r > row ? r - 1 : r; }, same, mapRow);
     markFormulasDirty();
     relayout();
@@ -59,6 +60,7 @@ void Grid::deleteRow(int row)
             --s.row;
         else if (s.row + s.rows > row)
             s.rows = std::max(1, s.rows - 1);
+    movePrintBlockRows(row, -1);
     remapFormulas(same, [&](int r) { return r >= row ? r + 1 : r; }, same, mapRow);
     markFormulasDirty();
     relayout();
@@ -86,6 +88,7 @@ void Grid::insertCol(int col)
     std::erase_if(m_spans, [&](const CellSpan &s) { return s.col > m_maxCols; });
     for (CellSpan &s : m_spans)
         s.cols = std::min(s.cols, m_maxCols - s.col + 1);
+    movePrintBlockCols(col, 1);
     remapFormulas([&](int c) { return c > col ? c - 1 : c; }, same, mapCol, same);
     markFormulasDirty();
     relayout();
@@ -111,6 +114,7 @@ void Grid::deleteCol(int col)
             --s.col;
         else if (s.col + s.cols > col)
             s.cols = std::max(1, s.cols - 1);
+    movePrintBlockCols(col, -1);
     remapFormulas([&](int c) { return c >= col ? c + 1 : c; }, same, mapCol, same);
     markFormulasDirty();
     relayout();

@@ -1,6 +1,7 @@
 #include "platform/grid/PageLayout.h"
 
 #include "platform/grid/Grid.h"
+#include "platform/grid/PageRows.h"
 
 #include <algorithm>
 
@@ -12,7 +13,9 @@ bool used(const Grid &grid, int col, int row)
 {
     const Cell &cell = grid.cell(col, row);
     const CellFormat &f = cell.fmt();
-    if (!cell.text.isEmpty() || cell.number || cell.formula || cell.listIndex >= 0)
+    // Blanks leave no ink: a row of them (the filler of a calendar's empty cells) prints nothing.
+    const bool inked = std::any_of(cell.text.begin(), cell.text.end(), [](QChar ch) { return !ch.isSpace(); });
+    if (inked || cell.number || cell.formula || cell.listIndex >= 0)
         return true;
     if (f.type == CellType::Picture ? !f.picture.isEmpty() : f.type == CellType::Button || f.type == CellType::CheckBox)
         return true;
@@ -108,41 +111,39 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
         layout.scale = std::max(kMinSmartScale, width / (totalWidth + headerWidth));
     const double s = layout.scale;
 
-    // Column bands across, each at least one column.
+    // Column bands across, each with at least one column of its own; the bands after the
+    // first begin with the title columns.
+    const size_t titleCount = std::min(size_t(std::max(0, grid.PrintTitleCols())), cols.size());
+    const std::vector<int> titles(cols.begin(), cols.begin() + std::ptrdiff_t(titleCount));
+    double titlesWidth = 0;
+    for (int c : titles)
+        titlesWidth += layout.colWidth(c) * s;
     std::vector<std::vector<int>> bands;
     double used = 0;
+    bool ownColumn = false;
     for (int c : cols) {
         const double w = layout.colWidth(c) * s;
-        if (bands.empty() || (used + w > width - headerWidth * s + 0.01 && !bands.back().empty())) {
+        if (bands.empty()) {
             bands.emplace_back();
-            used = 0;
+        } else if (used + w > width - headerWidth * s + 0.01 && ownColumn) {
+            bands.emplace_back(titles);
+            used = titlesWidth;
+            ownColumn = false;
         }
         bands.back().push_back(c);
         used += w;
+        ownColumn = ownColumn || bands.size() == 1 || std::find(titles.begin(), titles.end(), c) == titles.end();
     }
     if (bands.empty())
         bands.emplace_back();
 
-    // Row pages down, each at least one row; a page break starts a new page.
-    std::vector<std::vector<int>> stacks;
-    used = 0;
-    for (int r : rows) {
-        const double h = rowHeightPoints(grid, r) * s;
-        const bool full = used + h > height - headerHeight * s + 0.01;
-        if (stacks.empty() || ((full || grid.isPageBreakRow(r)) && !stacks.back().empty())) {
-            stacks.emplace_back();
-            used = 0;
-        }
-        stacks.back().push_back(r);
-        used += h;
-    }
-    if (stacks.empty())
-        stacks.emplace_back();
+    const std::vector<PrintedPage> stacks =
+        stackRows(grid, rows, height - headerHeight * s, [&](int r) { return rowHeightPoints(grid, r) * s; });
 
     layout.pagesAcross = int(bands.size());
     for (const auto &band : bands)
-        for (const auto &stack : stacks)
-            layout.pages.push_back(PrintedPage{band, stack});
+        for (const PrintedPage &stack : stacks)
+            layout.pages.push_back(PrintedPage{band, stack.rows, stack.headings});
     return layout;
 }
 

@@ -11,10 +11,23 @@ class Grid;
 // Geometry shared by the printout, the preview and the exports.
 constexpr double kPointsPerChar = 5.25;   // one character of column width (7 px at 96 dpi)
 
+// A heading row printed again at the top of a page that goes on with its block (PrintBlock):
+// only the block's columns `col` to `col2` of the row print there.
+struct RepeatedHeading
+{
+    int row = 0;
+    int col = 0, col2 = 0;
+    bool operator==(const RepeatedHeading &) const = default;
+};
+
 struct PrintedPage
 {
-    std::vector<int> cols; // data columns on this page, left to right (headers not included)
+    std::vector<int> cols; // data columns on this page, left to right (headers not included);
+                           // on pages further across the grid's title columns come first
     std::vector<int> rows; // data rows on this page, top to bottom
+    // The headings of the blocks that began on an earlier page and go on here, printed above
+    // `rows` in row order.
+    std::vector<RepeatedHeading> headings;
 };
 
 struct PageLayout
@@ -46,12 +59,20 @@ int lastUsedRow(const Grid &grid);
 int lastUsedCol(const Grid &grid);
 
 // Lays the grid out on pages whose printable area is `width` × `height` points. A row with
-// a page break starts a new page; smart print scales the whole grid down so that every
-// column fits across one page, down to kMinSmartScale, past which the columns flow onto
-// more pages across. `textRoom` (index = column, points before the scale) is the room the
+// a page break starts a new page, and a page ends before a print block that would not fit
+// whole on it (PrintBlock); smart print scales the whole grid down so that every column fits
+// across one page, down to kMinSmartScale, past which the columns flow onto more pages across,
+// each repeating the grid's title columns. `textRoom` (index = column, points before the scale) is the room the
 // column's texts need; a column prints at least that wide, so no text of it is cut. A grid
 // with nothing to print still gives one empty page.
 PageLayout layoutPages(const Grid &grid, double width, double height, const std::vector<double> &textRoom = {});
+
+// The lines a page's repeated headings take, top to bottom, each with its pieces left to
+// right: headings of blocks side by side (in columns apart) share lines, each column of
+// blocks filling its lines from the first.
+std::vector<std::vector<RepeatedHeading>> headingLines(const std::vector<RepeatedHeading> &headings);
+// The height of such a line: its tallest row, in points before the scale.
+double headingLineHeight(const Grid &grid, const std::vector<RepeatedHeading> &line);
 
 double colWidthPoints(const Grid &grid, int col);
 double rowHeightPoints(const Grid &grid, int row);

@@ -51,6 +51,8 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
     g.setTypeVAlign(AlignTop);
     g.setBlockMode(false);
     g.SetText(colonna, riga, QStringLiteral("Giornata: %1").arg(m));
+    // A printed page keeps the matchday's heading with its matches.
+    g.AddPrintBlock(colonna, riga, 2, incontri + 1);
 
     if (incontri > 0) {
         SelezionaBlocco(g, colonna, colonna + 1, riga + 1, riga + incontri);

@@ -237,6 +237,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     cols.insert(cols.end(), page.cols.begin(), page.cols.end());
     if (m_layout.colHeaders)
         rows.push_back(0);
+    const size_t headerRows = rows.size();
     rows.insert(rows.end(), page.rows.begin(), page.rows.end());
     std::vector<double> lefts, widths, tops, heights;
     double x = 0, y = 0;
@@ -245,11 +246,22 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         widths.push_back(m_layout.colWidth(c));
         x += widths.back();
     }
-    for (int r : rows) {
-        tops.push_back(y);
-        heights.push_back(rowHeightPoints(g, r));
-        y += heights.back();
+    // The repeated headings stand between the column headers and the page's rows.
+    const std::vector<std::vector<RepeatedHeading>> lines = headingLines(page.headings);
+    std::vector<double> lineTops;
+    auto placeRows = [&](size_t from, size_t to) {
+        for (size_t ri = from; ri < to; ++ri) {
+            tops.push_back(y);
+            heights.push_back(rowHeightPoints(g, rows[ri]));
+            y += heights.back();
+        }
+    };
+    placeRows(0, headerRows);
+    for (const auto &line : lines) {
+        lineTops.push_back(y);
+        y += headingLineHeight(g, line);
     }
+    placeRows(headerRows, rows.size());
 
     // The fonts shrink with the page, so every text keeps to the cell it was measured for.
     CellPaintOptions options;
@@ -261,9 +273,39 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     options.ownHeaderTexts = true;
 
     // Rectangles of the cells to paint: a span covers the columns and rows of it that fall
-    // on this page.
-    struct Item { int col, row; QRectF rect; };
+    // on this page. A text runs over the empty cells beside it only among `runCols` (a
+    // repeated heading among its block's columns).
+    struct Item
+    {
+        int col, row;
+        QRectF rect;
+        std::vector<int> runCols;
+        std::vector<double> runLefts, runWidths;
+    };
     std::vector<Item> items;
+    for (size_t li = 0; li < lines.size(); ++li)
+        for (const RepeatedHeading &piece : lines[li]) {
+            Item base{0, piece.row, {}, {}, {}, {}};
+            for (size_t ci = 0; ci < cols.size(); ++ci)
+                if (cols[ci] >= piece.col && cols[ci] <= piece.col2) {
+                    base.runCols.push_back(cols[ci]);
+                    base.runLefts.push_back(lefts[ci]);
+                    base.runWidths.push_back(widths[ci]);
+                }
+            const double height = headingLineHeight(g, lines[li]);
+            for (size_t k = 0; k < base.runCols.size(); ++k) {
+                const int c = base.runCols[k];
+                const CellSpan *span = g.spanAt(c, piece.row);
+                if (span && c != span->col && k > 0)
+                    continue;
+                Item item = base;
+                item.col = span ? span->col : c;
+                item.rect = QRectF(base.runLefts[k], lineTops[li], base.runWidths[k], height);
+                for (size_t j = k + 1; span && j < base.runCols.size() && base.runCols[j] < span->col + span->cols; ++j)
+                    item.rect.setRight(base.runLefts[j] + base.runWidths[j]);
+                items.push_back(std::move(item));
+            }
+        }
     for (size_t ri = 0; ri < rows.size(); ++ri) {
         for (size_t ci = 0; ci < cols.size(); ++ci) {
             const int c = cols[ci], r = rows[ri];
@@ -277,16 +319,18 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
                     rect.setRight(lefts[k] + widths[k]);
                 for (size_t k = ri + 1; k < rows.size() && rows[k] < span->row + span->rows; ++k)
                     rect.setBottom(tops[k] + heights[k]);
-                items.push_back({span->col, span->row, rect});
+                items.push_back({span->col, span->row, rect, {}, {}, {}});
                 continue;
             }
-            items.push_back({c, r, rect});
+            items.push_back({c, r, rect, {}, {}, {}});
         }
     }
     for (const Item &item : items)
         paintCellBackground(painter, g, item.col, item.row, item.rect, options);
     for (const Item &item : items) {
-        const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, cols, lefts, widths,
+        const bool own = !item.runCols.empty();
+        const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, own ? item.runCols : cols,
+                                             own ? item.runLefts : lefts, own ? item.runWidths : widths,
                                              painter.device(), options);
         painter.save();
         painter.setClipRect(textRect.united(item.rect));
