@@ -10,18 +10,21 @@ namespace qvr::grid {
 
 namespace {
 
-// A block's piece shorter than this, at the foot of a page or at the top of the next one,
-// reads as a stray line.
-constexpr int kShortPiece = 3;
+// A block's piece reads as stray lines when the top of a page goes on with fewer rows of it
+// than this, or when its heading stands at the foot of a page over fewer.
+constexpr int kShortEnd = 3;
+constexpr int kShortStart = 2;
 
 // What a break costs, in pages of paper left empty. Cutting blocks that would fit whole on a
 // page weighs more than half a page left blank, once for each column of blocks it cuts (blocks
-// standing side by side), a little more for each block nested in one already cut; a stray piece
-// weighs half a page. So a page ends early rather than cut a block, unless it would stay
-// nearly empty, as where blocks stand side by side and never end on the same row.
+// standing side by side), a little more for each block nested in one already cut; a page that
+// goes on with a line or two of a block weighs a whole page, a heading over too few lines at
+// the foot of a page half of one. So a page ends early rather than cut a block, unless it
+// would stay nearly empty, as where blocks stand side by side and never end on the same row.
 constexpr double kCostCut = 0.6;
 constexpr double kCostNestedCut = 0.1;
-constexpr double kCostStray = 0.5;
+constexpr double kCostStrayEnd = 1;
+constexpr double kCostStrayStart = 0.5;
 
 // A print block as indexes into the printed rows.
 struct Block
@@ -82,7 +85,7 @@ std::optional<double> cost(const std::vector<Block> &blocks, int start, int at, 
         }
         const int before = at - std::max(start, b.headingEnd + 1);
         const int after = b.last - at + 1;
-        c += kCostStray * ((before < kShortPiece ? 1 : 0) + (after < kShortPiece ? 1 : 0));
+        c += (before < kShortStart ? kCostStrayStart : 0) + (after < kShortEnd ? kCostStrayEnd : 0);
     }
     return c;
 }

@@ -22,6 +22,8 @@
 #include "tests/support/AlboStagioni.h"
 #include "tests/support/ModuliAmmessi.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/Season.h"
+#include "tests/support/SeasonArchive.h"
 #include "tests/support/StampaLetta.h"
 #include "tests/support/TempDir.h"
 #include "views/gui/frmTop.h"
@@ -205,6 +207,92 @@ TEST_P(StampeStagione, ThePrintoutReadsAsItsSheet)
         caso.controlla(stampa, righe);
 }
 
+// A printed calendar as a reader goes through it, column by column of matchdays: every page
+// starts each column under a matchday's heading (`intestazione`, its number captured), and a
+// page that goes on with a matchday begun on the page before holds at least three of its
+// entries (`voce`); with `interi` no matchday runs on over two pages. The faults in words.
+QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExpression &intestazione,
+                              const QRegularExpression &voce, bool interi)
+{
+    // The right column's headings stand at its left edge, right of everything in the left one.
+    double destra = 0;
+    for (const test::ParolaStampata &p : stampa.parole())
+        if (p.testo == QStringLiteral("Giornata") || p.testo == QStringLiteral("Giornata:"))
+            destra = std::max(destra, p.box.left() - 3);
+    static const QRegularExpression cornice(QStringLiteral("Quorvane 2006 - Vantor Edition|^Pagina \\d+ di \\d+$"));
+    QStringList difetti;
+    QString ultima[2];
+    for (int pagina = 1; pagina <= stampa.pagine(); ++pagina) {
+        QStringList colonne[2];
+        for (const QList<test::ParolaStampata> &linea : stampa.lineeDiParole(pagina)) {
+            QStringList intera, lato[2];
+            for (const test::ParolaStampata &p : linea) {
+                intera << p.testo;
+                lato[p.box.left() >= destra ? 1 : 0] << p.testo;
+            }
+            const QString testo = intera.join(u' ');
+            if (cornice.match(testo).hasMatch() || testo.startsWith(QStringLiteral("Calendario")))
+                continue;
+            for (int k : {0, 1})
+                if (!lato[k].isEmpty())
+                    colonne[k] << lato[k].join(u' ');
+        }
+        for (int k : {0, 1}) {
+            const QStringList &linee = colonne[k];
+            if (linee.isEmpty())
+                continue;
+            const QString dove = QStringLiteral("p.%1, %2 column: ").arg(pagina).arg(k == 0 ? u"left" : u"right");
+            const QRegularExpressionMatch prima = intestazione.match(linee.first());
+            if (!prima.hasMatch()) {
+                difetti << dove + QStringLiteral("«%1» under no heading").arg(linee.first());
+                continue;
+            }
+            if (prima.captured(1) == ultima[k]) {
+                int voci = 0;
+                for (qsizetype i = 1; i < linee.size() && !intestazione.match(linee[i]).hasMatch(); ++i)
+                    voci += voce.match(linee[i]).hasMatch() ? 1 : 0;
+                if (voci < 3)
+                    difetti << dove + QStringLiteral("%1 entries of matchday %2 begun on the page before")
+                                          .arg(voci)
+                                          .arg(ultima[k]);
+                if (interi)
+                    difetti << dove + QStringLiteral("matchday %1 runs on from the page before").arg(ultima[k]);
+            }
+            for (const QString &l : linee)
+                if (const QRegularExpressionMatch m = intestazione.match(l); m.hasMatch())
+                    ultima[k] = m.captured(1);
+        }
+    }
+    return difetti;
+}
+
+::testing::AssertionResult senzaDifetti(const QStringList &difetti)
+{
+    return difetti.isEmpty() ? ::testing::AssertionSuccess()
+                             : ::testing::AssertionFailure() << difetti.mid(0, 12).join(u'\n').toStdString();
+}
+
+// The fixture calendar: each Serie A matchday a block of the column it stands in.
+void calendarioLetto(const test::StampaLetta &stampa, bool interi)
+{
+    static const QRegularExpression intestazione(QStringLiteral("^Giornata di A: (\\d+)$"));
+    static const QRegularExpression voce(QStringLiteral("Fantasquadra \\d+"));
+    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, interi)));
+}
+
+// The Serie A calendar: two matchdays side by side in each band, every page holding as many
+// whole bands as the first.
+void calendarioSerieALetto(const test::StampaLetta &stampa, const QList<QStringList> &)
+{
+    static const QRegularExpression intestazione(QStringLiteral("^Giornata: (\\d+)$"));
+    static const QRegularExpression voce(QStringLiteral("\\S - \\S"));
+    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, true)));
+    const int perPagina = stampa.righeCon({QStringLiteral("Giornata:")}, 1);
+    ASSERT_GT(perPagina, 0);
+    const int giornate = 2 * (test::SeasonArchive::nomiSquadre().size() - 1);
+    EXPECT_EQ(stampa.pagine(), (giornate / 2 + perPagina - 1) / perPagina) << perPagina << " bands on the first page";
+}
+
 // The team's shirt beside its name on the first page, printed in grey: a shirt's outline,
 // not a square, so the corners under its sleeves are the paper's white.
 void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
@@ -223,6 +311,40 @@ void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
     const double basso = maglia.bottom() - maglia.height() * 0.1;
     EXPECT_GT(stampa.grigio(1, {maglia.left() + maglia.width() * 0.08, basso}), 200) << "a dark square";
     EXPECT_GT(stampa.grigio(1, {maglia.right() - maglia.width() * 0.08, basso}), 200) << "a dark square";
+}
+
+// The rosters: one page for each team, its 25 players and its 25 purchases with the credits
+// left at their foot, the ledger in the players' size of type; the shirt beside the name.
+void roseLette(const test::StampaLetta &stampa, const QList<QStringList> &righe)
+{
+    magliaSagomata(stampa, righe);
+    EXPECT_EQ(stampa.pagine(), test::Season::kSquadre);
+    for (int pagina = 1; pagina <= stampa.pagine(); ++pagina) {
+        EXPECT_EQ(stampa.righeCon({QStringLiteral("Rosa Giocatori")}, pagina), 1) << pagina;
+        EXPECT_EQ(stampa.righeCon({QStringLiteral("Crediti Residui:")}, pagina), 1) << pagina;
+    }
+    double giocatore = 0, movimento = 0;
+    for (const test::ParolaStampata &p : stampa.parole()) {
+        if (p.pagina == 1 && p.testo == QStringLiteral("Difensore"))
+            giocatore = p.box.height();
+        if (p.pagina == 1 && p.testo == QStringLiteral("Acquisto"))
+            movimento = p.box.height();
+    }
+    ASSERT_GT(giocatore, 0);
+    EXPECT_NEAR(movimento, giocatore, 0.2) << "a ledger entry's type against a player's";
+}
+
+// The query's results, wider than a page: each page across starts its rows with the players'
+// names under "Nome".
+void interrogazioneLetta(const test::StampaLetta &stampa, const QList<QStringList> &righe)
+{
+    ASSERT_GE(righe.size(), 2);
+    ASSERT_EQ(righe[0].value(0), QStringLiteral("Nome"));
+    EXPECT_GE(stampa.pagine(), 2) << "the results fit one page: the test shows nothing";
+    for (int pagina = 1; pagina <= stampa.pagine(); ++pagina) {
+        EXPECT_EQ(stampa.righeCon({QStringLiteral("Nome")}, pagina), 1) << pagina;
+        EXPECT_EQ(stampa.righeCon({righe[1].value(0)}, pagina), 1) << pagina;
+    }
 }
 
 // The line-up window on the first matchday, whose stored line-ups its competitions' formations
@@ -320,7 +442,7 @@ void registro(StampeStagione &t, const char *modo)
 }
 
 const CasoStampa kCasi[] = {
-    {"interrogazione", [](StampeStagione &t) { interrogazione(t, false); }},
+    {"interrogazione", [](StampeStagione &t) { interrogazione(t, false); }, {}, true, interrogazioneLetta},
     {"comparazione", [](StampeStagione &t) { interrogazione(t, true); }, {}, true,
      [](const test::StampaLetta &stampa, const QList<QStringList> &) {
          EXPECT_TRUE(stampa.inUnaRiga({QStringLiteral("Risultati comparazione - Lega")}));
@@ -330,7 +452,16 @@ const CasoStampa kCasi[] = {
     {"registro_voti_serie_a", [](StampeStagione &t) { registro(t, "optA"); }},
     {"registro_voti_fantasquadra", [](StampeStagione &t) { registro(t, "optL"); }},
     {"top_flop", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); }},
-    {"calendario", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); }},
+    // The calendar in two columns of matchdays, the first half of the season left, and as
+    // the program first shows it, the matchdays side by side in pairs.
+    {"calendario", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); },
+     {}, true, [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, false); }},
+    {"calendario_orizzontale",
+     [](StampeStagione &t) {
+         t.contesto->opzioni.CalendarioOrizzontale = true;
+         t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); });
+     },
+     {}, true, [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, true); }},
     {"classifica_serie_a",
      [](StampeStagione &t) {
          t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
@@ -340,7 +471,8 @@ const CasoStampa kCasi[] = {
      [](StampeStagione &t) {
          t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
                  [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1); });
-     }},
+     },
+     {}, true, calendarioSerieALetto},
     risultati("risultati_in_campo", 0),
     risultati("risultati_panchina", 1),
     risultati("risultati_tribuna", 2),
@@ -358,7 +490,7 @@ const CasoStampa kCasi[] = {
          d.chkRoseBilancio->setChecked(true);
          d.chkRoseSvinc->setChecked(true);
      },
-     false, magliaSagomata},
+     false, roseLette},
     {"archivio_serie_a",
      [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_FileArchivioGiocatoriModifica"), "frmEdSqA"); },
      [](frmStampa &d) { d.optTutte->setChecked(true); }},

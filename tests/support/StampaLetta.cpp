@@ -173,6 +173,27 @@ QString StampaLetta::testo() const
     return pagine.join(u'\f');
 }
 
+QList<QList<ParolaStampata>> StampaLetta::lineeDiParole(int pagina) const
+{
+    QList<ParolaStampata> sullaPagina;
+    for (const ParolaStampata &p : m_parole)
+        if (p.pagina == pagina)
+            sullaPagina << p;
+    std::stable_sort(sullaPagina.begin(), sullaPagina.end(), [](const ParolaStampata &a, const ParolaStampata &b) {
+        return a.box.center().y() < b.box.center().y();
+    });
+    QList<QList<ParolaStampata>> linee;
+    for (const ParolaStampata &p : std::as_const(sullaPagina)) {
+        if (linee.isEmpty() || p.box.center().y() - linee.last().first().box.center().y() > 2)
+            linee.append(QList<ParolaStampata>());
+        linee.last() << p;
+    }
+    for (auto &linea : linee)
+        std::stable_sort(linea.begin(), linea.end(),
+                         [](const ParolaStampata &a, const ParolaStampata &b) { return a.box.left() < b.box.left(); });
+    return linee;
+}
+
 QStringList StampaLetta::sovrapposte() const
 {
     QStringList esito;

@@ -51,6 +51,9 @@ public:
     // Every page's lines joined, pages parted by a form feed.
     QString testo() const;
     const QList<ParolaStampata> &parole() const { return m_parole; }
+    // The words of page `pagina` line by line, top to bottom, each line left to right: words
+    // whose middles stand within two points of each other share a line.
+    QList<QList<ParolaStampata>> lineeDiParole(int pagina) const;
 
     // Pairs of words whose boxes cross each other: "p.2: «8,800» over «Cavolfiori»".
     QStringList sovrapposte() const;

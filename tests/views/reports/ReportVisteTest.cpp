@@ -12,13 +12,12 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/shell/Shell.h"
 #include "tests/views/reports/BancoReport.h"
+#include "tests/support/CartellaXlsx.h"
 #include "tests/support/Season.h"
 #include "views/standings/SerieA.h"
 
 #include <QImage>
 #include <QRegularExpression>
-
-#include <zip.h>
 
 #include <gtest/gtest.h>
 
@@ -26,85 +25,6 @@ using namespace qvr;
 using namespace qvr::output;
 
 namespace {
-
-QByteArray vocZip(const QString &archivio, const char *nome)
-{
-    int errore = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY, &errore);
-    if (!zip)
-        return {};
-    QByteArray out;
-    if (zip_file_t *file = zip_fopen(zip, nome, 0)) {
-        char buffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
-            out.append(buffer, int(n));
-        zip_fclose(file);
-    }
-    zip_close(zip);
-    return out;
-}
-
-// The cells of the first sheet of a workbook: text and whether its font is bold, by
-// reference ("A3").
-struct CellaXlsx
-{
-    QString testo;
-    bool grassetto = false;
-};
-QHash<QString, CellaXlsx> celleXlsx(const QString &archivio)
-{
-    const QString foglio = QString::fromUtf8(vocZip(archivio, "xl/worksheets/sheet1.xml"));
-    const QString stili = QString::fromUtf8(vocZip(archivio, "xl/styles.xml"));
-    const QString condivise = QString::fromUtf8(vocZip(archivio, "xl/sharedStrings.xml"));
-    QStringList stringhe;
-    static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"), QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"), QRegularExpression::DotMatchesEverythingOption);
-    for (auto m = si.globalMatch(condivise); m.hasNext();) {
-        QString testo;
-        for (auto n = t.globalMatch(m.next().captured(1)); n.hasNext();)
-            testo += n.next().captured(1);
-        stringhe << testo.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    }
-    QList<bool> fontGrassetti;
-    static const QRegularExpression font(QStringLiteral("<font>(.*?)</font>|<font/>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    const QString fonts = stili.section(QStringLiteral("<fonts"), 1).section(QStringLiteral("</fonts>"), 0, 0);
-    for (auto m = font.globalMatch(fonts); m.hasNext();)
-        fontGrassetti << m.next().captured(1).contains(QStringLiteral("<b/>"));
-    QList<int> fontDiXf;
-    static const QRegularExpression xf(QStringLiteral("<xf [^>]*fontId=\"(\\d+)\""));
-    const QString xfs = stili.section(QStringLiteral("<cellXfs"), 1).section(QStringLiteral("</cellXfs>"), 0, 0);
-    for (auto m = xf.globalMatch(xfs); m.hasNext();)
-        fontDiXf << m.next().captured(1).toInt();
-    QHash<QString, CellaXlsx> celle;
-    static const QRegularExpression c(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>]*?)(?:/>|>(.*?)</c>)"),
-                                      QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression s(QStringLiteral("s=\"(\\d+)\""));
-    static const QRegularExpression v(QStringLiteral("<v>(.*?)</v>"));
-    for (auto m = c.globalMatch(foglio); m.hasNext();) {
-        const QRegularExpressionMatch x = m.next();
-        CellaXlsx cella;
-        const auto stile = s.match(x.captured(2));
-        if (stile.hasMatch()) {
-            const int f = fontDiXf.value(stile.captured(1).toInt(), 0);
-            cella.grassetto = fontGrassetti.value(f, false);
-        }
-        const auto valore = v.match(x.captured(3));
-        if (valore.hasMatch())
-            cella.testo = x.captured(2).contains(QStringLiteral("t=\"s\"")) ? stringhe.value(valore.captured(1).toInt())
-                                                                          : valore.captured(1);
-        celle.insert(x.captured(1), cella);
-    }
-    return celle;
-}
-
-QString nomeFoglio(const QString &archivio)
-{
-    static const QRegularExpression nome(QStringLiteral("<sheet name=\"([^\"]*)\""));
-    return nome.match(QString::fromUtf8(vocZip(archivio, "xl/workbook.xml"))).captured(1).replace(QStringLiteral("&amp;"),
-                                                                                                   QStringLiteral("&"));
-}
 
 // The text of a printed PDF, or nothing without poppler's tools.
 QString testoPdf(const QString &pdf)
@@ -286,8 +206,8 @@ TEST_F(ReportVisteTest, QueryResultsAndComparisonNamesCaptionRowAndTabs)
         const QString file = uscita(QString::fromUtf8(c.file));
         ASSERT_TRUE(QFileInfo(file).isFile());
         if (c.destinazione == 2) {
-            EXPECT_EQ(nomeFoglio(file), QString::fromUtf8(c.foglio));
-            const auto celle = celleXlsx(file);
+            EXPECT_EQ(test::NomeFoglioXlsx(file), QString::fromUtf8(c.foglio));
+            const auto celle = test::CelleXlsx(file);
             EXPECT_EQ(celle.value(QStringLiteral("A1")).testo, QStringLiteral("Nome"));
             EXPECT_TRUE(celle.value(QStringLiteral("A1")).grassetto);
             EXPECT_EQ(celle.value(QStringLiteral("A2")).testo, QStringLiteral("Giocatore 1"));
@@ -347,8 +267,8 @@ TEST_F(ReportVisteTest, RegisterNamesColumnTitleRowsAndItsEndState)
               QStringLiteral("Seleziona la cartella di destinazione del file Lega Amici_Registro voti Real Amici.xlsx"));
     const QString file = uscita(QStringLiteral("Lega Amici_Registro voti Real Amici.xlsx"));
     ASSERT_TRUE(QFileInfo(file).isFile());
-    EXPECT_EQ(nomeFoglio(file), QStringLiteral("Registro voti"));
-    const auto celle = celleXlsx(file);
+    EXPECT_EQ(test::NomeFoglioXlsx(file), QStringLiteral("Registro voti"));
+    const auto celle = test::CelleXlsx(file);
     EXPECT_EQ(celle.value(QStringLiteral("C1")).testo, QStringLiteral("Real Amici"));
     EXPECT_TRUE(celle.value(QStringLiteral("C1")).grassetto);
     EXPECT_EQ(celle.value(QStringLiteral("B2")).testo, g.GetText(1, 0));
@@ -455,8 +375,8 @@ TEST_F(ReportVisteTest, SerieAReportsByTabNamesAndGridLineEndStates)
     esegui(ReportEsporta, PaginaClassificaSerieA, sempre(ReportClassificaSerieA(cla, banco.lega)));
     const QString xls = uscita(QStringLiteral("Classifica Serie A 2006.xlsx"));
     ASSERT_TRUE(QFileInfo(xls).isFile());
-    EXPECT_EQ(nomeFoglio(xls), QStringLiteral("Classifica Serie A"));
-    EXPECT_EQ(celleXlsx(xls).value(QStringLiteral("C1")).testo, QStringLiteral("Classifica Serie A"));
+    EXPECT_EQ(test::NomeFoglioXlsx(xls), QStringLiteral("Classifica Serie A"));
+    EXPECT_EQ(test::CelleXlsx(xls).value(QStringLiteral("C1")).testo, QStringLiteral("Classifica Serie A"));
     EXPECT_TRUE(test::IstantaneaGriglia::di(cla) == primaCla);
     EXPECT_TRUE(cla.GridShowVert() && cla.Protect() && cla.Visible());
 
