@@ -1,13 +1,12 @@
 #include "platform/codec/Cp1252.h"
 #include "platform/grid/Grid.h"
 #include "tests/platform/grid/SampleSheet.h"
+#include "tests/support/CartellaXlsx.h"
 #include "tests/support/TempDir.h"
 
 #include <QRegularExpression>
 
 #include <functional>
-
-#include <zip.h>
 
 #include <gtest/gtest.h>
 
@@ -15,24 +14,6 @@ using namespace qvr;
 using namespace qvr::grid;
 
 namespace {
-
-QByteArray zipEntry(const QString &archive, const char *name)
-{
-    int error = 0;
-    zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return {};
-    QByteArray out;
-    if (zip_file_t *file = zip_fopen(zip, name, 0)) {
-        char buffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
-            out.append(buffer, int(n));
-        zip_fclose(file);
-    }
-    zip_close(zip);
-    return out;
-}
 
 // The texts of the table cells of an exported HTML file, one list per row.
 QList<QStringList> htmlRows(const QString &html)
@@ -108,18 +89,18 @@ TEST(GridExport, ExcelWorkbookHoldsTheDataCellsWithTheirLook)
     const QString path = dir.file(QStringLiteral("Rose.xls"));
     ASSERT_TRUE(g.ExportToExcel(path, QStringLiteral("Rose: A/B"), QString())) << g.lastError().toStdString();
 
-    const QString workbook = QString::fromUtf8(zipEntry(path, "xl/workbook.xml"));
+    const QString workbook = QString::fromUtf8(test::VoceXlsx(path, "xl/workbook.xml"));
     EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"Rose AB\""))) << workbook.toStdString();
-    const QString strings = QString::fromUtf8(zipEntry(path, "xl/sharedStrings.xml"));
+    const QString strings = QString::fromUtf8(test::VoceXlsx(path, "xl/sharedStrings.xml"));
     for (const char *text : {"Rose della lega", "Portiere Uno", "Città", "Rossi &amp; Figli &lt;A&gt;", "Totale", "Si"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
-    const QString sheet = QString::fromUtf8(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    const QString sheet = QString::fromUtf8(test::VoceXlsx(path, "xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>6.5</v>")));   // numbers stay numbers
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>101</v>")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A8:C8\"/>")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("hidden=\"1\"")));  // the working column
     EXPECT_TRUE(sheet.contains(QStringLiteral("<sheetProtection")));
-    const QString styles = QString::fromUtf8(zipEntry(path, "xl/styles.xml"));
+    const QString styles = QString::fromUtf8(test::VoceXlsx(path, "xl/styles.xml"));
     EXPECT_TRUE(styles.contains(QStringLiteral("FF808000")));    // olive
     EXPECT_TRUE(styles.contains(QStringLiteral("FF00FF00")));    // bright green fill
     EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
@@ -127,8 +108,8 @@ TEST(GridExport, ExcelWorkbookHoldsTheDataCellsWithTheirLook)
     // Unprotected, as owners switch protection off before exporting.
     g.setProtect(false);
     ASSERT_TRUE(g.ExportToExcel(path, QString(), QString()));
-    EXPECT_FALSE(QString::fromUtf8(zipEntry(path, "xl/worksheets/sheet1.xml")).contains(QStringLiteral("<sheetProtection")));
-    EXPECT_TRUE(QString::fromUtf8(zipEntry(path, "xl/workbook.xml")).contains(QStringLiteral("name=\"Foglio1\"")));
+    EXPECT_FALSE(QString::fromUtf8(test::VoceXlsx(path, "xl/worksheets/sheet1.xml")).contains(QStringLiteral("<sheetProtection")));
+    EXPECT_TRUE(QString::fromUtf8(test::VoceXlsx(path, "xl/workbook.xml")).contains(QStringLiteral("name=\"Foglio1\"")));
 
     // A folder that is not there is said in Italian, with the file.
     const QString altrove = dir.file(QStringLiteral("no/such/folder/x.xls"));
