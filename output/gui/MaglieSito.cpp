@@ -96,6 +96,9 @@ struct Squadra
 {
     QString nome;
     qint32 tipo, c1, c2, c3;
+    // One of the archive's special teams ("{ELIMINATA}" and the like): its shirt is drawn,
+    // but the progress never names a team the user never made.
+    bool segnaposto = false;
 };
 
 void Scrivi(ContestoSito &c, const QString &cartellaProgramma, const QList<Squadra> &squadre,
@@ -105,7 +108,8 @@ void Scrivi(ContestoSito &c, const QString &cartellaProgramma, const QList<Squad
     av.massimo(int(squadre.size()));
     int n = 0;
     for (const Squadra &s : squadre) {
-        av.etichetta(s.nome.trimmed());
+        if (!s.segnaposto)
+            av.etichetta(s.nome.trimmed());
         // Only a bare name reaches the folder: a "/" in a team's name is no sub-folder. A name
         // the upload could never carry (a line break in it) is no picture at all.
         const QString nome = NomeFileValido(s.nome);
@@ -149,7 +153,8 @@ void ScriviMaglieSito(ContestoSito &c, const QString &cartellaProgramma)
         cSquadraDiA s;
         s.ID = ids[i];
         if (LeggiSquadraDiA(c.db, s))
-            serieA.append({s.Nome, s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3});
+            serieA.append({s.Nome, s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3,
+                           eSquadraSpeciale(s.Nome)});
     }
     Scrivi(c, cartellaProgramma, serieA, tipi);
     QList<cFantasquadra> fanta;

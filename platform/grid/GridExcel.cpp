@@ -1,14 +1,18 @@
 // The Excel export: a workbook written with libxlsxwriter, one sheet holding the data cells
 // (rows 1..MaxRows, columns 1..MaxCols) with their fonts, colours, alignment, borders,
-// spans, widths and heights. Numbers go in as numbers; hidden rows and columns stay hidden.
+// spans, widths and heights. Numbers go in as numbers with the grid's number format, and so do
+// the texts that show a number; hidden rows and columns stay hidden.
 #include "platform/grid/Grid.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace qvr::grid {
 
@@ -50,20 +54,23 @@ class FormatCache
 public:
     FormatCache(lxw_workbook *book, const Grid &grid) : m_book(book), m_grid(grid) {}
 
-    lxw_format *get(int col, int row)
+    // `numberFormat` stands for the cell's own number format when given: that of a text
+    // that reads as a number.
+    lxw_format *get(int col, int row, const QString &numberFormat = {})
     {
         const CellFormat &f = m_grid.cell(col, row).fmt();
         // Cells that share one format object look alike: the key is built once for them.
         // Those with an empty font take the grid's default, the same for every cell.
-        if (auto it = m_perFormato.constFind(&f); it != m_perFormato.constEnd())
+        const QPair<const CellFormat *, QString> chiave{&f, numberFormat};
+        if (auto it = m_perFormato.constFind(chiave); it != m_perFormato.constEnd())
             return *it;
-        lxw_format *x = perChiave(col, row, f);
-        m_perFormato.insert(&f, x);
+        lxw_format *x = perChiave(col, row, f, numberFormat.isEmpty() ? FormatCache::numberFormat(f) : numberFormat);
+        m_perFormato.insert(chiave, x);
         return x;
     }
 
 private:
-    lxw_format *perChiave(int col, int row, const CellFormat &f)
+    lxw_format *perChiave(int col, int row, const CellFormat &f, const QString &numFmtKey)
     {
         const QString font = m_grid.fontNameAt(col, row);
         const double size = m_grid.fontSizeAt(col, row);
@@ -82,7 +89,6 @@ private:
         add(f.hAlign);
         add(f.vAlign);
         add(f.locked);
-        const QString numFmtKey = numberFormat(f);
         key.append(numFmtKey.toLatin1());
         key.append('\0');
         for (const Border &b : f.borders) {
@@ -114,7 +120,7 @@ private:
                                                       : LXW_ALIGN_VERTICAL_CENTER);
         if (!f.locked)
             format_set_unlocked(x);
-        const QByteArray numFmt = numberFormat(f).toLatin1();
+        const QByteArray numFmt = numFmtKey.toLatin1();
         if (!numFmt.isEmpty())
             format_set_num_format(x, numFmt.constData());
         const Border &left = f.borders[0], &right = f.borders[1], &top = f.borders[2], &bottom = f.borders[3];
@@ -138,20 +144,46 @@ private:
         return x;
     }
 
+public:
+    static QString decimalsFormat(int decimals)
+    {
+        return decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    }
+
     static QString numberFormat(const CellFormat &f)
     {
         if (f.type == CellType::Integer)
             return QStringLiteral("0");
         if (f.type == CellType::Number)
-            return f.decimals > 0 ? QStringLiteral("0.") + QString(f.decimals, u'0') : QStringLiteral("0");
+            return decimalsFormat(f.decimals);
         return {};
     }
 
+private:
     lxw_workbook *m_book;
     const Grid &m_grid;
     QHash<QByteArray, lxw_format *> m_formats;
-    QHash<const CellFormat *, lxw_format *> m_perFormato;
+    QHash<QPair<const CellFormat *, QString>, lxw_format *> m_perFormato;
 };
+
+// A text written as the grid writes a number ("12", "-0,5", "60,000"), as a number and its
+// decimals: a spreadsheet takes it for a number stored as text. Texts that only look like
+// numbers stay texts: a code with leading zeros ("007"), a sign "+", digit grouping, or more
+// digits than a number keeps.
+std::optional<std::pair<double, int>> numberInText(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(,[0-9]{1,6})?$"));
+    const QString t = text.trimmed();
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    const qsizetype comma = t.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(t.size() - comma - 1);
+    bool ok = false;
+    const double value = QString(t).replace(u',', u'.').toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::pair{value, decimals};
+}
 
 // Why the workbook could not be written, in the user's words (the library's own are English).
 QString motivoExcel(lxw_error errore)
@@ -217,7 +249,6 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
                 continue;
             const lxw_row_t xr = lxw_row_t(r - 1);
             const lxw_col_t xc = lxw_col_t(c - 1);
-            lxw_format *format = formats.get(c, r);
             const Cell &cell = at(c, r);
             const CellType type = cell.fmt().type;
             const QString text = shownText(c, r);
@@ -225,8 +256,18 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
             const bool numeric = type == CellType::Number || type == CellType::Integer || cell.formula
                                  || (cell.number && type != CellType::ComboBox && type != CellType::Button
                                      && type != CellType::CheckBox);
-            if (numeric)
+            // A text cell that shows a number goes out as that number, with as many decimals as
+            // it shows.
+            QString textFormat;
+            if (numeric) {
                 number = GetNumber(c, r);
+            } else if (type == CellType::Edit || type == CellType::StaticText) {
+                if (const auto n = numberInText(text)) {
+                    number = n->first;
+                    textFormat = FormatCache::decimalsFormat(n->second);
+                }
+            }
+            lxw_format *format = formats.get(c, r, textFormat);
             if (span) {
                 const QByteArray utf8 = number ? QByteArray() : text.toUtf8();
                 worksheet_merge_range(sheet, xr, xc, lxw_row_t(r - 1 + span->rows - 1),

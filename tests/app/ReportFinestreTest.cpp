@@ -16,6 +16,7 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/app/ContestoStagione.h"
+#include "tests/support/CartellaXlsx.h"
 #include "tests/support/Season.h"
 #include "tests/support/TempDir.h"
 
@@ -238,6 +239,39 @@ TEST_F(ReportFinestreTest, TheStandingsSerieAAndCalendarWindows)
     comando("ID_FileEsportaDati", 3);
     EXPECT_TRUE(scritto(QStringLiteral("Calendario ") + nomeLega + QStringLiteral(".tab")));
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ReportFinestreTest, TheStandingsWorkbookHoldsNumbersInTheWindowsFormats)
+{
+    // Exported as a spreadsheet, the standings keep what the window shows: the positions and
+    // points are numbers, the averages numbers of three decimals, no number stored as text.
+    ASSERT_TRUE(dialoghi);
+    VistaFinestra *classifica = finestra->finestre().ApriFinestraClassifica();
+    attiva(classifica);
+    comando("ID_FileEsportaDati", 2);
+    const QString file = uscita() + QStringLiteral("/Classifica ") + nomeLega + QStringLiteral(".xlsx");
+    ASSERT_TRUE(QFileInfo(file).isFile()) << QDir(uscita()).entryList().join(u',').toStdString();
+    const QHash<QString, test::CellaXlsx> celle = test::CelleXlsx(file);
+    // The captions' row, then a row per team.
+    QHash<QString, QString> colonna;
+    for (auto it = celle.cbegin(); it != celle.cend(); ++it)
+        if (it.key().endsWith(u'3') && it.key().size() <= 3 && !it.value().numero)
+            colonna.insert(it.value().testo, it.key().chopped(1));
+    ASSERT_TRUE(colonna.contains(QStringLiteral("PT")) && colonna.contains(QStringLiteral("PMed")))
+        << QStringList(colonna.keys()).join(u',').toStdString();
+    int righe = 0;
+    for (int r = 4; celle.contains(QStringLiteral("A%1").arg(r)); ++r, ++righe) {
+        const test::CellaXlsx posizione = celle.value(QStringLiteral("A%1").arg(r));
+        EXPECT_TRUE(posizione.numero) << "position " << posizione.testo.toStdString();
+        EXPECT_EQ(posizione.testo, QString::number(r - 3));
+        const test::CellaXlsx punti = celle.value(colonna.value(QStringLiteral("PT")) + QString::number(r));
+        EXPECT_TRUE(punti.numero) << r;
+        EXPECT_EQ(punti.formato, QStringLiteral("0")) << r;
+        const test::CellaXlsx media = celle.value(colonna.value(QStringLiteral("PMed")) + QString::number(r));
+        EXPECT_TRUE(media.numero) << r;
+        EXPECT_EQ(media.formato, QStringLiteral("0.000")) << r;
+    }
+    EXPECT_EQ(righe, test::Season::kSquadre);
 }
 
 TEST_F(ReportFinestreTest, QueryAndTopFlopTestViewsAndAMissingControl)

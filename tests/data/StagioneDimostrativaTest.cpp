@@ -1,8 +1,11 @@
 // The demonstration season as the build ships it in the program folder's "data" folder:
 // opened through the program's own league list, it holds the league of 8 teams with their
 // rosters, a championship and a cup, the computed results of the first matchdays and the
-// complete line-ups of the next one, over an archive of 600 invented players.
+// complete line-ups of the next one, over an archive of 600 invented players whose twenty
+// Serie A teams wear shirts of their own.
+#include "common/gui/frmTemp.h"
 #include "data/Dimostrativa/StagioneDimostrativa.h"
+#include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/MatchdayState.h"
 #include "engine/match/LineupCheck.h"
@@ -11,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -154,4 +158,47 @@ TEST_F(StagioneDimostrativaTest, TheArchiveHoldsTheSerieATeamsAndSixHundredInven
     const QStringList squadreA = righe(archivio, QStringLiteral("SELECT Nome FROM SquadraDiA"));
     for (const char *nome : {"Inter", "Juventus", "Milan", "Roma"})
         EXPECT_TRUE(squadreA.contains(QString::fromLatin1(nome))) << nome;
+}
+
+TEST_F(StagioneDimostrativaTest, EverySerieATeamWearsAShirtOfItsOwn)
+{
+    // On the Top & Flop pitch, the line-up printouts and the site a team is known by its shirt:
+    // each of the twenty, drawn as the program draws it, differs plainly from every other.
+    QList<QPair<QString, QImage>> maglie;
+    const QList<QPair<qint32, QString>> tipi = TipiMaglia();
+    for (const QString &riga : righe(f.db.archiveHandle(), QStringLiteral("SELECT Nome, TipoMaglia, ColoreMaglia1, "
+                                                                          "ColoreMaglia2, ColoreMaglia3 FROM SquadraDiA"))) {
+        const QStringList c = riga.split(u'|');
+        if (eSquadraSpeciale(c[0]))
+            continue;
+        QString modello;
+        for (const auto &[id, riferimento] : tipi)
+            if (id == c[1].toInt())
+                modello = riferimento;
+        ASSERT_FALSE(modello.isEmpty()) << "shape " << c[1].toStdString() << " of " << c[0].toStdString();
+        maglie.append({c[0], RicoloraModello(CaricaModello(modello, QCoreApplication::applicationDirPath()),
+                                             c[2].toInt(), c[3].toInt(), c[4].toInt())});
+    }
+    ASSERT_EQ(maglie.size(), 20);
+    for (qsizetype i = 0; i < maglie.size(); ++i)
+        for (qsizetype j = i + 1; j < maglie.size(); ++j) {
+            const QImage &a = maglie[i].second, &b = maglie[j].second;
+            ASSERT_EQ(a.size(), b.size());
+            // The mean difference of the two pictures' colours where either shirt is drawn, 0 to 255.
+            double somma = 0;
+            int punti = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    if (qAlpha(p) == 0 && qAlpha(q) == 0)
+                        continue;
+                    somma += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)))
+                             / 3.0;
+                    ++punti;
+                }
+            EXPECT_GT(somma / std::max(punti, 1), 40) << maglie[i].first.toStdString() << " and "
+                                                      << maglie[j].first.toStdString();
+            if (!qEnvironmentVariableIsEmpty("QVR_MAGLIE_SERIE_A"))
+                a.scaled(96, 96).save(QDir(qEnvironmentVariable("QVR_MAGLIE_SERIE_A")).filePath(maglie[i].first + QStringLiteral(".png")));
+        }
 }

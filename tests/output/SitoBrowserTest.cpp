@@ -1,8 +1,10 @@
 // The generated site of the season opened in a real browser (the headless Chromium of the
-// packages): the page renders, its scripts raise no error, and a team name made of markup
-// characters shows as text.
+// packages): the page renders, its scripts raise no error, a team name made of markup
+// characters shows as text, and numbers and cup rounds read as the program writes them.
 #include "common/Compression.h"
 #include "common/Folders.h"
+#include "db/fixtures/Groups.h"
+#include "db/records/CompetitionRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cTesserato.h"
 #include "db/teams/FantasyTeams.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <iostream>
@@ -38,6 +41,12 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
     cFantasquadra prima = squadre.at(1);
     prima.Nome = QStringLiteral("Real <b>&\"Amici'");
     ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), prima));
+    // A cup group left without a name, as the wizard leaves its rounds.
+    cGirone terzo;
+    terzo.ID = stagione.competizioni.gironiCoppa.at(2);
+    ASSERT_TRUE(LeggiGirone(stagione.db(), terzo));
+    terzo.Nome.clear();
+    ASSERT_TRUE(AggiornaGirone(stagione.db(), terzo));
 
     TempDir sito;
     const QString programma = QCoreApplication::applicationDirPath();
@@ -83,6 +92,23 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
         const QString attesa = QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(QLatin1String(lettera), riga->NomeGiocatore.trimmed());
         EXPECT_TRUE(html.contains(attesa)) << attesa.toStdString();
     }
+
+    // The cup's standings are told apart: a group without a name by its place in the cup.
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Coppa - Girone A</h3>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Coppa - Girone 3</h3>"))) << "the nameless third group";
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Campionato - Serie A fantasy</h3>")));
+    // Each cup match under its round, as the program's calendar heads it.
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Coppa: Semifinali andata - Semifinali</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Coppa: Coppa girone B 1 - Girone B</td>")));
+    // Numbers as the program writes them: a partial with the decimal comma, the sums of the
+    // partials with three decimals, and no decimal point anywhere in the tables.
+    static const QRegularExpression parziale(QStringLiteral("<td>\\d+ - \\d+ \\(\\d+,5 - \\d+(,\\d+)?\\)</td>"));
+    EXPECT_TRUE(parziale.match(html).hasMatch()) << "no partial with a comma";
+    static const QRegularExpression somma(QStringLiteral("<td class=\"num\">\\d+,\\d{3}</td></tr>"));
+    EXPECT_TRUE(somma.match(html).hasMatch()) << "no sum of the partials with three decimals";
+    static const QRegularExpression punto(QStringLiteral("<td[^>]*>[^<]*\\d\\.\\d[^<]*</td>"));
+    const QRegularExpressionMatch conPunto = punto.match(html);
+    EXPECT_FALSE(conPunto.hasMatch()) << conPunto.captured(0).toStdString();
 
     QProcess schermo;
     schermo.start(browser, comuni + QStringList{QStringLiteral("--screenshot=") + immagine,

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,12 @@ TEST(SitoMaglie, EveryTeamGetsItsJpegAndGifOnWhite)
     ASSERT_TRUE(AggiornaFantasquadra(stagione.db(), terza));
 
     TempDir sq;
-    AvanzamentoSito av;
+    // What the site window's progress label shows, team after team.
+    struct Etichette : AvanzamentoSito
+    {
+        void etichetta(const QString &testo) override { testi << testo; }
+        QStringList testi;
+    } av;
     bool interrotta = false;
     ContestoSito c{stagione.db(), stagione.f.ui, sq.path(), av, interrotta};
     stagione.f.ui.clear();
@@ -49,6 +55,13 @@ TEST(SitoMaglie, EveryTeamGetsItsJpegAndGifOnWhite)
     const QStringList gif = QDir(sq.path()).entryList({QStringLiteral("*.gif")});
     EXPECT_EQ(jpeg.size(), gif.size());
     EXPECT_GE(jpeg.size(), 40); // 20 Serie A teams (and the special ones), 20 fantasy teams
+    // The special teams get their shirts, but the progress names only the teams a user knows.
+    EXPECT_TRUE(QFileInfo::exists(sq.file(QStringLiteral("{ELIMINATA}.gif"))));
+    EXPECT_TRUE(av.testi.contains(QStringLiteral("Ascoli")));
+    EXPECT_TRUE(av.testi.contains(squadre.at(5).Nome.trimmed()));
+    for (const QString &testo : {QStringLiteral("{ELIMINATA}"), QStringLiteral("{SERIE ESTERA}"),
+                                 QStringLiteral("{SERIE MINORE}")})
+        EXPECT_FALSE(av.testi.contains(testo)) << testo.toStdString();
 
     // The slash became "_": the files lie in the folder itself.
     const QImage maglia(sq.file(QStringLiteral("Real_Amici.gif")));

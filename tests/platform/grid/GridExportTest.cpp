@@ -120,6 +120,57 @@ TEST(GridExport, ExcelWorkbookHoldsTheDataCellsWithTheirLook)
                                                .toStdString());
 }
 
+TEST(GridExport, ExcelCellsAreNumbersWithTheGridsNumberFormat)
+{
+    // What a spreadsheet shows of each cell: a number cell with the grid's decimals, or a text;
+    // a text that shows a number is no "number stored as text".
+    struct Caso
+    {
+        const char *cosa;
+        CellType tipo;
+        int decimali;
+        const char *scritto;
+        const char *valore;
+        bool numero;
+        const char *formato;
+    };
+    const Caso casi[] = {
+        {"an average of three decimals", CellType::Number, 3, "60", "60", true, "0.000"},
+        {"a number of one decimal", CellType::Number, 1, "6,5", "6.5", true, "0.0"},
+        {"a whole number", CellType::Integer, 0, "12", "12", true, "0"},
+        {"a position written as text", CellType::StaticText, 0, "1", "1", true, "0"},
+        {"an average written as text", CellType::StaticText, 0, "60,000", "60", true, "0.000"},
+        {"a negative partial written as text", CellType::Edit, 0, "-0,5", "-0.5", true, "0.0"},
+        {"a code with leading zeros", CellType::StaticText, 0, "007", "007", false, "General"},
+        {"a score", CellType::StaticText, 0, "1 - 0", "1 - 0", false, "General"},
+        {"a signed difference", CellType::StaticText, 0, "+3", "+3", false, "General"},
+        {"a name", CellType::StaticText, 0, "Fantasquadra 01", "Fantasquadra 01", false, "General"},
+    };
+    test::TempDir dir;
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(int(std::size(casi)));
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        const Caso &c = casi[r - 1];
+        g.setCol(1);
+        g.setRow(r);
+        g.setCellType(c.tipo);
+        if (c.tipo == CellType::Number)
+            g.setTypeNumberDecimals(c.decimali);
+        g.SetText(1, r, QString::fromUtf8(c.scritto));
+    }
+    const QString path = dir.file(QStringLiteral("Classifica.xlsx"));
+    ASSERT_TRUE(g.ExportToExcel(path, QStringLiteral("Classifica"), QString())) << g.lastError().toStdString();
+    const QHash<QString, test::CellaXlsx> celle = test::CelleXlsx(path);
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        const Caso &c = casi[r - 1];
+        const test::CellaXlsx cella = celle.value(QStringLiteral("A%1").arg(r));
+        EXPECT_EQ(cella.testo.toStdString(), c.valore) << c.cosa;
+        EXPECT_EQ(cella.numero, c.numero) << c.cosa;
+        EXPECT_EQ(cella.formato.toStdString(), c.formato) << c.cosa;
+    }
+}
+
 TEST(GridExport, TabFileIsWindows1252TextOfTheDataCells)
 {
     test::TempDir dir;

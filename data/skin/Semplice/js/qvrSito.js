@@ -23,7 +23,16 @@ function qvrElenco(nome) {
   return righe;
 }
 
-function qvrTabella(intestazioni, righe) {
+// A number as the program writes it, with the decimal comma: with `decimali` decimals when
+// given (the standings' sums have three), else with as few as it needs (a partial of 77,5).
+function qvrNumero(v, decimali) {
+  var testo = typeof decimali === "number" ? v.toFixed(decimali) : String(Math.round(v * 1000) / 1000);
+  if (Number(testo) === 0) testo = testo.replace("-", "");
+  return testo.replace(".", ",");
+}
+
+// A table; `decimali`, when given, holds the decimals of each column's numbers.
+function qvrTabella(intestazioni, righe, decimali) {
   var h = "<table><tr>";
   for (var i = 0; i < intestazioni.length; i++) h += "<th>" + intestazioni[i] + "</th>";
   h += "</tr>";
@@ -31,7 +40,8 @@ function qvrTabella(intestazioni, righe) {
     h += "<tr>";
     for (var c = 0; c < righe[r].length; c++) {
       var v = righe[r][c];
-      h += typeof v === "number" ? "<td class=\"num\">" + v + "</td>" : "<td>" + v + "</td>";
+      h += typeof v === "number" ? "<td class=\"num\">" + qvrNumero(v, decimali && decimali[c]) + "</td>"
+                                 : "<td>" + v + "</td>";
     }
     h += "</tr>";
   }
@@ -54,10 +64,19 @@ function qvrClassifiche() {
         squadre.push([righe[r][3], righe[r][4], righe[r][6], righe[r][7] + righe[r][10], righe[r][8] + righe[r][11],
                       righe[r][9] + righe[r][12], righe[r][23]]);
     if (squadre.length === 0) continue;
-    var nomeComp = "";
-    for (var c = 0; c < competizioni.length; c++) if (competizioni[c][0] === girone[1]) nomeComp = competizioni[c][1];
-    qvrAggiungi("classifiche", "<h3>" + nomeComp + (girone[3] ? " - " + girone[3] : "") + "</h3>" +
-      qvrTabella(["Pos.", "Squadra", "Punti", "V", "N", "P", "Somma parziali"], squadre));
+    var nomeComp = "", unicoGirone = false;
+    for (var c = 0; c < competizioni.length; c++)
+      if (competizioni[c][0] === girone[1]) {
+        nomeComp = competizioni[c][1];
+        unicoGirone = competizioni[c][2] === 1;
+      }
+    // A group left without a name (the wizard's cup rounds) is told by its place in its
+    // competition; a competition's only group needs no name.
+    var posto = 0;
+    for (var k = 0; k <= g; k++) if (gironi[k][1] === girone[1]) posto++;
+    var nomeGirone = String(girone[3]).trim() ? girone[3] : unicoGirone ? "" : "Girone " + posto;
+    qvrAggiungi("classifiche", "<h3>" + nomeComp + (nomeGirone ? " - " + nomeGirone : "") + "</h3>" +
+      qvrTabella(["Pos.", "Squadra", "Punti", "V", "N", "P", "Somma parziali"], squadre, [0, 0, 0, 0, 0, 0, 3]));
   }
 }
 
@@ -72,8 +91,11 @@ function qvrCalendario() {
   for (var i = 0; i < incontri.length; i++) {
     var m = incontri[i];
     if (m[10] !== giornata) { chiudi(); giornata = m[10]; }
-    var risultato = m[3] ? m[17] + " - " + m[18] + " (" + m[21] + " - " + m[22] + ")" : "";
-    righe.push([m[7] + (m[9] ? " " + m[9] : ""), m[15], m[16], risultato]);
+    var risultato = m[3] ? qvrNumero(m[17]) + " - " + qvrNumero(m[18]) +
+      " (" + qvrNumero(m[21]) + " - " + qvrNumero(m[22]) + ")" : "";
+    // As the program's calendar heads them: the competition, the fantasy matchday's name (a
+    // cup's round), the group.
+    righe.push([m[7] + (m[5] ? ": " + m[5] : "") + (m[9] ? " - " + m[9] : ""), m[15], m[16], risultato]);
   }
   chiudi();
   qvrAggiungi("calendario", html || "<p>Nessun incontro.</p>");
