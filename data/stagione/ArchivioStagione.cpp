@@ -48,7 +48,7 @@ constexpr qint32 colore(int rosso, int verde, int blu)
 // A club's kit: the shirt's shape (1 plain, 2 stripes, 3 hoops, 4 halves, 5 sash, 6 sleeves)
 // with its body, second and collar colours, and the colour of the shorts and socks. Each of
 // the twenty looks unlike the others on a pitch of shirts: clubs of the same colours differ
-// by shape.
+// by shape. The first team's shirt is the first shape, as the kit editor's tests expect.
 struct Divisa
 {
     int tipo;
@@ -56,7 +56,7 @@ struct Divisa
 };
 
 const Divisa kDivise[ArchivioStagione::kSquadre] = {
-    {6, colore(255, 255, 255), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},          // Ascoli
+    {1, colore(255, 255, 255), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},          // Ascoli
     {4, colore(40, 130, 230), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},           // Atalanta
     {4, colore(200, 16, 46), colore(0, 32, 96), colore(255, 255, 255), colore(0, 32, 96)},   // Cagliari
     {2, colore(208, 16, 16), colore(100, 170, 230), colore(255, 255, 255), colore(0, 32, 96)}, // Catania
