@@ -25,14 +25,25 @@ QString PercorsoFileIni(const QString &file)
 
 void ScriviValoreIni(const QString &file, const QString &sezione, const QString &chiave, const ValoreOpzione &valore)
 {
-    ini::IniFile(PercorsoFileIni(file)).writeString(sezione, chiave.trimmed(), comeTestoIni(valore).trimmed());
+    ini::IniFile ini(PercorsoFileIni(file));
+    ScriviValoreIni(ini, sezione, chiave, valore);
 }
 
 QString LeggiValoreIni(const QString &file, const QString &sezione, const QString &chiave,
                        const ValoreOpzione &predefinito)
 {
-    const QString letto =
-        ini::IniFile(PercorsoFileIni(file)).readString(sezione, chiave, comeTestoIni(predefinito), 4096);
+    return LeggiValoreIni(ini::IniFile(PercorsoFileIni(file)), sezione, chiave, predefinito);
+}
+
+void ScriviValoreIni(ini::IniFile &file, const QString &sezione, const QString &chiave, const ValoreOpzione &valore)
+{
+    file.writeString(sezione, chiave.trimmed(), comeTestoIni(valore).trimmed());
+}
+
+QString LeggiValoreIni(const ini::IniFile &file, const QString &sezione, const QString &chiave,
+                       const ValoreOpzione &predefinito)
+{
+    const QString letto = file.readString(sezione, chiave, comeTestoIni(predefinito), 4096);
     if (letto == QLatin1String("Falso"))
         return QStringLiteral("False");
     if (letto == QLatin1String("Vero"))

@@ -14,6 +14,10 @@
 
 namespace qvr {
 
+namespace ini {
+class IniFile;
+}
+
 // The path a file name stands for: unchanged with a folder part, else in the current folder.
 QString PercorsoFileIni(const QString &file);
 
@@ -26,6 +30,21 @@ inline void ScriviValoreIni(const QString &file, const QString &sezione, const Q
 QString LeggiValoreIni(const QString &file, const QString &sezione, const QString &chiave,
                        const ValoreOpzione &predefinito);
 inline QString LeggiValoreIni(const QString &file, const QString &sezione, const QString &chiave,
+                              const QString &predefinito)
+{
+    return LeggiValoreIni(file, sezione, chiave, ValoreOpzione::testo(predefinito));
+}
+
+// The same on a file at hand, for a job that writes or reads many keys of it while it holds
+// it (ini::IniFile::hold): the file is then read and written once.
+void ScriviValoreIni(ini::IniFile &file, const QString &sezione, const QString &chiave, const ValoreOpzione &valore);
+QString LeggiValoreIni(const ini::IniFile &file, const QString &sezione, const QString &chiave,
+                       const ValoreOpzione &predefinito);
+inline void ScriviValoreIni(ini::IniFile &file, const QString &sezione, const QString &chiave, const QString &valore)
+{
+    ScriviValoreIni(file, sezione, chiave, ValoreOpzione::testo(valore));
+}
+inline QString LeggiValoreIni(const ini::IniFile &file, const QString &sezione, const QString &chiave,
                               const QString &predefinito)
 {
     return LeggiValoreIni(file, sezione, chiave, ValoreOpzione::testo(predefinito));

@@ -79,6 +79,11 @@ public:
 
     QString percorsoFile() const { return m_ini.path(); }
 
+    // Many windows put away at once (a league's views, the program's end): while held, the
+    // file is read and written once (see ini::IniFile::hold). Holds nest.
+    void trattieni() { m_ini.hold(); }
+    void rilascia() { m_ini.release(); }
+
     // The remember flag: placements are read and written only while it is set.
     void ImpostaMemorizzaPosizioni(bool memorizza) { m_memorizza = memorizza; }
     bool memorizzaPosizioni() const { return m_memorizza; }
@@ -134,6 +139,28 @@ private:
     bool m_pulsantiPiatti = false;
     bool m_bloccoDimensioni = false;
     std::array<Size, 9> m_slots{};
+};
+
+// Holds the placements (when there are) for a scope.
+class PosizioniTrattenute
+{
+public:
+    explicit PosizioniTrattenute(SmartDialogs *posizioni)
+        : m_posizioni(posizioni)
+    {
+        if (m_posizioni)
+            m_posizioni->trattieni();
+    }
+    ~PosizioniTrattenute()
+    {
+        if (m_posizioni)
+            m_posizioni->rilascia();
+    }
+    PosizioniTrattenute(const PosizioniTrattenute &) = delete;
+    PosizioniTrattenute &operator=(const PosizioniTrattenute &) = delete;
+
+private:
+    SmartDialogs *m_posizioni;
 };
 
 } // namespace qvr

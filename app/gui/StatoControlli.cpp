@@ -7,6 +7,7 @@
 #include "common/gui/VistaFinestra.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/gui/GridView.h"
+#include "platform/ini/IniFile.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,11 +106,12 @@ QList<QObject *> controlli(VistaFinestra &finestra)
     return elenco;
 }
 
+// One control's section of the window's file, which the saving or the loading holds.
 class Sezione
 {
 public:
-    Sezione(QString file, QString nome)
-        : m_file(std::move(file))
+    Sezione(ini::IniFile &file, QString nome)
+        : m_file(file)
         , m_nome(std::move(nome))
     {
     }
@@ -130,7 +133,7 @@ public:
     }
 
 private:
-    QString m_file;
+    ini::IniFile &m_file;
     QString m_nome;
 };
 
@@ -333,18 +336,34 @@ void caricaControllo(QObject *o, const Sezione &s, const QString &cartella, cons
         w->setEnabled(s.leggiB(QStringLiteral("Enabled"), true));
 }
 
+// The bar repaints itself at once whenever its value moves, which costs more than saving a
+// control: it is repainted at most every tenth of a second or so. Its value at the window's
+// end is where the next window starts from: set then, and painted with the next paint.
+constexpr qint64 kIntervalloBarraMs = 150;
+
 template <typename Passo>
 void percorriControlli(VistaFinestra &finestra, QProgressBar *barra, Passo passo)
 {
     const QList<QObject *> elenco = controlli(finestra);
     const int totale = int(elenco.size());
     const int iniziale = barra ? barra->value() : 0;
+    QElapsedTimer daUltimoPasso;
+    daUltimoPasso.start();
     int k = 0;
     for (QObject *o : elenco) {
         passo(o);
         ++k;
-        if (barra)
-            barra->setValue(iniziale + int(std::lround(k * 100.0 / totale)));
+        if (!barra)
+            continue;
+        const int valore = iniziale + int(std::lround(k * 100.0 / totale));
+        if (daUltimoPasso.hasExpired(kIntervalloBarraMs)) {
+            barra->setValue(valore);
+            daUltimoPasso.start();
+        } else if (k == totale) {
+            barra->setUpdatesEnabled(false);
+            barra->setValue(valore);
+            barra->setUpdatesEnabled(true);
+        }
     }
 }
 
@@ -405,18 +424,23 @@ void SalvaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, Q
     const QString cartella = QDir(cartellaLega).filePath(numero);
     if (!QDir().mkpath(cartella))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
-    const QString fileIni = QDir(cartella).filePath(numero + QStringLiteral(".ini"));
+    // Hundreds of keys (a standings window's file holds about 500): written to disk once.
+    ini::IniFile fileIni(QDir(cartella).filePath(numero + QStringLiteral(".ini")));
+    ini::IniHold tenuto(fileIni);
     const QStringList visibili = visibiliDelTipo(finestra.txtTipoFinestra()->text().trimmed().toUpper());
     percorriControlli(finestra, barra, [&](QObject *o) {
         salvaControllo(o, Sezione(fileIni, o->objectName()), cartella, visibili);
     });
+    if (!tenuto.release())
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
 
 void CaricaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, QProgressBar *barra)
 {
     const QString numero = finestra.Tag().trimmed();
     const QString cartella = QDir(cartellaLega).filePath(numero);
-    const QString fileIni = QDir(cartella).filePath(numero + QStringLiteral(".ini"));
+    ini::IniFile fileIni(QDir(cartella).filePath(numero + QStringLiteral(".ini")));
+    ini::IniHold tenuto(fileIni);   // read from disk once
     const QString tipo = finestra.txtTipoFinestra()->text().trimmed().toUpper();
     const QStringList visibili = visibiliDelTipo(tipo);
     percorriControlli(finestra, barra, [&](QObject *o) {

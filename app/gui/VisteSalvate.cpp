@@ -8,6 +8,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "platform/fs/FileNames.h"
+#include "platform/ini/IniFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,7 +117,9 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         QDir(cartella).removeRecursively();
         if (!QDir().mkpath(cartella))
             return;
-        const QString elenco = QDir(cartella).filePath(kFileElenco);
+        // Six keys a window and MaxWin: the list is written once, at the end, with MaxWin.
+        ini::IniFile elenco(QDir(cartella).filePath(kFileElenco));
+        ini::IniHold tenuto(elenco);
         const QList<VistaFinestra *> figlie = m_finestre.figlie();
         progresso.mostra(int(figlie.size()) * 100);
         int massimo = 0;
@@ -147,6 +150,7 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         ScriviValoreIni(elenco, QStringLiteral("MaxWin"), QStringLiteral("MaxWin"), ValoreOpzione::intero(massimo));
         if (massimizzata)
             ScriviValoreIni(elenco, QString::number(massimo), QStringLiteral("WindowState"), ValoreOpzione::intero(2));
+        tenuto.release();
     } catch (const std::exception &) {
         // What was written stays; without MaxWin the next opening restores nothing.
     }
@@ -160,7 +164,8 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     BarraAlPostoDelloStato progresso(barra, stato);
     progresso.mostra(0);
     progresso.didascalia(QString());
-    const QString elenco = QDir(cartella).filePath(kFileElenco);
+    ini::IniFile elenco(QDir(cartella).filePath(kFileElenco));
+    ini::IniHold tenuto(elenco);   // read from disk once
     const int massimo = intero(LeggiValoreIni(elenco, QStringLiteral("MaxWin"), QStringLiteral("MaxWin"),
                                               QStringLiteral("-1")),
                                -1);

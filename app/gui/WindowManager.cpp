@@ -418,6 +418,8 @@ void WindowManager::ChiudiTutteLeFinestre()
 {
     if (!m_superficie.area)
         return;
+    // Each view writes its grids' widths as it closes: one write of the file for them all.
+    const PosizioniTrattenute tenute(m_posizioni);
     for (QMdiSubWindow *cornice : m_superficie.area->subWindowList())
         cornice->close();
 }

@@ -64,6 +64,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qvr {
 
 frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> progressoAvvio, QWidget *parent)
@@ -557,6 +559,9 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
         } catch (const std::exception &) {
         }
     };
+    // Every window put away from here on writes its placement: the file is written once, with
+    // the main window's own.
+    std::optional<PosizioniTrattenute> posizioniTenute(std::in_place, c.posizioni.get());
     // The open views are kept with the league, as its closing does.
     passo([&c] { c.lega.ChiudiLegaCorrente(); });
     // The same backup window as the backup command's, once it is part of the program.
@@ -574,6 +579,7 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
         WidgetPlacement posizione(this);
         passo([&] { c.posizioni->SalvaPosizioneMDI(posizione); });
     }
+    posizioniTenute.reset();
     event->accept();
     if (allUscita)
         passo(allUscita);

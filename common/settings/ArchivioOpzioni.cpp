@@ -250,8 +250,16 @@ ValoreOpzione ArchivioOpzioni::LeggiOpzione(const QString &chiave, const ValoreO
 
 bool ArchivioOpzioni::ScriviOpzione(const QString &chiave, const ValoreOpzione &valore)
 {
-    return ini::IniFile(percorsoFile())
-        .writeString(nomi::SezioneOpzioni, chiave.trimmed(), valore.comeTesto().trimmed());
+    return ScriviOpzioni({{chiave, valore}});
+}
+
+bool ArchivioOpzioni::ScriviOpzioni(const QList<QPair<QString, ValoreOpzione>> &valori)
+{
+    ini::IniFile file(percorsoFile());
+    ini::IniHold tenuto(file);
+    for (const auto &[chiave, valore] : valori)
+        file.writeString(nomi::SezioneOpzioni, chiave.trimmed(), valore.comeTesto().trimmed());
+    return tenuto.release();
 }
 
 void ArchivioOpzioni::CaricaOpzioni(Opzioni &opzioni)

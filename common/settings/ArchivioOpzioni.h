@@ -5,6 +5,8 @@
 // ImpostazioniInternet. Keys the program does not know stay in the file untouched.
 #include "common/settings/ValoreOpzione.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -42,6 +44,8 @@ public:
     // One key, key and value text trimmed. A write that fails is ignored (false comes back
     // for callers that care).
     bool ScriviOpzione(const QString &chiave, const ValoreOpzione &valore);
+    // Several keys, each as ScriviOpzione writes it, with one write of the file.
+    bool ScriviOpzioni(const QList<QPair<QString, ValoreOpzione>> &valori);
 
     // Every option of the load order into `opzioni`, each with its default. A stored text
     // that does not convert to its option's type shows "errore opt linea N(description)"

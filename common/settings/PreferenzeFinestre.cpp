@@ -44,12 +44,12 @@ std::optional<OpzioniToolbar> CaricaOpzioniToolbar(const ArchivioOpzioni &archiv
 
 void SalvaOpzioniToolbar(ArchivioOpzioni &archivio, const OpzioniToolbar &toolbar)
 {
-    archivio.ScriviOpzione(QStringLiteral("TLBPersonalizedMenus"), ValoreOpzione::intero(toolbar.TLBPersonalizedMenus));
-    archivio.ScriviOpzione(QStringLiteral("TLBLargeIcons"), ValoreOpzione::booleano(toolbar.TLBLargeIcons));
-    archivio.ScriviOpzione(QStringLiteral("TLBShowTooltips"), ValoreOpzione::booleano(toolbar.TLBShowTooltips));
-    archivio.ScriviOpzione(QStringLiteral("TLBShowShortcutsInTooltips"),
-                           ValoreOpzione::booleano(toolbar.TLBShowShortcutsInTooltips));
-    archivio.ScriviOpzione(QStringLiteral("TLBMenuAnimations"), ValoreOpzione::intero(toolbar.TLBMenuAnimations));
+    archivio.ScriviOpzioni({{QStringLiteral("TLBPersonalizedMenus"), ValoreOpzione::intero(toolbar.TLBPersonalizedMenus)},
+                            {QStringLiteral("TLBLargeIcons"), ValoreOpzione::booleano(toolbar.TLBLargeIcons)},
+                            {QStringLiteral("TLBShowTooltips"), ValoreOpzione::booleano(toolbar.TLBShowTooltips)},
+                            {QStringLiteral("TLBShowShortcutsInTooltips"),
+                             ValoreOpzione::booleano(toolbar.TLBShowShortcutsInTooltips)},
+                            {QStringLiteral("TLBMenuAnimations"), ValoreOpzione::intero(toolbar.TLBMenuAnimations)}});
 }
 
 bool CaricaOpzioniCalciomercato(const ArchivioOpzioni &archivio, Opzioni &opzioni, QString *errore)

@@ -7,30 +7,41 @@
 #include <QSaveFile>
 
 #include <optional>
+#include <utility>
 
 namespace qvr::ini {
 
 namespace {
 
-std::optional<QString> sectionName(const QString &line)
+// Lines are looked at through views: a file held for a window's whole state is searched once
+// for every key written, and copying each line looked at would cost more than the search.
+std::optional<QStringView> sectionName(QStringView line)
 {
-    const QString t = line.trimmed();
-    if (!t.startsWith(u'['))
+    qsizetype first = 0;
+    while (first < line.size() && line[first].isSpace())
+        ++first;
+    if (first == line.size() || line[first] != u'[')
         return std::nullopt;
+    const QStringView t = line.mid(first).trimmed();
     const qsizetype close = t.indexOf(u']');
     return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
 }
 
-// Splits "key=value"; lines without '=' carry no key.
-std::optional<QPair<QString, QString>> keyValue(const QString &line)
+// The key of "key=value"; lines without '=' carry no key.
+std::optional<QStringView> keyOf(QStringView line)
 {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return std::nullopt;
-    return QPair<QString, QString>(line.left(eq).trimmed(), line.mid(eq + 1));
+    return line.left(eq).trimmed();
 }
 
-bool sameName(const QString &a, const QString &b)
+QString valueOf(const QString &line)
+{
+    return line.mid(line.indexOf(u'=') + 1);
+}
+
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -74,8 +85,8 @@ SectionRange findSection(const QStringList &lines, const QString &section)
 qsizetype findKey(const QStringList &lines, const SectionRange &r, const QString &key)
 {
     for (qsizetype i = r.first; i < r.end; ++i) {
-        const auto kv = keyValue(lines[i]);
-        if (kv && sameName(kv->first, key))
+        const auto k = keyOf(lines[i]);
+        if (k && sameName(*k, key))
             return i;
     }
     return -1;
@@ -89,19 +100,18 @@ std::optional<QString> rawValue(const QStringList &lines, const QString &section
     const qsizetype i = findKey(lines, r, key);
     if (i < 0)
         return std::nullopt;
-    return keyValue(lines[i])->second;
+    return valueOf(lines[i]);
 }
 
-} // namespace
-
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
+std::function<void(const QString &)> &saveObserver()
 {
+    static std::function<void(const QString &)> observer;
+    return observer;
 }
 
-QStringList IniFile::loadLines(bool *usesCrLf) const
+QStringList readLines(const QString &path, bool *usesCrLf)
 {
-    QFile f(m_path);
+    QFile f(path);
     if (usesCrLf)
         *usesCrLf = true;
     if (!f.open(QIODevice::ReadOnly))
@@ -119,8 +129,45 @@ QStringList IniFile::loadLines(bool *usesCrLf) const
     return lines;
 }
 
-bool IniFile::saveLines(const QStringList &lines, bool useCrLf) const
+} // namespace
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
 {
+}
+
+QStringList IniFile::loadLines(bool *usesCrLf) const
+{
+    if (m_held.depth == 0)
+        return readLines(m_path, usesCrLf);
+    if (!m_held.lines)
+        m_held.lines = readLines(m_path, &m_held.crlf);
+    if (usesCrLf)
+        *usesCrLf = m_held.crlf;
+    return *m_held.lines;
+}
+
+bool IniFile::edit(const std::function<bool(QStringList &lines)> &change)
+{
+    if (m_held.depth == 0) {
+        bool crlf = true;
+        QStringList lines = readLines(m_path, &crlf);
+        return !change(lines) || saveToDisk(lines, crlf);
+    }
+    // The held copy is changed in place: a copy of it for each write would cost as much as
+    // the write's search.
+    if (!m_held.lines)
+        m_held.lines = readLines(m_path, &m_held.crlf);
+    m_held.last = {};
+    if (change(*m_held.lines))
+        m_held.changed = true;
+    return true;
+}
+
+bool IniFile::saveToDisk(const QStringList &lines, bool useCrLf) const
+{
+    if (const auto &observer = saveObserver())
+        observer(m_path);
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -130,6 +177,24 @@ bool IniFile::saveLines(const QStringList &lines, bool useCrLf) const
         text += l + eol;
     f.write(codec::toCp1252(text));
     return f.commit();
+}
+
+void IniFile::hold()
+{
+    ++m_held.depth;
+}
+
+bool IniFile::release()
+{
+    if (m_held.depth == 0 || --m_held.depth > 0)
+        return true;
+    const Held held = std::exchange(m_held, Held{});
+    return !held.changed || saveToDisk(*held.lines, held.crlf);
+}
+
+void IniFile::setSaveObserver(std::function<void(const QString &path)> observer)
+{
+    saveObserver() = std::move(observer);
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
@@ -184,50 +249,76 @@ bool IniFile::hasKey(const QString &section, const QString &key) const
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    bool crlf = true;
-    QStringList lines = loadLines(&crlf);
     const QString line = key + u'=' + value;
-    const SectionRange r = findSection(lines, section);
-    if (r.header < 0) {
-        lines << u'[' + section + u']' << line;
-        return saveLines(lines, crlf);
-    }
-    const qsizetype i = findKey(lines, r, key);
-    if (i >= 0) {
-        lines[i] = line;
-    } else {
+    if (appendToLastSection(section, key, line))
+        return true;
+    bool sectionAdded = false;
+    const bool written = edit([&](QStringList &lines) {
+        const SectionRange r = findSection(lines, section);
+        if (r.header < 0) {
+            lines << u'[' + section + u']' << line;
+            sectionAdded = true;
+            return true;
+        }
+        const qsizetype i = findKey(lines, r, key);
+        if (i >= 0) {
+            lines[i] = line;
+            return true;
+        }
         // After the section's last non-blank line, so blank separators stay between sections.
         qsizetype at = r.end;
         while (at > r.first && lines[at - 1].trimmed().isEmpty())
             --at;
         lines.insert(at, line);
-    }
-    return saveLines(lines, crlf);
+        return true;
+    });
+    if (m_held.depth > 0 && sectionAdded)
+        m_held.last = {true, section, m_held.lines->size() - 2, {key.toCaseFolded()}};
+    return written;
+}
+
+// A job that writes a held file section after section (a window's whole state) mostly adds a
+// key to the section it added last, the file's last one: the key goes at the end without a
+// search of the file.
+bool IniFile::appendToLastSection(const QString &section, const QString &key, const QString &line)
+{
+    Held::LastSection &last = m_held.last;
+    if (m_held.depth == 0 || !last.valid || !sameName(last.name, section))
+        return false;
+    const QString folded = key.toCaseFolded();
+    if (last.keys.contains(folded))
+        return false;
+    QStringList &lines = *m_held.lines;
+    qsizetype at = lines.size();
+    while (at > last.header + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    lines.insert(at, line);
+    last.keys.insert(folded);
+    m_held.changed = true;
+    return true;
 }
 
 bool IniFile::deleteKey(const QString &section, const QString &key)
 {
-    bool crlf = true;
-    QStringList lines = loadLines(&crlf);
-    const SectionRange r = findSection(lines, section);
-    if (r.header < 0)
+    return edit([&](QStringList &lines) {
+        const SectionRange r = findSection(lines, section);
+        const qsizetype i = r.header < 0 ? -1 : findKey(lines, r, key);
+        if (i < 0)
+            return false;
+        lines.removeAt(i);
         return true;
-    const qsizetype i = findKey(lines, r, key);
-    if (i < 0)
-        return true;
-    lines.removeAt(i);
-    return saveLines(lines, crlf);
+    });
 }
 
 bool IniFile::deleteSection(const QString &section)
 {
-    bool crlf = true;
-    QStringList lines = loadLines(&crlf);
-    const SectionRange r = findSection(lines, section);
-    if (r.header < 0)
+    return edit([&](QStringList &lines) {
+        const SectionRange r = findSection(lines, section);
+        if (r.header < 0)
+            return false;
+        lines.remove(r.header, r.end - r.header);
         return true;
-    lines.remove(r.header, r.end - r.header);
-    return saveLines(lines, crlf);
+    });
 }
 
 QStringList IniFile::sections() const
@@ -235,7 +326,7 @@ QStringList IniFile::sections() const
     QStringList names;
     for (const QString &l : loadLines()) {
         if (const auto name = sectionName(l))
-            names << *name;
+            names << name->toString();
     }
     return names;
 }
@@ -254,8 +345,8 @@ QList<QPair<QString, QString>> IniFile::entries(const QString &section) const
     const SectionRange r = findSection(lines, section);
     QList<QPair<QString, QString>> result;
     for (qsizetype i = r.first; r.header >= 0 && i < r.end; ++i) {
-        if (const auto kv = keyValue(lines[i]))
-            result.append({kv->first, cleanValue(kv->second)});
+        if (const auto key = keyOf(lines[i]))
+            result.append({key->toString(), cleanValue(valueOf(lines[i]))});
     }
     return result;
 }

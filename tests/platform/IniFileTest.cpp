@@ -1,6 +1,10 @@
 #include "platform/ini/IniFile.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using qvr::ini::IniFile;
@@ -81,4 +85,76 @@ TEST_F(IniFileTest, TextIsWindows1252OnDisk)
     ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("Città €"));
     EXPECT_EQ(dir.read(QStringLiteral("test.ini")), QByteArray("[S]\r\nK=Citt\xE0 \x80\r\n"));
     EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("Città €"));
+}
+
+// A held file takes many edits with one read and one write, and ends as the same edits made
+// one at a time leave it: the same bytes, whatever the edits were.
+TEST_F(IniFileTest, AHeldFileIsWrittenOnceAsTheSameEditsOneAtATimeLeaveIt)
+{
+    const QByteArray inizio("; a comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[a]\r\nx=hidden\r\n");
+    using Edit = std::function<void(IniFile &)>;
+    const auto scrivi = [](const char *s, const char *k, const char *v) {
+        return Edit([=](IniFile &f) { f.writeString(QString::fromLatin1(s), QString::fromLatin1(k), QString::fromLatin1(v)); });
+    };
+    // A window's state section after section, with keys written again, sections met again
+    // later, an edit of an older section between two of the last one's, and deletions.
+    const QList<Edit> edits{
+        scrivi("C", "List0", "uno"),  scrivi("C", "Item0", "1"),     scrivi("c", "LIST0", "due"),
+        scrivi("D", "Enabled", "Vero"), scrivi("A", "x", "9"),       scrivi("D", "Value", "0"),
+        scrivi("C", "List1", "tre"),  scrivi("D", "enabled", "Falso"),
+        Edit([](IniFile &f) { f.deleteKey(QStringLiteral("B"), QStringLiteral("y")); }),
+        scrivi("B", "z", "3"),        scrivi("E", "k", " spazi "),
+        Edit([](IniFile &f) { f.deleteSection(QStringLiteral("d")); }),
+        scrivi("E", "k2", "4"),       scrivi("D", "Enabled", "Vero"),
+    };
+
+    dir.write(QStringLiteral("test.ini"), inizio);
+    IniFile unoAllaVolta(path);
+    for (const Edit &e : edits)
+        e(unoAllaVolta);
+    const QByteArray atteso = dir.read(QStringLiteral("test.ini"));
+
+    dir.write(QStringLiteral("test.ini"), inizio);
+    QStringList scritture;
+    IniFile::setSaveObserver([&scritture](const QString &p) { scritture << p; });
+    IniFile tenuto(path);
+    tenuto.hold();
+    tenuto.hold();
+    for (const Edit &e : edits)
+        e(tenuto);
+    // Reads see the held edits; the disk has none of them yet.
+    EXPECT_EQ(tenuto.readString(QStringLiteral("e"), QStringLiteral("K")), QStringLiteral("spazi"));
+    EXPECT_EQ(tenuto.sections(), (QStringList{"A", "B", "a", "C", "E", "D"}));
+    EXPECT_EQ(dir.read(QStringLiteral("test.ini")), inizio);
+    EXPECT_TRUE(tenuto.release());
+    EXPECT_TRUE(scritture.isEmpty());   // the inner release writes nothing
+    EXPECT_TRUE(tenuto.release());
+    IniFile::setSaveObserver({});
+    EXPECT_EQ(scritture, QStringList{path});
+    EXPECT_EQ(dir.read(QStringLiteral("test.ini")), atteso);
+    // Back to one write each: the next edit goes to disk at once.
+    tenuto.writeString(QStringLiteral("F"), QStringLiteral("k"), QStringLiteral("5"));
+    EXPECT_EQ(IniFile(path).readString(QStringLiteral("F"), QStringLiteral("k")), QStringLiteral("5"));
+}
+
+TEST_F(IniFileTest, AHeldFileWithoutChangesIsNotWrittenAndAFailedWriteIsTold)
+{
+    dir.write(QStringLiteral("test.ini"), "[A]\r\nx=1\r\n");
+    QStringList scritture;
+    IniFile::setSaveObserver([&scritture](const QString &p) { scritture << p; });
+    IniFile ini(path);
+    {
+        qvr::ini::IniHold tenuto(ini);
+        EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("x")), QStringLiteral("1"));
+        ini.deleteKey(QStringLiteral("A"), QStringLiteral("missing"));
+    }
+    EXPECT_TRUE(scritture.isEmpty());
+
+    // A folder in the file's place: the held edits cannot be written, and release says so.
+    IniFile cartella(dir.file(QStringLiteral("folder.ini")));
+    QDir().mkpath(dir.file(QStringLiteral("folder.ini")));
+    qvr::ini::IniHold tenuto(cartella);
+    cartella.writeString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
+    EXPECT_FALSE(tenuto.release());
+    IniFile::setSaveObserver({});
 }
