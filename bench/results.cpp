@@ -3,7 +3,8 @@
 // the Grand Prix). Goals: one Serie A matchday through the results logic (the list, the grade
 // consolidation, every match computed and stored, the fixtures regenerated, the commit) under
 // 40 ms; the recalculation of all 38 matchdays under 1 s; a matchday's results report with
-// the bench and the stand (the third model), every printed match computed again, under 40 ms.
+// the bench and the stand (the third model), every printed match computed again, under 30 ms,
+// a later report (the benchmark prints it again and again) no dearer than the first.
 #include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
 #include "engine/grades/GradeContextFromLeague.h"

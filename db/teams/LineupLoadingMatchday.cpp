@@ -642,6 +642,18 @@ bool FormazioniConPunteggio::entratiGiaMemorizzati(qint32 idIncontro, qint32 idS
     return memorizzati == giocatori;
 }
 
+void FormazioniConPunteggio::entratiMemorizzati(qint32 idIncontro, qint32 idSquadra, const QList<qint32> &giocatori)
+{
+    if (!m_conEntrati)
+        return;
+    m_entrati[{idIncontro, idSquadra}] = giocatori;
+    const auto lato = m_lati.find({idIncontro, idSquadra});
+    if (lato == m_lati.end())
+        return;
+    for (qsizetype i = 1; i < lato->righe.size(); ++i)
+        lato->righe[i].Entrato = giocatori.contains(lato->righe[i].IDGiocatore);
+}
+
 QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncontro, qint32 idSquadra) const
 {
     Q_ASSERT(m_conRigheSenzaVoto || m_lati.isEmpty());

@@ -50,6 +50,10 @@ public:
     // also those its line-up leaves out: marking them would change nothing. Only for a match
     // whose line-ups were read by matchday with grades; false for others.
     bool entratiGiaMemorizzati(qint32 idIncontro, qint32 idSquadra, QList<qint32> giocatori) const;
+    // The side's flags of who played as RegistroEntrati::Registra has just left them, set on
+    // the rows of exactly these players (all of them rows of the side): what was read stays
+    // what the file holds. Only for line-ups read by matchday with grades.
+    void entratiMemorizzati(qint32 idIncontro, qint32 idSquadra, const QList<qint32> &giocatori);
 
 private:
     friend struct LettoreFormazioni;

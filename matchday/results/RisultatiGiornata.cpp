@@ -176,10 +176,7 @@ void RisultatiGiornata::CaricaGiornata(qint16 giornataDiA, const QList<Formazion
     if (m_voci.isEmpty())
         return;
     // Every side of the matchday in a few statements, after the grades are consolidated.
-    if (caricate && automatico)
-        m_caricate = std::move(caricate);
-    else
-        m_caricate = CaricaFormazioniGiornataConPunteggio(m_db, giornataDiA);
+    leggiFormazioni(automatico ? std::move(caricate) : std::nullopt);
     // Sheets that cannot be read are stored anew, as they were before they were compared; the
     // engine's errors come from storing them, if at all.
     if (tabellini && automatico)
@@ -187,6 +184,12 @@ void RisultatiGiornata::CaricaGiornata(qint16 giornataDiA, const QList<Formazion
     else
         dao::onErrorResumeNext([&] { m_tabelliniMemorizzati = CaricaTabelliniGiornata(m_db, giornataDiA); });
     Scegli(0);
+}
+
+void RisultatiGiornata::leggiFormazioni(std::optional<FormazioniConPunteggio> caricate)
+{
+    m_caricate = caricate ? std::move(caricate) : CaricaFormazioniGiornataConPunteggio(m_db, m_giornata);
+    m_modificheLette = m_db.leagueHandle().ChangesSoFar();
 }
 
 bool RisultatiGiornata::Scegli(int p)
@@ -241,14 +244,12 @@ bool RisultatiGiornata::calcola()
     richiesta.avvisi = m_mostraSupplRigori ? m_avvisi : nullptr;
     auto &valutazione = static_cast<ValutazioneRisultati &>(*m_valutazione);
     valutazione.righe.clear();
-    // An entry computed before may be computed again after its line-ups or a grade changed
-    // (the line-up window, a grade correction): the matchday's line-ups are read again, as
-    // they are after what the object has stored, for it and the entries after it. Computing an
-    // entry writes only its own match's rows, so until then the line-ups read last are what
-    // the file holds for every entry not computed yet.
-    if (voce.giaCalcolata || !m_caricate)
-        m_caricate = CaricaFormazioniGiornataConPunteggio(m_db, m_giornata);
-    voce.giaCalcolata = true;
+    // The line-ups read last are what the file holds as long as nothing was written since but
+    // what the computations wrote, which they are kept in step with (the flags of who played;
+    // the match rows and the sheets are no part of them). The line-up window and a grade
+    // correction write: the matchday is read again, as it is after them.
+    if (!m_caricate || m_db.leagueHandle().ChangesSoFar() != m_modificheLette)
+        leggiFormazioni();
     EsitoIncontro esito = m_calcolo->Calcola(entrata, richiesta, &*m_caricate);
     if (esito.errore) {
         m_errore = QStringLiteral("L'incontro %1 della giornata %2 non può essere calcolato:\n%3")
@@ -285,7 +286,9 @@ bool RisultatiGiornata::calcola()
     for (int lato = 0; lato < lati; ++lato)
         segnaEntrati(lato);
     voce.calcolato = true;
-    return salvaTabellini();
+    const bool salvati = salvaTabellini();
+    m_modificheLette = m_db.leagueHandle().ChangesSoFar();
+    return salvati;
 }
 
 void RisultatiGiornata::mostraRiga(int lato, int k, const PostoInCampo &posto)
@@ -401,12 +404,13 @@ void RisultatiGiornata::segnaEntrati(int lato)
     for (const RigaMostrata &riga : m_vista.righe[size_t(lato)])
         if (riga.idGiocatore != 0)
             giocatori << riga.idGiocatore;
-    // Until an entry is computed its rows are as the line-ups read last found them (calcola()
-    // reads them again before any entry is computed again): a computation that fields the
-    // players already marked writes nothing.
+    // The line-ups read last hold the flags as stored: a computation that fields the players
+    // already marked writes nothing.
     if (lega == 0 && m_caricate && m_caricate->entratiGiaMemorizzati(m.ID, squadra, giocatori))
         return;
     m_entrati->Registra(m.ID, squadra, lega, giocatori);
+    if (lega == 0 && m_caricate)
+        m_caricate->entratiMemorizzati(m.ID, squadra, giocatori);
 }
 
 cTabellino RisultatiGiornata::tabellino(int lato) const

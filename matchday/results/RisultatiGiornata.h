@@ -131,7 +131,6 @@ private:
         QString testo;
         int indice = 0;          // into m_lista
         bool calcolato = false;
-        bool giaCalcolata = false;   // computed at least once, successfully or not
     };
     struct RegoleCompetizione
     {
@@ -141,6 +140,7 @@ private:
 
     const RegoleCompetizione &regole(qint32 id);
     void costruisciLista(const QList<FormazioneErrata> &escluse, const QString &filtro);
+    void leggiFormazioni(std::optional<FormazioniConPunteggio> caricate = std::nullopt);
     bool calcola();
     void mostraRiga(int lato, int k, const PostoInCampo &posto);
     void mostraFigure(const RegoleCompetizione &r);
@@ -169,9 +169,12 @@ private:
     cCompetizione m_competizione;
     EsitoIncontro m_esito;
     std::array<QList<RigaFormazioneConPunteggio>, 2> m_formazioni;
-    // The matchday's line-ups read together when the list was built; they serve each entry's
-    // first computation and are read again once anything may have changed them (see calcola()).
+    // The matchday's line-ups read together when the list was built; they serve every
+    // computation and are read again once anything may have changed them (see calcola()).
     std::optional<FormazioniConPunteggio> m_caricate;
+    // The workspace's count of changes when m_caricate was last what the file holds: at its
+    // reading, and after each computation's own writes, which it is kept in step with.
+    qint64 m_modificheLette = -1;
     // The matchday's sheets as stored, kept as the object stores them: a sheet computed as it
     // is stored is not stored again. None when they could not be read: every sheet is stored.
     std::optional<TabelliniGiornata> m_tabelliniMemorizzati;

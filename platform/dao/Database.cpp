@@ -447,6 +447,16 @@ int Database::RecordsAffected() const
     return impl(m_impl).recordsAffected;
 }
 
+qint64 Database::ChangesSoFar() const
+{
+    return sqlite3_total_changes64(impl(m_impl).c().db());
+}
+
+qint64 Database::RowsReadSoFar() const
+{
+    return qint64(impl(m_impl).c().rowsRead());
+}
+
 void Database::BeginTrans()
 {
     impl(m_impl).c().beginTrans();

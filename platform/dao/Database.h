@@ -114,6 +114,14 @@ public:
     // table or the one a link of it names), holds the index.
     bool HasEngineIndex(const EngineIndex &index) const;
 
+    // Rows added, changed or deleted by the statements of this database's workspace since its
+    // connection opened, as SQLite counts them (what a rollback undoes is not taken off): the
+    // same count twice means nothing was written through the workspace in between.
+    qint64 ChangesSoFar() const;
+    // Rows the statements of the workspace have given so far: for the tests and benchmarks
+    // that compare the reading work of two runs.
+    qint64 RowsReadSoFar() const;
+
     // The workspace's transactions.
     void BeginTrans();
     void CommitTrans();

@@ -160,6 +160,49 @@ TEST_F(ReportRisultatiTest, EveryIncludedMatchIsComputedAndPrinted)
     EXPECT_GE(interruzioni(sheet), 10);
 }
 
+// The report printed again from a results window whose matches are computed, its usual
+// path: each later report reads no more rows than the first and prints the same sheet, since
+// nothing but the computations wrote meanwhile. A line-up changed afterwards is read again.
+TEST_F(ReportRisultatiTest, ALaterReportReadsNoMoreThanTheFirstUntilALineUpChanges)
+{
+    RisultatiGiornata r(db, contesto);
+    ASSERT_TRUE(r.Inizia());
+    r.CaricaGiornata(13, {}, {}, true);
+    grid::Grid sheet;
+    PreparaFoglioReport(sheet);
+    const auto righeLette = [this] { return db.leagueHandle().RowsReadSoFar(); };
+    qint64 prima = righeLette();
+    ASSERT_GT(StampaReportRisultati(r, contesto, sheet, {}, CampoPanchinaETribuna), 0);
+    const qint64 primo = righeLette() - prima;
+    const QStringList stampato = testi(sheet);
+    for (int volta = 2; volta <= 3; ++volta) {
+        prima = righeLette();
+        ASSERT_GT(StampaReportRisultati(r, contesto, sheet, {}, CampoPanchinaETribuna), 0);
+        EXPECT_LE(righeLette() - prima, primo) << "report " << volta;
+        EXPECT_EQ(testi(sheet), stampato) << "report " << volta;
+    }
+
+    // The first player of a home side taken off its line-up, as the line-up window does: the
+    // match computed again no longer fields him.
+    int p = 0;
+    while (p < r.NumeroVoci() && r.IncontroVoce(p).IDTipo == 3)
+        ++p;
+    ASSERT_LT(p, r.NumeroVoci());
+    ASSERT_TRUE(r.Scegli(p));
+    const qint32 tolto = r.Vista().righe[0][0].idGiocatore;
+    ASSERT_NE(tolto, 0);
+    db.EseguiSQL(QStringLiteral("DELETE FROM Formazione WHERE IDIncontro = %1 AND IDSquadra = %2 AND IDGioc = %3")
+                     .arg(r.IncontroVoce(p).ID)
+                     .arg(r.IncontroVoce(p).IDCasa)
+                     .arg(tolto),
+                 true);
+    ASSERT_TRUE(r.Scegli(p));
+    for (const RigaFormazioneConPunteggio &riga : r.Formazione(0))
+        EXPECT_NE(riga.IDGiocatore, tolto);
+    EXPECT_NE(r.Vista().righe[0][0].idGiocatore, tolto);
+    r.Annulla();
+}
+
 TEST_F(frmRisultatiReportTest, TheButtonPreselectsTheDestinationAndCancelBuildsNothing)
 {
     const struct

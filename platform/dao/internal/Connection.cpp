@@ -184,8 +184,10 @@ int Statement::parameterCount() const
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        ++m_conn->m_rowsRead;
         return true;
+    }
     if (rc == SQLITE_DONE)
         return false;
     const DaoError e = m_conn->error(rc);

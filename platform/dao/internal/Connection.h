@@ -134,6 +134,8 @@ public:
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
     // what they cached about a table.
     quint64 generation() const { return m_generation; }
+    // Rows the connection's statements have given so far.
+    quint64 rowsRead() const { return m_rowsRead; }
 
     // Translations of Jet SQL already made, and other things derived from the schema (table
     // shapes, a text's parameters), valid while the schema stays as it was.
@@ -196,6 +198,7 @@ private:
     QList<quint64> m_generationAtBegin; // by transaction level
     bool m_restricted = false;
     quint64 m_generation = 0;
+    quint64 m_rowsRead = 0;
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_reservedCounters;
     // The last number handed out, while this connection's write transaction is the one it was
