@@ -6,16 +6,13 @@
 // closed. The league is opened again between two closings, which puts the five views back.
 // Goal: under 50 ms of CPU.
 #include "bench/BenchMain.h"
+#include "bench/CartellaStagione.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/ScriptedUi.h"
-#include "tests/support/Season.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,31 +24,12 @@ namespace {
 
 void BM_ChiusuraLegaConCinqueViste(benchmark::State &state)
 {
-    QTemporaryDir cartella;
-    const QString documenti = cartella.filePath(QStringLiteral("doc"));
-    const QString dati = documenti + QStringLiteral("/Quorvane");
-    QDir().mkpath(dati + QStringLiteral("/DATA"));
-    QDir().mkpath(cartella.filePath(QStringLiteral("prog")));
-    {
-        QFile ini(dati + QStringLiteral("/QVR.ini"));
-        if (!ini.open(QIODevice::WriteOnly))
-            return state.SkipWithError("QVR.ini cannot be written");
-        ini.write("[Quorvane 2006]\r\nRecuperaStatoFinestre=True\r\n");
-    }
-    {
-        test::Season stagione;
-        stagione.db().ChiudiLegaCorrente();
-        const test::TestLeague lega = test::Season::lega();
-        for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
-            QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
-    }
+    const bench::CartellaStagione cartella(true);
+    if (!cartella.pronta)
+        return state.SkipWithError("QVR.ini cannot be written");
     ui::ScriptedUi ui;
-    ContestoApplicazione::Impostazioni impostazioni;
-    impostazioni.cartellaProgramma = cartella.filePath(QStringLiteral("prog"));
-    impostazioni.cartellaDocumenti = documenti;
-    impostazioni.fileChiaveUtente = cartella.filePath(QStringLiteral("chiave/user.key"));
-    ContestoApplicazione contesto(ui, impostazioni);
-    contesto.fissaCartellaDati(CartellaDati(dati));
+    ContestoApplicazione contesto(ui, cartella.impostazioni());
+    contesto.fissaCartellaDati(CartellaDati(cartella.dati));
     contesto.opzioni.RecuperaStatoFinestre = true;
     frmQVR2000 finestra(contesto);
     finestra.show();

@@ -7,6 +7,7 @@
 // bar), the window shown and the pending events processed. Goal: under 400 ms. The same
 // start without opening the league shows the window's own share.
 #include "bench/BenchMain.h"
+#include "bench/CartellaStagione.h"
 #include "app/ContestoApplicazione.h"
 #include "app/gui/frmQVR2000.h"
 #include "platform/ui/ScriptedUi.h"
@@ -14,9 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -30,30 +28,13 @@ namespace {
 // league only listed, which tells the league opening's share of the start.
 void avvio(benchmark::State &state, bool conLega)
 {
-    QTemporaryDir cartella;
-    const QString documenti = cartella.filePath(QStringLiteral("doc"));
-    const QString dati = documenti + QStringLiteral("/Quorvane");
-    QDir().mkpath(dati + QStringLiteral("/DATA"));
-    QDir().mkpath(cartella.filePath(QStringLiteral("prog")));
-    {
-        QFile ini(dati + QStringLiteral("/QVR.ini"));
-        if (!ini.open(QIODevice::WriteOnly))
-            return state.SkipWithError("QVR.ini cannot be written");
-        ini.write("[Quorvane 2006]\r\nRecuperaStatoFinestre=False\r\n");
-    }
+    const bench::CartellaStagione cartella(false);
+    if (!cartella.pronta)
+        return state.SkipWithError("QVR.ini cannot be written");
+    const QString dati = cartella.dati;
     const test::TestLeague lega = test::Season::lega();
-    {
-        test::Season stagione;
-        stagione.db().ChiudiLegaCorrente();
-        for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
-            QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
-    }
-
     ui::ScriptedUi ui;
-    ContestoApplicazione::Impostazioni impostazioni;
-    impostazioni.cartellaProgramma = cartella.filePath(QStringLiteral("prog"));
-    impostazioni.cartellaDocumenti = documenti;
-    impostazioni.fileChiaveUtente = cartella.filePath(QStringLiteral("chiave/user.key"));
+    const ContestoApplicazione::Impostazioni impostazioni = cartella.impostazioni();
     for (auto _ : state) {
         auto contesto = std::make_unique<ContestoApplicazione>(ui, impostazioni);
         contesto->fissaCartellaDati(CartellaDati(dati));
