@@ -8,10 +8,11 @@ namespace qvr::dao {
 
 namespace {
 
-std::optional<QList<Variant>> readOnEngine(const QString &path, const QString &table, const QStringList &columns)
+std::optional<QList<Variant>> readOnEngine(const QString &path, const QString &table, const QStringList &columns,
+                                           bool readOnly)
 {
     DBEngine engine;
-    Database db = engine.OpenDatabase(path, false, true);
+    Database db = engine.OpenDatabase(path, false, readOnly);
     std::optional<QList<Variant>> first;
     db.ReadStoredRows(table, columns, [&](const Row &row) {
         QList<Variant> values;
@@ -35,8 +36,12 @@ std::optional<QList<Variant>> ReadFirstStoredRow(const QString &path, const QStr
         return std::nullopt;
     case internal::FirstRowReading::NotPlain:
         break;
+    case internal::FirstRowReading::UnfinishedCommit:
+        // What every other opening of the file does first, under the file's locks: the commit
+        // is rolled back from its journal, and the file holds again what it held before it.
+        return readOnEngine(path, table, columns, false);
     }
-    return readOnEngine(path, table, columns);
+    return readOnEngine(path, table, columns, true);
 }
 
 } // namespace qvr::dao

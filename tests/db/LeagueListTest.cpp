@@ -5,6 +5,7 @@
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SchemaACatena.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,20 @@ TEST_F(LeagueList, UnreadableFilesAreReportedAndLeftOutFoldersAreNotListed)
     EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega a vuota.qvr. Tale lega verrà ignorata "
                                                    "e non sarà presente nella lista."));
     EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Exclamation);
+}
+
+// A schema whose tree reaches its pages along billions of paths would keep the start reading
+// the list for ever: the file is reported as damaged files are, the list goes on.
+TEST_F(LeagueList, SchemaThatWouldTakeForeverToReadIsReportedAndLeftOut)
+{
+    copy(QStringLiteral("catena.qvr"), QStringLiteral("Catena"), 1, 2006, QStringLiteral("Standard"));
+    AggiungiCatenaAlloSchema(f.dataFile(QStringLiteral("catena.qvr")));
+    const LimiteDiTempo limite(std::chrono::seconds(60));
+    f.db.CaricaElencoLeghe();
+    EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega catena.qvr. Tale lega verrà ignorata "
+                                                   "e non sarà presente nella lista."));
 }
 
 TEST_F(LeagueList, ArchiveFileIsBuiltFromTheSettingsAndNeverLeavesData)

@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 #include "tests/support/LegaMinima.h"
 #include "tests/support/PaginaDanneggiata.h"
+#include "tests/support/SchemaACatena.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -128,6 +129,12 @@ TEST(ListaLeghe, MenuOfEachDataFolder)
              d.lega(QStringLiteral("b.qvr"), QStringLiteral("Sana"), 2007, 7);
          },
          {QStringLiteral("Sana / 2007")}},
+        {"a league whose schema would take for ever to read is left out",
+         [](const Documenti &d) {
+             test::AggiungiCatenaAlloSchema(d.lega(QStringLiteral("a.qvr"), QStringLiteral("Catena"), 2006, 6));
+             d.lega(QStringLiteral("b.qvr"), QStringLiteral("Sana"), 2007, 7);
+         },
+         {QStringLiteral("Sana / 2007")}},
         {"other files ignored",
          [](const Documenti &d) {
              d.lega(QStringLiteral("lega.qva"), QStringLiteral("Archivio"), 2006, 6);
@@ -135,6 +142,7 @@ TEST(ListaLeghe, MenuOfEachDataFolder)
          },
          {QStringLiteral("Lega / 2006")}},
     };
+    const test::LimiteDiTempo limite(std::chrono::seconds(120));
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
         Documenti documenti;

@@ -6,6 +6,7 @@
 #include "platform/dao/internal/PageBytes.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -113,7 +114,10 @@ std::optional<QList<StoredValue>> decodeRecord(QByteArrayView record)
     return values;
 }
 
-// The pages of a file in the form read here, read through SQLite's own handle of it.
+// The pages of a file in the form read here, read through SQLite's own handle of it. Each
+// page is read once in a walk: in a sound file no page lies on two paths of a tree, nor in
+// two overflow chains, so a page met again is a file out of order, and the work of a walk
+// never exceeds the file's size.
 class TablePages
 {
 public:
@@ -142,10 +146,14 @@ public:
         return true;
     }
 
-    // A page of a table's b-tree: false when it is none or its cell list leaves the page.
+    // A walk of another tree starts: its pages may be read again.
+    void startWalk() { m_seen.clear(); }
+
+    // A page of a table's b-tree: false when it is none, was read already in this walk, or its
+    // cell list leaves the page.
     bool load(quint32 number)
     {
-        if (number < 1 || number > m_pages)
+        if (!firstVisit(number))
             return false;
         m_page.resize(m_pageSize);
         if (m_file->pMethods->xRead(m_file, m_page.data(), int(m_pageSize), qint64(number - 1) * m_pageSize) != SQLITE_OK)
@@ -200,8 +208,8 @@ public:
         m_overflowed = QByteArray(m_page.constData() + at, qsizetype(local));
         quint32 next = be32(bytes() + at + local);
         QByteArray overflow(m_pageSize, Qt::Uninitialized);
-        for (quint32 hops = 0; quint64(m_overflowed.size()) < payload; ++hops) {
-            if (next < 1 || next > m_pages || hops >= m_pages)
+        while (quint64(m_overflowed.size()) < payload) {
+            if (!firstVisit(next))
                 return std::nullopt;
             if (m_file->pMethods->xRead(m_file, overflow.data(), int(m_pageSize), qint64(next - 1) * m_pageSize)
                 != SQLITE_OK)
@@ -215,6 +223,14 @@ public:
 
 private:
     const uchar *bytes() const { return reinterpret_cast<const uchar *>(m_page.constData()); }
+
+    bool firstVisit(quint32 number)
+    {
+        if (number < 1 || number > m_pages || m_seen.contains(number))
+            return false;
+        m_seen.insert(number);
+        return true;
+    }
 
     // The offset of cell `i` within the page, 0 when it lies outside it.
     quint32 cellAt(quint32 i) const
@@ -235,6 +251,7 @@ private:
     bool m_leaf = false;
     quint32 m_cells = 0;
     quint32 m_pointers = 0;
+    QSet<quint32> m_seen;
 };
 
 // Every row of the table b-tree under `root`, in rowid order, handed to `each`; false when a
@@ -262,25 +279,36 @@ bool readEveryRecord(TablePages &pages, quint32 root, const EachRecord &each, in
     return true;
 }
 
-// The leftmost leaf's first record: the row with the lowest rowid. An empty record when the
-// table is empty, nullopt when a page is out of order.
-std::optional<QByteArray> firstRecord(TablePages &pages, quint32 root, qint64 &rowid)
+// The first record of a table: the leftmost leaf's first, the row with the lowest rowid.
+struct FirstRecord
 {
+    enum class Found { Row, NoRow, OutOfOrder } found = Found::OutOfOrder;
+    QByteArray record; // of a Row: as stored, which may be empty
+    qint64 rowid = 0;
+};
+
+FirstRecord firstRecord(TablePages &pages, quint32 root)
+{
+    pages.startWalk();
     quint32 page = root;
     for (int depth = 0; depth <= kDeepestTree; ++depth) {
         if (!pages.load(page))
-            return std::nullopt;
+            return {};
         if (pages.leaf()) {
-            if (pages.cells() > 0) {
-                const std::optional<QByteArrayView> record = pages.record(0, &rowid);
-                return record ? std::optional<QByteArray>(record->toByteArray()) : std::nullopt;
-            }
             // only a root may be an empty leaf
-            return page == root ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+            if (pages.cells() == 0)
+                return {page == root ? FirstRecord::Found::NoRow : FirstRecord::Found::OutOfOrder, {}, 0};
+            FirstRecord first;
+            const std::optional<QByteArrayView> record = pages.record(0, &first.rowid);
+            if (!record)
+                return {};
+            first.found = FirstRecord::Found::Row;
+            first.record = record->toByteArray();
+            return first;
         }
         page = pages.child(0);
     }
-    return std::nullopt;
+    return {};
 }
 
 // ---------------------------------------------------------------- the table's columns
@@ -505,6 +533,7 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
     int tablesNamed = 0;
     quint32 root = 0;
     QString sql;
+    pages.startWalk();
     const bool schemaRead = readEveryRecord(pages, 1, [&](QByteArrayView record) {
         const std::optional<QList<StoredValue>> row = decodeRecord(record);
         if (!row || row->size() != 5 || (*row)[1].kind != StoredValue::Kind::Text)
@@ -537,19 +566,20 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
             return FirstRowReading::NotPlain;
         positions.append(int(found));
     }
-    qint64 rowid = 0;
-    const std::optional<QByteArray> record = firstRecord(pages, root, rowid);
-    if (!record)
-        return FirstRowReading::NotPlain;
-    if (record->isEmpty())
+    const FirstRecord first = firstRecord(pages, root);
+    if (first.found == FirstRecord::Found::NoRow)
         return FirstRowReading::NoRow;
-    const std::optional<QList<StoredValue>> row = decodeRecord(*record);
+    if (first.found == FirstRecord::Found::OutOfOrder)
+        return FirstRowReading::NotPlain;
+    // A record stored with no bytes at all (not even its header) is read by the engine, which
+    // gives its columns their defaults.
+    const std::optional<QList<StoredValue>> row = decodeRecord(first.record);
     if (!row || row->size() > declared->size())
         return FirstRowReading::NotPlain;
     values.clear();
     for (const int position : positions) {
         if ((*declared)[position].rowid) {
-            values.append(Variant(rowid));
+            values.append(Variant(first.rowid));
             continue;
         }
         if (position >= row->size())
@@ -585,12 +615,15 @@ FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &ta
         != SQLITE_OK)
         return FirstRowReading::NotPlain;
     sqlite3_busy_timeout(connection.db, kBusyWaitMs);
+    sqlite3_extended_result_codes(connection.db, 1);
     // Reading a header value starts a read transaction without compiling the schema: SQLite
     // takes the file's shared lock, which no commit passes until the connection closes, and
     // refuses a file that an unfinished commit left to roll back.
     const int rc = sqlite3_exec(connection.db, "BEGIN; PRAGMA user_version;", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_BUSY)
+    if ((rc & 0xff) == SQLITE_BUSY)
         throw jetError(jet::kCannotOpen, path); // the engine would wait as long again
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return FirstRowReading::UnfinishedCommit;
     if (rc != SQLITE_OK)
         return FirstRowReading::NotPlain;
     // SQLite's own handle of the file: a handle of ours, closed, would drop the process's locks

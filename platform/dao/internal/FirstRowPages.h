@@ -19,6 +19,7 @@ enum class FirstRowReading {
     Row,      // `values` holds the row
     NoRow,    // the table holds no row
     NotPlain, // the engine must read it
+    UnfinishedCommit, // a commit cut short left its journal: the engine must roll it back first
 };
 
 // Reads the file at `path` under its read lock, on a connection of its own that compiles no

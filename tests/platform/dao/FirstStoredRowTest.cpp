@@ -86,6 +86,29 @@ void leaveUnfinishedCommit(const QString &path)
     ASSERT_TRUE(QFile::rename(journal + QStringLiteral(".torn"), journal));
 }
 
+// The first row of table Valori (a leaf root of small rows) made a cell whose record has no
+// bytes: its payload's size 0, the byte after its key 0 as well.
+void recordOfNoBytes(const QString &path)
+{
+    const quint32 root = qvr::test::RadiceTabella(path, "Valori");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    ASSERT_EQ(header.size(), 100);
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    ASSERT_TRUE(file.seek(qint64(root - 1) * pageSize));
+    QByteArray page = file.read(pageSize);
+    ASSERT_EQ(page.size(), pageSize);
+    ASSERT_EQ(page[0], char(13)); // a leaf
+    const int cell = (quint8(page[8]) << 8) | quint8(page[9]);
+    ASSERT_LT(quint8(page[cell]), 0x80);     // a one-byte payload size
+    ASSERT_LT(quint8(page[cell + 1]), 0x80); // a one-byte key
+    page[cell] = 0;
+    page[cell + 2] = 0;
+    ASSERT_TRUE(file.seek(qint64(root - 1) * pageSize));
+    ASSERT_EQ(file.write(page), pageSize);
+}
+
 const QStringList kEveryKind = {QStringLiteral("ID"),      QStringLiteral("Vero"),   QStringLiteral("Byte"),
                                 QStringLiteral("Intero"),  QStringLiteral("Lungo"),  QStringLiteral("Valuta"),
                                 QStringLiteral("Singolo"), QStringLiteral("Doppio"), QStringLiteral("Data"),
@@ -136,6 +159,7 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
         const char *nome;
         std::function<void(Database &)> prepara;
         FirstRowReading letto;
+        std::function<void(const QString &)> ritocca = {}; // the closed file's bytes
     };
     const QList<Caso> casi = {
         {"a field of every kind", [](Database &db) { tableOfEveryKind(db, 3); }, FirstRowReading::Row},
@@ -163,6 +187,9 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
              db.Execute(QStringLiteral("UPDATE Valori SET Testo = Null, Doppio = Null"));
          },
          FirstRowReading::NotPlain},
+        // Not an empty table: the engine reads such a row with its columns' defaults.
+        {"a first row stored as a record of no bytes", [](Database &db) { tableOfEveryKind(db, 2); },
+         FirstRowReading::NotPlain, recordOfNoBytes},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -172,6 +199,8 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
             caso.prepara(db);
             db.Close();
         }
+        if (caso.ritocca)
+            caso.ritocca(file);
         const std::optional<QList<Variant>> atteso = engineFirstRow(file, QStringLiteral("valori"), kEveryKind);
         QList<Variant> letti;
         EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("valori"), kEveryKind, letti), caso.letto);
@@ -208,7 +237,6 @@ TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
         {"the table's root page damaged",
          [](const QString &f) { qvr::test::SovrascriviPagina(f, qvr::test::RadiceTabella(f, "Valori")); }, QStringLiteral("Valori"), colonne},
         {"the schema's page damaged", [](const QString &f) { qvr::test::SovrascriviPagina(f, 1); }, QStringLiteral("Valori"), colonne},
-        {"a commit left unfinished, its journal beside the file", leaveUnfinishedCommit, QStringLiteral("Valori"), colonne},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -223,6 +251,27 @@ TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
         EXPECT_NE(errore, 0);
         EXPECT_EQ(errorOf([&] { ReadFirstStoredRow(file, caso.tabella, caso.colonne); }), errore);
     }
+}
+
+// A commit cut short with its journal left: as every opening of the main program does, the
+// reading rolls it back first and gives the row the file held before it.
+TEST_F(DaoTest, FirstRowOfAFileWithACommitLeftUnfinishedIsTheRowBeforeIt)
+{
+    const QString file = path(QStringLiteral("league.qvr"));
+    {
+        Database db = engine.CreateDatabase(file);
+        tableOfEveryKind(db, 3);
+        db.Close();
+    }
+    const std::optional<QList<Variant>> prima = engineFirstRow(file, QStringLiteral("Valori"), kEveryKind);
+    leaveUnfinishedCommit(file);
+    QList<Variant> letti;
+    EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("Valori"), kEveryKind, letti),
+              FirstRowReading::UnfinishedCommit);
+    expectSameRow(ReadFirstStoredRow(file, QStringLiteral("Valori"), kEveryKind), prima, kEveryKind);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
+    EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("Valori"), kEveryKind, letti), FirstRowReading::Row);
+    expectSameRow(letti, prima, kEveryKind);
 }
 
 // A writer's commit not made yet is not read; a commit being written holds the file, which
