@@ -1,7 +1,9 @@
 #include "loader/ListaLeghe.h"
 
 #include "common/Paths.h"
+#include "common/SostituzioneFile.h"
 #include "common/TextConversions.h"
+#include "common/ValoriElencoLeghe.h"
 #include "common/settings/CartellaDati.h"
 #include "platform/dao/Dao.h"
 #include "platform/shell/Shell.h"
@@ -41,10 +43,10 @@ void LeggiDatiLega(const QString &percorso, VoceLega &voce)
             throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(kCampi[colonna]));
         return (*riga)[colonna];
     };
-    voce.AnnoArchivio = qint16(richiesto(0).toInt());
-    voce.Stagione = qint16(richiesto(1).toInt());
+    voce.AnnoArchivio = NumeroVoceLega(richiesto(0));
+    voce.Stagione = NumeroVoceLega(richiesto(1));
     voce.NomeArchivio = richiesto(2).toString();
-    voce.Nome = richiesto(3).toString();
+    voce.Nome = TestoDaMostrare(richiesto(3).toString(), kLunghezzaNomeLega);
     // The archive name comes from the file: only its bare name is kept, inside DATA.
     const QString archivio = QStringLiteral("ArchivioA") + IntToStr(voce.AnnoArchivio) + voce.NomeArchivio.trimmed()
         + QStringLiteral(".qva");
@@ -130,6 +132,9 @@ QuickLoader::QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool
 
 void QuickLoader::Aggiorna()
 {
+    if (const auto esito = backup::RecuperaLavoriSenzaProgramma(CartellaDati(CartellaDatiLoader(m_cartellaDocumenti))))
+        for (const ui::Box &avviso : backup::AvvisiRecupero(*esito))
+            m_avvisi.append(avviso.text);
     m_lista = CaricaListaLeghe(m_cartellaDocumenti, &m_letture);
 }
 

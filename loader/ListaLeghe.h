@@ -1,7 +1,10 @@
 #pragma once
 // The quick loader's league list and the command lines it starts the main program with. The
-// loader only reads: every league file is read under its read lock, let go before the next one
-// is read, so the main program may have the same files open meanwhile.
+// loader reads the list as the main program does: a restore or an import cut short is first
+// finished (when the main program is not running), and a commit cut short is rolled back
+// before its file is read. Apart from those, it only reads: every league file is read under
+// its read lock, let go before the next one is read, so the main program may have the same
+// files open meanwhile.
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace qvr::loader {
 
@@ -28,10 +32,11 @@ QString CartellaDatiLoader(const QString &cartellaDocumenti);
 // Its league folder DATA (found whatever its case); empty when there is none.
 QString CartellaLegheLoader(const QString &cartellaDocumenti);
 
-// Reads the first row of table Lega of the file `percorso`, read-only. Throws (DaoError) when
-// the file is no league file (see dao::ReadFirstStoredRow: no database, no catalog, damaged
-// where it is read, held by a commit past the engine's wait), has no Lega row or a Null in
-// one of the four columns.
+// Reads the first row of table Lega of the file `percorso`, as the main program's list reads
+// it (ValoriElencoLeghe.h). Throws (DaoError) when the file is no league file (see
+// dao::ReadFirstStoredRow: no database, no catalog, damaged where it is read, held by a commit
+// past the engine's wait), has no Lega row or a Null in one of the four columns, and
+// RuntimeError when the year or the season does not fit the entry.
 void LeggiDatiLega(const QString &percorso, VoceLega &voce);
 
 // What a league file gave at its last reading (nothing when it could not be read), kept while
@@ -90,8 +95,11 @@ class QuickLoader
 public:
     QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool forceint, Avviatore avvia);
 
-    // Reads the league list again (at start and at every press on the icon).
+    // Reads the league list again (at start and at every press on the icon), after the
+    // recovery of a restore or an import cut short.
     void Aggiorna();
+    // What the recoveries since the last call have to tell the user, one text each.
+    QStringList prendiAvvisi() { return std::exchange(m_avvisi, {}); }
     const QList<VoceLega> &lista() const { return m_lista; }
     QStringList didascalie() const { return CostruisciMenuLeghe(m_lista); }
     bool forceint() const { return m_forceint; }
@@ -110,6 +118,7 @@ private:
     Avviatore m_avvia;
     QList<VoceLega> m_lista{VoceLega{}};
     LettureLeghe m_letture;
+    QStringList m_avvisi;
 };
 
 } // namespace qvr::loader

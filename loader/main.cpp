@@ -49,5 +49,6 @@ int main(int argc, char *argv[])
     // re-created. A login may start the loader long before the desktop's panel: it then
     // waits, however long, with nothing to show until the area comes.
     form.icona()->show();
+    form.mostraAvvisi();
     return app.exec();
 }

@@ -11,7 +11,7 @@
 #include "app/gui/frmStartup.h"
 #include "common/settings/ImportaVecchiaInstallazione.h"
 #include "common/settings/RinominaQuery.h"
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 #include "messaging/InviaPosta.h"
 #include "common/GuidaInLinea.h"
 #include "platform/shell/Shell.h"

@@ -1,5 +1,7 @@
 #include "app/gui/IstanzaSingola.h"
 
+#include "common/settings/CartellaDati.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -55,7 +57,7 @@ void scriviProprietario(int fd)
 
 IstanzaSingola::IstanzaSingola(const QString &cartellaDati, QObject *parent)
     : QObject(parent)
-    , m_fileLock(QDir(cartellaDati).filePath(QStringLiteral("quorvane.lock")))
+    , m_fileLock(QDir(cartellaDati).filePath(nomi::FileLockIstanza))
 {
     const QByteArray impronta =
         QCryptographicHash::hash(percorsoCanonico(cartellaDati).toUtf8(), QCryptographicHash::Sha1).toHex();

@@ -39,6 +39,8 @@ inline const QString FileOpzioniSviluppo = QStringLiteral("QVR2000.ini");
 inline const QString FileInternet = QStringLiteral("Inet.INI");
 inline const QString FileBackup = QStringLiteral("Backup.INI");
 inline const QString CartellaLeghe = QStringLiteral("DATA");
+// The lock the running main program holds on its data folder (IstanzaSingola).
+inline const QString FileLockIstanza = QStringLiteral("quorvane.lock");
 inline const QString CartellaQuery = QStringLiteral("Query");
 // The options file's one section, named after the application title.
 inline const QString SezioneOpzioni = QStringLiteral("Quorvane 2006");

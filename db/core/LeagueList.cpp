@@ -3,6 +3,7 @@
 #include "common/Paths.h"
 #include "common/RuntimeError.h"
 #include "common/TextConversions.h"
+#include "common/ValoriElencoLeghe.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/SeparateFile.h"
 #include "platform/dao/Dao.h"
@@ -75,10 +76,10 @@ void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
             throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(campo));
         return v;
     };
-    const qint16 anno = qint16(richiesto("AnnoArchivio").toInt());
-    const qint16 stagione = qint16(richiesto("Stagione").toInt());
+    const qint16 anno = NumeroVoceLega(richiesto("AnnoArchivio"));
+    const qint16 stagione = NumeroVoceLega(richiesto("Stagione"));
     const QString nomeArchivio = richiesto("NomeArchivio").toString();
-    const QString nome = richiesto("Nome").toString();
+    const QString nome = TestoDaMostrare(richiesto("Nome").toString(), kLunghezzaNomeLega);
     lega.Close();
 
     info.AnnoArchivio = anno;

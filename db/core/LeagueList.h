@@ -35,8 +35,10 @@ struct InfoLega
 QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui);
 
 // Fills Nome, AnnoArchivio, Stagione, nomearchivio and FileArchivio (without "data\") of an
-// entry whose FileLega holds a bare file name of DATA. Throws (DaoError) when the file
-// cannot be opened, has no Lega row or a Null in one of the four columns.
+// entry whose FileLega holds a bare file name of DATA, as the quick loader reads them (see
+// ValoriElencoLeghe.h: the name fit to show). Throws (DaoError) when the file cannot be
+// opened, has no Lega row or a Null in one of the four columns, and RuntimeError when the
+// year or the season does not fit the entry.
 void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info);
 
 // True when the league file (a path; only its name counts) is in DATA but cannot be read as

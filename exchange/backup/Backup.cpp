@@ -7,7 +7,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 #include "platform/fs/Md5File.h"
 #include "platform/ui/Ui.h"
 

@@ -11,7 +11,7 @@
 #include "db/documents/DocumentLists.h"
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/LeagueSchema.h"
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 #include "exchange/lega/FileAllData.h"
 #include "exchange/lega/LettoreAllData.h"
 #include "exchange/lega/NomeEsportazione.h"

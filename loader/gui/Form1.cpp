@@ -49,6 +49,16 @@ void Form1::Aggiorna()
 {
     m_loader.Aggiorna();
     costruisciMenuLeghe();
+    mostraAvvisi();
+}
+
+void Form1::mostraAvvisi()
+{
+    const QStringList avvisi = m_loader.prendiAvvisi();
+    if (avvisi.isEmpty())
+        return;
+    m_ultimoMessaggio = avvisi.join(u'\n');
+    m_icona->showMessage(kTitolo, m_ultimoMessaggio, QSystemTrayIcon::Information);
 }
 
 void Form1::costruisciMenuLeghe()

@@ -25,6 +25,9 @@ public:
 
     // A press on the icon: the list is read again and the menu rebuilt.
     void Aggiorna();
+    // Shows on the icon what the list's recoveries have to tell (see QuickLoader::Aggiorna);
+    // the icon must be shown.
+    void mostraAvvisi();
 
 private:
     void costruisciMenuLeghe();

@@ -4,7 +4,7 @@
 #include "app/gui/Avvio.h"
 #include "app/gui/IstanzaSingola.h"
 #include "app/gui/frmQVR2000.h"
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 #include "platform/locale/UserLocale.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/ApritoreDiProva.h"

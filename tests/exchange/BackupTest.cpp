@@ -2,7 +2,7 @@
 // and what is copied from the previous backup, the levels, the digests of Backup.INI, the
 // names a backed-up file restores to, and a restore that gives back the exact bytes.
 #include "exchange/backup/Backup.h"
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 
 #include "common/Compression.h"
 #include "common/ZlibFile.h"

@@ -4,6 +4,7 @@
 // half-way, and a file a commit holds past the wait is refused.
 #include "platform/dao/internal/FirstRowPages.h"
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/FileAlterati.h"
 #include "tests/support/PaginaDanneggiata.h"
 
 #include <QFile>
@@ -49,41 +50,6 @@ void expectSameRow(const std::optional<QList<Variant>> &read, const std::optiona
         EXPECT_EQ((*read)[c], (*expected)[c]);
         EXPECT_EQ((*read)[c].kind(), (*expected)[c].kind());
     }
-}
-
-// Runs SQL on the file through a plain SQLite connection, past the engine's rules.
-void sqliteExec(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-// The file and its journal as a program that ended in the middle of a commit leaves them: a
-// writer whose changes no longer fit in its memory has written some of them into the file,
-// the pages they replaced kept in the journal.
-void leaveUnfinishedCommit(const QString &path)
-{
-    sqlite3 *writer = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "CREATE TABLE Grande (x BLOB);"
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
-                           " INSERT INTO Grande SELECT zeroblob(1000) FROM n;"
-                           "PRAGMA cache_size = 2; BEGIN; UPDATE Grande SET x = randomblob(1000);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(writer);
-    const QString journal = path + QStringLiteral("-journal");
-    ASSERT_TRUE(QFile::exists(journal));
-    ASSERT_TRUE(QFile::copy(path, path + QStringLiteral(".torn")));
-    ASSERT_TRUE(QFile::copy(journal, journal + QStringLiteral(".torn")));
-    sqlite3_close(writer);
-    ASSERT_TRUE(QFile::remove(path));
-    QFile::remove(journal);
-    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".torn"), path));
-    ASSERT_TRUE(QFile::rename(journal + QStringLiteral(".torn"), journal));
 }
 
 // The first row of table Valori (a leaf root of small rows) made a cell whose record has no
@@ -229,7 +195,7 @@ TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
         {"a database without the engine's catalog",
          [](const QString &f) {
              QFile::remove(f);
-             sqliteExec(f, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE Valori (Testo VARCHAR(50)); "
+             qvr::test::EseguiSenzaRegole(f, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE Valori (Testo VARCHAR(50)); "
                            "INSERT INTO Valori VALUES ('x');");
          },
          QStringLiteral("Valori"), colonne},
@@ -264,7 +230,7 @@ TEST_F(DaoTest, FirstRowOfAFileWithACommitLeftUnfinishedIsTheRowBeforeIt)
         db.Close();
     }
     const std::optional<QList<Variant>> prima = engineFirstRow(file, QStringLiteral("Valori"), kEveryKind);
-    leaveUnfinishedCommit(file);
+    qvr::test::LasciaCommitInterrotto(file);
     QList<Variant> letti;
     EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("Valori"), kEveryKind, letti),
               FirstRowReading::UnfinishedCommit);

@@ -10,19 +10,18 @@
 // the change (or, when a prepared file is gone, undoes it), so DATA holds either the old
 // files or the new ones, never a mix. The work folder of a run goes once its change is
 // finished or undone.
+#include "platform/ui/Ui.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qvr {
 
 class CartellaDati;
-
-namespace ui {
-class Ui;
-}
 
 namespace backup {
 
@@ -95,11 +94,22 @@ struct EsitoRecupero
     QStringList lasciati; // the work folders left, by name
 };
 
-// At start, before the league list is read: every work folder of an earlier run in the data
-// folder. One whose run was killed during its moves gets its change finished or undone, and
-// the user is told; the others (runs killed before their moves, or after them) are only
-// removed.
+// Every work folder of an earlier run in the data folder. One whose run was killed during its
+// moves gets its change finished or undone; the others (runs killed before their moves, or
+// after them) are only removed. Only a program that no run can be going on beside calls it.
+EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati);
+// What the user is told of a recovery: nothing when no change was finished, undone or left.
+QList<ui::Box> AvvisiRecupero(const EsitoRecupero &esito);
+
+// The main program's start, before the league list is read (it owns the data folder by then):
+// RecuperaLavori, and the user told.
 EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui &ui);
+
+// The same recovery before the quick loader reads the list, so that it never shows the
+// leagues of a restore or an import cut short as they are until the main program's next start.
+// It runs only while no copy of the main program holds the data folder, which it holds
+// meanwhile; nullopt when it did not run (no work folder there, or the main program running).
+std::optional<EsitoRecupero> RecuperaLavoriSenzaProgramma(const CartellaDati &cartellaDati);
 
 } // namespace backup
 } // namespace qvr

@@ -1,4 +1,4 @@
-#include "exchange/backup/SostituzioneFile.h"
+#include "common/SostituzioneFile.h"
 
 #include "common/settings/CartellaDati.h"
 #include "platform/ui/Ui.h"
@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qvr::backup {
 
@@ -78,6 +82,15 @@ std::optional<Giornale> leggiGiornale(const QString &percorso)
             return std::nullopt;
     }
     return g;
+}
+
+// The work folders of earlier runs in the data folder, by name.
+QStringList cartelleLavoro(const CartellaDati &cartellaDati)
+{
+    QStringList filtri;
+    for (const QString &prefisso : SostituzioneFile::prefissiCartelleLavoro())
+        filtri << prefisso + QStringLiteral("??????"); // as QTemporaryDir names them
+    return QDir(cartellaDati.percorso()).entryList(filtri, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -252,15 +265,12 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
     return completata ? Recupero::Completato : Recupero::Annullato;
 }
 
-EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui &ui)
+EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
 {
     EsitoRecupero esito;
     const QDir cartella(cartellaDati.percorso());
     const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
-    QStringList filtri;
-    for (const QString &prefisso : SostituzioneFile::prefissiCartelleLavoro())
-        filtri << prefisso + QStringLiteral("??????"); // as QTemporaryDir names them
-    for (const QString &nome : cartella.entryList(filtri, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString &nome : cartelleLavoro(cartellaDati)) {
         switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
         case SostituzioneFile::Recupero::Nessuno:
             break;
@@ -275,16 +285,54 @@ EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui 
             break;
         }
     }
+    return esito;
+}
+
+QList<ui::Box> AvvisiRecupero(const EsitoRecupero &esito)
+{
+    QList<ui::Box> avvisi;
+    const auto avviso = [&](ui::Icon icona, const QString &testo) {
+        ui::Box box;
+        box.text = testo;
+        box.icon = icona;
+        avvisi.append(box);
+    };
     const QString interrotto = QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima della fine");
     if (esito.completati > 0)
-        ui.information(interrotto + QStringLiteral(": è stato completato ora."));
+        avviso(ui::Icon::Information, interrotto + QStringLiteral(": è stato completato ora."));
     if (esito.annullati > 0)
-        ui.information(interrotto + QStringLiteral(" e non poteva essere completato: le Leghe sono tornate com'erano "
-                                                   "prima."));
+        avviso(ui::Icon::Information, interrotto + QStringLiteral(" e non poteva essere completato: le Leghe sono "
+                                                                  "tornate com'erano prima."));
     for (const QString &cartella : esito.lasciati)
-        ui.exclamation(interrotto + QStringLiteral(" e non è stato possibile né completarlo né annullarlo. I file delle "
-                                                   "Leghe sono conservati nella cartella ")
-                       + cartella + QStringLiteral(" della cartella dei dati."));
+        avviso(ui::Icon::Exclamation,
+               interrotto + QStringLiteral(" e non è stato possibile né completarlo né annullarlo. I file delle Leghe "
+                                           "sono conservati nella cartella ")
+                   + cartella + QStringLiteral(" della cartella dei dati."));
+    return avvisi;
+}
+
+EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui &ui)
+{
+    const EsitoRecupero esito = RecuperaLavori(cartellaDati);
+    for (const ui::Box &avviso : AvvisiRecupero(esito))
+        ui.message(avviso);
+    return esito;
+}
+
+std::optional<EsitoRecupero> RecuperaLavoriSenzaProgramma(const CartellaDati &cartellaDati)
+{
+    if (cartelleLavoro(cartellaDati).isEmpty())
+        return std::nullopt;
+    // The main program holds this lock for as long as it runs (IstanzaSingola): a work folder
+    // is then either its own run's, going on, or one its start has dealt with already.
+    const int lock = ::open(QFile::encodeName(QDir(cartellaDati.percorso()).filePath(nomi::FileLockIstanza)).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0)
+        return std::nullopt;
+    std::optional<EsitoRecupero> esito;
+    if (::flock(lock, LOCK_EX | LOCK_NB) == 0)
+        esito = RecuperaLavori(cartellaDati);
+    ::close(lock);
     return esito;
 }
 

@@ -1,0 +1,178 @@
+// The quick loader reads the league list as the main program reads it: of the same files, the
+// same leagues with the same names and years, and the same files left out.
+#include "common/SostituzioneFile.h"
+#include "common/settings/CartellaDati.h"
+#include "db/core/LeagueList.h"
+#include "loader/ListaLeghe.h"
+#include "loader/gui/Form1.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/FileAlterati.h"
+#include "tests/support/LegaMinima.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace qvr::loader {
+namespace {
+
+struct Documenti
+{
+    test::TempDir dir;
+
+    QString datiQvr() const { return CartellaDatiLoader(dir.path()); }
+    QString data() const { return QDir(datiQvr()).filePath(QStringLiteral("DATA")); }
+
+    QString lega(const QString &file, const QString &nome, int anno, int stagione) const
+    {
+        QDir().mkpath(data());
+        const QString percorso = QDir(data()).filePath(file);
+        test::CreaLegaMinima(percorso, nome, anno, stagione);
+        return percorso;
+    }
+};
+
+QStringList vociLeghe(const QMenu &menu)
+{
+    QStringList voci;
+    for (const QAction *a : menu.actions())
+        if (a->objectName() == QLatin1String("mnuLista"))
+            voci.append(a->text());
+    return voci;
+}
+
+// The main program's list of the same folder: each entry as the loader captions it.
+QStringList elencoDelProgramma(const Documenti &d, ui::ScriptedUi &ui)
+{
+    QStringList voci;
+    const QList<InfoLega> elenco = CaricaElencoLeghe(CartellaDati(d.datiQvr()), ui);
+    for (qsizetype i = 1; i < elenco.size(); ++i)
+        voci.append(elenco[i].Nome.trimmed() + QStringLiteral(" / ") + QString::number(elenco[i].AnnoArchivio));
+    return voci;
+}
+
+TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(const QString &)> altera; // the league "Amici" of 2006, file a.qvr
+        QStringList voci;                             // with the sound league "Zeta" after it
+    };
+    const QStringList soloZeta = {QStringLiteral("Zeta / 2007")};
+    const QList<Caso> casi = {
+        {"a commit cut short, its journal left", test::LasciaCommitInterrotto,
+         {QStringLiteral("Amici / 2006"), QStringLiteral("Zeta / 2007")}},
+        {"an archive year no 16 bits hold",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = 99999"); }, soloZeta},
+        {"a season no 16 bits hold",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET Stagione = -40000"); }, soloZeta},
+        // No entry may pass for two, or for another year, or turn the text of the caption.
+        {"tabs, line breaks, a NUL and direction marks in the name",
+         [](const QString &f) {
+             test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || char(9) || '2099' || char(13, 10) || 'x'"
+                                        " || char(0) || 'y' || char(8207) || char(8238) || 'z'");
+         },
+         {QStringLiteral("Amici 2099  x yz / 2006"), QStringLiteral("Zeta / 2007")}},
+        {"a name of ten megabytes, cut to the field's forty characters",
+         [](const QString &f) {
+             test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || hex(zeroblob(2500000))");
+         },
+         {QStringLiteral("Amici") + QString(35, u'0') + QStringLiteral(" / 2006"), QStringLiteral("Zeta / 2007")}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // The same files for each program: a reading may put a file right (a commit rolled back).
+        Documenti delLoader;
+        Documenti delProgramma;
+        for (const Documenti *d : {&delLoader, &delProgramma}) {
+            caso.altera(d->lega(QStringLiteral("a.qvr"), QStringLiteral("Amici"), 2006, 6));
+            d->lega(QStringLiteral("z.qvr"), QStringLiteral("Zeta"), 2007, 7);
+        }
+
+        test::TempDir cartellaLoader;
+        QuickLoader loader(cartellaLoader.path(), delLoader.dir.path(), false,
+                           [](const ComandoAvvio &) { return true; });
+        Form1 form(loader);
+        EXPECT_EQ(vociLeghe(*form.menu()), caso.voci);
+
+        ui::ScriptedUi ui;
+        EXPECT_EQ(elencoDelProgramma(delProgramma, ui), caso.voci);
+        // A file the main program leaves out it reports.
+        EXPECT_EQ(ui.boxes().size(), caso.voci.size() == 1 ? 1 : 0);
+    }
+}
+
+// A league file a restore put aside and had not yet put back when it was killed.
+struct RestoreInterrotto
+{
+    Documenti documenti;
+    QString lavoro;
+
+    RestoreInterrotto()
+    {
+        documenti.lega(QStringLiteral("a.qvr"), QStringLiteral("Prima del Restore"), 2006, 6);
+        lavoro = QDir(documenti.datiQvr()).filePath(QStringLiteral("Restore-k7w2q9"));
+        QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
+        test::CreaLegaMinima(lavoro + QStringLiteral("/nuovi/a.qvr"), QStringLiteral("Dal Restore"), 2007, 7);
+        backup::SostituzioneFile sostituzione(lavoro, documenti.data());
+        sostituzione.porta(QStringLiteral("nuovi/a.qvr"), QStringLiteral("a.qvr"));
+        // Stopped after the old file went aside, before the new one came in.
+        sostituzione.primaDiSpostare = [](int spostamento) {
+            if (spostamento == 1)
+                throw std::runtime_error("ucciso");
+        };
+        EXPECT_THROW(sostituzione.esegui(), std::runtime_error);
+        EXPECT_FALSE(QFileInfo::exists(QDir(documenti.data()).filePath(QStringLiteral("a.qvr"))));
+    }
+};
+
+TEST(ElencoComeProgramma, ARestoreCutShortIsFinishedBeforeTheListIsRead)
+{
+    RestoreInterrotto restore;
+    test::TempDir cartellaLoader;
+    QuickLoader loader(cartellaLoader.path(), restore.documenti.dir.path(), false,
+                       [](const ComandoAvvio &) { return true; });
+    Form1 form(loader);
+    form.icona()->show();
+    form.mostraAvvisi();
+    EXPECT_EQ(vociLeghe(*form.menu()), QStringList{QStringLiteral("Dal Restore / 2007")});
+    EXPECT_EQ(form.ultimoMessaggio(), QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima "
+                                                     "della fine: è stato completato ora."));
+    EXPECT_FALSE(QFileInfo::exists(restore.lavoro));
+}
+
+// While the main program runs, a work folder may be its own run's, going on: the loader leaves
+// it alone, and lists the folder as it is.
+TEST(ElencoComeProgramma, NoRecoveryWhileTheMainProgramHoldsTheDataFolder)
+{
+    RestoreInterrotto restore;
+    const int lock = ::open(QFile::encodeName(QDir(restore.documenti.datiQvr()).filePath(nomi::FileLockIstanza)).constData(),
+                            O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    test::TempDir cartellaLoader;
+    QuickLoader loader(cartellaLoader.path(), restore.documenti.dir.path(), false,
+                       [](const ComandoAvvio &) { return true; });
+    loader.Aggiorna();
+    EXPECT_EQ(loader.didascalie(), QStringList{});
+    EXPECT_TRUE(loader.prendiAvvisi().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(restore.lavoro + QStringLiteral("/nuovi/a.qvr")));
+    ::close(lock);
+    loader.Aggiorna();
+    EXPECT_EQ(loader.didascalie(), QStringList{QStringLiteral("Dal Restore / 2007")});
+}
+
+} // namespace
+} // namespace qvr::loader
