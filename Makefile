@@ -20,7 +20,7 @@ CONFIGURE = cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) $(if $(filter true,$(CI)),
 TEST_TIMEOUT ?= 600
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench sanitize fuzz clean
 
 all: build
 
@@ -60,5 +60,17 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST) -LE memoria
 
+# The fuzz targets of tests/fuzz with clang's libFuzzer, in a build folder of their own, each
+# run for FUZZ_SECONDS on a corpus kept there and seeded with small league files it makes.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
+	@CC=clang CXX=clang++ cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) -B $(FUZZ_DIR) -DQVR_FUZZ=ON -DQVR_PCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_prima_riga
+	mkdir -p $(FUZZ_DIR)/fuzz/prima_riga
+	QVR_FUZZ_SEMI=$(FUZZ_DIR)/fuzz/semi $(FUZZ_DIR)/bin/fuzz_prima_riga -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+		-rss_limit_mb=4096 $(FUZZ_DIR)/fuzz/prima_riga $(FUZZ_DIR)/fuzz/semi
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -18,6 +18,17 @@ if(QVR_SANITIZE)
     target_link_options(qvr_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz targets of tests/fuzz (`make fuzz`): clang's libFuzzer, every target of the project
+# built with its coverage and with AddressSanitizer and UndefinedBehaviorSanitizer.
+if(QVR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "QVR_FUZZ needs clang (CC=clang CXX=clang++)")
+    endif()
+    target_compile_options(qvr_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(qvr_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Precompiled headers: the outside headers that nearly all files include (cmake/pch/) are most
 # of a translation unit's parse time. Each of the three kinds is precompiled once, by a target
 # of its own that has the compile options of every target of that kind, and reused by them all:
