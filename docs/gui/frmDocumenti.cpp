@@ -165,8 +165,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
     for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
         b->setFixedSize(int(1452 / kTwip), int(432 / kTwip));
-    // The size below carries its unit ("1,5 MB"): the caption does not repeat it.
-    auto *lbl9 = named(new QLabel(QStringLiteral("Dim. DB:"), this), "lbl(9)");
+    auto *lbl9 = named(new QLabel(QStringLiteral("Dim. DB (MB)"), this), "lbl(9)");
     m_lblDim = named(new QLabel(QStringLiteral("0 MB"), this), "lblDim");
     m_chkCompatta = named(new QCheckBox(QStringLiteral("Compatta &DB all'uscita"), this), "chkCompatta");
     m_label11 = named(new QLabel(QStringLiteral("Compattazione database..."), this), "Label11");

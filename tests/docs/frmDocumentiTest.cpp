@@ -155,8 +155,8 @@ TEST_F(frmDocumentiTest, TheButtonsFollowTheNumberOfRows)
         EXPECT_EQ(abilitati(*w), nessuno);
         EXPECT_TRUE(figlio<QLabel>(*w, "lblDim")->text().endsWith(QStringLiteral(" MB")));
         EXPECT_NE(figlio<QLabel>(*w, "lblDim")->text(), QStringLiteral("0 MB"));
-        // The unit is said once, by the size.
-        EXPECT_EQ(figlio<QLabel>(*w, "lbl(9)")->text(), QStringLiteral("Dim. DB:"));
+        // The caption keeps its own text: the size below it says its unit as well.
+        EXPECT_EQ(figlio<QLabel>(*w, "lbl(9)")->text(), QStringLiteral("Dim. DB (MB)"));
         clic(*w, "btnAnnulla");
     }
     documento(1, personale);
