@@ -23,7 +23,7 @@ enum class Lista { Rosa, Svincolati, Infortunati };
 const QDate kDataZero(1899, 12, 30);
 
 // The height of a player's, a ledger entry's and the credits' row, in points: a team of 25
-// players bought one by one prints on one page, in the sheet's own type size.
+// players bought one by one prints on one page. The ledger keeps its own smaller type.
 constexpr double kAltezzaRiga = 11.5;
 
 QString nomeRuolo(int ruolo)
@@ -103,6 +103,7 @@ void rigaGiocatore(Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile sti
 
 void rigaBilancio(Grid &sheet, int r, const cEntryInBilancio &voce, Stile stile)
 {
+    styleRange(sheet, 1, r, 8, r, TextStyle().withSize(6));
     sheet.setRowHeight(r, kAltezzaRiga);
     sheet.SetText(2, r, voce.Descrizione.trimmed());
     // The standard layout counts 0 as an income, the extended one as an expense.

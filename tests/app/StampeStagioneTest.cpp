@@ -314,7 +314,8 @@ void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
 }
 
 // The rosters: one page for each team, its 25 players and its 25 purchases with the credits
-// left at their foot, the ledger in the players' size of type; the shirt beside the name.
+// left at their foot, the ledger in its own six points against the players' eight; the shirt
+// beside the name.
 void roseLette(const test::StampaLetta &stampa, const QList<QStringList> &righe)
 {
     magliaSagomata(stampa, righe);
@@ -331,7 +332,7 @@ void roseLette(const test::StampaLetta &stampa, const QList<QStringList> &righe)
             movimento = p.box.height();
     }
     ASSERT_GT(giocatore, 0);
-    EXPECT_NEAR(movimento, giocatore, 0.2) << "a ledger entry's type against a player's";
+    EXPECT_NEAR(movimento / giocatore, 6.0 / 8.0, 0.03) << "a ledger entry's type against a player's";
 }
 
 // The query's results, wider than a page: each page across starts its rows with the players'

@@ -185,8 +185,7 @@ TEST_F(RosterPrint, LedgerRowsInBothLayouts)
             EXPECT_EQ(fmt(foglio, a.colonna, a.r).hAlign, AlignCenter);
             EXPECT_EQ(foglio.GetText(8, a.r), QString::fromUtf8(a.data));
             EXPECT_EQ(fmt(foglio, 8, a.r).hAlign, AlignLeft);
-            // The ledger is set in the sheet's own type, as the players are.
-            EXPECT_EQ(foglio.fontSizeAt(5, a.r), foglio.defaultFontSize());
+            EXPECT_EQ(fmt(foglio, 5, a.r).fontSize, 6);
             EXPECT_EQ(linea(foglio, 5, a.r, SideTop), colour::Grey);
             EXPECT_EQ(linea(foglio, 5, a.r, SideBottom), colour::Grey);
             EXPECT_EQ(linea(foglio, 2, a.r, SideLeft), colour::Grey);
