@@ -5,7 +5,10 @@
 //     its commit costs;
 //   - three grade files of 600 lines (Serie A, B and the Champions League); goal under 60 ms;
 //   - a roster file of 600 lines; goal under 20 ms;
-//   - a Serie A calendar of 380 rows into the 600 players without matchdays; goal under 250 ms.
+//   - a Serie A calendar of 380 rows into the 600 players without matchdays; goal under 250 ms;
+//   - a grade file of 600 lines after 300 or 100,000 statement lines, each changing one
+//     player's weight, and the same statements run by Execute, their own cost; goal: under
+//     0.1 ms a statement line beyond its statement's own cost, the 100,000 lines under 10 s.
 #include "bench/BenchMain.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -95,9 +98,20 @@ Stagione &stagione()
     return s;
 }
 
+// `n` statement lines, each text its own as in a file: each adds 1 to one player's weight.
+QStringList istruzioni(int n)
+{
+    QStringList righe;
+    for (int i = 0; i < n; ++i)
+        righe << QStringLiteral(";QUERY: UPDATE GiocatoreA SET Peso = Peso + 1 WHERE ID = %1 AND Peso <> %2")
+                     .arg(1 + i % 600)
+                     .arg(-1 - i);
+    return righe;
+}
+
 // The import's level ends as the window's Ok ends it when `conferma` (the grades committed
-// to the archive), else as its Cancel.
-void importaVoti(benchmark::State &state, bool treSerie, bool conferma = false)
+// to the archive), else as its Cancel. `prima`: lines of the files before their players.
+void importaVoti(benchmark::State &state, bool treSerie, bool conferma = false, const QStringList &prima = {})
 {
     Stagione &s = stagione();
     cArchivioA a;
@@ -107,7 +121,7 @@ void importaVoti(benchmark::State &state, bool treSerie, bool conferma = false)
     AggiornaArchivio(s.db, a);
     for (const QChar serie : QStringLiteral("ABC"))
         ScriviFileKrv(QDir(s.cartellaVoti()).filePath(NomeFileVoti(21, serie)), ChiaviFileKrv::predefinite().voti,
-                      s.voti);
+                      prima + s.voti);
     Silenziosi d;
     ServiziImportaVoti servizi{d, d, d};
     for (auto _ : state) {
@@ -127,7 +141,7 @@ void importaVoti(benchmark::State &state, bool treSerie, bool conferma = false)
         }
         state.ResumeTiming();
     }
-    state.counters["lines"] = double(s.voti.size() * (treSerie ? 3 : 1));
+    state.counters["lines"] = double((prima.size() + s.voti.size()) * (treSerie ? 3 : 1));
 }
 
 void BM_ImportaVotiUnaSerie(benchmark::State &state)
@@ -149,6 +163,31 @@ void BM_ImportaVotiTreSerie(benchmark::State &state)
     importaVoti(state, true);
 }
 BENCHMARK(BM_ImportaVotiTreSerie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ImportaVotiConIstruzioni(benchmark::State &state)
+{
+    importaVoti(state, false, false, istruzioni(int(state.range(0))));
+}
+BENCHMARK(BM_ImportaVotiConIstruzioni)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ImportaVotiConIstruzioni)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_IstruzioniEseguite(benchmark::State &state)
+{
+    Stagione &s = stagione();
+    QStringList righe = istruzioni(int(state.range(0)));
+    for (QString &riga : righe)
+        riga = riga.mid(8);   // after ";QUERY: "
+    for (auto _ : state) {
+        s.db.IniziaTransazione();   // the grade entry window's level
+        for (const QString &sql : righe)
+            s.db.archiveHandle().Execute(sql);
+        state.PauseTiming();
+        s.db.AnnullaTransazione();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IstruzioniEseguite)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IstruzioniEseguite)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ImportaRose(benchmark::State &state)
 {

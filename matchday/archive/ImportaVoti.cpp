@@ -364,6 +364,14 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
     m_presenze.emplace(m_db, *m_giocatori, *m_punteggi, quint8(giornataAppartenenza()));
     m_tabelleArchivio = TabelleProprieArchivio(m_db.archiveHandle());
 
+    // The window listens for Esc from a statement line on, through the statement lines that
+    // follow it; a data line may ask about its player, and the file's end may show a box: the
+    // window's keys are its own again before either.
+    struct FineAscolto
+    {
+        AvanzamentoImportazione &avanzamento;
+        ~FineAscolto() { avanzamento.fineAscoltoEsc(); }
+    } fineAscolto{m_s.avanzamento};
     const int totale = int(testo.count(u'\r'));
     int numeroRiga = 0;
     int righeDati = 0;
@@ -380,6 +388,7 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
             }
             continue;
         }
+        m_s.avanzamento.fineAscoltoEsc();
         RigaFileVoti valori;
         switch (LeggiRigaVoti(contenuto, m_completo, valori)) {
         case EsitoRiga::Saltata:
@@ -403,23 +412,26 @@ Interruzione ImportazioneVoti::leggiRighe(const QString &testo)
 
 // Grade files come over plain HTTP: a statement line may join the archive's tables with
 // themselves for hours or sort until the memory is gone. It runs within the bounds of the
-// statistics queries, and Esc stops it.
+// statistics queries, and Esc stops it; Esc is also looked for before each statement line, as
+// a file of many short statements, each over before the watch's first look, may be long.
 Interruzione ImportazioneVoti::istruzione(const QString &sql, int numeroRiga)
 {
-    if (!m_presenze->Libera())
-        return Interruzione::ErroreRiportato;
-    // The statement may delete or change grade records.
-    m_punteggi->Dimentica();
     dao::StatementBounds limiti = m_s.limitiIstruzioni;
     limiti.stop = [this] { return m_s.avanzamento.escPremuto(); };
     dao::StatementStop fermata = dao::StatementStop::None;
-    try {
-        fermata = m_db.archiveHandle().ExecuteFromOutside(sql, limiti);
-    } catch (const dao::DaoError &) {
-        m_s.avanzamento.fineAscoltoEsc();
-        return Interruzione::Errore;
+    if (limiti.stop()) {
+        fermata = dao::StatementStop::Asked;
+    } else {
+        if (!m_presenze->Libera())
+            return Interruzione::ErroreRiportato;
+        // The statement may delete or change grade records.
+        m_punteggi->Dimentica();
+        try {
+            fermata = m_db.archiveHandle().ExecuteFromOutside(sql, limiti);
+        } catch (const dao::DaoError &) {
+            return Interruzione::Errore;
+        }
     }
-    m_s.avanzamento.fineAscoltoEsc();
     if (fermata == dao::StatementStop::None)
         return Interruzione::Nessuna;
     m_rifiuto = QStringLiteral("L'istruzione alla riga %1 del file voti è stata interrotta%2. Il processo verrà "

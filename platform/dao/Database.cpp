@@ -6,9 +6,6 @@
 #include "platform/dao/internal/RecordsetImpl.h"
 #include "platform/dao/internal/SchemaSql.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <sqlite3.h>
 
 namespace qvr::dao {
@@ -165,11 +162,13 @@ struct TranslationForBinding : SqlTranslation
 
 } // namespace
 
-std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds)
+std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds,
+                                                        bool checkedLoops)
 {
     // Record layers run the same texts over and over: each is translated once per schema state.
     Connection &conn = db.c();
-    const QString key = db.alias() + (rowIds ? QStringLiteral("\x1f+") : QStringLiteral("\x1f-")) + jetSql;
+    const QString key = db.alias() + (rowIds ? QStringLiteral("\x1f+") : QStringLiteral("\x1f-"))
+        + (checkedLoops ? QStringLiteral("!") : QString()) + jetSql;
     if (conn.translations().size() > 2000 && !conn.translations().contains(key))
         conn.translations().clear();
     Connection::CachedTranslation &cached = conn.translations()[key];
@@ -178,15 +177,18 @@ std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, 
     const EngineSchema schema(db);
     JetSqlOptions options;
     options.rowIds = rowIds;
+    options.checkedLoops = checkedLoops;
     auto made = std::make_shared<const TranslationForBinding>(translateJetSql(jetSql, schema, options));
     conn.translations()[key] = {conn.generation(), made};
     return made;
 }
 
-BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds)
+BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue, bool rowIds,
+                               bool checkedLoops)
 {
     BoundJetSql bound;
-    const auto t = std::static_pointer_cast<const TranslationForBinding>(cachedTranslation(db, jetSql, rowIds));
+    const auto t =
+        std::static_pointer_cast<const TranslationForBinding>(cachedTranslation(db, jetSql, rowIds, checkedLoops));
     bound.translation = t;
     if (!t->ok) {
         const int number = t->errorNumber ? t->errorNumber : jet::kSyntaxError;
@@ -386,47 +388,44 @@ int StatementWatch::progress(void *self)
         else if (b.stop && b.stop())
             watch->m_stopped = StatementStop::Asked;
     }
-    return watch->m_stopped == StatementStop::None ? 0 : 1;
+    return watch->m_stopped != StatementStop::None && watch->m_interrupts ? 1 : 0;
 }
 
 StatementStop Database::ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds)
 {
     DatabaseImpl &db = impl(m_impl);
-    sqlite3_int64 size = 0;
-    const QByteArray schema = db.alias().toUtf8();
-    unsigned char *image = sqlite3_serialize(db.c().db(), schema.constData(), &size, 0);
-    if (!image)
-        throw jetError(jet::kInvalidOperation);
-    QTemporaryDir folder;
-    const QString copyPath = folder.filePath(QStringLiteral("copia.db"));
-    QFile copyFile(copyPath);
-    const bool written = folder.isValid() && copyFile.open(QIODevice::WriteOnly)
-                         && copyFile.write(reinterpret_cast<const char *>(image), size) == size && copyFile.flush();
-    sqlite3_free(image);
-    copyFile.close();
-    if (!written)
-        throw jetError(jet::kDiskFull, copyPath);
-    {
-        // A workspace that belongs to no engine's list is a connection of its own.
-        Workspace workspace = DBEngine().CreateWorkspace(QString());
-        Database copy = workspace.OpenDatabase(copyPath);
-        StatementStop stopped = StatementStop::None;
-        {
-            StatementWatch watch(copy, bounds);
-            try {
-                copy.Execute(jetSql);
-            } catch (const DaoError &) {
-                stopped = watch.stopped();
-                if (stopped == StatementStop::None)
-                    throw;
-            }
+    Connection &c = db.c();
+    const BoundJetSql bound = translateJetSqlFor(db, jetSql, {}, false, true);
+    if (bound.translation->returnsRows)
+        throw jetError(jet::kCannotExecuteSelect);
+    // A level of its own, rolled back when a bound stopped the statement. The watch does not
+    // interrupt the statement, which would roll back the caller's levels with it: it answers
+    // the check of every loop of the statement, which ends it with an error SQLite undoes alone.
+    c.beginTrans();
+    StatementStop stopped = StatementStop::None;
+    try {
+        StatementWatch watch(*this, bounds);
+        watch.m_interrupts = false;
+        const Connection::LoopStop loops(c, watch.m_stopped);
+        Statement st = prepareBound(db, jetSql, bound.translation->sql, bound.values);
+        try {
+            st.step();
+            db.recordsAffected = st.changes();
+        } catch (const DaoError &) {
+            if (watch.stopped() == StatementStop::None)
+                throw;
         }
-        copy.Close();
-        workspace.Close();
-        if (stopped != StatementStop::None)
-            return stopped;
+        stopped = watch.stopped();
+    } catch (...) {
+        c.rollback();
+        throw;
     }
-    Execute(jetSql);
+    // Past a bound after the last check too: the statement ran longer than it may.
+    if (stopped != StatementStop::None) {
+        c.rollback();
+        return stopped;
+    }
+    c.commitTrans();
     return StatementStop::None;
 }
 

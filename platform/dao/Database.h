@@ -85,12 +85,12 @@ public:
     void ExecuteFilling(const QString &jetSql, const QString &table);
 
     // Runs an action query that came from outside the program (a line of a file another user
-    // sent) under `bounds`. SQLite cannot stop a write halfway without rolling back the whole
-    // transaction of the workspace, levels its caller holds included; so the statement first
-    // runs on a private copy of this file (as this workspace sees it, changes not yet committed
-    // included), on a connection of its own, and runs here only once it ended there within its
-    // bounds. The answer says which bound stopped it (nothing here changed then); an engine
-    // error of the statement throws, as Execute does.
+    // sent) under `bounds`, in a transaction level of its own inside the caller's. SQLite
+    // cannot interrupt a write without rolling back the whole transaction of the workspace,
+    // levels its caller holds included; so every loop of the statement checks the bounds, and
+    // one past them ends the statement with an error that undoes it alone. The answer says
+    // which bound stopped it (nothing changed then: the level is rolled back); an engine error
+    // of the statement throws, as Execute does, and changes nothing either.
     StatementStop ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds);
 
     // SQLite's quick check of the file: every page readable and every table and index well
@@ -139,7 +139,8 @@ private:
 // bounds: now and then (every few thousand steps of the engine, so a few hundred times a
 // second on a long statement) it asks `stop`, looks at the clock and at the engine's memory;
 // past a bound the statement ends at once with error 3059. Meant for reads: SQLite rolls back
-// the whole transaction of a write it stops (Database::ExecuteFromOutside runs writes safely).
+// the whole transaction of a write it stops (Database::ExecuteFromOutside runs writes safely,
+// with a watch that only tells its statement's checks when to stop).
 // Watches do not nest; the last one made is the one that asks.
 class StatementWatch
 {
@@ -153,6 +154,7 @@ public:
     StatementStop stopped() const { return m_stopped; }
 
 private:
+    friend class Database;
     static int progress(void *self);
 
     std::shared_ptr<internal::WorkspaceImpl> m_workspace;
@@ -160,6 +162,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_memoryAtStart = 0;
     StatementStop m_stopped = StatementStop::None;
+    bool m_interrupts = true;
 };
 
 class Workspace

@@ -71,7 +71,16 @@ struct JetSqlOptions
     // columns one column per table it reads, holding that table's rowid (Null in a row an
     // outer join filled with Nulls).
     bool rowIds = false;
+    // For a statement from outside the program: every loop over rows (each SELECT over tables,
+    // the rows an UPDATE or DELETE goes over) also calls the engine's function kLoopCheck with
+    // a column of each table it goes over, so SQLite calls it at each row of the innermost
+    // loop. The engine stops such a statement at a bound through it, with an error SQLite
+    // undoes by itself: an interrupt would roll back the whole transaction.
+    bool checkedLoops = false;
 };
+
+// The engine's function of checkedLoops: 1, or an error once the statement is to stop.
+inline constexpr const char *kLoopCheck = "QVRLOOPCHECK";
 
 struct SqlTranslation
 {

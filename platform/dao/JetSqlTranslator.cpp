@@ -67,6 +67,13 @@ QString withoutOuterParentheses(const QString &sql)
     return sql.mid(1, sql.size() - 2);
 }
 
+QString withLoopCheck(const QString &check, const QString &condition)
+{
+    if (check.isEmpty() || condition.isEmpty())
+        return check.isEmpty() ? condition : check;
+    return check + QLatin1String(" AND (") + condition + u')';
+}
+
 const OutputColumn *Source::findColumn(const QString &jetName) const
 {
     for (const OutputColumn &column : columns) {
@@ -98,6 +105,7 @@ SqlTranslation Translator::translate(const QString &jetSql, const JetSqlOptions 
 {
     SqlTranslation result;
     try {
+        m_checkedLoops = options.checkedLoops;
         const Statement statement = parseJetSql(jetSql);
         const TextContext text = registerText(statement, QString());
         switch (statement.kind) {
@@ -303,6 +311,28 @@ QString Translator::sourceSql(const Source &source) const
         return tableSql(source.tableName) + QLatin1String(" AS ") + quoteIdentifier(source.name) + source.indexSql;
     }
     return u'(' + source.subquerySql + QLatin1String(") AS ") + quoteIdentifier(source.name);
+}
+
+QString Translator::loopCheck(const QStringList &columns) const
+{
+    if (!m_checkedLoops || columns.isEmpty())
+        return {};
+    return QLatin1String(kLoopCheck) + u'(' + columns.join(QLatin1String(", ")) + u')';
+}
+
+// A column of each source: SQLite evaluates a condition at the innermost loop of the tables it
+// reads, so a check that read none would run once per row of the outermost loop only.
+QString Translator::loopCheck(const std::vector<const Source *> &sources) const
+{
+    QStringList columns;
+    for (const Source *source : sources) {
+        const QString qualifier = quoteIdentifier(m_qualifierOverride.value(source->id, source->name));
+        if (source->kind == Source::Kind::Table)
+            columns << qualifier + QLatin1String(".rowid");
+        else if (!source->columns.empty())
+            columns << qualifier + u'.' + quoteIdentifier(source->columns.front().sqlName);
+    }
+    return loopCheck(columns);
 }
 
 } // namespace qvr::dao::jetsql

@@ -112,6 +112,8 @@ QString quoteString(const QString &value);
 // A whole condition as a clause takes it (WHERE, HAVING): the parentheses around all of it
 // go, as each level costs SQLite's parser stack.
 QString withoutOuterParentheses(const QString &sql);
+// A WHERE clause's condition with the check of its loop (either may be empty).
+QString withLoopCheck(const QString &check, const QString &condition);
 
 class Translator
 {
@@ -146,6 +148,10 @@ private:
     const TranslatedSelect &storedQuery(const QString &name, const QString &jetSql);
     QString tableSql(const QString &table) const;   // quoted, in the file that holds it
     QString sourceSql(const Source &source) const;
+    // JetSqlOptions::checkedLoops: the check of a loop that reads these columns, or over
+    // these sources (a column of each); empty when loops are not checked.
+    QString loopCheck(const QStringList &columns) const;
+    QString loopCheck(const std::vector<const Source *> &sources) const;
 
     // Expressions.
     SqlExpr binary(const Expr &e, Scope &scope);
@@ -181,6 +187,7 @@ private:
     QSet<QString> m_expanding;                        // stored queries being expanded
     QHash<int, QString> m_qualifierOverride;          // source id -> qualifier to write instead
     bool m_wantRowIds = false;                        // for the statement's own SELECT only
+    bool m_checkedLoops = false;                      // JetSqlOptions::checkedLoops
     std::vector<QSet<int> *> m_captures;              // collectors of the sources read
     int m_depth = 0;                                  // expressions and SELECTs being translated
 

@@ -164,10 +164,13 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
             assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
                     + storedForm(target->tableName, columns[i]->sqlName, QLatin1String("\"qvr_new\".") + quoteIdentifier(name));
         }
+        const QString newRowId = QStringLiteral("\"qvr_new\".\"qvr_rowid\"");
         return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
             + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" FROM (SELECT ")
-            + computed.join(QLatin1String(", ")) + QLatin1String(" FROM ") + fromSql + whereClause(condition)
-            + QLatin1String(") AS \"qvr_new\" WHERE ") + kTargetAlias + QLatin1String(".rowid = \"qvr_new\".\"qvr_rowid\"");
+            + computed.join(QLatin1String(", ")) + QLatin1String(" FROM ") + fromSql
+            + whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + QLatin1String(") AS \"qvr_new\"")
+            + whereClause(withLoopCheck(loopCheck({kTargetAlias + QLatin1String(".rowid"), newRowId}),
+                                        kTargetAlias + QLatin1String(".rowid = ") + newRowId));
     }
 
     if (from->source) {
@@ -175,7 +178,7 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
             assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
                     + storedForm(target->tableName, columns[i]->sqlName, values[i]);
         return QLatin1String("UPDATE ") + sourceSql(*target) + QLatin1String(" SET ")
-            + assignments.join(QLatin1String(", ")) + whereClause(condition);
+            + assignments.join(QLatin1String(", ")) + whereClause(withLoopCheck(loopCheck(scope.sources), condition));
     }
 
     // Over a join, values that read only the updated row: computed on the row itself.
@@ -186,9 +189,11 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
     }
     m_qualifierOverride.remove(target->id);
     return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
-        + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + kTargetAlias
-        + QLatin1String(".rowid IN (SELECT ") + quoteIdentifier(target->name) + QLatin1String(".rowid FROM ")
-        + joinSql(*from) + whereClause(condition) + u')';
+        + QLatin1String(" SET ") + assignments.join(QLatin1String(", "))
+        + whereClause(withLoopCheck(loopCheck({kTargetAlias + QLatin1String(".rowid")}),
+                                    kTargetAlias + QLatin1String(".rowid IN (SELECT ") + quoteIdentifier(target->name)
+                                        + QLatin1String(".rowid FROM ") + joinSql(*from)
+                                        + whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + u')'));
 }
 
 // DELETE over a join deletes from the table its "T.*" names; Jet asks for that name when the
@@ -215,10 +220,13 @@ QString Translator::translateDelete(const Statement &statement, const TextContex
         throw notUpdatable();
 
     const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
+    const QString checked = withLoopCheck(loopCheck(scope.sources), condition);
     if (from->source)
-        return QLatin1String("DELETE FROM ") + sourceSql(*target) + whereClause(condition);
-    return QLatin1String("DELETE FROM ") + tableSql(target->tableName) + QLatin1String(" WHERE rowid IN (SELECT ")
-        + quoteIdentifier(target->name) + QLatin1String(".rowid FROM ") + joinSql(*from) + whereClause(condition) + u')';
+        return QLatin1String("DELETE FROM ") + sourceSql(*target) + whereClause(checked);
+    return QLatin1String("DELETE FROM ") + tableSql(target->tableName)
+        + whereClause(withLoopCheck(loopCheck(QStringList{QStringLiteral("rowid")}),
+                                    QLatin1String("rowid IN (SELECT ") + quoteIdentifier(target->name)
+                                        + QLatin1String(".rowid FROM ") + joinSql(*from) + whereClause(checked) + u')'));
 }
 
 } // namespace qvr::dao::jetsql

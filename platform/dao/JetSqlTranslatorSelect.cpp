@@ -259,8 +259,10 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     QString body;
     if (from)
         body += QLatin1String(" FROM ") + joinSql(*from);
-    if (core.where)
-        body += QLatin1String(" WHERE ") + withoutOuterParentheses(expression(*core.where, scope).text);
+    const QString condition = withLoopCheck(
+        loopCheck(scope.sources), core.where ? withoutOuterParentheses(expression(*core.where, scope).text) : QString());
+    if (!condition.isEmpty())
+        body += QLatin1String(" WHERE ") + condition;
     if (!core.groupBy.empty()) {
         QStringList terms;
         for (const ExprPtr &term : core.groupBy) {

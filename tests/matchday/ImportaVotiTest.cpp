@@ -448,6 +448,32 @@ TEST_F(ImportaVotiTest, AStatementLineIsStoppedAtItsBoundsWithTheWindowsWorkKept
     }
 }
 
+// A file of 100,000 short statement lines, each over before its watch first looks: Esc, looked
+// for between the lines, stops it, and the import is undone to the last byte the window's level
+// holds, the window's own edit kept.
+TEST_F(ImportaVotiTest, AHundredThousandStatementLinesStopAtEsc)
+{
+    QStringList testo;
+    for (const RigaVotiTest &r : RigheStagione(db, 5))
+        testo << r.testo();
+    const int dati = int(testo.size());
+    for (int i = 0; i < 100000; ++i)
+        testo << QStringLiteral(";QUERY: UPDATE GiocatoreA SET Peso = Peso + 1 WHERE ID = %1").arg(1 + i % 20);
+    ScriviFileKrv(file(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti, testo);
+    dialoghi.escAllaDomanda = 3000;
+    db.IniziaTransazione();   // the grade entry window's level, with an edit of its own
+    db.EseguiSQL(QStringLiteral("UPDATE GiocatoreA SET Altezza = 201 WHERE CodiceDudud = 102"), false);
+    const QStringList prima = FotoArchivio(db);
+
+    EXPECT_FALSE(importa(5));
+    EXPECT_EQ(f().ui.texts(), QStringList{QStringLiteral("L'istruzione alla riga %1 del file voti è stata interrotta. Il "
+                                                         "processo verrà annullato: nessun dato è stato modificato.")
+                                              .arg(dati + 3000)});
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    EXPECT_EQ(FotoArchivio(db), prima);
+    db.AnnullaTransazione();
+}
+
 TEST_F(ImportaVotiTest, ACancelUndoesWhatTheLinesBeforeWrote)
 {
     QList<RigaVotiTest> righe = RigheStagione(db, 5);

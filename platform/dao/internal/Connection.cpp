@@ -5,6 +5,7 @@
 #include "platform/dao/internal/TextOrder.h"
 
 #include "platform/dao/JetFunctions.h"
+#include "platform/dao/JetSql.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -477,7 +478,10 @@ void Connection::ensureOpen(const QString &nearPath)
     // file, a write per page (a third of adding a matchday's 600 appearances in one statement).
     // League files are a few megabytes: their statement journals and sorts fit in memory.
     exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-    if (!registerJetFunctions(m_db))
+    // Not deterministic, so SQLite calls it at every row of its loop rather than once.
+    if (!registerJetFunctions(m_db)
+        || sqlite3_create_function(m_db, kLoopCheck, -1, SQLITE_UTF8, this, &Connection::checkLoop, nullptr, nullptr)
+               != SQLITE_OK)
         throw jetError(jet::kCannotOpen, m_scratchPath);
     sqlite3_set_authorizer(m_db, &Connection::authorize, this);
     sqlite3_commit_hook(
@@ -1140,6 +1144,16 @@ DaoError Connection::damagedFileError() const
 void Connection::fail(int rc, const QString &context) const
 {
     throw error(rc, context);
+}
+
+void Connection::checkLoop(sqlite3_context *context, int, sqlite3_value **)
+{
+    const auto *conn = static_cast<const Connection *>(sqlite3_user_data(context));
+    if (conn->m_loopStop && *conn->m_loopStop != StatementStop::None) {
+        sqlite3_result_error(context, "qvr:3059:", -1);
+        return;
+    }
+    sqlite3_result_int(context, 1);
 }
 
 int Connection::authorize(void *self, int action, const char *a, const char *, const char *, const char *)

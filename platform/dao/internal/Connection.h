@@ -7,6 +7,7 @@
 // transaction covers them all; the named scratch file is what lets SQLite commit across the
 // attached files atomically (rollback journals plus a super-journal).
 #include "platform/dao/DaoError.h"
+#include "platform/dao/StatementBounds.h"
 #include "platform/dao/Variant.h"
 #include "platform/dao/internal/Catalog.h"
 #include "platform/dao/internal/FileStructure.h"
@@ -18,7 +19,9 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_context;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace qvr::dao::internal {
 
@@ -137,6 +140,20 @@ public:
     // Rows the connection's statements have given so far.
     quint64 rowsRead() const { return m_rowsRead; }
 
+    // While it lives, the loops of a statement translated with checked loops (JetSqlOptions)
+    // end it with error 3059 once `stop` tells a bound stopped it.
+    class LoopStop
+    {
+    public:
+        LoopStop(Connection &c, const StatementStop &stop) : m_conn(c) { m_conn.m_loopStop = &stop; }
+        ~LoopStop() { m_conn.m_loopStop = nullptr; }
+        LoopStop(const LoopStop &) = delete;
+        LoopStop &operator=(const LoopStop &) = delete;
+
+    private:
+        Connection &m_conn;
+    };
+
     // Translations of Jet SQL already made, and other things derived from the schema (table
     // shapes, a text's parameters), valid while the schema stays as it was.
     struct CachedTranslation
@@ -188,6 +205,7 @@ private:
     // The digest of each file's bytes when it last passed the quick check, by path.
     QHash<QString, size_t> m_checkedClean;
     static int authorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
+    static void checkLoop(sqlite3_context *context, int argc, sqlite3_value **argv);
 
     sqlite3 *m_db = nullptr;
     QString m_scratchPath;
@@ -199,6 +217,7 @@ private:
     bool m_restricted = false;
     quint64 m_generation = 0;
     quint64 m_rowsRead = 0;
+    const StatementStop *m_loopStop = nullptr;   // see LoopStop
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_reservedCounters;
     // The last number handed out, while this connection's write transaction is the one it was

@@ -78,9 +78,11 @@ struct BoundJetSql
     QList<Variant> values;
 };
 // The translation of `jetSql` for a database, made once per schema state (failed ones too).
-std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds);
+// `rowIds` and `checkedLoops` as JetSqlOptions has them.
+std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds,
+                                                        bool checkedLoops = false);
 BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, const ParameterLookup &parameterValue,
-                               bool rowIds = false);
+                               bool rowIds = false, bool checkedLoops = false);
 // Prepares translated SQL (callers' SQL may read and write rows, never the schema) and binds.
 // An error names the caller's `jetSql`, never the translation.
 Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &sql, const QList<Variant> &values);

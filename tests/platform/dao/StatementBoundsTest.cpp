@@ -4,6 +4,7 @@
 #include "tests/platform/dao/DaoFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 using namespace qvr::dao;
 using namespace qvr::dao::test;
@@ -89,6 +90,99 @@ TEST_F(StatementBoundsTest, AStoppedWriteLeavesTheCallersTransactionAsItWas)
     ws.Rollback();
     ws.Rollback();
     EXPECT_EQ(scalar(archive, QStringLiteral("SELECT Count(*) FROM GiocatoreA WHERE Peso <> 70")), 0);
+}
+
+// Every form of action query a file may carry does, bounded, what Execute does: the loops'
+// checks change no result, a left join's Null rows included.
+TEST_F(StatementBoundsTest, AStatementFromOutsideDoesWhatExecuteDoes)
+{
+    {
+        Database archive = engine.OpenDatabase(path(QStringLiteral("archive.qva")));
+        makeTable(archive, QStringLiteral("Squadra"), {{"ID", dbLong}, {"Nome", dbText, 20}});
+        for (int i = 1; i <= 60; ++i)
+            archive.Execute(QStringLiteral("INSERT INTO Squadra (ID, Nome) VALUES (%1, '%2')").arg(i).arg(QChar(u'A' + i % 4)));
+        archive.Close();
+    }
+    for (const char *copia : {"eseguito.qva", "da_fuori.qva"})
+        ASSERT_TRUE(QFile::copy(path(QStringLiteral("archive.qva")), path(QString::fromLatin1(copia))));
+    Database eseguito = engine.OpenDatabase(path(QStringLiteral("eseguito.qva")));
+    Workspace altro = engine.CreateWorkspace(QStringLiteral("altro"));
+    Database daFuori = altro.OpenDatabase(path(QStringLiteral("da_fuori.qva")));
+    const auto contenuto = [](Database &db) {
+        QStringList righe;
+        for (const char *tabella : {"GiocatoreA", "Squadra"}) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabella) +
+                                            QStringLiteral(" ORDER BY ID"));
+            for (; !rs.Eof(); rs.MoveNext()) {
+                QString riga = QString::fromLatin1(tabella);
+                for (const Field &f : rs.Fields())
+                    riga += u'|' + f.Value().toString();
+                righe << riga;
+            }
+        }
+        return righe;
+    };
+    const char *const istruzioni[] = {
+        "UPDATE GiocatoreA SET Peso = Peso + 1 WHERE ID <= 10",
+        "UPDATE GiocatoreA SET Peso = (SELECT Max(Peso) FROM GiocatoreA) - ID WHERE ID < 5",
+        "UPDATE GiocatoreA SET Peso = 3",
+        "UPDATE GiocatoreA INNER JOIN Squadra ON GiocatoreA.ID = Squadra.ID SET GiocatoreA.Peso = 61 WHERE Squadra.Nome = 'B'",
+        "UPDATE GiocatoreA INNER JOIN Squadra ON GiocatoreA.ID = Squadra.ID SET GiocatoreA.Peso = Squadra.ID * 2",
+        "UPDATE GiocatoreA SET Peso = 1 WHERE ID IN (SELECT s.ID FROM Squadra AS s LEFT JOIN GiocatoreA AS g ON "
+        "s.ID = g.ID + 50 WHERE g.ID Is Null)",
+        "UPDATE GiocatoreA SET Peso = 2 WHERE EXISTS (SELECT * FROM (SELECT ID FROM Squadra WHERE Nome = 'C') AS d "
+        "WHERE d.ID = GiocatoreA.ID)",
+        "DELETE FROM GiocatoreA WHERE ID > 1990",
+        "DELETE GiocatoreA.* FROM GiocatoreA INNER JOIN Squadra ON GiocatoreA.ID = Squadra.ID WHERE Squadra.Nome = 'D'",
+        "INSERT INTO Squadra (ID, Nome) VALUES (100, 'Z')",
+        "INSERT INTO Squadra (ID, Nome) SELECT ID + 1000, 'N' FROM GiocatoreA WHERE ID < 20",
+        "INSERT INTO Squadra SELECT g.ID + 5000 AS ID, s.Nome FROM GiocatoreA AS g, Squadra AS s WHERE g.ID = s.ID",
+        "DELETE FROM Squadra",
+    };
+    for (const char *istruzione : istruzioni) {
+        const QString sql = QString::fromLatin1(istruzione);
+        eseguito.Execute(sql);
+        EXPECT_EQ(daFuori.ExecuteFromOutside(sql, {}), StatementStop::None) << istruzione;
+        EXPECT_EQ(daFuori.RecordsAffected(), eseguito.RecordsAffected()) << istruzione;
+        EXPECT_EQ(contenuto(daFuori), contenuto(eseguito)) << istruzione;
+    }
+}
+
+// A write stopped halfway, many rows in, leaves the file as it found it to the byte: the
+// caller's level committed after it gives the very file it gives without the statement.
+TEST_F(StatementBoundsTest, AWriteStoppedHalfwayLeavesTheFileByteIdentical)
+{
+    {
+        Database archive = engine.OpenDatabase(path(QStringLiteral("archive.qva")));
+        makeTable(archive, QStringLiteral("Copia"), {{"ID", dbLong}, {"Peso", dbLong}});
+        archive.Close();
+    }
+    const auto salva = [this](const char *nome, bool conIstruzione) {
+        const QString file = path(QString::fromLatin1(nome));
+        EXPECT_TRUE(QFile::copy(path(QStringLiteral("archive.qva")), file));
+        Database archive = engine.OpenDatabase(file);
+        Workspace ws = engine.Workspaces(0);
+        ws.BeginTrans();
+        archive.Execute(QStringLiteral("UPDATE GiocatoreA SET Peso = 80 WHERE ID <= 100"));
+        if (conIstruzione) {
+            // Rows of a join of the table with itself, written as they come, for far longer
+            // than its 300 ms.
+            EXPECT_EQ(archive.ExecuteFromOutside(QStringLiteral("INSERT INTO Copia (ID, Peso) SELECT a.ID, b.Peso FROM "
+                                                                "GiocatoreA AS a, GiocatoreA AS b, GiocatoreA AS c"),
+                                                 {{}, 300}),
+                      StatementStop::Time);
+            EXPECT_EQ(ws.TransactionDepth(), 1);
+        }
+        ws.CommitTrans();
+        archive.Close();
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray senza = salva("senza.qva", false);
+    const QByteArray con = salva("con.qva", true);
+    ASSERT_FALSE(senza.isEmpty());
+    EXPECT_TRUE(con == senza);
 }
 
 } // namespace
