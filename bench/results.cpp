@@ -4,7 +4,8 @@
 // consolidation, every match computed and stored, the fixtures regenerated, the commit) under
 // 40 ms; the recalculation of all 38 matchdays under 1 s; a matchday's results report with
 // the bench and the stand (the third model), every printed match computed again, under 30 ms,
-// a later report (the benchmark prints it again and again) no dearer than the first.
+// a later report (the benchmark prints it again and again) no dearer than the first (a report
+// of a window just opened).
 #include "bench/BenchMain.h"
 #include "db/core/LeagueDb.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -98,6 +99,35 @@ void BM_ReportGiornataConPanchinaETribuna(benchmark::State &state)
     r.Annulla();
 }
 BENCHMARK(BM_ReportGiornataConPanchinaETribuna)->Unit(benchmark::kMillisecond);
+
+// The first report of a results window just opened on the matchday, the benchmark above's
+// first iteration: the later ones cost no more.
+void BM_PrimoReportGiornataConPanchinaETribuna(benchmark::State &state)
+{
+    StagioneRisultati &s = stagione();
+    grid::Grid sheet;
+    PreparaFoglioReport(sheet);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = std::make_unique<RisultatiGiornata>(s.stagione.db(), s.contesto);
+        if (!r->Inizia()) {
+            state.SkipWithError("level refused");
+            break;
+        }
+        r->CaricaGiornata(kGiornata, {}, s.filtro, true);
+        state.ResumeTiming();
+        const int righe = StampaReportRisultati(*r, s.contesto, sheet, {}, CampoPanchinaETribuna);
+        state.PauseTiming();
+        r->Annulla();
+        r.reset();
+        state.ResumeTiming();
+        if (righe < 0) {
+            state.SkipWithError("a match could not be computed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PrimoReportGiornataConPanchinaETribuna)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
