@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <optional>
+
 using namespace qvr::dao;
 using namespace qvr::dao::test;
 
@@ -148,8 +150,9 @@ TEST_F(StatementBoundsTest, AStatementFromOutsideDoesWhatExecuteDoes)
     }
 }
 
-// A write stopped halfway, many rows in, leaves the file as it found it to the byte: the
-// caller's level committed after it gives the very file it gives without the statement.
+// A write stopped halfway, many rows in, by its time, by Esc or by the memory it takes, leaves
+// the file as it found it to the byte: the caller's level committed after it gives the very
+// file it gives without the statement.
 TEST_F(StatementBoundsTest, AWriteStoppedHalfwayLeavesTheFileByteIdentical)
 {
     {
@@ -157,20 +160,34 @@ TEST_F(StatementBoundsTest, AWriteStoppedHalfwayLeavesTheFileByteIdentical)
         makeTable(archive, QStringLiteral("Copia"), {{"ID", dbLong}, {"Peso", dbLong}});
         archive.Close();
     }
-    const auto salva = [this](const char *nome, bool conIstruzione) {
-        const QString file = path(QString::fromLatin1(nome));
+    // Rows of a join of the table with itself written as they come, for far longer than any
+    // bound; grouped, for the memory bound, so that the sort grows first.
+    const QString scritte = QStringLiteral("INSERT INTO Copia (ID, Peso) SELECT a.ID, b.Peso FROM GiocatoreA AS a, "
+                                           "GiocatoreA AS b, GiocatoreA AS c");
+    const QString raggruppate = QStringLiteral("INSERT INTO Copia (ID, Peso) SELECT a.ID, Max(b.Peso) FROM GiocatoreA AS a, "
+                                               "GiocatoreA AS b, GiocatoreA AS c GROUP BY a.ID, b.ID, c.ID");
+    int domande = 0;
+    const struct
+    {
+        const char *caso;
+        QString sql;
+        StatementBounds limiti;
+        StatementStop attesa;
+    } casi[] = {
+        {"time", scritte, {{}, 300}, StatementStop::Time},
+        {"Esc", scritte, {[&domande] { return ++domande > 20; }, 600000}, StatementStop::Asked},
+        {"memory", raggruppate, {{}, 600000, 8 * 1024 * 1024}, StatementStop::Memory},
+    };
+    int copia = 0;
+    const auto salva = [&](const std::optional<QString> &sql, const StatementBounds &limiti, StatementStop attesa) {
+        const QString file = path(QStringLiteral("copia%1.qva").arg(++copia));
         EXPECT_TRUE(QFile::copy(path(QStringLiteral("archive.qva")), file));
         Database archive = engine.OpenDatabase(file);
         Workspace ws = engine.Workspaces(0);
         ws.BeginTrans();
         archive.Execute(QStringLiteral("UPDATE GiocatoreA SET Peso = 80 WHERE ID <= 100"));
-        if (conIstruzione) {
-            // Rows of a join of the table with itself, written as they come, for far longer
-            // than its 300 ms.
-            EXPECT_EQ(archive.ExecuteFromOutside(QStringLiteral("INSERT INTO Copia (ID, Peso) SELECT a.ID, b.Peso FROM "
-                                                                "GiocatoreA AS a, GiocatoreA AS b, GiocatoreA AS c"),
-                                                 {{}, 300}),
-                      StatementStop::Time);
+        if (sql) {
+            EXPECT_EQ(archive.ExecuteFromOutside(*sql, limiti), attesa);
             EXPECT_EQ(ws.TransactionDepth(), 1);
         }
         ws.CommitTrans();
@@ -179,10 +196,10 @@ TEST_F(StatementBoundsTest, AWriteStoppedHalfwayLeavesTheFileByteIdentical)
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     };
-    const QByteArray senza = salva("senza.qva", false);
-    const QByteArray con = salva("con.qva", true);
+    const QByteArray senza = salva(std::nullopt, {}, StatementStop::None);
     ASSERT_FALSE(senza.isEmpty());
-    EXPECT_TRUE(con == senza);
+    for (const auto &c : casi)
+        EXPECT_TRUE(salva(c.sql, c.limiti, c.attesa) == senza) << c.caso;
 }
 
 } // namespace
