@@ -364,6 +364,7 @@ StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)
     , m_memoryAtStart(sqlite3_memory_used())
 {
     m_clock.start();
+    m_workspace->rowsBeingRead = &m_rowsBeingRead;
     // About a thousandth of a second of the engine's work between two looks.
     constexpr int kSteps = 10000;
     if (sqlite3 *db = m_workspace->conn->db())
@@ -372,6 +373,7 @@ StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)
 
 StatementWatch::~StatementWatch()
 {
+    m_workspace->rowsBeingRead = nullptr;
     if (sqlite3 *db = m_workspace->conn->db())
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
 }
@@ -381,7 +383,7 @@ int StatementWatch::progress(void *self)
     auto *watch = static_cast<StatementWatch *>(self);
     const StatementBounds &b = watch->m_bounds;
     if (watch->m_stopped == StatementStop::None) {
-        if (sqlite3_memory_used() - watch->m_memoryAtStart > b.memoryBytes)
+        if (sqlite3_memory_used() - watch->m_memoryAtStart + watch->m_rowsBeingRead > b.memoryBytes)
             watch->m_stopped = StatementStop::Memory;
         else if (b.timeMs > 0 && watch->m_clock.hasExpired(b.timeMs))
             watch->m_stopped = StatementStop::Time;

@@ -137,10 +137,11 @@ private:
 
 // While it lives, every statement that runs on the database's workspace is held within the
 // bounds: now and then (every few thousand steps of the engine, so a few hundred times a
-// second on a long statement) it asks `stop`, looks at the clock and at the engine's memory;
-// past a bound the statement ends at once with error 3059. Meant for reads: SQLite rolls back
-// the whole transaction of a write it stops (Database::ExecuteFromOutside runs writes safely,
-// with a watch that only tells its statement's checks when to stop).
+// second on a long statement) it asks `stop`, looks at the clock and at the memory the
+// statement takes (the engine's, and the rows a recordset opened on it copies while it reads
+// them); past a bound the statement ends at once with error 3059. Meant for reads: SQLite
+// rolls back the whole transaction of a write it stops (Database::ExecuteFromOutside runs
+// writes safely, with a watch that only tells its statement's checks when to stop).
 // Watches do not nest; the last one made is the one that asks.
 class StatementWatch
 {
@@ -161,6 +162,7 @@ private:
     StatementBounds m_bounds;
     QElapsedTimer m_clock;
     qint64 m_memoryAtStart = 0;
+    qint64 m_rowsBeingRead = 0;
     StatementStop m_stopped = StatementStop::None;
     bool m_interrupts = true;
 };

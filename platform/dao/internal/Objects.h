@@ -19,6 +19,10 @@ struct WorkspaceImpl
     bool isDefault = false;
     std::shared_ptr<Connection> conn = std::make_shared<Connection>();
     QList<std::weak_ptr<DatabaseImpl>> databases;
+    // While a StatementWatch lives: its count of the bytes that the rows a recordset is
+    // reading from a statement hold so far. Those rows grow the process as fast as a sort
+    // grows the engine, outside the engine's own count.
+    qint64 *rowsBeingRead = nullptr;
 };
 
 struct EngineImpl

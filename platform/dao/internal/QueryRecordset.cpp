@@ -9,6 +9,43 @@ namespace qvr::dao::internal {
 
 namespace {
 
+// What a value takes in a recordset beside its own slot: the text or bytes it holds.
+qint64 heldBeyondSlot(const Variant &v)
+{
+    switch (v.kind()) {
+    case Variant::Kind::Text: return v.toString().size() * qint64(sizeof(QChar));
+    case Variant::Kind::Binary: return v.toByteArray().size();
+    default: return 0;
+    }
+}
+
+// While a watch bounds the workspace's statements, the rows read from one count against its
+// memory bound as they are copied, and are taken off once the statement has ended: a cross
+// join returns rows far faster than the engine's own memory grows.
+class RowsBeingRead
+{
+public:
+    explicit RowsBeingRead(qint64 *count) : m_count(count) {}
+    ~RowsBeingRead()
+    {
+        if (m_count)
+            *m_count -= m_added;
+    }
+    RowsBeingRead(const RowsBeingRead &) = delete;
+    RowsBeingRead &operator=(const RowsBeingRead &) = delete;
+
+    bool counting() const { return m_count != nullptr; }
+    void add(qint64 bytes)
+    {
+        *m_count += bytes;
+        m_added += bytes;
+    }
+
+private:
+    qint64 *m_count;
+    qint64 m_added = 0;
+};
+
 class QueryRecordset final : public RecordsetImpl
 {
 public:
@@ -57,6 +94,8 @@ public:
                 deferred << i;
         }
         m_width = visible;
+        RowsBeingRead held(m_db->workspace ? m_db->workspace->rowsBeingRead : nullptr);
+        const qint64 slotsOfRow = sizeof(Row) + qint64(visible) * qint64(sizeof(Variant) + sizeof(bool));
         while (st.step()) {
             Row row;
             row.rowid = base && !st.isNull(rowidColumn) ? st.int64(rowidColumn) : -1;
@@ -68,6 +107,12 @@ public:
                 for (int i : deferred)
                     m_loaded[m_loaded.size() - visible + i] = false;
             m_rows.push_back(row);
+            if (held.counting()) {
+                qint64 bytes = slotsOfRow;
+                for (qsizetype i = m_values.size() - visible; i < m_values.size(); ++i)
+                    bytes += heldBeyondSlot(m_values[i]);
+                held.add(bytes);
+            }
         }
         m_at = firstLive(0, 1);
         m_bof = m_eof = m_at < 0;

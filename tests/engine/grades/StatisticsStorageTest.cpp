@@ -277,6 +277,20 @@ TEST_F(StatisticsStorageTest, ALongUserQueryStopsOnEscOrAtItsTimeOrMemoryBoundAn
         EXPECT_TRUE(righe.isEmpty());
         EXPECT_LT(durata.elapsed(), 20000);
     }
+    {
+        // A join of the table with itself without a sort keeps the engine's memory flat while
+        // its rows pour out: what the reading holds of them meets the same bound, long before
+        // the time bound.
+        const QString incrociata = QStringLiteral("SELECT a.* FROM Statistiche AS a, Statistiche AS b, Statistiche AS c, "
+                                                  "Statistiche AS d;");
+        ColonneStatistiche tutte{};
+        tutte.fill(true);
+        const auto rifiuto = CaricaStatistiche(db, incrociata, righe, tutte, std::nullopt, {{}, 1500, 16 * 1024 * 1024});
+        ASSERT_TRUE(rifiuto.has_value());
+        EXPECT_EQ(rifiuto->messaggio, QStringLiteral("La query delle statistiche è stata interrotta perché occupava più "
+                                                     "di 16 MB di memoria. Nessun dato è stato modificato."));
+        EXPECT_TRUE(righe.isEmpty());
+    }
     EXPECT_FALSE(CaricaStatistiche(db, QStringLiteral("SELECT * FROM Statistiche ORDER BY MVT DESC;"), righe, colonne, 10));
     EXPECT_EQ(righe.size(), 10);
     EXPECT_EQ(conta(db, QStringLiteral("SELECT Count(*) FROM Statistiche;")), prima);

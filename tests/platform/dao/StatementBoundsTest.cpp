@@ -202,4 +202,32 @@ TEST_F(StatementBoundsTest, AWriteStoppedHalfwayLeavesTheFileByteIdentical)
         EXPECT_TRUE(salva(c.sql, c.limiti, c.attesa) == senza) << c.caso;
 }
 
+// A query's rows copied by a recordset grow the process, not the engine: a cross join
+// returns them far faster than any sort takes memory. They count against the memory bound
+// while the recordset reads them, and leave the count once the statement has ended.
+TEST_F(StatementBoundsTest, TheRowsARecordsetCopiesCountAgainstTheMemoryBound)
+{
+    Database archive = engine.OpenDatabase(path(QStringLiteral("archive.qva")));
+    {
+        StatementWatch watch(archive, {{}, 1000, 4 * 1024 * 1024});
+        EXPECT_EQ(errorOf([&] {
+                      archive.OpenRecordset(QStringLiteral("SELECT a.ID, b.Peso FROM GiocatoreA AS a, GiocatoreA AS b, "
+                                                           "GiocatoreA AS c"),
+                                            dbOpenSnapshot);
+                  }),
+                  jet::kCanceled);
+        EXPECT_EQ(watch.stopped(), StatementStop::Memory);
+    }
+    {
+        // Each recordset holds a fifth of the bound, ten of them twice the bound.
+        StatementWatch watch(archive, {{}, 600000, 1024 * 1024});
+        for (int i = 0; i < 10; ++i) {
+            Recordset rs = archive.OpenRecordset(QStringLiteral("SELECT ID, Peso FROM GiocatoreA"), dbOpenSnapshot);
+            rs.MoveLast();
+            EXPECT_EQ(rs.RecordCount(), 2000) << i;
+        }
+        EXPECT_EQ(watch.stopped(), StatementStop::None);
+    }
+}
+
 } // namespace
