@@ -37,7 +37,7 @@ void SevenZip::run(const QStringList &arguments, QByteArray *output) const
 {
     const shell::RunResult r = shell::runAndWait(m_program, arguments, {}, -1,
                                                  m_bassaPriorita ? shell::Priority::Idle : shell::Priority::Normal,
-                                                 output != nullptr);
+                                                 output != nullptr, shell::Lifetime::EndsWithCaller);
     if (output)
         *output = r.output;
     if (!r.started)

@@ -1,6 +1,7 @@
 #include "common/SostituzioneFile.h"
 
 #include "common/settings/CartellaDati.h"
+#include "platform/dao/CleanCloseLeftovers.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -270,6 +271,8 @@ EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
     EsitoRecupero esito;
     const QDir cartella(cartellaDati.percorso());
     const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
+    dao::RemoveCleanCloseLeftovers(cartella.path());
+    dao::RemoveCleanCloseLeftovers(cartellaData);
     for (const QString &nome : cartelleLavoro(cartellaDati)) {
         switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
         case SostituzioneFile::Recupero::Nessuno:

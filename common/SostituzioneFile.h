@@ -96,7 +96,9 @@ struct EsitoRecupero
 
 // Every work folder of an earlier run in the data folder. One whose run was killed during its
 // moves gets its change finished or undone; the others (runs killed before their moves, or
-// after them) are only removed. Only a program that no run can be going on beside calls it.
+// after them) are only removed. So are the half-made copies of the engine's record of clean
+// closes that a program killed while it wrote one left in the data folder and in DATA. Only a
+// program that no run can be going on beside calls it.
 EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati);
 // What the user is told of a recovery: nothing when no change was finished, undone or left.
 QList<ui::Box> AvvisiRecupero(const EsitoRecupero &esito);

@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace qvr::shell {
@@ -32,7 +35,8 @@ bool programExists(const QString &program)
 }
 
 RunResult runAndWait(const QString &program, const QStringList &arguments,
-                     const QString &workingFolder, int timeoutMs, Priority priority, bool keepOutput)
+                     const QString &workingFolder, int timeoutMs, Priority priority, bool keepOutput,
+                     Lifetime lifetime)
 {
     RunResult result;
     const QString exe = resolve(program);
@@ -48,8 +52,20 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
     p.setProcessChannelMode(QProcess::MergedChannels);
     if (!keepOutput)
         p.setStandardOutputFile(QProcess::nullDevice());
-    if (priority == Priority::Idle)
-        p.setChildProcessModifier([] { (void)nice(19); });
+    // Runs in the child between fork and exec: only calls safe there.
+    const bool idle = priority == Priority::Idle;
+    const bool endsWithCaller = lifetime == Lifetime::EndsWithCaller;
+    const pid_t caller = getpid();
+    if (idle || endsWithCaller)
+        p.setChildProcessModifier([idle, endsWithCaller, caller] {
+            if (idle)
+                (void)nice(19);
+            // The kernel sends it when the thread that started the child ends; that thread
+            // waits here for the child, so it ends before the child only when the process is
+            // killed. A caller killed before the request was made would never send it.
+            if (endsWithCaller && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != caller))
+                _exit(127);
+        });
     p.start();
     if (!p.waitForStarted()) {
         result.error = p.errorString();

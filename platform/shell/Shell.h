@@ -20,12 +20,18 @@ struct RunResult
 
 enum class Priority { Normal, Idle };
 
+// Whether the program may outlive the process that waits for it. A helper whose only use is
+// its result (7za making or reading an archive) ends with that process: killed, the process
+// would leave it writing a file that nobody reads, holding the data folder's files.
+enum class Lifetime { Own, EndsWithCaller };
+
 // Starts `program` (a path, or a name looked up on PATH) and waits until it ends.
 // `timeoutMs` < 0 waits without limit. `Idle` starts it at nice 19, so a long compression
 // leaves the machine responsive. `keepOutput` keeps what it writes in the result.
 RunResult runAndWait(const QString &program, const QStringList &arguments,
                      const QString &workingFolder = {}, int timeoutMs = -1,
-                     Priority priority = Priority::Normal, bool keepOutput = false);
+                     Priority priority = Priority::Normal, bool keepOutput = false,
+                     Lifetime lifetime = Lifetime::Own);
 
 // Starts `program` and returns at once. False when it could not be started.
 bool startDetached(const QString &program, const QStringList &arguments,

@@ -9,6 +9,7 @@
 #include "tests/support/LeagueFactory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
@@ -43,6 +45,42 @@ QByteArray casuali(int dimensione, quint32 seme)
     for (int i = 0; i < dimensione; ++i)
         b[i] = char(g.bounded(40) + 'A'); // compressible, as database pages are
     return b;
+}
+
+// The fields of a process's /proc stat line after its name: state, parent, ...; empty when
+// the process is gone.
+QList<QByteArray> statoProcesso(qint64 pid, QByteArray *nome = nullptr)
+{
+    const QByteArray stat = leggi(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype inizio = stat.indexOf('(');
+    const qsizetype fine = stat.lastIndexOf(')');
+    if (inizio < 0 || fine < inizio)
+        return {};
+    if (nome)
+        *nome = stat.mid(inizio + 1, fine - inizio - 1);
+    return stat.mid(fine + 2).split(' ');
+}
+
+// The 7za processes whose parent is `pid`.
+QList<qint64> figli7za(qint64 pid)
+{
+    QList<qint64> trovati;
+    for (const QString &voce : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        const qint64 p = voce.toLongLong(&numero);
+        QByteArray nome;
+        const QList<QByteArray> campi = numero ? statoProcesso(p, &nome) : QList<QByteArray>();
+        if (campi.size() > 1 && nome == "7za" && campi[1].toLongLong() == pid)
+            trovati << p;
+    }
+    return trovati;
+}
+
+// Still running: there, and not a zombie left for its new parent to collect.
+bool vivo(qint64 pid)
+{
+    const QList<QByteArray> campi = statoProcesso(pid);
+    return !campi.isEmpty() && campi[0] != "Z" && campi[0] != "X";
 }
 
 class BackupTest : public ::testing::Test
@@ -264,6 +302,67 @@ TEST_F(BackupTest, AKilledBackupLeavesTheEarlierOnesUsable)
     EXPECT_TRUE(QDir(cartella()).entryList({QStringLiteral("~*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     ASSERT_TRUE(restore(int(CartelleBackup(cartella()).size()) - 1));
     EXPECT_EQ(contenutoData(), secondo);
+}
+
+// A backup killed while 7za compresses for it takes 7za with it: left alone, 7za would go on
+// for seconds writing an archive nobody reads, holding the files it reads.
+TEST_F(BackupTest, The7zaOfAKilledBackupEndsWithIt)
+{
+    // Only two files, which 7za takes seconds each to compress.
+    for (auto it = contenuti.cbegin(); it != contenuti.cend(); ++it)
+        QFile::remove(QDir(data()).filePath(it.key()));
+    for (int i = 0; i < 2; ++i)
+        scrivi(QDir(data()).filePath(QStringLiteral("Grande%1.qvr").arg(i)), casuali(15'000'000, 300 + i));
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QVR_TEST_BACKUP_FIGLIO"), f.cartellaDati.percorso());
+    env.insert(QStringLiteral("QVR_TEST_BACKUP_CODICE"), QStringLiteral("25"));
+    env.insert(QStringLiteral("QVR_TEST_BACKUP_MINUTO"), QStringLiteral("1"));
+    figlio.setProcessEnvironment(env);
+    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BackupUccisoTest.Figlio")});
+    ASSERT_TRUE(figlio.waitForStarted());
+    QList<qint64> compressori;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (compressori.isEmpty() && figlio.state() == QProcess::Running && !attesa.hasExpired(60000)) {
+        QThread::msleep(5);
+        compressori = figli7za(figlio.processId());
+    }
+    ASSERT_FALSE(compressori.isEmpty()) << "the backup started no 7za";
+    ::kill(pid_t(figlio.processId()), SIGKILL);
+    ASSERT_TRUE(figlio.waitForFinished());
+
+    const auto qualcunoVivo = [&] { return std::any_of(compressori.cbegin(), compressori.cend(), vivo); };
+    attesa.restart();
+    while (qualcunoVivo() && !attesa.hasExpired(3000))
+        QThread::msleep(10);
+    const bool rimasto = qualcunoVivo();
+    for (const qint64 p : compressori) // nothing of a failed run is left running
+        if (vivo(p))
+            ::kill(pid_t(p), SIGKILL);
+    EXPECT_FALSE(rimasto);
+}
+
+// A program killed between writing the record of clean closes beside itself and renaming it
+// leaves the half-made copy; the start removes such copies, in the data folder and in DATA,
+// and nothing else.
+TEST_F(BackupTest, TheCopiesOfACleanCloseRecordLeftByAKillGoAtTheStart)
+{
+    const QStringList avanzi{data() + QStringLiteral("/.qvr-chiusure-a1B2c3"),
+                             f.cartellaDati.percorso() + QStringLiteral(".qvr-chiusure-Zz9Yy8")};
+    const QStringList restano{data() + QStringLiteral("/.qvr-chiusure"),
+                              data() + QStringLiteral("/.qvr-chiusure-di giugno"),
+                              data() + QStringLiteral("/Lega A.qvr")};
+    for (const QString &percorso : avanzi + restano.mid(0, 2))
+        scrivi(percorso, "00ff\tLega A.qvr\n");
+    f.ui.clear();
+    const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+    EXPECT_EQ(esito.completati + esito.annullati, 0);
+    for (const QString &percorso : avanzi)
+        EXPECT_FALSE(QFileInfo::exists(percorso)) << percorso.toStdString();
+    for (const QString &percorso : restano)
+        EXPECT_TRUE(QFileInfo::exists(percorso)) << percorso.toStdString();
+    EXPECT_TRUE(f.ui.texts().isEmpty());
 }
 
 // The child of the restore kill test: one restore of the oldest backup of the data folder

@@ -1,5 +1,7 @@
 #include "platform/dao/internal/CleanClose.h"
 
+#include "platform/dao/CleanCloseLeftovers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,8 @@ namespace qvr::dao::internal::cleanClose {
 namespace {
 
 const QString kRecordFile = QStringLiteral(".qvr-chiusure");
+// The copy a new record is written to, renamed over the record once written.
+const QString kCopySuffix = QStringLiteral("-XXXXXX");
 
 QString recordFileOf(const QString &path)
 {
@@ -52,7 +56,7 @@ void save(const QString &recordFile, const QMap<QString, QByteArray> &records)
     // Written beside the old one and renamed over it, without waiting for the disk: a record
     // that a power failure loses, cuts short or leaves old matches no file's present state, and
     // so only brings the full check back. A record that cannot be written does the same.
-    QTemporaryFile file(recordFile + QStringLiteral("-XXXXXX"));
+    QTemporaryFile file(recordFile + kCopySuffix);
     file.setAutoRemove(false);
     bool written = file.open() && file.write(text) == text.size();
     const QString temporary = file.fileName();
@@ -93,3 +97,17 @@ void forget(const QString &path)
 }
 
 } // namespace qvr::dao::internal::cleanClose
+
+namespace qvr::dao {
+
+void RemoveCleanCloseLeftovers(const QString &folder)
+{
+    using namespace internal::cleanClose;
+    // The copies are named as QTemporaryFile names them: the record's name and six letters.
+    const QString pattern = kRecordFile + QString(kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+}
+
+} // namespace qvr::dao

@@ -632,7 +632,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
         } else if (!catalog::present(*this, file->alias))
             throw jetError(jet::kUnrecognizedFormat, pathIn);
         if (!create) {
-            removeEmptyJournal(*file);
+            removeUnusedJournal(*file);
             textOrder::bringUpToDate(*this, *file);
             const auto closed = m_closedCatalogs.constFind(absolute);
             if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == fileStamp(absolute))
@@ -656,19 +656,38 @@ bool Connection::holdsFile(const QString &pathIn) const
                        [&](const std::shared_ptr<FileState> &f) { return f->path == absolute && f->handles > 0; });
 }
 
-// A program killed between creating a file's journal and writing its first page leaves the
-// journal empty. SQLite takes an empty journal as not hot, reads past it and leaves it there
-// for good. It goes once this connection holds the file's write lock, so that no writer can
-// be between creating its journal and filling it; a file someone else is writing keeps it.
-void Connection::removeEmptyJournal(const FileState &file)
+namespace {
+
+// A journal SQLite has no use for: empty, or with the first byte of its header zero. SQLite
+// writes a journal's header with a zero magic number and puts the number in only once the
+// journal is on disk, just before the first page of the file is written; a journal whose
+// header still starts with zero was never needed, and SQLite takes it for no hot journal.
+bool journalOfNoUse(const QString &journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char first = 0;
+    return file.read(&first, 1) <= 0 || first == 0;
+}
+
+} // namespace
+
+// A program killed before a commit wrote the first page of a file (a program killed between
+// creating the journal and filling it, or a transaction killed halfway, up to megabytes of
+// a recalculation's journal) leaves a journal that SQLite reads past and leaves there for
+// good: every later opening sees it and checks the file in full. It goes once this connection
+// holds the file's write lock, so that no writer can be between creating its journal and
+// making it hot; a file someone else is writing keeps it.
+void Connection::removeUnusedJournal(const FileState &file)
 {
     const QString journal = file.path + QStringLiteral("-journal");
-    if (file.readOnly || !QFileInfo::exists(journal) || QFileInfo(journal).size() != 0)
+    if (file.readOnly || !QFileInfo::exists(journal) || !journalOfNoUse(journal))
         return;
     // Never wait: the journal can go at the next opening as well.
     sqlite3_busy_timeout(m_db, 0);
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (QFileInfo(journal).size() == 0)
+        if (journalOfNoUse(journal))
             QFile::remove(journal);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }

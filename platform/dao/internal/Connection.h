@@ -180,7 +180,7 @@ private:
     void detachParked();
     void detachParkedBeforeOpenFiles();
     void forgetReservedCounters(const FileState &file);
-    void removeEmptyJournal(const FileState &file);
+    void removeUnusedJournal(const FileState &file);
     DaoError damagedFileError() const;
     // A file this connection checked or made, closed with nothing left to write.
     void recordCleanClose(FileState &file, const QByteArray &stamp);

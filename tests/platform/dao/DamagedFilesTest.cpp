@@ -140,27 +140,73 @@ TEST_F(DaoTest, LeftoversOfKilledProgramsAreClearedWhenNothingNeedsThem)
     EXPECT_TRUE(folder.exists(live));
 }
 
-// A program killed between creating a file's journal and filling it leaves the journal
-// empty; it goes at the file's next opening, and the file's rows stay as they were.
-TEST_F(DaoTest, AnEmptyJournalLeftBesideAFileGoesAtItsOpening)
+// A program killed before its commit wrote the file leaves a journal SQLite has no use for:
+// empty (killed between creating and filling it), or with its header still zero (killed in
+// the middle of a transaction, megabytes of it after a long recalculation). SQLite reads past
+// it and would leave it there for good; it goes at the file's next opening, and the rows stay
+// as they were. The journal of a transaction that is still running elsewhere stays.
+TEST_F(DaoTest, AJournalOfNoUseLeftBesideAFileGoesAtItsOpening)
 {
+    const QString file = path(QStringLiteral("league.qvr"));
+    const QString journal = file + QStringLiteral("-journal");
+    createFileWithBigTable(engine, file);
+    const auto rowsNamed = [](Database &db, const QString &name) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM T WHERE Nome = '%1'").arg(name));
+        return rs[0].Value().toInt();
+    };
+    const QString original = QString(150, QChar(u'a'));
+
+    // The journal of a transaction halfway through, as SQLite left it on disk.
+    QByteArray halfway;
     {
-        DBEngine prima;
-        Database db = prima.CreateDatabase(path(QStringLiteral("league.qvr")));
-        makeTable(db, QStringLiteral("T"), {{"ID", dbLong, 4}});
-        db.Execute(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
+        DBEngine writer;
+        Database db = writer.OpenDatabase(file);
+        db.BeginTrans();
+        db.Execute(QStringLiteral("UPDATE T SET Nome = 'cambiato'"));
+        QFile f(journal);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        halfway = f.readAll();
+        db.Rollback();
         db.Close();
     }
-    QFile journal(path(QStringLiteral("league.qvr-journal")));
-    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-    journal.close();
+    ASSERT_GT(halfway.size(), 100000);
+    ASSERT_EQ(halfway[0], '\0') << "a journal not yet made hot";
 
-    Database db = engine.OpenDatabase(path(QStringLiteral("league.qvr")));
-    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ID FROM T"));
-    ASSERT_FALSE(rs.Eof());
-    EXPECT_EQ(rs[0].Value().toInt(), 7);
-    rs.Close();
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("league.qvr-journal"))));
+    const struct
+    {
+        const char *caso;
+        QByteArray journal;
+    } casi[] = {{"empty", {}}, {"killed halfway", halfway}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QFile f(journal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.journal);
+        f.close();
+        DBEngine fresh;
+        Database db = fresh.OpenDatabase(file);
+        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_EQ(rowsNamed(db, original), 3000 / 26 + 1);
+        EXPECT_EQ(rowsNamed(db, QStringLiteral("cambiato")), 0);
+        db.Close();
+    }
+
+    // A transaction that is running: its journal is just as young, and needed.
+    DBEngine writer;
+    Database writing = writer.OpenDatabase(file);
+    writing.BeginTrans();
+    writing.Execute(QStringLiteral("UPDATE T SET Nome = 'cambiato' WHERE ID < 100"));
+    ASSERT_TRUE(QFile::exists(journal));
+    {
+        DBEngine fresh;
+        Database db = fresh.OpenDatabase(file);
+        EXPECT_TRUE(QFile::exists(journal));
+        EXPECT_EQ(rowsNamed(db, QStringLiteral("cambiato")), 0);
+        db.Close();
+    }
+    writing.CommitTrans();
+    EXPECT_EQ(rowsNamed(writing, QStringLiteral("cambiato")), 100);
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 } // namespace

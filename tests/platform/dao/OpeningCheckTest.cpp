@@ -198,19 +198,21 @@ TEST_F(DaoTest, OnlyTheStateOfACleanCloseSparesTheFullCheck)
         EXPECT_TRUE(full);
         db.Close();
     }
-    // A journal beside the file: a commit that did not end. (An empty one is removed at the
-    // opening as the leftover of a program killed before it wrote anything.)
+    // A journal beside the file: a commit that has not ended, here one still running on
+    // another connection. (A journal of no use, empty or with its header zero, is removed at
+    // the opening as the leftover of a program killed before its commit wrote the file.)
     {
-        QFile journal(file + QStringLiteral("-journal"));
-        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-        journal.write(QByteArray(512, '\0'));
-    }
-    {
+        DBEngine writer;
+        Database writing = writer.OpenDatabase(file);
+        writing.BeginTrans();
+        writing.Execute(QStringLiteral("UPDATE T SET Nome = 'z' WHERE ID = 1"));
+        ASSERT_TRUE(QFile::exists(file + QStringLiteral("-journal")));
         DBEngine fresh;
         Database db = fresh.OpenDatabase(file);
         EXPECT_EQ(db.OpeningCheck(&full), QString());
         EXPECT_TRUE(full);
         db.Close();
+        writing.Rollback();
     }
 }
 
