@@ -31,11 +31,19 @@ struct Campo
     Intervallo ammessi;
 };
 
+// A text field and the most characters its field in the open archive holds.
+struct Testo
+{
+    const char *nome;
+    int massimo;
+};
+
 struct Tabella
 {
     const char *nome;
     QList<const char *> chiave; // what names a row for the user
     QList<Campo> campi;
+    QList<Testo> testi = {};
 };
 
 const QList<Tabella> &tabelle()
@@ -46,7 +54,8 @@ const QList<Tabella> &tabelle()
          {{"ID", kLungo}, {"TipoMaglia", kLungo}, {"TipoPantaloncino", kLungo}, {"TipoCalzettone", kLungo},
           {"ColoreMaglia1", kLungo}, {"ColoreMaglia2", kLungo}, {"ColoreMaglia3", kLungo},
           {"ColorePantaloncino1", kLungo}, {"ColorePantaloncino2", kLungo}, {"ColoreCalzettone1", kLungo},
-          {"ColoreCalzettone2", kLungo}}},
+          {"ColoreCalzettone2", kLungo}},
+         {{"Nome", 40}}},
         {"GiornataDiA", {"Giornata"}, {{"Giornata", kByte}, {"RealeA", kByte}, {"RealeB", kByte}, {"RealeC", kByte}}},
         {"IncontraInA",
          {"IDCasa", "IDFuori", "Giornata"},
@@ -54,7 +63,8 @@ const QList<Tabella> &tabelle()
         {"GiocatoreA",
          {"ID"},
          {{"ID", kLungo}, {"CodiceDudud", kLungo}, {"Ruolo", kRuolo}, {"CostoDudud", kByte}, {"Altezza", kIntero},
-          {"Peso", kIntero}}},
+          {"Peso", kIntero}},
+         {{"Nome", 60}, {"Foto", 60}, {"LuogoDiNascita", 60}}},
         {"GiocaIn",
          {"IDGiocatore", "Giornata"},
          {{"IDGiocatore", kLungo}, {"IDSquadra", kLungo}, {"Giornata", kByte}, {"IDPunteggio", kLungo}}},
@@ -105,6 +115,13 @@ QString nomeRiga(dao::Recordset &rs, const Tabella &t)
     return testo;
 }
 
+// "nella tabella T, riga con K, il campo C".
+QString campoDellaRiga(dao::Recordset &rs, const Tabella &t, const char *campo)
+{
+    return QStringLiteral("nella tabella ") + QString::fromLatin1(t.nome) + QStringLiteral(", ") + nomeRiga(rs, t)
+        + QStringLiteral(", il campo ") + QString::fromLatin1(campo);
+}
+
 } // namespace
 
 std::optional<QString> PrimoValoreNonAmmesso(dao::Database &sorgente)
@@ -117,6 +134,8 @@ std::optional<QString> PrimoValoreNonAmmesso(dao::Database &sorgente)
                               .arg(QString::fromLatin1(c.nome))
                               .arg(c.ammessi.minimo)
                               .arg(c.ammessi.massimo);
+        for (const Testo &c : t.testi)
+            condizioni << QStringLiteral("Len(%1)>%2").arg(QString::fromLatin1(c.nome)).arg(c.massimo);
         dao::Recordset rs = archivio::leggi(sorgente, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(t.nome)
                                                           + QStringLiteral(" WHERE ")
                                                           + condizioni.join(QStringLiteral(" OR ")) + u';');
@@ -125,10 +144,17 @@ std::optional<QString> PrimoValoreNonAmmesso(dao::Database &sorgente)
                 const dao::Variant valore = rs[QString::fromLatin1(c.nome)].Value();
                 if (!fuoriIntervallo(valore, c.ammessi))
                     continue;
-                const QString descrizione = QStringLiteral("nella tabella ") + QString::fromLatin1(t.nome)
-                    + QStringLiteral(", ") + nomeRiga(rs, t) + QStringLiteral(", il campo ")
-                    + QString::fromLatin1(c.nome) + QStringLiteral(" vale ") + testoValore(valore)
+                const QString descrizione = campoDellaRiga(rs, t, c.nome) + QStringLiteral(" vale ") + testoValore(valore)
                     + QStringLiteral(" (ammessi da %1 a %2)").arg(c.ammessi.minimo).arg(c.ammessi.massimo);
+                rs.Close();
+                return descrizione;
+            }
+            for (const Testo &c : t.testi) {
+                const qsizetype lunghezza = rs[QString::fromLatin1(c.nome)].Value().toString().size();
+                if (lunghezza <= c.massimo)
+                    continue;
+                const QString descrizione = campoDellaRiga(rs, t, c.nome)
+                    + QStringLiteral(" ha %1 caratteri (ammessi al massimo %2)").arg(lunghezza).arg(c.massimo);
                 rs.Close();
                 return descrizione;
             }

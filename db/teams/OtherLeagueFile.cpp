@@ -83,7 +83,9 @@ void LegaTemp::ApriLegaTemp(const QString &fileLega)
         throw dao::DaoError(dao::jet::kCannotOpen,
                             QStringLiteral("Il file di lega \"%1\" è danneggiato: non è stato possibile leggerlo.")
                                 .arg(NomeFileNudo(fileLega)));
-    throw dao::jetError(dao::jet::kFileNotFound, fileLega.trimmed());
+    // The list's name ("data\" and the file) is no path the user could look for.
+    throw dao::jetError(dao::jet::kFileNotFound,
+                        m_db.cartellaDati().file(nomi::CartellaLeghe + u'/' + NomeFileNudo(fileLega)));
 }
 
 void LegaTemp::ChiudiLegaTemp()

@@ -265,13 +265,26 @@ TEST_F(Import, OnlyArchiveFilesOfDataAreOpenedAndNeverTheOpenOne)
     EXPECT_FALSE(import.ImportaSquadreDiA(mappa, barra));
 }
 
-// One row that its record procedure refuses (a name of a megabyte, which another tool put in
-// the source) stops the import at that row: the engine's report and one message naming the
-// row, no later phase, and the caller's level rolls everything back.
+// One row that its record procedure refuses stops the import at that row: the engine's
+// report and one message naming the row, no later phase, and the caller's level rolls
+// everything back. The values the records cannot hold are refused before anything is written
+// (below); here the open archive refuses the row itself, as the engine refuses a write it
+// cannot take.
 TEST_F(Import, ARowARecordRefusesStopsTheImportThereAndTheArchiveStaysAsItWas)
 {
-    alteraFonte("UPDATE GiocatoreA SET Nome = replace(hex(zeroblob(524288)), '0', 'x') WHERE Nome = 'Esule';");
-    const qint32 esule = numeroDallaFonte("SELECT ID FROM GiocatoreA WHERE length(Nome) > 1000;");
+    const QString aperto = db.cartellaDati().file(db.legaCorrente().FileArchivio);
+    db.ChiudiLegaCorrente();
+    {
+        sqlite3 *file = apriSenzaMotore(aperto, SQLITE_OPEN_READWRITE);
+        ASSERT_EQ(sqlite3_exec(file,
+                               "CREATE TRIGGER Rifiuto BEFORE INSERT ON GiocatoreA WHEN NEW.Nome = 'Esule' "
+                               "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(file);
+    }
+    f.openLeague();
+    const qint32 esule = numeroDallaFonte("SELECT ID FROM GiocatoreA WHERE Nome = 'Esule';");
     ASSERT_GT(esule, 0);
     const QStringList prima = pictureOf(db.archiveHandle());
     f.ui.clear();
@@ -318,6 +331,12 @@ TEST_F(Import, ValuesTheRecordsCannotHoldAreRefusedWithTheirTableAndRowBeforeAny
         {"UPDATE GiocatoreA SET Altezza = 40000 WHERE Nome = 'Totti';",
          "il campo Altezza vale 40000 (ammessi da -32768 a 32767)"},
         {"UPDATE Punteggio SET Assist = 256 WHERE Voto1 = 7;", "nella tabella Punteggio, riga con ID"},
+        // Texts longer than their fields, up to a name of a megabyte: named with their limit,
+        // not left to the engine's "field too small" in the middle of the import.
+        {"UPDATE GiocatoreA SET Nome = replace(hex(zeroblob(524288)), '0', 'x') WHERE Nome = 'Totti';",
+         "nella tabella GiocatoreA, riga con ID %1, il campo Nome ha 1048576 caratteri (ammessi al massimo 60)"},
+        {"UPDATE GiocatoreA SET LuogoDiNascita = 'R' || hex(zeroblob(30)) WHERE Nome = 'Totti';",
+         "il campo LuogoDiNascita ha 61 caratteri (ammessi al massimo 60)"},
     };
     db.ChiudiLegaCorrente();
     const QString sorgente = f.dataFile(fonte.fileArchivio());

@@ -243,12 +243,15 @@ TEST_F(OtherLeagues, ADamagedLeagueFileIsNamedAsDamaged)
         EXPECT_TRUE(e.description().contains(QStringLiteral("danneggiato"))) << e.description().toStdString();
     }
     EXPECT_FALSE(altra.aperta());
-    // A name no file has is still not found.
+    // A name no file has is still not found, with the path where it was looked for, not the
+    // list's "data\\" name.
     try {
         altra.ApriLegaTemp(QStringLiteral("data\\Nessuna.qvr"));
         ADD_FAILURE() << "opened";
     } catch (const dao::DaoError &e) {
         EXPECT_EQ(e.number(), dao::jet::kFileNotFound);
+        EXPECT_EQ(e.description(), QStringLiteral("Impossibile trovare il file '%1DATA/Nessuna.qvr'.")
+                                       .arg(t.f.cartellaDati.percorso()));
     }
 }
 
