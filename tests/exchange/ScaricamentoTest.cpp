@@ -309,6 +309,33 @@ TEST_F(ScaricamentoTest, BodiesPastTheCapOfTheirKindAreRefusedKeepingTheOlderCop
     EXPECT_TRUE(vista.righe[0].startsWith(QLatin1String("VOTI06A.KRV|")));
 }
 
+// Every other kind the lists offer, a grade file announcing 2 GiB among them: each has its
+// cap and is refused past it, the older copy staying and no part of a copy left.
+TEST_F(ScaricamentoTest, EveryKindOfFileIsRefusedPastItsCap)
+{
+    d.Folder = QStringLiteral("/enorme/qvrfiles");
+    d.FolderDownload = QStringLiteral("/infinito");
+    offri(QStringLiteral("enorme/qvrfiles"), QStringLiteral("qvrfiles.txt"),
+          "VOTI05A.KRV|VOTI05A.DES|calendarioa2008.mdb|UPDATE001.EXE|altro.zip");
+    locale(QStringLiteral("VOTI05A.KRV"), "copia precedente");
+    locale(QStringLiteral("calendarioa2008.mdb"), "calendario precedente");
+    esegui();
+    const auto rifiuto = [](const char *nome, int mb) {
+        return QStringLiteral("Il file %1 supera %2 MB, la dimensione massima per un file di questo tipo: non è stato "
+                              "scaricato e l'eventuale copia precedente resta invariata.")
+            .arg(QString::fromLatin1(nome))
+            .arg(mb);
+    };
+    EXPECT_EQ(ui.texts(), (QStringList{rifiuto("VOTI05A.KRV", 16), rifiuto("VOTI05A.DES", 16),
+                                       rifiuto("calendarioa2008.mdb", 64), rifiuto("UPDATE001.EXE", 512),
+                                       rifiuto("altro.zip", 64), QStringLiteral("Nessun nuovo aggiornamento disponibile.")}));
+    EXPECT_EQ(scaricato(QStringLiteral("VOTI05A.KRV")), "copia precedente");
+    EXPECT_EQ(scaricato(QStringLiteral("calendarioa2008.mdb")), "calendario precedente");
+    EXPECT_EQ(QDir(dati.path() + QStringLiteral("/DL/2008")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"VOTI05A.KRV", "calendarioa2008.mdb"}));
+    EXPECT_TRUE(vista.righe.isEmpty());
+}
+
 TEST_F(ScaricamentoTest, HostileNamesWriteNothingOutsideTheYearFolder)
 {
     offriVoti(QStringLiteral("qvrfiles.txt"), "../x.KRV|a/b.KRV|..|nome con spazi.txt|");
