@@ -3,12 +3,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 PassoFinestre portaAvanti(const QString &tag)
 {
     return {PassoFinestre::Azione::PortaAvanti, tag.trimmed().toInt()};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 PassoFinestre PassoAccessoRapido(int finestreAperte, const QString &tipoAttivo, const QString &tagAttivo,
@@ -22,7 +24,7 @@ PassoFinestre PassoAccessoRapido(int finestreAperte, const QString &tipoAttivo, 
     if (tipoAttivo != codice) {
         if (finestreInMenu == 0)
             return {PassoFinestre::Azione::ApriNuova};
-        return portaAvanti(tagVoci.first());
+        return THIS_FILE::portaAvanti(tagVoci.first());
     }
     if (finestreInMenu == 0)
         return {};
@@ -33,7 +35,7 @@ PassoFinestre PassoAccessoRapido(int finestreAperte, const QString &tipoAttivo, 
     for (int i = 0; i < finestreInMenu; ++i)
         if (tagVoci[i] == tagAttivo)
             successiva = (i + 1) % finestreInMenu;
-    return portaAvanti(tagVoci[successiva]);
+    return THIS_FILE::portaAvanti(tagVoci[successiva]);
 }
 
 PassoFinestre PassoVoceFinestra(const QString &tag)
@@ -41,7 +43,7 @@ PassoFinestre PassoVoceFinestra(const QString &tag)
     bool numero = false;
     if (tag.trimmed().toInt(&numero) == -1 && numero)
         return {PassoFinestre::Azione::ApriNuova};
-    return portaAvanti(tag);
+    return THIS_FILE::portaAvanti(tag);
 }
 
 } // namespace qvr

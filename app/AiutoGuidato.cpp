@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kAcapo = QStringLiteral("\r\n");
 const QString kForum = QStringLiteral("Forum");
@@ -42,6 +43,7 @@ QString descrizione(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 PercorsoAiuto PercorsoPerMotivo(MotivoAiuto motivo, const IndirizziSupporto &indirizzi)
@@ -68,15 +70,15 @@ PercorsoAiuto PercorsoPerMotivo(MotivoAiuto motivo, const IndirizziSupporto &ind
     if (motivo == MotivoAiuto::Regolamento) {
         p.forumRegolamento = true;
         p.destinatari = {{indirizzi.regolamento, 1}};
-        p.testoEmail = QStringLiteral("Esprimi il tuo dubbio regolamentare") + kAcapo + kAcapo
+        p.testoEmail = QStringLiteral("Esprimi il tuo dubbio regolamentare") + THIS_FILE::kAcapo + THIS_FILE::kAcapo
             + QStringLiteral("(n.b. NON inviare domande su come si applica una certa regola in QVR. In quel caso usa una "
                              "la prima opzione nella prima schermata!)");
     } else {
         p.destinatari = {{indirizzi.supporto, 1}, {indirizzi.supporto2, 2}};
-        p.testoEmail = QStringLiteral("[Che errore hai avuto? Se hai visto un numero riportalo qui sotto]") + kAcapo + kAcapo
+        p.testoEmail = QStringLiteral("[Che errore hai avuto? Se hai visto un numero riportalo qui sotto]") + THIS_FILE::kAcapo + THIS_FILE::kAcapo
             + QStringLiteral("[Spiegaci come riprodurre il problema, passo per passo. Cosa stavi facendo quando si è "
                              "verificato il problema? Dove dobbiamo cercarlo?]")
-            + kAcapo + kAcapo + QStringLiteral("[Se invece hai una domanda generica sul programma, scrivila qui sotto]");
+            + THIS_FILE::kAcapo + THIS_FILE::kAcapo + QStringLiteral("[Se invece hai una domanda generica sul programma, scrivila qui sotto]");
     }
     return p;
 }
@@ -85,7 +87,7 @@ ElencoForumAiuto LeggiForumAiuto(const ImpostazioniInternet &internet)
 {
     ElencoForumAiuto elenco;
     const QString lista =
-        internet.LeggiOpzioneInternet(kForum, QStringLiteral("ForumList"), ValoreOpzione::testo({}), false).comeTesto();
+        internet.LeggiOpzioneInternet(THIS_FILE::kForum, QStringLiteral("ForumList"), ValoreOpzione::testo({}), false).comeTesto();
     if (lista.isEmpty())
         return elenco;
     for (const QString &voce : lista.split(u'|')) {
@@ -96,7 +98,7 @@ ElencoForumAiuto LeggiForumAiuto(const ImpostazioniInternet &internet)
         forum.nome = voce.left(parentesi);
         forum.chiave = voce.mid(parentesi + 1, voce.size() - parentesi - 2);
         forum.id = internet
-                       .LeggiOpzioneInternet(kForum, QStringLiteral("ForumID") + forum.chiave.trimmed(),
+                       .LeggiOpzioneInternet(THIS_FILE::kForum, QStringLiteral("ForumID") + forum.chiave.trimmed(),
                                              ValoreOpzione::testo(QStringLiteral("0")), false)
                        .aLong()
                        .value_or(0);
@@ -114,7 +116,7 @@ QString IndirizzoRicercaAiuto(const IndirizziForum &indirizzi, qint32 idForum, c
     QString modello = indirizzi.SearchString;
     modello.replace(QStringLiteral("<fid>"), QString::number(idForum), Qt::CaseInsensitive);
     static const QRegularExpression segnaposto(QStringLiteral("<keywords>"), QRegularExpression::CaseInsensitiveOption);
-    const QString codificate = codificaParole(parole.trimmed());
+    const QString codificate = THIS_FILE::codificaParole(parole.trimmed());
     QString percorso;
     qsizetype da = 0;
     for (const QRegularExpressionMatch &m : segnaposto.globalMatch(modello)) {
@@ -149,7 +151,7 @@ MessaggioPosta ComponiMessaggioSupporto(const QString &oggetto, const QString &t
         QStringLiteral("MD5 QVR.EXE: ") + digest,
     };
     for (const QString &riga : righe)
-        m.testo += riga + kAcapo;
+        m.testo += riga + THIS_FILE::kAcapo;
     return m;
 }
 
@@ -171,7 +173,7 @@ EsitoRichiesta InviaRichiestaSupporto(const RichiestaSupporto &richiesta, League
             ElencaFileExpTemp(dati, messaggio.allegati);
             messaggio.allegati.removeFirst();
         } catch (const std::exception &e) {
-            esito.erroreEsportazione = descrizione(e);
+            esito.erroreEsportazione = THIS_FILE::descrizione(e);
             messaggio.allegati.clear();
         }
     }
@@ -181,7 +183,7 @@ EsitoRichiesta InviaRichiestaSupporto(const RichiestaSupporto &richiesta, League
         esito.inviata = posta->Invia(messaggio, esito.erroreInvio);
     } catch (const std::exception &e) {
         esito.inviata = false;
-        esito.erroreInvio = descrizione(e);
+        esito.erroreInvio = THIS_FILE::descrizione(e);
     }
     if (esito.inviata)
         esito.erroreInvio.clear();

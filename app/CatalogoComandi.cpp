@@ -3,6 +3,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct RigaStrumento
 {
@@ -276,11 +277,12 @@ QList<VoceCatalogo> voci(std::initializer_list<const char *> righe)
     return elenco;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const QList<Strumento> &CatalogoStrumenti()
 {
-    static const QList<Strumento> catalogo = costruisciCatalogo();
+    static const QList<Strumento> catalogo = THIS_FILE::costruisciCatalogo();
     return catalogo;
 }
 
@@ -295,7 +297,7 @@ const Strumento *TrovaStrumento(const QString &id)
 const QList<VoceCatalogo> &BarraDeiMenu()
 {
     static const QList<VoceCatalogo> barra =
-        voci({"id_File|&File", "id_Squadre|&Squadre", "id_Competizione|&Competizioni", "id_Incontro|&Incontri",
+        THIS_FILE::voci({"id_File|&File", "id_Squadre|&Squadre", "id_Competizione|&Competizioni", "id_Incontro|&Incontri",
               "id_Classifica|C&lassifiche", "id_Statistiche|&Statistiche", "ID_Sito|Si&to", "id_Finestra|Fi&nestra",
               "id_?|&?"});
     return barra;
@@ -305,7 +307,7 @@ const QList<ContenitoreCatalogo> &MenuCatalogo()
 {
     static const QList<ContenitoreCatalogo> menu = {
         {QStringLiteral("id_File"),
-         voci({"id_FileNuovaLega|&Nuova Lega...", "id_Leghe|Carica", "id_FileEliminaLega|E&limina Lega",
+         THIS_FILE::voci({"id_FileNuovaLega|&Nuova Lega...", "id_Leghe|Carica", "id_FileEliminaLega|E&limina Lega",
                "id_FileImpostazioniLega|&Impostazioni Lega...", "ID_Documenti|Documenti...", "-", "ID_Aggiorna|&Aggiorna...",
                "-", "id_FileBackupLega|&Backup Leghe...", "id_FileRestoreLega|&Restore Leghe...", "-",
                "id_FileImporta|Im&porta Lega...", "id_FileEsporta|Esp&orta Lega...",
@@ -316,40 +318,40 @@ const QList<ContenitoreCatalogo> &MenuCatalogo()
                "id_FileStampa|&Stampa finestra...", "ID_FileEsportaDati|Esporta finestra in HTML / Excel / Tab...",
                "ID_FileInvia|Invia finestra...", "-", "id_FileEsci|&Esci"})},
         {QStringLiteral("id_FileArchivioGiocatori"),
-         voci({"id_FileArchivioGiocatoriImpostazioni|&Impostazioni...", "id_FileArchivioGiocatoriModifica|&Modifica...",
+         THIS_FILE::voci({"id_FileArchivioGiocatoriImpostazioni|&Impostazioni...", "id_FileArchivioGiocatoriModifica|&Modifica...",
                "id_FileArchivioGiocatoriDuplica|&Duplica...", "id_FileArchivioGiocatoriCalendario|Modifica calendario...",
                "ID_FileArchivioGiocatoriImportaStorico|Importa dati storici..."})},
         {QStringLiteral("id_Squadre"),
-         voci({"id_SquadreCalciomercato|Asta &Calciomercato...", "id_SquadreMercatolibero|&Mercato libero...", "-",
+         THIS_FILE::voci({"id_SquadreCalciomercato|Asta &Calciomercato...", "id_SquadreMercatolibero|&Mercato libero...", "-",
                "ID_GestioneDivisioni|Gestione &Divisioni..."})},
         {QStringLiteral("id_Competizione"),
-         voci({"id_CompetizioneCreanuova|&Crea nuova...", "id_Competizione1|Lista", "id_CompetizioneElimina|&Elimina",
+         THIS_FILE::voci({"id_CompetizioneCreanuova|&Crea nuova...", "id_Competizione1|Lista", "id_CompetizioneElimina|&Elimina",
                "id_CompetizioneImpostazioni|&Impostazioni...", "id_CompetizioneSchemacompetizione|&Schema competizione...",
                "-", "ID_Wizard|&Autocomposizione..."})},
         {QStringLiteral("id_Incontro"),
-         voci({"id_IncontroCalendario|&Calendario", "-", "id_IncontroInserisciformazioni|Inserisci &Formazioni...",
+         THIS_FILE::voci({"id_IncontroCalendario|&Calendario", "-", "id_IncontroInserisciformazioni|Inserisci &Formazioni...",
                "id_IncontroInseriscivoti|Inserisci &Voti...", "-", "ID_IncontroCalcolaRisultati|Calcola &Risultati...", "-",
                "ID_Ricalcolaincontri|Ric&alcola incontri..."})},
-        {QStringLiteral("id_Classifica"), voci({"id_ClassificaTestuale|&Testuali", "id_ClassificaGrafica|&Grafiche"})},
+        {QStringLiteral("id_Classifica"), THIS_FILE::voci({"id_ClassificaTestuale|&Testuali", "id_ClassificaGrafica|&Grafiche"})},
         {QStringLiteral("id_Statistiche"),
-         voci({"id_StatisticheGraficogiocatore|Sc&heda giocatore", "ID_Squadra|S&quadra",
+         THIS_FILE::voci({"id_StatisticheGraficogiocatore|Sc&heda giocatore", "ID_Squadra|S&quadra",
                "id_StatisticheRegistrovoti|&Registro voti", "id_StatisticheTop|&Top", "ID_StatisticheTopflop|To&p && Flop",
                "-", "ID_SerieA|S&erie A", "-", "ID_Albod'Oro|Al&bo d'Oro"})},
-        {QStringLiteral("ID_Sito"), voci({"ID_GeneraSito|Genera Sito...", "ID_CaricaSito|Carica Sito..."})},
+        {QStringLiteral("ID_Sito"), THIS_FILE::voci({"ID_GeneraSito|Genera Sito...", "ID_CaricaSito|Carica Sito..."})},
         {QStringLiteral("id_Finestra"),
-         voci({"id_Sovrapponi|Sovrapponi", "id_Affiancainorizzontale|Affianca in orizzontale",
+         THIS_FILE::voci({"id_Sovrapponi|Sovrapponi", "id_Affiancainorizzontale|Affianca in orizzontale",
                "id_Affiancainverticale|Affianca in verticale", "-", "ID_AccessoRapido|Accesso Rapido", "id_1|Finestre"})},
         {QStringLiteral("ID_AccessoRapido"),
-         voci({"ID_CalendarioFast|Calendario", "ID_ClassificaFast|Classifica", "ID_SchedaFast|Scheda Giocatore",
+         THIS_FILE::voci({"ID_CalendarioFast|Calendario", "ID_ClassificaFast|Classifica", "ID_SchedaFast|Scheda Giocatore",
                "ID_SquadraFast|Squadra", "ID_RegvotiFast|Registro Voti", "ID_TopFast|Top", "ID_SerieaFast|Serie A",
                "ID_TopFlopFast|Top && Flop", "-", "ID_FormazioniFast|Inserisci Prossime Formazioni",
                "ID_VotiFast|Inserisci Prossimi Voti", "ID_RisultatiFast|Calcola Prossimi Risultati"})},
         {QStringLiteral("id_?"),
-         voci({"ID_Aiuto|Aiuto!!!", "-", "id_GuidainlineadiQVR|Guida in linea", "id_Usodellaguida|Uso della guida", "-",
+         THIS_FILE::voci({"ID_Aiuto|Aiuto!!!", "-", "id_GuidainlineadiQVR|Guida in linea", "id_Usodellaguida|Uso della guida", "-",
                "ID_Regolamento|Regolamento Ufficiale Zembola", "id_QuorvaneOnline|Quorvane Online",
                "id_FederazioneZembolaOnline|Federazione Zembola Online", "-", "id_Informazionisu...|Informazioni su..."})},
         {QStringLiteral("id_QuorvaneOnline"),
-         voci({"id_HomePage|HomePage", "id_ScaricamentoVoti|Download Voti",
+         THIS_FILE::voci({"id_HomePage|HomePage", "id_ScaricamentoVoti|Download Voti",
                "id_ScaricamentoAggiornamenti|Download Aggiornamenti", "id_Knowledgebase|Knowledge base",
                "id_Segnalazioneerrori|Segnalazione errori"})},
     };
@@ -360,7 +362,7 @@ const QList<ContenitoreCatalogo> &BarreCatalogo()
 {
     static const QList<ContenitoreCatalogo> barre = {
         {QStringLiteral("Standard"),
-         voci({"id_FileNuovaLega|Nuova Lega...", "id_FileEliminaLega|Elimina Lega",
+         THIS_FILE::voci({"id_FileNuovaLega|Nuova Lega...", "id_FileEliminaLega|Elimina Lega",
                "id_FileImpostazioniLega|Impostazioni Lega...", "ID_Documenti|Documenti...", "ID_OpzioniQVR...|Opzioni QVR...",
                "ID_Aiuto|Aiuto!!!", "-", "id_Leghe|Carica", "-", "id_FileStampa|Stampa finestra...",
                "ID_FileEsportaDati|Esporta finestra in HTML / Excel / Tab...", "ID_FileInvia|Invia finestra...", "-",
@@ -372,33 +374,33 @@ const QList<ContenitoreCatalogo> &BarreCatalogo()
                "id_FileArchivioGiocatoriDuplica|Duplica Archivio Giocatori...",
                "id_FileArchivioGiocatoriCalendario|Modifica Calendario di A...", "-", "id_FileEsci|Esci"})},
         {QStringLiteral("Squadre"),
-         voci({"id_SquadreCalciomercato|Asta Calciomercato...", "id_SquadreMercatolibero|Mercato libero...", "-",
+         THIS_FILE::voci({"id_SquadreCalciomercato|Asta Calciomercato...", "id_SquadreMercatolibero|Mercato libero...", "-",
                "ID_GestioneDivisioni|Gestione &Divisioni..."})},
         // The competition list leads its toolbar: it names the competition the other tools act
         // on, and a toolbar short of room keeps its first tool in view.
         {QStringLiteral("Competizioni"),
-         voci({"id_Competizione1|Lista Competizioni", "-", "id_CompetizioneCreanuova|Crea nuova Competizione...",
+         THIS_FILE::voci({"id_Competizione1|Lista Competizioni", "-", "id_CompetizioneCreanuova|Crea nuova Competizione...",
                "id_CompetizioneElimina|Elimina Competizione", "id_CompetizioneImpostazioni|Impostazioni Competizione...",
                "id_CompetizioneSchemacompetizione|Schema Competizione..."})},
         {QStringLiteral("Finestra"),
-         voci({"id_IncontroCalendario|Calendario", "id_ClassificaTestuale|Classifiche",
+         THIS_FILE::voci({"id_IncontroCalendario|Calendario", "id_ClassificaTestuale|Classifiche",
                "id_StatisticheGraficogiocatore|Scheda giocatore", "ID_Squadra|S&quadra",
                "id_StatisticheRegistrovoti|Registro voti", "id_StatisticheTop|Top", "ID_StatisticheTopflop|To&p && Flop",
                "ID_SerieA|Serie A", "ID_Albod'Oro|Al&bo d'Oro", "-", "id_Sovrapponi|Sovrapponi",
                "id_Affiancainorizzontale|Affianca in orizzontale", "id_Affiancainverticale|Affianca in verticale",
                "id_1|Finestre", "ID_AccessoRapido|Accesso Rapido"})},
         {QStringLiteral("Calcolo"),
-         voci({"ID_Aggiorna|&Aggiorna...", "ID_InserisciProssimaFormazione|Inserisci Prossima Formazione",
+         THIS_FILE::voci({"ID_Aggiorna|&Aggiorna...", "ID_InserisciProssimaFormazione|Inserisci Prossima Formazione",
                "ID_InserisciProssimiVoti|Inserisci Prossimi Voti", "ID_CalcolaProssimiRisultati|Calcola Prossimi Risultati"})},
         {QStringLiteral("Accesso Rapido"),
-         voci({"ID_CalendarioFast|Calendario", "ID_ClassificaFast|Classifica", "ID_SchedaFast|Scheda Giocatore",
+         THIS_FILE::voci({"ID_CalendarioFast|Calendario", "ID_ClassificaFast|Classifica", "ID_SchedaFast|Scheda Giocatore",
                "ID_RegvotiFast|Registro Voti", "ID_TopFast|Top", "ID_SerieaFast|Serie A", "ID_TopFlopFast|Top && Flop",
                "ID_SquadraFast|Squadra", "-", "ID_DownloadFast|DownloadFast",
                "ID_FormazioniFast|Inserisci Prossime Formazioni", "ID_VotiFast|Inserisci Prossimi Voti",
                "ID_RisultatiFast|Calcola Prossimi Risultati"})},
-        {QStringLiteral("Sito"), voci({"ID_GeneraSito|Genera Sito...", "ID_CaricaSito|Carica Sito..."})},
+        {QStringLiteral("Sito"), THIS_FILE::voci({"ID_GeneraSito|Genera Sito...", "ID_CaricaSito|Carica Sito..."})},
         {QStringLiteral("Online"),
-         voci({"ID_Testoricerca|Testo ricerca", "ID_ListaForum|Lista Forum", "ID_CercaForum|Cerca Forum",
+         THIS_FILE::voci({"ID_Testoricerca|Testo ricerca", "ID_ListaForum|Lista Forum", "ID_CercaForum|Cerca Forum",
                "ID_Forum|Forum Quorvane"})},
     };
     return barre;

@@ -3,6 +3,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Requisito
 {
@@ -47,12 +48,13 @@ const QList<Requisito> &requisiti()
     return elenco;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QStringList ComandiConTabelleAggiunte()
 {
     QStringList id;
-    for (const Requisito &r : requisiti())
+    for (const THIS_FILE::Requisito &r : THIS_FILE::requisiti())
         id << QString::fromLatin1(r.id);
     return id;
 }
@@ -60,7 +62,7 @@ QStringList ComandiConTabelleAggiunte()
 QList<ComandoNonDisponibile> ComandiNonDisponibili(const QStringList &tabelleMancanti)
 {
     QList<ComandoNonDisponibile> comandi;
-    for (const Requisito &r : requisiti()) {
+    for (const THIS_FILE::Requisito &r : THIS_FILE::requisiti()) {
         for (const QString &tabella : r.tabelle) {
             if (tabelleMancanti.contains(tabella, Qt::CaseInsensitive)) {
                 comandi.append({QString::fromLatin1(r.id),

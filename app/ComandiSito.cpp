@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabelliniMancanti = QStringLiteral(
     "Questa Lega non è completa di tutti i dati necessari per generare il sito. In particolare, mancano i "
@@ -28,6 +29,7 @@ bool domandaGenerazione(ui::Ui &ui, const QString &testo)
     return ui.message(domanda) == ui::Answer::Yes;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ComandiSito::ComandiSito(LeagueDb &lega, const secret::UserSecret &segreto, ui::Ui &ui,
@@ -46,7 +48,7 @@ EsitoRamo ComandiSito::GeneraSito()
         return EsitoRamo::Continua;
     m_ui.setBusy(true);
     if (!VerificaTuttiTabellini(m_lega)) {
-        m_ui.exclamation(kTabelliniMancanti);
+        m_ui.exclamation(THIS_FILE::kTabelliniMancanti);
         m_ui.setBusy(false);
         return EsitoRamo::Termina;
     }
@@ -75,7 +77,7 @@ EsitoRamo ComandiSito::CaricaSito()
         domanda = sito::kMessaggioCartellaSitoNeiDati + QStringLiteral(" Avviare ora la generazione in un'altra "
                                                                         "cartella?");
     if (!domanda.isEmpty()) {
-        if (domandaGenerazione(m_ui, domanda))
+        if (THIS_FILE::domandaGenerazione(m_ui, domanda))
             m_eseguiComando(QStringLiteral("ID_GeneraSito"));
         m_ui.setBusy(false);
         return EsitoRamo::Termina;

@@ -21,6 +21,7 @@ void Dispatcher::registra(const QString &id, std::function<void()> ramo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 template<typename Prefisso>
 void aggiungiPrefisso(QList<Prefisso> &prefissi, const QString &testo, typename Prefisso::Ramo ramo)
@@ -34,16 +35,17 @@ void aggiungiPrefisso(QList<Prefisso> &prefissi, const QString &testo, typename 
     prefissi.append({testo, std::move(ramo)});
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void Dispatcher::registraVista(const QString &prefisso, Ramo ramo)
 {
-    aggiungiPrefisso(m_viste, prefisso.toUpper(), std::move(ramo));
+    THIS_FILE::aggiungiPrefisso(m_viste, prefisso.toUpper(), std::move(ramo));
 }
 
 void Dispatcher::registraGiornata(const QString &prefisso, Ramo ramo)
 {
-    aggiungiPrefisso(m_giornate, prefisso.toUpper(), std::move(ramo));
+    THIS_FILE::aggiungiPrefisso(m_giornate, prefisso.toUpper(), std::move(ramo));
 }
 
 bool Dispatcher::disponibile(const QString &id) const

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QList<VoceCodice> livelli(const QString &metodo, int base, const QString &zero)
 {
@@ -30,22 +31,23 @@ QList<VoceCodice> lzma()
             {QStringLiteral("LZMA Massima"), 27}, {QStringLiteral("LZMA Ultra"), 29}};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<VoceCodice> VociCompressioneBackup()
 {
-    return livelli(QStringLiteral("ZLib"), 10, QStringLiteral(" - Non comprimere")) + lzma();
+    return THIS_FILE::livelli(QStringLiteral("ZLib"), 10, QStringLiteral(" - Non comprimere")) + THIS_FILE::lzma();
 }
 
 QList<VoceCodice> VociCompressioneEsportazione()
 {
-    return livelli(QStringLiteral("Zip"), 30, QStringLiteral(" - Non comprimere")) + lzma();
+    return THIS_FILE::livelli(QStringLiteral("Zip"), 30, QStringLiteral(" - Non comprimere")) + THIS_FILE::lzma();
 }
 
 QList<VoceCodice> VociCompressioneAllegati()
 {
     return QList<VoceCodice>{{QStringLiteral("Allega non compressi"), 0}}
-           + livelli(QStringLiteral("Zip"), 30, QStringLiteral(" - Archivio non compresso")) + lzma();
+           + THIS_FILE::livelli(QStringLiteral("Zip"), 30, QStringLiteral(" - Archivio non compresso")) + THIS_FILE::lzma();
 }
 
 int PosizioneCodice(const QList<VoceCodice> &voci, qint16 codice, bool livelliZlibSenzaMetodo)

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The secrets of a league file, emptied in the copy.
 void togliSegreti(const QString &copia)
@@ -21,6 +22,7 @@ void togliSegreti(const QString &copia)
     file.db().Execute(QStringLiteral("UPDATE Sito SET FTPPassword='';"));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QStringList EsportaLegaPerSupporto(LeagueDb &lega, const QString &cartella)
@@ -44,7 +46,7 @@ QStringList EsportaLegaPerSupporto(LeagueDb &lega, const QString &cartella)
         // The emptied values stay in the working copy's free pages; the final copy is
         // compacted from it and holds only the rows.
         dao::CompactDatabase(dati.file(QStringLiteral("DATA/") + fileLega), lavoro);
-        togliSegreti(lavoro);
+        THIS_FILE::togliSegreti(lavoro);
         dao::CompactDatabase(lavoro, copie[0]);
         QFile::remove(lavoro);
         dao::CompactDatabase(dati.file(QStringLiteral("DATA/") + fileArchivio), copie[1]);

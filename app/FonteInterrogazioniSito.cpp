@@ -21,6 +21,7 @@ namespace qvr {
 using namespace interrogazioni;
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFileMancanti = QStringLiteral("uno o più file dell'interrogazione mancano o non sono leggibili");
 
@@ -64,6 +65,7 @@ bool StatisticheDiAltraLega(LeagueDb &db, const cStatisticheInfo &info)
     return lega.isEmpty() || lega != EstraiNomeFile(db.FileLegaCorrente()).trimmed().toUpper();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &cartellaDati, const ContestoVoti &voti,
@@ -78,10 +80,10 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
     f.daRigenerare = [&db, cartellaDati](const QString &nome) {
         cStatisticheInfo info;
         LeggiStatisticheInfo(db, info);
-        if (StatisticheDiAltraLega(db, info))
+        if (THIS_FILE::StatisticheDiAltraLega(db, info))
             return true;
         QString errore;
-        const auto d = LeggiQuery(cartellaDati, nome, &errore);
+        const auto d = THIS_FILE::LeggiQuery(cartellaDati, nome, &errore);
         if (!d) // the run then leaves the query out
             return false;
         if (d->DatiGenerazione == 1)
@@ -90,7 +92,7 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
     };
     f.rigenera = [&db, cartellaDati, voti, &avanzamento](const QString &nome) {
         QString errore;
-        const auto d = LeggiQuery(cartellaDati, nome, &errore);
+        const auto d = THIS_FILE::LeggiQuery(cartellaDati, nome, &errore);
         bool delta = true;
         bool intervallo = false;
         qint16 da = 0, a = 0;
@@ -104,12 +106,12 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
         }
         GenerazioneStatistiche generazione(db, voti);
         generazione.lasciaPassareEventi = [&avanzamento] { avanzamento.lasciaEventi(); };
-        BarraSito barra(avanzamento);
+        THIS_FILE::BarraSito barra(avanzamento);
         generazione.CalcolaStatisticheTop(barra, delta, intervallo, da, a);
     };
     f.esegui = [&db, cartellaDati](const QString &nome) {
         sito::RisultatoInterrogazione r;
-        const auto d = LeggiQuery(cartellaDati, nome, &r.errore);
+        const auto d = THIS_FILE::LeggiQuery(cartellaDati, nome, &r.errore);
         if (!d)
             return r;
         const QString cartella = CartellaInterrogazioni(cartellaDati);
@@ -126,7 +128,7 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
         if (!CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
             || !CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
             || !CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore)) {
-            r.errore = kFileMancanti;
+            r.errore = THIS_FILE::kFileMancanti;
             return r;
         }
         const SQLComposto sql = ComponiSQL(vis, cond, ord, d->Limita == 1, d->NumeroRisultati);

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 bool apriSeEsiste(const QString &pagina, const std::function<bool(const QString &)> &apri)
 {
@@ -26,6 +27,7 @@ bool provaUnitaCD(const QStringList &unita, const std::function<bool(const QStri
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString PosizioneStatistiche(const QString &cartellaProgramma)
@@ -47,7 +49,7 @@ void ApriPagineStatistiche(const QString &cartellaProgramma, ui::Ui &ui,
         QStringList unita;
         for (const QChar lettera : ElencoDriveCD())
             unita << QString(lettera) + QLatin1Char(':');
-        while (!provaUnitaCD(unita, apri)) {
+        while (!THIS_FILE::provaUnitaCD(unita, apri)) {
             ui.setBusy(false);
             ui::Box richiesta;
             richiesta.text = QStringLiteral("Inserire il CD di Quorvane 2002 per consultare le statistiche e premere Ok.");
@@ -58,7 +60,7 @@ void ApriPagineStatistiche(const QString &cartellaProgramma, ui::Ui &ui,
             if (!riprova)
                 break;
         }
-    } else if (!apriSeEsiste(posizione + QStringLiteral("/frameset.html"), apri)) {
+    } else if (!THIS_FILE::apriSeEsiste(posizione + QStringLiteral("/frameset.html"), apri)) {
         ui.exclamation(QStringLiteral("Non è stato trovato il file delle statistiche. Verificare il percorso nel file nisk.ini"));
     }
     ui.setBusy(false);

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QChar primo(const QString &simbolo)
 {
@@ -31,11 +32,12 @@ void creaSottocartella(const QString &cartella, const QString &nome)
         QDir(cartella).mkdir(nome);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CorreggiSimboliLocale()
 {
-    if (primo(GetSeparatoreDecimale()) == u',' && primo(GetSeparatoreMigliaia()) == u'.')
+    if (THIS_FILE::primo(GetSeparatoreDecimale()) == u',' && THIS_FILE::primo(GetSeparatoreMigliaia()) == u'.')
         return false;
     SetSeparatoreDecimale(QStringLiteral(","));
     SetSeparatoreMigliaia(QStringLiteral("."));
@@ -58,14 +60,14 @@ QString MessaggioSimboliLocale()
 
 bool EsisteIn(const QString &cartella, const QString &nome)
 {
-    const QString percorso = trova(cartella, nome);
+    const QString percorso = THIS_FILE::trova(cartella, nome);
     return !percorso.isEmpty() && QFileInfo(percorso).isFile();
 }
 
 void EliminaLayoutBarra(const CartellaDati &cartella)
 {
     for (const QString &nome : {QStringLiteral("QVR.ATB"), QStringLiteral("QVR.LAY")}) {
-        const QString percorso = trova(cartella.percorso(), nome);
+        const QString percorso = THIS_FILE::trova(cartella.percorso(), nome);
         if (!percorso.isEmpty())
             QFile::remove(percorso);
     }
@@ -74,23 +76,23 @@ void EliminaLayoutBarra(const CartellaDati &cartella)
 void RiordinoDopoInstallazione(const CartellaDati &cartella)
 {
     const QString dati = cartella.percorso();
-    const QString winsave = trova(dati, QStringLiteral("winsave"));
+    const QString winsave = THIS_FILE::trova(dati, QStringLiteral("winsave"));
     if (!winsave.isEmpty() && QFileInfo(winsave).isDir())
         QDir(winsave).removeRecursively();
 
     const QString stagione = QString::number(2000 + kVersioneMaggiore);
     for (const QString &nome : {QStringLiteral("DL"), QStringLiteral("Dispo")}) {
-        const QString sotto = trova(dati, nome);
+        const QString sotto = THIS_FILE::trova(dati, nome);
         if (!sotto.isEmpty() && QFileInfo(sotto).isDir() && kVersioneMaggiore == 8)
-            creaSottocartella(sotto, stagione);
+            THIS_FILE::creaSottocartella(sotto, stagione);
     }
-    creaSottocartella(dati, QStringLiteral("dl"));
-    creaSottocartella(dati, QStringLiteral("dispo"));
+    THIS_FILE::creaSottocartella(dati, QStringLiteral("dl"));
+    THIS_FILE::creaSottocartella(dati, QStringLiteral("dispo"));
 
-    const QString elenco = trova(dati, marcatori::ElencoAggiornamenti);
-    const QString dl = trova(dati, QStringLiteral("dl"));
+    const QString elenco = THIS_FILE::trova(dati, marcatori::ElencoAggiornamenti);
+    const QString dl = THIS_FILE::trova(dati, QStringLiteral("dl"));
     if (!elenco.isEmpty() && !dl.isEmpty()) {
-        const QString eseguiti = trova(dl, QStringLiteral("executed.ini"));
+        const QString eseguiti = THIS_FILE::trova(dl, QStringLiteral("executed.ini"));
         const QString destinazione = eseguiti.isEmpty() ? QDir(dl).filePath(QStringLiteral("executed.ini")) : eseguiti;
         QFile::remove(destinazione);
         QFile::copy(elenco, destinazione);

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNoDocFolder = QStringLiteral("-nodocfolder");
 const QString kForceInt = QStringLiteral("-forceint");
@@ -12,6 +13,7 @@ const QString kMdiSmart = QStringLiteral("-mdismart");
 const QString kTrabMethod = QStringLiteral("-trabmethod");
 const QString kIe7Beta = QStringLiteral("-ie7beta");
 
+} // namespace THIS_FILE
 } // namespace
 
 RigaDiComando RigaDiComando::daArgomenti(const QStringList &argomenti)
@@ -24,16 +26,16 @@ bool RigaDiComando::contiene(const QString &opzione) const
     return testo.contains(opzione, Qt::CaseInsensitive);
 }
 
-bool RigaDiComando::nodocfolder() const { return contiene(kNoDocFolder); }
-bool RigaDiComando::forceint() const { return contiene(kForceInt); }
-bool RigaDiComando::mdismart() const { return contiene(kMdiSmart); }
-bool RigaDiComando::trabmethod() const { return contiene(kTrabMethod); }
-bool RigaDiComando::ie7beta() const { return contiene(kIe7Beta); }
+bool RigaDiComando::nodocfolder() const { return contiene(THIS_FILE::kNoDocFolder); }
+bool RigaDiComando::forceint() const { return contiene(THIS_FILE::kForceInt); }
+bool RigaDiComando::mdismart() const { return contiene(THIS_FILE::kMdiSmart); }
+bool RigaDiComando::trabmethod() const { return contiene(THIS_FILE::kTrabMethod); }
+bool RigaDiComando::ie7beta() const { return contiene(THIS_FILE::kIe7Beta); }
 
 QString RigaDiComando::nomeFileLega() const
 {
     QString resto = testo;
-    for (const QString &opzione : {kForceInt, kMdiSmart, kTrabMethod, kIe7Beta, kNoDocFolder})
+    for (const QString &opzione : {THIS_FILE::kForceInt, THIS_FILE::kMdiSmart, THIS_FILE::kTrabMethod, THIS_FILE::kIe7Beta, THIS_FILE::kNoDocFolder})
         resto.remove(opzione, Qt::CaseInsensitive);
     if (resto.trimmed().isEmpty())
         return {};

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kPrefissoData = QStringLiteral("data\\");
 
@@ -28,6 +29,7 @@ void ripristinaImpostazioni(const QString &percorso, const QString &nome, qint16
     q.Close();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 EsitoRinomina RinominaFileLega(LeagueDb &lega, const QString &nomePrima, qint16 stagionePrima)
@@ -37,7 +39,7 @@ EsitoRinomina RinominaFileLega(LeagueDb &lega, const QString &nomePrima, qint16 
         return esito;
     InfoLega info = lega.legaCorrente();
     const QString vecchio = NomeFileNudo(info.FileLega);
-    esito.fileLega = kPrefissoData + vecchio;
+    esito.fileLega = THIS_FILE::kPrefissoData + vecchio;
     lega.ChiudiLegaCorrente();
     if (vecchio.isEmpty()) {
         esito.errore = QStringLiteral("Il file della lega non è valido.");
@@ -71,13 +73,13 @@ EsitoRinomina RinominaFileLega(LeagueDb &lega, const QString &nomePrima, qint16 
         occupato = occupato || (presente != vecchio && presente.compare(nuovo, Qt::CaseInsensitive) == 0);
     if (!occupato && QFile::rename(percorsoVecchio, percorsoNuovo)) {
         esito.riuscita = true;
-        esito.fileLega = kPrefissoData + nuovo;
+        esito.fileLega = THIS_FILE::kPrefissoData + nuovo;
         return esito;
     }
     esito.errore = occupato ? QStringLiteral("Esiste già un file di lega di nome ") + nuovo + u'.'
                             : QStringLiteral("Non è stato possibile rinominare il file della lega in ") + nuovo + u'.';
     try {
-        ripristinaImpostazioni(percorsoVecchio, nomePrima, stagionePrima);
+        THIS_FILE::ripristinaImpostazioni(percorsoVecchio, nomePrima, stagionePrima);
     } catch (const dao::DaoError &e) {
         esito.errore += QStringLiteral(" Anche il ripristino del nome della lega non è riuscito: ") + e.description();
     } catch (const std::exception &e) {

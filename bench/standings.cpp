@@ -163,7 +163,7 @@ void BM_GeneraIncontriStagione(benchmark::State &state)
     Stagione &s = stagione();
     for (auto _ : state) {
         s.db->IniziaTransazione();
-        const EsitoGenerazione esito = GeneraIncontri(*s.db);
+        const EsitoGenerazioneIncontri esito = GeneraIncontri(*s.db);
         benchmark::DoNotOptimize(esito);
         s.db->AnnullaTransazione();
     }

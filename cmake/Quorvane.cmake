@@ -56,18 +56,31 @@ endfunction()
 
 # Unity build: each library compiles its sources in batches, one translation unit including
 # several of its .cpp files, so the project's headers are parsed once per batch and a first
-# build runs a fraction of the compiler steps. The files of a batch share one scope: a helper
-# local to a file (anonymous namespace, static) must have a name no other file of its library
-# uses, or two of them meet in a batch, and two functions of one name become overloads.
-# QVR_UNITY=OFF compiles every file alone, to check that each stands by itself.
+# build runs a fraction of the compiler steps. The files of a batch share one scope, so what is
+# local to a .cpp file lives in a namespace of that file alone,
+#     namespace {
+#     namespace THIS_FILE {
+#     ... the file's helpers, types and constants ...
+#     } // namespace THIS_FILE
+#     } // namespace
+# and the file's code outside it names them THIS_FILE::name. In a batch THIS_FILE is a name of
+# its own for each file (CMake's UNITY_BUILD_UNIQUE_ID), so two files' helpers of one name never
+# meet, however the batches fall; nothing is made local with `static` at file scope. A
+# using-declaration at file scope reaches the files after it in a batch too: qualify the name
+# where it is used instead. QVR_UNITY=OFF compiles every file alone, to check that each stands
+# by itself; QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two files meet.
 option(QVR_UNITY "Compile the libraries' sources in batches" ON)
-set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build")
+set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build (0: all)")
+if(NOT QVR_UNITY)
+    # A file compiled alone is its own batch.
+    target_compile_definitions(qvr_options INTERFACE THIS_FILE=this_file)
+endif()
 
 # qvr_unity(<target>): the target compiles its sources in batches when QVR_UNITY is on.
 function(qvr_unity target)
     if(QVR_UNITY)
         set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE})
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID THIS_FILE)
         # A class of a .cpp with a member of a type local to that file is sound there; the compiler
         # warns about it only when the file is included, as a batch includes every file.
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

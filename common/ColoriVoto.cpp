@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 rgb(int r, int g, int b)
 {
@@ -30,24 +31,25 @@ void blocco(grid::Grid &griglia, qint32 colonna, qint32 riga, qint32 colonna2, q
     griglia.setBlockMode(true);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ColoriCella ColoriDellaCoppia(CoppiaColori coppia)
 {
-    constexpr qint32 bianco = rgb(255, 255, 255);
+    constexpr qint32 bianco = THIS_FILE::rgb(255, 255, 255);
     switch (coppia) {
     case CoppiaColori::Verde:
-        return {rgb(0, 128, 0), bianco};
+        return {THIS_FILE::rgb(0, 128, 0), bianco};
     case CoppiaColori::Azzurro:
-        return {rgb(0, 128, 128), bianco};
+        return {THIS_FILE::rgb(0, 128, 128), bianco};
     case CoppiaColori::Rosso:
-        return {rgb(128, 0, 0), bianco};
+        return {THIS_FILE::rgb(128, 0, 0), bianco};
     case CoppiaColori::Oliva:
-        return {rgb(128, 128, 0), bianco};
+        return {THIS_FILE::rgb(128, 128, 0), bianco};
     case CoppiaColori::Normale:
         break;
     }
-    return {bianco, rgb(0, 0, 0)};
+    return {bianco, THIS_FILE::rgb(0, 0, 0)};
 }
 
 CoppiaColori ScegliCoppiaVoto(const Opzioni &opzioni, int ruolo, double valore)
@@ -64,21 +66,21 @@ CoppiaColori ScegliCoppiaVoto(const Opzioni &opzioni, int ruolo, double valore)
     return CoppiaColori::Rosso;
 }
 
-void ColoraCellaVerde(grid::Grid &g, qint32 c, qint32 r) { colora(g, c, r, CoppiaColori::Verde); }
-void ColoraCellaAzzurro(grid::Grid &g, qint32 c, qint32 r) { colora(g, c, r, CoppiaColori::Azzurro); }
-void ColoraCellaRosso(grid::Grid &g, qint32 c, qint32 r) { colora(g, c, r, CoppiaColori::Rosso); }
-void ColoraCellaOliva(grid::Grid &g, qint32 c, qint32 r) { colora(g, c, r, CoppiaColori::Oliva); }
-void ColoraCellaNormale(grid::Grid &g, qint32 c, qint32 r) { colora(g, c, r, CoppiaColori::Normale); }
+void ColoraCellaVerde(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Verde); }
+void ColoraCellaAzzurro(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Azzurro); }
+void ColoraCellaRosso(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Rosso); }
+void ColoraCellaOliva(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Oliva); }
+void ColoraCellaNormale(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Normale); }
 
 void ColoraCellaVoto(grid::Grid &griglia, qint32 colonna, qint32 riga, qint16 ruolo, double valore,
                      const Opzioni &opzioni)
 {
-    colora(griglia, colonna, riga, ScegliCoppiaVoto(opzioni, ruolo, valore));
+    THIS_FILE::colora(griglia, colonna, riga, ScegliCoppiaVoto(opzioni, ruolo, valore));
 }
 
 void ColoraBloccoNormale(grid::Grid &griglia, qint32 colonna, qint32 riga, qint32 colonna2, qint32 riga2)
 {
-    blocco(griglia, colonna, riga, colonna2, riga2);
+    THIS_FILE::blocco(griglia, colonna, riga, colonna2, riga2);
     griglia.setForeColor(grid::colour::Black);
     griglia.setBackColor(grid::colour::White);
     griglia.setBlockMode(false);
@@ -86,7 +88,7 @@ void ColoraBloccoNormale(grid::Grid &griglia, qint32 colonna, qint32 riga, qint3
 
 void ApplicaAzioneBlocco(grid::Grid &griglia, qint32 colonna, qint32 riga, qint32 colonna2, qint32 riga2)
 {
-    blocco(griglia, colonna, riga, colonna2, riga2);
+    THIS_FILE::blocco(griglia, colonna, riga, colonna2, riga2);
     griglia.setAction(grid::ActionClearText);
     griglia.setBlockMode(false);
 }

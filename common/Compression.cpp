@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kAllegati7z = QStringLiteral("Allegati.7z");
 const QString kAllegatiZip = QStringLiteral("Allegati.zip");
@@ -80,6 +81,7 @@ QString inCurrentFolder(const QString &name)
     return fs::resolvePath(QDir::currentPath(), name);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Compressione::Compressione(const QString &cartellaDati, const QString &cartellaProgramma, const Opzioni &opzioni)
@@ -94,56 +96,56 @@ Compressione::Compressione(const QString &cartellaDati, const QString &cartellaP
 std::optional<QString> Compressione::ComprimiDocumento(const QString &sorgente) const
 {
     const int code = m_opzioni.CompDoc;
-    if (inRange(code, 20, 29))
+    if (THIS_FILE::inRange(code, 20, 29))
         return ComprimiDocumento7z(sorgente);
-    if (inRange(code, 10, 19))
+    if (THIS_FILE::inRange(code, 10, 19))
         return ComprimiDocumentoZlib(sorgente);
     return std::nullopt;
 }
 
 QString Compressione::ComprimiDocumento7z(const QString &sorgente) const
 {
-    const QString source = absolute(sorgente);
-    CurrentFolderGuard keep;
+    const QString source = THIS_FILE::absolute(sorgente);
+    THIS_FILE::CurrentFolderGuard keep;
     const QString folder = fs::resolvePath(m_cartellaDati, PreparaCompTemp(m_cartellaDati));
     const QString name = EstraiNomeFile(source);
-    copyReplacing(source, QDir(folder).filePath(name));
-    const QString archive = archiveName(QStringLiteral(".7z"));
+    THIS_FILE::copyReplacing(source, QDir(folder).filePath(name));
+    const QString archive = THIS_FILE::archiveName(QStringLiteral(".7z"));
     CambiaCartella(folder);
-    SevenZip(m_cartellaProgramma).add(archive, {name}, levelDigit(m_opzioni.CompDoc));
+    SevenZip(m_cartellaProgramma).add(archive, {name}, THIS_FILE::levelDigit(m_opzioni.CompDoc));
     return QDir(folder).filePath(archive);
 }
 
 QString Compressione::ComprimiDocumentoZlib(const QString &sorgente) const
 {
-    const QString source = absolute(sorgente);
-    CurrentFolderGuard keep;
+    const QString source = THIS_FILE::absolute(sorgente);
+    THIS_FILE::CurrentFolderGuard keep;
     const QString folder = fs::resolvePath(m_cartellaDati, PreparaCompTemp(m_cartellaDati));
-    const QString archive = QDir(folder).filePath(archiveName(QStringLiteral(".zlb")));
+    const QString archive = QDir(folder).filePath(THIS_FILE::archiveName(QStringLiteral(".zlb")));
     compressFileZlib(source, archive);
     return archive;
 }
 
 QString Compressione::DecomprimiDocumento(int compressione, const QString &nomefile, const QString &archivio) const
 {
-    if (inRange(compressione, 20, 29))
+    if (THIS_FILE::inRange(compressione, 20, 29))
         return EstraiDocumento7z(nomefile, archivio);
-    if (inRange(compressione, 10, 19))
+    if (THIS_FILE::inRange(compressione, 10, 19))
         return EstraiDocumentoZlib(nomefile, archivio);
     return {};
 }
 
 QString Compressione::EstraiDocumento7z(const QString &nomefile, const QString &archivio) const
 {
-    const QString name = bareDocumentName(nomefile);
+    const QString name = THIS_FILE::bareDocumentName(nomefile);
     SevenZip(m_cartellaProgramma).extract(archivio, QDir::currentPath());
-    QFile::remove(absolute(archivio));
+    QFile::remove(THIS_FILE::absolute(archivio));
     return name;
 }
 
 QString Compressione::EstraiDocumentoZlib(const QString &nomefile, const QString &archivio) const
 {
-    const QString name = bareDocumentName(nomefile);
+    const QString name = THIS_FILE::bareDocumentName(nomefile);
     expandFileZlib(archivio, QDir::current().filePath(name));
     return name;
 }
@@ -158,9 +160,9 @@ SevenZip Compressione::sevenZipLavoroLungo() const
 std::optional<QString> Compressione::ComprimiFilesEsportazione(const QStringList &files) const
 {
     const int code = m_opzioni.CompExp;
-    if (inRange(code, 20, 29))
+    if (THIS_FILE::inRange(code, 20, 29))
         return ComprimiEsportazione7z(files);
-    if (inRange(code, 30, 39))
+    if (THIS_FILE::inRange(code, 30, 39))
         return ComprimiEsportazioneZip(files);
     return std::nullopt;
 }
@@ -182,14 +184,14 @@ QString Compressione::ComprimiEsportazione7z(const QStringList &files) const
         if (!list.commit())
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }
-    const QString archive = archiveName(QStringLiteral(".7z"));
-    sevenZipLavoroLungo().addFromList(archive, listName, levelDigit(m_opzioni.CompExp));
+    const QString archive = THIS_FILE::archiveName(QStringLiteral(".7z"));
+    sevenZipLavoroLungo().addFromList(archive, listName, THIS_FILE::levelDigit(m_opzioni.CompExp));
     return archive;
 }
 
 QString Compressione::ComprimiEsportazioneZip(const QStringList &files) const
 {
-    const QString archive = archiveName(QStringLiteral(".zip"));
+    const QString archive = THIS_FILE::archiveName(QStringLiteral(".zip"));
     for (qsizetype i = 1; i < files.size(); ++i)
         zipAdd(archive, files[i], m_opzioni.CompExp - 30);
     return archive;
@@ -205,9 +207,9 @@ void Compressione::EstraiEsportazione(const QString &archivio, const QString &ti
 
 void Compressione::EstraiEsportazione7z(const QString &archivio, qint64 massimo) const
 {
-    const QString local = inCurrentFolder(EstraiNomeFile(archivio));
+    const QString local = THIS_FILE::inCurrentFolder(EstraiNomeFile(archivio));
     if (!QFileInfo(local).isFile())
-        copyReplacing(absolute(archivio), local);
+        THIS_FILE::copyReplacing(THIS_FILE::absolute(archivio), local);
     sevenZipLavoroLungo().extract(local, QDir::currentPath(), massimo);
     QFile::remove(local);
 }
@@ -221,7 +223,7 @@ void Compressione::EstraiEsportazioneZip(const QString &archivio, qint64 massimo
 
 void Compressione::ComprimiAllegati(const QStringList &allegati) const
 {
-    if (inRange(m_opzioni.CompAllegati, 20, 29))
+    if (THIS_FILE::inRange(m_opzioni.CompAllegati, 20, 29))
         ComprimiAllegati7z(allegati);
     else
         ComprimiAllegatiZip(allegati);
@@ -231,16 +233,16 @@ void Compressione::gatherAttachments(const QStringList &allegati, const QString 
 {
     QStringList sources;
     for (const QString &allegato : allegati)
-        sources << absolute(allegato);
+        sources << THIS_FILE::absolute(allegato);
     if (!CreaCartella(m_cartellaDati, QStringLiteral("ExpTemp")))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
     for (const QString &source : sources) {
         // Exports made for this message already lie here and are not copied again.
-        const QString target = inCurrentFolder(EstraiNomeFile(source));
+        const QString target = THIS_FILE::inCurrentFolder(EstraiNomeFile(source));
         if (!EsisteFileCompleto(target))
-            copyReplacing(source, target);
+            THIS_FILE::copyReplacing(source, target);
     }
-    const QString archive = inCurrentFolder(archiveName);
+    const QString archive = THIS_FILE::inCurrentFolder(archiveName);
     if (QFileInfo::exists(archive) && !QFile::remove(archive))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
@@ -257,33 +259,33 @@ void Compressione::keepOnlyArchive(const QString &archiveName) const
 
 void Compressione::ComprimiAllegati7z(const QStringList &allegati) const
 {
-    gatherAttachments(allegati, kAllegati7z);
+    gatherAttachments(allegati, THIS_FILE::kAllegati7z);
     SevenZip(m_cartellaProgramma)
-        .add(kAllegati7z, listFiles(QDir::currentPath(), QStringLiteral("*.*")), levelDigit(m_opzioni.CompAllegati));
-    keepOnlyArchive(kAllegati7z);
+        .add(THIS_FILE::kAllegati7z, listFiles(QDir::currentPath(), QStringLiteral("*.*")), THIS_FILE::levelDigit(m_opzioni.CompAllegati));
+    keepOnlyArchive(THIS_FILE::kAllegati7z);
 }
 
 void Compressione::ComprimiAllegatiZip(const QStringList &allegati) const
 {
-    gatherAttachments(allegati, kAllegatiZip);
+    gatherAttachments(allegati, THIS_FILE::kAllegatiZip);
     // A code outside 30-39 (the option's 0 with compression ticked anyway) takes the
     // library's default level.
-    zipAdd(kAllegatiZip, QStringLiteral("*.*"), m_opzioni.CompAllegati - 30);
-    keepOnlyArchive(kAllegatiZip);
+    zipAdd(THIS_FILE::kAllegatiZip, QStringLiteral("*.*"), m_opzioni.CompAllegati - 30);
+    keepOnlyArchive(THIS_FILE::kAllegatiZip);
 }
 
 // ---- Backups ----
 
 QString Compressione::ComprimiBackup(const QString &file) const
 {
-    const QString archive = archiveName(QStringLiteral(".7z"));
-    sevenZipLavoroLungo().add(archive, {file.trimmed()}, levelDigit(m_opzioni.CompBackup));
+    const QString archive = THIS_FILE::archiveName(QStringLiteral(".7z"));
+    sevenZipLavoroLungo().add(archive, {file.trimmed()}, THIS_FILE::levelDigit(m_opzioni.CompBackup));
     return archive;
 }
 
 void Compressione::EstraiBackup(const QString &archivio) const
 {
-    const QString local = inCurrentFolder(EstraiNomeFile(archivio));
+    const QString local = THIS_FILE::inCurrentFolder(EstraiNomeFile(archivio));
     sevenZipLavoroLungo().extract(local, QDir::currentPath());
     QFile::remove(local);
 }

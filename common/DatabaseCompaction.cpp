@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // "$$$TempCompactingRand", a number from 1 to 99999999999999, ".mdb".
 QString temporaryName()
@@ -44,6 +45,7 @@ void removeIfPresent(const QString &path)
         QFile::remove(path);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 EsitoCompattazione CompattaConMotore(const QString &origine, const QString &destinazione)
@@ -61,9 +63,9 @@ bool CompattaDatabase(const QString &percorso, const QString &cartellaDati,
 {
     const QString dataFolder = fs::resolvePath(cartellaDati, QStringLiteral("data"));
     const QString original = fs::resolvePath(dataFolder, EstraiNomeFile(percorso));
-    const QString temporary = QDir(dataFolder).filePath(temporaryName());
+    const QString temporary = QDir(dataFolder).filePath(THIS_FILE::temporaryName());
     // A copy left by an earlier run under the same name goes first.
-    removeIfPresent(temporary);
+    THIS_FILE::removeIfPresent(temporary);
 
     EsitoCompattazione esito;
     try {
@@ -78,17 +80,17 @@ bool CompattaDatabase(const QString &percorso, const QString &cartellaDati,
     if (esito.riuscita) {
         // The copy takes the original's permissions, is flushed, and replaces it atomically.
         QFile::setPermissions(temporary, QFile::permissions(original));
-        if (!syncToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
+        if (!THIS_FILE::syncToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
                                                   QFile::encodeName(original).constData()) != 0) {
             esito = {false, RuntimeError::PathFileAccess,
                      RuntimeError::of(RuntimeError::PathFileAccess).description()};
         } else {
-            syncToDisk(dataFolder);
+            THIS_FILE::syncToDisk(dataFolder);
             return true;
         }
     }
 
-    removeIfPresent(temporary);
+    THIS_FILE::removeIfPresent(temporary);
     ui.exclamation(QStringLiteral("Non è stato possibile compattare un archivio, probabilmente per mancanza di "
                                   "spazio su disco. Questo non pregiudica il normale funzionamento del programma. "
                                   "Errore numero ")

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The absolute path `path` names on disk: "\" of stored texts read as "/", relative paths
 // taken from the current folder, each existing part in the spelling it has on disk.
@@ -70,12 +71,13 @@ int removeTarget(const QString &target)
     return 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaCartella(const QString &base, const QString &nome)
 {
     const QString saved = QDir::currentPath();
-    const QString folder = onDisk(base);
+    const QString folder = THIS_FILE::onDisk(base);
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return false;
     const QString name = nome.trimmed();
@@ -84,7 +86,7 @@ bool CreaCartella(const QString &base, const QString &nome)
     try {
         CambiaCartella(folder);
         if (!EsisteCartella(name) && !QDir().mkdir(name))
-            throw errorOf(RuntimeError::PathFileAccess);
+            throw THIS_FILE::errorOf(RuntimeError::PathFileAccess);
         CambiaCartella(name);
         return true;
     } catch (const RuntimeError &) {
@@ -95,14 +97,14 @@ bool CreaCartella(const QString &base, const QString &nome)
 
 void CopiaFilesInCartella(const QStringList &files, const QString &destinazione)
 {
-    const QString destination = onDisk(destinazione);
+    const QString destination = THIS_FILE::onDisk(destinazione);
     for (qsizetype i = 1; i < files.size(); ++i) {
         const QString target = fs::resolvePath(destination, EstraiNomeFile(files[i]));
-        if (const int error = removeTarget(target))
-            throw errorOf(error);
-        QFile source(onDisk(files[i]));
+        if (const int error = THIS_FILE::removeTarget(target))
+            throw THIS_FILE::errorOf(error);
+        QFile source(THIS_FILE::onDisk(files[i]));
         if (!source.copy(target))
-            throw errorOf(copyErrorNumber(source, target));
+            throw THIS_FILE::errorOf(THIS_FILE::copyErrorNumber(source, target));
     }
 }
 
@@ -128,7 +130,7 @@ void Cartelle::reportCopyError(const QString &fileName)
 void Cartelle::CopiaCartella(const QString &sorgente, const QString &destinazione, bool mantieniEsistenti)
 {
     const QString saved = QDir::currentPath();
-    copyTree(onDisk(sorgente), onDisk(destinazione), mantieniEsistenti);
+    copyTree(THIS_FILE::onDisk(sorgente), THIS_FILE::onDisk(destinazione), mantieniEsistenti);
     QDir::setCurrent(saved);
 }
 
@@ -136,14 +138,14 @@ void Cartelle::copyTree(const QString &source, const QString &destination, bool 
 {
     if (!QFileInfo(source).isDir() || (!QFileInfo(destination).isDir() && !CreaCartella(destination, QString()))) {
         // Nothing of this tree can be copied: one warning, not one per file.
-        const RuntimeError e = errorOf(RuntimeError::PathNotFound);
+        const RuntimeError e = THIS_FILE::errorOf(RuntimeError::PathNotFound);
         recordError(e.number(), e.description());
         reportCopyError(QString());
         return;
     }
     QFileInfoList subFolders;
-    for (const QFileInfo &entry : entriesOf(source)) {
-        if (isRealFolder(entry))
+    for (const QFileInfo &entry : THIS_FILE::entriesOf(source)) {
+        if (THIS_FILE::isRealFolder(entry))
             subFolders << entry;
         else if (entry.isFile()) // links to folders and special files are not copied
             copyOneFile(entry.absoluteFilePath(), fs::resolvePath(destination, entry.fileName()), keepExisting);
@@ -159,8 +161,8 @@ void Cartelle::copyOneFile(const QString &source, const QString &target, bool ke
     if (existing.exists() || existing.isSymLink()) {
         if (keepExisting)
             return;
-        if (const int error = removeTarget(target)) {
-            recordError(error, errorOf(error).description());
+        if (const int error = THIS_FILE::removeTarget(target)) {
+            recordError(error, THIS_FILE::errorOf(error).description());
             reportCopyError(name);
             return;
         }
@@ -169,8 +171,8 @@ void Cartelle::copyOneFile(const QString &source, const QString &target, bool ke
     const QString copy = QFileInfo(target).absolutePath() + u'/' + name;
     QFile file(source);
     if (!file.copy(copy)) {
-        const int error = copyErrorNumber(file, copy);
-        recordError(error, errorOf(error).description());
+        const int error = THIS_FILE::copyErrorNumber(file, copy);
+        recordError(error, THIS_FILE::errorOf(error).description());
         reportCopyError(name);
     }
 }
@@ -178,9 +180,9 @@ void Cartelle::copyOneFile(const QString &source, const QString &target, bool ke
 bool Cartelle::EliminaCartella(const QString &percorso)
 {
     const QString saved = QDir::currentPath();
-    const QString folder = onDisk(percorso);
+    const QString folder = THIS_FILE::onDisk(percorso);
     auto fail = [this](int number) {
-        const RuntimeError e = errorOf(number);
+        const RuntimeError e = THIS_FILE::errorOf(number);
         recordError(e.number(), e.description());
         return false;
     };
@@ -190,13 +192,13 @@ bool Cartelle::EliminaCartella(const QString &percorso)
     if (!QDir::setCurrent(folder))
         return fail(RuntimeError::PathFileAccess);
 
-    const QFileInfoList entries = entriesOf(folder);
+    const QFileInfoList entries = THIS_FILE::entriesOf(folder);
     for (const QFileInfo &entry : entries) {
-        if (!isRealFolder(entry) && (isReadOnly(entry) || !QFile::remove(entry.absoluteFilePath())))
+        if (!THIS_FILE::isRealFolder(entry) && (THIS_FILE::isReadOnly(entry) || !QFile::remove(entry.absoluteFilePath())))
             return fail(RuntimeError::PathFileAccess);
     }
     for (const QFileInfo &entry : entries) {
-        if (isRealFolder(entry) && !EliminaCartella(AggiungiBackslash(QDir::currentPath()) + entry.fileName()))
+        if (THIS_FILE::isRealFolder(entry) && !EliminaCartella(AggiungiBackslash(QDir::currentPath()) + entry.fileName()))
             return false;
     }
 

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 bool isHalfStepIn(double value, double low, double high)
 {
@@ -25,6 +26,7 @@ quint32 halfSteps(double value, double low)
     return static_cast<quint32>((value - low) * 2);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CalcolaFinder(double Voto1, double Voto2, double Voto3, double ValoreSpeciale,
@@ -47,21 +49,21 @@ bool CalcolaFinder(double Voto1, double Voto2, double Voto3, double ValoreSpecia
     GolPareggio = flag(GolPareggio);
 
     for (const double grade : {Voto1, Voto2, Voto3}) {
-        if (!isHalfStepIn(grade, -1, 10))
+        if (!THIS_FILE::isHalfStepIn(grade, -1, 10))
             return false;
     }
-    if (!isHalfStepIn(ValoreSpeciale, -10, 10))
+    if (!THIS_FILE::isHalfStepIn(ValoreSpeciale, -10, 10))
         return false;
     for (const qint16 goals : {GolFatti1, GolFatti2, GolFatti3}) {
-        if (!countIn(goals, 3))
+        if (!THIS_FILE::countIn(goals, 3))
             return false;
     }
-    if (!countIn(GolSubiti, 7) || !countIn(Assist, 7))
+    if (!THIS_FILE::countIn(GolSubiti, 7) || !THIS_FILE::countIn(Assist, 7))
         return false;
     for (const qint16 single : {GolFattiSuRigore1, GolFattiSuRigore2, GolFattiSuRigore3, Autogol1,
                                 Autogol2, Autogol3, GolSubitiSuRigore, GolVittoria, GolPareggio,
                                 Def1, Def2, Def3, RigSba, RigPar, Amm, Esp}) {
-        if (!countIn(single, 1))
+        if (!THIS_FILE::countIn(single, 1))
             return false;
     }
 
@@ -75,9 +77,9 @@ bool CalcolaFinder(double Voto1, double Voto2, double Voto3, double ValoreSpecia
     key1 |= quint32(GolFatti3) << 6;
     key1 |= quint32(GolFatti2) << 8;
     key1 |= quint32(GolFatti1) << 10;
-    key1 |= halfSteps(Voto3, -1) << 12;
-    key1 |= halfSteps(Voto2, -1) << 17;
-    key1 |= halfSteps(Voto1, -1) << 22;
+    key1 |= THIS_FILE::halfSteps(Voto3, -1) << 12;
+    key1 |= THIS_FILE::halfSteps(Voto2, -1) << 17;
+    key1 |= THIS_FILE::halfSteps(Voto1, -1) << 22;
 
     quint32 key2 = 0;
     key2 |= quint32(GolSubiti) << 0;
@@ -92,7 +94,7 @@ bool CalcolaFinder(double Voto1, double Voto2, double Voto3, double ValoreSpecia
     key2 |= quint32(Amm) << 13;
     key2 |= quint32(Esp) << 14;
     key2 |= quint32(GolSubitiSuRigore) << 15;
-    key2 |= halfSteps(ValoreSpeciale, -10) << 16;
+    key2 |= THIS_FILE::halfSteps(ValoreSpeciale, -10) << 16;
 
     Finder1 = static_cast<qint32>(key1);
     Finder2 = static_cast<qint32>(key2);

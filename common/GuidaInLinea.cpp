@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 ui::Ui *g_ui = nullptr;
 std::function<bool(const QString &)> g_apri;
@@ -31,6 +32,7 @@ QString pagina(const QString &cartellaProgramma, const QString &nome)
     return QDir(CartellaGuida(cartellaProgramma)).filePath(nome);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString CartellaGuida(const QString &cartellaProgramma)
@@ -40,13 +42,13 @@ QString CartellaGuida(const QString &cartellaProgramma)
 
 QString PaginaGuida(const QString &cartellaProgramma, ComandoGuida comando)
 {
-    return pagina(cartellaProgramma,
+    return THIS_FILE::pagina(cartellaProgramma,
                   comando == ComandoGuida::Indice ? QStringLiteral("index.htm") : QStringLiteral("guida.htm"));
 }
 
 QString PaginaGuidaContesto(const QString &cartellaProgramma, int contesto)
 {
-    return pagina(cartellaProgramma, QString::number(contesto) + QStringLiteral(".htm"));
+    return THIS_FILE::pagina(cartellaProgramma, QString::number(contesto) + QStringLiteral(".htm"));
 }
 
 QString PaginaGuidaRicerca(const QString &cartellaProgramma, const QString &parola)
@@ -84,19 +86,19 @@ QString TestoNonAperto(const QString &percorso)
 
 bool ApriGuidaContesto(int contesto, ui::Ui &ui)
 {
-    return ApriPaginaGuida(PaginaGuidaContesto(cartellaProgramma(), contesto), ui, apriNelBrowser);
+    return ApriPaginaGuida(PaginaGuidaContesto(THIS_FILE::cartellaProgramma(), contesto), ui, THIS_FILE::apriNelBrowser);
 }
 
 bool ApriGuidaContesto(int contesto)
 {
-    if (g_ui)
-        return ApriGuidaContesto(contesto, *g_ui);
-    const QString pagina = PaginaGuidaContesto(cartellaProgramma(), contesto);
+    if (THIS_FILE::g_ui)
+        return ApriGuidaContesto(contesto, *THIS_FILE::g_ui);
+    const QString pagina = PaginaGuidaContesto(THIS_FILE::cartellaProgramma(), contesto);
     if (!QFileInfo(pagina).isFile()) {
         qWarning("Help page missing: %s", qPrintable(pagina));
         return false;
     }
-    if (apriNelBrowser(pagina))
+    if (THIS_FILE::apriNelBrowser(pagina))
         return true;
     qWarning("Help page not opened: %s", qPrintable(pagina));
     return false;
@@ -104,9 +106,9 @@ bool ApriGuidaContesto(int contesto)
 
 void ImpostaServizioGuida(ui::Ui *ui, std::function<bool(const QString &)> apri, const QString &cartella)
 {
-    g_ui = ui;
-    g_apri = std::move(apri);
-    g_cartellaProgramma = cartella;
+    THIS_FILE::g_ui = ui;
+    THIS_FILE::g_apri = std::move(apri);
+    THIS_FILE::g_cartellaProgramma = cartella;
 }
 
 } // namespace qvr

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString readText(const QString &path)
 {
@@ -35,12 +36,13 @@ bool writeText(const QString &path, const QString &text)
     return file.commit();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CorreggiFileHtml(const QString &path)
 {
     const QString file = path.trimmed();
-    QString text = readText(file);
+    QString text = THIS_FILE::readText(file);
     const QString folder = AggiungiBackslash(EstraiCartella(file));
     // A file in the root folder has no folder prefix worth removing ("/" alone is in every tag).
     if (folder.size() > 1)
@@ -50,7 +52,7 @@ void CorreggiFileHtml(const QString &path)
     static const QRegularExpression kCalendarTitle(QStringLiteral("WIDTH(.*)Calendario"));
     text.replace(kCalendarTitle, QStringLiteral("COLSPAN=2><FONT SIZE=6><B><I>Calendario"));
 
-    if (writeText(file, text))
+    if (THIS_FILE::writeText(file, text))
         RinominaImmaginiSquadre(file);
 }
 
@@ -59,7 +61,7 @@ void RinominaImmaginiSquadre(const QString &path)
     const QString file = path.trimmed();
     QString text;
     try {
-        text = readText(file);
+        text = THIS_FILE::readText(file);
     } catch (const RuntimeError &) {
         return;
     }
@@ -77,7 +79,7 @@ void RinominaImmaginiSquadre(const QString &path)
             break;
         text = SostituisciTesto(text, newName, picture);
     }
-    writeText(file, text);
+    THIS_FILE::writeText(file, text);
 }
 
 } // namespace qvr

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString comeTestoIni(const ValoreOpzione &valore)
 {
@@ -15,6 +16,7 @@ QString comeTestoIni(const ValoreOpzione &valore)
     return valore.comeTesto();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString PercorsoFileIni(const QString &file)
@@ -37,13 +39,13 @@ QString LeggiValoreIni(const QString &file, const QString &sezione, const QStrin
 
 void ScriviValoreIni(ini::IniFile &file, const QString &sezione, const QString &chiave, const ValoreOpzione &valore)
 {
-    file.writeString(sezione, chiave.trimmed(), comeTestoIni(valore).trimmed());
+    file.writeString(sezione, chiave.trimmed(), THIS_FILE::comeTestoIni(valore).trimmed());
 }
 
 QString LeggiValoreIni(const ini::IniFile &file, const QString &sezione, const QString &chiave,
                        const ValoreOpzione &predefinito)
 {
-    const QString letto = file.readString(sezione, chiave, comeTestoIni(predefinito), 4096);
+    const QString letto = file.readString(sezione, chiave, THIS_FILE::comeTestoIni(predefinito), 4096);
     if (letto == QLatin1String("Falso"))
         return QStringLiteral("False");
     if (letto == QLatin1String("Vero"))

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kCtrlC = 3;
 constexpr int kBackspace = 8;
@@ -43,48 +44,49 @@ int letThroughWhen(int key, bool allowed)
     return allowed ? key : 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int FiltraTastoCifre(int key)
 {
-    return letThroughWhen(key, isDigit(key) || isEditingCode(key));
+    return THIS_FILE::letThroughWhen(key, THIS_FILE::isDigit(key) || THIS_FILE::isEditingCode(key));
 }
 
 int FiltraTastoIntero(int key)
 {
-    return letThroughWhen(key, isDigit(key) || isOneOf(key, u"+-") || isEditingCode(key));
+    return THIS_FILE::letThroughWhen(key, THIS_FILE::isDigit(key) || THIS_FILE::isOneOf(key, u"+-") || THIS_FILE::isEditingCode(key));
 }
 
 int FiltraTastoNumerico(int key)
 {
-    return letThroughWhen(key, isDigit(key) || isOneOf(key, u"+-") || isDecimalSymbol(key)
-                                   || isEditingCode(key));
+    return THIS_FILE::letThroughWhen(key, THIS_FILE::isDigit(key) || THIS_FILE::isOneOf(key, u"+-") || THIS_FILE::isDecimalSymbol(key)
+                                   || THIS_FILE::isEditingCode(key));
 }
 
 int FiltraTastoVoto(int key)
 {
-    return letThroughWhen(key, isDigit(key) || isOneOf(key, u"+-.,?") || isDecimalSymbol(key)
-                                   || isEditingCode(key));
+    return THIS_FILE::letThroughWhen(key, THIS_FILE::isDigit(key) || THIS_FILE::isOneOf(key, u"+-.,?") || THIS_FILE::isDecimalSymbol(key)
+                                   || THIS_FILE::isEditingCode(key));
 }
 
 int FiltraTastoNomeFile(int key)
 {
-    return letThroughWhen(key, !isOneOf(key, u"?|:/\\'><\"*"));
+    return THIS_FILE::letThroughWhen(key, !THIS_FILE::isOneOf(key, u"?|:/\\'><\"*"));
 }
 
 int FiltraTastoTesto(int key)
 {
-    return letThroughWhen(key, !isOneOf(key, u"\"&"));
+    return THIS_FILE::letThroughWhen(key, !THIS_FILE::isOneOf(key, u"\"&"));
 }
 
 int FiltraTastoNome(int key)
 {
-    return letThroughWhen(key, !isOneOf(key, u"\"%&"));
+    return THIS_FILE::letThroughWhen(key, !THIS_FILE::isOneOf(key, u"\"%&"));
 }
 
 int FiltraTastoVirgolette(int key)
 {
-    return letThroughWhen(key, !isOneOf(key, u"\""));
+    return THIS_FILE::letThroughWhen(key, !THIS_FILE::isOneOf(key, u"\""));
 }
 
 } // namespace qvr

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Products such as 1.001 × 1000 come out as 1000.9999999999999 in binary; no value the
 // program computes carries more than 15 meaningful digits, so rounding there first gives the
@@ -42,6 +43,7 @@ QString fractionDigits(double fraction)
     return QString(-exponent - 1, u'0') + QString::fromLatin1(mantissa);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 double StrToDbl(const QString &text)
@@ -89,9 +91,9 @@ double Arrotonda3Decimali(double x, bool approssimaLega)
         const double result = exact / 1000;
         return result == 0 ? 0.0 : x < 0 ? -result : result;
     }
-    const double thousandths = toSignificantDigits(exact, 15);
+    const double thousandths = THIS_FILE::toSignificantDigits(exact, 15);
     double whole = std::floor(thousandths);
-    if (approssimaLega && CifreOltreMeta(fractionDigits(thousandths - whole), 1))
+    if (approssimaLega && CifreOltreMeta(THIS_FILE::fractionDigits(thousandths - whole), 1))
         whole += 1;
     const double result = whole / 1000;
     if (result == 0)
@@ -127,7 +129,7 @@ double TroncaAMezzo(double x)
         return x;
     // Tenths first, with the same care for binary misses as Arrotonda3Decimali (0.5 computed
     // as 0.49999999999999994 stays 0.5).
-    const double tenths = std::floor(toSignificantDigits(std::fabs(x) * 10, 15));
+    const double tenths = std::floor(THIS_FILE::toSignificantDigits(std::fabs(x) * 10, 15));
     const double halves = std::floor(tenths / 5);
     const double result = halves * 0.5;
     if (result == 0)

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The text in the "C" form that QString::toDouble reads ("-12.5"), or nothing when `testo`
 // is no number nor the start of one.
@@ -50,6 +51,7 @@ Lettura leggi(const QString &testo)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoNumeroCella(double valore, int decimali)
@@ -63,7 +65,7 @@ QString TestoNumeroCella(double valore, int decimali)
 
 std::optional<double> LeggiNumeroCella(const QString &testo)
 {
-    const Lettura l = leggi(testo);
+    const THIS_FILE::Lettura l = THIS_FILE::leggi(testo);
     if (!l.forma.completa)
         return std::nullopt;
     bool ok = false;
@@ -75,7 +77,7 @@ std::optional<double> LeggiNumeroCella(const QString &testo)
 
 FormaNumeroCella EsaminaNumeroCella(const QString &testo)
 {
-    return leggi(testo).forma;
+    return THIS_FILE::leggi(testo).forma;
 }
 
 } // namespace qvr

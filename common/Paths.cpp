@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The absolute path that `path` (absolute, or relative to the current folder) names on disk,
 // each part taking the spelling it has there.
@@ -136,12 +137,13 @@ bool matchFrom(const QString &name, qsizetype n, const QString &pattern, qsizety
     return n == name.size();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString AggiungiBackslash(const QString &path)
 {
     const QString t = path.trimmed();
-    if (!t.isEmpty() && isSeparator(t.back()))
+    if (!t.isEmpty() && THIS_FILE::isSeparator(t.back()))
         return t;
     return t + u'/';
 }
@@ -153,15 +155,15 @@ QString TerminaConBackslash(const QString &path)
 
 QString EstraiNomeFile(const QString &path)
 {
-    const QString t = trimmedOrThrow(path);
-    const int sep = lastSeparator(t);
+    const QString t = THIS_FILE::trimmedOrThrow(path);
+    const int sep = THIS_FILE::lastSeparator(t);
     return sep < 0 ? t : t.mid(sep + 1).trimmed();
 }
 
 QString EstraiCartella(const QString &path)
 {
-    const QString t = trimmedOrThrow(path);
-    const int sep = lastSeparator(t);
+    const QString t = THIS_FILE::trimmedOrThrow(path);
+    const int sep = THIS_FILE::lastSeparator(t);
     if (sep < 0)
         return t;
     if (sep == 0)
@@ -171,7 +173,7 @@ QString EstraiCartella(const QString &path)
 
 QString EstraiEstensione(const QString &fileName)
 {
-    const QString t = trimmedOrThrow(fileName);
+    const QString t = THIS_FILE::trimmedOrThrow(fileName);
     const int dot = t.lastIndexOf(u'.');
     return dot < 0 ? t : t.mid(dot + 1).trimmed();
 }
@@ -213,13 +215,13 @@ QString FormatNomeFileLega(const QString &name)
 
 bool IsCartella(const QString &path)
 {
-    return existingEntry(path).isDir();
+    return THIS_FILE::existingEntry(path).isDir();
 }
 
 bool EsisteFile(const QString &pattern)
 {
-    const auto [folder, namePattern] = splitPattern(pattern.trimmed());
-    return fileMatches(folder, namePattern);
+    const auto [folder, namePattern] = THIS_FILE::splitPattern(pattern.trimmed());
+    return THIS_FILE::fileMatches(folder, namePattern);
 }
 
 bool EsisteFileCompleto(const QString &path)
@@ -229,31 +231,31 @@ bool EsisteFileCompleto(const QString &path)
         return false;
     QString folder = QDir::currentPath();
     if (t.startsWith(u'/')) {
-        const QFileInfo info(resolvePathCase(t));
+        const QFileInfo info(THIS_FILE::resolvePathCase(t));
         if (!info.exists())
             return false;
         // A folder path looks for its own name inside itself, as entering it would.
         folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
     }
-    return fileMatches(folder, EstraiNomeFile(t));
+    return THIS_FILE::fileMatches(folder, EstraiNomeFile(t));
 }
 
 bool EsisteFileInData(const QString &cartellaDati, const QString &name)
 {
-    const QString dataFolder = resolvePathCase(AggiungiBackslash(cartellaDati) + QStringLiteral("DATA"));
+    const QString dataFolder = THIS_FILE::resolvePathCase(AggiungiBackslash(cartellaDati) + QStringLiteral("DATA"));
     if (!QFileInfo(dataFolder).isDir() && !QDir().mkpath(dataFolder))
         return false;
-    return fileMatches(dataFolder, name.trimmed());
+    return THIS_FILE::fileMatches(dataFolder, name.trimmed());
 }
 
 bool EsisteCartella(const QString &name)
 {
-    const auto [folder, namePattern] = splitPattern(name.trimmed());
+    const auto [folder, namePattern] = THIS_FILE::splitPattern(name.trimmed());
     if (namePattern.isEmpty())
         return false;
     if (matchesWildcard(QStringLiteral("."), namePattern) || matchesWildcard(QStringLiteral(".."), namePattern))
         return true;
-    for (const QFileInfo &info : listEntries(folder)) {
+    for (const QFileInfo &info : THIS_FILE::listEntries(folder)) {
         if (info.isDir() && matchesWildcard(info.fileName(), namePattern))
             return true;
     }
@@ -263,15 +265,15 @@ bool EsisteCartella(const QString &name)
 bool EsistePercorso(QString &path)
 {
     QString t = path.trimmed();
-    if (t.size() > 1 && isSeparator(t.back())) {
+    if (t.size() > 1 && THIS_FILE::isSeparator(t.back())) {
         t.chop(1);
         path = t;
     }
-    if (t.size() == 1 && isSeparator(t.front()))
+    if (t.size() == 1 && THIS_FILE::isSeparator(t.front()))
         return true;
     if (!t.startsWith(u'/'))
         return false;
-    return QFileInfo(resolvePathCase(t)).isDir();
+    return QFileInfo(THIS_FILE::resolvePathCase(t)).isDir();
 }
 
 bool EsistePercorso(const QString &path)
@@ -282,7 +284,7 @@ bool EsistePercorso(const QString &path)
 
 void CambiaCartella(const QString &path)
 {
-    const QFileInfo info = existingEntry(path);
+    const QFileInfo info = THIS_FILE::existingEntry(path);
     const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
     if (!QDir::setCurrent(folder))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
@@ -309,9 +311,9 @@ QStringList listFiles(const QString &folder, const QString &pattern)
     QStringList names;
     if (pattern.isEmpty())
         return names;
-    for (const QFileInfo &info : listEntries(folder)) {
+    for (const QFileInfo &info : THIS_FILE::listEntries(folder)) {
         const QString name = info.fileName();
-        if (kindOf(info) == EntryKind::File && !isHidden(name) && matchesWildcard(name, pattern))
+        if (THIS_FILE::kindOf(info) == THIS_FILE::EntryKind::File && !THIS_FILE::isHidden(name) && matchesWildcard(name, pattern))
             names.append(name);
     }
     return names;
@@ -319,7 +321,7 @@ QStringList listFiles(const QString &folder, const QString &pattern)
 
 bool matchesWildcard(const QString &name, const QString &pattern)
 {
-    return matchFrom(name, 0, pattern, 0);
+    return THIS_FILE::matchFrom(name, 0, pattern, 0);
 }
 
 } // namespace qvr

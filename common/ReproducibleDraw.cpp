@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // SplitMix64's finaliser: every input bit reaches every output bit, so nearby identifiers
 // (matches 41 and 42) give unrelated numbers.
@@ -27,20 +28,21 @@ quint64 impronta(QStringView testo)
     return h;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SorteggioRiproducibile::SorteggioRiproducibile(qint32 idLega, qint64 idOggetto, QStringView scopo)
 {
-    quint64 s = mescola(static_cast<quint64>(static_cast<quint32>(idLega)));
-    s = mescola(s ^ static_cast<quint64>(idOggetto));
-    m_stato = mescola(s ^ impronta(scopo));
+    quint64 s = THIS_FILE::mescola(static_cast<quint64>(static_cast<quint32>(idLega)));
+    s = THIS_FILE::mescola(s ^ static_cast<quint64>(idOggetto));
+    m_stato = THIS_FILE::mescola(s ^ THIS_FILE::impronta(scopo));
 }
 
 double SorteggioRiproducibile::prossimo()
 {
     m_stato += 0x9E3779B97F4A7C15ull;
     // 53 bits fill a double's mantissa exactly: the result is below 1.
-    return static_cast<double>(mescola(m_stato) >> 11) / 9007199254740992.0;
+    return static_cast<double>(THIS_FILE::mescola(m_stato) >> 11) / 9007199254740992.0;
 }
 
 qint32 SorteggioRiproducibile::prossimoIntero(qint32 n)

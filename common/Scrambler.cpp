@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The code of the key character that scrambles data character `i` (1-based).
 unsigned char keyCode(const QString &key, qsizetype i)
@@ -18,6 +19,7 @@ unsigned char keyCode(const QString &key, qsizetype i)
     return codec::charToCp1252(key.at(i % cycle));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString CifraXor(const QString &key, const QString &data)
@@ -34,7 +36,7 @@ QByteArray CifraXorByte(const QString &key, const QByteArray &data)
     const qsizetype cycle = k.size() - 1;
     QByteArray codici(cycle, Qt::Uninitialized);
     for (qsizetype i = 0; i < cycle; ++i)
-        codici[i] = char(keyCode(k, i));
+        codici[i] = char(THIS_FILE::keyCode(k, i));
     QByteArray result = data;
     for (qsizetype i = 1; i <= result.size(); ++i)
         result[i - 1] = char(uchar(codici[i % cycle]) ^ uchar(result[i - 1]));
@@ -50,7 +52,7 @@ QString CifraXorNumerico(const QString &key, const QString &data, bool scramble)
         if (usableKey) {
             for (qsizetype i = 1; i <= data.size(); ++i) {
                 const unsigned char d = codec::charToCp1252(data.at(i - 1));
-                result += QString::number(keyCode(k, i) ^ d) + u'-';
+                result += QString::number(THIS_FILE::keyCode(k, i) ^ d) + u'-';
             }
         }
         return result + u'\\';
@@ -73,7 +75,7 @@ QString CifraXorNumerico(const QString &key, const QString &data, bool scramble)
             && std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         if (ok && digitsOnly && value <= 255)
             code = value;
-        result += codec::cp1252ToChar(keyCode(k, j) ^ static_cast<unsigned char>(code));
+        result += codec::cp1252ToChar(THIS_FILE::keyCode(k, j) ^ static_cast<unsigned char>(code));
     }
     return result;
 }

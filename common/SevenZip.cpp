@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // 7za's exit codes from 2 on are fatal errors (1 is a warning, the archive is made).
 constexpr int kFatalExitCode = 2;
@@ -24,6 +25,7 @@ QString levelSwitch(int level)
     return QStringLiteral("-mx=") + QString::number(level);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SevenZip::SevenZip(const QString &cartellaProgramma, bool bassaPriorita)
@@ -43,7 +45,7 @@ void SevenZip::run(const QStringList &arguments, QByteArray *output) const
     if (!r.started)
         throw RuntimeError(RuntimeError::FileNotFound,
                            QStringLiteral("Impossibile avviare il programma di compressione 7za: ") + r.error);
-    if (!r.finished || r.exitCode >= kFatalExitCode)
+    if (!r.finished || r.exitCode >= THIS_FILE::kFatalExitCode)
         throw RuntimeError(RuntimeError::PathFileAccess,
                            QStringLiteral("Il programma di compressione 7za non ha completato l'operazione (codice ")
                                + QString::number(r.exitCode) + u')');
@@ -54,14 +56,14 @@ void SevenZip::add(const QString &archive, const QStringList &files, int level) 
     // Without names 7za would take the whole current folder.
     if (files.isEmpty())
         throw RuntimeError::of(RuntimeError::FileNotFound);
-    run(QStringList{QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("--"), archive}
+    run(QStringList{QStringLiteral("a"), THIS_FILE::levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("--"), archive}
         + files);
 }
 
 void SevenZip::addFromList(const QString &archive, const QString &listFile, int level) const
 {
     // "--" would make 7za read "@list" as a name; both names are the caller's own.
-    run({QStringLiteral("a"), levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("-scsUTF-8"), archive,
+    run({QStringLiteral("a"), THIS_FILE::levelSwitch(level), QStringLiteral("-spd"), QStringLiteral("-scsUTF-8"), archive,
          u'@' + listFile});
 }
 

@@ -21,6 +21,7 @@
 namespace qvr::backup {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kGiornale = QStringLiteral("sostituzione.txt");
 const QString kVecchi = QStringLiteral("vecchi");
@@ -94,6 +95,7 @@ QStringList cartelleLavoro(const CartellaDati &cartellaDati)
     return QDir(cartellaDati.percorso()).entryList(filtri, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool Rinomina(const QString &da, const QString &a)
@@ -122,7 +124,7 @@ void SostituzioneFile::porta(const QString &sorgente, const QString &nome)
 
 QString SostituzioneFile::vecchio(const QString &nome) const
 {
-    return QDir(m_lavoro).filePath(kVecchi + u'/' + nome);
+    return QDir(m_lavoro).filePath(THIS_FILE::kVecchi + u'/' + nome);
 }
 
 QString SostituzioneFile::dati(const QString &nome) const
@@ -139,39 +141,39 @@ bool SostituzioneFile::esegui(QString *fallito)
 {
     // What goes aside: the files named, and those the new ones replace.
     for (const Arrivo &a : m_porta)
-        if (esiste(dati(a.nome)))
+        if (THIS_FILE::esiste(dati(a.nome)))
             togli(a.nome);
-    m_togli.removeIf([this](const QString &nome) { return !esiste(dati(nome)); });
+    m_togli.removeIf([this](const QString &nome) { return !THIS_FILE::esiste(dati(nome)); });
     for (const QString &nome : m_togli)
-        if (!nomeNudo(nome)) {
+        if (!THIS_FILE::nomeNudo(nome)) {
             if (fallito)
                 *fallito = nome;
             return false;
         }
     for (const Arrivo &a : m_porta)
-        if (!nomeNudo(a.nome) || !sorgenteValida(a.sorgente) || !esiste(QDir(m_lavoro).filePath(a.sorgente))) {
+        if (!THIS_FILE::nomeNudo(a.nome) || !THIS_FILE::sorgenteValida(a.sorgente) || !THIS_FILE::esiste(QDir(m_lavoro).filePath(a.sorgente))) {
             if (fallito)
                 *fallito = a.nome;
             return false;
         }
 
-    QByteArray testo = kIntestazione + '\n';
+    QByteArray testo = THIS_FILE::kIntestazione + '\n';
     for (const QString &nome : m_togli)
-        testo += "V\t" + codificato(nome) + '\n';
+        testo += "V\t" + THIS_FILE::codificato(nome) + '\n';
     for (const Arrivo &a : m_porta)
-        testo += "N\t" + codificato(a.sorgente) + '\t' + codificato(a.nome) + '\n';
-    QSaveFile giornale(QDir(m_lavoro).filePath(kGiornale));
-    if (!QDir().mkpath(QDir(m_lavoro).filePath(kVecchi)) || !giornale.open(QIODevice::WriteOnly)
+        testo += "N\t" + THIS_FILE::codificato(a.sorgente) + '\t' + THIS_FILE::codificato(a.nome) + '\n';
+    QSaveFile giornale(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
+    if (!QDir().mkpath(QDir(m_lavoro).filePath(THIS_FILE::kVecchi)) || !giornale.open(QIODevice::WriteOnly)
         || giornale.write(testo) != testo.size() || !giornale.commit()) {
         if (fallito)
-            *fallito = kGiornale;
+            *fallito = THIS_FILE::kGiornale;
         return false;
     }
 
     const bool riuscita = sposta(fallito);
     // A failed move whose undoing failed too keeps its journal: the next start tries again.
     if (!m_daConservare)
-        QFile::remove(QDir(m_lavoro).filePath(kGiornale));
+        QFile::remove(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
     return riuscita;
 }
 
@@ -217,13 +219,13 @@ void SostituzioneFile::rimetti(int fatti)
 
 SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, const QString &cartellaData)
 {
-    const QString percorsoGiornale = QDir(lavoro).filePath(kGiornale);
+    const QString percorsoGiornale = QDir(lavoro).filePath(THIS_FILE::kGiornale);
     if (!QFileInfo::exists(percorsoGiornale)) {
         // Killed before its moves, or after them: nothing in DATA waits for it.
         QDir(lavoro).removeRecursively();
         return Recupero::Nessuno;
     }
-    const std::optional<Giornale> g = leggiGiornale(percorsoGiornale);
+    const std::optional<THIS_FILE::Giornale> g = THIS_FILE::leggiGiornale(percorsoGiornale);
     // A journal this program did not write: the folder may hold the only copy of a league,
     // so it stays as it is.
     if (!g)
@@ -232,8 +234,8 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
     s.m_togli = g->togli;
     for (const auto &[sorgente, nome] : g->porta)
         s.m_porta.append({sorgente, nome});
-    const auto preparato = [&](const Arrivo &a) { return esiste(QDir(lavoro).filePath(a.sorgente)); };
-    const auto entrato = [&](const Arrivo &a) { return !preparato(a) && esiste(s.dati(a.nome)); };
+    const auto preparato = [&](const Arrivo &a) { return THIS_FILE::esiste(QDir(lavoro).filePath(a.sorgente)); };
+    const auto entrato = [&](const Arrivo &a) { return !preparato(a) && THIS_FILE::esiste(s.dati(a.nome)); };
 
     // Forward, when every new file is still prepared or already in: the old files not yet
     // aside go, the new ones not yet in come.
@@ -242,7 +244,7 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
         for (const QString &nome : s.m_togli) {
             const bool nuovo = std::any_of(s.m_porta.cbegin(), s.m_porta.cend(),
                                            [&](const Arrivo &a) { return a.nome == nome && entrato(a); });
-            if (!nuovo && esiste(s.dati(nome)) && !Rinomina(s.dati(nome), s.vecchio(nome)))
+            if (!nuovo && THIS_FILE::esiste(s.dati(nome)) && !Rinomina(s.dati(nome), s.vecchio(nome)))
                 completata = false;
         }
         for (const Arrivo &a : s.m_porta)
@@ -257,7 +259,7 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
             if (entrato(a) && !Rinomina(s.dati(a.nome), QDir(lavoro).filePath(a.sorgente)))
                 rimessi = false;
         for (const QString &nome : s.m_togli)
-            if (esiste(s.vecchio(nome)) && !Rinomina(s.vecchio(nome), s.dati(nome)))
+            if (THIS_FILE::esiste(s.vecchio(nome)) && !Rinomina(s.vecchio(nome), s.dati(nome)))
                 rimessi = false;
         if (!rimessi)
             return Recupero::Lasciato;
@@ -273,7 +275,7 @@ EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
     const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
     dao::RemoveCleanCloseLeftovers(cartella.path());
     dao::RemoveCleanCloseLeftovers(cartellaData);
-    for (const QString &nome : cartelleLavoro(cartellaDati)) {
+    for (const QString &nome : THIS_FILE::cartelleLavoro(cartellaDati)) {
         switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
         case SostituzioneFile::Recupero::Nessuno:
             break;
@@ -324,7 +326,7 @@ EsitoRecupero RecuperaLavoriInterrotti(const CartellaDati &cartellaDati, ui::Ui 
 
 std::optional<EsitoRecupero> RecuperaLavoriSenzaProgramma(const CartellaDati &cartellaDati)
 {
-    if (cartelleLavoro(cartellaDati).isEmpty())
+    if (THIS_FILE::cartelleLavoro(cartellaDati).isEmpty())
         return std::nullopt;
     // The main program holds this lock for as long as it runs (IstanzaSingola): a work folder
     // is then either its own run's, going on, or one its start has dealt with already.

@@ -5,11 +5,13 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCrLfMarker = QStringLiteral("//**CRLF**//");
 const QString kCrMarker = QStringLiteral("//**CR**//");
 const QString kLfMarker = QStringLiteral("//**LF**//");
 
+} // namespace THIS_FILE
 } // namespace
 
 QString SostituisciTesto(const QString &text, const QString &replacement, const QString &sought)
@@ -60,18 +62,18 @@ QString CodificaACapo(const QString &text)
 {
     QString result = text;
     // The pair goes first, so that it becomes one marker and not two.
-    result.replace(QStringLiteral("\r\n"), kCrLfMarker);
-    result.replace(u'\r', kCrMarker);
-    result.replace(u'\n', kLfMarker);
+    result.replace(QStringLiteral("\r\n"), THIS_FILE::kCrLfMarker);
+    result.replace(u'\r', THIS_FILE::kCrMarker);
+    result.replace(u'\n', THIS_FILE::kLfMarker);
     return result;
 }
 
 QString DecodificaACapo(const QString &text)
 {
     QString result = text;
-    result.replace(kCrLfMarker, QStringLiteral("\r\n"));
-    result.replace(kCrMarker, QStringLiteral("\r"));
-    result.replace(kLfMarker, QStringLiteral("\n"));
+    result.replace(THIS_FILE::kCrLfMarker, QStringLiteral("\r\n"));
+    result.replace(THIS_FILE::kCrMarker, QStringLiteral("\r"));
+    result.replace(THIS_FILE::kLfMarker, QStringLiteral("\n"));
     return result;
 }
 

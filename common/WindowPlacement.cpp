@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // To the nearest whole number, halves to the even one, as the stored values are written.
 double roundEven(double value)
@@ -71,6 +72,7 @@ double clampToScreen(double position, double size, double screen)
     return position;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SmartDialogs::SmartDialogs(const QString &cartellaDati, std::function<QString()> fileLegaCorrente)
@@ -108,7 +110,7 @@ QString SmartDialogs::ChiaveFinestra(const QString &caption)
 
 qint16 SmartDialogs::LeggiInteroPosizione(const QString &key, qint16 defaultValue) const
 {
-    return toInt16(m_ini.readInt(currentSection(), key, defaultValue));
+    return THIS_FILE::toInt16(m_ini.readInt(currentSection(), key, defaultValue));
 }
 
 QString SmartDialogs::LeggiTestoPosizione(const QString &key, const QString &defaultValue) const
@@ -128,7 +130,7 @@ void SmartDialogs::ScriviTestoPosizione(const QString &key, const QString &value
 
 void SmartDialogs::writeInt(const QString &section, const QString &key, double value)
 {
-    m_ini.writeString(section, key, QString::number(toInt16(value)));
+    m_ini.writeString(section, key, QString::number(THIS_FILE::toInt16(value)));
 }
 
 void SmartDialogs::ApplicaStilePulsanti(PlacementWindow &w)
@@ -152,7 +154,7 @@ QStringList SmartDialogs::restoreGrids(PlacementWindow &w)
         const int columns = w.gridColumnCount(g);
         for (int i = 0; i < parts.size() && i + 1 <= columns; ++i) {
             double width = 0;
-            if (parseWidth(parts[i], width))
+            if (THIS_FILE::parseWidth(parts[i], width))
                 w.setGridColumnWidth(g, i + 1, width);
         }
         restored << name.trimmed();
@@ -167,9 +169,9 @@ void SmartDialogs::saveGrids(PlacementWindow &w)
         const int columns = w.gridColumnCount(g);
         QStringList widths;
         if (columns == 0)
-            widths << widthText(w.gridColumnWidth(g, 0));
+            widths << THIS_FILE::widthText(w.gridColumnWidth(g, 0));
         for (int c = 1; c <= columns; ++c)
-            widths << widthText(w.gridColumnWidth(g, c));
+            widths << THIS_FILE::widthText(w.gridColumnWidth(g, c));
         ScriviTestoPosizione(windowKey + u'.' + w.gridName(g), widths.join(u'|'));
     }
 }
@@ -180,22 +182,22 @@ void SmartDialogs::RipristinaPosizioneForm(PlacementWindow &w)
     double left = 0, top = 0, width = 0, height = 0;
     int state = 0;
     if (m_memorizza) {
-        left = LeggiInteroPosizione(key(windowKey, ".Left"), 0);
-        top = LeggiInteroPosizione(key(windowKey, ".Top"), 0);
-        width = LeggiInteroPosizione(key(windowKey, ".Width"), 0);
-        height = LeggiInteroPosizione(key(windowKey, ".Height"), 0);
-        state = LeggiInteroPosizione(key(windowKey, ".WindowState"), 0);
+        left = LeggiInteroPosizione(THIS_FILE::key(windowKey, ".Left"), 0);
+        top = LeggiInteroPosizione(THIS_FILE::key(windowKey, ".Top"), 0);
+        width = LeggiInteroPosizione(THIS_FILE::key(windowKey, ".Width"), 0);
+        height = LeggiInteroPosizione(THIS_FILE::key(windowKey, ".Height"), 0);
+        state = LeggiInteroPosizione(THIS_FILE::key(windowKey, ".WindowState"), 0);
     }
     const double screenW = w.screenWidth();
     const double screenH = w.screenHeight();
     // A window saved at 0,0 is centred, as if nothing had been saved.
     if (!m_memorizza || (left == 0 && top == 0)) {
-        left = centred(screenW, w.width());
-        top = centred(screenH, w.height());
+        left = THIS_FILE::centred(screenW, w.width());
+        top = THIS_FILE::centred(screenH, w.height());
     }
     // The design size decides the clamp, even when a larger saved size follows.
-    left = clampToScreen(left, w.width(), screenW);
-    top = clampToScreen(top, w.height(), screenH);
+    left = THIS_FILE::clampToScreen(left, w.width(), screenW);
+    top = THIS_FILE::clampToScreen(top, w.height(), screenH);
     w.move(left, top);
     if (m_memorizza) {
         if (w.isSizeable()) {
@@ -214,13 +216,13 @@ void SmartDialogs::savePlacement(const QString &section, const PlacementWindow &
 {
     const QString windowKey = ChiaveFinestra(w.caption());
     const int state = w.windowState();
-    writeInt(section, key(windowKey, ".Left"), w.left());
-    writeInt(section, key(windowKey, ".Top"), w.top());
-    writeInt(section, key(windowKey, ".WindowState"), state);
+    writeInt(section, THIS_FILE::key(windowKey, ".Left"), w.left());
+    writeInt(section, THIS_FILE::key(windowKey, ".Top"), w.top());
+    writeInt(section, THIS_FILE::key(windowKey, ".WindowState"), state);
     // A maximised or minimised window keeps the normal size saved at an earlier close.
     if (state == 0) {
-        writeInt(section, key(windowKey, ".Width"), w.width());
-        writeInt(section, key(windowKey, ".Height"), w.height());
+        writeInt(section, THIS_FILE::key(windowKey, ".Width"), w.width());
+        writeInt(section, THIS_FILE::key(windowKey, ".Height"), w.height());
     }
 }
 
@@ -252,7 +254,7 @@ bool SmartDialogs::RipristinaPosizioneMDI(const PlacementWindow &w, PosizioneMDI
     const QString section = QLatin1String(kGeneralSection);
     const QString windowKey = ChiaveFinestra(w.caption());
     auto read = [&](const char *suffix) {
-        return double(toInt16(m_ini.readInt(section, key(windowKey, suffix), 0)));
+        return double(THIS_FILE::toInt16(m_ini.readInt(section, THIS_FILE::key(windowKey, suffix), 0)));
     };
     double left = read(".Left");
     double top = read(".Top");
@@ -262,22 +264,22 @@ bool SmartDialogs::RipristinaPosizioneMDI(const PlacementWindow &w, PosizioneMDI
     const double screenW = w.screenWidth();
     const double screenH = w.screenHeight();
     if (left == 0 && top == 0) {
-        left = centred(screenW, w.width());
-        top = centred(screenH, w.height());
+        left = THIS_FILE::centred(screenW, w.width());
+        top = THIS_FILE::centred(screenH, w.height());
     }
     // Unlike the dialogs, the saved size decides the clamp (0 when none was saved).
-    left = clampToScreen(left, width, screenW);
-    top = clampToScreen(top, height, screenH);
+    left = THIS_FILE::clampToScreen(left, width, screenW);
+    top = THIS_FILE::clampToScreen(top, height, screenH);
     if (state == 2) {
         pos.state = 2;
         return true;
     }
-    pos.left = toInt32(left);
-    pos.top = toInt32(top);
+    pos.left = THIS_FILE::toInt32(left);
+    pos.top = THIS_FILE::toInt32(top);
     if (width > 0)
-        pos.width = toInt32(width);
+        pos.width = THIS_FILE::toInt32(width);
     if (height > 0)
-        pos.height = toInt32(height);
+        pos.height = THIS_FILE::toInt32(height);
     return true;
 }
 
@@ -303,8 +305,8 @@ void SmartDialogs::MemorizzaDimensioniVista(const PlacementWindow &w)
     if (m_bloccoDimensioni || w.windowState() == 2)
         return;
     Size &slot = slotOf(w.formName());
-    slot.width = toInt32(w.width());
-    slot.height = toInt32(w.height());
+    slot.width = THIS_FILE::toInt32(w.width());
+    slot.height = THIS_FILE::toInt32(w.height());
 }
 
 void SmartDialogs::RipristinaDimensioniVista(PlacementWindow &w)

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kExpTemp = QStringLiteral("ExpTemp");
 const QString kCompTemp = QStringLiteral("CompTemp");
@@ -51,56 +52,57 @@ void removeFolder(const QString &cartellaDati, const QString &folder)
         QDir::current().rmdir(*onDisk);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaExpTemp(const QString &cartellaDati)
 {
-    prepare(cartellaDati, kExpTemp);
+    THIS_FILE::prepare(cartellaDati, THIS_FILE::kExpTemp);
 }
 
 QString PreparaCompTemp(const QString &cartellaDati)
 {
-    return prepare(cartellaDati, kCompTemp);
+    return THIS_FILE::prepare(cartellaDati, THIS_FILE::kCompTemp);
 }
 
 QString PreparaExtractTemp(const QString &cartellaDati)
 {
-    return prepare(cartellaDati, kExtractTemp);
+    return THIS_FILE::prepare(cartellaDati, THIS_FILE::kExtractTemp);
 }
 
 QString PreparaExtractTemp2(const QString &cartellaDati)
 {
-    return prepare(cartellaDati, kExtractTemp2);
+    return THIS_FILE::prepare(cartellaDati, THIS_FILE::kExtractTemp2);
 }
 
 void RimuoviExpTemp(const QString &cartellaDati)
 {
-    removeFolder(cartellaDati, kExpTemp);
+    THIS_FILE::removeFolder(cartellaDati, THIS_FILE::kExpTemp);
 }
 
 void RimuoviCompTemp(const QString &cartellaDati)
 {
-    removeFolder(cartellaDati, kCompTemp);
+    THIS_FILE::removeFolder(cartellaDati, THIS_FILE::kCompTemp);
 }
 
 void RimuoviExtractTemp(const QString &cartellaDati)
 {
-    removeFolder(cartellaDati, kExtractTemp);
+    THIS_FILE::removeFolder(cartellaDati, THIS_FILE::kExtractTemp);
 }
 
 void RimuoviExtractTemp2(const QString &cartellaDati)
 {
-    removeFolder(cartellaDati, kExtractTemp2);
+    THIS_FILE::removeFolder(cartellaDati, THIS_FILE::kExtractTemp2);
 }
 
 void ElencaFileExpTemp(const QString &cartellaDati, QStringList &list)
 {
     CambiaCartella(cartellaDati);
-    CambiaCartella(kExpTemp);
+    CambiaCartella(THIS_FILE::kExpTemp);
     const QString folder = QDir::currentPath();
     CambiaCartella(cartellaDati);
     // The folder as it is spelt on disk, so the paths name real files.
-    const QString spelt = fs::findEntry(cartellaDati, kExpTemp).value_or(kExpTemp);
+    const QString spelt = fs::findEntry(cartellaDati, THIS_FILE::kExpTemp).value_or(THIS_FILE::kExpTemp);
     list = QStringList{QString()};
     for (const QString &name : listFiles(folder, QStringLiteral("*.*")))
         list.append(AggiungiBackslash(cartellaDati) + spelt + u'/' + name.trimmed());

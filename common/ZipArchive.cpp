@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // What went wrong, in the user's words: libzip's own descriptions are English. A failure of
 // the system (reading, writing, opening a file) adds the system's reason.
@@ -132,42 +133,43 @@ bool isLink(zip_t *archive, zip_uint64_t index)
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void zipAdd(const QString &archive, const QString &fileOrPattern, int level)
 {
-    Archive a{openArchive(archive, ZIP_CREATE)};
-    for (const QString &file : filesFor(fileOrPattern, archive)) {
+    THIS_FILE::Archive a{THIS_FILE::openArchive(archive, ZIP_CREATE)};
+    for (const QString &file : THIS_FILE::filesFor(fileOrPattern, archive)) {
         if (!QFileInfo(file).isFile())
             throw RuntimeError::of(RuntimeError::FileNotFound);
         zip_source_t *source = zip_source_file(a.z, QFile::encodeName(file).constData(), 0, -1);
         if (!source)
-            throw zipError(a.z);
+            throw THIS_FILE::zipError(a.z);
         const QByteArray name = QFileInfo(file).fileName().toUtf8();
         const zip_int64_t index = zip_file_add(a.z, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            throw zipError(a.z);
+            throw THIS_FILE::zipError(a.z);
         }
         const bool stored = level == 0;
         const bool validLevel = level >= 1 && level <= 9;
         if (zip_set_file_compression(a.z, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                      validLevel ? zip_uint32_t(level) : 0) != 0)
-            throw zipError(a.z);
+            throw THIS_FILE::zipError(a.z);
     }
     a.close();
 }
 
 void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes)
 {
-    Archive a{openArchive(archive, ZIP_RDONLY)};
+    THIS_FILE::Archive a{THIS_FILE::openArchive(archive, ZIP_RDONLY)};
     const zip_int64_t count = zip_get_num_entries(a.z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *stored = zip_get_name(a.z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!stored)
-            throw zipError(a.z);
-        const QString name = bareName(stored);
-        if (name.isEmpty() || isLink(a.z, zip_uint64_t(i)))
+            throw THIS_FILE::zipError(a.z);
+        const QString name = THIS_FILE::bareName(stored);
+        if (name.isEmpty() || THIS_FILE::isLink(a.z, zip_uint64_t(i)))
             continue; // a folder entry, a path without a file name, or a link
         const QString target = QDir(folder).filePath(name);
         if (QFileInfo(target).isDir())
@@ -180,7 +182,7 @@ void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes)
             throw RuntimeError::of(RuntimeError::Overflow);
         zip_file_t *member = zip_fopen_index(a.z, zip_uint64_t(i), 0);
         if (!member)
-            throw zipError(a.z);
+            throw THIS_FILE::zipError(a.z);
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> guard(member, &zip_fclose);
         // Written aside and renamed into place, so a damaged member leaves the old file alone;
         // a link of that name goes first, as the writer would otherwise follow it.
@@ -201,7 +203,7 @@ void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes)
                 throw RuntimeError::of(RuntimeError::PathFileAccess);
         }
         if (got < 0)
-            throw RuntimeError(RuntimeError::PathFileAccess, motivoZip(*zip_file_get_error(member)));
+            throw RuntimeError(RuntimeError::PathFileAccess, THIS_FILE::motivoZip(*zip_file_get_error(member)));
         if (!out.commit())
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }

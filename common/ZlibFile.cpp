@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kChunk = 64 * 1024;
 
@@ -54,24 +55,25 @@ struct Stream
     ~Stream() { deflating ? deflateEnd(&z) : inflateEnd(&z); }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void compressFileZlib(const QString &input, const QString &output, int level)
 {
     QFile in(input);
-    openInput(in);
+    THIS_FILE::openInput(in);
     QSaveFile out(output);
-    openOutput(out);
+    THIS_FILE::openOutput(out);
 
-    Stream s;
+    THIS_FILE::Stream s;
     s.deflating = true;
     if (deflateInit(&s.z, level < 0 || level > 9 ? Z_DEFAULT_COMPRESSION : level) != Z_OK)
         throw RuntimeError::of(RuntimeError::PathFileAccess);
-    std::array<char, kChunk> inBuf{};
-    std::array<char, kChunk> outBuf{};
+    std::array<char, THIS_FILE::kChunk> inBuf{};
+    std::array<char, THIS_FILE::kChunk> outBuf{};
     int flush = Z_NO_FLUSH;
     do {
-        const qint64 got = in.read(inBuf.data(), kChunk);
+        const qint64 got = in.read(inBuf.data(), THIS_FILE::kChunk);
         if (got < 0)
             throw RuntimeError::of(RuntimeError::PathFileAccess);
         flush = in.atEnd() || got == 0 ? Z_FINISH : Z_NO_FLUSH;
@@ -79,50 +81,50 @@ void compressFileZlib(const QString &input, const QString &output, int level)
         s.z.avail_in = uInt(got);
         do {
             s.z.next_out = reinterpret_cast<Bytef *>(outBuf.data());
-            s.z.avail_out = kChunk;
+            s.z.avail_out = THIS_FILE::kChunk;
             deflate(&s.z, flush);
-            writeAll(out, outBuf.data(), kChunk - s.z.avail_out);
+            THIS_FILE::writeAll(out, outBuf.data(), THIS_FILE::kChunk - s.z.avail_out);
         } while (s.z.avail_out == 0);
     } while (flush != Z_FINISH);
-    commit(out);
+    THIS_FILE::commit(out);
 }
 
 void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes)
 {
     QFile in(input);
-    openInput(in);
+    THIS_FILE::openInput(in);
     // A link of the output's name is replaced, not written through.
     if (QFileInfo(output).isSymLink() && !QFile::remove(output))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
     QSaveFile out(output);
-    openOutput(out);
+    THIS_FILE::openOutput(out);
 
-    Stream s;
+    THIS_FILE::Stream s;
     if (inflateInit(&s.z) != Z_OK)
         throw RuntimeError::of(RuntimeError::PathFileAccess);
-    std::array<char, kChunk> inBuf{};
-    std::array<char, kChunk> outBuf{};
+    std::array<char, THIS_FILE::kChunk> inBuf{};
+    std::array<char, THIS_FILE::kChunk> outBuf{};
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        const qint64 got = in.read(inBuf.data(), kChunk);
+        const qint64 got = in.read(inBuf.data(), THIS_FILE::kChunk);
         if (got < 0)
             throw RuntimeError::of(RuntimeError::PathFileAccess);
         if (got == 0)
-            throw damaged(); // the stream ended before its end mark
+            throw THIS_FILE::damaged(); // the stream ended before its end mark
         s.z.next_in = reinterpret_cast<Bytef *>(inBuf.data());
         s.z.avail_in = uInt(got);
         do {
             s.z.next_out = reinterpret_cast<Bytef *>(outBuf.data());
-            s.z.avail_out = kChunk;
+            s.z.avail_out = THIS_FILE::kChunk;
             status = inflate(&s.z, Z_NO_FLUSH);
             if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR)
-                throw damaged();
+                throw THIS_FILE::damaged();
             if (maxBytes >= 0 && qint64(s.z.total_out) > maxBytes)
                 throw RuntimeError::of(RuntimeError::Overflow);
-            writeAll(out, outBuf.data(), kChunk - s.z.avail_out);
+            THIS_FILE::writeAll(out, outBuf.data(), THIS_FILE::kChunk - s.z.avail_out);
         } while (s.z.avail_out == 0 && status != Z_STREAM_END);
     }
-    commit(out);
+    THIS_FILE::commit(out);
 }
 
 } // namespace qvr

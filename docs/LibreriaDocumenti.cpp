@@ -23,6 +23,7 @@
 namespace qvr::documenti {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSalvaTitolo = QStringLiteral("Salva documento");
 const QString kFiltro = QStringLiteral("Tutti i file (*)");
@@ -98,6 +99,7 @@ struct Attesa
     ui::Ui &ui;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 ServiziDocumenti ServiziDocumenti::desktop()
@@ -131,7 +133,7 @@ std::optional<cDocumento> LibreriaDocumenti::Leggi(qint32 id)
     cDocumento d;
     d.ID = id;
     d.MD5 = QStringLiteral("\x01");  // a marker no row holds: tells a missing row apart
-    const CompressioneDelCodice c(m_opzioni, 0, m_db.cartellaDati().percorso(), m_cartellaProgramma);
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, 0, m_db.cartellaDati().percorso(), m_cartellaProgramma);
     if (!LeggiDocumento(m_db, c.compressione, d) || d.MD5 == QStringLiteral("\x01"))
         return std::nullopt;
     return d;
@@ -143,7 +145,7 @@ std::optional<QString> LibreriaDocumenti::DigestNuovo(const QString &percorso)
 {
     const std::optional<QString> digest = DigestFile(percorso);
     if (!digest) {
-        m_db.ui().exclamation(conPercorso(QStringLiteral("Impossibile leggere il file da aggiungere."), percorso));
+        m_db.ui().exclamation(THIS_FILE::conPercorso(QStringLiteral("Impossibile leggere il file da aggiungere."), percorso));
         return std::nullopt;
     }
     bool presente = false;
@@ -163,7 +165,7 @@ std::optional<QString> LibreriaDocumenti::DigestNuovo(const QString &percorso)
 
 quint8 LibreriaDocumenti::CodiceNuovo(bool comprimi) const
 {
-    return comprimi && comprimibile(m_opzioni.CompDoc) ? quint8(m_opzioni.CompDoc) : quint8(0);
+    return comprimi && THIS_FILE::comprimibile(m_opzioni.CompDoc) ? quint8(m_opzioni.CompDoc) : quint8(0);
 }
 
 std::optional<qint32> LibreriaDocumenti::Aggiungi(const QString &percorso, const QString &digest,
@@ -174,7 +176,7 @@ std::optional<qint32> LibreriaDocumenti::Aggiungi(const QString &percorso, const
     const QFileInfo info(file);
     cDocumento d;
     d.Compressione = CodiceNuovo(p.Comprimi);
-    d.Descrizione = descrizioneMemorizzata(p.Descrizione);
+    d.Descrizione = THIS_FILE::descrizioneMemorizzata(p.Descrizione);
     d.Dimensione = qint32(qMin<qint64>(info.size(), std::numeric_limits<qint32>::max()));
     d.IDCategoria = p.IDCategoria;
     d.InseritoDa = p.InseritoDa;
@@ -185,7 +187,7 @@ std::optional<qint32> LibreriaDocumenti::Aggiungi(const QString &percorso, const
     d.Esporta = p.Esporta;
     d.PubblicaSito = p.PubblicaSito;
     d.UltimoAggiornamento = DataFile(file);
-    const CompressioneDelCodice c(m_opzioni, d.Compressione, m_db.cartellaDati().percorso(), m_cartellaProgramma);
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, d.Compressione, m_db.cartellaDati().percorso(), m_cartellaProgramma);
     const auto icona = [](const QString &f) { return f.isEmpty() ? std::nullopt : std::optional<QString>(f); };
     if (!AggiungiDocumento(m_db, c.compressione, d, file, icona(iconaGrande), icona(iconaPiccola)))
         return std::nullopt;
@@ -197,13 +199,13 @@ bool LibreriaDocumenti::AggiornaProprieta(qint32 id, const ProprietaDocumento &p
     std::optional<cDocumento> d = Leggi(id);
     if (!d)
         return false;
-    d->Descrizione = descrizioneMemorizzata(p.Descrizione);
+    d->Descrizione = THIS_FILE::descrizioneMemorizzata(p.Descrizione);
     d->IDCategoria = p.IDCategoria;
     d->InseritoDa = p.InseritoDa;
     d->Sincronizza = p.Sincronizza;
     d->Esporta = p.Esporta;
     d->PubblicaSito = p.PubblicaSito;
-    const CompressioneDelCodice attuale(m_opzioni, quint8(m_opzioni.CompDoc), m_db.cartellaDati().percorso(),
+    const THIS_FILE::CompressioneDelCodice attuale(m_opzioni, quint8(m_opzioni.CompDoc), m_db.cartellaDati().percorso(),
                                         m_cartellaProgramma);
     if (!AggiornaDocumento(m_db, attuale.compressione, *d))
         return false;
@@ -211,7 +213,7 @@ bool LibreriaDocumenti::AggiornaProprieta(qint32 id, const ProprietaDocumento &p
     quint8 nuovo = vecchio;
     try {
         if (p.Comprimi && vecchio == 0) {
-            if (comprimibile(m_opzioni.CompDoc)) {
+            if (THIS_FILE::comprimibile(m_opzioni.CompDoc)) {
                 AggiornaOggettoDocumentoCompresso(m_db, attuale.compressione, id);
                 nuovo = quint8(m_opzioni.CompDoc);
             }
@@ -234,12 +236,12 @@ bool LibreriaDocumenti::AggiornaProprieta(qint32 id, const ProprietaDocumento &p
 
 bool LibreriaDocumenti::ImpostaFlag(qint32 id, Flag flag, bool valore)
 {
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(id);
     if (!d)
         return false;
     (flag == Flag::Sincronizza ? d->Sincronizza : flag == Flag::Esporta ? d->Esporta : d->PubblicaSito) = valore;
-    const CompressioneDelCodice c(m_opzioni, d->Compressione, m_db.cartellaDati().percorso(), m_cartellaProgramma);
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, d->Compressione, m_db.cartellaDati().percorso(), m_cartellaProgramma);
     return AggiornaDocumento(m_db, c.compressione, *d);
 }
 
@@ -251,7 +253,7 @@ bool LibreriaDocumenti::eliminaConRiprova(const QString &file, const QString &te
         if (QFile::remove(file))
             return true;
         const ui::Answer risposta = m_db.ui().message(
-            {conPercorso(testo, file), ui::appTitle(), ui::Buttons::RetryCancel, ui::Icon::Exclamation});
+            {THIS_FILE::conPercorso(testo, file), ui::appTitle(), ui::Buttons::RetryCancel, ui::Icon::Exclamation});
         if (risposta != ui::Answer::Retry)
             return false;
     }
@@ -268,7 +270,7 @@ std::optional<QString> LibreriaDocumenti::estrai(cDocumento &documento, const QS
     e.cartella = cartella;
     e.nome = *bare;
     e.sovrascrivi = sovrascrivi;
-    const CompressioneDelCodice c(m_opzioni, documento.Compressione, m_db.cartellaDati().percorso(),
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, documento.Compressione, m_db.cartellaDati().percorso(),
                                   m_cartellaProgramma);
     const QString destinazione = QDir(cartella).filePath(*bare);
     if (!LeggiDocumento(m_db, c.compressione, documento, e))
@@ -283,7 +285,7 @@ std::optional<QString> LibreriaDocumenti::EstraiTemporanea(cDocumento &documento
     const std::optional<QString> copia = m_temporanea.percorsoPer(documento.nomefile);
     if (!copia)
         return std::nullopt;
-    if (!eliminaConRiprova(*copia, kRiprovaTemporanea))
+    if (!eliminaConRiprova(*copia, THIS_FILE::kRiprovaTemporanea))
         return std::nullopt;
     const std::optional<QString> scritto = estrai(documento, QFileInfo(*copia).absolutePath(), documento.nomefile, true);
     if (scritto)
@@ -295,7 +297,7 @@ bool LibreriaDocumenti::confermaProgramma(const QString &file, const QString &mo
 {
     if (!EUnProgramma(file))
         return true;
-    return m_db.ui().askYesNo(conPercorso(QStringLiteral("Il documento è un programma: aprirlo comunque?"),
+    return m_db.ui().askYesNo(THIS_FILE::conPercorso(QStringLiteral("Il documento è un programma: aprirlo comunque?"),
                                           mostrato.isEmpty() ? file : mostrato),
                               ui::appTitle(), 2);
 }
@@ -323,7 +325,7 @@ QString LibreriaDocumenti::cartellaDocumentiUtente() const
 
 std::optional<QString> LibreriaDocumenti::sceltaSalvataggio(const QString &proposta)
 {
-    const QString scelto = m_db.ui().chooseSaveFile(kSalvaTitolo, proposta, kFiltro);
+    const QString scelto = m_db.ui().chooseSaveFile(THIS_FILE::kSalvaTitolo, proposta, THIS_FILE::kFiltro);
     if (scelto.trimmed().isEmpty())
         return std::nullopt;
     return scelto;
@@ -336,7 +338,7 @@ bool LibreriaDocumenti::conCopiaTemporanea(std::optional<qint32> id, const QStri
         m_db.ui().information(senzaSelezione);
         return false;
     }
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return false;
@@ -349,7 +351,7 @@ bool LibreriaDocumenti::conCopiaTemporanea(std::optional<qint32> id, const QStri
 
 void LibreriaDocumenti::ApriTemporanea(std::optional<qint32> id, bool soloEstrai)
 {
-    conCopiaTemporanea(id, kSelezionaAprire, [&](cDocumento &, const QString &copia) {
+    conCopiaTemporanea(id, THIS_FILE::kSelezionaAprire, [&](cDocumento &, const QString &copia) {
         if (!soloEstrai)
             apri(copia);
     });
@@ -363,10 +365,10 @@ void LibreriaDocumenti::ApriOriginale(std::optional<qint32> id, bool soloEstrai)
 void LibreriaDocumenti::apriOriginale(std::optional<qint32> id, bool soloEstrai, bool cartellaConfermata)
 {
     if (!id) {
-        m_db.ui().information(kSelezionaAprire);
+        m_db.ui().information(THIS_FILE::kSelezionaAprire);
         return;
     }
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return;
@@ -387,22 +389,22 @@ void LibreriaDocumenti::apriOriginale(std::optional<qint32> id, bool soloEstrai,
         if (scritto && !soloEstrai)
             apriConfermato(*scritto);
     };
-    if (CartellaOriginaleUsabile(cartella, *nome)) {
+    if (THIS_FILE::CartellaOriginaleUsabile(cartella, *nome)) {
         if (!QFileInfo(sorgente).exists()) {
             if (!cartellaConfermata
-                && !m_db.ui().askYesNo(conPercorso(
+                && !m_db.ui().askYesNo(THIS_FILE::conPercorso(
                     QStringLiteral("Il documento verrà scritto nella sua cartella originale. Proseguire?"), sorgente)))
                 return;
             apriSeServe(estrai(*d, cartella, *nome, false));
             return;
         }
         const ui::Answer risposta = m_db.ui().message(
-            {conPercorso(QStringLiteral("Il file è già presente nella cartella originale (") + d->PercorsoOriginale +
+            {THIS_FILE::conPercorso(QStringLiteral("Il file è già presente nella cartella originale (") + d->PercorsoOriginale +
                              QStringLiteral("). Sovrascriverlo con la copia nell'archivio?"),
                          sorgente),
              ui::appTitle(), ui::Buttons::YesNoCancel, ui::Icon::Question});
         if (risposta == ui::Answer::Yes) {
-            if (!eliminaConRiprova(sorgente, kRiprovaOriginale))
+            if (!eliminaConRiprova(sorgente, THIS_FILE::kRiprovaOriginale))
                 return;
             apriSeServe(estrai(*d, cartella, *nome, false));
         } else if (risposta == ui::Answer::No) {
@@ -428,9 +430,9 @@ void LibreriaDocumenti::apriOriginale(std::optional<qint32> id, bool soloEstrai,
     if (!scelto)
         return;
     if (QFileInfo(*scelto).exists()) {
-        if (!m_db.ui().askYesNo(conPercorso(kGiaPresente, *scelto)))
+        if (!m_db.ui().askYesNo(THIS_FILE::conPercorso(THIS_FILE::kGiaPresente, *scelto)))
             return;
-        if (!eliminaConRiprova(*scelto, kRiprovaOriginale))
+        if (!eliminaConRiprova(*scelto, THIS_FILE::kRiprovaOriginale))
             return;
     }
     apriSeServe(estrai(*d, QFileInfo(*scelto).absolutePath(), QFileInfo(*scelto).fileName(), false));
@@ -440,7 +442,7 @@ void LibreriaDocumenti::SalvaAltrove(std::optional<qint32> id)
 {
     if (!id)
         return;
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return;
@@ -456,7 +458,7 @@ void LibreriaDocumenti::SalvaAltrove(std::optional<qint32> id)
 
 bool LibreriaDocumenti::memorizzaContenuto(const cDocumento &documento, const QString &file)
 {
-    const CompressioneDelCodice c(m_opzioni, documento.Compressione, m_db.cartellaDati().percorso(),
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, documento.Compressione, m_db.cartellaDati().percorso(),
                                   m_cartellaProgramma);
     return AggiornaDocumento(m_db, c.compressione, documento, file);
 }
@@ -465,12 +467,12 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
 {
     if (!id)
         return false;
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return false;
     const QString cartella = QDir::fromNativeSeparators(d->PercorsoOriginale);
-    if (!CartellaOriginaleUsabile(cartella, NomeNudo(d->nomefile).value_or(QString()))) {
+    if (!THIS_FILE::CartellaOriginaleUsabile(cartella, NomeNudo(d->nomefile).value_or(QString()))) {
         if (!m_db.ui().askYesNo(
                 QStringLiteral("La cartella originale del documento non esiste. Estrarlo in una nuova cartella?")))
             return false;
@@ -479,9 +481,9 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
         if (!scelto)
             return false;
         if (QFileInfo(*scelto).exists()) {
-            if (!m_db.ui().askYesNo(conPercorso(kGiaPresente, *scelto)))
+            if (!m_db.ui().askYesNo(THIS_FILE::conPercorso(THIS_FILE::kGiaPresente, *scelto)))
                 return false;
-            if (!eliminaConRiprova(*scelto, kRiprovaFile))
+            if (!eliminaConRiprova(*scelto, THIS_FILE::kRiprovaFile))
                 return false;
         }
         const QFileInfo info(*scelto);
@@ -491,7 +493,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
             d->PercorsoOriginale = QDir::toNativeSeparators(info.absolutePath());
             d->nomefile = info.fileName();
             d->Sincronizza = true;
-            const CompressioneDelCodice c(m_opzioni, d->Compressione, m_db.cartellaDati().percorso(),
+            const THIS_FILE::CompressioneDelCodice c(m_opzioni, d->Compressione, m_db.cartellaDati().percorso(),
                                           m_cartellaProgramma);
             AggiornaDocumento(m_db, c.compressione, *d);
         }
@@ -509,7 +511,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
     }
     const std::optional<QString> digest = DigestFile(sorgente);
     if (!digest) {
-        m_db.ui().exclamation(conPercorso(QStringLiteral("Impossibile leggere il file originale."), sorgente));
+        m_db.ui().exclamation(THIS_FILE::conPercorso(QStringLiteral("Impossibile leggere il file originale."), sorgente));
         return false;
     }
     if (DigestUguali(*digest, d->MD5)) {
@@ -530,11 +532,11 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
         memorizzaContenuto(*d, sorgente);
         return true;
     }
-    if (!m_db.ui().askYesNo(conPercorso(
+    if (!m_db.ui().askYesNo(THIS_FILE::conPercorso(
             QStringLiteral("Il documento nell'archivio è più recente di quello locale. Aggiornare il file locale?"),
             sorgente)))
         return false;
-    if (!eliminaConRiprova(sorgente, kRiprovaOriginale))
+    if (!eliminaConRiprova(sorgente, THIS_FILE::kRiprovaOriginale))
         return false;
     estrai(*d, cartella, *nome, true);
     return false;
@@ -542,7 +544,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
 
 bool LibreriaDocumenti::SincronizzaTutti(const QList<qint32> &elencati)
 {
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     bool cambiati = false;
     for (qint32 id : elencati) {
         const std::optional<cDocumento> d = Leggi(id);
@@ -558,7 +560,7 @@ bool LibreriaDocumenti::SincronizzaTutti(const QList<qint32> &elencati)
 bool LibreriaDocumenti::Modifica(std::optional<qint32> id)
 {
     bool memorizzato = false;
-    conCopiaTemporanea(id, kSelezionaAprire, [&](cDocumento &d, const QString &copia) {
+    conCopiaTemporanea(id, THIS_FILE::kSelezionaAprire, [&](cDocumento &d, const QString &copia) {
         const std::optional<QStringList> programma =
             m_servizi.programmaAssociato ? m_servizi.programmaAssociato(copia) : std::nullopt;
         if (!programma) {
@@ -616,11 +618,11 @@ void LibreriaDocumenti::Invia(std::optional<qint32> id)
 
 std::optional<int> LibreriaDocumenti::Sposta(const QList<qint32> &elencati, int riga, bool su)
 {
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     const int n = int(elencati.size());
     if (n < 2 || riga < 1 || riga > n || (su && riga < 2) || (!su && riga >= n))
         return std::nullopt;
-    const CompressioneDelCodice c(m_opzioni, 0, m_db.cartellaDati().percorso(), m_cartellaProgramma);
+    const THIS_FILE::CompressioneDelCodice c(m_opzioni, 0, m_db.cartellaDati().percorso(), m_cartellaProgramma);
     const auto numera = [&](qint32 id, int ordine) {
         if (std::optional<cDocumento> d = Leggi(id)) {
             d->Ordine = qint16(ordine);
@@ -641,7 +643,7 @@ bool LibreriaDocumenti::Rimuovi(std::optional<qint32> id)
         m_db.ui().information(QStringLiteral("Seleziona prima un documento da eliminare."));
         return false;
     }
-    const Attesa attesa(m_db.ui());
+    const THIS_FILE::Attesa attesa(m_db.ui());
     if (!m_db.ui().askYesNo(QStringLiteral("Vuoi veramente eliminare questo documento dalla Lega?")))
         return false;
     cDocumento d;

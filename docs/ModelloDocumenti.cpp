@@ -16,6 +16,7 @@
 namespace qvr::documenti {
 
 namespace {
+namespace THIS_FILE {
 
 const char *const kIntestazioni[] = {" ",       "Categ.", "File", "Descrizione", "Dim (Kb)", "Data/Ora", "Autore",
                                      "Cartella", "Sinc",  "Compr.", "id",        "idCategoria", "Esp", "Pub"};
@@ -52,6 +53,7 @@ QString conDecimale(const QString &testo)
     return t.replace(u'.', locale::decimalSymbol());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString EtichettaCompressione(int codice)
@@ -69,13 +71,13 @@ QString EtichettaCompressione(int codice)
 
 QString TestoKilobyte(qint64 byte)
 {
-    return conDecimale(QString::number(double(byte) / 1024.0, 'f', 1));
+    return THIS_FILE::conDecimale(QString::number(double(byte) / 1024.0, 'f', 1));
 }
 
 QString TestoDimensioneMB(qint64 byte)
 {
     const double mb = Arrotonda3Decimali(double(byte) / 1048576.0, false);
-    return conDecimale(QString::number(mb, 'g', 12)) + QStringLiteral(" MB");
+    return THIS_FILE::conDecimale(QString::number(mb, 'g', 12)) + QStringLiteral(" MB");
 }
 
 QString TestoDimensioneLega(LeagueDb &db)
@@ -105,7 +107,7 @@ void ModelloDocumenti::Carica(qint32 idCategoria)
         m_categorie.clear();
         m_db.GestisciErroreDB(e, QStringLiteral("CaricaGrigliaDocumenti"));
     }
-    const QHash<qint32, QByteArray> icone = iconePiccole(m_db);
+    const QHash<qint32, QByteArray> icone = THIS_FILE::iconePiccole(m_db);
     for (const cDocumento &d : m_documenti)
         m_icone.append(icone.value(d.ID));
     endResetModel();
@@ -132,7 +134,7 @@ int ModelloDocumenti::columnCount(const QModelIndex &parent) const
 QVariant ModelloDocumenti::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < NumeroColonne)
-        return QString::fromUtf8(kIntestazioni[section]);
+        return QString::fromUtf8(THIS_FILE::kIntestazioni[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -179,7 +181,7 @@ QVariant ModelloDocumenti::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (c == ColDimensione)
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (c == ColCompr || c == ColIcona || colonnaCheck(c))
+        if (c == ColCompr || c == ColIcona || THIS_FILE::colonnaCheck(c))
             return int(Qt::AlignCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case RuoloIcona:
@@ -198,14 +200,14 @@ Qt::ItemFlags ModelloDocumenti::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (colonnaCheck(index.column()))
+    if (THIS_FILE::colonnaCheck(index.column()))
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool ModelloDocumenti::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::CheckStateRole || !colonnaCheck(index.column()) || !m_salvaFlag)
+    if (!index.isValid() || role != Qt::CheckStateRole || !THIS_FILE::colonnaCheck(index.column()) || !m_salvaFlag)
         return false;
     cDocumento &d = m_documenti[index.row()];
     const bool valore = value.toInt() == Qt::Checked;

@@ -15,6 +15,7 @@
 namespace qvr::documenti {
 
 namespace {
+namespace THIS_FILE {
 
 // The value escapes of a desktop entry (\s \n \t \r \\), undone before the Exec quoting.
 QString senzaEscapeValore(const QString &valore)
@@ -96,11 +97,12 @@ QStringList cartelleApplicazioni()
     return cartelle;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QStringList> ComandoDaExec(const QString &exec, const QString &file)
 {
-    const std::optional<QStringList> parole = paroleExec(senzaEscapeValore(exec));
+    const std::optional<QStringList> parole = THIS_FILE::paroleExec(THIS_FILE::senzaEscapeValore(exec));
     if (!parole || parole->isEmpty())
         return std::nullopt;
     QStringList comando;
@@ -139,7 +141,7 @@ QString ExecDaVoceDesktop(const QString &idEntry)
     const QString id = idEntry.trimmed();
     if (id.isEmpty() || id.contains(u'/') || !id.endsWith(QStringLiteral(".desktop")))
         return {};
-    for (const QString &cartella : cartelleApplicazioni()) {
+    for (const QString &cartella : THIS_FILE::cartelleApplicazioni()) {
         // A desktop id "a-b.desktop" may also lie as "a/b.desktop".
         for (const QString &nome : {id, QString(id).replace(u'-', u'/')}) {
             QFile file(QDir(cartella).filePath(nome));
@@ -164,10 +166,10 @@ QString ExecDaVoceDesktop(const QString &idEntry)
 
 std::optional<QStringList> ProgrammaAssociato(const QString &file)
 {
-    QString tipo = uscitaDi(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), file});
+    QString tipo = THIS_FILE::uscitaDi(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), file});
     if (tipo.isEmpty())
         tipo = QMimeDatabase().mimeTypeForFile(file).name();
-    const QString voce = uscitaDi(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), tipo});
+    const QString voce = THIS_FILE::uscitaDi(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), tipo});
     const QString exec = ExecDaVoceDesktop(voce.section(u';', 0, 0));
     if (exec.isEmpty())
         return std::nullopt;

@@ -16,6 +16,7 @@ using namespace grid;
 namespace col = colonnaIncontro;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr Colour kGiallo = rgb(255, 255, 0);
 constexpr Colour kGrigio = rgb(192, 192, 192);
@@ -374,6 +375,7 @@ void preparaGriglia(Grid &g)
     g.setMaxRows(10);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncontri &voci)
@@ -387,7 +389,7 @@ std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncon
         if ((*a)[col::GiornataDiA].toInt() != (*b)[col::GiornataDiA].toInt())
             return (*a)[col::GiornataDiA].toInt() < (*b)[col::GiornataDiA].toInt();
         for (int colonna : {col::NomeCompetizione, col::NomeGirone, col::DescGiornata, col::NomeCasa})
-            if (const int c = confrontaTesti(*a, *b, colonna))
+            if (const int c = THIS_FILE::confrontaTesti(*a, *b, colonna))
                 return c < 0;
         return (*a)[col::TipoRiga].toInt() < (*b)[col::TipoRiga].toInt();
     });
@@ -399,9 +401,9 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
 {
     const bool ridisegna = g.ReDraw();
     g.setReDraw(false);
-    preparaGriglia(g);
+    THIS_FILE::preparaGriglia(g);
 
-    const Risolutore risolutore(nomi);
+    const THIS_FILE::Risolutore risolutore(nomi);
     // A pairing's sides belong to the leagues of the entries at its positions.
     for (RigaTabellaIncontri &v : voci) {
         if (v[col::TipoRiga].toInt() != tipoRiga::AccoppiamentoSenzaIncontro)
@@ -415,7 +417,7 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
     }
     const std::vector<const RigaTabellaIncontri *> ordine = OrdinaVociCalendario(voci);
 
-    Cammino cammino(g, risolutore, opzioni, int(voci.size()));
+    THIS_FILE::Cammino cammino(g, risolutore, opzioni, int(voci.size()));
     for (int i = 0; i < voci.size(); ++i) {
         cammino.voce(*ordine[size_t(i)], i + 1);
         if (opzioni.avanzamento)

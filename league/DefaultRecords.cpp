@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kProcedura = QStringLiteral("CreaCompetizioneDefault");
 
@@ -204,14 +205,15 @@ bool scriviCompetizione(LeagueDb &db, cCompetizione &c, bool treDifensori, bool 
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaCompetizioneDefault(LeagueDb &db, cCompetizione &competizione, bool ModuliTreDifensori, bool Regole2002,
                              bool Regole2003, bool Regole2004, bool Regole2005)
 {
     competizione = cCompetizione{};
-    const bool creata = InLivelloProprio(db, kProcedura, [&] {
-        return scriviCompetizione(db, competizione, ModuliTreDifensori, Regole2002, Regole2003, Regole2004,
+    const bool creata = InLivelloProprio(db, THIS_FILE::kProcedura, [&] {
+        return THIS_FILE::scriviCompetizione(db, competizione, ModuliTreDifensori, Regole2002, Regole2003, Regole2004,
                                   Regole2005);
     });
     if (!creata)

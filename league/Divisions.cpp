@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 bool collega(LeagueDb &db, qint32 idDivisione, const QList<qint32> &competizioni)
 {
@@ -33,6 +34,7 @@ bool aggiungi(LeagueDb &db, const QString &nome, const QList<qint32> &competizio
     return !db.LivelloInternoFallito() && collega(db, d.ID, competizioni);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeDivisione(const QString &digitato)
@@ -45,14 +47,14 @@ QString NomeDivisione(const QString &digitato)
 bool AggiungiDivisioneACompetizioni(LeagueDb &db, const QString &nome, const QList<qint32> &competizioni)
 {
     return InLivelloProprio(db, QStringLiteral("AggiungiDivisione"),
-                            [&] { return aggiungi(db, NomeDivisione(nome), competizioni); });
+                            [&] { return THIS_FILE::aggiungi(db, NomeDivisione(nome), competizioni); });
 }
 
 bool CreaDivisioniPredefinite(LeagueDb &db, const QList<qint32> &competizioni)
 {
     return InLivelloProprio(db, QStringLiteral("AggiungiDivisione"), [&] {
-        return aggiungi(db, QStringLiteral("Divisione 1"), competizioni)
-            && aggiungi(db, QStringLiteral("Divisione 2"), competizioni);
+        return THIS_FILE::aggiungi(db, QStringLiteral("Divisione 1"), competizioni)
+            && THIS_FILE::aggiungi(db, QStringLiteral("Divisione 2"), competizioni);
     });
 }
 

@@ -22,6 +22,7 @@ using namespace grid;
 namespace cg = colonnaGenerata;
 
 namespace {
+namespace THIS_FILE {
 
 // The row kinds.
 enum : int { Andata = 1, Ritorno = 2, Neutro = 3, GranPremio = 4, PrimaSfida = 5, SecondaSfida = 6, Secca = 7 };
@@ -147,6 +148,7 @@ QString avvisoTemplateMancante(qint16 squadre, qint16 giornata)
         .arg(giornata);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<QPair<QString, TipoGirone>> TipiGirone(qint16 squadre)
@@ -165,7 +167,7 @@ QStringList FormatiGirone(TipoGirone tipo, int ultimaGiornataDiA)
     QStringList formati;
     switch (tipo) {
     case TipoGirone::ScontriDiretti:
-        for (const Formato &f : kFormati)
+        for (const THIS_FILE::Formato &f : THIS_FILE::kFormati)
             formati << QString::fromUtf8(f.nome);
         break;
     case TipoGirone::GranPremio:
@@ -190,7 +192,7 @@ void PreparaGrigliaGiornate(Grid &giornate)
         giornate.setCol(c);
         giornate.setColHidden(true);
     }
-    preparaRighe(giornate, 0);
+    THIS_FILE::preparaRighe(giornate, 0);
 }
 
 void PreparaGrigliaSerieA(Grid &serieA, int ultimaGiornataDiA)
@@ -198,7 +200,7 @@ void PreparaGrigliaSerieA(Grid &serieA, int ultimaGiornataDiA)
     PreparaGrigliaGiornate(serieA);
     serieA.SetText(cg::Etichetta, 0, QStringLiteral("Giornata"));
     serieA.setDisplayRowHeaders(true);
-    preparaRighe(serieA, std::max(0, ultimaGiornataDiA));
+    THIS_FILE::preparaRighe(serieA, std::max(0, ultimaGiornataDiA));
 }
 
 void PreparaGrigliaGiaDefinite(Grid &giaDef)
@@ -209,7 +211,7 @@ void PreparaGrigliaGiaDefinite(Grid &giaDef)
     giaDef.setDisplayRowHeaders(false);
     giaDef.setCol(3);
     giaDef.setColHidden(true);
-    preparaRighe(giaDef, 0);
+    THIS_FILE::preparaRighe(giaDef, 0);
 }
 
 int AggiungiGiornateGirone(Grid &giornate, qint16 M, qint16 fase, int riga, const QString &suffisso, int tipoRiga)
@@ -226,7 +228,7 @@ int AggiungiGiornateGirone(Grid &giornate, qint16 M, qint16 fase, int riga, cons
 
 void GeneraGiornate(Grid &giornate, Grid &serieA, TipoGirone tipo, int formato, qint16 squadre)
 {
-    preparaRighe(serieA, serieA.MaxRows());
+    THIS_FILE::preparaRighe(serieA, serieA.MaxRows());
     for (int r = 1; r <= serieA.MaxRows(); ++r)
         for (int c = 1; c <= cg::Colonne; ++c)
             serieA.SetText(c, r, QString());
@@ -238,31 +240,31 @@ void GeneraGiornate(Grid &giornate, Grid &serieA, TipoGirone tipo, int formato, 
     };
     switch (tipo) {
     case TipoGirone::ScontriDiretti: {
-        if (formato < 0 || formato >= int(std::size(kFormati)))
+        if (formato < 0 || formato >= int(std::size(THIS_FILE::kFormati)))
             return;
-        const QStringList fasi = QString::fromLatin1(kFormati[formato].fasi).split(u' ');
+        const QStringList fasi = QString::fromLatin1(THIS_FILE::kFormati[formato].fasi).split(u' ');
         const qint16 M = squadre % 2 == 0 ? qint16(squadre - 1) : squadre;
-        preparaRighe(giornate, int(fasi.size()) * M);
+        THIS_FILE::preparaRighe(giornate, int(fasi.size()) * M);
         int r = 1;
         for (qsizetype l = 0; l < fasi.size(); ++l) {
-            const Fase f = fase(fasi[l].toLatin1().constData());
+            const THIS_FILE::Fase f = THIS_FILE::fase(fasi[l].toLatin1().constData());
             r = AggiungiGiornateGirone(giornate, M, qint16(l + 1), r, QString::fromUtf8(f.suffisso), f.tipoRiga);
         }
         break;
     }
     case TipoGirone::GranPremio:
-        preparaRighe(giornate, formato + 1);
+        THIS_FILE::preparaRighe(giornate, formato + 1);
         for (int i = 1; i <= formato + 1; ++i)
-            riga(i, QString::number(i) + QStringLiteral("a Giornata Gran Premio"), GranPremio);
+            riga(i, QString::number(i) + QStringLiteral("a Giornata Gran Premio"), THIS_FILE::GranPremio);
         break;
     case TipoGirone::EliminazioneDiretta:
         if (formato == 0) {
-            preparaRighe(giornate, 1);
-            riga(1, QStringLiteral("Incontro eliminazione diretta"), Secca);
+            THIS_FILE::preparaRighe(giornate, 1);
+            riga(1, QStringLiteral("Incontro eliminazione diretta"), THIS_FILE::Secca);
         } else {
-            preparaRighe(giornate, 2);
-            riga(1, QStringLiteral("Andata eliminazione diretta"), PrimaSfida);
-            riga(2, QStringLiteral("Ritorno eliminazione diretta"), SecondaSfida);
+            THIS_FILE::preparaRighe(giornate, 2);
+            riga(1, QStringLiteral("Andata eliminazione diretta"), THIS_FILE::PrimaSfida);
+            riga(2, QStringLiteral("Ritorno eliminazione diretta"), THIS_FILE::SecondaSfida);
         }
         break;
     }
@@ -272,10 +274,10 @@ void CaricaGiornateGiaDefinite(LeagueDb &db, Grid &giaDef)
 {
     QList<cGiornata> giornate;
     ListaGiornate(db, giornate);
-    preparaRighe(giaDef, int(giornate.size()));
+    THIS_FILE::preparaRighe(giaDef, int(giornate.size()));
     for (int i = 1; i <= giornate.size(); ++i) {
         const cGiornata &g = giornate[i - 1];
-        giaDef.SetText(1, i, descrizioneGiaDefinita(g));
+        giaDef.SetText(1, i, THIS_FILE::descrizioneGiaDefinita(g));
         const qint16 giornataDiA = GetGiornataDiADaGiornata(db, g.ID);
         giaDef.SetText(2, i, QString::number(giornataDiA == -1 ? 0 : giornataDiA));
         giaDef.SetText(3, i, QString::number(g.ID));
@@ -287,26 +289,26 @@ void AssegnaGiornate(Grid &giornate, const std::vector<int> &selezionate, Grid &
 {
     int s = std::max(0, rigaArrivo - 1);
     for (int i = 1; i <= giornate.MaxRows(); ++i) {
-        if (!selezionata(selezionate, i) || vuota(giornate, i))
+        if (!THIS_FILE::selezionata(selezionate, i) || THIS_FILE::vuota(giornate, i))
             continue;
         do
             ++s;
-        while (s <= serieA.MaxRows() && !vuota(serieA, s));
+        while (s <= serieA.MaxRows() && !THIS_FILE::vuota(serieA, s));
         if (s > serieA.MaxRows())
             return;
         serieA.SetText(cg::Etichetta, s, giornate.GetText(cg::Etichetta, i));
         serieA.setRowData(s, giornate.RowData(i));
         giornate.SetText(cg::Etichetta, i, QString());
-        if (legata(giornate, i))
-            coloraEtichetta(serieA, s, kRossoLegata);
-        spostaColonne(giornate, i, serieA, s);
+        if (THIS_FILE::legata(giornate, i))
+            THIS_FILE::coloraEtichetta(serieA, s, kRossoLegata);
+        THIS_FILE::spostaColonne(giornate, i, serieA, s);
     }
 }
 
 void RiprendiGiornate(Grid &serieA, const std::vector<int> &selezionate, Grid &giornate)
 {
     for (int i = 1; i <= serieA.MaxRows(); ++i) {
-        if (!selezionata(selezionate, i) || vuota(serieA, i))
+        if (!THIS_FILE::selezionata(selezionate, i) || THIS_FILE::vuota(serieA, i))
             continue;
         const int h = serieA.RowData(i);
         if (h < 1 || h > giornate.MaxRows())
@@ -314,9 +316,9 @@ void RiprendiGiornate(Grid &serieA, const std::vector<int> &selezionate, Grid &g
         giornate.SetText(cg::Etichetta, h, serieA.GetText(cg::Etichetta, i));
         giornate.setRowData(h, h);
         serieA.SetText(cg::Etichetta, i, QString());
-        coloraEtichetta(giornate, h, legata(serieA, i) ? kRossoLegata : colour::Black);
-        coloraEtichetta(serieA, i, colour::Black);
-        spostaColonne(serieA, i, giornate, h);
+        THIS_FILE::coloraEtichetta(giornate, h, THIS_FILE::legata(serieA, i) ? kRossoLegata : colour::Black);
+        THIS_FILE::coloraEtichetta(serieA, i, colour::Black);
+        THIS_FILE::spostaColonne(serieA, i, giornate, h);
     }
 }
 
@@ -324,12 +326,12 @@ void LegaGiornate(Grid &giaDef, const std::vector<int> &selezionate, Grid &giorn
 {
     int s = std::max(0, rigaArrivo - 1);
     for (int i = 1; i <= giaDef.MaxRows(); ++i) {
-        if (!selezionata(selezionate, i) || giaDef.GetText(1, i).trimmed().isEmpty())
+        if (!THIS_FILE::selezionata(selezionate, i) || giaDef.GetText(1, i).trimmed().isEmpty())
             continue;
         // A row already tied keeps its tie: the next untied matchday takes this one.
         do
             ++s;
-        while (s <= giornate.MaxRows() && (vuota(giornate, s) || legata(giornate, s)));
+        while (s <= giornate.MaxRows() && (THIS_FILE::vuota(giornate, s) || THIS_FILE::legata(giornate, s)));
         if (s > giornate.MaxRows())
             return;
         const QString etichetta = giornate.GetText(cg::Etichetta, s);
@@ -337,7 +339,7 @@ void LegaGiornate(Grid &giaDef, const std::vector<int> &selezionate, Grid &giorn
         giornate.SetText(cg::Etichetta, s,
                          etichetta.trimmed() + QStringLiteral(":") + giaDef.GetText(1, i).trimmed() + QStringLiteral(" [")
                              + giaDef.GetText(2, i).trimmed() + QStringLiteral("]"));
-        coloraEtichetta(giornate, s, kRossoLegata);
+        THIS_FILE::coloraEtichetta(giornate, s, kRossoLegata);
         giornate.SetText(cg::RigaGiaDefinita, s, QString::number(giaDef.RowData(i)));
         giornate.SetText(cg::GiornataGiaDefinita, s, QString::number(giaDef.GetText(2, i).trimmed().toInt()));
         giornate.SetText(cg::IDGiaDefinita, s, QString::number(giaDef.GetText(3, i).trimmed().toInt()));
@@ -349,7 +351,7 @@ void LegaGiornate(Grid &giaDef, const std::vector<int> &selezionate, Grid &giorn
 void SciogliGiornate(LeagueDb &db, Grid &giornate, const std::vector<int> &selezionate, Grid &giaDef)
 {
     for (int i = 1; i <= giornate.MaxRows(); ++i) {
-        if (!selezionata(selezionate, i) || vuota(giornate, i) || !legata(giornate, i))
+        if (!THIS_FILE::selezionata(selezionate, i) || THIS_FILE::vuota(giornate, i) || !THIS_FILE::legata(giornate, i))
             continue;
         cGiornata g;
         g.ID = giornate.GetText(cg::IDGiaDefinita, i).trimmed().toInt();
@@ -357,11 +359,11 @@ void SciogliGiornate(LeagueDb &db, Grid &giornate, const std::vector<int> &selez
         LeggiGiornata(db, g);
         const int k = giornate.GetText(cg::RigaGiaDefinita, i).trimmed().toInt();
         if (k >= 1 && k <= giaDef.MaxRows()) {
-            giaDef.SetText(1, k, descrizioneGiaDefinita(g));
+            giaDef.SetText(1, k, THIS_FILE::descrizioneGiaDefinita(g));
             giaDef.setRowData(k, k);
             giaDef.SetText(2, k, giornate.GetText(cg::GiornataGiaDefinita, i).trimmed());
         }
-        coloraEtichetta(giornate, i, colour::Black);
+        THIS_FILE::coloraEtichetta(giornate, i, colour::Black);
         giornate.SetText(cg::Etichetta, i, giornate.GetText(cg::EtichettaPrecedente, i));
         for (int c = cg::RigaGiaDefinita; c <= cg::EtichettaPrecedente + 1; ++c)
             giornate.SetText(c, i, QString());
@@ -385,7 +387,7 @@ EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid 
                                            qint32 idGirone, qint16 squadre, const QString &cartellaProgramma)
 {
     for (int r = 1; r <= giornate.MaxRows(); ++r)
-        if (!vuota(giornate, r)) {
+        if (!THIS_FILE::vuota(giornate, r)) {
             ui.exclamation(AvvisoGiornateNonAssegnate());
             return EsitoGenerazione::DaAssegnare;
         }
@@ -398,19 +400,19 @@ EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid 
         try {
             CalendarioStandard calendario(cartellaProgramma);
             for (int j = 1; j <= serieA.MaxRows(); ++j) {
-                if (vuota(serieA, j))
+                if (THIS_FILE::vuota(serieA, j))
                     continue;
                 const int tipo = serieA.GetText(cg::TipoRiga, j).trimmed().toInt();
-                if (tipo != Andata && tipo != Ritorno && tipo != Neutro)
+                if (tipo != THIS_FILE::Andata && tipo != THIS_FILE::Ritorno && tipo != THIS_FILE::Neutro)
                     continue;
                 const qint16 turno = qint16(serieA.GetText(cg::NumeroNellaFase, j).trimmed().toInt());
-                const std::pair<int, bool> chiave{turno, tipo != Ritorno};
+                const std::pair<int, bool> chiave{turno, tipo != THIS_FILE::Ritorno};
                 if (turni.count(chiave))
                     continue;
                 QList<AccoppiamentoStandard> lista;
                 calendario.LeggiCalendarioStandard(lista, squadre, chiave.second, turno);
                 if (lista.isEmpty()) {
-                    ui.exclamation(avvisoTemplateMancante(squadre, turno));
+                    ui.exclamation(THIS_FILE::avvisoTemplateMancante(squadre, turno));
                     return EsitoGenerazione::Mancante;
                 }
                 turni[chiave] = lista;
@@ -427,10 +429,10 @@ EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid 
     ListaTutteIscritte(db, iscritte);
     bool avvisato = false;
     for (int j = 1; j <= serieA.MaxRows(); ++j) {
-        if (vuota(serieA, j))
+        if (THIS_FILE::vuota(serieA, j))
             continue;
         qint32 idGiornata = 0;
-        if (legata(serieA, j)) {
+        if (THIS_FILE::legata(serieA, j)) {
             idGiornata = serieA.GetText(cg::IDGiaDefinita, j).trimmed().toInt();
         } else {
             cGiornata g;
@@ -452,9 +454,9 @@ EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid 
         bool ok = true;
         const int tipo = serieA.GetText(cg::TipoRiga, j).trimmed().toInt();
         switch (tipo) {
-        case Andata:
-        case Ritorno:
-        case Neutro: {
+        case THIS_FILE::Andata:
+        case THIS_FILE::Ritorno:
+        case THIS_FILE::Neutro: {
             if (!girone) {
                 if (!avvisato)
                     ui.information(AvvisoOltreVentiSquadre());
@@ -462,27 +464,27 @@ EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid 
                 break;
             }
             const qint16 turno = qint16(serieA.GetText(cg::NumeroNellaFase, j).trimmed().toInt());
-            for (const AccoppiamentoStandard &p : turni[{turno, tipo != Ritorno}]) {
+            for (const AccoppiamentoStandard &p : turni[{turno, tipo != THIS_FILE::Ritorno}]) {
                 if (p.PosFuori == -1)
                     ok = ok && aggiungi(tipoIncontro::Riposo, p.PosCasa, 0);
                 else
-                    ok = ok && aggiungi(tipo == Neutro ? tipoIncontro::CampoNeutro : tipoIncontro::Normale, p.PosCasa,
+                    ok = ok && aggiungi(tipo == THIS_FILE::Neutro ? tipoIncontro::CampoNeutro : tipoIncontro::Normale, p.PosCasa,
                                         p.PosFuori);
             }
             break;
         }
-        case GranPremio:
+        case THIS_FILE::GranPremio:
             for (const cIscritta &i : iscritte)
                 if (i.IDGirone == idGirone)
                     ok = ok && aggiungi(tipoIncontro::GranPremio, i.InPosizione, 0);
             break;
-        case PrimaSfida:
+        case THIS_FILE::PrimaSfida:
             ok = aggiungi(tipoIncontro::Andata, 1, 2);
             break;
-        case SecondaSfida:
+        case THIS_FILE::SecondaSfida:
             ok = aggiungi(tipoIncontro::Ritorno, 2, 1);
             break;
-        case Secca:
+        case THIS_FILE::Secca:
             ok = aggiungi(tipoIncontro::PartitaSecca, 1, 2);
             break;
         default:

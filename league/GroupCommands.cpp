@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The entry that came in through a pass: this league's entry at the pass's position, if any.
 template <class Passaggio>
@@ -111,6 +112,7 @@ bool aggiungiCriterio(LeagueDb &db, ProprietarioCriteri chi, qint32 id, qint32 c
     return AggiungiGruppoUsaClassifica(db, cGruppoUsaClassifica{id, codice, qint16(ordinale)});
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeDaSalvare(const QString &digitato)
@@ -242,7 +244,7 @@ bool RinumeraPosizioni(LeagueDb &db, qint32 idGirone, const QList<RigaSquadra> &
                 cPassaGirone p = riga.passaGirone(idGirone);
                 if (!LeggiPassaGirone(db, p))
                     return false;
-                const std::optional<cIscritta> entrata = iscrittaDelPassaggio(db, p);
+                const std::optional<cIscritta> entrata = THIS_FILE::iscrittaDelPassaggio(db, p);
                 if (!EliminaPassaGirone(db, p))
                     return false;
                 p.InPosizione = nuova;
@@ -260,7 +262,7 @@ bool RinumeraPosizioni(LeagueDb &db, qint32 idGirone, const QList<RigaSquadra> &
                 cPassaGruppo p = riga.passaGruppo(idGirone);
                 if (!LeggiPassaGruppo(db, p))
                     return false;
-                const std::optional<cIscritta> entrata = iscrittaDelPassaggio(db, p);
+                const std::optional<cIscritta> entrata = THIS_FILE::iscrittaDelPassaggio(db, p);
                 if (!EliminaPassaGruppo(db, p))
                     return false;
                 p.InPosizione = nuova;
@@ -425,7 +427,7 @@ bool RimuoviRigaSquadra(LeagueDb &db, qint32 idGirone, const RigaSquadra &riga)
 bool ScambiaRigheSquadre(LeagueDb &db, qint32 idGirone, const RigaSquadra &a, const RigaSquadra &b)
 {
     return InLivelloProprio(db, QStringLiteral("SpostaSquadra"), [&] {
-        Titolare primo, secondo;
+        THIS_FILE::Titolare primo, secondo;
         if (!primo.leggi(db, idGirone, a) || !secondo.leggi(db, idGirone, b))
             return false;
         return primo.sposta(db, b.Pos) && secondo.sposta(db, a.Pos);
@@ -484,16 +486,16 @@ bool RimuoviAccoppiamento(LeagueDb &db, qint32 idAccoppiamento)
 bool AggiungiCriterio(LeagueDb &db, ProprietarioCriteri chi, qint32 id, qint32 codice, qint16 ordinale)
 {
     return InLivelloProprio(db, QStringLiteral("AggiungiClassifica"),
-                            [&] { return aggiungiCriterio(db, chi, id, codice, ordinale); });
+                            [&] { return THIS_FILE::aggiungiCriterio(db, chi, id, codice, ordinale); });
 }
 
 bool RimuoviCriterio(LeagueDb &db, ProprietarioCriteri chi, qint32 id, const QList<qint32> &codici, int riga)
 {
     return InLivelloProprio(db, QStringLiteral("EliminaClassifica"), [&] {
-        if (!eliminaCriterio(db, chi, id, codici[riga - 1], riga))
+        if (!THIS_FILE::eliminaCriterio(db, chi, id, codici[riga - 1], riga))
             return false;
         for (int i = riga + 1; i <= codici.size(); ++i) {
-            if (!eliminaCriterio(db, chi, id, codici[i - 1], i) || !aggiungiCriterio(db, chi, id, codici[i - 1], i - 1))
+            if (!THIS_FILE::eliminaCriterio(db, chi, id, codici[i - 1], i) || !THIS_FILE::aggiungiCriterio(db, chi, id, codici[i - 1], i - 1))
                 return false;
         }
         return true;
@@ -505,8 +507,8 @@ bool ScambiaCriteri(LeagueDb &db, ProprietarioCriteri chi, qint32 id, const QLis
     return InLivelloProprio(db, QStringLiteral("SpostaClassifica"), [&] {
         const qint32 a = codici[r - 1];
         const qint32 b = codici[s - 1];
-        return eliminaCriterio(db, chi, id, a, r) && eliminaCriterio(db, chi, id, b, s)
-            && aggiungiCriterio(db, chi, id, a, s) && aggiungiCriterio(db, chi, id, b, r);
+        return THIS_FILE::eliminaCriterio(db, chi, id, a, r) && THIS_FILE::eliminaCriterio(db, chi, id, b, s)
+            && THIS_FILE::aggiungiCriterio(db, chi, id, a, s) && THIS_FILE::aggiungiCriterio(db, chi, id, b, r);
     });
 }
 

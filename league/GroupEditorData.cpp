@@ -19,6 +19,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString nomeLegaInCache(LeagueDb &db, qint32 idLega)
 {
@@ -109,6 +110,7 @@ RigaSquadra rigaPassaGruppo(LeagueDb &db, const cPassaGruppo &p)
     return r;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 cIscritta RigaSquadra::iscritta(qint32 idGirone) const
@@ -158,7 +160,7 @@ QString EtichettaDestinazione(LeagueDb &db, qint32 idGirDest, qint32 idLegaDest)
 {
     const QString id = QString::number(idGirDest);
     if (idLegaDest != 0)
-        return u'(' + id + QStringLiteral(") {") + nomeLegaInCache(db, idLegaDest) + u'}';
+        return u'(' + id + QStringLiteral(") {") + THIS_FILE::nomeLegaInCache(db, idLegaDest) + u'}';
     cGirone g;
     g.ID = idGirDest;
     LeggiGirone(db, g);
@@ -183,16 +185,16 @@ DatiGirone CaricaDatiGirone(LeagueDb &db, qint32 idGirone)
     QList<cTipoClassifica> criteri;
     ListaClassificheGirone(db, idGirone, criteri);
 
-    const QHash<qint32, QString> nomi = nomiSquadre(db);
+    const QHash<qint32, QString> nomi = THIS_FILE::nomiSquadre(db);
     for (const cIscritta &i : iscritte)
         if (i.IDGirone == idGirone)
-            d.squadre << rigaIscritta(db, i, nomi);
+            d.squadre << THIS_FILE::rigaIscritta(db, i, nomi);
     for (const cPassaGirone &p : passaGirone)
         if (p.IDGirDest == idGirone && p.IDLegaDest == 0)
-            d.squadre << rigaPassaGirone(db, p);
+            d.squadre << THIS_FILE::rigaPassaGirone(db, p);
     for (const cPassaGruppo &p : passaGruppo)
         if (p.IDGirDest == idGirone && p.IDLegaDest == 0)
-            d.squadre << rigaPassaGruppo(db, p);
+            d.squadre << THIS_FILE::rigaPassaGruppo(db, p);
     std::stable_sort(d.squadre.begin(), d.squadre.end(),
                      [](const RigaSquadra &a, const RigaSquadra &b) { return a.Pos < b.Pos; });
 

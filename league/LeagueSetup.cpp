@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kPrefissoData = QStringLiteral("data\\");
 
@@ -38,6 +39,7 @@ QString nonIntero(const QString &casella)
         + QStringLiteral("\" deve essere un numero intero (al massimo 2147483647).");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoData(const QDate &data)
@@ -57,9 +59,9 @@ std::optional<QString> LegaDaControlli(const ControlliLega &c, cLega &lega)
 
     // Every number box is read before anything is written, so a refusal leaves the record whole.
     const auto leggi = [](const QString &testo, const QString &casella, qint32 &dove) -> std::optional<QString> {
-        const std::optional<qint32> n = intero32(testo);
+        const std::optional<qint32> n = THIS_FILE::intero32(testo);
         if (!n)
-            return nonIntero(casella);
+            return THIS_FILE::nonIntero(casella);
         dove = *n;
         return std::nullopt;
     };
@@ -203,7 +205,7 @@ bool CreaFileNuovaLega(LeagueDb &db, const cLega &lega, bool sostituisci)
     const QString apertaPrima = db.legaAperta() ? db.FileLegaCorrente() : QString();
     db.ChiudiLegaCorrente();
     if (db.CreaNuovaLega(fileLega, fileArchivio, lega, SquadreDefault(lega.NumeroSquadre), sostituisci)) {
-        db.setFileLegaCorrente(kPrefissoData + fileLega);
+        db.setFileLegaCorrente(THIS_FILE::kPrefissoData + fileLega);
         return true;
     }
     if (!apertaPrima.isEmpty()) {

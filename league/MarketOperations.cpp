@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString nomeArchivio(LeagueDb &db, qint32 idGiocatore)
 {
@@ -53,6 +54,7 @@ bool si(LeagueDb &db, const QString &testo)
     return domanda(db, testo) == ui::Answer::Yes;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<qint32> NumeroIntero(const QString &testo)
@@ -152,7 +154,7 @@ qint32 RegistraAcquisto(LeagueDb &db, const Acquisto &a)
     const bool fatto = InLivelloProprio(db, QStringLiteral("Acquista"), [&] {
         if (!AggiungiTesserato(db, t))
             return false;
-        const QString nome = nomeArchivio(db, a.idGiocatore);
+        const QString nome = THIS_FILE::nomeArchivio(db, a.idGiocatore);
         return AggiungiVoceMercato(db, a.idSquadra, DescrizioneAcquisto(a.inAsta, t.AnnoDiContratto, a.ruolo, nome),
                                    -a.costo, t.ID);
     });
@@ -197,7 +199,7 @@ EsitoSvincolo Svincola(LeagueDb &db, const RegoleMercato &r, cFantasquadra &squa
         cEntryInBilancio acquisto;
         if (GetMovimentoTesserato(db, riga.idTesserato, acquisto) && DopoDataLimite(r, oggi)
             && DopoDataLimite(r, acquisto.DataTransazione.date())
-            && !si(db, QStringLiteral("Il giocatore che si sta svincolando è stato acquistato dopo la data di fine del "
+            && !THIS_FILE::si(db, QStringLiteral("Il giocatore che si sta svincolando è stato acquistato dopo la data di fine del "
                                       "Mercato Libero. Confermare?")))
             return EsitoSvincolo::Rifiutato;
     }
@@ -243,7 +245,7 @@ QString TestoConfermaTrattativa(const RegoleMercato &r, const Trattativa &t)
     const QString unita = r.GestioneEconomicaStileGazzetta ? QStringLiteral(" fantamiliardi.") : QStringLiteral(" crediti.");
     // A QString, not a string builder: the builder would keep references to the temporaries.
     auto giocatori = [](const QList<GiocatoreTrattativa> &g) -> QString {
-        return (g.size() == 1 ? QStringLiteral(" il giocatore ") : QStringLiteral(" i giocatori ")) + elencoNomi(g);
+        return (g.size() == 1 ? QStringLiteral(" il giocatore ") : QStringLiteral(" i giocatori ")) + THIS_FILE::elencoNomi(g);
     };
     QString testo = QStringLiteral("La trattativa prevede queste transazioni:");
     if (t.chkAcq && !t.acquistati.isEmpty())
@@ -262,6 +264,7 @@ QString TestoConfermaTrattativa(const RegoleMercato &r, const Trattativa &t)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The description of a sum row seen from one team: what it acquires and what it sells.
 QString descrizioneSomma(const Trattativa &t, bool primaSquadra)
@@ -302,6 +305,7 @@ bool trasferisci(LeagueDb &db, const GiocatoreTrattativa &g, qint32 venditore, q
            && AggiungiVoceMercato(db, venditore, QStringLiteral("Svincolo di ") + nome, 0);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool ConcludiTrattativa(LeagueDb &db, const RegoleMercato &r, const Trattativa &t, const QDate &oggi)
@@ -344,7 +348,7 @@ bool ConcludiTrattativa(LeagueDb &db, const RegoleMercato &r, const Trattativa &
     }
     const QString conferma = TestoConfermaTrattativa(r, t);
     if (DopoDataLimite(r, oggi)) {
-        if (!si(db, QStringLiteral("Si sta per effettuare una transazione dopo la data limite del Mercato Libero. "
+        if (!THIS_FILE::si(db, QStringLiteral("Si sta per effettuare una transazione dopo la data limite del Mercato Libero. "
                                    "Confermare?")))
             return false;
         bool tardivo = false;
@@ -359,29 +363,29 @@ bool ConcludiTrattativa(LeagueDb &db, const RegoleMercato &r, const Trattativa &
             cerca(t.venduti);
         if (t.chkAcq)
             cerca(t.acquistati);
-        if (tardivo && !si(db, QStringLiteral("Uno o più giocatori che si stanno svincolando sono stato acquistato "
+        if (tardivo && !THIS_FILE::si(db, QStringLiteral("Uno o più giocatori che si stanno svincolando sono stato acquistato "
                                               "dopo la data di fine del Mercato Libero. Confermare?")))
             return false;
     }
-    if (!si(db, conferma))
+    if (!THIS_FILE::si(db, conferma))
         return false;
 
     return InLivelloProprio(db, QStringLiteral("ConcludiTrattativa"), [&] {
         if (t.chkVende)
             for (const GiocatoreTrattativa &g : t.venduti)
-                if (!trasferisci(db, g, t.idSquadra1, t.idSquadra2))
+                if (!THIS_FILE::trasferisci(db, g, t.idSquadra1, t.idSquadra2))
                     return false;
         if (t.chkAcq)
             for (const GiocatoreTrattativa &g : t.acquistati)
-                if (!trasferisci(db, g, t.idSquadra2, t.idSquadra1))
+                if (!THIS_FILE::trasferisci(db, g, t.idSquadra2, t.idSquadra1))
                     return false;
         if (t.chkPaga
-            && !(AggiungiVoceMercato(db, t.idSquadra1, descrizioneSomma(t, true), -*paga)
-                 && AggiungiVoceMercato(db, t.idSquadra2, descrizioneSomma(t, false), *paga)))
+            && !(AggiungiVoceMercato(db, t.idSquadra1, THIS_FILE::descrizioneSomma(t, true), -*paga)
+                 && AggiungiVoceMercato(db, t.idSquadra2, THIS_FILE::descrizioneSomma(t, false), *paga)))
             return false;
         if (t.chkRiceve
-            && !(AggiungiVoceMercato(db, t.idSquadra2, descrizioneSomma(t, false), -*riceve)
-                 && AggiungiVoceMercato(db, t.idSquadra1, descrizioneSomma(t, true), *riceve)))
+            && !(AggiungiVoceMercato(db, t.idSquadra2, THIS_FILE::descrizioneSomma(t, false), -*riceve)
+                 && AggiungiVoceMercato(db, t.idSquadra1, THIS_FILE::descrizioneSomma(t, true), *riceve)))
             return false;
         return true;
     });
@@ -410,7 +414,7 @@ std::optional<CostiInfortunio> PreparaInfortunio(LeagueDb &db, const RegoleMerca
                              + QStringLiteral(" acquistato per la Lista Infortunati con ") + q.nomeLibero + u'?'
                        : QStringLiteral("Mettere in Lista Infortunati ") + nomeRosa
                              + QStringLiteral(" e sostituirlo temporaneamente con ") + q.nomeLibero + u'?';
-    if (!si(db, domandaTesto))
+    if (!THIS_FILE::si(db, domandaTesto))
         return std::nullopt;
     c.costoLista = r.CostoInfortunatoRuolo(q.ruoloRosa);
     c.costoPrestito = r.LINoPrestito ? 0 : r.CostoPrestitoRuolo(q.ruoloRosa);
@@ -448,7 +452,7 @@ bool RegistraInfortunio(LeagueDb &db, const RichiestaInfortunio &q, const CostiI
             if (!AggiornaTesserato(db, infortunato))
                 return false;
         } else {
-            const QString nome = nomeArchivio(db, infortunato.IDGiocatore);
+            const QString nome = THIS_FILE::nomeArchivio(db, infortunato.IDGiocatore);
             if (!AggiungiVoceMercato(db, q.idSquadra, QStringLiteral("Reinserimento in Lista Infortunati di ") + nome,
                                      -c.costoLista)
                 || !AggiungiVoceMercato(db, q.idSquadra, prestito, -costoPrestito))
@@ -489,7 +493,7 @@ bool ReintegraInfortunato(LeagueDb &db, qint32 idSquadra, qint32 idInfortunato)
         t.IDSostituito = 0;
         if (!AggiornaTesserato(db, t)
             || !AggiungiVoceMercato(db, idSquadra,
-                                    QStringLiteral("Recupero dall'infortunio di ") + nomeArchivio(db, t.IDGiocatore), 0))
+                                    QStringLiteral("Recupero dall'infortunio di ") + THIS_FILE::nomeArchivio(db, t.IDGiocatore), 0))
             return false;
         QList<RigaRosa> rosa;
         CaricaRosa(db, idSquadra, rosa);
@@ -506,7 +510,7 @@ bool ReintegraInfortunato(LeagueDb &db, qint32 idSquadra, qint32 idInfortunato)
             if (!AggiornaTesserato(db, s)
                 || !AggiungiVoceMercato(db, idSquadra,
                                         QStringLiteral("Svincolo (per reintegro lista infortunati) di ")
-                                            + nomeArchivio(db, s.IDGiocatore),
+                                            + THIS_FILE::nomeArchivio(db, s.IDGiocatore),
                                         0))
                 return false;
             break;

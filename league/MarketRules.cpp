@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 qint16 percentuale(const ValoreVariant &v, qint16 seNulla)
 {
@@ -21,6 +22,7 @@ T diRuolo(const std::array<T, 4> &valori, int ruolo)
     return ruolo >= 1 && ruolo <= 4 ? valori[size_t(ruolo - 1)] : T(0);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 RegoleMercato RegoleMercato::Leggi(LeagueDb &db)
@@ -38,11 +40,11 @@ RegoleMercato RegoleMercato::Leggi(LeagueDb &db)
     r.UnitaMinimaCrediti = p(31).toInt();
     r.ObbligaSvincolo = p(13).toBool();
     r.RecuperaCrediti = p(23).toBool();
-    r.PercentualeRecupero = percentuale(p(24), 0);
-    r.PercentualeRecuperoEstero = percentuale(p(40), 100);
-    r.PercentualeRecuperoEliminata = percentuale(p(41), 50);
+    r.PercentualeRecupero = THIS_FILE::percentuale(p(24), 0);
+    r.PercentualeRecuperoEstero = THIS_FILE::percentuale(p(40), 100);
+    r.PercentualeRecuperoEliminata = THIS_FILE::percentuale(p(41), 50);
     r.RecuperaCreditiTutti = p(36).toBool();
-    r.PercentualeRecuperoTutti = percentuale(p(37), 50);
+    r.PercentualeRecuperoTutti = THIS_FILE::percentuale(p(37), 50);
     r.ArrotondaPerEccesso = p(39).toBool();
     r.LINoPrestito = p(38).toBool();
     for (int k = 0; k < 4; ++k) {
@@ -57,9 +59,9 @@ RegoleMercato RegoleMercato::Leggi(LeagueDb &db)
     return r;
 }
 
-qint32 RegoleMercato::CostoAcquistoRuolo(int ruolo) const { return diRuolo(CostoAcquisto, ruolo); }
-qint32 RegoleMercato::CostoInfortunatoRuolo(int ruolo) const { return diRuolo(CostoInfortunato, ruolo); }
-qint32 RegoleMercato::CostoPrestitoRuolo(int ruolo) const { return diRuolo(CostoPrestito, ruolo); }
+qint32 RegoleMercato::CostoAcquistoRuolo(int ruolo) const { return THIS_FILE::diRuolo(CostoAcquisto, ruolo); }
+qint32 RegoleMercato::CostoInfortunatoRuolo(int ruolo) const { return THIS_FILE::diRuolo(CostoInfortunato, ruolo); }
+qint32 RegoleMercato::CostoPrestitoRuolo(int ruolo) const { return THIS_FILE::diRuolo(CostoPrestito, ruolo); }
 
 qint32 SommaLimitata(qint64 valore)
 {

@@ -47,6 +47,7 @@ qint16 GiornataDiIscrizione(LeagueDb &db)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The competition, group, pairing, entry and pass lists of the fixtures store count from 0.
 bool iscriviAutomaticamente(LeagueDb &db, qint32 idSquadra)
@@ -191,13 +192,14 @@ bool ricompattaGirone(LeagueDb &db, qint32 idGirone, const QList<cPassaGirone> &
     return !db.LivelloInternoFallito();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 AggiungiSquadraMercato(LeagueDb &db, cFantasquadra &squadra)
 {
     cFantasquadra nuova = squadra;
     const bool fatto = InLivelloProprio(db, QStringLiteral("AggiungiSquadra"), [&] {
-        return AggiungiFantasquadra(db, nuova) && iscriviAutomaticamente(db, nuova.ID);
+        return AggiungiFantasquadra(db, nuova) && THIS_FILE::iscriviAutomaticamente(db, nuova.ID);
     });
     if (!fatto)
         return 0;
@@ -223,7 +225,7 @@ bool RicompattaPosizioniGironi(LeagueDb &db)
                     ListaPassaGruppo(db, passiGruppo);
                     passiDaLeggere = false;
                 }
-                if (!ricompattaGirone(db, gironi[g].ID, passiGirone, passiGruppo, passiDaLeggere))
+                if (!THIS_FILE::ricompattaGirone(db, gironi[g].ID, passiGirone, passiGruppo, passiDaLeggere))
                     return false;
             }
         }

@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kAnnoArchivio = 2;
 constexpr qint32 kNomeArchivio = 3;
@@ -104,6 +105,7 @@ std::optional<SceltaAltraLega> scegliNelFile(LeagueDb &db, LegaTemp &altra, Vari
     return scelta;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega variante,
@@ -113,8 +115,8 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
     MouseAttesa(ui);
     const QString propria = NomeFileNudo(db.FileLegaCorrente());
     const QStringList file = ElencaAltreLegheStessoArchivio(
-        db.cartellaDati(), ui, qint16(GetParametroLega(db, kAnnoArchivio).toInt()),
-        GetParametroLega(db, kNomeArchivio).toString(), propria);
+        db.cartellaDati(), ui, qint16(GetParametroLega(db, THIS_FILE::kAnnoArchivio).toInt()),
+        GetParametroLega(db, THIS_FILE::kNomeArchivio).toString(), propria);
     // The list keeps an empty element 0.
     QStringList candidati = file.mid(1);
     if (candidati.isEmpty()) {
@@ -126,7 +128,7 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
     QStringList etichette;
     for (const QString &f : candidati)
         etichette << FormatNomeFileLega(f);
-    const std::optional<int> indice = scegli(QString::fromUtf8(testi(variante).leghe), etichette);
+    const std::optional<int> indice = scegli(QString::fromUtf8(THIS_FILE::testi(variante).leghe), etichette);
     std::optional<SceltaAltraLega> scelta;
     if (indice && *indice >= 0 && *indice < candidati.size()) {
         const QString nome = candidati[*indice];
@@ -135,12 +137,12 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
             // The opening refuses a file of an older schema with an error of its own; the user
             // is told instead how to convert it.
             if (LeggiVersioneLegaFile(db.cartellaDati(), nome) < 6) {
-                AvvisaLegaNonAggiornata(ui);
+                THIS_FILE::AvvisaLegaNonAggiornata(ui);
                 MouseNormale(ui);
                 return std::nullopt;
             }
             altra.ApriLegaTemp(QStringLiteral("data\\") + nome);
-            scelta = scegliNelFile(db, altra, variante, scegli, nome);
+            scelta = THIS_FILE::scegliNelFile(db, altra, variante, scegli, nome);
         } catch (const dao::DaoError &e) {
             ui.critical(QStringLiteral("Non è stato possibile leggere la lega ") + nome + QStringLiteral(": ")
                         + e.description());

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Reads everything the copy will read, so that a damaged or too old file fails here, before
 // the target is touched.
@@ -29,6 +30,7 @@ void leggiTutto(dao::Database &altra, qint32 idOrigine)
     ListaModuliCompetizioneDaDatabase(altra, idOrigine, moduli, ammessi);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString VoceLegaDaCopiare(const InfoLega &lega)
@@ -86,7 +88,7 @@ EsitoCopiaAltraLega CopiaDaAltraLega(LeagueDb &db, qint32 idDestinazione, const 
         if (!scelta || *scelta < 0 || *scelta >= competizioni.size())
             return EsitoCopiaAltraLega::Annullata;
         const qint32 idOrigine = competizioni[*scelta].ID;
-        leggiTutto(altra, idOrigine);
+        THIS_FILE::leggiTutto(altra, idOrigine);
 
         const bool copiata = InLivelloProprio(db, QStringLiteral("CopiaDaAltraLega"), [&] {
             cCompetizione lavoro;

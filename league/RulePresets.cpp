@@ -3,6 +3,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString n(double v)
 {
@@ -86,16 +87,17 @@ QList<PassoPreset> fattori(int y)
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<PassoPreset> PresetCompetizioneUfficiale(int anno)
 {
-    return generali(false) + speciali(anno) + fattori(anno);
+    return THIS_FILE::generali(false) + THIS_FILE::speciali(anno) + THIS_FILE::fattori(anno);
 }
 
 QList<PassoPreset> PresetCompetizioneGranPremio()
 {
-    return generali(true) + speciali(-1) + fattori(-1);
+    return THIS_FILE::generali(true) + THIS_FILE::speciali(-1) + THIS_FILE::fattori(-1);
 }
 
 QList<double> PuntiAzionePreset(bool granPremio, int anno)
@@ -120,6 +122,7 @@ QList<PassoPreset> PresetCompetizioneUfficialeFinale(int anno)
 }
 
 namespace {
+namespace THIS_FILE {
 
 QList<PassoPreset> lega(int y)
 {
@@ -166,16 +169,17 @@ QList<PassoPreset> lega(int y)
     return p;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<PassoPreset> PresetLegaUfficiale(int anno)
 {
-    return lega(anno);
+    return THIS_FILE::lega(anno);
 }
 
 QList<PassoPreset> PresetLegaGranPremio()
 {
-    return lega(-1);
+    return THIS_FILE::lega(-1);
 }
 
 } // namespace qvr

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Beyond this distance between departure and destination an arrow turns once, else it runs
 // out to the right, across and back in from the left.
@@ -120,16 +121,17 @@ DisegnoSchema disegna(const IngressoDisegno &in, bool angoloRetto)
     return out;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 DisegnoSchema DisegnaPassaggiAdAngoloRetto(const IngressoDisegno &ingresso)
 {
-    return disegna(ingresso, true);
+    return THIS_FILE::disegna(ingresso, true);
 }
 
 DisegnoSchema DisegnaPassaggiDiretti(const IngressoDisegno &ingresso)
 {
-    return disegna(ingresso, false);
+    return THIS_FILE::disegna(ingresso, false);
 }
 
 DimensioneArea AdattaAreaSchema(const QList<BoxSchema> &box)

@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The names the boxes show, each read once per load.
 class Nomi
@@ -71,6 +72,7 @@ QString suffissoNomeLega(const QString &nomeLega, qint32 idLegaPart)
     return idLegaPart == 0 ? QString() : QStringLiteral(" {") + nomeLega + u'}';
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TitoloBox(const cGirone &girone, const QList<cGruppo> &gruppi)
@@ -97,13 +99,13 @@ QPointF PosizioneInizialeBox(const cGirone &girone, int indice)
 QString RigaPassaGirone(const cPassaGirone &p, const QString &nomeLega)
 {
     return QString::number(p.Xesimo) + QStringLiteral("a Gir. ") + QString::number(p.IDGirPart)
-        + suffissoNomeLega(nomeLega, p.IDLegaPart);
+        + THIS_FILE::suffissoNomeLega(nomeLega, p.IDLegaPart);
 }
 
 QString RigaPassaGruppo(const cPassaGruppo &p, const QString &nomeLega)
 {
     return QString::number(p.Xesimo) + QStringLiteral("a migl. ") + QString::number(p.PosYesima)
-        + QStringLiteral("a Gr. ") + QString::number(p.IDGruppoPart) + suffissoNomeLega(nomeLega, p.IDLegaPart);
+        + QStringLiteral("a Gr. ") + QString::number(p.IDGruppoPart) + THIS_FILE::suffissoNomeLega(nomeLega, p.IDLegaPart);
 }
 
 SchemaCompetizione CaricaSchema(LeagueDb &db, qint32 idCompetizione)
@@ -120,7 +122,7 @@ SchemaCompetizione CaricaSchema(LeagueDb &db, qint32 idCompetizione)
     ListaPassaGruppo(db, s.passaGruppo);
     ListaDivisioni(db, s.divisioni);
 
-    Nomi nomi(db);
+    THIS_FILE::Nomi nomi(db);
     // Every entry read once, by group and position (equal positions in stored order), less the
     // teams that came in through a pass: the entries standing where a pass into their group
     // ends, in the pass's destination league (as CaricaIscritteNonPassate leaves them out).

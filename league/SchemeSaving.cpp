@@ -17,13 +17,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kProceduraSalvaSchema = QStringLiteral("SalvaSchema");
 
 // Places and fixtures, inside the command's own level; a failure raised by the generation is
 // reported by the frame.
 bool postiEIncontri(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &avanzamento,
-                    EsitoGenerazione &esito)
+                    EsitoGenerazioneIncontri &esito)
 {
     for (const PostoBox &p : posti) {
         cGirone g;
@@ -50,6 +51,7 @@ QString messaggioLegheMancanti(const QStringList &leghe)
                           "leghe (") + leghe.join(QStringLiteral(", ")) + QStringLiteral(").");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &avanzamento)
@@ -58,8 +60,8 @@ bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &
     avanzamento.valore(0, 100);
     avanzamento.etichetta(QStringLiteral("Generazione incontri...."));
 
-    EsitoGenerazione esito;
-    if (!InLivelloProprio(db, kProceduraSalvaSchema, [&] { return postiEIncontri(db, posti, avanzamento, esito); })) {
+    EsitoGenerazioneIncontri esito;
+    if (!InLivelloProprio(db, THIS_FILE::kProceduraSalvaSchema, [&] { return THIS_FILE::postiEIncontri(db, posti, avanzamento, esito); })) {
         avanzamento.valore(0, 100);
         return false;
     }
@@ -90,7 +92,7 @@ bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &
         db.ui().critical(e.description());
     }
     if (!mancanti.isEmpty())
-        db.ui().critical(messaggioLegheMancanti(mancanti));
+        db.ui().critical(THIS_FILE::messaggioLegheMancanti(mancanti));
     return true;
 }
 

@@ -81,6 +81,7 @@ QString ParteBarra(const OpzioniBarra &o, const QString &nome, const QString &pr
 }
 
 namespace {
+namespace THIS_FILE {
 
 // Every team's ledger total, in one read.
 QHash<qint32, qint64> SommeBilancio(LeagueDb &db)
@@ -129,14 +130,15 @@ QHash<qint32, QList<RigaRosa>> RuoliECosti(LeagueDb &db)
     return rose;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoBarra(LeagueDb &db, const RegoleMercato &r, const QList<cFantasquadra> &squadre, bool inAsta,
                    const OpzioniBarra &o)
 {
     // Two reads for the whole league rather than a ledger and a roster per team.
-    const QHash<qint32, qint64> somme = SommeBilancio(db);
-    const QHash<qint32, QList<RigaRosa>> rose = RuoliECosti(db);
+    const QHash<qint32, qint64> somme = THIS_FILE::SommeBilancio(db);
+    const QHash<qint32, QList<RigaRosa>> rose = THIS_FILE::RuoliECosti(db);
     const QList<RigaRosa> vuota{RigaRosa{}};
     QString testo;
     for (const cFantasquadra &s : squadre) {

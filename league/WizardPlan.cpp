@@ -3,6 +3,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 TurnoCoppa ko(const char *combo, const char *etichetta, const char *nome)
 {
@@ -73,11 +74,12 @@ QList<FormatoCoppa> costruisciFormati()
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const QList<FormatoCoppa> &FormatiCoppa()
 {
-    static const QList<FormatoCoppa> formati = costruisciFormati();
+    static const QList<FormatoCoppa> formati = THIS_FILE::costruisciFormati();
     return formati;
 }
 
@@ -135,6 +137,7 @@ qint16 CalcolaGiornateNecessarie(const ScelteWizard &scelte)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The plan's names of one cup round.
 QList<std::pair<QString, qint16>> righeTurnoCoppa(const TurnoCoppa &turno, bool dueGambe)
@@ -156,6 +159,7 @@ QList<std::pair<QString, qint16>> righeTurnoCoppa(const TurnoCoppa &turno, bool 
     return righe;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<RigaPiano> RiempiGiornate(const ScelteWizard &scelte)
@@ -175,7 +179,7 @@ QList<RigaPiano> RiempiGiornate(const ScelteWizard &scelte)
     if (scelte.coppa)
         if (const FormatoCoppa *formato = FormatoCoppaPer(scelte.formatoCoppa))
             for (int t = 0; t < formato->turni.size(); ++t)
-                for (const auto &[nome, andata] : righeTurnoCoppa(formato->turni[t], scelte.gambe(t) != 0))
+                for (const auto &[nome, andata] : THIS_FILE::righeTurnoCoppa(formato->turni[t], scelte.gambe(t) != 0))
                     aggiungi(nome, TipoGiornata::Coppa, andata);
     if (scelte.supercoppa) {
         if (scelte.supercoppaModo == 0) {

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // What both presets set alike.
 void regoleComuni(cCompetizione &c)
@@ -60,11 +61,12 @@ bool collegaCodici(LeagueDb &db, qint32 idGirone, std::initializer_list<qint32> 
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ImpostaRegoleCompetizione(cCompetizione &c, bool F1, bool F2, bool F3, bool F4)
 {
-    regoleComuni(c);
+    THIS_FILE::regoleComuni(c);
     c.AutoIscrizione = false;
     c.risvoti3vsvsv = 0;
     c.ConvertiPuntiInGol = true;
@@ -94,7 +96,7 @@ void ImpostaRegoleCompetizione(cCompetizione &c, bool F1, bool F2, bool F3, bool
 
 void ImpostaRegoleGranPremio(cCompetizione &c)
 {
-    regoleComuni(c);
+    THIS_FILE::regoleComuni(c);
     c.AutoIscrizione = true;
     c.risvoti3vsvsv = 2;
     c.ConvertiPuntiInGol = false;
@@ -113,17 +115,17 @@ void ImpostaRegoleGranPremio(cCompetizione &c)
 
 bool CollegaClassificheCampionato(LeagueDb &db, qint32 idGirone)
 {
-    return collegaCodici(db, idGirone, {1, 7, 2, 4, 10});
+    return THIS_FILE::collegaCodici(db, idGirone, {1, 7, 2, 4, 10});
 }
 
 bool CollegaClassificheCoppa(LeagueDb &db, qint32 idGirone)
 {
-    return collegaCodici(db, idGirone, {1, 10, 12});
+    return THIS_FILE::collegaCodici(db, idGirone, {1, 10, 12});
 }
 
 bool CollegaClassificheGranPremio(LeagueDb &db, qint32 idGirone)
 {
-    return collegaCodici(db, idGirone, {9, 11});
+    return THIS_FILE::collegaCodici(db, idGirone, {9, 11});
 }
 
 } // namespace qvr

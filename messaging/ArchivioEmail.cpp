@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString rtf(QString testo)
 {
@@ -35,6 +36,7 @@ QString senzaUltimo(QString testo)
     return testo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeFileEmail(const QDateTime &momento)
@@ -57,13 +59,13 @@ QString RiempiModelloEmail(const QString &modello, const EmailDaArchiviare &e)
     QString allegati;
     for (const QString &allegato : e.allegati)
         allegati += allegato + u',';
-    QString testo = rtf(e.testo);
+    QString testo = THIS_FILE::rtf(e.testo);
     testo.replace(u'\r', QStringLiteral("\\par"));
 
     QString out = modello;
-    out.replace(QStringLiteral("<listadestinatari>"), rtf(senzaUltimo(destinatari)));
-    out.replace(QStringLiteral("<oggetto>"), rtf(e.oggetto.trimmed()));
-    out.replace(QStringLiteral("<listaallegati>"), rtf(senzaUltimo(allegati)));
+    out.replace(QStringLiteral("<listadestinatari>"), THIS_FILE::rtf(THIS_FILE::senzaUltimo(destinatari)));
+    out.replace(QStringLiteral("<oggetto>"), THIS_FILE::rtf(e.oggetto.trimmed()));
+    out.replace(QStringLiteral("<listaallegati>"), THIS_FILE::rtf(THIS_FILE::senzaUltimo(allegati)));
     out.replace(QStringLiteral("<data>"), DataEmail(e.momento));
     out.replace(QStringLiteral("<testo>"), testo.trimmed());
     return out;

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSezione = QStringLiteral("Posta");
 
@@ -44,19 +45,20 @@ mail::Security sicurezza(qint16 codice)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ImpostazioniPosta CaricaImpostazioniPosta(const ImpostazioniInternet &internet)
 {
     ImpostazioniPosta p;
-    for (const Chiave &k : kChiavi) {
+    for (const THIS_FILE::Chiave &k : THIS_FILE::kChiavi) {
         const QString chiave = QString::fromLatin1(k.nome);
         if (k.testo) {
-            p.*k.testo = internet.LeggiOpzioneInternet(kSezione, chiave, ValoreOpzione::testo({}), k.protetta).comeTesto();
+            p.*k.testo = internet.LeggiOpzioneInternet(THIS_FILE::kSezione, chiave, ValoreOpzione::testo({}), k.protetta).comeTesto();
             if (!k.protetta)
                 p.*k.testo = (p.*k.testo).trimmed();
         } else {
-            const ValoreOpzione v = internet.LeggiOpzioneInternet(kSezione, chiave, ValoreOpzione::intero(0), false);
+            const ValoreOpzione v = internet.LeggiOpzioneInternet(THIS_FILE::kSezione, chiave, ValoreOpzione::intero(0), false);
             // A value that is no number counts as the usual port or no security.
             if (k.numero)
                 p.*k.numero = qBound(0, int(v.aLong().value_or(0)), 65535);
@@ -70,11 +72,11 @@ ImpostazioniPosta CaricaImpostazioniPosta(const ImpostazioniInternet &internet)
 bool SalvaImpostazioniPosta(ImpostazioniInternet &internet, const ImpostazioniPosta &p)
 {
     bool ok = true;
-    for (const Chiave &k : kChiavi) {
+    for (const THIS_FILE::Chiave &k : THIS_FILE::kChiavi) {
         const ValoreOpzione v = k.testo    ? ValoreOpzione::testo(p.*k.testo)
                                 : k.numero ? ValoreOpzione::intero(p.*k.numero)
                                            : ValoreOpzione::intero(p.*k.codice);
-        ok = internet.ScriviOpzioneInternet(kSezione, QString::fromLatin1(k.nome), v, k.protetta) && ok;
+        ok = internet.ScriviOpzioneInternet(THIS_FILE::kSezione, QString::fromLatin1(k.nome), v, k.protetta) && ok;
     }
     return ok;
 }
@@ -84,7 +86,7 @@ mail::Account AccountSmtp(const ImpostazioniPosta &p)
     mail::Account a;
     a.host = p.serverSMTP.trimmed();
     a.port = p.portaSMTP;
-    a.security = sicurezza(p.sicurezzaSMTP);
+    a.security = THIS_FILE::sicurezza(p.sicurezzaSMTP);
     a.user = p.utenteSMTP.trimmed();
     a.password = p.passwordSMTP;
     return a;
@@ -95,7 +97,7 @@ mail::Account AccountPop3(const ImpostazioniPosta &p)
     mail::Account a;
     a.host = p.serverPOP3.trimmed();
     a.port = p.portaPOP3;
-    a.security = sicurezza(p.sicurezzaPOP3);
+    a.security = THIS_FILE::sicurezza(p.sicurezzaPOP3);
     a.user = p.utentePOP3.trimmed();
     a.password = p.passwordPOP3;
     return a;

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QStringList indirizziDi(const QString &elemento)
 {
@@ -20,6 +21,7 @@ QStringList indirizziDi(const QString &elemento)
     return out;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString StringaDestinatari(const QList<Destinatario> &destinatari)
@@ -43,7 +45,7 @@ IndirizziPerTipo SeparaIndirizzi(const QList<Destinatario> &destinatari)
     IndirizziPerTipo out;
     for (const Destinatario &d : destinatari) {
         QStringList &lista = d.tipo == 2 ? out.cc : d.tipo == 3 ? out.ccn : out.a;
-        lista << indirizziDi(d.indirizzo);
+        lista << THIS_FILE::indirizziDi(d.indirizzo);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void le32(QByteArray &out, quint32 v)
 {
@@ -20,6 +21,7 @@ void le16(QByteArray &out, quint16 v)
     out.append(b, 2);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray WavPcm16(const QByteArray &campioni, int frequenza, int canali)
@@ -30,17 +32,17 @@ QByteArray WavPcm16(const QByteArray &campioni, int frequenza, int canali)
     QByteArray out;
     out.reserve(44 + qsizetype(dati));
     out += "RIFF";
-    le32(out, 36 + dati);
+    THIS_FILE::le32(out, 36 + dati);
     out += "WAVEfmt ";
-    le32(out, 16);
-    le16(out, 1); // PCM
-    le16(out, quint16(canali));
-    le32(out, quint32(frequenza));
-    le32(out, quint32(frequenza) * quint32(blocco));
-    le16(out, quint16(blocco));
-    le16(out, 16);
+    THIS_FILE::le32(out, 16);
+    THIS_FILE::le16(out, 1); // PCM
+    THIS_FILE::le16(out, quint16(canali));
+    THIS_FILE::le32(out, quint32(frequenza));
+    THIS_FILE::le32(out, quint32(frequenza) * quint32(blocco));
+    THIS_FILE::le16(out, quint16(blocco));
+    THIS_FILE::le16(out, 16);
     out += "data";
-    le32(out, dati);
+    THIS_FILE::le32(out, dati);
     out.append(campioni.constData(), qsizetype(dati));
     return out;
 }

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString chiaveAccount(const mail::Account &a)
 {
@@ -32,6 +33,7 @@ QSet<QString> giaRicevuti(const QString &file, const QString &account)
     return ids;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray TestoFileFRM(const mail::ReceivedText &t)
@@ -52,8 +54,8 @@ EsitoRicezione RiceviMessaggi(const mail::Account &account, const QString &carte
         esito.errore = QStringLiteral("Impossibile creare la cartella ") + cartella;
         return esito;
     }
-    const QString chiave = chiaveAccount(account);
-    const QSet<QString> letti = giaRicevuti(fileRicevuti, chiave);
+    const QString chiave = THIS_FILE::chiaveAccount(account);
+    const QSet<QString> letti = THIS_FILE::giaRicevuti(fileRicevuti, chiave);
     mail::Pop3Session sessione(account);
     QList<mail::Pop3Session::Entry> voci;
     mail::Result r = sessione.list(voci);

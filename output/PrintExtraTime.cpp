@@ -9,6 +9,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNessuno = QStringLiteral("-------------");
 
@@ -62,14 +63,15 @@ void golBlocco(Grid &sheet, int c, int r, int gol)
                   .withBack(colour::BrightGreen).withVAlign(AlignVCenter).keepFontName());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
                         const std::array<VoceSupplementare, 3> &voci, double fattoreCampo, int gol)
 {
-    const int c = primaColonna(lato);
+    const int c = THIS_FILE::primaColonna(lato);
     raiseRowCount(sheet, h + 10);
-    titoloBlocco(sheet, c, h, QStringLiteral("Tempi Supplementari"));
+    THIS_FILE::titoloBlocco(sheet, c, h, QStringLiteral("Tempi Supplementari"));
 
     static const char16_t *const marcatori[3] = {u"D", u"C", u"A"};
     static const Colour colori[3] = {colour::Green, colour::DarkRed, colour::Navy};
@@ -79,30 +81,30 @@ int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazione
         QString marcatore = QString::fromUtf16(marcatori[i]);
         QString nome;
         if (v.IndiceRiga != -1) {
-            nome = nomeRiga(righe, v.IndiceRiga);
+            nome = THIS_FILE::nomeRiga(righe, v.IndiceRiga);
         } else if (v.VotoPosto != 0) {
             marcatore += u'U';
             nome = QStringLiteral("Ris.Uff. T.S.");
         } else {
             marcatore = QStringLiteral("-");
-            nome = kNessuno;
+            nome = THIS_FILE::kNessuno;
         }
-        nomeGiocatore(sheet, c, r, nome);
+        THIS_FILE::nomeGiocatore(sheet, c, r, nome);
         writeText(sheet, c, r, marcatore,
                   TextStyle().withHAlign(AlignCenter).withFore(colori[i]).withVAlign(AlignVCenter).keepFontName());
-        votoGiocatore(sheet, c, r, v.VotoPosto);
+        THIS_FILE::votoGiocatore(sheet, c, r, v.VotoPosto);
     }
     const double totale = voci[0].VotoPosto + voci[1].VotoPosto + voci[2].VotoPosto + fattoreCampo;
 
-    etichetta(sheet, c, h + 4, QStringLiteral("Fattore campo T.S."), {});
+    THIS_FILE::etichetta(sheet, c, h + 4, QStringLiteral("Fattore campo T.S."), {});
     writeNumber(sheet, c + 4, h + 4, fattoreCampo,
                 TextStyle().withBold(true).withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
-    etichetta(sheet, c, h + 5, QStringLiteral("Totale T.S."), TextStyle().withBold(true).withFore(colour::Navy));
+    THIS_FILE::etichetta(sheet, c, h + 5, QStringLiteral("Totale T.S."), TextStyle().withBold(true).withFore(colour::Navy));
     writeText(sheet, c + 4, h + 5, numberText(totale),
               TextStyle().withBold(true).withHAlign(AlignCenter).withFore(colour::White).withBack(colour::DarkRed)
                   .withVAlign(AlignVCenter).keepFontName());
-    etichetta(sheet, c, h + 6, QStringLiteral("Gol T.S."), TextStyle().withBold(true));
-    golBlocco(sheet, c, h + 6, gol);
+    THIS_FILE::etichetta(sheet, c, h + 6, QStringLiteral("Gol T.S."), TextStyle().withBold(true));
+    THIS_FILE::golBlocco(sheet, c, h + 6, gol);
 
     drawSides(sheet, c + 4, h + 1, c + 4, h + 6, SideLeft | SideRight | SideTop | SideBottom);
     drawSides(sheet, c, h + 1, c, h + 3, SideLeft);
@@ -113,22 +115,22 @@ int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazione
 int StampaRigori(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
                  const QList<CalcioDiRigore> &calci, int gol)
 {
-    const int c = primaColonna(lato);
+    const int c = THIS_FILE::primaColonna(lato);
     const int n = int(calci.size());
     raiseRowCount(sheet, h + n + 3);
-    titoloBlocco(sheet, c, h, QStringLiteral("Calci di Rigore"));
+    THIS_FILE::titoloBlocco(sheet, c, h, QStringLiteral("Calci di Rigore"));
 
     for (int i = 1; i <= n; ++i) {
         const CalcioDiRigore &calcio = calci[i - 1];
         const int r = h + i;
-        const QString nome = calcio.IndiceRiga >= 1    ? nomeRiga(righe, calcio.IndiceRiga)
+        const QString nome = calcio.IndiceRiga >= 1    ? THIS_FILE::nomeRiga(righe, calcio.IndiceRiga)
                              : calcio.IndiceRiga == -2 ? QStringLiteral("Voto d'Ufficio")
-                                                       : kNessuno;
-        nomeGiocatore(sheet, c, r, nome);
-        votoGiocatore(sheet, c, r, calcio.VotoRigore);
+                                                       : THIS_FILE::kNessuno;
+        THIS_FILE::nomeGiocatore(sheet, c, r, nome);
+        THIS_FILE::votoGiocatore(sheet, c, r, calcio.VotoRigore);
     }
-    etichetta(sheet, c, h + n + 1, QStringLiteral("Gol Rig."), TextStyle().withBold(true));
-    golBlocco(sheet, c, h + n + 1, gol);
+    THIS_FILE::etichetta(sheet, c, h + n + 1, QStringLiteral("Gol Rig."), TextStyle().withBold(true));
+    THIS_FILE::golBlocco(sheet, c, h + n + 1, gol);
 
     drawSides(sheet, c + 4, h + 1, c + 4, h + n + 1, SideLeft | SideRight | SideTop | SideBottom);
     // Without kicks there is no kicker row to line, and the range would run backwards.

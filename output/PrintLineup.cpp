@@ -9,6 +9,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kTitolari = 11;
 
@@ -26,6 +27,7 @@ void lineeRiga(Grid &sheet, int u, int r, Colour colore)
     drawLines(sheet, u + 4, r, u + 4, r, colore, SideLeft | SideRight);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool MostraOrdineRigori(qint32 tipoIncontro)
@@ -37,12 +39,12 @@ int PosizioneRigorista(const QList<RigaFormazioneStampa> &righe, const QStringLi
 {
     if (i < 1 || i > righe.size())
         return 0;
-    const std::optional<qint64> b = identificativo(righe[i - 1].idGiocatore);
+    const std::optional<qint64> b = THIS_FILE::identificativo(righe[i - 1].idGiocatore);
     if (!b)
         return 0;
     int posizione = 0;
     for (int k = 1; k <= rigoristi.size(); ++k)
-        if (identificativo(rigoristi[k - 1]) == b)
+        if (THIS_FILE::identificativo(rigoristi[k - 1]) == b)
             posizione = k;
     return posizione;
 }
@@ -56,7 +58,7 @@ int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStam
     const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName();
     for (int i = 1; i <= n; ++i) {
         const RigaFormazioneStampa &riga = f.righe[i - 1];
-        const bool titolare = i <= kTitolari;
+        const bool titolare = i <= THIS_FILE::kTitolari;
         const int r = h + i - 1;
         styleRange(sheet, u, r, u + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
         // A bench picture leaves its first fitting switch as the sheet has it.
@@ -75,7 +77,7 @@ int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStam
                   TextStyle().withBold(titolare).withHAlign(AlignLeft).withFore(riga.coloreRuolo)
                       .withVAlign(AlignVCenter).keepFontName());
         sheet.SetText(u + 4, r, QStringLiteral(" "));
-        lineeRiga(sheet, u, r, titolare ? colour::Black : colour::Grey);
+        THIS_FILE::lineeRiga(sheet, u, r, titolare ? colour::Black : colour::Grey);
     }
 
     int s = 0;
@@ -93,7 +95,7 @@ int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStam
             writeText(sheet, u + 3, r, giocatore.nome,
                       TextStyle().withBold(false).withHAlign(AlignLeft).withVAlign(AlignVCenter).keepFontName());
             sheet.SetText(u + 4, r, QStringLiteral(" "));
-            lineeRiga(sheet, u, r, colour::Silver);
+            THIS_FILE::lineeRiga(sheet, u, r, colour::Silver);
         }
     }
     return h + n + s + 1;

@@ -7,6 +7,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 enum class Layout { Risultati, Formazioni };
 
@@ -77,53 +78,54 @@ struct RigaRiepilogo
     Valore valore;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void StampaRisultatiIncontri(Grid &sheet, int giornataDiA)
 {
-    titolo(sheet, QStringLiteral("Risultati Incontri"), giornataDiA);
+    THIS_FILE::titolo(sheet, QStringLiteral("Risultati Incontri"), giornataDiA);
 }
 
 void StampaFormazioniIncontri(Grid &sheet, int giornataDiA)
 {
-    titolo(sheet, QStringLiteral("Formazioni Incontri"), giornataDiA);
+    THIS_FILE::titolo(sheet, QStringLiteral("Formazioni Incontri"), giornataDiA);
 }
 
 void StampaIntestazioneRisultati(Grid &sheet, int r, const QString &competizione, const QString &giornata)
 {
-    intestazione(sheet, r, competizione, giornata);
+    THIS_FILE::intestazione(sheet, r, competizione, giornata);
 }
 
 void StampaIntestazione(Grid &sheet, int r, const QString &competizione, const QString &giornata)
 {
-    intestazione(sheet, r, competizione, giornata);
+    THIS_FILE::intestazione(sheet, r, competizione, giornata);
 }
 
 void StampaVotiIncontro(Grid &sheet, int r, const QString &squadra, int lato)
 {
-    titoliColonne(sheet, r, squadra, lato, Layout::Risultati);
+    THIS_FILE::titoliColonne(sheet, r, squadra, lato, THIS_FILE::Layout::Risultati);
 }
 
 void StampaListaFormazione(Grid &sheet, int r, const QString &squadra, int lato)
 {
-    titoliColonne(sheet, r, squadra, lato, Layout::Formazioni);
+    THIS_FILE::titoliColonne(sheet, r, squadra, lato, THIS_FILE::Layout::Formazioni);
 }
 
 int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool squadraSingola)
 {
-    const int c = primaColonnaRisultati(lato, Layout::Risultati);
+    const int c = THIS_FILE::primaColonnaRisultati(lato, THIS_FILE::Layout::Risultati);
     raiseRowCount(sheet, h + 11);
     const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter);
     for (int i = 0; i < 11; ++i) {
         const int r = h + i;
         styleRange(sheet, c, r, c + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
-        copiaEtichetta(sheet, c, r, t.ruolo[i], centrata);
-        copiaEtichetta(sheet, c + 1, r, t.nome[i], TextStyle().withBold(true).withHAlign(AlignLeft)
+        THIS_FILE::copiaEtichetta(sheet, c, r, t.ruolo[i], centrata);
+        THIS_FILE::copiaEtichetta(sheet, c + 1, r, t.nome[i], TextStyle().withBold(true).withHAlign(AlignLeft)
                                                        .withVAlign(AlignVCenter));
-        copiaEtichetta(sheet, c + 2, r, t.voto[i], TextStyle().withBold(true).withHAlign(AlignCenter)
+        THIS_FILE::copiaEtichetta(sheet, c + 2, r, t.voto[i], TextStyle().withBold(true).withHAlign(AlignCenter)
                                                        .withVAlign(AlignVCenter));
-        copiaEtichetta(sheet, c + 3, r, t.modificatore[i], centrata);
-        copiaEtichetta(sheet, c + 4, r, t.totale[i], TextStyle().withBold(true).withHAlign(AlignCenter)
+        THIS_FILE::copiaEtichetta(sheet, c + 3, r, t.modificatore[i], centrata);
+        THIS_FILE::copiaEtichetta(sheet, c + 4, r, t.totale[i], TextStyle().withBold(true).withHAlign(AlignCenter)
                                                          .withVAlign(AlignVCenter));
         drawLines(sheet, c, r, c + 4, r, colour::Black, SideBottom);
         drawLines(sheet, c, r, c, r, colour::Black, SideLeft);
@@ -131,48 +133,48 @@ int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool s
         drawLines(sheet, c + 2, r, c + 2, r, colour::Black, SideLeft);
     }
 
-    const RigaRiepilogo righe[] = {
+    const THIS_FILE::RigaRiepilogo righe[] = {
         {t.parziale, squadraSingola ? QStringLiteral("Totale squadra") : QStringLiteral("Parziale squadra"),
-         Valore::Grassetto},
-        {t.fattoreCampo, QStringLiteral("Fattore campo"), Valore::Normale},
-        {t.modPortiere, QStringLiteral("Modificatore portiere"), Valore::Normale},
-        {t.modDifesa, QStringLiteral("Modificatore difesa"), Valore::Normale},
-        {t.modCentrocampo, QStringLiteral("Modificatore centrocampo"), Valore::Normale},
-        {t.modAttacco, QStringLiteral("Modificatore attacco"), Valore::Normale},
-        {t.modModulo, QStringLiteral("Modificatore modulo"), Valore::Normale},
-        {t.personali[0], t.nomiPersonali[0].trimmed(), Valore::Normale},
-        {t.personali[1], t.nomiPersonali[1].trimmed(), Valore::Normale},
-        {t.personali[2], t.nomiPersonali[2].trimmed(), Valore::Normale},
-        {t.totaleSquadra, QStringLiteral("Totale squadra"), Valore::Totale},
-        {t.gol, QStringLiteral("Gol"), Valore::Gol},
+         THIS_FILE::Valore::Grassetto},
+        {t.fattoreCampo, QStringLiteral("Fattore campo"), THIS_FILE::Valore::Normale},
+        {t.modPortiere, QStringLiteral("Modificatore portiere"), THIS_FILE::Valore::Normale},
+        {t.modDifesa, QStringLiteral("Modificatore difesa"), THIS_FILE::Valore::Normale},
+        {t.modCentrocampo, QStringLiteral("Modificatore centrocampo"), THIS_FILE::Valore::Normale},
+        {t.modAttacco, QStringLiteral("Modificatore attacco"), THIS_FILE::Valore::Normale},
+        {t.modModulo, QStringLiteral("Modificatore modulo"), THIS_FILE::Valore::Normale},
+        {t.personali[0], t.nomiPersonali[0].trimmed(), THIS_FILE::Valore::Normale},
+        {t.personali[1], t.nomiPersonali[1].trimmed(), THIS_FILE::Valore::Normale},
+        {t.personali[2], t.nomiPersonali[2].trimmed(), THIS_FILE::Valore::Normale},
+        {t.totaleSquadra, QStringLiteral("Totale squadra"), THIS_FILE::Valore::Totale},
+        {t.gol, QStringLiteral("Gol"), THIS_FILE::Valore::Gol},
     };
     int k = 0;
     int riga = h + 10;
-    for (const RigaRiepilogo &linea : righe) {
+    for (const THIS_FILE::RigaRiepilogo &linea : righe) {
         if (linea.testo.trimmed().isEmpty())
             continue;
         ++riga;
         ++k;
         raiseRowCount(sheet, riga);
         TextStyle etichetta = TextStyle().withBold(true).withHAlign(AlignRight);
-        if (linea.valore == Valore::Gol)
+        if (linea.valore == THIS_FILE::Valore::Gol)
             etichetta.vAlign = AlignVCenter;
         writeText(sheet, c + 3, riga, linea.etichetta, etichetta);
 
         TextStyle valore = TextStyle().withHAlign(AlignCenter);
         switch (linea.valore) {
-        case Valore::Normale:
+        case THIS_FILE::Valore::Normale:
             valore.bold = false;
             break;
-        case Valore::Grassetto:
+        case THIS_FILE::Valore::Grassetto:
             valore.bold = true;
             break;
-        case Valore::Totale:
+        case THIS_FILE::Valore::Totale:
             valore.bold = true;
             valore.fore = colour::White;
             valore.back = colour::DarkRed;
             break;
-        case Valore::Gol:
+        case THIS_FILE::Valore::Gol:
             valore.size = kSectionSize;
             valore.bold = true;
             valore.back = colour::BrightGreen;

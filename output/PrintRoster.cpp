@@ -16,6 +16,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 enum class Stile { Standard, Estesa };
 enum class Lista { Rosa, Svincolati, Infortunati };
@@ -193,27 +194,28 @@ int stampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio
     return sheet.MaxRows();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int StampaRosaContratti(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
                         bool conBilancio, bool conSvincolatiEInfortunati)
 {
-    return stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,
-                      Stile::Standard);
+    return THIS_FILE::stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,
+                      THIS_FILE::Stile::Standard);
 }
 
 int StampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
                bool conBilancio, bool conSvincolatiEInfortunati)
 {
-    return stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,
-                      Stile::Estesa);
+    return THIS_FILE::stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,
+                      THIS_FILE::Stile::Estesa);
 }
 
 QString TestoDataBilancio(const QDateTime &data)
 {
     if (!data.isValid())
         return QStringLiteral("Sconosciuta");
-    const bool senzaData = data.date() == kDataZero;
+    const bool senzaData = data.date() == THIS_FILE::kDataZero;
     const bool mezzanotte = data.time() == QTime(0, 0);
     if (senzaData && mezzanotte)
         return QStringLiteral("Sconosciuta");

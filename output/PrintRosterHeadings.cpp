@@ -10,6 +10,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 enum class StileIntestazioni { IntestazioniStandard, IntestazioniEstese };
 
@@ -107,6 +108,7 @@ void titoloSezione(Grid &sheet, int r, const QString &titolo)
     scriviRigaTitolo(sheet, r, titolo, kSubtitleSize);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool NascostoNeiFogli(const QString &campo)
@@ -116,50 +118,50 @@ bool NascostoNeiFogli(const QString &campo)
 
 int StampaSchedaSquadra(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
-    return schedaSquadra(sheet, inizio, squadra, maglia, StileIntestazioni::IntestazioniStandard);
+    return THIS_FILE::schedaSquadra(sheet, inizio, squadra, maglia, THIS_FILE::StileIntestazioni::IntestazioniStandard);
 }
 
 int StampaSchedaSquadraEstesa(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
-    return schedaSquadra(sheet, inizio, squadra, maglia, StileIntestazioni::IntestazioniEstese);
+    return THIS_FILE::schedaSquadra(sheet, inizio, squadra, maglia, THIS_FILE::StileIntestazioni::IntestazioniEstese);
 }
 
 void StampaSvincolati(Grid &sheet, int r)
 {
-    titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
-    scriviIntestazioni(sheet, r + 1, 6, 8,
+    THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
+    THIS_FILE::scriviIntestazioni(sheet, r + 1, 6, 8,
                        {{2, u"Ruolo", false}, {3, u"Nome", false}, {4, u"Squadra", false}, {5, u"Con", true},
                         {6, u"$Acq", true}});
 }
 
 void StampaSvincolatiEstesa(Grid &sheet, int r)
 {
-    titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
-    scriviIntestazioni(sheet, r + 1, 8, 8,
+    THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
+    THIS_FILE::scriviIntestazioni(sheet, r + 1, 8, 8,
                        {{2, u"Ruolo", false}, {3, u"Cod", true}, {4, u"Nome", false}, {5, u"Squadra", false},
                         {6, u"$Acq", true}, {7, u"$Ces", true}, {8, u"$Att", true}});
 }
 
 void StampaInfortunati(Grid &sheet, int r)
 {
-    titoloSezione(sheet, r, QStringLiteral("Giocatori Infortunati"));
-    scriviIntestazioni(sheet, r + 1, 7, 8,
+    THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori Infortunati"));
+    THIS_FILE::scriviIntestazioni(sheet, r + 1, 7, 8,
                        {{2, u"Ruolo", false}, {3, u"Nome", false}, {4, u"Squadra", false}, {5, u"Con", true},
                         {6, u"$Acq", true}, {7, u"GioInf", true}});
 }
 
 void StampaInfortunatiEstesa(Grid &sheet, int r)
 {
-    titoloSezione(sheet, r, QStringLiteral("Giocatori infortunati"));
-    scriviIntestazioni(sheet, r + 1, 7, 9,
+    THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori infortunati"));
+    THIS_FILE::scriviIntestazioni(sheet, r + 1, 7, 9,
                        {{2, u"Ruolo", false}, {3, u"Cod", true}, {4, u"Nome", false}, {5, u"Squadra", false},
                         {6, u"$Acq", true}, {7, u"GioInf", true}});
 }
 
 void StampaBilancio(Grid &sheet, int r)
 {
-    titoloSezione(sheet, r, QStringLiteral("Bilancio"));
-    scriviIntestazioni(sheet, r + 1, 8, 8,
+    THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Bilancio"));
+    THIS_FILE::scriviIntestazioni(sheet, r + 1, 8, 8,
                        {{2, u"Descrizione", false}, {6, u"Entrate", true}, {7, u"Uscite", true},
                         {8, u"Data/Ora", false}});
 }

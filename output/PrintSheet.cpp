@@ -50,6 +50,7 @@ void raiseRowCount(Grid &sheet, int rows)
 }
 
 namespace {
+namespace THIS_FILE {
 
 void applyStyle(Grid &sheet, const TextStyle &style)
 {
@@ -82,12 +83,13 @@ void selectBlock(Grid &sheet, int c1, int r1, int c2, int r2)
     sheet.setBlockMode(true);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void styleRange(Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style)
 {
-    selectBlock(sheet, c1, r1, c2, r2);
-    applyStyle(sheet, style);
+    THIS_FILE::selectBlock(sheet, c1, r1, c2, r2);
+    THIS_FILE::applyStyle(sheet, style);
     sheet.setBlockMode(false);
 }
 
@@ -97,7 +99,7 @@ void writeCell(Grid &sheet, int col, int row, const QString &text, const TextSty
     sheet.setCol(col);
     sheet.setRow(row);
     sheet.setCellType(CellType::Edit);
-    applyStyle(sheet, style);
+    THIS_FILE::applyStyle(sheet, style);
     sheet.setText(text);
 }
 
@@ -106,7 +108,7 @@ void styleCell(Grid &sheet, int col, int row, const TextStyle &style)
     sheet.setBlockMode(false);
     sheet.setCol(col);
     sheet.setRow(row);
-    applyStyle(sheet, style);
+    THIS_FILE::applyStyle(sheet, style);
 }
 
 void writeText(Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
@@ -142,7 +144,7 @@ void drawLines(Grid &sheet, int c1, int r1, int c2, int r2, Colour colour, int s
 void drawSides(Grid &sheet, int c1, int r1, int c2, int r2, int sides)
 {
     sheet.setBorderSides(sides);
-    selectBlock(sheet, c1, r1, c2, r2);
+    THIS_FILE::selectBlock(sheet, c1, r1, c2, r2);
     sheet.setAction(ActionBorder);
     sheet.setBlockMode(false);
 }

@@ -33,6 +33,7 @@ RegoleVotoStampa RegoleVotoStampa::daCompetizione(const cCompetizione &c, bool u
 }
 
 namespace {
+namespace THIS_FILE {
 
 enum class Sezione { Sostituito, Panchina, Tribuna };
 
@@ -132,6 +133,7 @@ private:
     const RegoleVotoStampa &m_regole;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lato,
@@ -149,7 +151,7 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
         riserva += righe[i].Pos >= 1 || (tribuna && righe[i].Pos == -1) ? 1 : 0;
     raiseRowCount(sheet, h + 1 + riserva);
 
-    ScritturaSostituzioni scrittura(contesto, sheet, lato, regole);
+    THIS_FILE::ScritturaSostituzioni scrittura(contesto, sheet, lato, regole);
     const int c = scrittura.colonna();
     styleRange(sheet, c, h, c + 4, h, TextStyle().withSize(kSubtitleSize).withBold(true).withItalic(false));
     writeText(sheet, c + 1, h, tribuna ? QStringLiteral("Sostituiti, panchina e tribuna")
@@ -159,7 +161,7 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
     int N = 0;
     for (int i = 1; i <= n; ++i) {
         if (righe[i].Pos == 0 && !inCampo(i)) {
-            scrittura.riga(h + N + 1, righe[i], 0, Sezione::Sostituito);
+            scrittura.riga(h + N + 1, righe[i], 0, THIS_FILE::Sezione::Sostituito);
             ++N;
         }
     }
@@ -189,7 +191,7 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
                 --x.pos;
     for (const Copia &x : copia) {
         if (x.pos >= 1) {
-            scrittura.riga(h + S + x.pos, righe[x.indice], x.pos, Sezione::Panchina);
+            scrittura.riga(h + S + x.pos, righe[x.indice], x.pos, THIS_FILE::Sezione::Panchina);
             ++N;
         }
     }
@@ -197,7 +199,7 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
     if (tribuna) {
         for (int i = 1; i <= n; ++i) {
             if (righe[i].Pos == -1) {
-                scrittura.riga(h + N + 1, righe[i], -1, Sezione::Tribuna);
+                scrittura.riga(h + N + 1, righe[i], -1, THIS_FILE::Sezione::Tribuna);
                 ++N;
             }
         }

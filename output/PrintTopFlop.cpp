@@ -9,6 +9,7 @@ namespace qvr::output {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 // The columns of one table: shirt, role, code, name, average.
 struct ColonneTopFlop
@@ -60,6 +61,7 @@ void scriviGiocatore(LeagueDb &db, Grid &sheet, const ColonneTopFlop &k, int rig
     drawLines(sheet, k.V, riga, k.V, riga, linee, SideLeft | SideRight);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void StampaTopFlop(Grid &sheet, int tipo, int giornata, int daGiornata, int aGiornata, int affidabilitaMinima,
@@ -95,7 +97,7 @@ void StampaTopFlop(Grid &sheet, int tipo, int giornata, int daGiornata, int aGio
 void StampaTopFlop11(Grid &sheet, int R)
 {
     for (int lato : {0, 1}) {
-        const ColonneTopFlop k = colonne(lato);
+        const THIS_FILE::ColonneTopFlop k = THIS_FILE::colonne(lato);
         if (sheet.MaxRows() < R + 2)
             sheet.setMaxRows(sheet.MaxRows() + 2);
         writeCell(sheet, k.R, R, lato == 0 ? QStringLiteral("Top 11") : QStringLiteral("Flop 11"),
@@ -116,14 +118,14 @@ int StampaUndiciTopFlop(LeagueDb &db, Grid &sheet, int A, int lato, const Tabell
                         const QList<QByteArray> &maglie, const TabellaSorgente &riserve, bool nomiFantasquadre,
                         const QString &totale)
 {
-    const ColonneTopFlop k = colonne(lato);
+    const THIS_FILE::ColonneTopFlop k = THIS_FILE::colonne(lato);
     const int S = titolari.righe();
     const int Q = riserve.righe();
     raiseRowCount(sheet, A + S + Q + 1);
 
     for (int w = 1; w <= S; ++w) {
         const int D = A + w - 1;
-        scriviGiocatore(db, sheet, k, D, titolari, w, true, nomiFantasquadre);
+        THIS_FILE::scriviGiocatore(db, sheet, k, D, titolari, w, true, nomiFantasquadre);
         writePictureCell(sheet, k.M, D, maglie.value(w - 1));
     }
 
@@ -136,7 +138,7 @@ int StampaUndiciTopFlop(LeagueDb &db, Grid &sheet, int A, int lato, const Tabell
 
     for (int q = 1; q <= Q; ++q) {
         const int E = A + S + 1 + q;
-        scriviGiocatore(db, sheet, k, E, riserve, q, false, nomiFantasquadre);
+        THIS_FILE::scriviGiocatore(db, sheet, k, E, riserve, q, false, nomiFantasquadre);
         styleCell(sheet, k.M, E, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
         sheet.setCellType(CellType::Picture);
     }

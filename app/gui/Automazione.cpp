@@ -34,6 +34,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Every field of a reply is percent-encoded, so texts with tabs, bars, semicolons (which
 // separate the entries of a list) or line ends pass.
@@ -223,6 +224,7 @@ void premiTasto(QWidget *controllo, int tasto, Qt::KeyboardModifiers modificator
     QApplication::sendEvent(destinazione, &rilasciato);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Automazione::Automazione(QObject *genitore)
@@ -297,16 +299,16 @@ QString Automazione::esegui(const QString &riga)
 
     if (comando == QLatin1String("finestre")) {
         QStringList elenco;
-        for (QWidget *w : finestreVisibili())
-            elenco << campo(QStringLiteral("%1:%2:%3:%4")
-                                .arg(nomeClasse(w), w->objectName(), w->windowTitle(),
-                                     uno(w == QApplication::activeModalWidget())));
+        for (QWidget *w : THIS_FILE::finestreVisibili())
+            elenco << THIS_FILE::campo(QStringLiteral("%1:%2:%3:%4")
+                                .arg(THIS_FILE::nomeClasse(w), w->objectName(), w->windowTitle(),
+                                     THIS_FILE::uno(w == QApplication::activeModalWidget())));
         return QStringLiteral("ok|") + elenco.join(QLatin1Char(';'));
     }
     if (comando == QLatin1String("file")) {
         // The open or save dialog on screen takes the file named, as if typed and confirmed.
         QFileDialog *dialogo = nullptr;
-        for (QWidget *w : finestreVisibili())
+        for (QWidget *w : THIS_FILE::finestreVisibili())
             if (auto *d = qobject_cast<QFileDialog *>(w))
                 dialogo = d;
         if (!dialogo)
@@ -324,11 +326,11 @@ QString Automazione::esegui(const QString &riga)
         return {};
     }
 
-    QWidget *finestra = trovaFinestra(nomeFinestra);
+    QWidget *finestra = THIS_FILE::trovaFinestra(nomeFinestra);
     if (!finestra)
-        return QStringLiteral("errore|finestra non trovata: ") + campo(nomeFinestra);
+        return QStringLiteral("errore|finestra non trovata: ") + THIS_FILE::campo(nomeFinestra);
     if (comando == QLatin1String("info"))
-        return descrizioneFinestra(finestra);
+        return THIS_FILE::descrizioneFinestra(finestra);
     if (comando == QLatin1String("schermata")) {
         // What the X server shows in the window's place, once what is queued has painted.
         QPointer<QWidget> f(finestra);
@@ -340,14 +342,14 @@ QString Automazione::esegui(const QString &riga)
             // Painted now, on the same connection to the X server the picture is read from,
             // so the server has drawn it before it answers.
             f->window()->repaint();
-            const QRect r = rettangoloSulloSchermo(f);
+            const QRect r = THIS_FILE::rettangoloSulloSchermo(f);
             QScreen *schermo = f->window()->screen();
             const QPixmap immagine = schermo->grabWindow(0, r.x(), r.y(), r.width(), r.height());
             if (!immagine.save(valore, "PNG")) {
-                rispondi(QStringLiteral("errore|schermata non salvata: ") + campo(valore));
+                rispondi(QStringLiteral("errore|schermata non salvata: ") + THIS_FILE::campo(valore));
                 return;
             }
-            rispondi(descrizioneFinestra(f));
+            rispondi(THIS_FILE::descrizioneFinestra(f));
         });
         return {};
     }
@@ -362,9 +364,9 @@ QString Automazione::esegui(const QString &riga)
         return {};
     }
 
-    QObject *oggetto = trovaControllo(finestra, nomeControllo);
+    QObject *oggetto = THIS_FILE::trovaControllo(finestra, nomeControllo);
     if (!oggetto)
-        return QStringLiteral("errore|controllo non trovato: ") + campo(bersaglio);
+        return QStringLiteral("errore|controllo non trovato: ") + THIS_FILE::campo(bersaglio);
     auto *controllo = qobject_cast<QWidget *>(oggetto);
 
     if (comando == QLatin1String("leggi")) {
@@ -376,15 +378,15 @@ QString Automazione::esegui(const QString &riga)
         else if (auto *a = qobject_cast<QAction *>(oggetto))
             spuntato = a->isChecked();
         QStringList voci;
-        for (const QString &v : vociDi(oggetto))
-            voci << campo(v);
+        for (const QString &v : THIS_FILE::vociDi(oggetto))
+            voci << THIS_FILE::campo(v);
         return QStringLiteral("ok|%1|%2|%3|%4|%5")
-            .arg(campo(testoDi(oggetto)), uno(abilitato), uno(visibile), uno(spuntato), voci.join(QLatin1Char(';')));
+            .arg(THIS_FILE::campo(THIS_FILE::testoDi(oggetto)), THIS_FILE::uno(abilitato), THIS_FILE::uno(visibile), THIS_FILE::uno(spuntato), voci.join(QLatin1Char(';')));
     }
     if (comando == QLatin1String("celle")) {
         auto *vista = qobject_cast<QAbstractItemView *>(oggetto);
         if (!vista || !vista->model())
-            return QStringLiteral("errore|non è una griglia: ") + campo(bersaglio);
+            return QStringLiteral("errore|non è una griglia: ") + THIS_FILE::campo(bersaglio);
         const QAbstractItemModel *m = vista->model();
         const int righe = m->rowCount(vista->rootIndex());
         const int colonne = m->columnCount(vista->rootIndex());
@@ -399,19 +401,19 @@ QString Automazione::esegui(const QString &riga)
             testo << celle.join(QLatin1Char('\t'));
         }
         return QStringLiteral("ok|%1|%2|%3|%4")
-            .arg(QString::number(righe), QString::number(colonne), campo(testo.join(QLatin1Char('\n'))),
-                 campo(intestazioni.join(QLatin1Char('\t'))));
+            .arg(QString::number(righe), QString::number(colonne), THIS_FILE::campo(testo.join(QLatin1Char('\n'))),
+                 THIS_FILE::campo(intestazioni.join(QLatin1Char('\t'))));
     }
 
     // From here on the person acts: on a control that is there and can be used.
     const bool abilitato = controllo ? controllo->isEnabled() && controllo->isVisible()
                                      : qobject_cast<QAction *>(oggetto) && qobject_cast<QAction *>(oggetto)->isEnabled();
     if (!abilitato)
-        return QStringLiteral("errore|controllo non disponibile: ") + campo(bersaglio);
+        return QStringLiteral("errore|controllo non disponibile: ") + THIS_FILE::campo(bersaglio);
 
     if (comando == QLatin1String("clic")) {
         if (!qobject_cast<QAbstractButton *>(oggetto) && !qobject_cast<QAction *>(oggetto))
-            return QStringLiteral("errore|non si può cliccare: ") + campo(bersaglio);
+            return QStringLiteral("errore|non si può cliccare: ") + THIS_FILE::campo(bersaglio);
         inCoda(oggetto, [](QObject *o) {
             if (auto *b = qobject_cast<QAbstractButton *>(o))
                 b->click();
@@ -423,7 +425,7 @@ QString Automazione::esegui(const QString &riga)
     if (comando == QLatin1String("spunta")) {
         auto *b = qobject_cast<QAbstractButton *>(oggetto);
         if (!b || !b->isCheckable())
-            return QStringLiteral("errore|non è una casella: ") + campo(bersaglio);
+            return QStringLiteral("errore|non è una casella: ") + THIS_FILE::campo(bersaglio);
         const bool voluto = valore != QLatin1String("0");
         inCoda(b, [voluto](QObject *o) {
             auto *b = static_cast<QAbstractButton *>(o);
@@ -434,13 +436,13 @@ QString Automazione::esegui(const QString &riga)
     }
     if (comando == QLatin1String("scegli")) {
         // A combo's entry, a tab, a list's row: by its text, or by "#<index>".
-        const QStringList voci = vociDi(oggetto);
+        const QStringList voci = THIS_FILE::vociDi(oggetto);
         bool numero = false;
         int indice = valore.startsWith(QLatin1Char('#')) ? valore.mid(1).toInt(&numero) : -1;
         if (!numero)
             indice = voci.indexOf(valore);
         if (indice < 0 || indice >= voci.size())
-            return QStringLiteral("errore|voce non trovata: ") + campo(valore);
+            return QStringLiteral("errore|voce non trovata: ") + THIS_FILE::campo(valore);
         inCoda(oggetto, [indice](QObject *o) {
             if (auto *c = qobject_cast<QComboBox *>(o)) {
                 c->setCurrentIndex(indice);
@@ -460,7 +462,7 @@ QString Automazione::esegui(const QString &riga)
         // Puts the cursor of a grid on a cell (row and column from 0), as a click on it does.
         auto *vista = qobject_cast<QAbstractItemView *>(oggetto);
         if (!vista || !vista->model())
-            return QStringLiteral("errore|non è una griglia: ") + campo(bersaglio);
+            return QStringLiteral("errore|non è una griglia: ") + THIS_FILE::campo(bersaglio);
         const QModelIndex i = vista->model()->index(valore.toInt(), parti.value(3).toInt(), vista->rootIndex());
         if (!i.isValid())
             return QStringLiteral("errore|cella fuori dalla griglia");
@@ -476,7 +478,7 @@ QString Automazione::esegui(const QString &riga)
         if (auto *c = qobject_cast<QComboBox *>(controllo); c && c->lineEdit())
             destinazione = c->lineEdit();
         if (!destinazione)
-            return QStringLiteral("errore|non si può scrivere: ") + campo(bersaglio);
+            return QStringLiteral("errore|non si può scrivere: ") + THIS_FILE::campo(bersaglio);
         // Plain characters open no window: the answer comes once they are all typed.
         inCoda(destinazione, [valore](QObject *o) {
             QPointer<QWidget> d(static_cast<QWidget *>(o));
@@ -488,7 +490,7 @@ QString Automazione::esegui(const QString &riga)
             // The key code of a plain character is its upper-case code, as a keyboard gives it.
             for (const QChar c : valore)
                 if (d)
-                    premiTasto(d, c.unicode() < 128 ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
+                    THIS_FILE::premiTasto(d, c.unicode() < 128 ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
         }, false);
         return {};
     }
@@ -496,14 +498,14 @@ QString Automazione::esegui(const QString &riga)
         // A named key ("Return", "Tab", "Ctrl+A"), queued: it may close or open a window.
         const QKeySequence sequenza = QKeySequence::fromString(valore);
         if (sequenza.isEmpty() || !controllo)
-            return QStringLiteral("errore|tasto sconosciuto: ") + campo(valore);
+            return QStringLiteral("errore|tasto sconosciuto: ") + THIS_FILE::campo(valore);
         const QKeyCombination tasto = sequenza[0];
         inCoda(controllo, [tasto](QObject *o) {
-            premiTasto(static_cast<QWidget *>(o), tasto.key(), tasto.keyboardModifiers(), {});
+            THIS_FILE::premiTasto(static_cast<QWidget *>(o), tasto.key(), tasto.keyboardModifiers(), {});
         });
         return {};
     }
-    return QStringLiteral("errore|comando sconosciuto: ") + campo(comando);
+    return QStringLiteral("errore|comando sconosciuto: ") + THIS_FILE::campo(comando);
 }
 
 } // namespace qvr

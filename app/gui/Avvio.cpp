@@ -28,6 +28,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A failure of a step, carrying the number the start-up's report shows.
 struct ErroreAvvio : std::runtime_error
@@ -48,6 +49,7 @@ void bestEffort(const std::function<void()> &passo)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Avvio::Avvio(ContestoApplicazione &contesto, Ganci ganci)
@@ -102,7 +104,7 @@ bool Avvio::esegui(const QStringList &argomenti)
                                             ? PreparaCartellaDatiSviluppo(ambiente, c.ui)
                                             : PreparaCartellaDati(ambiente, c.ui);
         if (!esito.ok)
-            throw ErroreAvvio(0);
+            throw THIS_FILE::ErroreAvvio(0);
         c.fissaCartellaDati(esito.cartella);
 
         // 7-9, before the marker: only the copy that owns the data folder touches it. A second
@@ -131,7 +133,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         m_crash = ultima.crash;
         linea = 200;
         if (!ScriviFileAvviato(c.cartellaDati))
-            throw ErroreAvvio(200);
+            throw THIS_FILE::ErroreAvvio(200);
         c.AggiornamentoInAttesa.reset();
 
         // 10-12: placements remembered, the splash shown.
@@ -163,7 +165,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         progresso(10);
         linea = 650;
         if (!RinominaQueryStatistiche(c.cartellaDati).ok)
-            throw ErroreAvvio(650);
+            throw THIS_FILE::ErroreAvvio(650);
         progresso(20);
         linea = 670;
         fase(QStringLiteral("Opzioni..."));
@@ -185,7 +187,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         // 18: after an installation, best effort.
         const bool installazione = EsisteIn(c.cartellaDati.percorso(), marcatori::Installazione);
         if (installazione) {
-            bestEffort([&] {
+            THIS_FILE::bestEffort([&] {
                 EliminaLayoutBarra(c.cartellaDati);
                 ImportaLegheVecchiaInstallazione(c.registro, c.cartellaDati, c.ui);
             });
@@ -211,7 +213,7 @@ bool Avvio::esegui(const QStringList &argomenti)
             lega->Backup();
         progresso(100);
         if (installazione)
-            bestEffort([&] { RiordinoDopoInstallazione(c.cartellaDati); });
+            THIS_FILE::bestEffort([&] { RiordinoDopoInstallazione(c.cartellaDati); });
         c.ModoTrabMethod = riga.trabmethod();
         c.ModoIE7Beta = riga.ie7beta();
         ApriLegaDaRiga(riga);
@@ -220,16 +222,16 @@ bool Avvio::esegui(const QStringList &argomenti)
         m_splash.reset();
         if (EsisteIn(c.cartellaDati.percorso(), marcatori::PrimaEsecuzione)) {
             segnala = false;
-            bestEffort([&] {
+            THIS_FILE::bestEffort([&] {
                 const QString leggimi = QDir(programma).filePath(marcatori::Leggimi);
                 if (EsisteIn(programma, marcatori::Leggimi) && !shell::openWithDesktop(leggimi))
                     c.ui.exclamation(TestoNonAperto(leggimi));
             });
-            bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });
+            THIS_FILE::bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });
         }
         if (EsisteIn(c.cartellaDati.percorso(), marcatori::Installazione)) {
             segnala = false;
-            bestEffort([&] {
+            THIS_FILE::bestEffort([&] {
                 if (m_ganci.OffertaQuickLoader) {
                     m_ganci.OffertaQuickLoader();
                 } else {
@@ -237,7 +239,7 @@ bool Avvio::esegui(const QStringList &argomenti)
                     offerta.exec();
                 }
             });
-            bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::Installazione)); });
+            THIS_FILE::bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::Installazione)); });
             c.ui.setBusy(false);
         }
 
@@ -246,7 +248,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         QDir::setCurrent(programma);
         if (m_crash && !EsisteIn(programma, marcatori::ProgettoSviluppo))
             offertaDopoCrash(ultima.posizioneLega());
-    } catch (const ErroreAvvio &errore) {
+    } catch (const THIS_FILE::ErroreAvvio &errore) {
         if (segnala)
             segnalaErrore(errore.linea);
     } catch (const std::exception &) {

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const char *const kRichiesto = "qvrAbilitatoRichiesto";
 
@@ -51,6 +52,7 @@ void impostaSuggerimenti(QAction *azione, const Strumento &s)
     azione->setStatusTip(s.descrizione);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 BarraComandi::BarraComandi(QMainWindow &finestra)
@@ -68,8 +70,8 @@ void BarraComandi::creaStrumenti()
     for (const Strumento &s : CatalogoStrumenti()) {
         auto *azione = new QAction(s.didascalia, &m_finestra);
         azione->setObjectName(s.id);
-        impostaSuggerimenti(azione, s);
-        azione->setProperty(kRichiesto, true);
+        THIS_FILE::impostaSuggerimenti(azione, s);
+        azione->setProperty(THIS_FILE::kRichiesto, true);
         connect(azione, &QAction::triggered, this, [this, azione] { emit clic(azione); });
         m_strumenti.insert(s.id.toLower(), azione);
 
@@ -197,7 +199,7 @@ void BarraComandi::creaBarra(const ContenitoreCatalogo &contenitore)
             auto *pulsante = new QToolButton(barra);
             pulsante->setObjectName(s->id);
             pulsante->setDefaultAction(entrata);
-            pulsante->setMenu(menu(menuDellaTendina(s->id)));
+            pulsante->setMenu(menu(THIS_FILE::menuDellaTendina(s->id)));
             pulsante->setPopupMode(QToolButton::MenuButtonPopup);
             pulsante->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             barra->addWidget(pulsante);
@@ -242,8 +244,8 @@ void BarraComandi::aggiornaDisponibilita()
 void BarraComandi::applica(QAction *strumento)
 {
     const Strumento *s = TrovaStrumento(strumento->objectName());
-    const bool disponibile = !s || sempreDisponibile(*s) || !m_disponibile || m_disponibile(strumento->objectName());
-    const bool abilitato = strumento->property(kRichiesto).toBool() && disponibile;
+    const bool disponibile = !s || THIS_FILE::sempreDisponibile(*s) || !m_disponibile || m_disponibile(strumento->objectName());
+    const bool abilitato = strumento->property(THIS_FILE::kRichiesto).toBool() && disponibile;
     strumento->setEnabled(abilitato);
     const QString chiave = strumento->objectName().toLower();
     if (QMenu *m = m_menu.value(chiave))
@@ -257,7 +259,7 @@ void BarraComandi::impostaAbilitato(const QString &id, bool abilitato)
     QAction *s = strumento(id);
     if (!s)
         return;
-    s->setProperty(kRichiesto, abilitato);
+    s->setProperty(THIS_FILE::kRichiesto, abilitato);
     applica(s);
 }
 
@@ -268,7 +270,7 @@ void BarraComandi::impostaMotivo(const QString &id, const QString &motivo)
     if (!azione || !s)
         return;
     if (motivo.isEmpty()) {
-        impostaSuggerimenti(azione, *s);
+        THIS_FILE::impostaSuggerimenti(azione, *s);
     } else {
         azione->setToolTip(motivo);
         azione->setStatusTip(motivo);
@@ -278,7 +280,7 @@ void BarraComandi::impostaMotivo(const QString &id, const QString &motivo)
 bool BarraComandi::abilitatoRichiesto(const QString &id) const
 {
     QAction *s = strumento(id);
-    return s && s->property(kRichiesto).toBool();
+    return s && s->property(THIS_FILE::kRichiesto).toBool();
 }
 
 QAction *BarraComandi::creaStrumento(const QString &id, const QString &didascalia, const QVariant &tag)
@@ -287,7 +289,7 @@ QAction *BarraComandi::creaStrumento(const QString &id, const QString &didascali
     auto *azione = new QAction(didascalia, &m_finestra);
     azione->setObjectName(id);
     azione->setData(tag);
-    azione->setProperty(kRichiesto, true);
+    azione->setProperty(THIS_FILE::kRichiesto, true);
     connect(azione, &QAction::triggered, this, [this, azione] { emit clic(azione); });
     m_strumenti.insert(id.toLower(), azione);
     return azione;

@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The roster-from-text window, made at the first use and kept, hidden, while the market
 // window lasts, so that its separators and field order stay between imports.
@@ -36,6 +37,7 @@ std::function<std::optional<RosaDaTesto>(const QString &)> RosaDaTestoInFinestra
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
@@ -59,7 +61,7 @@ void CollegaCalciomercato(FinestreComandi &finestre, frmQVR2000 &finestra)
             servizi.inviaPosta = [posta](QStringList &allegati, QString &oggetto, QString &testo) {
                 return posta->InviaEmailConAllegati(allegati, oggetto, testo);
             };
-        servizi.rosaDaTesto = RosaDaTestoInFinestra(c, &finestra);
+        servizi.rosaDaTesto = THIS_FILE::RosaDaTestoInFinestra(c, &finestra);
         servizi.DatiSquadra = [&c, &finestra](qint32 idSquadra) {
             QWidget *sopra = QApplication::activeModalWidget();
             ApriDatiSquadra({c.lega, *c.posizioni, c.cartellaProgramma}, idSquadra, sopra ? sopra : &finestra);

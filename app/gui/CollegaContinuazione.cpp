@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The window the progress windows belong to: the settings window while it is open.
 QWidget *genitore(frmQVR2000 &finestra)
@@ -61,6 +62,7 @@ private:
     frmQVR2000 &m_finestra;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 std::function<bool(const ContinuazioneLega &)> ContinuazioneStagione(frmQVR2000 &finestra)
@@ -74,12 +76,12 @@ std::function<bool(const ContinuazioneLega &)> ContinuazioneStagione(frmQVR2000 
         if (!db.legaAperta())
             return false;
         db.IniziaTransazione();
-        calcolaStorico(finestra);
+        THIS_FILE::calcolaStorico(finestra);
         db.ConfermaTransazione();
         db.ChiudiLegaCorrente();
 
-        AssociazioneQt associazione(*c.posizioni, c.ui, genitore(finestra));
-        frmContinuazioneLega continuazione(db, associazione, *c.posizioni, c.ui, genitore(finestra));
+        AssociazioneQt associazione(*c.posizioni, c.ui, THIS_FILE::genitore(finestra));
+        frmContinuazioneLega continuazione(db, associazione, *c.posizioni, c.ui, THIS_FILE::genitore(finestra));
         continuazione.txtNomeFileA->setText(dati.fileArchivio);
         continuazione.txtNomeFileLega->setText(dati.fileLega);
         continuazione.txtNuovoNomeFileA->setText(dati.nuovoFileArchivio);
@@ -96,7 +98,7 @@ std::function<bool(const ContinuazioneLega &)> ContinuazioneStagione(frmQVR2000 
 
 void CollegaStoricoArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
 {
-    comandi.storico.CalcolaDatiStorici = [&finestra] { calcolaStorico(finestra); };
+    comandi.storico.CalcolaDatiStorici = [&finestra] { THIS_FILE::calcolaStorico(finestra); };
     comandi.storico.CopiaDatiStorici = [&finestra](const QString &archivioSorgente, const QString &archivioDestinazione,
                                                    const QString &annoSorgente, const QString &) {
         ContestoApplicazione &c = finestra.contesto();
@@ -104,7 +106,7 @@ void CollegaStoricoArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
             return c.cartellaDati.file(nomi::CartellaLeghe + u'/' + NomeFileNudo(file));
         };
         AssociazioneQt associazione(*c.posizioni, c.ui, &finestra);
-        AvanzamentoPrincipale avanzamento(finestra);
+        THIS_FILE::AvanzamentoPrincipale avanzamento(finestra);
         CopiaDatiStorici(c.ui, inData(archivioSorgente), inData(archivioDestinazione), annoSorgente, associazione,
                          avanzamento);
     };

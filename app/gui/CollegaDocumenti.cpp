@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The temporary folder of the documents, one for the main window's life.
 class CartellaDocumenti : public QObject
@@ -21,6 +22,7 @@ public:
     documenti::CartellaTemporanea cartella;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaDocumenti(frmQVR2000 &finestra, ContestoApplicazione &c)
@@ -28,7 +30,7 @@ void CollegaDocumenti(frmQVR2000 &finestra, ContestoApplicazione &c)
     ComandiLega *lega = ComandiLega::di(finestra);
     if (!lega)
         return;
-    auto *temporanea = new CartellaDocumenti(&finestra);
+    auto *temporanea = new THIS_FILE::CartellaDocumenti(&finestra);
     lega->Documenti = [&finestra, &c, temporanea] {
         if (!c.lega.legaAperta())
             return;

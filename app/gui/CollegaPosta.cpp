@@ -28,6 +28,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Owns the mail objects for the main window's lifetime.
 class Posta : public QObject
@@ -79,11 +80,12 @@ private:
     Composizione m_composizione;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaPosta(frmQVR2000 &finestra, ContestoApplicazione &c)
 {
-    auto *posta = new Posta(finestra, c);
+    auto *posta = new THIS_FILE::Posta(finestra, c);
     ComposizionePosta *composizione = c.composizione;
 
     if (ComandiLega *lega = ComandiLega::di(finestra)) {

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The compression services and the commands' context, for the main window's life.
 class ImpiantoScambio : public QObject
@@ -27,6 +28,7 @@ public:
     ContestoScambio contesto;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaScambio(frmQVR2000 &finestra, ContestoApplicazione &c)
@@ -34,7 +36,7 @@ void CollegaScambio(frmQVR2000 &finestra, ContestoApplicazione &c)
     ComandiLega *lega = ComandiLega::di(finestra);
     if (!lega || !c.posizioni)
         return;
-    auto *impianto = new ImpiantoScambio(finestra, c);
+    auto *impianto = new THIS_FILE::ImpiantoScambio(finestra, c);
     ContestoScambio &s = impianto->contesto;
     lega->EsportaLega = [&s](bool documenti) { EsportaLegaQVR(s, documenti); };
     lega->EsportaLegaIn = [&s](bool documenti, const QString &cartella) { EsportaLegaQVR(s, documenti, cartella); };

@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Phase 11: the grades register of every fantasy team for every grade-source choice, built by
 // the register's own code into its table, as the register window builds it in table mode.
@@ -75,6 +76,7 @@ void ScriviRegistri(ContestoApplicazione &c, sito::ContestoSito &contesto)
     sito::ScriviDatiRegistri(contesto, fonte);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaSito(frmQVR2000 &finestra, ContestoApplicazione &c)
@@ -97,7 +99,7 @@ void CollegaSito(frmQVR2000 &finestra, ContestoApplicazione &c)
                               &compressione,
                               {},
                               {},
-                              [&c](sito::ContestoSito &contesto) { ScriviRegistri(c, contesto); },
+                              [&c](sito::ContestoSito &contesto) { THIS_FILE::ScriviRegistri(c, contesto); },
                               [&c](sito::ContestoSito &contesto, bool rigenera) {
                                   const ContestoVoti voti = ContestoDaLega(c.lega, c.competizioni, c.ModoTrabMethod);
                                   sito::ScriviDatiInterrogazioni(

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The round-robin templates beside the program, opened at their first use.
 CalendarioStandard &calendarioProgramma()
@@ -21,6 +22,7 @@ CalendarioStandard &calendarioProgramma()
     return calendario;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CollegaWizard(FinestreComandi &finestre, frmQVR2000 &finestra)
@@ -29,7 +31,7 @@ void CollegaWizard(FinestreComandi &finestre, frmQVR2000 &finestra)
     if (!c.posizioni)
         return;
     finestre.Wizard = [&c, &finestra](const QString &nome, qint16 stagione) {
-        MostraWizard(c.lega, calendarioProgramma(), *c.posizioni, nome, stagione, &finestra);
+        MostraWizard(c.lega, THIS_FILE::calendarioProgramma(), *c.posizioni, nome, stagione, &finestra);
     };
 }
 
@@ -41,7 +43,7 @@ void CollegaAutocomposizione(frmQVR2000 &finestra)
         return;
     lega->Autocomposizione = [&c, &finestra] {
         const InfoLega &corrente = c.lega.legaCorrente();
-        MostraWizard(c.lega, calendarioProgramma(), *c.posizioni, corrente.Nome, corrente.Stagione, &finestra);
+        MostraWizard(c.lega, THIS_FILE::calendarioProgramma(), *c.posizioni, corrente.Nome, corrente.Stagione, &finestra);
     };
 }
 

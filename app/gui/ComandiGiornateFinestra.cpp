@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Everything the commands keep between clicks; it lives as long as the main window.
 class ImpiantoComandiGiornate : public QObject
@@ -93,11 +94,12 @@ private:
     Qt::WindowStates m_statoPrincipale;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void registraComandiGiornate(Dispatcher &dispatcher, frmQVR2000 &finestra)
 {
-    auto *impianto = new ImpiantoComandiGiornate(finestra);
+    auto *impianto = new THIS_FILE::ImpiantoComandiGiornate(finestra);
     RegistraComandiGiornate(dispatcher, impianto->giornate);
     // The calendar command opens a view window: offered, like every view command, only once
     // the program has that kind of view.

@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The order in which the entries of the window menus are told apart: "TFLOP" before "TOP".
 const char *const kOrdineVoci[] = {"CALENDARIO", "CLASSIFICA", "GIOCATORE", "SERIEA",
@@ -43,6 +44,7 @@ int schedaIniziale(const QString &codice)
     return codice == tipo_vista::Classifica ? 1 : 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ComandiViste::ComandiViste(frmQVR2000 &finestra)
@@ -95,7 +97,7 @@ void ComandiViste::accessoRapido(const DescrizioneTipoVista &tipo)
 
     const PassoFinestre passo = PassoAccessoRapido(finestre.ContaFinestre(), tipoAttivo, tagAttivo, tipo.codice, tagVoci);
     if (passo.azione == PassoFinestre::Azione::ApriNuova)
-        apriNuova(tipo.codice, schedaIniziale(tipo.codice));
+        apriNuova(tipo.codice, THIS_FILE::schedaIniziale(tipo.codice));
     else if (passo.azione == PassoFinestre::Azione::PortaAvanti)
         portaAvanti(passo.numero);
     m_finestra.areaMdi()->aggiorna();
@@ -105,7 +107,7 @@ void ComandiViste::voceFinestra(const DescrizioneTipoVista &tipo, const ClicStru
 {
     const PassoFinestre passo = PassoVoceFinestra(clic.tag.toString());
     if (passo.azione == PassoFinestre::Azione::ApriNuova)
-        apriNuova(tipo.codice, schedaIniziale(tipo.codice));
+        apriNuova(tipo.codice, THIS_FILE::schedaIniziale(tipo.codice));
     else
         portaAvanti(passo.numero);
     m_finestra.areaMdi()->aggiorna();
@@ -119,7 +121,7 @@ void ComandiViste::registra(Dispatcher &d)
         d.registra(tipo.accessoRapido, [this, codice] { accessoRapido(*TipoVistaDaCodice(codice)); });
         d.richiede(tipo.accessoRapido, [&finestre, codice] { return finestre.haTipo(codice); });
     }
-    for (const char *testo : kOrdineVoci) {
+    for (const char *testo : THIS_FILE::kOrdineVoci) {
         const QString codice = QString::fromLatin1(testo);
         d.registraVista(codice, [this, codice](const ClicStrumento &clic) {
             voceFinestra(*TipoVistaDaCodice(codice), clic);
@@ -129,7 +131,7 @@ void ComandiViste::registra(Dispatcher &d)
     // The window menus' entries are clicks of the dispatcher, like every tool.
     finestre.impostaClicVoce([&d](const QString &id, const QString &tag) { d.Esegui({id, tag}); });
 
-    for (const ComandoVista &comando : kComandiVista) {
+    for (const THIS_FILE::ComandoVista &comando : THIS_FILE::kComandiVista) {
         const QString id = QString::fromLatin1(comando.id);
         const QString codice = QString::fromLatin1(comando.codice);
         const int scheda = comando.scheda;

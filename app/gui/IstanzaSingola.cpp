@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kNessunFile = -2;
 
@@ -53,6 +54,7 @@ void scriviProprietario(int fd)
     [[maybe_unused]] const ssize_t scritti = ::pwrite(fd, testo.constData(), size_t(testo.size()), 0);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 IstanzaSingola::IstanzaSingola(const QString &cartellaDati, QObject *parent)
@@ -60,8 +62,8 @@ IstanzaSingola::IstanzaSingola(const QString &cartellaDati, QObject *parent)
     , m_fileLock(QDir(cartellaDati).filePath(nomi::FileLockIstanza))
 {
     const QByteArray impronta =
-        QCryptographicHash::hash(percorsoCanonico(cartellaDati).toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString cartella = cartellaSocket();
+        QCryptographicHash::hash(THIS_FILE::percorsoCanonico(cartellaDati).toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString cartella = THIS_FILE::cartellaSocket();
     if (!cartella.isEmpty())
         m_nomeServer = QDir(cartella).filePath(QStringLiteral("quorvane-") + QString::fromLatin1(impronta.left(16)));
 }
@@ -73,17 +75,17 @@ IstanzaSingola::~IstanzaSingola()
 
 int IstanzaSingola::prendiLock()
 {
-    int fd = apriFileLock(m_fileLock);
+    int fd = THIS_FILE::apriFileLock(m_fileLock);
     if (fd < 0) {
         // A file we may not open (another owner, no rights): its content guards nothing, so
         // it goes and a new one takes its place.
         QFile::remove(m_fileLock);
-        fd = apriFileLock(m_fileLock);
+        fd = THIS_FILE::apriFileLock(m_fileLock);
     }
     if (fd < 0) {
         // Still no file (a folder in its place, a data folder we cannot write): the socket
         // is the only witness of a running copy left.
-        return qualcunoInAscolto() ? -1 : kNessunFile;
+        return qualcunoInAscolto() ? -1 : THIS_FILE::kNessunFile;
     }
     int esito;
     do {
@@ -96,7 +98,7 @@ int IstanzaSingola::prendiLock()
     if (tenutoDaAltri)
         return -1;
     // A file system without locks: again the socket decides.
-    return qualcunoInAscolto() ? -1 : kNessunFile;
+    return qualcunoInAscolto() ? -1 : THIS_FILE::kNessunFile;
 }
 
 bool IstanzaSingola::qualcunoInAscolto() const
@@ -117,7 +119,7 @@ bool IstanzaSingola::acquisisci()
         return false;
     m_lock = fd;
     if (m_lock >= 0)
-        scriviProprietario(m_lock);
+        THIS_FILE::scriviProprietario(m_lock);
     m_acquisita = true;
     ascolta();
     return true;

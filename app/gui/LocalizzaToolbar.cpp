@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Qt's texts of a view's window, each with the number of the text it takes: the menu's entry
 // (with its access letter) and the title-bar button's tip.
@@ -42,12 +43,13 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void LocalizzaToolbar(QObject &finestraPrincipale)
 {
     // The translator goes with the window: its destruction takes it off the application.
-    QCoreApplication::installTranslator(new TestiFinestraVista(&finestraPrincipale));
+    QCoreApplication::installTranslator(new THIS_FILE::TestiFinestraVista(&finestraPrincipale));
 }
 
 } // namespace qvr

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A rectangle given by its corners, the right and bottom edges excluded, filled with a colour.
 void riempi(QPainter &p, int x1, int y1, int x2, int y2, const QColor &colore)
@@ -33,6 +34,7 @@ void margini(QPainter &p, int W, int H, double a, double b, const QColor &colore
     riempi(p, 0, ArrotondaPari(H / 2.0 + b / 2), W, H, colore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SfondoPrincipale::SfondoPrincipale(const Opzioni &opzioni)
@@ -162,7 +164,7 @@ void SfondoPrincipale::DisegnaSfondo(QPainter &p, const QSize &area)
         p.setRenderHint(QPainter::SmoothPixmapTransform, adatta);
         p.drawImage(destinazione, m_immagine);
     }
-    margini(p, W, H, dimensione.width(), dimensione.height(), colore);
+    THIS_FILE::margini(p, W, H, dimensione.width(), dimensione.height(), colore);
 }
 
 AreaSfondo::AreaSfondo(const Opzioni &opzioni, QWidget *parent)

@@ -33,6 +33,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kTwipsPerPixel = 15;
 const QString kNoMore = QStringLiteral("***NOMORE***");
@@ -372,11 +373,12 @@ QString campoVirgolettato(const QString &testo)
     return u'"' + QString(testo).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString RecordImmagineCombo(const QString &testo, const QString &chiave, const QString &immagine, int rientro)
 {
-    return campoVirgolettato(testo) + u',' + campoVirgolettato(chiave) + u',' + campoVirgolettato(immagine) + u','
+    return THIS_FILE::campoVirgolettato(testo) + u',' + THIS_FILE::campoVirgolettato(chiave) + u',' + THIS_FILE::campoVirgolettato(immagine) + u','
            + QString::number(rientro);
 }
 
@@ -427,9 +429,9 @@ void SalvaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, Q
     // Hundreds of keys (a standings window's file holds about 500): written to disk once.
     ini::IniFile fileIni(QDir(cartella).filePath(numero + QStringLiteral(".ini")));
     ini::IniHold tenuto(fileIni);
-    const QStringList visibili = visibiliDelTipo(finestra.txtTipoFinestra()->text().trimmed().toUpper());
-    percorriControlli(finestra, barra, [&](QObject *o) {
-        salvaControllo(o, Sezione(fileIni, o->objectName()), cartella, visibili);
+    const QStringList visibili = THIS_FILE::visibiliDelTipo(finestra.txtTipoFinestra()->text().trimmed().toUpper());
+    THIS_FILE::percorriControlli(finestra, barra, [&](QObject *o) {
+        THIS_FILE::salvaControllo(o, THIS_FILE::Sezione(fileIni, o->objectName()), cartella, visibili);
     });
     if (!tenuto.release())
         throw RuntimeError::of(RuntimeError::PathFileAccess);
@@ -442,9 +444,9 @@ void CaricaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, 
     ini::IniFile fileIni(QDir(cartella).filePath(numero + QStringLiteral(".ini")));
     ini::IniHold tenuto(fileIni);   // read from disk once
     const QString tipo = finestra.txtTipoFinestra()->text().trimmed().toUpper();
-    const QStringList visibili = visibiliDelTipo(tipo);
-    percorriControlli(finestra, barra, [&](QObject *o) {
-        caricaControllo(o, Sezione(fileIni, o->objectName()), cartella, visibili, tipo);
+    const QStringList visibili = THIS_FILE::visibiliDelTipo(tipo);
+    THIS_FILE::percorriControlli(finestra, barra, [&](QObject *o) {
+        THIS_FILE::caricaControllo(o, THIS_FILE::Sezione(fileIni, o->objectName()), cartella, visibili, tipo);
     });
 }
 

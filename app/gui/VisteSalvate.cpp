@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kTwipsPerPixelViste = 15;
 const QString kFileElenco = QStringLiteral("Winsave.ini");
@@ -87,6 +88,7 @@ QMdiSubWindow *cornice(VistaFinestra &vista)
     return qobject_cast<QMdiSubWindow *>(vista.parentWidget());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 VisteSalvate::VisteSalvate(LeagueDb &lega, WindowManager &finestre, QString cartellaDati)
@@ -109,7 +111,7 @@ QString VisteSalvate::cartellaLega() const
 
 void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
 {
-    BarraAlPostoDelloStato progresso(barra, stato);
+    THIS_FILE::BarraAlPostoDelloStato progresso(barra, stato);
     const QString cartella = cartellaLega();
     if (cartella.isEmpty())
         return;
@@ -118,7 +120,7 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         if (!QDir().mkpath(cartella))
             return;
         // Six keys a window and MaxWin: the list is written once, at the end, with MaxWin.
-        ini::IniFile elenco(QDir(cartella).filePath(kFileElenco));
+        ini::IniFile elenco(QDir(cartella).filePath(THIS_FILE::kFileElenco));
         ini::IniHold tenuto(elenco);
         const QList<VistaFinestra *> figlie = m_finestre.figlie();
         progresso.mostra(int(figlie.size()) * 100);
@@ -131,21 +133,21 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
             progresso.didascalia((tipo ? tipo->didascaliaSalvataggio : QString()) + numero);
             SalvaStatoControlli(*vista, cartella, barra);
 
-            QMdiSubWindow *c = cornice(*vista);
+            QMdiSubWindow *c = THIS_FILE::cornice(*vista);
             QWidget *finestra = c ? static_cast<QWidget *>(c) : vista;
             const int statoFinestra = finestra->isMinimized() ? 1 : finestra->isMaximized() ? 2 : 0;
             finestra->showNormal();
             const QRect g = finestra->geometry();
-            ScriviValoreIni(elenco, numero, QStringLiteral("Left"), ValoreOpzione::intero(inTwips(g.x())));
-            ScriviValoreIni(elenco, numero, QStringLiteral("Top"), ValoreOpzione::intero(inTwips(g.y())));
-            ScriviValoreIni(elenco, numero, QStringLiteral("Height"), ValoreOpzione::intero(inTwips(g.height())));
-            ScriviValoreIni(elenco, numero, QStringLiteral("Width"), ValoreOpzione::intero(inTwips(g.width())));
+            ScriviValoreIni(elenco, numero, QStringLiteral("Left"), ValoreOpzione::intero(THIS_FILE::inTwips(g.x())));
+            ScriviValoreIni(elenco, numero, QStringLiteral("Top"), ValoreOpzione::intero(THIS_FILE::inTwips(g.y())));
+            ScriviValoreIni(elenco, numero, QStringLiteral("Height"), ValoreOpzione::intero(THIS_FILE::inTwips(g.height())));
+            ScriviValoreIni(elenco, numero, QStringLiteral("Width"), ValoreOpzione::intero(THIS_FILE::inTwips(g.width())));
             ScriviValoreIni(elenco, numero, QStringLiteral("TIPO"), vista->txtTipoFinestra()->text());
             ScriviValoreIni(elenco, numero, QStringLiteral("WindowState"),
                             ValoreOpzione::intero(statoFinestra == 2 ? 0 : statoFinestra));
             if (statoFinestra == 2)
                 massimizzata = true;
-            massimo = std::max(massimo, intero(numero, 0));
+            massimo = std::max(massimo, THIS_FILE::intero(numero, 0));
         }
         ScriviValoreIni(elenco, QStringLiteral("MaxWin"), QStringLiteral("MaxWin"), ValoreOpzione::intero(massimo));
         if (massimizzata)
@@ -161,12 +163,12 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     const QString cartella = cartellaLega();
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
         return;
-    BarraAlPostoDelloStato progresso(barra, stato);
+    THIS_FILE::BarraAlPostoDelloStato progresso(barra, stato);
     progresso.mostra(0);
     progresso.didascalia(QString());
-    ini::IniFile elenco(QDir(cartella).filePath(kFileElenco));
+    ini::IniFile elenco(QDir(cartella).filePath(THIS_FILE::kFileElenco));
     ini::IniHold tenuto(elenco);   // read from disk once
-    const int massimo = intero(LeggiValoreIni(elenco, QStringLiteral("MaxWin"), QStringLiteral("MaxWin"),
+    const int massimo = THIS_FILE::intero(LeggiValoreIni(elenco, QStringLiteral("MaxWin"), QStringLiteral("MaxWin"),
                                               QStringLiteral("-1")),
                                -1);
     if (massimo != -1 && barra)
@@ -190,17 +192,17 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
             // missing must not lose its kind with it.
             vista->txtTipoFinestra()->setText(tipo->codice);
             vista->setTag(sezione);
-            QMdiSubWindow *c = cornice(*vista);
+            QMdiSubWindow *c = THIS_FILE::cornice(*vista);
             QWidget *finestra = c ? static_cast<QWidget *>(c) : vista;
             const auto chiave = [&](const char *k) {
                 return LeggiValoreIni(elenco, sezione, QString::fromLatin1(k), QStringLiteral("0"));
             };
-            finestra->move(inPixel(chiave("Left")), inPixel(chiave("Top")));
-            const int larghezza = inPixel(chiave("Width"));
-            const int altezza = inPixel(chiave("Height"));
+            finestra->move(THIS_FILE::inPixel(chiave("Left")), THIS_FILE::inPixel(chiave("Top")));
+            const int larghezza = THIS_FILE::inPixel(chiave("Width"));
+            const int altezza = THIS_FILE::inPixel(chiave("Height"));
             if (larghezza > 0 && altezza > 0)
                 finestra->resize(larghezza, altezza);
-            const int statoFinestra = intero(chiave("WindowState"), 0);
+            const int statoFinestra = THIS_FILE::intero(chiave("WindowState"), 0);
             if (statoFinestra == 1)
                 finestra->showMinimized();
             else if (statoFinestra == 2)

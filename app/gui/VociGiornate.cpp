@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr std::array<TipoVoceGiornata, 3> kTipi = {TipoVoceGiornata::Formazioni, TipoVoceGiornata::Voti,
                                                    TipoVoceGiornata::Risultati};
@@ -22,6 +23,7 @@ constexpr const char *kComandoProssima[] = {"ID_InserisciProssimaFormazione", "I
                                             "ID_CalcolaProssimiRisultati"};
 constexpr const char *kAccessoRapido[] = {"ID_FormazioniFast", "ID_VotiFast", "ID_RisultatiFast"};
 
+} // namespace THIS_FILE
 } // namespace
 
 VociGiornate::VociGiornate(BarraComandi &barra, LeagueDb &db, std::function<bool(TipoVoceGiornata)> disponibile)
@@ -49,14 +51,14 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
     std::array<QMenu *, 3> menu{};
     std::array<QIcon, 3> immagine;
     std::array<bool, 3> avvia{};
-    for (TipoVoceGiornata tipo : kTipi) {
+    for (TipoVoceGiornata tipo : THIS_FILE::kTipi) {
         const int k = int(tipo);
         menu[k] = m_barra.menu(MenuGiornate().at(k));
         menu[k]->clear();
-        if (const QAction *comando = m_barra.strumento(QString::fromLatin1(kComandoProssima[k])))
+        if (const QAction *comando = m_barra.strumento(QString::fromLatin1(THIS_FILE::kComandoProssima[k])))
             immagine[k] = comando->icon();
         if (immagine[k].isNull())
-            if (const QAction *rapido = m_barra.strumento(QString::fromLatin1(kAccessoRapido[k])))
+            if (const QAction *rapido = m_barra.strumento(QString::fromLatin1(THIS_FILE::kAccessoRapido[k])))
                 immagine[k] = rapido->icon();
         avvia[k] = !m_disponibile || m_disponibile(tipo);
     }
@@ -65,7 +67,7 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
     for (int n = 1; n <= piano.ultima; ++n) {
         const bool conIncontri = piano.haIncontri(n);
         const QString testo = didascalia + QString::number(n);
-        for (TipoVoceGiornata tipo : kTipi) {
+        for (TipoVoceGiornata tipo : THIS_FILE::kTipi) {
             const int k = int(tipo);
             QAction *voce = m_barra.creaStrumento(IdStrumentoGiornata(tipo, n), testo, qint16(n));
             // Line-ups and results need fantasy matches on the matchday; grades do not.
@@ -89,7 +91,7 @@ void VociGiornate::costruisci(const PianoGiornate &piano)
 void VociGiornate::rimuoviDa(int prima)
 {
     for (int n = prima; n <= m_massimaCreata; ++n)
-        for (TipoVoceGiornata tipo : kTipi)
+        for (TipoVoceGiornata tipo : THIS_FILE::kTipi)
             m_barra.rimuoviStrumento(IdStrumentoGiornata(tipo, n));
 }
 

@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kGiaPresente = QStringLiteral("Questa chiave è già associata ad un elemento della raccolta");
 
@@ -63,6 +64,7 @@ QString testoCombo(const VistaFinestra &v, const char *nome)
     return combo ? combo->currentText() : QString();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NuovoNumeroCasuale(const QString &attuale)
@@ -106,7 +108,7 @@ VistaFinestra *WindowManager::apri(const DescrizioneTipoVista &tipo, std::option
     Registro &registro = m_registri[tipo.codice];
     for (const auto &voce : std::as_const(registro))
         if (voce.first == chiave)
-            throw RuntimeError(457, kGiaPresente);
+            throw RuntimeError(457, THIS_FILE::kGiaPresente);
 
     VistaFinestra *vista = crea(*this);
     registro.append({chiave, vista});
@@ -181,9 +183,9 @@ VistaFinestra *WindowManager::ApriFinestraRegVoti(std::optional<qint32> numero)
     VistaFinestra *vista = apri(tipo, numero);
     if (!vista || numero)
         return vista;
-    QComboBox *squadre = cmbI(*vista);
+    QComboBox *squadre = THIS_FILE::cmbI(*vista);
     if (squadre && squadre->count() == 0) {
-        QRadioButton *scelta = opzione(*vista, m_opzioni.RegistroVotiInziaCon != 0 ? "optL" : "optA");
+        QRadioButton *scelta = THIS_FILE::opzione(*vista, m_opzioni.RegistroVotiInziaCon != 0 ? "optL" : "optA");
         if (scelta)
             scelta->setChecked(true);
         if (squadre->count() > 0)
@@ -199,7 +201,7 @@ VistaFinestra *WindowManager::ApriFinestraSquadra(std::optional<qint32> numero)
     VistaFinestra *vista = apri(tipo, numero);
     if (!vista || numero)
         return vista;
-    if (QComboBox *squadre = cmbI(*vista); squadre && squadre->count() >= 1)
+    if (QComboBox *squadre = THIS_FILE::cmbI(*vista); squadre && squadre->count() >= 1)
         squadre->setCurrentIndex(0);
     inizia(tipo, *vista);
     return vista;
@@ -214,18 +216,18 @@ VistaFinestra *WindowManager::ApriFinestraGiocatore(const std::optional<QString>
     if (!vista || numeroFinestra)
         return vista;
 
-    QComboBox *giocatori = cmbI(*vista);
-    QRadioButton *optA = opzione(*vista, "optA");
+    QComboBox *giocatori = THIS_FILE::cmbI(*vista);
+    QRadioButton *optA = THIS_FILE::opzione(*vista, "optA");
     bool selezionato = false;
     if (testo) {
         vista->txtSingolo()->setText(QString::number(idGiocatore.value_or(0)));
         if (optA)
             optA->setChecked(true);
         for (int i = 0; giocatori && i < giocatori->count(); ++i) {
-            if (rientroVoce(giocatori, i) <= 0)
+            if (THIS_FILE::rientroVoce(giocatori, i) <= 0)
                 continue;
             bool ok = false;
-            const qint32 id = chiaveVoce(giocatori, i).mid(1).toInt(&ok);
+            const qint32 id = THIS_FILE::chiaveVoce(giocatori, i).mid(1).toInt(&ok);
             if (ok && id == idGiocatore.value_or(0)) {
                 giocatori->setCurrentIndex(i);
                 selezionato = true;
@@ -435,27 +437,27 @@ QString WindowManager::didascaliaVoce(const DescrizioneTipoVista &tipo, const Vi
 {
     const QString &c = tipo.codice;
     if (c == tipo_vista::SerieA)
-        return schedaSelezionata(vista) == 1 ? QStringLiteral("Classifica A") : QStringLiteral("Calendario A");
+        return THIS_FILE::schedaSelezionata(vista) == 1 ? QStringLiteral("Classifica A") : QStringLiteral("Calendario A");
     if (c == tipo_vista::Calendario)
         return QStringLiteral("Calendario");
     if (c == tipo_vista::Classifica)
-        return schedaSelezionata(vista) == 1 ? QStringLiteral("Testuale") : QStringLiteral("Grafica");
+        return THIS_FILE::schedaSelezionata(vista) == 1 ? QStringLiteral("Testuale") : QStringLiteral("Grafica");
     if (c == tipo_vista::RegVoti) {
-        if (righeGriglia(vista) <= 0)
+        if (THIS_FILE::righeGriglia(vista) <= 0)
             return QStringLiteral("Indefinito");
         const auto *optA = vista.findChild<QRadioButton *>(QStringLiteral("optA"));
         return (optA && optA->isChecked() ? QStringLiteral("A: ") : QStringLiteral("Lega: "))
-               + testoCombo(vista, "cmbI").trimmed();
+               + THIS_FILE::testoCombo(vista, "cmbI").trimmed();
     }
     if (c == tipo_vista::Giocatore)
-        return righeGriglia(vista) > 0 ? testoCombo(vista, "cmbI").trimmed() : QStringLiteral("Indefinito");
+        return THIS_FILE::righeGriglia(vista) > 0 ? THIS_FILE::testoCombo(vista, "cmbI").trimmed() : QStringLiteral("Indefinito");
     if (c == tipo_vista::TopFlop)
         return QStringLiteral("Top && Flop");
     if (c == tipo_vista::Top) {
-        const QString query = testoCombo(vista, "cmbQuery");
+        const QString query = THIS_FILE::testoCombo(vista, "cmbQuery");
         return query.isEmpty() ? QStringLiteral("Indefinita") : query;
     }
-    return QStringLiteral("Squadra: ") + testoCombo(vista, "cmbI").trimmed();
+    return QStringLiteral("Squadra: ") + THIS_FILE::testoCombo(vista, "cmbI").trimmed();
 }
 
 void WindowManager::CostruisciMenuFinestre()

@@ -24,6 +24,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *testo(QWidget *pagina, const QString &contenuto)
 {
@@ -68,6 +69,7 @@ QString conAcapoWindows(QString testo)
     return testo.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAiuto::frmAiuto(ContestoApplicazione &contesto, std::function<bool(const QString &)> apri, QWidget *parent)
@@ -136,7 +138,7 @@ QWidget *frmAiuto::creaPagina(int numero, const QString &titolo)
     auto *pagina = new QWidget(m_pagine);
     pagina->setObjectName(QStringLiteral("SSActiveTabPanel") + QString::number(numero));
     new QVBoxLayout(pagina);
-    QLabel *intestazione = testo(pagina, titolo);
+    QLabel *intestazione = THIS_FILE::testo(pagina, titolo);
     QFont grassetto = intestazione->font();
     grassetto.setBold(true);
     grassetto.setPointSizeF(grassetto.pointSizeF() * 1.3);
@@ -150,7 +152,7 @@ void frmAiuto::creaPagine()
     const QString programma = m_contesto.cartellaProgramma;
 
     QWidget *p1 = creaPagina(1, QStringLiteral("Perché sei entrato nell'Aiuto guidato?"));
-    testo(p1, QStringLiteral("Questa guida ti permette di cercare le soluzioni ai dubbi più comuni e ai problemi più "
+    THIS_FILE::testo(p1, QStringLiteral("Questa guida ti permette di cercare le soluzioni ai dubbi più comuni e ai problemi più "
                              "frequenti sul programma."));
     const std::pair<const char *, QString> opzioni[] = {
         {"optNonSo", QStringLiteral("Non so come fare una cosa nel programma/Non capisco a cosa serve una certa funzione!")},
@@ -164,65 +166,65 @@ void frmAiuto::creaPagine()
         p1->layout()->addWidget(m_opzioni[i]);
         connect(m_opzioni[i], &QRadioButton::clicked, this, [this] { AbilitaPulsante(m_avanti, true); });
     }
-    testo(p1, QStringLiteral("Una volta fatta la tua scelta, premi Prosegui."));
+    THIS_FILE::testo(p1, QStringLiteral("Una volta fatta la tua scelta, premi Prosegui."));
     static_cast<QVBoxLayout *>(p1->layout())->addStretch(1);
 
     QWidget *p2 = creaPagina(2, QStringLiteral("Problematiche comuni"));
-    testo(p2, QStringLiteral("1) La prima cosa che puoi fare, e quella che risolve la gran parte dei dubbi, è consultare la "
+    THIS_FILE::testo(p2, QStringLiteral("1) La prima cosa che puoi fare, e quella che risolve la gran parte dei dubbi, è consultare la "
                              "Guida in Linea di QVR alla voce \"Domande Frequenti\":"));
-    connect(pulsante(p2, "btnHelp", QStringLiteral("Consulta le FAQ (Domande Frequenti)")), &QPushButton::clicked, this,
+    connect(THIS_FILE::pulsante(p2, "btnHelp", QStringLiteral("Consulta le FAQ (Domande Frequenti)")), &QPushButton::clicked, this,
             [this, programma] { guida(PaginaGuidaContesto(programma, contesto_guida::DomandeFrequenti)); });
-    testo(p2, QStringLiteral("2) Se invece il tuo dubbio è più generale (ad esempio \"non so come si crea la Coppa di "
+    THIS_FILE::testo(p2, QStringLiteral("2) Se invece il tuo dubbio è più generale (ad esempio \"non so come si crea la Coppa di "
                              "Lega\") ti consigliamo di consultare la sezione \"Come fare per..:\" che spiega passo-passo "
                              "le procedure fondamentali di QVR:"));
-    connect(pulsante(p2, "btnHelp2", QStringLiteral("Consulta la sezione \"Come fare per...\"")), &QPushButton::clicked,
+    connect(THIS_FILE::pulsante(p2, "btnHelp2", QStringLiteral("Consulta la sezione \"Come fare per...\"")), &QPushButton::clicked,
             this, [this, programma] { guida(PaginaGuida(programma, ComandoGuida::Indice)); });
-    testo(p2, QStringLiteral("Se queste due sezioni non hanno risolto i tuoi dubbi, prosegui alla fase successiva "
+    THIS_FILE::testo(p2, QStringLiteral("Se queste due sezioni non hanno risolto i tuoi dubbi, prosegui alla fase successiva "
                              "cliccando Prosegui."));
     static_cast<QVBoxLayout *>(p2->layout())->addStretch(1);
 
     QWidget *p3 = creaPagina(3, QStringLiteral("Ricerca nella Guida in Linea"));
-    testo(p3, QStringLiteral("Ti consigliamo a questo punto di fare una ricerca estesa nella Guida in Linea, probabilmente "
+    THIS_FILE::testo(p3, QStringLiteral("Ti consigliamo a questo punto di fare una ricerca estesa nella Guida in Linea, probabilmente "
                              "la risposta alla tua domanda è già presente da qualche parte."));
-    testo(p3, QStringLiteral("Inserisci i termini della ricerca: scrivi delle parole chiave che riguardino il tuo "
+    THIS_FILE::testo(p3, QStringLiteral("Inserisci i termini della ricerca: scrivi delle parole chiave che riguardino il tuo "
                              "problema."));
     m_cercaHelp = new QLineEdit(p3);
     m_cercaHelp->setObjectName(QStringLiteral("txtCercaHelp"));
     p3->layout()->addWidget(m_cercaHelp);
-    connect(pulsante(p3, "btnCerca", QStringLiteral("Cerca nella Guida in Linea"),
+    connect(THIS_FILE::pulsante(p3, "btnCerca", QStringLiteral("Cerca nella Guida in Linea"),
                      QStringLiteral("Cerca nella Guida in Linea di QVR")),
             &QPushButton::clicked, this,
             [this, programma] { guida(PaginaGuidaRicerca(programma, m_cercaHelp->text())); });
-    testo(p3, QStringLiteral("Nessun aiuto dalla Guida? Cerchiamo altrove. Premi Prosegui."));
+    THIS_FILE::testo(p3, QStringLiteral("Nessun aiuto dalla Guida? Cerchiamo altrove. Premi Prosegui."));
     static_cast<QVBoxLayout *>(p3->layout())->addStretch(1);
 
     QWidget *p4 = creaPagina(4, QStringLiteral("Ricerca nel Forum online"));
-    testo(p4, QStringLiteral("Il Forum è un luogo dove molti utenti si scambiano opinioni, idee e soprattutto soluzioni ai "
+    THIS_FILE::testo(p4, QStringLiteral("Il Forum è un luogo dove molti utenti si scambiano opinioni, idee e soprattutto soluzioni ai "
                              "problemi comuni. E' molto probabile che tu non sia l'unico utente ad avere un dato "
                              "problema/dubbio..."));
-    testo(p4, QStringLiteral("Inserisci i termini della ricerca: scrivi delle parole chiave che riguardino il tuo problema "
+    THIS_FILE::testo(p4, QStringLiteral("Inserisci i termini della ricerca: scrivi delle parole chiave che riguardino il tuo problema "
                              "(se è un \"runtime error\" indica ALMENO il numero dell'errore)."));
     m_cercaForum = new QLineEdit(p4);
     m_cercaForum->setObjectName(QStringLiteral("txtCercaForum"));
     p4->layout()->addWidget(m_cercaForum);
-    m_forumRicerca = sceltaForum(p4, "cmbForum_0");
-    connect(pulsante(p4, "btnCercaForum", QStringLiteral("Cerca nel Forum"), QStringLiteral("Cerca nel Forum di Zembola")),
+    m_forumRicerca = THIS_FILE::sceltaForum(p4, "cmbForum_0");
+    connect(THIS_FILE::pulsante(p4, "btnCercaForum", QStringLiteral("Cerca nel Forum"), QStringLiteral("Cerca nel Forum di Zembola")),
             &QPushButton::clicked, this, [this] {
                 m_apri(IndirizzoRicercaAiuto(m_contesto.forum, m_forumRicerca->currentData().toInt(),
                                              m_cercaForum->text()));
             });
-    testo(p4, QStringLiteral("Non hai trovato nulla di interessante neanche sul Forum? E' il caso di richiedere aiuto "
+    THIS_FILE::testo(p4, QStringLiteral("Non hai trovato nulla di interessante neanche sul Forum? E' il caso di richiedere aiuto "
                              "diretto. Premi Prosegui."));
     static_cast<QVBoxLayout *>(p4->layout())->addStretch(1);
 
     QWidget *p5 = creaPagina(5, QStringLiteral("Richiesta d'aiuto al Forum"));
-    testo(p5, QStringLiteral("La prima cosa da fare in questi casi è richiedere assistenza al Forum: pur NON essendo una "
+    THIS_FILE::testo(p5, QStringLiteral("La prima cosa da fare in questi casi è richiedere assistenza al Forum: pur NON essendo una "
                              "forma di supporto ufficiale, è spesso molto più rapida una risposta di questo tipo che quella "
                              "ad una email di supporto diretto."));
-    testo(p5, QStringLiteral("Scrivi nel forum cliccando sul questo pulsante (se non sei \"loggato\" ti verrà richiesta la "
+    THIS_FILE::testo(p5, QStringLiteral("Scrivi nel forum cliccando sul questo pulsante (se non sei \"loggato\" ti verrà richiesta la "
                              "login):"));
-    m_forumPost = sceltaForum(p5, "cmbForum_1");
-    connect(pulsante(p5, "btnPostForum", QStringLiteral("Invia un messaggio al Forum"),
+    m_forumPost = THIS_FILE::sceltaForum(p5, "cmbForum_1");
+    connect(THIS_FILE::pulsante(p5, "btnPostForum", QStringLiteral("Invia un messaggio al Forum"),
                      QStringLiteral("Invia un messaggio al Forum Vedazedi")),
             &QPushButton::clicked, this, [this] {
                 if (m_forumPost->count() == 0) {
@@ -232,13 +234,13 @@ void frmAiuto::creaPagine()
                 }
                 m_apri(IndirizzoPostAiuto(m_contesto.forum, m_forumPost->currentData().toInt()));
             });
-    testo(p5, QStringLiteral("Se non ricevi aiuto dal Forum, contattaci direttamente per posta elettronica. Clicca "
+    THIS_FILE::testo(p5, QStringLiteral("Se non ricevi aiuto dal Forum, contattaci direttamente per posta elettronica. Clicca "
                              "Prosegui."));
     static_cast<QVBoxLayout *>(p5->layout())->addStretch(1);
 
     QWidget *p6 = creaPagina(6, QStringLiteral("Invio mail al supporto"));
-    testo(p6, QStringLiteral("Il Supporto Tecnico (o Regolamentare) ti aiuterà a risolvere i tuoi problemi e dubbi."));
-    testo(p6, QStringLiteral("Completa il testo del messaggio nel dettaglio, altrimenti non sapremo come aiutarti:"));
+    THIS_FILE::testo(p6, QStringLiteral("Il Supporto Tecnico (o Regolamentare) ti aiuterà a risolvere i tuoi problemi e dubbi."));
+    THIS_FILE::testo(p6, QStringLiteral("Completa il testo del messaggio nel dettaglio, altrimenti non sapremo come aiutarti:"));
     m_oggetto = new QLineEdit(QStringLiteral("Oggetto del messaggio"), p6);
     m_oggetto->setObjectName(QStringLiteral("txtOggetto"));
     p6->layout()->addWidget(m_oggetto);
@@ -250,7 +252,7 @@ void frmAiuto::creaPagine()
     m_export->setObjectName(QStringLiteral("chkExport"));
     m_export->setChecked(true);
     p6->layout()->addWidget(m_export);
-    m_invia = pulsante(p6, "btnInvia", QStringLiteral("Invia email"), QStringLiteral("Allega un file al messaggio"));
+    m_invia = THIS_FILE::pulsante(p6, "btnInvia", QStringLiteral("Invia email"), QStringLiteral("Allega un file al messaggio"));
     connect(m_invia, &QPushButton::clicked, this, &frmAiuto::invia);
 }
 
@@ -316,8 +318,8 @@ void frmAiuto::avanti()
             return;
         m_percorso = PercorsoPerMotivo(MotivoAiuto(scelta), CaricaIndirizziSupporto(m_contesto.internet));
         const qint32 forum = m_percorso.forumRegolamento ? m_forum.idRegolamento : m_forum.idProdotto;
-        selezionaForum(m_forumRicerca, forum);
-        selezionaForum(m_forumPost, forum);
+        THIS_FILE::selezionaForum(m_forumRicerca, forum);
+        THIS_FILE::selezionaForum(m_forumPost, forum);
         m_email->setPlainText(QString(m_percorso.testoEmail).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     mostraPagina(m_percorso.prossima[pagina]);
@@ -340,7 +342,7 @@ void frmAiuto::invia()
     RichiestaSupporto richiesta;
     richiesta.destinatari = m_percorso.destinatari;
     richiesta.oggetto = m_oggetto->text();
-    richiesta.testoEmail = conAcapoWindows(m_email->toPlainText());
+    richiesta.testoEmail = THIS_FILE::conAcapoWindows(m_email->toPlainText());
     richiesta.allegaLega = m_export->isEnabled() && m_export->isChecked();
     const EsitoRichiesta esito =
         InviaRichiestaSupporto(richiesta, m_contesto.lega, m_contesto.cartellaProgramma, m_contesto.posta);

@@ -34,6 +34,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The mail servers' fields of the Internet page: control suffix and settings.
 struct CampiServerPosta
@@ -136,6 +137,7 @@ qint16 codiceScelto(const QComboBox *lista)
     return lista->currentIndex() < 0 ? qint16(0) : qint16(lista->currentData().toInt());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
@@ -212,9 +214,9 @@ void frmOpzioni::carica()
     m_contesto.archivio.CaricaOpzioni(o);
     caricaConnessioni();
 
-    for (const Casella &k : kCaselle)
+    for (const THIS_FILE::Casella &k : THIS_FILE::kCaselle)
         c<QCheckBox>(k.nome)->setChecked(o.*k.opzione);
-    for (const Coppia &k : kCoppie)
+    for (const THIS_FILE::Coppia &k : THIS_FILE::kCoppie)
         c<QRadioButton>(o.*k.opzione ? k.vero : k.falso)->setChecked(true);
     // The rules between controls, also for the values just shown.
     c<QLineEdit>("txtProxyAddress")->setEnabled(o.UseProxy);
@@ -262,9 +264,9 @@ void frmOpzioni::carica()
     c<QLabel>("lblEsportazioniLega")->setText(o.EsportazioniLegaCartella);
 
     for (int g = 0; g < 3; ++g) {
-        auto *griglia = c<QTableWidget>(kGriglie[g]);
+        auto *griglia = c<QTableWidget>(THIS_FILE::kGriglie[g]);
         griglia->setUpdatesEnabled(false);
-        const auto valori = soglie(o, g);
+        const auto valori = THIS_FILE::soglie(o, g);
         for (int r = 0; r < 3; ++r) {
             for (int col = 0; col < 4; ++col) {
                 auto *cella = new QTableWidgetItem(TestoNumeroCella((*valori[r])[col], 2));
@@ -278,11 +280,11 @@ void frmOpzioni::carica()
     m_cicli = o.SfondoSfumaCicli;
     m_direzione = o.SfondoSfumaDirezione;
 
-    impostaCampione(c<QLabel>("picColore"), o.SfondoColoreColore);
-    impostaCampione(c<QLabel>("picColoreSf1"), o.SfondoSfumaColore1);
-    impostaCampione(c<QLabel>("picColoreSf2"), o.SfondoSfumaColore2);
-    impostaCampione(c<QLabel>("picColImg"), o.SfondoImgColore);
-    impostaCampione(c<QLabel>("picColGru"), o.SfondoGruppoColore);
+    THIS_FILE::impostaCampione(c<QLabel>("picColore"), o.SfondoColoreColore);
+    THIS_FILE::impostaCampione(c<QLabel>("picColoreSf1"), o.SfondoSfumaColore1);
+    THIS_FILE::impostaCampione(c<QLabel>("picColoreSf2"), o.SfondoSfumaColore2);
+    THIS_FILE::impostaCampione(c<QLabel>("picColImg"), o.SfondoImgColore);
+    THIS_FILE::impostaCampione(c<QLabel>("picColGru"), o.SfondoGruppoColore);
     // Values the controls cannot show open at the nearest they can.
     c<QComboBox>("cmbCicli")->setCurrentIndex(qBound(0, o.SfondoSfumaCicli - 1, 9));
     if (auto *freccia = findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(qBound(0, int(o.SfondoSfumaDirezione), 3))))
@@ -302,7 +304,7 @@ void frmOpzioni::carica()
     c<QRadioButton>(kompozer && o.HTMLEditor != 0 ? "optHTMLNvu" : "optHTMLStandard")->setChecked(true);
 
     aggiornaAnteprima();
-    for (const char *g : kGriglie)
+    for (const char *g : THIS_FILE::kGriglie)
         c<QTableWidget>(g)->setUpdatesEnabled(true);
 }
 
@@ -328,8 +330,8 @@ void frmOpzioni::aggiornaAnteprima()
 {
     Opzioni &o = m_contesto.opzioni;
     // The preview changes the gradient options at once; Cancel puts them back.
-    o.SfondoSfumaColore1 = coloreCampione(c<QLabel>("picColoreSf1"));
-    o.SfondoSfumaColore2 = coloreCampione(c<QLabel>("picColoreSf2"));
+    o.SfondoSfumaColore1 = THIS_FILE::coloreCampione(c<QLabel>("picColoreSf1"));
+    o.SfondoSfumaColore2 = THIS_FILE::coloreCampione(c<QLabel>("picColoreSf2"));
     o.SfondoSfumaCicli = qint16(c<QComboBox>("cmbCicli")->currentIndex() + 1);
     for (int i = 0; i < 4; ++i)
         if (findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(i))->isChecked())
@@ -349,8 +351,8 @@ void frmOpzioni::scegliColore(QLabel *campione)
 {
     if (!sceltaColore)
         return;
-    if (const auto scelto = sceltaColore(ColoreDaWindows(coloreCampione(campione))))
-        impostaCampione(campione, ColoreWindows(*scelto));
+    if (const auto scelto = sceltaColore(ColoreDaWindows(THIS_FILE::coloreCampione(campione))))
+        THIS_FILE::impostaCampione(campione, ColoreWindows(*scelto));
 }
 
 void frmOpzioni::scegliCartella(QLabel *etichetta, const QString &titolo)
@@ -430,9 +432,9 @@ void frmOpzioni::ok()
 {
     Opzioni &o = m_contesto.opzioni;
     m_contesto.ui.setBusy(true);
-    for (const Casella &k : kCaselle)
+    for (const THIS_FILE::Casella &k : THIS_FILE::kCaselle)
         o.*k.opzione = c<QCheckBox>(k.nome)->isChecked();
-    for (const Coppia &k : kCoppie)
+    for (const THIS_FILE::Coppia &k : THIS_FILE::kCoppie)
         o.*k.opzione = c<QRadioButton>(k.vero)->isChecked();
     o.BackupCartella = c<QLabel>("lblBackupCartella")->text().trimmed();
     // Digits only can be typed; an empty or too large count keeps the stored one.
@@ -443,7 +445,7 @@ void frmOpzioni::ok()
     // A list without a selection stores the default of its option.
     const auto codice = [&](const char *nome, qint16 predefinito) {
         const auto *lista = c<QComboBox>(nome);
-        return lista->currentIndex() < 0 ? predefinito : codiceScelto(lista);
+        return lista->currentIndex() < 0 ? predefinito : THIS_FILE::codiceScelto(lista);
     };
     o.CompBackup = codice("cmbCompBackup", 21);
     if (o.CompBackup >= 26 && o.CompBackup <= 29) {
@@ -478,8 +480,8 @@ void frmOpzioni::ok()
     o.EsportazioniLegaCartella = c<QLabel>("lblEsportazioniLega")->text().trimmed();
 
     for (int g = 0; g < 3; ++g) {
-        const auto *griglia = c<QTableWidget>(kGriglie[g]);
-        const auto valori = soglie(o, g);
+        const auto *griglia = c<QTableWidget>(THIS_FILE::kGriglie[g]);
+        const auto valori = THIS_FILE::soglie(o, g);
         for (int r = 0; r < 3; ++r)
             for (int col = 0; col < 4; ++col)
                 (*valori[r])[col] =
@@ -491,17 +493,17 @@ void frmOpzioni::ok()
     for (int i = 0; i < 4; ++i)
         if (c<QRadioButton>(tipi[i])->isChecked())
             o.SfondoTipo = qint16(i + 1);
-    o.SfondoColoreColore = coloreCampione(c<QLabel>("picColore"));
-    o.SfondoSfumaColore1 = coloreCampione(c<QLabel>("picColoreSf1"));
-    o.SfondoSfumaColore2 = coloreCampione(c<QLabel>("picColoreSf2"));
+    o.SfondoColoreColore = THIS_FILE::coloreCampione(c<QLabel>("picColore"));
+    o.SfondoSfumaColore1 = THIS_FILE::coloreCampione(c<QLabel>("picColoreSf1"));
+    o.SfondoSfumaColore2 = THIS_FILE::coloreCampione(c<QLabel>("picColoreSf2"));
     o.SfondoSfumaCicli = qint16(c<QComboBox>("cmbCicli")->currentIndex() + 1);
     for (int i = 0; i < 4; ++i)
         if (findChild<QRadioButton *>(QStringLiteral("optSfMode_") + QString::number(i))->isChecked())
             o.SfondoSfumaDirezione = qint16(i);
     o.SfondoImgNome = c<QLabel>("lblNomeImg")->text().trimmed();
-    o.SfondoImgColore = coloreCampione(c<QLabel>("picColImg"));
+    o.SfondoImgColore = THIS_FILE::coloreCampione(c<QLabel>("picColImg"));
     o.SfondoGruppoCartella = c<QLabel>("lblCart")->text().trimmed();
-    o.SfondoGruppoColore = coloreCampione(c<QLabel>("picColGru"));
+    o.SfondoGruppoColore = THIS_FILE::coloreCampione(c<QLabel>("picColGru"));
 
     o.RegistroVotiInziaCon = c<QRadioButton>("optRVIniziaLega")->isChecked() ? 1 : 0;
     o.MP3CommandLine = c<QLineEdit>("txtSwitch")->text();
@@ -528,7 +530,7 @@ void frmOpzioni::ok()
 void frmOpzioni::caricaConnessioni()
 {
     const ImpostazioniPosta p = CaricaImpostazioniPosta(m_contesto.internet);
-    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
+    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : THIS_FILE::campiPosta()) {
         c<QLineEdit>(QByteArray("txtServer").append(suffisso).constData())->setText(p.*server);
         c<QLineEdit>(QByteArray("txtPorta").append(suffisso).constData())->setText(QString::number(p.*porta));
         c<QComboBox>(QByteArray("cmbSicurezza").append(suffisso).constData())->setCurrentIndex(qBound(0, int(p.*sicurezza), 2));
@@ -536,14 +538,14 @@ void frmOpzioni::caricaConnessioni()
         c<QLineEdit>(QByteArray("txtPassword").append(suffisso).constData())->setText(p.*password);
     }
     c<QLineEdit>("txtMittente")->setText(p.mittente);
-    for (const auto &[nome, chiave] : campiPortale())
-        c<QLineEdit>(nome)->setText(valorePortale(m_contesto.internet, chiave));
+    for (const auto &[nome, chiave] : THIS_FILE::campiPortale())
+        c<QLineEdit>(nome)->setText(THIS_FILE::valorePortale(m_contesto.internet, chiave));
 }
 
 void frmOpzioni::salvaConnessioni()
 {
     ImpostazioniPosta p;
-    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : campiPosta()) {
+    for (const auto &[suffisso, server, porta, sicurezza, utente, password] : THIS_FILE::campiPosta()) {
         p.*server = c<QLineEdit>(QByteArray("txtServer").append(suffisso).constData())->text().trimmed();
         p.*porta = c<QLineEdit>(QByteArray("txtPorta").append(suffisso).constData())->text().toInt();
         p.*sicurezza = qint16(qMax(0, c<QComboBox>(QByteArray("cmbSicurezza").append(suffisso).constData())->currentIndex()));
@@ -553,10 +555,10 @@ void frmOpzioni::salvaConnessioni()
     p.mittente = c<QLineEdit>("txtMittente")->text().trimmed();
     SalvaImpostazioniPosta(m_contesto.internet, p);
     // Written only when changed, so a file shipped with its own values is left as it was.
-    for (const auto &[nome, chiave] : campiPortale()) {
+    for (const auto &[nome, chiave] : THIS_FILE::campiPortale()) {
         const QString testo = c<QLineEdit>(nome)->text().trimmed();
-        if (testo != valorePortale(m_contesto.internet, chiave))
-            m_contesto.internet.ScriviOpzioneInternet(kSezioneDownload, QString::fromLatin1(chiave),
+        if (testo != THIS_FILE::valorePortale(m_contesto.internet, chiave))
+            m_contesto.internet.ScriviOpzioneInternet(THIS_FILE::kSezioneDownload, QString::fromLatin1(chiave),
                                                       ValoreOpzione::testo(testo), false);
     }
 }

@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 template <typename W, typename... A>
 W *crea(QWidget *genitore, const char *nome, A &&...argomenti)
@@ -82,11 +83,12 @@ QHBoxLayout *riga(std::initializer_list<QWidget *> widget)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmOpzioni::creaPagine()
 {
-    m_schede = crea<QTabWidget>(this, "SSActiveTabs1");
+    m_schede = THIS_FILE::crea<QTabWidget>(this, "SSActiveTabs1");
     m_schede->addTab(paginaGenerale(), QStringLiteral("Gene&rale"));
     m_schede->addTab(paginaEsportazioni(), QStringLiteral("Es&portazioni"));
     m_schede->addTab(paginaColori(), QStringLiteral("&Colori"));
@@ -103,61 +105,61 @@ QWidget *frmOpzioni::paginaGenerale()
 {
     auto *p = new QWidget;
     auto *l = new QVBoxLayout(p);
-    l->addWidget(casella(p, "chkLowPriority", QStringLiteral("Esegui i processi intensivi a bassa priorità"),
+    l->addWidget(THIS_FILE::casella(p, "chkLowPriority", QStringLiteral("Esegui i processi intensivi a bassa priorità"),
                          QStringLiteral("I processi intensivi (come ricalcolo, generazione sito, backup...) vengono "
                                         "eseguiti a bassa priorità: questo rende il sistema operativo più \"reattivo\" "
                                         "e non \"rallentato\"")));
-    l->addWidget(casella(p, "chkAutoHide",
+    l->addWidget(THIS_FILE::casella(p, "chkAutoHide",
                          QStringLiteral("Nascondi automaticamente la finestra principale quando apri la finestra "
                                         "dell'inserimento formazioni"),
                          QStringLiteral("Riduce a icona QVR all'apertura della finestra di inserimento formazioni")));
-    l->addWidget(casella(p, "chkStatoFinestre",
+    l->addWidget(THIS_FILE::casella(p, "chkStatoFinestre",
                          QStringLiteral("Salva e ricarica le finestre attive con le leghe (richiede più tempo per il "
                                         "caricamento/scaricamento delle leghe)"),
                          QStringLiteral("Mantiene lo sato delle finestre tra un'esecuzione e l'altra")));
 
     auto *backup = new QGroupBox(QStringLiteral("Backup"), p);
     auto *lb = new QVBoxLayout(backup);
-    auto *autobackup = casella(backup, "chkAutobackup",
+    auto *autobackup = THIS_FILE::casella(backup, "chkAutobackup",
                                QStringLiteral("Auto&backup (si consiglia vivamente di NON disabilitare!)"),
                                QStringLiteral("Effettua il backup automaticamente"));
     lb->addWidget(autobackup);
-    auto *gruppo = crea<QWidget>(backup, "grpBkpTrigger");
+    auto *gruppo = THIS_FILE::crea<QWidget>(backup, "grpBkpTrigger");
     auto *lg = new QVBoxLayout(gruppo);
-    lg->addWidget(casella(gruppo, "chkBkpAvvio", QStringLiteral("All'a&vvio"), QStringLiteral("Effettua il backup all'avvio di QVR")));
-    lg->addWidget(casella(gruppo, "chkBkpChiusura", QStringLiteral("Alla c&hiusura"), QStringLiteral("Effettua il backup alla chiusura di QVR")));
-    lg->addWidget(casella(gruppo, "chkBkpCalcolo", QStringLiteral("Al &termine del calcolo di una giornata"),
+    lg->addWidget(THIS_FILE::casella(gruppo, "chkBkpAvvio", QStringLiteral("All'a&vvio"), QStringLiteral("Effettua il backup all'avvio di QVR")));
+    lg->addWidget(THIS_FILE::casella(gruppo, "chkBkpChiusura", QStringLiteral("Alla c&hiusura"), QStringLiteral("Effettua il backup alla chiusura di QVR")));
+    lg->addWidget(THIS_FILE::casella(gruppo, "chkBkpCalcolo", QStringLiteral("Al &termine del calcolo di una giornata"),
                           QStringLiteral("Effettua il backup al termine del calcolo dei risultati")));
-    lg->addWidget(casella(gruppo, "chkBkpCM", QStringLiteral("&Dopo il Calciomercato e Mercato Libero"),
+    lg->addWidget(THIS_FILE::casella(gruppo, "chkBkpCM", QStringLiteral("&Dopo il Calciomercato e Mercato Libero"),
                           QStringLiteral("Effettua il backup dopo le variazioni delle rose")));
-    lg->addWidget(casella(gruppo, "chkBkpNuovalega", QStringLiteral("Dopo &la creazione di una nuova Lega"),
+    lg->addWidget(THIS_FILE::casella(gruppo, "chkBkpNuovalega", QStringLiteral("Dopo &la creazione di una nuova Lega"),
                           QStringLiteral("Effettua il backup alla creazione di una nuova lega")));
     lb->addWidget(gruppo);
     connect(autobackup, &QCheckBox::toggled, gruppo, &QWidget::setVisible);
 
-    auto *livelli = crea<QComboBox>(backup, "cmbBackupLivelli");
+    auto *livelli = THIS_FILE::crea<QComboBox>(backup, "cmbBackupLivelli");
     livelli->setEditable(true);
     for (int i = 1; i <= 20; ++i)
         livelli->addItem(QString::number(i));
     livelli->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), livelli));
     livelli->setToolTip(QStringLiteral("Numero di copie sequenziali di backup"));
-    auto *cartella = crea<QLabel>(backup, "lblBackupCartella");
+    auto *cartella = THIS_FILE::crea<QLabel>(backup, "lblBackupCartella");
     cartella->setTextFormat(Qt::PlainText);
-    auto *sfoglia = crea<QPushButton>(backup, "btnCart", QStringLiteral("&Sfoglia..."));
+    auto *sfoglia = THIS_FILE::crea<QPushButton>(backup, "btnCart", QStringLiteral("&Sfoglia..."));
     sfoglia->setToolTip(QStringLiteral("Cambia la cartella di backup"));
     connect(sfoglia, &QPushButton::clicked, this,
             [this, cartella] { scegliCartella(cartella, QStringLiteral("Seleziona la cartella di Backup")); });
     auto *copie = new QLabel(QStringLiteral("Copi&e:"), backup);
     copie->setBuddy(livelli);
-    lb->addLayout(riga({copie, livelli}));
-    lb->addLayout(riga({new QLabel(QStringLiteral("Cartella:"), backup), cartella, sfoglia}));
+    lb->addLayout(THIS_FILE::riga({copie, livelli}));
+    lb->addLayout(THIS_FILE::riga({new QLabel(QStringLiteral("Cartella:"), backup), cartella, sfoglia}));
     l->addWidget(backup);
 
-    auto *piatti = casella(p, "chkFlatButtons", QStringLiteral("&Pulsanti \"Flat\""), QStringLiteral("Stile dei pulsanti"));
-    auto *normale = crea<QPushButton>(p, "grpN", QStringLiteral("Esempio Normale"));
-    auto *piatto = crea<QPushButton>(p, "grpF", QStringLiteral("Esempio Flat"));
+    auto *piatti = THIS_FILE::casella(p, "chkFlatButtons", QStringLiteral("&Pulsanti \"Flat\""), QStringLiteral("Stile dei pulsanti"));
+    auto *normale = THIS_FILE::crea<QPushButton>(p, "grpN", QStringLiteral("Esempio Normale"));
+    auto *piatto = THIS_FILE::crea<QPushButton>(p, "grpF", QStringLiteral("Esempio Flat"));
     piatto->setFlat(true);
-    l->addLayout(riga({piatti, normale, piatto}));
+    l->addLayout(THIS_FILE::riga({piatti, normale, piatto}));
     l->addStretch();
     return p;
 }
@@ -167,26 +169,26 @@ QWidget *frmOpzioni::paginaEsportazioni()
     auto *p = new QWidget;
     auto *l = new QFormLayout(p);
     const QStringList formati{QStringLiteral("HTML (.htm)"), QStringLiteral("Excel (.xlsx)"), QStringLiteral("Testo Tab (.tab)")};
-    auto *formato = crea<QComboBox>(p, "cmbEsportazioniFormato");
+    auto *formato = THIS_FILE::crea<QComboBox>(p, "cmbEsportazioniFormato");
     formato->addItems(formati);
     l->addRow(QStringLiteral("&Formato predefinito esportazioni:"), formato);
-    auto *esportazioni = crea<QLabel>(p, "lblEsportazioniCartella");
+    auto *esportazioni = THIS_FILE::crea<QLabel>(p, "lblEsportazioniCartella");
     esportazioni->setTextFormat(Qt::PlainText);
-    auto *btnEsp = crea<QPushButton>(p, "btnCartEsp", QStringLiteral("Sfoglia..."));
+    auto *btnEsp = THIS_FILE::crea<QPushButton>(p, "btnCartEsp", QStringLiteral("Sfoglia..."));
     btnEsp->setToolTip(QStringLiteral("Cambia la cartella predefinita delle esportazioni"));
     connect(btnEsp, &QPushButton::clicked, this, [this, esportazioni] {
         scegliCartella(esportazioni, QStringLiteral("Seleziona la cartella predefinita delle esportazioni"));
     });
-    l->addRow(QStringLiteral("Cartella predefinita esportazioni xlsx, html, tab:"), riga({esportazioni, btnEsp}));
-    auto *leghe = crea<QLabel>(p, "lblEsportazioniLega");
+    l->addRow(QStringLiteral("Cartella predefinita esportazioni xlsx, html, tab:"), THIS_FILE::riga({esportazioni, btnEsp}));
+    auto *leghe = THIS_FILE::crea<QLabel>(p, "lblEsportazioniLega");
     leghe->setTextFormat(Qt::PlainText);
-    auto *btnLeg = crea<QPushButton>(p, "btnCartLeg", QStringLiteral("Sfoglia..."));
+    auto *btnLeg = THIS_FILE::crea<QPushButton>(p, "btnCartLeg", QStringLiteral("Sfoglia..."));
     btnLeg->setToolTip(QStringLiteral("Cambia la cartella predefinita delle esportazioni lega"));
     connect(btnLeg, &QPushButton::clicked, this, [this, leghe] {
         scegliCartella(leghe, QStringLiteral("Seleziona la cartella predefinita delle esportazioni lega"));
     });
-    l->addRow(QStringLiteral("Cartella predefinita esportazioni lega:"), riga({leghe, btnLeg}));
-    auto *invii = crea<QComboBox>(p, "cmbInviiFormato");
+    l->addRow(QStringLiteral("Cartella predefinita esportazioni lega:"), THIS_FILE::riga({leghe, btnLeg}));
+    auto *invii = THIS_FILE::crea<QComboBox>(p, "cmbInviiFormato");
     invii->addItems(formati);
     l->addRow(QStringLiteral("F&ormato predefinito invio email:"), invii);
     return p;
@@ -207,7 +209,7 @@ QWidget *frmOpzioni::paginaColori()
         auto *cornice = new QGroupBox(QString::fromUtf8(c.titolo), p);
         cornice->setToolTip(QString::fromUtf8(c.suggerimento));
         auto *lc = new QVBoxLayout(cornice);
-        lc->addWidget(grigliaSoglie(cornice, c.griglia));
+        lc->addWidget(THIS_FILE::grigliaSoglie(cornice, c.griglia));
         l->addWidget(cornice);
     }
     l->addStretch();
@@ -218,14 +220,14 @@ QWidget *frmOpzioni::paginaMP3()
 {
     auto *p = new QWidget;
     auto *l = new QVBoxLayout(p);
-    auto *mp3 = casella(p, "chkMP3", QStringLiteral("Codifica i file audio in formato MP3 utilizzando LAME"));
+    auto *mp3 = THIS_FILE::casella(p, "chkMP3", QStringLiteral("Codifica i file audio in formato MP3 utilizzando LAME"));
     l->addWidget(mp3);
-    auto *preset = crea<QComboBox>(p, "cmbPreset");
+    auto *preset = THIS_FILE::crea<QComboBox>(p, "cmbPreset");
     preset->setToolTip(QStringLiteral("Impostazioni predefinite"));
     for (const auto &voce : PresetMP3())
         preset->addItem(voce.first, voce.second);
     preset->setCurrentIndex(-1);
-    auto *parametri = crea<QLineEdit>(p, "txtSwitch");
+    auto *parametri = THIS_FILE::crea<QLineEdit>(p, "txtSwitch");
     parametri->setToolTip(QStringLiteral("Parametri della linea di comando di LAME "));
     connect(preset, &QComboBox::activated, this,
             [preset, parametri](int i) { parametri->setText(preset->itemData(i).toString()); });
@@ -249,9 +251,9 @@ QWidget *frmOpzioni::paginaMP3()
                              info);
     testo->setWordWrap(true);
     li->addWidget(testo);
-    li->addWidget(crea<QPushButton>(info, "btnLAME", QStringLiteral("Visita il sito di LAME, ") + sito));
-    li->addWidget(crea<QPushButton>(info, "btnLGPL", QStringLiteral("Visualizza la licenza GNU LGPL (in inglese)")));
-    li->addWidget(crea<QPushButton>(info, "btnSwitchLame",
+    li->addWidget(THIS_FILE::crea<QPushButton>(info, "btnLAME", QStringLiteral("Visita il sito di LAME, ") + sito));
+    li->addWidget(THIS_FILE::crea<QPushButton>(info, "btnLGPL", QStringLiteral("Visualizza la licenza GNU LGPL (in inglese)")));
+    li->addWidget(THIS_FILE::crea<QPushButton>(info, "btnSwitchLame",
                                     QStringLiteral("Visualizza le impostazioni della linea di comando di LAME")));
     l->addWidget(info);
     l->addStretch();
@@ -262,9 +264,9 @@ QWidget *frmOpzioni::paginaCalendario()
 {
     auto *p = new QWidget;
     auto *l = new QVBoxLayout(p);
-    l->addWidget(scelta(p, "optCalHoriz", QStringLiteral("Visualizza in orizzontale e poi in verticale"),
+    l->addWidget(THIS_FILE::scelta(p, "optCalHoriz", QStringLiteral("Visualizza in orizzontale e poi in verticale"),
                         QStringLiteral("La giornata 2 è a destra della giornata 1...")));
-    l->addWidget(scelta(p, "optCalVert", QStringLiteral("Visualizza in verticale e poi in orizzontale"),
+    l->addWidget(THIS_FILE::scelta(p, "optCalVert", QStringLiteral("Visualizza in verticale e poi in orizzontale"),
                         QStringLiteral("La giornata 2 è sotto la giornata 1...")));
     l->addStretch();
     return p;
@@ -284,7 +286,7 @@ QWidget *frmOpzioni::paginaSfondo()
                    {"optSfImg", "&Immagine", "Immagine di sfondo"},
                    {"optSfGruppo", "Gru&ppo di immagini", "Ruota fra le immagini di sfondo"}};
     for (const auto &o : opzioni) {
-        auto *r = scelta(p, o.nome, QString::fromUtf8(o.testo), QString::fromUtf8(o.suggerimento));
+        auto *r = THIS_FILE::scelta(p, o.nome, QString::fromUtf8(o.testo), QString::fromUtf8(o.suggerimento));
         tipi->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this](bool acceso) {
             if (acceso)
@@ -293,33 +295,33 @@ QWidget *frmOpzioni::paginaSfondo()
     }
     l->addLayout(tipi);
 
-    auto *colore = crea<QGroupBox>(p, "fraColore", QStringLiteral("Impostazioni colore"));
-    auto *picColore = campione(colore, "picColore");
-    auto *btnColore = crea<QPushButton>(colore, "btnModColore", QStringLiteral("Colore"));
+    auto *colore = THIS_FILE::crea<QGroupBox>(p, "fraColore", QStringLiteral("Impostazioni colore"));
+    auto *picColore = THIS_FILE::campione(colore, "picColore");
+    auto *btnColore = THIS_FILE::crea<QPushButton>(colore, "btnModColore", QStringLiteral("Colore"));
     connect(btnColore, &QPushButton::clicked, this, [this, picColore] { scegliColore(picColore); });
-    colore->setLayout(riga({picColore, btnColore}));
+    colore->setLayout(THIS_FILE::riga({picColore, btnColore}));
     l->addWidget(colore);
 
-    auto *sfumatura = crea<QGroupBox>(p, "fraSfumatura", QStringLiteral("Impostazioni sfumatura"));
+    auto *sfumatura = THIS_FILE::crea<QGroupBox>(p, "fraSfumatura", QStringLiteral("Impostazioni sfumatura"));
     auto *ls = new QGridLayout(sfumatura);
-    auto *sf1 = campione(sfumatura, "picColoreSf1");
-    auto *btnSf1 = crea<QPushButton>(sfumatura, "btnModColoreSf1", QStringLiteral("Colore 1"));
-    auto *sf2 = campione(sfumatura, "picColoreSf2");
-    auto *btnSf2 = crea<QPushButton>(sfumatura, "btnModColoreSf2", QStringLiteral("Colore 2"));
+    auto *sf1 = THIS_FILE::campione(sfumatura, "picColoreSf1");
+    auto *btnSf1 = THIS_FILE::crea<QPushButton>(sfumatura, "btnModColoreSf1", QStringLiteral("Colore 1"));
+    auto *sf2 = THIS_FILE::campione(sfumatura, "picColoreSf2");
+    auto *btnSf2 = THIS_FILE::crea<QPushButton>(sfumatura, "btnModColoreSf2", QStringLiteral("Colore 2"));
     for (auto [sw, btn] : {std::pair{sf1, btnSf1}, std::pair{sf2, btnSf2}})
         connect(btn, &QPushButton::clicked, this, [this, sw = sw] {
             scegliColore(sw);
             aggiornaAnteprima();
         });
-    ls->addLayout(riga({sf1, btnSf1}), 0, 0, 1, 3);
-    ls->addLayout(riga({sf2, btnSf2}), 1, 0, 1, 3);
-    auto *anteprima = crea<QLabel>(sfumatura, "picEs");
+    ls->addLayout(THIS_FILE::riga({sf1, btnSf1}), 0, 0, 1, 3);
+    ls->addLayout(THIS_FILE::riga({sf2, btnSf2}), 1, 0, 1, 3);
+    auto *anteprima = THIS_FILE::crea<QLabel>(sfumatura, "picEs");
     anteprima->setFixedSize(120, 80);
     const char *frecce[] = {"↑", "↓", "←", "→"};
     const char *suggerimenti[] = {"Sfuma verso l'alto", "Sfuma verso il basso", "Sfuma verso sinistra",
                                   "Sfuma verso destra"};
     for (int i = 0; i < 4; ++i) {
-        auto *freccia = scelta(sfumatura, "optSfMode", QString::fromUtf8(frecce[i]), QString::fromUtf8(suggerimenti[i]));
+        auto *freccia = THIS_FILE::scelta(sfumatura, "optSfMode", QString::fromUtf8(frecce[i]), QString::fromUtf8(suggerimenti[i]));
         freccia->setObjectName(QStringLiteral("optSfMode_") + QString::number(i));
         freccia->setProperty("indice", i);
         connect(freccia, &QRadioButton::clicked, this, [this] { aggiornaAnteprima(); });
@@ -327,60 +329,60 @@ QWidget *frmOpzioni::paginaSfondo()
         ls->addWidget(freccia, righe[i], colonne[i], Qt::AlignCenter);
     }
     ls->addWidget(anteprima, 3, 1);
-    auto *cicli = crea<QComboBox>(sfumatura, "cmbCicli");
+    auto *cicli = THIS_FILE::crea<QComboBox>(sfumatura, "cmbCicli");
     cicli->setToolTip(QStringLiteral("Ripeti la sfumatura"));
     for (int i = 1; i <= 10; ++i)
         cicli->addItem(QString::number(i));
     connect(cicli, &QComboBox::activated, this, [this] { aggiornaAnteprima(); });
     auto *numeroCicli = new QLabel(QStringLiteral("Nu&mero cicli"), sfumatura);
     numeroCicli->setBuddy(cicli);
-    ls->addLayout(riga({numeroCicli, cicli}), 5, 0, 1, 3);
+    ls->addLayout(THIS_FILE::riga({numeroCicli, cicli}), 5, 0, 1, 3);
     l->addWidget(sfumatura);
 
-    auto *immagine = crea<QGroupBox>(p, "fraImg", QStringLiteral("Impostazioni immagine"));
+    auto *immagine = THIS_FILE::crea<QGroupBox>(p, "fraImg", QStringLiteral("Impostazioni immagine"));
     auto *li = new QVBoxLayout(immagine);
-    auto *nomeImg = crea<QLabel>(immagine, "lblNomeImg");
+    auto *nomeImg = THIS_FILE::crea<QLabel>(immagine, "lblNomeImg");
     nomeImg->setTextFormat(Qt::PlainText);
-    auto *btnImg = crea<QPushButton>(immagine, "btnCartImg", QStringLiteral("&Sfoglia..."));
+    auto *btnImg = THIS_FILE::crea<QPushButton>(immagine, "btnCartImg", QStringLiteral("&Sfoglia..."));
     connect(btnImg, &QPushButton::clicked, this, &frmOpzioni::scegliImmagine);
-    li->addLayout(riga({new QLabel(QStringLiteral("Immagine"), immagine), nomeImg, btnImg}));
-    auto *picImg = crea<QLabel>(immagine, "picImg");
+    li->addLayout(THIS_FILE::riga({new QLabel(QStringLiteral("Immagine"), immagine), nomeImg, btnImg}));
+    auto *picImg = THIS_FILE::crea<QLabel>(immagine, "picImg");
     picImg->setFixedSize(120, 80);
     picImg->setScaledContents(true);
     li->addWidget(picImg);
-    auto *cent = scelta(immagine, "optImgCent", QStringLiteral("C&entrata"), QStringLiteral("Centra l'immagine"));
-    auto *aff = scelta(immagine, "optImgAff", QStringLiteral("Affia&ncata (no metafile)"), QStringLiteral("Affianca l'immagine"));
-    auto *adatta = casella(immagine, "chkImgAdatta", QStringLiteral("A&datta dimensioni"), QStringLiteral("Ridimensiona alla finestra"));
-    auto *prop = casella(immagine, "chkImgProp", QStringLiteral("Man&tieni proporzioni"),
+    auto *cent = THIS_FILE::scelta(immagine, "optImgCent", QStringLiteral("C&entrata"), QStringLiteral("Centra l'immagine"));
+    auto *aff = THIS_FILE::scelta(immagine, "optImgAff", QStringLiteral("Affia&ncata (no metafile)"), QStringLiteral("Affianca l'immagine"));
+    auto *adatta = THIS_FILE::casella(immagine, "chkImgAdatta", QStringLiteral("A&datta dimensioni"), QStringLiteral("Ridimensiona alla finestra"));
+    auto *prop = THIS_FILE::casella(immagine, "chkImgProp", QStringLiteral("Man&tieni proporzioni"),
                          QStringLiteral("Ridimensiona mantenendo le proporzioni"));
-    auto *picColImg = campione(immagine, "picColImg");
-    auto *btnColImg = crea<QPushButton>(immagine, "btnColImg", QStringLiteral("Colore di sfondo"));
+    auto *picColImg = THIS_FILE::campione(immagine, "picColImg");
+    auto *btnColImg = THIS_FILE::crea<QPushButton>(immagine, "btnColImg", QStringLiteral("Colore di sfondo"));
     btnColImg->setToolTip(QStringLiteral("Colore della zona senza immagine"));
     connect(btnColImg, &QPushButton::clicked, this, [this, picColImg] { scegliColore(picColImg); });
-    li->addLayout(riga({cent, aff, adatta, prop}));
-    li->addLayout(riga({picColImg, btnColImg}));
+    li->addLayout(THIS_FILE::riga({cent, aff, adatta, prop}));
+    li->addLayout(THIS_FILE::riga({picColImg, btnColImg}));
     l->addWidget(immagine);
 
-    auto *gruppo = crea<QGroupBox>(p, "fraGru", QStringLiteral("Impostazioni gruppo immagini"));
+    auto *gruppo = THIS_FILE::crea<QGroupBox>(p, "fraGru", QStringLiteral("Impostazioni gruppo immagini"));
     auto *lg = new QVBoxLayout(gruppo);
-    auto *lblCart = crea<QLabel>(gruppo, "lblCart");
+    auto *lblCart = THIS_FILE::crea<QLabel>(gruppo, "lblCart");
     lblCart->setTextFormat(Qt::PlainText);
-    auto *btnGru = crea<QPushButton>(gruppo, "btnSfogliaGruppo", QStringLiteral("&Sfoglia..."));
+    auto *btnGru = THIS_FILE::crea<QPushButton>(gruppo, "btnSfogliaGruppo", QStringLiteral("&Sfoglia..."));
     connect(btnGru, &QPushButton::clicked, this, &frmOpzioni::scegliCartellaGruppo);
-    lg->addLayout(riga({new QLabel(QStringLiteral("Cartella (no metafile)"), gruppo), lblCart, btnGru}));
-    lg->addWidget(crea<QListWidget>(gruppo, "lstFiles"));
-    auto *gcent = scelta(gruppo, "optGruCent", QStringLiteral("C&entrate"), QStringLiteral("Immagini centrate nella finestra"));
-    auto *gaff = scelta(gruppo, "optGruAff", QStringLiteral("Affia&ncate"), QStringLiteral("Affianca le immagini"));
-    auto *gadatta = casella(gruppo, "chkGruAdatta", QStringLiteral("A&datta dimensioni"),
+    lg->addLayout(THIS_FILE::riga({new QLabel(QStringLiteral("Cartella (no metafile)"), gruppo), lblCart, btnGru}));
+    lg->addWidget(THIS_FILE::crea<QListWidget>(gruppo, "lstFiles"));
+    auto *gcent = THIS_FILE::scelta(gruppo, "optGruCent", QStringLiteral("C&entrate"), QStringLiteral("Immagini centrate nella finestra"));
+    auto *gaff = THIS_FILE::scelta(gruppo, "optGruAff", QStringLiteral("Affia&ncate"), QStringLiteral("Affianca le immagini"));
+    auto *gadatta = THIS_FILE::casella(gruppo, "chkGruAdatta", QStringLiteral("A&datta dimensioni"),
                             QStringLiteral("Ridimensiona immagine alla finestra"));
-    auto *gprop = casella(gruppo, "chkGruProp", QStringLiteral("Man&tieni proporzioni"),
+    auto *gprop = THIS_FILE::casella(gruppo, "chkGruProp", QStringLiteral("Man&tieni proporzioni"),
                           QStringLiteral("Ridimensiona mantenendo le proporzioni"));
-    auto *picColGru = campione(gruppo, "picColGru");
-    auto *btnColGru = crea<QPushButton>(gruppo, "btnColGru", QStringLiteral("Colore di sfondo"));
+    auto *picColGru = THIS_FILE::campione(gruppo, "picColGru");
+    auto *btnColGru = THIS_FILE::crea<QPushButton>(gruppo, "btnColGru", QStringLiteral("Colore di sfondo"));
     btnColGru->setToolTip(QStringLiteral("Colore della zona senza immagine"));
     connect(btnColGru, &QPushButton::clicked, this, [this, picColGru] { scegliColore(picColGru); });
-    lg->addLayout(riga({gcent, gaff, gadatta, gprop}));
-    lg->addLayout(riga({picColGru, btnColGru}));
+    lg->addLayout(THIS_FILE::riga({gcent, gaff, gadatta, gprop}));
+    lg->addLayout(THIS_FILE::riga({picColGru, btnColGru}));
     l->addWidget(gruppo);
 
     // Fitting applies to centred pictures only; proportions only while fitting.
@@ -406,17 +408,17 @@ QWidget *frmOpzioni::paginaRegistroVoti()
 {
     auto *p = new QWidget;
     auto *l = new QVBoxLayout(p);
-    l->addLayout(riga({new QLabel(QStringLiteral("Inizia con:"), p), scelta(p, "optRVIniziaLega", QStringLiteral("Squadre di Lega")),
-                       scelta(p, "optRVIniziaA", QStringLiteral("Squadre di A"))}));
-    l->addWidget(casella(p, "chkAutoSempreAttivo",
+    l->addLayout(THIS_FILE::riga({new QLabel(QStringLiteral("Inizia con:"), p), THIS_FILE::scelta(p, "optRVIniziaLega", QStringLiteral("Squadre di Lega")),
+                       THIS_FILE::scelta(p, "optRVIniziaA", QStringLiteral("Squadre di A"))}));
+    l->addWidget(THIS_FILE::casella(p, "chkAutoSempreAttivo",
                          QStringLiteral("A&uto caricamento attivo (anche per Scheda Giocatore e Squadra)")));
-    l->addWidget(casella(p, "chkRVTooltip",
+    l->addWidget(THIS_FILE::casella(p, "chkRVTooltip",
                          QStringLiteral("Mostra &Tooltip (premere una volta Shift per invertire il funzionamento)")));
-    l->addWidget(casella(p, "chkRVMostraParz", QStringLiteral("&Mostra anche Parziali Squadra tra parentesi")));
+    l->addWidget(THIS_FILE::casella(p, "chkRVMostraParz", QStringLiteral("&Mostra anche Parziali Squadra tra parentesi")));
     auto *effettive = new QGroupBox(QStringLiteral("Registro Voti e Formazioni Effettive"), p);
     auto *le = new QVBoxLayout(effettive);
-    auto *formEff = casella(effettive, "chkRVFormEff", QStringLiteral("Calcola &utilizzando formazioni effettive"));
-    auto *entrati = casella(effettive, "chkRVMostraEntrati",
+    auto *formEff = THIS_FILE::casella(effettive, "chkRVFormEff", QStringLiteral("Calcola &utilizzando formazioni effettive"));
+    auto *entrati = THIS_FILE::casella(effettive, "chkRVMostraEntrati",
                             QStringLiteral("Mo&stra codici di formazione e giocatori scesi in campo"));
     connect(formEff, &QCheckBox::toggled, entrati, &QWidget::setEnabled);
     le->addWidget(formEff);
@@ -433,7 +435,7 @@ QWidget *frmOpzioni::paginaInternet()
     // Mail always travels through the servers below: there is no mail program to choose.
     auto *email = new QGroupBox(QStringLiteral("Email"), p);
     auto *lm = new QVBoxLayout(email);
-    lm->addWidget(casella(email, "chkEmailHTML", QStringLiteral("Invia in HTML ( CR/LF --> <br /> )")));
+    lm->addWidget(THIS_FILE::casella(email, "chkEmailHTML", QStringLiteral("Invia in HTML ( CR/LF --> <br /> )")));
     // The mail servers: the passwords are typed, never shown.
     auto *server = new QGridLayout;
     const QStringList intestazioni{QString(), QStringLiteral("Server"), QStringLiteral("Porta"),
@@ -447,22 +449,22 @@ QWidget *frmOpzioni::paginaInternet()
     for (int r = 0; r < 2; ++r) {
         const QByteArray s = righe[r].suffisso;
         server->addWidget(new QLabel(QString::fromUtf8(righe[r].etichetta), email), r + 1, 0);
-        server->addWidget(crea<QLineEdit>(email, QByteArray("txtServer").append(s).constData()), r + 1, 1);
-        auto *porta = crea<QLineEdit>(email, QByteArray("txtPorta").append(s).constData());
+        server->addWidget(THIS_FILE::crea<QLineEdit>(email, QByteArray("txtServer").append(s).constData()), r + 1, 1);
+        auto *porta = THIS_FILE::crea<QLineEdit>(email, QByteArray("txtPorta").append(s).constData());
         porta->setValidator(new QIntValidator(0, 65535, porta));
         porta->setMaximumWidth(60);
         porta->setToolTip(QStringLiteral("0: la porta usuale"));
         server->addWidget(porta, r + 1, 2);
-        auto *sicurezza = crea<QComboBox>(email, QByteArray("cmbSicurezza").append(s).constData());
+        auto *sicurezza = THIS_FILE::crea<QComboBox>(email, QByteArray("cmbSicurezza").append(s).constData());
         sicurezza->addItems({QStringLiteral("Nessuna"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
         server->addWidget(sicurezza, r + 1, 3);
-        server->addWidget(crea<QLineEdit>(email, QByteArray("txtUtente").append(s).constData()), r + 1, 4);
-        auto *password = crea<QLineEdit>(email, QByteArray("txtPassword").append(s).constData());
+        server->addWidget(THIS_FILE::crea<QLineEdit>(email, QByteArray("txtUtente").append(s).constData()), r + 1, 4);
+        auto *password = THIS_FILE::crea<QLineEdit>(email, QByteArray("txtPassword").append(s).constData());
         password->setEchoMode(QLineEdit::Password);
         server->addWidget(password, r + 1, 5);
     }
     server->addWidget(new QLabel(QStringLiteral("Mittente:"), email), 3, 0);
-    server->addWidget(crea<QLineEdit>(email, "txtMittente"), 3, 1, 1, 5);
+    server->addWidget(THIS_FILE::crea<QLineEdit>(email, "txtMittente"), 3, 1, 1, 5);
     server->setColumnStretch(1, 2);
     server->setColumnStretch(4, 1);
     server->setColumnStretch(5, 1);
@@ -471,17 +473,17 @@ QWidget *frmOpzioni::paginaInternet()
     // The partner portal: its server also gives the players' availability lists.
     auto *portale = new QGroupBox(QStringLiteral("Portale (aggiornamenti e disponibilità dei giocatori)"), p);
     auto *lp = new QFormLayout(portale);
-    auto *serverPortale = crea<QLineEdit>(portale, "txtServerPortale");
+    auto *serverPortale = THIS_FILE::crea<QLineEdit>(portale, "txtServerPortale");
     serverPortale->setPlaceholderText(QStringLiteral("nessun server configurato"));
-    auto *paginaDispo = crea<QLineEdit>(portale, "txtDispofile");
+    auto *paginaDispo = THIS_FILE::crea<QLineEdit>(portale, "txtDispofile");
     paginaDispo->setToolTip(QStringLiteral("<giornata> e <database> stanno per la giornata e la serie dell'archivio"));
     lp->addRow(QStringLiteral("Server:"), serverPortale);
     lp->addRow(QStringLiteral("Pagina delle disponibilità:"), paginaDispo);
     l->addWidget(portale);
-    auto *auto_ = casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione del sistema"));
-    auto *proxy = casella(p, "chkProxy", QStringLiteral("Usa Proxy"));
-    auto *indirizzo = crea<QLineEdit>(p, "txtProxyAddress");
-    auto *porta = crea<QLineEdit>(p, "txtProxyPort");
+    auto *auto_ = THIS_FILE::casella(p, "chkAutoProxy", QStringLiteral("Usa i parametri di connessione del sistema"));
+    auto *proxy = THIS_FILE::casella(p, "chkProxy", QStringLiteral("Usa Proxy"));
+    auto *indirizzo = THIS_FILE::crea<QLineEdit>(p, "txtProxyAddress");
+    auto *porta = THIS_FILE::crea<QLineEdit>(p, "txtProxyPort");
     connect(proxy, &QCheckBox::toggled, indirizzo, &QWidget::setEnabled);
     connect(proxy, &QCheckBox::toggled, porta, &QWidget::setEnabled);
     connect(auto_, &QCheckBox::toggled, this, [proxy](bool acceso) {
@@ -518,7 +520,7 @@ QWidget *frmOpzioni::paginaCompressione()
                  {"cmbCompExp", "Tipo Esportazione:", VociCompressioneEsportazione()},
                  {"cmbCompAllegati", "Tipo Allegati:", VociCompressioneAllegati()}};
     for (const auto &lista : liste) {
-        auto *c = crea<QComboBox>(p, lista.nome);
+        auto *c = THIS_FILE::crea<QComboBox>(p, lista.nome);
         for (const VoceCodice &v : lista.voci)
             c->addItem(v.first, int(v.second));
         modulo->addRow(QString::fromUtf8(lista.etichetta), c);
@@ -531,8 +533,8 @@ QWidget *frmOpzioni::paginaCompressione()
                              info);
     testo->setWordWrap(true);
     li->addWidget(testo);
-    li->addWidget(crea<QPushButton>(info, "btnLZMA", QStringLiteral("Visita il sito di 7-Zip, https://www.7-zip.org")));
-    li->addWidget(crea<QPushButton>(info, "btnLGPL2", QStringLiteral("Visualizza la licenza GNU LGPL (in inglese)")));
+    li->addWidget(THIS_FILE::crea<QPushButton>(info, "btnLZMA", QStringLiteral("Visita il sito di 7-Zip, https://www.7-zip.org")));
+    li->addWidget(THIS_FILE::crea<QPushButton>(info, "btnLGPL2", QStringLiteral("Visualizza la licenza GNU LGPL (in inglese)")));
     l->addWidget(info);
     l->addStretch();
     return p;
@@ -544,8 +546,8 @@ QWidget *frmOpzioni::paginaHTML()
     auto *l = new QVBoxLayout(p);
     auto *editor = new QGroupBox(QStringLiteral("Editor HTML"), p);
     auto *le = new QVBoxLayout(editor);
-    le->addWidget(scelta(editor, "optHTMLNvu", QStringLiteral("Usa editor KompoZer (se installato)")));
-    le->addWidget(scelta(editor, "optHTMLStandard", QStringLiteral("Usa editor HTML predefinito del sistema")));
+    le->addWidget(THIS_FILE::scelta(editor, "optHTMLNvu", QStringLiteral("Usa editor KompoZer (se installato)")));
+    le->addWidget(THIS_FILE::scelta(editor, "optHTMLStandard", QStringLiteral("Usa editor HTML predefinito del sistema")));
     l->addWidget(editor);
     l->addStretch();
     return p;

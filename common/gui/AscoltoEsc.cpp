@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint64 kIntervalloMs = 40;
 
@@ -27,6 +28,7 @@ bool inputUtente(QEvent::Type tipo)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 AscoltoEsc::AscoltoEsc()
@@ -41,7 +43,7 @@ AscoltoEsc::~AscoltoEsc()
 
 bool AscoltoEsc::premuto()
 {
-    if (!m_premuto && (!m_ultimoPassaggio.isValid() || m_ultimoPassaggio.hasExpired(kIntervalloMs))) {
+    if (!m_premuto && (!m_ultimoPassaggio.isValid() || m_ultimoPassaggio.hasExpired(THIS_FILE::kIntervalloMs))) {
         QCoreApplication::processEvents();
         m_ultimoPassaggio.start();
     }
@@ -54,7 +56,7 @@ bool AscoltoEsc::eventFilter(QObject *oggetto, QEvent *evento)
         m_premuto = true;
         return true;
     }
-    if (inputUtente(evento->type()))
+    if (THIS_FILE::inputUtente(evento->type()))
         return true;
     return QObject::eventFilter(oggetto, evento);
 }

@@ -13,12 +13,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 int pixel(double twips)
 {
     return int(std::lround(twips / WidgetPlacement::kTwipsPerPixel));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QWidget *BarraLaterale(QWidget *vista, int larghezza, QLabel *&picLogo, QProgressBar *&prcLoad)
@@ -53,7 +55,7 @@ QString NuovoTestoCasuale(const QString &attuale)
 void PiazzamentoVista::setWidth(double width)
 {
     if (auto *cornice = qobject_cast<QMdiSubWindow *>(m_vista->parentWidget()))
-        cornice->resize(cornice->width() + pixel(width) - m_vista->width(), cornice->height());
+        cornice->resize(cornice->width() + THIS_FILE::pixel(width) - m_vista->width(), cornice->height());
     else
         WidgetPlacement::setWidth(width);
 }
@@ -61,7 +63,7 @@ void PiazzamentoVista::setWidth(double width)
 void PiazzamentoVista::setHeight(double height)
 {
     if (auto *cornice = qobject_cast<QMdiSubWindow *>(m_vista->parentWidget()))
-        cornice->resize(cornice->width(), cornice->height() + pixel(height) - m_vista->height());
+        cornice->resize(cornice->width(), cornice->height() + THIS_FILE::pixel(height) - m_vista->height());
     else
         WidgetPlacement::setHeight(height);
 }

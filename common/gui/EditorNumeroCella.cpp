@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Lets through digits, a sign where the range has negatives and the decimals the cell takes.
 // A number out of the range can be typed but not entered: Enter leaves the editor open on it,
@@ -37,6 +38,7 @@ private:
     int m_decimali;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 EditorNumeroCella::EditorNumeroCella(QObject *padre, double minimo, double massimo, int decimali)
@@ -49,7 +51,7 @@ QWidget *EditorNumeroCella::createEditor(QWidget *padre, const QStyleOptionViewI
     auto *editor = new QLineEdit(padre);
     editor->setObjectName(QStringLiteral("editorNumeroCella"));
     editor->setAlignment(Qt::AlignCenter);
-    editor->setValidator(new ValidatoreNumeroCella(m_minimo, m_massimo, m_decimali, editor));
+    editor->setValidator(new THIS_FILE::ValidatoreNumeroCella(m_minimo, m_massimo, m_decimali, editor));
     return editor;
 }
 

@@ -6,9 +6,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum Ruolo { RuoloChiave = Qt::UserRole + 1, RuoloImmagine, RuoloRientro, RuoloTesto };
 
+} // namespace THIS_FILE
 } // namespace
 
 ImageCombo::ImageCombo(QWidget *parent)
@@ -31,10 +33,10 @@ bool ImageCombo::aggiungiVoce(const QString &testo, const QString &chiave, const
     // The indentation shows as leading blanks, as the list draws it.
     addItem(m_immagini.value(immagine), QString(rientro, u' ') + testo);
     const int i = count() - 1;
-    setItemData(i, testo, RuoloTesto);
-    setItemData(i, chiave, RuoloChiave);
-    setItemData(i, immagine, RuoloImmagine);
-    setItemData(i, rientro, RuoloRientro);
+    setItemData(i, testo, THIS_FILE::RuoloTesto);
+    setItemData(i, chiave, THIS_FILE::RuoloChiave);
+    setItemData(i, immagine, THIS_FILE::RuoloImmagine);
+    setItemData(i, rientro, THIS_FILE::RuoloRientro);
     return true;
 }
 
@@ -59,10 +61,10 @@ int ImageCombo::aggiungiVoci(const QList<Voce> &voci)
             chiavi.insert(v.chiave);
         }
         auto *riga = new QStandardItem(m_immagini.value(v.immagine), QString(v.rientro, u' ') + v.testo);
-        riga->setData(v.testo, RuoloTesto);
-        riga->setData(v.chiave, RuoloChiave);
-        riga->setData(v.immagine, RuoloImmagine);
-        riga->setData(v.rientro, RuoloRientro);
+        riga->setData(v.testo, THIS_FILE::RuoloTesto);
+        riga->setData(v.chiave, THIS_FILE::RuoloChiave);
+        riga->setData(v.immagine, THIS_FILE::RuoloImmagine);
+        riga->setData(v.rientro, THIS_FILE::RuoloRientro);
         righe.append(riga);
     }
     if (!righe.isEmpty())
@@ -70,15 +72,15 @@ int ImageCombo::aggiungiVoci(const QList<Voce> &voci)
     return int(righe.size());
 }
 
-QString ImageCombo::testo(int indice) const { return itemData(indice, RuoloTesto).toString(); }
-QString ImageCombo::chiave(int indice) const { return itemData(indice, RuoloChiave).toString(); }
-QString ImageCombo::immagine(int indice) const { return itemData(indice, RuoloImmagine).toString(); }
-int ImageCombo::rientro(int indice) const { return itemData(indice, RuoloRientro).toInt(); }
+QString ImageCombo::testo(int indice) const { return itemData(indice, THIS_FILE::RuoloTesto).toString(); }
+QString ImageCombo::chiave(int indice) const { return itemData(indice, THIS_FILE::RuoloChiave).toString(); }
+QString ImageCombo::immagine(int indice) const { return itemData(indice, THIS_FILE::RuoloImmagine).toString(); }
+int ImageCombo::rientro(int indice) const { return itemData(indice, THIS_FILE::RuoloRientro).toInt(); }
 
 void ImageCombo::impostaTesto(int indice, const QString &testo)
 {
     setItemText(indice, QString(rientro(indice), u' ') + testo);
-    setItemData(indice, testo, RuoloTesto);
+    setItemData(indice, testo, THIS_FILE::RuoloTesto);
 }
 
 } // namespace qvr

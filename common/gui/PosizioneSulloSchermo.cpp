@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Brings the window onto the screen once more after its first show, when the window system
 // has put its frame around it; then goes.
@@ -50,6 +51,7 @@ int entro(int posizione, int lunghezza, int inizio, int fine)
     return std::max(inizio, std::min(posizione, fine - lunghezza));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QRect AreaSchermo(const QWidget *finestra)
@@ -72,8 +74,8 @@ void TieniNellArea(QWidget *finestra, const QRect &area)
         finestra->resize(dimensione);
     }
     const QSize esterna = dimensione + bordo;
-    const int x = entro(cornice.x(), esterna.width(), area.left(), area.left() + area.width());
-    const int y = entro(cornice.y(), esterna.height(), area.top(), area.top() + area.height());
+    const int x = THIS_FILE::entro(cornice.x(), esterna.width(), area.left(), area.left() + area.width());
+    const int y = THIS_FILE::entro(cornice.y(), esterna.height(), area.top(), area.top() + area.height());
     if (x != cornice.x() || y != cornice.y())
         finestra->move(x, y);
 }
@@ -96,7 +98,7 @@ void TieniSulloSchermo(QWidget *finestra)
 {
     if (!finestra->isMaximized() && !finestra->isFullScreen())
         TieniNellArea(finestra, AreaSchermo(finestra));
-    new GuardiaPrimaApparizione(finestra);
+    new THIS_FILE::GuardiaPrimaApparizione(finestra);
 }
 
 } // namespace qvr

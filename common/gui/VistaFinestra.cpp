@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLineEdit *campoNascosto(QWidget *finestra, const QString &nome)
 {
@@ -16,20 +17,21 @@ QLineEdit *campoNascosto(QWidget *finestra, const QString &nome)
     return campo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 VistaFinestra::VistaFinestra(const QString &tipo, const QString &formName, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(formName);
-    m_txtTipoFinestra = campoNascosto(this, QStringLiteral("txtTipoFinestra"));
+    m_txtTipoFinestra = THIS_FILE::campoNascosto(this, QStringLiteral("txtTipoFinestra"));
     // The design value of the kind field is already the kind code.
     m_txtTipoFinestra->setText(tipo);
-    m_txtStart = campoNascosto(this, QStringLiteral("txtStart"));
-    m_txtReStart = campoNascosto(this, QStringLiteral("txtReStart"));
-    m_txtID = campoNascosto(this, QStringLiteral("txtID"));
-    m_txtLoadMagliette = campoNascosto(this, QStringLiteral("txtLoadMagliette"));
-    m_txtSingolo = campoNascosto(this, QStringLiteral("txtSingolo"));
+    m_txtStart = THIS_FILE::campoNascosto(this, QStringLiteral("txtStart"));
+    m_txtReStart = THIS_FILE::campoNascosto(this, QStringLiteral("txtReStart"));
+    m_txtID = THIS_FILE::campoNascosto(this, QStringLiteral("txtID"));
+    m_txtLoadMagliette = THIS_FILE::campoNascosto(this, QStringLiteral("txtLoadMagliette"));
+    m_txtSingolo = THIS_FILE::campoNascosto(this, QStringLiteral("txtSingolo"));
     m_chkLockEvents = new QCheckBox(this);
     m_chkLockEvents->setObjectName(QStringLiteral("chkLockEvents"));
     m_chkLockEvents->hide();

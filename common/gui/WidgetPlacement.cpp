@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 int toPixels(double twips)
 {
@@ -31,6 +32,7 @@ QSize screenSize(const QWidget *w)
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 WidgetPlacement::WidgetPlacement(QWidget *window)
@@ -60,10 +62,10 @@ QString WidgetPlacement::formName() const
     return className.mid(className.lastIndexOf(u':') + 1);
 }
 
-double WidgetPlacement::left() const { return toTwips(m_window->pos().x()); }
-double WidgetPlacement::top() const { return toTwips(m_window->pos().y()); }
-double WidgetPlacement::width() const { return toTwips(m_window->width()); }
-double WidgetPlacement::height() const { return toTwips(m_window->height()); }
+double WidgetPlacement::left() const { return THIS_FILE::toTwips(m_window->pos().x()); }
+double WidgetPlacement::top() const { return THIS_FILE::toTwips(m_window->pos().y()); }
+double WidgetPlacement::width() const { return THIS_FILE::toTwips(m_window->width()); }
+double WidgetPlacement::height() const { return THIS_FILE::toTwips(m_window->height()); }
 
 int WidgetPlacement::windowState() const
 {
@@ -80,22 +82,22 @@ bool WidgetPlacement::isSizeable() const
         && !m_window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
-double WidgetPlacement::screenWidth() const { return toTwips(screenSize(m_window).width()); }
-double WidgetPlacement::screenHeight() const { return toTwips(screenSize(m_window).height()); }
+double WidgetPlacement::screenWidth() const { return THIS_FILE::toTwips(THIS_FILE::screenSize(m_window).width()); }
+double WidgetPlacement::screenHeight() const { return THIS_FILE::toTwips(THIS_FILE::screenSize(m_window).height()); }
 
 void WidgetPlacement::move(double left, double top)
 {
-    m_window->move(toPixels(left), toPixels(top));
+    m_window->move(THIS_FILE::toPixels(left), THIS_FILE::toPixels(top));
 }
 
 void WidgetPlacement::setWidth(double width)
 {
-    m_window->resize(toPixels(width), m_window->height());
+    m_window->resize(THIS_FILE::toPixels(width), m_window->height());
 }
 
 void WidgetPlacement::setHeight(double height)
 {
-    m_window->resize(m_window->width(), toPixels(height));
+    m_window->resize(m_window->width(), THIS_FILE::toPixels(height));
 }
 
 void WidgetPlacement::setWindowState(int state)

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Rounding to the nearest whole number, halves to the even one.
 int R(double x)
@@ -66,12 +67,13 @@ double contrasto(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QColor ColoreDaWindows(qint32 colore)
 {
     if (quint32(colore) & 0x80000000u)
-        return coloreSistema(int(colore & 0xFF));
+        return THIS_FILE::coloreSistema(int(colore & 0xFF));
     return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF);
 }
 
@@ -135,7 +137,7 @@ void cLogo::Draw()
     QPixmap immagine(W, H);
     {
         QPainter p(&immagine);
-        const int s = passo(H);
+        const int s = THIS_FILE::passo(H);
         Rgb corrente = m_start;
         int bottom = H;
         for (int v = H; v >= 0; v -= s) {
@@ -143,8 +145,8 @@ void cLogo::Draw()
             p.fillRect(QRect(QPoint(0, top), QPoint(W - 1, bottom - 1)), QColor(corrente.r, corrente.g, corrente.b));
             bottom = top;
             const double t = double(H - v) / H;
-            corrente = {R(m_start.r + t * (m_end.r - m_start.r)), R(m_start.g + t * (m_end.g - m_start.g)),
-                        R(m_start.b + t * (m_end.b - m_start.b))};
+            corrente = {THIS_FILE::R(m_start.r + t * (m_end.r - m_start.r)), THIS_FILE::R(m_start.g + t * (m_end.g - m_start.g)),
+                        THIS_FILE::R(m_start.b + t * (m_end.b - m_start.b))};
         }
         if (!m_caption.isEmpty()) {
             p.setFont(m_picture->font());
@@ -166,13 +168,13 @@ QColor cLogo::coloreDidascalia(int lunghezza, int H) const
     // own text colour is kept where it does; a bar dark at its foot gets white, a light one black.
     const auto banda = [&](int altezza) {
         const double t = std::min(1.0, double(altezza) / H);
-        return QColor(R(m_start.r + t * (m_end.r - m_start.r)), R(m_start.g + t * (m_end.g - m_start.g)),
-                      R(m_start.b + t * (m_end.b - m_start.b)));
+        return QColor(THIS_FILE::R(m_start.r + t * (m_end.r - m_start.r)), THIS_FILE::R(m_start.g + t * (m_end.g - m_start.g)),
+                      THIS_FILE::R(m_start.b + t * (m_end.b - m_start.b)));
     };
     const auto peggiore = [&](const QColor &testo) {
         double minimo = 21;
         for (int i = 0; i <= 4; ++i)
-            minimo = std::min(minimo, contrasto(testo, banda(16 + lunghezza * i / 4)));
+            minimo = std::min(minimo, THIS_FILE::contrasto(testo, banda(16 + lunghezza * i / 4)));
         return minimo;
     };
     constexpr double kLeggibile = 4.5;
@@ -212,10 +214,10 @@ void cLogo::ciclo(QPainter &p, qint32 fWidth, qint32 fHeight, int cicli)
     const int Wpx = fWidth / kTwipsPerPixel;
     const int Hpx = fHeight / kTwipsPerPixel;
     const bool verticale = m_direzione == 0 || m_direzione == 1;
-    const int size = R(double(verticale ? Hpx : Wpx) / cicli);
+    const int size = THIS_FILE::R(double(verticale ? Hpx : Wpx) / cicli);
     if (size <= 0)
         return;
-    const int s = passo(size);
+    const int s = THIS_FILE::passo(size);
     const bool versoDiretto = m_direzione == 0 || m_direzione == 2;
     for (int i = 1; i <= cicli; ++i) {
         const bool dallInizio = (i % 2 == 1) == versoDiretto;
@@ -232,8 +234,8 @@ void cLogo::ciclo(QPainter &p, qint32 fWidth, qint32 fHeight, int cicli)
                 p.fillRect(QRect(inizio, 0, s, Hpx), colore);
             bordo = inizio;
             const double t = double(size - v) / size;
-            corrente = {R(base.r + t * (altro.r - base.r)), R(base.g + t * (altro.g - base.g)),
-                        R(base.b + t * (altro.b - base.b))};
+            corrente = {THIS_FILE::R(base.r + t * (altro.r - base.r)), THIS_FILE::R(base.g + t * (altro.g - base.g)),
+                        THIS_FILE::R(base.b + t * (altro.b - base.b))};
         }
     }
 }

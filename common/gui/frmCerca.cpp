@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *hint(QWidget *parent, const char *name, const QString &text)
 {
@@ -21,6 +22,7 @@ QLabel *hint(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCerca::frmCerca(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -32,7 +34,7 @@ frmCerca::frmCerca(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     m_txtNome->setMaxLength(40);
     auto *label1 = named(new QLabel(QStringLiteral("&Giocatore:"), this), "Label1");
     label1->setBuddy(m_txtNome);
-    auto *label3 = hint(this, "Label3",
+    auto *label3 = THIS_FILE::hint(this, "Label3",
                         QStringLiteral("E' possibile inserire il nome completo del giocatore o una parte dello "
                                        "stesso (per esempio Tarb per Tarbelli)."));
 
@@ -40,7 +42,7 @@ frmCerca::frmCerca(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     m_optInizio = named(new QRadioButton(QStringLiteral("Dall'&inizio"), m_Frame1), "optInizio");
     m_optUltimo = named(new QRadioButton(QStringLiteral("Dall'&ultimo trovato"), m_Frame1), "optUltimo");
     m_optInizio->setChecked(true);
-    auto *label2 = hint(m_Frame1, "Label2",
+    auto *label2 = THIS_FILE::hint(m_Frame1, "Label2",
                         QStringLiteral("Suggerimento: per effettuare una seconda ricerca con lo stesso nome, tieni "
                                        "premuto il tasto Ctrl mentre clicchi sul pulsante di ricerca nella finestra "
                                        "precedente."));

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kLato = 32;
 const QString kLibreriaInterna = QStringLiteral("maglie");
@@ -166,6 +167,7 @@ QPixmap simbolo(const QColor &fondo, const QString &testo)
     return pm;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 quint8 EstraiRosso(qint32 colore) { return quint8(colore & 0xFF); }
@@ -189,14 +191,14 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
     const bool conCartella = parti->libreria.contains(u'/') || parti->libreria.contains(u'\\');
     const QString libreria = conCartella ? QString(parti->libreria).replace(u'\\', u'/')
                                          : QDir(cartellaProgramma).filePath(parti->libreria);
-    const QString file = trovaFile(libreria, nomeNudo(parti->icona), {QStringLiteral(".png"), QStringLiteral(".bmp")});
+    const QString file = THIS_FILE::trovaFile(libreria, THIS_FILE::nomeNudo(parti->icona), {QStringLiteral(".png"), QStringLiteral(".bmp")});
     if (!file.isEmpty()) {
         QImage img(file);
         if (!img.isNull())
-            return img.convertToFormat(QImage::Format_ARGB32).scaled(kLato, kLato);
+            return img.convertToFormat(QImage::Format_ARGB32).scaled(THIS_FILE::kLato, THIS_FILE::kLato);
     }
-    if (!conCartella && parti->libreria.compare(kLibreriaInterna, Qt::CaseInsensitive) == 0)
-        return modelloInterno(parti->icona);
+    if (!conCartella && parti->libreria.compare(THIS_FILE::kLibreriaInterna, Qt::CaseInsensitive) == 0)
+        return THIS_FILE::modelloInterno(parti->icona);
     return {};
 }
 
@@ -258,7 +260,7 @@ QString CaricaFotoGiocatore(const QString &riferimento, QLabel *box, qint32 nume
             box->clear();
     };
     QDir dati(cartellaDati);
-    QString foto = trovaFile(cartellaDati, QStringLiteral("foto"));
+    QString foto = THIS_FILE::trovaFile(cartellaDati, QStringLiteral("foto"));
     if (foto.isEmpty()) {
         const auto cartella = fs::findEntry(cartellaDati, QStringLiteral("foto"));
         if (!cartella)
@@ -270,7 +272,7 @@ QString CaricaFotoGiocatore(const QString &riferimento, QLabel *box, qint32 nume
         const QString base = QString::number(numero).trimmed();
         for (const char *estensione : {".jpg", ".gif", ".bmp"}) {
             const QString nome = base + QString::fromLatin1(estensione);
-            const QString file = trovaFile(foto, nome);
+            const QString file = THIS_FILE::trovaFile(foto, nome);
             if (!file.isEmpty()) {
                 mostra(file);
                 return QFileInfo(file).fileName();
@@ -281,14 +283,14 @@ QString CaricaFotoGiocatore(const QString &riferimento, QLabel *box, qint32 nume
     }
     if (duePunti < 0) {
         svuota();
-        const QString file = trovaFile(foto, nomeNudo(riferimento));
+        const QString file = THIS_FILE::trovaFile(foto, THIS_FILE::nomeNudo(riferimento));
         if (!file.isEmpty())
             mostra(file);
         return {};
     }
-    const QString libreria = trovaFile(foto, nomeNudo(riferimento.left(duePunti)));
-    const QString cartellaLibreria = libreria.isEmpty() ? QDir(foto).filePath(nomeNudo(riferimento.left(duePunti))) : libreria;
-    const QString file = trovaFile(cartellaLibreria, nomeNudo(riferimento.mid(duePunti + 1)),
+    const QString libreria = THIS_FILE::trovaFile(foto, THIS_FILE::nomeNudo(riferimento.left(duePunti)));
+    const QString cartellaLibreria = libreria.isEmpty() ? QDir(foto).filePath(THIS_FILE::nomeNudo(riferimento.left(duePunti))) : libreria;
+    const QString file = THIS_FILE::trovaFile(cartellaLibreria, THIS_FILE::nomeNudo(riferimento.mid(duePunti + 1)),
                                    {QStringLiteral(".bmp"), QStringLiteral(".png"), QStringLiteral(".jpg")});
     if (!file.isEmpty())
         mostra(file);
@@ -299,7 +301,7 @@ QList<QPair<qint32, QString>> TipiMaglia()
 {
     QList<QPair<qint32, QString>> tipi;
     for (int i = 1; i <= 6; ++i)
-        tipi.append({i, kLibreriaInterna + QStringLiteral(":M0") + QString::number(i)});
+        tipi.append({i, THIS_FILE::kLibreriaInterna + QStringLiteral(":M0") + QString::number(i)});
     return tipi;
 }
 
@@ -307,7 +309,7 @@ QList<QPair<qint32, QString>> TipiPantaloncino()
 {
     QList<QPair<qint32, QString>> tipi;
     for (int i = 1; i <= 3; ++i)
-        tipi.append({i, kLibreriaInterna + QStringLiteral(":P0") + QString::number(i)});
+        tipi.append({i, THIS_FILE::kLibreriaInterna + QStringLiteral(":P0") + QString::number(i)});
     return tipi;
 }
 
@@ -315,7 +317,7 @@ QList<QPair<qint32, QString>> TipiCalzettone()
 {
     QList<QPair<qint32, QString>> tipi;
     for (int i = 1; i <= 3; ++i)
-        tipi.append({i, kLibreriaInterna + QStringLiteral(":C0") + QString::number(i)});
+        tipi.append({i, THIS_FILE::kLibreriaInterna + QStringLiteral(":C0") + QString::number(i)});
     return tipi;
 }
 
@@ -363,7 +365,7 @@ QPixmap ImmagineCondivisa(const QString &nome)
         {"imgR4", QColor(190, 30, 30), "A"}};
     for (const Voce &v : voci)
         if (nome == QLatin1String(v.nome))
-            return simbolo(v.colore, QString::fromLatin1(v.testo));
+            return THIS_FILE::simbolo(v.colore, QString::fromLatin1(v.testo));
     return {};
 }
 
@@ -381,7 +383,7 @@ frmTemp::frmTemp(QString cartellaProgramma, LeggiSquadra leggiSquadraDiA, LeggiS
     m_txtIDSqL->setObjectName(QStringLiteral("txtIDSqL"));
     m_picMaglietta = new QLabel(this);
     m_picMaglietta->setObjectName(QStringLiteral("picMaglietta"));
-    m_picMaglietta->resize(kLato, kLato);
+    m_picMaglietta->resize(THIS_FILE::kLato, THIS_FILE::kLato);
     m_lstM = new QListWidget(this);
     m_lstM->setObjectName(QStringLiteral("lstM"));
     for (const auto &tipo : TipiMaglia()) {

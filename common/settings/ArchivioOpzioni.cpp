@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSezioneProxy = QStringLiteral("Proxy");
 const QString kSezioneAutenticazione = QStringLiteral("Authentication");
@@ -214,6 +215,7 @@ const QString &sezioneDi(Posto posto)
     return posto == Posto::Proxy ? kSezioneProxy : kSezioneAutenticazione;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ArchivioOpzioni::ArchivioOpzioni(const CartellaDati &cartella, ImpostazioniInternet &internet,
@@ -267,17 +269,17 @@ void ArchivioOpzioni::CaricaOpzioni(Opzioni &opzioni)
     const QString cartellaDati = m_cartella.percorso().trimmed();
     const qint32 coloreAreaLavoro = m_coloreAreaLavoro();
 
-    for (const Voce &v : vociInOrdineDiCaricamento()) {
+    for (const THIS_FILE::Voce &v : THIS_FILE::vociInOrdineDiCaricamento()) {
         ValoreOpzione predefinito = v.predefinito;
         switch (v.origine) {
-        case Origine::Fisso: break;
-        case Origine::CartellaDati: predefinito = ValoreOpzione::testo(cartellaDati); break;
+        case THIS_FILE::Origine::Fisso: break;
+        case THIS_FILE::Origine::CartellaDati: predefinito = ValoreOpzione::testo(cartellaDati); break;
         // Windows names: an existing "Autobkp" or "Foto" folder is the one meant.
-        case Origine::CartellaBackup: predefinito = ValoreOpzione::testo(m_cartella.file(QStringLiteral("AUTOBKP"))); break;
-        case Origine::CartellaFoto: predefinito = ValoreOpzione::testo(m_cartella.file(QStringLiteral("foto"))); break;
-        case Origine::ColoreAreaLavoro: predefinito = ValoreOpzione::intero(coloreAreaLavoro); break;
+        case THIS_FILE::Origine::CartellaBackup: predefinito = ValoreOpzione::testo(m_cartella.file(QStringLiteral("AUTOBKP"))); break;
+        case THIS_FILE::Origine::CartellaFoto: predefinito = ValoreOpzione::testo(m_cartella.file(QStringLiteral("foto"))); break;
+        case THIS_FILE::Origine::ColoreAreaLavoro: predefinito = ValoreOpzione::intero(coloreAreaLavoro); break;
         }
-        const ValoreOpzione letto = v.posto == Posto::Opzioni
+        const ValoreOpzione letto = v.posto == THIS_FILE::Posto::Opzioni
                                         ? LeggiOpzione(v.chiave, predefinito)
                                         : m_internet.LeggiOpzioneInternet(sezioneDi(v.posto), v.chiave,
                                                                           predefinito, v.protetto);
@@ -286,11 +288,11 @@ void ArchivioOpzioni::CaricaOpzioni(Opzioni &opzioni)
             [&](auto campo) {
                 using C = decltype(campo);
                 if constexpr (std::is_same_v<C, bool Opzioni::*>) {
-                    return assegna(opzioni.*campo, letto.aBooleano(&errore));
+                    return THIS_FILE::assegna(opzioni.*campo, letto.aBooleano(&errore));
                 } else if constexpr (std::is_same_v<C, qint16 Opzioni::*>) {
-                    return assegna(opzioni.*campo, letto.aInteger(&errore));
+                    return THIS_FILE::assegna(opzioni.*campo, letto.aInteger(&errore));
                 } else if constexpr (std::is_same_v<C, qint32 Opzioni::*>) {
-                    return assegna(opzioni.*campo, letto.aLong(&errore));
+                    return THIS_FILE::assegna(opzioni.*campo, letto.aLong(&errore));
                 } else if constexpr (std::is_same_v<C, QString Opzioni::*>) {
                     opzioni.*campo = letto.comeTesto();
                     return true;
@@ -310,7 +312,7 @@ void ArchivioOpzioni::CaricaOpzioni(Opzioni &opzioni)
 
 void ArchivioOpzioni::SalvaOpzioni(const Opzioni &opzioni)
 {
-    for (const Voce *v : vociInOrdineDiSalvataggio()) {
+    for (const THIS_FILE::Voce *v : THIS_FILE::vociInOrdineDiSalvataggio()) {
         const ValoreOpzione valore = std::visit(
             [&](auto campo) {
                 using C = decltype(campo);
@@ -318,13 +320,13 @@ void ArchivioOpzioni::SalvaOpzioni(const Opzioni &opzioni)
                     return ValoreOpzione::booleano(opzioni.*campo);
                 else if constexpr (std::is_same_v<C, QString Opzioni::*>)
                     return ValoreOpzione::testo(opzioni.*campo);
-                else if constexpr (std::is_same_v<C, Soglia>)
+                else if constexpr (std::is_same_v<C, THIS_FILE::Soglia>)
                     return ValoreOpzione::decimale((opzioni.*(campo.soglie))[campo.indice]);
                 else
                     return ValoreOpzione::intero(opzioni.*campo);
             },
             v->campo);
-        if (v->posto == Posto::Opzioni)
+        if (v->posto == THIS_FILE::Posto::Opzioni)
             ScriviOpzione(v->chiave, valore);
         else
             m_internet.ScriviOpzioneInternet(sezioneDi(v->posto), v->chiave, valore, v->protetto);

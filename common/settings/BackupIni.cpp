@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSezione = QStringLiteral("Backup");
 
@@ -15,11 +16,12 @@ ini::IniFile fileBackup(const QString &cartella)
     return ini::IniFile(fs::resolvePath(cartella, nomi::FileBackup));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiave)
 {
-    QString testo = fileBackup(cartella).readString(kSezione, chiave.trimmed());
+    QString testo = THIS_FILE::fileBackup(cartella).readString(THIS_FILE::kSezione, chiave.trimmed());
     if (const qsizetype nul = testo.indexOf(QChar(0)); nul >= 0)
         testo.truncate(nul);
     testo = testo.trimmed();
@@ -30,7 +32,7 @@ ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiav
 
 bool ScriviValoreBackupIni(const QString &cartella, const QString &chiave, const ValoreOpzione &valore)
 {
-    return fileBackup(cartella).writeString(kSezione, chiave.trimmed(), valore.comeTesto().trimmed());
+    return THIS_FILE::fileBackup(cartella).writeString(THIS_FILE::kSezione, chiave.trimmed(), valore.comeTesto().trimmed());
 }
 
 } // namespace qvr

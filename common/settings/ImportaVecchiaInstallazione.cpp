@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kChiaveVecchiaInstallazione = QStringLiteral("SOFTWARE\\Kelvorn\\QVR2000");
 const QString kValoreVecchiaInstallazione = QStringLiteral("InstallDir1");
@@ -29,6 +30,7 @@ QStringList fileCorrispondenti(const QString &cartella, const QString &modello)
     return trovati;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 LeggiValoreChiave(const registry::Key *chiave, const QString &nome, ValoreOpzione &valore)
@@ -65,8 +67,8 @@ EsitoImportazione ImportaLegheVecchiaInstallazione(const registry::Registry &reg
 {
     EsitoImportazione esito;
     const QString installazione = LeggiValoreRegistro(registro, registry::Root::LocalMachine,
-                                                      kChiaveVecchiaInstallazione,
-                                                      kValoreVecchiaInstallazione)
+                                                      THIS_FILE::kChiaveVecchiaInstallazione,
+                                                      THIS_FILE::kValoreVecchiaInstallazione)
                                       .comeTesto();
     if (installazione.isEmpty())
         return esito;
@@ -77,8 +79,8 @@ EsitoImportazione ImportaLegheVecchiaInstallazione(const registry::Registry &reg
     const QString origine = fs::resolvePath(installazione, nomi::CartellaLeghe);
     const QString destinazione = cartella.file(nomi::CartellaLeghe);
     QDir().mkpath(destinazione);
-    const QStringList daCopiare = fileCorrispondenti(origine, QStringLiteral("*.qva"))
-                                  + fileCorrispondenti(origine, QStringLiteral("*.qvr"));
+    const QStringList daCopiare = THIS_FILE::fileCorrispondenti(origine, QStringLiteral("*.qva"))
+                                  + THIS_FILE::fileCorrispondenti(origine, QStringLiteral("*.qvr"));
     for (const QString &nome : daCopiare) {
         // A league or archive already in DATA may be in use: the older copy never replaces it.
         if (fs::findEntry(destinazione, nome)) {

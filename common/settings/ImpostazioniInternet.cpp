@@ -11,10 +11,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kForum = QStringLiteral("Forum");
 const QString kDownload = QStringLiteral("Download");
 
+} // namespace THIS_FILE
 } // namespace
 
 ProxySessione ProxyDaOpzioni(const Opzioni &opzioni)
@@ -99,7 +101,7 @@ bool ImpostazioniInternet::ScriviOpzioneInternet(const QString &sezione, const Q
 IndirizziForum ImpostazioniInternet::CaricaIndirizziForum() const
 {
     const auto leggi = [this](const char *chiave) {
-        return LeggiOpzioneInternet(kForum, QString::fromLatin1(chiave), ValoreOpzione::testo({}), false)
+        return LeggiOpzioneInternet(THIS_FILE::kForum, QString::fromLatin1(chiave), ValoreOpzione::testo({}), false)
             .comeTesto();
     };
     return {leggi("Address"), leggi("SearchString"), leggi("BrowseString"), leggi("PostString")};
@@ -107,7 +109,7 @@ IndirizziForum ImpostazioniInternet::CaricaIndirizziForum() const
 
 QList<VoceForum> ImpostazioniInternet::ElencoForum() const
 {
-    const QString elenco = LeggiOpzioneInternet(kForum, QStringLiteral("ForumList"),
+    const QString elenco = LeggiOpzioneInternet(THIS_FILE::kForum, QStringLiteral("ForumList"),
                                                 ValoreOpzione::testo({}), false)
                                .comeTesto();
     QList<VoceForum> forum;
@@ -119,7 +121,7 @@ QList<VoceForum> ImpostazioniInternet::ElencoForum() const
         f.nome = voce.left(parentesi).trimmed();
         f.codice = voce.mid(parentesi + 1).trimmed();
         f.codice.chop(1); // the closing "]"
-        f.numero = LeggiOpzioneInternet(kForum, QStringLiteral("ForumID") + f.codice.trimmed(),
+        f.numero = LeggiOpzioneInternet(THIS_FILE::kForum, QStringLiteral("ForumID") + f.codice.trimmed(),
                                         ValoreOpzione::testo(QStringLiteral("0")), false)
                        .aLong()
                        .value_or(0);
@@ -144,7 +146,7 @@ const QString ImpostazioniDownload::kChiaveRose = QStringLiteral("KRVROS");
 ImpostazioniDownload ImpostazioniInternet::LeggiImpostazioniDownload() const
 {
     const auto testo = [this](const char *chiave, const char *predefinito) {
-        return LeggiOpzioneInternet(kDownload, QString::fromLatin1(chiave),
+        return LeggiOpzioneInternet(THIS_FILE::kDownload, QString::fromLatin1(chiave),
                                     ValoreOpzione::testo(QString::fromLatin1(predefinito)), false)
             .comeTesto();
     };
@@ -155,7 +157,7 @@ ImpostazioniDownload ImpostazioniInternet::LeggiImpostazioniDownload() const
     d.FolderDownload = testo("FolderDownload", "/zembola");
     d.Listfile = testo("Listfile", "qvrfiles.txt");
     d.ListfileMD5 = testo("ListfileMD5", "v<versione>/qvrfilesmd5.txt");
-    d.MD5 = LeggiOpzioneInternet(kDownload, QStringLiteral("MD5"), ValoreOpzione::testo(QStringLiteral("false")), false)
+    d.MD5 = LeggiOpzioneInternet(THIS_FILE::kDownload, QStringLiteral("MD5"), ValoreOpzione::testo(QStringLiteral("false")), false)
                 .aBooleano()
                 .value_or(false);
     d.Dispofile = testo("Dispofile", "");

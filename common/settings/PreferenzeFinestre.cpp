@@ -8,11 +8,13 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kRuoli = QStringLiteral("PDCA");
 // Initials of the sort keys 0 "Codice", 1 "Fantamiliardi", 2 "Nome", 3 "Ruolo", 4 "Squadra".
 const QString kIniziali = QStringLiteral("CFNRS");
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<OpzioniToolbar> CaricaOpzioniToolbar(const ArchivioOpzioni &archivio, QString *errore)
@@ -78,7 +80,7 @@ std::array<bool, 4> RuoliDaCMInLista(const QString &cmInLista)
 {
     std::array<bool, 4> ruoli{};
     for (int i = 0; i < 4; ++i)
-        ruoli[i] = cmInLista.contains(kRuoli[i]);
+        ruoli[i] = cmInLista.contains(THIS_FILE::kRuoli[i]);
     return ruoli;
 }
 
@@ -87,7 +89,7 @@ QString CMInListaDaRuoli(const std::array<bool, 4> &ruoli)
     QString testo;
     for (int i = 0; i < 4; ++i) {
         if (ruoli[i])
-            testo += kRuoli[i];
+            testo += THIS_FILE::kRuoli[i];
     }
     return testo;
 }
@@ -97,8 +99,8 @@ QString DescriviCMOrdine(const QString &cmOrdine)
     QStringList iniziali;
     for (QChar c : cmOrdine) {
         const int cifra = c.digitValue();
-        if (cifra >= 0 && cifra < kIniziali.size())
-            iniziali << QString(kIniziali[cifra]);
+        if (cifra >= 0 && cifra < THIS_FILE::kIniziali.size())
+            iniziali << QString(THIS_FILE::kIniziali[cifra]);
     }
     return iniziali.join(u'-');
 }

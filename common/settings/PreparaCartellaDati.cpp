@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // What a new data folder receives from the program folder, in this order.
 const char *const kFileIniziali[] = {"colonneclassifica.ini", "qvr.ini", "qvr.lay", "inet.ini",
@@ -94,6 +95,7 @@ EsitoPreparazione prepara(const AmbienteCartellaDati &ambiente, ui::Ui &ui, cons
     return esito;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 AmbienteCartellaDati AmbienteCartellaDati::delProcesso(bool modoNoDocFolder)
@@ -110,12 +112,12 @@ EsitoPreparazione PreparaCartellaDati(const AmbienteCartellaDati &ambiente, ui::
         esito.cartella = CartellaDati(ambiente.cartellaProgramma);
         return esito;
     }
-    return prepara(ambiente, ui, {QStringLiteral("Quorvane"), nomi::FileOpzioni, true});
+    return THIS_FILE::prepara(ambiente, ui, {QStringLiteral("Quorvane"), nomi::FileOpzioni, true});
 }
 
 EsitoPreparazione PreparaCartellaDatiSviluppo(const AmbienteCartellaDati &ambiente, ui::Ui &ui)
 {
-    return prepara(ambiente, ui, {QStringLiteral("Dev_Quorvane"), nomi::FileOpzioniSviluppo, false});
+    return THIS_FILE::prepara(ambiente, ui, {QStringLiteral("Dev_Quorvane"), nomi::FileOpzioniSviluppo, false});
 }
 
 } // namespace qvr

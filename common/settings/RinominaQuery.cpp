@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kMarcatore = QStringLiteral("Rename!.txt");
 
@@ -59,7 +60,7 @@ const QueryPredefinita kQuery[] = {
 };
 static_assert(std::size(kQuery) == kQueryStatistiche);
 
-EsitoRinomina fallito(const QString &file)
+EsitoRinominaQuery fallito(const QString &file)
 {
     return {false, file};
 }
@@ -77,14 +78,15 @@ void titoloNellaChiave(const QString &cartellaQuery, const QString &numero, cons
         ScriviValoreIni(file, sezione, chiave, titolo);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TitoloQueryStatistica(int numero)
 {
-    return numero >= 1 && numero <= kQueryStatistiche ? QString::fromUtf8(kQuery[numero - 1].titolo) : QString();
+    return numero >= 1 && numero <= kQueryStatistiche ? QString::fromUtf8(THIS_FILE::kQuery[numero - 1].titolo) : QString();
 }
 
-EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo)
+EsitoRinominaQuery RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo)
 {
     const QString n = numero.trimmed();
     const QString t = titolo.trimmed();
@@ -97,42 +99,42 @@ EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero,
         // A titled file of another case is the same file to Windows: it is the one replaced.
         if (const auto vecchio = fs::findEntry(cartellaQuery, t + estensione)) {
             if (!QFile::remove(cartellaQuery + u'/' + *vecchio))
-                return fallito(*vecchio);
+                return THIS_FILE::fallito(*vecchio);
         }
         const QString destinazione = cartellaQuery + u'/' + t + estensione;
         if (std::rename(QFile::encodeName(origine).constData(),
                         QFile::encodeName(destinazione).constData()) != 0)
-            return fallito(*numerato);
+            return THIS_FILE::fallito(*numerato);
     }
     for (const char *ext : {".qry", ".int", ".ord", ".vis"}) {
         if (const auto rimasto = fs::findEntry(cartellaQuery, n + QString::fromLatin1(ext))) {
             if (!QFile::remove(cartellaQuery + u'/' + *rimasto))
-                return fallito(*rimasto);
+                return THIS_FILE::fallito(*rimasto);
         }
     }
-    titoloNellaChiave(cartellaQuery, n, t);
+    THIS_FILE::titoloNellaChiave(cartellaQuery, n, t);
     return {};
 }
 
-EsitoRinomina RinominaQueryStatistiche(const CartellaDati &cartella)
+EsitoRinominaQuery RinominaQueryStatistiche(const CartellaDati &cartella)
 {
     const QString cartellaQuery = cartella.file(nomi::CartellaQuery);
     if (!QFileInfo(cartellaQuery).isDir())
         return {};
-    const auto marcatore = fs::findEntry(cartellaQuery, kMarcatore);
+    const auto marcatore = fs::findEntry(cartellaQuery, THIS_FILE::kMarcatore);
     if (!marcatore) {
-        for (const QueryPredefinita &q : kQuery)
-            titoloNellaChiave(cartellaQuery, QString::fromLatin1(q.numero), QString::fromUtf8(q.titolo));
+        for (const THIS_FILE::QueryPredefinita &q : THIS_FILE::kQuery)
+            THIS_FILE::titoloNellaChiave(cartellaQuery, QString::fromLatin1(q.numero), QString::fromUtf8(q.titolo));
         return {};
     }
-    for (const QueryPredefinita &q : kQuery) {
-        const EsitoRinomina esito = RinominaQuery(cartellaQuery, QString::fromUtf8(q.numero),
+    for (const THIS_FILE::QueryPredefinita &q : THIS_FILE::kQuery) {
+        const EsitoRinominaQuery esito = RinominaQuery(cartellaQuery, QString::fromUtf8(q.numero),
                                                   QString::fromUtf8(q.titolo));
         if (!esito.ok)
             return esito;
     }
     if (!QFile::remove(cartellaQuery + u'/' + *marcatore))
-        return fallito(*marcatore);
+        return THIS_FILE::fallito(*marcatore);
     return {};
 }
 

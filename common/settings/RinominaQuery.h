@@ -9,7 +9,7 @@ namespace qvr {
 
 class CartellaDati;
 
-struct EsitoRinomina
+struct EsitoRinominaQuery
 {
     bool ok = true;
     QString errore; // the file that could not be deleted or renamed
@@ -21,12 +21,12 @@ struct EsitoRinomina
 // stops and keeps the marker, for the start-up to report. With or without the marker, a
 // titled set whose key `Nome` still holds its number (renamed by earlier releases, which
 // left the key alone) gets its title there.
-EsitoRinomina RinominaQueryStatistiche(const CartellaDati &cartella);
+EsitoRinominaQuery RinominaQueryStatistiche(const CartellaDati &cartella);
 
 // Gives the numbered set `numero` of `cartellaQuery` the title `titolo` (both trimmed). The
 // query file's key `Nome` becomes the title too when it still holds the number (sets
 // shipped by earlier releases), since the query window loads a query under that key.
-EsitoRinomina RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo);
+EsitoRinominaQuery RinominaQuery(const QString &cartellaQuery, const QString &numero, const QString &titolo);
 
 // The shipped statistics queries: their count, and the title of number 1 to that count
 // (empty for any other number).

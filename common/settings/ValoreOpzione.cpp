@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString descrizione(int numero)
 {
@@ -62,6 +63,7 @@ std::optional<T> interoNelLimite(std::optional<double> v, QString *errore)
     return static_cast<T>(arrotondato);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ValoreOpzione ValoreOpzione::booleano(bool valore)
@@ -131,9 +133,9 @@ std::optional<double> ValoreOpzione::numero(QString *errore) const
     case Tipo::Testo:
         break;
     }
-    const auto v = testoComeNumero(m_testo);
+    const auto v = THIS_FILE::testoComeNumero(m_testo);
     if (!v && errore)
-        *errore = descrizione(RuntimeError::TypeMismatch);
+        *errore = THIS_FILE::descrizione(RuntimeError::TypeMismatch);
     return v;
 }
 
@@ -149,12 +151,12 @@ std::optional<bool> ValoreOpzione::aBooleano(QString *errore) const
 
 std::optional<qint16> ValoreOpzione::aInteger(QString *errore) const
 {
-    return interoNelLimite<qint16>(numero(errore), errore);
+    return THIS_FILE::interoNelLimite<qint16>(numero(errore), errore);
 }
 
 std::optional<qint32> ValoreOpzione::aLong(QString *errore) const
 {
-    return interoNelLimite<qint32>(numero(errore), errore);
+    return THIS_FILE::interoNelLimite<qint32>(numero(errore), errore);
 }
 
 bool ValoreOpzione::operator==(const ValoreOpzione &altro) const

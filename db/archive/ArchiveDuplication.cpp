@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kParametroNomeArchivio = 3;
 
@@ -35,6 +36,7 @@ bool stessoFile(const QString &a, const QString &b)
     return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
@@ -42,7 +44,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
     const InfoLega &lega = db.legaCorrente();
     DatiDuplicaArchivio dati;
     dati.txtAnnoCorrenteTxt = IntToStr(lega.AnnoArchivio);
-    dati.lblNomeSorg = GetParametroLega(db, kParametroNomeArchivio).toString();
+    dati.lblNomeSorg = GetParametroLega(db, THIS_FILE::kParametroNomeArchivio).toString();
     dati.lblAnnoSorg = FormatStagione(lega.AnnoArchivio);
     dati.txtAnno = dati.lblAnnoSorg;
     mostraDialogo(dati);
@@ -51,7 +53,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
 
     bool annoValido = false;
     const qint16 anno = dati.txtAnnoCorrenteTxt.trimmed().toShort(&annoValido);
-    const QString file = annoValido ? nomeFileDuplicato(anno, dati.txtNomeArchivio) : QString();
+    const QString file = annoValido ? THIS_FILE::nomeFileDuplicato(anno, dati.txtNomeArchivio) : QString();
     if (file.isEmpty()) {
         db.ui().exclamation(QStringLiteral("Il nome scelto non può essere il nome di un archivio: non deve contenere "
                                            "\"\\\", \"/\" né \"..\"."));
@@ -59,7 +61,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
     }
     const QString sorgente = db.cartellaDati().file(lega.FileArchivio);
     const QString destinazione = db.cartellaDati().file(QStringLiteral("data\\") + file);
-    if (stessoFile(sorgente, destinazione)) {
+    if (THIS_FILE::stessoFile(sorgente, destinazione)) {
         db.ui().exclamation(QStringLiteral("L'archivio scelto è quello in uso dalla lega aperta: cambiare l'anno "
                                            "dell'archivio e/o il nome."));
         return false;
@@ -67,7 +69,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
     const bool esiste = QFileInfo::exists(destinazione);
     if (esiste) {
         ui::Box domanda;
-        domanda.text = kDomandaSovrascrivi;
+        domanda.text = THIS_FILE::kDomandaSovrascrivi;
         domanda.buttons = ui::Buttons::YesNo;
         domanda.icon = ui::Icon::Question;
         if (db.ui().message(domanda) != ui::Answer::Yes)

@@ -26,9 +26,8 @@
 
 namespace qvr {
 
-using archivio::n;
-
 namespace {
+namespace THIS_FILE {
 
 // The rows of a select of the source, counted first so a phase knows its progress maximum.
 qint32 contaSorgente(dao::Database &sorgente, const QString &sqlConteggio)
@@ -90,13 +89,14 @@ QString conId(qint64 id)
     return QStringLiteral("riga con ID ") + QString::number(id);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool ImportazioneArchivio::ApriArchivioImport(const QString &percorso)
 {
     ChiudiArchivioImport();
     const QString file = NomeFileNudo(percorso);
-    if (!modelloNomeArchivio().match(file).hasMatch()) {
+    if (!THIS_FILE::modelloNomeArchivio().match(file).hasMatch()) {
         m_db.ui().exclamation(QStringLiteral("Si può importare solo un archivio giocatori della cartella dei dati."));
         return false;
     }
@@ -216,23 +216,23 @@ bool ImportazioneArchivio::ImportaSquadreDiA(MappaSquadre &mappa, BarraAvanzamen
     archivio::svuota(mappa);
     const QString filtro = QStringLiteral(" FROM SquadraDiA WHERE nome NOT IN ('{SERIE MINORE}','{SERIE ESTERA}',"
                                           "'{ELIMINATA}');");
-    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*)") + filtro));
+    barra.setMaximum(THIS_FILE::contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*)") + filtro));
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT *") + filtro);
     for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
         cSquadraDiA s;
-        s.Nome = valore(rs, "Nome").toString();
-        s.TipoMaglia = intero(rs, "TipoMaglia");
-        s.TipoPantaloncino = intero(rs, "TipoPantaloncino");
-        s.TipoCalzettone = intero(rs, "TipoCalzettone");
-        s.ColoreMaglia1 = intero(rs, "ColoreMaglia1");
-        s.ColoreMaglia2 = intero(rs, "ColoreMaglia2");
-        s.ColoreMaglia3 = intero(rs, "ColoreMaglia3");
-        s.ColorePantaloncino1 = intero(rs, "ColorePantaloncino1");
-        s.ColorePantaloncino2 = intero(rs, "ColorePantaloncino2");
-        s.ColoreCalzettone1 = intero(rs, "ColoreCalzettone1");
-        s.ColoreCalzettone2 = intero(rs, "ColoreCalzettone2");
-        const qint32 id = intero(rs, "ID");
-        if (!riuscito(AggiungiSquadraDiA(m_db, s), QStringLiteral("SquadraDiA"), conId(id)))
+        s.Nome = THIS_FILE::valore(rs, "Nome").toString();
+        s.TipoMaglia = THIS_FILE::intero(rs, "TipoMaglia");
+        s.TipoPantaloncino = THIS_FILE::intero(rs, "TipoPantaloncino");
+        s.TipoCalzettone = THIS_FILE::intero(rs, "TipoCalzettone");
+        s.ColoreMaglia1 = THIS_FILE::intero(rs, "ColoreMaglia1");
+        s.ColoreMaglia2 = THIS_FILE::intero(rs, "ColoreMaglia2");
+        s.ColoreMaglia3 = THIS_FILE::intero(rs, "ColoreMaglia3");
+        s.ColorePantaloncino1 = THIS_FILE::intero(rs, "ColorePantaloncino1");
+        s.ColorePantaloncino2 = THIS_FILE::intero(rs, "ColorePantaloncino2");
+        s.ColoreCalzettone1 = THIS_FILE::intero(rs, "ColoreCalzettone1");
+        s.ColoreCalzettone2 = THIS_FILE::intero(rs, "ColoreCalzettone2");
+        const qint32 id = THIS_FILE::intero(rs, "ID");
+        if (!riuscito(AggiungiSquadraDiA(m_db, s), QStringLiteral("SquadraDiA"), THIS_FILE::conId(id)))
             return false;
         mappa.append({id, s.ID});
         barra.setValue(fatte);
@@ -250,28 +250,28 @@ bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
         return false;
     barra.setValue(0);
     const int ultima = UltimaGiornataDiA(m_db);
-    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiornataDiA;")));
+    barra.setMaximum(THIS_FILE::contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiornataDiA;")));
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiornataDiA ORDER BY Giornata;"));
     for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
         // Every number was checked against its field when the source was opened.
-        const quint8 numero = quint8(intero(rs, "Giornata"));
+        const quint8 numero = quint8(THIS_FILE::intero(rs, "Giornata"));
         const QString riga = QStringLiteral("riga con Giornata ") + QString::number(numero);
         const bool esiste = !archivio::primoValore(m_db.archiveHandle(), QStringLiteral("SELECT Giornata FROM "
                                                                                          "GiornataDiA WHERE Giornata=")
-                                                                             + n(numero) + QStringLiteral(";"))
+                                                                             + archivio::n(numero) + QStringLiteral(";"))
                                  .isNull();
         bool nulla = false;
         if (!esiste) {
             cGiornataDiA nuova;
             nuova.Giornata = numero;
-            nuova.Giocata = valore(rs, "Giocata").toBool();
-            nuova.UltimoUpdateA = dataOZero(valore(rs, "UltimoUpdateA"), nulla);
-            nuova.UltimoUpdateB = dataOZero(valore(rs, "UltimoUpdateB"), nulla);
-            nuova.UltimoUpdateC = dataOZero(valore(rs, "UltimoUpdateC"), nulla);
+            nuova.Giocata = THIS_FILE::valore(rs, "Giocata").toBool();
+            nuova.UltimoUpdateA = THIS_FILE::dataOZero(THIS_FILE::valore(rs, "UltimoUpdateA"), nulla);
+            nuova.UltimoUpdateB = THIS_FILE::dataOZero(THIS_FILE::valore(rs, "UltimoUpdateB"), nulla);
+            nuova.UltimoUpdateC = THIS_FILE::dataOZero(THIS_FILE::valore(rs, "UltimoUpdateC"), nulla);
             // The source's real matchdays describe the grades that arrive with its players.
-            nuova.RealeA = quint8(intero(rs, "RealeA"));
-            nuova.RealeB = quint8(intero(rs, "RealeB"));
-            nuova.RealeC = quint8(intero(rs, "RealeC"));
+            nuova.RealeA = quint8(THIS_FILE::intero(rs, "RealeA"));
+            nuova.RealeB = quint8(THIS_FILE::intero(rs, "RealeB"));
+            nuova.RealeC = quint8(THIS_FILE::intero(rs, "RealeC"));
             if (!riuscito(AggiungiGiornataDiA(m_db, nuova), QStringLiteral("GiornataDiA"), riga))
                 return false;
             // Everyone of the open archive's last matchday keeps his team, on a blank grade.
@@ -279,7 +279,7 @@ bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
             dao::Recordset ultime = archivio::leggi(
                 m_db.archiveHandle(), QStringLiteral("SELECT GiocaIn.IDGiocatore,GiocaIn.IDSquadra FROM GiocaIn "
                                                      "WHERE ((GiocaIn.Giornata) = ")
-                                          + n(ultima) + QStringLiteral(");"));
+                                          + archivio::n(ultima) + QStringLiteral(");"));
             for (; !ultime.Eof(); ultime.MoveNext())
                 presenze.append({ultime[0].Value().toInt(), ultime[1].Value().toInt(), numero, *idVuoto});
             ultime.Close();
@@ -291,9 +291,9 @@ bool ImportazioneArchivio::ImportaGiornateDiA(BarraAvanzamento &barra)
             aperta.Giornata = numero;
             if (!riuscito(LeggiGiornataDiA(m_db, aperta), QStringLiteral("GiornataDiA"), riga))
                 return false;
-            aperta.Giocata = aperta.Giocata || valore(rs, "Giocata").toBool();
+            aperta.Giocata = aperta.Giocata || THIS_FILE::valore(rs, "Giocata").toBool();
             const auto piuRecente = [&](const char *colonna, QDateTime &data) {
-                const QDateTime sorgente = dataOZero(valore(rs, colonna), nulla);
+                const QDateTime sorgente = THIS_FILE::dataOZero(THIS_FILE::valore(rs, colonna), nulla);
                 if (!nulla && sorgente > data)
                     data = sorgente;
             };
@@ -313,13 +313,13 @@ bool ImportazioneArchivio::ImportaRisultatiSerieA(const MappaSquadre &mappa, Bar
     if (!puoProseguire())
         return false;
     barra.setValue(0);
-    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM IncontraInA;")));
-    MappaturaSquadre mappatura;
+    barra.setMaximum(THIS_FILE::contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM IncontraInA;")));
+    THIS_FILE::MappaturaSquadre mappatura;
     mappatura.mappa = &mappa;
     dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM IncontraInA;"));
     for (int fatte = 1; !rs.Eof(); rs.MoveNext(), ++fatte) {
-        const qint32 idCasa = intero(rs, "IDCasa");
-        const qint32 idFuori = intero(rs, "IDFuori");
+        const qint32 idCasa = THIS_FILE::intero(rs, "IDCasa");
+        const qint32 idFuori = THIS_FILE::intero(rs, "IDFuori");
         const std::optional<qint32> casa = mappatura.perMappa(idCasa);
         const std::optional<qint32> fuori = mappatura.perMappa(idFuori);
         // A match of a team that was not copied has no place in the open archive.
@@ -327,9 +327,9 @@ bool ImportazioneArchivio::ImportaRisultatiSerieA(const MappaSquadre &mappa, Bar
             cIncontraInA incontro;
             incontro.IDCasa = *casa;
             incontro.IDFuori = *fuori;
-            incontro.Giornata = quint8(intero(rs, "Giornata"));
-            incontro.GolCasa = quint8(intero(rs, "GolCasa"));
-            incontro.GolFuori = quint8(intero(rs, "GolFuori"));
+            incontro.Giornata = quint8(THIS_FILE::intero(rs, "Giornata"));
+            incontro.GolCasa = quint8(THIS_FILE::intero(rs, "GolCasa"));
+            incontro.GolFuori = quint8(THIS_FILE::intero(rs, "GolFuori"));
             const QString riga = QStringLiteral("riga con IDCasa %1, IDFuori %2 e Giornata %3")
                                      .arg(idCasa)
                                      .arg(idFuori)
@@ -347,7 +347,7 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
     if (!puoProseguire())
         return false;
     barra.setValue(0);
-    MappaturaSquadre mappatura;
+    THIS_FILE::MappaturaSquadre mappatura;
     mappatura.mappa = &mappa;
     GetIDSquadreSpeciali(m_db, mappatura.apertoSpeciali[0], mappatura.apertoSpeciali[1], mappatura.apertoSpeciali[2]);
     GetIDSquadreSpecialiImport(mappatura.sorgenteSpeciali[0], mappatura.sorgenteSpeciali[1],
@@ -363,7 +363,7 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
         if (const auto it = punteggioDestinazione.constFind(idSorgente); it != punteggioDestinazione.cend())
             return *it;
         dao::Recordset rs = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM Punteggio WHERE ID=")
-                                                            + n(idSorgente) + QStringLiteral(";"));
+                                                            + archivio::n(idSorgente) + QStringLiteral(";"));
         std::optional<qint32> id = idVuoto;
         if (!rs.Eof()) {
             cPunteggio p;
@@ -378,35 +378,35 @@ bool ImportazioneArchivio::ImportaGiocatori(const MappaSquadre &mappa, BarraAvan
         return id;
     };
 
-    barra.setMaximum(contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiocatoreA;")));
+    barra.setMaximum(THIS_FILE::contaSorgente(m_sorgente, QStringLiteral("SELECT Count(*) FROM GiocatoreA;")));
     // Row by row, however large the source: only the current player and his appearances are
     // held at a time.
     dao::Recordset giocatori = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiocatoreA;"));
     for (int fatte = 1; !giocatori.Eof(); giocatori.MoveNext(), ++fatte) {
-        const qint32 idSorgente = intero(giocatori, "ID");
+        const qint32 idSorgente = THIS_FILE::intero(giocatori, "ID");
         cGiocatoreA g;
-        g.CodiceDudud = intero(giocatori, "CodiceDudud");
-        g.Ruolo = quint8(intero(giocatori, "Ruolo"));
-        g.CostoDudud = quint8(intero(giocatori, "CostoDudud"));
-        g.Extracom = valore(giocatori, "Extracom").toBool();
-        g.Nome = valore(giocatori, "Nome").toString();
-        g.Foto = valore(giocatori, "Foto").toString();
-        g.LuogoDiNascita = valore(giocatori, "LuogoDiNascita").toString();
+        g.CodiceDudud = THIS_FILE::intero(giocatori, "CodiceDudud");
+        g.Ruolo = quint8(THIS_FILE::intero(giocatori, "Ruolo"));
+        g.CostoDudud = quint8(THIS_FILE::intero(giocatori, "CostoDudud"));
+        g.Extracom = THIS_FILE::valore(giocatori, "Extracom").toBool();
+        g.Nome = THIS_FILE::valore(giocatori, "Nome").toString();
+        g.Foto = THIS_FILE::valore(giocatori, "Foto").toString();
+        g.LuogoDiNascita = THIS_FILE::valore(giocatori, "LuogoDiNascita").toString();
         bool nulla = false;
-        g.DataDiNascita = dataOZero(valore(giocatori, "DataDiNascita"), nulla);
-        g.Altezza = qint16(intero(giocatori, "Altezza"));
-        g.Peso = qint16(intero(giocatori, "Peso"));
-        if (!riuscito(AggiungiGiocatoreA(m_db, g), QStringLiteral("GiocatoreA"), conId(idSorgente)))
+        g.DataDiNascita = THIS_FILE::dataOZero(THIS_FILE::valore(giocatori, "DataDiNascita"), nulla);
+        g.Altezza = qint16(THIS_FILE::intero(giocatori, "Altezza"));
+        g.Peso = qint16(THIS_FILE::intero(giocatori, "Peso"));
+        if (!riuscito(AggiungiGiocatoreA(m_db, g), QStringLiteral("GiocatoreA"), THIS_FILE::conId(idSorgente)))
             return false;
         dao::Recordset presenze = archivio::leggi(m_sorgente, QStringLiteral("SELECT * FROM GiocaIn WHERE IDGiocatore=")
-                                                                  + n(idSorgente) + QStringLiteral(";"));
+                                                                  + archivio::n(idSorgente) + QStringLiteral(";"));
         for (; !presenze.Eof(); presenze.MoveNext()) {
-            const std::optional<qint32> squadra = mappatura.destinazione(intero(presenze, "IDSquadra"));
+            const std::optional<qint32> squadra = mappatura.destinazione(THIS_FILE::intero(presenze, "IDSquadra"));
             if (!squadra)
                 continue;
-            const quint8 giornata = quint8(intero(presenze, "Giornata"));
+            const quint8 giornata = quint8(THIS_FILE::intero(presenze, "Giornata"));
             const QString riga = QStringLiteral("riga con IDGiocatore %1 e Giornata %2").arg(idSorgente).arg(giornata);
-            const std::optional<qint32> punteggio = destinazionePunteggio(intero(presenze, "IDPunteggio"));
+            const std::optional<qint32> punteggio = destinazionePunteggio(THIS_FILE::intero(presenze, "IDPunteggio"));
             if (!riuscito(punteggio.has_value(), QStringLiteral("GiocaIn"), riga)
                 || !riuscito(AggiungiGiocaIn(m_db, {g.ID, *squadra, giornata, *punteggio}), QStringLiteral("GiocaIn"),
                              riga))

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Intervallo
 {
@@ -122,38 +123,40 @@ QString campoDellaRiga(dao::Recordset &rs, const Tabella &t, const char *campo)
         + QStringLiteral(", il campo ") + QString::fromLatin1(campo);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QString> PrimoValoreNonAmmesso(dao::Database &sorgente)
 {
-    for (const Tabella &t : tabelle()) {
+    for (const THIS_FILE::Tabella &t : THIS_FILE::tabelle()) {
         // The engine picks the few rows worth a look; the common case reads none.
         QStringList condizioni;
-        for (const Campo &c : t.campi)
+        for (const THIS_FILE::Campo &c : t.campi)
             condizioni << QStringLiteral("(%1<%2 OR %1>%3)")
                               .arg(QString::fromLatin1(c.nome))
                               .arg(c.ammessi.minimo)
                               .arg(c.ammessi.massimo);
-        for (const Testo &c : t.testi)
+        for (const THIS_FILE::Testo &c : t.testi)
             condizioni << QStringLiteral("Len(%1)>%2").arg(QString::fromLatin1(c.nome)).arg(c.massimo);
         dao::Recordset rs = archivio::leggi(sorgente, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(t.nome)
                                                           + QStringLiteral(" WHERE ")
                                                           + condizioni.join(QStringLiteral(" OR ")) + u';');
         for (; !rs.Eof(); rs.MoveNext()) {
-            for (const Campo &c : t.campi) {
+            for (const THIS_FILE::Campo &c : t.campi) {
                 const dao::Variant valore = rs[QString::fromLatin1(c.nome)].Value();
-                if (!fuoriIntervallo(valore, c.ammessi))
+                if (!THIS_FILE::fuoriIntervallo(valore, c.ammessi))
                     continue;
-                const QString descrizione = campoDellaRiga(rs, t, c.nome) + QStringLiteral(" vale ") + testoValore(valore)
+                const QString descrizione = THIS_FILE::campoDellaRiga(rs, t, c.nome) + QStringLiteral(" vale ")
+                    + THIS_FILE::testoValore(valore)
                     + QStringLiteral(" (ammessi da %1 a %2)").arg(c.ammessi.minimo).arg(c.ammessi.massimo);
                 rs.Close();
                 return descrizione;
             }
-            for (const Testo &c : t.testi) {
+            for (const THIS_FILE::Testo &c : t.testi) {
                 const qsizetype lunghezza = rs[QString::fromLatin1(c.nome)].Value().toString().size();
                 if (lunghezza <= c.massimo)
                     continue;
-                const QString descrizione = campoDellaRiga(rs, t, c.nome)
+                const QString descrizione = THIS_FILE::campoDellaRiga(rs, t, c.nome)
                     + QStringLiteral(" ha %1 caratteri (ammessi al massimo %2)").arg(lunghezza).arg(c.massimo);
                 rs.Close();
                 return descrizione;

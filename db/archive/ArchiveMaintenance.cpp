@@ -18,9 +18,8 @@
 
 namespace qvr {
 
-using archivio::n;
-
 namespace {
+namespace THIS_FILE {
 
 // League setting indexes of the archive's year and name.
 constexpr qint32 kParametroAnnoArchivio = 2;
@@ -80,7 +79,7 @@ QSet<qint32> giocatoriDellaSquadra(LeagueDb &db, qint32 idSquadra)
     QSet<qint32> ids;
     dao::Recordset rs = archivio::leggi(
         db.archiveHandle(), QStringLiteral("SELECT DISTINCT IDGiocatore FROM GiocaIn WHERE (((GiocaIn.IDSquadra)=")
-                                + n(idSquadra)
+                                + archivio::n(idSquadra)
                                 + QStringLiteral(" AND ((GiocaIn.Giornata) In (SELECT DISTINCT Giornata FROM GiornataDiA))));"));
     for (; !rs.Eof(); rs.MoveNext())
         ids.insert(rs[0].Value().toInt());
@@ -88,6 +87,7 @@ QSet<qint32> giocatoriDellaSquadra(LeagueDb &db, qint32 idSquadra)
     return ids;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void EliminaPunteggiOrfani(LeagueDb &db, BarraAvanzamento &barra)
@@ -126,7 +126,7 @@ bool RiparaGiocaIn(LeagueDb &db)
         cGiocaIn nuova;
         nuova.IDGiocatore = idGiocatore;
         dao::Recordset rs = archivio::leggi(db.archiveHandle(), QStringLiteral("SELECT * FROM GiocaIn WHERE IDGiocatore=")
-                                                                    + n(idGiocatore)
+                                                                    + archivio::n(idGiocatore)
                                                                     + QStringLiteral(" ORDER BY Giornata;"));
         if (!rs.Eof()) {
             nuova.IDSquadra = rs[QStringLiteral("IDSquadra")].Value().toInt();
@@ -149,33 +149,33 @@ bool RiparaGiocaIn(LeagueDb &db)
 void EliminaGiocatore(LeagueDb &db, qint32 idGiocatore)
 {
     dao::Database &archivio = db.archiveHandle();
-    archivio.Execute(QStringLiteral("DELETE FROM Tesserato WHERE IDGiocatore=") + n(idGiocatore) + QStringLiteral(";"));
-    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE IDGiocatore=") + n(idGiocatore) + QStringLiteral(";"));
-    archivio.Execute(QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDGioc=") + n(idGiocatore)
+    archivio.Execute(QStringLiteral("DELETE FROM Tesserato WHERE IDGiocatore=") + archivio::n(idGiocatore) + QStringLiteral(";"));
+    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE IDGiocatore=") + archivio::n(idGiocatore) + QStringLiteral(";"));
+    archivio.Execute(QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDGioc=") + archivio::n(idGiocatore)
                      + QStringLiteral(";"));
 }
 
 bool GiocatoreTesseratoInLeghe(LeagueDb &db, const cGiocatoreA &giocatore)
 {
-    return qualcheLega(db, [&](const QString &fileLega) {
-        return giocatoriTesserati(db, fileLega).contains(giocatore.ID);
+    return THIS_FILE::qualcheLega(db, [&](const QString &fileLega) {
+        return THIS_FILE::giocatoriTesserati(db, fileLega).contains(giocatore.ID);
     });
 }
 
 bool SquadraDiAUsataInLeghe(LeagueDb &db, qint32 idSquadra)
 {
-    const QSet<qint32> dellaSquadra = giocatoriDellaSquadra(db, idSquadra);
+    const QSet<qint32> dellaSquadra = THIS_FILE::giocatoriDellaSquadra(db, idSquadra);
     if (dellaSquadra.isEmpty())
         return false;
-    return qualcheLega(db, [&](const QString &fileLega) {
-        return giocatoriTesserati(db, fileLega).intersects(dellaSquadra);
+    return THIS_FILE::qualcheLega(db, [&](const QString &fileLega) {
+        return THIS_FILE::giocatoriTesserati(db, fileLega).intersects(dellaSquadra);
     });
 }
 
 bool SquadraDiAUsataInLega(LeagueDb &db, const QString &fileLega, qint32 idSquadra)
 {
-    const QSet<qint32> dellaSquadra = giocatoriDellaSquadra(db, idSquadra);
-    return !dellaSquadra.isEmpty() && giocatoriTesserati(db, fileLega).intersects(dellaSquadra);
+    const QSet<qint32> dellaSquadra = THIS_FILE::giocatoriDellaSquadra(db, idSquadra);
+    return !dellaSquadra.isEmpty() && THIS_FILE::giocatoriTesserati(db, fileLega).intersects(dellaSquadra);
 }
 
 dao::Database ApriArchivioPercorso(LeagueDb &db, const QString &percorso)
@@ -204,8 +204,8 @@ void RiparaArchivio(LeagueDb &db, BarraAvanzamento &barra)
                 daAzzerare.append(rs[QStringLiteral("Giornata")].Value().toInt());
             rs.Close();
             for (const int giornata : daAzzerare) {
-                standard.Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + n(*idVuoto)
-                                 + QStringLiteral(" WHERE Giornata=") + n(giornata) + QStringLiteral(";"));
+                standard.Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + archivio::n(*idVuoto)
+                                 + QStringLiteral(" WHERE Giornata=") + archivio::n(giornata) + QStringLiteral(";"));
                 barra.setValue(giornata);
             }
         }

@@ -9,8 +9,6 @@
 
 namespace qvr {
 
-using archivio::n;
-
 bool ConsolidaVotiGiornata(LeagueDb &db, qint16 giornata)
 {
     // The grade records the matchday's appearances point to that have a source not filled
@@ -23,7 +21,7 @@ bool ConsolidaVotiGiornata(LeagueDb &db, qint16 giornata)
             db.archiveHandle(),
             QStringLiteral("SELECT DISTINCT GiocaIn.IDPunteggio FROM Punteggio INNER JOIN GiocaIn ON Punteggio.ID = "
                            "GiocaIn.IDPunteggio WHERE ((GiocaIn.Giornata)=")
-                + n(giornata)
+                + archivio::n(giornata)
                 + QStringLiteral(" AND (Punteggio.Def1=false OR Punteggio.Def2=false OR Punteggio.Def3=false));"));
         for (; !rs.Eof(); rs.MoveNext())
             daSostituire.append(rs[0].Value().toInt());
@@ -56,9 +54,9 @@ bool ConsolidaVotiGiornata(LeagueDb &db, qint16 giornata)
     }
 
     for (auto it = sostituti.cbegin(); it != sostituti.cend(); ++it)
-        db.archiveHandle().Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + n(it.value())
-                                   + QStringLiteral(" WHERE Giornata=") + n(giornata) + QStringLiteral(" AND IDPunteggio=")
-                                   + n(it.key()) + QStringLiteral(";"));
+        db.archiveHandle().Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + archivio::n(it.value())
+                                   + QStringLiteral(" WHERE Giornata=") + archivio::n(giornata) + QStringLiteral(" AND IDPunteggio=")
+                                   + archivio::n(it.key()) + QStringLiteral(";"));
     return true;
 }
 
@@ -69,8 +67,8 @@ void MarcaTuttiGiocatori(LeagueDb &db)
 
 void AssegnaPunteggioGiocatoriMarcati(LeagueDb &db, qint16 giornata, qint32 idPunteggio)
 {
-    db.archiveHandle().Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + n(idPunteggio)
-                               + QStringLiteral(" WHERE Giornata=") + n(giornata)
+    db.archiveHandle().Execute(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + archivio::n(idPunteggio)
+                               + QStringLiteral(" WHERE Giornata=") + archivio::n(giornata)
                                + QStringLiteral(" AND IDGiocatore IN (SELECT ID FROM GiocatoreA WHERE "
                                                 "MarkTesserato=True);"));
 }

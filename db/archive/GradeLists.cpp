@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Parametro
 {
@@ -96,6 +97,7 @@ bool giocatoriConPunteggi(LeagueDb &db, const QString &procedura, const QString 
         });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaPunteggiGiocatore(LeagueDb &db, qint32 idGiocatore, QList<std::optional<cPunteggio>> &punteggi,
@@ -103,7 +105,7 @@ void ListaPunteggiGiocatore(LeagueDb &db, qint32 idGiocatore, QList<std::optiona
 {
     const int limite = giornataLimite ? *giornataLimite : UltimaGiornataDiA(db);
     punteggi = QList<std::optional<cPunteggio>>(qMax(limite, 0) + 1);
-    perOgniRiga(db, QStringLiteral("TuttiPunteggiGiocatoreDaID"), {{QStringLiteral("IDGiocatore"), int(idGiocatore)}},
+    THIS_FILE::perOgniRiga(db, QStringLiteral("TuttiPunteggiGiocatoreDaID"), {{QStringLiteral("IDGiocatore"), int(idGiocatore)}},
                 [&](dao::Recordset &rs) {
                     const int giornata = rs[QStringLiteral("Giornata")].Value().toInt();
                     if (giornata < 1 || giornata > limite)
@@ -117,7 +119,7 @@ void ListaPunteggiGiocatore(LeagueDb &db, qint32 idGiocatore, QList<std::optiona
 void ListaSquadreDiAGiocatore(LeagueDb &db, qint32 idGiocatore, QList<AppartenenzaSquadra> &squadre)
 {
     archivio::svuota(squadre);
-    perOgniRiga(db, QStringLiteral("ListaSquadreAppartenenzaGiocatore"),
+    THIS_FILE::perOgniRiga(db, QStringLiteral("ListaSquadreAppartenenzaGiocatore"),
                 {{QStringLiteral("IDGiocatore"), int(idGiocatore)}}, [&](dao::Recordset &rs) {
                     squadre.append({rs[QStringLiteral("Iniziale")].Value().toInt(),
                                     rs[QStringLiteral("Finale")].Value().toInt(),
@@ -128,20 +130,20 @@ void ListaSquadreDiAGiocatore(LeagueDb &db, qint32 idGiocatore, QList<Appartenen
 
 void ListaGiornateCasaFuori(LeagueDb &db, qint32 idGiocatore, QList<qint16> &giornateCasa, QList<qint16> &giornateFuori)
 {
-    giornateCasaFuori(db, idGiocatore, giornateCasa, giornateFuori, [](qint16) { return true; }, [](qint16, qint16) {});
+    THIS_FILE::giornateCasaFuori(db, idGiocatore, giornateCasa, giornateFuori, [](qint16) { return true; }, [](qint16, qint16) {});
 }
 
 void ListaGiornateCasaFuoriIntervallo(LeagueDb &db, qint32 idGiocatore, QList<qint16> &giornateCasa,
                                       QList<qint16> &giornateFuori, qint16 da, qint16 a)
 {
-    giornateCasaFuori(
+    THIS_FILE::giornateCasaFuori(
         db, idGiocatore, giornateCasa, giornateFuori, [&](qint16 g) { return g >= da && g <= a; }, [](qint16, qint16) {});
 }
 
 void ListaGiornateCasaFuoriGiocatore(LeagueDb &db, qint32 idGiocatore, QList<qint16> &giornateCasa,
                                      QList<qint16> &giornateFuori, QList<qint16> &posizioneGiornata)
 {
-    giornateCasaFuori(db, idGiocatore, giornateCasa, giornateFuori, [](qint16) { return true; },
+    THIS_FILE::giornateCasaFuori(db, idGiocatore, giornateCasa, giornateFuori, [](qint16) { return true; },
                       [&](qint16 giornata, qint16 posizione) {
                           if (giornata >= 0 && giornata < posizioneGiornata.size())
                               posizioneGiornata[giornata] = posizione;
@@ -153,14 +155,14 @@ bool ListaPunteggiSquadraDiA(LeagueDb &db, QList<cPunteggio> &punteggi, QList<qi
 {
     QList<cPunteggio> nuoviPunteggi{cPunteggio{}};
     QList<qint16> nuoviRuoli{0};
-    const bool ok = perOgniRigaConSegnalazione(
+    const bool ok = THIS_FILE::perOgniRigaConSegnalazione(
         db, QStringLiteral("ListaPunteggiSquadraDiA"), QStringLiteral("ListaPunteggiSquadra"),
         {{QStringLiteral("IDSquadra"), int(idSquadra)}, {QStringLiteral("Giornata"), int(giornata)}},
         [&](dao::Recordset &rs) {
             nuoviRuoli.append(qint16(rs[QStringLiteral("Ruolo")].Value().toInt()));
             nuoviPunteggi.append(cPunteggio{});
             leggiValoriPunteggio(rs, nuoviPunteggi.last());
-            leggiChiavi(rs, nuoviPunteggi.last());
+            THIS_FILE::leggiChiavi(rs, nuoviPunteggi.last());
         });
     // Before its first row a failure leaves the caller's lists as they were.
     if (ok || nuoviRuoli.size() > 1) {
@@ -192,7 +194,7 @@ bool ListaPunteggiSquadraStagione(LeagueDb &db, QMap<qint16, PunteggiSquadraGior
             g.ruoli.append(qint16(rs[QStringLiteral("Ruolo")].Value().toInt()));
             g.punteggi.append(cPunteggio{});
             leggiValoriPunteggio(rs, g.punteggi.last());
-            leggiChiavi(rs, g.punteggi.last());
+            THIS_FILE::leggiChiavi(rs, g.punteggi.last());
         }
         rs.Close();
     } catch (const dao::DaoError &e) {
@@ -206,7 +208,7 @@ bool ListaPunteggiSquadraStagione(LeagueDb &db, QMap<qint16, PunteggiSquadraGior
 bool ListaGiocatoriConPunteggi(LeagueDb &db, QList<cGiocatoreA> &giocatori, QList<cPunteggio> &punteggi,
                                qint32 idSquadra, qint16 giornata)
 {
-    return giocatoriConPunteggi(db, QStringLiteral("ListaGiocatoriConPunteggi"),
+    return THIS_FILE::giocatoriConPunteggi(db, QStringLiteral("ListaGiocatoriConPunteggi"),
                                 QStringLiteral("ListaGiocatoriSquadraConPunteggi"), giocatori, punteggi, idSquadra,
                                 giornata);
 }
@@ -214,7 +216,7 @@ bool ListaGiocatoriConPunteggi(LeagueDb &db, QList<cGiocatoreA> &giocatori, QLis
 bool ListaGiocatoriNecessariConPunteggi(LeagueDb &db, QList<cGiocatoreA> &giocatori, QList<cPunteggio> &punteggi,
                                         qint32 idSquadra, qint16 giornata)
 {
-    return giocatoriConPunteggi(db, QStringLiteral("ListaGiocatoriNecessariConPunteggi"),
+    return THIS_FILE::giocatoriConPunteggi(db, QStringLiteral("ListaGiocatoriNecessariConPunteggi"),
                                 QStringLiteral("ListaGiocatoriSquadraNecessariConPunteggi"), giocatori, punteggi,
                                 idSquadra, giornata);
 }

@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kPunteggio = QStringLiteral("Punteggio");
 
@@ -101,6 +102,7 @@ std::optional<qint32> trovaOAggiungi(cPunteggio &punteggio, const Cerca &perChia
     return punteggio.ID;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p)
@@ -133,6 +135,7 @@ void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The 25 values in the table's order from column `prima`, each taken by `valore(k)` (a
 // Variant, or a row's value) and converted as the record's field is.
@@ -170,16 +173,17 @@ void leggiValoriDaPosizione(Valore &&valore, cPunteggio &p, int prima)
     leggi(QStringLiteral("Esp"), p.Esp);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
 {
-    leggiValoriDaPosizione([&rs](int k) { return rs[k].Value(); }, p, prima);
+    THIS_FILE::leggiValoriDaPosizione([&rs](int k) { return rs[k].Value(); }, p, prima);
 }
 
 void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima)
 {
-    leggiValoriDaPosizione([&riga](int k) { return riga[k]; }, p, prima);
+    THIS_FILE::leggiValoriDaPosizione([&riga](int k) { return riga[k]; }, p, prima);
 }
 
 bool stessiValori(const cPunteggio &a, const cPunteggio &b)
@@ -209,6 +213,7 @@ cPunteggio punteggioSenzaVoto()
 // ---------------------------------------------------------------- record procedures
 
 namespace {
+namespace THIS_FILE {
 
 // A recordset on the primary index: the record with the ID read whole, when there is one.
 void leggiPerID(dao::Recordset &rs, cPunteggio &p)
@@ -221,18 +226,19 @@ void leggiPerID(dao::Recordset &rs, cPunteggio &p)
     campi::leggi(rs, QStringLiteral("Finder2"), p.Finder2);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiPunteggio(LeagueDb &db, cPunteggio &p)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kPunteggio, QStringLiteral("LeggiPunteggio"),
-                       [&](dao::Recordset &rs) { leggiPerID(rs, p); });
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kPunteggio, QStringLiteral("LeggiPunteggio"),
+                       [&](dao::Recordset &rs) { THIS_FILE::leggiPerID(rs, p); });
 }
 
 bool AggiungiPunteggio(LeagueDb &db, cPunteggio &punteggio)
 {
     try {
-        aggiungiRiga(db.archiveRecordHandle(), punteggio);
+        THIS_FILE::aggiungiRiga(db.archiveRecordHandle(), punteggio);
         return true;
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiungiPunteggio"));
@@ -242,7 +248,7 @@ bool AggiungiPunteggio(LeagueDb &db, cPunteggio &punteggio)
 
 bool AggiungiPunteggioInDatabase(dao::Database &archivio, cPunteggio &punteggio)
 {
-    return dao::onErrorResumeNext([&] { aggiungiRiga(archivio, punteggio); });
+    return dao::onErrorResumeNext([&] { THIS_FILE::aggiungiRiga(archivio, punteggio); });
 }
 
 // ---------------------------------------------------------------- find-or-add
@@ -251,7 +257,7 @@ std::optional<qint32> CercaIDPunteggioPerValoriInDatabase(LeagueDb &db, dao::Dat
                                                            const cPunteggio &punteggio)
 {
     try {
-        return cercaPerValori(archivio, punteggio);
+        return THIS_FILE::cercaPerValori(archivio, punteggio);
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("CercaIDPunteggioPerValori"));
         return std::nullopt;
@@ -265,16 +271,16 @@ std::optional<qint32> CercaIDPunteggioPerValori(LeagueDb &db, const cPunteggio &
 
 std::optional<qint32> TrovaOAggiungiPunteggio(LeagueDb &db, cPunteggio &punteggio)
 {
-    return trovaOAggiungi(
-        punteggio, [&](const cPunteggio &p) { return cercaPerChiavi(db.archiveHandle(), p); },
+    return THIS_FILE::trovaOAggiungi(
+        punteggio, [&](const cPunteggio &p) { return THIS_FILE::cercaPerChiavi(db.archiveHandle(), p); },
         [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(db, p); },
         [&](cPunteggio &p) { return AggiungiPunteggio(db, p); });
 }
 
 std::optional<qint32> TrovaOAggiungiPunteggioInDatabase(LeagueDb &db, dao::Database &archivio, cPunteggio &punteggio)
 {
-    return trovaOAggiungi(
-        punteggio, [&](const cPunteggio &p) { return cercaPerChiavi(archivio, p); },
+    return THIS_FILE::trovaOAggiungi(
+        punteggio, [&](const cPunteggio &p) { return THIS_FILE::cercaPerChiavi(archivio, p); },
         [&](const cPunteggio &p) { return CercaIDPunteggioPerValoriInDatabase(db, archivio, p); },
         [&](cPunteggio &p) { return AggiungiPunteggioInDatabase(archivio, p); });
 }
@@ -283,14 +289,14 @@ std::optional<qint32> TrovaOAggiungiPunteggioInDatabase(LeagueDb &db, dao::Datab
 
 TabellaPunteggi::TabellaPunteggi(LeagueDb &db)
     : m_db(db)
-    , m_perID(db, db.archiveRecordHandle(), kPunteggio, QStringLiteral("PrimaryKey"))
-    , m_perChiavi(db, db.archiveHandle(), kPunteggio, QStringLiteral("FinderKey"))
+    , m_perID(db, db.archiveRecordHandle(), THIS_FILE::kPunteggio, QStringLiteral("PrimaryKey"))
+    , m_perChiavi(db, db.archiveHandle(), THIS_FILE::kPunteggio, QStringLiteral("FinderKey"))
 {
 }
 
 bool TabellaPunteggi::LeggiPunteggio(cPunteggio &p)
 {
-    return m_perID.su(QStringLiteral("LeggiPunteggio"), [&](dao::Recordset &rs) { leggiPerID(rs, p); });
+    return m_perID.su(QStringLiteral("LeggiPunteggio"), [&](dao::Recordset &rs) { THIS_FILE::leggiPerID(rs, p); });
 }
 
 std::optional<qint32> TabellaPunteggi::TrovaOAggiungiPunteggio(cPunteggio &punteggio)
@@ -300,7 +306,7 @@ std::optional<qint32> TabellaPunteggi::TrovaOAggiungiPunteggio(cPunteggio &punte
         if (const auto trovato = m_perChiaviTrovati.constFind(chiavi); trovato != m_perChiaviTrovati.constEnd())
             return *trovato;
         const std::optional<qint32> id =
-            m_perChiavi.cerca([&](dao::Recordset &rs) { return cercaPerChiavi(rs, p); });
+            m_perChiavi.cerca([&](dao::Recordset &rs) { return THIS_FILE::cercaPerChiavi(rs, p); });
         if (id)
             m_perChiaviTrovati.insert(chiavi, *id);
         return id;
@@ -312,7 +318,7 @@ std::optional<qint32> TabellaPunteggi::TrovaOAggiungiPunteggio(cPunteggio &punte
             m_perChiaviTrovati.insert({p.Finder1, p.Finder2}, p.ID);
         return aggiunto;
     };
-    return trovaOAggiungi(
+    return THIS_FILE::trovaOAggiungi(
         punteggio, cercaPerChiaviUnaVolta, [&](const cPunteggio &p) { return CercaIDPunteggioPerValori(m_db, p); },
         aggiungi);
 }

@@ -10,9 +10,8 @@
 
 namespace qvr {
 
-using archivio::n;
-
 namespace {
+namespace THIS_FILE {
 
 // Runs the stored query of a team's players at a matchday and hands each row on; a failure
 // goes to the error report (the rows read so far stay with the caller).
@@ -48,7 +47,7 @@ QString sqlGiocatoriGiornata(const QString &colonne, const QString &filtroSquadr
     return QStringLiteral("SELECT ") + colonne
         + QStringLiteral(" FROM SquadraDiA INNER JOIN (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = "
                          "GiocaIn.IDGiocatore) ON SquadraDiA.ID = GiocaIn.IDSquadra WHERE ")
-        + filtroSquadre + QStringLiteral("((GiocaIn.Giornata)=") + n(giornata) + QStringLiteral(")") + ordine
+        + filtroSquadre + QStringLiteral("((GiocaIn.Giornata)=") + archivio::n(giornata) + QStringLiteral(")") + ordine
         + QStringLiteral(";");
 }
 
@@ -63,19 +62,20 @@ qint16 contaGiocatori(LeagueDb &db, const QString &filtroSquadre, qint16 giornat
             .toInt());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool ListaGiocatoriSquadraDiA(LeagueDb &db, QList<qint32> &ids, qint32 idSquadra, qint16 giornata)
 {
     archivio::svuota(ids);
-    return perOgniGiocatoreDellaSquadra(db, QStringLiteral("ListaGiocatoriSquadraDiA"), idSquadra, giornata,
+    return THIS_FILE::perOgniGiocatoreDellaSquadra(db, QStringLiteral("ListaGiocatoriSquadraDiA"), idSquadra, giornata,
                                         [&](dao::Recordset &rs) { ids.append(rs[QStringLiteral("ID")].Value().toInt()); });
 }
 
 bool ListaGiocatoriSquadraCompleta(LeagueDb &db, QList<cGiocatoreA> &giocatori, qint32 idSquadra, qint16 giornata)
 {
     archivio::svuota(giocatori);
-    return perOgniGiocatoreDellaSquadra(
+    return THIS_FILE::perOgniGiocatoreDellaSquadra(
         db, QStringLiteral("ListaGiocatoriSquadraCompleta"), idSquadra, giornata, [&](dao::Recordset &rs) {
             giocatori.append(cGiocatoreA{});
             leggiRigaGiocatore(rs, giocatori.last());
@@ -110,9 +110,9 @@ void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocat
 {
     archivio::svuota(giocatori);
     dao::Recordset rs = db.leagueHandle().OpenRecordset(
-        sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID, GiocatoreA.Ruolo, GiocatoreA.CodiceDudud, GiocatoreA.CostoDudud, "
+        THIS_FILE::sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID, GiocatoreA.Ruolo, GiocatoreA.CodiceDudud, GiocatoreA.CostoDudud, "
                                             "GiocatoreA.Extracom, GiocatoreA.Nome, SquadraDiA.ID, SquadraDiA.Nome"),
-                             kFuoriSquadreSpeciali + QStringLiteral("((GiocatoreA.MarkTesserato)=true) AND "),
+                             THIS_FILE::kFuoriSquadreSpeciali + QStringLiteral("((GiocatoreA.MarkTesserato)=true) AND "),
                              giornata, QStringLiteral(" ORDER BY SquadraDiA.Nome,GiocatoreA.Nome")),
         dao::dbOpenDynaset);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -139,7 +139,7 @@ QString ListaGiocatoriGiornataConSquadra(LeagueDb &db, QList<qint32> &ids, QStri
         giornata = 1;
     dao::Recordset rs = archivio::leggi(
         db.archiveHandle(),
-        sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID AS ID, GiocatoreA.Nome AS NomeGioc, SquadraDiA.Nome AS NomeSq "),
+        THIS_FILE::sqlGiocatoriGiornata(QStringLiteral("GiocatoreA.ID AS ID, GiocatoreA.Nome AS NomeGioc, SquadraDiA.Nome AS NomeSq "),
                              QString(), giornata, QStringLiteral(" ORDER BY GiocatoreA.Nome")));
     QStringList voci;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -155,12 +155,12 @@ QString ListaGiocatoriGiornataConSquadra(LeagueDb &db, QList<qint32> &ids, QStri
 
 qint16 ContaGiocatoriSerieAGiornata(LeagueDb &db, qint16 giornata)
 {
-    return contaGiocatori(db, kFuoriSquadreSpeciali, giornata);
+    return THIS_FILE::contaGiocatori(db, THIS_FILE::kFuoriSquadreSpeciali, giornata);
 }
 
 qint16 ContaGiocatoriGiornata(LeagueDb &db, qint16 giornata)
 {
-    return contaGiocatori(db, QString(), giornata);
+    return THIS_FILE::contaGiocatori(db, QString(), giornata);
 }
 
 } // namespace qvr

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using grid::Colour;
 using grid::rgb;
@@ -60,6 +61,7 @@ void bordo(grid::Grid &foglio, int col, int row, int col2, int lati)
     foglio.setBlockMode(false);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool StampaGiocatoriSquadraDiA(LeagueDb &db, grid::Grid &foglio, bool tutteLeSquadre, qint32 idSquadra, qint16 giornata,
@@ -67,9 +69,9 @@ bool StampaGiocatoriSquadraDiA(LeagueDb &db, grid::Grid &foglio, bool tutteLeSqu
 {
     QStringList ordine;
     for (const OrdineStampa &o : {primo, secondo, terzo}) {
-        if (o.chiave < 0 || o.chiave >= qint16(kColonneOrdine.size()))
+        if (o.chiave < 0 || o.chiave >= qint16(THIS_FILE::kColonneOrdine.size()))
             return false;
-        ordine.append(kColonneOrdine[size_t(o.chiave)] + (o.discendente != 0 ? QStringLiteral(" DESC") : QString()));
+        ordine.append(THIS_FILE::kColonneOrdine[size_t(o.chiave)] + (o.discendente != 0 ? QStringLiteral(" DESC") : QString()));
     }
     QString sql = QStringLiteral("SELECT CodiceDudud, Ruolo, CostoDudud, Extracom, GiocatoreA.Nome, SquadraDiA.Nome FROM "
                                  "SquadraDiA INNER JOIN (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = "
@@ -91,7 +93,7 @@ bool StampaGiocatoriSquadraDiA(LeagueDb &db, grid::Grid &foglio, bool tutteLeSqu
     for (; !rs.Eof(); rs.MoveNext()) {
         ++riga;
         foglio.setMaxRows(riga);
-        const AspettoRuolo ruolo = aspetto(rs[1].Value().toInt());
+        const THIS_FILE::AspettoRuolo ruolo = THIS_FILE::aspetto(rs[1].Value().toInt());
         foglio.SetText(2, riga, rs[0].Value().toInt());
         foglio.SetText(3, riga, rs[2].Value().toInt());
         foglio.SetText(4, riga, ruolo.parola);
@@ -102,18 +104,18 @@ bool StampaGiocatoriSquadraDiA(LeagueDb &db, grid::Grid &foglio, bool tutteLeSqu
         foglio.setForeColor(ruolo.colore);
         foglio.setCol(6);
         foglio.setFontItalic(rs[3].Value().toBool());
-        bordo(foglio, 2, riga, 6, grid::SideBottom);
-        bordo(foglio, 2, riga, 2, grid::SideLeft);
-        bordo(foglio, 6, riga, 6, grid::SideRight);
+        THIS_FILE::bordo(foglio, 2, riga, 6, grid::SideBottom);
+        THIS_FILE::bordo(foglio, 2, riga, 2, grid::SideLeft);
+        THIS_FILE::bordo(foglio, 6, riga, 6, grid::SideRight);
     }
     rs.Close();
 
     if (riga >= 3) {
-        selezionaBlocco(foglio, 1, 3, 6, riga);
+        THIS_FILE::selezionaBlocco(foglio, 1, 3, 6, riga);
         foglio.setFontName(QStringLiteral("Verdana"));
-        selezionaBlocco(foglio, 6, 3, 6, riga);
+        THIS_FILE::selezionaBlocco(foglio, 6, 3, 6, riga);
         foglio.setFontBold(true);
-        selezionaBlocco(foglio, 1, 3, 3, riga);
+        THIS_FILE::selezionaBlocco(foglio, 1, 3, 3, riga);
         foglio.setTypeHAlign(grid::AlignCenter);
         foglio.setBlockMode(false);
     }

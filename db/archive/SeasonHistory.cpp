@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The mean of the averages that are not 0; 0 when all are.
 double mediaDeiNonNulli(double a, double b, double c)
@@ -20,6 +21,7 @@ double mediaDeiNonNulli(double a, double b, double c)
     return quanti == 0 ? 0 : (a + b + c) / quanti;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool EliminaStorico(LeagueDb &db, const cStorico &storico)
@@ -102,8 +104,8 @@ void LeggiStoricoGiocatore(LeagueDb &db, qint32 idGiocatore, QList<StagioneStori
         StagioneStorico stagione;
         LeggiCampiStorico(rs, stagione.riga);
         const cStorico &s = stagione.riga;
-        stagione.MediaVoti = mediaDeiNonNulli(s.MediaVoto1, s.MediaVoto2, s.MediaVoto3);
-        stagione.MediaFantaMedie = mediaDeiNonNulli(s.FantaMedia1, s.FantaMedia2, s.FantaMedia3);
+        stagione.MediaVoti = THIS_FILE::mediaDeiNonNulli(s.MediaVoto1, s.MediaVoto2, s.MediaVoto3);
+        stagione.MediaFantaMedie = THIS_FILE::mediaDeiNonNulli(s.FantaMedia1, s.FantaMedia2, s.FantaMedia3);
         storico.append(stagione);
     }
     rs.Close();

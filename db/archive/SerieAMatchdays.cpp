@@ -9,9 +9,8 @@
 
 namespace qvr {
 
-using archivio::n;
-
 namespace {
+namespace THIS_FILE {
 
 const QString kGiornataDiA = QStringLiteral("GiornataDiA");
 const QString kIncontraInA = QStringLiteral("IncontraInA");
@@ -72,7 +71,7 @@ QString sqlIncontriConSquadre(const QString &colonne, qint16 giornata)
         + QStringLiteral(" FROM SquadraDiA AS SquadraDiA_1 INNER JOIN (SquadraDiA INNER JOIN IncontraInA ON "
                          "SquadraDiA.ID = IncontraInA.IDCasa) ON SquadraDiA_1.ID = IncontraInA.IDFuori "
                          "WHERE (((IncontraInA.giornata) =")
-        + n(giornata) + QStringLiteral(")) ORDER BY SquadraDiA.Nome;");
+        + archivio::n(giornata) + QStringLiteral(")) ORDER BY SquadraDiA.Nome;");
 }
 
 // Whether the matchday is played; a matchday without a row is not.
@@ -88,8 +87,8 @@ bool giornataGiocata(LeagueDb &db, qint16 giornata)
 bool primoIncontro(LeagueDb &db, const QString &lato, qint32 idSquadra, qint16 giornata, cIncontraInA &incontro)
 {
     dao::Recordset rs = archivio::leggi(db.archiveHandle(),
-                                        QStringLiteral("SELECT * FROM IncontraInA WHERE Giornata=") + n(giornata)
-                                            + QStringLiteral(" AND ") + lato + QStringLiteral("=") + n(idSquadra)
+                                        QStringLiteral("SELECT * FROM IncontraInA WHERE Giornata=") + archivio::n(giornata)
+                                            + QStringLiteral(" AND ") + lato + QStringLiteral("=") + archivio::n(idSquadra)
                                             + QStringLiteral(";"));
     const bool trovato = !rs.Eof();
     if (trovato) {
@@ -102,74 +101,75 @@ bool primoIncontro(LeagueDb &db, const QString &lato, qint32 idSquadra, qint16 g
     return trovato;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // ---------------------------------------------------------------- record procedures
 
 bool LeggiGiornataDiA(LeagueDb &db, cGiornataDiA &giornata)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiornataDiA, QStringLiteral("LeggiGiornataDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiornataDiA, QStringLiteral("LeggiGiornataDiA"),
                        [&](dao::Recordset &rs) {
                            if (!cercaChiave(rs, {int(giornata.Giornata)}))
                                return;
                            campi::leggi(rs, QStringLiteral("Giornata"), giornata.Giornata);
                            campi::leggi(rs, QStringLiteral("Giocata"), giornata.Giocata);
-                           leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateA"), giornata.UltimoUpdateA);
-                           leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateB"), giornata.UltimoUpdateB);
-                           leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateC"), giornata.UltimoUpdateC);
-                           leggiReale(rs, QStringLiteral("RealeA"), giornata.RealeA, giornata.Giornata);
-                           leggiReale(rs, QStringLiteral("RealeB"), giornata.RealeB, giornata.Giornata);
-                           leggiReale(rs, QStringLiteral("RealeC"), giornata.RealeC, giornata.Giornata);
+                           THIS_FILE::leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateA"), giornata.UltimoUpdateA);
+                           THIS_FILE::leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateB"), giornata.UltimoUpdateB);
+                           THIS_FILE::leggiDataSeNonNull(rs, QStringLiteral("UltimoUpdateC"), giornata.UltimoUpdateC);
+                           THIS_FILE::leggiReale(rs, QStringLiteral("RealeA"), giornata.RealeA, giornata.Giornata);
+                           THIS_FILE::leggiReale(rs, QStringLiteral("RealeB"), giornata.RealeB, giornata.Giornata);
+                           THIS_FILE::leggiReale(rs, QStringLiteral("RealeC"), giornata.RealeC, giornata.Giornata);
                        });
 }
 
 bool AggiornaGiornataDiA(LeagueDb &db, const cGiornataDiA &giornata)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiornataDiA, QStringLiteral("AggiornaGiornataDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiornataDiA, QStringLiteral("AggiornaGiornataDiA"),
                        [&](dao::Recordset &rs) {
                            if (!cercaChiave(rs, {int(giornata.Giornata)}))
                                return;
                            rs.Edit();
-                           scriviGiornata(rs, giornata);
+                           THIS_FILE::scriviGiornata(rs, giornata);
                            rs.Update();
                        });
 }
 
 bool AggiungiGiornataDiA(LeagueDb &db, const cGiornataDiA &giornata)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiornataDiA, QStringLiteral("AggiungiGiornataDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiornataDiA, QStringLiteral("AggiungiGiornataDiA"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviGiornata(rs, giornata);
+                           THIS_FILE::scriviGiornata(rs, giornata);
                            rs.Update();
                        });
 }
 
 bool AggiornaIncontraInA(LeagueDb &db, const cIncontraInA &incontro)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kIncontraInA, QStringLiteral("AggiornaIncontraInA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kIncontraInA, QStringLiteral("AggiornaIncontraInA"),
                        [&](dao::Recordset &rs) {
                            if (!cercaChiave(rs, {int(incontro.IDCasa), int(incontro.IDFuori), int(incontro.Giornata)}))
                                return;
                            rs.Edit();
-                           scriviIncontro(rs, incontro);
+                           THIS_FILE::scriviIncontro(rs, incontro);
                            rs.Update();
                        });
 }
 
 bool AggiungiIncontraInA(LeagueDb &db, const cIncontraInA &incontro)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kIncontraInA, QStringLiteral("AggiungiIncontraInA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kIncontraInA, QStringLiteral("AggiungiIncontraInA"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviIncontro(rs, incontro);
+                           THIS_FILE::scriviIncontro(rs, incontro);
                            rs.Update();
                        });
 }
 
 bool EliminaTutti6(LeagueDb &db, const cTutti6 &tutti6)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kTutti6, QStringLiteral("EliminaTutti6"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kTutti6, QStringLiteral("EliminaTutti6"),
                        [&](dao::Recordset &rs) {
                            eliminaPerChiave(rs, {int(tutti6.IDSquadra), int(tutti6.Giornata), int(tutti6.Quotidiano)});
                        });
@@ -177,7 +177,7 @@ bool EliminaTutti6(LeagueDb &db, const cTutti6 &tutti6)
 
 bool AggiungiTutti6(LeagueDb &db, const cTutti6 &tutti6)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kTutti6, QStringLiteral("AggiungiTutti6"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kTutti6, QStringLiteral("AggiungiTutti6"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
                            rs[QStringLiteral("IDSquadra")].SetValue(int(tutti6.IDSquadra));
@@ -216,14 +216,14 @@ qint16 ContaGiornateGiocateIntervallo(LeagueDb &db, qint16 da, qint16 a)
     return qint16(archivio::primoValore(db.archiveHandle(),
                                         QStringLiteral("SELECT Count(*) AS Giocate From GiornataDiA WHERE Giocata=true "
                                                        "AND Giornata>=")
-                                            + n(da) + QStringLiteral(" AND Giornata<=") + n(a) + QStringLiteral(";"))
+                                            + archivio::n(da) + QStringLiteral(" AND Giornata<=") + archivio::n(a) + QStringLiteral(";"))
                       .toInt());
 }
 
 int GiornataDaReale(LeagueDb &db, qint16 reale, const QString &serie)
 {
     return archivio::primoValore(db.archiveHandle(), QStringLiteral("SELECT Giornata FROM GiornataDiA WHERE ")
-                                                         + colonnaReale(serie) + QStringLiteral("=") + n(reale)
+                                                         + THIS_FILE::colonnaReale(serie) + QStringLiteral("=") + archivio::n(reale)
                                                          + QStringLiteral(";"))
         .toInt();
 }
@@ -231,7 +231,7 @@ int GiornataDaReale(LeagueDb &db, qint16 reale, const QString &serie)
 int PrimaGiornataReale(LeagueDb &db, const QString &serie)
 {
     const dao::Variant minimo = archivio::primoValore(
-        db.archiveHandle(), QStringLiteral("SELECT Min(") + colonnaReale(serie) + QStringLiteral(") as MinG FROM GiornataDiA;"));
+        db.archiveHandle(), QStringLiteral("SELECT Min(") + THIS_FILE::colonnaReale(serie) + QStringLiteral(") as MinG FROM GiornataDiA;"));
     return minimo.isNull() ? 1 : minimo.toInt();
 }
 
@@ -241,17 +241,17 @@ void ListaRisultatiGiornataDiA(LeagueDb &db, QStringList &incontri, QStringList 
 {
     archivio::svuota(incontri);
     archivio::svuota(risultati);
-    const bool giocata = giornataGiocata(db, giornata);
+    const bool giocata = THIS_FILE::giornataGiocata(db, giornata);
     dao::Recordset rs = archivio::leggi(
         db.archiveHandle(),
-        sqlIncontriConSquadre(QStringLiteral("SquadraDiA.Nome AS Casa, SquadraDiA_1.Nome AS Fuori, IncontraInA.GolCasa "
+        THIS_FILE::sqlIncontriConSquadre(QStringLiteral("SquadraDiA.Nome AS Casa, SquadraDiA_1.Nome AS Fuori, IncontraInA.GolCasa "
                                              "AS GolCasa, IncontraInA.GolFuori AS GolFuori"),
                               giornata));
     for (; !rs.Eof(); rs.MoveNext()) {
         incontri.append(rs[QStringLiteral("Casa")].Value().toString().trimmed() + QStringLiteral(" - ")
                         + rs[QStringLiteral("Fuori")].Value().toString().trimmed());
-        risultati.append(giocata ? n(rs[QStringLiteral("GolCasa")].Value().toInt()) + QStringLiteral(" - ")
-                                       + n(rs[QStringLiteral("GolFuori")].Value().toInt())
+        risultati.append(giocata ? archivio::n(rs[QStringLiteral("GolCasa")].Value().toInt()) + QStringLiteral(" - ")
+                                       + archivio::n(rs[QStringLiteral("GolFuori")].Value().toInt())
                                  : QString());
     }
     rs.Close();
@@ -263,10 +263,10 @@ void ListaRisultatiSerieA(LeagueDb &db, QList<QPair<qint32, qint32>> &squadre, Q
     archivio::svuota(squadre);
     archivio::svuota(nomi);
     archivio::svuota(gol);
-    const bool giocata = giornataGiocata(db, giornata);
+    const bool giocata = THIS_FILE::giornataGiocata(db, giornata);
     dao::Recordset rs = archivio::leggi(
         db.archiveHandle(),
-        sqlIncontriConSquadre(QStringLiteral("SquadraDiA.ID as IDCasa, SquadraDiA_1.ID as IDFuori, SquadraDiA.Nome AS "
+        THIS_FILE::sqlIncontriConSquadre(QStringLiteral("SquadraDiA.ID as IDCasa, SquadraDiA_1.ID as IDFuori, SquadraDiA.Nome AS "
                                              "Casa, SquadraDiA_1.Nome AS Fuori, IncontraInA.GolCasa AS GolCasa, "
                                              "IncontraInA.GolFuori AS GolFuori"),
                               giornata));
@@ -275,7 +275,7 @@ void ListaRisultatiSerieA(LeagueDb &db, QList<QPair<qint32, qint32>> &squadre, Q
         nomi.append({rs[QStringLiteral("Casa")].Value().toString().trimmed(),
                      rs[QStringLiteral("Fuori")].Value().toString().trimmed()});
         if (giocata)
-            gol.append({n(rs[QStringLiteral("GolCasa")].Value().toInt()), n(rs[QStringLiteral("GolFuori")].Value().toInt())});
+            gol.append({archivio::n(rs[QStringLiteral("GolCasa")].Value().toInt()), archivio::n(rs[QStringLiteral("GolFuori")].Value().toInt())});
         else
             gol.append({QString(), QString()});
     }
@@ -290,7 +290,7 @@ void ListaIncontriGiornataDiA(LeagueDb &db, QList<qint32> &idCasa, QList<qint32>
     archivio::svuota(golCasa);
     archivio::svuota(golFuori);
     dao::Recordset rs = archivio::leggi(
-        db.archiveHandle(), sqlIncontriConSquadre(QStringLiteral("SquadraDiA.ID AS IDCasa, SquadraDiA_1.ID AS IDFuori, "
+        db.archiveHandle(), THIS_FILE::sqlIncontriConSquadre(QStringLiteral("SquadraDiA.ID AS IDCasa, SquadraDiA_1.ID AS IDFuori, "
                                                                  "IncontraInA.GolCasa, IncontraInA.GolFuori, "
                                                                  "IncontraInA.Giornata"),
                                                   giornata));
@@ -307,7 +307,7 @@ void CaricaIncontriGiornataDiA(LeagueDb &db, QList<cIncontraInA> &incontri, qint
 {
     archivio::svuota(incontri);
     dao::Recordset rs = archivio::leggi(db.archiveHandle(), QStringLiteral("SELECT * FROM IncontraInA WHERE Giornata=")
-                                                                + n(giornata) + QStringLiteral(";"));
+                                                                + archivio::n(giornata) + QStringLiteral(";"));
     for (; !rs.Eof(); rs.MoveNext()) {
         cIncontraInA i;
         i.IDCasa = rs[QStringLiteral("IDCasa")].Value().toInt();
@@ -325,10 +325,10 @@ bool CaricaIncontroSerieASquadra(LeagueDb &db, qint32 idSquadra, qint16 giornata
     cIncontraInA trovato;
     trovato.Giornata = quint8(giornata);
     bool inCasa = false;
-    if (primoIncontro(db, QStringLiteral("IDCasa"), idSquadra, giornata, trovato)) {
+    if (THIS_FILE::primoIncontro(db, QStringLiteral("IDCasa"), idSquadra, giornata, trovato)) {
         inCasa = true;
         trovato.IDCasa = idSquadra;
-    } else if (primoIncontro(db, QStringLiteral("IDFuori"), idSquadra, giornata, trovato)) {
+    } else if (THIS_FILE::primoIncontro(db, QStringLiteral("IDFuori"), idSquadra, giornata, trovato)) {
         trovato.IDFuori = idSquadra;
     }
     incontro = trovato;
@@ -338,9 +338,9 @@ bool CaricaIncontroSerieASquadra(LeagueDb &db, qint32 idSquadra, qint16 giornata
 qint32 GetAvversarioSerieA(LeagueDb &db, qint32 idSquadra, qint16 giornata)
 {
     cIncontraInA incontro;
-    if (primoIncontro(db, QStringLiteral("IDCasa"), idSquadra, giornata, incontro))
+    if (THIS_FILE::primoIncontro(db, QStringLiteral("IDCasa"), idSquadra, giornata, incontro))
         return incontro.IDFuori;
-    if (primoIncontro(db, QStringLiteral("IDFuori"), idSquadra, giornata, incontro))
+    if (THIS_FILE::primoIncontro(db, QStringLiteral("IDFuori"), idSquadra, giornata, incontro))
         return -incontro.IDCasa;
     return 0;
 }
@@ -353,18 +353,19 @@ int GolSubitiSquadraDiA(LeagueDb &db, qint32 idSquadra, qint16 giornata)
                               "INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) ON Punteggio.ID = "
                               "GiocaIn.IDPunteggio GROUP BY GiocaIn.IDSquadra, GiocaIn.Giornata HAVING "
                               "(((GiocaIn.IDSquadra)=")
-                   + n(idSquadra) + QStringLiteral(") AND ((GiocaIn.Giornata)=") + n(giornata) + QStringLiteral(")); "))
+                   + archivio::n(idSquadra) + QStringLiteral(") AND ((GiocaIn.Giornata)=") + archivio::n(giornata) + QStringLiteral(")); "))
         .toInt();
 }
 
 // ---------------------------------------------------------------- saving and deleting
 
 namespace {
+namespace THIS_FILE {
 
 QString nomeSquadraDiA(LeagueDb &db, qint32 id)
 {
     const dao::Variant nome = archivio::primoValore(
-        db.archiveHandle(), QStringLiteral("SELECT Nome FROM SquadraDiA WHERE ID=") + n(id) + QStringLiteral(";"));
+        db.archiveHandle(), QStringLiteral("SELECT Nome FROM SquadraDiA WHERE ID=") + archivio::n(id) + QStringLiteral(";"));
     return nome.isNull() ? QString::number(id) : nome.toString();
 }
 
@@ -387,13 +388,14 @@ bool golValidi(LeagueDb &db, const QList<qint32> &idCasa, const QList<qint32> &i
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool SalvaRisultatiGiornataDiA(LeagueDb &db, const QList<qint32> &idCasa, const QList<qint32> &idFuori,
                                const QList<qint16> &golCasa, const QList<qint16> &golFuori, qint16 giornata,
                                bool scriviGiornata, bool giocata)
 {
-    if (!golValidi(db, idCasa, idFuori, golCasa, golFuori, giornata))
+    if (!THIS_FILE::golValidi(db, idCasa, idFuori, golCasa, golFuori, giornata))
         return false;
     EliminaRisultatiGiornataDiA(db, giornata);
     cIncontraInA incontro;
@@ -410,7 +412,7 @@ bool SalvaRisultatiGiornataDiA(LeagueDb &db, const QList<qint32> &idCasa, const 
         return true;
     cGiornataDiA riga;
     riga.Giornata = quint8(giornata);
-    const bool esiste = archivio::esisteChiave(db.archiveHandle(), kGiornataDiA, {int(giornata)});
+    const bool esiste = archivio::esisteChiave(db.archiveHandle(), THIS_FILE::kGiornataDiA, {int(giornata)});
     if (!esiste) {
         riga.Giocata = giocata;
         return AggiungiGiornataDiA(db, riga);
@@ -423,14 +425,14 @@ bool SalvaRisultatiGiornataDiA(LeagueDb &db, const QList<qint32> &idCasa, const 
 
 bool AggiungiIncontroSerieASeAssente(LeagueDb &db, const cIncontraInA &incontro)
 {
-    const bool presente = archivio::esisteChiave(db.archiveHandle(), kIncontraInA,
+    const bool presente = archivio::esisteChiave(db.archiveHandle(), THIS_FILE::kIncontraInA,
                                                  {int(incontro.IDCasa), int(incontro.IDFuori), int(incontro.Giornata)});
     return presente || AggiungiIncontraInA(db, incontro);
 }
 
 void EliminaRisultatiGiornataDiA(LeagueDb &db, qint16 giornata)
 {
-    db.archiveHandle().Execute(QStringLiteral("DELETE FROM IncontraInA WHERE ((IncontraInA.Giornata)=") + n(giornata)
+    db.archiveHandle().Execute(QStringLiteral("DELETE FROM IncontraInA WHERE ((IncontraInA.Giornata)=") + archivio::n(giornata)
                                + QStringLiteral(");"));
 }
 
@@ -442,19 +444,19 @@ void EliminaRisultatiSerieA(LeagueDb &db)
 void EliminaGiornataDiA(LeagueDb &db, qint16 giornata)
 {
     dao::Database &archivio = db.archiveHandle();
-    archivio.Execute(QStringLiteral("DELETE FROM GiornataDiA WHERE ((GiornataDiA.Giornata)=") + n(giornata)
+    archivio.Execute(QStringLiteral("DELETE FROM GiornataDiA WHERE ((GiornataDiA.Giornata)=") + archivio::n(giornata)
                      + QStringLiteral(");"));
     EliminaRisultatiGiornataDiA(db, giornata);
-    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE ((GiocaIn.Giornata)=") + n(giornata) + QStringLiteral(");"));
+    archivio.Execute(QStringLiteral("DELETE FROM GiocaIn WHERE ((GiocaIn.Giornata)=") + archivio::n(giornata) + QStringLiteral(");"));
     // A later matchday of the same number must not inherit this one's flat-six marks.
-    archivio.Execute(QStringLiteral("DELETE FROM Tutti6 WHERE ((Tutti6.Giornata)=") + n(giornata) + QStringLiteral(");"));
+    archivio.Execute(QStringLiteral("DELETE FROM Tutti6 WHERE ((Tutti6.Giornata)=") + archivio::n(giornata) + QStringLiteral(");"));
 }
 
 // ---------------------------------------------------------------- "Tutti 6"
 
 bool EsisteTutti6(LeagueDb &db, qint32 idSquadra, qint16 giornata, qint16 quotidiano)
 {
-    return archivio::esisteChiave(db.archiveHandle(), kTutti6, {int(idSquadra), int(giornata), int(quotidiano)});
+    return archivio::esisteChiave(db.archiveHandle(), THIS_FILE::kTutti6, {int(idSquadra), int(giornata), int(quotidiano)});
 }
 
 } // namespace qvr

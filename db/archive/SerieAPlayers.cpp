@@ -13,9 +13,8 @@
 
 namespace qvr {
 
-using archivio::n;
-
 namespace {
+namespace THIS_FILE {
 
 const QString kGiocatoreA = QStringLiteral("GiocatoreA");
 const QString kGiocaIn = QStringLiteral("GiocaIn");
@@ -35,6 +34,7 @@ void scriviGiocatore(dao::Recordset &rs, const cGiocatoreA &g)
     rs[QStringLiteral("Peso")].SetValue(int(g.Peso));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void leggiRigaGiocatore(dao::Recordset &rs, cGiocatoreA &g)
@@ -56,6 +56,7 @@ void leggiRigaGiocatore(dao::Recordset &rs, cGiocatoreA &g)
 }
 
 namespace {
+namespace THIS_FILE {
 
 void scriviGiocaIn(dao::Recordset &rs, const cGiocaIn &g)
 {
@@ -119,13 +120,14 @@ void aggiornaGiocaIn(dao::Recordset &rs, const cGiocaIn &giocaIn)
     rs.Update();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // ---------------------------------------------------------------- record procedures
 
 bool LeggiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("LeggiGiocatoreA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("LeggiGiocatoreA"),
                        [&](dao::Recordset &rs) {
                            if (cercaChiave(rs, {int(giocatore.ID)}))
                                leggiRigaGiocatore(rs, giocatore);
@@ -134,24 +136,24 @@ bool LeggiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 
 bool AggiornaGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("AggiornaGiocatoreA"),
-                       [&](dao::Recordset &rs) { aggiornaGiocatore(rs, giocatore); });
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("AggiornaGiocatoreA"),
+                       [&](dao::Recordset &rs) { THIS_FILE::aggiornaGiocatore(rs, giocatore); });
 }
 
 bool EliminaGiocatoreA(LeagueDb &db, const cGiocatoreA &giocatore)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("EliminaGiocatoreA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("EliminaGiocatoreA"),
                        [&](dao::Recordset &rs) { eliminaPerChiave(rs, {int(giocatore.ID)}); });
 }
 
 bool AggiungiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 {
     qint32 nuovoID = 0;
-    const bool ok = suTabellaDi(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("AggiungiGiocatoreA"),
+    const bool ok = suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("AggiungiGiocatoreA"),
                                 [&](dao::Recordset &rs) {
                                     rs.AddNew();
                                     nuovoID = rs[QStringLiteral("ID")].Value().toInt();
-                                    scriviGiocatore(rs, giocatore);
+                                    THIS_FILE::scriviGiocatore(rs, giocatore);
                                     rs.Update();
                                 });
     // The record carries the new key only once the row is stored: no appearance may be
@@ -163,22 +165,22 @@ bool AggiungiGiocatoreA(LeagueDb &db, cGiocatoreA &giocatore)
 
 bool LeggiGiocaIn(LeagueDb &db, cGiocaIn &giocaIn)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("LeggiGiocaIn"),
-                       [&](dao::Recordset &rs) { leggiGiocaIn(rs, giocaIn); });
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocaIn, QStringLiteral("LeggiGiocaIn"),
+                       [&](dao::Recordset &rs) { THIS_FILE::leggiGiocaIn(rs, giocaIn); });
 }
 
 bool AggiornaGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("AggiornaGiocaIn"),
-                       [&](dao::Recordset &rs) { aggiornaGiocaIn(rs, giocaIn); });
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocaIn, QStringLiteral("AggiornaGiocaIn"),
+                       [&](dao::Recordset &rs) { THIS_FILE::aggiornaGiocaIn(rs, giocaIn); });
 }
 
 bool AggiungiGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("AggiungiGiocaIn"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kGiocaIn, QStringLiteral("AggiungiGiocaIn"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviGiocaIn(rs, giocaIn);
+                           THIS_FILE::scriviGiocaIn(rs, giocaIn);
                            rs.Update();
                        });
 }
@@ -187,12 +189,12 @@ bool AggiungiGiocaIn(LeagueDb &db, const cGiocaIn &giocaIn)
 
 bool CercaGiocatorePerNome(LeagueDb &db, cGiocatoreA &giocatore)
 {
-    return cercaGiocatore(db, QStringLiteral("Nome"), dao::Variant(giocatore.Nome.trimmed()), giocatore);
+    return THIS_FILE::cercaGiocatore(db, QStringLiteral("Nome"), dao::Variant(giocatore.Nome.trimmed()), giocatore);
 }
 
 bool CercaGiocatorePerCodice(LeagueDb &db, cGiocatoreA &giocatore)
 {
-    return cercaGiocatore(db, QStringLiteral("CodiceDudud"), dao::Variant(int(giocatore.CodiceDudud)), giocatore);
+    return THIS_FILE::cercaGiocatore(db, QStringLiteral("CodiceDudud"), dao::Variant(int(giocatore.CodiceDudud)), giocatore);
 }
 
 qint32 CercaIDGiocatorePerNome(LeagueDb &db, const QString &nome)
@@ -208,8 +210,8 @@ qint32 CercaIDGiocatorePerNome(LeagueDb &db, const QString &nome)
 qint32 GetSquadraDiAGiocatore(LeagueDb &db, qint32 idGiocatore, qint32 giornata)
 {
     return archivio::primoValore(db.archiveHandle(), QStringLiteral("SELECT IDSquadra FROM GiocaIn WHERE IDGiocatore=")
-                                                         + n(idGiocatore) + QStringLiteral(" AND Giornata=")
-                                                         + n(giornata) + QStringLiteral(";"))
+                                                         + archivio::n(idGiocatore) + QStringLiteral(" AND Giornata=")
+                                                         + archivio::n(giornata) + QStringLiteral(";"))
         .toInt();
 }
 
@@ -217,7 +219,7 @@ void ListaGiocatoriRuoli(LeagueDb &db, QList<GiocatoreRuolo> &giocatori)
 {
     archivio::svuota(giocatori);
     // Streamed in the table's own order: the imports list every player before their lines.
-    db.archiveHandle().ReadStoredRows(kGiocatoreA, {QStringLiteral("Ruolo"), QStringLiteral("ID"), QStringLiteral("Nome")},
+    db.archiveHandle().ReadStoredRows(THIS_FILE::kGiocatoreA, {QStringLiteral("Ruolo"), QStringLiteral("ID"), QStringLiteral("Nome")},
                                       [&giocatori](const dao::Row &riga) {
                                           giocatori.append({qint16(riga[0].toInt()), riga[1].toInt(), riga[2].toString()});
                                       });
@@ -239,17 +241,17 @@ void ListaCodiciDuplicati(LeagueDb &db, QList<CodiceDuplicato> &codici)
 // ---------------------------------------------------------------- the tables kept open
 
 TabelleGiocatori::TabelleGiocatori(LeagueDb &db)
-    : m_perCodice(db, db.archiveHandle(), kGiocatoreA, QStringLiteral("CodiceDudud"))
-    , m_perNome(db, db.archiveHandle(), kGiocatoreA, QStringLiteral("Nome"))
-    , m_giocatori(db, db.archiveRecordHandle(), kGiocatoreA, QStringLiteral("PrimaryKey"))
-    , m_giocaIn(db, db.archiveRecordHandle(), kGiocaIn, QStringLiteral("PrimaryKey"))
+    : m_perCodice(db, db.archiveHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("CodiceDudud"))
+    , m_perNome(db, db.archiveHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("Nome"))
+    , m_giocatori(db, db.archiveRecordHandle(), THIS_FILE::kGiocatoreA, QStringLiteral("PrimaryKey"))
+    , m_giocaIn(db, db.archiveRecordHandle(), THIS_FILE::kGiocaIn, QStringLiteral("PrimaryKey"))
 {
 }
 
 bool TabelleGiocatori::cerca(TabellaAperta &indice, const dao::Variant &chiave, cGiocatoreA &giocatore)
 {
     m_sulTrovato = nullptr;
-    const std::optional<qint32> id = indice.cerca([&](dao::Recordset &rs) { return cercaID(rs, chiave); });
+    const std::optional<qint32> id = indice.cerca([&](dao::Recordset &rs) { return THIS_FILE::cercaID(rs, chiave); });
     if (!id)
         return false;
     giocatore.ID = *id;
@@ -276,19 +278,19 @@ bool TabelleGiocatori::AggiornaGiocatoreA(cGiocatoreA &giocatore)
     TabellaAperta *sulTrovato = std::exchange(m_sulTrovato, nullptr);
     if (sulTrovato && m_idTrovato == giocatore.ID)
         return sulTrovato->su(QStringLiteral("AggiornaGiocatoreA"),
-                              [&](dao::Recordset &rs) { scriviSullaRiga(rs, giocatore); });
+                              [&](dao::Recordset &rs) { THIS_FILE::scriviSullaRiga(rs, giocatore); });
     return m_giocatori.su(QStringLiteral("AggiornaGiocatoreA"),
-                          [&](dao::Recordset &rs) { aggiornaGiocatore(rs, giocatore); });
+                          [&](dao::Recordset &rs) { THIS_FILE::aggiornaGiocatore(rs, giocatore); });
 }
 
 bool TabelleGiocatori::LeggiGiocaIn(cGiocaIn &giocaIn)
 {
-    return m_giocaIn.su(QStringLiteral("LeggiGiocaIn"), [&](dao::Recordset &rs) { leggiGiocaIn(rs, giocaIn); });
+    return m_giocaIn.su(QStringLiteral("LeggiGiocaIn"), [&](dao::Recordset &rs) { THIS_FILE::leggiGiocaIn(rs, giocaIn); });
 }
 
 bool TabelleGiocatori::AggiornaGiocaIn(const cGiocaIn &giocaIn)
 {
-    return m_giocaIn.su(QStringLiteral("AggiornaGiocaIn"), [&](dao::Recordset &rs) { aggiornaGiocaIn(rs, giocaIn); });
+    return m_giocaIn.su(QStringLiteral("AggiornaGiocaIn"), [&](dao::Recordset &rs) { THIS_FILE::aggiornaGiocaIn(rs, giocaIn); });
 }
 
 } // namespace qvr

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The special teams are recognised by their stored name exactly, as the standings always did.
 bool nomeSpecialeEsatto(const QString &nome)
@@ -57,6 +58,7 @@ void contaEsito(RigaClassificaSerieA &riga, const Esito &esito, int golFatti, in
     riga[18] += golSubiti;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaClassificaSerieA(LeagueDb &db, QList<RigaClassificaSerieA> &classifica)
@@ -72,7 +74,7 @@ void CalcolaClassificaSerieA(LeagueDb &db, QList<RigaClassificaSerieA> &classifi
         cSquadraDiA squadra;
         squadra.ID = ids[i];
         LeggiSquadraDiA(db, squadra);
-        if (nomeSpecialeEsatto(squadra.Nome))
+        if (THIS_FILE::nomeSpecialeEsatto(squadra.Nome))
             continue;
         RigaClassificaSerieA riga;
         riga.Nome = squadra.Nome.trimmed();
@@ -98,8 +100,8 @@ void CalcolaClassificaSerieA(LeagueDb &db, QList<RigaClassificaSerieA> &classifi
                 continue;
             const int h = golCasa[m];
             const int a = golFuori[m];
-            contaEsito(classifica[*rigaCasa], esitoCasa(h, a), h, a, true);
-            contaEsito(classifica[*rigaFuori], esitoFuori(a, h), a, h, false);
+            THIS_FILE::contaEsito(classifica[*rigaCasa], THIS_FILE::esitoCasa(h, a), h, a, true);
+            contaEsito(classifica[*rigaFuori], THIS_FILE::esitoFuori(a, h), a, h, false);
         }
     }
 }

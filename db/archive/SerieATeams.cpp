@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSquadraDiA = QStringLiteral("SquadraDiA");
 
@@ -70,6 +71,7 @@ qint32 idPerNome(LeagueDb &db, const QString &nome, qint32 assente)
     return id;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool eSquadraSpeciale(const QString &nome)
@@ -84,39 +86,39 @@ bool eSquadraSpeciale(const QString &nome)
 
 bool LeggiSquadraDiA(LeagueDb &db, cSquadraDiA &squadra)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kSquadraDiA, QStringLiteral("LeggiSquadraDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kSquadraDiA, QStringLiteral("LeggiSquadraDiA"),
                        [&](dao::Recordset &rs) {
                            if (cercaChiave(rs, {int(squadra.ID)}))
-                               leggiSquadra(rs, squadra);
+                               THIS_FILE::leggiSquadra(rs, squadra);
                        });
 }
 
 bool AggiornaSquadraDiA(LeagueDb &db, cSquadraDiA &squadra)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kSquadraDiA, QStringLiteral("AggiornaSquadraDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kSquadraDiA, QStringLiteral("AggiornaSquadraDiA"),
                        [&](dao::Recordset &rs) {
                            if (!cercaChiave(rs, {int(squadra.ID)}))
                                return;
                            rs.Edit();
-                           scriviSquadra(rs, squadra);
+                           THIS_FILE::scriviSquadra(rs, squadra);
                            rs.Update();
                        });
 }
 
 bool EliminaSquadraDiA(LeagueDb &db, const cSquadraDiA &squadra)
 {
-    return suTabellaDi(db, db.archiveRecordHandle(), kSquadraDiA, QStringLiteral("EliminaSquadraDiA"),
+    return suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kSquadraDiA, QStringLiteral("EliminaSquadraDiA"),
                        [&](dao::Recordset &rs) { eliminaPerChiave(rs, {int(squadra.ID)}); });
 }
 
 bool AggiungiSquadraDiA(LeagueDb &db, cSquadraDiA &squadra)
 {
     qint32 nuovoID = 0;
-    const bool ok = suTabellaDi(db, db.archiveRecordHandle(), kSquadraDiA, QStringLiteral("AggiungiSquadraDiA"),
+    const bool ok = suTabellaDi(db, db.archiveRecordHandle(), THIS_FILE::kSquadraDiA, QStringLiteral("AggiungiSquadraDiA"),
                                 [&](dao::Recordset &rs) {
                                     rs.AddNew();
                                     nuovoID = rs[QStringLiteral("ID")].Value().toInt();
-                                    scriviSquadra(rs, squadra);
+                                    THIS_FILE::scriviSquadra(rs, squadra);
                                     rs.Update();
                                 });
     // The record carries the new key only once the row is stored.
@@ -129,7 +131,7 @@ bool AggiungiSquadraDiA(LeagueDb &db, cSquadraDiA &squadra)
 
 qint16 ContaSquadreDiA(LeagueDb &db)
 {
-    dao::Recordset rs = db.archiveHandle().OpenRecordset(kSquadraDiA, dao::dbOpenTable);
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(THIS_FILE::kSquadraDiA, dao::dbOpenTable);
     const int righe = rs.RecordCount();
     rs.Close();
     return qint16(righe);
@@ -155,12 +157,12 @@ void ListaIDSquadreDiA(LeagueDb &db, QList<qint32> &ids)
 
 void ListaSquadreSerieA(LeagueDb &db, QList<VoceSquadraDiA> &squadre)
 {
-    listaSquadre(db, squadre, true);
+    THIS_FILE::listaSquadre(db, squadre, true);
 }
 
 void ListaSquadreDiA(LeagueDb &db, QList<VoceSquadraDiA> &squadre)
 {
-    listaSquadre(db, squadre, false);
+    THIS_FILE::listaSquadre(db, squadre, false);
 }
 
 void RiempiComboSquadreDiA(LeagueDb &db, ComboSquadre &combo, qint32 *idSerieMinore, qint32 *idSerieEstera,
@@ -192,7 +194,7 @@ void RiempiComboSquadreDiA(LeagueDb &db, ComboSquadre &combo, qint32 *idSerieMin
 
 bool CercaSquadraDiAPerNome(LeagueDb &db, cSquadraDiA &squadra)
 {
-    dao::Recordset rs = db.archiveHandle().OpenRecordset(kSquadraDiA, dao::dbOpenTable);
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(THIS_FILE::kSquadraDiA, dao::dbOpenTable);
     rs.SetIndex(QStringLiteral("Nome"));
     rs.Seek(QStringLiteral("="), {dao::Variant(squadra.Nome.trimmed())});
     const bool trovata = !rs.NoMatch();
@@ -215,14 +217,14 @@ qint32 GetIDPrimaSquadraDiA(LeagueDb &db)
 
 void GetIDSquadreSpeciali(LeagueDb &db, qint32 &idSerieMinore, qint32 &idSerieEstera, qint32 &idEliminata)
 {
-    idSerieMinore = idPerNome(db, nomiSquadreSpeciali::SerieMinore, -1);
-    idSerieEstera = idPerNome(db, nomiSquadreSpeciali::SerieEstera, -1);
-    idEliminata = idPerNome(db, nomiSquadreSpeciali::Eliminata, -1);
+    idSerieMinore = THIS_FILE::idPerNome(db, nomiSquadreSpeciali::SerieMinore, -1);
+    idSerieEstera = THIS_FILE::idPerNome(db, nomiSquadreSpeciali::SerieEstera, -1);
+    idEliminata = THIS_FILE::idPerNome(db, nomiSquadreSpeciali::Eliminata, -1);
 }
 
 qint32 CercaIDSquadraDiAPerNome(LeagueDb &db, const QString &nome)
 {
-    return idPerNome(db, nome, 0);
+    return THIS_FILE::idPerNome(db, nome, 0);
 }
 
 } // namespace qvr

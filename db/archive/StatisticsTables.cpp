@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The length of the sortable copy of the owner teams.
 constexpr int kLunghezzaFantasquadreTxt = 254;
@@ -18,6 +19,7 @@ void scriviCampoStatistica(dao::Recordset &rs, const char *colonna, const T &val
     rs[colonna].SetValue(campi::comeVariant(valore));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiStatistiche(LeagueDb &db, const cStatistiche &s)
@@ -25,42 +27,42 @@ bool AggiungiStatistiche(LeagueDb &db, const cStatistiche &s)
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("Statistiche"), QStringLiteral("AggiungiStatistiche"),
                        [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviCampoStatistica(rs, "ID", s.ID);
-                           scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
-                           scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
-                           scriviCampoStatistica(rs, "CostoDudud", s.CostoDudud);
-                           scriviCampoStatistica(rs, "Extracom", s.Extracom);
-                           scriviCampoStatistica(rs, "Nome", s.Nome);
-                           scriviCampoStatistica(rs, "Squadra", s.Squadra);
-                           scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
-                           scriviCampoStatistica(rs, "MVC", s.MVC);
-                           scriviCampoStatistica(rs, "MVF", s.MVF);
-                           scriviCampoStatistica(rs, "MVT", s.MVT);
-                           scriviCampoStatistica(rs, "DevStMV", s.DevStMV);
-                           scriviCampoStatistica(rs, "RendimMV", s.RendimMV);
-                           scriviCampoStatistica(rs, "DeltaMV", s.DeltaMV);
-                           scriviCampoStatistica(rs, "FMC", s.FMC);
-                           scriviCampoStatistica(rs, "FMF", s.FMF);
-                           scriviCampoStatistica(rs, "FMT", s.FMT);
-                           scriviCampoStatistica(rs, "DevStFM", s.DevStFM);
-                           scriviCampoStatistica(rs, "RendimFM", s.RendimFM);
-                           scriviCampoStatistica(rs, "DeltaFM", s.DeltaFM);
-                           scriviCampoStatistica(rs, "Presenze", s.Presenze);
-                           scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
-                           scriviCampoStatistica(rs, "GolFatti", s.GolFatti);
-                           scriviCampoStatistica(rs, "GolFattiSuRigore", s.GolFattiSuRigore);
-                           scriviCampoStatistica(rs, "GolSubiti", s.GolSubiti);
-                           scriviCampoStatistica(rs, "GolSubitiSuRigore", s.GolSubitiSuRigore);
-                           scriviCampoStatistica(rs, "Assist", s.Assist);
-                           scriviCampoStatistica(rs, "Autogol", s.Autogol);
-                           scriviCampoStatistica(rs, "RigSba", s.RigSba);
-                           scriviCampoStatistica(rs, "RigPar", s.RigPar);
-                           scriviCampoStatistica(rs, "Amm", s.Amm);
-                           scriviCampoStatistica(rs, "Esp", s.Esp);
-                           scriviCampoStatistica(rs, "MVAnd", s.AndamentoMV);
-                           scriviCampoStatistica(rs, "FMAnd", s.AndamentoFM);
-                           scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
-                           scriviCampoStatistica(rs, "FantasquadreTxt", s.Fantasquadre.left(kLunghezzaFantasquadreTxt));
+                           THIS_FILE::scriviCampoStatistica(rs, "ID", s.ID);
+                           THIS_FILE::scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
+                           THIS_FILE::scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
+                           THIS_FILE::scriviCampoStatistica(rs, "CostoDudud", s.CostoDudud);
+                           THIS_FILE::scriviCampoStatistica(rs, "Extracom", s.Extracom);
+                           THIS_FILE::scriviCampoStatistica(rs, "Nome", s.Nome);
+                           THIS_FILE::scriviCampoStatistica(rs, "Squadra", s.Squadra);
+                           THIS_FILE::scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
+                           THIS_FILE::scriviCampoStatistica(rs, "MVC", s.MVC);
+                           THIS_FILE::scriviCampoStatistica(rs, "MVF", s.MVF);
+                           THIS_FILE::scriviCampoStatistica(rs, "MVT", s.MVT);
+                           THIS_FILE::scriviCampoStatistica(rs, "DevStMV", s.DevStMV);
+                           THIS_FILE::scriviCampoStatistica(rs, "RendimMV", s.RendimMV);
+                           THIS_FILE::scriviCampoStatistica(rs, "DeltaMV", s.DeltaMV);
+                           THIS_FILE::scriviCampoStatistica(rs, "FMC", s.FMC);
+                           THIS_FILE::scriviCampoStatistica(rs, "FMF", s.FMF);
+                           THIS_FILE::scriviCampoStatistica(rs, "FMT", s.FMT);
+                           THIS_FILE::scriviCampoStatistica(rs, "DevStFM", s.DevStFM);
+                           THIS_FILE::scriviCampoStatistica(rs, "RendimFM", s.RendimFM);
+                           THIS_FILE::scriviCampoStatistica(rs, "DeltaFM", s.DeltaFM);
+                           THIS_FILE::scriviCampoStatistica(rs, "Presenze", s.Presenze);
+                           THIS_FILE::scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
+                           THIS_FILE::scriviCampoStatistica(rs, "GolFatti", s.GolFatti);
+                           THIS_FILE::scriviCampoStatistica(rs, "GolFattiSuRigore", s.GolFattiSuRigore);
+                           THIS_FILE::scriviCampoStatistica(rs, "GolSubiti", s.GolSubiti);
+                           THIS_FILE::scriviCampoStatistica(rs, "GolSubitiSuRigore", s.GolSubitiSuRigore);
+                           THIS_FILE::scriviCampoStatistica(rs, "Assist", s.Assist);
+                           THIS_FILE::scriviCampoStatistica(rs, "Autogol", s.Autogol);
+                           THIS_FILE::scriviCampoStatistica(rs, "RigSba", s.RigSba);
+                           THIS_FILE::scriviCampoStatistica(rs, "RigPar", s.RigPar);
+                           THIS_FILE::scriviCampoStatistica(rs, "Amm", s.Amm);
+                           THIS_FILE::scriviCampoStatistica(rs, "Esp", s.Esp);
+                           THIS_FILE::scriviCampoStatistica(rs, "MVAnd", s.AndamentoMV);
+                           THIS_FILE::scriviCampoStatistica(rs, "FMAnd", s.AndamentoFM);
+                           THIS_FILE::scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
+                           THIS_FILE::scriviCampoStatistica(rs, "FantasquadreTxt", s.Fantasquadre.left(THIS_FILE::kLunghezzaFantasquadreTxt));
                            rs.Update();
                        });
 }
@@ -70,17 +72,17 @@ bool AggiungiStatisticheTopFlop(LeagueDb &db, const cStatisticheTopFlop &s)
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("StatisticheTopFlop"),
                        QStringLiteral("AggiungiStatisticheTopFlop"), [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviCampoStatistica(rs, "ID", s.ID);
-                           scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
-                           scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
-                           scriviCampoStatistica(rs, "Nome", s.Nome);
-                           scriviCampoStatistica(rs, "Squadra", s.Squadra);
-                           scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
-                           scriviCampoStatistica(rs, "MVT", s.MVT);
-                           scriviCampoStatistica(rs, "FMT", s.FMT);
-                           scriviCampoStatistica(rs, "Presenze", s.Presenze);
-                           scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
-                           scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
+                           THIS_FILE::scriviCampoStatistica(rs, "ID", s.ID);
+                           THIS_FILE::scriviCampoStatistica(rs, "CodiceDudud", s.CodiceDudud);
+                           THIS_FILE::scriviCampoStatistica(rs, "Ruolo", s.Ruolo);
+                           THIS_FILE::scriviCampoStatistica(rs, "Nome", s.Nome);
+                           THIS_FILE::scriviCampoStatistica(rs, "Squadra", s.Squadra);
+                           THIS_FILE::scriviCampoStatistica(rs, "MarkTesserato", s.MarkTesserato);
+                           THIS_FILE::scriviCampoStatistica(rs, "MVT", s.MVT);
+                           THIS_FILE::scriviCampoStatistica(rs, "FMT", s.FMT);
+                           THIS_FILE::scriviCampoStatistica(rs, "Presenze", s.Presenze);
+                           THIS_FILE::scriviCampoStatistica(rs, "Affidabilita", s.Affidabilita);
+                           THIS_FILE::scriviCampoStatistica(rs, "Fantasquadre", s.Fantasquadre);
                            rs.Update();
                        });
 }
@@ -110,10 +112,10 @@ bool AggiungiStatisticheTopFlopInfo(LeagueDb &db, const cStatisticheTopFlopInfo 
     return suTabellaDi(db, db.archiveRecordHandle(), QStringLiteral("StatisticheTopFlopInfo"),
                        QStringLiteral("AggiungiStatisticheTopFlopInfo"), [&](dao::Recordset &rs) {
                            rs.AddNew();
-                           scriviCampoStatistica(rs, "Lega", info.Lega);
-                           scriviCampoStatistica(rs, "Data", info.Data);
-                           scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
-                           scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
+                           THIS_FILE::scriviCampoStatistica(rs, "Lega", info.Lega);
+                           THIS_FILE::scriviCampoStatistica(rs, "Data", info.Data);
+                           THIS_FILE::scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
+                           THIS_FILE::scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
                            rs.Update();
                        });
 }
@@ -144,12 +146,12 @@ bool SalvaStatisticheInfo(LeagueDb &db, const cStatisticheInfo &info)
         archivio.Execute(QStringLiteral("DELETE FROM StatisticheInfo;"));
         rs = archivio.OpenRecordset(QStringLiteral("StatisticheInfo"), dao::dbOpenTable);
         rs.AddNew();
-        scriviCampoStatistica(rs, "Lega", info.Lega);
-        scriviCampoStatistica(rs, "Data", info.Data);
-        scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
-        scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
-        scriviCampoStatistica(rs, "Delta", info.Delta);
-        scriviCampoStatistica(rs, "Divisioni", info.Divisioni.trimmed());
+        THIS_FILE::scriviCampoStatistica(rs, "Lega", info.Lega);
+        THIS_FILE::scriviCampoStatistica(rs, "Data", info.Data);
+        THIS_FILE::scriviCampoStatistica(rs, "GiornataDa", info.GiornataDa);
+        THIS_FILE::scriviCampoStatistica(rs, "GiornataA", info.GiornataA);
+        THIS_FILE::scriviCampoStatistica(rs, "Delta", info.Delta);
+        THIS_FILE::scriviCampoStatistica(rs, "Divisioni", info.Divisioni.trimmed());
         rs.Update();
         rs.Close();
         archivio.CommitTrans();

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void richiediAperto(const dao::Database &db)
 {
@@ -15,11 +16,12 @@ void richiediAperto(const dao::Database &db)
         throw dao::jetError(dao::jet::kObjectInvalid);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeagueDb::CompattaArchivio()
 {
-    richiediAperto(m_dbArchivio);
+    THIS_FILE::richiediAperto(m_dbArchivio);
     m_dbArchivio.Close();
     ChiudiDBArchivio();
     compattaSeRilasciato(m_percorsoArchivio);
@@ -29,7 +31,7 @@ void LeagueDb::CompattaArchivio()
 
 void LeagueDb::CompattaLega()
 {
-    richiediAperto(m_dbLega);
+    THIS_FILE::richiediAperto(m_dbLega);
     m_dbLega.Close();
     ChiudiDBLega();
     compattaSeRilasciato(m_percorsoLega);

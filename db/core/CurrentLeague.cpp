@@ -18,6 +18,7 @@ void LeagueDb::CaricaElencoLeghe()
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The last position whose league file equals the text, both trimmed and ignoring case; 0
 // (the empty entry) when none does.
@@ -37,6 +38,7 @@ void chiama(const std::function<void()> &servizio)
         servizio();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
@@ -51,18 +53,18 @@ bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
     m_indiceLegaCorrente = posizione;
     m_stagioneLegaCorrente = voce.Stagione;
     PreparaCartellaDownload(voce.AnnoArchivio);
-    chiama(m_servizi.MostraLegaCorrente);
+    THIS_FILE::chiama(m_servizi.MostraLegaCorrente);
 
     m_ripristinoFinestre = true;
     if (ripristinaViste && m_opzioni.RecuperaStatoFinestre)
-        chiama(m_servizi.CaricaStatoFinestre);
+        THIS_FILE::chiama(m_servizi.CaricaStatoFinestre);
     m_ripristinoFinestre = false;
     return true;
 }
 
 void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
 {
-    const qint16 posizione = posizioneDelFile(m_elencoLeghe, fileLega);
+    const qint16 posizione = THIS_FILE::posizioneDelFile(m_elencoLeghe, fileLega);
     // The list leaves out a league file it cannot read: asked for by name, it is named as
     // damaged, as the opening names one, rather than falling to the empty entry's "not found".
     if (posizione == 0 && LegaIlleggibile(m_cartellaDati, fileLega)) {
@@ -70,7 +72,7 @@ void LeagueDb::ApriLegaPerNome(const QString &fileLega, bool saltaViste)
         return;
     }
     if (apriVoce(posizione, !saltaViste))
-        chiama(m_servizi.CostruisciMenuFinestre);
+        THIS_FILE::chiama(m_servizi.CostruisciMenuFinestre);
 }
 
 bool LeagueDb::ApriLegaPerIndice(qint16 indice)
@@ -82,8 +84,8 @@ bool LeagueDb::ApriLegaPerIndice(qint16 indice)
 
     // The league is open whatever these two window steps do.
     try {
-        chiama(m_servizi.AttivaFinestraPrincipale);
-        chiama(m_servizi.CostruisciMenuFinestre);
+        THIS_FILE::chiama(m_servizi.AttivaFinestraPrincipale);
+        THIS_FILE::chiama(m_servizi.CostruisciMenuFinestre);
     } catch (const std::exception &) {
     }
     return true;
@@ -91,7 +93,7 @@ bool LeagueDb::ApriLegaPerIndice(qint16 indice)
 
 bool LeagueDb::VerificaFileLega(const QString &fileLega)
 {
-    const InfoLega &voce = m_elencoLeghe[posizioneDelFile(m_elencoLeghe, fileLega)];
+    const InfoLega &voce = m_elencoLeghe[THIS_FILE::posizioneDelFile(m_elencoLeghe, fileLega)];
     // The empty entry names no file: it is never "there".
     const auto inData = [&](const QString &file) {
         const QString nome = file.trimmed().isEmpty() ? QString() : EstraiNomeFile(file);
@@ -111,14 +113,14 @@ void LeagueDb::PreparaCartellaDownload(qint16 annoArchivio) const
 void LeagueDb::ChiudiLegaCorrente()
 {
     if (m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty())
-        chiama(m_servizi.SalvaStatoFinestre);
+        THIS_FILE::chiama(m_servizi.SalvaStatoFinestre);
     ChiudiLega();
-    chiama(m_servizi.ChiudiTutteLeFinestre);
+    THIS_FILE::chiama(m_servizi.ChiudiTutteLeFinestre);
     m_nomeLegaCorrente.clear();
     m_stagioneLegaCorrente = 0;
     m_indiceLegaCorrente = -1;
-    chiama(m_servizi.DisabilitaComandiLega);
-    chiama(m_servizi.MostraLegaCorrente);
+    THIS_FILE::chiama(m_servizi.DisabilitaComandiLega);
+    THIS_FILE::chiama(m_servizi.MostraLegaCorrente);
 }
 
 void LeagueDb::ChiudiLega()

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kMassimoLivelli = 5;
 
@@ -24,6 +25,7 @@ void sostituisciHandle(dao::Database &handle, dao::Database nuovo)
     handle = std::move(nuovo);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 LeagueDb::LeagueDb(dao::DBEngine &engine, const CartellaDati &cartellaDati, const Opzioni &opzioni, ui::Ui &ui)
@@ -57,7 +59,7 @@ dao::Database LeagueDb::apriSulWorkspace(const QString &percorso)
 
 void LeagueDb::ApriDBArchivio(const QString &percorso)
 {
-    sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(percorso.trimmed()));
+    THIS_FILE::sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(percorso.trimmed()));
 }
 
 void LeagueDb::ChiudiDBArchivio()
@@ -77,12 +79,12 @@ void LeagueDb::RiapriDBArchivio()
 {
     if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-    sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio));
+    THIS_FILE::sostituisciHandle(m_dbArchivioRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileArchivio));
 }
 
 void LeagueDb::ApriDBLega(const QString &percorso)
 {
-    sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(percorso.trimmed()));
+    THIS_FILE::sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(percorso.trimmed()));
 }
 
 void LeagueDb::ChiudiDBLega()
@@ -102,14 +104,14 @@ void LeagueDb::RiapriDBLega()
 {
     if (m_indiceLegaCorrente < 0 || m_indiceLegaCorrente >= m_elencoLeghe.size())
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
-    sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega));
+    THIS_FILE::sostituisciHandle(m_dbLegaRecord, apriSulWorkspace(m_elencoLeghe[m_indiceLegaCorrente].FileLega));
 }
 
 // ---------------------------------------------------------------- nested transactions
 
 void LeagueDb::IniziaTransazione()
 {
-    if (m_livelli.size() >= kMassimoLivelli) {
+    if (m_livelli.size() >= THIS_FILE::kMassimoLivelli) {
         // The caller goes on inside the fifth level; its own commit or rollback must then
         // not end that level, which belongs to the window around it.
         ++m_iniziRifiutati;
@@ -205,9 +207,9 @@ void LeagueDb::annullaTuttiILivelli()
 dao::Workspace LeagueDb::WorkspaceSeparato()
 {
     dao::Workspace separato;
-    if (dao::onErrorResumeNext([&] { separato = m_engine.Workspaces(kNomeWorkspaceSeparato); }))
+    if (dao::onErrorResumeNext([&] { separato = m_engine.Workspaces(THIS_FILE::kNomeWorkspaceSeparato); }))
         return separato;
-    separato = m_engine.CreateWorkspace(kNomeWorkspaceSeparato);
+    separato = m_engine.CreateWorkspace(THIS_FILE::kNomeWorkspaceSeparato);
     m_engine.AppendWorkspace(separato);
     return separato;
 }

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kPrefissoData = QStringLiteral("data\\");
 
@@ -42,6 +43,7 @@ QString chiaveOrdinamento(const InfoLega &info)
     return info.Nome + (info.Stagione <= 9 ? QStringLiteral("0") : QString()) + QString::number(info.Stagione);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeFileNudo(const QString &testo)
@@ -66,7 +68,7 @@ QString NomeFileArchivio(qint16 annoArchivio, const QString &nomeArchivio)
 
 void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
 {
-    FileSeparato file(percorsoInData(cartellaDati, info.FileLega));
+    FileSeparato file(THIS_FILE::percorsoInData(cartellaDati, info.FileLega));
     dao::Recordset lega = file.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
     lega.MoveFirst();
     // A missing value in any of the four columns makes the file unreadable as a league.
@@ -109,7 +111,7 @@ bool EliminaFileLega(const CartellaDati &cartellaDati, const QString &fileLega)
     const QString nome = NomeFileNudo(fileLega);
     if (nome.isEmpty())
         return false;
-    const QString file = percorsoInData(cartellaDati, nome);
+    const QString file = THIS_FILE::percorsoInData(cartellaDati, nome);
     // A journal left beside the file would be taken for the journal of the next file of
     // that name, and played back into it.
     const QString giornale = file + QStringLiteral("-journal");
@@ -127,7 +129,7 @@ void OrdinaElencoLeghe(QList<InfoLega> &elenco)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QStringList chiavi(n + 1);
     for (int i = 1; i <= n; ++i)
-        chiavi[i] = chiaveOrdinamento(elenco[i]);
+        chiavi[i] = THIS_FILE::chiaveOrdinamento(elenco[i]);
     // A selection sort that replaces the smallest only by a strictly smaller key, so equal
     // keys keep the order in which the folder listed them.
     for (int i = 1; i < n; ++i) {
@@ -143,7 +145,7 @@ void OrdinaElencoLeghe(QList<InfoLega> &elenco)
 QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
 {
     QList<InfoLega> elenco{InfoLega{}};
-    const QString data = cartellaData(cartellaDati);
+    const QString data = THIS_FILE::cartellaData(cartellaDati);
     for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
         InfoLega info;
         info.FileLega = nome.trimmed();
@@ -154,8 +156,8 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
                            + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista."));
             continue;
         }
-        info.FileLega = kPrefissoData + info.FileLega;
-        info.FileArchivio = kPrefissoData + info.FileArchivio;
+        info.FileLega = THIS_FILE::kPrefissoData + info.FileLega;
+        info.FileArchivio = THIS_FILE::kPrefissoData + info.FileArchivio;
         elenco.append(info);
     }
     OrdinaElencoLeghe(elenco);
@@ -165,7 +167,7 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
 bool LegaUsaArchivio(const CartellaDati &cartellaDati, qint16 annoArchivio, const QString &nomeArchivio,
                      const QString &fileLega)
 {
-    FileSeparato file(percorsoInData(cartellaDati, fileLega));
+    FileSeparato file(THIS_FILE::percorsoInData(cartellaDati, fileLega));
     dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT AnnoArchivio,NomeArchivio FROM Lega;"),
                                                 dao::dbOpenForwardOnly);
     const dao::Variant anno = rs[QStringLiteral("AnnoArchivio")].Value();
@@ -176,6 +178,7 @@ bool LegaUsaArchivio(const CartellaDati &cartellaDati, qint16 annoArchivio, cons
 }
 
 namespace {
+namespace THIS_FILE {
 
 QStringList elencaLeghe(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
                         const QString &nomeArchivio, const QString *fileEscluso)
@@ -198,24 +201,25 @@ QStringList elencaLeghe(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 ann
     return risultato;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QStringList ElencaLegheStessoArchivio(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
                                       const QString &nomeArchivio)
 {
-    return elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, nullptr);
+    return THIS_FILE::elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, nullptr);
 }
 
 QStringList ElencaAltreLegheStessoArchivio(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio,
                                            const QString &nomeArchivio, const QString &fileEscluso)
 {
-    return elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, &fileEscluso);
+    return THIS_FILE::elencaLeghe(cartellaDati, ui, annoArchivio, nomeArchivio, &fileEscluso);
 }
 
 QStringList ElencaArchiviStagione(const CartellaDati &cartellaDati, ui::Ui &ui, qint16 annoArchivio)
 {
     QStringList risultato{QString()};
-    for (const QString &nome : listFiles(cartellaData(cartellaDati), QStringLiteral("*.QVA"))) {
+    for (const QString &nome : listFiles(THIS_FILE::cartellaData(cartellaDati), QStringLiteral("*.QVA"))) {
         try {
             if (AnnoDaFileArchivio(nome) == annoArchivio)
                 risultato.append(NomeDaFileArchivio(nome));
@@ -227,6 +231,7 @@ QStringList ElencaArchiviStagione(const CartellaDati &cartellaDati, ui::Ui &ui, 
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The file name part of an archive file that follows "ArchivioA" + year + name + extension.
 QString nomeArchivioValido(const QString &fileArchivio)
@@ -239,11 +244,12 @@ QString nomeArchivioValido(const QString &fileArchivio)
     return nome;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint16 AnnoDaFileArchivio(const QString &fileArchivio)
 {
-    const QString nome = nomeArchivioValido(fileArchivio);
+    const QString nome = THIS_FILE::nomeArchivioValido(fileArchivio);
     bool ok = false;
     const int anno = nome.mid(9, 4).toInt(&ok);
     if (!ok)
@@ -253,7 +259,7 @@ qint16 AnnoDaFileArchivio(const QString &fileArchivio)
 
 QString NomeDaFileArchivio(const QString &fileArchivio)
 {
-    const QString nome = nomeArchivioValido(fileArchivio);
+    const QString nome = THIS_FILE::nomeArchivioValido(fileArchivio);
     return nome.mid(13, nome.size() - 17);
 }
 

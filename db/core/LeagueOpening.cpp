@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kDidascaliaCaricamento = QStringLiteral("Caricamento Lega");
 
@@ -34,6 +35,7 @@ void passo(bool saltaErrori, Statement &&statement)
         statement();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percorsoLega)
@@ -95,17 +97,17 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
 void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
 {
     const bool salta = secondoPassaggio;
-    passo(salta, [&] { ApriDBArchivio(m_percorsoArchivio); });
+    THIS_FILE::passo(salta, [&] { ApriDBArchivio(m_percorsoArchivio); });
 
     QList<DefinizioneTabella> archivio;
     QList<DefinizioneTabella> lega;
-    passo(salta, [&] {
+    THIS_FILE::passo(salta, [&] {
         archivio = definizioniTabelle(m_dbArchivio);
         lega = definizioniTabelle(m_dbLega);
     });
     const int massimo = 2 * int(archivio.size() + lega.size()) - 12;
     if (m_servizi.iniziaProgresso)
-        m_servizi.iniziaProgresso(kDidascaliaCaricamento, massimo);
+        m_servizi.iniziaProgresso(THIS_FILE::kDidascaliaCaricamento, massimo);
 
     // Each file links every table of the other: links that name anything else go, missing
     // ones are made, in one transaction, so the files change in one write and a failure
@@ -116,8 +118,8 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
     dao::Workspace ws = workspace();
     ws.BeginTrans();
     try {
-        passo(salta, [&] { aggiornaCollegamenti(m_dbArchivio, vogliaArchivio, salta); });
-        passo(salta, [&] { aggiornaCollegamenti(m_dbLega, vogliaLega, salta); });
+        THIS_FILE::passo(salta, [&] { aggiornaCollegamenti(m_dbArchivio, vogliaArchivio, salta); });
+        THIS_FILE::passo(salta, [&] { aggiornaCollegamenti(m_dbLega, vogliaLega, salta); });
         ws.CommitTrans();
     } catch (...) {
         dao::onErrorResumeNext([&] { ws.Rollback(); });
@@ -137,10 +139,10 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
             m_servizi.valoreProgresso(contatore);
     }
 
-    passo(salta, [&] { ApriDBLega(m_percorsoLega); });
-    passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, 29).toBool(); });
+    THIS_FILE::passo(salta, [&] { ApriDBLega(m_percorsoLega); });
+    THIS_FILE::passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, 29).toBool(); });
     if (m_servizi.CaricaCompetizionePredefinita)
-        passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
+        THIS_FILE::passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
 
     if (m_servizi.terminaProgresso)
         m_servizi.terminaProgresso();
@@ -181,10 +183,10 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
         if (it != daFare.end())
             daFare.erase(it); // already there as it should be
         else
-            passo(saltaErrori, [&] { tabelle.Delete(d.nome); });
+            THIS_FILE::passo(saltaErrori, [&] { tabelle.Delete(d.nome); });
     }
     for (const DefinizioneTabella &v : daFare)
-        passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
+        THIS_FILE::passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
 bool LeagueDb::fileIntegri()

@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using Riga = QList<QPair<QString, dao::Variant>>;
 
@@ -241,6 +242,7 @@ QString costruisci(const QString &cartella, const QString &nome, Crea &&crea, Ri
     return temporaneo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivio, const cLega &lega,
@@ -264,13 +266,13 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
         // The archive is made only when no league uses one of that name yet; an existing
         // one is shared as it is.
         if (!fs::findEntry(data, nomeArchivio)) {
-            archivioTemporaneo = costruisci(data, nomeArchivio,
+            archivioTemporaneo = THIS_FILE::costruisci(data, nomeArchivio,
                                             [&](const QString &p, QString &e) { return CreaArchivioA(m_engine, p, e); },
-                                            [&](dao::Database &db) { scriviRigheArchivio(db); });
+                                            [&](dao::Database &db) { THIS_FILE::scriviRigheArchivio(db); });
         }
-        legaTemporanea = costruisci(data, nomeLega,
+        legaTemporanea = THIS_FILE::costruisci(data, nomeLega,
                                     [&](const QString &p, QString &e) { return CreaArchivioLega(m_engine, p, e); },
-                                    [&](dao::Database &db) { scriviRigheLega(db, lega, squadre); });
+                                    [&](dao::Database &db) { THIS_FILE::scriviRigheLega(db, lega, squadre); });
 
         if (!archivioTemporaneo.isEmpty()) {
             const QString destinazione = data + u'/' + nomeArchivio;

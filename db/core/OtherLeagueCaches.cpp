@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 qint64 contaRigheAltraLega(dao::Database &db, const QString &tabella, const QString &condizione)
 {
@@ -48,6 +49,7 @@ qint64 riferimentiASquadra(dao::Database &db, qint32 idLega, qint32 idSquadra)
         + contaRigheAltraLega(db, QStringLiteral("Iscritta"), QStringLiteral("IDSquadra=%1 AND IDLega=%2").arg(t, l));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeagueDb::SincronizzaCacheNomeLega()
@@ -59,7 +61,7 @@ void LeagueDb::SincronizzaCacheNomeLega()
         lega.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         lega.Nome = cache[QStringLiteral("Nome")].Value().toString();
         // A failed write is reported once: the refresh stops there instead of repeating it.
-        if (riferimentiALega(m_dbLega, lega.IDLega) == 0) {
+        if (THIS_FILE::riferimentiALega(m_dbLega, lega.IDLega) == 0) {
             if (!EliminaCacheNomeLega(*this, lega))
                 break;
             continue;
@@ -87,7 +89,7 @@ void LeagueDb::SincronizzaCacheFantasquadra()
         cCacheFantasquadra copia;
         copia.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         copia.IDSquadra = cache[QStringLiteral("IDSquadra")].Value().toInt();
-        if (riferimentiASquadra(m_dbLega, copia.IDLega, copia.IDSquadra) == 0) {
+        if (THIS_FILE::riferimentiASquadra(m_dbLega, copia.IDLega, copia.IDSquadra) == 0) {
             if (!EliminaCacheFantasquadra(*this, copia))
                 break;
             continue;

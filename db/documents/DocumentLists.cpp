@@ -19,6 +19,7 @@ namespace qvr {
 using namespace documenti;
 
 namespace {
+namespace THIS_FILE {
 
 QString numero(qint64 n) { return QString::number(n); }
 
@@ -112,6 +113,7 @@ void sostituisciOggetto(LeagueDb &db, const Compressione &compressione, qint32 i
     RimuoviExtractTemp(dati);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaDocumenti(LeagueDb &db, QList<cDocumento> &documenti, QStringList &categorie, qint32 idCategoria)
@@ -121,7 +123,7 @@ void ListaDocumenti(LeagueDb &db, QList<cDocumento> &documenti, QStringList &cat
     QString istruzione = QStringLiteral("SELECT Documento.*, DocCategoria.Categoria FROM Documento INNER JOIN "
                                         "DocCategoria ON Documento.IDCategoria = DocCategoria.ID");
     if (idCategoria != -1)
-        istruzione += QStringLiteral(" WHERE IDCategoria=") + numero(idCategoria);
+        istruzione += QStringLiteral(" WHERE IDCategoria=") + THIS_FILE::numero(idCategoria);
     istruzione += QStringLiteral(" ORDER BY Ordine, Descrizione;");
     dao::Recordset rs = db.leagueHandle().OpenRecordset(istruzione, dao::dbOpenForwardOnly);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -160,32 +162,32 @@ void ListaCategorieDocumenti(LeagueDb &db, QList<cDocCategoria> &categorie)
 
 void LeggiIconeDocumento(LeagueDb &db, qint32 idDocumento, QString &iconaGrande, QString &iconaPiccola)
 {
-    if (!haRiga(db, idDocumento))
+    if (!THIS_FILE::haRiga(db, idDocumento))
         return;
     const QString grande = GetNomeFileTemp(QStringLiteral("qvr"));
     const QString piccola = GetNomeFileTemp(QStringLiteral("qvr"));
-    scriviIcone(db.leagueHandle(), idDocumento, grande, piccola);
+    THIS_FILE::scriviIcone(db.leagueHandle(), idDocumento, grande, piccola);
     iconaGrande = grande;
     iconaPiccola = piccola;
 }
 
 void AggiornaOggettoDocumentoCompresso(LeagueDb &db, const Compressione &compressione, qint32 idDocumento)
 {
-    sostituisciOggetto(db, compressione, idDocumento, true);
+    THIS_FILE::sostituisciOggetto(db, compressione, idDocumento, true);
 }
 
 void AggiornaOggettoDocumento(LeagueDb &db, const Compressione &compressione, qint32 idDocumento)
 {
-    sostituisciOggetto(db, compressione, idDocumento, false);
+    THIS_FILE::sostituisciOggetto(db, compressione, idDocumento, false);
 }
 
 void SpostaDocumentiSenzaCategoria(LeagueDb &db, qint32 idCategoria)
 {
-    const qint32 nessuna = categoriaPredefinita(db, QStringLiteral("[Nessuna]"));
+    const qint32 nessuna = THIS_FILE::categoriaPredefinita(db, QStringLiteral("[Nessuna]"));
     if (nessuna == idCategoria)
         return;
-    db.leagueHandle().Execute(QStringLiteral("UPDATE Documento SET IDCategoria=") + numero(nessuna) +
-                              QStringLiteral(" WHERE IDCategoria=") + numero(idCategoria) + QStringLiteral(";"));
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Documento SET IDCategoria=") + THIS_FILE::numero(nessuna) +
+                              QStringLiteral(" WHERE IDCategoria=") + THIS_FILE::numero(idCategoria) + QStringLiteral(";"));
 }
 
 void ImportaOggettoDocumento(dao::Database &database, qint32 idDocumento, const QString &fileContenuto,
@@ -194,7 +196,7 @@ void ImportaOggettoDocumento(dao::Database &database, qint32 idDocumento, const 
     const QString contenuto = EstraiNomeFile(fileContenuto);
     verificaLeggibile(contenuto);
     dao::Recordset rs = database.OpenRecordset(
-        QStringLiteral("SELECT * FROM Documento WHERE ID=") + numero(idDocumento) + QStringLiteral(";"),
+        QStringLiteral("SELECT * FROM Documento WHERE ID=") + THIS_FILE::numero(idDocumento) + QStringLiteral(";"),
         dao::dbOpenDynaset);
     if (rs.Eof()) {
         rs.Close();
@@ -215,11 +217,11 @@ void ImportaOggettoDocumento(dao::Database &database, qint32 idDocumento, const 
 
 void EsportaIconeDocumento(LeagueDb &db, qint32 idDocumento, QString &iconaGrande, QString &iconaPiccola)
 {
-    if (!haRiga(db, idDocumento))
+    if (!THIS_FILE::haRiga(db, idDocumento))
         return;
-    const QString grande = numero(idDocumento) + QStringLiteral("B.icx");
-    const QString piccola = numero(idDocumento) + QStringLiteral("S.icx");
-    scriviIcone(db.leagueHandle(), idDocumento, grande, piccola);
+    const QString grande = THIS_FILE::numero(idDocumento) + QStringLiteral("B.icx");
+    const QString piccola = THIS_FILE::numero(idDocumento) + QStringLiteral("S.icx");
+    THIS_FILE::scriviIcone(db.leagueHandle(), idDocumento, grande, piccola);
     iconaGrande = grande;
     iconaPiccola = piccola;
 }
@@ -238,15 +240,15 @@ std::optional<qint32> IDDaFileDocumento(const QString &nomeFile)
     return id;
 }
 
-qint32 GetIDCategoriaEmail(LeagueDb &db) { return categoriaPredefinita(db, QStringLiteral("Email")); }
+qint32 GetIDCategoriaEmail(LeagueDb &db) { return THIS_FILE::categoriaPredefinita(db, QStringLiteral("Email")); }
 
-qint32 GetIDCategoriaImmagini(LeagueDb &db) { return categoriaPredefinita(db, QStringLiteral("Immagini")); }
+qint32 GetIDCategoriaImmagini(LeagueDb &db) { return THIS_FILE::categoriaPredefinita(db, QStringLiteral("Immagini")); }
 
 void ListaDocumentiFantasquadra(LeagueDb &db, QList<qint32> &documenti, qint32 idSquadra)
 {
     documenti.clear();
     dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID From Documento WHERE Squadra_ID = ") +
-                                                            numero(idSquadra) + QStringLiteral(" ORDER BY Squadra_Ordine;"),
+                                                            THIS_FILE::numero(idSquadra) + QStringLiteral(" ORDER BY Squadra_Ordine;"),
                                                         dao::dbOpenForwardOnly);
     for (; !rs.Eof(); rs.MoveNext())
         documenti.append(rs[0].Value().toInt());

@@ -21,6 +21,7 @@ namespace qvr {
 using namespace documenti;
 
 namespace {
+namespace THIS_FILE {
 
 const QString kDocumento = QStringLiteral("Documento");
 
@@ -112,6 +113,7 @@ private:
     QString m_dati;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &documento,
@@ -120,7 +122,7 @@ bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocument
 {
     const QString dati = db.cartellaDati().percorso();
     qint32 nuovo = 0;
-    const bool ok = suDocumenti(db, QStringLiteral("AggiungiDocumento"), [&](dao::Recordset &rs) {
+    const bool ok = THIS_FILE::suDocumenti(db, QStringLiteral("AggiungiDocumento"), [&](dao::Recordset &rs) {
         verificaLeggibile(percorso);
         rs.AddNew();
         nuovo = rs["ID"].Value().toInt();
@@ -129,14 +131,14 @@ bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocument
         rs["Compressione"].SetValue(int(documento.Compressione));
         rs["Nomefile"].SetValue(nomeNudo(percorso).value_or(QString()));
         rs["Dimensione"].SetValue(qint64(QFileInfo(percorso).size()));
-        appendiFile(rs, QStringLiteral("Oggetto"), fileDaMemorizzare(compressione, documento, percorso),
+        appendiFile(rs, QStringLiteral("Oggetto"), THIS_FILE::fileDaMemorizzare(compressione, documento, percorso),
                     kPezzoContenuto);
         if (iconaGrande)
             appendiFile(rs, QStringLiteral("IconaGrande"), *iconaGrande, kPezzoIcona);
         if (iconaPiccola)
             appendiFile(rs, QStringLiteral("IconaPiccola"), *iconaPiccola, kPezzoIcona);
-        rs["PercorsoOriginale"].SetValue(cartellaDi(percorso));
-        scriviCampiComuni(rs, documento);
+        rs["PercorsoOriginale"].SetValue(THIS_FILE::cartellaDi(percorso));
+        THIS_FILE::scriviCampiComuni(rs, documento);
         rs.Update();
     });
     RimuoviCompTemp(dati);
@@ -148,9 +150,9 @@ bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocument
 bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &documento,
                     const Estrazione &estrazione)
 {
-    CartellaCorrente ripristina;
+    THIS_FILE::CartellaCorrente ripristina;
     const QString dati = db.cartellaDati().percorso();
-    return suDocumenti(db, QStringLiteral("LeggiDocumento"), [&](dao::Recordset &rs) {
+    return THIS_FILE::suDocumenti(db, QStringLiteral("LeggiDocumento"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(documento.ID))}))
             return;
         leggiRigaDocumento(rs, documento);
@@ -177,7 +179,7 @@ bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &
             return;
         }
         const QString lavoro = QDir(dati).filePath(PreparaExtractTemp2(dati));
-        const ExtractTemp2Temporanea pulizia(dati);
+        const THIS_FILE::ExtractTemp2Temporanea pulizia(dati);
         const QString archivio = QStringLiteral("arc") + QString::number(NumeroCasuale(999999)) + QStringLiteral(".z");
         scriviColonna(rs, QStringLiteral("Oggetto"), QDir(lavoro).filePath(archivio), kPezzoContenuto);
         QString scelto = archivio;
@@ -196,7 +198,7 @@ bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDo
                        const std::optional<QString> &nuovoContenuto)
 {
     const QString dati = db.cartellaDati().percorso();
-    const bool ok = suDocumenti(db, QStringLiteral("AggiornaDocumento"), [&](dao::Recordset &rs) {
+    const bool ok = THIS_FILE::suDocumenti(db, QStringLiteral("AggiornaDocumento"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(documento.ID))}))
             return;
         // The new content is checked before anything of the row changes.
@@ -209,9 +211,9 @@ bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDo
         rs["Nomefile"].SetValue(documento.nomefile);
         rs["PercorsoOriginale"].SetValue(documento.PercorsoOriginale);
         rs["Compressione"].SetValue(int(documento.Compressione));
-        scriviCampiComuni(rs, documento);
+        THIS_FILE::scriviCampiComuni(rs, documento);
         if (nuovoContenuto)
-            appendiFile(rs, QStringLiteral("Oggetto"), fileDaMemorizzare(compressione, documento, *nuovoContenuto),
+            appendiFile(rs, QStringLiteral("Oggetto"), THIS_FILE::fileDaMemorizzare(compressione, documento, *nuovoContenuto),
                         kPezzoContenuto);
         rs.Update();
     });
@@ -222,7 +224,7 @@ bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDo
 
 bool EliminaDocumento(LeagueDb &db, const cDocumento &documento)
 {
-    return suDocumenti(db, QStringLiteral("EliminaDocumento"),
+    return THIS_FILE::suDocumenti(db, QStringLiteral("EliminaDocumento"),
                        [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(documento.ID))}); });
 }
 

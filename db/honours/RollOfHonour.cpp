@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCompetizioni = QStringLiteral("AlboCompetizione");
 const QString kFantasquadre = QStringLiteral("AlboFantasquadra");
@@ -95,58 +96,59 @@ QList<dao::Variant> chiavePosizione(const cAlboPosizione &p)
             dao::Variant(int(p.Stagione))};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiAlboCompetizione(LeagueDb &db, cAlboCompetizione &albo)
 {
-    return leggiVoce(db, kCompetizioni, QStringLiteral("LeggiAlboCompetizione"), albo);
+    return THIS_FILE::leggiVoce(db, THIS_FILE::kCompetizioni, QStringLiteral("LeggiAlboCompetizione"), albo);
 }
 
 bool AggiornaAlboCompetizione(LeagueDb &db, const cAlboCompetizione &albo)
 {
-    return aggiornaVoce(db, kCompetizioni, QStringLiteral("AggiornaAlboCompetizione"), albo);
+    return THIS_FILE::aggiornaVoce(db, THIS_FILE::kCompetizioni, QStringLiteral("AggiornaAlboCompetizione"), albo);
 }
 
 bool EliminaAlboCompetizione(LeagueDb &db, const cAlboCompetizione &albo)
 {
-    return eliminaVoce(db, kCompetizioni, QStringLiteral("EliminaAlboCompetizione"), albo);
+    return THIS_FILE::eliminaVoce(db, THIS_FILE::kCompetizioni, QStringLiteral("EliminaAlboCompetizione"), albo);
 }
 
 bool AggiungiAlboCompetizione(LeagueDb &db, cAlboCompetizione &albo)
 {
-    return aggiungiVoce(db, kCompetizioni, QStringLiteral("AggiungiAlboCompetizione"), albo);
+    return THIS_FILE::aggiungiVoce(db, THIS_FILE::kCompetizioni, QStringLiteral("AggiungiAlboCompetizione"), albo);
 }
 
 bool LeggiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo)
 {
-    return leggiVoce(db, kFantasquadre, QStringLiteral("LeggiAlboFantasquadra"), albo);
+    return THIS_FILE::leggiVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("LeggiAlboFantasquadra"), albo);
 }
 
 bool AggiornaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo)
 {
-    return aggiornaVoce(db, kFantasquadre, QStringLiteral("AggiornaAlboFantasquadra"), albo);
+    return THIS_FILE::aggiornaVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("AggiornaAlboFantasquadra"), albo);
 }
 
 bool EliminaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo)
 {
-    return eliminaVoce(db, kFantasquadre, QStringLiteral("EliminaAlboFantasquadra"), albo);
+    return THIS_FILE::eliminaVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("EliminaAlboFantasquadra"), albo);
 }
 
 bool AggiungiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo)
 {
-    return aggiungiVoce(db, kFantasquadre, QStringLiteral("AggiungiAlboFantasquadra"), albo);
+    return THIS_FILE::aggiungiVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("AggiungiAlboFantasquadra"), albo);
 }
 
 bool LeggiAlboPosizione(LeagueDb &db, cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("LeggiAlboPosizione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiavePosizione(posizione)))
+    return suTabellaRecord(db, THIS_FILE::kTabellaPosizioni, QStringLiteral("LeggiAlboPosizione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiavePosizione(posizione)))
             return;
         posizione.IDCompetizione = rs["IDCompetizione"].Value().toInt();
         posizione.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
         posizione.Anno = qint16(rs["Anno"].Value().toInt());
         posizione.Stagione = qint16(rs["Stagione"].Value().toInt());
-        posizione.Posizione = qint16(interoOppure(rs["Posizione"].Value()));
+        posizione.Posizione = qint16(THIS_FILE::interoOppure(rs["Posizione"].Value()));
         posizione.Punti = rs["Punti"].Value().toDouble();
         posizione.Note = rs["Note"].Value().toString();
         posizione.Presidente = rs["Presidente"].Value().toString();
@@ -155,13 +157,13 @@ bool LeggiAlboPosizione(LeagueDb &db, cAlboPosizione &posizione)
 
 bool EliminaAlboPosizione(LeagueDb &db, const cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("EliminaAlboPosizione"),
-                           [&](dao::Recordset &rs) { eliminaPerChiave(rs, chiavePosizione(posizione)); });
+    return suTabellaRecord(db, THIS_FILE::kTabellaPosizioni, QStringLiteral("EliminaAlboPosizione"),
+                           [&](dao::Recordset &rs) { eliminaPerChiave(rs, THIS_FILE::chiavePosizione(posizione)); });
 }
 
 bool AggiungiAlboPosizione(LeagueDb &db, const cAlboPosizione &posizione)
 {
-    return suTabellaRecord(db, kTabellaPosizioni, QStringLiteral("AggiungiAlboPosizione"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, THIS_FILE::kTabellaPosizioni, QStringLiteral("AggiungiAlboPosizione"), [&](dao::Recordset &rs) {
         rs.AddNew();
         rs["IDCompetizione"].SetValue(int(posizione.IDCompetizione));
         rs["IDFantasquadra"].SetValue(int(posizione.IDFantasquadra));
@@ -177,22 +179,22 @@ bool AggiungiAlboPosizione(LeagueDb &db, const cAlboPosizione &posizione)
 
 void ListaAlboCompetizioni(LeagueDb &db, QList<cAlboCompetizione> &lista)
 {
-    listaVoci(db.leagueHandle(), QStringLiteral("SELECT * FROM AlboCompetizione ORDER BY Nome;"), true, lista);
+    THIS_FILE::listaVoci(db.leagueHandle(), QStringLiteral("SELECT * FROM AlboCompetizione ORDER BY Nome;"), true, lista);
 }
 
 void ListaAlboFantasquadre(LeagueDb &db, QList<cAlboFantasquadra> &lista)
 {
-    listaVoci(db.leagueHandle(), QStringLiteral("SELECT * FROM AlboFantasquadra ORDER BY Nome;"), true, lista);
+    THIS_FILE::listaVoci(db.leagueHandle(), QStringLiteral("SELECT * FROM AlboFantasquadra ORDER BY Nome;"), true, lista);
 }
 
 void ListaAlboCompetizioniTutte(dao::Database &altra, QList<cAlboCompetizione> &lista)
 {
-    listaVoci(altra, QStringLiteral("SELECT * FROM AlboCompetizione;"), false, lista);
+    THIS_FILE::listaVoci(altra, QStringLiteral("SELECT * FROM AlboCompetizione;"), false, lista);
 }
 
 void ListaAlboFantasquadreTutte(dao::Database &altra, QList<cAlboFantasquadra> &lista)
 {
-    listaVoci(altra, QStringLiteral("SELECT * FROM AlboFantasquadra ORDER BY Nome;"), false, lista);
+    THIS_FILE::listaVoci(altra, QStringLiteral("SELECT * FROM AlboFantasquadra ORDER BY Nome;"), false, lista);
 }
 
 void ListaAlboPosizioni(LeagueDb &db, QList<cAlboPosizione> &lista)
@@ -208,8 +210,8 @@ void ListaAlboPosizioni(LeagueDb &db, QList<cAlboPosizione> &lista)
         p.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
         p.Anno = qint16(rs["Anno"].Value().toInt());
         p.Punti = rs["Punti"].Value().toDouble();
-        p.Stagione = qint16(interoOppure(rs["Stagione"].Value(), 1));
-        p.Posizione = qint16(interoOppure(rs["Posizione"].Value(), 1));
+        p.Stagione = qint16(THIS_FILE::interoOppure(rs["Stagione"].Value(), 1));
+        p.Posizione = qint16(THIS_FILE::interoOppure(rs["Posizione"].Value(), 1));
         p.Note = rs["Note"].Value().toString();
         p.Presidente = rs["Presidente"].Value().toString();
         lista.append(p);
@@ -238,9 +240,9 @@ void ListaAlboCompleto(LeagueDb &db, QList<AlboRigaCompleta> &lista, bool perNom
         r.IDFantasquadra = rs["IDFantasquadra"].Value().toInt();
         r.NomeComp = rs["NomeComp"].Value().toString().trimmed();
         r.NomeFantasq = rs["NomeFantasq"].Value().toString().trimmed();
-        r.IDCompAttuale = interoOppure(rs["IDCompAttuale"].Value());
+        r.IDCompAttuale = THIS_FILE::interoOppure(rs["IDCompAttuale"].Value());
         r.NomeCompAttuale = rs["NomeCompAttuale"].Value().toString().trimmed();
-        r.IDFantasqAttuale = interoOppure(rs["IDFantasqAttuale"].Value());
+        r.IDFantasqAttuale = THIS_FILE::interoOppure(rs["IDFantasqAttuale"].Value());
         r.NomeFantasqAttuale = rs["NomeFantasqAttuale"].Value().toString().trimmed();
         r.Anno = qint16(rs["Anno"].Value().toInt());
         r.Stagione = qint16(rs["Stagione"].Value().toInt());
@@ -277,24 +279,24 @@ void ListaStagioniAlbo(LeagueDb &db, QList<AlboAnnoStagione> &lista)
 
 void EliminaAlboCompetizioneConPosizioni(LeagueDb &db, qint32 idAlboCompetizione)
 {
-    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboCompetizione WHERE ID=") + sql(idAlboCompetizione) +
+    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboCompetizione WHERE ID=") + THIS_FILE::sql(idAlboCompetizione) +
                               QStringLiteral(";"));
     db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboPosizione WHERE IDCompetizione=") +
-                              sql(idAlboCompetizione) + QStringLiteral(";"));
+                              THIS_FILE::sql(idAlboCompetizione) + QStringLiteral(";"));
 }
 
 void EliminaAlboFantasquadraConPosizioni(LeagueDb &db, qint32 idAlboFantasquadra)
 {
-    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboFantasquadra WHERE ID=") + sql(idAlboFantasquadra) +
+    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboFantasquadra WHERE ID=") + THIS_FILE::sql(idAlboFantasquadra) +
                               QStringLiteral(";"));
     db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboPosizione WHERE IDFantasquadra=") +
-                              sql(idAlboFantasquadra) + QStringLiteral(";"));
+                              THIS_FILE::sql(idAlboFantasquadra) + QStringLiteral(";"));
 }
 
 void EliminaAlboPosizioniAnno(LeagueDb &db, qint32 idAlboCompetizione, qint16 anno)
 {
-    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboPosizione WHERE Anno=") + sql(anno) +
-                              QStringLiteral(" AND IDCompetizione=") + sql(idAlboCompetizione) + QStringLiteral(";"));
+    db.leagueHandle().Execute(QStringLiteral("DELETE FROM AlboPosizione WHERE Anno=") + THIS_FILE::sql(anno) +
+                              QStringLiteral(" AND IDCompetizione=") + THIS_FILE::sql(idAlboCompetizione) + QStringLiteral(";"));
 }
 
 } // namespace qvr

@@ -11,6 +11,7 @@
 namespace qvr::schema {
 
 namespace {
+namespace THIS_FILE {
 
 // The target's absolute path, each existing part spelled as on disk, so that a file whose
 // name differs only in letter case counts as the same file.
@@ -45,12 +46,13 @@ void discard(dao::Workspace &workspace, dao::Database &database, const QString &
     QFile::remove(temporary + QStringLiteral("-journal"));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps,
                       QString &errorText)
 {
-    const QFileInfo target(resolveTarget(path));
+    const QFileInfo target(THIS_FILE::resolveTarget(path));
     if (path.trimmed().isEmpty() || target.fileName().isEmpty()) {
         errorText = dao::jetDescription(dao::jet::kFileNotFound, path);
         return false;
@@ -60,7 +62,7 @@ bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<Sc
         return false;
     }
 
-    const QString temporary = temporaryBeside(target);
+    const QString temporary = THIS_FILE::temporaryBeside(target);
     // The file is built on a workspace of its own, in one transaction: nothing the program has
     // open on the default workspace (a transaction included) takes part, and the file is
     // written to disk once instead of once per object.
@@ -74,13 +76,13 @@ bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<Sc
         // (A missing folder is reported under the name the caller gave, not the temporary one.)
         errorText = e.number() == dao::jet::kFileNotFound ? dao::jetDescription(dao::jet::kFileNotFound, path)
                                                          : e.description();
-        discard(workspace, database, temporary);
+        THIS_FILE::discard(workspace, database, temporary);
         return false;
     }
 
     for (const SchemaStep &step : steps) {
         if (!step(database, errorText)) {
-            discard(workspace, database, temporary);
+            THIS_FILE::discard(workspace, database, temporary);
             return false;
         }
     }
@@ -91,7 +93,7 @@ bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<Sc
         workspace.Close();
     } catch (const dao::DaoError &e) {
         errorText = e.description();
-        discard(workspace, database, temporary);
+        THIS_FILE::discard(workspace, database, temporary);
         return false;
     }
 

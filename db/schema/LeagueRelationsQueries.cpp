@@ -9,12 +9,14 @@ namespace qvr {
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // Enforced, with a parent's key changes and deletions carried to its children.
 constexpr int kCascade = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
 // Only records the link: the engine neither checks nor carries anything.
 constexpr int kOneToOneNotEnforced = dao::dbRelationUnique | dao::dbRelationDontEnforce;
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaRelazioniLega(dao::Database &database, QString &errorText)
@@ -22,45 +24,46 @@ bool CreaRelazioniLega(dao::Database &database, QString &errorText)
     // Alphabetical by name; each child field has an index named after the relation without
     // "R_" (made by its table's builder), except IDFrom of the two sending tables.
     static const QList<RelationLayout> relations{
-        {"R_CompetizioneGirone", "Competizione", "Girone", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneModuloAmmesso", "Competizione", "ModuloAmmesso", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaCentrocampoDiffe", "Competizione", "TabellaCentrocampoDiffe", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaCentrocampoMedia", "Competizione", "TabellaCentrocampoMedia", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaDifesa", "Competizione", "TabellaDifesa", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaGol", "Competizione", "TabellaGol", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaNumCentrocampisti", "Competizione", "TabellaNumCentrocampisti", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaNumDifensori", "Competizione", "TabellaNumDifensori", "ID", "IDCompetizione", kCascade},
-        {"R_CompetizioneTabellaPortiere", "Competizione", "TabellaPortiere", "ID", "IDCompetizione", kCascade},
-        {"R_FantasquadraEntryInBilancio", "Fantasquadra", "EntryInBilancio", "ID", "IDSquadra", kCascade},
-        {"R_FantasquadraInvioFormazioni", "Fantasquadra", "InvioFormazioni", "ID", "IDFrom", kOneToOneNotEnforced},
-        {"R_FantasquadraInvioRisultati", "Fantasquadra", "InvioRisultati", "ID", "IDFrom", kOneToOneNotEnforced},
-        {"R_FantasquadraTesserato", "Fantasquadra", "Tesserato", "ID", "IDSquadra", kCascade},
-        {"R_FasciaTabellaCentrocampoDiffe", "Fascia", "TabellaCentrocampoDiffe", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaCentrocampoMedia", "Fascia", "TabellaCentrocampoMedia", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaDifesa", "Fascia", "TabellaDifesa", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaGol", "Fascia", "TabellaGol", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaNumCentrocampisti", "Fascia", "TabellaNumCentrocampisti", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaNumDifensori", "Fascia", "TabellaNumDifensori", "ID", "IDFascia", kCascade},
-        {"R_FasciaTabellaPortiere", "Fascia", "TabellaPortiere", "ID", "IDFascia", kCascade},
-        {"R_GiornataAccoppiamento", "Giornata", "Accoppiamento", "ID", "IDGiornata", kCascade},
-        {"R_GiornataIncontro", "Giornata", "Incontro", "ID", "IDGiornata", kCascade},
-        {"R_GironeAccoppiamento", "Girone", "Accoppiamento", "ID", "IDGirone", kCascade},
-        {"R_GironeGironeUsaClassifica", "Girone", "GironeUsaClassifica", "ID", "IDGirone", kCascade},
-        {"R_GironeIncontro", "Girone", "Incontro", "ID", "IDGirone", kCascade},
-        {"R_GironeIscritta", "Girone", "Iscritta", "ID", "IDGirone", kCascade},
-        {"R_GironePassaGruppo", "Girone", "PassaGruppo", "ID", "IDGirDest", kCascade},
-        {"R_GruppoGruppoUsaClassifica", "Gruppo", "GruppoUsaClassifica", "ID", "IDGruppo", kCascade},
-        {"R_IncontroFormazione", "Incontro", "Formazione", "ID", "IDIncontro", kCascade},
-        {"R_ModuloModuloAmmesso", "Modulo", "ModuloAmmesso", "ID", "IDModulo", kCascade},
-        {"R_TipoClassificaGironeUsaClassifica", "TipoClassifica", "GironeUsaClassifica", "Codice", "CodiceClassifica", kCascade},
-        {"R_TipoClassificaGruppoUsaClassifica", "TipoClassifica", "GruppoUsaClassifica", "Codice", "CodiceClassifica", kCascade},
-        {"R_TipoIncontroAccoppiamento", "TipoIncontro", "Accoppiamento", "ID", "IDTipo", kCascade},
-        {"R_TipoIncontroIncontro", "TipoIncontro", "Incontro", "ID", "IDTipo", kCascade},
+        {"R_CompetizioneGirone", "Competizione", "Girone", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneModuloAmmesso", "Competizione", "ModuloAmmesso", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaCentrocampoDiffe", "Competizione", "TabellaCentrocampoDiffe", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaCentrocampoMedia", "Competizione", "TabellaCentrocampoMedia", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaDifesa", "Competizione", "TabellaDifesa", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaGol", "Competizione", "TabellaGol", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaNumCentrocampisti", "Competizione", "TabellaNumCentrocampisti", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaNumDifensori", "Competizione", "TabellaNumDifensori", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_CompetizioneTabellaPortiere", "Competizione", "TabellaPortiere", "ID", "IDCompetizione", THIS_FILE::kCascade},
+        {"R_FantasquadraEntryInBilancio", "Fantasquadra", "EntryInBilancio", "ID", "IDSquadra", THIS_FILE::kCascade},
+        {"R_FantasquadraInvioFormazioni", "Fantasquadra", "InvioFormazioni", "ID", "IDFrom", THIS_FILE::kOneToOneNotEnforced},
+        {"R_FantasquadraInvioRisultati", "Fantasquadra", "InvioRisultati", "ID", "IDFrom", THIS_FILE::kOneToOneNotEnforced},
+        {"R_FantasquadraTesserato", "Fantasquadra", "Tesserato", "ID", "IDSquadra", THIS_FILE::kCascade},
+        {"R_FasciaTabellaCentrocampoDiffe", "Fascia", "TabellaCentrocampoDiffe", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaCentrocampoMedia", "Fascia", "TabellaCentrocampoMedia", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaDifesa", "Fascia", "TabellaDifesa", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaGol", "Fascia", "TabellaGol", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaNumCentrocampisti", "Fascia", "TabellaNumCentrocampisti", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaNumDifensori", "Fascia", "TabellaNumDifensori", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_FasciaTabellaPortiere", "Fascia", "TabellaPortiere", "ID", "IDFascia", THIS_FILE::kCascade},
+        {"R_GiornataAccoppiamento", "Giornata", "Accoppiamento", "ID", "IDGiornata", THIS_FILE::kCascade},
+        {"R_GiornataIncontro", "Giornata", "Incontro", "ID", "IDGiornata", THIS_FILE::kCascade},
+        {"R_GironeAccoppiamento", "Girone", "Accoppiamento", "ID", "IDGirone", THIS_FILE::kCascade},
+        {"R_GironeGironeUsaClassifica", "Girone", "GironeUsaClassifica", "ID", "IDGirone", THIS_FILE::kCascade},
+        {"R_GironeIncontro", "Girone", "Incontro", "ID", "IDGirone", THIS_FILE::kCascade},
+        {"R_GironeIscritta", "Girone", "Iscritta", "ID", "IDGirone", THIS_FILE::kCascade},
+        {"R_GironePassaGruppo", "Girone", "PassaGruppo", "ID", "IDGirDest", THIS_FILE::kCascade},
+        {"R_GruppoGruppoUsaClassifica", "Gruppo", "GruppoUsaClassifica", "ID", "IDGruppo", THIS_FILE::kCascade},
+        {"R_IncontroFormazione", "Incontro", "Formazione", "ID", "IDIncontro", THIS_FILE::kCascade},
+        {"R_ModuloModuloAmmesso", "Modulo", "ModuloAmmesso", "ID", "IDModulo", THIS_FILE::kCascade},
+        {"R_TipoClassificaGironeUsaClassifica", "TipoClassifica", "GironeUsaClassifica", "Codice", "CodiceClassifica", THIS_FILE::kCascade},
+        {"R_TipoClassificaGruppoUsaClassifica", "TipoClassifica", "GruppoUsaClassifica", "Codice", "CodiceClassifica", THIS_FILE::kCascade},
+        {"R_TipoIncontroAccoppiamento", "TipoIncontro", "Accoppiamento", "ID", "IDTipo", THIS_FILE::kCascade},
+        {"R_TipoIncontroIncontro", "TipoIncontro", "Incontro", "ID", "IDTipo", THIS_FILE::kCascade},
     };
     return CreaRelazioni(database, relations, errorText);
 }
 
 namespace {
+namespace THIS_FILE {
 
 const QList<QueryLayout> &queryLega()
 {
@@ -265,16 +268,17 @@ const QList<QueryLayout> &queryLega()
     return queries;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaQueryLega(dao::Database &database, QString &errorText)
 {
-    return CreaQuery(database, queryLega(), errorText);
+    return CreaQuery(database, THIS_FILE::queryLega(), errorText);
 }
 
 QString TestoQueryLega(const QString &nome)
 {
-    for (const QueryLayout &query : queryLega())
+    for (const QueryLayout &query : THIS_FILE::queryLega())
         if (query.name.compare(nome, Qt::CaseInsensitive) == 0)
             return query.sql;
     return {};

@@ -8,6 +8,7 @@ namespace qvr {
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // All eight share their two fields. Seven also carry an index on each field named after the
 // relation that uses it ("Competizione" or "Fascia" followed by the table's name); the
@@ -31,53 +32,54 @@ TableLayout bandTable(const char *name, bool hasRelations)
         indexes);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaTabellaTabellaCentrocampoDiffe(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaCentrocampoDiffe", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoDiffe", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaCentrocampoMedia(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaCentrocampoMedia", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoMedia", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaDifesa(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaDifesa", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaDifesa", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGol(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaGol", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaGol", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGolSupple(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaGolSupple", false);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaGolSupple", false);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumCentrocampisti(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaNumCentrocampisti", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaNumCentrocampisti", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumDifensori(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaNumDifensori", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaNumDifensori", true);
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaPortiere(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = bandTable("TabellaPortiere", true);
+    static const TableLayout spec = THIS_FILE::bandTable("TabellaPortiere", true);
     return CreaTabella(database, spec, errorText);
 }
 

@@ -8,6 +8,7 @@ namespace qvr {
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // A fantasy team's kit, in Fantasquadra and in the cache of teams of other league files: the
 // three shapes (keys of the kits database, required) and the seven colours.
@@ -27,6 +28,7 @@ QList<FieldLayout> teamKit()
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
@@ -52,6 +54,7 @@ bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // AlboCompetizione and AlboFantasquadra have the same shape.
 TableLayout alboEntry(const char *name)
@@ -70,17 +73,18 @@ TableLayout alboEntry(const char *name)
         });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaTabellaAlboCompetizione(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = alboEntry("AlboCompetizione");
+    static const TableLayout spec = THIS_FILE::alboEntry("AlboCompetizione");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaAlboFantasquadra(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = alboEntry("AlboFantasquadra");
+    static const TableLayout spec = THIS_FILE::alboEntry("AlboFantasquadra");
     return CreaTabella(database, spec, errorText);
 }
 
@@ -115,7 +119,7 @@ const TableLayout &schema::LayoutCacheFantasquadra()
             text("Nome", 250),
             text("Presidente", 250),
             text("EMail", 250),
-        } + teamKit(),
+        } + THIS_FILE::teamKit(),
         {
             index("IDLega", {"IDLega"}),
             index("IDSquadra", {"IDSquadra"}),
@@ -307,7 +311,7 @@ const TableLayout &schema::LayoutFantasquadra()
             byteField("OperazioniDCA").def("0"),
             longField("CreditiBonus").def("0"),
             boolean("PresGioc").def("No"),
-        } + teamKit() + QList<FieldLayout>{
+        } + THIS_FILE::teamKit() + QList<FieldLayout>{
             text("PasswordPersonale", 50),
             longField("IDDivisione").def("0"),
         },

@@ -8,6 +8,7 @@ namespace qvr {
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // InvioFormazioni and InvioRisultati have the same shape. IDFrom has no index named after its
 // relation: the two relations are declared one-to-one and not enforced.
@@ -26,17 +27,18 @@ TableLayout sendingTable(const char *name)
         });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool CreaTabellaInvioFormazioni(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = sendingTable("InvioFormazioni");
+    static const TableLayout spec = THIS_FILE::sendingTable("InvioFormazioni");
     return CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaInvioRisultati(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = sendingTable("InvioRisultati");
+    static const TableLayout spec = THIS_FILE::sendingTable("InvioRisultati");
     return CreaTabella(database, spec, errorText);
 }
 

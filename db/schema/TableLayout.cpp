@@ -6,6 +6,7 @@
 namespace qvr::schema {
 
 namespace {
+namespace THIS_FILE {
 
 FieldLayout field(const char *name, int type, int size, int attributes)
 {
@@ -25,6 +26,7 @@ QStringList names(std::initializer_list<const char *> fields)
     return list;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool FieldLayout::isText() const
@@ -56,33 +58,33 @@ FieldLayout &&FieldLayout::at(int position) &&
     return std::move(*this);
 }
 
-FieldLayout boolean(const char *name) { return field(name, dao::dbBoolean, 1, dao::dbFixedField); }
-FieldLayout byteField(const char *name) { return field(name, dao::dbByte, 1, dao::dbFixedField); }
-FieldLayout integer(const char *name) { return field(name, dao::dbInteger, 2, dao::dbFixedField); }
-FieldLayout longField(const char *name) { return field(name, dao::dbLong, 4, dao::dbFixedField); }
+FieldLayout boolean(const char *name) { return THIS_FILE::field(name, dao::dbBoolean, 1, dao::dbFixedField); }
+FieldLayout byteField(const char *name) { return THIS_FILE::field(name, dao::dbByte, 1, dao::dbFixedField); }
+FieldLayout integer(const char *name) { return THIS_FILE::field(name, dao::dbInteger, 2, dao::dbFixedField); }
+FieldLayout longField(const char *name) { return THIS_FILE::field(name, dao::dbLong, 4, dao::dbFixedField); }
 FieldLayout counter(const char *name)
 {
-    return field(name, dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField);
+    return THIS_FILE::field(name, dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField);
 }
-FieldLayout dbl(const char *name) { return field(name, dao::dbDouble, 8, dao::dbFixedField); }
-FieldLayout dateTime(const char *name) { return field(name, dao::dbDate, 8, dao::dbFixedField); }
-FieldLayout text(const char *name, int maxLength) { return field(name, dao::dbText, maxLength, dao::dbVariableField); }
-FieldLayout memo(const char *name) { return field(name, dao::dbMemo, 0, dao::dbVariableField); }
-FieldLayout longBinary(const char *name) { return field(name, dao::dbLongBinary, 0, dao::dbVariableField); }
+FieldLayout dbl(const char *name) { return THIS_FILE::field(name, dao::dbDouble, 8, dao::dbFixedField); }
+FieldLayout dateTime(const char *name) { return THIS_FILE::field(name, dao::dbDate, 8, dao::dbFixedField); }
+FieldLayout text(const char *name, int maxLength) { return THIS_FILE::field(name, dao::dbText, maxLength, dao::dbVariableField); }
+FieldLayout memo(const char *name) { return THIS_FILE::field(name, dao::dbMemo, 0, dao::dbVariableField); }
+FieldLayout longBinary(const char *name) { return THIS_FILE::field(name, dao::dbLongBinary, 0, dao::dbVariableField); }
 
 IndexLayout index(const char *name, std::initializer_list<const char *> fields)
 {
-    return {QString::fromLatin1(name), names(fields), false, false};
+    return {QString::fromLatin1(name), THIS_FILE::names(fields), false, false};
 }
 
 IndexLayout uniqueIndex(const char *name, std::initializer_list<const char *> fields)
 {
-    return {QString::fromLatin1(name), names(fields), false, true};
+    return {QString::fromLatin1(name), THIS_FILE::names(fields), false, true};
 }
 
 IndexLayout primaryKey(std::initializer_list<const char *> fields)
 {
-    return {QStringLiteral("PrimaryKey"), names(fields), true, true};
+    return {QStringLiteral("PrimaryKey"), THIS_FILE::names(fields), true, true};
 }
 
 TableLayout table(const char *name, QList<FieldLayout> fields, QList<IndexLayout> indexes)

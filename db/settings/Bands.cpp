@@ -5,9 +5,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFascia = QStringLiteral("Fascia");
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeTabellaFasce(TabellaFasce tabella)
@@ -27,7 +29,7 @@ QString NomeTabellaFasce(TabellaFasce tabella)
 
 void AggiungiFascia(LeagueDb &db, cFascia &fascia)
 {
-    suTabellaRecord(db, kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &rs) {
         rs.AddNew();
         fascia.ID = rs["ID"].Value().toInt();
         rs["Min"].SetValue(fascia.Min);
@@ -39,7 +41,7 @@ void AggiungiFascia(LeagueDb &db, cFascia &fascia)
 
 void AggiornaFascia(LeagueDb &db, const cFascia &fascia)
 {
-    suTabellaRecord(db, kFascia, QStringLiteral("AggiornaFascia"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kFascia, QStringLiteral("AggiornaFascia"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(fascia.ID))}))
             return;
         rs.Edit();
@@ -52,7 +54,7 @@ void AggiornaFascia(LeagueDb &db, const cFascia &fascia)
 
 void EliminaFascia(LeagueDb &db, const cFascia &fascia)
 {
-    suTabellaRecord(db, kFascia, QStringLiteral("EliminaFascia"),
+    suTabellaRecord(db, THIS_FILE::kFascia, QStringLiteral("EliminaFascia"),
               [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(fascia.ID))}); });
 }
 
@@ -69,7 +71,7 @@ void AggiungiLegameFascia(LeagueDb &db, TabellaFasce tabella, qint32 idCompetizi
 
 bool AggiungiFasceCompetizione(LeagueDb &db, qint32 idCompetizione, QList<std::pair<TabellaFasce, cFascia>> &fasce)
 {
-    return suTabellaRecord(db, kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &bande) {
+    return suTabellaRecord(db, THIS_FILE::kFascia, QStringLiteral("AggiungiFascia"), [&](dao::Recordset &bande) {
         // One recordset per link table met, kept open across the list.
         std::array<dao::Recordset, std::size(kTutteLeTabelleFasce)> legami;
         std::array<bool, std::size(kTutteLeTabelleFasce)> aperti{};

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Deleted for each group of the competition, by the group's identifier.
 const char *const kPerGirone[] = {
@@ -40,6 +41,7 @@ void esegui(dao::Database &lega, const char *istruzione, qint32 id)
     lega.Execute(QString::fromLatin1(istruzione) + QString::number(id) + QLatin1Char(';'), dao::dbFailOnError);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void EliminaCompetizione(LeagueDb &db, qint32 idCompetizione)
@@ -55,11 +57,11 @@ void EliminaCompetizione(LeagueDb &db, qint32 idCompetizione)
         rs.Close();
 
         for (qint32 girone : gironi) {
-            for (const char *istruzione : kPerGirone)
-                esegui(lega, istruzione, girone);
+            for (const char *istruzione : THIS_FILE::kPerGirone)
+                THIS_FILE::esegui(lega, istruzione, girone);
         }
-        for (const char *istruzione : kPerCompetizione)
-            esegui(lega, istruzione, idCompetizione);
+        for (const char *istruzione : THIS_FILE::kPerCompetizione)
+            THIS_FILE::esegui(lega, istruzione, idCompetizione);
     } catch (...) {
         db.AnnullaTransazione();
         throw;

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kIdentificatori = QStringLiteral("SELECT ID FROM Competizione ORDER BY ID;");
 
@@ -52,16 +53,17 @@ bool competizionePredefinita(LeagueDb &db, qint32 id)
     return predefinita;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaCompetizioni(LeagueDb &db, QList<cCompetizione> &competizioni)
 {
-    listaCompetizioni(db.leagueHandle(), competizioni, [&](cCompetizione &c) { LeggiCompetizione(db, c); });
+    THIS_FILE::listaCompetizioni(db.leagueHandle(), competizioni, [&](cCompetizione &c) { LeggiCompetizione(db, c); });
 }
 
 void ListaCompetizioniDaDatabase(dao::Database &database, QList<cCompetizione> &competizioni)
 {
-    listaCompetizioni(database, competizioni, [&](cCompetizione &c) { CaricaCompetizioneDaDatabase(database, c); });
+    THIS_FILE::listaCompetizioni(database, competizioni, [&](cCompetizione &c) { CaricaCompetizioneDaDatabase(database, c); });
 }
 
 void CopiaImpostazioniCompetizione(LeagueDb &db, dao::Database &altraLega, qint32 idOrigine, qint32 idDestinazione,
@@ -70,7 +72,7 @@ void CopiaImpostazioniCompetizione(LeagueDb &db, dao::Database &altraLega, qint3
     lavoro.ID = idOrigine;
     CaricaCompetizioneDaDatabase(altraLega, lavoro);
     lavoro.ID = idDestinazione;
-    lavoro.Predefinita = competizionePredefinita(db, idDestinazione);
+    lavoro.Predefinita = THIS_FILE::competizionePredefinita(db, idDestinazione);
     AggiornaCompetizione(db, lavoro);
 
     QList<cFascia> fasce;
@@ -94,7 +96,7 @@ void CopiaImpostazioniCompetizione(LeagueDb &db, dao::Database &altraLega, qint3
         EliminaModuloAmmesso(db, ammesso);
     ListaModuliCompetizioneDaDatabase(altraLega, idOrigine, moduli, ammessi);
     for (qsizetype i = 0; i < moduli.size(); ++i) {
-        const std::optional<qint32> locale = moduloCorrispondente(db, moduli[i]);
+        const std::optional<qint32> locale = THIS_FILE::moduloCorrispondente(db, moduli[i]);
         if (!locale)
             continue;
         cModuloAmmesso ammesso = ammessi[i];

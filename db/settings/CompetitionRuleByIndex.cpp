@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr std::array<const char *, 88> kColonneRegola = {
     "ID", "Nome", "UsaQuot1", "UsaQuot2", "UsaQuot3", "UsaTabellino", "RisVoti2vsv", "RisVoti3vvsv",
@@ -61,11 +62,12 @@ ValoreVariant leggiRegola(ui::Ui &ui, dao::Database &database, const QString &id
     return risultato;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ColonnaParametroCompetizione(qint32 indice)
 {
-    return indice >= 0 && indice < qint32(kColonneRegola.size()) ? QString::fromLatin1(kColonneRegola[indice]) : QString();
+    return indice >= 0 && indice < qint32(THIS_FILE::kColonneRegola.size()) ? QString::fromLatin1(THIS_FILE::kColonneRegola[indice]) : QString();
 }
 
 ValoreVariant SostitutoNullCompetizione(qint32 indice)
@@ -96,13 +98,13 @@ ValoreVariant SostitutoNullCompetizione(qint32 indice)
 
 ValoreVariant GetParametroCompetizione(LeagueDb &db, const QString &idCompetizione, qint32 indice)
 {
-    return leggiRegola(db.ui(), db.leagueHandle(), idCompetizione, indice, qint32(kColonneRegola.size()) - 1);
+    return THIS_FILE::leggiRegola(db.ui(), db.leagueHandle(), idCompetizione, indice, qint32(THIS_FILE::kColonneRegola.size()) - 1);
 }
 
 ValoreVariant GetParametroCompetizioneDaDatabase(ui::Ui &ui, dao::Database &database, const QString &idCompetizione,
                                                  qint32 indice)
 {
-    return leggiRegola(ui, database, idCompetizione, indice, kUltimoIndiceAltraLega);
+    return THIS_FILE::leggiRegola(ui, database, idCompetizione, indice, THIS_FILE::kUltimoIndiceAltraLega);
 }
 
 } // namespace qvr

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using C = cCompetizione;
 using Membro = std::variant<bool C::*, quint8 C::*, qint16 C::*, qint32 C::*, double C::*, QString C::*>;
@@ -181,35 +182,36 @@ QList<dao::Variant> chiaveRegola(const C &record)
     return {dao::Variant(int(record.ID))};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabellaRegole, QStringLiteral("LeggiCompetizione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveRegola(competizione)))
+    suTabellaRecord(db, THIS_FILE::kTabellaRegole, QStringLiteral("LeggiCompetizione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiaveRegola(competizione)))
             return;
-        for (const Colonna &colonna : kColonne)
+        for (const THIS_FILE::Colonna &colonna : THIS_FILE::kColonne)
             leggiColonna(rs, colonna, colonna.lettura, competizione);
     });
 }
 
 void AggiornaCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabellaRegole, QStringLiteral("AggiornaCompetizione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveRegola(competizione)))
+    suTabellaRecord(db, THIS_FILE::kTabellaRegole, QStringLiteral("AggiornaCompetizione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiaveRegola(competizione)))
             return;
         rs.Edit();
-        scriviColonne(rs, competizione);
+        THIS_FILE::scriviColonne(rs, competizione);
         rs.Update();
     });
 }
 
 void AggiungiCompetizione(LeagueDb &db, cCompetizione &competizione)
 {
-    suTabellaRecord(db, kTabellaRegole, QStringLiteral("AggiungiCompetizione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaRegole, QStringLiteral("AggiungiCompetizione"), [&](dao::Recordset &rs) {
         rs.AddNew();
         competizione.ID = rs["ID"].Value().toInt();
-        scriviColonne(rs, competizione);
+        THIS_FILE::scriviColonne(rs, competizione);
         rs.Update();
     });
 }
@@ -219,17 +221,17 @@ void CaricaCompetizioneDaDatabase(dao::Database &database, cCompetizione &compet
     dao::Recordset rs;
     bool trovata = false;
     dao::onErrorResumeNext([&] {
-        rs = database.OpenRecordset(kTabellaRegole, dao::dbOpenTable);
-        trovata = cercaChiave(rs, chiaveRegola(competizione));
+        rs = database.OpenRecordset(THIS_FILE::kTabellaRegole, dao::dbOpenTable);
+        trovata = cercaChiave(rs, THIS_FILE::chiaveRegola(competizione));
     });
     if (trovata) {
-        for (const Colonna &colonna : kColonne) {
+        for (const THIS_FILE::Colonna &colonna : THIS_FILE::kColonne) {
             // The columns the league's own reader tests for Null are read tolerantly here,
             // VUCentrocampista apart; the others plainly, a failing one keeping its field.
-            const bool tollerante = colonna.lettura == Lettura::Tollerante
-                || (colonna.lettura == Lettura::ConNull && qstrcmp(colonna.nome, "VUCentrocampista") != 0);
+            const bool tollerante = colonna.lettura == THIS_FILE::Lettura::Tollerante
+                || (colonna.lettura == THIS_FILE::Lettura::ConNull && qstrcmp(colonna.nome, "VUCentrocampista") != 0);
             dao::onErrorResumeNext([&] {
-                leggiColonna(rs, colonna, tollerante ? Lettura::Tollerante : Lettura::Semplice, competizione);
+                leggiColonna(rs, colonna, tollerante ? THIS_FILE::Lettura::Tollerante : THIS_FILE::Lettura::Semplice, competizione);
             });
         }
     }

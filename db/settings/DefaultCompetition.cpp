@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using C = cCompetizione;
 
@@ -51,11 +52,12 @@ void copiaEventi(dao::Recordset &rs, cCompetizione &record)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 GetIDCompetizionePredefinita(LeagueDb &db)
 {
-    dao::Recordset rs = apriPredefinita(db.leagueHandle(), QStringLiteral("ID"));
+    dao::Recordset rs = THIS_FILE::apriPredefinita(db.leagueHandle(), QStringLiteral("ID"));
     const qint32 id = rs.Eof() ? 0 : rs["ID"].Value().toInt();
     rs.Close();
     return id;
@@ -69,13 +71,13 @@ CompetizionePredefinita::CompetizionePredefinita(LeagueDb &db)
 void CompetizionePredefinita::CaricaCompetizionePredefinita()
 {
     dao::Database &lega = m_db.leagueHandle();
-    dao::Recordset rs = apriPredefinita(lega, QStringLiteral("*"));
+    dao::Recordset rs = THIS_FILE::apriPredefinita(lega, QStringLiteral("*"));
     if (rs.Eof()) {
-        for (size_t i = 0; i < kEventi.size(); ++i)
-            m_predefinita.*kEventi[i] = kPuntiIncorporati[i];
+        for (size_t i = 0; i < THIS_FILE::kEventi.size(); ++i)
+            m_predefinita.*THIS_FILE::kEventi[i] = THIS_FILE::kPuntiIncorporati[i];
         m_impostazioni = ImpostazioniVoto{0, 0, 0, 2, true, false, false};
     } else {
-        copiaEventi(rs, m_predefinita);
+        THIS_FILE::copiaEventi(rs, m_predefinita);
         const auto intero = [&](const char *colonna) {
             return campi::converti<qint16>(rs[colonna].Value(), QString::fromLatin1(colonna));
         };
@@ -96,7 +98,7 @@ void CompetizionePredefinita::CaricaCompetizionePredefinita()
     rs = lega.OpenRecordset(QStringLiteral("SELECT * FROM Competizione;"));
     for (; !rs.Eof(); rs.MoveNext()) {
         cCompetizione punti;
-        copiaEventi(rs, punti);
+        THIS_FILE::copiaEventi(rs, punti);
         m_puntiCompetizioni.insert(rs["ID"].Value().toInt(), punti);
     }
     rs.Close();
@@ -106,7 +108,7 @@ void CompetizionePredefinita::CaricaCompetizionePredefinita()
 
 bool CompetizionePredefinita::indiceValido(qint32 indice)
 {
-    if (indice >= kPrimoEvento && indice < kPrimoEvento + qint32(kEventi.size()))
+    if (indice >= THIS_FILE::kPrimoEvento && indice < THIS_FILE::kPrimoEvento + qint32(THIS_FILE::kEventi.size()))
         return true;
     m_db.ui().message(ui::Box{QStringLiteral("Errore, parametro PAz fuori range")});
     return false;
@@ -116,14 +118,14 @@ double CompetizionePredefinita::GetPuntiAzione(qint32 indice)
 {
     if (!indiceValido(indice))
         return 0;
-    return m_predefinita.*kEventi[indice - kPrimoEvento];
+    return m_predefinita.*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
 }
 
 double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizione)
 {
     if (!indiceValido(indice))
         return 0;
-    return PuntiCompetizione(idCompetizione).*kEventi[indice - kPrimoEvento];
+    return PuntiCompetizione(idCompetizione).*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
 }
 
 const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompetizione)
@@ -141,7 +143,7 @@ const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompeti
         throw RuntimeError::of(RuntimeError::SubscriptOutOfRange);
     }
     cCompetizione punti;
-    copiaEventi(rs, punti);
+    THIS_FILE::copiaEventi(rs, punti);
     rs.Close();
     return *m_puntiCompetizioni.insert(idCompetizione, punti);
 }

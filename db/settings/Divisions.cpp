@@ -6,14 +6,16 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kDivisione = QStringLiteral("Divisione");
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiungiDivisione(LeagueDb &db, cDivisione &divisione)
 {
-    suTabellaRecord(db, kDivisione, QStringLiteral("AggiungiDivisione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kDivisione, QStringLiteral("AggiungiDivisione"), [&](dao::Recordset &rs) {
         rs.AddNew();
         divisione.ID = rs["ID"].Value().toInt();
         rs["Nome"].SetValue(campi::testoONull(divisione.Nome));
@@ -23,7 +25,7 @@ void AggiungiDivisione(LeagueDb &db, cDivisione &divisione)
 
 void LeggiDivisione(LeagueDb &db, cDivisione &divisione)
 {
-    suTabellaRecord(db, kDivisione, QStringLiteral("LeggiDivisione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kDivisione, QStringLiteral("LeggiDivisione"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(divisione.ID))}))
             return;
         divisione.ID = rs["ID"].Value().toInt();
@@ -33,7 +35,7 @@ void LeggiDivisione(LeagueDb &db, cDivisione &divisione)
 
 void AggiornaDivisione(LeagueDb &db, const cDivisione &divisione)
 {
-    suTabellaRecord(db, kDivisione, QStringLiteral("AggiornaDivisione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kDivisione, QStringLiteral("AggiornaDivisione"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(divisione.ID))}))
             return;
         rs.Edit();

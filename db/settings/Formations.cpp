@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kModuloAmmesso = QStringLiteral("ModuloAmmesso");
 
@@ -47,12 +48,13 @@ QString sqlModuliAmmessi(qint32 idCompetizione)
         .arg(idCompetizione);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiModuloAmmesso(LeagueDb &db, cModuloAmmesso &ammesso)
 {
-    suTabellaRecord(db, kModuloAmmesso, QStringLiteral("LeggiModuloAmmesso"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveModulo(ammesso)))
+    suTabellaRecord(db, THIS_FILE::kModuloAmmesso, QStringLiteral("LeggiModuloAmmesso"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiaveModulo(ammesso)))
             return;
         ammesso.IDCompetizione = rs["IDCompetizione"].Value().toInt();
         ammesso.IDModulo = rs["IDModulo"].Value().toInt();
@@ -63,14 +65,14 @@ void LeggiModuloAmmesso(LeagueDb &db, cModuloAmmesso &ammesso)
 
 void EliminaModuloAmmesso(LeagueDb &db, const cModuloAmmesso &ammesso)
 {
-    suTabellaRecord(db, kModuloAmmesso, QStringLiteral("EliminaModuloAmmesso"), [&](dao::Recordset &rs) {
-        eliminaPerChiave(rs, chiaveModulo(ammesso));
+    suTabellaRecord(db, THIS_FILE::kModuloAmmesso, QStringLiteral("EliminaModuloAmmesso"), [&](dao::Recordset &rs) {
+        eliminaPerChiave(rs, THIS_FILE::chiaveModulo(ammesso));
     });
 }
 
 void AggiungiModuloAmmesso(LeagueDb &db, const cModuloAmmesso &ammesso)
 {
-    suTabellaRecord(db, kModuloAmmesso, QStringLiteral("AggiungiModuloAmmesso"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kModuloAmmesso, QStringLiteral("AggiungiModuloAmmesso"), [&](dao::Recordset &rs) {
         rs.AddNew();
         rs["IDCompetizione"].SetValue(int(ammesso.IDCompetizione));
         rs["IDModulo"].SetValue(int(ammesso.IDModulo));
@@ -84,19 +86,19 @@ void ListaModuliCompetizione(LeagueDb &db, qint32 idCompetizione, QList<cModulo>
                              QList<cModuloAmmesso> &ammessi)
 {
     if (idCompetizione == -1) {
-        riempiListe(db.leagueHandle(),
+        THIS_FILE::riempiListe(db.leagueHandle(),
                     QStringLiteral("SELECT distinct Modulo.ID, Modulo.NumDife, Modulo.NumCent, Modulo.NumAtta FROM "
                                    "Modulo ORDER BY Modulo.NumDife, Modulo.NumCent, Modulo.NumAtta;"),
                     idCompetizione, false, moduli, ammessi);
         return;
     }
-    riempiListe(db.leagueHandle(), sqlModuliAmmessi(idCompetizione), idCompetizione, true, moduli, ammessi);
+    THIS_FILE::riempiListe(db.leagueHandle(), THIS_FILE::sqlModuliAmmessi(idCompetizione), idCompetizione, true, moduli, ammessi);
 }
 
 void ListaModuliCompetizioneDaDatabase(dao::Database &database, qint32 idCompetizione, QList<cModulo> &moduli,
                                        QList<cModuloAmmesso> &ammessi)
 {
-    riempiListe(database, sqlModuliAmmessi(idCompetizione), idCompetizione, true, moduli, ammessi);
+    THIS_FILE::riempiListe(database, THIS_FILE::sqlModuliAmmessi(idCompetizione), idCompetizione, true, moduli, ammessi);
 }
 
 void CercaModulo(LeagueDb &db, cModulo &modulo, qint16 difensori, qint16 centrocampisti, qint16 attaccanti)

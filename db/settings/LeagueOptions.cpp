@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kOpzione = QStringLiteral("Opzione");
 
@@ -26,6 +27,7 @@ bool cercaOpzione(LeagueDb &db, const QString &nome, dao::Recordset &rs)
     return !rs.NoMatch();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoOpzione(const dao::Variant &valore)
@@ -48,7 +50,7 @@ QString GetOpzione(LeagueDb &db, const QString &nome, const dao::Variant &predef
     QString risultato;
     dao::Recordset rs;
     try {
-        if (cercaOpzione(db, nome, rs))
+        if (THIS_FILE::cercaOpzione(db, nome, rs))
             risultato = rs["Valore"].Value().toString().trimmed();
         else
             risultato = TestoOpzione(predefinito);
@@ -64,7 +66,7 @@ void SetOpzione(LeagueDb &db, const QString &nome, const dao::Variant &valore)
 {
     dao::Recordset rs;
     try {
-        if (cercaOpzione(db, nome, rs)) {
+        if (THIS_FILE::cercaOpzione(db, nome, rs)) {
             rs.Edit();
         } else {
             rs.AddNew();

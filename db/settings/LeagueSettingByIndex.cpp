@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr std::array<const char *, 45> kColonneLega = {
     "Nome", "Stagione", "AnnoArchivio", "nomearchivio", "Versione", "RoseLibere",
@@ -72,21 +73,22 @@ ValoreVariant leggiParametro(ui::Ui &ui, dao::Database &database, qint32 indice,
     return risultato;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ColonnaParametroLega(qint32 indice)
 {
-    return inRange(indice) ? QString::fromLatin1(kColonneLega[indice]) : QString();
+    return THIS_FILE::inRange(indice) ? QString::fromLatin1(THIS_FILE::kColonneLega[indice]) : QString();
 }
 
 ValoreVariant GetParametroLega(LeagueDb &db, qint32 indice)
 {
-    return leggiParametro(db.ui(), db.leagueHandle(), indice, sostitutoLegaAperta);
+    return THIS_FILE::leggiParametro(db.ui(), db.leagueHandle(), indice, THIS_FILE::sostitutoLegaAperta);
 }
 
 ValoreVariant GetParametroLegaDaDatabase(ui::Ui &ui, dao::Database &database, qint32 indice)
 {
-    return leggiParametro(ui, database, indice, sostitutoAltraLega);
+    return THIS_FILE::leggiParametro(ui, database, indice, THIS_FILE::sostitutoAltraLega);
 }
 
 void SetParametroLega(LeagueDb &db, qint32 indice, const dao::Variant &valore)
@@ -94,10 +96,10 @@ void SetParametroLega(LeagueDb &db, qint32 indice, const dao::Variant &valore)
     dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
     rs.MoveFirst();
     rs.Edit();
-    if (inRange(indice))
-        rs[kColonneLega[indice]].SetValue(valore);
+    if (THIS_FILE::inRange(indice))
+        rs[THIS_FILE::kColonneLega[indice]].SetValue(valore);
     else
-        db.ui().message(ui::Box{kLegaFuoriRange});
+        db.ui().message(ui::Box{THIS_FILE::kLegaFuoriRange});
     rs.Update();
     rs.Close();
 }

@@ -7,19 +7,21 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QList<dao::Variant> chiaveLega(const cLega &lega)
 {
     return {dao::Variant(lega.Nome), dao::Variant(int(lega.Stagione))};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiLega(LeagueDb &db, cLega &lega)
 {
     using namespace campi;
     suTabellaRecord(db, QStringLiteral("Lega"), QStringLiteral("LeggiLega"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveLega(lega)))
+        if (!cercaChiave(rs, THIS_FILE::chiaveLega(lega)))
             return;
         leggi(rs, QStringLiteral("Nome"), lega.Nome);
         leggi(rs, QStringLiteral("Stagione"), lega.Stagione);
@@ -76,7 +78,7 @@ void AggiornaLega(LeagueDb &db, const cLega &lega)
     using campi::comeVariant;
     // A failure closes the table before the row is stored: the row keeps its previous values.
     suTabellaRecord(db, QStringLiteral("Lega"), QStringLiteral("AggiornaLega"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveLega(lega)))
+        if (!cercaChiave(rs, THIS_FILE::chiaveLega(lega)))
             return;
         rs.Edit();
         const auto scrivi = [&](const char *colonna, const dao::Variant &valore) {

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The rows one statement writes: unused places repeat the last row with its values.
 constexpr int kRighePerScrittura = 25;
@@ -19,6 +20,7 @@ QString nomeValore(int riga, qsizetype colonna)
     return QStringLiteral("v%1_%2").arg(riga).arg(colonna);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ScritturaPerChiave::ScritturaPerChiave(dao::Database &database, QString tabella, QString chiave, QStringList colonne,
@@ -29,11 +31,11 @@ ScritturaPerChiave::ScritturaPerChiave(dao::Database &database, QString tabella,
     , m_colonne(std::move(colonne))
     , m_condizione(std::move(condizione))
 {
-    for (int r = 1; r <= kRighePerScrittura; ++r) {
-        m_nomiChiavi << nomeChiave(r);
+    for (int r = 1; r <= THIS_FILE::kRighePerScrittura; ++r) {
+        m_nomiChiavi << THIS_FILE::nomeChiave(r);
         QStringList valori;
         for (qsizetype c = 0; c < m_colonne.size(); ++c)
-            valori << nomeValore(r, c);
+            valori << THIS_FILE::nomeValore(r, c);
         m_nomiValori << valori;
     }
 }
@@ -47,14 +49,14 @@ void ScritturaPerChiave::Imposta(qint32 chiave, const QList<dao::Variant> &valor
 QString ScritturaPerChiave::testo() const
 {
     QStringList dichiarate, chiavi, assegnate;
-    for (int r = 1; r <= kRighePerScrittura; ++r) {
-        dichiarate << nomeChiave(r) + QStringLiteral(" Long");
-        chiavi << u'[' + nomeChiave(r) + u']';
+    for (int r = 1; r <= THIS_FILE::kRighePerScrittura; ++r) {
+        dichiarate << THIS_FILE::nomeChiave(r) + QStringLiteral(" Long");
+        chiavi << u'[' + THIS_FILE::nomeChiave(r) + u']';
     }
     for (qsizetype c = 0; c < m_colonne.size(); ++c) {
         QString espressione = m_colonne[c];
-        for (int r = kRighePerScrittura; r >= 1; --r)
-            espressione = QStringLiteral("IIf(%1=[%2],[%3],%4)").arg(m_chiave, nomeChiave(r), nomeValore(r, c), espressione);
+        for (int r = THIS_FILE::kRighePerScrittura; r >= 1; --r)
+            espressione = QStringLiteral("IIf(%1=[%2],[%3],%4)").arg(m_chiave, THIS_FILE::nomeChiave(r), THIS_FILE::nomeValore(r, c), espressione);
         assegnate << m_colonne[c] + u'=' + espressione;
     }
     QString dove = m_chiave + QStringLiteral(" IN (") + chiavi.join(QStringLiteral(", ")) + u')';
@@ -74,7 +76,7 @@ void ScritturaPerChiave::Scrivi()
     auto riga = righe.constBegin();
     while (riga != righe.constEnd()) {
         auto ultima = riga;
-        for (int r = 0; r < kRighePerScrittura; ++r) {
+        for (int r = 0; r < THIS_FILE::kRighePerScrittura; ++r) {
             if (riga != righe.constEnd())
                 ultima = riga++;
             m_istruzione.SetParameter(m_nomiChiavi[r], ultima.key());

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCampo = QStringLiteral("Campo");
 const QString kCampoValore = QStringLiteral("CampoValore");
@@ -38,11 +39,12 @@ QList<qint32> identificativi(LeagueDb &db, const QString &istruzione)
     return ids;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiCampo(LeagueDb &db, cCampo &campo)
 {
-    return suTabellaRecord(db, kCampo, QStringLiteral("LeggiCampo"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, THIS_FILE::kCampo, QStringLiteral("LeggiCampo"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(campo.ID))}))
             return;
         campo.Tipo = qint16(rs["Tipo"].Value().toInt());
@@ -54,28 +56,28 @@ bool LeggiCampo(LeagueDb &db, cCampo &campo)
 
 bool AggiornaCampo(LeagueDb &db, const cCampo &campo)
 {
-    return suTabellaRecord(db, kCampo, QStringLiteral("AggiornaCampo"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, THIS_FILE::kCampo, QStringLiteral("AggiornaCampo"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(campo.ID))}))
             return;
         rs.Edit();
-        scriviCampo(rs, campo);
+        THIS_FILE::scriviCampo(rs, campo);
         rs.Update();
     });
 }
 
 bool EliminaCampo(LeagueDb &db, const cCampo &campo)
 {
-    return suTabellaRecord(db, kCampo, QStringLiteral("EliminaCampo"),
+    return suTabellaRecord(db, THIS_FILE::kCampo, QStringLiteral("EliminaCampo"),
                            [&](dao::Recordset &rs) { eliminaPerChiave(rs, {dao::Variant(int(campo.ID))}); });
 }
 
 bool AggiungiCampo(LeagueDb &db, cCampo &campo)
 {
     qint32 nuovo = 0;
-    const bool ok = suTabellaRecord(db, kCampo, QStringLiteral("AggiungiCampo"), [&](dao::Recordset &rs) {
+    const bool ok = suTabellaRecord(db, THIS_FILE::kCampo, QStringLiteral("AggiungiCampo"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovo = rs["ID"].Value().toInt();
-        scriviCampo(rs, campo);
+        THIS_FILE::scriviCampo(rs, campo);
         rs.Update();
     });
     if (ok)
@@ -85,7 +87,7 @@ bool AggiungiCampo(LeagueDb &db, cCampo &campo)
 
 bool LeggiCampoValore(LeagueDb &db, cCampoValore &valore)
 {
-    return suTabellaRecord(db, kCampoValore, QStringLiteral("LeggiCampoValore"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, THIS_FILE::kCampoValore, QStringLiteral("LeggiCampoValore"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(valore.ID))}))
             return;
         valore.IDCampo = rs["IDCampo"].Value().toInt();
@@ -97,11 +99,11 @@ bool LeggiCampoValore(LeagueDb &db, cCampoValore &valore)
 
 bool AggiornaCampoValore(LeagueDb &db, const cCampoValore &valore)
 {
-    return suTabellaRecord(db, kCampoValore, QStringLiteral("AggiornaCampoValore"), [&](dao::Recordset &rs) {
+    return suTabellaRecord(db, THIS_FILE::kCampoValore, QStringLiteral("AggiornaCampoValore"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(valore.ID))}))
             return;
         rs.Edit();
-        scriviValore(rs, valore);
+        THIS_FILE::scriviValore(rs, valore);
         rs.Update();
     });
 }
@@ -109,10 +111,10 @@ bool AggiornaCampoValore(LeagueDb &db, const cCampoValore &valore)
 bool AggiungiCampoValore(LeagueDb &db, cCampoValore &valore)
 {
     qint32 nuovo = 0;
-    const bool ok = suTabellaRecord(db, kCampoValore, QStringLiteral("AggiungiCampoValore"), [&](dao::Recordset &rs) {
+    const bool ok = suTabellaRecord(db, THIS_FILE::kCampoValore, QStringLiteral("AggiungiCampoValore"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovo = rs["ID"].Value().toInt();
-        scriviValore(rs, valore);
+        THIS_FILE::scriviValore(rs, valore);
         rs.Update();
     });
     if (ok)
@@ -129,7 +131,7 @@ void EliminaValoriCampo(LeagueDb &db, qint32 idCampo)
 void ListaCampi(LeagueDb &db, QList<cCampo> &campi)
 {
     campi.clear();
-    for (const qint32 id : identificativi(db, QStringLiteral("SELECT ID From Campo ORDER BY Ordine;"))) {
+    for (const qint32 id : THIS_FILE::identificativi(db, QStringLiteral("SELECT ID From Campo ORDER BY Ordine;"))) {
         cCampo c;
         c.ID = id;
         LeggiCampo(db, c);
@@ -143,7 +145,7 @@ void CercaValoreCampo(LeagueDb &db, qint32 idSquadra, QList<cCampoValore> &valor
     QList<cCampo> campi;
     ListaCampi(db, campi);
     for (const cCampo &c : campi) {
-        const QList<qint32> ids = identificativi(
+        const QList<qint32> ids = THIS_FILE::identificativi(
             db, QStringLiteral("SELECT ID FROM CampoValore Where CampoValore.IDCampo = ") + QString::number(c.ID) +
                     QStringLiteral(" AND CampoValore.IDSquadra = ") + QString::number(idSquadra) +
                     QStringLiteral(";"));

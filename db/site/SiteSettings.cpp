@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNonTrovata = QStringLiteral("***NONTROVATA***");
 
@@ -19,6 +20,7 @@ QString passwordUsabile(const secret::UserSecret &segreto, const QString &memori
     return segreto.unprotect(memorizzata).value_or(QString());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiSito(LeagueDb &db, secret::UserSecret &segreto, const cSito &sito)
@@ -55,7 +57,7 @@ void CaricaSito(LeagueDb &db, const secret::UserSecret &segreto, cSito &sito)
         sito.FTPFolder = rs["FTPFolder"].Value().toString();
         sito.FTPUsername = rs["FTPUsername"].Value().toString();
         sito.FTPServer = rs["FTPServer"].Value().toString();
-        sito.FTPPassword = passwordUsabile(segreto, rs["FTPPassword"].Value().toString());
+        sito.FTPPassword = THIS_FILE::passwordUsabile(segreto, rs["FTPPassword"].Value().toString());
         sito.PASV = rs["PASV"].Value().toBool();
     }
     rs.Close();
@@ -69,7 +71,7 @@ bool LeggiSitoVariabili(LeagueDb &db, cSitoVariabili &variabile)
                            [&](dao::Recordset &rs) {
                                // The index compares ignoring case; trailing blanks are not part of a name.
                                if (!cercaChiave(rs, {dao::Variant(variabile.Nome.trimmed())})) {
-                                   variabile.Valore = kNonTrovata;
+                                   variabile.Valore = THIS_FILE::kNonTrovata;
                                    return;
                                }
                                variabile.Nome = rs["Nome"].Value().toString();

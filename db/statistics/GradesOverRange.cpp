@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void lista(LeagueDb &db, qint32 idGiocatore, QList<std::optional<cPunteggio>> &punteggi, int prima, int ultima)
 {
@@ -30,18 +31,19 @@ void lista(LeagueDb &db, qint32 idGiocatore, QList<std::optional<cPunteggio>> &p
     q.Close();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaPunteggiGiocatoreIntervallo(LeagueDb &db, qint32 idGiocatore, QList<std::optional<cPunteggio>> &punteggi,
                                       quint8 primaGiornata, quint8 ultimaGiornata)
 {
-    lista(db, idGiocatore, punteggi, primaGiornata, ultimaGiornata);
+    THIS_FILE::lista(db, idGiocatore, punteggi, primaGiornata, ultimaGiornata);
 }
 
 void ListaPunteggiGiocatoreIntervallo2(LeagueDb &db, qint32 idGiocatore, QList<std::optional<cPunteggio>> &punteggi,
                                        qint16 primaGiornata, qint16 ultimaGiornata)
 {
-    lista(db, idGiocatore, punteggi, primaGiornata, ultimaGiornata);
+    THIS_FILE::lista(db, idGiocatore, punteggi, primaGiornata, ultimaGiornata);
 }
 
 } // namespace qvr

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A long list of matches goes in pieces, so no statement grows without bound.
 constexpr qsizetype kIncontriPerLettura = 200;
@@ -52,17 +53,18 @@ void leggiModificatoriTabellini(LeagueDb &db, const QString &condizione, QList<c
         });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<cTabellino> CaricaModificatoriTabellini(LeagueDb &db, const QList<qint32> &idIncontri)
 {
     QList<cTabellino> tabellini;
-    for (qsizetype inizio = 0; inizio < idIncontri.size(); inizio += kIncontriPerLettura) {
+    for (qsizetype inizio = 0; inizio < idIncontri.size(); inizio += THIS_FILE::kIncontriPerLettura) {
         // Only numbers enter the text.
         QStringList elenco;
-        for (qint32 id : idIncontri.mid(inizio, kIncontriPerLettura))
+        for (qint32 id : idIncontri.mid(inizio, THIS_FILE::kIncontriPerLettura))
             elenco << QString::number(id);
-        leggiModificatoriTabellini(db, QStringLiteral(" WHERE IDIncontro IN (%1)").arg(elenco.join(u',')), tabellini);
+        THIS_FILE::leggiModificatoriTabellini(db, QStringLiteral(" WHERE IDIncontro IN (%1)").arg(elenco.join(u',')), tabellini);
     }
     return tabellini;
 }
@@ -70,7 +72,7 @@ QList<cTabellino> CaricaModificatoriTabellini(LeagueDb &db, const QList<qint32> 
 QList<cTabellino> CaricaModificatoriDiOgniTabellino(LeagueDb &db)
 {
     QList<cTabellino> tabellini;
-    leggiModificatoriTabellini(db, QString(), tabellini);
+    THIS_FILE::leggiModificatoriTabellini(db, QString(), tabellini);
     return tabellini;
 }
 

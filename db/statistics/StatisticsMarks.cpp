@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kMaxGiornata = QStringLiteral("(SELECT Max(GiornataDiA.Giornata) FROM GiornataDiA)");
 
@@ -53,33 +54,34 @@ void perListaProprietari(LeagueDb &db, Scrivi &&scrivi)
         scrivi(giocatore, lista);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void SvuotaStatistiche(LeagueDb &db)
 {
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM Statistiche;"));
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM Statistiche;"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheInfo;"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void SvuotaTopFlop(LeagueDb &db)
 {
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlop;"));
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlopInfo;"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlop;"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTopFlopInfo;"));
 }
 
 void ResettaTesseratiStatistiche(LeagueDb &db)
 {
-    eseguiQueryLega(db, QStringLiteral("ResettaTesserati"));
-    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    THIS_FILE::eseguiQueryLega(db, QStringLiteral("ResettaTesserati"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void ResettaTesseratiTabellaStatistiche(LeagueDb &db)
 {
-    eseguiQueryLega(db, QStringLiteral("ResettaTesseratiInStatistiche"));
-    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
-    eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
+    THIS_FILE::eseguiQueryLega(db, QStringLiteral("ResettaTesseratiInStatistiche"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheInfo SET Lega='';"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("DELETE FROM StatisticheTesserato;"));
 }
 
 void MarcaTesseratiStatistiche(LeagueDb &db)
@@ -94,18 +96,18 @@ void MarcaTesseratiStatistiche(LeagueDb &db)
                        "(Tesserato INNER JOIN GiocaIn ON Tesserato.IDGiocatore = GiocaIn.IDGiocatore) INNER JOIN "
                        "SquadraDiA ON SquadraDiA.ID = GiocaIn.IDSquadra WHERE Tesserato.Venduto = False AND "
                        "GiocaIn.Giornata = ") +
-        kMaxGiornata + QStringLiteral(");"));
-    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
-    scriviLegaNellIntestazione(db, info);
+        THIS_FILE::kMaxGiornata + QStringLiteral(");"));
+    THIS_FILE::eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    THIS_FILE::scriviLegaNellIntestazione(db, info);
 }
 
 void MarcaTesseratiTabellaStatistiche(LeagueDb &db)
 {
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
-    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatistiche"));
-    eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
-    scriviLegaNellIntestazione(db, info);
+    THIS_FILE::eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatistiche"));
+    THIS_FILE::eseguiQueryLega(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"));
+    THIS_FILE::scriviLegaNellIntestazione(db, info);
 }
 
 void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divisioni)
@@ -123,7 +125,7 @@ void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divis
                            "Tesserato.IDGiocatore) INNER JOIN GiocaIn ON Statistiche.ID = GiocaIn.IDGiocatore) ON "
                            "Fantasquadra.ID = Tesserato.IDSquadra SET Statistiche.MarkTesserato = True WHERE "
                            "Fantasquadra.IDDivisione IN (") +
-            elenco + QStringLiteral(") AND Tesserato.Venduto=False AND GiocaIn.Giornata=") + kMaxGiornata +
+            elenco + QStringLiteral(") AND Tesserato.Venduto=False AND GiocaIn.Giornata=") + THIS_FILE::kMaxGiornata +
             QStringLiteral(";"));
         db.leagueHandle().Execute(
             QStringLiteral("INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra ) SELECT "
@@ -132,17 +134,17 @@ void MarcaTesseratiDivisioniStatistiche(LeagueDb &db, const QList<qint32> &divis
                            "= ListaTuttiTesseratiDuplicati.IDFantasquadra WHERE Fantasquadra.IDDivisione IN (") +
             elenco + QStringLiteral(");"));
     }
-    scriviLegaNellIntestazione(db, info);
+    THIS_FILE::scriviLegaNellIntestazione(db, info);
 }
 
 void AggiornaFantasquadreStatistiche(LeagueDb &db)
 {
-    eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET Fantasquadre='';"));
-    eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET FantasquadreTxt='';"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET Fantasquadre='';"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("UPDATE Statistiche SET FantasquadreTxt='';"));
     dao::QueryDef q = db.archiveHandle().CreateQueryDef(
         {}, QStringLiteral("PARAMETERS [pLista] LongText, [pTesto] Text, [pID] Long; UPDATE Statistiche SET "
                            "Fantasquadre=[pLista], FantasquadreTxt=[pTesto] WHERE ID=[pID];"));
-    perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
+    THIS_FILE::perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
         q.SetParameter(QStringLiteral("pLista"), lista);
         q.SetParameter(QStringLiteral("pTesto"), lista.left(254));
         q.SetParameter(QStringLiteral("pID"), int(giocatore));
@@ -153,11 +155,11 @@ void AggiornaFantasquadreStatistiche(LeagueDb &db)
 
 void AggiornaFantasquadreTopFlop(LeagueDb &db)
 {
-    eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheTopFlop SET Fantasquadre='';"));
+    THIS_FILE::eseguiSuArchivio(db, QStringLiteral("UPDATE StatisticheTopFlop SET Fantasquadre='';"));
     dao::QueryDef q = db.archiveHandle().CreateQueryDef(
         {}, QStringLiteral("PARAMETERS [pLista] LongText, [pID] Long; UPDATE StatisticheTopFlop SET "
                            "Fantasquadre=[pLista] WHERE ID=[pID];"));
-    perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
+    THIS_FILE::perListaProprietari(db, [&](qint32 giocatore, const QString &lista) {
         q.SetParameter(QStringLiteral("pLista"), lista);
         q.SetParameter(QStringLiteral("pID"), int(giocatore));
         q.Execute();
@@ -168,6 +170,7 @@ void AggiornaFantasquadreTopFlop(LeagueDb &db)
 // ---------------------------------------------------------------- the user's query
 
 namespace {
+namespace THIS_FILE {
 
 using namespace dao::jetsql;
 
@@ -289,6 +292,7 @@ void leggiColonnaStatistica(dao::Recordset &rs, int posizione, cStatistiche &s)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QString &query,
@@ -297,7 +301,7 @@ std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QSt
                                                          const dao::StatementBounds &limiti)
 {
     righe.clear();
-    if (auto rifiuto = verificaQuery(query))
+    if (auto rifiuto = THIS_FILE::verificaQuery(query))
         return rifiuto;
     const qint64 massimo = limite ? qint64(*limite) : qint64(100000000);
     dao::StatementWatch sorveglianza(db.archiveHandle(), limiti);
@@ -309,7 +313,7 @@ std::optional<RifiutoQueryStatistiche> CaricaStatistiche(LeagueDb &db, const QSt
             s.Squadra = rs["Squadra"].Value().toString();
             for (int posizione = 1; posizione <= 33; ++posizione)
                 if (colonne[std::size_t(posizione)])
-                    leggiColonnaStatistica(rs, posizione, s);
+                    THIS_FILE::leggiColonnaStatistica(rs, posizione, s);
             righe.append(s);
         }
         rs.Close();

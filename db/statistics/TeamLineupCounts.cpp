@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Reads the rows a statement gives (IDGioc, then Pos) into the tally.
 void contaPresenze(LeagueDb &db, const QString &sql, qint32 idSquadra, ConteggioTitolariEdEntrati &conteggio)
@@ -24,6 +25,7 @@ TitolariEdEntrati comeConteggi(const std::map<qint32, int> &partenze, int entrat
     return conteggi;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra)
@@ -49,7 +51,7 @@ TitolariEdEntrati ContaTitolariEdEntrati(LeagueDb &db, qint32 idSquadra)
             ++entrati;
     }
     rs.Close();
-    return comeConteggi(partenze, entrati);
+    return THIS_FILE::comeConteggi(partenze, entrati);
 }
 
 void ConteggioTitolariEdEntrati::riga(qint32 idGiocatore, int pos)
@@ -66,12 +68,12 @@ TitolariEdEntrati ConteggioTitolariEdEntrati::conteggi(LeagueDb &db, qint32 idSq
     // The rows of other leagues by the league's index: a file has few of them, if any, and the
     // team's index would walk all of the team's rows again.
     ConteggioTitolariEdEntrati tutti = *this;
-    contaPresenze(db,
+    THIS_FILE::contaPresenze(db,
                   QStringLiteral("PARAMETERS [Squadra] Long; SELECT Formazione.IDGioc, Formazione.Pos FROM Formazione WHERE "
                                  "Formazione.IDSquadra+0=[Squadra] AND (Formazione.IDLega>0 OR Formazione.IDLega<0) AND "
                                  "Formazione.Pos>0 AND Formazione.Entrato=True;"),
                   idSquadra, tutti);
-    return comeConteggi(tutti.m_partenze, tutti.m_entrati);
+    return THIS_FILE::comeConteggi(tutti.m_partenze, tutti.m_entrati);
 }
 
 } // namespace qvr

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum class Genere { Top, Flop };
 
@@ -100,41 +101,42 @@ void riserve(LeagueDb &db, Genere genere, GrigliaTopFlop &griglia, const Contegg
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaTopRuoli(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi, const FiltroTopFlop &filtro)
 {
-    listaTopFlop(db, Genere::Top, griglia, conteggi, filtro, std::nullopt);
+    THIS_FILE::listaTopFlop(db, THIS_FILE::Genere::Top, griglia, conteggi, filtro, std::nullopt);
 }
 
 void ListaFlopRuoli(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi, const FiltroTopFlop &filtro)
 {
-    listaTopFlop(db, Genere::Flop, griglia, conteggi, filtro, std::nullopt);
+    THIS_FILE::listaTopFlop(db, THIS_FILE::Genere::Flop, griglia, conteggi, filtro, std::nullopt);
 }
 
 void ListaTopRuoliFantasquadra(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &conteggi,
                                const FiltroTopFlop &filtro, qint32 idFantasquadra)
 {
-    listaTopFlop(db, Genere::Top, griglia, conteggi, filtro, idFantasquadra);
+    THIS_FILE::listaTopFlop(db, THIS_FILE::Genere::Top, griglia, conteggi, filtro, idFantasquadra);
 }
 
 void ListaTopRuoliRiserve(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &salta,
                           const ConteggiRuoli &riempi, const FiltroTopFlop &filtro)
 {
-    riserve(db, Genere::Top, griglia, salta, riempi, filtro, std::nullopt);
+    THIS_FILE::riserve(db, THIS_FILE::Genere::Top, griglia, salta, riempi, filtro, std::nullopt);
 }
 
 void ListaFlopRuoliRiserve(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &salta,
                            const ConteggiRuoli &riempi, const FiltroTopFlop &filtro)
 {
-    riserve(db, Genere::Flop, griglia, salta, riempi, filtro, std::nullopt);
+    THIS_FILE::riserve(db, THIS_FILE::Genere::Flop, griglia, salta, riempi, filtro, std::nullopt);
 }
 
 void ListaTopRuoliFantasquadraRiserve(LeagueDb &db, GrigliaTopFlop &griglia, const ConteggiRuoli &salta,
                                       const ConteggiRuoli &riempi, const FiltroTopFlop &filtro,
                                       qint32 idFantasquadra)
 {
-    riserve(db, Genere::Top, griglia, salta, riempi, filtro, idFantasquadra);
+    THIS_FILE::riserve(db, THIS_FILE::Genere::Top, griglia, salta, riempi, filtro, idFantasquadra);
 }
 
 } // namespace qvr

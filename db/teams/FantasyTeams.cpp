@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabellaFantasquadre = QStringLiteral("Fantasquadra");
 
@@ -39,6 +40,7 @@ void scriviFantasquadra(dao::Recordset &rs, const cFantasquadra &s)
     rs["IDDIvisione"].SetValue(s.IDDIvisione);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiFantasquadraDaRiga(const dao::Recordset &rs, cFantasquadra &s, bool contatoriEDivisione)
@@ -77,7 +79,7 @@ void LeggiFantasquadraDaRiga(const dao::Recordset &rs, cFantasquadra &s, bool co
 bool LeggiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("LeggiFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaFantasquadre, QStringLiteral("LeggiFantasquadra"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {squadra.ID}))
             return;
         LeggiFantasquadraDaRiga(rs, squadra, true);
@@ -89,11 +91,11 @@ bool LeggiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 bool AggiornaFantasquadra(LeagueDb &db, const cFantasquadra &squadra)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("AggiornaFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaFantasquadre, QStringLiteral("AggiornaFantasquadra"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {squadra.ID}))
             return;
         rs.Edit();
-        scriviFantasquadra(rs, squadra);
+        THIS_FILE::scriviFantasquadra(rs, squadra);
         rs.Update();
         scritta = true;
     });
@@ -104,10 +106,10 @@ bool AggiungiFantasquadra(LeagueDb &db, cFantasquadra &squadra)
 {
     bool aggiunta = false;
     qint32 nuovoID = 0;
-    suTabellaRecord(db, kTabellaFantasquadre, QStringLiteral("AggiungiFantasquadra"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaFantasquadre, QStringLiteral("AggiungiFantasquadra"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovoID = rs["ID"].Value().toInt();
-        scriviFantasquadra(rs, squadra);
+        THIS_FILE::scriviFantasquadra(rs, squadra);
         rs.Update();
         aggiunta = true;
     });

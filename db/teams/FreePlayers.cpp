@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The sort keys by code; any other code is refused.
 const QString &campoOrdinamento(qint16 codice)
@@ -49,6 +50,7 @@ qint16 cerca(LeagueDb &db, QList<RigaGiocatoreLibero> &liberi, const FiltroLiber
     return qint16(liberi.size() - 1);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoSelezioneLiberi(const FiltroLiberi &filtro)
@@ -74,7 +76,7 @@ QString TestoSelezioneLiberi(const FiltroLiberi &filtro)
     }
     QString ordine = QStringLiteral(" ORDER BY ");
     for (int i = 0; i < 5; ++i)
-        ordine += campoOrdinamento(filtro.ordine[i]) + (i < 4 ? u',' : u';');
+        ordine += THIS_FILE::campoOrdinamento(filtro.ordine[i]) + (i < 4 ? u',' : u';');
 
     QString sql = QStringLiteral("SELECT * FROM ListaLiberi");
     if (!condizione.trimmed().isEmpty())
@@ -89,7 +91,7 @@ QString TestoSelezioneLiberi(const FiltroLiberi &filtro)
 qint16 CercaGiocatoriLiberi(LeagueDb &db, QList<RigaGiocatoreLibero> &liberi, bool duplicati,
                             const FiltroLiberi &filtro)
 {
-    return cerca(db, liberi, filtro, duplicati ? std::function<void(dao::Database &)>() : [](dao::Database &lega) {
+    return THIS_FILE::cerca(db, liberi, filtro, duplicati ? std::function<void(dao::Database &)>() : [](dao::Database &lega) {
         lega.Execute(QStringLiteral(
             "UPDATE GiocatoreA SET MarkTesserato=True WHERE ID IN (SELECT Tesserato.IDGiocatore FROM Tesserato INNER "
             "JOIN GiocaIn ON GiocaIn.IDGiocatore = Tesserato.IDGiocatore WHERE Tesserato.Venduto=False AND "
@@ -100,7 +102,7 @@ qint16 CercaGiocatoriLiberi(LeagueDb &db, QList<RigaGiocatoreLibero> &liberi, bo
 qint16 CercaGiocatoriLiberiDivisione(LeagueDb &db, QList<RigaGiocatoreLibero> &liberi, bool duplicati,
                                      const FiltroLiberi &filtro, qint32 idDivisione)
 {
-    return cerca(db, liberi, filtro,
+    return THIS_FILE::cerca(db, liberi, filtro,
                  duplicati ? std::function<void(dao::Database &)>() : [idDivisione](dao::Database &lega) {
                      lega.Execute(QStringLiteral("UPDATE GiocatoreA SET MarkTesserato=True WHERE ID IN (SELECT "
                                                  "Tesserato.IDGiocatore FROM (Tesserato INNER JOIN Fantasquadra ON "

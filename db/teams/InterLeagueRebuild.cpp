@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNome = 0;
 constexpr qint32 kColonnaAnnoAltroArchivio = 2;
@@ -142,6 +143,7 @@ private:
     QStringList m_fallite;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db, const AvanzamentoPassaggi &avanzamento)
@@ -150,7 +152,7 @@ QStringList AggiornaPassaggiAltreLeghe(LeagueDb &db, const AvanzamentoPassaggi &
     QList<cPassaGruppo> passaGruppo;
     ListaPassaGirone(db, passaGirone);
     ListaPassaGruppo(db, passaGruppo);
-    Ricostruzione r(db, passaGirone, passaGruppo);
+    THIS_FILE::Ricostruzione r(db, passaGirone, passaGruppo);
     if (r.vuota())
         return {};
 

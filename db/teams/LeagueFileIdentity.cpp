@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 dao::Variant primoValore(const CartellaDati &cartellaDati, const QString &file, const QString &sql)
 {
@@ -19,23 +20,24 @@ dao::Variant primoValore(const CartellaDati &cartellaDati, const QString &file, 
     return valore;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 LeggiIDLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = primoValore(cartellaDati, file, QStringLiteral("SELECT IDLega FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT IDLega FROM Lega;"));
     return v.isNull() ? 0 : v.toInt();
 }
 
 QString LeggiNomeLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = primoValore(cartellaDati, file, QStringLiteral("SELECT Nome FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT Nome FROM Lega;"));
     return v.isNull() ? QStringLiteral("0") : v.toString();
 }
 
 qint16 LeggiVersioneLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = primoValore(cartellaDati, file, QStringLiteral("SELECT Versione FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT Versione FROM Lega;"));
     return v.isNull() ? qint16(8) : qint16(v.toInt());
 }
 

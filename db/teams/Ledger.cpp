@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabellaBilancio = QStringLiteral("EntryInBilancio");
 
@@ -30,12 +31,13 @@ void scriviVoceBilancio(dao::Recordset &rs, const cEntryInBilancio &voce, const 
     rs["UltimaGiornata"].SetValue(int(voce.UltimaGiornata));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("LeggiEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaBilancio, QStringLiteral("LeggiEntryInBilancio"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {voce.IDSquadra, voce.Progressivo}))
             return;
         voce.IDSquadra = interoRichiesto(rs["IDSquadra"]);
@@ -43,7 +45,7 @@ bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
         voce.Descrizione = rs["Descrizione"].Value().toString();
         voce.Crediti = interoRichiesto(rs["Crediti"]);
         voce.IDTesserato = interoRichiesto(rs["IDTesserato"]);
-        voce.DataTransazione = dataVoceOZero(rs["DataTransazione"].Value());
+        voce.DataTransazione = THIS_FILE::dataVoceOZero(rs["DataTransazione"].Value());
         voce.UltimaGiornata = qint16(rs["UltimaGiornata"].Value().toInt());
         letta = true;
     });
@@ -53,11 +55,11 @@ bool LeggiEntryInBilancio(LeagueDb &db, cEntryInBilancio &voce)
 bool AggiornaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("AggiornaEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaBilancio, QStringLiteral("AggiornaEntryInBilancio"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {voce.IDSquadra, voce.Progressivo}))
             return;
         rs.Edit();
-        scriviVoceBilancio(rs, voce, voce.DataTransazione);
+        THIS_FILE::scriviVoceBilancio(rs, voce, voce.DataTransazione);
         rs.Update();
         scritta = true;
     });
@@ -67,7 +69,7 @@ bool AggiornaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 bool EliminaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("EliminaEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaBilancio, QStringLiteral("EliminaEntryInBilancio"), [&](dao::Recordset &rs) {
         const bool trovato = cercaChiave(rs, {voce.IDSquadra, voce.Progressivo});
         eliminaPerChiave(rs, {voce.IDSquadra, voce.Progressivo});
         fatto = trovato;
@@ -78,9 +80,9 @@ bool EliminaEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 bool AggiungiEntryInBilancio(LeagueDb &db, const cEntryInBilancio &voce)
 {
     bool aggiunta = false;
-    suTabellaRecord(db, kTabellaBilancio, QStringLiteral("AggiungiEntryInBilancio"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaBilancio, QStringLiteral("AggiungiEntryInBilancio"), [&](dao::Recordset &rs) {
         rs.AddNew();
-        scriviVoceBilancio(rs, voce, QDateTime::currentDateTime());
+        THIS_FILE::scriviVoceBilancio(rs, voce, QDateTime::currentDateTime());
         rs.Update();
         aggiunta = true;
     });
@@ -101,7 +103,7 @@ void ListaMovimentiBilancio(LeagueDb &db, qint32 idSquadra, QList<cEntryInBilanc
         v.IDSquadra = interoRichiesto(rs["IDSquadra"]);
         v.Progressivo = interoRichiesto(rs["Progressivo"]);
         v.Descrizione = rs["Descrizione"].Value().toString();
-        v.DataTransazione = dataVoceOZero(rs["DataTransazione"].Value());
+        v.DataTransazione = THIS_FILE::dataVoceOZero(rs["DataTransazione"].Value());
         v.UltimaGiornata = qint16(rs["UltimaGiornata"].Value().toInt());
         lette << v;
     }

@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using formazioni::Tipo;
 
@@ -150,23 +151,24 @@ void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QL
     righe += formazioni::righeConRuolo(lette, registrazioni(db, idSquadra), tipo);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CaricaFormazione(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QList<RigaFormazione> &righe)
 {
-    carica(db, idIncontro, idSquadra, idLega, righe, Tipo::Base);
+    THIS_FILE::carica(db, idIncontro, idSquadra, idLega, righe, formazioni::Tipo::Base);
 }
 
 void CaricaFormazioneConPunteggio(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
                                   QList<RigaFormazioneConPunteggio> &righe)
 {
-    carica(db, idIncontro, idSquadra, idLega, righe, Tipo::ConPunteggio);
+    THIS_FILE::carica(db, idIncontro, idSquadra, idLega, righe, formazioni::Tipo::ConPunteggio);
 }
 
 void CaricaFormazioneAttuale(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega,
                              QList<RigaFormazione> &righe)
 {
-    carica(db, idIncontro, idSquadra, idLega, righe, Tipo::Attuale);
+    THIS_FILE::carica(db, idIncontro, idSquadra, idLega, righe, formazioni::Tipo::Attuale);
 }
 
 } // namespace qvr

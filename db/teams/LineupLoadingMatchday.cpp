@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A player's part of his rows on one Serie A matchday: all but the line-up's own columns.
 struct PresenzaGiornata
@@ -563,20 +564,21 @@ Registrazioni leggiRegistrazioniGiornata(LeagueDb &db, const Filtro &filtro)
     return r;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // Fills the result: the rows of every side, then each side's roles and order from its team's
 // registrations, as the one-side loader does.
 struct LettoreFormazioni
 {
-    static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
-                       const Registrazioni &registrazioni, FormazioniConPunteggio &caricate)
+    static void carica(LeagueDb &db, const THIS_FILE::Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
+                       const THIS_FILE::Registrazioni &registrazioni, FormazioniConPunteggio &caricate)
     {
-        SenzaVoto senzaVoto;
+        THIS_FILE::SenzaVoto senzaVoto;
         caricate.m_conRigheSenzaVoto = filtro.voti.isEmpty();
         caricate.m_conVoti = !filtro.senzaVoti;
         caricate.m_conEntrati = filtro.conEntrati;
-        Lati lette = filtro.presenze ? righeGiornata(db, filtro, senzaVoto, filtro.conEntrati ? &caricate.m_entrati : nullptr)
+        THIS_FILE::Lati lette = filtro.presenze ? righeGiornata(db, filtro, senzaVoto, filtro.conEntrati ? &caricate.m_entrati : nullptr)
                      : filtro.voti.isEmpty()
                          ? righeConVoto(db, filtro, registrazioni.giocatori, squadreDiA, senzaVoto)
                          : righeConVotiAParte(db, filtro, registrazioni.giocatori, squadreDiA);
@@ -590,10 +592,10 @@ struct LettoreFormazioni
                            senzaVoto.value(it.key())});
     }
 
-    static void carica(LeagueDb &db, const Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
+    static void carica(LeagueDb &db, const THIS_FILE::Filtro &filtro, const QHash<qint32, QString> &squadreDiA,
                        FormazioniConPunteggio &caricate)
     {
-        carica(db, filtro, squadreDiA, leggiRegistrazioniGiornata(db, filtro), caricate);
+        carica(db, filtro, squadreDiA, THIS_FILE::leggiRegistrazioniGiornata(db, filtro), caricate);
     }
 };
 
@@ -675,7 +677,7 @@ QList<RigaFormazione> FormazioniConPunteggio::formazioneSenzaVoti(qint32 idIncon
 struct LettoreFormazioniGiornate::Letture
 {
     QHash<qint32, QString> squadreDiA;
-    Registrazioni registrazioni;
+    THIS_FILE::Registrazioni registrazioni;
 };
 
 LettoreFormazioniGiornate::LettoreFormazioniGiornate(LeagueDb &db)
@@ -688,16 +690,16 @@ LettoreFormazioniGiornate::~LettoreFormazioniGiornate() = default;
 FormazioniConPunteggio LettoreFormazioniGiornate::leggi(qint16 giornataDiA, bool senzaVoti)
 {
     if (!m_letture)
-        m_letture = std::make_unique<Letture>(Letture{nomiSquadreDiA(m_db), leggiRegistrazioniGiornata(m_db, {})});
-    Filtro filtro{QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
+        m_letture = std::make_unique<Letture>(Letture{THIS_FILE::nomiSquadreDiA(m_db), THIS_FILE::leggiRegistrazioniGiornata(m_db, {})});
+    THIS_FILE::Filtro filtro{QStringLiteral("Formazione.IDIncontro IN (SELECT Incontro.ID FROM Incontro WHERE "
                                  "Incontro.GiornataDiA=[P1])")
-                      + kSoloLegaAperta,
+                      + THIS_FILE::kSoloLegaAperta,
                   QStringLiteral("Short"),
                   {giornataDiA},
                   {}};
     filtro.senzaVoti = senzaVoti;
-    const PresenzeGiornata presenze =
-        presenzeGiornata(m_db, giornataDiA, senzaVoti, m_letture->registrazioni.giocatori, m_letture->squadreDiA);
+    const THIS_FILE::PresenzeGiornata presenze =
+        THIS_FILE::presenzeGiornata(m_db, giornataDiA, senzaVoti, m_letture->registrazioni.giocatori, m_letture->squadreDiA);
     filtro.presenze = &presenze;
     filtro.conEntrati = !senzaVoti;
     FormazioniConPunteggio caricate;
@@ -732,7 +734,7 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
     // matchday: picking them through the team's rows would visit every row. The rows are read
     // through the engine's index of a team's rows, which holds every column read (no row is
     // looked up in the table), picked as "IDSquadra+0 = [P1]+0", the expression it is kept on.
-    Filtro filtro{QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
+    THIS_FILE::Filtro filtro{QStringLiteral("Formazione.IDSquadra+0=[P1]+0") + THIS_FILE::kSoloLegaAperta, QStringLiteral("Long"), {idSquadra},
                   QStringLiteral("Tesserato.IDSquadra=[P1]"),
                   QStringLiteral("GiocaIn.IDGiocatore IN (SELECT Tesserato.IDGiocatore FROM Tesserato WHERE "
                                  "Tesserato.IDSquadra=[P1])"),
@@ -740,7 +742,7 @@ FormazioniConPunteggio CaricaFormazioniSquadraConPunteggio(LeagueDb &db, qint32 
     filtro.soloSquadra = idSquadra;
     filtro.indice = schema::LetturaConIndice(db.leagueHandle(), schema::IndiceSquadraFormazione());
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
+    LettoreFormazioni::carica(db, filtro, THIS_FILE::nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
@@ -752,12 +754,12 @@ FormazioniConPunteggio CaricaFormazioniSquadreConPunteggio(LeagueDb &db,
     // found through their indexes, one table lookup each, twice the work of the whole tables.
     // Each team's sides come as its own read gives them: a side's rows in storage order, and
     // the rows of a player the team never registered are left out with its roles.
-    Filtro filtro{QStringLiteral("Formazione.IDLega=0"), {}, {}, {}, QStringLiteral("True")};
+    THIS_FILE::Filtro filtro{QStringLiteral("Formazione.IDLega=0"), {}, {}, {}, QStringLiteral("True")};
     filtro.indice = QStringLiteral(" NOT INDEXED");
     filtro.conteggiPerSquadra = conteggi;
     filtro.ogniSquadra = true;
     FormazioniConPunteggio caricate;
-    LettoreFormazioni::carica(db, filtro, nomiSquadreDiA(db), caricate);
+    LettoreFormazioni::carica(db, filtro, THIS_FILE::nomiSquadreDiA(db), caricate);
     return caricate;
 }
 
@@ -768,39 +770,39 @@ FormazioniConPunteggio CaricaFormazioniIncontriConPunteggio(LeagueDb &db, QList<
     FormazioniConPunteggio caricate;
     if (incontri.isEmpty())
         return caricate;
-    const QHash<qint32, QString> squadreDiA = nomiSquadreDiA(db);
-    if (incontri.size() <= kIncontriConSoleLoroSquadre) {
-        LettoreFormazioni::carica(db, filtroIncontri(pezziDiIncontri(incontri).first()), squadreDiA, caricate);
+    const QHash<qint32, QString> squadreDiA = THIS_FILE::nomiSquadreDiA(db);
+    if (incontri.size() <= THIS_FILE::kIncontriConSoleLoroSquadre) {
+        LettoreFormazioni::carica(db, THIS_FILE::filtroIncontri(THIS_FILE::pezziDiIncontri(incontri).first()), squadreDiA, caricate);
         return caricate;
     }
     // Every team's registrations, once for all the pieces (a whole season, say).
-    const Registrazioni registrazioni = leggiRegistrazioniGiornata(db, {});
+    const THIS_FILE::Registrazioni registrazioni = THIS_FILE::leggiRegistrazioniGiornata(db, {});
     // The matches by Serie A matchday; one not there has no rows to read.
     QMap<qint16, QList<qint32>> perGiornata;
-    for (const QList<qint32> &parte : pezziDiIncontri(incontri))
-        apriConFiltro(db,
+    for (const QList<qint32> &parte : THIS_FILE::pezziDiIncontri(incontri))
+        THIS_FILE::apriConFiltro(db,
                       QStringLiteral("SELECT Incontro.GiornataDiA, Incontro.ID FROM Incontro WHERE Incontro.ID IN (%1);")
-                          .arg(segnapostoIncontri()),
-                      filtroIncontri(parte))
+                          .arg(THIS_FILE::segnapostoIncontri()),
+                      THIS_FILE::filtroIncontri(parte))
             .ReadRows([&perGiornata](const dao::Row &c) { perGiornata[qint16(c[0].toInt())] << c[1].toInt(); });
     QList<qint32> uniti;   // those of matchdays with a few of the list's matches: joined
     for (auto it = perGiornata.begin(); it != perGiornata.end(); ++it) {
         std::sort(it->begin(), it->end());
-        if (it->size() <= kIncontriConPresenzeAParte) {
+        if (it->size() <= THIS_FILE::kIncontriConPresenzeAParte) {
             uniti << *it;
             continue;
         }
-        const PresenzeGiornata presenze =
-            presenzeGiornata(db, it.key(), false, registrazioni.giocatori, squadreDiA);
-        for (const QList<qint32> &parte : pezziDiIncontri(*it)) {
-            Filtro filtro = filtroIncontri(parte);
+        const THIS_FILE::PresenzeGiornata presenze =
+            THIS_FILE::presenzeGiornata(db, it.key(), false, registrazioni.giocatori, squadreDiA);
+        for (const QList<qint32> &parte : THIS_FILE::pezziDiIncontri(*it)) {
+            THIS_FILE::Filtro filtro = THIS_FILE::filtroIncontri(parte);
             filtro.presenze = &presenze;
             LettoreFormazioni::carica(db, filtro, squadreDiA, registrazioni, caricate);
         }
     }
     std::sort(uniti.begin(), uniti.end());
-    for (const QList<qint32> &parte : pezziDiIncontri(uniti))
-        LettoreFormazioni::carica(db, filtroIncontri(parte), squadreDiA, registrazioni, caricate);
+    for (const QList<qint32> &parte : THIS_FILE::pezziDiIncontri(uniti))
+        LettoreFormazioni::carica(db, THIS_FILE::filtroIncontri(parte), squadreDiA, registrazioni, caricate);
     return caricate;
 }
 

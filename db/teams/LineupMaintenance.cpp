@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QList<RigaRosa> rosaDellaSquadra(LeagueDb &db, qint32 idSquadra, qint32 idLega)
 {
@@ -45,14 +46,15 @@ void azzeraColonna(LeagueDb &db, const char *colonna, qint32 idIncontro, qint32 
                                   .arg(QLatin1String(colonna), condizioneFormazione(idIncontro, idSquadra, idLega)));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AzzeraFormazione(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
 {
     db.leagueHandle().Execute(
-        QStringLiteral("DELETE FROM Formazione WHERE %1;").arg(condizioneFormazione(idIncontro, idSquadra, idLega)));
-    const QList<RigaRosa> rosa = rosaDellaSquadra(db, idSquadra, idLega);
-    cFormazione riga = rigaVuota(idIncontro, idSquadra, idLega);
+        QStringLiteral("DELETE FROM Formazione WHERE %1;").arg(THIS_FILE::condizioneFormazione(idIncontro, idSquadra, idLega)));
+    const QList<RigaRosa> rosa = THIS_FILE::rosaDellaSquadra(db, idSquadra, idLega);
+    cFormazione riga = THIS_FILE::rigaVuota(idIncontro, idSquadra, idLega);
     for (int i = 1; i < rosa.size(); ++i) {
         riga.IDGIoc = rosa[i].IDGiocatore;
         AggiungiFormazione(db, riga);
@@ -63,7 +65,7 @@ EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 
                                         const QList<RigaFormazione> &caricata, bool intercettaErrori)
 {
     const auto allinea = [&] {
-        const QList<RigaRosa> rosa = rosaDellaSquadra(db, idSquadra, idLega);
+        const QList<RigaRosa> rosa = THIS_FILE::rosaDellaSquadra(db, idSquadra, idLega);
         // An empty roster (or another league's file not found) says nothing about who left:
         // the line-up is kept as it is.
         if (rosa.size() <= 1)
@@ -73,7 +75,7 @@ EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 
             inRosa.insert(rosa[i].IDGiocatore);
         for (int i = 1; i < caricata.size(); ++i)
             inFormazione.insert(caricata[i].IDGiocatore);
-        cFormazione riga = rigaVuota(idIncontro, idSquadra, idLega);
+        cFormazione riga = THIS_FILE::rigaVuota(idIncontro, idSquadra, idLega);
         for (int i = 1; i < caricata.size(); ++i) {
             if (inRosa.contains(caricata[i].IDGiocatore))
                 continue;
@@ -105,17 +107,17 @@ EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 
 
 void AzzeraEntrato(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
 {
-    azzeraColonna(db, "Entrato", idIncontro, idSquadra, idLega);
+    THIS_FILE::azzeraColonna(db, "Entrato", idIncontro, idSquadra, idLega);
 }
 
 void AzzeraEntratoRiserva(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
 {
-    azzeraColonna(db, "EntratoRiserva", idIncontro, idSquadra, idLega);
+    THIS_FILE::azzeraColonna(db, "EntratoRiserva", idIncontro, idSquadra, idLega);
 }
 
 void AzzeraManuale(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
 {
-    azzeraColonna(db, "Manuale", idIncontro, idSquadra, idLega);
+    THIS_FILE::azzeraColonna(db, "Manuale", idIncontro, idSquadra, idLega);
 }
 
 void SegnaEntrati(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &giocatori)
@@ -126,7 +128,7 @@ void SegnaEntrati(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLe
     for (qint32 id : giocatori)
         elenco << QString::number(id);
     db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato=True WHERE %1 AND IDGioc IN (%2);")
-                                  .arg(condizioneFormazione(idIncontro, idSquadra, idLega), elenco.join(u',')));
+                                  .arg(THIS_FILE::condizioneFormazione(idIncontro, idSquadra, idLega), elenco.join(u',')));
 }
 
 bool EsisteFormazioneGiocatore(LeagueDb &db, qint32 idTesserato)

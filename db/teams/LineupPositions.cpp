@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The one-side loader's joins (match, membership at the match's Serie A matchday, grade
 // record, Serie A team, player), so the same rows come back, and each row once per
@@ -27,13 +28,14 @@ const char *const kPosizioni =
 
 enum ColonnaPosizione { pIncontro, pGiocatore, pPos, pNome, pTesserato, pRuolo, pVenduto, pInfortunio };
 
+} // namespace THIS_FILE
 } // namespace
 
 QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(LeagueDb &db, qint32 idSquadra,
                                                                            const QList<qint32> &incontri)
 {
     const QSet<qint32> richiesti(incontri.cbegin(), incontri.cend());
-    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(kPosizioni));
+    dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(THIS_FILE::kPosizioni));
     q.SetParameter(QStringLiteral("P1"), idSquadra);
 
     // The rows as read (each once), by match, and the team's registrations met on the way.
@@ -42,20 +44,20 @@ QHash<qint32, QList<PosizioneFormazione>> CaricaPosizioniFormazioniSquadra(Leagu
     formazioni::RegistrazioniSquadra registrazioni;
     QSet<qint32> registrazioniViste;
     q.ReadRows([&](const dao::Row &c) {
-        const qint32 incontro = c[pIncontro].toInt();
+        const qint32 incontro = c[THIS_FILE::pIncontro].toInt();
         if (!richiesti.contains(incontro))
             return;
-        const qint32 giocatore = c[pGiocatore].toInt();
-        const qint32 tesserato = c[pTesserato].toInt();
+        const qint32 giocatore = c[THIS_FILE::pGiocatore].toInt();
+        const qint32 tesserato = c[THIS_FILE::pTesserato].toInt();
         if (!registrazioniViste.contains(tesserato)) {
             registrazioniViste.insert(tesserato);
-            registrazioni.insert(giocatore, {tesserato, quint8(c[pRuolo].toInt()), c[pVenduto].toBool(),
-                                             c[pInfortunio].toInt() != -1});
+            registrazioni.insert(giocatore, {tesserato, quint8(c[THIS_FILE::pRuolo].toInt()), c[THIS_FILE::pVenduto].toBool(),
+                                             c[THIS_FILE::pInfortunio].toInt() != -1});
         }
         if (righeViste.contains({incontro, giocatore}))
             return;
         righeViste.insert({incontro, giocatore});
-        lette[incontro].append({giocatore, c[pNome].toString(), 0, qint16(c[pPos].toInt())});
+        lette[incontro].append({giocatore, c[THIS_FILE::pNome].toString(), 0, qint16(c[THIS_FILE::pPos].toInt())});
     });
 
     QHash<qint32, QList<PosizioneFormazione>> posizioni;

@@ -11,6 +11,7 @@
 namespace qvr::formazioni {
 
 namespace {
+namespace THIS_FILE {
 
 // The columns every loader reads, in this order; the grade record's follow.
 const char *const kColonneComuni =
@@ -117,6 +118,7 @@ QList<Candidata> registrazioniValide(const QList<Candidata> &candidate, Tipo tip
     return valide;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const char *const kColonneRegistrazioni =
@@ -128,25 +130,25 @@ const char *const kColonneGiocatore = "GiocatoreA.CodiceDudud, GiocatoreA.Extrac
 QString colonnePunteggio()
 {
     // Without the separator that follows the common columns.
-    return QLatin1String(kColonnePunteggio).mid(2);
+    return QLatin1String(THIS_FILE::kColonnePunteggio).mid(2);
 }
 
 int numeroColonnePunteggio()
 {
-    return kNumeroPunteggio;
+    return THIS_FILE::kNumeroPunteggio;
 }
 
 QString colonne(Tipo tipo)
 {
-    QString sql = QLatin1String(kColonneComuni);
+    QString sql = QLatin1String(THIS_FILE::kColonneComuni);
     if (tipo == Tipo::ConPunteggio)
-        sql += QLatin1String(kColonnePunteggio);
+        sql += QLatin1String(THIS_FILE::kColonnePunteggio);
     return sql;
 }
 
 int numeroColonne(Tipo tipo)
 {
-    return kNumeroComuni + (tipo == Tipo::ConPunteggio ? kNumeroPunteggio : 0);
+    return THIS_FILE::kNumeroComuni + (tipo == Tipo::ConPunteggio ? THIS_FILE::kNumeroPunteggio : 0);
 }
 
 QString origine(Tipo tipo)
@@ -169,13 +171,13 @@ Campi::Campi(const dao::Recordset &rs, int numero)
 
 void leggiRiga(const Campi &campi, RigaFormazione &r)
 {
-    leggiComuni(campi, r);
+    THIS_FILE::leggiComuni(campi, r);
 }
 
 void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r)
 {
-    leggiComuni(campi, r);
-    leggiPunteggio(campi, kNumeroComuni, r);
+    THIS_FILE::leggiComuni(campi, r);
+    leggiPunteggio(campi, THIS_FILE::kNumeroComuni, r);
 }
 
 template <class Valori>
@@ -219,6 +221,7 @@ template void leggiPunteggio(const Campi &, int, RigaFormazioneConPunteggio &);
 template void leggiPunteggio(const dao::Row &, int, RigaFormazioneConPunteggio &);
 
 namespace {
+namespace THIS_FILE {
 
 // The registrations row by row, by team. A team's registrations mostly come one after another
 // (a roster is bought at once), so its entry is looked up again only when the team changes;
@@ -259,11 +262,12 @@ private:
     RegistrazioniSquadra *m_squadra = nullptr;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash<qint32, DatiGiocatore> *giocatori)
 {
-    LettoreRegistrazioni lettore(giocatori);
+    THIS_FILE::LettoreRegistrazioni lettore(giocatori);
     const Campi c(rs, giocatori ? 9 : 6);
     for (; !rs.Eof(); rs.MoveNext())
         lettore.riga(c);
@@ -273,7 +277,7 @@ QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::Recordset &rs, QHash
 
 QHash<qint32, RegistrazioniSquadra> leggiRegistrazioni(dao::QueryDef &q, QHash<qint32, DatiGiocatore> *giocatori)
 {
-    LettoreRegistrazioni lettore(giocatori);
+    THIS_FILE::LettoreRegistrazioni lettore(giocatori);
     q.ReadRows([&lettore](const dao::Row &c) { lettore.riga(c); });
     return lettore.perSquadra();
 }
@@ -282,22 +286,22 @@ template <class Riga>
 QList<Riga> righeConRuolo(const QList<Riga> &lette, const RegistrazioniSquadra &registrazioni, Tipo tipo,
                           qsizetype vuoteInTesta)
 {
-    QList<Candidata> candidate;
+    QList<THIS_FILE::Candidata> candidate;
     candidate.reserve(lette.size());
     for (int i = 0; i < lette.size(); ++i) {
         const qint32 giocatore = lette[i].IDGiocatore;
         for (auto it = registrazioni.constFind(giocatore); it != registrazioni.constEnd() && it.key() == giocatore; ++it)
-            candidate << Candidata{giocatore, i, it->ruolo, it->id, it->venduto, it->infortunato};
+            candidate << THIS_FILE::Candidata{giocatore, i, it->ruolo, it->id, it->venduto, it->infortunato};
     }
-    QList<Candidata> valide = registrazioniValide(candidate, tipo);
-    std::stable_sort(valide.begin(), valide.end(), [&lette](const Candidata &a, const Candidata &b) {
+    QList<THIS_FILE::Candidata> valide = THIS_FILE::registrazioniValide(candidate, tipo);
+    std::stable_sort(valide.begin(), valide.end(), [&lette](const THIS_FILE::Candidata &a, const THIS_FILE::Candidata &b) {
         if (a.ruolo != b.ruolo)
             return a.ruolo < b.ruolo;
         return QString::compare(lette[a.riga].Nome, lette[b.riga].Nome, Qt::CaseInsensitive) < 0;
     });
     QList<Riga> righe(vuoteInTesta);
     righe.reserve(vuoteInTesta + valide.size());
-    for (const Candidata &c : valide) {
+    for (const THIS_FILE::Candidata &c : valide) {
         righe << lette[c.riga];
         righe.last().Ruolo = c.ruolo;
     }

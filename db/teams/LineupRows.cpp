@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabellaFormazioni = QStringLiteral("Formazione");
 
@@ -29,13 +30,14 @@ void scriviFormazione(dao::Recordset &rs, const cFormazione &r, bool conLega)
         rs["IDLega"].SetValue(r.IDLega);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiFormazione(LeagueDb &db, cFormazione &riga)
 {
     bool letta = false;
-    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("LeggiFormazione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveFormazione(riga)))
+    suTabellaRecord(db, THIS_FILE::kTabellaFormazioni, QStringLiteral("LeggiFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiaveFormazione(riga)))
             return;
         riga.IDGIoc = interoRichiesto(rs["IDGIoc"]);
         riga.IDIncontro = interoRichiesto(rs["IDIncontro"]);
@@ -54,11 +56,11 @@ bool LeggiFormazione(LeagueDb &db, cFormazione &riga)
 bool AggiornaFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool scritta = false;
-    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("AggiornaFormazione"), [&](dao::Recordset &rs) {
-        if (!cercaChiave(rs, chiaveFormazione(riga)))
+    suTabellaRecord(db, THIS_FILE::kTabellaFormazioni, QStringLiteral("AggiornaFormazione"), [&](dao::Recordset &rs) {
+        if (!cercaChiave(rs, THIS_FILE::chiaveFormazione(riga)))
             return;
         rs.Edit();
-        scriviFormazione(rs, riga, false);
+        THIS_FILE::scriviFormazione(rs, riga, false);
         rs.Update();
         scritta = true;
     });
@@ -68,9 +70,9 @@ bool AggiornaFormazione(LeagueDb &db, const cFormazione &riga)
 bool EliminaFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("EliminaFormazione"), [&](dao::Recordset &rs) {
-        const bool trovato = cercaChiave(rs, chiaveFormazione(riga));
-        eliminaPerChiave(rs, chiaveFormazione(riga));
+    suTabellaRecord(db, THIS_FILE::kTabellaFormazioni, QStringLiteral("EliminaFormazione"), [&](dao::Recordset &rs) {
+        const bool trovato = cercaChiave(rs, THIS_FILE::chiaveFormazione(riga));
+        eliminaPerChiave(rs, THIS_FILE::chiaveFormazione(riga));
         fatto = trovato;
     });
     return fatto;
@@ -79,9 +81,9 @@ bool EliminaFormazione(LeagueDb &db, const cFormazione &riga)
 bool AggiungiFormazione(LeagueDb &db, const cFormazione &riga)
 {
     bool aggiunta = false;
-    suTabellaRecord(db, kTabellaFormazioni, QStringLiteral("AggiungiFormazione"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaFormazioni, QStringLiteral("AggiungiFormazione"), [&](dao::Recordset &rs) {
         rs.AddNew();
-        scriviFormazione(rs, riga, true);
+        THIS_FILE::scriviFormazione(rs, riga, true);
         rs.Update();
         aggiunta = true;
     });
@@ -90,10 +92,10 @@ bool AggiungiFormazione(LeagueDb &db, const cFormazione &riga)
 
 void AggiungiFormazioneSenzaGestione(LeagueDb &db, const cFormazione &riga)
 {
-    dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(kTabellaFormazioni, dao::dbOpenTable);
+    dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(THIS_FILE::kTabellaFormazioni, dao::dbOpenTable);
     try {
         rs.AddNew();
-        scriviFormazione(rs, riga, true);
+        THIS_FILE::scriviFormazione(rs, riga, true);
         rs.Update();
     } catch (const dao::DaoError &) {
         dao::onErrorResumeNext([&] { rs.Close(); });

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kRoseLibere = 5;
 constexpr qint32 kGiocatoriInRosaP = 6;
@@ -37,6 +38,7 @@ qint16 verdettoSquadra(LeagueDb &db, qint32 idSquadra, const std::array<qint16, 
     return VerdettoRosa(rosa, dimensioni);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint16 VerdettoRosa(const QList<RigaRosa> &rosa, const std::array<qint16, 4> &dimensioni)
@@ -58,15 +60,15 @@ qint16 VerdettoRosa(const QList<RigaRosa> &rosa, const std::array<qint16, 4> &di
 
 qint16 VerificaRoseComplete(LeagueDb &db)
 {
-    if (roseLibere(db))
+    if (THIS_FILE::roseLibere(db))
         return 1;
-    const std::array<qint16, 4> dimensioni = dimensioniRosa(db);
+    const std::array<qint16, 4> dimensioni = THIS_FILE::dimensioniRosa(db);
     qint16 risultato = 0;
     QList<cFantasquadra> squadre;
     ListaFantasquadre(db, squadre);
     for (int i = 1; i < squadre.size(); ++i) {
         // A team in excess outweighs any short one, whatever their order.
-        const qint16 verdetto = verdettoSquadra(db, squadre[i].ID, dimensioni);
+        const qint16 verdetto = THIS_FILE::verdettoSquadra(db, squadre[i].ID, dimensioni);
         risultato = qMax(risultato, verdetto);
     }
     return risultato;
@@ -83,13 +85,13 @@ bool VerificaMercatoTerminato(LeagueDb &db)
 
 void AggiornaCMTerminato(LeagueDb &db)
 {
-    if (roseLibere(db))
+    if (THIS_FILE::roseLibere(db))
         return;
     QList<cFantasquadra> squadre;
     ListaFantasquadre(db, squadre);
-    const std::array<qint16, 4> dimensioni = dimensioniRosa(db);
+    const std::array<qint16, 4> dimensioni = THIS_FILE::dimensioniRosa(db);
     for (int i = 1; i < squadre.size(); ++i) {
-        if (verdettoSquadra(db, squadre[i].ID, dimensioni) != 0)
+        if (THIS_FILE::verdettoSquadra(db, squadre[i].ID, dimensioni) != 0)
             continue;
         squadre[i].CMTerminato = true;
         AggiornaFantasquadra(db, squadre[i]);

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Match kinds without an away side.
 constexpr qint32 kSquadraInRiposo = 2;
@@ -26,6 +27,7 @@ bool tabellinoPresente(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32
     return tabellino.Lista.trimmed() != QLatin1String("***");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool VerificaTuttiTabellini(LeagueDb &db)
@@ -38,10 +40,10 @@ bool VerificaTuttiTabellini(LeagueDb &db)
         for (const RigaIncontro &incontro : std::as_const(incontri)) {
             if (!incontro.Giocato)
                 continue;
-            if (!tabellinoPresente(db, incontro.ID, incontro.IDCasa, incontro.IDLegaCasa))
+            if (!THIS_FILE::tabellinoPresente(db, incontro.ID, incontro.IDCasa, incontro.IDLegaCasa))
                 completi = false;
-            const bool senzaOspiti = incontro.IDTipo == kGranPremio || incontro.IDTipo == kSquadraInRiposo;
-            if (!senzaOspiti && !tabellinoPresente(db, incontro.ID, incontro.IDFuori, incontro.IDLegaFuori))
+            const bool senzaOspiti = incontro.IDTipo == THIS_FILE::kGranPremio || incontro.IDTipo == THIS_FILE::kSquadraInRiposo;
+            if (!senzaOspiti && !THIS_FILE::tabellinoPresente(db, incontro.ID, incontro.IDFuori, incontro.IDLegaFuori))
                 completi = false;
         }
     }

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSenzaVoto = QStringLiteral("sv/ng");
 
@@ -97,12 +98,13 @@ QString unisci(const QStringList &elementi)
     return testo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NumeroTabellino(double valore)
 {
     QString testo;
-    if (aggiungiMillesimi(testo, valore))
+    if (THIS_FILE::aggiungiMillesimi(testo, valore))
         return testo;
     // 15 significant digits first, so sums such as 6.4 + 0.5 come out as 6,9.
     const double r = QString::number(valore, 'g', 15).toDouble();
@@ -130,7 +132,7 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
                                       bool approssima)
 {
     const auto a3 = [approssima](double v) { return Arrotonda3Decimali(v, approssima); };
-    Liste l;
+    THIS_FILE::Liste l;
     for (const SlotTabellino &s : undici) {
         switch (s.tipo) {
         case SlotTabellino::Tipo::Titolare:
@@ -158,7 +160,7 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
     });
     const auto fuori = [&](const GiocatoreFuoriTabellino &g, int ruolo) {
         if (g.Voto == -1) {
-            l.aggiungi(g.IDGiocatore, ruolo, kSenzaVoto, QStringLiteral("0"), kSenzaVoto);
+            l.aggiungi(g.IDGiocatore, ruolo, THIS_FILE::kSenzaVoto, QStringLiteral("0"), THIS_FILE::kSenzaVoto);
             return;
         }
         l.aggiungi(g.IDGiocatore, ruolo, a3(g.Voto), a3(g.Modif));
@@ -174,6 +176,7 @@ ListeTabellino ComponiListePrincipali(const QList<SlotTabellino> &undici, const 
 }
 
 namespace {
+namespace THIS_FILE {
 
 void componiCoppia(const QList<SlotSupplementari> &elementi, QString &lista, QString &voti)
 {
@@ -186,16 +189,17 @@ void componiCoppia(const QList<SlotSupplementari> &elementi, QString &lista, QSt
     voti = unisci(v);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ComponiListeSupplementari(const QList<SlotSupplementari> &slot, QString &lista, QString &voti)
 {
-    componiCoppia(slot, lista, voti);
+    THIS_FILE::componiCoppia(slot, lista, voti);
 }
 
 void ComponiListeRigori(const QList<RigoreTabellino> &rigori, QString &lista, QString &voti)
 {
-    componiCoppia(rigori, lista, voti);
+    THIS_FILE::componiCoppia(rigori, lista, voti);
 }
 
 cTabellino TabellinoSegnaposto(qint32 idIncontro, qint32 idSquadra, qint32 idLega)

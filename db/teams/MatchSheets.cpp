@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabella = QStringLiteral("Tabellino");
 constexpr int kLarghezzaColonna = 254;
@@ -55,9 +56,11 @@ const ValoreConFlag kValori[] = {
     {"TotaleSquadra", &cTabellino::TotaleSquadra, &cTabellino::TotaleSquadraEsiste},
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 namespace {
+namespace THIS_FILE {
 
 void aggiungiTabellino(dao::Recordset &rs, const cTabellino &t)
 {
@@ -106,15 +109,17 @@ bool leggiTabellino(dao::Recordset &rs, cTabellino &t)
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiTabellino(LeagueDb &db, const cTabellino &t)
 {
-    return suTabellaRecord(db, kTabella, QStringLiteral("AggiungiTabellino"),
-                           [&](dao::Recordset &rs) { aggiungiTabellino(rs, t); });
+    return suTabellaRecord(db, THIS_FILE::kTabella, QStringLiteral("AggiungiTabellino"),
+                           [&](dao::Recordset &rs) { THIS_FILE::aggiungiTabellino(rs, t); });
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The columns a sheet is read from, in this order, then each value of kValori followed by its
 // flag: the matchday's sheets are selected in this order and read by place, a table's row is
@@ -179,36 +184,37 @@ void leggiCampi(const Valore &valore, cTabellino &t)
     t.GolEsiste = richiesto(cGolEsiste).toBool();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiCampiTabellino(const dao::Recordset &rs, cTabellino &t)
 {
-    const QStringList &nomi = nomiColonneLette();
-    leggiCampi([&](int c) { return rs[nomi[c]].Value(); }, t);
+    const QStringList &nomi = THIS_FILE::nomiColonneLette();
+    THIS_FILE::leggiCampi([&](int c) { return rs[nomi[c]].Value(); }, t);
 }
 
 QString ColonneTabellino()
 {
-    return nomiColonneLette().join(QStringLiteral(", "));
+    return THIS_FILE::nomiColonneLette().join(QStringLiteral(", "));
 }
 
 void LeggiRigaTabellino(const dao::Row &riga, cTabellino &t)
 {
-    leggiCampi([&](int c) { return riga[c].value(); }, t);
+    THIS_FILE::leggiCampi([&](int c) { return riga[c].value(); }, t);
 }
 
 bool LeggiTabellino(LeagueDb &db, cTabellino &t)
 {
     bool letto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("LeggiTabellino"),
-                    [&](dao::Recordset &rs) { letto = leggiTabellino(rs, t); });
+    suTabellaRecord(db, THIS_FILE::kTabella, QStringLiteral("LeggiTabellino"),
+                    [&](dao::Recordset &rs) { letto = THIS_FILE::leggiTabellino(rs, t); });
     return letto;
 }
 
 bool EliminaTabellino(LeagueDb &db, const cTabellino &t)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabella, QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = elimina(rs, t); });
+    suTabellaRecord(db, THIS_FILE::kTabella, QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = THIS_FILE::elimina(rs, t); });
     return fatto;
 }
 
@@ -227,7 +233,7 @@ bool TabellaTabellini::su(const QString &procedura, Corpo &&corpo)
 {
     try {
         if (m_rs.isNothing())
-            m_rs = m_db.leagueRecordHandle().OpenRecordset(kTabella, dao::dbOpenTable);
+            m_rs = m_db.leagueRecordHandle().OpenRecordset(THIS_FILE::kTabella, dao::dbOpenTable);
         corpo(m_rs);
         return true;
     } catch (const dao::DaoError &e) {
@@ -243,19 +249,19 @@ bool TabellaTabellini::su(const QString &procedura, Corpo &&corpo)
 bool TabellaTabellini::Leggi(cTabellino &t)
 {
     bool letto = false;
-    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = leggiTabellino(rs, t); });
+    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = THIS_FILE::leggiTabellino(rs, t); });
     return letto;
 }
 
 bool TabellaTabellini::Aggiungi(const cTabellino &t)
 {
-    return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { aggiungiTabellino(rs, t); });
+    return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { THIS_FILE::aggiungiTabellino(rs, t); });
 }
 
 bool TabellaTabellini::Elimina(const cTabellino &t)
 {
     bool fatto = false;
-    su(QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = elimina(rs, t); });
+    su(QStringLiteral("EliminaTabellino"), [&](dao::Recordset &rs) { fatto = THIS_FILE::elimina(rs, t); });
     return fatto;
 }
 

@@ -22,6 +22,7 @@ const dao::DaoError *TabelliniGiornata::errore(qint32 idIncontro, qint32 idSquad
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The sheet as it reads back once stored: the texts lose their outer blanks, and a blank one
 // comes back empty.
@@ -33,17 +34,18 @@ cTabellino comeMemorizzato(cTabellino t)
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool TabelliniGiornata::giaMemorizzato(const cTabellino &t) const
 {
     const cTabellino *memorizzato = tabellino(t.IDIncontro, t.IDSquadra, t.IDLega);
-    return memorizzato && comeMemorizzato(t) == *memorizzato;
+    return memorizzato && THIS_FILE::comeMemorizzato(t) == *memorizzato;
 }
 
 void TabelliniGiornata::memorizzato(const cTabellino &t)
 {
-    m_tabellini.insert(chiave(t), comeMemorizzato(t));
+    m_tabellini.insert(chiave(t), THIS_FILE::comeMemorizzato(t));
     m_errori.removeIf([k = chiave(t)](const auto &errore) { return errore.first == k; });
 }
 

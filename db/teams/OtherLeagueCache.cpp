@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 
 // A table of the open league file through the record layer, on its index PrimaryKey.
@@ -31,6 +32,7 @@ void chiudi(dao::Recordset &rs)
     });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
@@ -48,7 +50,7 @@ bool AggiungiCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
         db.GestisciErroreDB(e, QStringLiteral("AggiungiCacheNomeLega"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -57,7 +59,7 @@ bool LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         rs.Seek(QStringLiteral("="), record.IDLega);
         if (!rs.NoMatch()) {
             record.IDLega = rs["IDLega"].Value().toInt();
@@ -68,7 +70,7 @@ bool LeggiCacheNomeLega(LeagueDb &db, cCacheNomelega &record)
         db.GestisciErroreDB(e, QStringLiteral("LeggiCacheNomeLega"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -77,7 +79,7 @@ bool AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         rs.Seek(QStringLiteral("="), record.IDLega);
         if (!rs.NoMatch()) {
             rs.Edit();
@@ -90,7 +92,7 @@ bool AggiornaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
         db.GestisciErroreDB(e, QStringLiteral("AggiornaCacheNomeLega"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -99,18 +101,19 @@ bool EliminaCacheNomeLega(LeagueDb &db, const cCacheNomelega &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
         for (rs.Seek(QStringLiteral("="), record.IDLega); !rs.NoMatch(); rs.Seek(QStringLiteral("="), record.IDLega))
             rs.Delete();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("EliminaCacheNomeLega"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
 namespace {
+namespace THIS_FILE {
 
 void scriviCacheFantasquadra(dao::Recordset &rs, const cCacheFantasquadra &record)
 {
@@ -131,6 +134,7 @@ void scriviCacheFantasquadra(dao::Recordset &rs, const cCacheFantasquadra &recor
     rs["ColoreCalzettone2"].SetValue(record.ColoreCalzettone2);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
@@ -140,13 +144,13 @@ bool AggiungiCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
     try {
         rs = db.leagueRecordHandle().OpenRecordset(QStringLiteral("CacheFantasquadra"), dao::dbOpenTable);
         rs.AddNew();
-        scriviCacheFantasquadra(rs, record);
+        THIS_FILE::scriviCacheFantasquadra(rs, record);
         rs.Update();
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiungiCacheFantasquadra"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -155,7 +159,7 @@ bool LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
         if (!rs.NoMatch()) {
             // Read into a copy: a row that fails half-way leaves the caller's record alone.
@@ -188,7 +192,7 @@ bool LeggiCacheFantasquadra(LeagueDb &db, cCacheFantasquadra &record)
         db.GestisciErroreDB(e, QStringLiteral("LeggiCacheFantasquadra"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -197,18 +201,18 @@ bool AggiornaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra);
         if (!rs.NoMatch()) {
             rs.Edit();
-            scriviCacheFantasquadra(rs, record);
+            THIS_FILE::scriviCacheFantasquadra(rs, record);
             rs.Update();
         }
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("AggiornaCacheFantasquadra"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -217,7 +221,7 @@ bool EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
     dao::Recordset rs;
     bool fatto = true;
     try {
-        rs = tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
+        rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheFantasquadra"));
         for (rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra); !rs.NoMatch();
              rs.Seek(QStringLiteral("="), record.IDLega, record.IDSquadra))
             rs.Delete();
@@ -225,7 +229,7 @@ bool EliminaCacheFantasquadra(LeagueDb &db, const cCacheFantasquadra &record)
         db.GestisciErroreDB(e, QStringLiteral("EliminaCacheFantasquadra"));
         fatto = false;
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return fatto;
 }
 
@@ -255,7 +259,7 @@ QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record)
         dao::onErrorResumeNext([&] { record.Nome = LeggiNomeLegaFile(cartella, nome); });
         bool presente = false;
         {
-            dao::Recordset rs = tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
+            dao::Recordset rs = THIS_FILE::tabellaPerChiave(db, QStringLiteral("CacheNomelega"));
             rs.Seek(QStringLiteral("="), record.IDLega);
             presente = !rs.NoMatch();
             rs.Close();
@@ -286,7 +290,7 @@ bool CaricaFantasquadraDaDatabase(LeagueDb &db, dao::Database &altraLega, cFanta
     } catch (const dao::DaoError &e) {
         db.GestisciErroreDB(e, QStringLiteral("CaricaFantasquadraDaDatabase"));
     }
-    chiudi(rs);
+    THIS_FILE::chiudi(rs);
     return trovata;
 }
 

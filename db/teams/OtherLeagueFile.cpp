@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The schema versions whose tables this program reads and writes in another league's file:
 // from the one that gave leagues their identifiers to its own.
@@ -57,6 +58,7 @@ void verificaAltraLega(LeagueDb &db, const QString &file)
                                 .arg(versione));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 LegaTemp::LegaTemp(LeagueDb &db)
@@ -74,7 +76,7 @@ void LegaTemp::ApriLegaTemp(const QString &fileLega)
     for (int i = 1; i < elenco.size(); ++i) {
         if (elenco[i].FileLega.trimmed().toUpper() != cercato)
             continue;
-        verificaAltraLega(m_db, elenco[i].FileLega);
+        THIS_FILE::verificaAltraLega(m_db, elenco[i].FileLega);
         m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), elenco[i].FileLega);
         return;
     }
@@ -118,6 +120,7 @@ QString LegaTemp::nomeFile() const
 }
 
 namespace {
+namespace THIS_FILE {
 
 dao::Variant primoValoreRichiesto(dao::Database &db, const QString &sql)
 {
@@ -129,26 +132,27 @@ dao::Variant primoValoreRichiesto(dao::Database &db, const QString &sql)
     return v;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 LegaTemp::LeggiIDLegaTemp()
 {
-    return primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
+    return THIS_FILE::primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt();
 }
 
 QString LegaTemp::LeggiNomeLegaTemp()
 {
-    return primoValoreRichiesto(database(), QStringLiteral("SELECT Nome FROM Lega;")).toString();
+    return THIS_FILE::primoValoreRichiesto(database(), QStringLiteral("SELECT Nome FROM Lega;")).toString();
 }
 
 qint16 LegaTemp::LeggiVersioneLegaTemp()
 {
-    return qint16(primoValoreRichiesto(database(), QStringLiteral("SELECT Versione FROM Lega;")).toInt());
+    return qint16(THIS_FILE::primoValoreRichiesto(database(), QStringLiteral("SELECT Versione FROM Lega;")).toInt());
 }
 
 void LegaTemp::AssegnaIDLegaTemp()
 {
-    const dao::Variant id = primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;"));
+    const dao::Variant id = THIS_FILE::primoValoreRichiesto(database(), QStringLiteral("SELECT IDLega FROM Lega;"));
     if (!id.isNull() && id.toInt() != 0)
         return;
     // Unique among the league files of DATA, so that a reference never finds another league.
@@ -209,7 +213,7 @@ bool LegaTemp::TrovaFileLega(cCacheNomelega &lega)
     if (file.isEmpty())
         return false;
     // The file found is opened directly: it need not be in the league list.
-    verificaAltraLega(m_db, file);
+    THIS_FILE::verificaAltraLega(m_db, file);
     m_aperta = std::make_unique<Aperta>(m_db.cartellaDati(), file);
     return true;
 }

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 qint32 interoONullo(const dao::Field &campo)
 {
@@ -49,6 +50,7 @@ bool aggiungiTemp(LeagueDb &db, dao::Database &lega, const QString &tabella, con
     return aggiunta;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LegaTemp::LeggiGironiTemp(QList<cGirone> &gironi)
@@ -84,7 +86,7 @@ void LegaTemp::ListaIscritteGironeTemp(qint32 idGirone, QList<cIscritta> &iscrit
         i.PuntiBonusMalus = decimaleRichiesto(rs["PuntiBonusMalus"]);
         i.GiornataDiIscrizione = quint8(interoRichiesto(rs["GiornataDiIscrizione"]));
         i.TotaleDiIngresso = decimaleRichiesto(rs["TotaleDiIngresso"]);
-        i.IDLega = interoONullo(rs["IDLega"]);
+        i.IDLega = THIS_FILE::interoONullo(rs["IDLega"]);
         lette << i;
     }
     rs.Close();
@@ -102,8 +104,8 @@ void LegaTemp::ListaPassaGironeTemp(QList<cPassaGirone> &passaggi)
         p.IDGirPart = interoRichiesto(rs["IDGirPart"]);
         p.InPosizione = qint16(interoRichiesto(rs["InPosizione"]));
         p.Xesimo = qint16(interoRichiesto(rs["Xesimo"]));
-        p.IDLegaPart = interoONullo(rs["IDLegaPart"]);
-        p.IDLegaDest = interoONullo(rs["IDLegaDest"]);
+        p.IDLegaPart = THIS_FILE::interoONullo(rs["IDLegaPart"]);
+        p.IDLegaDest = THIS_FILE::interoONullo(rs["IDLegaDest"]);
         letti << p;
     }
     rs.Close();
@@ -155,7 +157,7 @@ qint16 LegaTemp::PrimaPosizioneLiberaGironeTemp(qint32 idGirone)
 
 bool LegaTemp::EsistePassaGironeTemp(const cPassaGirone &p)
 {
-    return haRighe(database(), QStringLiteral("SELECT * FROM PassaGirone WHERE IDLegaPart=%1 AND IDLegaDest=%2 AND "
+    return THIS_FILE::haRighe(database(), QStringLiteral("SELECT * FROM PassaGirone WHERE IDLegaPart=%1 AND IDLegaDest=%2 AND "
                                               "IDGirPart=%3 AND IDGirDest=%4 And Xesimo=%5;")
                                    .arg(p.IDLegaPart)
                                    .arg(p.IDLegaDest)
@@ -166,7 +168,7 @@ bool LegaTemp::EsistePassaGironeTemp(const cPassaGirone &p)
 
 bool LegaTemp::EsistePassaGruppoTemp(const cPassaGruppo &p)
 {
-    return haRighe(database(), QStringLiteral("SELECT * FROM PassaGruppo WHERE IDLegaPart=%1 AND IDLegaDest=%2 AND "
+    return THIS_FILE::haRighe(database(), QStringLiteral("SELECT * FROM PassaGruppo WHERE IDLegaPart=%1 AND IDLegaDest=%2 AND "
                                               "IDGruppoPart=%3 AND IDGirDest=%4 And Xesimo=%5 AND PosYesima=%6;")
                                    .arg(p.IDLegaPart)
                                    .arg(p.IDLegaDest)
@@ -178,7 +180,7 @@ bool LegaTemp::EsistePassaGruppoTemp(const cPassaGruppo &p)
 
 bool LegaTemp::AggiungiPassaGironeTemp(const cPassaGirone &p)
 {
-    return aggiungiTemp(m_db, database(), QStringLiteral("PassaGirone"), QStringLiteral("AggiungiPassaGironeTemp"), [&](dao::Recordset &rs) {
+    return THIS_FILE::aggiungiTemp(m_db, database(), QStringLiteral("PassaGirone"), QStringLiteral("AggiungiPassaGironeTemp"), [&](dao::Recordset &rs) {
         rs["IDGirPart"].SetValue(p.IDGirPart);
         rs["IDGirDest"].SetValue(p.IDGirDest);
         rs["Xesimo"].SetValue(int(p.Xesimo));
@@ -190,7 +192,7 @@ bool LegaTemp::AggiungiPassaGironeTemp(const cPassaGirone &p)
 
 bool LegaTemp::AggiungiPassaGruppoTemp(const cPassaGruppo &p)
 {
-    return aggiungiTemp(m_db, database(), QStringLiteral("PassaGruppo"), QStringLiteral("AggiungiPassaGruppoTemp"), [&](dao::Recordset &rs) {
+    return THIS_FILE::aggiungiTemp(m_db, database(), QStringLiteral("PassaGruppo"), QStringLiteral("AggiungiPassaGruppoTemp"), [&](dao::Recordset &rs) {
         rs["IDGruppoPart"].SetValue(p.IDGruppoPart);
         rs["IDGirDest"].SetValue(p.IDGirDest);
         rs["Xesimo"].SetValue(int(p.Xesimo));
@@ -203,7 +205,7 @@ bool LegaTemp::AggiungiPassaGruppoTemp(const cPassaGruppo &p)
 
 bool LegaTemp::AggiungiCacheNomeLegaTemp(const cCacheNomelega &lega)
 {
-    return aggiungiTemp(m_db, database(), QStringLiteral("CacheNomelega"), QStringLiteral("AggiungiCacheNomeLegaTemp"),
+    return THIS_FILE::aggiungiTemp(m_db, database(), QStringLiteral("CacheNomelega"), QStringLiteral("AggiungiCacheNomeLegaTemp"),
                         [&](dao::Recordset &rs) {
                             rs["IDLega"].SetValue(lega.IDLega);
                             rs["Nome"].SetValue(lega.Nome);
@@ -213,7 +215,7 @@ bool LegaTemp::AggiungiCacheNomeLegaTemp(const cCacheNomelega &lega)
 
 bool LegaTemp::AggiungiCacheNomeLegaTempSeAssente(const cCacheNomelega &lega)
 {
-    if (haRighe(database(), QStringLiteral("SELECT * FROM CacheNomelega WHERE IDLega=%1;").arg(lega.IDLega)))
+    if (THIS_FILE::haRighe(database(), QStringLiteral("SELECT * FROM CacheNomelega WHERE IDLega=%1;").arg(lega.IDLega)))
         return true;
     return AggiungiCacheNomeLegaTemp(lega);
 }

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabellaRose = QStringLiteral("Tesserato");
 
@@ -23,12 +24,13 @@ void scriviTesserato(dao::Recordset &rs, const cTesserato &t)
     rs["IDSostituito"].SetValue(t.IDSostituito);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool LeggiTesserato(LeagueDb &db, cTesserato &tesserato)
 {
     bool letto = false;
-    suTabellaRecord(db, kTabellaRose, QStringLiteral("LeggiTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaRose, QStringLiteral("LeggiTesserato"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {tesserato.ID}))
             return;
         tesserato.ID = interoRichiesto(rs["ID"]);
@@ -49,11 +51,11 @@ bool LeggiTesserato(LeagueDb &db, cTesserato &tesserato)
 bool AggiornaTesserato(LeagueDb &db, const cTesserato &tesserato)
 {
     bool scritto = false;
-    suTabellaRecord(db, kTabellaRose, QStringLiteral("AggiornaTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaRose, QStringLiteral("AggiornaTesserato"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {tesserato.ID}))
             return;
         rs.Edit();
-        scriviTesserato(rs, tesserato);
+        THIS_FILE::scriviTesserato(rs, tesserato);
         rs.Update();
         scritto = true;
     });
@@ -63,7 +65,7 @@ bool AggiornaTesserato(LeagueDb &db, const cTesserato &tesserato)
 bool EliminaTesserato(LeagueDb &db, const cTesserato &tesserato)
 {
     bool fatto = false;
-    suTabellaRecord(db, kTabellaRose, QStringLiteral("EliminaTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaRose, QStringLiteral("EliminaTesserato"), [&](dao::Recordset &rs) {
         const bool trovato = cercaChiave(rs, {tesserato.ID});
         eliminaPerChiave(rs, {tesserato.ID});
         fatto = trovato;
@@ -75,10 +77,10 @@ bool AggiungiTesserato(LeagueDb &db, cTesserato &tesserato)
 {
     bool aggiunto = false;
     qint32 nuovoID = 0;
-    suTabellaRecord(db, kTabellaRose, QStringLiteral("AggiungiTesserato"), [&](dao::Recordset &rs) {
+    suTabellaRecord(db, THIS_FILE::kTabellaRose, QStringLiteral("AggiungiTesserato"), [&](dao::Recordset &rs) {
         rs.AddNew();
         nuovoID = rs["ID"].Value().toInt();
-        scriviTesserato(rs, tesserato);
+        THIS_FILE::scriviTesserato(rs, tesserato);
         rs.Update();
         aggiunto = true;
     });

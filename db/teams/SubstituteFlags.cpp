@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The players a statement names, as parameters g1, g2, ...: a side's eleven fit one; more
 // players go in pieces. Fixed texts, so each is translated and prepared once.
@@ -51,6 +52,7 @@ void eseguiFlagSostituti(dao::QueryDef &q, qint32 idIncontro, qint32 idSquadra, 
     q.Execute();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 RegistroEntrati::RegistroEntrati(LeagueDb &db, Flag flag)
@@ -63,18 +65,18 @@ void RegistroEntrati::Registra(qint32 idIncontro, qint32 idSquadra, qint32 idLeg
 {
     if (m_azzera.isNothing()) {
         const QString colonna = m_flag == Flag::Entrato ? QStringLiteral("Entrato") : QStringLiteral("EntratoRiserva");
-        m_azzera = prepara(m_db, colonna, QStringLiteral("False"), QString());
-        m_azzeraAltri = prepara(m_db, colonna, QStringLiteral("False"), QStringLiteral("NOT IN"));
-        m_segna = prepara(m_db, colonna, QStringLiteral("True"), QStringLiteral("IN"));
+        m_azzera = THIS_FILE::prepara(m_db, colonna, QStringLiteral("False"), QString());
+        m_azzeraAltri = THIS_FILE::prepara(m_db, colonna, QStringLiteral("False"), QStringLiteral("NOT IN"));
+        m_segna = THIS_FILE::prepara(m_db, colonna, QStringLiteral("True"), QStringLiteral("IN"));
     }
     // A choice that fits one statement clears only the others; a longer one clears every
     // flag before setting its own.
-    if (!entrati.isEmpty() && entrati.size() <= kGiocatoriPerScrittura)
-        eseguiFlagSostituti(m_azzeraAltri, idIncontro, idSquadra, idLega, entrati);
+    if (!entrati.isEmpty() && entrati.size() <= THIS_FILE::kGiocatoriPerScrittura)
+        THIS_FILE::eseguiFlagSostituti(m_azzeraAltri, idIncontro, idSquadra, idLega, entrati);
     else
-        eseguiFlagSostituti(m_azzera, idIncontro, idSquadra, idLega);
-    for (qsizetype inizio = 0; inizio < entrati.size(); inizio += kGiocatoriPerScrittura)
-        eseguiFlagSostituti(m_segna, idIncontro, idSquadra, idLega, entrati.mid(inizio, kGiocatoriPerScrittura));
+        THIS_FILE::eseguiFlagSostituti(m_azzera, idIncontro, idSquadra, idLega);
+    for (qsizetype inizio = 0; inizio < entrati.size(); inizio += THIS_FILE::kGiocatoriPerScrittura)
+        THIS_FILE::eseguiFlagSostituti(m_segna, idIncontro, idSquadra, idLega, entrati.mid(inizio, THIS_FILE::kGiocatoriPerScrittura));
 }
 
 } // namespace qvr

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void listaPerOrdine(LeagueDb &db, QList<cFantasquadra> &squadre, const QString &ordine)
 {
@@ -32,16 +33,17 @@ void eseguiIstruzione(LeagueDb &db, const QString &sql)
     db.leagueHandle().Execute(sql);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ListaFantasquadre(LeagueDb &db, QList<cFantasquadra> &squadre)
 {
-    listaPerOrdine(db, squadre, QStringLiteral("NumeroSquadra"));
+    THIS_FILE::listaPerOrdine(db, squadre, QStringLiteral("NumeroSquadra"));
 }
 
 void ListaFantasquadrePerNome(LeagueDb &db, QList<cFantasquadra> &squadre)
 {
-    listaPerOrdine(db, squadre, QStringLiteral("Nome"));
+    THIS_FILE::listaPerOrdine(db, squadre, QStringLiteral("Nome"));
 }
 
 bool ListaFantasquadreCache(LeagueDb &db, QList<cCacheFantasquadra> &squadre)
@@ -96,30 +98,30 @@ void EliminaFantasquadra(LeagueDb &db, qint32 idSquadra)
                         .arg(posizioni[1].Value().toInt());
     posizioni.Close();
     if (!occupate.isEmpty())
-        eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE %1;").arg(occupate.join(QStringLiteral(" OR "))));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+        THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Accoppiamento WHERE %1;").arg(occupate.join(QStringLiteral(" OR "))));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Fantasquadra WHERE ID=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
     // No relation ties the match sheets to their matches: both sides' sheets of the team's
     // matches go first, while the matches that name them are still there.
     const QString partite =
         QStringLiteral("(IDLegaCasa=0 AND IDCasa=%1) OR (IDLegaFuori=0 AND IDFuori=%1)").arg(t);
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tabellino WHERE (IDLega=0 AND IDSquadra=%1) OR IDIncontro IN "
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Tabellino WHERE (IDLega=0 AND IDSquadra=%1) OR IDIncontro IN "
                                         "(SELECT ID FROM Incontro WHERE %2);")
                    .arg(t, partite));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Incontro WHERE %1;").arg(partite));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Incontro WHERE %1;").arg(partite));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Iscritta WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
     // A pass's entry of the team would otherwise name a team that no longer exists.
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM IscrittaPassaggio WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM IscrittaPassaggio WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
 }
 
 void SvuotaFantasquadra(LeagueDb &db, qint32 idSquadra)
 {
     const QString t = QString::number(idSquadra);
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
-    eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Tesserato WHERE IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM EntryInBilancio WHERE IDSquadra=%1;").arg(t));
+    THIS_FILE::eseguiIstruzione(db, QStringLiteral("DELETE FROM Formazione WHERE IDLega=0 AND IDSquadra=%1;").arg(t));
     cFantasquadra squadra;
     squadra.ID = idSquadra;
     if (LeggiFantasquadra(db, squadra)) {

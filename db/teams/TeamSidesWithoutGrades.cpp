@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The texts of the loader with grades, so that the rows come in the same order (a side's rows
 // as the team's index gives them) and the engine translates each statement once for both.
@@ -27,13 +28,14 @@ QString registrazioniSquadra()
         .arg(QLatin1String(formazioni::kColonneRegistrazioni), QLatin1String(formazioni::kColonneGiocatore));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QHash<qint32, QList<RigaLatoSquadra>> CaricaLatiSquadraSenzaVoti(LeagueDb &db, qint32 idSquadra,
                                                                  QList<qint32> *giocatori)
 {
     QHash<qint32, formazioni::DatiGiocatore> dati;
-    dao::QueryDef registrazioni = db.leagueHandle().CreateQueryDef(QString(), registrazioniSquadra());
+    dao::QueryDef registrazioni = db.leagueHandle().CreateQueryDef(QString(), THIS_FILE::registrazioniSquadra());
     registrazioni.SetParameter(QStringLiteral("P1"), idSquadra);
     const formazioni::RegistrazioniSquadra proprie =
         formazioni::leggiRegistrazioni(registrazioni, &dati).value(idSquadra);
@@ -47,18 +49,18 @@ QHash<qint32, QList<RigaLatoSquadra>> CaricaLatiSquadraSenzaVoti(LeagueDb &db, q
     QHash<qint32, QList<RigaLatoSquadra>> lette;
     qint32 incontroPrecedente = 0;
     QList<RigaLatoSquadra> *delLato = nullptr;
-    dao::QueryDef righe = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(kRigheSquadra));
+    dao::QueryDef righe = db.leagueHandle().CreateQueryDef(QString(), QLatin1String(THIS_FILE::kRigheSquadra));
     righe.SetParameter(QStringLiteral("P1"), idSquadra);
     righe.ReadRows([&](const dao::Row &c) {
-        const qint32 giocatore = c[lGiocatore].toInt();
+        const qint32 giocatore = c[THIS_FILE::lGiocatore].toInt();
         if (!dati.contains(giocatore))
             return;
-        const qint32 incontro = c[lIncontro].toInt();
+        const qint32 incontro = c[THIS_FILE::lIncontro].toInt();
         if (!delLato || incontro != incontroPrecedente) {
             incontroPrecedente = incontro;
             delLato = &lette[incontro];
         }
-        delLato->append({giocatore, 0, qint16(c[lPos].toInt()), c[lEntrato].toBool()});
+        delLato->append({giocatore, 0, qint16(c[THIS_FILE::lPos].toInt()), c[THIS_FILE::lEntrato].toBool()});
     });
 
     // The roles and order as every line-up's, chosen by player and name alone: each row goes

@@ -23,7 +23,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kMaxDescrizione = 250;
+} // namespace THIS_FILE
 }
 
 frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int compDoc, const QString &cartellaIcone,
@@ -107,8 +109,8 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     // The description takes at most 250 characters, typed or pasted.
     connect(m_txtDesc, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = m_txtDesc->toPlainText();
-        if (t.size() > kMaxDescrizione) {
-            m_txtDesc->setPlainText(t.left(kMaxDescrizione));
+        if (t.size() > THIS_FILE::kMaxDescrizione) {
+            m_txtDesc->setPlainText(t.left(THIS_FILE::kMaxDescrizione));
             m_txtDesc->moveCursor(QTextCursor::End);
         }
     });

@@ -48,6 +48,7 @@ namespace qvr {
 using documenti::ModelloDocumenti;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kTwip = WidgetPlacement::kTwipsPerPixel;
 
@@ -111,6 +112,7 @@ QAction *voce(QMenu *menu, const char *id, const char *testo)
     return a;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
@@ -132,13 +134,13 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     m_btnCategorie = named(new QPushButton(this), "btnCategorie");
     m_btnCategorie->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
     m_btnCategorie->setToolTip(QStringLiteral("Categorie documenti"));
-    m_btnCategorie->setFixedSize(int(432 / kTwip), int(312 / kTwip) + 4);
+    m_btnCategorie->setFixedSize(int(432 / THIS_FILE::kTwip), int(312 / THIS_FILE::kTwip) + 4);
 
     m_modello = new ModelloDocumenti(
         m_amb.db, [this](qint32 id, documenti::Flag f, bool v) { return m_libreria.ImpostaFlag(id, f, v); }, this);
     m_grdDoc = named(new QTableView(this), "grdDoc");
     m_grdDoc->setModel(m_modello);
-    m_grdDoc->setItemDelegate(new DelegatoDocumenti(m_grdDoc));
+    m_grdDoc->setItemDelegate(new THIS_FILE::DelegatoDocumenti(m_grdDoc));
     m_grdDoc->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdDoc->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -164,34 +166,34 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
     auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
     for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
-        b->setFixedSize(int(1452 / kTwip), int(432 / kTwip));
+        b->setFixedSize(int(1452 / THIS_FILE::kTwip), int(432 / THIS_FILE::kTwip));
     auto *lbl9 = named(new QLabel(QStringLiteral("Dim. DB (MB)"), this), "lbl(9)");
     m_lblDim = named(new QLabel(QStringLiteral("0 MB"), this), "lblDim");
     m_chkCompatta = named(new QCheckBox(QStringLiteral("Compatta &DB all'uscita"), this), "chkCompatta");
     m_label11 = named(new QLabel(QStringLiteral("Compattazione database..."), this), "Label11");
     m_label11->hide();
 
-    m_btnAdd = pulsante(this, "btnAdd", "Aggi&ungi", "Aggiunge un documento");
-    m_btnProprieta = pulsante(this, "btnProprieta", "P&roprietà", "Modifica i parametri del doc. selezionato");
-    m_btnApri = pulsante(this, "btnApri", "A&pri", "Apre il documento (in lettura)");
-    m_btnSend = pulsante(this, "btnSend", "I&nvia", "Invia il documento per email");
-    m_btnSu = pulsante(this, "btnSu", "S&posta su", "Porta in alto il documento");
-    m_btnRim = pulsante(this, "btnRim", "Rimuo&vi", "Rimuove il documento selezionato");
-    m_btnSync = pulsante(this, "btnSync", "Sincroni&zza", "Sincronizza la copia locale e quella esterna");
-    m_btnModifica = pulsante(this, "btnModifica", "&Modifica", "Modifica il documento");
-    m_btnStampa = pulsante(this, "btnStampa", "S&tampa", "Stampa il documento");
-    m_btnGiu = pulsante(this, "btnGiu", "&Sposta giù", "Porta in basso il documento");
+    m_btnAdd = THIS_FILE::pulsante(this, "btnAdd", "Aggi&ungi", "Aggiunge un documento");
+    m_btnProprieta = THIS_FILE::pulsante(this, "btnProprieta", "P&roprietà", "Modifica i parametri del doc. selezionato");
+    m_btnApri = THIS_FILE::pulsante(this, "btnApri", "A&pri", "Apre il documento (in lettura)");
+    m_btnSend = THIS_FILE::pulsante(this, "btnSend", "I&nvia", "Invia il documento per email");
+    m_btnSu = THIS_FILE::pulsante(this, "btnSu", "S&posta su", "Porta in alto il documento");
+    m_btnRim = THIS_FILE::pulsante(this, "btnRim", "Rimuo&vi", "Rimuove il documento selezionato");
+    m_btnSync = THIS_FILE::pulsante(this, "btnSync", "Sincroni&zza", "Sincronizza la copia locale e quella esterna");
+    m_btnModifica = THIS_FILE::pulsante(this, "btnModifica", "&Modifica", "Modifica il documento");
+    m_btnStampa = THIS_FILE::pulsante(this, "btnStampa", "S&tampa", "Stampa il documento");
+    m_btnGiu = THIS_FILE::pulsante(this, "btnGiu", "&Sposta giù", "Porta in basso il documento");
 
     // The drop-down menus of the open and synchronise buttons.
     m_menuOpzioni = named(new QMenu(QStringLiteral("Opzioni"), this), "ID_Opzioni");
-    voce(m_menuOpzioni, "ID_Temporanea", "...in cartella temporanea");
-    voce(m_menuOpzioni, "ID_Originale", "...in cartella originale");
+    THIS_FILE::voce(m_menuOpzioni, "ID_Temporanea", "...in cartella temporanea");
+    THIS_FILE::voce(m_menuOpzioni, "ID_Originale", "...in cartella originale");
     m_menuOpzioni->addSeparator();
-    voce(m_menuOpzioni, "ID_Altra", "...in cartella...(salva solamente)");
+    THIS_FILE::voce(m_menuOpzioni, "ID_Altra", "...in cartella...(salva solamente)");
     m_menuSync = named(new QMenu(QStringLiteral("Sync"), this), "ID_Sync");
-    voce(m_menuSync, "ID_Selezionato", "...solo selezionato");
+    THIS_FILE::voce(m_menuSync, "ID_Selezionato", "...solo selezionato");
     m_menuSync->addSeparator();
-    voce(m_menuSync, "ID_Tutti", "...tutti con \"sincronizza\"");
+    THIS_FILE::voce(m_menuSync, "ID_Tutti", "...tutti con \"sincronizza\"");
     for (QMenu *m : {m_menuOpzioni, m_menuSync}) {
         connect(m, &QMenu::triggered, this, [this](QAction *a) { strumento(a->objectName()); });
     }
@@ -207,7 +209,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     auto *destra = new QVBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{btnOk, btnAnnulla, btnHelp})
         destra->addWidget(w);
-    destra->addSpacing(int((2460 - 1380 - 432) / kTwip));
+    destra->addSpacing(int((2460 - 1380 - 432) / THIS_FILE::kTwip));
     destra->addWidget(lbl9);
     destra->addWidget(m_lblDim);
     destra->addWidget(m_chkCompatta);
@@ -218,7 +220,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
                                           {m_btnRim, m_btnSync, m_btnModifica, m_btnStampa, m_btnGiu}};
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 5; ++c) {
-            righe[r][c]->setMinimumHeight(int(312 / kTwip) + 4);
+            righe[r][c]->setMinimumHeight(int(312 / THIS_FILE::kTwip) + 4);
             pulsanti->addWidget(righe[r][c], r, c);
         }
     }
@@ -233,7 +235,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filtro);
     layout->addLayout(corpo, 1);
-    setMinimumSize(int(9024 / kTwip), int(4896 / kTwip));
+    setMinimumSize(int(9024 / THIS_FILE::kTwip), int(4896 / THIS_FILE::kTwip));
     // Wider than the design size at first, as wide as every column with the flags at the end
     // needs (the screen permitting); the user's size is remembered.
     resize(900, 480);
@@ -409,7 +411,7 @@ void frmDocumenti::aggiungi()
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
         MouseAttesa(ui);
-        m_libreria.Aggiungi(file, *digest, proprietaDa(dialogo), dialogo.lblPicBig()->text(), dialogo.lblPicSmall()->text());
+        m_libreria.Aggiungi(file, *digest, THIS_FILE::proprietaDa(dialogo), dialogo.lblPicBig()->text(), dialogo.lblPicSmall()->text());
         CaricaGrigliaDocumenti();
     }
     MouseNormale(ui);
@@ -452,7 +454,7 @@ void frmDocumenti::proprieta()
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
         MouseAttesa(ui);
-        m_libreria.AggiornaProprieta(*id, proprietaDa(dialogo));
+        m_libreria.AggiornaProprieta(*id, THIS_FILE::proprietaDa(dialogo));
         CaricaGrigliaDocumenti();
     }
     MouseNormale(ui);

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void mediaLato(const ContestoVoti &contesto, const ListaStagione &punteggi, qint16 ruolo,
                const QList<qint16> &giornate, double &mv, double &fm)
@@ -31,6 +32,7 @@ void mediaLato(const ContestoVoti &contesto, const ListaStagione &punteggi, qint
     fm = n > 0 ? sp / n : 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 FigureStagione CalcolaFigureStagione(const ContestoVoti &contesto, const ListaStagione &punteggi, qint16 ruolo,
@@ -38,8 +40,8 @@ FigureStagione CalcolaFigureStagione(const ContestoVoti &contesto, const ListaSt
                                      qsizetype da, qsizetype a)
 {
     FigureStagione f;
-    mediaLato(contesto, punteggi, ruolo, casa, f.MVC, f.FMC);
-    mediaLato(contesto, punteggi, ruolo, fuori, f.MVF, f.FMF);
+    THIS_FILE::mediaLato(contesto, punteggi, ruolo, casa, f.MVC, f.FMC);
+    THIS_FILE::mediaLato(contesto, punteggi, ruolo, fuori, f.MVF, f.FMF);
     QList<double> voti, punti;
     for (qsizetype k = da; k <= a; ++k) {
         const cPunteggio *r = punteggioDi(punteggi, k);

@@ -18,6 +18,7 @@ ConteggiGol ConteggiPerFonte(const cPunteggio &p, int fonte)
 }
 
 namespace {
+namespace THIS_FILE {
 
 ConteggiGol maggioranzaTre(const cPunteggio &p)
 {
@@ -26,6 +27,7 @@ ConteggiGol maggioranzaTre(const cPunteggio &p)
             CalcolaMaggioranza(p.Autogol1, p.Autogol2, p.Autogol3)};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ConteggiGol ConteggiPerTabellino(const cPunteggio &p, int usaTabellino)
@@ -33,7 +35,7 @@ ConteggiGol ConteggiPerTabellino(const cPunteggio &p, int usaTabellino)
     if (usaTabellino >= 1 && usaTabellino <= 3)
         return ConteggiPerFonte(p, usaTabellino);
     if (usaTabellino == 4)
-        return maggioranzaTre(p);
+        return THIS_FILE::maggioranzaTre(p);
     return {};
 }
 
@@ -41,7 +43,7 @@ ConteggiGol ConteggiPerCodice(const cPunteggio &p, int codice)
 {
     switch (codice) {
     case 0:
-    case 123: return maggioranzaTre(p);
+    case 123: return THIS_FILE::maggioranzaTre(p);
     case 1:
     case 2:
     case 3: return ConteggiPerFonte(p, codice);

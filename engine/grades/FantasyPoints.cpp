@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The event points, terms added in this order.
 double puntiEventi(const PuntiAzione &pa, const cPunteggio &p, int ruolo, const ConteggiGol &c)
@@ -37,6 +38,7 @@ bool eventiAnnullatiDaTutti6(const ContestoVoti &c, bool q1, bool q2, bool q3, b
     return c.tutti6(squadra, giornata, fonte);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 double CalcolaFantapunti(const ContestoVoti &contesto, const cPunteggio &p, qint16 ruolo, qint16 selezione,
@@ -55,7 +57,7 @@ double CalcolaFantapunti(const ContestoVoti &contesto, const cPunteggio &p, qint
     case 3: c = ConteggiPerFonte(p, selezione); break;
     default: break;
     }
-    return g + puntiEventi(contesto.puntiPredefiniti, p, ruolo, c) + p.ValoreSpeciale;
+    return g + THIS_FILE::puntiEventi(contesto.puntiPredefiniti, p, ruolo, c) + p.ValoreSpeciale;
 }
 
 double CalcolaFantapuntiFonti(const ContestoVoti &contesto, const cPunteggio &p, qint16 ruolo, qint16 codice,
@@ -64,7 +66,7 @@ double CalcolaFantapuntiFonti(const ContestoVoti &contesto, const cPunteggio &p,
     const double g = voto ? *voto : CalcolaVotoPerFonti(contesto, p, codice);
     if (g == -1.0)
         return g;
-    return g + puntiEventi(contesto.puntiPredefiniti, p, ruolo, ConteggiPerCodice(p, codice)) + p.ValoreSpeciale;
+    return g + THIS_FILE::puntiEventi(contesto.puntiPredefiniti, p, ruolo, ConteggiPerCodice(p, codice)) + p.ValoreSpeciale;
 }
 
 SommaVoti CalcolaFantapuntiIncontro(const ContestoVoti &contesto, qint16 risVoti2vsv, qint16 risVoti3vvsv,
@@ -77,8 +79,8 @@ SommaVoti CalcolaFantapuntiIncontro(const ContestoVoti &contesto, qint16 risVoti
     if (!voto)
         parteVoto = CalcolaVotoIncontro(contesto, risVoti2vsv, risVoti3vvsv, risvoti3vsvsv, usaQuot1, usaQuot2,
                                         usaQuot3, utilizzaTutti6, p, idSquadraDiA, giornata, preciso);
-    double e = puntiEventi(contesto.puntiDi(idCompetizione), p, ruolo, ConteggiPerTabellino(p, usaTabellino));
-    if (eventiAnnullatiDaTutti6(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata))
+    double e = THIS_FILE::puntiEventi(contesto.puntiDi(idCompetizione), p, ruolo, ConteggiPerTabellino(p, usaTabellino));
+    if (THIS_FILE::eventiAnnullatiDaTutti6(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata))
         e = 0;
     double x = e + p.ValoreSpeciale;
     if (preciso)
@@ -90,8 +92,8 @@ double CalcolaFantapuntiDettaglio(const ContestoVoti &contesto, qint16 usaTabell
                                   const cPunteggio &p, qint16 ruolo, qint32 idSquadraDiA, qint16 giornata,
                                   bool usaQuot1, bool usaQuot2, bool usaQuot3, bool utilizzaTutti6)
 {
-    double e = puntiEventi(contesto.puntiDi(idCompetizione), p, ruolo, ConteggiPerTabellino(p, usaTabellino));
-    if (eventiAnnullatiDaTutti6(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata))
+    double e = THIS_FILE::puntiEventi(contesto.puntiDi(idCompetizione), p, ruolo, ConteggiPerTabellino(p, usaTabellino));
+    if (THIS_FILE::eventiAnnullatiDaTutti6(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata))
         e = 0;
     return e + p.ValoreSpeciale;
 }

@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 qint16 ruoloDi(LeagueDb &db, qint32 idGiocatore)
 {
@@ -52,6 +53,7 @@ void avversario(LeagueDb &db, qint32 idGiocatore, qint16 giornata, FigureStagion
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 FigureRegistro CalcolaStatisticheGiocatore(LeagueDb &db, const ContestoVoti &contesto, qint32 idGiocatore,
@@ -59,7 +61,7 @@ FigureRegistro CalcolaStatisticheGiocatore(LeagueDb &db, const ContestoVoti &con
                                            std::optional<qint16> ruolo)
 {
     if (!ruolo)
-        ruolo = ruoloDi(db, idGiocatore);
+        ruolo = THIS_FILE::ruoloDi(db, idGiocatore);
     QList<qint16> casa, fuori;
     ListaGiornateCasaFuori(db, idGiocatore, casa, fuori);
     return CalcolaStatisticheGiocatore(contesto, stagione, selezione, *ruolo, casa, fuori, ContaGiornateGiocate(db));
@@ -70,7 +72,7 @@ FigureRegistro CalcolaStatisticheRegistro(LeagueDb &db, const ContestoVoti &cont
                                           std::optional<qint16> ruolo, std::optional<qint16> giocate)
 {
     if (!ruolo)
-        ruolo = ruoloDi(db, idGiocatore);
+        ruolo = THIS_FILE::ruoloDi(db, idGiocatore);
     QList<qint16> casa, fuori, posizioni(1001, 0);
     ListaGiornateCasaFuoriGiocatore(db, idGiocatore, casa, fuori, posizioni);
     if (!giocate)
@@ -82,8 +84,8 @@ FigureStagione CalcolaMedieStagione(LeagueDb &db, const ContestoVoti &contesto, 
                                     const ListaStagione &punteggi, qint16 giornata)
 {
     FigureStagione opponente;
-    avversario(db, idGiocatore, giornata, opponente);
-    const qint16 ruolo = ruoloDi(db, idGiocatore);
+    THIS_FILE::avversario(db, idGiocatore, giornata, opponente);
+    const qint16 ruolo = THIS_FILE::ruoloDi(db, idGiocatore);
     QList<qint16> casa, fuori;
     ListaGiornateCasaFuori(db, idGiocatore, casa, fuori);
     FigureStagione f = CalcolaFigureStagione(contesto, punteggi, ruolo, casa, fuori, ContaGiornateGiocate(db), 1,
@@ -98,8 +100,8 @@ FigureStagione CalcolaMedieIntervallo(LeagueDb &db, const ContestoVoti &contesto
                                       qint16 ultimaGiornata)
 {
     FigureStagione opponente;
-    avversario(db, idGiocatore, giornata, opponente);
-    const qint16 ruolo = ruoloDi(db, idGiocatore);
+    THIS_FILE::avversario(db, idGiocatore, giornata, opponente);
+    const qint16 ruolo = THIS_FILE::ruoloDi(db, idGiocatore);
     QList<qint16> casa, fuori;
     ListaGiornateCasaFuoriIntervallo(db, idGiocatore, casa, fuori, primaGiornata, ultimaGiornata);
     FigureStagione f =

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The grades of the used sources, in source order.
 struct Fonti
@@ -145,6 +146,7 @@ bool presenza(const Fonti &f, qint16 r2, qint16 r3vv, qint16 r3v)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint16 CalcolaMaggioranza(qint16 a, qint16 b) { return std::min(a, b); }
@@ -166,8 +168,8 @@ double CalcolaVotoCombinato(const ContestoVoti &contesto, const cPunteggio &p, q
     case 3: return p.Voto3;
     case 0: {
         const ImpostazioniVoto &i = contesto.predefinita;
-        const Fonti f = fontiDaFlag(p, i.UsaQuot1, i.UsaQuot2, i.UsaQuot3);
-        return diviso(risolvi(f, i.RisVoti2vsv, i.RisVoti3vvsv, i.risvoti3vsvsv, false));
+        const THIS_FILE::Fonti f = THIS_FILE::fontiDaFlag(p, i.UsaQuot1, i.UsaQuot2, i.UsaQuot3);
+        return THIS_FILE::diviso(THIS_FILE::risolvi(f, i.RisVoti2vsv, i.RisVoti3vvsv, i.risvoti3vsvsv, false));
     }
     default: return 0;
     }
@@ -182,22 +184,22 @@ double CalcolaVotoPerFonti(const ContestoVoti &contesto, const cPunteggio &p, qi
     default: break;
     }
     bool q1, q2, q3;
-    if (!flagDaCodice(codice, q1, q2, q3))
+    if (!THIS_FILE::flagDaCodice(codice, q1, q2, q3))
         return 0;
-    const Fonti f = fontiDaFlag(p, q1, q2, q3);
+    const THIS_FILE::Fonti f = THIS_FILE::fontiDaFlag(p, q1, q2, q3);
     if (std::all_of(f.voti, f.voti + f.numero, [](double v) { return v == 0.0; }))
         return 0;
     const ImpostazioniVoto &i = contesto.predefinita;
-    return diviso(risolvi(f, i.RisVoti2vsv, i.RisVoti3vvsv, i.risvoti3vsvsv, contesto.scartaVotoLontano));
+    return THIS_FILE::diviso(THIS_FILE::risolvi(f, i.RisVoti2vsv, i.RisVoti3vvsv, i.risvoti3vsvsv, contesto.scartaVotoLontano));
 }
 
 SommaVoti CalcolaVotoIncontro(const ContestoVoti &contesto, qint16 risVoti2vsv, qint16 risVoti3vvsv,
                               qint16 risvoti3vsvsv, bool usaQuot1, bool usaQuot2, bool usaQuot3, bool utilizzaTutti6,
                               const cPunteggio &p, qint32 idSquadraDiA, qint16 giornata, bool preciso)
 {
-    const Fonti f = fontiIncontro(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata,
+    const THIS_FILE::Fonti f = THIS_FILE::fontiIncontro(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata,
                                   p.Voto1, p.Voto2, p.Voto3);
-    SommaVoti s = risolvi(f, risVoti2vsv, risVoti3vvsv, risvoti3vsvsv, contesto.scartaVotoLontano);
+    SommaVoti s = THIS_FILE::risolvi(f, risVoti2vsv, risVoti3vvsv, risvoti3vsvsv, contesto.scartaVotoLontano);
     // No source used, or a setting outside 0 to 2 (the settings window stores neither):
     // no grade.
     if (s.NumeroVoti == 0)
@@ -222,9 +224,9 @@ bool VerificaPresenzaVotoIncontro(const ContestoVoti &contesto, qint16 risVoti2v
                                   bool utilizzaTutti6, qint32 idSquadraDiA, qint16 giornata, double voto1,
                                   double voto2, double voto3)
 {
-    const Fonti f = fontiIncontro(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata,
+    const THIS_FILE::Fonti f = THIS_FILE::fontiIncontro(contesto, usaQuot1, usaQuot2, usaQuot3, utilizzaTutti6, idSquadraDiA, giornata,
                                   voto1, voto2, voto3);
-    return presenza(f, risVoti2vsv, risVoti3vvsv, risvoti3vsvsv);
+    return THIS_FILE::presenza(f, risVoti2vsv, risVoti3vvsv, risvoti3vsvsv);
 }
 
 bool VerificaPresenzaDueVoti(double a, double b, qint16 r)

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Average grade and points over the graded records of one list of matchdays.
 void mediaFantamediaLato(const ListaStagione &stagione, const QList<qint16> &giornate, const RegolePassaggio &regole,
@@ -35,6 +36,7 @@ void mediaFantamediaLato(const ListaStagione &stagione, const QList<qint16> &gio
     mediaPunti = n > 0 ? sp / n : 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint16 Affidabilita(int contate, int giocate)
@@ -51,8 +53,8 @@ FigureRegistro PassaStagione(const ListaStagione &stagione, const QList<qint16> 
                              int giocate, const RegolePassaggio &regole)
 {
     FigureRegistro f;
-    mediaFantamediaLato(stagione, casa, regole, f.MVC, f.FMC);
-    mediaFantamediaLato(stagione, fuori, regole, f.MVF, f.FMF);
+    THIS_FILE::mediaFantamediaLato(stagione, casa, regole, f.MVC, f.FMC);
+    THIS_FILE::mediaFantamediaLato(stagione, fuori, regole, f.MVF, f.FMF);
 
     QList<double> voti, punti;
     for (qsizetype i = 1; i < stagione.size(); ++i) {

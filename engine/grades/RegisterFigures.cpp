@@ -26,6 +26,7 @@ FigureRegistro CalcolaStatisticheRegistro(const ContestoVoti &contesto, const Li
 }
 
 namespace {
+namespace THIS_FILE {
 
 // Averages over records with their roles; both rounded to three decimals.
 template <class Celle>
@@ -122,12 +123,13 @@ RiepilogoSerie riepilogo(const ContestoVoti &contesto, const QList<double> &casa
     return r;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaMedieColonna(const ContestoVoti &contesto, const QList<ListaStagione> &tabella, qsizetype colonna,
                          const QList<QList<qint16>> &ruoli, double &mediaVoto, double &mediaFantapunti)
 {
-    medieArrotondate(contesto, [&](const auto &visita) {
+    THIS_FILE::medieArrotondate(contesto, [&](const auto &visita) {
         for (qsizetype i = 0; i < tabella.size(); ++i) {
             const cPunteggio *r = punteggioDi(tabella[i], colonna);
             if (!r)
@@ -151,7 +153,7 @@ void CalcolaMedieSquadra(const ContestoVoti &contesto, const QList<RigaFormazion
 void CalcolaMedieSquadraDaPunteggi(const ContestoVoti &contesto, const QList<PunteggioInFormazione> &righe,
                                    double &mediaVoto, double &mediaFantapunti)
 {
-    medieArrotondate(contesto, [&](const auto &visita) {
+    THIS_FILE::medieArrotondate(contesto, [&](const auto &visita) {
         for (const PunteggioInFormazione &riga : righe)
             visita(riga.punteggio, riga.ruolo);
     }, mediaVoto, mediaFantapunti);
@@ -162,7 +164,7 @@ RiepilogoSerie CalcolaRiepilogoVoti(const ContestoVoti &contesto, const QList<do
                                     const QList<double> &casaB, const QList<double> &fuoriB,
                                     const QList<double> &tutteB)
 {
-    return riepilogo(contesto, casaA, fuoriA, tutteA, casaB, fuoriB, tutteB, false);
+    return THIS_FILE::riepilogo(contesto, casaA, fuoriA, tutteA, casaB, fuoriB, tutteB, false);
 }
 
 RiepilogoSerie CalcolaRiepilogoVotiSquadra(const ContestoVoti &contesto, const QList<double> &casaA,
@@ -170,7 +172,7 @@ RiepilogoSerie CalcolaRiepilogoVotiSquadra(const ContestoVoti &contesto, const Q
                                            const QList<double> &casaB, const QList<double> &fuoriB,
                                            const QList<double> &tutteB)
 {
-    return riepilogo(contesto, casaA, fuoriA, tutteA, casaB, fuoriB, tutteB, true);
+    return THIS_FILE::riepilogo(contesto, casaA, fuoriA, tutteA, casaB, fuoriB, tutteB, true);
 }
 
 } // namespace qvr

@@ -2,6 +2,7 @@
 // The figures the grades register and the player card show beside the grades: a player's 26
 // figures under a source selection code, the averages of one register column or one team's
 // line-up, and the summary of two paired series.
+#include "db/records/SerieARecords.h"
 #include "engine/grades/PlayerFigures.h"
 
 namespace qvr {

@@ -12,9 +12,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 quint64 chiave(qint32 giocatore, int giornata) { return (quint64(quint32(giocatore)) << 16) | quint16(giornata); }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint16 LavoroStatistiche::giornataDiRiferimento()
@@ -80,7 +82,7 @@ void LavoroStatistiche::caricaArchivio()
             p.punteggio = *registro;
         const qint32 giocatore = rs[0].Value().toInt();
         m_presenze[giocatore].append(p);
-        m_giocatoriSquadra[chiave(p.squadra, p.giornata)].append(giocatore);
+        m_giocatoriSquadra[THIS_FILE::chiave(p.squadra, p.giornata)].append(giocatore);
     }
     rs.Close();
     for (QList<Presenza> &presenze : m_presenze)
@@ -97,8 +99,8 @@ void LavoroStatistiche::caricaArchivio()
         QStringLiteral("SELECT IDCasa, IDFuori, Giornata FROM IncontraInA;"), dao::dbOpenForwardOnly);
     for (; !incontri.Eof(); incontri.MoveNext()) {
         const int giornata = incontri[2].Value().toInt();
-        m_inCasa.insert(chiave(incontri[0].Value().toInt(), giornata), true);
-        m_inCasa.insert(chiave(incontri[1].Value().toInt(), giornata), false);
+        m_inCasa.insert(THIS_FILE::chiave(incontri[0].Value().toInt(), giornata), true);
+        m_inCasa.insert(THIS_FILE::chiave(incontri[1].Value().toInt(), giornata), false);
     }
     incontri.Close();
 }
@@ -117,7 +119,7 @@ void LavoroStatistiche::giornateCasaFuori(qint32 idGiocatore, QList<qint16> &cas
     casa.clear();
     fuori.clear();
     for (const Presenza &p : m_presenze.value(idGiocatore)) {
-        const auto incontro = m_inCasa.constFind(chiave(p.squadra, p.giornata));
+        const auto incontro = m_inCasa.constFind(THIS_FILE::chiave(p.squadra, p.giornata));
         if (incontro == m_inCasa.constEnd())
             continue;
         (*incontro ? casa : fuori).append(qint16(p.giornata));
@@ -129,7 +131,7 @@ void LavoroStatistiche::punteggiSquadra(qint32 idSquadra, int giornata, QList<cP
 {
     punteggi.clear();
     ruoli.clear();
-    for (const qint32 giocatore : m_giocatoriSquadra.value(chiave(idSquadra, giornata))) {
+    for (const qint32 giocatore : m_giocatoriSquadra.value(THIS_FILE::chiave(idSquadra, giornata))) {
         for (const Presenza &p : m_presenze.value(giocatore)) {
             if (p.giornata == giornata && p.punteggio) {
                 punteggi.append(*p.punteggio);

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Match kinds without an opponent or without a result.
 const qint32 kRiposo = 2;
@@ -147,11 +148,12 @@ qint16 serie(const QList<QPair<int, qint16>> &risultati, Condizione &&condizione
     return qint16(migliore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool GiocatoTestaATesta(const IncontroSquadra &m)
 {
-    return m.Giocato && m.IDTipo != kRiposo && m.IDTipo != kGranPremio;
+    return m.Giocato && m.IDTipo != THIS_FILE::kRiposo && m.IDTipo != THIS_FILE::kGranPremio;
 }
 
 double IndiceTitolari(const QList<qint16> &titolari)
@@ -189,15 +191,15 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
                            &s.RigoriParatiEntrati, &s.RigoriSbagliatiEntrati, &s.AmmonizioniEntrati,
                            &s.EspulsioniEntrati};
     for (const IncontroSquadra &m : incontri) {
-        const LatoSquadra l = latoDi(m, idSquadra);
+        const THIS_FILE::LatoSquadra l = THIS_FILE::latoDi(m, idSquadra);
         if (GiocatoTestaATesta(m))
-            risultati.append({esitoLato(l), l.gol});
-        if (m.Giocato && m.IDTipo != kRiposo && dati.formazione) {
+            risultati.append({THIS_FILE::esitoLato(l), l.gol});
+        if (m.Giocato && m.IDTipo != THIS_FILE::kRiposo && dati.formazione) {
             const QList<RigaFormazioneConPunteggio> righe = dati.formazione(m.ID);
             for (qsizetype r = 1; r < righe.size(); ++r) {
                 const RigaFormazioneConPunteggio &riga = righe[r];
                 qint16 eventi[10] = {};
-                sommaEventi(riga, eventi);
+                THIS_FILE::sommaEventi(riga, eventi);
                 for (int i = 0; i < 10; ++i) {
                     *tutti[i] += eventi[i];
                     if (riga.Entrato)
@@ -207,7 +209,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
         }
     }
 
-    CalcolaMedieFantasquadra(contesto, idSquadra, incontri, dati, s);
+    THIS_FILE::CalcolaMedieFantasquadra(contesto, idSquadra, incontri, dati, s);
 
     // Second pass: the matches that reach the extremes, the last of equal figures winning.
     const IncontroSquadra *ricordati[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -216,8 +218,8 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     for (const IncontroSquadra &m : incontri) {
         if (!GiocatoTestaATesta(m))
             continue;
-        const LatoSquadra l = latoDi(m, idSquadra);
-        const int esito = esitoLato(l);
+        const THIS_FILE::LatoSquadra l = THIS_FILE::latoDi(m, idSquadra);
+        const int esito = THIS_FILE::esitoLato(l);
         if (esito > 0)
             golVittoria = qMax(golVittoria, l.gol);
         if (esito < 0)
@@ -240,11 +242,11 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
         }
     }
     auto dettaglio = [&](const IncontroSquadra &m) -> QString {
-        const QString nome = dati.nomeFantasquadra ? dati.nomeFantasquadra(latoDi(m, idSquadra).avversario) : QString();
+        const QString nome = dati.nomeFantasquadra ? dati.nomeFantasquadra(THIS_FILE::latoDi(m, idSquadra).avversario) : QString();
         return nome.trimmed() + QStringLiteral(" (") + m.NomeCompetizione.trimmed() + QStringLiteral(")");
     };
     for (int i = 0; i < 4; ++i)
-        if (ricordati[i] && latoDi(*ricordati[i], idSquadra).avversario != 0)
+        if (ricordati[i] && THIS_FILE::latoDi(*ricordati[i], idSquadra).avversario != 0)
             estremi[i]->Dettaglio = dettaglio(*ricordati[i]);
 
     // Third pass: the biggest win and the worst defeat.
@@ -253,8 +255,8 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     for (const IncontroSquadra &m : incontri) {
         if (!GiocatoTestaATesta(m))
             continue;
-        const LatoSquadra l = latoDi(m, idSquadra);
-        const int esito = esitoLato(l);
+        const THIS_FILE::LatoSquadra l = THIS_FILE::latoDi(m, idSquadra);
+        const int esito = THIS_FILE::esitoLato(l);
         if (esito > 0 && l.gol == golVittoria && l.golAvv <= minimoSubiti) {
             minimoSubiti = l.golAvv;
             vittoria = &m;
@@ -267,7 +269,7 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     auto riempi = [&](const IncontroSquadra *m, EstremoRisultato &e) {
         if (!m)
             return;
-        const LatoSquadra l = latoDi(*m, idSquadra);
+        const THIS_FILE::LatoSquadra l = THIS_FILE::latoDi(*m, idSquadra);
         e.Risultato = QString::number(m->GolCasa) + QStringLiteral(" - ") + QString::number(m->GolFuori);
         e.Dettaglio = dettaglio(*m);
         e.GolPropri = l.gol;
@@ -276,12 +278,12 @@ StatisticheFantasquadra CalcolaStatisticheFantasquadra(const ContestoVoti &conte
     riempi(vittoria, s.MigliorVittoria);
     riempi(sconfitta, s.PeggiorSconfitta);
 
-    s.SerieVittorie = serie(risultati, [](int e, qint16) { return e == 1; });
-    s.SerieSconfitte = serie(risultati, [](int e, qint16) { return e == -1; });
-    s.SerieSenzaVittorie = serie(risultati, [](int e, qint16) { return e != 1; });
-    s.SerieSenzaSconfitte = serie(risultati, [](int e, qint16) { return e != -1; });
-    s.SerieConGol = serie(risultati, [](int, qint16 g) { return g >= 1; });
-    s.SerieSenzaGol = serie(risultati, [](int, qint16 g) { return g == 0; });
+    s.SerieVittorie = THIS_FILE::serie(risultati, [](int e, qint16) { return e == 1; });
+    s.SerieSconfitte = THIS_FILE::serie(risultati, [](int e, qint16) { return e == -1; });
+    s.SerieSenzaVittorie = THIS_FILE::serie(risultati, [](int e, qint16) { return e != 1; });
+    s.SerieSenzaSconfitte = THIS_FILE::serie(risultati, [](int e, qint16) { return e != -1; });
+    s.SerieConGol = THIS_FILE::serie(risultati, [](int, qint16 g) { return g >= 1; });
+    s.SerieSenzaGol = THIS_FILE::serie(risultati, [](int, qint16 g) { return g == 0; });
     return s;
 }
 

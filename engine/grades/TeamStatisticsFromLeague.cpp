@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using ChiaveTabellino = std::tuple<qint32, qint32, qint32>;
 
@@ -32,6 +33,7 @@ std::shared_ptr<const std::map<ChiaveTabellino, cTabellino>> perChiave(const QLi
     return tabellini;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db)
@@ -39,7 +41,7 @@ LettureDiOgniSquadra CaricaLettureDiOgniSquadra(LeagueDb &db)
     LettureDiOgniSquadra lette;
     lette.formazioni =
         std::make_shared<const FormazioniConPunteggio>(CaricaFormazioniSquadreConPunteggio(db, &lette.conteggi));
-    lette.tabellini = perChiave(CaricaModificatoriDiOgniTabellino(db));
+    lette.tabellini = THIS_FILE::perChiave(CaricaModificatoriDiOgniTabellino(db));
     lette.nomi = std::make_shared<const QHash<qint32, QString>>(NomiFantasquadre(db));
     try {
         lette.incontri = ListaIncontriDiOgniFantasquadra(db);
@@ -85,7 +87,7 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
     dati.formazione = [formazioni, idSquadra](qint32 idIncontro) { return formazioni->formazione(idIncontro, idSquadra); };
     // Only the matches whose modifiers count have their sheets read; those are the only ones
     // looked up, in every sheet read when `lette` has them.
-    std::shared_ptr<const std::map<ChiaveTabellino, cTabellino>> tabellini;
+    std::shared_ptr<const std::map<THIS_FILE::ChiaveTabellino, cTabellino>> tabellini;
     if (lette) {
         tabellini = lette->tabellini;
     } else {
@@ -93,7 +95,7 @@ DatiFantasquadra DatiFantasquadraDaLega(LeagueDb &db, qint32 idSquadra, const QL
         for (const IncontroSquadra &m : incontri)
             if (GiocatoTestaATesta(m))
                 idIncontri << m.ID;
-        tabellini = perChiave(CaricaModificatoriTabellini(db, idIncontri));
+        tabellini = THIS_FILE::perChiave(CaricaModificatoriTabellini(db, idIncontri));
     }
     dati.tabellino = [tabellini](qint32 idIncontro, qint32 squadra, qint32 idLega) -> std::optional<cTabellino> {
         const auto trovato = tabellini->find({idIncontro, squadra, idLega});

@@ -3,6 +3,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Gaussian elimination on the first pivot, no row exchange; both divisors tested first.
 void RisolviSistema2x2(const double m[2][2], const double b[2], double r[2])
@@ -16,6 +17,7 @@ void RisolviSistema2x2(const double m[2][2], const double b[2], double r[2])
     r[0] = (b[0] - r[1] * m[0][1]) / m[0][0];
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaAndamento(const QList<double> &y, const QList<double> &x, double &intercetta, double &pendenza)
@@ -41,7 +43,7 @@ void CalcolaAndamento(const QList<double> &y, const QList<double> &x, double &in
     const double m[2][2] = {{double(n), sx}, {sx, sxx}};
     const double b[2] = {sy, sxy};
     double r[2] = {0, 0};
-    RisolviSistema2x2(m, b, r);
+    THIS_FILE::RisolviSistema2x2(m, b, r);
     intercetta = r[0];
     pendenza = r[1];
 }

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // True when x is the nearest double to a nonzero decimal with at most three decimals (below a
 // billion, so at most twelve digits). Such a double written with fifteen digits reads back as
@@ -24,6 +25,7 @@ bool suiMillesimi(double x)
     return k != 0 && k / 1000 == x;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoFormaNormale(double x)
@@ -33,14 +35,14 @@ QString TestoFormaNormale(double x)
 
 double FormaNormaleGenerale(double x)
 {
-    if (x == 0 || !std::isfinite(x) || suiMillesimi(x))
+    if (x == 0 || !std::isfinite(x) || THIS_FILE::suiMillesimi(x))
         return x;
     return TestoFormaNormale(x).toDouble();
 }
 
 double Arrotondamento::arrotonda(double x) const
 {
-    if (suiMillesimi(x))
+    if (THIS_FILE::suiMillesimi(x))
         return x;
     // The values off the thousandths a calculation rounds are mostly averages of a few grades,
     // the same few again and again; the rounding, a function of the value and the option

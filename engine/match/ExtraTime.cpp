@@ -32,6 +32,7 @@ qint16 CercaRiservaSupplementari(const FormazioneCalcolo &righe, const PostiLato
 }
 
 namespace {
+namespace THIS_FILE {
 
 quint32 coloreEtichettaRiga(int numero)
 {
@@ -49,6 +50,7 @@ void aggiungiRiga(QList<RigaFoglio> &righe, const QString &etichetta, double val
     righe.append(riga);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaSupplementari(const cCompetizione &c, double votoDufficioTS, const QList<cFascia> &fasceSupple,
@@ -71,9 +73,9 @@ void CalcolaSupplementari(const cCompetizione &c, double votoDufficioTS, const Q
             if (riga < 1) {
                 totale[lato] += unita * votoDufficioTS;
                 if (votoDufficioTS != 0)
-                    aggiungiRiga(foglio, QStringLiteral("Ris. Uff. T.S."), votoDufficioTS);
+                    THIS_FILE::aggiungiRiga(foglio, QStringLiteral("Ris. Uff. T.S."), votoDufficioTS);
                 else
-                    aggiungiRiga(foglio, QStringLiteral("------------"), 0);
+                    THIS_FILE::aggiungiRiga(foglio, QStringLiteral("------------"), 0);
                 esito.posti[lato][slot] = PostoSupplementari{-1, votoDufficioTS};
                 continue;
             }
@@ -83,7 +85,7 @@ void CalcolaSupplementari(const cCompetizione &c, double votoDufficioTS, const Q
             const double v = r(g.punti.valore / fonti);
             totale[lato] += preciso ? 6.0 / fonti * g.punti.valore : v;
             esito.giocatori[lato].append(riga);
-            aggiungiRiga(foglio, g.Nome, v);
+            THIS_FILE::aggiungiRiga(foglio, g.Nome, v);
             esito.posti[lato][slot] = PostoSupplementari{riga, v};
         }
         if (preciso)

@@ -34,12 +34,14 @@ GolFascia CalcolaGolDaFasce(const QList<cFascia> &fasce, double totale, const Ar
 }
 
 namespace {
+namespace THIS_FILE {
 
 bool andataORitorno(qint32 tipo)
 {
     return tipo == AndataEliminazione || tipo == RitornoEliminazione;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 namespace fascepronte {
@@ -55,7 +57,7 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
     const double d01 = N(t0 - t1);
     const double d10 = N(t1 - t0);
 
-    if (c.RegolaDiff4 && (c.RegolaDiff4Dirette || !andataORitorno(tipo)) && !fasceGol.isEmpty()) {
+    if (c.RegolaDiff4 && (c.RegolaDiff4Dirette || !THIS_FILE::andataORitorno(tipo)) && !fasceGol.isEmpty()) {
         const double soglia = fasceGol.first().max;
         const double v = soglie.diff4;
         if (g0 == g1 && n0 >= soglia && n1 >= soglia) {
@@ -84,9 +86,9 @@ void ApplicaRegoleSpecialiGol(const cCompetizione &c, qint32 tipo, const FascePr
     }
 
     if (c.RegolaDelta3) {
-        const bool soloCasa = c.RegolaDelta3Dirette && c.RegolaDelta3Drevani && andataORitorno(tipo);
+        const bool soloCasa = c.RegolaDelta3Dirette && c.RegolaDelta3Drevani && THIS_FILE::andataORitorno(tipo);
         const bool applicabile =
-            c.RegolaDelta3Dirette || !(andataORitorno(tipo) || tipo == PartitaSeccaFattoreCampo);
+            c.RegolaDelta3Dirette || !(THIS_FILE::andataORitorno(tipo) || tipo == PartitaSeccaFattoreCampo);
         if (applicabile && std::abs(fascia0 - fascia1) == 1 && !fasceGol.isEmpty()
             && N(std::fabs(t0 - t1)) < soglie.delta3) {
             if (soloCasa) {

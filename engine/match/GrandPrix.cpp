@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void assegna(PostiLato &posti, int posto, qint16 riga, qint16 stato)
 {
@@ -39,6 +40,7 @@ int contaTitolari(const FormazioneCalcolo &righe, int ruolo)
                              [ruolo](const GiocatoreCalcolo &g) { return g.Ruolo == ruolo && g.Pos == 0; }));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int CercaPrimaRiservaRuolo(const FormazioneCalcolo &righe, int ruolo)
@@ -64,16 +66,16 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
 {
     posti = PostiLato{};
     const int limite = c.NumeroSostituzioni;
-    const int d = contaTitolari(righe, RuoloD);
-    const int cc = contaTitolari(righe, RuoloC);
+    const int d = THIS_FILE::contaTitolari(righe, RuoloD);
+    const int cc = THIS_FILE::contaTitolari(righe, RuoloC);
 
     if (VerificaFormazioneManuale(righe)) {
         QList<qint32> marche;
         QList<int> origini;
         ApplicaSostituzioniManuali(righe, marche, origini);
         // The blocks follow the starters after the manual changes.
-        const int dopo = contaTitolari(righe, RuoloD);
-        const int cdopo = contaTitolari(righe, RuoloC);
+        const int dopo = THIS_FILE::contaTitolari(righe, RuoloD);
+        const int cdopo = THIS_FILE::contaTitolari(righe, RuoloC);
         int posto = 0;
         for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
             for (int i = 0; i < righe.size(); ++i) {
@@ -82,18 +84,18 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
                     continue;
                 ++posto;
                 if (g.Manuale == -1)
-                    assegna(posti, posto, 0, static_cast<qint16>(ruolo + 1));
+                    THIS_FILE::assegna(posti, posto, 0, static_cast<qint16>(ruolo + 1));
                 else if (g.conVotoGP)
-                    assegna(posti, posto, static_cast<qint16>(i + 1), PostoTitolare);
+                    THIS_FILE::assegna(posti, posto, static_cast<qint16>(i + 1), PostoTitolare);
                 else
-                    assegna(posti, posto, 0, PostoVuoto);
+                    THIS_FILE::assegna(posti, posto, 0, PostoVuoto);
             }
             if (ruolo == RuoloD)
                 posto = 1 + dopo;
             else if (ruolo == RuoloC)
                 posto = 1 + dopo + cdopo;
         }
-        return totale(c, righe, posti, m1, m2, m3, r);
+        return THIS_FILE::totale(c, righe, posti, m1, m2, m3, r);
     }
 
     int sostituzioni = 0;
@@ -103,14 +105,14 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
     for (int i = 0; i < righe.size(); ++i) {
         const GiocatoreCalcolo &g = righe[i];
         if (g.Ruolo == RuoloP && g.Pos == 0 && g.conVotoGP) {
-            assegna(posti, ++posto, static_cast<qint16>(i + 1), PostoTitolare);
+            THIS_FILE::assegna(posti, ++posto, static_cast<qint16>(i + 1), PostoTitolare);
             portierePresente = true;
         }
     }
     if (!portierePresente && sostituzioni < limite) {
         const int riserva = CercaPrimaRiservaRuolo(righe, RuoloP);
         if (riserva) {
-            assegna(posti, 1, static_cast<qint16>(riserva), PostoRiserva);
+            THIS_FILE::assegna(posti, 1, static_cast<qint16>(riserva), PostoRiserva);
             ++sostituzioni;
         }
     }
@@ -120,11 +122,11 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
     std::array<int, 5> titolari{};
     std::array<int, 5> presenti{};
     for (int ruolo = RuoloD; ruolo <= RuoloA; ++ruolo) {
-        titolari[ruolo] = contaTitolari(righe, ruolo);
+        titolari[ruolo] = THIS_FILE::contaTitolari(righe, ruolo);
         for (int i = 0; i < righe.size(); ++i) {
             const GiocatoreCalcolo &g = righe[i];
             if (g.Ruolo == ruolo && g.Pos == 0 && g.conVotoGP)
-                assegna(posti, inizio[ruolo] + presenti[ruolo]++, static_cast<qint16>(i + 1), PostoTitolare);
+                THIS_FILE::assegna(posti, inizio[ruolo] + presenti[ruolo]++, static_cast<qint16>(i + 1), PostoTitolare);
         }
     }
 
@@ -138,11 +140,11 @@ double CalcolaGranpremio(const cCompetizione &c, FormazioneCalcolo &righe, Posti
         if (ruolo < RuoloD || ruolo > RuoloA)
             continue;
         if (presenti[ruolo] < titolari[ruolo] && sostituzioni < limite) {
-            assegna(posti, inizio[ruolo] + presenti[ruolo]++, static_cast<qint16>(candidato), PostoRiserva);
+            THIS_FILE::assegna(posti, inizio[ruolo] + presenti[ruolo]++, static_cast<qint16>(candidato), PostoRiserva);
             ++sostituzioni;
         }
     }
-    return totale(c, righe, posti, m1, m2, m3, r);
+    return THIS_FILE::totale(c, righe, posti, m1, m2, m3, r);
 }
 
 double CalcolaGranpremioIngresso(const cCompetizione &c, const FormazioneCalcolo &righe, PostiLato &posti, double m1,
@@ -156,9 +158,9 @@ double CalcolaGranpremioIngresso(const cCompetizione &c, const FormazioneCalcolo
             continue;
         ++posto;
         if (g.conVotoGP)
-            assegna(posti, posto, static_cast<qint16>(i + 1), PostoTitolare);
+            THIS_FILE::assegna(posti, posto, static_cast<qint16>(i + 1), PostoTitolare);
     }
-    return totale(c, righe, posti, m1, m2, m3, r);
+    return THIS_FILE::totale(c, righe, posti, m1, m2, m3, r);
 }
 
 } // namespace qvr

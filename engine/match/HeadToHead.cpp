@@ -20,6 +20,7 @@ std::optional<QString> VerificaFontiVoto(const cCompetizione &c, const QString &
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A result back to new, in place: assigning a new one builds, moves and destroys a second. A
 // match settled without extra time, penalties or an error writes only the parts reset at the
@@ -44,9 +45,11 @@ void AzzeraEsito(EsitoScontroDiretto &esito)
     esito.totaliMedi = {};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 namespace {
+namespace THIS_FILE {
 
 // A match with each side's index and pitch read from `lette`: its packed rows, or its rows.
 template <class Riga>
@@ -100,6 +103,7 @@ void Calcola(const cCompetizione &c, const FormazioneCalcolo &casa, const Formaz
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa, const FormazioneCalcolo &fuori,
@@ -107,7 +111,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            std::array<ProposteLato, 2> &proposte, EsitoScontroDiretto &esito,
                            AvvisiIncontro *avvisi)
 {
-    Calcola(c, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, incontro, parametri, proposte, esito, avvisi);
+    THIS_FILE::Calcola(c, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, incontro, parametri, proposte, esito, avvisi);
 }
 
 void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa,
@@ -117,7 +121,7 @@ void CalcolaScontroDiretto(const cCompetizione &c, const FormazioneCalcolo &casa
                            EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
     Q_ASSERT(compatteCasa.size() == size_t(casa.size()) && compatteFuori.size() == size_t(fuori.size()));
-    Calcola(c, casa, fuori, std::array{compatteCasa, compatteFuori}, incontro, parametri, proposte, esito, avvisi);
+    THIS_FILE::Calcola(c, casa, fuori, std::array{compatteCasa, compatteFuori}, incontro, parametri, proposte, esito, avvisi);
 }
 
 } // namespace qvr

@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A competition's bench limits: the four per-role ones and the total, -1 for no limit.
 struct LimitiPanchina
@@ -71,20 +72,22 @@ void valutaLato(const LimitiPanchina &limiti, const QList<RigaFormazione> &righe
                          panchinaCorta);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiRegolePanchina(LeagueDb &db, qint32 idCompetizione, qint32 idIncontro, qint32 idSquadra,
                          const QList<RigaFormazione> &righe, bool &incompleta, bool &inferiorita,
                          bool &panchinaCorta)
 {
-    const LimitiPanchina limiti = leggiLimitiPanchina(db, idCompetizione);
+    const THIS_FILE::LimitiPanchina limiti = THIS_FILE::leggiLimitiPanchina(db, idCompetizione);
     cIncontro incontro;
     incontro.ID = idIncontro;
     LeggiIncontro(db, incontro);
-    valutaLato(limiti, righe, giocatoriDichiarati(incontro, idSquadra), incompleta, inferiorita, panchinaCorta);
+    THIS_FILE::valutaLato(limiti, righe, THIS_FILE::giocatoriDichiarati(incontro, idSquadra), incompleta, inferiorita, panchinaCorta);
 }
 
 namespace {
+namespace THIS_FILE {
 
 struct LatoDaControllare
 {
@@ -271,12 +274,13 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
     return risposta;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool ControllaFormazioni(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giornataDiA,
                          QList<FormazioneErrata> &errate, const OpzioniControlloFormazioni &opzioni)
 {
-    return controlla(db, finestra, giornataDiA, errate, opzioni, false);
+    return THIS_FILE::controlla(db, finestra, giornataDiA, errate, opzioni, false);
 }
 
 bool ControllaFormazioniTutte(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giornataDiA,
@@ -284,7 +288,7 @@ bool ControllaFormazioniTutte(LeagueDb &db, FinestraControlloFormazioni &finestr
 {
     OpzioniControlloFormazioni opzioni;
     opzioni.escludiInferiorita = escludiInferiorita;
-    return controlla(db, finestra, giornataDiA, errate, opzioni, true);
+    return THIS_FILE::controlla(db, finestra, giornataDiA, errate, opzioni, true);
 }
 
 } // namespace qvr

@@ -57,6 +57,7 @@ double CalcolaModDifesa(const FascePronte &fasceDifesa, const FasceNumeroPronte 
 }
 
 namespace {
+namespace THIS_FILE {
 
 // One line of a fill-in variant: f players in the formation, the missing ones at grade vu.
 double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const FasceNumeroPronte &fasceNumero,
@@ -68,14 +69,15 @@ double ValoreLineaVU(double vu, int f, const FascePronte &fasceMedia, const Fasc
     return ValoreFascia(fasceMedia, FormaNormale(r(media))) + ValoreFasciaNumero(fasceNumero, f);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensoriFuori, const FascePronte &fasceDifesa,
                         const FasceNumeroPronte &fasceNumero, const SommaLinea &lineaCasa, const SommaLinea &lineaFuori,
                         double &valoreLineaFuori, double &valoreLineaCasa, const Arrotondamento &r)
 {
-    valoreLineaCasa = ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, r);
-    valoreLineaFuori = ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, r);
+    valoreLineaCasa = THIS_FILE::ValoreLineaVU(c.VUDifensore, difensoriCasa, fasceDifesa, fasceNumero, lineaCasa, r);
+    valoreLineaFuori = THIS_FILE::ValoreLineaVU(c.VUDifensore, difensoriFuori, fasceDifesa, fasceNumero, lineaFuori, r);
 }
 
 void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
@@ -83,8 +85,8 @@ void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int
                              const SommaLinea &lineaCasa, const SommaLinea &lineaFuori, double &valoreLineaFuori,
                              double &valoreLineaCasa, const Arrotondamento &r)
 {
-    valoreLineaCasa = ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, r);
-    valoreLineaFuori = ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, r);
+    valoreLineaCasa = THIS_FILE::ValoreLineaVU(c.VUCentrocampista, centrocampistiCasa, fasceMedia, fasceNumero, lineaCasa, r);
+    valoreLineaFuori = THIS_FILE::ValoreLineaVU(c.VUCentrocampista, centrocampistiFuori, fasceMedia, fasceNumero, lineaFuori, r);
 }
 
 void CalcolaModCentrocampo(const cCompetizione &c, const TabellePronte &tabelle, const SommaLinea &lineaCasa,

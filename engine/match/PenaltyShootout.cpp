@@ -63,6 +63,7 @@ QList<qint16> RigoristiLato(const FormazioneCalcolo &righe, const std::array<qin
 }
 
 namespace {
+namespace THIS_FILE {
 
 void aggiungiRigaRigori(QList<RigaFoglio> &foglio, const QString &etichetta, double voto)
 {
@@ -76,6 +77,7 @@ void aggiungiRigaRigori(QList<RigaFoglio> &foglio, const QString &etichetta, dou
     foglio.append(riga);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QString> CalcolaRigori(const DatiRigori &dati, const FormazioneCalcolo &casa,
@@ -120,7 +122,7 @@ std::optional<QString> CalcolaRigori(const DatiRigori &dati, const FormazioneCal
             }
             calcio.Esito = FormaNormale(calcio.VotoRigore) >= 6 ? 1 : 0;
             esito.calci[lato].append(calcio);
-            aggiungiRigaRigori(esito.foglio.righe[lato], etichetta, calcio.VotoRigore);
+            THIS_FILE::aggiungiRigaRigori(esito.foglio.righe[lato], etichetta, calcio.VotoRigore);
         }
     }
 

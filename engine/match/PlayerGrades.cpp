@@ -12,12 +12,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 VotoFonti daSomma(const SommaVoti &s)
 {
     return VotoFonti{s.Somma, std::max<qint16>(s.NumeroVoti, 1)};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ValutazioneDaVoti::valuta(const cCompetizione &c, qint16 giornata, const RigaFormazioneConPunteggio &riga,
@@ -32,14 +34,14 @@ void ValutazioneDaVoti::valuta(const cCompetizione &c, qint16 giornata, const Ri
     g.conVotoGP = VerificaPresenzaVoto(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1, c.UsaQuot2,
                                        c.UsaQuot3, tutti6, riga.IDSquadraDiA, giornata, riga.Voto1, riga.Voto2,
                                        riga.Voto3, riga.Esp);
-    g.voto = daSomma(CalcolaVotoIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1, c.UsaQuot2,
+    g.voto = THIS_FILE::daSomma(CalcolaVotoIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1, c.UsaQuot2,
                                          c.UsaQuot3, tutti6, p, riga.IDSquadraDiA, giornata, c.CalcoloPreciso));
     g.votoMedio = c.CalcoloPreciso
         ? CalcolaVotoIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1, c.UsaQuot2, c.UsaQuot3,
                               tutti6, p, riga.IDSquadraDiA, giornata, false)
               .Somma
         : g.voto.valore;
-    g.punti = daSomma(CalcolaFantapuntiIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1,
+    g.punti = THIS_FILE::daSomma(CalcolaFantapuntiIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv, c.UsaQuot1,
                                                 c.UsaQuot2, c.UsaQuot3, c.UsaTabellino, tutti6, c.ID,
                                                 riga.IDSquadraDiA, giornata, p, riga.Ruolo, std::nullopt,
                                                 c.CalcoloPreciso));
@@ -51,7 +53,7 @@ void ValutazioneDaVoti::valuta(const cCompetizione &c, qint16 giornata, const Ri
     g.puntiProposta = g.punti;
     if (g.conVoto && g.Pos > 0) {
         const double voto = Arrotondamento(x.approssima)(g.voto.valore / g.voto.fonti);
-        g.puntiProposta = daSomma(CalcolaFantapuntiIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv,
+        g.puntiProposta = THIS_FILE::daSomma(CalcolaFantapuntiIncontro(x, c.RisVoti2vsv, c.RisVoti3vvsv, c.risvoti3vsvsv,
                                                             c.UsaQuot1, c.UsaQuot2, c.UsaQuot3, c.UsaTabellino,
                                                             tutti6, c.ID, riga.IDSquadraDiA, giornata, p, riga.Ruolo,
                                                             voto, c.CalcoloPreciso));

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Stable insertion sort of a few entries by key: they mostly come in order already, so each
 // costs one comparison, and those before the first out of order are only compared.
@@ -89,6 +90,7 @@ void LimitiPerRuolo(const VoceIndice *voci, std::array<qint16, 5> &fine, std::ar
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // Slots name rows with 16 bits: a line-up never comes near that many rows. Each list has room
@@ -120,31 +122,31 @@ void IndiceRighe::indicizza(const Riga *const righe)
     quint64 manuali = 0;   // every row's manual substitution or-ed: not 0 when one is
     int posMinima = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const quint64 chiave = ChiaveSenzaRiga(righe[i]) | quint64(i) << 16;
-        const int pos = PosizioneDi(righe[i]);
+        const quint64 chiave = THIS_FILE::ChiaveSenzaRiga(righe[i]) | quint64(i) << 16;
+        const int pos = THIS_FILE::PosizioneDi(righe[i]);
         titolari[quantiTitolari].chiave = chiave;
         quantiTitolari += pos == 0;
         panchina[quantiPanchina].chiave = chiave;
-        quantiPanchina += (pos >= 1) & GraduatoDi(righe[i]);
-        manuali |= ManualeDi(righe[i]);
+        quantiPanchina += (pos >= 1) & THIS_FILE::GraduatoDi(righe[i]);
+        manuali |= THIS_FILE::ManualeDi(righe[i]);
         posMinima = std::min(posMinima, pos);
     }
-    OrdinaVociIndice(titolari, quantiTitolari);
-    OrdinaVociIndice(panchina, quantiPanchina);
-    titolari[quantiTitolari].chiave = kOltreOgniChiave;
-    panchina[quantiPanchina].chiave = kOltreOgniChiave;
+    THIS_FILE::OrdinaVociIndice(titolari, quantiTitolari);
+    THIS_FILE::OrdinaVociIndice(panchina, quantiPanchina);
+    titolari[quantiTitolari].chiave = THIS_FILE::kOltreOgniChiave;
+    panchina[quantiPanchina].chiave = THIS_FILE::kOltreOgniChiave;
     std::array<int, 5> senzaVotoInPanchina;
-    LimitiPerRuolo(titolari, m_fineTitolari, mancanti);
-    LimitiPerRuolo(panchina, m_finePanchina, senzaVotoInPanchina);
+    THIS_FILE::LimitiPerRuolo(titolari, m_fineTitolari, mancanti);
+    THIS_FILE::LimitiPerRuolo(panchina, m_finePanchina, senzaVotoInPanchina);
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         graduatiInPanchina[ruolo] = m_finePanchina[ruolo] - m_finePanchina[ruolo - 1];
-    manuale = ConManuale(manuali, righe);
+    manuale = THIS_FILE::ConManuale(manuali, righe);
     // A row placed below -1 is neither a starter nor out of the line-up: graded, it counts with
     // the bench, though no bench number calls it.
     if (posMinima < -1) {
         for (qsizetype i = 0; i < n; ++i) {
-            const int ruolo = int(ChiaveSenzaRiga(righe[i]) >> 48);
-            if (PosizioneDi(righe[i]) < -1 && GraduatoDi(righe[i]) && unsigned(ruolo - RuoloP) < 4u)
+            const int ruolo = int(THIS_FILE::ChiaveSenzaRiga(righe[i]) >> 48);
+            if (THIS_FILE::PosizioneDi(righe[i]) < -1 && THIS_FILE::GraduatoDi(righe[i]) && unsigned(ruolo - RuoloP) < 4u)
                 ++graduatiInPanchina[ruolo];
         }
     }

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The formation a side fields, when it fills ten outfield positions and the competition allows
 // it; nullptr otherwise.
@@ -287,20 +288,21 @@ void TotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, con
         ris[lato].Gol = std::max<qint16>(gol[lato], 0);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
                        const FormazioneCalcolo &fuori, const ParametriScontroDiretto &parametri,
                        EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
-    TotaliEGol(c, incontro, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, parametri, esito, avvisi);
+    THIS_FILE::TotaliEGol(c, incontro, casa, fuori, std::array{RigheDi(casa), RigheDi(fuori)}, parametri, esito, avvisi);
 }
 
 void CalcolaTotaliEGol(const cCompetizione &c, const DatiIncontroCalcolo &incontro, const FormazioneCalcolo &casa,
                        const FormazioneCalcolo &fuori, const std::array<std::span<const RigaCompatta>, 2> &compatte,
                        const ParametriScontroDiretto &parametri, EsitoScontroDiretto &esito, AvvisiIncontro *avvisi)
 {
-    TotaliEGol(c, incontro, casa, fuori, compatte, parametri, esito, avvisi);
+    THIS_FILE::TotaliEGol(c, incontro, casa, fuori, compatte, parametri, esito, avvisi);
 }
 
 } // namespace qvr

@@ -18,20 +18,22 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kVotoDufficioTS = 81;
 constexpr qint32 kTuttiRigoristi = 83;
 constexpr qint32 kRegolaPortiereNoRigori = 85;
 
+} // namespace THIS_FILE
 } // namespace
 
 void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c)
 {
     static const QString sql = QStringLiteral("PARAMETERS [Competizione] Long; SELECT %1, %2, %3 FROM Competizione "
                                               "WHERE ID = [Competizione];")
-                                   .arg(ColonnaParametroCompetizione(kVotoDufficioTS),
-                                        ColonnaParametroCompetizione(kTuttiRigoristi),
-                                        ColonnaParametroCompetizione(kRegolaPortiereNoRigori));
+                                   .arg(ColonnaParametroCompetizione(THIS_FILE::kVotoDufficioTS),
+                                        ColonnaParametroCompetizione(THIS_FILE::kTuttiRigoristi),
+                                        ColonnaParametroCompetizione(THIS_FILE::kRegolaPortiereNoRigori));
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
     q.SetParameter(QStringLiteral("Competizione"), int(c.ID));
     dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
@@ -43,9 +45,9 @@ void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c)
         const dao::Variant valore = rs[colonna].Value();
         return valore.isNull() ? SostitutoNullCompetizione(indice).valore() : valore;
     };
-    c.VotoDufficioTS = regola(0, kVotoDufficioTS).toDouble();
-    c.TuttiRigoristi = regola(1, kTuttiRigoristi).toBool();
-    c.RegolaPortiereNoRigori = regola(2, kRegolaPortiereNoRigori).toBool();
+    c.VotoDufficioTS = regola(0, THIS_FILE::kVotoDufficioTS).toDouble();
+    c.TuttiRigoristi = regola(1, THIS_FILE::kTuttiRigoristi).toBool();
+    c.RegolaPortiereNoRigori = regola(2, THIS_FILE::kRegolaPortiereNoRigori).toBool();
     rs.Close();
 }
 
@@ -237,6 +239,7 @@ RichiestaIncontro CalcoloIncontri::RichiestaMemorizzata(const RigaIncontro &inco
 }
 
 namespace {
+namespace THIS_FILE {
 
 bool esclusa(const RigaIncontro &incontro, const QList<FormazioneErrata> &escluse)
 {
@@ -248,6 +251,7 @@ bool esclusa(const RigaIncontro &incontro, const QList<FormazioneErrata> &esclus
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> &tutti,
@@ -256,7 +260,7 @@ QList<EsitoIncontro> CalcoloIncontri::CalcolaIncontri(const QList<RigaIncontro> 
     QList<RigaIncontro> incontri;
     incontri.reserve(tutti.size());
     for (const RigaIncontro &incontro : tutti)
-        if (!esclusa(incontro, escluse))
+        if (!THIS_FILE::esclusa(incontro, escluse))
             incontri.append(incontro);
     QList<qint32> id;
     id.reserve(incontri.size());

@@ -111,6 +111,7 @@ void SostituzioniManuali(const FormazioneCalcolo &righe, int lato, TabellePosti 
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The state of one side's automatic filling.
 struct StatoAutomatico
@@ -191,6 +192,7 @@ void MigliaCoppie(std::span<SostituzioneProposta> lista, std::span<const quint8>
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int UltimaPanchina(const FormazioneCalcolo &righe)
@@ -237,6 +239,7 @@ int CercaRiservaConVoto(const FormazioneCalcolo &righe, int ruolo, int n)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The bench player who comes in for a missing starter of the role, from the role's graded bench
 // players in bench order: a position, -1 the role's official reserve, -2 nobody. The cursor is
@@ -368,6 +371,7 @@ bool SceltaDelleSostituzioni(const cCompetizione &c, const FormazioneCalcolo &ri
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &righe, int lato, TabellePosti &t,
@@ -387,10 +391,10 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
     int senzaVoto = 0;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo)
         senzaVoto += indice.mancanti[ruolo];
-    StatoAutomatico s;
+    THIS_FILE::StatoAutomatico s;
     // As many substitutions as starters without a grade leave nothing to choose.
     const bool conLista = numeroSostituzioni < senzaVoto
-        && SceltaDelleSostituzioni(c, righe, indice, memorizzate, nuove, scelta, s, r);
+        && THIS_FILE::SceltaDelleSostituzioni(c, righe, indice, memorizzate, nuove, scelta, s, r);
 
     int posto = 0;
     for (int ruolo = RuoloP; ruolo <= RuoloA; ++ruolo) {
@@ -407,7 +411,7 @@ bool SostituzioniAutomatiche(const cCompetizione &c, const FormazioneCalcolo &ri
         t.TitolariPerRuolo[lato][ruolo] = static_cast<qint16>(titolari.size());
         int cursore = 0;
         for (int m = graduati; m < int(titolari.size()); ++m) {
-            const int esito = CercaSostitutoIndicizzato(indice.panchina(ruolo), cursore, s, numeroSostituzioni,
+            const int esito = THIS_FILE::CercaSostitutoIndicizzato(indice.panchina(ruolo), cursore, s, numeroSostituzioni,
                                                         numeroRisUfficio);
             ++posto;
             if (esito > 0) {

@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 qint32 intero(const dao::Recordset &rs, const char *campo)
 {
@@ -24,6 +25,7 @@ void leggiAlboPosizione(const dao::Recordset &rs, cAlboPosizione &p)
     p.Presidente = rs["Presidente"].Value().toString();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint32 CaricaAlboPosizioniDaDatabase(dao::Database &db, qint32 idAlboCompetizione, QList<cAlboPosizione> &posizioni)
@@ -35,7 +37,7 @@ qint32 CaricaAlboPosizioniDaDatabase(dao::Database &db, qint32 idAlboCompetizion
                                              dao::dbOpenSnapshot);
         while (!rs.Eof()) {
             cAlboPosizione p;
-            leggiAlboPosizione(rs, p);
+            THIS_FILE::leggiAlboPosizione(rs, p);
             posizioni.append(p);
             rs.MoveNext();
         }

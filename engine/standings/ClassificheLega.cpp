@@ -27,7 +27,7 @@ bool MostraClassificaGironeIntervallo(LeagueDb &db, qint32 idCompetizione, qint3
                                             statistiche, progresso);
 }
 
-EsitoGenerazione GeneraIncontri(LeagueDb &db, const GenerazioneIncontri::Progresso *progresso)
+EsitoGenerazioneIncontri GeneraIncontri(LeagueDb &db, const GenerazioneIncontri::Progresso *progresso)
 {
     FonteClassificaLega fonte(db);
     Classifiche classifiche(fonte);

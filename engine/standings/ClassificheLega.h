@@ -26,6 +26,6 @@ bool MostraClassificaGironeIntervallo(LeagueDb &db, qint32 idCompetizione, qint3
 
 // One fixture generation run, inside the caller's open transaction (the caller commits). The
 // groups it left incomplete and the cycles of passes it met come back for the caller to show.
-EsitoGenerazione GeneraIncontri(LeagueDb &db, const GenerazioneIncontri::Progresso *progresso = nullptr);
+EsitoGenerazioneIncontri GeneraIncontri(LeagueDb &db, const GenerazioneIncontri::Progresso *progresso = nullptr);
 
 } // namespace qvr

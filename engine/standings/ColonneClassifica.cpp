@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum Scheda { Generali = 0, Partite, Reti, Parziali, Totali };
 
@@ -65,11 +66,12 @@ QString testoBooleano(bool valore)
     return valore ? QStringLiteral("Vero") : QStringLiteral("Falso");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const std::array<ColonnaClassifica, 32> &ColonneClassificaGovernate()
 {
-    return kColonne;
+    return THIS_FILE::kColonne;
 }
 
 const QStringList &OrdineScritturaColonneClassifica()
@@ -110,24 +112,24 @@ const QList<int> &ColonneDellaScheda(int scheda)
 
 FlagColonneClassifica::FlagColonneClassifica()
 {
-    for (const ColonnaClassifica &c : kColonne)
+    for (const ColonnaClassifica &c : THIS_FILE::kColonne)
         m_visibile[size_t(c.indice)] = c.predefinito;
 }
 
 bool FlagColonneClassifica::visibile(int colonna) const
 {
-    return governata(colonna) && m_visibile[size_t(colonna)];
+    return THIS_FILE::governata(colonna) && m_visibile[size_t(colonna)];
 }
 
 void FlagColonneClassifica::imposta(int colonna, bool visibile)
 {
-    if (governata(colonna))
+    if (THIS_FILE::governata(colonna))
         m_visibile[size_t(colonna)] = visibile;
 }
 
 bool FlagColonneClassifica::visibile(const QString &chiave) const
 {
-    const ColonnaClassifica *c = colonnaDellaChiave(chiave.trimmed());
+    const ColonnaClassifica *c = THIS_FILE::colonnaDellaChiave(chiave.trimmed());
     return c && m_visibile[size_t(c->indice)];
 }
 
@@ -174,7 +176,7 @@ FlagColonneClassifica CaricaColonneClassifica(const QString &fileIni, const QStr
     const QString sezione = SezioneColonneClassifica(fileLega, idGirone);
     // One read of the section serves the 32 keys; a key written twice counts by its first line.
     const QList<QPair<QString, QString>> voci = file.entries(sezione);
-    for (const ColonnaClassifica &c : kColonne) {
+    for (const ColonnaClassifica &c : THIS_FILE::kColonne) {
         for (const auto &[chiave, valore] : voci) {
             if (chiave.trimmed().compare(QLatin1String(c.chiave), Qt::CaseInsensitive) != 0)
                 continue;
@@ -197,7 +199,7 @@ bool SalvaColonneClassifica(const QString &fileIni, const QString &fileLega, qin
     ini::IniFile file(fileIni);
     const QString sezione = SezioneColonneClassifica(fileLega, idGirone);
     for (const QString &chiave : OrdineScritturaColonneClassifica())
-        if (!file.writeString(sezione, chiave, testoBooleano(flag.visibile(chiave))))
+        if (!file.writeString(sezione, chiave, THIS_FILE::testoBooleano(flag.visibile(chiave))))
             return false;
     return true;
 }

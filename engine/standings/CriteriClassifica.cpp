@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Each side's points of a match for a win, a draw (1 whatever the points for a win) or a loss.
 void puntiIncontro(const cIncontro &m, qint16 puntiVittoria, double &casa, double &fuori)
@@ -29,6 +30,7 @@ void puntiIncontro(const cIncontro &m, qint16 puntiVittoria, double &casa, doubl
 
 // The English average a side earns by venue and result; the competition's NuovaMediaInglese
 // chooses the table.
+} // namespace THIS_FILE
 } // namespace
 
 RigoriTabellino Classifiche::rigori(const cIncontro &m, bool casa)
@@ -95,7 +97,7 @@ void Classifiche::CalcolaCriterioPunti(qint32 idCompetizione, qint32 idGirone, c
 {
     const qint16 puntiVittoria = m_fonte.PuntiPerVittoria(idCompetizione);
     criterioPerSquadre(idCompetizione, idGirone, incontri, colonna::Punti,
-                       [&](const cIncontro &m, double &c, double &f) { puntiIncontro(m, puntiVittoria, c, f); },
+                       [&](const cIncontro &m, double &c, double &f) { THIS_FILE::puntiIncontro(m, puntiVittoria, c, f); },
                        primo);
 }
 
@@ -132,6 +134,7 @@ void Classifiche::CalcolaCriterioGolFattiX2(qint32 idCompetizione, qint32 idGiro
 
 // The four score criteria also count a played Grand Prix day, for its home team.
 namespace {
+namespace THIS_FILE {
 bool contaPerPunteggi(const cIncontro &m)
 {
     return IncontroContato(m.IDTipo, m.Giocato) || (m.Giocato && m.IDTipo == tipoIncontro::GranPremio);
@@ -140,6 +143,7 @@ bool granPremio(const cIncontro &m)
 {
     return m.IDTipo == tipoIncontro::GranPremio;
 }
+} // namespace THIS_FILE
 } // namespace
 
 void Classifiche::criterioMedia(qint32 idGirone, const QList<cIncontro> &incontri, int colonna, Somma somma)
@@ -148,13 +152,13 @@ void Classifiche::criterioMedia(qint32 idGirone, const QList<cIncontro> &incontr
     QList<double> totali(righe, 0.0);
     QList<int> conteggi(righe, 0);
     for (const cIncontro &m : incontri) {
-        if (!contaPerPunteggi(m))
+        if (!THIS_FILE::contaPerPunteggi(m))
             continue;
         if (const int r = m_tabella.CercaRigaSquadra(m.IDCasa, m.IDLegaCasa)) {
             totali[r - 1] += somma == Somma::Parziali ? m.ParzCasa : m.TotCasa;
             ++conteggi[r - 1];
         }
-        if (granPremio(m))
+        if (THIS_FILE::granPremio(m))
             continue;
         if (const int r = m_tabella.CercaRigaSquadra(m.IDFuori, m.IDLegaFuori)) {
             totali[r - 1] += somma == Somma::Parziali ? m.ParzFuori : m.TotFuori;
@@ -173,11 +177,11 @@ void Classifiche::criterioSomma(qint32 idCompetizione, qint32 idGirone, const QL
 {
     QList<double> valori(m_tabella.righe(), 0.0);
     for (const cIncontro &m : incontri) {
-        if (!contaPerPunteggi(m))
+        if (!THIS_FILE::contaPerPunteggi(m))
             continue;
         if (const int r = m_tabella.CercaRigaSquadra(m.IDCasa, m.IDLegaCasa))
             valori[r - 1] += somma == Somma::Parziali ? m.ParzCasa : m.TotCasa;
-        if (granPremio(m))
+        if (THIS_FILE::granPremio(m))
             continue;
         if (const int r = m_tabella.CercaRigaSquadra(m.IDFuori, m.IDLegaFuori))
             valori[r - 1] += somma == Somma::Parziali ? m.ParzFuori : m.TotFuori;
@@ -295,7 +299,7 @@ void Classifiche::CalcolaCriterioPuntiScontriDiretti(qint32 idCompetizione, qint
 {
     const qint16 puntiVittoria = m_fonte.PuntiPerVittoriaScontriDiretti(idCompetizione);
     criterioScontriDiretti(incontri, prima, ultima, colonna::PuntiScontriDiretti,
-                           [&](const cIncontro &m, double &c, double &f) { puntiIncontro(m, puntiVittoria, c, f); });
+                           [&](const cIncontro &m, double &c, double &f) { THIS_FILE::puntiIncontro(m, puntiVittoria, c, f); });
 }
 
 void Classifiche::CalcolaCriterioDifferenzaRetiScontriDiretti(qint32, qint32, const QList<cIncontro> &incontri,

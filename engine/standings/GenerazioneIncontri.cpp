@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Halves to the even whole number.
 int arrotonda(double x)
@@ -46,6 +47,7 @@ cIncontro incontroDaModello(const cAccoppiamento &a, const QList<SquadraLega> &p
     return m;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 GenerazioneIncontri::GenerazioneIncontri(MagazzinoGenerazione &magazzino, Classifiche &classifiche)
@@ -67,7 +69,7 @@ bool GenerazioneIncontri::terminato(qint32 idGirone)
     return m_terminati.value(idGirone);
 }
 
-EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
+EsitoGenerazioneIncontri GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
 {
     m_esito = {};
     m_terminati.clear();
@@ -80,7 +82,7 @@ EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
 
     const int n = int(competizioni.size());
     if (n > 0) {
-        const int passo = arrotonda(100.0 / n);
+        const int passo = THIS_FILE::arrotonda(100.0 / n);
         int ultimo = 0;
         for (int k = 1; k <= n; ++k) {
             const cCompetizione &c = competizioni[k - 1];
@@ -92,13 +94,13 @@ EsitoGenerazione GenerazioneIncontri::GeneraIncontri(const Progresso *progresso)
                 const qint32 g = gironi[i - 1].ID;
                 if (!GironeGiaElaborato(g))
                     GeneraIncontriGirone(c.ID, g, -1);
-                ultimo = base + arrotonda(double(passo * i) / m);
+                ultimo = base + THIS_FILE::arrotonda(double(passo * i) / m);
                 if (progresso)
                     (*progresso)(ultimo);
                 if (!terminato(g))
                     terminata = false;
             }
-            ultimo = arrotonda(k * 100.0 / n);
+            ultimo = THIS_FILE::arrotonda(k * 100.0 / n);
             if (progresso)
                 (*progresso)(ultimo);
             if (terminata)
@@ -187,7 +189,7 @@ SquadraLega GenerazioneIncontri::GeneraIncontriGirone(qint32 idCompetizione, qin
         completo = completo && s.ID != -1;
     if (completo) {
         for (const cAccoppiamento &a : m_magazzino.ListaAccoppiamentiGirone(idGirone)) {
-            cIncontro m = incontroDaModello(a, posizioni);
+            cIncontro m = THIS_FILE::incontroDaModello(a, posizioni);
             m_magazzino.ParcheggiaIncontro(m);
         }
     } else {

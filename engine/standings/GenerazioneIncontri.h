@@ -23,7 +23,7 @@ struct cGirone;
 class MagazzinoGenerazione;
 
 // What a run could not settle, for its caller to report.
-struct EsitoGenerazione
+struct EsitoGenerazioneIncontri
 {
     // Groups whose positions could not all be filled: their played matches were kept as they
     // are, and no new match was made for them.
@@ -43,7 +43,7 @@ public:
     GenerazioneIncontri(MagazzinoGenerazione &magazzino, Classifiche &classifiche);
 
     // One run. The progress, when given, goes from 0 to 100.
-    EsitoGenerazione GeneraIncontri(const Progresso *progresso = nullptr);
+    EsitoGenerazioneIncontri GeneraIncontri(const Progresso *progresso = nullptr);
 
     // The group processed once per run; position -1 asks for nothing back. Otherwise the team
     // at that position of the group's standings once it has ended, (-1, 0) before.
@@ -63,7 +63,7 @@ private:
     QSet<qint32> m_gironiElaborati;
     QSet<qint32> m_gironiInCorso;
     QHash<qint32, bool> m_terminati;
-    EsitoGenerazione m_esito;
+    EsitoGenerazioneIncontri m_esito;
 };
 
 } // namespace qvr

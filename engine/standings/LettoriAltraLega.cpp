@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString numero(qint32 n)
 {
@@ -162,6 +163,7 @@ void leggiIncontriClassifica(dao::Database &db, qint32 idGirone, QList<cIncontro
     ordinaPerGiornata(incontri, senzaGiornata);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // Every field is found once by name and then read by position: another league's file may
@@ -171,10 +173,10 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
 {
     incontri.clear();
     if (soloClassifica) {
-        leggiIncontriClassifica(db, idGirone, incontri);
+        THIS_FILE::leggiIncontriClassifica(db, idGirone, incontri);
         return;
     }
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Incontro WHERE IDGirone=") + numero(idGirone)
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Incontro WHERE IDGirone=") + THIS_FILE::numero(idGirone)
                                              + u';',
                                          dao::dbOpenSnapshot);
     enum Colonna {
@@ -235,7 +237,7 @@ void ListaIncontriGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIn
         rs.MoveNext();
     }
     rs.Close();
-    ordinaPerGiornata(incontri, senzaGiornata);
+    THIS_FILE::ordinaPerGiornata(incontri, senzaGiornata);
 }
 
 void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<SquadraLega> &squadre, QString *errore)
@@ -248,9 +250,9 @@ void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<Sq
         qd.SetParameter(QStringLiteral("[IDGirone]"), idGirone);
         rs = qd.OpenRecordset(dao::dbOpenForwardOnly);
         while (!rs.Eof()) {
-            const qint32 id = interoCampo(rs, "ID");
+            const qint32 id = THIS_FILE::interoCampo(rs, "ID");
             if (id != 0)
-                squadre.append({id, interoCampo(rs, "IDLega")});
+                squadre.append({id, THIS_FILE::interoCampo(rs, "IDLega")});
             rs.MoveNext();
         }
         rs.Close();
@@ -265,62 +267,62 @@ void ListaSquadreIncontriDaDatabase(dao::Database &db, qint32 idGirone, QList<Sq
 
 void ListaClassificheGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cTipoClassifica> &criteri)
 {
-    leggiTutte(db,
+    THIS_FILE::leggiTutte(db,
                QStringLiteral("SELECT TipoClassifica.Codice, TipoClassifica.Descrizione FROM TipoClassifica INNER JOIN "
                               "GironeUsaClassifica ON TipoClassifica.Codice = GironeUsaClassifica.CodiceClassifica "
                               "WHERE (((GironeUsaClassifica.IDGirone) = ")
-                   + numero(idGirone) + QStringLiteral(")) ORDER BY GironeUsaClassifica.Ordinale;"),
-               criteri, &leggiCriterio);
+                   + THIS_FILE::numero(idGirone) + QStringLiteral(")) ORDER BY GironeUsaClassifica.Ordinale;"),
+               criteri, &THIS_FILE::leggiCriterio);
 }
 
 void ListaClassificheGruppoDaDatabase(dao::Database &db, qint32 idGruppo, QList<cTipoClassifica> &criteri)
 {
-    leggiTutte(db,
+    THIS_FILE::leggiTutte(db,
                QStringLiteral("SELECT TipoClassifica.Codice, TipoClassifica.Descrizione FROM TipoClassifica INNER JOIN "
                               "GruppoUsaClassifica ON TipoClassifica.Codice = GruppoUsaClassifica.CodiceClassifica "
                               "WHERE (((GruppoUsaClassifica.IDGruppo) = ")
-                   + numero(idGruppo) + QStringLiteral(")) ORDER BY GruppoUsaClassifica.Ordinale;"),
-               criteri, &leggiCriterio);
+                   + THIS_FILE::numero(idGruppo) + QStringLiteral(")) ORDER BY GruppoUsaClassifica.Ordinale;"),
+               criteri, &THIS_FILE::leggiCriterio);
 }
 
 void ListaIscritteGironeDaDatabase(dao::Database &db, qint32 idGirone, QList<cIscritta> &iscritte)
 {
-    leggiTutte(db,
-               QStringLiteral("SELECT * FROM Iscritta WHERE IDgirone=") + numero(idGirone)
+    THIS_FILE::leggiTutte(db,
+               QStringLiteral("SELECT * FROM Iscritta WHERE IDgirone=") + THIS_FILE::numero(idGirone)
                    + QStringLiteral(" ORDER BY InPosizione;"),
-               iscritte, &leggiIscritta);
+               iscritte, &THIS_FILE::leggiIscritta);
 }
 
 void ListaPassaGironeDaDatabase(dao::Database &db, QList<cPassaGirone> &passaggi)
 {
-    leggiTutte(db, QStringLiteral("SELECT * FROM PassaGirone;"), passaggi, &leggiPassaGirone);
+    THIS_FILE::leggiTutte(db, QStringLiteral("SELECT * FROM PassaGirone;"), passaggi, &THIS_FILE::leggiPassaGirone);
 }
 
 void ListaPassaGruppoDaDatabase(dao::Database &db, QList<cPassaGruppo> &passaggi)
 {
-    leggiTutte(db, QStringLiteral("SELECT * FROM PassaGruppo;"), passaggi, &leggiPassaGruppo);
+    THIS_FILE::leggiTutte(db, QStringLiteral("SELECT * FROM PassaGruppo;"), passaggi, &THIS_FILE::leggiPassaGruppo);
 }
 
 void ListaGironiCompetizioneDaDatabase(dao::Database &db, qint32 idCompetizione, QList<cGirone> &gironi)
 {
-    leggiTutte(db,
-               QStringLiteral("SELECT * From Girone WHERE (((Girone.IDCompetizione)=") + numero(idCompetizione)
+    THIS_FILE::leggiTutte(db,
+               QStringLiteral("SELECT * From Girone WHERE (((Girone.IDCompetizione)=") + THIS_FILE::numero(idCompetizione)
                    + QStringLiteral("));"),
-               gironi, &leggiGirone);
+               gironi, &THIS_FILE::leggiGirone);
 }
 
 bool GironeTerminatoDaDatabase(dao::Database &db, qint32 idGirone)
 {
-    const auto accoppiamenti = conteggio(db, QStringLiteral("NumeroAccoppiamentiGirone"), "NumeroAccoppiamenti",
+    const auto accoppiamenti = THIS_FILE::conteggio(db, QStringLiteral("NumeroAccoppiamentiGirone"), "NumeroAccoppiamenti",
                                          idGirone, dao::dbOpenForwardOnly);
     if (!accoppiamenti || *accoppiamenti == 0)
         return false;
     const auto conIncontro =
-        conteggio(db, QStringLiteral("AccConIncontro"), "AccConIncontro", idGirone, dao::dbOpenDynaset);
+        THIS_FILE::conteggio(db, QStringLiteral("AccConIncontro"), "AccConIncontro", idGirone, dao::dbOpenDynaset);
     if (conIncontro.value_or(0) != *accoppiamenti)
         return false;
     const auto giocati =
-        conteggio(db, QStringLiteral("NumeroIncontriGiocatiGirone"), "Giocati", idGirone, dao::dbOpenForwardOnly);
+        THIS_FILE::conteggio(db, QStringLiteral("NumeroIncontriGiocatiGirone"), "Giocati", idGirone, dao::dbOpenForwardOnly);
     return giocati.value_or(0) == *conIncontro;
 }
 

@@ -144,6 +144,7 @@ SquadraLega MagazzinoGenerazioneLega::CalcolaPassaggioGruppoInterlega(qint32 idC
 }
 
 namespace {
+namespace THIS_FILE {
 
 // What a placing's row holds besides its keys of team and year, as the placings write it.
 auto valoriPosizione(const cAlboPosizione &p)
@@ -222,6 +223,7 @@ bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // The roll of honour of an ended competition: its year's placings replaced, each under the
@@ -236,7 +238,7 @@ void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &compe
     QList<cAlboFantasquadra> squadre;
     ListaAlboCompetizioni(m_db, competizioni);
     ListaAlboFantasquadre(m_db, squadre);
-    if (alboGiaScritto(m_db, competizioni, squadre, competizione, piazzamenti, anno, stagione))
+    if (THIS_FILE::alboGiaScritto(m_db, competizioni, squadre, competizione, piazzamenti, anno, stagione))
         return;
     for (const cAlboCompetizione &c : std::as_const(competizioni))
         if (c.IDAttuale == competizione.ID)

@@ -8,6 +8,7 @@ namespace qvr {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr Colour blu = rgb(0, 0, 128);
 constexpr Colour verde = rgb(0, 128, 0);
@@ -104,6 +105,7 @@ void riempi(const TabellaClassifica &t, NomiClassifica &nomi, Grid &g)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void FormattaGrigliaClassifica(Grid &g)
@@ -111,35 +113,35 @@ void FormattaGrigliaClassifica(Grid &g)
     const int righe = g.MaxRows();
     if (righe < 1)
         return;
-    blocco(g, 1, 2, righe);
+    THIS_FILE::blocco(g, 1, 2, righe);
     g.setAction(ActionClearText);
     g.setCellType(CellType::StaticText);
     g.setTypeHAlign(AlignLeft);
-    evidenzia(g, 1, righe, colour::Black, true, 10);
+    THIS_FILE::evidenzia(g, 1, righe, colour::Black, true, 10);
 
-    blocco(g, 3, 19, righe);
-    formatoNumero(g, CellType::Integer, 0, -999, 999, AlignCenter);
-    evidenzia(g, 3, righe, blu, true, 10);
+    THIS_FILE::blocco(g, 3, 19, righe);
+    THIS_FILE::formatoNumero(g, CellType::Integer, 0, -999, 999, AlignCenter);
+    THIS_FILE::evidenzia(g, 3, righe, THIS_FILE::blu, true, 10);
 
-    blocco(g, 20, 31, righe);
-    formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
+    THIS_FILE::blocco(g, 20, 31, righe);
+    THIS_FILE::formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
     for (int c : {20, 25, 31})
-        evidenzia(g, c, righe, colour::Black, true);
+        THIS_FILE::evidenzia(g, c, righe, colour::Black, true);
 
-    blocco(g, 32, 33, righe);
-    formatoNumero(g, CellType::Integer, 0, -2147483640.0, 2147483640.0, AlignRight);
+    THIS_FILE::blocco(g, 32, 33, righe);
+    THIS_FILE::formatoNumero(g, CellType::Integer, 0, -2147483640.0, 2147483640.0, AlignRight);
 
-    blocco(g, 34, 34, righe);
-    formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
-    evidenzia(g, 34, righe, blu, false);
+    THIS_FILE::blocco(g, 34, 34, righe);
+    THIS_FILE::formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
+    THIS_FILE::evidenzia(g, 34, righe, THIS_FILE::blu, false);
 
-    evidenzia(g, 10, righe, verde, true);
-    evidenzia(g, 11, righe, oliva, true);
-    evidenzia(g, 12, righe, marrone, true);
-    evidenzia(g, 18, righe, verde, true);
-    evidenzia(g, 19, righe, marrone, true);
+    THIS_FILE::evidenzia(g, 10, righe, THIS_FILE::verde, true);
+    THIS_FILE::evidenzia(g, 11, righe, THIS_FILE::oliva, true);
+    THIS_FILE::evidenzia(g, 12, righe, THIS_FILE::marrone, true);
+    THIS_FILE::evidenzia(g, 18, righe, THIS_FILE::verde, true);
+    THIS_FILE::evidenzia(g, 19, righe, THIS_FILE::marrone, true);
 
-    blocco(g, -1, -1, righe);
+    THIS_FILE::blocco(g, -1, -1, righe);
     g.setCol(-1);
     g.setRow(-1);
     g.setLock(true);
@@ -155,7 +157,7 @@ bool MostraClassificaGirone(Classifiche &classifiche, NomiClassifica &nomi, qint
                                              figure ? std::optional<bool>(true) : std::nullopt,
                                              figure ? progresso : nullptr))
         return false;
-    riempi(classifiche.tabella(), nomi, griglia);
+    THIS_FILE::riempi(classifiche.tabella(), nomi, griglia);
     return true;
 }
 
@@ -168,7 +170,7 @@ bool MostraClassificaGironeIntervallo(Classifiche &classifiche, NomiClassifica &
                                                        figure ? std::optional<bool>(true) : std::nullopt,
                                                        figure ? progresso : nullptr))
         return false;
-    riempi(classifiche.tabella(), nomi, griglia);
+    THIS_FILE::riempi(classifiche.tabella(), nomi, griglia);
     return true;
 }
 

@@ -16,9 +16,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kIDLega = 42; // the league setting holding the open league's IDLega
 
+} // namespace THIS_FILE
 } // namespace
 
 struct PassaggiInterlega::File
@@ -194,7 +196,7 @@ SquadraLega PassaggiInterlega::memorizza(dao::Database &altra, SquadraLega squad
     if (squadra.IDLega == 0 || squadra.IDLega == idLega) {
         squadra.IDLega = idLega;
         letta = CaricaFantasquadraDaDatabase(m_db, altra, f);
-    } else if (squadra.IDLega == GetParametroLega(m_db, kIDLega).toInt()) {
+    } else if (squadra.IDLega == GetParametroLega(m_db, THIS_FILE::kIDLega).toInt()) {
         letta = CaricaFantasquadraDaDatabase(m_db, m_db.leagueHandle(), f);
     } else if (dao::Database *propria = apriLega(squadra.IDLega)) {
         letta = CaricaFantasquadraDaDatabase(m_db, *propria, f);

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Figure
 {
@@ -55,6 +56,7 @@ void risultato(Figure &f, int lato, int propri, int avversari)
         ++f.pari[lato];
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void Classifiche::CalcolaStatisticheClassifica(qint32 idCompetizione, qint32 idGirone,
@@ -62,7 +64,7 @@ void Classifiche::CalcolaStatisticheClassifica(qint32 idCompetizione, qint32 idG
 {
     const bool nuova = m_fonte.NuovaMediaInglese(idCompetizione);
     const int righe = m_tabella.righe();
-    QList<Figure> figure(righe);
+    QList<THIS_FILE::Figure> figure(righe);
 
     for (const cIncontro &m : incontri) {
         if (m.Giocato && m.IDTipo == tipoIncontro::GranPremio) {
@@ -73,8 +75,8 @@ void Classifiche::CalcolaStatisticheClassifica(qint32 idCompetizione, qint32 idG
         if (!IncontroContato(m.IDTipo, m.Giocato))
             continue;
         if (const int h = m_tabella.CercaRigaSquadra(m.IDCasa, m.IDLegaCasa)) {
-            Figure &f = figure[h - 1];
-            risultato(f, 0, m.GolCasa, m.GolFuori);
+            THIS_FILE::Figure &f = figure[h - 1];
+            THIS_FILE::risultato(f, 0, m.GolCasa, m.GolFuori);
             f.mediaInglese += ValoreMediaInglese(true, m.GolCasa, m.GolFuori, nuova);
             f.golFatti[0] += m.GolCasa;
             f.golSubiti[0] += m.GolFuori;
@@ -83,8 +85,8 @@ void Classifiche::CalcolaStatisticheClassifica(qint32 idCompetizione, qint32 idG
             f.sommaTotaliAvversari += m.TotFuori;
         }
         if (const int a = m_tabella.CercaRigaSquadra(m.IDFuori, m.IDLegaFuori)) {
-            Figure &f = figure[a - 1];
-            risultato(f, 1, m.GolFuori, m.GolCasa);
+            THIS_FILE::Figure &f = figure[a - 1];
+            THIS_FILE::risultato(f, 1, m.GolFuori, m.GolCasa);
             f.mediaInglese += ValoreMediaInglese(false, m.GolFuori, m.GolCasa, nuova);
             f.golFatti[1] += m.GolFuori;
             f.golSubiti[1] += m.GolCasa;
@@ -95,7 +97,7 @@ void Classifiche::CalcolaStatisticheClassifica(qint32 idCompetizione, qint32 idG
     }
 
     for (int r = 1; r <= righe; ++r) {
-        Figure &f = figure[r - 1];
+        THIS_FILE::Figure &f = figure[r - 1];
         double mediaParz = 0, mediaTot = 0, avvParz = 0, avvTot = 0, dstParz = 0, dstTot = 0;
         if (f.incontri > 0) {
             const double n = f.incontri;

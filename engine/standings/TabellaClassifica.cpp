@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const double celVuota = std::numeric_limits<double>::quiet_NaN();
 
@@ -47,6 +48,7 @@ double treDecimali(double v)
     return v < 0 ? -r : r;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void TabellaClassifica::svuota()
@@ -61,7 +63,7 @@ void TabellaClassifica::imposta(const QList<SquadraLega> &squadre)
     m_righe.reserve(squadre.size());
     for (const SquadraLega &s : squadre) {
         Riga riga;
-        riga.celle.fill(celVuota);
+        riga.celle.fill(THIS_FILE::celVuota);
         riga.celle[ColonnaSquadra - 1] = s.ID;
         riga.celle[ColonnaLega - 1] = s.IDLega;
         m_righe.append(riga);
@@ -81,7 +83,7 @@ bool TabellaClassifica::vuota(int r, int c) const
 
 void TabellaClassifica::scrivi(int r, int c, double v)
 {
-    m_righe[r - 1].celle[c - 1] = treDecimali(v);
+    m_righe[r - 1].celle[c - 1] = THIS_FILE::treDecimali(v);
 }
 
 SquadraLega TabellaClassifica::squadra(int r) const
@@ -131,7 +133,7 @@ void TabellaClassifica::aggiungiCopiaRiga(const TabellaClassifica &origine, int 
     Riga riga = origine.m_righe[r - 1];
     for (double &v : riga.celle)
         if (!std::isnan(v))
-            v = treDecimali(v);
+            v = THIS_FILE::treDecimali(v);
     m_righe.append(riga);
 }
 

@@ -21,6 +21,7 @@
 namespace qvr::backup {
 
 namespace {
+namespace THIS_FILE {
 
 using esportazione::segnala;
 
@@ -87,6 +88,7 @@ bool copiaSostituendo(const QString &da, const QString &a)
     return QFile::copy(da, a);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeCartellaBackup(const QDateTime &momento)
@@ -130,8 +132,8 @@ std::optional<QString> NomeRipristinato(const QString &nomeBackup, bool &setteZi
     if (setteZip)
         return std::nullopt; // the name comes from inside the archive
     QString nome = nomeBackup;
-    if (nome.endsWith(kSuffissoZlib))
-        nome.chop(kSuffissoZlib.size());
+    if (nome.endsWith(THIS_FILE::kSuffissoZlib))
+        nome.chop(THIS_FILE::kSuffissoZlib.size());
     else if (nome.endsWith(QLatin1String(".bkp")))
         nome.chop(4);
     else
@@ -180,7 +182,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
 {
     compressi = 0;
     cartellaFatta.clear();
-    CartellaCorrente ritorno;
+    THIS_FILE::CartellaCorrente ritorno;
     const QString cartella = CartellaBackupOpzioni(m_db);
     const QString cartellaData = m_db.cartellaDati().file(QStringLiteral("DATA"));
     const int codice = m_db.opzioni().CompBackup;
@@ -189,15 +191,15 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
     QString fatta;
     int linea = 0;
     try {
-        std::optional<LegaSospesa> sospesa;
+        std::optional<THIS_FILE::LegaSospesa> sospesa;
         if (m_db.legaAperta())
             sospesa.emplace(m_db);
 
         linea = 4;
         if (!QDir().mkpath(cartella))
-            fallisce(linea, RuntimeError::PathNotFound);
+            THIS_FILE::fallisce(linea, RuntimeError::PathNotFound);
         // What a stopped backup left.
-        for (const QString &resto : QDir(cartella).entryList({kMarcaLavoro + kPrefissoCartella + u'*'}, QDir::Dirs | QDir::Hidden))
+        for (const QString &resto : QDir(cartella).entryList({THIS_FILE::kMarcaLavoro + kPrefissoCartella + u'*'}, QDir::Dirs | QDir::Hidden))
             QDir(QDir(cartella).filePath(resto)).removeRecursively();
         linea = 6;
         QStringList cartelle = CartelleBackup(cartella);
@@ -208,15 +210,15 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         cartelle.removeAll(nuova); // a backup of the same minute is replaced, not reused
         const QString precedente = cartelle.isEmpty() ? QString() : QDir(cartella).filePath(cartelle.last());
         linea = 118;
-        lavoro = QDir(cartella).filePath(kMarcaLavoro + nuova);
+        lavoro = QDir(cartella).filePath(THIS_FILE::kMarcaLavoro + nuova);
         if (!QDir().mkpath(lavoro))
-            fallisce(linea);
+            THIS_FILE::fallisce(linea);
 
         linea = 122;
         QDir().mkpath(cartellaData);
-        const QStringList files = fileDaSalvare(cartellaData);
-        segnala(avanzamento, QStringLiteral("max"), int(files.size()));
-        segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
+        const QStringList files = THIS_FILE::fileDaSalvare(cartellaData);
+        esportazione::segnala(avanzamento, QStringLiteral("max"), int(files.size()));
+        esportazione::segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
         QList<std::pair<QString, QString>> digestNuovi;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &nome = files[i];
@@ -224,17 +226,17 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             linea = 125;
             const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
-                fallisce(linea, RuntimeError::PathFileAccess);
+                THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
             linea = 128;
             const QString registrato = LeggiValoreBackupIni(cartella, nome).comeTesto();
             bool ripreso = false;
             if (!precedente.isEmpty() && registrato.compare(digest, Qt::CaseInsensitive) == 0) {
                 linea = 150;
-                for (const QString &suffisso : {kSuffisso7z, kSuffissoZlib}) {
+                for (const QString &suffisso : {THIS_FILE::kSuffisso7z, THIS_FILE::kSuffissoZlib}) {
                     const QString copia = QDir(precedente).filePath(nome + suffisso);
                     if (QFileInfo::exists(copia)) {
-                        if (!copiaSostituendo(copia, QDir(lavoro).filePath(nome + suffisso)))
-                            fallisce(linea);
+                        if (!THIS_FILE::copiaSostituendo(copia, QDir(lavoro).filePath(nome + suffisso)))
+                            THIS_FILE::fallisce(linea);
                         ripreso = true;
                         break;
                     }
@@ -246,36 +248,36 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                     QDir::setCurrent(lavoro);
                     const QString archivio = m_compressione.ComprimiBackup(sorgente);
                     linea = 230;
-                    QFile::remove(nome + kSuffisso7z);
-                    if (!QFile::rename(archivio, nome + kSuffisso7z))
-                        fallisce(linea);
+                    QFile::remove(nome + THIS_FILE::kSuffisso7z);
+                    if (!QFile::rename(archivio, nome + THIS_FILE::kSuffisso7z))
+                        THIS_FILE::fallisce(linea);
                 } else {
                     linea = 240;
                     const int livello = codice >= 10 && codice <= 19 ? codice - 10 : -1;
-                    compressFileZlib(sorgente, QDir(lavoro).filePath(nome + kSuffissoZlib), livello);
+                    compressFileZlib(sorgente, QDir(lavoro).filePath(nome + THIS_FILE::kSuffissoZlib), livello);
                 }
                 ++compressi;
                 digestNuovi.append({nome, digest});
-                segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
+                esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
-            segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
-            segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
+            esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
+            esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
         }
 
         // Complete: it takes its dated name, then its digests are recorded.
         linea = 280;
         const QString finale = QDir(cartella).filePath(nuova);
         if (QFileInfo::exists(finale) && !QDir(finale).removeRecursively())
-            fallisce(linea);
+            THIS_FILE::fallisce(linea);
         if (!Rinomina(lavoro, finale))
-            fallisce(linea);
+            THIS_FILE::fallisce(linea);
         lavoro.clear();
         fatta = finale;
         linea = 300;
         for (const auto &[nome, digest] : digestNuovi)
             if (!ScriviValoreBackupIni(cartella, nome, ValoreOpzione::testo(digest)))
-                fallisce(linea);
-    } catch (const Guasto &g) {
+                THIS_FILE::fallisce(linea);
+    } catch (const THIS_FILE::Guasto &g) {
         if (!lavoro.isEmpty())
             QDir(lavoro).removeRecursively();
         m_db.ui().message({QStringLiteral("Non è stato possibile completare il processo di backup, probabilmente per "
@@ -318,7 +320,7 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
                     ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
         != ui::Answer::Yes)
         return false;
-    CartellaCorrente ritorno;
+    THIS_FILE::CartellaCorrente ritorno;
     const QString cartella = CartellaBackupOpzioni(m_db);
     const QStringList cartelle = CartelleBackup(cartella);
     if (cartelle.isEmpty()) {
@@ -349,7 +351,7 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
 
     // Everything expanded first, only league files and archives under bare names.
     const QStringList bkp = QDir(dalBackup).entryList({QStringLiteral("*.bkp")}, QDir::Files, QDir::Name);
-    segnala(avanzamento, QStringLiteral("max"), int(bkp.size()));
+    esportazione::segnala(avanzamento, QStringLiteral("max"), int(bkp.size()));
     for (qsizetype j = 0; j < bkp.size(); ++j) {
         bool setteZip = false;
         const std::optional<QString> nome = NomeRipristinato(bkp[j], setteZip);
@@ -378,8 +380,8 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
             QDir::setCurrent(lavoro.path());
             return guasto(bkp[j], e.description());
         }
-        segnala(avanzamento, QStringLiteral("prcComp"), int(j + 1));
-        segnala(avanzamento, QStringLiteral("prcCopia"), int(j + 1));
+        esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(j + 1));
+        esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(j + 1));
     }
 
     // The swap: the league is closed, the old files step aside, the restored ones come in,
@@ -387,7 +389,7 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
     m_db.ChiudiLegaCorrente();
     SostituzioneFile sostituzione(lavoro.path(), cartellaData);
     sostituzione.primaDiSpostare = primaDiSpostare;
-    for (const QString &f : fileDaSalvare(cartellaData))
+    for (const QString &f : THIS_FILE::fileDaSalvare(cartellaData))
         sostituzione.togli(f);
     for (const QString &f : QDir(espansi).entryList(QDir::Files))
         sostituzione.porta(QStringLiteral("nuovi/") + f, f);

@@ -28,6 +28,7 @@ QString CandidatiAssociazione::testoLista() const
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The longest n (from `lunghezza` down to 1) at which the first n characters of the key,
 // kept as they are, equal the first n characters of the candidate once trimmed; 0 when none.
@@ -57,6 +58,7 @@ int prefissoComune(const QString &chiave, int lunghezza, const QString &candidat
     return 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 PropostaAssociazione PropostaAssociazione::per(const QString &vecchioNome, const CandidatiAssociazione &candidati)
@@ -71,7 +73,7 @@ PropostaAssociazione PropostaAssociazione::per(const QString &vecchioNome, const
         int migliore = -1;
         int lunghezzaMigliore = 0;
         for (const int i : stessaIniziale) {
-            const int n = prefissoComune(chiave, int(vecchioNome.size()), candidati.m_maiuscoli[i]);
+            const int n = THIS_FILE::prefissoComune(chiave, int(vecchioNome.size()), candidati.m_maiuscoli[i]);
             if (n > lunghezzaMigliore) {
                 lunghezzaMigliore = n;
                 migliore = i;

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kPrefissoData = QStringLiteral("data\\");
 
@@ -74,6 +75,7 @@ void preparaNuovaLega(const QString &percorso, const DatiContinuazione &dati, qi
     progresso.ridisegna();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinuazione &progresso,
@@ -82,11 +84,11 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
     PassiContinuazione passi(db.ui());
     progresso.evidenzia(0, true);
     progresso.ridisegna();
-    const QString vecchiaLega = NomeFileNudo(dati.fileLega.mid(dati.fileLega.startsWith(kPrefissoData, Qt::CaseInsensitive)
-                                                                   ? kPrefissoData.size()
+    const QString vecchiaLega = NomeFileNudo(dati.fileLega.mid(dati.fileLega.startsWith(THIS_FILE::kPrefissoData, Qt::CaseInsensitive)
+                                                                   ? THIS_FILE::kPrefissoData.size()
                                                                    : 0));
     const QString vecchioArchivio = NomeFileNudo(
-        dati.fileArchivio.mid(dati.fileArchivio.startsWith(kPrefissoData, Qt::CaseInsensitive) ? kPrefissoData.size() : 0));
+        dati.fileArchivio.mid(dati.fileArchivio.startsWith(THIS_FILE::kPrefissoData, Qt::CaseInsensitive) ? THIS_FILE::kPrefissoData.size() : 0));
     const QString nuovaLega = NomeFileNudo(dati.nuovoFileLega);
     const QString nuovoArchivio = NomeFileNudo(dati.nuovoFileArchivio);
     const QString cartella = db.cartellaDati().file(nomi::CartellaLeghe);
@@ -127,7 +129,7 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
 
         // Unique among the league files of DATA; the file this one replaces does not count.
         const qint32 idLega = passi.esegui([&] { return GeneraIDLegaUnico(db.cartellaDati(), nuovaLega); });
-        preparaNuovaLega(copiaLega, dati, idLega, progresso, passi);
+        THIS_FILE::preparaNuovaLega(copiaLega, dati, idLega, progresso, passi);
         progresso.barra(6);
         progresso.evidenzia(4, false);
         progresso.fatta(4);
@@ -146,7 +148,7 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
         passi.esegui([&] {
             db.CaricaElencoLeghe();
             if (!db.legaAperta())
-                db.ApriLegaPerNome(kPrefissoData + nuovaLega, true);
+                db.ApriLegaPerNome(THIS_FILE::kPrefissoData + nuovaLega, true);
             if (!db.legaAperta())
                 throw RuntimeError(RuntimeError::FileNotFound, QStringLiteral("impossibile aprire la nuova lega"));
         });

@@ -52,6 +52,7 @@ bool ScriviStoricoArchivio(dao::Database &database, const cStorico &storico)
 }
 
 namespace {
+namespace THIS_FILE {
 
 struct VecchioGiocatore
 {
@@ -94,6 +95,7 @@ void copiaStoricoGiocatore(dao::Database &vecchio, dao::Database &nuovo, qint16 
         ScriviStoricoArchivio(nuovo, storico);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool AssociaECopiaStorico(dao::Database &vecchio, dao::Database &nuovo, qint16 anno, DialogoAssociazione &dialogo,
@@ -109,7 +111,7 @@ bool AssociaECopiaStorico(dao::Database &vecchio, dao::Database &nuovo, qint16 a
     const QString testoLista = candidati.testoLista();
     avanzamento.punto();
 
-    const QList<VecchioGiocatore> vecchi = giocatoriConStorico(vecchio, anno);
+    const QList<THIS_FILE::VecchioGiocatore> vecchi = THIS_FILE::giocatoriConStorico(vecchio, anno);
     avanzamento.fase(Fase::RicercaAssociazioni, int(vecchi.size()) + 1);
     avanzamento.punto();
     int daVerificare = 0;
@@ -127,7 +129,7 @@ bool AssociaECopiaStorico(dao::Database &vecchio, dao::Database &nuovo, qint16 a
     for (int i = 0; i < righe->size(); ++i) {
         const std::optional<CoppiaAssociata> &coppia = (*righe)[i];
         if (coppia && coppia->nuovo != -1)
-            copiaStoricoGiocatore(vecchio, nuovo, anno, *coppia);
+            THIS_FILE::copiaStoricoGiocatore(vecchio, nuovo, anno, *coppia);
         avanzamento.valore(i + 1);
     }
     avanzamento.punto();

@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Whole percentage of `parte` over `tutto`, halves to even as the bars have always shown it.
 int percentuale(int parte, int tutto)
@@ -27,6 +28,7 @@ int percentuale(int parte, int tutto)
     return tutto <= 0 ? 0 : int(std::nearbyint(double(parte) * 100.0 / double(tutto)));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ListaSquadreStorico(const QStringList &nomi)
@@ -81,10 +83,10 @@ void GeneraDatiStorici(LeagueDb &db, const ContestoVoti &contesto, AvanzamentoDa
 
                 EliminaStorico(db, storico);
                 AggiungiStorico(db, storico);
-                avanzamento.barraGiocatori(percentuale(j, quanti));
+                avanzamento.barraGiocatori(THIS_FILE::percentuale(j, quanti));
             }
         }
-        avanzamento.barraSquadre(percentuale(i + 1, int(squadre.size())));
+        avanzamento.barraSquadre(THIS_FILE::percentuale(i + 1, int(squadre.size())));
     }
 }
 

@@ -17,8 +17,7 @@
 namespace qvr {
 
 namespace {
-
-using archivio::n;
+namespace THIS_FILE {
 
 // The grade record every appearance of a season not yet started refers to: no grade from any
 // source, no event; its keys are those of 25 zero values.
@@ -39,11 +38,12 @@ QStringList squadreSpeciali(dao::Database &archivio)
     dao::Recordset rs = archivio::leggi(archivio, QStringLiteral("SELECT ID, Nome FROM SquadraDiA;"));
     for (; !rs.Eof(); rs.MoveNext())
         if (eSquadraSpeciale(rs[1].Value().toString()))
-            ids << n(rs[0].Value().toInt());
+            ids << archivio::n(rs[0].Value().toInt());
     rs.Close();
     return ids;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progresso, PassiContinuazione &passi)
@@ -65,11 +65,11 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
                           .toInt());
     });
     punto(0);
-    const QStringList speciali = passi.esegui([&] { return squadreSpeciali(archivio); });
+    const QStringList speciali = passi.esegui([&] { return THIS_FILE::squadreSpeciali(archivio); });
     if (!speciali.isEmpty())
         esegui(QStringLiteral("DELETE FROM GiocatoreA WHERE ID IN (SELECT DISTINCT GiocaIn.IDGiocatore FROM GiocaIn "
                               "WHERE GiocaIn.Giornata=")
-               + n(ultima) + QStringLiteral(" AND GiocaIn.IDSquadra IN (") + speciali.join(u',') + QStringLiteral("));"));
+               + archivio::n(ultima) + QStringLiteral(" AND GiocaIn.IDSquadra IN (") + speciali.join(u',') + QStringLiteral("));"));
     punto(0);
     punto(0);
     esegui(QStringLiteral("DELETE FROM IncontraInA;"));
@@ -79,7 +79,7 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
     esegui(QStringLiteral("UPDATE GiornataDiA SET Giocata=false;"));
     punto(0);
     esegui(QStringLiteral("UPDATE GiocatoreA SET CostoDudud=0, CodiceDudud=0;"));
-    const cPunteggio vuoto = punteggioStagioneDaIniziare();
+    const cPunteggio vuoto = THIS_FILE::punteggioStagioneDaIniziare();
     punto(0);
     progresso.evidenzia(0, false);
     progresso.fatta(0);
@@ -90,7 +90,7 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
     const QHash<qint32, qint32> squadraFinale = passi.esegui([&] {
         QHash<qint32, qint32> squadre;
         dao::Recordset rs = archivio::leggi(
-            archivio, QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=") + n(ultima) + u';');
+            archivio, QStringLiteral("SELECT IDGiocatore, IDSquadra FROM GiocaIn WHERE Giornata=") + archivio::n(ultima) + u';');
         for (; !rs.Eof(); rs.MoveNext())
             if (!squadre.contains(rs[0].Value().toInt()))
                 squadre.insert(rs[0].Value().toInt(), rs[1].Value().toInt());
@@ -109,8 +109,8 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
         const auto squadra = squadraFinale.constFind(giocatori[i]);
         // A player without an appearance on the last matchday keeps his teams.
         if (squadra != squadraFinale.cend())
-            esegui(QStringLiteral("UPDATE GiocaIn SET IDSquadra=") + n(*squadra) + QStringLiteral(" WHERE IDGiocatore=")
-                   + n(giocatori[i]) + u';');
+            esegui(QStringLiteral("UPDATE GiocaIn SET IDSquadra=") + archivio::n(*squadra) + QStringLiteral(" WHERE IDGiocatore=")
+                   + archivio::n(giocatori[i]) + u';');
         const double percento = double(i + 1) * 100.0 / double(giocatori.size());
         if (int(percento) % 10 == 0 && std::floor(percento) == percento)
             punto(1);
@@ -135,9 +135,9 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
         rs.Close();
         return id;
     });
-    esegui(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + n(idVuoto) + u';');
+    esegui(QStringLiteral("UPDATE GiocaIn SET IDPunteggio=") + archivio::n(idVuoto) + u';');
     // The season's grade records are referred to by nothing now.
-    esegui(orfani + QStringLiteral(" AND ID<>") + n(idVuoto) + u';');
+    esegui(orfani + QStringLiteral(" AND ID<>") + archivio::n(idVuoto) + u';');
     punto(2, QStringLiteral(".."));
     passi.esegui([&] { file.workspace().CommitTrans(); });
     progresso.evidenzia(2, false);
@@ -146,6 +146,7 @@ void PreparaNuovoArchivio(const QString &percorso, ProgressoContinuazione &progr
 }
 
 namespace {
+namespace THIS_FILE {
 
 // Phase 3's share of the continuation's display.
 class AvanzamentoFase3 : public AvanzamentoAssociazione
@@ -180,12 +181,13 @@ private:
     ProgressoContinuazione &m_p;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 bool TrasferisciDatiStorici(const QString &nuovoArchivio, const QString &vecchioArchivio, qint16 annoVecchio,
                             ProgressoContinuazione &progresso, DialogoAssociazione &dialogo, PassiContinuazione &passi)
 {
-    AvanzamentoFase3 avanzamento(progresso);
+    THIS_FILE::AvanzamentoFase3 avanzamento(progresso);
     FileSeparato nuovo = passi.esegui([&] { return FileSeparato(nuovoArchivio); });
     FileSeparato vecchio = passi.esegui([&] { return FileSeparato(vecchioArchivio); });
     // The whole association and copy is one step: run again after a failure, it starts from

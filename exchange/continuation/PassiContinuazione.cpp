@@ -30,6 +30,7 @@ void PassiContinuazione::chiedi(const QString &motivo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The suffixes keep the working files out of every listing of leagues and archives.
 const QString kTemporaneo = QStringLiteral(".continuazione");
@@ -40,6 +41,7 @@ const QString kDaParte = QStringLiteral(".continuazione-precedente");
     throw RuntimeError(RuntimeError::PathFileAccess, testo + QStringLiteral(" ") + QDir::toNativeSeparators(QFileInfo(percorso).fileName()));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 FileContinuazione::~FileContinuazione()
@@ -67,21 +69,21 @@ bool FileContinuazione::esiste(const QString &nome) const
 
 QString FileContinuazione::temporaneo(const QString &nome) const
 {
-    return QDir(m_cartella).filePath(nome + kTemporaneo);
+    return QDir(m_cartella).filePath(nome + THIS_FILE::kTemporaneo);
 }
 
 QString FileContinuazione::daParte(const QString &nome) const
 {
-    return QDir(m_cartella).filePath(nome + kDaParte);
+    return QDir(m_cartella).filePath(nome + THIS_FILE::kDaParte);
 }
 
 QString FileContinuazione::copiaTemporanea(const QString &sorgente, const QString &nome)
 {
     const QString copia = temporaneo(nome);
     if (QFileInfo::exists(copia) && !QFile::remove(copia))
-        fallito(QStringLiteral("impossibile eliminare il file"), copia);
+        THIS_FILE::fallito(QStringLiteral("impossibile eliminare il file"), copia);
     if (!QFile::copy(sorgente, copia))
-        fallito(QStringLiteral("impossibile copiare il file"), sorgente);
+        THIS_FILE::fallito(QStringLiteral("impossibile copiare il file"), sorgente);
     // A copy keeps the source's permissions; the working copy must be writable.
     QFile(copia).setPermissions(QFile(copia).permissions() | QFileDevice::WriteOwner);
     if (!m_temporanei.contains(nome))
@@ -95,13 +97,13 @@ void FileContinuazione::installa(const QString &nome)
     if (QFileInfo(finale).isFile()) {
         const QString parte = daParte(nome);
         if (QFileInfo::exists(parte) && !QFile::remove(parte))
-            fallito(QStringLiteral("impossibile eliminare il file"), parte);
+            THIS_FILE::fallito(QStringLiteral("impossibile eliminare il file"), parte);
         if (!QFile::rename(finale, parte))
-            fallito(QStringLiteral("impossibile rinominare il file"), finale);
+            THIS_FILE::fallito(QStringLiteral("impossibile rinominare il file"), finale);
         m_daParte.append({finale, parte});
     }
     if (!QFile::rename(temporaneo(nome), finale))
-        fallito(QStringLiteral("impossibile rinominare il file"), temporaneo(nome));
+        THIS_FILE::fallito(QStringLiteral("impossibile rinominare il file"), temporaneo(nome));
     m_temporanei.removeAll(nome);
     m_installati.append(finale);
 }

@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSezione = QStringLiteral("Executed");
 
@@ -15,16 +16,17 @@ ini::IniFile file(const CartellaDati &cartella)
     return ini::IniFile(fs::resolvePath(cartella.percorso(), QStringLiteral("DL/Executed.INI")));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void SegnaEseguito(const CartellaDati &cartella, const QString &nome)
 {
-    file(cartella).writeString(kSezione, nome, QStringLiteral("1"));
+    THIS_FILE::file(cartella).writeString(THIS_FILE::kSezione, nome, QStringLiteral("1"));
 }
 
 int LeggiEseguito(const CartellaDati &cartella, const QString &nome)
 {
-    const QString valore = file(cartella).readString(kSezione, nome, QStringLiteral("0")).trimmed();
+    const QString valore = THIS_FILE::file(cartella).readString(THIS_FILE::kSezione, nome, QStringLiteral("0")).trimmed();
     if (valore.isEmpty())
         return 0;
     if (valore.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kConnessioneFallita = QStringLiteral("Impossibile connettersi al server. Riprovare in un secondo momento.");
 const QString kListaNonTrovata = QStringLiteral("Impossibile trovare il file di lista (Errore richiesta HTTP: firewall?).");
@@ -45,6 +46,7 @@ bool sostituisci(const QString &parziale, const QString &percorso)
     return std::rename(QFile::encodeName(parziale).constData(), QFile::encodeName(percorso).constData()) == 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString IndirizzoPortale(const QString &server, const QString &cartella, const QString &percorso)
@@ -52,12 +54,12 @@ QString IndirizzoPortale(const QString &server, const QString &cartella, const Q
     QString p = percorso.trimmed();
     while (p.startsWith(u'/'))
         p.remove(0, 1);
-    return radice(server) + conBarra(cartella) + p;
+    return THIS_FILE::radice(server) + THIS_FILE::conBarra(cartella) + p;
 }
 
 QString IndirizzoFilePortale(const QString &server, const QString &cartella, const QString &nome)
 {
-    return radice(server) + conBarra(cartella) + QString::fromLatin1(inet::SegmentoCodificato(nome));
+    return THIS_FILE::radice(server) + THIS_FILE::conBarra(cartella) + QString::fromLatin1(inet::SegmentoCodificato(nome));
 }
 
 Internet::Internet(ui::Ui &ui, const Opzioni &opzioni)
@@ -124,11 +126,11 @@ std::optional<QString> Internet::leggiLista(inet::Sessione &sessione, const QStr
         return std::nullopt;
     }
     if (!r.completata) {
-        m_ui.critical(kConnessioneFallita + QStringLiteral("\n\n") + r.descrizione);
+        m_ui.critical(THIS_FILE::kConnessioneFallita + QStringLiteral("\n\n") + r.descrizione);
         return std::nullopt;
     }
     if (r.codiceHttp != 200) {
-        m_ui.critical(kListaNonTrovata + QStringLiteral(" (HTTP %1)").arg(r.codiceHttp));
+        m_ui.critical(THIS_FILE::kListaNonTrovata + QStringLiteral(" (HTTP %1)").arg(r.codiceHttp));
         return std::nullopt;
     }
     return codec::fromCp1252(r.corpo);
@@ -153,7 +155,7 @@ std::optional<QList<VoceListaDownload>> Internet::LeggiListaMD5(inet::Sessione &
         if (ListaMD5Completa(*testo))
             return LeggiTestoListaMD5(*testo);
     }
-    m_ui.critical(kListaIncompleta);
+    m_ui.critical(THIS_FILE::kListaIncompleta);
     return std::nullopt;
 }
 
@@ -209,7 +211,7 @@ Internet::EsitoScarica Internet::ScaricaFile(inet::Sessione &sessione, const QSt
         avanzamento.stato(QStringLiteral("Salvataggio..."));
         if (atteso.isEmpty() || fs::Md5File(parziale).compare(atteso, Qt::CaseInsensitive) == 0) {
             avanzamento.valore(0);
-            if (sostituisci(parziale, percorso))
+            if (THIS_FILE::sostituisci(parziale, percorso))
                 return EsitoScarica::Completato;
             QFile::remove(parziale);
             m_motivo = QStringLiteral("Impossibile scrivere il file ") + percorso + u'.';

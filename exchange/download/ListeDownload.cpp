@@ -27,6 +27,7 @@ bool ListaMD5Completa(const QString &testo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The digits of `t` from `da` for `n` characters; -1 when one is no digit.
 int cifre(QStringView t, qsizetype da, qsizetype n)
@@ -74,6 +75,7 @@ QStringView senzaSpazi(QStringView t)
     return t.mid(a, b - a);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<VoceListaDownload> LeggiTestoListaMD5(const QString &testo)
@@ -92,7 +94,7 @@ QList<VoceListaDownload> LeggiTestoListaMD5(const QString &testo)
         if (nome.isEmpty())
             continue;
         // Only blanks are trimmed from the digest: a carriage return stays, as listed.
-        const QStringView md5 = senzaSpazi(b3 < 0 ? riga.mid(b2 + 1) : riga.mid(b2 + 1, b3 - b2 - 1));
+        const QStringView md5 = THIS_FILE::senzaSpazi(b3 < 0 ? riga.mid(b2 + 1) : riga.mid(b2 + 1, b3 - b2 - 1));
         voci.append({nome, ConvertiDataLista(riga.mid(b1 + 1, b2 - b1 - 1).toString()), md5.toString()});
     }
     return voci;
@@ -101,16 +103,16 @@ QList<VoceListaDownload> LeggiTestoListaMD5(const QString &testo)
 QDateTime ConvertiDataLista(const QString &testo)
 {
     const QStringView t = QStringView(testo).trimmed();
-    const int giorno = cifre(t, 0, 2);
-    const int mese = cifre(t, 3, 2);
-    const int anno = cifre(t, 6, 4);
+    const int giorno = THIS_FILE::cifre(t, 0, 2);
+    const int mese = THIS_FILE::cifre(t, 3, 2);
+    const int anno = THIS_FILE::cifre(t, 6, 4);
     const QDate data(anno, mese, giorno);
     if (giorno < 0 || mese < 0 || anno < 0 || !data.isValid())
         return {};
     QTime ora(0, 0);
     const QStringView resto = t.mid(10).trimmed();
     if (!resto.isEmpty()) {
-        ora = leggiOra(resto);
+        ora = THIS_FILE::leggiOra(resto);
         if (!ora.isValid())
             return {};
     }

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString chiave(const QString &nome) { return nome.trimmed().toUpper(); }
 
@@ -23,22 +24,23 @@ int soloCifre(const QString &testo)
                : -1;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int NumeroVersione(int maggiore, int minore, int revisione) { return maggiore * 100 + minore * 10 + revisione; }
 
-bool IsFileLista(const QString &nome) { return chiave(nome) == QLatin1String("QVRFILES.TXT"); }
+bool IsFileLista(const QString &nome) { return THIS_FILE::chiave(nome) == QLatin1String("QVRFILES.TXT"); }
 
 bool IsFileProgramma(const QString &nome)
 {
-    const QString k = chiave(nome);
+    const QString k = THIS_FILE::chiave(nome);
     return k.startsWith(QLatin1String("QVR")) && !k.endsWith(QLatin1String("TXT"));
 }
 
 int VersioneFileProgramma(const QString &nome)
 {
-    const QString k = chiave(nome);
-    return soloCifre(k.size() < 11 ? k.mid(3, 3) : k.mid(8, 3));
+    const QString k = THIS_FILE::chiave(nome);
+    return THIS_FILE::soloCifre(k.size() < 11 ? k.mid(3, 3) : k.mid(8, 3));
 }
 
 QList<VoceListaDownload> FiltraFileVotiPerSerie(const QList<VoceListaDownload> &voci, bool tutti, bool importaA,
@@ -48,8 +50,8 @@ QList<VoceListaDownload> FiltraFileVotiPerSerie(const QList<VoceListaDownload> &
         return voci;
     QList<VoceListaDownload> tenute;
     for (const VoceListaDownload &v : voci) {
-        const QString k = chiave(v.NomeFile);
-        const QChar serie = carattere(k, 7);
+        const QString k = THIS_FILE::chiave(v.NomeFile);
+        const QChar serie = THIS_FILE::carattere(k, 7);
         if (!k.startsWith(QLatin1String("VOTI")) || (serie == QLatin1Char('A') && importaA)
             || (serie == QLatin1Char('B') && importaB) || (serie == QLatin1Char('C') && importaC))
             tenute.append(v);
@@ -62,10 +64,10 @@ QList<VoceListaDownload> ScegliAggiornamentoProgramma(const QList<VoceListaDownl
     const int maggiore = versione / 100;
     int piuNuova = 0;
     for (const VoceListaDownload &v : voci) {
-        const QString k = chiave(v.NomeFile);
+        const QString k = THIS_FILE::chiave(v.NomeFile);
         if (!k.startsWith(QLatin1String("QVR")) || !k.endsWith(QLatin1String("EXE")) || k.size() >= 11)
             continue;
-        const int n = soloCifre(k.mid(3, 3));
+        const int n = THIS_FILE::soloCifre(k.mid(3, 3));
         if (n > piuNuova && n / 100 == maggiore)
             piuNuova = n;
     }
@@ -73,7 +75,7 @@ QList<VoceListaDownload> ScegliAggiornamentoProgramma(const QList<VoceListaDownl
     if (versione < piuNuova) {
         const QString incrementale = QStringLiteral("QVR%1TO%2.EXE").arg(versione).arg(piuNuova);
         const bool elencato = std::any_of(voci.begin(), voci.end(),
-                                          [&](const VoceListaDownload &v) { return chiave(v.NomeFile) == incrementale; });
+                                          [&](const VoceListaDownload &v) { return THIS_FILE::chiave(v.NomeFile) == incrementale; });
         scelto = elencato ? incrementale : QStringLiteral("QVR%1.EXE").arg(piuNuova);
     }
     QList<VoceListaDownload> tenute;
@@ -81,7 +83,7 @@ QList<VoceListaDownload> ScegliAggiornamentoProgramma(const QList<VoceListaDownl
     for (const VoceListaDownload &v : voci) {
         if (!IsFileProgramma(v.NomeFile)) {
             tenute.append(v);
-        } else if (!preso && !scelto.isEmpty() && chiave(v.NomeFile) == scelto) {
+        } else if (!preso && !scelto.isEmpty() && THIS_FILE::chiave(v.NomeFile) == scelto) {
             tenute.append(v);
             preso = true;
         }
@@ -93,16 +95,16 @@ QString DescrizioneFileScaricato(const QString &nome)
 {
     const QString k = nome.toUpper();
     const QString t = nome.trimmed();
-    const auto c = [&](int n) { return QString(carattere(k, n)); };
-    if (carattere(k, 1) == QLatin1Char('Q')) {
+    const auto c = [&](int n) { return QString(THIS_FILE::carattere(k, n)); };
+    if (THIS_FILE::carattere(k, 1) == QLatin1Char('Q')) {
         if (t.size() > 10)
             return QStringLiteral("Aggiornamento a QVR v") + c(9) + u'.' + c(10) + u'.' + c(11) + QStringLiteral(" da v")
                    + c(4) + u'.' + c(5) + u'.' + c(6);
         return QStringLiteral("Aggiornamento a QVR v") + c(4) + u'.' + c(5) + u'.' + c(6);
     }
-    if (carattere(k, 1) == QLatin1Char('V')) {
+    if (THIS_FILE::carattere(k, 1) == QLatin1Char('V')) {
         const QString g = k.mid(4, 2);
-        const QChar s = carattere(k, 7);
+        const QChar s = THIS_FILE::carattere(k, 7);
         const QString serie = s == QLatin1Char('A')   ? QStringLiteral("Serie A")
                               : s == QLatin1Char('B') ? QStringLiteral("Serie B")
                                                       : QStringLiteral("Champions");
@@ -132,7 +134,7 @@ void OrdinaElencoNomi(QStringList &nomi, qsizetype primo, qsizetype ultimo)
 
 FonteFile FonteDi(const QString &nome)
 {
-    const QString k = chiave(nome);
+    const QString k = THIS_FILE::chiave(nome);
     if (k.endsWith(QLatin1String("KRV")) || k.endsWith(QLatin1String("DES")))
         return FonteFile::Voti;
     if (k.endsWith(QLatin1String("MDB")) || k.endsWith(QLatin1String("EXE")))
@@ -143,7 +145,7 @@ FonteFile FonteDi(const QString &nome)
 qint64 DimensioneMassimaDownload(const QString &nome)
 {
     constexpr qint64 kMB = 1024 * 1024;
-    const QString k = chiave(nome);
+    const QString k = THIS_FILE::chiave(nome);
     if (k.endsWith(QLatin1String("KRV")) || k.endsWith(QLatin1String("DES")))
         return 16 * kMB;
     if (k.endsWith(QLatin1String("EXE")))

@@ -32,6 +32,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kDomandaUpdate =
     QStringLiteral("Sono stati scaricati uno o più aggiornamenti diversi del programma. Vuoi eseguirli ora?");
@@ -63,11 +64,12 @@ bool importa(const cArchivioA &a, QChar serie)
     return (serie == u'A' && a.ImportaA) || (serie == u'B' && a.ImportaB) || (serie == u'C' && a.ImportaC);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool FileVotiDaImportare(const QDateTime &dataFileUtc, const QDateTime &ultimoUpdate)
 {
-    return minuti(ultimoUpdate) - minuti(dataFileUtc.toUTC()) < 0;
+    return THIS_FILE::minuti(ultimoUpdate) - THIS_FILE::minuti(dataFileUtc.toUTC()) < 0;
 }
 
 PaginaAggiornamenti::PaginaAggiornamenti(LeagueDb &db, ServiziAggiornamenti &servizi, VistaAggiornamenti &vista)
@@ -132,7 +134,7 @@ void PaginaAggiornamenti::Entra()
     AggiornamentiDaEseguire = false;
     for (const QString &n : update)
         AggiornamentiDaEseguire = AggiornamentiDaEseguire || LeggiEseguito(m_s.cartellaDati, n) == 0;
-    if (AggiornamentiDaEseguire && m_s.ui.askYesNo(kDomandaUpdate))
+    if (AggiornamentiDaEseguire && m_s.ui.askYesNo(THIS_FILE::kDomandaUpdate))
         eseguiUpdate(update);
 
     offriCalendario();
@@ -227,7 +229,7 @@ void PaginaAggiornamenti::costruisciElenco()
     QHash<int, cGiornataDiA> giornate;
     for (const QString &nome : dir.entryList({QStringLiteral("*.KRV")}, QDir::Files, QDir::Unsorted)) {
         const QString k = nome.trimmed().toUpper();
-        if (!dueCifre(k) || !importa(archivio, k[6]))
+        if (!THIS_FILE::dueCifre(k) || !THIS_FILE::importa(archivio, k[6]))
             continue;
         const QString serie(k[6]);
         const int n = k.mid(4, 2).toInt();
@@ -256,11 +258,11 @@ void PaginaAggiornamenti::costruisciElenco()
     if (FileDaImportare.size() > 1)
         OrdinaElencoNomi(FileDaImportare, 0, FileDaImportare.size() - 1);
     if (FileDaImportare.isEmpty()) {
-        m_vista.testoVoti(kNienteVoti);
+        m_vista.testoVoti(THIS_FILE::kNienteVoti);
         m_vista.mostraElenco(false);
         return;
     }
-    m_vista.testoVoti(kNormaleVoti);
+    m_vista.testoVoti(THIS_FILE::kNormaleVoti);
     for (const QString &k : FileDaImportare) {
         const QString n = k.mid(4, 2);
         const QString serie = QStringLiteral("(") + k[6] + u')';
@@ -341,7 +343,7 @@ void PaginaAggiornamenti::offriCalendario()
 {
     if (NomeCalendario.isEmpty() || LeggiEseguito(m_s.cartellaDati, NomeCalendario) != 0)
         return;
-    if (!m_s.ui.askYesNo(kDomandaCalendario))
+    if (!m_s.ui.askYesNo(THIS_FILE::kDomandaCalendario))
         return;
     m_s.ui.setBusy(true);
     BarraPercentuale nessuna;

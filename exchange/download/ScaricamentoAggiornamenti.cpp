@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kInterrotto = QStringLiteral("Trasferimento interrotto");
 
@@ -45,6 +46,7 @@ struct FineRun
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QString CartellaDownload(const QString &cartellaDati, qint16 annoArchivio)
@@ -56,7 +58,7 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
 {
     const ImpostazioniDownload &d = c.impostazioni;
     c.ui.setBusy(true);
-    FineRun fine{vista, c.ui};
+    THIS_FILE::FineRun fine{vista, c.ui};
     vista.svuotaGriglia();
     inet::FermaTrasferimento = false;
 
@@ -120,7 +122,7 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
     for (const VoceListaDownload &v : voci) {
         QDir().mkpath(cartella);
         QString percorso;
-        bool necessario = necessarioPerData(cartella, v, percorso);
+        bool necessario = THIS_FILE::necessarioPerData(cartella, v, percorso);
         const FonteFile fonte = FonteDi(v.NomeFile);
         if (necessario) {
             switch (fonte) {
@@ -158,7 +160,7 @@ void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
                               .arg(v.NomeFile));
             [[fallthrough]];
         case Internet::EsitoScarica::Fermato:
-            vista.stato(kInterrotto);
+            vista.stato(THIS_FILE::kInterrotto);
             vista.valore(0);
             return;
         }

@@ -24,6 +24,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 ui::Answer chiedi(ui::Ui &ui, const QString &testo, ui::Buttons pulsanti, ui::Icon icona)
 {
@@ -59,6 +60,7 @@ esportazione::FinestraGiocatore finestraGiocatore(ContestoScambio &c)
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QString> &cartella, bool sopprimiAvviso)
@@ -73,7 +75,7 @@ void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QStr
     destinazione = AggiungiBackslash(destinazione);
     const std::optional<QString> nome = esportazione::NomeFileEsportazione(c.lega.FileLegaCorrente(), c.lega.opzioni().CompExp);
     if (!nome) {
-        chiedi(c.ui, QStringLiteral("Il metodo di compressione scelto nelle opzioni per l'esportazione della Lega non è valido."),
+        THIS_FILE::chiedi(c.ui, QStringLiteral("Il metodo di compressione scelto nelle opzioni per l'esportazione della Lega non è valido."),
                ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
@@ -93,9 +95,9 @@ void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QStr
     const QString dove = scritto ? QStringLiteral("La Lega è stata esportata nel file %1 della cartella %2.\n\n")
                                        .arg(*nome, QDir::toNativeSeparators(QDir::cleanPath(destinazione)))
                                  : QString();
-    chiedi(c.ui,
+    THIS_FILE::chiedi(c.ui,
            dove + QStringLiteral("Attenzione: NON tentare di importare questa lega in una versione di QVR inferiore alla ")
-               + versioneConPunti() + QStringLiteral("! Se si possiede una versione precedente, aggiornare prima ")
+               + THIS_FILE::versioneConPunti() + QStringLiteral("! Se si possiede una versione precedente, aggiornare prima ")
                + ui::appTitle() + u'.',
            ui::Buttons::Ok, ui::Icon::Exclamation);
 }
@@ -115,7 +117,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
     const esportazione::NomeEsportazione nome = esportazione::LeggiNomeEsportazione(file);
     const int corrente = esportazione::VersioneCorrente();
     if (nome.versione < corrente) {
-        if (chiedi(c.ui,
+        if (THIS_FILE::chiedi(c.ui,
                    QStringLiteral("Attenzione: la versione attuale di ") + ui::appTitle()
                        + QStringLiteral(" è superiore alla versione con la quale è stata esportata la Lega. E' consigliabile "
                                         "aggiornare il programma originale e quindi riesportare la Lega. Si desidera comunque "
@@ -124,7 +126,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
             != ui::Answer::Yes)
             return;
     } else if (nome.versione > corrente) {
-        chiedi(c.ui,
+        THIS_FILE::chiedi(c.ui,
                QStringLiteral("Non è possibile importare una Lega che è stata prodotta con una versione successiva di ")
                    + ui::appTitle() + QStringLiteral(" rispetto a quella installata. E' necessario aggiornare il programma "
                                                      "alla versione ")
@@ -136,13 +138,13 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
         c.lega.ChiudiLegaCorrente();
     // A league of the same name is replaced only once the import has succeeded.
     if (EsisteFileInData(c.lega.cartellaDati().percorso(), nome.fileLega)
-        && chiedi(c.ui, QStringLiteral("ATTENZIONE: esiste già una lega con questo nome. Vuoi sovrascriverla?"), ui::Buttons::YesNo,
+        && THIS_FILE::chiedi(c.ui, QStringLiteral("ATTENZIONE: esiste già una lega con questo nome. Vuoi sovrascriverla?"), ui::Buttons::YesNo,
                   ui::Icon::Question)
                != ui::Answer::Yes)
         return;
 
     esportazione::FinestreImportazione finestre;
-    finestre.giocatore = c.giocatore ? *c.giocatore : finestraGiocatore(c);
+    finestre.giocatore = c.giocatore ? *c.giocatore : THIS_FILE::finestraGiocatore(c);
     finestre.condivisione = c.condivisione ? c.condivisione : [&c](const QString &archivio) {
         frmImportaLegaSelez selez(archivio, c.posizioni, c.ui, c.padre);
         return selez.chiedi();

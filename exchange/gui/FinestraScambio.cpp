@@ -9,7 +9,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 const QString kConteggio = QStringLiteral("%v di %m");
+} // namespace THIS_FILE
 }
 
 FinestraScambio::FinestraScambio(const QString &nome, const QString &titolo, SmartDialogs &posizioni, ui::Ui &ui,
@@ -31,7 +33,7 @@ QProgressBar *FinestraScambio::fase(const char *etichetta, const QString &testo,
     b->setRange(0, conteggio ? 1 : 100);
     b->setValue(0);
     if (conteggio)
-        b->setFormat(kConteggio);
+        b->setFormat(THIS_FILE::kConteggio);
     m_griglia->addWidget(b, riga, 1);
     return b;
 }
@@ -50,7 +52,7 @@ esportazione::Avanzamento FinestraScambio::avanzamento()
     return [this](const QString &controllo, int valore) {
         if (controllo == u"max") {
             for (QProgressBar *b : findChildren<QProgressBar *>())
-                if (b->format() == kConteggio)
+                if (b->format() == THIS_FILE::kConteggio)
                     b->setMaximum(std::max(valore, 1));
         } else if (auto *b = findChild<QProgressBar *>(controllo)) {
             b->setValue(std::clamp(valore, b->minimum(), b->maximum()));

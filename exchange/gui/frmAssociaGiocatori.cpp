@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr grid::Colour kSicura = grid::rgb(0, 0, 128);
 constexpr grid::Colour kDaVerificare = grid::rgb(128, 0, 0);
@@ -32,6 +33,7 @@ QLabel *testo(QWidget *parent, const char *nome, const QString &t)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -39,17 +41,17 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
 {
     setWindowTitle(QStringLiteral("Associazione giocatori"));
 
-    auto *label1 = testo(this, "Label1",
+    auto *label1 = THIS_FILE::testo(this, "Label1",
                          QStringLiteral("Questa operazione serve per poter generare i dati storici dei giocatori: Quorvane "
                                         "deve conoscere il nome del giocatore nel \"vecchio\" e nel \"nuovo\" Archivio."));
-    auto *label2 = testo(this, "Label2",
+    auto *label2 = THIS_FILE::testo(this, "Label2",
                          QStringLiteral("Per ogni giocatore di sinistra (\"vecchio\" Archivio Giocatori) trova il suo "
                                         "corrispondente a destra (\"nuovo\" Archivio Giocatori). Se un giocatore non è più "
                                         "presente seleziona ASSENTE. Quorvane ha già selezionato quelli più immediati."));
-    auto *blu = testo(this, "Label3_0",
+    auto *blu = THIS_FILE::testo(this, "Label3_0",
                       QStringLiteral("I giocatori indicati in blu sono quelli che Quorvane è sicuro di riconoscere."));
     blu->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    auto *rossi = testo(this, "Label3_1",
+    auto *rossi = THIS_FILE::testo(this, "Label3_1",
                         QStringLiteral("I giocatori indicati in rosso sono quelli da verificare perché Quorvane non ha "
                                        "trovato una corrispondenza esatta. Se sono corretti clicca sopra una volta, "
                                        "altrimenti correggili o impostali ad ASSENTE: seleziona la casella e premi il "
@@ -67,10 +69,10 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     g.setMaxCols(5);
     g.setMaxRows(0);
     g.setDisplayRowHeaders(false);
-    g.setColWidth(Vecchio, 38);
-    g.setColWidth(Nuovo, 40);
-    g.setColWidth(Spunta, 4);
-    for (const int c : {IDVecchio, IDNuovo}) {
+    g.setColWidth(THIS_FILE::Vecchio, 38);
+    g.setColWidth(THIS_FILE::Nuovo, 40);
+    g.setColWidth(THIS_FILE::Spunta, 4);
+    for (const int c : {THIS_FILE::IDVecchio, THIS_FILE::IDNuovo}) {
         g.setCol(c);
         g.setColHidden(true);
     }
@@ -80,15 +82,15 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
         g.setRow(-1);
         g.setCellType(tipo);
     };
-    colonna(Vecchio, grid::CellType::StaticText);
-    colonna(Nuovo, grid::CellType::ComboBox);
-    colonna(IDVecchio, grid::CellType::Integer);
-    colonna(IDNuovo, grid::CellType::Integer);
-    colonna(Spunta, grid::CellType::CheckBox);
-    g.setCol(Spunta);
+    colonna(THIS_FILE::Vecchio, grid::CellType::StaticText);
+    colonna(THIS_FILE::Nuovo, grid::CellType::ComboBox);
+    colonna(THIS_FILE::IDVecchio, grid::CellType::Integer);
+    colonna(THIS_FILE::IDNuovo, grid::CellType::Integer);
+    colonna(THIS_FILE::Spunta, grid::CellType::CheckBox);
+    g.setCol(THIS_FILE::Spunta);
     g.setRow(-1);
     g.setTypeHAlign(grid::AlignCenter);
-    g.SetText(Spunta, 0, QString(QChar(0x2713)));
+    g.SetText(THIS_FILE::Spunta, 0, QString(QChar(0x2713)));
     grd->installEventFilter(this);
 
     btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
@@ -130,7 +132,7 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     connect(btnRimSel, &QPushButton::clicked, this, [this] { rimuovi(true); });
     connect(btnRimNONSel, &QPushButton::clicked, this, [this] { rimuovi(false); });
     const auto suNuovo = [this](int col, int row) {
-        if (col == Nuovo)
+        if (col == THIS_FILE::Nuovo)
             conferma(row);
     };
     connect(grd, &grid::GridView::Click, this, suNuovo);
@@ -143,7 +145,7 @@ frmAssociaGiocatori::~frmAssociaGiocatori() = default;
 void frmAssociaGiocatori::prepara(const CandidatiAssociazione &candidati)
 {
     lstTutti->clear();
-    auto *assente = new QListWidgetItem(kAssente, lstTutti);
+    auto *assente = new QListWidgetItem(THIS_FILE::kAssente, lstTutti);
     assente->setData(Qt::UserRole, -1);
     for (const CandidatoAssociazione &c : candidati.elenco()) {
         auto *voce = new QListWidgetItem(c.Nome.trimmed(), lstTutti);
@@ -151,8 +153,8 @@ void frmAssociaGiocatori::prepara(const CandidatiAssociazione &candidati)
     }
     grid::Grid &g = grd->grid();
     g.setReDraw(false);
-    g.SetText(Vecchio, 0, QStringLiteral("Vecchio giocatore"));
-    g.SetText(Nuovo, 0, QStringLiteral("Nuovo giocatore"));
+    g.SetText(THIS_FILE::Vecchio, 0, QStringLiteral("Vecchio giocatore"));
+    g.SetText(THIS_FILE::Nuovo, 0, QStringLiteral("Nuovo giocatore"));
     g.setMaxRows(0);
     m_daVerificare = {false};
     m_voci.clear();
@@ -164,26 +166,26 @@ bool frmAssociaGiocatori::AggiungiRigaAssociazione(qint32 idVecchio, const QStri
     grid::Grid &g = grd->grid();
     if (m_voci.isEmpty()) {
         // One list shared by every drop-down of the grid.
-        m_voci << kAssente;
+        m_voci << THIS_FILE::kAssente;
         if (!testoLista.isEmpty())
             m_voci << testoLista.split(QLatin1Char('\t'));
-        g.setCol(Nuovo);
+        g.setCol(THIS_FILE::Nuovo);
         g.setRow(-1);
         g.setTypeComboBoxList(m_voci);
     }
     const int riga = g.MaxRows() + 1;
     g.setMaxRows(riga);
-    g.SetText(Vecchio, riga, nomeVecchio);
-    g.SetText(IDVecchio, riga, int(idVecchio));
+    g.SetText(THIS_FILE::Vecchio, riga, nomeVecchio);
+    g.SetText(THIS_FILE::IDVecchio, riga, int(idVecchio));
     const PropostaAssociazione proposta = PropostaAssociazione::per(nomeVecchio, candidati);
-    g.setCol(Nuovo);
+    g.setCol(THIS_FILE::Nuovo);
     g.setRow(riga);
     g.setTypeComboBoxCurSel(proposta.posizione);
     if (!proposta.sicura) {
-        g.setForeColor(kDaVerificare);
+        g.setForeColor(THIS_FILE::kDaVerificare);
         g.setFontBold(true);
     } else {
-        g.setForeColor(kSicura);
+        g.setForeColor(THIS_FILE::kSicura);
     }
     m_daVerificare.append(!proposta.sicura);
     return proposta.sicura;
@@ -192,9 +194,9 @@ bool frmAssociaGiocatori::AggiungiRigaAssociazione(qint32 idVecchio, const QStri
 void frmAssociaGiocatori::coloraSicura(int riga, bool sicura)
 {
     grid::Grid &g = grd->grid();
-    g.setCol(Nuovo);
+    g.setCol(THIS_FILE::Nuovo);
     g.setRow(riga);
-    g.setForeColor(sicura ? kSicura : kDaVerificare);
+    g.setForeColor(sicura ? THIS_FILE::kSicura : THIS_FILE::kDaVerificare);
 }
 
 int frmAssociaGiocatori::daVerificare() const
@@ -218,7 +220,7 @@ void frmAssociaGiocatori::spunta(bool tutte)
 {
     grid::Grid &g = grd->grid();
     for (int riga = 1; riga <= g.MaxRows(); ++riga)
-        g.SetText(Spunta, riga, tutte ? QStringLiteral("1") : QStringLiteral("0"));
+        g.SetText(THIS_FILE::Spunta, riga, tutte ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmAssociaGiocatori::rimuovi(bool spuntate)
@@ -228,14 +230,14 @@ void frmAssociaGiocatori::rimuovi(bool spuntate)
     for (int riga = 1; riga <= g.MaxRows(); ++riga) {
         if (g.isRowHidden(riga))
             continue;
-        const bool spuntata = g.GetText(Spunta, riga) == u"1";
+        const bool spuntata = g.GetText(THIS_FILE::Spunta, riga) == u"1";
         if (spuntata != spuntate)
             continue;
         g.setRow(riga);
         g.setRowHidden(true);
         conferma(riga);
         coloraSicura(riga, true);
-        g.SetText(Spunta, riga, QStringLiteral("0"));
+        g.SetText(THIS_FILE::Spunta, riga, QStringLiteral("0"));
     }
     g.setReDraw(true);
 }
@@ -249,8 +251,8 @@ QList<std::optional<CoppiaAssociata>> frmAssociaGiocatori::coppie() const
             righe.append(std::nullopt);
             continue;
         }
-        righe.append(CoppiaAssociata{qint32(g.GetNumber(IDVecchio, riga).value_or(0)),
-                                     qint32(g.GetNumber(IDNuovo, riga).value_or(-1))});
+        righe.append(CoppiaAssociata{qint32(g.GetNumber(THIS_FILE::IDVecchio, riga).value_or(0)),
+                                     qint32(g.GetNumber(THIS_FILE::IDNuovo, riga).value_or(-1))});
     }
     return righe;
 }
@@ -268,10 +270,10 @@ void frmAssociaGiocatori::onOk()
     }
     grid::Grid &g = grd->grid();
     for (int riga = 1; riga <= g.MaxRows(); ++riga) {
-        g.setCol(Nuovo);
+        g.setCol(THIS_FILE::Nuovo);
         g.setRow(riga);
         const QListWidgetItem *voce = lstTutti->item(g.TypeComboBoxCurSel());
-        g.SetText(IDNuovo, riga, voce ? voce->data(Qt::UserRole).toInt() : -1);
+        g.SetText(THIS_FILE::IDNuovo, riga, voce ? voce->data(Qt::UserRole).toInt() : -1);
     }
     MouseNormale(m_ui);
     txtRetval->setText(QStringLiteral("True"));
@@ -304,8 +306,8 @@ bool frmAssociaGiocatori::eventFilter(QObject *watched, QEvent *event)
         const QModelIndex corrente = grd->currentIndex();
         if (tasto->text() == u"-" && corrente.isValid()) {
             const int riga = grd->grid().ActiveRow();
-            if (grd->grid().ActiveCol() == Nuovo && riga >= 1) {
-                grd->grid().userSelectListItem(Nuovo, riga, 0);
+            if (grd->grid().ActiveCol() == THIS_FILE::Nuovo && riga >= 1) {
+                grd->grid().userSelectListItem(THIS_FILE::Nuovo, riga, 0);
                 conferma(riga);
                 return true;
             }

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QProgressBar *barraPercentuale(QWidget *parent, const char *nome)
 {
@@ -21,6 +22,7 @@ QProgressBar *barraPercentuale(QWidget *parent, const char *nome)
     return barra;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCalcolaDatiStorici::frmCalcolaDatiStorici(LeagueDb &db, CompetizionePredefinita &competizioni,
@@ -45,8 +47,8 @@ frmCalcolaDatiStorici::frmCalcolaDatiStorici(LeagueDb &db, CompetizionePredefini
     lblSq->setTextFormat(Qt::PlainText);
     lblGioc->setTextFormat(Qt::PlainText);
     lblGioc->setAlignment(Qt::AlignCenter);
-    prcSq = barraPercentuale(this, "prcSq");
-    prcGioc = barraPercentuale(this, "prcGioc");
+    prcSq = THIS_FILE::barraPercentuale(this, "prcSq");
+    prcGioc = THIS_FILE::barraPercentuale(this, "prcGioc");
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const char *const kFasi[] = {
     "Importazione database di A e rimozione giocatori TRASFERITI",
@@ -33,6 +34,7 @@ std::optional<qint16> intero16(const QString &testo)
     return qint16(valore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmContinuazioneLega::frmContinuazioneLega(LeagueDb &db, DialogoAssociazione &associazione, SmartDialogs &placement,
@@ -60,7 +62,7 @@ frmContinuazioneLega::frmContinuazioneLega(LeagueDb &db, DialogoAssociazione &as
         politica.setRetainSizeWhenHidden(true);
         imgFase[size_t(i)]->setSizePolicy(politica);
         imgFase[size_t(i)]->hide();
-        lblFase[size_t(i)] = new QLabel(QString::fromUtf8(kFasi[i]), this);
+        lblFase[size_t(i)] = new QLabel(QString::fromUtf8(THIS_FILE::kFasi[i]), this);
         lblFase[size_t(i)]->setObjectName(QStringLiteral("lblFase_%1").arg(i));
         fasi->addWidget(imgFase[size_t(i)], i, 0);
         fasi->addWidget(lblFase[size_t(i)], i, 1);
@@ -99,8 +101,8 @@ frmContinuazioneLega::frmContinuazioneLega(LeagueDb &db, DialogoAssociazione &as
 
 void frmContinuazioneLega::lavoro()
 {
-    const std::optional<qint16> stagione = intero16(txtStagione->text());
-    const std::optional<qint16> anno = intero16(txtAnno->text());
+    const std::optional<qint16> stagione = THIS_FILE::intero16(txtStagione->text());
+    const std::optional<qint16> anno = THIS_FILE::intero16(txtAnno->text());
     bool riuscita = false;
     if (stagione && anno) {
         DatiContinuazione dati;

@@ -11,11 +11,13 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNonTrovato = QStringLiteral("-- NON TROVATO --");
 
 enum ColonnaRosa { cRuolo = 0, cTesto = 1, cGiocatore = 2, cCrediti = 3, cContratto = 4 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDragDropRosa::frmDragDropRosa(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -28,19 +30,19 @@ frmDragDropRosa::frmDragDropRosa(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &
 {
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("$Acq"), QStringLiteral("Con")});
-    grdRosa->setColumnWidth(cRuolo, 50);
-    grdRosa->setColumnWidth(cTesto, 140);
-    grdRosa->setColumnWidth(cGiocatore, 230);
-    grdRosa->setColumnWidth(cCrediti, 70);
-    grdRosa->setColumnWidth(cContratto, 70);
+    grdRosa->setColumnWidth(THIS_FILE::cRuolo, 50);
+    grdRosa->setColumnWidth(THIS_FILE::cTesto, 140);
+    grdRosa->setColumnWidth(THIS_FILE::cGiocatore, 230);
+    grdRosa->setColumnWidth(THIS_FILE::cCrediti, 70);
+    grdRosa->setColumnWidth(THIS_FILE::cContratto, 70);
     grdRosa->setItemDelegateForColumn(
-        cRuolo, new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
+        THIS_FILE::cRuolo, new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
                                    QString(), grdRosa));
-    grdRosa->setItemDelegateForColumn(cGiocatore, new DelegatoElenco(m_giocatori.voci, kNonTrovato, grdRosa));
+    grdRosa->setItemDelegateForColumn(THIS_FILE::cGiocatore, new DelegatoElenco(m_giocatori.voci, THIS_FILE::kNonTrovato, grdRosa));
     grdRosa->setItemDelegateForColumn(
-        cCrediti, new DelegatoNumero(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), grdRosa));
+        THIS_FILE::cCrediti, new DelegatoNumero(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), grdRosa));
     grdRosa->setItemDelegateForColumn(
-        cContratto, new DelegatoNumero(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), grdRosa));
+        THIS_FILE::cContratto, new DelegatoNumero(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), grdRosa));
     chkResetta = named(new QCheckBox(QStringLiteral("Elimina tutti i giocatori dalla rosa attuale"), m_pagina2), "chkResetta");
     static_cast<QVBoxLayout *>(m_pagina2->layout())->addWidget(chkResetta);
 }
@@ -53,11 +55,11 @@ QString frmDragDropRosa::riempiGriglia(const testo::LetturaTesto &lettura, const
         return errore;
     riempi(int(righe->size()), [&](int i) {
         const testo::RigaRosa &r = (*righe)[i];
-        cellaElenco(i, cRuolo, r.ruolo);
-        cellaTesto(i, cTesto, r.testo);
-        segna(cellaElenco(i, cGiocatore, r.voce), r.tipo);
-        cellaNumero(i, cCrediti, r.crediti);
-        cellaNumero(i, cContratto, r.contratto);
+        cellaElenco(i, THIS_FILE::cRuolo, r.ruolo);
+        cellaTesto(i, THIS_FILE::cTesto, r.testo);
+        segna(cellaElenco(i, THIS_FILE::cGiocatore, r.voce), r.tipo);
+        cellaNumero(i, THIS_FILE::cCrediti, r.crediti);
+        cellaNumero(i, THIS_FILE::cContratto, r.contratto);
     });
     return {};
 }
@@ -65,7 +67,7 @@ QString frmDragDropRosa::riempiGriglia(const testo::LetturaTesto &lettura, const
 bool frmDragDropRosa::righeSenzaGiocatore() const
 {
     for (int i = 0; i < grdRosa->rowCount(); ++i)
-        if (scelta(i, cGiocatore) < 0)
+        if (scelta(i, THIS_FILE::cGiocatore) < 0)
             return true;
     return false;
 }
@@ -74,13 +76,13 @@ QList<frmDragDropRosa::Riga> frmDragDropRosa::righe() const
 {
     QList<Riga> righe;
     for (int i = 0; i < grdRosa->rowCount(); ++i) {
-        const int giocatore = scelta(i, cGiocatore);
+        const int giocatore = scelta(i, THIS_FILE::cGiocatore);
         Riga r;
-        r.ruolo = scelta(i, cRuolo) + 1;
+        r.ruolo = scelta(i, THIS_FILE::cRuolo) + 1;
         r.idGiocatore = giocatore >= 0 ? m_giocatori.ids.value(giocatore + 1) : 0;
-        r.giocatore = giocatore >= 0 ? m_giocatori.voci.value(giocatore) : grdRosa->item(i, cTesto)->text();
-        r.crediti = qint32(numero(i, cCrediti));
-        r.contratto = qint16(numero(i, cContratto));
+        r.giocatore = giocatore >= 0 ? m_giocatori.voci.value(giocatore) : grdRosa->item(i, THIS_FILE::cTesto)->text();
+        r.crediti = qint32(numero(i, THIS_FILE::cCrediti));
+        r.contratto = qint16(numero(i, THIS_FILE::cContratto));
         righe.append(r);
     }
     return righe;

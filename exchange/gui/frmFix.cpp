@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 class BarraFix : public BarraAvanzamento
 {
@@ -37,6 +38,7 @@ private:
     QProgressBar &m_barra;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmFix::frmFix(LeagueDb &db, SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -60,7 +62,7 @@ frmFix::frmFix(LeagueDb &db, SmartDialogs &placement, ui::Ui &ui, QWidget *paren
 
 void frmFix::lavoro()
 {
-    BarraFix barra(*prcFix);
+    THIS_FILE::BarraFix barra(*prcFix);
     RiparaArchivio(m_db, barra);
 }
 

@@ -10,9 +10,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum ColonnaCrediti { cCreditiRuolo = 0, cCreditiTesto = 1, cCreditiGiocatore = 2, cCodice = 3, cFantamiliardi = 4 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -24,20 +26,20 @@ frmImportaCrediti::frmImportaCrediti(LeagueDb &db, SmartDialogs &posizioni, ui::
 {
     grdRosa->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Testo"), QStringLiteral("Giocatore"),
                                         QStringLiteral("Cod"), QStringLiteral("Fmld")});
-    grdRosa->setColumnWidth(cCreditiRuolo, 50);
-    grdRosa->setColumnWidth(cCreditiTesto, 140);
-    grdRosa->setColumnWidth(cCreditiGiocatore, 230);
-    grdRosa->setColumnWidth(cCodice, 70);
-    grdRosa->setColumnWidth(cFantamiliardi, 60);
+    grdRosa->setColumnWidth(THIS_FILE::cCreditiRuolo, 50);
+    grdRosa->setColumnWidth(THIS_FILE::cCreditiTesto, 140);
+    grdRosa->setColumnWidth(THIS_FILE::cCreditiGiocatore, 230);
+    grdRosa->setColumnWidth(THIS_FILE::cCodice, 70);
+    grdRosa->setColumnWidth(THIS_FILE::cFantamiliardi, 60);
     grdRosa->setItemDelegateForColumn(
-        cCreditiRuolo,
+        THIS_FILE::cCreditiRuolo,
         new DelegatoElenco({QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")},
                            QString(), grdRosa));
     // Entry 0 is the choice of no player.
     grdRosa->setItemDelegateForColumn(
-        cCreditiGiocatore, new DelegatoElenco(QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci,
+        THIS_FILE::cCreditiGiocatore, new DelegatoElenco(QStringList{QStringLiteral("-- NON TROVATO --")} + m_giocatori.voci,
                                               QString(), grdRosa));
-    grdRosa->setItemDelegateForColumn(cFantamiliardi, new DelegatoNumero(0, 255, grdRosa));
+    grdRosa->setItemDelegateForColumn(THIS_FILE::cFantamiliardi, new DelegatoNumero(0, 255, grdRosa));
 }
 
 QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, const testo::SceltaCampi &scelta)
@@ -48,17 +50,17 @@ QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, con
         return errore;
     riempi(int(righe->size()), [&](int i) {
         const testo::RigaCrediti &r = (*righe)[i];
-        QTableWidgetItem *ruolo = cellaElenco(i, cCreditiRuolo, r.ruolo);
+        QTableWidgetItem *ruolo = cellaElenco(i, THIS_FILE::cCreditiRuolo, r.ruolo);
         if (r.ruoloSegnato)
             segna(ruolo, testo::Abbinamento::Approssimato);
-        cellaTesto(i, cCreditiTesto, r.testo);
-        QTableWidgetItem *g = cellaElenco(i, cCreditiGiocatore, r.voce);
+        cellaTesto(i, THIS_FILE::cCreditiTesto, r.testo);
+        QTableWidgetItem *g = cellaElenco(i, THIS_FILE::cCreditiGiocatore, r.voce);
         if (r.tipo == testo::Abbinamento::Approssimato)
             segna(g, r.tipo);
         else if (r.voce == 0 && !r.testo.isEmpty())
             segna(g, testo::Abbinamento::Esatto);
-        cellaTesto(i, cCodice, r.codice);
-        cellaNumero(i, cFantamiliardi, r.fantamiliardi);
+        cellaTesto(i, THIS_FILE::cCodice, r.codice);
+        cellaNumero(i, THIS_FILE::cFantamiliardi, r.fantamiliardi);
     });
     return {};
 }
@@ -66,7 +68,7 @@ QString frmImportaCrediti::riempiGriglia(const testo::LetturaTesto &lettura, con
 bool frmImportaCrediti::righeSenzaGiocatore() const
 {
     for (int i = 0; i < grdRosa->rowCount(); ++i)
-        if (scelta(i, cCreditiGiocatore) <= 0)
+        if (scelta(i, THIS_FILE::cCreditiGiocatore) <= 0)
             return true;
     return false;
 }
@@ -76,9 +78,9 @@ QList<PrezzoRuolo> frmImportaCrediti::righe() const
     QList<PrezzoRuolo> righe;
     for (int i = 0; i < grdRosa->rowCount(); ++i) {
         PrezzoRuolo r;
-        r.ruolo = scelta(i, cCreditiRuolo) + 1;
-        r.idGiocatore = m_giocatori.ids.value(scelta(i, cCreditiGiocatore));
-        r.costo = int(numero(i, cFantamiliardi));
+        r.ruolo = scelta(i, THIS_FILE::cCreditiRuolo) + 1;
+        r.idGiocatore = m_giocatori.ids.value(scelta(i, THIS_FILE::cCreditiGiocatore));
+        r.costo = int(numero(i, THIS_FILE::cFantamiliardi));
         righe.append(r);
     }
     return righe;

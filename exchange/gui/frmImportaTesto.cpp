@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLineEdit *casellaCentrata(QWidget *padre, const char *nome, const QString &testo)
 {
@@ -32,6 +33,7 @@ QLineEdit *casellaCentrata(QWidget *padre, const char *nome, const QString &test
     return e;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmImportaTesto::frmImportaTesto(const QString &nome, const QString &titolo, testo::Finestra finestra,
@@ -66,12 +68,12 @@ frmImportaTesto::frmImportaTesto(const QString &nome, const QString &titolo, tes
     optSTab = named(new QRadioButton(QStringLiteral("Tabulazione"), primaPagina), "optSTab");
     optSAltro = named(new QRadioButton(QStringLiteral("Altro:"), primaPagina), "optSAltro");
     optSSpazio->setChecked(true);
-    txtSep = casellaCentrata(primaPagina, "txtSep", QString());
+    txtSep = THIS_FILE::casellaCentrata(primaPagina, "txtSep", QString());
     for (QWidget *w : std::initializer_list<QWidget *>{optSSpazio, optSTab, optSAltro, txtSep})
         separatori->addWidget(w);
     separatori->addSpacing(24);
     separatori->addWidget(new QLabel(QStringLiteral("Collegatore:"), primaPagina));
-    txtCol = casellaCentrata(primaPagina, "txtCol", QStringLiteral("_"));
+    txtCol = THIS_FILE::casellaCentrata(primaPagina, "txtCol", QStringLiteral("_"));
     separatori->addWidget(txtCol);
     separatori->addStretch();
     p1->addLayout(separatori, 2, 0, 1, 2);

@@ -39,6 +39,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString testoSerie(const cArchivioA &a, const QString &finora)
 {
@@ -59,6 +60,7 @@ QLabel *etichetta(const QString &t, QWidget *padre)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziUpdate servizi, QWidget *parent)
@@ -90,13 +92,13 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     ga->addWidget(btnMod, 1, 2);
     ga->setColumnStretch(1, 1);
     auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(etichetta(QStringLiteral("L'Aggiornamento guidato ti permette di scaricare e aggiornare automaticamente "
+    l1->addWidget(THIS_FILE::etichetta(QStringLiteral("L'Aggiornamento guidato ti permette di scaricare e aggiornare automaticamente "
                                            "le rose e i voti dei giocatori, oltre agli eventuali update del programma."),
                         p1));
     l1->addWidget(archivio);
     l1->addWidget(chkTuttiVoti);
     l1->addStretch();
-    l1->addWidget(etichetta(QStringLiteral("Premi Avanti per scaricare gli aggiornamenti."), p1));
+    l1->addWidget(THIS_FILE::etichetta(QStringLiteral("Premi Avanti per scaricare gli aggiornamenti."), p1));
     SSActiveTabs1->addTab(p1, QStringLiteral("1. Archivio"));
 
     // Page 2: the download.
@@ -134,10 +136,10 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     // Page 3: what the download folder holds.
     auto *p3 = new QWidget(SSActiveTabs1);
     auto *fraPrg = named(new QGroupBox(QStringLiteral("Aggiornamento programma"), p3), "fraAggPrg");
-    lblAggPrg = named(etichetta({}, fraPrg), "lblAggPrg");
+    lblAggPrg = named(THIS_FILE::etichetta({}, fraPrg), "lblAggPrg");
     (new QVBoxLayout(fraPrg))->addWidget(lblAggPrg);
     auto *fraVoti = named(new QGroupBox(QStringLiteral("Aggiornamenti voti e rose"), p3), "fraAggVoti");
-    lblAggVoti = named(etichetta({}, fraVoti), "lblAggVoti");
+    lblAggVoti = named(THIS_FILE::etichetta({}, fraVoti), "lblAggVoti");
     Label8 = named(new QLabel(QStringLiteral("Giornate:"), fraVoti), "Label8");
     lstGio = named(new QListWidget(fraVoti), "lstGio");
     lstGio->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -237,7 +239,7 @@ void frmUpdate::scrivSerie()
 {
     cArchivioA a;
     LeggiArchivio(m_db, a);
-    lblVoti->setText(testoSerie(a, lblVoti->text()));
+    lblVoti->setText(THIS_FILE::testoSerie(a, lblVoti->text()));
 }
 
 void frmUpdate::paginaCambiata(int pagina)

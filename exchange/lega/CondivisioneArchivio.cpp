@@ -9,8 +9,7 @@
 namespace qvr::esportazione {
 
 namespace {
-
-using archivio::n;
+namespace THIS_FILE {
 
 bool esegui(dao::Database &db, const QString &sql)
 {
@@ -42,7 +41,7 @@ std::optional<qint32> perNome(dao::Database &db, const QString &sql, const QStri
 std::optional<qint32> trovaInDestinazione(dao::Database &t, qint32 codice, const QString &nome)
 {
     if (codice != 0) {
-        const dao::Variant id = archivio::primoValore(t, QStringLiteral("SELECT ID FROM GiocatoreA WHERE CodiceDudud=") + n(codice) + u';');
+        const dao::Variant id = archivio::primoValore(t, QStringLiteral("SELECT ID FROM GiocatoreA WHERE CodiceDudud=") + archivio::n(codice) + u';');
         if (!id.isNull())
             return id.toInt();
     }
@@ -56,10 +55,10 @@ bool regolaSospese(dao::Database &lega, RimappatureInSospeso &sospese)
     for (;;) {
         RimappatureInSospeso ancora;
         for (const auto &[nuovo, vecchio] : sospese.tesserato)
-            if (!esegui(lega, QStringLiteral("UPDATE Tesserato SET IDGiocatore=%1 WHERE IDGiocatore=%2;").arg(n(-qint64(nuovo)), n(vecchio))))
+            if (!esegui(lega, QStringLiteral("UPDATE Tesserato SET IDGiocatore=%1 WHERE IDGiocatore=%2;").arg(archivio::n(-qint64(nuovo)), archivio::n(vecchio))))
                 ancora.tesserato.append({nuovo, vecchio});
         for (const auto &[nuovo, vecchio] : sospese.formazione)
-            if (!esegui(lega, QStringLiteral("UPDATE Formazione SET IDGioc=%1 WHERE IDGioc=%2;").arg(n(-qint64(nuovo)), n(vecchio))))
+            if (!esegui(lega, QStringLiteral("UPDATE Formazione SET IDGioc=%1 WHERE IDGioc=%2;").arg(archivio::n(-qint64(nuovo)), archivio::n(vecchio))))
                 ancora.formazione.append({nuovo, vecchio});
         const bool fermo = ancora.tesserato.size() == sospese.tesserato.size()
                            && ancora.formazione.size() == sospese.formazione.size();
@@ -71,15 +70,16 @@ bool regolaSospese(dao::Database &lega, RimappatureInSospeso &sospese)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void RimappaGiocatoreInLega(dao::Database &lega, qint32 vecchio, qint32 nuovo, RimappatureInSospeso &sospese)
 {
     if (vecchio == nuovo)
         return;
-    if (!esegui(lega, QStringLiteral("UPDATE Tesserato SET IDGiocatore=%1 WHERE IDGiocatore=%2;").arg(n(-qint64(nuovo)), n(vecchio))))
+    if (!THIS_FILE::esegui(lega, QStringLiteral("UPDATE Tesserato SET IDGiocatore=%1 WHERE IDGiocatore=%2;").arg(archivio::n(-qint64(nuovo)), archivio::n(vecchio))))
         sospese.tesserato.append({nuovo, vecchio});
-    if (!esegui(lega, QStringLiteral("UPDATE Formazione SET IDGioc=%1 WHERE IDGioc=%2;").arg(n(-qint64(nuovo)), n(vecchio))))
+    if (!THIS_FILE::esegui(lega, QStringLiteral("UPDATE Formazione SET IDGioc=%1 WHERE IDGioc=%2;").arg(archivio::n(-qint64(nuovo)), archivio::n(vecchio))))
         sospese.formazione.append({nuovo, vecchio});
 }
 
@@ -93,7 +93,7 @@ std::optional<qint32> CondivisioneArchivio::aggiungiGiocatore(dao::Database &s, 
                                                             qint32 maxT, qint32 idPunteggioVuoto)
 {
     dao::Recordset p = s.OpenRecordset(
-        QStringLiteral("SELECT Nome, CodiceDudud, Ruolo, CostoDudud, Extracom, Foto FROM GiocatoreA WHERE ID=") + n(idS) + u';',
+        QStringLiteral("SELECT Nome, CodiceDudud, Ruolo, CostoDudud, Extracom, Foto FROM GiocatoreA WHERE ID=") + archivio::n(idS) + u';',
         dao::dbOpenSnapshot);
     if (p.Eof())
         return std::nullopt;
@@ -111,12 +111,12 @@ std::optional<qint32> CondivisioneArchivio::aggiungiGiocatore(dao::Database &s, 
     // T's first team.
     std::optional<qint32> squadra;
     const dao::Variant squadraS = archivio::primoValore(
-        s, QStringLiteral("SELECT IDSquadra FROM GiocaIn WHERE Giornata=%1 AND IDGiocatore=%2;").arg(n(maxS), n(idS)));
+        s, QStringLiteral("SELECT IDSquadra FROM GiocaIn WHERE Giornata=%1 AND IDGiocatore=%2;").arg(archivio::n(maxS), archivio::n(idS)));
     if (!squadraS.isNull()) {
         const dao::Variant nome =
-            archivio::primoValore(s, QStringLiteral("SELECT Nome FROM SquadraDiA WHERE ID=") + n(squadraS.toInt()) + u';');
+            archivio::primoValore(s, QStringLiteral("SELECT Nome FROM SquadraDiA WHERE ID=") + archivio::n(squadraS.toInt()) + u';');
         if (!nome.isNull())
-            squadra = perNome(t, QStringLiteral("SELECT ID FROM SquadraDiA WHERE Nome=[NomeCercato];"), nome.toString().trimmed());
+            squadra = THIS_FILE::perNome(t, QStringLiteral("SELECT ID FROM SquadraDiA WHERE Nome=[NomeCercato];"), nome.toString().trimmed());
     }
     if (!squadra) {
         const dao::Variant prima = archivio::primoValore(t, QStringLiteral("SELECT ID FROM SquadraDiA;"));
@@ -150,8 +150,8 @@ bool CondivisioneArchivio::Condividi(dao::Database &sorgente, dao::Database &des
         errore = QStringLiteral("Impossibile aggiungere il punteggio vuoto all'Archivio Giocatori.");
         return false;
     }
-    const qint32 maxT = massimaGiornata(destinazione);
-    const qint32 maxS = massimaGiornata(sorgente);
+    const qint32 maxT = THIS_FILE::massimaGiornata(destinazione);
+    const qint32 maxS = THIS_FILE::massimaGiornata(sorgente);
 
     QList<std::pair<qint32, QString>> giocatoriT;
     {
@@ -182,7 +182,7 @@ bool CondivisioneArchivio::Condividi(dao::Database &sorgente, dao::Database &des
         }
         for (qsizetype i = 0; i < giocatoriS.size(); ++i) {
             const GiocatoreS &p = giocatoriS[i];
-            std::optional<qint32> nuovo = trovaInDestinazione(destinazione, p.codice, p.nome);
+            std::optional<qint32> nuovo = THIS_FILE::trovaInDestinazione(destinazione, p.codice, p.nome);
             if (!nuovo) {
                 const std::optional<RispostaGiocatore> r = m_finestra ? m_finestra({p.codice, p.nome}, giocatoriT) : std::nullopt;
                 if (!r) {
@@ -204,7 +204,7 @@ bool CondivisioneArchivio::Condividi(dao::Database &sorgente, dao::Database &des
             if (percento)
                 percento(int((i + 1) * 100 / giocatoriS.size()));
         }
-        if (!regolaSospese(*lega, sospese)) {
+        if (!THIS_FILE::regolaSospese(*lega, sospese)) {
             errore = QStringLiteral("Alcuni giocatori non possono essere spostati nel nuovo Archivio Giocatori "
                                     "(per esempio due giocatori diventano lo stesso giocatore nella rosa di una squadra).");
             return false;

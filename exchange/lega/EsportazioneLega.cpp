@@ -23,6 +23,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kAllData = QStringLiteral("alldata.tab");
 
@@ -71,6 +72,7 @@ bool copiaSostituendo(const QString &da, const QString &a)
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 EsportazioneLega::EsportazioneLega(LeagueDb &db, const Compressione &compressione)
@@ -104,10 +106,10 @@ QStringList EsportazioneLega::scriviFileDati(bool documenti, const Avanzamento &
     segnala(avanzamento, QStringLiteral("prcEsp"), 100);
 
     segnala(avanzamento, QStringLiteral("prcScr"), 0);
-    scrivi(kAllData, ComponiAllDataLega(archivio, lega));
+    THIS_FILE::scrivi(THIS_FILE::kAllData, ComponiAllDataLega(archivio, lega));
     segnala(avanzamento, QStringLiteral("prcScr"), 100);
 
-    QStringList daComprimere{QString(), kAllData};
+    QStringList daComprimere{QString(), THIS_FILE::kAllData};
     segnala(avanzamento, QStringLiteral("prcDoc"), 0);
     if (documenti) {
         dao::Recordset rs = m_db.leagueHandle().OpenRecordset(
@@ -118,7 +120,7 @@ QStringList EsportazioneLega::scriviFileDati(bool documenti, const Avanzamento &
         rs.Close();
         for (qsizetype i = 0; i < contenuti.size(); ++i) {
             const QString id = QString::number(contenuti[i].first);
-            scrivi(id + QStringLiteral(".dcx"), contenuti[i].second);
+            THIS_FILE::scrivi(id + QStringLiteral(".dcx"), contenuti[i].second);
             QString grande, piccola;
             EsportaIconeDocumento(m_db, contenuti[i].first, grande, piccola);
             daComprimere << id + QStringLiteral(".dcx") << grande << piccola;
@@ -132,12 +134,12 @@ QStringList EsportazioneLega::scriviFileDati(bool documenti, const Avanzamento &
 bool EsportazioneLega::EseguiEsportazioneLega(const QString &nomeFile, const QString &cartella, bool documenti,
                                              const Avanzamento &avanzamento)
 {
-    CartellaCorrente ritorno;
+    THIS_FILE::CartellaCorrente ritorno;
     const CartellaDati &dati = m_db.cartellaDati();
     const QString cartellaData = dati.file(QStringLiteral("DATA"));
     QString esportato;
     try {
-        BarraPulizia barra(avanzamento);
+        THIS_FILE::BarraPulizia barra(avanzamento);
         EliminaPunteggiOrfani(m_db, barra);
         if (m_db.ProfonditaTransazioni() == 0) {
             m_db.CompattaArchivio();
@@ -179,7 +181,7 @@ bool EsportazioneLega::EseguiEsportazioneLega(const QString &nomeFile, const QSt
     }
 
     const QString destinazione = QDir(cartella.trimmed()).filePath(nomeFile);
-    if (!copiaSostituendo(esportato, destinazione)) {
+    if (!THIS_FILE::copiaSostituendo(esportato, destinazione)) {
         m_db.ui().message({QStringLiteral("Impossibile copiare il file, probabilmente per spazio insufficiente."),
                            ui::appTitle(), ui::Buttons::Ok, ui::Icon::Critical});
         return false;

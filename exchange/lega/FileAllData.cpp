@@ -11,6 +11,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 const QDate kGiornoZero(1899, 12, 30);
 const QString kFineRiga = QStringLiteral("\r\n");
@@ -160,6 +161,7 @@ std::optional<dao::Variant> booleano(const QString &testo)
     return std::nullopt;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ParolaTipo(int tipoCampo)
@@ -196,9 +198,9 @@ std::optional<QString> TestoValore(const dao::Variant &valore, const QString &ti
     if (tipo == u"Double")
         return QString::number(valore.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     if (tipo == u"Date" || tipo == u"Time")
-        return testoData(valore.toOleDate());
+        return THIS_FILE::testoData(valore.toOleDate());
     const QString testo = valore.toString();
-    return daVirgolettare(testo) ? virgolettato(testo) : testo;
+    return THIS_FILE::daVirgolettare(testo) ? THIS_FILE::virgolettato(testo) : testo;
 }
 
 QStringList SezioneSchema(const TabellaEsportata &tabella)
@@ -226,7 +228,7 @@ QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
         stima += t->righe.size() * t->colonne.size() * 8;
     testo.reserve(stima + 65536);
     for (const TabellaEsportata *t : blocchi) {
-        testo += kMarcaTabella + t->nome + kFineRiga;
+        testo += kMarcaTabella + t->nome + THIS_FILE::kFineRiga;
         for (const auto &riga : t->righe) {
             for (int i = 0; i < riga.size(); ++i) {
                 if (i > 0)
@@ -234,13 +236,13 @@ QByteArray ComponiAllData(const QList<const TabellaEsportata *> &blocchi,
                 if (riga[i])
                     testo += *riga[i];
             }
-            testo += kFineRiga;
+            testo += THIS_FILE::kFineRiga;
         }
     }
-    testo += kMarcaSchema + kFineRiga;
+    testo += kMarcaSchema + THIS_FILE::kFineRiga;
     for (const TabellaEsportata *t : ordineSchema)
         for (const QString &riga : SezioneSchema(*t))
-            testo += riga + kFineRiga;
+            testo += riga + THIS_FILE::kFineRiga;
     // The length counts the characters of the text, not its bytes.
     QByteArray file = kMarcaUtf8 + testo.toUtf8();
     file += QByteArray(14, ' ') + QByteArray::number(testo.size()) + " \r\n";
@@ -266,7 +268,7 @@ std::optional<dao::Variant> InteroDaAscii(QByteArrayView campo)
     const QLatin1StringView spogliato = QLatin1StringView(campo).trimmed();
     if (spogliato.isEmpty())
         return dao::Variant();
-    return numeroIntero(spogliato);
+    return THIS_FILE::numeroIntero(spogliato);
 }
 
 std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, TipoTesto tipo)
@@ -282,14 +284,14 @@ std::optional<dao::Variant> ValoreDaTesto(const std::optional<QString> &testo, T
         return dao::Variant();
     switch (tipo) {
     case TipoTesto::Intero:
-        return numeroIntero(spogliato);
+        return THIS_FILE::numeroIntero(spogliato);
     case TipoTesto::Decimale:
-        return numeroDecimale(*testo);
+        return THIS_FILE::numeroDecimale(*testo);
     case TipoTesto::Booleano:
-        return booleano(*testo);
+        return THIS_FILE::booleano(*testo);
     case TipoTesto::Data:
     case TipoTesto::Ora: {
-        const auto giorni = giorniDaTesto(*testo, tipo == TipoTesto::Ora);
+        const auto giorni = THIS_FILE::giorniDaTesto(*testo, tipo == TipoTesto::Ora);
         if (!giorni)
             return std::nullopt;
         return dao::Variant::fromOleDate(*giorni);

@@ -29,6 +29,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFileAllData = QStringLiteral("alldata.tab");
 
@@ -69,6 +70,7 @@ Estrazione estrai(const Compressione &compressione, const NomeEsportazione &nome
     return dati.size() > massimo ? Estrazione::TroppoGrande : Estrazione::Fatta;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ImportazioneLega::ImportazioneLega(LeagueDb &db, const Compressione &compressione, FinestreImportazione finestre)
@@ -109,7 +111,7 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
     if (fileLega.isEmpty() || fileLega == QLatin1String(".qvr"))
         return avvisa(kFileDanneggiato);
 
-    CartellaCorrenteImportazione ritorno;
+    THIS_FILE::CartellaCorrenteImportazione ritorno;
     const CartellaDati &dati = m_db.cartellaDati();
     const QString cartellaData = dati.file(QStringLiteral("DATA"));
     QTemporaryDir lavoro(dati.file(QStringLiteral("ImpLega-XXXXXX")));
@@ -119,17 +121,17 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
 
     // Phase 1 and 2: the container and the data file, checked whole.
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 1);
-    switch (estrai(m_compressione, nome, file, massimoAllData)) {
-    case Estrazione::Fatta:
+    switch (THIS_FILE::estrai(m_compressione, nome, file, massimoAllData)) {
+    case THIS_FILE::Estrazione::Fatta:
         break;
-    case Estrazione::Danneggiata:
+    case THIS_FILE::Estrazione::Danneggiata:
         return avvisa(kFileDanneggiato);
-    case Estrazione::TroppoGrande:
+    case THIS_FILE::Estrazione::TroppoGrande:
         return avvisa(kFileTroppoGrande);
     }
     segnala(avanzamento, nome.tipo == u'Z' ? QStringLiteral("lblZIP") : QStringLiteral("lblLZMA"), 2);
     segnala(avanzamento, QStringLiteral("EclipseBar1"), 100);
-    QFile datiFile(kFileAllData);
+    QFile datiFile(THIS_FILE::kFileAllData);
     if (!datiFile.open(QIODevice::ReadOnly))
         return avvisa(kFileDanneggiato);
     const std::optional<LettoreAllData> letto = LettoreAllData::apri(datiFile, nullptr, massimoAllData);
@@ -145,8 +147,8 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
     segnala(avanzamento, QStringLiteral("prcLet"), 100);
 
     // Phase 3: two fresh files in the work folder.
-    const QString provvisorioA = QDir(lavoro.path()).filePath(nomeProvvisorio(QStringLiteral("$$$ImportA")));
-    const QString provvisorioL = QDir(lavoro.path()).filePath(nomeProvvisorio(QStringLiteral("$$$ImportL")));
+    const QString provvisorioA = QDir(lavoro.path()).filePath(THIS_FILE::nomeProvvisorio(QStringLiteral("$$$ImportA")));
+    const QString provvisorioL = QDir(lavoro.path()).filePath(THIS_FILE::nomeProvvisorio(QStringLiteral("$$$ImportL")));
     QString errore;
     if (!CreaArchivioA(m_db.engine(), provvisorioA, errore))
         return avvisa(QStringLiteral("Errore nella creazione del database di A. Impossibile importare.\r") + errore);

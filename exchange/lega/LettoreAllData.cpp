@@ -12,6 +12,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 // Bounds of what one piece of a sound file can hold. A row is a few hundred bytes, the
 // schema a few tens of kilobytes; a marker line names one table.
@@ -265,6 +266,7 @@ bool leggiSchema(const QList<QByteArray> &linee, bool utf8, QHash<QString, QList
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<LettoreAllData> LettoreAllData::apri(QIODevice &file, QString *difetto, qint64 massimo)
@@ -281,7 +283,7 @@ std::optional<LettoreAllData> LettoreAllData::apri(QIODevice &file, QString *dif
         return guasto(QStringLiteral("file illeggibile"));
     const bool utf8 = file.peek(kMarcaUtf8.size()) == kMarcaUtf8;
     LettoreAllData lettore(file, utf8);
-    Flusso f(file, utf8);
+    THIS_FILE::Flusso f(file, utf8);
     f.posiziona(utf8 ? kMarcaUtf8.size() : 0);
 
     // The table part: markers and rows up to "**SCHEM**".
@@ -289,21 +291,21 @@ std::optional<LettoreAllData> LettoreAllData::apri(QIODevice &file, QString *dif
     for (;;) {
         if (f.guarda() < 0)
             return guasto(QStringLiteral("manca lo schema"));
-        const char *marca = marcaInizio(f);
+        const char *marca = THIS_FILE::marcaInizio(f);
         if (!marca) {
             if (lettore.m_blocchi.isEmpty())
                 return guasto(QStringLiteral("il file non inizia con una tabella"));
-            if (!leggiRiga(f, nullptr))
+            if (!THIS_FILE::leggiRiga(f, nullptr))
                 return guasto(QStringLiteral("riga malformata nella tabella ") + lettore.m_blocchi.last().nome);
             lettore.m_blocchi.last().fine = f.posizione();
             ++lettore.m_blocchi.last().righe;
             continue;
         }
-        if (!leggiLinea(f, linea, kMassimoMarca))
+        if (!THIS_FILE::leggiLinea(f, linea, THIS_FILE::kMassimoMarca))
             return guasto(QStringLiteral("riga di tabella malformata"));
         if (qstrcmp(marca, "**SCHEM**") == 0)
             break;
-        const QString nome = testo(linea, utf8).trimmed().mid(kMarcaTabella.size()).trimmed();
+        const QString nome = THIS_FILE::testo(linea, utf8).trimmed().mid(kMarcaTabella.size()).trimmed();
         if (nome.isEmpty())
             return guasto(QStringLiteral("tabella senza nome"));
         if (lettore.blocco(nome))
@@ -318,7 +320,7 @@ std::optional<LettoreAllData> LettoreAllData::apri(QIODevice &file, QString *dif
     qint64 caratteriPrima = 0;
     while (f.guarda() >= 0) {
         caratteriPrima = f.caratteri();
-        if (!leggiLinea(f, linea, kMassimoSchema - dimensioneSchema))
+        if (!THIS_FILE::leggiLinea(f, linea, THIS_FILE::kMassimoSchema - dimensioneSchema))
             return guasto(QStringLiteral("schema malformato o senza fine"));
         dimensioneSchema += linea.size() + 2;
         schema.append(linea);
@@ -331,7 +333,7 @@ std::optional<LettoreAllData> LettoreAllData::apri(QIODevice &file, QString *dif
         return guasto(QStringLiteral("riga della lunghezza errata"));
 
     QHash<QString, QList<ColonnaEsportata>> sezioni;
-    if (!leggiSchema(schema, utf8, sezioni, perche))
+    if (!THIS_FILE::leggiSchema(schema, utf8, sezioni, perche))
         return std::nullopt;
     for (BloccoAllData &b : lettore.m_blocchi) {
         b.colonne = sezioni.value(b.nome.toUpper());
@@ -368,7 +370,7 @@ bool LettoreAllData::leggiRighe(const QString &tabella, const RigaLetta &riga, Q
     const BloccoAllData *b = blocco(tabella);
     if (!b)
         return true;
-    Flusso f(*m_file, m_utf8);
+    THIS_FILE::Flusso f(*m_file, m_utf8);
     if (!f.posiziona(b->inizio)) {
         perche = QStringLiteral("file illeggibile");
         return false;
@@ -383,11 +385,11 @@ bool LettoreAllData::leggiRighe(const QString &tabella, const RigaLetta &riga, Q
         valori.clear();
         qsizetype campi = 0;
         qsizetype nonValido = -1;
-        const bool letta = leggiRiga(f, [&](const QByteArray *campo) {
+        const bool letta = THIS_FILE::leggiRiga(f, [&](const QByteArray *campo) {
             const qsizetype c = campi++;
             if (c >= tipi.size() || nonValido >= 0)
                 return;
-            std::optional<dao::Variant> v = valoreDelCampo(campo, tipi[c], f.utf8());
+            std::optional<dao::Variant> v = THIS_FILE::valoreDelCampo(campo, tipi[c], f.utf8());
             if (v)
                 valori.append(std::move(*v));
             else

@@ -7,6 +7,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 // The last match of a pattern in the text.
 QRegularExpressionMatch ultimaCorrispondenza(const QRegularExpression &schema, const QString &testo)
@@ -25,6 +26,7 @@ QString nomeNudo(const QString &percorso)
     return percorso.mid(taglio + 1);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int VersioneCorrente()
@@ -40,9 +42,9 @@ NomeEsportazione LeggiNomeEsportazione(const QString &percorso)
 
     const QString testo = percorso.trimmed();
     NomeEsportazione nome;
-    QString resto = nomeNudo(testo);
+    QString resto = THIS_FILE::nomeNudo(testo);
 
-    if (const auto m = ultimaCorrispondenza(senzaParentesi, testo); m.hasMatch()) {
+    if (const auto m = THIS_FILE::ultimaCorrispondenza(senzaParentesi, testo); m.hasMatch()) {
         nome.senzaParentesi = true;
         nome.conVersione = true;
         nome.tipo = m.captured(1).at(0).toUpper();
@@ -51,9 +53,9 @@ NomeEsportazione LeggiNomeEsportazione(const QString &percorso)
         if (resto.endsWith(m.captured(0)))
             resto.chop(m.captured(0).size());
     } else {
-        if (const auto m = ultimaCorrispondenza(tipo, testo); m.hasMatch())
+        if (const auto m = THIS_FILE::ultimaCorrispondenza(tipo, testo); m.hasMatch())
             nome.tipo = m.captured(1).at(0).toUpper();
-        if (const auto m = ultimaCorrispondenza(versione, testo); m.hasMatch()) {
+        if (const auto m = THIS_FILE::ultimaCorrispondenza(versione, testo); m.hasMatch()) {
             nome.conVersione = true;
             nome.versione = m.captured(1).toInt();
             if (resto.endsWith(m.captured(0))) {
@@ -78,7 +80,7 @@ std::optional<QString> NomeFileEsportazione(const QString &fileLega, int compExp
         marca = QStringLiteral("-[z]");
     else
         return std::nullopt;
-    QString nome = nomeNudo(fileLega.trimmed());
+    QString nome = THIS_FILE::nomeNudo(fileLega.trimmed());
     const qsizetype punto = nome.lastIndexOf(u'.');
     if (punto > 0)
         nome.truncate(punto);

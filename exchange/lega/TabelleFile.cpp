@@ -10,6 +10,7 @@
 namespace qvr::esportazione {
 
 namespace {
+namespace THIS_FILE {
 
 bool daEsportare(const dao::TableDef &td)
 {
@@ -140,6 +141,7 @@ bool caricaTabella(dao::Database &db, const dao::TableDef &td, const TabelleEspo
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db)
@@ -148,14 +150,14 @@ QList<TabellaEsportata> LeggiTabelleFile(dao::Database &db)
     const dao::TableDefCollection defs = db.TableDefs();
     for (int i = defs.Count() - 1; i >= 0; --i) {
         const dao::TableDef td = defs[i];
-        if (!daEsportare(td))
+        if (!THIS_FILE::daEsportare(td))
             continue;
         TabellaEsportata t;
         t.nome = td.Name();
         const dao::FieldCollection campi = td.Fields();
         for (int c = 0; c < campi.Count(); ++c)
             t.colonne.append({campi[c].Name(), ParolaTipo(campi[c].Type())});
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tra(t.nome) + u';', dao::dbOpenForwardOnly);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + THIS_FILE::tra(t.nome) + u';', dao::dbOpenForwardOnly);
         // The fields are looked up once; each reads the current row.
         QList<dao::Field> colonne;
         QList<bool> binarie;
@@ -205,12 +207,12 @@ QString CaricaTabelleFile(dao::Database &db, const TabelleEsportazione &dati, QS
     QStringList tabelle;
     for (int i = 0; i < defs.Count(); ++i) {
         const dao::TableDef td = defs[i];
-        if (daEsportare(td) && dati.colonne(td.Name())) {
+        if (THIS_FILE::daEsportare(td) && dati.colonne(td.Name())) {
             tabelle << td.Name();
             perNome.insert(td.Name().toUpper(), td);
         }
     }
-    const QStringList ordine = ordinePerRelazioni(db, tabelle);
+    const QStringList ordine = THIS_FILE::ordinePerRelazioni(db, tabelle);
     // One transaction for the whole load: all of it or nothing.
     db.BeginTrans();
     const auto fallita = [&db](const QString &tabella) {
@@ -220,14 +222,14 @@ QString CaricaTabelleFile(dao::Database &db, const TabelleEsportazione &dati, QS
     // The defaults go children first, so no relation stops their deletion.
     for (qsizetype i = ordine.size() - 1; i >= 0; --i) {
         try {
-            db.Execute(QStringLiteral("DELETE FROM ") + tra(ordine[i]) + u';', dao::dbFailOnError);
+            db.Execute(QStringLiteral("DELETE FROM ") + THIS_FILE::tra(ordine[i]) + u';', dao::dbFailOnError);
         } catch (const dao::DaoError &e) {
             perche = e.description();
             return fallita(ordine[i]);
         }
     }
     for (const QString &nome : ordine)
-        if (!caricaTabella(db, perNome.value(nome.toUpper()), dati, perche, danneggiati)) {
+        if (!THIS_FILE::caricaTabella(db, perNome.value(nome.toUpper()), dati, perche, danneggiati)) {
             if (datiDanneggiati)
                 *datiDanneggiati = danneggiati;
             return fallita(nome);

@@ -13,6 +13,7 @@
 namespace qvr::testo {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kRuolo = 0;
 // Kinds 1 to 3 by window: roster Nome, Crediti, Contratto; prices Codice, Nome, Fantamiliardi.
@@ -50,6 +51,7 @@ int ruoloDaArchivio(int ruolo)
     return ruolo >= 1 && ruolo <= 3 ? ruolo - 1 : 3;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ListaGiocatori ListaGiocatori::carica(LeagueDb &db)
@@ -158,9 +160,9 @@ LetturaTesto LeggiTesto(const QString &testo, const SceltaCampi &scelta, Finestr
         l.righe.clear();
         return l;
     };
-    if (finestra == Finestra::Rosa && l.posizioni[kRosaNome] < 0)
+    if (finestra == Finestra::Rosa && l.posizioni[THIS_FILE::kRosaNome] < 0)
         return ferma(QStringLiteral("Almeno la colonna del nome del giocatore deve essere scelta."), ui::Icon::Information);
-    if (finestra == Finestra::Crediti && l.posizioni[kCredCodice] < 0 && l.posizioni[kCredNome] < 0)
+    if (finestra == Finestra::Crediti && l.posizioni[THIS_FILE::kCredCodice] < 0 && l.posizioni[THIS_FILE::kCredNome] < 0)
         return ferma(QStringLiteral("Almeno codice o nome del giocatore deve essere scelto."), ui::Icon::Information);
     for (int k = 0; k < 4; ++k)
         if (std::count(scelta.voci.begin(), scelta.voci.end(), k) > 1)
@@ -175,7 +177,7 @@ LetturaTesto LeggiTesto(const QString &testo, const SceltaCampi &scelta, Finestr
     for (qsizetype i = 0; i < linee.size(); ++i) {
         if (linee[i].trimmed().isEmpty())
             continue;
-        const QStringList campi = campiCompatti(linee[i], scelta.separatore);
+        const QStringList campi = THIS_FILE::campiCompatti(linee[i], scelta.separatore);
         // A line of separators only is blank.
         if (campi.isEmpty())
             continue;
@@ -195,23 +197,23 @@ std::optional<QList<RigaRosa>> RigheRosa(LeagueDb &db, const LetturaTesto &l, co
     QList<RigaRosa> righe;
     for (const RigaTesto &r : l.righe) {
         bool fuori = false;
-        const auto crediti = numero(l, r, kRosaCrediti, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), fuori);
-        const auto contratto = numero(l, r, kRosaContratto, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), fuori);
+        const auto crediti = THIS_FILE::numero(l, r, THIS_FILE::kRosaCrediti, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), fuori);
+        const auto contratto = THIS_FILE::numero(l, r, THIS_FILE::kRosaContratto, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), fuori);
         if (fuori) {
-            errore = erroreValore(r.linea);
+            errore = THIS_FILE::erroreValore(r.linea);
             return std::nullopt;
         }
         RigaRosa riga;
         riga.crediti = crediti ? qint32(*crediti) : 1;
         riga.contratto = contratto ? qint16(*contratto) : 1;
         std::optional<int> ruolo;
-        if (const auto campo = l.campo(r, kRuolo)) {
+        if (const auto campo = l.campo(r, THIS_FILE::kRuolo)) {
             const QString t = campo->toUpper().trimmed();
             const qsizetype k = t.isEmpty() ? -1 : QStringLiteral("PDCA").indexOf(t.at(0));
             if (k >= 0)
                 ruolo = int(k);
         }
-        const EsitoNome nome = AbbinaNomeGiocatore(*l.campo(r, kRosaNome), scelta.collegatore, scelta.sostituto, lista);
+        const EsitoNome nome = AbbinaNomeGiocatore(*l.campo(r, THIS_FILE::kRosaNome), scelta.collegatore, scelta.sostituto, lista);
         riga.testo = nome.testoCella;
         riga.tipo = nome.tipo;
         riga.voce = nome.giocatore - 1;
@@ -219,7 +221,7 @@ std::optional<QList<RigaRosa>> RigheRosa(LeagueDb &db, const LetturaTesto &l, co
             cGiocatoreA g;
             g.ID = lista.ids.value(nome.giocatore);
             LeggiGiocatoreA(db, g);
-            ruolo = ruoloDaArchivio(g.Ruolo);
+            ruolo = THIS_FILE::ruoloDaArchivio(g.Ruolo);
         }
         riga.ruolo = ruolo.value_or(0);
         righe.append(riga);
@@ -233,20 +235,20 @@ std::optional<QList<RigaCrediti>> RigheCrediti(LeagueDb &db, const LetturaTesto 
     QList<RigaCrediti> righe;
     for (const RigaTesto &r : l.righe) {
         bool fuori = false;
-        const auto fmld = numero(l, r, kCredFmld, 0, 255, fuori);
-        const auto codice = numero(l, r, kCredCodice, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), fuori);
+        const auto fmld = THIS_FILE::numero(l, r, THIS_FILE::kCredFmld, 0, 255, fuori);
+        const auto codice = THIS_FILE::numero(l, r, THIS_FILE::kCredCodice, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), fuori);
         if (fuori) {
-            errore = erroreValore(r.linea);
+            errore = THIS_FILE::erroreValore(r.linea);
             return std::nullopt;
         }
         RigaCrediti riga;
         int lettera = 0; // 1 to 4 for P, D, C, A
-        if (const auto campo = l.campo(r, kRuolo)) {
+        if (const auto campo = l.campo(r, THIS_FILE::kRuolo)) {
             const QString t = campo->trimmed();
             lettera = t.isEmpty() ? 0 : int(QStringLiteral("PDCA").indexOf(t.at(0))) + 1;
         }
         const auto segna = [&riga, lettera](int ruoloArchivio) {
-            riga.ruolo = lettera > 0 ? lettera - 1 : ruoloDaArchivio(ruoloArchivio);
+            riga.ruolo = lettera > 0 ? lettera - 1 : THIS_FILE::ruoloDaArchivio(ruoloArchivio);
             riga.ruoloSegnato = lettera != ruoloArchivio;
         };
         cGiocatoreA g;
@@ -255,7 +257,7 @@ std::optional<QList<RigaCrediti>> RigheCrediti(LeagueDb &db, const LetturaTesto 
             g.CodiceDudud = qint32(*codice);
             trovato = CercaGiocatorePerCodice(db, g);
         }
-        const std::optional<QString> campoNome = l.campo(r, kCredNome);
+        const std::optional<QString> campoNome = l.campo(r, THIS_FILE::kCredNome);
         if (trovato) {
             segna(g.Ruolo);
             riga.testo = g.Nome;
@@ -267,7 +269,7 @@ std::optional<QList<RigaCrediti>> RigheCrediti(LeagueDb &db, const LetturaTesto 
             riga.fantamiliardi = fmld ? int(*fmld) : g.CostoDudud;
         } else if (!campoNome) {
             riga.ruolo = 0;
-            riga.codice = l.campo(r, kCredCodice).value_or(QString());
+            riga.codice = l.campo(r, THIS_FILE::kCredCodice).value_or(QString());
             riga.fantamiliardi = fmld ? int(*fmld) : 0;
         } else {
             const EsitoNome nome = AbbinaNomeGiocatore(*campoNome, scelta.collegatore, scelta.sostituto, lista);

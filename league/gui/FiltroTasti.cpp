@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 class Filtro : public QObject
 {
@@ -28,11 +29,12 @@ private:
     int (*m_filtro)(int);
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void ApplicaFiltroTasti(QWidget *campo, int (*filtro)(int))
 {
-    campo->installEventFilter(new Filtro(campo, filtro));
+    campo->installEventFilter(new THIS_FILE::Filtro(campo, filtro));
 }
 
 } // namespace qvr

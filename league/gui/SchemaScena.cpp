@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Heights in twips: the title row, then the row of the chosen line.
 constexpr double kAltezzaTitolo = 285;
@@ -55,6 +56,7 @@ void disegnaCartella(QPainter *p, const QRectF &r)
     p->drawPath(cartella);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // ------------------------------------------------------------------------------------ BoxGirone
@@ -63,7 +65,7 @@ BoxGirone::BoxGirone(qint32 idGirone, QGraphicsItem *parent)
     : QGraphicsObject(parent)
     , m_idGirone(idGirone)
 {
-    setZValue(kZBox);
+    setZValue(THIS_FILE::kZBox);
     setToolTip(QStringLiteral("Clicca sulla cartella per modificare il girone"));
     setAcceptedMouseButtons(Qt::AllButtons);
     setCursor(Qt::OpenHandCursor);
@@ -99,12 +101,12 @@ BoxSchema BoxGirone::geometria() const
 
 QRectF BoxGirone::rettangoloCartella()
 {
-    return QRectF(kMargine * 2, kMargine * 2, 300, kAltezzaTitolo - kMargine * 3);
+    return QRectF(THIS_FILE::kMargine * 2, THIS_FILE::kMargine * 2, 300, THIS_FILE::kAltezzaTitolo - THIS_FILE::kMargine * 3);
 }
 
 QRectF BoxGirone::rettangoloTendina()
 {
-    return QRectF(kLarghezzaBox - 300, kAltezzaTitolo + kMargine, 300 - kMargine, kAltezzaBox - kAltezzaTitolo - 2 * kMargine);
+    return QRectF(kLarghezzaBox - 300, THIS_FILE::kAltezzaTitolo + THIS_FILE::kMargine, 300 - THIS_FILE::kMargine, kAltezzaBox - THIS_FILE::kAltezzaTitolo - 2 * THIS_FILE::kMargine);
 }
 
 QRectF BoxGirone::boundingRect() const
@@ -118,19 +120,19 @@ void BoxGirone::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     p->setPen(QPen(QColor(90, 90, 90), 0));
     p->setBrush(QColor(236, 236, 236));
     p->drawRect(tutto);
-    const QRectF titolo(0, 0, kLarghezzaBox, kAltezzaTitolo);
+    const QRectF titolo(0, 0, kLarghezzaBox, THIS_FILE::kAltezzaTitolo);
     p->setBrush(QColor(200, 212, 232));
     p->drawRect(titolo);
-    disegnaCartella(p, rettangoloCartella());
+    THIS_FILE::disegnaCartella(p, rettangoloCartella());
 
     p->setPen(Qt::black);
-    p->setFont(carattere(true));
-    const QRectF testoTitolo = titolo.adjusted(rettangoloCartella().right() + kMargine * 2, 0, -kMargine, 0);
+    p->setFont(THIS_FILE::carattere(true));
+    const QRectF testoTitolo = titolo.adjusted(rettangoloCartella().right() + THIS_FILE::kMargine * 2, 0, -THIS_FILE::kMargine, 0);
     p->drawText(testoTitolo, Qt::AlignVCenter | Qt::AlignLeft,
                 p->fontMetrics().elidedText(m_titolo, Qt::ElideRight, int(testoTitolo.width())));
 
-    const QRectF riga(kMargine, kAltezzaTitolo + kMargine, kLarghezzaBox - 2 * kMargine,
-                      kAltezzaBox - kAltezzaTitolo - 2 * kMargine);
+    const QRectF riga(THIS_FILE::kMargine, THIS_FILE::kAltezzaTitolo + THIS_FILE::kMargine, kLarghezzaBox - 2 * THIS_FILE::kMargine,
+                      kAltezzaBox - THIS_FILE::kAltezzaTitolo - 2 * THIS_FILE::kMargine);
     p->setPen(QPen(QColor(140, 140, 140), 0));
     p->setBrush(Qt::white);
     p->drawRect(riga);
@@ -148,9 +150,9 @@ void BoxGirone::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     p->drawPath(freccia);
 
     p->setPen(Qt::black);
-    p->setFont(carattere(false));
+    p->setFont(THIS_FILE::carattere(false));
     const QString testo = m_scelta >= 0 ? m_righe[m_scelta] : QString();
-    const QRectF testoRiga = riga.adjusted(kMargine * 2, 0, -tendina.width() - kMargine, 0);
+    const QRectF testoRiga = riga.adjusted(THIS_FILE::kMargine * 2, 0, -tendina.width() - THIS_FILE::kMargine, 0);
     p->drawText(testoRiga, Qt::AlignVCenter | Qt::AlignLeft,
                 p->fontMetrics().elidedText(testo, Qt::ElideRight, int(testoRiga.width())));
 }
@@ -213,7 +215,7 @@ void BoxGirone::mostraTendina(const QPointF &dove)
 PulsanteGruppo::PulsanteGruppo(QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {
-    setZValue(kZPulsanti);
+    setZValue(THIS_FILE::kZPulsanti);
     setToolTip(QStringLiteral("Modifica del gruppo"));
     setCursor(Qt::PointingHandCursor);
 }
@@ -226,7 +228,7 @@ QRectF PulsanteGruppo::boundingRect() const
 void PulsanteGruppo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF r = boundingRect();
-    p->setPen(QPen(kColoreGruppo, 0));
+    p->setPen(QPen(THIS_FILE::kColoreGruppo, 0));
     p->setBrush(QColor(245, 235, 225));
     p->drawRoundedRect(r, 40, 40);
     // Three small boxes gathered: the group of groups.
@@ -305,7 +307,7 @@ void SchemaScena::applicaLinee(QList<QGraphicsLineItem *> &pool, const QList<Seg
     while (pool.size() < segmenti.size()) {
         auto *linea = new QGraphicsLineItem;
         linea->setPen(penna);
-        linea->setZValue(kZLinee);
+        linea->setZValue(THIS_FILE::kZLinee);
         addItem(linea);
         pool << linea;
     }
@@ -323,16 +325,16 @@ void SchemaScena::applicaLinee(QList<QGraphicsLineItem *> &pool, const QList<Seg
 
 void SchemaScena::applicaDisegno(const DisegnoSchema &disegno)
 {
-    QPen freccia(kColoreFreccia, 1);
+    QPen freccia(THIS_FILE::kColoreFreccia, 1);
     freccia.setCosmetic(true);
     applicaLinee(m_lineaGirone, disegno.lineaGirone, freccia);
 
     while (m_rectGruppo.size() < disegno.rectGruppo.size()) {
         auto *cornice = new QGraphicsRectItem;
-        QPen penna(kColoreGruppo, 1, Qt::DashLine);
+        QPen penna(THIS_FILE::kColoreGruppo, 1, Qt::DashLine);
         penna.setCosmetic(true);
         cornice->setPen(penna);
-        cornice->setZValue(kZLinee);
+        cornice->setZValue(THIS_FILE::kZLinee);
         addItem(cornice);
         m_rectGruppo << cornice;
         auto *pulsante = new PulsanteGruppo;
@@ -355,7 +357,7 @@ void SchemaScena::applicaDisegno(const DisegnoSchema &disegno)
         m_grpModGruppo[i]->setPos(c.pulsanteLeft(), c.pulsanteTop());
     }
 
-    QPen gruppo(kColoreGruppo, 2);
+    QPen gruppo(THIS_FILE::kColoreGruppo, 2);
     gruppo.setCosmetic(true);
     applicaLinee(m_lineaGruppo, disegno.lineaGruppo, gruppo);
 }

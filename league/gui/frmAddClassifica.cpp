@@ -13,7 +13,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kGuida = 10030;
+} // namespace THIS_FILE
 }
 
 frmAddClassifica::frmAddClassifica(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -58,7 +60,7 @@ frmAddClassifica::frmAddClassifica(SmartDialogs &placement, ui::Ui &ui, QWidget 
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuida); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuida); });
     restorePlacement();
 }
 

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The minimum size: 7416 × 5772 twips.
 constexpr int kLarghezzaMinima = 7416 / 15;
@@ -40,6 +41,7 @@ QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo,
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma,
@@ -52,7 +54,7 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     // No control box: OK and Annulla end the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Auto generazione incontri"));
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(THIS_FILE::kLarghezzaMinima, THIS_FILE::kAltezzaMinima);
     setSizeGripEnabled(true);
 
     txtNumSquadreIScritte = named(new QLineEdit(this), "txtNumSquadreIScritte");
@@ -66,15 +68,15 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     lblTipo->setBuddy(cmbComp);
     cmbTipo = named(new QComboBox(this), "cmbTipo");
     cmbTipo->setToolTip(QStringLiteral("Numero e composizione delle giornate"));
-    btnGeneraSD = pulsante(this, "btnGeneraSD", QStringLiteral("G&enera"),
+    btnGeneraSD = THIS_FILE::pulsante(this, "btnGeneraSD", QStringLiteral("G&enera"),
                            QStringLiteral("Inserisce le giornate del tipo selezionato"));
-    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
+    btnOk = THIS_FILE::pulsante(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = THIS_FILE::pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = THIS_FILE::pulsante(this, "btnHelp", QStringLiteral("&Guida"));
 
-    grdGiornate = griglia(this, "grdGiornate");
-    grdSerieA = griglia(this, "grdSerieA");
-    grdGiornateGiaDef = griglia(this, "grdGiornateGiaDef");
+    grdGiornate = THIS_FILE::griglia(this, "grdGiornate");
+    grdSerieA = THIS_FILE::griglia(this, "grdSerieA");
+    grdGiornateGiaDef = THIS_FILE::griglia(this, "grdGiornateGiaDef");
     PreparaGrigliaGiornate(grdGiornate->grid());
     PreparaGrigliaSerieA(grdSerieA->grid(), 0);
     PreparaGrigliaGiaDefinite(grdGiornateGiaDef->grid());

@@ -55,6 +55,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QTableWidget *grigliaMercato(const char *nome, const QStringList &intestazioni)
 {
@@ -86,6 +87,7 @@ QLabel *etichettaDi(const QString &testo, QWidget *campo)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCalciomercato::frmCalciomercato(LeagueDb &db, SmartDialogs &posizioni, Opzioni &opzioni,
@@ -161,7 +163,7 @@ void frmCalciomercato::costruisci()
     btnOk->setAutoDefault(false);
 
     auto *alto = new QHBoxLayout;
-    alto->addWidget(etichettaDi(QStringLiteral("&Squadra:"), cmbSq));
+    alto->addWidget(THIS_FILE::etichettaDi(QStringLiteral("&Squadra:"), cmbSq));
     alto->addWidget(cmbSq, 1);
     alto->addStretch(1);
     auto *basso = new QHBoxLayout;
@@ -215,10 +217,10 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     QFont grassetto = lblFase->font();
     grassetto.setBold(true);
     lblFase->setFont(grassetto);
-    grdSq = grigliaMercato("grdSq", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+    grdSq = THIS_FILE::grigliaMercato("grdSq", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                                      QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QStringLiteral("Md"),
                                      QString(), QString(), QString()});
-    grdLst = grigliaMercato("grdLst", {QStringLiteral("Cod"), QStringLiteral("$"), QStringLiteral("Nome"), QString()});
+    grdLst = THIS_FILE::grigliaMercato("grdLst", {QStringLiteral("Cod"), QStringLiteral("$"), QStringLiteral("Nome"), QString()});
     for (QTableWidget *g : {grdSq}) {
         g->setColumnHidden(RExtra, true);
         g->setColumnHidden(RSostituito, true);
@@ -287,7 +289,7 @@ QWidget *frmCalciomercato::paginaCalciomercato()
     fase->addStretch();
     fase->addWidget(lblDivisione);
     sinistra->addLayout(fase);
-    sinistra->addWidget(etichettaDi(QStringLiteral("Giocatori i&n rosa:"), grdSq));
+    sinistra->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Giocatori i&n rosa:"), grdSq));
     sinistra->addWidget(grdSq, 1);
     auto *contatori = new QHBoxLayout;
     contatori->addWidget(chkCMTerminato);
@@ -396,8 +398,8 @@ QWidget *frmCalciomercato::paginaGestione()
                                       QStringLiteral("Con"),  QStringLiteral("$Acq"), QStringLiteral("$Ces"),
                                       QStringLiteral("$Att"), QString(),              QString(),
                                       QString()};
-    grdCed = grigliaMercato("grdCed", intestazioniCed);
-    grdInf = grigliaMercato("grdInf", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+    grdCed = THIS_FILE::grigliaMercato("grdCed", intestazioniCed);
+    grdInf = THIS_FILE::grigliaMercato("grdInf", {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                                        QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("Gio.Inf"), QString(),
                                        QString(), QString(), QString()});
     grdInf->setColumnHidden(RMd, true);
@@ -413,9 +415,9 @@ QWidget *frmCalciomercato::paginaGestione()
     lblStato = named(new QLabel, "lblStato");
     lblStato->hide();
     auto *griglie = new QVBoxLayout;
-    griglie->addWidget(etichettaDi(QStringLiteral("Giocato&ri svincolati:"), grdCed));
+    griglie->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Giocato&ri svincolati:"), grdCed));
     griglie->addWidget(grdCed, 1);
-    griglie->addWidget(etichettaDi(QStringLiteral("Giocatori in lista in&fortunati (neretto = possibile reintegro):"), grdInf));
+    griglie->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Giocatori in lista in&fortunati (neretto = possibile reintegro):"), grdInf));
     griglie->addWidget(grdInf, 1);
     auto *scarica = new QHBoxLayout;
     scarica->addWidget(btnScarica);
@@ -449,8 +451,8 @@ QWidget *frmCalciomercato::paginaTrattative()
     const QStringList intestazioni{QString(), QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                                    QStringLiteral("Con"), QStringLiteral("$Acq"), QStringLiteral("$Att"), QString(),
                                    QString()};
-    grdAcq = grigliaMercato("grdAcq", intestazioni);
-    grdVende = grigliaMercato("grdVende", intestazioni);
+    grdAcq = THIS_FILE::grigliaMercato("grdAcq", intestazioni);
+    grdVende = THIS_FILE::grigliaMercato("grdVende", intestazioni);
     grdAcq->setHorizontalHeaderItem(TSel, new QTableWidgetItem(QStringLiteral("Acq")));
     grdVende->setHorizontalHeaderItem(TSel, new QTableWidgetItem(QStringLiteral("Ven")));
     for (QTableWidget *g : {grdAcq, grdVende}) {
@@ -476,7 +478,7 @@ QWidget *frmCalciomercato::paginaTrattative()
     btnScambia->setEnabled(false);
 
     auto *g = new QGridLayout(pagina);
-    g->addWidget(etichettaDi(QStringLiteral("tratta &con"), cmbSq2), 0, 0);
+    g->addWidget(THIS_FILE::etichettaDi(QStringLiteral("tratta &con"), cmbSq2), 0, 0);
     g->addWidget(cmbSq2, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Tot:")), 0, 2);
     g->addWidget(lblTot2, 0, 3);
@@ -541,7 +543,7 @@ QWidget *frmCalciomercato::paginaMovimenti()
     txtCreditiBonus = named(new QLineEdit, "txtCreditiBonus");
     for (QLineEdit *t : {txtCreditiIniziali, txtCreditiTotali, txtCreditiBonus})
         t->setReadOnly(true);
-    grdBil = grigliaMercato("grdBil", {QStringLiteral("Descrizione"), QStringLiteral("Entrate"),
+    grdBil = THIS_FILE::grigliaMercato("grdBil", {QStringLiteral("Descrizione"), QStringLiteral("Entrate"),
                                        QStringLiteral("Uscite"), QStringLiteral("Mod"), QString(),
                                        QStringLiteral("Data/Ora"), QStringLiteral("Gio")});
     grdBil->setColumnHidden(BProgressivo, true);
@@ -551,11 +553,11 @@ QWidget *frmCalciomercato::paginaMovimenti()
     grdBil->setColumnWidth(BData, 150);
     btnAddBil = named(new QPushButton(QStringLiteral("Aggi&ungi movimento")), "btnAddBil");
     auto *alto = new QHBoxLayout;
-    alto->addWidget(etichettaDi(QStringLiteral("Crediti Calciomercato:"), txtCreditiIniziali));
+    alto->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Crediti Calciomercato:"), txtCreditiIniziali));
     alto->addWidget(txtCreditiIniziali);
-    alto->addWidget(etichettaDi(QStringLiteral("Crediti totali:"), txtCreditiTotali));
+    alto->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Crediti totali:"), txtCreditiTotali));
     alto->addWidget(txtCreditiTotali);
-    alto->addWidget(etichettaDi(QStringLiteral("Bonus/Malus:"), txtCreditiBonus));
+    alto->addWidget(THIS_FILE::etichettaDi(QStringLiteral("Bonus/Malus:"), txtCreditiBonus));
     alto->addWidget(txtCreditiBonus);
     alto->addStretch();
     alto->addWidget(btnAddBil);
@@ -799,7 +801,7 @@ void frmCalciomercato::riempiRosa(QTableWidget *g, const QList<RigaRosa> &righe,
         if (infortunati && m_disponibilitaCaricata)
             grassetto = PossibileReintegro(m_disponibilita, r.CodiceDudud);
         for (int c = 0; c < testi.size(); ++c) {
-            QTableWidgetItem *it = cella(testi[c], colore, c >= RCon);
+            QTableWidgetItem *it = THIS_FILE::cella(testi[c], colore, c >= RCon);
             QFont f = it->font();
             if (limita)
                 f.setItalic(r.Extracom);
@@ -865,16 +867,16 @@ void frmCalciomercato::AggiornaBilancio()
         grdBil->insertRow(riga);
         QString descrizione = DecodificaACapo(v.Descrizione);
         descrizione.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        grdBil->setItem(riga, BDesc, cella(descrizione, QColor(), false));
-        grdBil->setItem(riga, BEntrate, cella(v.Crediti > 0 ? QString::number(v.Crediti) : QString(), QColor(0, 64, 0), true));
+        grdBil->setItem(riga, BDesc, THIS_FILE::cella(descrizione, QColor(), false));
+        grdBil->setItem(riga, BEntrate, THIS_FILE::cella(v.Crediti > 0 ? QString::number(v.Crediti) : QString(), QColor(0, 64, 0), true));
         grdBil->setItem(riga, BUscite,
-                        cella(v.Crediti <= 0 ? QString::number(-qint64(v.Crediti)) : QString(), QColor(64, 0, 0), true));
+                        THIS_FILE::cella(v.Crediti <= 0 ? QString::number(-qint64(v.Crediti)) : QString(), QColor(64, 0, 0), true));
         auto *piu = named(new QPushButton(QStringLiteral("+")), "btnModBil");
         connect(piu, &QPushButton::clicked, this, [this, riga] { NuovaVoceBilancio(riga); });
         grdBil->setCellWidget(riga, BMod, piu);
-        grdBil->setItem(riga, BProgressivo, cella(QString::number(v.Progressivo), QColor(), false));
-        grdBil->setItem(riga, BData, cella(output::TestoDataBilancio(v.DataTransazione), QColor(), false));
-        grdBil->setItem(riga, BGio, cella(QString::number(v.UltimaGiornata), QColor(), true));
+        grdBil->setItem(riga, BProgressivo, THIS_FILE::cella(QString::number(v.Progressivo), QColor(), false));
+        grdBil->setItem(riga, BData, THIS_FILE::cella(output::TestoDataBilancio(v.DataTransazione), QColor(), false));
+        grdBil->setItem(riga, BGio, THIS_FILE::cella(QString::number(v.UltimaGiornata), QColor(), true));
         somma += v.Crediti;
         (v.Crediti > 0 ? entrate : uscite) += v.Crediti > 0 ? v.Crediti : -qint64(v.Crediti);
     }
@@ -882,7 +884,7 @@ void frmCalciomercato::AggiornaBilancio()
         const int riga = grdBil->rowCount();
         grdBil->insertRow(riga);
         for (int c = 0; c < NumeroColonneBilancio; ++c) {
-            auto *it = cella(c == BDesc ? testo : c == colonna ? QString::number(valore) : QString(), Qt::white,
+            auto *it = THIS_FILE::cella(c == BDesc ? testo : c == colonna ? QString::number(valore) : QString(), Qt::white,
                              c == colonna);
             QFont f = it->font();
             f.setBold(true);
@@ -1006,7 +1008,7 @@ void frmCalciomercato::AggiornaListaLiberi()
                                 g.Nome.trimmed() + QStringLiteral(" (") + g.NomeSquadra.trimmed() + u')',
                                 QString::number(g.ID)};
         for (int c = 0; c < testi.size(); ++c) {
-            QTableWidgetItem *it = cella(testi[c], colore, c == LPrezzo);
+            QTableWidgetItem *it = THIS_FILE::cella(testi[c], colore, c == LPrezzo);
             if (limita) {
                 QFont f = it->font();
                 f.setItalic(g.Extracom);

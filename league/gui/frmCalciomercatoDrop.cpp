@@ -24,6 +24,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 void evidenzia(QTableWidget *g, bool si)
 {
@@ -48,6 +49,7 @@ std::optional<QString> testoOfferto(const QMimeData *dati)
     return std::nullopt;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QWidget *frmCalciomercato::casellaDrop()
@@ -93,17 +95,17 @@ bool frmCalciomercato::eventFilter(QObject *o, QEvent *e)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *d = static_cast<QDropEvent *>(e);
-        evidenzia(grdDrop, true);
+        THIS_FILE::evidenzia(grdDrop, true);
         d->setDropAction(Qt::CopyAction);
         d->accept();
         return true;
     }
     case QEvent::DragLeave:
-        evidenzia(grdDrop, false);
+        THIS_FILE::evidenzia(grdDrop, false);
         return true;
     case QEvent::Drop: {
         auto *d = static_cast<QDropEvent *>(e);
-        const std::optional<QString> testo = testoOfferto(d->mimeData());
+        const std::optional<QString> testo = THIS_FILE::testoOfferto(d->mimeData());
         if (testo) {
             d->setDropAction(Qt::CopyAction);
             d->accept();
@@ -116,7 +118,7 @@ bool frmCalciomercato::eventFilter(QObject *o, QEvent *e)
         } else {
             d->ignore();
         }
-        evidenzia(grdDrop, false);
+        THIS_FILE::evidenzia(grdDrop, false);
         return true;
     }
     default:
@@ -140,7 +142,7 @@ void frmCalciomercato::IncollaInDrop()
     else
         m_db.ui().exclamation(
             QStringLiteral("Impossibile importare dagli appunti. Gli appunti devono essere in formato testo."));
-    evidenzia(grdDrop, false);
+    THIS_FILE::evidenzia(grdDrop, false);
 }
 
 void frmCalciomercato::AcquistaGiocatoriDaTesto(const QString &testo)

@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // One of the entries, or nothing after Annulla.
 std::optional<qint32> scegli(SmartDialogs &posizioni, ui::Ui &ui, QWidget *padre, const QString &titolo,
@@ -39,6 +40,7 @@ std::optional<qint32> scegli(SmartDialogs &posizioni, ui::Ui &ui, QWidget *padre
     return scelta.txtItemData()->text().toInt();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmCalciomercato::ImportaSquadra()
@@ -56,7 +58,7 @@ void frmCalciomercato::ImportaSquadra()
             leghe.append({elenco[i].Nome.trimmed() + QStringLiteral(" [") + QString::number(elenco[i].Stagione) + u':'
                               + QString::number(elenco[i].AnnoArchivio) + u']',
                           qint32(i)});
-    const std::optional<qint32> lega = scegli(m_posizioni, ui, this, QStringLiteral("Selezione Lega"),
+    const std::optional<qint32> lega = THIS_FILE::scegli(m_posizioni, ui, this, QStringLiteral("Selezione Lega"),
                                               QStringLiteral("Seleziona la lega da cui vuoi importare la squadra."), leghe);
     if (!lega || *lega < 1 || *lega >= elenco.size())
         return;
@@ -80,7 +82,7 @@ void frmCalciomercato::ImportaSquadra()
             for (qsizetype i = 1; i < squadre.size(); ++i)
                 voci.append({squadre[i].Nome, qint32(i)});
             const std::optional<qint32> scelta =
-                scegli(m_posizioni, ui, this, QStringLiteral("Selezione squadra"),
+                THIS_FILE::scegli(m_posizioni, ui, this, QStringLiteral("Selezione squadra"),
                        QStringLiteral("Seleziona la fantasquadra che vuoi importare."), voci);
             if (!scelta || *scelta < 1 || *scelta >= squadre.size())
                 return;

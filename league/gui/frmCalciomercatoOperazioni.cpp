@@ -39,6 +39,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString testoCella(const QTableWidget *g, int riga, int colonna)
 {
@@ -88,6 +89,7 @@ int giocatoriNonPiuInA(const QTableWidget *g)
 // The archive year of the open league's entry in the league list: the availability lists'
 // folder.
 
+} // namespace THIS_FILE
 } // namespace
 
 // ---- Buying ----
@@ -101,10 +103,10 @@ void frmCalciomercato::Acquista(bool tastoCtrl)
 bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
 {
     ui::Ui &ui = m_db.ui();
-    if (riga < 0 || riga >= grdLst->rowCount() || testoCella(grdLst, riga, LID).toInt() == 0)
+    if (riga < 0 || riga >= grdLst->rowCount() || THIS_FILE::testoCella(grdLst, riga, LID).toInt() == 0)
         return false;
-    const qint32 idGiocatore = testoCella(grdLst, riga, LID).toInt();
-    const int ruolo = ruoloRiga(grdLst, riga);
+    const qint32 idGiocatore = THIS_FILE::testoCella(grdLst, riga, LID).toInt();
+    const int ruolo = THIS_FILE::ruoloRiga(grdLst, riga);
     StatoAcquisto stato;
     stato.postiLiberi = ContaPostiLiberi(m_regole, grdSq->rowCount());
     stato.extracomunitario = grdLst->item(riga, LNome)->font().italic();
@@ -119,8 +121,8 @@ bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
     frmAcqGiocatore d(ui, [this](int r, bool prestito) {
         return prestito ? m_regole.CostoPrestitoRuolo(r) : m_regole.CostoAcquistoRuolo(r);
     }, m_regole.LINoPrestito, this);
-    d.lblGioc->setText(testoCella(grdLst, riga, LNome));
-    d.lblNascita->setText(nascita(m_db, idGiocatore));
+    d.lblGioc->setText(THIS_FILE::testoCella(grdLst, riga, LNome));
+    d.lblNascita->setText(THIS_FILE::nascita(m_db, idGiocatore));
     d.chkCM->setChecked(asta);
     d.lblSq->setText(cmbSq->currentText());
     d.chkInPrestito->show();
@@ -136,7 +138,7 @@ bool frmCalciomercato::acquistaRiga(int riga, bool tastoCtrl)
         d.txtCont->hide();
         d.lblCont->hide();
         d.txtCont->setText(QStringLiteral("1"));
-        d.txtCosto->setText(testoCella(grdLst, riga, LPrezzo));
+        d.txtCosto->setText(THIS_FILE::testoCella(grdLst, riga, LPrezzo));
         d.txtCosto->setReadOnly(true);
         d.txtCosto->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
         d.chkInPrestito->setCheckState(Qt::PartiallyChecked);
@@ -189,8 +191,8 @@ void frmCalciomercato::Svincola()
     if (riga < 0)
         return;
     m_db.ui().setBusy(true);
-    const RigaSvincolo s = rigaSvincolo(grdSq, riga);
-    const int nonPiuInA = giocatoriNonPiuInA(grdSq);
+    const RigaSvincolo s = THIS_FILE::rigaSvincolo(grdSq, riga);
+    const int nonPiuInA = THIS_FILE::giocatoriNonPiuInA(grdSq);
     const EsitoSvincolo esito = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA,
                                               QDate::currentDate());
     if (esito == EsitoSvincolo::Svincolato)
@@ -204,8 +206,8 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
     const int rigaLista = grdLst->currentRow();
     if (rigaRosa < 0 || rigaLista < 0)
         return;
-    if (!m_db.ui().askYesNo(QStringLiteral("Cedere ") + testoCella(grdSq, rigaRosa, RNome).trimmed()
-                            + QStringLiteral(" per acquistare ") + testoCella(grdLst, rigaLista, LNome).trimmed()
+    if (!m_db.ui().askYesNo(QStringLiteral("Cedere ") + THIS_FILE::testoCella(grdSq, rigaRosa, RNome).trimmed()
+                            + QStringLiteral(" per acquistare ") + THIS_FILE::testoCella(grdLst, rigaLista, LNome).trimmed()
                             + u'?'))
         return;
     const int profondita = m_db.ProfonditaTransazioni();
@@ -214,9 +216,9 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
         m_db.AnnullaTransazione();
         return;
     }
-    const RigaSvincolo s = rigaSvincolo(grdSq, rigaRosa);
-    const int nonPiuInA = giocatoriNonPiuInA(grdSq);
-    const qint32 idLibero = testoCella(grdLst, rigaLista, LID).toInt();
+    const RigaSvincolo s = THIS_FILE::rigaSvincolo(grdSq, rigaRosa);
+    const int nonPiuInA = THIS_FILE::giocatoriNonPiuInA(grdSq);
+    const qint32 idLibero = THIS_FILE::testoCella(grdLst, rigaLista, LID).toInt();
     // The purchase counts the roster without the released player.
     bool fatto = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA, QDate::currentDate())
                  == EsitoSvincolo::Svincolato;
@@ -226,7 +228,7 @@ void frmCalciomercato::Scambia(bool tastoCtrl)
         AggiornaBilancio();
         int riga = -1;
         for (int r = 0; r < grdLst->rowCount(); ++r)
-            if (testoCella(grdLst, r, LID).toInt() == idLibero)
+            if (THIS_FILE::testoCella(grdLst, r, LID).toInt() == idLibero)
                 riga = r;
         fatto = acquistaRiga(riga, tastoCtrl);
     }
@@ -248,13 +250,13 @@ void frmCalciomercato::InfortunatoAggiungi()
         return;
     RichiestaInfortunio q;
     q.idSquadra = idSquadraCorrente();
-    q.idTesserato = testoCella(grdSq, rigaRosa, RID).toInt();
-    q.nomeRosa = testoCella(grdSq, rigaRosa, RNome);
-    q.ruoloRosa = ruoloRiga(grdSq, rigaRosa);
-    q.idGiocatoreLibero = testoCella(grdLst, rigaLista, LID).toInt();
-    q.nomeLibero = testoCella(grdLst, rigaLista, LNome);
-    q.ruoloLibero = ruoloRiga(grdLst, rigaLista);
-    q.prezzoLibero = testoCella(grdLst, rigaLista, LPrezzo).toInt();
+    q.idTesserato = THIS_FILE::testoCella(grdSq, rigaRosa, RID).toInt();
+    q.nomeRosa = THIS_FILE::testoCella(grdSq, rigaRosa, RNome);
+    q.ruoloRosa = THIS_FILE::ruoloRiga(grdSq, rigaRosa);
+    q.idGiocatoreLibero = THIS_FILE::testoCella(grdLst, rigaLista, LID).toInt();
+    q.nomeLibero = THIS_FILE::testoCella(grdLst, rigaLista, LNome);
+    q.ruoloLibero = THIS_FILE::ruoloRiga(grdLst, rigaLista);
+    q.prezzoLibero = THIS_FILE::testoCella(grdLst, rigaLista, LPrezzo).toInt();
     q.massimoUno = NumeroIntero(lblUno->text()).value_or(0);
     const std::optional<CostiInfortunio> costi = PreparaInfortunio(m_db, m_regole, q);
     if (!costi)
@@ -264,7 +266,7 @@ void frmCalciomercato::InfortunatoAggiungi()
     }, m_regole.LINoPrestito, this);
     d.lblGioc->setText(q.nomeLibero);
     d.lblSq->setText(cmbSq->currentText());
-    d.lblNascita->setText(nascita(m_db, q.idGiocatoreLibero));
+    d.lblNascita->setText(THIS_FILE::nascita(m_db, q.idGiocatoreLibero));
     d.chkInPrestito->setChecked(true);
     d.chkInPrestito->hide();
     d.chkLI->setChecked(true);
@@ -424,8 +426,8 @@ void frmCalciomercato::ConcludiTrattativaClick()
         QList<GiocatoreTrattativa> r;
         for (int riga = 0; riga < g->rowCount(); ++riga)
             if (g->item(riga, TSel) && g->item(riga, TSel)->checkState() == Qt::Checked)
-                r << GiocatoreTrattativa{testoCella(g, riga, TID).toInt(), testoCella(g, riga, TIDGioc).toInt(),
-                                         testoCella(g, riga, TNome), testoCella(g, riga, TCon)};
+                r << GiocatoreTrattativa{THIS_FILE::testoCella(g, riga, TID).toInt(), THIS_FILE::testoCella(g, riga, TIDGioc).toInt(),
+                                         THIS_FILE::testoCella(g, riga, TNome), THIS_FILE::testoCella(g, riga, TCon)};
         return r;
     };
     m_db.ui().setBusy(true);
@@ -466,8 +468,8 @@ void frmCalciomercato::NuovaVoceBilancio(int riga)
     if (riga < 0)
         d.carica(idSquadraCorrente(), cmbSq->currentText(), -1, UltimaGiornataGiocata(m_db));
     else
-        d.carica(idSquadraCorrente(), cmbSq->currentText(), testoCella(grdBil, riga, BProgressivo).toInt(),
-                 qint16(testoCella(grdBil, riga, BGio).toInt()));
+        d.carica(idSquadraCorrente(), cmbSq->currentText(), THIS_FILE::testoCella(grdBil, riga, BProgressivo).toInt(),
+                 qint16(THIS_FILE::testoCella(grdBil, riga, BGio).toInt()));
     d.exec();
     AggiornaBilancio();
     AggiornaBarra();
@@ -607,15 +609,15 @@ void frmCalciomercato::ModificaTesserato(int riga)
     ui.setBusy(true);
     const int primaVisibile = grdSq->rowAt(0);
     cTesserato t;
-    t.ID = testoCella(grdSq, riga, RID).toInt();
+    t.ID = THIS_FILE::testoCella(grdSq, riga, RID).toInt();
     LeggiTesserato(m_db, t);
     frmAcqGiocatore d(ui, [this](int r, bool prestito) {
         return prestito ? m_regole.CostoPrestitoRuolo(r) : m_regole.CostoAcquistoRuolo(r);
     }, m_regole.LINoPrestito, this);
     d.setWindowTitle(QStringLiteral("Modifica tesserato"));
     d.lblSq->setText(cmbSq->currentText().trimmed());
-    d.lblNascita->setText(nascita(m_db, t.IDGiocatore));
-    d.lblGioc->setText(testoCella(grdSq, riga, RNome).trimmed());
+    d.lblNascita->setText(THIS_FILE::nascita(m_db, t.IDGiocatore));
+    d.lblGioc->setText(THIS_FILE::testoCella(grdSq, riga, RNome).trimmed());
     d.cmbRuolo->setCurrentIndex(t.Ruolo >= 1 && t.Ruolo <= 4 ? t.Ruolo - 1 : -1);
     const bool speciale = t.AnnoDiContratto == kContrattoSostituto || t.AnnoDiContratto == kContrattoPrestito;
     d.chkInPrestito->show();

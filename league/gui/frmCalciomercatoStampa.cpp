@@ -48,6 +48,7 @@ QString OggettoPostaRose(const QString &nomeLega)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The two sheets' design: eight columns, no grid lines or headers, text running over.
 void preparaFoglioRose(grid::Grid &g)
@@ -66,6 +67,7 @@ void preparaFoglioRose(grid::Grid &g)
         g.setColWidth(c, larghezze[c - 1]);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray frmCalciomercato::immagineMaglia() const
@@ -135,7 +137,7 @@ void frmCalciomercato::OutputRose(int operazione)
     }
     repaint();
     MouseAttesa(ui);
-    preparaFoglioRose(foglio);
+    THIS_FILE::preparaFoglioRose(foglio);
     const bool estesa = m_regole.GestioneEconomicaStileGazzetta;
     auto scriviBlocco = [&](int inizio, bool ultima) {
         output::StampaRosaDati dati;

@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct SquadraEsempio
 {
@@ -37,6 +38,7 @@ FigureSquadra figure(qint32 t, qint32 m, int ng, std::array<int, 4> mancanti)
     return f;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDialogs &posizioni, QWidget *parent)
@@ -153,14 +155,14 @@ OpzioniBarra frmConfBarra::scelte() const
 
 QString frmConfBarra::ComponiAnteprima() const
 {
-    static const SquadraEsempio esempi[] = {
-        {"Atletico Mandorlo", "Mario Rossi", figure(240, 229, 12, {1, 3, 4, 4})},
-        {"Real Fontana", "Luca Bianchi", figure(87, 80, 8, {0, 2, 3, 3})},
-        {"Dinamo Pergola", "Anna Verdi", figure(12, 12, 0, {0, 0, 0, 0})},
+    static const THIS_FILE::SquadraEsempio esempi[] = {
+        {"Atletico Mandorlo", "Mario Rossi", THIS_FILE::figure(240, 229, 12, {1, 3, 4, 4})},
+        {"Real Fontana", "Luca Bianchi", THIS_FILE::figure(87, 80, 8, {0, 2, 3, 3})},
+        {"Dinamo Pergola", "Anna Verdi", THIS_FILE::figure(12, 12, 0, {0, 0, 0, 0})},
     };
     const OpzioniBarra o = scelte();
     QString testo;
-    for (const SquadraEsempio &s : esempi)
+    for (const THIS_FILE::SquadraEsempio &s : esempi)
         testo += ParteBarra(o, QString::fromUtf8(s.nome), QString::fromUtf8(s.presidente), s.figure,
                             QStringLiteral(" --- "));
     return testo;

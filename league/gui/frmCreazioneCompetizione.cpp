@@ -35,6 +35,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaCreazioneCompetizione = 11700;
 constexpr double kTwipPerPixel = WidgetPlacement::kTwipsPerPixel;
@@ -74,6 +75,7 @@ private:
     QProgressBar *m_percentuale;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &placement, FinestreSchema finestre,
@@ -87,7 +89,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     setObjectName(QStringLiteral("frmCreazioneCompetizione"));
     setWindowTitle(QStringLiteral("Schema competizione"));
     setModal(true);
-    setMinimumSize(kLarghezzaMinimaCreazioneCompetizione, kAltezzaMinimaCreazioneCompetizione);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaCreazioneCompetizione, THIS_FILE::kAltezzaMinimaCreazioneCompetizione);
     MouseAttesa(m_db.ui());
 
     m_txtIDCompetizione = named(new QLineEdit(QStringLiteral("** ID COMP **"), this), "txtIDCompetizione");
@@ -101,7 +103,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
 
     m_scena = new SchemaScena(this);
     m_picC = named(new QGraphicsView(m_scena, this), "picC");
-    m_picC->setTransform(QTransform::fromScale(1 / kTwipPerPixel, 1 / kTwipPerPixel));
+    m_picC->setTransform(QTransform::fromScale(1 / THIS_FILE::kTwipPerPixel, 1 / THIS_FILE::kTwipPerPixel));
     m_picC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picC->setRenderHint(QPainter::Antialiasing, false);
     m_picC->setRenderHint(QPainter::TextAntialiasing, true);
@@ -173,7 +175,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     connect(m_btnDivisioni, &QPushButton::clicked, this, &frmCreazioneCompetizione::onDivisioni);
     connect(m_btnOk, &QPushButton::clicked, this, &frmCreazioneCompetizione::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmCreazioneCompetizione::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaCreazioneCompetizione); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaCreazioneCompetizione); });
 
     m_db.IniziaTransazione();
     m_livelloAperto = true;
@@ -323,7 +325,7 @@ void frmCreazioneCompetizione::onOk()
     QList<PostoBox> posti;
     for (const BoxGirone *b : m_scena->boxes())
         posti << PostoBox{b->IDGirone(), b->pos().x(), b->pos().y()};
-    AvanzamentoFinestra avanzamento(m_Label1, m_prcInc, m_EclipseBar1);
+    THIS_FILE::AvanzamentoFinestra avanzamento(m_Label1, m_prcInc, m_EclipseBar1);
     if (!SalvaSchema(m_db, posti, avanzamento)) {
         // Nothing was committed: the window stays open on its level.
         m_prcInc->setValue(0);

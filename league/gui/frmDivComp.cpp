@@ -19,6 +19,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaDivComp = 12510;
 
@@ -29,6 +30,7 @@ QTableWidgetItem *cellaDivComp(const QString &t)
     return item;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -85,7 +87,7 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaDivComp); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivComp); });
     restorePlacement();
 
     MouseAttesa(m_ui);
@@ -111,12 +113,12 @@ void frmDivComp::CaricaDivisioniCompetizione()
     for (const cDivisione &d : m_divisioni) {
         const int r = m_grdDivisioni->rowCount();
         m_grdDivisioni->insertRow(r);
-        m_grdDivisioni->setItem(r, ColNome, cellaDivComp(d.Nome));
+        m_grdDivisioni->setItem(r, ColNome, THIS_FILE::cellaDivComp(d.Nome));
         auto *scelta = new QTableWidgetItem;
         scelta->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         scelta->setCheckState(Qt::Unchecked);
         m_grdDivisioni->setItem(r, ColScelta, scelta);
-        m_grdDivisioni->setItem(r, ColID, cellaDivComp(QString::number(d.ID)));
+        m_grdDivisioni->setItem(r, ColID, THIS_FILE::cellaDivComp(QString::number(d.ID)));
     }
     for (const cDivComp &l : m_legami) {
         if (l.IDCompetizione != idCompetizione)

@@ -29,6 +29,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaDivisioni = 12500;
 
@@ -51,6 +52,7 @@ QTableWidget *grigliaDivisioni(QWidget *padre, const char *nome, const QStringLi
     return g;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -61,9 +63,9 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     setWindowTitle(QStringLiteral("Gestione divisioni"));
     m_chkAbilita = named(new QCheckBox(QStringLiteral("Abilita Divisioni"), this), "chkAbilita");
     m_frame = named(new QGroupBox(this), "Frame1");
-    m_grdDivisioni = grigliaDivisioni(m_frame, "grdDivisioni", {QStringLiteral("Divisione"), QString()});
+    m_grdDivisioni = THIS_FILE::grigliaDivisioni(m_frame, "grdDivisioni", {QStringLiteral("Divisione"), QString()});
     m_grdDivisioni->setColumnHidden(ColDivID, true);
-    m_grdFantasquadre = grigliaDivisioni(m_frame, "grdFantasquadre",
+    m_grdFantasquadre = THIS_FILE::grigliaDivisioni(m_frame, "grdFantasquadre",
                                          {QStringLiteral("Fantasquadra"), QStringLiteral("Divisione"), QString(), QString()});
     m_grdFantasquadre->setColumnHidden(ColSqID, true);
     m_grdFantasquadre->setColumnHidden(ColSqIDDivisione, true);
@@ -116,7 +118,7 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaDivisioni); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivisioni); });
 
     MouseAttesa(m_ui);
     restorePlacement();
@@ -181,8 +183,8 @@ void frmDivisioni::CaricaGriglieDivisioni()
     for (const cDivisione &d : m_divisioni) {
         const int r = m_grdDivisioni->rowCount();
         m_grdDivisioni->insertRow(r);
-        m_grdDivisioni->setItem(r, ColDivNome, cellaDivisione(d.Nome));
-        m_grdDivisioni->setItem(r, ColDivID, cellaDivisione(QString::number(d.ID)));
+        m_grdDivisioni->setItem(r, ColDivNome, THIS_FILE::cellaDivisione(d.Nome));
+        m_grdDivisioni->setItem(r, ColDivID, THIS_FILE::cellaDivisione(QString::number(d.ID)));
         nomi << d.Nome.trimmed();
     }
     if (m_grdDivisioni->rowCount() > 0)
@@ -198,9 +200,9 @@ void frmDivisioni::CaricaGriglieDivisioni()
             s.IDDIvisione = m_divisioni.first().ID;
         const int r = m_grdFantasquadre->rowCount();
         m_grdFantasquadre->insertRow(r);
-        m_grdFantasquadre->setItem(r, ColSqNome, cellaDivisione(s.Nome));
-        m_grdFantasquadre->setItem(r, ColSqID, cellaDivisione(QString::number(s.ID)));
-        m_grdFantasquadre->setItem(r, ColSqIDDivisione, cellaDivisione(QString::number(s.IDDIvisione)));
+        m_grdFantasquadre->setItem(r, ColSqNome, THIS_FILE::cellaDivisione(s.Nome));
+        m_grdFantasquadre->setItem(r, ColSqID, THIS_FILE::cellaDivisione(QString::number(s.ID)));
+        m_grdFantasquadre->setItem(r, ColSqIDDivisione, THIS_FILE::cellaDivisione(QString::number(s.IDDIvisione)));
         auto *scelta = new QComboBox;
         scelta->addItems(nomi);
         int posto = -1;

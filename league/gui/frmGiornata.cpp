@@ -16,7 +16,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kGuidaGiornata = 11830;
+} // namespace THIS_FILE
 }
 
 frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -67,7 +69,7 @@ frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaGiornata); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaGiornata); });
     restorePlacement();
 }
 

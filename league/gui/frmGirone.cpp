@@ -36,6 +36,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaEditorGirone = 11800;
 const QColor kGrigioPassaggio(192, 192, 192);
@@ -63,6 +64,7 @@ QString numero(double valore)
     return TestoNumeroCella(valore, 3);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmGirone::frmGirone(LeagueDb &db, SmartDialogs &placement, FinestreSchema finestre, QWidget *parent)
@@ -197,7 +199,7 @@ void frmGirone::creaControlli()
     m_grdPia->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_grdPia->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grdPia->setItemDelegateForColumn(PiaPiazzamento, new DelegatoPiazzamento(m_grdPia));
+    m_grdPia->setItemDelegateForColumn(PiaPiazzamento, new THIS_FILE::DelegatoPiazzamento(m_grdPia));
     m_grdPia->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto *lpia = new QHBoxLayout(pia);
     lpia->addWidget(m_grdPia);
@@ -252,7 +254,7 @@ void frmGirone::creaControlli()
     connect(m_btnOk, &QPushButton::clicked, this, &frmGirone::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmGirone::onAnnulla);
     connect(m_btnEliminaGirone, &QPushButton::clicked, this, &frmGirone::onEliminaGirone);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaEditorGirone); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaEditorGirone); });
 
     connect(m_grdSquadre, &QTableWidget::currentCellChanged, this, [this](int riga) { onRigaSquadra(riga); });
     connect(m_grdSquadre, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -345,15 +347,15 @@ void frmGirone::riempiSquadre()
     m_grdSquadre->setRowCount(0);
     for (const RigaSquadra &r : m_dati.squadre) {
         const int riga = AggiungiRiga(m_grdSquadre,
-                                      {QString::number(r.Pos), r.Squadra, numero(r.BonusMalus),
+                                      {QString::number(r.Pos), r.Squadra, THIS_FILE::numero(r.BonusMalus),
                                        QString::number(int(r.Tipo)), QString::number(r.Chiave),
                                        r.passaggio() ? QString::number(r.Xesimo) : QString(),
                                        r.Tipo == TipoRigaSquadra::PassaGruppo ? QString::number(r.PosYesima) : QString(),
                                        QString::number(r.IDLega)},
-                                      {kCentro, kSinistra, kCentro});
+                                      {THIS_FILE::kCentro, THIS_FILE::kSinistra, THIS_FILE::kCentro});
         if (r.passaggio())
             for (int c = SqPos; c <= SqBM; ++c)
-                m_grdSquadre->item(riga, c)->setBackground(kGrigioPassaggio);
+                m_grdSquadre->item(riga, c)->setBackground(THIS_FILE::kGrigioPassaggio);
     }
 }
 
@@ -362,7 +364,7 @@ void frmGirone::riempiIncontri()
     m_grdIncontri->setRowCount(0);
     for (const RigaAccoppiamento &r : m_dati.incontri)
         AggiungiRiga(m_grdIncontri, {r.Fantagiornata, r.Casa, r.Fuori, QString::number(r.ID)},
-                     {kSinistra, kCentro, kCentro});
+                     {THIS_FILE::kSinistra, THIS_FILE::kCentro, THIS_FILE::kCentro});
 }
 
 void frmGirone::riempiClassifiche()
@@ -370,7 +372,7 @@ void frmGirone::riempiClassifiche()
     m_grdClassifica->setRowCount(0);
     for (int i = 0; i < m_dati.classifiche.size(); ++i) {
         const int riga = AggiungiRiga(m_grdClassifica, {QString::number(i + 1), m_dati.classifiche[i].Descrizione},
-                                      {kCentro, kSinistra});
+                                      {THIS_FILE::kCentro, THIS_FILE::kSinistra});
         m_grdClassifica->item(riga, ClPos)->setData(Qt::UserRole, m_dati.classifiche[i].Codice);
     }
 }
@@ -382,7 +384,7 @@ void frmGirone::riempiPassaggi()
         const int riga = AggiungiRiga(m_grdPassaggi,
                                       {QString::number(p.Xesimo), p.Girone, QString::number(p.InPosizione),
                                        QString::number(p.IDLegaPart), QString::number(p.IDLegaDest)},
-                                      {kCentro, kSinistra, kCentro});
+                                      {THIS_FILE::kCentro, THIS_FILE::kSinistra, THIS_FILE::kCentro});
         m_grdPassaggi->item(riga, PaClass)->setData(Qt::UserRole, p.IDGirDest);
     }
 }
@@ -394,12 +396,12 @@ void frmGirone::riempiPiazzamenti()
     grassetto.setBold(true);
     for (int i = 0; i < m_dati.squadre.size(); ++i) {
         m_grdPia->insertRow(i);
-        QTableWidgetItem *rango = CellaBloccata(QString::number(i + 1), kCentro);
+        QTableWidgetItem *rango = CellaBloccata(QString::number(i + 1), THIS_FILE::kCentro);
         rango->setFont(grassetto);
         m_grdPia->setItem(i, PiaClassificata, rango);
         auto *piazzamento = new QTableWidgetItem;
         piazzamento->setData(Qt::EditRole, int(m_dati.piazzamenti.value(i)));
-        piazzamento->setTextAlignment(kCentro);
+        piazzamento->setTextAlignment(THIS_FILE::kCentro);
         m_grdPia->setItem(i, PiaPiazzamento, piazzamento);
     }
 }

@@ -40,12 +40,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaEditorGruppo = 11900;
 constexpr Qt::Alignment kCentroGruppo = Qt::AlignCenter;
 constexpr Qt::Alignment kSinistraGruppo = Qt::AlignLeft | Qt::AlignVCenter;
 const QString kSenzaNome = QStringLiteral("[SENZA NOME]");
 
+} // namespace THIS_FILE
 } // namespace
 
 frmGruppo::frmGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -170,7 +172,7 @@ frmGruppo::frmGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     connect(m_btnRimPassaggio, &QPushButton::clicked, this, &frmGruppo::onRimPassaggio);
     connect(m_btnOk, &QPushButton::clicked, this, &frmGruppo::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmGruppo::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaEditorGruppo); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaEditorGruppo); });
 
     resize(620, 520);
     WidgetPlacement posto(this);
@@ -212,8 +214,8 @@ void frmGruppo::CaricaDatiGruppo()
     const QString nome = m_dati.gruppo.Nome.trimmed();
     if (nome.isEmpty()) {
         // The table refuses an empty name: the box shows and stores a placeholder instead.
-        m_txtNomeGruppo->setText(kSenzaNome);
-        ScriviNomeGruppo(m_db, idGruppo(), kSenzaNome);
+        m_txtNomeGruppo->setText(THIS_FILE::kSenzaNome);
+        ScriviNomeGruppo(m_db, idGruppo(), THIS_FILE::kSenzaNome);
     } else if (m_txtNomeGruppo->text() != nome) {
         m_txtNomeGruppo->setText(nome);
     }
@@ -222,13 +224,13 @@ void frmGruppo::CaricaDatiGruppo()
     m_grdGironi->setRowCount(0);
     for (const cGirone &g : m_dati.membri) {
         const int r =
-            AggiungiRiga(m_grdGironi, {QString::number(g.ID), NomeGirone(g)}, {kCentroGruppo, kSinistraGruppo});
+            AggiungiRiga(m_grdGironi, {QString::number(g.ID), NomeGirone(g)}, {THIS_FILE::kCentroGruppo, THIS_FILE::kSinistraGruppo});
         m_grdGironi->item(r, GiID)->setData(Qt::UserRole, g.ID);
     }
     m_grdClassifica->setRowCount(0);
     for (int i = 0; i < m_dati.classifiche.size(); ++i) {
         const int r = AggiungiRiga(m_grdClassifica, {QString::number(i + 1), m_dati.classifiche[i].Descrizione},
-                                   {kCentroGruppo, kSinistraGruppo});
+                                   {THIS_FILE::kCentroGruppo, THIS_FILE::kSinistraGruppo});
         m_grdClassifica->item(r, ClPos)->setData(Qt::UserRole, m_dati.classifiche[i].Codice);
     }
     m_grdPassaggi->setRowCount(0);
@@ -237,7 +239,7 @@ void frmGruppo::CaricaDatiGruppo()
                                    {QString::number(p.Xesimo), QString::number(p.PosYesima), p.Girone,
                                     QString::number(p.InPosizione), QString::number(p.IDLegaPart),
                                     QString::number(p.IDLegaDest)},
-                                   {kCentroGruppo, kCentroGruppo, kSinistraGruppo, kCentroGruppo});
+                                   {THIS_FILE::kCentroGruppo, THIS_FILE::kCentroGruppo, THIS_FILE::kSinistraGruppo, THIS_FILE::kCentroGruppo});
         m_grdPassaggi->item(r, PaClass)->setData(Qt::UserRole, p.IDGirDest);
     }
 
@@ -274,8 +276,8 @@ bool frmGruppo::conferma(const QString &domanda)
 void frmGruppo::onNome(const QString &testo)
 {
     if (testo.trimmed().isEmpty()) {
-        m_txtNomeGruppo->setText(kSenzaNome);
-        ScriviNomeGruppo(m_db, idGruppo(), kSenzaNome);
+        m_txtNomeGruppo->setText(THIS_FILE::kSenzaNome);
+        ScriviNomeGruppo(m_db, idGruppo(), THIS_FILE::kSenzaNome);
         return;
     }
     ScriviNomeGruppo(m_db, idGruppo(), testo);
@@ -349,7 +351,7 @@ void frmGruppo::onOk()
         return;
     }
     const QString nome = NomeDaSalvare(m_txtNomeGruppo->text());
-    if (!ScriviNomeGruppo(m_db, idGruppo(), nome.isEmpty() ? kSenzaNome : nome)) {
+    if (!ScriviNomeGruppo(m_db, idGruppo(), nome.isEmpty() ? THIS_FILE::kSenzaNome : nome)) {
         MouseNormale(ui);
         return;
     }

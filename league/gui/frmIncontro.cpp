@@ -27,6 +27,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaIncontro = 11820;
 
@@ -37,6 +38,7 @@ QComboBox *lista(QWidget *padre, const char *nome, const char *suggerimento)
     return c;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -45,11 +47,11 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     , m_placement(placement)
 {
     setWindowTitle(QStringLiteral("Modifica Incontro"));
-    m_cmbPosCasa = lista(this, "cmbPosCasa", "Squadra in casa");
-    m_cmbPosFuori = lista(this, "cmbPosFuori", "Squadra fuori casa");
-    m_cmbTipo = lista(this, "cmbTipo", "Tipo dell'incontro");
-    m_cmbGiornata = lista(this, "cmbGiornata", "Fantagiornata se già definita");
-    m_cmbGiornataDiA = lista(this, "cmbGiornataDiA", "Giornata di A di associazione");
+    m_cmbPosCasa = THIS_FILE::lista(this, "cmbPosCasa", "Squadra in casa");
+    m_cmbPosFuori = THIS_FILE::lista(this, "cmbPosFuori", "Squadra fuori casa");
+    m_cmbTipo = THIS_FILE::lista(this, "cmbTipo", "Tipo dell'incontro");
+    m_cmbGiornata = THIS_FILE::lista(this, "cmbGiornata", "Fantagiornata se già definita");
+    m_cmbGiornataDiA = THIS_FILE::lista(this, "cmbGiornataDiA", "Giornata di A di associazione");
     m_cmbTipo->setMinimumWidth(260);
     m_cmbGiornata->setMinimumWidth(200);
     m_btnAddGiornata = PulsanteImmagine(this, "btnAddGiornata", QStyle::SP_FileDialogNewFolder, "Aggiunge fantagiornata");
@@ -121,7 +123,7 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaIncontro); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaIncontro); });
     restorePlacement();
 
     QList<cTipoIncontro> tipi;

@@ -30,6 +30,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaIscriviSquadra = 11810;
 
@@ -40,6 +41,7 @@ QLineEdit *nascosto(QWidget *padre, const char *nome)
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -95,10 +97,10 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
     m_btnOk->setDefault(true);
     m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
     m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtIDGirone = nascosto(this, "txtIDGirone");
-    m_txtRetval = nascosto(this, "txtRetval");
-    m_txtIDLegaTemp = nascosto(this, "txtIDLegaTemp");
-    m_txtIDSquadraTemp = nascosto(this, "txtIDSquadraTemp");
+    m_txtIDGirone = THIS_FILE::nascosto(this, "txtIDGirone");
+    m_txtRetval = THIS_FILE::nascosto(this, "txtRetval");
+    m_txtIDLegaTemp = THIS_FILE::nascosto(this, "txtIDLegaTemp");
+    m_txtIDSquadraTemp = THIS_FILE::nascosto(this, "txtIDSquadraTemp");
     m_txtIDLegaTemp->setText(QStringLiteral("0"));
     m_txtIDSquadraTemp->setText(QStringLiteral("0"));
 
@@ -127,7 +129,7 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
         setCancelledAnswer();
         hide();
     });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaIscriviSquadra); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaIscriviSquadra); });
     restorePlacement();
 
     qint16 giocata = 0, archivio = 0;

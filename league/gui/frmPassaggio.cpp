@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaGirone = 11850;
 constexpr int kGuidaGruppo = 11860;
@@ -52,6 +53,7 @@ QComboBox *piazzamenti(QWidget *padre, const char *nome, const char *suggeriment
     return c;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // --------------------------------------------------------------------------- DialogoPassaggio
@@ -61,23 +63,23 @@ DialogoPassaggio::DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialo
     , m_db(db)
     , m_placement(placement)
 {
-    m_cmbXEsimo = piazzamenti(this, "cmbXEsimo", nome == u"frmPassaGirone" ? "Passa il girone la squadra classificata..."
+    m_cmbXEsimo = THIS_FILE::piazzamenti(this, "cmbXEsimo", nome == u"frmPassaGirone" ? "Passa il girone la squadra classificata..."
                                                                            : "Passa il gruppo la squadra classificata...");
-    m_lblXEsimo = etichettaValore(this, "lblXEsimo");
+    m_lblXEsimo = THIS_FILE::etichettaValore(this, "lblXEsimo");
     m_cmbGirDest = named(new QComboBox(this), "cmbGirDest");
     m_cmbGirDest->setMinimumWidth(280);
-    m_lblIDGirDest = etichettaValore(this, "lblIDGirDest");
+    m_lblIDGirDest = THIS_FILE::etichettaValore(this, "lblIDGirDest");
     m_btnAltraLegaDest = named(new QPushButton(QStringLiteral("Altra Lega di arrivo..."), this), "btnAltraLegaDest");
     m_btnAltraLegaDest->setToolTip(QStringLiteral("Definisce un passaggio verso un'altra Lega"));
     m_btnAltraLegaDest->setAutoDefault(false);
     m_cmbInPosizione = named(new QComboBox(this), "cmbInPosizione");
     m_cmbInPosizione->hide();
-    m_lblInPosizione = etichettaValore(this, "lblInPosizione");
+    m_lblInPosizione = THIS_FILE::etichettaValore(this, "lblInPosizione");
     m_lblInPosizione->setMinimumWidth(50);
-    m_lblIDGirPart = etichettaValore(this, "lblIDGirPart");
-    m_txtIDGirDest = nascostoConTesto(this, "txtIDGirDest");
-    m_txtIDLegaDest = nascostoConTesto(this, "txtIDLegaDest", QStringLiteral("0"));
-    m_txtRetval = nascostoConTesto(this, "txtRetval");
+    m_lblIDGirPart = THIS_FILE::etichettaValore(this, "lblIDGirPart");
+    m_txtIDGirDest = THIS_FILE::nascostoConTesto(this, "txtIDGirDest");
+    m_txtIDLegaDest = THIS_FILE::nascostoConTesto(this, "txtIDLegaDest", QStringLiteral("0"));
+    m_txtRetval = THIS_FILE::nascostoConTesto(this, "txtRetval");
     m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
     m_btnOk->setDefault(true);
     m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
@@ -90,7 +92,7 @@ DialogoPassaggio::DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialo
         setCancelledAnswer();
         hide();
     });
-    const int guida = nome == u"frmPassaGirone" ? kGuidaGirone : kGuidaGruppo;
+    const int guida = nome == u"frmPassaGirone" ? THIS_FILE::kGuidaGirone : THIS_FILE::kGuidaGruppo;
     connect(m_btnHelp, &QPushButton::clicked, this, [guida] { ApriGuidaLega(guida); });
 }
 
@@ -189,8 +191,8 @@ frmPassaGirone::frmPassaGirone(LeagueDb &db, SmartDialogs &placement, QWidget *p
     m_btnAltraLegaPart->setToolTip(QStringLiteral("Definisce un passaggio da un'altra Lega"));
     m_btnAltraLegaPart->setAutoDefault(false);
     m_cmbGirDest->setToolTip(QStringLiteral("Girone in cui la squadra passa"));
-    m_txtIDGirPart = nascostoConTesto(this, "txtIDGirPart");
-    m_txtIDLegaPart = nascostoConTesto(this, "txtIDLegaPart", QStringLiteral("0"));
+    m_txtIDGirPart = THIS_FILE::nascostoConTesto(this, "txtIDGirPart");
+    m_txtIDLegaPart = THIS_FILE::nascostoConTesto(this, "txtIDLegaPart", QStringLiteral("0"));
 
     auto *righe = new QGridLayout;
     auto *partenza = new QLabel(QStringLiteral("Girone di &partenza:"), this);
@@ -286,10 +288,10 @@ frmPassaGruppo::frmPassaGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *p
     setWindowTitle(QStringLiteral("Crea/Modifica Passaggio Gruppo"));
     m_cmbGrPart = named(new QComboBox(this), "cmbGrPart");
     m_cmbGrPart->hide();
-    m_cmbPosY = piazzamenti(this, "cmbPosY", "...tra le migliori classificate...");
-    m_lblPosY = etichettaValore(this, "lblPosY");
+    m_cmbPosY = THIS_FILE::piazzamenti(this, "cmbPosY", "...tra le migliori classificate...");
+    m_lblPosY = THIS_FILE::etichettaValore(this, "lblPosY");
     m_cmbGirDest->setToolTip(QStringLiteral("Girone di passaggio"));
-    m_txtIDGrPart = nascostoConTesto(this, "txtIDGrPart");
+    m_txtIDGrPart = THIS_FILE::nascostoConTesto(this, "txtIDGrPart");
 
     auto *righe = new QGridLayout;
     auto *partenza = new QLabel(QStringLiteral("Gru&ppo di partenza:"), this);

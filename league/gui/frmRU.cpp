@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Edizione
 {
@@ -40,6 +41,7 @@ const Edizione kTesti[frmRU::kEdizioni] = {
      "voto+sv+sv viene dato sv."},
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRU::frmRU(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -58,11 +60,11 @@ frmRU::frmRU(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     auto *frame = named(new QGroupBox(QStringLiteral("Descrizione breve"), this), "Frame1");
     m_descrizioni = new QStackedLayout(frame);
     for (int i = 0; i < kEdizioni; ++i) {
-        auto *opt = new QRadioButton(QString::fromUtf8(kTesti[i].opzione), this);
+        auto *opt = new QRadioButton(QString::fromUtf8(THIS_FILE::kTesti[i].opzione), this);
         opt->setObjectName(QStringLiteral("optRU_") + QString::number(i));
         opzioni->addWidget(opt);
         m_optRU << opt;
-        auto *desc = new QLabel(QString::fromUtf8(kTesti[i].descrizione), frame);
+        auto *desc = new QLabel(QString::fromUtf8(THIS_FILE::kTesti[i].descrizione), frame);
         desc->setObjectName(QStringLiteral("lblDesc_") + QString::number(i));
         desc->setWordWrap(true);
         desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The keys' names by code; empty for a code that names none.
 QString NomeChiaveOrdine(qint16 codice)
@@ -21,6 +22,7 @@ QString NomeChiaveOrdine(qint16 codice)
     return codice >= 0 && codice <= 4 ? QString::fromLatin1(nomi[codice]) : QString();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRiordMenu::frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -94,7 +96,7 @@ void frmRiordMenu::carica(const std::array<qint16, 5> &chiavi)
 {
     for (int k = 0; k < 5; ++k) {
         grdOrd->setItem(k, 1, new QTableWidgetItem(QString::number(chiavi[size_t(k)])));
-        const QString nome = NomeChiaveOrdine(chiavi[size_t(k)]);
+        const QString nome = THIS_FILE::NomeChiaveOrdine(chiavi[size_t(k)]);
         if (!nome.isEmpty())
             grdOrd->setItem(k, 0, new QTableWidgetItem(nome));
     }

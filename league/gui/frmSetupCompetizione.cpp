@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaSetupCompetizione = 13800;
 
@@ -47,6 +48,7 @@ QTableWidget *nuovaTabella(QWidget *padre, const char *nome, const QStringList &
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const int frmSetupCompetizione::kModuli[16][3] = {
@@ -121,7 +123,7 @@ frmSetupCompetizione::frmSetupCompetizione(LeagueDb &db, SmartDialogs &placement
     collegaDipendenze();
     connect(m_btnOk, &QPushButton::clicked, this, &frmSetupCompetizione::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &frmSetupCompetizione::onAnnulla);
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaSetupCompetizione); });
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaSetupCompetizione); });
     connect(m_txtIDCompetizione, &QLineEdit::textChanged, this, [this] { carica(); });
 
     statoIniziale();
@@ -145,7 +147,7 @@ void frmSetupCompetizione::creaAutomatico(QWidget *p)
     auto *g = new QGridLayout(p);
     const auto riga = [&](int r, QWidget *comando, const QString &spiegazione) {
         g->addWidget(comando, r, 0, Qt::AlignTop);
-        g->addWidget(testo(p, spiegazione, 420), r, 1);
+        g->addWidget(THIS_FILE::testo(p, spiegazione, 420), r, 1);
     };
     riga(0, pulsante(p, "btnKRV", QStringLiteral("Regolamento Ufficiale")),
          QStringLiteral("Premendo questo pulsante verranno inserite le impostazioni di un campionato come definito nel "
@@ -157,7 +159,7 @@ void frmSetupCompetizione::creaAutomatico(QWidget *p)
     copia->addWidget(named(new QComboBox(p), "cmbCompetizione"));
     copia->addWidget(pulsante(p, "btnCopiaComp", QStringLiteral("Copia da Competizione...")));
     g->addLayout(copia, 2, 0, Qt::AlignTop);
-    g->addWidget(testo(p, QStringLiteral("Premendo questo pulsante verranno copiate le impostazioni da un'altra "
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Premendo questo pulsante verranno copiate le impostazioni da un'altra "
                                          "competizione (per esempio se gestisci la Coppa usando le stesse regole del "
                                          "Campionato)."),
                        420),
@@ -172,7 +174,7 @@ void frmSetupCompetizione::creaGenerale(QWidget *p)
 {
     auto *v = new QVBoxLayout(p);
     auto *nome = new QHBoxLayout;
-    nome->addWidget(testo(p, QStringLiteral("Nome competizione:")));
+    nome->addWidget(THIS_FILE::testo(p, QStringLiteral("Nome competizione:")));
     auto *txtNome = named(new QLineEdit(p), "txtNomeComp");
     txtNome->setMaxLength(100);
     ApplicaFiltroTasti(txtNome, FiltraTastoTesto);
@@ -184,7 +186,7 @@ void frmSetupCompetizione::creaGenerale(QWidget *p)
         v->addWidget(chk);
     }
     auto *tab = new QHBoxLayout;
-    tab->addWidget(testo(p, QStringLiteral("Usa tabellino gol di:")));
+    tab->addWidget(THIS_FILE::testo(p, QStringLiteral("Usa tabellino gol di:")));
     auto *cmbTab = named(new QComboBox(p), "cmbTabellinoGol");
     cmbTab->setToolTip(QStringLiteral("Selezione del quotidiano da considerare per i gol e autogol"));
     tab->addWidget(cmbTab);
@@ -192,14 +194,14 @@ void frmSetupCompetizione::creaGenerale(QWidget *p)
     v->addLayout(tab);
     auto *fra2 = named(new QGroupBox(QStringLiteral("Risoluzione voti 2 quotidiani"), p), "fra2Quot");
     auto *f2 = new QHBoxLayout(fra2);
-    f2->addWidget(testo(fra2, QStringLiteral("In caso di Voto e Senza voto:")));
+    f2->addWidget(THIS_FILE::testo(fra2, QStringLiteral("In caso di Voto e Senza voto:")));
     f2->addWidget(named(new QComboBox(fra2), "cmbRisVoti2VSV"));
     v->addWidget(fra2);
     auto *fra3 = named(new QGroupBox(QStringLiteral("Risoluzione voti 3 quotidiani"), p), "fra3quot");
     auto *f3 = new QGridLayout(fra3);
-    f3->addWidget(testo(fra3, QStringLiteral("In caso di 2 Voti e 1 Senza Voto:")), 0, 0);
+    f3->addWidget(THIS_FILE::testo(fra3, QStringLiteral("In caso di 2 Voti e 1 Senza Voto:")), 0, 0);
     f3->addWidget(named(new QComboBox(fra3), "cmbRisVoti3VVSV"), 0, 1);
-    f3->addWidget(testo(fra3, QStringLiteral("In caso di 1 Voto e 2 Senza Voto:")), 1, 0);
+    f3->addWidget(THIS_FILE::testo(fra3, QStringLiteral("In caso di 1 Voto e 2 Senza Voto:")), 1, 0);
     f3->addWidget(named(new QComboBox(fra3), "cmbRisVoti3VSVSV"), 1, 1);
     v->addWidget(fra3);
     v->addWidget(casella(p, "chkCalcoloPreciso", QStringLiteral("Usa metodo di calcolo totale \"preciso\"")));
@@ -223,7 +225,7 @@ frmSetupCompetizione::Griglia &frmSetupCompetizione::grigliaFasce(QWidget *padre
     const QStringList intestazioni = tipo == Griglia::Gol        ? QStringList{QStringLiteral("Punti"), QStringLiteral("Gol")}
                                      : tipo == Griglia::Numero   ? QStringList{QStringLiteral("Num"), QStringLiteral("Mod")}
                                                                  : QStringList{QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("Mod")};
-    g->grd = nuovaTabella(padre, nome, intestazioni, 1);
+    g->grd = THIS_FILE::nuovaTabella(padre, nome, intestazioni, 1);
     g->grd->setFixedSize(tipo == Griglia::Intervallo ? 230 : 170, tipo == Griglia::Numero ? 110 : 150);
     for (int col = 0; col < g->grd->columnCount(); ++col)
         g->grd->setColumnWidth(col, tipo == Griglia::Intervallo ? 62 : 65);
@@ -236,9 +238,9 @@ void frmSetupCompetizione::creaPunteggio(QWidget *p)
 {
     auto *v = new QVBoxLayout(p);
     auto *g = new QGridLayout;
-    g->addWidget(testo(p, QStringLiteral("Punti per vittoria:")), 0, 0);
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Punti per vittoria:")), 0, 0);
     g->addWidget(named(new QComboBox(p), "cmbPuntiPerVittoria"), 0, 1);
-    g->addWidget(testo(p, QStringLiteral("Media inglese:")), 1, 0);
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Media inglese:")), 1, 0);
     g->addWidget(named(new QComboBox(p), "cmbMediaInglese"), 1, 1);
     g->setColumnStretch(2, 1);
     v->addLayout(g);
@@ -278,7 +280,7 @@ void frmSetupCompetizione::creaPunteggio(QWidget *p)
                                "btnFasceNew", "btnFasceOld", nullptr));
     griglie->addLayout(colonna(m_grdGolSup, "grdGolSup", TabellaFasce::GolSupple, "btnAddFasciaSupGol",
                                "btnRimFasciaSupGol", "btnRiordinaSup", "btnFasceSupNew", "btnFasceSupOld",
-                               testo(p, QStringLiteral("Tempi Supplementari:"))));
+                               THIS_FILE::testo(p, QStringLiteral("Tempi Supplementari:"))));
     griglie->addStretch();
     v->addLayout(griglie);
     v->addStretch();
@@ -290,7 +292,7 @@ void frmSetupCompetizione::creaCalcolo(QWidget *p)
     auto *g = new QGridLayout;
     const auto limite = [&](int r, const QString &etichetta, const char *cont, const char *spin, const char *chk,
                             const QString &valore) {
-        g->addWidget(testo(p, etichetta), r, 0);
+        g->addWidget(THIS_FILE::testo(p, etichetta), r, 0);
         g->addWidget(contatore(p, cont, valore), r, 1);
         g->addWidget(named(new UpDown(p), spin), r, 2);
         g->addWidget(casella(p, chk, QStringLiteral("Senza limite")), r, 3);
@@ -313,7 +315,7 @@ void frmSetupCompetizione::creaCalcolo(QWidget *p)
     };
     int r = 0;
     for (const auto &[etichetta, cmb, chk] : ruoli) {
-        f->addWidget(testo(fra, QString::fromUtf8(etichetta)), r, 0);
+        f->addWidget(THIS_FILE::testo(fra, QString::fromUtf8(etichetta)), r, 0);
         f->addWidget(named(new QComboBox(fra), cmb), r, 1);
         f->addWidget(casella(fra, chk, QStringLiteral("Senza limite")), r, 2);
         ++r;
@@ -340,7 +342,7 @@ void frmSetupCompetizione::creaRegole(QWidget *p)
     g->addWidget(valore("txtDiff10Valore", true), 2, 1);
     g->addWidget(casella(p, "chkMin60", QStringLiteral("Minore di 60 (o valore esatto):")), 3, 0);
     g->addWidget(valore("txtMin60Valore", true), 3, 1);
-    g->addWidget(testo(p, QStringLiteral("Scarto minimo:")), 3, 2);
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Scarto minimo:")), 3, 2);
     g->addWidget(valore("txtMin60Delta", true), 3, 3);
     g->addWidget(casella(p, "chkDelta3", QStringLiteral("Differenza minima di 3 (o valore esatto):")), 4, 0);
     g->addWidget(valore("txtDelta3Valore", false), 4, 1);
@@ -348,9 +350,9 @@ void frmSetupCompetizione::creaRegole(QWidget *p)
     g->addWidget(casella(p, "chkDelta3Drevani", QStringLiteral("Gestisci il caso \"paradosso Drevani\"")), 6, 0, 1, 4);
     g->addWidget(casella(p, "chkMin59", QStringLiteral("Minore di 59 (o valore esatto):")), 7, 0);
     g->addWidget(valore("txtMin59Valore", false), 7, 1);
-    g->addWidget(testo(p, QStringLiteral("Maggiore di:")), 7, 2);
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Maggiore di:")), 7, 2);
     g->addWidget(valore("txtMin59Almeno", false), 7, 3);
-    g->addWidget(testo(p, QStringLiteral("Scarto minimo:")), 7, 4);
+    g->addWidget(THIS_FILE::testo(p, QStringLiteral("Scarto minimo:")), 7, 4);
     g->addWidget(valore("txtMin59Delta", false), 7, 5);
     g->addWidget(casella(p, "chkNonApplicareRegoleSupple",
                          QStringLiteral("Nei Supplementari non si applica la differenza di 10 se entrambe le squadre "
@@ -368,7 +370,7 @@ void frmSetupCompetizione::creaRegole(QWidget *p)
 void frmSetupCompetizione::creaModificatori(QWidget *p)
 {
     auto *v = new QVBoxLayout(p);
-    v->addWidget(testo(p, QStringLiteral("Impostazione modificatori:")));
+    v->addWidget(THIS_FILE::testo(p, QStringLiteral("Impostazione modificatori:")));
     auto *tabs = named(new QTabWidget(p), "SSActiveTabs2");
     v->addWidget(tabs);
 
@@ -388,7 +390,7 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
     };
     const auto contatoreVU = [&](QWidget *pag, QGridLayout *lay, int r, const char *etichetta, const char *label,
                                  const char *cont, const char *spin, QList<QWidget *> &dove) {
-        auto *l = named(testo(pag, QString::fromUtf8(etichetta)), label);
+        auto *l = named(THIS_FILE::testo(pag, QString::fromUtf8(etichetta)), label);
         auto *t = contatore(pag, cont, QStringLiteral("5"));
         auto *s = named(new UpDown(pag), spin);
         lay->addWidget(l, r, 0);
@@ -405,7 +407,7 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
     auto *gp = new QGridLayout(port);
     gp->addWidget(casella(port, "chkUsaPortiere", QStringLiteral("Usa modificatore portiere")), 0, 0, 1, 2);
     auto *applica = new QHBoxLayout;
-    applica->addWidget(testo(port, QStringLiteral("Applica:")));
+    applica->addWidget(THIS_FILE::testo(port, QStringLiteral("Applica:")));
     auto *cmbApplica = named(new QComboBox(port), "cmbModPortApplica");
     cmbApplica->addItems({QStringLiteral("...alla squadra"), QStringLiteral("...all'avversario")});
     cmbApplica->setCurrentIndex(-1);
@@ -436,7 +438,7 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
         g->addLayout(comandi(pag, *griglia, d.add, d.rim, d.riord), 1, 1);
         numeri = &grigliaFasce(pag, d.grdNum, d.tabellaNum, Griglia::Numero);
         auto *colonnaNum = new QVBoxLayout;
-        auto *etichetta = named(testo(pag, QString::fromUtf8(d.etichetta)), d.label);
+        auto *etichetta = named(THIS_FILE::testo(pag, QString::fromUtf8(d.etichetta)), d.label);
         colonnaNum->addWidget(etichetta);
         colonnaNum->addWidget(numeri->grd);
         colonnaNum->addStretch();
@@ -487,7 +489,7 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
     auto *arr = casella(att, "chkUsaAttaccoArrotonda", QStringLiteral("Arrotonda per difetto al mezzo voto"));
     arr->setStyleSheet(QStringLiteral("margin-left: 20px"));
     va->addWidget(arr);
-    va->addWidget(testo(att,
+    va->addWidget(THIS_FILE::testo(att,
                         QStringLiteral("Ad ogni attaccante che non segna e prende un voto maggiore di 6 viene attribuito "
                                        "un bonus pari all'eccedenza sul 6 (ad esempio voto=6,5 -> totale=7 oppure "
                                        "voto=7 -> totale=8) fino ad un massimo di 2 punti."),
@@ -499,7 +501,7 @@ void frmSetupCompetizione::creaModificatori(QWidget *p)
 void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
 {
     auto *h = new QHBoxLayout(p);
-    m_grdPaz = nuovaTabella(p, "grdPaz", {QStringLiteral("Punto azione"), QStringLiteral("Valore")}, 19);
+    m_grdPaz = THIS_FILE::nuovaTabella(p, "grdPaz", {QStringLiteral("Punto azione"), QStringLiteral("Valore")}, 19);
     const char *eventi[19] = {"Ammonizione", "Espulsione", "Gol fatto su Azione [Portiere]", "Gol fatto su Azione [Difensore]",
                               "Gol fatto su Azione [Centrocampista]", "Gol fatto su Azione [Attaccante]",
                               "Gol fatto su Rigore [Portiere]", "Gol fatto su Rigore [Difensore]",
@@ -521,7 +523,7 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
     h->addWidget(m_grdPaz);
 
     auto *v = new QVBoxLayout;
-    m_grdSpeciali = nuovaTabella(p, "grdSpeciali", {QStringLiteral("Modificatori speciali"), QStringLiteral("Usa")}, 3);
+    m_grdSpeciali = THIS_FILE::nuovaTabella(p, "grdSpeciali", {QStringLiteral("Modificatori speciali"), QStringLiteral("Usa")}, 3);
     for (int r = 0; r < 3; ++r) {
         m_grdSpeciali->setItem(r, 0, new QTableWidgetItem(QStringLiteral("Nome speciale ") + QString::number(r + 1)));
         auto *usa = new QTableWidgetItem;
@@ -539,7 +541,7 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
         {"Voto d'ufficio portiere:", "txtVUPort"}, {"Voto d'ufficio panchina T.S.:", "txtVuTS"}};
     int r = 0;
     for (const auto &[etichetta, nome] : fattori) {
-        g->addWidget(testo(p, QString::fromUtf8(etichetta)), r, 0);
+        g->addWidget(THIS_FILE::testo(p, QString::fromUtf8(etichetta)), r, 0);
         auto *t = named(new QLineEdit(p), nome);
         t->setFixedWidth(60);
         if (QLatin1String(nome) != QLatin1String("txtFCSup"))
@@ -555,7 +557,7 @@ void frmSetupCompetizione::creaPuntiAzione(QWidget *p)
 void frmSetupCompetizione::creaModuli(QWidget *p)
 {
     auto *h = new QHBoxLayout(p);
-    m_grdModuli = nuovaTabella(p, "grdModuli",
+    m_grdModuli = THIS_FILE::nuovaTabella(p, "grdModuli",
                           {QStringLiteral("Ufficiale"), QStringLiteral("Modulo"), QStringLiteral("Ammesso"),
                            QStringLiteral("Mod."), QStringLiteral("Avv.")},
                           16);

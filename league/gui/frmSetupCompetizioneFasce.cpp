@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The names of the special events: at most 40 characters, no double quote or "&".
 class CellaNome : public QStyledItemDelegate
@@ -64,6 +65,7 @@ double numeroCella(const QTableWidgetItem *cellaFascia)
     return cellaFascia ? LeggiNumeroCella(cellaFascia->text()).value_or(0.0) : 0.0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool frmSetupCompetizione::riempiGriglia(Griglia &g)
@@ -76,16 +78,16 @@ bool frmSetupCompetizione::riempiGriglia(Griglia &g)
         // The input rules of the filled cells.
         switch (g.tipo) {
         case Griglia::Gol:
-            regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 999.999, 3));
-            regola(g.grd, 1, new EditorNumeroCella(g.grd, 0, 99, 0));
+            THIS_FILE::regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 999.999, 3));
+            THIS_FILE::regola(g.grd, 1, new EditorNumeroCella(g.grd, 0, 99, 0));
             break;
         case Griglia::Numero:
-            regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 7, 0));
-            regola(g.grd, 1, new EditorNumeroCella(g.grd, -999, 999.999, 3));
+            THIS_FILE::regola(g.grd, 0, new EditorNumeroCella(g.grd, 0, 7, 0));
+            THIS_FILE::regola(g.grd, 1, new EditorNumeroCella(g.grd, -999, 999.999, 3));
             break;
         case Griglia::Intervallo:
             for (int col = 0; col < 3; ++col)
-                regola(g.grd, col, new EditorNumeroCella(g.grd, -999, 999.999, 3));
+                THIS_FILE::regola(g.grd, col, new EditorNumeroCella(g.grd, -999, 999.999, 3));
             break;
         }
     }
@@ -94,17 +96,17 @@ bool frmSetupCompetizione::riempiGriglia(Griglia &g)
         QStringList celle;
         switch (g.tipo) {
         case Griglia::Gol:
-            celle = {tre(f.Min), QString::number(ValoreIntero(f.Valore))};
+            celle = {THIS_FILE::tre(f.Min), QString::number(ValoreIntero(f.Valore))};
             break;
         case Griglia::Numero:
-            celle = {QString::number(ValoreIntero(f.Min)), tre(f.Valore)};
+            celle = {QString::number(ValoreIntero(f.Min)), THIS_FILE::tre(f.Valore)};
             break;
         case Griglia::Intervallo:
-            celle = {tre(f.Min), tre(f.Max), tre(f.Valore)};
+            celle = {THIS_FILE::tre(f.Min), THIS_FILE::tre(f.Max), THIS_FILE::tre(f.Valore)};
             break;
         }
         for (int col = 0; col < celle.size(); ++col)
-            g.grd->setItem(i, col, cellaFascia(celle[col]));
+            g.grd->setItem(i, col, THIS_FILE::cellaFascia(celle[col]));
         g.grd->item(i, 0)->setData(Qt::UserRole, f.ID);
     }
     m_riempimento = false;
@@ -165,9 +167,9 @@ void frmSetupCompetizione::CaricaModuliAmmessi()
         }
     }
     for (int col : {3, 4})
-        regola(m_grdModuli, col, new EditorNumeroCella(m_grdModuli, -99.99, 99.99, 2));
-    regola(m_grdPaz, 1, new EditorNumeroCella(m_grdPaz, -99.99, 99.99, 2));
-    regola(m_grdSpeciali, 0, new CellaNome(m_grdSpeciali));
+        THIS_FILE::regola(m_grdModuli, col, new EditorNumeroCella(m_grdModuli, -99.99, 99.99, 2));
+    THIS_FILE::regola(m_grdPaz, 1, new EditorNumeroCella(m_grdPaz, -99.99, 99.99, 2));
+    THIS_FILE::regola(m_grdSpeciali, 0, new THIS_FILE::CellaNome(m_grdSpeciali));
     MouseNormale(m_ui);
 }
 
@@ -226,7 +228,7 @@ void frmSetupCompetizione::cellaModificata(Griglia &g, int riga)
     const qint32 id = prima ? prima->data(Qt::UserRole).toInt() : 0;
     if (id == 0)
         return;
-    const auto valore = [&](int col) { return numeroCella(g.grd->item(riga, col)); };
+    const auto valore = [&](int col) { return THIS_FILE::numeroCella(g.grd->item(riga, col)); };
     cFascia fascia;
     fascia.ID = id;
     switch (g.tipo) {
@@ -257,7 +259,7 @@ void frmSetupCompetizione::impostaFasce(Griglia &g, int insieme)
     m_scritturaProgramma = true;
     for (int r = 0; r < righe && m_livello; ++r) {
         // Each cell is stored as it is written, as if typed.
-        g.grd->item(r, 0)->setText(tre(SogliaInsieme(tipo, r + 1)));
+        g.grd->item(r, 0)->setText(THIS_FILE::tre(SogliaInsieme(tipo, r + 1)));
         if (m_livello)
             g.grd->item(r, 1)->setText(QString::number(r + 1));
     }
@@ -270,7 +272,7 @@ QList<std::pair<double, double>> frmSetupCompetizione::righeIntervallo(const Gri
 {
     QList<std::pair<double, double>> righe;
     for (int r = 0; r < g.grd->rowCount(); ++r) {
-        righe << std::pair{numeroCella(g.grd->item(r, 0)), numeroCella(g.grd->item(r, 1))};
+        righe << std::pair{THIS_FILE::numeroCella(g.grd->item(r, 0)), THIS_FILE::numeroCella(g.grd->item(r, 1))};
     }
     return righe;
 }

@@ -28,6 +28,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A decimal value in a text box or counter: the shortest form, with the decimal comma.
 QString testoDecimale(double v)
@@ -50,6 +51,7 @@ std::optional<double> numeroDa(const QString &testo)
 const char *const kRuoliPanchina[4][2] = {
     {"chkNoLimitP", "cmbPanchinaP"}, {"chkNoLimitD", "cmbPanchinaD"}, {"chkNoLimitC", "cmbPanchinaC"}, {"chkNoLimitA", "cmbPanchinaA"}};
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmSetupCompetizione::statoIniziale()
@@ -189,7 +191,7 @@ void frmSetupCompetizione::collegaDipendenze()
         });
     }
     suCambio("chkNoLimitTotale", [this](bool t) { c<QComboBox>("cmbPanchinaTotale")->setEnabled(!t); });
-    for (const auto &ruolo : kRuoliPanchina) {
+    for (const auto &ruolo : THIS_FILE::kRuoliPanchina) {
         QCheckBox *casella = c<QCheckBox>(ruolo[0]);
         QComboBox *combo = c<QComboBox>(ruolo[1]);
         connect(casella, &QCheckBox::toggled, this, [this, casella, combo] { onBenchRuolo(casella, combo); });
@@ -267,12 +269,12 @@ void frmSetupCompetizione::onBenchRuolo(QCheckBox *casella, QComboBox *combo)
     QCheckBox *senzaLimite = c<QCheckBox>("chkNoLimitTotale");
     QComboBox *totale = c<QComboBox>("cmbPanchinaTotale");
     bool qualcuna = false;
-    for (const auto &ruolo : kRuoliPanchina)
+    for (const auto &ruolo : THIS_FILE::kRuoliPanchina)
         qualcuna = qualcuna || c<QCheckBox>(ruolo[0])->isChecked();
     if (!qualcuna) {
         senzaLimite->setEnabled(false);
         int somma = 0;
-        for (const auto &ruolo : kRuoliPanchina)
+        for (const auto &ruolo : THIS_FILE::kRuoliPanchina)
             somma += std::max(0, c<QComboBox>(ruolo[1])->currentIndex());
         // The total list ends at 15: more roles than that lock it there.
         totale->setCurrentIndex(std::min(somma, 15));
@@ -290,7 +292,7 @@ void frmSetupCompetizione::onBenchCombo()
     if (CaricamentoInCorso || totale->isEnabled())
         return;
     int somma = 0;
-    for (const auto &ruolo : kRuoliPanchina)
+    for (const auto &ruolo : THIS_FILE::kRuoliPanchina)
         somma += std::max(0, c<QComboBox>(ruolo[1])->currentIndex());
     totale->setCurrentIndex(std::min(somma, 15));
 }
@@ -326,7 +328,7 @@ void frmSetupCompetizione::spin(QLabel *contatore, double passo, std::optional<d
     const double nuovo = StrToDbl(contatore->text()) + passo;
     if ((minimo && nuovo < *minimo) || (massimo && nuovo > *massimo))
         return;
-    impostaContatore(contatore, testoDecimale(nuovo));
+    impostaContatore(contatore, THIS_FILE::testoDecimale(nuovo));
 }
 
 void frmSetupCompetizione::carica()
@@ -423,14 +425,14 @@ void frmSetupCompetizione::carica()
     chk("chkUsaDifesa")->setChecked(r.RegolaDifesa);
     chk("chkDifeVotoDufficio")->setChecked(r.RegolaDifesa && r.RegolaDifesaVU);
     if (r.RegolaDifesa)
-        impostaContatore(c<QLabel>("txtVUdife"), r.RegolaDifesaVU ? testoDecimale(r.VUDifensore) : QStringLiteral("5"));
+        impostaContatore(c<QLabel>("txtVUdife"), r.RegolaDifesaVU ? THIS_FILE::testoDecimale(r.VUDifensore) : QStringLiteral("5"));
     CaricaFasceCentrocampoDiffe();
     chk("chkUsaCentDiffe")->setChecked(r.RegolaCentDiffe);
     CaricaFasceCentrocampoMedia();
     chk("chkUsaCentMedia")->setChecked(r.RegolaCentMedia);
     if (r.RegolaCentMedia) {
         chk("chkCentVotoDufficio")->setChecked(r.RegolaDifesaVU);
-        impostaContatore(c<QLabel>("txtVUCent2"), r.RegolaDifesaVU ? testoDecimale(r.VUCentrocampista) : QStringLiteral("5"));
+        impostaContatore(c<QLabel>("txtVUCent2"), r.RegolaDifesaVU ? THIS_FILE::testoDecimale(r.VUCentrocampista) : QStringLiteral("5"));
     }
     chk("chkUsaAttacco")->setChecked(r.RegolaAttacco);
     chk("chkUsaAttaccoArrotonda")->setChecked(r.RegolaAttaccoArrotonda);
@@ -465,12 +467,12 @@ void frmSetupCompetizione::carica()
                                                              : QStringLiteral("Nome speciale ") + QString::number(i + 1));
         m_grdSpeciali->item(i, 1)->setCheckState(speciali[i].first ? Qt::Checked : Qt::Unchecked);
     }
-    c<QLineEdit>("txtFC")->setText(testoDecimale(r.FattoreCampo));
-    c<QLineEdit>("txtFCSup")->setText(testoDecimale(r.FattoreCampoSupple));
-    c<QLineEdit>("txtVU")->setText(testoDecimale(r.VotoDUfficio));
-    c<QLineEdit>("txtVuTS")->setText(testoDecimale(r.VotoDufficioTS));
-    c<QLineEdit>("txtVUPort")->setText(testoDecimale(r.VotoDUfficioPort));
-    impostaContatore(c<QLabel>("txtVUCent"), testoDecimale(r.VUCentrocampista));
+    c<QLineEdit>("txtFC")->setText(THIS_FILE::testoDecimale(r.FattoreCampo));
+    c<QLineEdit>("txtFCSup")->setText(THIS_FILE::testoDecimale(r.FattoreCampoSupple));
+    c<QLineEdit>("txtVU")->setText(THIS_FILE::testoDecimale(r.VotoDUfficio));
+    c<QLineEdit>("txtVuTS")->setText(THIS_FILE::testoDecimale(r.VotoDufficioTS));
+    c<QLineEdit>("txtVUPort")->setText(THIS_FILE::testoDecimale(r.VotoDUfficioPort));
+    impostaContatore(c<QLabel>("txtVUCent"), THIS_FILE::testoDecimale(r.VUCentrocampista));
     CaricaModuliAmmessi();
     MouseNormale(m_ui);
 }
@@ -551,7 +553,7 @@ void frmSetupCompetizione::onOk()
         {"txtVUPort", "Voto d'ufficio portiere:"}, {"txtVuTS", "Voto d'ufficio panchina T.S.:"}};
     double valoriFattori[5] = {};
     for (int i = 0; i < 5; ++i) {
-        const std::optional<double> v = numeroDa(c<QLineEdit>(fattori[i].first)->text());
+        const std::optional<double> v = THIS_FILE::numeroDa(c<QLineEdit>(fattori[i].first)->text());
         if (!v)
             return ui.information(QStringLiteral("Il valore di \"") + QString::fromUtf8(fattori[i].second)
                                   + QStringLiteral("\" deve essere un numero."));

@@ -37,6 +37,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaSetupLega = 13910;
 const QString kPrefissoData = QStringLiteral("data\\");
@@ -58,6 +59,7 @@ const char *const kCosti[4] = {"txtCostoP", "txtCostoD", "txtCostoC", "txtCostoA
 const char *const kPrestiti[4] = {"txtPrestP", "txtPrestD", "txtPrestC", "txtPrestA"};
 const char *const kInfortunati[4] = {"txtCostoInfP", "txtCostoInfD", "txtCostoInfC", "txtCostoInfA"};
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -108,7 +110,7 @@ frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     collega();
     connect(ok, &QPushButton::clicked, this, &frmSetupLega::onOk);
     connect(annulla, &QPushButton::clicked, this, [this] { setCancelledAnswer(); });
-    connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(kGuidaSetupLega); });
+    connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaSetupLega); });
     connect(m_txtIDLega, &QLineEdit::textChanged, this, [this] { carica(); });
     restorePlacement();
     m_senzaLega = !m_db.legaAperta();
@@ -127,7 +129,7 @@ void frmSetupLega::creaAutomatico(QWidget *p)
     cmbLega->setMinimumWidth(220);
     f->addWidget(cmbLega, 0, 0);
     f->addWidget(named(new QPushButton(QStringLiteral("Continua lega"), frame), "btnCopiaLega"), 1, 0, Qt::AlignTop);
-    f->addWidget(spiegazione(frame, QStringLiteral("Se hai una Lega della precedente stagione calcistica gestita con "
+    f->addWidget(THIS_FILE::spiegazione(frame, QStringLiteral("Se hai una Lega della precedente stagione calcistica gestita con "
                                                    "Quorvane e vuoi rigiocarla quest'anno utilizza questa funzione! "
                                                    "Verranno importate tutte le impostazioni delle competizioni, mentre le "
                                                    "rose andranno importate con il tasto \"Importa squadra\" nella "
@@ -136,11 +138,11 @@ void frmSetupLega::creaAutomatico(QWidget *p)
     v->addWidget(frame);
     auto *g = new QGridLayout;
     g->addWidget(named(new QPushButton(QStringLiteral("Regolamento Ufficiale"), p), "btnKRV"), 0, 0, Qt::AlignTop);
-    g->addWidget(spiegazione(p, QStringLiteral("Premendo questo pulsante verranno inserite le impostazioni di una lega come "
+    g->addWidget(THIS_FILE::spiegazione(p, QStringLiteral("Premendo questo pulsante verranno inserite le impostazioni di una lega come "
                                                "definite nel Regolamento Ufficiale del gioco del Zembola.")),
                  0, 1);
     g->addWidget(named(new QPushButton(QStringLiteral("Zembola Gran Premio"), p), "btnDudud"), 1, 0, Qt::AlignTop);
-    g->addWidget(spiegazione(p, QStringLiteral("Premendo questo pulsante verranno inserite le impostazioni necessarie per "
+    g->addWidget(THIS_FILE::spiegazione(p, QStringLiteral("Premendo questo pulsante verranno inserite le impostazioni necessarie per "
                                                "gestire una o più squadre nel gioco a Gran Premio (o per gestire un torneo "
                                                "con queste regole).")),
                  1, 1);
@@ -149,6 +151,7 @@ void frmSetupLega::creaAutomatico(QWidget *p)
 }
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *etichettaContatore(QWidget *p, const char *nome, const QString &testo, int larghezza = 40)
 {
@@ -179,6 +182,7 @@ QLineEdit *campoNumero(QWidget *p, const char *nome, const QString &testo, int l
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmSetupLega::creaGenerale(QWidget *p)
@@ -191,9 +195,9 @@ void frmSetupLega::creaGenerale(QWidget *p)
     ApplicaFiltroTasti(nome, FiltraTastoTesto);
     g->addWidget(nome, 0, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Anno calcistico:"), p), 1, 0);
-    auto *anno = etichettaContatore(p, "txtAnno", QStringLiteral("2000/2001"), 80);
+    auto *anno = THIS_FILE::etichettaContatore(p, "txtAnno", QStringLiteral("2000/2001"), 80);
     anno->setToolTip(QStringLiteral("Anno della Lega"));
-    g->addLayout(conSpin(p, anno, "UpDown1"), 1, 1);
+    g->addLayout(THIS_FILE::conSpin(p, anno, "UpDown1"), 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Archivio Giocatori:"), p), 2, 0);
     auto *archivio = named(new QComboBox(p), "cmbNomeArchivio");
     archivio->setEditable(true);
@@ -216,17 +220,17 @@ void frmSetupLega::creaGenerale(QWidget *p)
     arch->addStretch();
     g->addLayout(arch, 2, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Stagione:"), p), 3, 0);
-    auto *stagione = etichettaContatore(p, "txtStagione", QStringLiteral("1"));
+    auto *stagione = THIS_FILE::etichettaContatore(p, "txtStagione", QStringLiteral("1"));
     stagione->setToolTip(QStringLiteral("Edizione della Lega"));
-    auto *hs = conSpin(p, stagione, "UpDown2");
+    auto *hs = THIS_FILE::conSpin(p, stagione, "UpDown2");
     auto *mod = named(new QPushButton(QStringLiteral("Mod"), p), "btnModStag");
     mod->setFixedWidth(40);
     hs->insertWidget(2, mod);
     g->addLayout(hs, 3, 1);
     g->addWidget(new QLabel(QStringLiteral("Numero squadre:"), p), 4, 0);
-    auto *squadre = etichettaContatore(p, "txtNumeroSquadre", QStringLiteral("8"));
+    auto *squadre = THIS_FILE::etichettaContatore(p, "txtNumeroSquadre", QStringLiteral("8"));
     squadre->setToolTip(QStringLiteral("Numero squadre iniziali"));
-    g->addLayout(conSpin(p, squadre, "UpDown3"), 4, 1);
+    g->addLayout(THIS_FILE::conSpin(p, squadre, "UpDown3"), 4, 1);
     g->addWidget(named(new QPushButton(QStringLiteral("Rinomina"), p), "btnRinomina"), 0, 3);
     auto *aggiungere = named(new QCheckBox(QStringLiteral("E' possibile aggiungere squadre dopo l'inizio"), p), "chkAggiungere");
     aggiungere->setToolTip(QStringLiteral("Abilita la possibilità di aggiungere squadre dopo l'inizio delle competizioni"));
@@ -255,12 +259,12 @@ void frmSetupLega::creaRose(QWidget *p)
     for (int r = 0; r < 4; ++r) {
         g->addWidget(new QLabel(QString::fromUtf8(ruoli[r]), rosa), r, 0);
         const QByteArray spin = "UpDown" + QByteArray::number(4 + r);
-        g->addLayout(conSpin(rosa, etichettaContatore(rosa, kRuoliRosa[r], QStringLiteral("1")), spin.constData()), r, 1);
+        g->addLayout(THIS_FILE::conSpin(rosa, THIS_FILE::etichettaContatore(rosa, THIS_FILE::kRuoliRosa[r], QStringLiteral("1")), spin.constData()), r, 1);
     }
     v->addWidget(rosa);
     auto *extra = new QHBoxLayout;
     extra->addWidget(named(new QCheckBox(QStringLiteral("Limita extracomunitari in rosa a "), p), "chkLimitaExtra"));
-    extra->addLayout(conSpin(p, etichettaContatore(p, "txtMaxExtra", QStringLiteral("1")), "UpDown8"));
+    extra->addLayout(THIS_FILE::conSpin(p, THIS_FILE::etichettaContatore(p, "txtMaxExtra", QStringLiteral("1")), "UpDown8"));
     v->addLayout(extra);
     auto *dup = named(new QCheckBox(QStringLiteral("Abilita giocatori duplicati nelle squadre di Lega"), p), "chkDuplicati");
     dup->setToolTip(QStringLiteral("Due fantasquadre possono tesserare lo stesso giocatore contemporaneamente"));
@@ -301,7 +305,7 @@ void frmSetupLega::creaCrediti(QWidget *p)
         {"Label6_5", "Minimi:", "txtCreditiMinimi", "1", "Costo minimo di un giocatore"}};
     for (const auto &[etichetta, testo, nome, valore, suggerimento] : caselle) {
         crediti->addWidget(named(new QLabel(QString::fromUtf8(testo), p), etichetta));
-        auto *t = campoNumero(p, nome, QString::fromUtf8(valore), 10);
+        auto *t = THIS_FILE::campoNumero(p, nome, QString::fromUtf8(valore), 10);
         t->setToolTip(QString::fromUtf8(suggerimento));
         crediti->addWidget(t);
     }
@@ -317,13 +321,13 @@ void frmSetupLega::creaCrediti(QWidget *p)
     const char *testi[4] = {"Perc. recupero {MINORE}: ", "Perc. recupero {ESTERA}: ", "Perc. recupero {ELIMINATA}: ",
                             "Percentuale recupero: "};
     const auto cursore = [&](int i, int riga) {
-        g->addWidget(named(new QLabel(QString::fromUtf8(testi[i]), p), kSliders[i][2]), riga, 0);
-        auto *s = named(new QSlider(Qt::Horizontal, p), kSliders[i][0]);
+        g->addWidget(named(new QLabel(QString::fromUtf8(testi[i]), p), THIS_FILE::kSliders[i][2]), riga, 0);
+        auto *s = named(new QSlider(Qt::Horizontal, p), THIS_FILE::kSliders[i][0]);
         s->setRange(0, 100);
         s->setValue(50);
         s->setFixedWidth(200);
         g->addWidget(s, riga, 1);
-        g->addWidget(named(new QLabel(QStringLiteral("50%"), p), kSliders[i][1]), riga, 2);
+        g->addWidget(named(new QLabel(QStringLiteral("50%"), p), THIS_FILE::kSliders[i][1]), riga, 2);
     };
     for (int i = 0; i < 3; ++i)
         cursore(i, i);
@@ -338,9 +342,9 @@ void frmSetupLega::creaCrediti(QWidget *p)
 
     auto *tabs = named(new QTabWidget(p), "SSActiveTabs2");
     const std::tuple<const char *, const char *, const char *, const char *const *> schede[] = {
-        {"Mercato Libero", "Frame4", "Costo di acquisto giocatore al Mercato Libero", kCosti},
-        {"Prestito", "Frame1", "Costo di tesseramento giocatore in prestito/Lista infortunati", kPrestiti},
-        {"Lista Infortunati", "Frame5", "Costo di inserimento giocatore in Lista Infortunati", kInfortunati}};
+        {"Mercato Libero", "Frame4", "Costo di acquisto giocatore al Mercato Libero", THIS_FILE::kCosti},
+        {"Prestito", "Frame1", "Costo di tesseramento giocatore in prestito/Lista infortunati", THIS_FILE::kPrestiti},
+        {"Lista Infortunati", "Frame5", "Costo di inserimento giocatore in Lista Infortunati", THIS_FILE::kInfortunati}};
     const char *ruoli[4] = {"Portieri:", "Difensori:", "Centrocampisti:", "Attaccanti:"};
     for (const auto &[titolo, nomeFrame, didascalia, caselleCosto] : schede) {
         auto *pagina = new QWidget(tabs);
@@ -349,7 +353,7 @@ void frmSetupLega::creaCrediti(QWidget *p)
         auto *fg = new QGridLayout(frame);
         for (int r = 0; r < 4; ++r) {
             fg->addWidget(new QLabel(QString::fromUtf8(ruoli[r]), frame), r / 2, (r % 2) * 2);
-            fg->addWidget(campoNumero(frame, caselleCosto[r], QStringLiteral("5"), 6), r / 2, (r % 2) * 2 + 1);
+            fg->addWidget(THIS_FILE::campoNumero(frame, caselleCosto[r], QStringLiteral("5"), 6), r / 2, (r % 2) * 2 + 1);
         }
         vp->addWidget(frame);
         if (QLatin1String(nomeFrame) == QLatin1String("Frame5"))
@@ -398,7 +402,7 @@ void frmSetupLega::collega()
     });
     suCambio("chkLimitaExtra", [=](bool t) { abilita({"txtMaxExtra", "UpDown8"}, t); });
     suCambio("chkVinc", [=](bool t) { abilita({"txtData"}, t); });
-    for (const auto &s : kSliders) {
+    for (const auto &s : THIS_FILE::kSliders) {
         QLabel *valore = c<QLabel>(s[1]);
         connect(c<QSlider>(s[0]), &QSlider::valueChanged, this,
                 [valore](int v) { valore->setText(QString::number(v) + u'%'); });
@@ -442,7 +446,7 @@ void frmSetupLega::contatore(const char *nome, int passo, int minimo, int massim
     else if (n == "UpDown8")
         etichetta = c<QLabel>("txtMaxExtra");
     else
-        etichetta = c<QLabel>(kRuoliRosa[n.right(1).toInt() - 4]);
+        etichetta = c<QLabel>(THIS_FILE::kRuoliRosa[n.right(1).toInt() - 4]);
     connect(spin, &UpDown::up, this, [=] {
         const int v = etichetta->text().toInt();
         if (v < massimo)
@@ -529,7 +533,7 @@ void frmSetupLega::MostraDatiLega()
     if (!l.RoseLibere) {
         const int rosa[4] = {l.GiocatoriInRosaP, l.GiocatoriInRosaD, l.GiocatoriInRosaC, l.GiocatoriInRosaA};
         for (int r = 0; r < 4; ++r)
-            c<QLabel>(kRuoliRosa[r])->setText(QString::number(rosa[r]));
+            c<QLabel>(THIS_FILE::kRuoliRosa[r])->setText(QString::number(rosa[r]));
     }
     c<QCheckBox>("chkLimitaExtra")->setChecked(l.MaxExtracomunitari != -1);
     if (l.MaxExtracomunitari != -1)
@@ -545,7 +549,7 @@ void frmSetupLega::MostraDatiLega()
         c<QCheckBox>("chkCosto0")->setChecked(l.UnGiocatoreCosto0);
         const qint32 costi[4] = {l.CostoAcquistoP, l.CostoAcquistoD, l.CostoAcquistoC, l.CostoAcquistoA};
         for (int r = 0; r < 4; ++r)
-            c<QLineEdit>(kCosti[r])->setText(QString::number(costi[r]));
+            c<QLineEdit>(THIS_FILE::kCosti[r])->setText(QString::number(costi[r]));
     }
     c<QLineEdit>("txtCreditiIniziali")->setText(QString::number(l.CreditiIniziali));
     c<QLineEdit>("txtCreditiTotali")->setText(QString::number(l.CreditiTotali));
@@ -576,8 +580,8 @@ void frmSetupLega::MostraDatiLega()
     const qint32 prestiti[4] = {l.CostoPrestitoP, l.CostoPrestitoD, l.CostoPrestitoC, l.CostoPrestitoA};
     const qint32 infortunati[4] = {l.CostoInfortunatoP, l.CostoInfortunatoD, l.CostoInfortunatoC, l.CostoInfortunatoA};
     for (int r = 0; r < 4; ++r) {
-        c<QLineEdit>(kPrestiti[r])->setText(QString::number(prestiti[r]));
-        c<QLineEdit>(kInfortunati[r])->setText(QString::number(infortunati[r]));
+        c<QLineEdit>(THIS_FILE::kPrestiti[r])->setText(QString::number(prestiti[r]));
+        c<QLineEdit>(THIS_FILE::kInfortunati[r])->setText(QString::number(infortunati[r]));
     }
 }
 
@@ -594,7 +598,7 @@ ControlliLega frmSetupLega::controlli() const
     k.optApprossima = c<QRadioButton>("optApprossima")->isChecked();
     k.optRoseLibere = !c<QRadioButton>("optRoseFisse")->isChecked();
     for (int r = 0; r < 4; ++r)
-        k.txtGiocatoriInRosa[r] = c<QLabel>(kRuoliRosa[r])->text().toInt();
+        k.txtGiocatoriInRosa[r] = c<QLabel>(THIS_FILE::kRuoliRosa[r])->text().toInt();
     k.chkLimitaExtra = c<QCheckBox>("chkLimitaExtra")->isChecked();
     k.txtMaxExtra = c<QLabel>("txtMaxExtra")->text().toInt();
     k.chkDuplicati = c<QCheckBox>("chkDuplicati")->isChecked();
@@ -607,13 +611,13 @@ ControlliLega frmSetupLega::controlli() const
     k.txtCreditiMinimi = c<QLineEdit>("txtCreditiMinimi")->text();
     k.chkCosto0 = c<QCheckBox>("chkCosto0")->isChecked();
     for (int r = 0; r < 4; ++r) {
-        k.txtCosto[r] = c<QLineEdit>(kCosti[r])->text();
-        k.txtPrest[r] = c<QLineEdit>(kPrestiti[r])->text();
-        k.txtCostoInf[r] = c<QLineEdit>(kInfortunati[r])->text();
+        k.txtCosto[r] = c<QLineEdit>(THIS_FILE::kCosti[r])->text();
+        k.txtPrest[r] = c<QLineEdit>(THIS_FILE::kPrestiti[r])->text();
+        k.txtCostoInf[r] = c<QLineEdit>(THIS_FILE::kInfortunati[r])->text();
     }
     k.chkRecupera = c<QCheckBox>("chkRecupera")->isChecked();
     for (int i = 0; i < 3; ++i)
-        k.sldRecupera[i] = c<QSlider>(kSliders[i][0])->value();
+        k.sldRecupera[i] = c<QSlider>(THIS_FILE::kSliders[i][0])->value();
     k.chkRecuperaTutti = c<QCheckBox>("chkRecuperaTutti")->isChecked();
     k.sldRecuperaTutti = c<QSlider>("sldRecuperaTutti")->value();
     k.chkArrotondaPerEccesso = c<QCheckBox>("chkArrotondaPerEccesso")->isChecked();
@@ -745,7 +749,7 @@ void frmSetupLega::onCopiaLega()
     if (ContinuaLega(dati)) {
         m_txtRetval->setText(QStringLiteral("1"));
         m_daContinuazione = true;
-        m_db.setFileLegaCorrente(kPrefissoData + dati.nuovoFileLega);
+        m_db.setFileLegaCorrente(THIS_FILE::kPrefissoData + dati.nuovoFileLega);
         MouseNormale(m_ui);
         hide();
         return;

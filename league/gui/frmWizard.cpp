@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *etichetta(const QString &testo, QWidget *padre, bool aCapo = true)
 {
@@ -39,6 +40,7 @@ QString nomeIndice(const char *nome, int indice)
     return QLatin1String(nome) + u'_' + QString::number(indice);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmWizard::frmWizard(LeagueDb &db, CalendarioStandard &calendario, SmartDialogs &placement, ui::Ui &ui,
@@ -110,20 +112,20 @@ QWidget *frmWizard::pagina(int numero, const QString &titolo, const QString &ist
     auto *p = new QWidget(m_pagine);
     p->setObjectName(QStringLiteral("SSActiveTabPanel%1").arg(numero));
     auto *layout = new QVBoxLayout(p);
-    auto *t = etichetta(titolo, p);
+    auto *t = THIS_FILE::etichetta(titolo, p);
     QFont grassetto = t->font();
     grassetto.setBold(true);
     grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
     t->setFont(grassetto);
     layout->addWidget(t);
     if (!istruzione.isEmpty())
-        layout->addWidget(etichetta(istruzione, p));
+        layout->addWidget(THIS_FILE::etichetta(istruzione, p));
     auto *corpo = new QWidget(p);
     corpo->setObjectName(QStringLiteral("corpo"));
     layout->addWidget(corpo, 1);
     auto *hint = new QGroupBox(QStringLiteral("Suggerimento"), p);
     auto *hintLayout = new QVBoxLayout(hint);
-    auto *testo = etichetta(suggerimento, hint);
+    auto *testo = THIS_FILE::etichetta(suggerimento, hint);
     testo->setObjectName(QStringLiteral("lblSuggerimento"));
     hintLayout->addWidget(testo);
     layout->addWidget(hint);
@@ -144,7 +146,7 @@ void frmWizard::creaPagine()
                                            "saranno molto utili!"));
     {
         auto *l = new QVBoxLayout(c);
-        m_lbl1 = named(etichetta(QStringLiteral("Premi Avanti per proseguire, o Annulla per non creare nessuna "
+        m_lbl1 = named(THIS_FILE::etichetta(QStringLiteral("Premi Avanti per proseguire, o Annulla per non creare nessuna "
                                                 "competizione."), c),
                        "lbl_1");
         l->addWidget(m_lbl1);
@@ -160,14 +162,14 @@ void frmWizard::creaPagine()
                              "chkSoloDiv");
         l->addWidget(m_chkSoloDiv);
         auto *conta = new QHBoxLayout;
-        conta->addWidget(etichetta(QStringLiteral("Numero Squadre:"), c, false));
-        m_lblNSq = named(etichetta(QStringLiteral("0"), c, false), "lblNSq");
+        conta->addWidget(THIS_FILE::etichetta(QStringLiteral("Numero Squadre:"), c, false));
+        m_lblNSq = named(THIS_FILE::etichetta(QStringLiteral("0"), c, false), "lblNSq");
         conta->addWidget(m_lblNSq);
         conta->addStretch();
         l->addLayout(conta);
         m_frameDiv = named(new QGroupBox(QString(), c), "FrameDiv");
         auto *fl = new QVBoxLayout(m_frameDiv);
-        fl->addWidget(etichetta(QStringLiteral("Questa Lega utilizza le Divisioni, quindi puoi indicare di quali di queste "
+        fl->addWidget(THIS_FILE::etichetta(QStringLiteral("Questa Lega utilizza le Divisioni, quindi puoi indicare di quali di queste "
                                                "la Competizione fa parte (una competizione, ad esempio come la Coppa "
                                                "Italia, può far parte di più Divisioni). Abiltando la casella inoltre "
                                                "verranno utilizzate nei conteggi solo le squadre delle Divisioni "
@@ -199,7 +201,7 @@ void frmWizard::creaPagine()
             QStringLiteral("Voglio gestire un intero torneo organizzato secondo le regole di un Zembola a Gran Premio.")};
         for (int i = 0; i < tipi.size(); ++i) {
             auto *o = new QRadioButton(tipi[i], c);
-            o->setObjectName(nomeIndice("optTipo", i));
+            o->setObjectName(THIS_FILE::nomeIndice("optTipo", i));
             m_gruppoTipo->addButton(o, i);
             m_optTipo << o;
             l->addWidget(o);
@@ -209,7 +211,7 @@ void frmWizard::creaPagine()
             });
         }
         auto *regole = new QHBoxLayout;
-        regole->addWidget(etichetta(QStringLiteral("Regole Ufficiali:"), c, false));
+        regole->addWidget(THIS_FILE::etichetta(QStringLiteral("Regole Ufficiali:"), c, false));
         m_cmbRegole = named(new QComboBox(c), "cmbRegole");
         const QStringList voci{QStringLiteral("Regole \"vecchie\" (fino a 2002)"), QStringLiteral("Regole 2002/2003"),
                                QStringLiteral("Regole 2003/2004"), QStringLiteral("Regole 2004/2005"),
@@ -229,7 +231,7 @@ void frmWizard::creaPagine()
                               "hanno abbastanza giornate per essere giocate."));
     {
         auto *l = new QHBoxLayout(c);
-        l->addWidget(etichetta(QStringLiteral("Giornata:"), c, false));
+        l->addWidget(THIS_FILE::etichetta(QStringLiteral("Giornata:"), c, false));
         m_cmbGior = named(new QComboBox(c), "cmbGior");
         l->addWidget(m_cmbGior);
         l->addStretch();
@@ -247,7 +249,7 @@ void frmWizard::creaPagine()
                                QStringLiteral("Supercoppa di Lega")};
         for (int i = 0; i < comp.size(); ++i) {
             auto *k = new QCheckBox(comp[i], c);
-            k->setObjectName(nomeIndice("chkComp", i));
+            k->setObjectName(THIS_FILE::nomeIndice("chkComp", i));
             m_chkComp << k;
             l->addWidget(k);
             connect(k, &QCheckBox::clicked, this, &frmWizard::clickComp);
@@ -267,7 +269,7 @@ void frmWizard::creaPagine()
         for (int i = 0; i < kSchemiCampionato; ++i) {
             const SchemaCampionato &schema = SchemiCampionato()[i];
             auto *o = new QRadioButton(schema.didascalia, c);
-            o->setObjectName(nomeIndice("optGir", i));
+            o->setObjectName(THIS_FILE::nomeIndice("optGir", i));
             o->setProperty("Tag", QString::number(schema.gironi.size()));
             m_gruppoGir->addButton(o, i);
             m_optGir << o;
@@ -300,7 +302,7 @@ void frmWizard::creaPagine()
         auto *l = new QHBoxLayout(c);
         auto *sinistra = new QVBoxLayout;
         auto *modo = new QHBoxLayout;
-        modo->addWidget(etichetta(QStringLiteral("Modalità:"), c, false));
+        modo->addWidget(THIS_FILE::etichetta(QStringLiteral("Modalità:"), c, false));
         m_cmbScop = named(new QComboBox(c), "cmbScop");
         m_cmbScop->addItems({QStringLiteral("Partita Secca"), QStringLiteral("Andata e Ritorno")});
         modo->addWidget(m_cmbScop);
@@ -379,12 +381,12 @@ void frmWizard::creaPagine()
     {
         auto *l = new QVBoxLayout(c);
         auto *riga = new QHBoxLayout;
-        riga->addWidget(etichetta(QStringLiteral("Squadre:"), c, false));
+        riga->addWidget(THIS_FILE::etichetta(QStringLiteral("Squadre:"), c, false));
         m_cmbNumSq = named(new QComboBox(c), "cmbNumSq");
         riga->addWidget(m_cmbNumSq);
         riga->addStretch();
         l->addLayout(riga);
-        m_lblDivSq = named(etichetta(QStringLiteral("Le squadre aggiuntive verranno inserite nella prima Divisione "
+        m_lblDivSq = named(THIS_FILE::etichetta(QStringLiteral("Le squadre aggiuntive verranno inserite nella prima Divisione "
                                                     "disponibile. Sarà possibile in un secondo momento modificare tale "
                                                     "Divisione utilizzando il comando Gestione Divisioni del menu "
                                                     "Squadre."),
@@ -404,16 +406,16 @@ void frmWizard::creaPagine()
                                        "piacimento."));
     {
         auto *l = new QGridLayout(c);
-        m_lbl18 = named(etichetta(titolo + QStringLiteral(" ha raccolto tutte le informazioni necessarie per creare le "
+        m_lbl18 = named(THIS_FILE::etichetta(titolo + QStringLiteral(" ha raccolto tutte le informazioni necessarie per creare le "
                                                           "tue competizioni. Premi Ok per generarle."),
                                   c),
                         "lbl_18");
         l->addWidget(m_lbl18, 0, 0, 1, 2);
         m_prcGen = named(new QProgressBar(c), "prcGen");
         m_prcInc = named(new QProgressBar(c), "prcInc");
-        l->addWidget(etichetta(QStringLiteral("Generazione Competizioni..."), c, false), 1, 0);
+        l->addWidget(THIS_FILE::etichetta(QStringLiteral("Generazione Competizioni..."), c, false), 1, 0);
         l->addWidget(m_prcGen, 1, 1);
-        l->addWidget(etichetta(QStringLiteral("Generazione Incontri..."), c, false), 2, 0);
+        l->addWidget(THIS_FILE::etichetta(QStringLiteral("Generazione Incontri..."), c, false), 2, 0);
         l->addWidget(m_prcInc, 2, 1);
         for (QProgressBar *b : {m_prcGen, m_prcInc})
             b->setRange(0, 100), b->setValue(0);
@@ -428,9 +430,9 @@ QGroupBox *frmWizard::riquadroGiornate(QWidget *padre, int indice)
     auto *f = new QGroupBox(QStringLiteral("Giornate"), padre);
     auto *g = new QGridLayout(f);
     auto *disp = new QLabel(QStringLiteral("0"), f);
-    disp->setObjectName(nomeIndice("lblDisp", indice));
+    disp->setObjectName(THIS_FILE::nomeIndice("lblDisp", indice));
     auto *nec = new QLabel(QStringLiteral("0"), f);
-    nec->setObjectName(nomeIndice("lblNec", indice));
+    nec->setObjectName(THIS_FILE::nomeIndice("lblNec", indice));
     g->addWidget(new QLabel(QStringLiteral("Disponibili in Serie A/B:"), f), 0, 0);
     g->addWidget(disp, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Necessarie per giocare:"), f), 1, 0);
@@ -454,7 +456,7 @@ QWidget *frmWizard::paginaCoppa()
         QList<QComboBox *> combi;
         for (int t = 0; t < formato.turni.size(); ++t) {
             const TurnoCoppa &turno = formato.turni[t];
-            g->addWidget(etichetta(turno.etichetta, cornice, false), t, 0);
+            g->addWidget(THIS_FILE::etichetta(turno.etichetta, cornice, false), t, 0);
             auto *combo = new QComboBox(cornice);
             combo->setObjectName(turno.combo);
             combo->addItem(QStringLiteral("Partita secca"), GiornateTurno(turno, 0));
@@ -467,7 +469,7 @@ QWidget *frmWizard::paginaCoppa()
                 GiornateDaRifare = true;
             });
         }
-        auto *descrizione = etichetta(formato.descrizione, cornice);
+        auto *descrizione = THIS_FILE::etichetta(formato.descrizione, cornice);
         g->addWidget(descrizione, int(formato.turni.size()), 0, 1, 2);
         g->setRowStretch(int(formato.turni.size()) + 1, 1);
         g->setColumnStretch(1, 1);

@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The colour of each kind's names: championship, cup, super cup.
 grid::Colour coloreTipo(TipoGiornata tipo)
@@ -39,6 +40,7 @@ void scrivi(grid::Grid &g, int col, int row, const QString &testo, std::optional
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmWizard::RiempiGiornate()
@@ -60,13 +62,13 @@ void frmWizard::mostraGriglie()
     for (int r = 1; r <= m_assegnazione.inAttesa().size(); ++r) {
         const std::optional<RigaPiano> &giornata = m_assegnazione.inAttesa()[r - 1];
         if (giornata) {
-            scrivi(g, 1, r, giornata->nome, coloreTipo(giornata->tipo));
-            scrivi(g, 2, r, QString::number(giornata->sequenza));
-            scrivi(g, 3, r, QString::number(giornata->andata));
-            scrivi(g, 4, r, giornata->extra);
+            THIS_FILE::scrivi(g, 1, r, giornata->nome, THIS_FILE::coloreTipo(giornata->tipo));
+            THIS_FILE::scrivi(g, 2, r, QString::number(giornata->sequenza));
+            THIS_FILE::scrivi(g, 3, r, QString::number(giornata->andata));
+            THIS_FILE::scrivi(g, 4, r, giornata->extra);
         } else {
             for (int c = 1; c <= 4; ++c)
-                scrivi(g, c, r, QString());
+                THIS_FILE::scrivi(g, c, r, QString());
         }
         g.setCol(1);
         g.setRow(r);
@@ -79,14 +81,14 @@ void frmWizard::mostraGriglie()
     a.setMaxRows(m_assegnazione.numeroRighe());
     for (int r = 1; r <= m_assegnazione.numeroRighe(); ++r) {
         const RigaSerieA &riga = m_assegnazione.riga(r);
-        scrivi(a, 0, r, QString::number(riga.giornataA));
+        THIS_FILE::scrivi(a, 0, r, QString::number(riga.giornataA));
         for (int k = 0; k < 3; ++k) {
             const std::optional<RigaPiano> &posto = riga.posto[size_t(k)];
-            scrivi(a, 1 + k, r, posto ? posto->nome : QString(),
-                   coloreTipo(TipoGiornata(k)));
-            scrivi(a, 4 + k, r, posto ? QString::number(posto->sequenza) : QString());
-            scrivi(a, 7 + 2 * k, r, posto ? QString::number(posto->andata) : QString());
-            scrivi(a, 8 + 2 * k, r, posto ? posto->extra : QString());
+            THIS_FILE::scrivi(a, 1 + k, r, posto ? posto->nome : QString(),
+                   THIS_FILE::coloreTipo(TipoGiornata(k)));
+            THIS_FILE::scrivi(a, 4 + k, r, posto ? QString::number(posto->sequenza) : QString());
+            THIS_FILE::scrivi(a, 7 + 2 * k, r, posto ? QString::number(posto->andata) : QString());
+            THIS_FILE::scrivi(a, 8 + 2 * k, r, posto ? posto->extra : QString());
         }
         for (int c = 1; c <= 12; ++c) {
             a.setCol(c);

@@ -10,7 +10,9 @@
 namespace qvr::loader {
 
 namespace {
+namespace THIS_FILE {
 const QString kTitolo = QStringLiteral("Quick Loader Quorvane");
+} // namespace THIS_FILE
 }
 
 Form1::Form1(QuickLoader &loader, QWidget *parent)
@@ -18,7 +20,7 @@ Form1::Form1(QuickLoader &loader, QWidget *parent)
     , m_loader(loader)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kTitolo);
+    setWindowTitle(THIS_FILE::kTitolo);
     setWindowIcon(IconaProgramma());
 
     m_menu = new QMenu(QStringLiteral("Leghe"), this);
@@ -35,7 +37,7 @@ Form1::Form1(QuickLoader &loader, QWidget *parent)
     connect(esci, &QAction::triggered, this, &Form1::esci);
 
     m_icona = new QSystemTrayIcon(IconaProgramma(), this);
-    m_icona->setToolTip(kTitolo);
+    m_icona->setToolTip(THIS_FILE::kTitolo);
     // The menu is read again each time it opens, whichever button opened it.
     m_icona->setContextMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &Form1::Aggiorna);
@@ -58,7 +60,7 @@ void Form1::mostraAvvisi()
     if (avvisi.isEmpty())
         return;
     m_ultimoMessaggio = avvisi.join(u'\n');
-    m_icona->showMessage(kTitolo, m_ultimoMessaggio, QSystemTrayIcon::Information);
+    m_icona->showMessage(THIS_FILE::kTitolo, m_ultimoMessaggio, QSystemTrayIcon::Information);
 }
 
 void Form1::costruisciMenuLeghe()
@@ -90,7 +92,7 @@ void Form1::mostraEsito(const QString &messaggio)
     if (messaggio.isEmpty())
         return;
     m_ultimoMessaggio = messaggio;
-    m_icona->showMessage(kTitolo, messaggio, QSystemTrayIcon::Warning);
+    m_icona->showMessage(THIS_FILE::kTitolo, messaggio, QSystemTrayIcon::Warning);
 }
 
 void Form1::esci()

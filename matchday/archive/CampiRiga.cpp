@@ -31,6 +31,7 @@ QStringView CampiRiga::campo(int n) const
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The files' fields are checked by hand rather than by regular expressions: the grade and
 // roster imports check a dozen fields on each of a few thousand lines.
@@ -57,6 +58,7 @@ qint64 valoreCifre(QStringView t, qsizetype da, qsizetype a)
     return valore;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<qint64> InteroInIntervallo(QStringView testo, qint64 minimo, qint64 massimo)
@@ -66,9 +68,9 @@ std::optional<qint64> InteroInIntervallo(QStringView testo, qint64 minimo, qint6
     const qsizetype inizio = segno ? 1 : 0;
     const qsizetype cifre = t.size() - inizio;
     // Up to 18 digits: every such number fits, signed, in 64 bits.
-    if (cifre < 1 || cifre > 18 || fineCifre(t, inizio) != t.size())
+    if (cifre < 1 || cifre > 18 || THIS_FILE::fineCifre(t, inizio) != t.size())
         return std::nullopt;
-    const qint64 assoluto = valoreCifre(t, inizio, t.size());
+    const qint64 assoluto = THIS_FILE::valoreCifre(t, inizio, t.size());
     const qint64 valore = segno && t.at(0) == u'-' ? -assoluto : assoluto;
     if (valore < minimo || valore > massimo)
         return std::nullopt;
@@ -82,14 +84,14 @@ std::optional<double> VotoDaFile(QStringView testo)
         // An optional minus, up to 6 digits, and a "," or "." with up to 6 more; at least one
         // digit before the separator or after it.
         const qsizetype inizio = t.at(0) == u'-' ? 1 : 0;
-        const qsizetype fineIntera = fineCifre(t, inizio);
+        const qsizetype fineIntera = THIS_FILE::fineCifre(t, inizio);
         const qsizetype intere = fineIntera - inizio;
         qsizetype decimali = 0;
         bool separatore = false;
         qsizetype fine = fineIntera;
         if (fine < t.size() && (t.at(fine) == u',' || t.at(fine) == u'.')) {
             separatore = true;
-            fine = fineCifre(t, fineIntera + 1);
+            fine = THIS_FILE::fineCifre(t, fineIntera + 1);
             decimali = fine - fineIntera - 1;
         }
         const bool valido = fine == t.size() && intere <= 6 && decimali <= 6
@@ -119,26 +121,26 @@ std::optional<QDateTime> DataDaTesto(const QString &testo)
 {
     const QString t = testo.trimmed();
     // Three runs of digits and the two characters between them.
-    const qsizetype fine1 = fineCifre(t, 0);
+    const qsizetype fine1 = THIS_FILE::fineCifre(t, 0);
     if (fine1 == 0 || fine1 >= t.size())
         return std::nullopt;
     const QChar sep1 = t.at(fine1);
-    const qsizetype fine2 = fineCifre(t, fine1 + 1);
+    const qsizetype fine2 = THIS_FILE::fineCifre(t, fine1 + 1);
     if (fine2 == fine1 + 1 || fine2 >= t.size())
         return std::nullopt;
     const QChar sep2 = t.at(fine2);
-    const qsizetype fine3 = fineCifre(t, fine2 + 1);
+    const qsizetype fine3 = THIS_FILE::fineCifre(t, fine2 + 1);
     if (fine3 != t.size())
         return std::nullopt;
     const qsizetype n1 = fine1, n2 = fine2 - fine1 - 1, n3 = fine3 - fine2 - 1;
     const auto separatore = [](QChar c) { return c == u'/' || c == u'.' || c == u'-'; };
     QDate data;
     if (n1 >= 1 && n1 <= 2 && n2 >= 1 && n2 <= 2 && n3 == 4 && separatore(sep1) && separatore(sep2))
-        data = QDate(int(valoreCifre(t, fine2 + 1, fine3)), int(valoreCifre(t, fine1 + 1, fine2)),
-                     int(valoreCifre(t, 0, fine1)));
+        data = QDate(int(THIS_FILE::valoreCifre(t, fine2 + 1, fine3)), int(THIS_FILE::valoreCifre(t, fine1 + 1, fine2)),
+                     int(THIS_FILE::valoreCifre(t, 0, fine1)));
     else if (n1 == 4 && n2 >= 1 && n2 <= 2 && n3 >= 1 && n3 <= 2 && sep1 == u'-' && sep2 == u'-')
-        data = QDate(int(valoreCifre(t, 0, fine1)), int(valoreCifre(t, fine1 + 1, fine2)),
-                     int(valoreCifre(t, fine2 + 1, fine3)));
+        data = QDate(int(THIS_FILE::valoreCifre(t, 0, fine1)), int(THIS_FILE::valoreCifre(t, fine1 + 1, fine2)),
+                     int(THIS_FILE::valoreCifre(t, fine2 + 1, fine3)));
     if (!data.isValid())
         return std::nullopt;
     return QDateTime(data, QTime(0, 0));

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString elenco(const QStringList &giocatori)
 {
@@ -22,6 +23,7 @@ QString voce(const QString &giocatore, const QString &squadraNelFile)
     return giocatore.trimmed() + QStringLiteral(" (nel file: \"") + squadraNelFile.trimmed() + QStringLiteral("\")");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString RifiutoTestoTroppoLungo(int riga, qint32 codice, const QString &nome, const QString &luogo)
@@ -45,12 +47,12 @@ QString RifiutoTestoTroppoLungo(int riga, qint32 codice, const QString &nome, co
 
 void SquadreNonTrovate::nonTrasferito(const QString &giocatore, const QString &squadraNelFile)
 {
-    m_nonTrasferiti << voce(giocatore, squadraNelFile);
+    m_nonTrasferiti << THIS_FILE::voce(giocatore, squadraNelFile);
 }
 
 void SquadreNonTrovate::inPrimaSquadra(const QString &giocatore, const QString &squadraNelFile)
 {
-    m_inPrimaSquadra << voce(giocatore, squadraNelFile);
+    m_inPrimaSquadra << THIS_FILE::voce(giocatore, squadraNelFile);
 }
 
 void SquadreNonTrovate::comunica(ui::Ui &ui) const
@@ -59,12 +61,12 @@ void SquadreNonTrovate::comunica(ui::Ui &ui) const
         ui.exclamation(QStringLiteral("Attenzione: non è stato possibile risalire alla squadra di appartenenza dei "
                                       "giocatori elencati qui sotto. Questo non causa errori, semplicemente non verranno "
                                       "trasferiti alla loro nuova squadra.\n\n")
-                       + elenco(m_nonTrasferiti));
+                       + THIS_FILE::elenco(m_nonTrasferiti));
     if (!m_inPrimaSquadra.isEmpty())
         ui.information(QStringLiteral("Non è stata trovata la squadra corrispondente dei giocatori elencati qui sotto. "
                                       "Sono stati inseriti nella prima squadra in archivio (trasferirli successivamente "
                                       "alla squadra effettiva).\n\n")
-                       + elenco(m_inPrimaSquadra));
+                       + THIS_FILE::elenco(m_inPrimaSquadra));
 }
 
 bool CercaGiocatoreDaFile(TabelleGiocatori &tabelle, qint32 codice, const QString &nome, cGiocatoreA &giocatore)

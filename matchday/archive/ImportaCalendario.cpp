@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct RigaCalendario
 {
@@ -101,6 +102,7 @@ bool squadreUnaVoltaPerGiornata(const QList<RigaCalendario> &righe, const QList<
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString MessaggioCalendarioNonValido()
@@ -115,7 +117,7 @@ bool ImportaCalendarioA(LeagueDb &db, const QString &percorso, BarraPercentuale 
         barra.setValue(0);
         return false;
     };
-    const std::optional<QList<RigaCalendario>> righe = leggiCalendario(db, percorso);
+    const std::optional<QList<THIS_FILE::RigaCalendario>> righe = THIS_FILE::leggiCalendario(db, percorso);
     QList<qint32> idSquadre{0};
     try {
         QList<VoceSquadraDiA> squadre;
@@ -131,11 +133,11 @@ bool ImportaCalendarioA(LeagueDb &db, const QString &percorso, BarraPercentuale 
     if (!righe || righe->isEmpty())
         return rifiuta();
     const int numeroSquadre = int(idSquadre.size()) - 1;
-    for (const RigaCalendario &r : *righe)
+    for (const THIS_FILE::RigaCalendario &r : *righe)
         if (r.giornata < 1 || r.giornata > 255 || r.casa < 1 || r.casa > numeroSquadre || r.fuori < 1
             || r.fuori > numeroSquadre)
             return rifiuta();
-    if (!squadreUnaVoltaPerGiornata(*righe, idSquadre, {}))
+    if (!THIS_FILE::squadreUnaVoltaPerGiornata(*righe, idSquadre, {}))
         return rifiuta();
 
     // A Champions League calendar ("CalendarioC...") keeps the matches without asking; the
@@ -150,21 +152,21 @@ bool ImportaCalendarioA(LeagueDb &db, const QString &percorso, BarraPercentuale 
     try {
         if (!cancella) {
             QMap<int, QList<cIncontraInA>> tenuti;
-            for (const RigaCalendario &r : *righe)
+            for (const THIS_FILE::RigaCalendario &r : *righe)
                 if (!tenuti.contains(r.giornata)) {
                     QList<cIncontraInA> incontri;
                     CaricaIncontriGiornataDiA(db, incontri, qint16(r.giornata));
                     incontri.removeFirst();
                     tenuti.insert(r.giornata, incontri);
                 }
-            if (!squadreUnaVoltaPerGiornata(*righe, idSquadre, tenuti))
+            if (!THIS_FILE::squadreUnaVoltaPerGiornata(*righe, idSquadre, tenuti))
                 return rifiuta();
         }
         if (cancella)
             EliminaRisultatiSerieA(db);
         const qint64 totale = righe->size();
         qint64 fatte = 0;
-        for (const RigaCalendario &r : *righe) {
+        for (const THIS_FILE::RigaCalendario &r : *righe) {
             if (!InizializzaGiornataDiA(db, qint16(r.giornata)))
                 return false;
             const cIncontraInA incontro{idSquadre[r.casa], idSquadre[r.fuori], quint8(r.giornata), 0, 0};

@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum class Fine { Letto, Annullato, Errore, ErroreRiportato };
 
@@ -310,6 +311,7 @@ bool ImportazioneRose::spostaNonTrovati()
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString MessaggioErroreImportazioneRose()
@@ -323,7 +325,7 @@ EsitoImportaRose ImportaRose(LeagueDb &db, ServiziImportaRose &servizi, int gior
 {
     Q_UNUSED(idSerieMinore);
     Q_UNUSED(idEliminata);
-    ImportazioneRose importazione(db, servizi, giornata, esteso, idSerieEstera);
+    THIS_FILE::ImportazioneRose importazione(db, servizi, giornata, esteso, idSerieEstera);
     return importazione.esegui();
 }
 

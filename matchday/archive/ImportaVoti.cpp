@@ -34,6 +34,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSerie = QStringLiteral("ABC");
 
@@ -749,6 +750,7 @@ void ImportazioneVoti::pulizia(Interruzione come)
     m_db.ui().setBusy(false);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString MessaggioErroreImportazioneVoti()
@@ -763,7 +765,7 @@ bool ImportaVotiGiornata(LeagueDb &db, ServiziImportaVoti &servizi, qint16 giorn
 {
     Q_UNUSED(idSerieMinore);
     Q_UNUSED(idEliminata);
-    ImportazioneVoti importazione(db, servizi, giornata, idSerieEstera, serie, chiaveAlternativa);
+    THIS_FILE::ImportazioneVoti importazione(db, servizi, giornata, idSerieEstera, serie, chiaveAlternativa);
     return importazione.esegui(votiImportati, incompleto);
 }
 

@@ -14,6 +14,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 quint8 conteggio(double valore)
 {
@@ -29,6 +30,7 @@ void limitaRigori(cPunteggio &p, size_t fonte)
     *rigori(p)[fonte] = std::min(*rigori(p)[fonte], *gol(p)[fonte]);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 double &VotoDi(cPunteggio &p, int fonte)
@@ -105,7 +107,7 @@ void ApplicaVoto(cPunteggio &p, int fonte, bool giocato, double valore)
 
 void ApplicaEvento(cPunteggio &p, int tipo, double valore, bool uniti)
 {
-    const quint8 n = conteggio(valore);
+    const quint8 n = THIS_FILE::conteggio(valore);
     switch (tipo) {
     case 0:
         p.GolSubiti = n;
@@ -120,8 +122,8 @@ void ApplicaEvento(cPunteggio &p, int tipo, double valore, bool uniti)
         const size_t fonte = size_t((tipo - 2) / 2);
         for (size_t f = 0; f < 3; ++f)
             if (f == fonte || uniti) {
-                *gol(p)[f] = n;
-                limitaRigori(p, f);
+                *THIS_FILE::gol(p)[f] = n;
+                THIS_FILE::limitaRigori(p, f);
             }
         break;
     }
@@ -131,8 +133,8 @@ void ApplicaEvento(cPunteggio &p, int tipo, double valore, bool uniti)
         const size_t fonte = size_t((tipo - 3) / 2);
         for (size_t f = 0; f < 3; ++f)
             if (f == fonte || uniti) {
-                *rigori(p)[f] = n;
-                limitaRigori(p, f);
+                *THIS_FILE::rigori(p)[f] = n;
+                THIS_FILE::limitaRigori(p, f);
             }
         break;
     }
@@ -152,7 +154,7 @@ void ApplicaEvento(cPunteggio &p, int tipo, double valore, bool uniti)
         const size_t fonte = size_t(tipo - 10);
         for (size_t f = 0; f < 3; ++f)
             if (f == fonte || uniti)
-                *autogol(p)[f] = n;
+                *THIS_FILE::autogol(p)[f] = n;
         break;
     }
     case 13: p.Assist = n; break;

@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using namespace dao::jetsql;
 
@@ -82,19 +83,20 @@ private:
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoIstruzione(const QString &riga)
 {
     const QString t = riga.trimmed();
-    if (!t.startsWith(kMarcatore, Qt::CaseInsensitive))
+    if (!t.startsWith(THIS_FILE::kMarcatore, Qt::CaseInsensitive))
         return {};
-    return t.mid(kMarcatore.size()).trimmed();
+    return t.mid(THIS_FILE::kMarcatore.size()).trimmed();
 }
 
 bool EIstruzione(const QString &riga)
 {
-    return riga.left(kMarcatore.size()).compare(kMarcatore, Qt::CaseInsensitive) == 0;
+    return riga.left(THIS_FILE::kMarcatore.size()).compare(THIS_FILE::kMarcatore, Qt::CaseInsensitive) == 0;
 }
 
 QSet<QString> TabelleProprieArchivio(dao::Database &archivio)
@@ -110,15 +112,15 @@ QSet<QString> TabelleProprieArchivio(dao::Database &archivio)
 
 bool IstruzioneArchivioAmmessa(const QString &sql, const QSet<QString> &tabelle)
 {
-    Statement s;
+    dao::jetsql::Statement s;
     try {
-        s = parseJetSql(sql);
-    } catch (const JetSqlError &) {
+        s = dao::jetsql::parseJetSql(sql);
+    } catch (const dao::jetsql::JetSqlError &) {
         return false;
     }
-    if (s.kind == Statement::Kind::Select)
+    if (s.kind == dao::jetsql::Statement::Kind::Select)
         return false;
-    RaccoltaTabelle raccolta;
+    THIS_FILE::RaccoltaTabelle raccolta;
     raccolta.statement(s);
     if (raccolta.nomi.isEmpty())
         return false;

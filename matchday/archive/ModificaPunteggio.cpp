@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The whole number a count box holds; a text that is none (only pasting gives one) counts 0.
 qint64 interoBox(const QString &testo)
@@ -37,6 +38,7 @@ void limitaRigoriAiGol(QString &rigori, const QString &gol)
         rigori = gol;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NumeroLocale(double valore)
@@ -91,29 +93,29 @@ TestiPunteggio TestiDaPunteggio(const cPunteggio &p)
 void CorreggiTesti(TestiPunteggio &t)
 {
     for (size_t i = 0; i < 3; ++i) {
-        zeroSeVuoto(t.voto[i]);
-        zeroSeVuoto(t.gol[i]);
-        zeroSeVuoto(t.golRigore[i]);
-        zeroSeVuoto(t.autogol[i]);
+        THIS_FILE::zeroSeVuoto(t.voto[i]);
+        THIS_FILE::zeroSeVuoto(t.gol[i]);
+        THIS_FILE::zeroSeVuoto(t.golRigore[i]);
+        THIS_FILE::zeroSeVuoto(t.autogol[i]);
         // "?" reads as 0 and stays as it is.
         const double voto = StrToDbl(t.voto[i]);
         if (voto > 10)
             t.voto[i] = QStringLiteral("10");
         else if (voto < 0)
             t.voto[i] = QStringLiteral("0");
-        zeroSeNegativo(t.gol[i]);
-        zeroSeNegativo(t.golRigore[i]);
-        zeroSeNegativo(t.autogol[i]);
-        limitaRigoriAiGol(t.golRigore[i], t.gol[i]);
+        THIS_FILE::zeroSeNegativo(t.gol[i]);
+        THIS_FILE::zeroSeNegativo(t.golRigore[i]);
+        THIS_FILE::zeroSeNegativo(t.autogol[i]);
+        THIS_FILE::limitaRigoriAiGol(t.golRigore[i], t.gol[i]);
     }
     for (QString *testo : {&t.golSubiti, &t.golSubitiRigore, &t.rigoriParati, &t.rigoriSbagliati, &t.assist})
-        zeroSeVuoto(*testo);
-    zeroSeNegativo(t.golSubiti);
-    zeroSeNegativo(t.golSubitiRigore);
-    limitaRigoriAiGol(t.golSubitiRigore, t.golSubiti);
-    zeroSeNegativo(t.rigoriParati);
-    zeroSeNegativo(t.rigoriSbagliati);
-    zeroSeNegativo(t.assist);
+        THIS_FILE::zeroSeVuoto(*testo);
+    THIS_FILE::zeroSeNegativo(t.golSubiti);
+    THIS_FILE::zeroSeNegativo(t.golSubitiRigore);
+    THIS_FILE::limitaRigoriAiGol(t.golSubitiRigore, t.golSubiti);
+    THIS_FILE::zeroSeNegativo(t.rigoriParati);
+    THIS_FILE::zeroSeNegativo(t.rigoriSbagliati);
+    THIS_FILE::zeroSeNegativo(t.assist);
 }
 
 std::optional<cPunteggio> PunteggioDaTesti(const TestiPunteggio &t, QString *campo)
@@ -121,7 +123,7 @@ std::optional<cPunteggio> PunteggioDaTesti(const TestiPunteggio &t, QString *cam
     cPunteggio p;
     bool ok = true;
     const auto conteggio = [&](const QString &testo, const QString &nome) -> quint8 {
-        const qint64 v = interoBox(testo);
+        const qint64 v = THIS_FILE::interoBox(testo);
         if (v > 255 && ok) {
             ok = false;
             if (campo)

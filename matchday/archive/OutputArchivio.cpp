@@ -88,6 +88,7 @@ bool ScriviFoglioArchivio(grid::Grid &foglio, int formato, const QString &percor
 }
 
 namespace {
+namespace THIS_FILE {
 
 // Step A: the folder, and leave to overwrite an existing file. Empty when the user stops.
 QString cartellaDestinazione(const QString &nomeFile, ServiziOutputArchivio &s)
@@ -114,6 +115,7 @@ QString cartellaDestinazione(const QString &nomeFile, ServiziOutputArchivio &s)
     return cartella;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool EsportaInviaArchivio(grid::Grid &foglio, int destinazione, bool ottimizza, const QString &nomeFile,
@@ -126,7 +128,7 @@ bool EsportaInviaArchivio(grid::Grid &foglio, int destinazione, bool ottimizza, 
     const bool invia = destinazione >= 4;
     QString cartella;
     if (esporta) {
-        cartella = cartellaDestinazione(nomeFile, s);
+        cartella = THIS_FILE::cartellaDestinazione(nomeFile, s);
         if (cartella.isEmpty()) {
             if (invia)
                 RimuoviExpTemp(s.cartellaDati);

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint64 kLongMin = std::numeric_limits<qint32>::min();
 constexpr qint64 kLongMax = std::numeric_limits<qint32>::max();
@@ -83,11 +84,12 @@ void leggiAnagrafica(Lettore &l, qint32 &codice, QString &nome, quint8 &ruolo, Q
     extracom = l.flag(6);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 EsitoRiga LeggiRigaVoti(const QString &riga, bool completo, RigaFileVoti &v)
 {
-    Lettore l(riga);
+    THIS_FILE::Lettore l(riga);
     const auto codice = l.codice();
     if (!codice)
         return EsitoRiga::Malformata;
@@ -96,7 +98,7 @@ EsitoRiga LeggiRigaVoti(const QString &riga, bool completo, RigaFileVoti &v)
     v = RigaFileVoti{};
     if (!l.richiedi(completo ? 35 : 27))
         return EsitoRiga::Malformata;
-    leggiAnagrafica(l, v.codice, v.nome, v.ruolo, v.squadra, v.costo, v.extracom, *codice);
+    THIS_FILE::leggiAnagrafica(l, v.codice, v.nome, v.ruolo, v.squadra, v.costo, v.extracom, *codice);
     // The columns of the grades and their goals: four in the full layout, three before.
     const int colonne = completo ? 4 : 3;
     int campo = completo ? 11 : 7;
@@ -134,7 +136,7 @@ EsitoRiga LeggiRigaRose(const QString &riga, bool esteso, RigaFileRose &v)
 {
     if (riga.trimmed().isEmpty())
         return EsitoRiga::Saltata;
-    Lettore l(riga);
+    THIS_FILE::Lettore l(riga);
     const auto codice = l.codice();
     if (!codice)
         return EsitoRiga::Malformata;
@@ -144,7 +146,7 @@ EsitoRiga LeggiRigaRose(const QString &riga, bool esteso, RigaFileRose &v)
     v.dataNascita = DataNascitaPredefinita();
     if (!l.richiedi(6))
         return EsitoRiga::Malformata;
-    leggiAnagrafica(l, v.codice, v.nome, v.ruolo, v.squadra, v.costo, v.extracom, *codice);
+    THIS_FILE::leggiAnagrafica(l, v.codice, v.nome, v.ruolo, v.squadra, v.costo, v.extracom, *codice);
     // The extended fields may be missing from a line: they keep their starting values.
     if (esteso) {
         v.luogo = l.testo(7);

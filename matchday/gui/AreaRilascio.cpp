@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 std::optional<std::pair<int, int>> cellaIndice(const QModelIndex &indice)
 {
@@ -21,6 +22,7 @@ std::optional<std::pair<int, int>> cellaIndice(const QModelIndex &indice)
     return std::pair{indice.row(), indice.column()};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 AreaRilascio::AreaRilascio(QWidget *parent) : QTableWidget(1, 1, parent)
@@ -38,7 +40,7 @@ AreaRilascio::AreaRilascio(QWidget *parent) : QTableWidget(1, 1, parent)
 
 bool AreaRilascio::valuta(QDragMoveEvent *evento)
 {
-    const auto sotto = cellaIndice(indexAt(evento->position().toPoint()));
+    const auto sotto = THIS_FILE::cellaIndice(indexAt(evento->position().toPoint()));
     evidenzia(sotto);
     const bool ammesso = sotto && !evento->mimeData()->hasImage() && sotto != m_origineTrascinamento;
     evento->setDropAction(evento->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
@@ -69,7 +71,7 @@ void AreaRilascio::dragLeaveEvent(QDragLeaveEvent *evento)
 
 void AreaRilascio::dropEvent(QDropEvent *evento)
 {
-    const auto sotto = cellaIndice(indexAt(evento->position().toPoint()));
+    const auto sotto = THIS_FILE::cellaIndice(indexAt(evento->position().toPoint()));
     evidenzia(std::nullopt);
     if (!sotto || evento->mimeData()->hasImage() || sotto == m_origineTrascinamento) {
         evento->ignore();
@@ -86,7 +88,7 @@ void AreaRilascio::mousePressEvent(QMouseEvent *evento)
     if (evento->button() != Qt::RightButton)
         return QTableWidget::mousePressEvent(evento);
     m_pressioneDestra = evento->position().toPoint();
-    m_cellaPremuta = cellaIndice(indexAt(*m_pressioneDestra));
+    m_cellaPremuta = THIS_FILE::cellaIndice(indexAt(*m_pressioneDestra));
     evento->accept();
 }
 

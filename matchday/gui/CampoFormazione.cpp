@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kLarghezzaMaglia = 492 / kTwipsPerPixel;
@@ -19,18 +20,19 @@ QPoint pixel(QPoint twips)
     return {twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 CampoFormazione::CampoFormazione(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picForm"));
-    setFixedSize(formazioni::kLarghezzaCampo / kTwipsPerPixel, formazioni::kAltezzaCampo / kTwipsPerPixel);
+    setFixedSize(formazioni::kLarghezzaCampo / THIS_FILE::kTwipsPerPixel, formazioni::kAltezzaCampo / THIS_FILE::kTwipsPerPixel);
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPointSizeF(7.5);
     for (int i = 0; i < 11; ++i) {
         auto *img = new QLabel(this);
         img->setObjectName(QStringLiteral("img%1").arg(i + 1));
-        img->setFixedSize(kLarghezzaMaglia + 2, kAltezzaMaglia + 2);
+        img->setFixedSize(THIS_FILE::kLarghezzaMaglia + 2, THIS_FILE::kAltezzaMaglia + 2);
         img->setAlignment(Qt::AlignCenter);
         img->setPixmap(magliaVuota());
         img->installEventFilter(this);
@@ -79,7 +81,7 @@ void CampoFormazione::PosizionaMaglia(int posto, QPoint centro, const QColor &co
 {
     const std::size_t i = std::size_t(posto - 1);
     m_centri[i] = centro;
-    const QPoint c = pixel(centro);
+    const QPoint c = THIS_FILE::pixel(centro);
     QLabel *img = m_img[i];
     img->move(c.x() - img->width() / 2, c.y() - img->height() / 2);
     QLabel *lbl = m_lbl[i];

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 class Filtro : public QObject
 {
@@ -34,6 +35,7 @@ private:
     int (*m_filtro)(int);
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 FinestraArchivio::FinestraArchivio(const QString &nome, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -77,7 +79,7 @@ void FinestraArchivio::reject()
 
 void FiltraTasti(QLineEdit *box, int (*filtro)(int))
 {
-    box->installEventFilter(new Filtro(box, filtro));
+    box->installEventFilter(new THIS_FILE::Filtro(box, filtro));
 }
 
 void ApriGuidaArchivio(int contesto)

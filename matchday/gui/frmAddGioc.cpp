@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuida = 11310;
 
@@ -33,6 +34,7 @@ qint64 numero(const QLineEdit *campo)
     return cifre.isEmpty() ? 0 : cifre.toLongLong();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int giornataEditor, QWidget *parent)
@@ -127,7 +129,7 @@ frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int gi
 
     connect(btnOk, &QPushButton::clicked, this, &frmAddGioc::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuida); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuida); });
     ripristinaPosizione();
 }
 
@@ -140,15 +142,15 @@ void frmAddGioc::onOk()
         return;
     }
     cGiocatoreA g;
-    g.CodiceDudud = qint32(numero(txtCodice));
+    g.CodiceDudud = qint32(THIS_FILE::numero(txtCodice));
     g.Nome = txtNome->text().trimmed().left(kLunghezzaTesto);
     g.Ruolo = quint8(cmbRuolo->currentIndex() + 1);
-    g.CostoDudud = quint8(numero(txtFMld));
+    g.CostoDudud = quint8(THIS_FILE::numero(txtFMld));
     g.Extracom = chkExtra->isChecked();
     g.LuogoDiNascita = txtLuogo->text().trimmed().left(kLunghezzaTesto);
     g.DataDiNascita = DataDaTesto(txtData->text()).value_or(dataZeroArchivio());
-    g.Altezza = qint16(numero(txtAltezza));
-    g.Peso = qint16(numero(txtPeso));
+    g.Altezza = qint16(THIS_FILE::numero(txtAltezza));
+    g.Peso = qint16(THIS_FILE::numero(txtPeso));
     const qint32 origine = (chkMinore->isChecked() ? IDSquadraSerieMinore : IDSquadraSerieEstera)->text().toInt();
     if (!AggiungiGiocatoreConAppartenenze(m_db, g, txtIDSquadra->text().toInt(), cmbGior->currentIndex() + 1, origine))
         m_fallito = true;

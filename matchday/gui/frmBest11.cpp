@@ -30,6 +30,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaBest11 = 11530;
 
@@ -106,6 +107,7 @@ void scriviPosto(QTableWidget *g, int riga, const PostoBest11 &p)
     g->setItem(riga, 2, cellaBest11(p.marcatore() ? QStringLiteral("0") : TestoFiguraBest11(p.valore, false)));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
@@ -152,9 +154,9 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
     // Wide enough for the names and the figures up to "FMF"; the trends scroll into view.
     grdRosa->setMinimumSize(760, 440);
 
-    grdTit = lista("grdTit", 11);
+    grdTit = THIS_FILE::lista("grdTit", 11);
     grdTit->setMinimumHeight(11 * 20 + grdTit->horizontalHeader()->sizeHint().height() + 6);
-    grdPan = lista("grdPan", 0);
+    grdPan = THIS_FILE::lista("grdPan", 0);
     lblTot = named(new QLabel(QStringLiteral("0")), "lblTot");
     lblTot->setFont(forte);
     lblB = named(new QLabel(QStringLiteral("Best")), "lblB");
@@ -271,7 +273,7 @@ frmBest11::frmBest11(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &p
     connect(txtLoadDispo, &QLineEdit::textChanged, this, [this] { LeggiDisponibilita(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { esci(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { esci(false); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaBest11); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaBest11); });
     ripristinaPosizione();
 }
 
@@ -334,11 +336,11 @@ void frmBest11::mostraRosa()
         lettere << LetteraRuoloBest11(r.ruolo);
         auto *esc = new QTableWidgetItem;
         esc->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        esc->setBackground(kGrigio);
+        esc->setBackground(THIS_FILE::kGrigio);
         esc->setCheckState(Qt::Unchecked);
         grdRosa->setItem(i, ColEsc, esc);
-        grdRosa->setItem(i, ColProb, cellaBest11(QString()));
-        auto *nome = cellaBest11(r.testoNome(), Qt::AlignLeft);
+        grdRosa->setItem(i, ColProb, THIS_FILE::cellaBest11(QString()));
+        auto *nome = THIS_FILE::cellaBest11(r.testoNome(), Qt::AlignLeft);
         QFont f = nome->font();
         f.setItalic(r.extracom);
         nome->setFont(f);
@@ -351,7 +353,7 @@ void frmBest11::mostraRosa()
                                                  {ColRuolo, QString::number(r.ruolo)},
                                                  {ColCodice, QString::number(r.codice)}};
         for (const auto &[c, t] : nascoste)
-            grdRosa->setItem(i, c, cellaBest11(t));
+            grdRosa->setItem(i, c, THIS_FILE::cellaBest11(t));
     }
     grdRosa->setVerticalHeaderLabels(lettere);
     grdRosa->setUpdatesEnabled(true);
@@ -361,13 +363,13 @@ void frmBest11::mostraFigure(int i)
 {
     const RigaBest11 &r = m_modello.righe().at(i);
     const FigureStagione &f = r.figure;
-    grdRosa->setItem(i, ColAff, cellaBest11(QString::number(f.Affidabilita)));
+    grdRosa->setItem(i, ColAff, THIS_FILE::cellaBest11(QString::number(f.Affidabilita)));
     auto figura = [&](int colonna, double valore, int tipo) {
-        auto *c = cellaBest11(m_modello.testo(valore));
+        auto *c = THIS_FILE::cellaBest11(m_modello.testo(valore));
         if (tipo == 1)
-            coloraCella(c, m_modello.coloreMV(i, valore));
+            THIS_FILE::coloraCella(c, m_modello.coloreMV(i, valore));
         else if (tipo == 2)
-            coloraCella(c, m_modello.coloreFM(i, valore));
+            THIS_FILE::coloraCella(c, m_modello.coloreFM(i, valore));
         grdRosa->setItem(i, colonna, c);
         return c;
     };
@@ -376,7 +378,7 @@ void frmBest11::mostraFigure(int i)
     QFont grassetto = fm->font();
     grassetto.setBold(true);
     fm->setFont(grassetto);
-    auto *avv = cellaBest11(f.Avversario.trimmed(), Qt::AlignLeft);
+    auto *avv = THIS_FILE::cellaBest11(f.Avversario.trimmed(), Qt::AlignLeft);
     avv->setForeground(QColor(0, 0, 128));
     grdRosa->setItem(i, ColAvv, avv);
     figura(ColMVC, f.MVC, 1);
@@ -385,7 +387,7 @@ void frmBest11::mostraFigure(int i)
     figura(ColFMF, f.FMF, 2);
     figura(ColAndMV, f.AndamentoMV, 0);
     figura(ColAndFM, f.AndamentoFM, 0);
-    grdRosa->setItem(i, ColCasa, cellaBest11(f.InCasa != 0 ? QStringLiteral("1") : QStringLiteral("0")));
+    grdRosa->setItem(i, ColCasa, THIS_FILE::cellaBest11(f.InCasa != 0 ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void frmBest11::mostraMarche()
@@ -399,14 +401,14 @@ void frmBest11::mostraMarche()
         QTableWidgetItem *prob = grdRosa->item(i, ColProb);
         prob->setText(r.prob);
         if (const std::optional<qint32> sfondo = SfondoProbBest11(r.prob)) {
-            prob->setBackground(coloreQtDaWindows(*sfondo));
-            prob->setForeground(kGrigio);
+            prob->setBackground(THIS_FILE::coloreQtDaWindows(*sfondo));
+            prob->setForeground(THIS_FILE::kGrigio);
         }
         QTableWidgetItem *nome = grdRosa->item(i, ColNome);
         QFont f = nome->font();
         f.setStrikeOut(r.barrato);
         nome->setFont(f);
-        nome->setForeground(r.piazzato ? kGrigio : coloreRuoloBest11(r.ruolo));
+        nome->setForeground(r.piazzato ? THIS_FILE::kGrigio : THIS_FILE::coloreRuoloBest11(r.ruolo));
     }
     m_bloccaRicalcolo = prima;
 }
@@ -416,10 +418,10 @@ void frmBest11::mostraListe()
     for (QTableWidget *g : {grdTit, grdPan})
         g->setUpdatesEnabled(false);
     for (int i = 0; i < 11; ++i)
-        scriviPosto(grdTit, i, m_modello.titolari().at(std::size_t(i)));
+        THIS_FILE::scriviPosto(grdTit, i, m_modello.titolari().at(std::size_t(i)));
     grdPan->setRowCount(int(m_modello.panchina().size()));
     for (int i = 0; i < m_modello.panchina().size(); ++i)
-        scriviPosto(grdPan, i, m_modello.panchina().at(i));
+        THIS_FILE::scriviPosto(grdPan, i, m_modello.panchina().at(i));
     for (QTableWidget *g : {grdTit, grdPan})
         g->setUpdatesEnabled(true);
 }

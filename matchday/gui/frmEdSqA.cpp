@@ -38,12 +38,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaEdSqA = 11300;
 // The smallest size, 7620 × 5472 twips.
 constexpr int kLarghezzaMinima = 508;
 constexpr int kAltezzaMinima = 365;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmEdSqA::frmEdSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziEdSqA servizi, QWidget *parent)
@@ -155,7 +157,7 @@ void frmEdSqA::costruisciFinestra()
     layout->addWidget(barraStato);
     // Every page's tab and every caption of the pages whole.
     tabSq->setMinimumWidth(std::max(tabSq->minimumSizeHint().width(), tabSq->tabBar()->sizeHint().width() + 8));
-    setMinimumSize(QSize(kLarghezzaMinima, kAltezzaMinima).expandedTo(minimumSizeHint()));
+    setMinimumSize(QSize(THIS_FILE::kLarghezzaMinima, THIS_FILE::kAltezzaMinima).expandedTo(minimumSizeHint()));
     resize(640, 500);
 
     connect(cmbSq, &QComboBox::currentIndexChanged, this, &frmEdSqA::sceltaSquadra);
@@ -166,7 +168,7 @@ void frmEdSqA::costruisciFinestra()
     connect(tabSq, &QTabWidget::currentChanged, this, &frmEdSqA::cambioScheda);
     connect(btnOk, &QPushButton::clicked, this, &frmEdSqA::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmEdSqA::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaEdSqA); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaEdSqA); });
     connect(btnStampa, &QPushButton::clicked, this, [this] { OutputArchivio(1); });
     connect(btnEsporta, &QPushButton::clicked, this, [this] { OutputArchivio(2); });
     connect(btnInvia, &QPushButton::clicked, this, [this] { OutputArchivio(3); });

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QColor coloreQt(qint32 c)
 {
@@ -74,13 +75,14 @@ bool seleziona(QListWidget *lista, qint32 forma)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmEdSqA::caricaForme()
 {
-    riempi(lstM, TipiMaglia());
-    riempi(lstP, TipiPantaloncino());
-    riempi(lstC, TipiCalzettone());
+    THIS_FILE::riempi(lstM, TipiMaglia());
+    THIS_FILE::riempi(lstP, TipiPantaloncino());
+    THIS_FILE::riempi(lstC, TipiCalzettone());
     for (QLabel *l : {picMaglietta, picPantaloncini, picCalzettoni})
         l->clear();
 }
@@ -96,9 +98,9 @@ void frmEdSqA::CaricaAbbigliamento()
         return;
     }
     const auto disegna = [this](QListWidget *lista, QLabel *figura, qint32 forma, qint32 c1, qint32 c2, qint32 c3) {
-        if (seleziona(lista, forma))
+        if (THIS_FILE::seleziona(lista, forma))
             ColoraMaglia(lista->currentItem()->text(), figura, c1, c2, c3, m_servizi.cartellaProgramma);
-        centra(figura, figura->parentWidget());
+        THIS_FILE::centra(figura, figura->parentWidget());
     };
     disegna(lstM, picMaglietta, s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3);
     const qint32 colori[7] = {s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3, s.ColorePantaloncino1,
@@ -107,7 +109,7 @@ void frmEdSqA::CaricaAbbigliamento()
     disegna(lstC, picCalzettoni, s.TipoCalzettone, s.ColoreCalzettone1, s.ColoreCalzettone2, 0);
     for (int i = 1; i <= 7; ++i) {
         m_colori[size_t(i - 1)] = colori[i - 1];
-        EclipseColor[size_t(i - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(coloreQt(colori[i - 1]).name()));
+        EclipseColor[size_t(i - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(THIS_FILE::coloreQt(colori[i - 1]).name()));
     }
     aggiornaPulsantiForme();
 }
@@ -128,7 +130,7 @@ void frmEdSqA::DisegnaAbbigliamento()
     const auto disegna = [this](QListWidget *lista, QLabel *figura, qint32 c1, qint32 c2, qint32 c3) {
         if (lista->currentItem())
             ColoraMaglia(lista->currentItem()->text(), figura, c1, c2, c3, m_servizi.cartellaProgramma);
-        centra(figura, figura->parentWidget());
+        THIS_FILE::centra(figura, figura->parentWidget());
     };
     disegna(lstM, picMaglietta, m_colori[0], m_colori[1], m_colori[2]);
     disegna(lstP, picPantaloncini, m_colori[3], m_colori[4], 0);
@@ -147,14 +149,14 @@ void frmEdSqA::scegliColore(int picker, qint32 colore)
     if (picker < 1 || picker > 7)
         return;
     if (colore < 0) {
-        const QColor scelto = QColorDialog::getColor(coloreQt(m_colori[size_t(picker - 1)]), this,
+        const QColor scelto = QColorDialog::getColor(THIS_FILE::coloreQt(m_colori[size_t(picker - 1)]), this,
                                                      QStringLiteral("Scegli il colore"));
         if (!scelto.isValid())
             return;
-        colore = coloreWindows(scelto);
+        colore = THIS_FILE::coloreWindows(scelto);
     }
     m_colori[size_t(picker - 1)] = colore;
-    EclipseColor[size_t(picker - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(coloreQt(colore).name()));
+    EclipseColor[size_t(picker - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(THIS_FILE::coloreQt(colore).name()));
     DisegnaAbbigliamento();
 }
 
@@ -192,10 +194,10 @@ void frmEdSqA::mostraFoto()
 {
     const QString riferimento = txtFoto->text().trimmed();
     if (riferimento.isEmpty())
-        picFoto->setPixmap(segnaposto());
+        picFoto->setPixmap(THIS_FILE::segnaposto());
     else
         CaricaFotoGiocatore(riferimento, picFoto, txtCodice->text().toInt(), m_db.cartellaDati().percorso());
-    centra(picFoto, picContainerFoto);
+    THIS_FILE::centra(picFoto, picContainerFoto);
 }
 
 void frmEdSqA::scegliFoto()

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString testoData(const QDateTime &data)
 {
@@ -36,6 +37,7 @@ qint64 numeroCampo(const QLineEdit *campo)
     return cifre.isEmpty() ? 0 : cifre.toLongLong();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmEdSqA::campoModificato()
@@ -151,7 +153,7 @@ void frmEdSqA::MostraGiocatore()
     txtCodice->setText(QString::number(p.CodiceDudud));
     txtFMld->setText(QString::number(p.CostoDudud));
     txtLuogo->setText(p.LuogoDiNascita);
-    txtData->setText(testoData(p.DataDiNascita));
+    txtData->setText(THIS_FILE::testoData(p.DataDiNascita));
     txtAltezza->setText(QString::number(p.Altezza));
     txtPeso->setText(QString::number(p.Peso));
     chkExtra->setChecked(p.Extracom);
@@ -172,13 +174,13 @@ void frmEdSqA::SalvaDati()
     g.ID = txtID->text().trimmed().toInt();
     g.Nome = txtNome->text().trimmed().left(kLunghezzaTesto);
     g.Ruolo = quint8(cmbRuolo->currentIndex() < 0 ? 0 : cmbRuolo->currentIndex() + 1);
-    g.CodiceDudud = qint32(numeroCampo(txtCodice));
-    g.CostoDudud = quint8(numeroCampo(txtFMld));
+    g.CodiceDudud = qint32(THIS_FILE::numeroCampo(txtCodice));
+    g.CostoDudud = quint8(THIS_FILE::numeroCampo(txtFMld));
     g.Extracom = chkExtra->isChecked();
     g.LuogoDiNascita = txtLuogo->text().trimmed().left(kLunghezzaTesto);
     g.DataDiNascita = DataDaTesto(txtData->text()).value_or(dataZeroArchivio());
-    g.Altezza = qint16(numeroCampo(txtAltezza));
-    g.Peso = qint16(numeroCampo(txtPeso));
+    g.Altezza = qint16(THIS_FILE::numeroCampo(txtAltezza));
+    g.Peso = qint16(THIS_FILE::numeroCampo(txtPeso));
     g.Foto = txtFoto->text().trimmed().left(kLunghezzaTesto);
     g.MarkTesserato = false;
     m_modificato = false;

@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *spiegazione(QWidget *padre, const QString &testo)
 {
@@ -36,6 +37,7 @@ QPushButton *pulsantePagina(QWidget *padre, const char *nome, const QString &tes
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QWidget *frmEdSqA::paginaModifica()
@@ -74,7 +76,7 @@ QWidget *frmEdSqA::paginaModifica()
     picContainerFoto->setFixedSize(128, 112);
     picFoto = named(new QLabel(picContainerFoto), "picFoto");
     picFoto->setAlignment(Qt::AlignCenter);
-    btnFoto = pulsantePagina(dati, "btnFoto", QStringLiteral("Foto"),
+    btnFoto = THIS_FILE::pulsantePagina(dati, "btnFoto", QStringLiteral("Foto"),
                              QStringLiteral("Seleziona una foto per il giocatore"));
 
     auto *g = new QGridLayout(dati);
@@ -105,14 +107,14 @@ QWidget *frmEdSqA::paginaModifica()
     // The birth place's column as wide as the date's: the two share the row.
     g->setColumnMinimumWidth(1, txtData->minimumWidth());
 
-    btnPrec = pulsantePagina(pagina, "btnPrec", QStringLiteral("&Precedente"),
+    btnPrec = THIS_FILE::pulsantePagina(pagina, "btnPrec", QStringLiteral("&Precedente"),
                              QStringLiteral("Passa al giocatore precedente"));
-    btnCerca = pulsantePagina(pagina, "btnCerca", QStringLiteral("&Cerca"), QStringLiteral("Cerca un giocatore"));
-    btnSucc = pulsantePagina(pagina, "btnSucc", QStringLiteral("&Successivo"),
+    btnCerca = THIS_FILE::pulsantePagina(pagina, "btnCerca", QStringLiteral("&Cerca"), QStringLiteral("Cerca un giocatore"));
+    btnSucc = THIS_FILE::pulsantePagina(pagina, "btnSucc", QStringLiteral("&Successivo"),
                              QStringLiteral("Passa al giocatore successivo"));
-    btnAgg = pulsantePagina(pagina, "btnAgg", QStringLiteral("Agg&iungi"), QStringLiteral("Aggiunge un giocatore"));
-    btnRim = pulsantePagina(pagina, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove il giocatore"));
-    btnTras = pulsantePagina(pagina, "btnTras", QStringLiteral("Tras&ferisci"),
+    btnAgg = THIS_FILE::pulsantePagina(pagina, "btnAgg", QStringLiteral("Agg&iungi"), QStringLiteral("Aggiunge un giocatore"));
+    btnRim = THIS_FILE::pulsantePagina(pagina, "btnRim", QStringLiteral("Rimuo&vi"), QStringLiteral("Rimuove il giocatore"));
+    btnTras = THIS_FILE::pulsantePagina(pagina, "btnTras", QStringLiteral("Tras&ferisci"),
                        QStringLiteral("Trasferisce il giocatore ad un'altra squadra"));
     auto *comandi = new QGridLayout;
     comandi->addWidget(btnPrec, 0, 0);
@@ -273,8 +275,8 @@ QWidget *frmEdSqA::paginaUtilita()
 {
     auto *pagina = new QWidget;
     auto *manutenzione = named(new QGroupBox(QStringLiteral("Manutenzione"), pagina), "fraManutenzione");
-    btnCompatta = pulsantePagina(manutenzione, "btnCompatta", QStringLiteral("Compatta D&B"));
-    btnDuplicati = pulsantePagina(manutenzione, "btnDuplicati", QStringLiteral("Du&plicati"));
+    btnCompatta = THIS_FILE::pulsantePagina(manutenzione, "btnCompatta", QStringLiteral("Compatta D&B"));
+    btnDuplicati = THIS_FILE::pulsantePagina(manutenzione, "btnDuplicati", QStringLiteral("Du&plicati"));
     lblDupe = named(new QLabel(QStringLiteral("Lista giocatori duplicati:"), manutenzione), "lblDupe");
     grdDupe = named(new grid::GridView(manutenzione), "grdDupe");
     grid::Grid &g = grdDupe->grid();
@@ -287,20 +289,20 @@ QWidget *frmEdSqA::paginaUtilita()
     grdDupe->hide();
     auto *m = new QGridLayout(manutenzione);
     m->addWidget(btnCompatta, 0, 0);
-    m->addWidget(spiegazione(manutenzione, QStringLiteral("Analizza e riduce le dimensioni del database, "
+    m->addWidget(THIS_FILE::spiegazione(manutenzione, QStringLiteral("Analizza e riduce le dimensioni del database, "
                                                           "migliorandone le prestazioni.")),
                  0, 1);
     m->addWidget(btnDuplicati, 1, 0);
-    m->addWidget(spiegazione(manutenzione, QStringLiteral("Permette di ricercare eventuali giocatori con Codice identico.")),
+    m->addWidget(THIS_FILE::spiegazione(manutenzione, QStringLiteral("Permette di ricercare eventuali giocatori con Codice identico.")),
                  1, 1);
     m->addWidget(lblDupe, 2, 0, 1, 2);
     m->addWidget(grdDupe, 3, 0, 1, 2);
     m->setColumnStretch(1, 1);
 
     auto *squadre = named(new QGroupBox(QStringLiteral("Gestione squadre"), pagina), "fraSquadre");
-    btnAddSquadra = pulsantePagina(squadre, "btnAddSquadra", QStringLiteral("Agg&iungi"));
-    btnRimSq = pulsantePagina(squadre, "btnRimSq", QStringLiteral("Rimuo&vi"));
-    btnNomeSq = pulsantePagina(squadre, "btnNomeSq", QStringLiteral("Nom&e"));
+    btnAddSquadra = THIS_FILE::pulsantePagina(squadre, "btnAddSquadra", QStringLiteral("Agg&iungi"));
+    btnRimSq = THIS_FILE::pulsantePagina(squadre, "btnRimSq", QStringLiteral("Rimuo&vi"));
+    btnNomeSq = THIS_FILE::pulsantePagina(squadre, "btnNomeSq", QStringLiteral("Nom&e"));
     auto *s = new QHBoxLayout(squadre);
     s->addWidget(btnAddSquadra);
     s->addWidget(btnRimSq);
@@ -320,8 +322,8 @@ QWidget *frmEdSqA::paginaUtilita()
 QWidget *frmEdSqA::paginaImportazione()
 {
     auto *pagina = new QWidget;
-    btnImporta = pulsantePagina(pagina, "btnImporta", QStringLiteral("Im&porta Rose"));
-    btnImportaArchivio = pulsantePagina(pagina, "btnImportaArchivio", QStringLiteral("Im&porta Archivio"));
+    btnImporta = THIS_FILE::pulsantePagina(pagina, "btnImporta", QStringLiteral("Im&porta Rose"));
+    btnImportaArchivio = THIS_FILE::pulsantePagina(pagina, "btnImportaArchivio", QStringLiteral("Im&porta Archivio"));
     lblFase = named(new QLabel(QStringLiteral("Importazione..."), pagina), "lblFase");
     prcImport = named(new QProgressBar(pagina), "prcImport");
     prcImport->setTextVisible(false);
@@ -332,18 +334,18 @@ QWidget *frmEdSqA::paginaImportazione()
     EclipseBar2->hide();
     auto *g = new QGridLayout(pagina);
     g->addWidget(btnImporta, 0, 0, Qt::AlignTop);
-    g->addWidget(spiegazione(pagina, QStringLiteral("L'importazione delle rose legge il file ROSEnn.KRV nella "
+    g->addWidget(THIS_FILE::spiegazione(pagina, QStringLiteral("L'importazione delle rose legge il file ROSEnn.KRV nella "
                                                     "sottocartella ROSE e aggiorna tutte le rose delle squadre, "
                                                     "compresi i trasferimenti e i valori (dove \"nn\" è il numero "
                                                     "della giornata).")),
                  0, 1);
     g->addWidget(btnImportaArchivio, 1, 0, Qt::AlignTop);
     auto *testi = new QVBoxLayout;
-    testi->addWidget(spiegazione(pagina, QStringLiteral("Questa funzione avanzata permette di importare i dati di un "
+    testi->addWidget(THIS_FILE::spiegazione(pagina, QStringLiteral("Questa funzione avanzata permette di importare i dati di un "
                                                         "altro Archivio Giocatori nel presente, unendo in questo modo i "
                                                         "due (ad esempio per importare i dati dell'Archivio di Serie B in "
                                                         "questo). N.B.: l'Archivio importato non viene modificato.")));
-    testi->addWidget(spiegazione(pagina, QStringLiteral("Utilizzare questa funzione solamente nel caso in cui le "
+    testi->addWidget(THIS_FILE::spiegazione(pagina, QStringLiteral("Utilizzare questa funzione solamente nel caso in cui le "
                                                         "fantasquadre posseggano giocatori di diverse serie "
                                                         "contemporaneamente. Se si hanno diverse divisioni ma non vi sono "
                                                         "tesseramente misti utilizzare due Leghe diverse, dato che unire "

@@ -29,6 +29,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The small pennant in the Italian colours of the sheet's first row.
 QByteArray gagliardetto()
@@ -69,6 +70,7 @@ void preparaFoglio(grid::Grid &g)
 }
 
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmEdSqA::OutputArchivio(int operazione)
@@ -106,7 +108,7 @@ void frmEdSqA::OutputArchivio(int operazione)
     repaint();
 
     grid::Grid &foglio = grdPrint->grid();
-    preparaFoglio(foglio);
+    THIS_FILE::preparaFoglio(foglio);
     OrdineStampa ordini[3];
     for (int i = 0; i < 3; ++i)
         ordini[i] = {qint16(dialogo.cmbOrdA[size_t(i)]->currentIndex()), qint16(dialogo.chkOrdA[size_t(i)]->isChecked())};

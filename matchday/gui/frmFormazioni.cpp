@@ -46,6 +46,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaFormazioni = 11500;
 constexpr int kPaginaRigori = 2;
@@ -93,6 +94,7 @@ QPushButton *pulsante(const QString &nome, const QString &testo, QWidget *parent
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni,
@@ -143,30 +145,30 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     cmbSq->setMinimumWidth(260);
     lblSq->setBuddy(cmbSq);
 
-    grdRosa = griglia(QStringLiteral("grdRosa"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")}, this);
+    grdRosa = THIS_FILE::griglia(QStringLiteral("grdRosa"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")}, this);
     grdRosa->setColumnWidth(ColCodice, 48);
     grdRosa->setMinimumWidth(300);
 
-    btnAdd = pulsante(QStringLiteral("btnAdd"), QStringLiteral("&Inserisci >>"), this,
+    btnAdd = THIS_FILE::pulsante(QStringLiteral("btnAdd"), QStringLiteral("&Inserisci >>"), this,
                       QStringLiteral("Inserisci il giocatore in formazione"));
-    btnRim = pulsante(QStringLiteral("btnRim"), QStringLiteral("<< &Rimuovi"), this,
+    btnRim = THIS_FILE::pulsante(QStringLiteral("btnRim"), QStringLiteral("<< &Rimuovi"), this,
                       QStringLiteral("Rimuovi il giocatore dalla formazione"));
-    btnRimF = pulsante(QStringLiteral("btnRimF"), QStringLiteral("Rimuovi &selezionato"), this,
+    btnRimF = THIS_FILE::pulsante(QStringLiteral("btnRimF"), QStringLiteral("Rimuovi &selezionato"), this,
                        QStringLiteral("Rimuovi il giocatore selezionato nella formazione"));
-    btnReset = pulsante(QStringLiteral("btnReset"), QStringLiteral("S&vuota"), this,
+    btnReset = THIS_FILE::pulsante(QStringLiteral("btnReset"), QStringLiteral("S&vuota"), this,
                         QStringLiteral("Svuota la formazione"));
-    btnCopiaForm = pulsante(QStringLiteral("btnCopiaForm"), QStringLiteral("&Copia"), this,
+    btnCopiaForm = THIS_FILE::pulsante(QStringLiteral("btnCopiaForm"), QStringLiteral("&Copia"), this,
                             QStringLiteral("Copia la formazione da un'altra competizione"));
-    btnPrec = pulsante(QStringLiteral("btnPrec"), QStringLiteral("&Precedente"), this,
+    btnPrec = THIS_FILE::pulsante(QStringLiteral("btnPrec"), QStringLiteral("&Precedente"), this,
                        QStringLiteral("Copia la formazione dell'ultimo incontro giocato"));
-    btnFastSend = pulsante(QStringLiteral("btnFastSend"), QStringLiteral("Invia &messaggio"), this,
+    btnFastSend = THIS_FILE::pulsante(QStringLiteral("btnFastSend"), QStringLiteral("Invia &messaggio"), this,
                            QStringLiteral("Invia la formazione per posta elettronica"));
-    btnBest11 = pulsante(QStringLiteral("btnBest11"), QStringLiteral("&Best 11"), this,
+    btnBest11 = THIS_FILE::pulsante(QStringLiteral("btnBest11"), QStringLiteral("&Best 11"), this,
                          QStringLiteral("Suggerisci la formazione migliore"));
-    btnStampa = pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this, QStringLiteral("Stampa"));
-    btnEsporta = pulsante(QStringLiteral("btnEsporta"), QStringLiteral("&Esporta..."), this, QStringLiteral("Esporta"));
-    btnInvia = pulsante(QStringLiteral("btnInvia"), QStringLiteral("In&via..."), this, QStringLiteral("Invia"));
-    btnFastRecieve = pulsante(QStringLiteral("btnFastRecieve"), QStringLiteral("Ricevi &posta"), this,
+    btnStampa = THIS_FILE::pulsante(QStringLiteral("btnStampa"), QStringLiteral("S&tampa..."), this, QStringLiteral("Stampa"));
+    btnEsporta = THIS_FILE::pulsante(QStringLiteral("btnEsporta"), QStringLiteral("&Esporta..."), this, QStringLiteral("Esporta"));
+    btnInvia = THIS_FILE::pulsante(QStringLiteral("btnInvia"), QStringLiteral("In&via..."), this, QStringLiteral("Invia"));
+    btnFastRecieve = THIS_FILE::pulsante(QStringLiteral("btnFastRecieve"), QStringLiteral("Ricevi &posta"), this,
                               QStringLiteral("Importa le formazioni ricevute per posta elettronica"));
     btnFastRecieve->setEnabled(m_posta != nullptr);
     // The best eleven comes with its own part of the window.
@@ -267,13 +269,13 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     paginaGrafica->addWidget(grdPanc);
     SSActiveTabs1->addTab(grafica, QStringLiteral("G&rafica"));
 
-    grdForm = griglia(QStringLiteral("grdForm"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")},
+    grdForm = THIS_FILE::griglia(QStringLiteral("grdForm"), {QStringLiteral("Cod"), QStringLiteral("Nome (Squadra)")},
                       SSActiveTabs1);
     grdForm->setColumnWidth(ColCodice, 48);
     SSActiveTabs1->addTab(grdForm, QStringLiteral("&Testo"));
 
     auto *rigori = new QWidget(SSActiveTabs1);
-    grdRig = griglia(QStringLiteral("grdRig"), {QStringLiteral("Rigorista")}, rigori);
+    grdRig = THIS_FILE::griglia(QStringLiteral("grdRig"), {QStringLiteral("Rigorista")}, rigori);
     grdRig->setDragEnabled(true);
     grdRig->setAcceptDrops(true);
     grdRig->viewport()->setAcceptDrops(true);
@@ -281,8 +283,8 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     grdRig->setDefaultDropAction(Qt::MoveAction);
     grdRig->viewport()->setCursor(Qt::OpenHandCursor);
     grdRig->viewport()->installEventFilter(this);
-    btnSu = pulsante(QStringLiteral("btnSu"), QStringLiteral("Su"), rigori, QStringLiteral("Sposta in su"));
-    btnGiu = pulsante(QStringLiteral("btnGiu"), QStringLiteral("Giù"), rigori, QStringLiteral("Sposta in giù"));
+    btnSu = THIS_FILE::pulsante(QStringLiteral("btnSu"), QStringLiteral("Su"), rigori, QStringLiteral("Sposta in su"));
+    btnGiu = THIS_FILE::pulsante(QStringLiteral("btnGiu"), QStringLiteral("Giù"), rigori, QStringLiteral("Sposta in giù"));
     auto *paginaRigori = new QHBoxLayout(rigori);
     paginaRigori->addWidget(grdRig, 1);
     auto *frecce = new QVBoxLayout;
@@ -292,13 +294,13 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     frecce->addStretch();
     paginaRigori->addLayout(frecce);
     SSActiveTabs1->addTab(rigori, QStringLiteral("Rig.(opz.)"));
-    SSActiveTabs1->setTabEnabled(kPaginaRigori, false);
+    SSActiveTabs1->setTabEnabled(THIS_FILE::kPaginaRigori, false);
 
-    btnOk = pulsante(QStringLiteral("btnOk"), QStringLiteral("OK"), this);
-    btnAnnulla = pulsante(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
-    btnVoti = pulsante(QStringLiteral("btnVoti"), QStringLiteral("OK -> &Voti"), this,
+    btnOk = THIS_FILE::pulsante(QStringLiteral("btnOk"), QStringLiteral("OK"), this);
+    btnAnnulla = THIS_FILE::pulsante(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    btnVoti = THIS_FILE::pulsante(QStringLiteral("btnVoti"), QStringLiteral("OK -> &Voti"), this,
                        QStringLiteral("Salva e passa alla finestra di inserimento voti"));
-    btnHelp = pulsante(QStringLiteral("btnHelp"), QStringLiteral("&Aiuto"), this);
+    btnHelp = THIS_FILE::pulsante(QStringLiteral("btnHelp"), QStringLiteral("&Aiuto"), this);
 
     // Layout: team and roster on the left, the middle buttons, the line-up pages, then the
     // formation, inferiority, counters and the window's buttons on the right.
@@ -394,7 +396,7 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     connect(btnOk, &QPushButton::clicked, this, [this] { esci(false); });
     connect(btnVoti, &QPushButton::clicked, this, [this] { esci(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmFormazioni::chiusura);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaFormazioni); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaFormazioni); });
     connect(btnFastSend, &QPushButton::pressed, this,
             [this] { m_ctrlInvio = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); });
     connect(btnFastSend, &QPushButton::clicked, this, [this] {
@@ -505,10 +507,10 @@ void frmFormazioni::mostraRosa()
     for (int i = 1; i < righe.size(); ++i) {
         const RigaFormazione &r = righe.at(i);
         const QString nome = m_modello->testoRosa(i);
-        auto *codice = cellaFormazione(QString::number(r.CodiceDudud));
+        auto *codice = THIS_FILE::cellaFormazione(QString::number(r.CodiceDudud));
         codice->setData(Qt::UserRole, r.IDGiocatore);
-        auto *testo = cellaFormazione(nome);
-        const QColor colore = m_modello->inFormazione(r.IDGiocatore) ? kArgento : coloreRuolo(r.Ruolo);
+        auto *testo = THIS_FILE::cellaFormazione(nome);
+        const QColor colore = m_modello->inFormazione(r.IDGiocatore) ? THIS_FILE::kArgento : THIS_FILE::coloreRuolo(r.Ruolo);
         QFont carattere = grdRosa->font();
         carattere.setItalic(r.Extracom);
         for (QTableWidgetItem *c : {codice, testo}) {
@@ -534,14 +536,14 @@ void frmFormazioni::mostraElenco()
     QStringList intestazioni;
     for (int i = 0; i < elenco.size(); ++i) {
         const RigaElencoFormazione &e = elenco.at(i);
-        auto *codice = cellaFormazione(e.vuota() ? QString() : QString::number(e.codice));
-        auto *nome = cellaFormazione(e.nomeSquadra);
+        auto *codice = THIS_FILE::cellaFormazione(e.vuota() ? QString() : QString::number(e.codice));
+        auto *nome = THIS_FILE::cellaFormazione(e.nomeSquadra);
         codice->setData(Qt::UserRole, e.idGiocatore);
         QFont grassetto = grdForm->font();
         grassetto.setBold(true);
         if (i < 11) {
             // The starter rows show their band: white bold text on the role's colour.
-            const QColor banda = coloreRuolo(m_modello->bande()[std::size_t(i)]);
+            const QColor banda = THIS_FILE::coloreRuolo(m_modello->bande()[std::size_t(i)]);
             for (QTableWidgetItem *c : {codice, nome}) {
                 if (banda.isValid()) {
                     c->setBackground(banda);
@@ -552,7 +554,7 @@ void frmFormazioni::mostraElenco()
             intestazioni << QString::number(i + 1);
         } else {
             if (!e.vuota()) {
-                codice->setBackground(coloreRuolo(e.ruolo));
+                codice->setBackground(THIS_FILE::coloreRuolo(e.ruolo));
                 codice->setForeground(Qt::white);
                 codice->setFont(grassetto);
                 nome->setFont(grassetto);
@@ -615,7 +617,7 @@ void frmFormazioni::mostraCampo()
     picForm->setUpdatesEnabled(false);
     for (int posto = 1; posto <= 11; ++posto)
         picForm->PosizionaMaglia(posto, m_modello->posti()[std::size_t(posto - 1)],
-                                 coloreRuolo(m_modello->bande()[std::size_t(posto - 1)]));
+                                 THIS_FILE::coloreRuolo(m_modello->bande()[std::size_t(posto - 1)]));
     for (int posto = 1; posto <= 11; ++posto) {
         const bool c = posto <= m_modello->elenco().size() && !m_modello->elenco().at(posto - 1).vuota();
         if (c)
@@ -636,20 +638,20 @@ void frmFormazioni::mostraPanchina()
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPointSize(7);
     for (int k = 0; k < colonne; ++k) {
-        auto *figura = cellaFormazione(QString());
-        auto *nome = cellaFormazione(QString());
+        auto *figura = THIS_FILE::cellaFormazione(QString());
+        auto *nome = THIS_FILE::cellaFormazione(QString());
         nome->setFont(carattere);
         nome->setTextAlignment(Qt::AlignCenter);
         if (k < m_modello->colonnePanchina().size() && m_modello->colonnePanchina().at(k) == 1)
-            nome->setForeground(kArgento);
+            nome->setForeground(THIS_FILE::kArgento);
         const int riga = 11 + k;
         if (riga < elenco.size() && !elenco.at(riga).vuota()) {
             const RigaElencoFormazione &e = elenco.at(riga);
             figura->setData(Qt::DecorationRole, maglia(e));
             nome->setText(QLatin1Char(' ') + e.nome.trimmed());
             nome->setToolTip(e.nomeSquadra);
-            if (coloreRuolo(e.ruolo).isValid())
-                nome->setBackground(coloreRuolo(e.ruolo));
+            if (THIS_FILE::coloreRuolo(e.ruolo).isValid())
+                nome->setBackground(THIS_FILE::coloreRuolo(e.ruolo));
             nome->setForeground(Qt::white);
         }
         grdPanc->setItem(0, k, figura);
@@ -660,10 +662,10 @@ void frmFormazioni::mostraPanchina()
 
 void frmFormazioni::mostraRigoristi()
 {
-    SSActiveTabs1->setTabText(kPaginaRigori, m_modello->titoloPaginaRigori());
-    SSActiveTabs1->setTabEnabled(kPaginaRigori, m_modello->paginaRigori());
-    if (!m_modello->paginaRigori() && SSActiveTabs1->currentIndex() == kPaginaRigori)
-        SSActiveTabs1->setCurrentIndex(kPaginaTesto);
+    SSActiveTabs1->setTabText(THIS_FILE::kPaginaRigori, m_modello->titoloPaginaRigori());
+    SSActiveTabs1->setTabEnabled(THIS_FILE::kPaginaRigori, m_modello->paginaRigori());
+    if (!m_modello->paginaRigori() && SSActiveTabs1->currentIndex() == THIS_FILE::kPaginaRigori)
+        SSActiveTabs1->setCurrentIndex(THIS_FILE::kPaginaTesto);
     const int corrente = grdRig->currentRow();
     const QList<qint32> &rigoristi = m_modello->rigoristi();
     grdRig->setRowCount(int(rigoristi.size()));
@@ -672,7 +674,7 @@ void frmFormazioni::mostraRigoristi()
         for (const RigaElencoFormazione &e : m_modello->elenco())
             if (rigoristi.at(k) != 0 && e.idGiocatore == rigoristi.at(k))
                 nome = e.nome.trimmed();
-        auto *c = cellaFormazione(nome);
+        auto *c = THIS_FILE::cellaFormazione(nome);
         c->setData(Qt::UserRole, rigoristi.at(k));
         c->setFlags(c->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
         grdRig->setItem(k, 0, c);

@@ -29,6 +29,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kAppunti = QStringLiteral("Il messaggio è stato copiato negli appunti. Desideri anche creare un file di testo?");
 const QString kNonLega = QStringLiteral("Il messaggio che è stato trascinato non contiene una formazione di questa Lega.");
@@ -44,6 +45,7 @@ QString indirizzo(const QString &mittente)
     return (a >= 0 && b > a ? mittente.mid(a + 1, b - a - 1) : mittente).trimmed().toLower();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmFormazioni::InviaMessaggio(bool ctrl)
@@ -68,12 +70,12 @@ void frmFormazioni::InviaMessaggio(bool ctrl)
     }
     const QString appunti = FormaAppuntiMessaggio(messaggio);
     QApplication::clipboard()->setText(appunti);
-    ui::Box domanda{kAppunti, ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question, 2};
+    ui::Box domanda{THIS_FILE::kAppunti, ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question, 2};
     if (m_ui.message(domanda) != ui::Answer::Yes)
         return;
     const QString percorso = SalvaFileMessaggio(m_db.cartellaDati().percorso(), appunti);
     if (percorso.isEmpty()) {
-        m_ui.exclamation(kFileNonScritto.arg(m_db.cartellaDati().percorso() + kFileMessaggioFormazione));
+        m_ui.exclamation(THIS_FILE::kFileNonScritto.arg(m_db.cartellaDati().percorso() + kFileMessaggioFormazione));
         return;
     }
     shell::openWithDesktop(percorso);
@@ -83,7 +85,7 @@ void frmFormazioni::applicaDecodifica(qint16 esito, bool conAvvisi)
 {
     if (esito == -3 || esito == -1) {
         if (conAvvisi)
-            m_ui.information(esito == -3 ? kNonLega : kNonGiornata);
+            m_ui.information(esito == -3 ? THIS_FILE::kNonLega : THIS_FILE::kNonGiornata);
         return;
     }
     if (esito >= 0 && esito < m_modello->voci().size()) {
@@ -174,7 +176,7 @@ void frmFormazioni::RiceviPosta()
             const QString testo = codec::fromUtf8OrCp1252(f.readAll());
             // "Da: <sender>" on the first line: a message is taken only from an address of the
             // team it names.
-            const QString mittente = indirizzo(testo.section(QStringLiteral("\r\n"), 0, 0).section(u':', 1));
+            const QString mittente = THIS_FILE::indirizzo(testo.section(QStringLiteral("\r\n"), 0, 0).section(u':', 1));
             ultimo = DecodificaMessaggioFormazione(*m_modello, testo, [&](const VoceFormazioni &voce) {
                 cFantasquadra squadra;
                 squadra.ID = voce.idSquadra;

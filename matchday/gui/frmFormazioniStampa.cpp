@@ -37,10 +37,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QStringList kEstensioni = {output::EstensioneFormato(output::FormatoHtm), output::EstensioneFormato(output::FormatoXls),
                                  output::EstensioneFormato(output::FormatoTab)};
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray frmFormazioni::magliaCodificata(const RigaElencoFormazione &riga)
@@ -136,12 +138,12 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
 void frmFormazioni::esporta(int destinazione)
 {
     const QString lega = GetParametroLega(m_db, 0).toString();
-    const QString estensione = kEstensioni.at((destinazione - 1) % 3);
+    const QString estensione = THIS_FILE::kEstensioni.at((destinazione - 1) % 3);
     const QString nome = NomeFileFormazioni(lega, m_modello->giornataDiA(), estensione);
     const bool salva = destinazione <= 3 || destinazione >= 7;
     const bool invia = destinazione >= 4;
     const QString dati = m_db.cartellaDati().percorso();
-    const bool ottimizza = m_frmStampa->chkOptimizeHTML->isChecked() && estensione == kEstensioni.at(0);
+    const bool ottimizza = m_frmStampa->chkOptimizeHTML->isChecked() && estensione == THIS_FILE::kEstensioni.at(0);
 
     QString cartella, destinatario;
     if (salva) {
@@ -171,7 +173,7 @@ void frmFormazioni::esporta(int destinazione)
     m_ui.setBusy(true);
     const auto scrivi = [&](const QString &percorso, bool attendi) {
         bool riuscito = false;
-        if (estensione == kEstensioni.at(0)) {
+        if (estensione == THIS_FILE::kEstensioni.at(0)) {
             riuscito = m_foglio->ExportToHTML(percorso);
             if (riuscito) {
                 CorreggiFileHtml(percorso);
@@ -182,7 +184,7 @@ void frmFormazioni::esporta(int destinazione)
                 else if (ottimizza)
                     OttimizzaFileHtml({percorso}, m_cartellaProgramma);
             }
-        } else if (estensione == kEstensioni.at(1)) {
+        } else if (estensione == THIS_FILE::kEstensioni.at(1)) {
             riuscito = m_foglio->ExportToExcel(percorso, QStringLiteral("Formazioni%1").arg(m_modello->giornataDiA()));
         } else {
             riuscito = m_foglio->SaveTabFile(percorso);

@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaImportazione = 15510;
 
@@ -28,6 +29,7 @@ QLabel *testo(QWidget *padre, const char *nome, const QString &t)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -47,12 +49,12 @@ frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *p
     txtRetval->hide();
 
     auto *dati = new QGridLayout;
-    dati->addWidget(testo(this, "Label1", QStringLiteral("Un giocatore non è stato trovato negli archivi.")), 0, 0, 1, 2);
+    dati->addWidget(THIS_FILE::testo(this, "Label1", QStringLiteral("Un giocatore non è stato trovato negli archivi.")), 0, 0, 1, 2);
     dati->addWidget(named(new QLabel(QStringLiteral("Codice:"), this), "Label2_0"), 1, 0);
     dati->addWidget(lblCod, 1, 1);
     dati->addWidget(named(new QLabel(QStringLiteral("Nome:"), this), "Label2_1"), 2, 0);
     dati->addWidget(lblNome, 2, 1);
-    dati->addWidget(testo(this, "Label4", QStringLiteral("Come devi comportarti?")), 3, 0, 1, 2);
+    dati->addWidget(THIS_FILE::testo(this, "Label4", QStringLiteral("Come devi comportarti?")), 3, 0, 1, 2);
     dati->setColumnStretch(1, 1);
 
     auto *frame3 = named(new QGroupBox(this), "Frame3");
@@ -63,7 +65,7 @@ frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *p
     cmbGioc->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     btnCome = named(new QPushButton(QStringLiteral("&Importa come..."), frame3), "btnCome");
     auto *f3 = new QGridLayout(frame3);
-    f3->addWidget(testo(frame3, "Label3_2",
+    f3->addWidget(THIS_FILE::testo(frame3, "Label3_2",
                         QStringLiteral("Il giocatore è presente nella lista sottostante (è già visualizzato oppure lo "
                                        "trovi ricercandolo)? Allora significa che il giocatore è già presente negli "
                                        "archivi con un nome o un codice diverso. In questo caso assicurati che sia "
@@ -76,7 +78,7 @@ frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *p
     auto *frame2 = named(new QGroupBox(this), "Frame2");
     btnNuovo = named(new QPushButton(QStringLiteral("Aggi&ungi"), frame2), "btnNuovo");
     auto *f2 = new QHBoxLayout(frame2);
-    f2->addWidget(testo(frame2, "Label3_1",
+    f2->addWidget(THIS_FILE::testo(frame2, "Label3_1",
                         QStringLiteral("Il giocatore non è presente nella lista. Questo significa che va aggiunto "
                                        "all'archivio e quindi premi il tasto \"Nuovo\".")),
                   1);
@@ -85,13 +87,13 @@ frmImportazione::frmImportazione(SmartDialogs &posizioni, ui::Ui &ui, QWidget *p
     auto *frame1 = named(new QGroupBox(this), "Frame1");
     btnNon = named(new QPushButton(QStringLiteral("&Non importare"), frame1), "btnNon");
     auto *f1 = new QHBoxLayout(frame1);
-    f1->addWidget(testo(frame1, "Label3_0",
+    f1->addWidget(THIS_FILE::testo(frame1, "Label3_0",
                         QStringLiteral("Premi questo pulsante per non inserire questo giocatore negli archivi.")),
                   1);
     f1->addWidget(btnNon);
 
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    Label3_3 = testo(this, "Label3_3",
+    Label3_3 = THIS_FILE::testo(this, "Label3_3",
                      QStringLiteral("Premi Annulla per interrompere il processo di importazione, annullando tutte le "
                                     "modifiche effettuate all'archivio."));
     auto *annulla = new QHBoxLayout;

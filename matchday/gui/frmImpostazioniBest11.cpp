@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaImpostazioniBest11 = 11520;
 
@@ -55,6 +56,7 @@ QWidget *paginaImpostazioni(QLayout *layout)
     return w;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -73,7 +75,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblGio = new QLabel(QStringLiteral("&Calcola medie in base alle giornate:"));
     lblGio->setBuddy(cmbGio);
     gio->addRow(lblGio, cmbGio);
-    tabs->addTab(paginaImpostazioni(gio), QStringLiteral("G&iornate"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(gio), QStringLiteral("G&iornate"));
 
     // Two groups of four role sliders with their "equal" boxes.
     const QStringList ruoliMv{QStringLiteral("&Portiere"), QStringLiteral("&Difensore"),
@@ -87,7 +89,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
         g->addWidget(new QLabel(QStringLiteral("<< Media Voto - Fantamedia >>")), 0, 1, Qt::AlignCenter);
         g->addWidget(new QLabel(QStringLiteral("MV / FM")), 0, 2, Qt::AlignCenter);
         for (int r = 0; r < 4; ++r) {
-            sld[std::size_t(r)] = cursore(QLatin1String(nomeSld) + QString::number(r + 1));
+            sld[std::size_t(r)] = THIS_FILE::cursore(QLatin1String(nomeSld) + QString::number(r + 1));
             lbl[std::size_t(r)] = new QLabel(QStringLiteral("50 / 50"));
             lbl[std::size_t(r)]->setObjectName(QLatin1String(nomeLbl) + QString::number(r + 1));
             lbl[std::size_t(r)]->setMinimumWidth(60);
@@ -107,10 +109,10 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *mv = new QVBoxLayout;
     mv->addWidget(gruppo(QStringLiteral("Rapporto Media Voto / Fantamedia"), ruoliMv, "sldVal", "lblVal", sldVal,
                          lblVal, chkUguali));
-    tabs->addTab(paginaImpostazioni(mv), QStringLiteral("&MV/FM"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(mv), QStringLiteral("&MV/FM"));
 
     // Whole window against home or away.
-    sldTotCF = cursore(QStringLiteral("sldTotCF"));
+    sldTotCF = THIS_FILE::cursore(QStringLiteral("sldTotCF"));
     lblValCF = named(new QLabel(QStringLiteral("25 / 75")), "lblValCF");
     txtDiffCasa = named(new QLineEdit, "txtDiffCasa");
     txtDiffCasa->setMaximumWidth(80);
@@ -132,7 +134,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     rigaCasa->addWidget(lblCasa, 1);
     rigaCasa->addWidget(txtDiffCasa);
     cf->addLayout(rigaCasa);
-    tabs->addTab(paginaImpostazioni(cf), QStringLiteral("&T/CF"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(cf), QStringLiteral("&T/CF"));
 
     // Exclusions.
     cmbAff = named(new QComboBox, "cmbAff");
@@ -141,7 +143,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblAff = new QLabel(QStringLiteral("&Escludi giocatori con affidabilità minore di:"));
     lblAff->setBuddy(cmbAff);
     aff->addRow(lblAff, cmbAff);
-    tabs->addTab(paginaImpostazioni(aff), QStringLiteral("A&ffidabilità"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(aff), QStringLiteral("A&ffidabilità"));
 
     // Trends.
     chkUgualiAnd = named(new QCheckBox(QStringLiteral("Valori &uguali")), "chkUgualiAnd");
@@ -159,7 +161,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     rigaCresc->addWidget(lblCresc, 1);
     rigaCresc->addWidget(txtDiffCresc);
     and_->addLayout(rigaCresc);
-    tabs->addTab(paginaImpostazioni(and_), QStringLiteral("An&damento"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(and_), QStringLiteral("An&damento"));
 
     cmbDispo = named(new QComboBox, "cmbDispo");
     cmbDispo->addItems(VociEsclusioneBest11());
@@ -167,7 +169,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     auto *lblDispo = new QLabel(QStringLiteral("&Escludi giocatori con disponibilità minore di:"));
     lblDispo->setBuddy(cmbDispo);
     dispo->addRow(lblDispo, cmbDispo);
-    tabs->addTab(paginaImpostazioni(dispo), QStringLiteral("Di&sponibilità"));
+    tabs->addTab(THIS_FILE::paginaImpostazioni(dispo), QStringLiteral("Di&sponibilità"));
 
     btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
     btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
@@ -193,7 +195,7 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
             QSlider *s = (*gruppoSld)[std::size_t(r)];
             QLabel *l = etichette[std::size_t(r)];
             connect(s, &QSlider::valueChanged, this, [this, s, l, gruppoSld, uguali](int v) {
-                l->setText(testoQuote(v));
+                l->setText(THIS_FILE::testoQuote(v));
                 sliderMosso(*gruppoSld, uguali, s);
             });
         }
@@ -204,11 +206,11 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
                 (*gruppoSld)[std::size_t(r)]->setValue((*gruppoSld)[0]->value());
         });
     }
-    connect(sldTotCF, &QSlider::valueChanged, this, [this](int v) { lblValCF->setText(testoQuote(v)); });
+    connect(sldTotCF, &QSlider::valueChanged, this, [this](int v) { lblValCF->setText(THIS_FILE::testoQuote(v)); });
     connect(txtInit, &QLineEdit::textChanged, this, [this] { carica(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { conferma(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaImpostazioniBest11); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaImpostazioniBest11); });
     ripristinaPosizione();
 }
 
@@ -237,18 +239,18 @@ void frmImpostazioniBest11::carica()
     cmbGio->setCurrentIndex(qBound(0, s.giornateDiCalcolo, int(cmbGio->count()) - 1));
     for (std::size_t r = 0; r < 4; ++r) {
         sldVal[r]->setValue(s.mvFm[r]);
-        lblVal[r]->setText(testoQuote(sldVal[r]->value()));
+        lblVal[r]->setText(THIS_FILE::testoQuote(sldVal[r]->value()));
         sldValAnd[r]->setValue(s.andamento[r]);
-        lblValAnd[r]->setText(testoQuote(sldValAnd[r]->value()));
+        lblValAnd[r]->setText(THIS_FILE::testoQuote(sldValAnd[r]->value()));
     }
     chkUguali->setChecked(s.mvFmUguali);
     sldTotCF->setValue(s.tcf);
-    lblValCF->setText(testoQuote(sldTotCF->value()));
-    txtDiffCasa->setText(testoMargine(s.diffPreferisci));
+    lblValCF->setText(THIS_FILE::testoQuote(sldTotCF->value()));
+    txtDiffCasa->setText(THIS_FILE::testoMargine(s.diffPreferisci));
     cmbAff->setCurrentIndex(qBound(0, s.escludiAffidabilita, int(cmbAff->count()) - 1));
     cmbDispo->setCurrentIndex(qBound(0, s.escludiDisponibilita, int(cmbDispo->count()) - 1));
     chkUgualiAnd->setChecked(s.andamentoUguali);
-    txtDiffCresc->setText(testoMargine(s.diffAndamento));
+    txtDiffCresc->setText(THIS_FILE::testoMargine(s.diffAndamento));
     m_caricamento = false;
 }
 

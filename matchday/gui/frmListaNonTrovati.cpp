@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaNonTrovati = 15600;
 constexpr int kGuidaRuoli = 15610;
@@ -67,6 +68,7 @@ int nuovaRiga(grid::GridView *v, int colonnaAzione, const QStringList &azioni, i
     return r;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ParolaRuolo(int ruolo)
@@ -89,13 +91,13 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
     Label2 = named(new QLabel(QStringLiteral("Seleziona l'opzione desiderata per ogni giocatore."), this), "Label2");
     Label3 = named(new QLabel(QStringLiteral("Tutti in..."), this), "Label3");
     grdInf = named(new grid::GridView(this), "grdInf");
-    preparaGriglia(grdInf, {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+    THIS_FILE::preparaGriglia(grdInf, {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                             QStringLiteral("Azione"), QString()},
                    {3.7, 17.3, 11.9, 23.9, 0});
     grdInf->grid().setCol(5);
     grdInf->grid().setColHidden(true);
     grdRuoli = named(new grid::GridView(this), "grdRuoli");
-    preparaGriglia(grdRuoli, {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
+    THIS_FILE::preparaGriglia(grdRuoli, {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Squadra"),
                               QStringLiteral("In Archivio"), QStringLiteral("Caricato"), QStringLiteral("Azione")},
                    {3.7, 15.2, -1, 9.3, 9.3, 11.2});
     grdRuoli->hide();
@@ -123,18 +125,18 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
     resize(640, 420);
 
     connect(btnMantieni, &QPushButton::clicked, this, [this] {
-        tutti(grigliaVisibile(), m_ruoli ? kColonnaAzioneRuoli : kColonnaAzioneInf, 0);
+        tutti(grigliaVisibile(), m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, 0);
     });
     connect(btnMinore, &QPushButton::clicked, this, [this] {
-        tutti(grigliaVisibile(), m_ruoli ? kColonnaAzioneRuoli : kColonnaAzioneInf, 1);
+        tutti(grigliaVisibile(), m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, 1);
     });
-    connect(btnEstera, &QPushButton::clicked, this, [this] { tutti(grdInf, kColonnaAzioneInf, 2); });
-    connect(btnEliminata, &QPushButton::clicked, this, [this] { tutti(grdInf, kColonnaAzioneInf, 3); });
+    connect(btnEstera, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 2); });
+    connect(btnEliminata, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 3); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         MouseAttesa(m_ui);
         hide();
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaArchivio(m_ruoli ? kGuidaRuoli : kGuidaNonTrovati); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaArchivio(m_ruoli ? THIS_FILE::kGuidaRuoli : THIS_FILE::kGuidaNonTrovati); });
     ripristinaPosizione();
 }
 
@@ -155,12 +157,12 @@ void frmListaNonTrovati::impostaRuoli()
 
 void frmListaNonTrovati::AggiungiRigaNonTrovato()
 {
-    nuovaRiga(grdInf, kColonnaAzioneInf, azioniNonTrovati(), 1);
+    THIS_FILE::nuovaRiga(grdInf, THIS_FILE::kColonnaAzioneInf, THIS_FILE::azioniNonTrovati(), 1);
 }
 
 void frmListaNonTrovati::AggiungiRigaRuolo()
 {
-    nuovaRiga(grdRuoli, kColonnaAzioneRuoli, azioniRuoli(), 0);
+    THIS_FILE::nuovaRiga(grdRuoli, THIS_FILE::kColonnaAzioneRuoli, THIS_FILE::azioniRuoli(), 0);
 }
 
 grid::GridView *frmListaNonTrovati::grigliaVisibile() const
@@ -175,7 +177,7 @@ int frmListaNonTrovati::righe() const
 
 int frmListaNonTrovati::azione(int riga) const
 {
-    return grigliaVisibile()->grid().cell(m_ruoli ? kColonnaAzioneRuoli : kColonnaAzioneInf, riga).listIndex;
+    return grigliaVisibile()->grid().cell(m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, riga).listIndex;
 }
 
 void frmListaNonTrovati::tutti(grid::GridView *griglia, int colonna, int voce)
@@ -191,7 +193,7 @@ void frmListaNonTrovati::tutti(grid::GridView *griglia, int colonna, int voce)
 void frmListaNonTrovati::chiusura()
 {
     // Closed without OK: nobody is moved, no role is updated.
-    tutti(grigliaVisibile(), m_ruoli ? kColonnaAzioneRuoli : kColonnaAzioneInf, 0);
+    tutti(grigliaVisibile(), m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, 0);
     hide();
 }
 

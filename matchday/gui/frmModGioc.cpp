@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaModGioc = 11110;
 
@@ -51,6 +52,7 @@ void esclusivi(QCheckBox *a, QCheckBox *b)
     });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -86,10 +88,10 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
         lblNomeQuot[size_t(i)] = new QLabel(fonti);
         lblNomeQuot[size_t(i)]->setTextFormat(Qt::PlainText);
         lblNomeQuot[size_t(i)]->setObjectName(QStringLiteral("lblNomeQuot") + n);
-        txtVoto[size_t(i)] = casella(fonti, QStringLiteral("txtVoto") + n, FiltraTastoVoto, 56);
-        txtGol[size_t(i)] = casella(fonti, QStringLiteral("txtGol") + n, FiltraTastoCifre);
-        txtGolRig[size_t(i)] = casella(fonti, QStringLiteral("txtGolRig") + n, FiltraTastoCifre);
-        txtAGol[size_t(i)] = casella(fonti, QStringLiteral("txtAGol") + n, FiltraTastoCifre);
+        txtVoto[size_t(i)] = THIS_FILE::casella(fonti, QStringLiteral("txtVoto") + n, FiltraTastoVoto, 56);
+        txtGol[size_t(i)] = THIS_FILE::casella(fonti, QStringLiteral("txtGol") + n, FiltraTastoCifre);
+        txtGolRig[size_t(i)] = THIS_FILE::casella(fonti, QStringLiteral("txtGolRig") + n, FiltraTastoCifre);
+        txtAGol[size_t(i)] = THIS_FILE::casella(fonti, QStringLiteral("txtAGol") + n, FiltraTastoCifre);
         // "Voto (&1) " is the access key of the source's grade box.
         lblNomeQuot[size_t(i)]->setBuddy(txtVoto[size_t(i)]);
         griglia->addWidget(lblNomeQuot[size_t(i)], i + 1, 0);
@@ -104,11 +106,11 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     legenda->addWidget(new QLabel(QStringLiteral("Sconosc. = ?"), fonti));
     griglia->addLayout(legenda, 4, 0, 1, 5);
 
-    txtGSub = casella(this, QStringLiteral("txtGSub"), FiltraTastoCifre);
-    txtGSubRig = casella(this, QStringLiteral("txtGSubRig"), FiltraTastoCifre);
-    txtRigpar = casella(this, QStringLiteral("txtRigpar"), FiltraTastoCifre);
-    txtRigsba = casella(this, QStringLiteral("txtRigsba"), FiltraTastoCifre);
-    txtAssist = casella(this, QStringLiteral("txtAssist"), FiltraTastoCifre);
+    txtGSub = THIS_FILE::casella(this, QStringLiteral("txtGSub"), FiltraTastoCifre);
+    txtGSubRig = THIS_FILE::casella(this, QStringLiteral("txtGSubRig"), FiltraTastoCifre);
+    txtRigpar = THIS_FILE::casella(this, QStringLiteral("txtRigpar"), FiltraTastoCifre);
+    txtRigsba = THIS_FILE::casella(this, QStringLiteral("txtRigsba"), FiltraTastoCifre);
+    txtAssist = THIS_FILE::casella(this, QStringLiteral("txtAssist"), FiltraTastoCifre);
     chkAmm = named(new QCheckBox(QStringLiteral("A&mmonito"), this), "chkAmm");
     chkEsp = named(new QCheckBox(QStringLiteral("&Espulso"), this), "chkEsp");
     auto *decisivo = named(new QGroupBox(QStringLiteral("Gol decisivo"), this), "Frame2");
@@ -119,10 +121,10 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     decisivoLayout->addWidget(chkGVit);
     lblSpec = named(new QLabel(QStringLiteral("Va&lore speciale:"), this), "lblSpec");
     lblSpec->setTextFormat(Qt::PlainText);
-    txtSpeciale = casella(this, QStringLiteral("txtSpeciale"), FiltraTastoNumerico, 56);
+    txtSpeciale = THIS_FILE::casella(this, QStringLiteral("txtSpeciale"), FiltraTastoNumerico, 56);
     lblSpec->setBuddy(txtSpeciale);
-    esclusivi(chkAmm, chkEsp);
-    esclusivi(chkGPar, chkGVit);
+    THIS_FILE::esclusivi(chkAmm, chkEsp);
+    THIS_FILE::esclusivi(chkGPar, chkGVit);
 
     auto *comuni = new QGridLayout;
     const auto riga = [&](int r, const QString &testo, QLineEdit *box) {
@@ -167,7 +169,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     connect(txtGiornata, &QLineEdit::textChanged, this, [this] { carica(); });
     connect(btnOk, &QPushButton::clicked, this, &frmModGioc::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmModGioc::onAnnulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaModGioc); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaModGioc); });
 
     ripristinaPosizione();
     m_db.IniziaTransazione();

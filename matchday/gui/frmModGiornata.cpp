@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QColor kGrigioModGiornata(192, 192, 192);
 
@@ -33,6 +34,7 @@ constexpr ColonnaValore kValori[] = {{frmModGiornata::ColGolC, GolCasa},   {frmM
                                      {frmModGiornata::ColParzC, ParzCasa}, {frmModGiornata::ColParzF, ParzFuori},
                                      {frmModGiornata::ColTotC, TotCasa},   {frmModGiornata::ColTotF, TotFuori}};
 
+} // namespace THIS_FILE
 } // namespace
 
 frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -65,7 +67,7 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     grdMod->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     // Goals take up to three digits, scores up to three digits and three decimals.
-    for (const ColonnaValore &cv : kValori) {
+    for (const THIS_FILE::ColonnaValore &cv : THIS_FILE::kValori) {
         const bool gol = cv.colonna == ColGolC || cv.colonna == ColGolF;
         grdMod->setItemDelegateForColumn(cv.colonna, new EditorNumeroCella(grdMod, 0, gol ? 999 : 999.999, gol ? 0 : 3));
     }
@@ -163,7 +165,7 @@ void frmModGiornata::mostraRiga(int i)
         c->setFlags(Qt::ItemIsEnabled);
         c->setTextAlignment(allineamento | Qt::AlignVCenter);
         if (grigia)
-            c->setBackground(kGrigioModGiornata);
+            c->setBackground(THIS_FILE::kGrigioModGiornata);
         return c;
     };
     grdMod->setItem(i, ColCasa, fissa(r.casa, Qt::AlignRight, false));
@@ -174,10 +176,10 @@ void frmModGiornata::mostraRiga(int i)
         auto *giocato = new QTableWidgetItem;
         giocato->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         giocato->setCheckState(r.giocato ? Qt::Checked : Qt::Unchecked);
-        giocato->setBackground(kGrigioModGiornata);
+        giocato->setBackground(THIS_FILE::kGrigioModGiornata);
         grdMod->setItem(i, ColGiocato, giocato);
     }
-    for (const ColonnaValore &cv : kValori) {
+    for (const THIS_FILE::ColonnaValore &cv : THIS_FILE::kValori) {
         auto *c = fissa(r.valori[size_t(cv.valore)], Qt::AlignCenter, !r.presente(cv.valore));
         if (r.modificabile(cv.valore))
             c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
@@ -202,7 +204,7 @@ void frmModGiornata::cambiata(QTableWidgetItem *cella)
         }
         return;
     }
-    for (const ColonnaValore &cv : kValori)
+    for (const THIS_FILE::ColonnaValore &cv : THIS_FILE::kValori)
         if (cv.colonna == cella->column())
             r.valori[size_t(cv.valore)] = cella->text();
 }

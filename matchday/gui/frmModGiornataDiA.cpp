@@ -18,9 +18,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaModGiornataDiA = 11200;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -81,7 +83,7 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaModGiornataDiA); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaModGiornataDiA); });
     ripristinaPosizione();
 }
 

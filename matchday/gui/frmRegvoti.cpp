@@ -42,6 +42,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kMarcatore = QStringLiteral("**** VIRUV ****");
 constexpr qint32 kNero = 0x000000;
@@ -51,6 +52,7 @@ constexpr qint32 kMagenta = 0xFF00FF;
 constexpr QSize kDimensioneIniziale(880, 540);
 constexpr QSize kDimensioneMinima(6280 / 15, 5540 / 15);
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget *parent)
@@ -58,10 +60,10 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
     , m_servizi(servizi)
     , m_ambiente(std::move(ambiente))
     , m_registro(m_ambiente.lega, m_ambiente.lega.opzioni())
-    , m_dimensioni(this, m_ambiente.posizioni, kDimensioneIniziale)
+    , m_dimensioni(this, m_ambiente.posizioni, THIS_FILE::kDimensioneIniziale)
 {
     setWindowTitle(QStringLiteral("Registro voti"));
-    setMinimumSize(kDimensioneMinima);
+    setMinimumSize(THIS_FILE::kDimensioneMinima);
     const Opzioni &opzioni = m_ambiente.lega.opzioni();
 
     QWidget *barra = BarraLaterale(this, 252 / 15, picLogo, prcLoad);
@@ -124,9 +126,9 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
     layout->setSpacing(2);
     layout->addLayout(corpo, 1);
     layout->addWidget(StatusBar1);
-    resize(kDimensioneIniziale);
+    resize(THIS_FILE::kDimensioneIniziale);
 
-    m_logo.InitSideBar(picLogo, QString(), kNero, kMagenta);
+    m_logo.InitSideBar(picLogo, QString(), THIS_FILE::kNero, THIS_FILE::kMagenta);
 
     connect(txtStart(), &QLineEdit::textChanged, this, [this] { primoCaricamento(); });
     connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
@@ -202,7 +204,7 @@ void frmRegvoti::costruisci(bool tabella)
     const QString nome = cmbI->currentIndex() >= 0 ? cmbI->testo(cmbI->currentIndex()).trimmed() : QString();
     picLogo->hide();
     if (!tabella) {
-        m_logo.InitSideBar(picLogo, nome, kNero, kMagenta);
+        m_logo.InitSideBar(picLogo, nome, THIS_FILE::kNero, THIS_FILE::kMagenta);
         m_logo.Draw();
     }
     prcLoad->setValue(0);
@@ -352,7 +354,7 @@ void frmRegvoti::sceltaModo(bool serieA)
     }
     if (cmbI->count() == 0)
         return;
-    if (chkAutoPassa->isChecked() && txtStart()->text() == kMarcatore && !UsaTabella())
+    if (chkAutoPassa->isChecked() && txtStart()->text() == THIS_FILE::kMarcatore && !UsaTabella())
         ricostruisci();
 }
 
@@ -407,7 +409,7 @@ void frmRegvoti::bloccoEventi(bool bloccati)
     if (bloccati)
         return;
     const QString nome = cmbI->currentIndex() >= 0 ? cmbI->testo(cmbI->currentIndex()) : QString();
-    m_logo.InitSideBar(picLogo, nome, kNero, kMagenta);
+    m_logo.InitSideBar(picLogo, nome, THIS_FILE::kNero, THIS_FILE::kMagenta);
     m_logo.Draw();
     rinominaVoce();
 }
@@ -469,8 +471,8 @@ void frmRegvoti::doppioClic(int colonna, int riga)
     if (!apri(id, giornata, false))
         return;
     DestinazioneGriglia d(grdDati->grid());
-    const EsitoRiga esito = m_registro.AggiornaRigaGiocatore(d, riga, scelta().codice, contesto());
-    if (esito == EsitoRiga::ColonneCambiate)
+    const EsitoRigaRegistro esito = m_registro.AggiornaRigaGiocatore(d, riga, scelta().codice, contesto());
+    if (esito == EsitoRigaRegistro::ColonneCambiate)
         CostruisciRegistro();
     grdDati->refresh();
 }

@@ -27,6 +27,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kInizia = QStringLiteral("Ini&zia!");
 const QString kPronto = QStringLiteral("Pronto per il calcolo!");
@@ -60,6 +61,7 @@ QTableWidgetItem *cella(const QString &testo, Qt::Alignment allineamento, bool g
     return item;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
@@ -90,7 +92,7 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     l1->addWidget(intro);
     l1->addWidget(chkBackup);
     SSActiveTabs1->addTab(
-        pagina("SSActiveTabPanel1", l1,
+        THIS_FILE::pagina("SSActiveTabPanel1", l1,
                QStringLiteral("Il backup della Lega effettua un salvataggio di tutte le informazioni della stessa: in tale "
                               "modo è possibile ripristinarla esattamente com'era prima del ricalcolo. L'operazione di "
                               "ricalcolo, infatti, può notevolmente cambiarne lo stato e far perdere informazioni non "
@@ -114,7 +116,7 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     l2->addWidget(new QLabel(QStringLiteral("Seleziona un eventuale filtro sulle giornate:"), this));
     l2->addWidget(chkFiltraGiornate);
     l2->addLayout(intervallo);
-    SSActiveTabs1->addTab(pagina("SSActiveTabPanel2", l2,
+    SSActiveTabs1->addTab(THIS_FILE::pagina("SSActiveTabPanel2", l2,
                                  QStringLiteral("Puoi scegliere di limitare il ricalcolo ad sottoinsieme di giornate: può "
                                                 "essere utile per limitare il tempo di calcolo o quando vuoi ricalcolare "
                                                 "solo alcune giornate della Lega.")),
@@ -129,14 +131,14 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     l3->addWidget(new QLabel(QStringLiteral("Seleziona un eventuale filtro sulle Competizioni:"), this));
     l3->addWidget(chkComp);
     l3->addWidget(lstComp);
-    SSActiveTabs1->addTab(pagina("SSActiveTabPanel3", l3,
+    SSActiveTabs1->addTab(THIS_FILE::pagina("SSActiveTabPanel3", l3,
                                  QStringLiteral("Se desideri limitare il calcolo ad una o più Competizioni della tua Lega, "
                                                 "seleziona il filtro e indica quali Competizioni vuoi che siano "
                                                 "ricalcolate.")),
                           QStringLiteral("Competizioni"));
 
     auto *l4 = new QVBoxLayout;
-    btnInizia = named(new QPushButton(kInizia, this), "btnInizia");
+    btnInizia = named(new QPushButton(THIS_FILE::kInizia, this), "btnInizia");
     btnInizia->setToolTip(QStringLiteral("Avvia il calcolo delle giornate"));
     lblGio = named(new QLabel(QStringLiteral("Calcolo..."), this), "lblGio");
     prcGio = named(new QProgressBar(this), "prcGio");
@@ -147,7 +149,7 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
                        static_cast<QWidget *>(Label5), static_cast<QWidget *>(prcInc)})
         w->hide();
     auto *pronto = new QHBoxLayout;
-    lblPronto = named(new QLabel(kPronto, this), "lblPronto");
+    lblPronto = named(new QLabel(THIS_FILE::kPronto, this), "lblPronto");
     pronto->addWidget(lblPronto);
     pronto->addWidget(btnInizia);
     pronto->addStretch();
@@ -156,7 +158,7 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     l4->addWidget(prcGio);
     l4->addWidget(Label5);
     l4->addWidget(prcInc);
-    SSActiveTabs1->addTab(pagina("SSActiveTabPanel4", l4,
+    SSActiveTabs1->addTab(THIS_FILE::pagina("SSActiveTabPanel4", l4,
                                  QStringLiteral("Premi il tasto Inizia per avviare il ricalcolo: il tempo necessario è "
                                                 "dipendente dal numero delle giornate, degli incontri e dalla complessità "
                                                 "delle Competizioni e può essere abbastanza lungo.")),
@@ -185,7 +187,7 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     l5->addWidget(new QLabel(QStringLiteral("Risultati modificati:"), this));
     l5->addWidget(grdInc);
     l5->addWidget(Label2);
-    SSActiveTabs1->addTab(pagina("SSActiveTabPanel5", l5,
+    SSActiveTabs1->addTab(THIS_FILE::pagina("SSActiveTabPanel5", l5,
                                  QStringLiteral("Nella lista vengono indicati i risultati della Lega che sono modificati "
                                                 "(solo incontri scontri diretti): a questo punto puoi accettare questo "
                                                 "ricalcolo oppure annullare tutta l'operazione.")),
@@ -429,9 +431,9 @@ void frmRicalcolo::fermato()
     btnOk->setEnabled(false);
     btnIndietro->setEnabled(true);
     btnAnnulla->setEnabled(true);
-    btnInizia->setText(kInizia);
+    btnInizia->setText(THIS_FILE::kInizia);
     btnInizia->setEnabled(true);
-    lblPronto->setText(kPronto);
+    lblPronto->setText(THIS_FILE::kPronto);
     lblGio->setText(QStringLiteral("Calcolo..."));
     for (QWidget *w : {static_cast<QWidget *>(lblGio), static_cast<QWidget *>(prcGio),
                        static_cast<QWidget *>(Label5), static_cast<QWidget *>(prcInc)})
@@ -448,16 +450,16 @@ void frmRicalcolo::elencaCambiati()
     for (const RisultatoCambiato &c : cambiati) {
         const int r = grdInc->rowCount();
         grdInc->insertRow(r);
-        grdInc->setItem(r, 0, cella(QString::number(c.GiornataDiA), Qt::AlignHCenter));
-        grdInc->setItem(r, 1, cella(c.Squadre, Qt::AlignLeft));
-        grdInc->setItem(r, 2, cella(c.Prima, Qt::AlignHCenter));
-        grdInc->setItem(r, 3, cella(c.Dopo, Qt::AlignHCenter, true));
+        grdInc->setItem(r, 0, THIS_FILE::cella(QString::number(c.GiornataDiA), Qt::AlignHCenter));
+        grdInc->setItem(r, 1, THIS_FILE::cella(c.Squadre, Qt::AlignLeft));
+        grdInc->setItem(r, 2, THIS_FILE::cella(c.Prima, Qt::AlignHCenter));
+        grdInc->setItem(r, 3, THIS_FILE::cella(c.Dopo, Qt::AlignHCenter, true));
         auto *tab = new QPushButton(QStringLiteral("Tab"));
         tab->setObjectName(QStringLiteral("btnTab%1").arg(r + 1));
         connect(tab, &QPushButton::clicked, this, [this, r] { rivedi(r); });
         grdInc->setCellWidget(r, 4, tab);
-        grdInc->setItem(r, 5, cella(QString::number(c.GiornataDiA), Qt::AlignRight));
-        grdInc->setItem(r, 6, cella(QString::number(c.ID), Qt::AlignRight));
+        grdInc->setItem(r, 5, THIS_FILE::cella(QString::number(c.GiornataDiA), Qt::AlignRight));
+        grdInc->setItem(r, 6, THIS_FILE::cella(QString::number(c.ID), Qt::AlignRight));
     }
     grdInc->setVisible(!cambiati.isEmpty());
     Label2->setVisible(cambiati.isEmpty());

@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kPosti = 11;
 const QColor kColoreRegolare(0, 128, 0);
@@ -36,6 +37,7 @@ QTableWidgetItem *cellaRisultato(const QString &testo, Qt::Alignment allineament
     return c;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
@@ -152,34 +154,34 @@ void frmRisForm::mostraRiga(int r)
 {
     const RigaRisForm &riga = m_formazione.Riga(r);
     const int i = r - 1;
-    auto *ruolo = cellaRisultato(riga.ruoloTesto);
-    ruolo->setForeground(coloreRgb(riga.coloreRuolo));
+    auto *ruolo = THIS_FILE::cellaRisultato(riga.ruoloTesto);
+    ruolo->setForeground(THIS_FILE::coloreRgb(riga.coloreRuolo));
     grdForm->setItem(i, ColRuolo, ruolo);
     if (riga.idGiocatore == 0)
-        grdForm->setItem(i, ColPulsante, cellaRisultato(QString()));
-    auto *nome = cellaRisultato(riga.nome, Qt::AlignLeft);
+        grdForm->setItem(i, ColPulsante, THIS_FILE::cellaRisultato(QString()));
+    auto *nome = THIS_FILE::cellaRisultato(riga.nome, Qt::AlignLeft);
     QFont carattere = grdForm->font();
     carattere.setBold(riga.titolare);
     carattere.setItalic(riga.nonSchierato);
     nome->setFont(carattere);
     nome->setForeground(riga.nonSchierato ? QColor(Qt::black) : QColor(0, 0, 255));
     grdForm->setItem(i, ColGiocatore, nome);
-    auto *voto = cellaRisultato(riga.voto);
-    voto->setForeground(coloreRgb(riga.coloreVoto));
+    auto *voto = THIS_FILE::cellaRisultato(riga.voto);
+    voto->setForeground(THIS_FILE::coloreRgb(riga.coloreVoto));
     grdForm->setItem(i, ColVoto, voto);
-    auto *mod = cellaRisultato(riga.modif);
+    auto *mod = THIS_FILE::cellaRisultato(riga.modif);
     QFont corsivo = grdForm->font();
     corsivo.setItalic(true);
     mod->setFont(corsivo);
     grdForm->setItem(i, ColMod, mod);
-    auto *tot = cellaRisultato(riga.tot);
+    auto *tot = THIS_FILE::cellaRisultato(riga.tot);
     QFont grassetto = grdForm->font();
     grassetto.setBold(true);
     tot->setFont(grassetto);
-    tot->setForeground(coloreRgb(riga.coloreTot));
+    tot->setForeground(THIS_FILE::coloreRgb(riga.coloreTot));
     grdForm->setItem(i, ColTot, tot);
-    grdForm->setItem(i, ColID, cellaRisultato(riga.idGiocatore ? QString::number(riga.idGiocatore) : QString()));
-    grdForm->setItem(i, ColScelta, cellaRisultato(QString::number(riga.sostituto)));
+    grdForm->setItem(i, ColID, THIS_FILE::cellaRisultato(riga.idGiocatore ? QString::number(riga.idGiocatore) : QString()));
+    grdForm->setItem(i, ColScelta, THIS_FILE::cellaRisultato(QString::number(riga.sostituto)));
 }
 
 void frmRisForm::mostraSostituzioni()
@@ -192,9 +194,9 @@ void frmRisForm::mostraSostituzioni()
     for (int r = 1; r <= m_formazione.NumeroRighe(); ++r) {
         const RigaRisForm &riga = m_formazione.Riga(r);
         grdForm->removeCellWidget(r - 1, ColSost);
-        grdForm->setItem(r - 1, ColScelta, cellaRisultato(QString::number(riga.sostituto)));
-        if (!attivo || r > kPosti || riga.idGiocatore == 0) {
-            grdForm->setItem(r - 1, ColSost, cellaRisultato(QString()));
+        grdForm->setItem(r - 1, ColScelta, THIS_FILE::cellaRisultato(QString::number(riga.sostituto)));
+        if (!attivo || r > THIS_FILE::kPosti || riga.idGiocatore == 0) {
+            grdForm->setItem(r - 1, ColSost, THIS_FILE::cellaRisultato(QString()));
             continue;
         }
         auto *lista = new QComboBox(grdForm);
@@ -220,7 +222,7 @@ void frmRisForm::mostraConteggi()
     lblMod->setText(m_formazione.Modulo());
     const auto tinta = [](QLabel *l, bool regolare) {
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, regolare ? kColoreRegolare : kColoreIrregolare);
+        p.setColor(QPalette::WindowText, regolare ? THIS_FILE::kColoreRegolare : THIS_FILE::kColoreIrregolare);
         l->setPalette(p);
     };
     tinta(lblSost, m_formazione.SostituzioniAmmesse());

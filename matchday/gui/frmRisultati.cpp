@@ -31,6 +31,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kContestoGuidaRisultati = 13400;
 
@@ -63,6 +64,7 @@ QLabel *valore(QWidget *parent, const QString &nome)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs &posizioni, ui::Ui &ui,
@@ -77,11 +79,11 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     setWindowTitle(QStringLiteral("Calcolo Risultati"));
     m_risultati.setAvvisi(m_avvisi.get());
 
-    lblInc = etichetta(this, QStringLiteral("lblInc"), QStringLiteral("&Incontro:"));
+    lblInc = THIS_FILE::etichetta(this, QStringLiteral("lblInc"), QStringLiteral("&Incontro:"));
     cmbIncontro = named(new QComboBox(this), "cmbIncontro");
     cmbIncontro->setMinimumWidth(420);
     lblInc->setBuddy(cmbIncontro);
-    lblGio = etichetta(this, QStringLiteral("lblGio"));
+    lblGio = THIS_FILE::etichetta(this, QStringLiteral("lblGio"));
     QFont grassetto = lblGio->font();
     grassetto.setBold(true);
     lblGio->setFont(grassetto);
@@ -110,11 +112,11 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
         const auto riga = [&](int lato, std::array<QLabel *, 11> &ruolo, std::array<QLabel *, 11> &nome,
                               std::array<QLabel *, 11> &voto, std::array<QLabel *, 11> &modif,
                               std::array<QLabel *, 11> &tot, const QString &sfx) {
-            ruolo[i] = etichetta(this, QStringLiteral("lblRuolo") + sfx + n);
-            nome[i] = etichetta(this, QStringLiteral("lblNome") + sfx + n);
-            voto[i] = etichetta(this, QStringLiteral("lblVoto") + sfx + n);
-            modif[i] = etichetta(this, QStringLiteral("lblModif") + sfx + n);
-            tot[i] = etichetta(this, QStringLiteral("lblTot") + sfx + n);
+            ruolo[i] = THIS_FILE::etichetta(this, QStringLiteral("lblRuolo") + sfx + n);
+            nome[i] = THIS_FILE::etichetta(this, QStringLiteral("lblNome") + sfx + n);
+            voto[i] = THIS_FILE::etichetta(this, QStringLiteral("lblVoto") + sfx + n);
+            modif[i] = THIS_FILE::etichetta(this, QStringLiteral("lblModif") + sfx + n);
+            tot[i] = THIS_FILE::etichetta(this, QStringLiteral("lblTot") + sfx + n);
             ruolo[i]->setFont(grassetto);
             ruolo[i]->setMinimumWidth(24);
             nome[i]->setMinimumWidth(150);
@@ -159,28 +161,28 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     };
     const auto coppia = [this](std::array<QLabel *, 2> &c, const char *nome, const QString &testo) {
         for (int i = 0; i < 2; ++i)
-            c[size_t(i)] = etichetta(this, QStringLiteral("%1%2").arg(QLatin1String(nome)).arg(i), testo);
+            c[size_t(i)] = THIS_FILE::etichetta(this, QStringLiteral("%1%2").arg(QLatin1String(nome)).arg(i), testo);
     };
-    lblParzSx = valore(this, QStringLiteral("lblParzSx"));
-    lblParzDx = valore(this, QStringLiteral("lblParzDx"));
-    lblFcSx = valore(this, QStringLiteral("lblFcSx"));
-    lblFcDx = valore(this, QStringLiteral("lblFcDx"));
-    lblPortSx = valore(this, QStringLiteral("lblPortSx"));
-    lblPortDx = valore(this, QStringLiteral("lblPortDx"));
-    lblDifeSx = valore(this, QStringLiteral("lblDifeSx"));
-    lblDifeDx = valore(this, QStringLiteral("lblDifeDx"));
-    lblCentSx = valore(this, QStringLiteral("lblCentSx"));
-    lblCentDx = valore(this, QStringLiteral("lblCentDx"));
-    lblModuSx = valore(this, QStringLiteral("lblModuSx"));
-    lblModuDx = valore(this, QStringLiteral("lblModuDx"));
-    lblAttaSx = valore(this, QStringLiteral("lblAttaSx"));
-    lblAttaDx = valore(this, QStringLiteral("lblAttaDx"));
-    lblTotSqSx = valore(this, QStringLiteral("lblTotSqSx"));
-    lblTotSqDx = valore(this, QStringLiteral("lblTotSqDx"));
-    lblGolSx = valore(this, QStringLiteral("lblGolSx"));
-    lblGolDx = valore(this, QStringLiteral("lblGolDx"));
-    lblGolAndSx = valore(this, QStringLiteral("lblGolAndSx"));
-    lblGolAndDx = valore(this, QStringLiteral("lblGolAndDx"));
+    lblParzSx = THIS_FILE::valore(this, QStringLiteral("lblParzSx"));
+    lblParzDx = THIS_FILE::valore(this, QStringLiteral("lblParzDx"));
+    lblFcSx = THIS_FILE::valore(this, QStringLiteral("lblFcSx"));
+    lblFcDx = THIS_FILE::valore(this, QStringLiteral("lblFcDx"));
+    lblPortSx = THIS_FILE::valore(this, QStringLiteral("lblPortSx"));
+    lblPortDx = THIS_FILE::valore(this, QStringLiteral("lblPortDx"));
+    lblDifeSx = THIS_FILE::valore(this, QStringLiteral("lblDifeSx"));
+    lblDifeDx = THIS_FILE::valore(this, QStringLiteral("lblDifeDx"));
+    lblCentSx = THIS_FILE::valore(this, QStringLiteral("lblCentSx"));
+    lblCentDx = THIS_FILE::valore(this, QStringLiteral("lblCentDx"));
+    lblModuSx = THIS_FILE::valore(this, QStringLiteral("lblModuSx"));
+    lblModuDx = THIS_FILE::valore(this, QStringLiteral("lblModuDx"));
+    lblAttaSx = THIS_FILE::valore(this, QStringLiteral("lblAttaSx"));
+    lblAttaDx = THIS_FILE::valore(this, QStringLiteral("lblAttaDx"));
+    lblTotSqSx = THIS_FILE::valore(this, QStringLiteral("lblTotSqSx"));
+    lblTotSqDx = THIS_FILE::valore(this, QStringLiteral("lblTotSqDx"));
+    lblGolSx = THIS_FILE::valore(this, QStringLiteral("lblGolSx"));
+    lblGolDx = THIS_FILE::valore(this, QStringLiteral("lblGolDx"));
+    lblGolAndSx = THIS_FILE::valore(this, QStringLiteral("lblGolAndSx"));
+    lblGolAndDx = THIS_FILE::valore(this, QStringLiteral("lblGolAndDx"));
     for (QLabel *l : {lblTotSqSx, lblTotSqDx, lblGolSx, lblGolDx})
         l->setFont(grassetto);
     coppia(lblMP, "lblMP", QStringLiteral("Modif. portiere"));
@@ -242,7 +244,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
 
     auto *gp = new QWidget;
     auto *figureGP = new QGridLayout(gp);
-    lblTotGP = valore(this, QStringLiteral("lblTotGP"));
+    lblTotGP = THIS_FILE::valore(this, QStringLiteral("lblTotGP"));
     lblTotGP->setFont(grassetto);
     figureGP->addWidget(new QLabel(QStringLiteral("Totale squadra"), this), 0, 0);
     figureGP->addWidget(lblTotGP, 0, 1);
@@ -258,7 +260,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     // The panel follows the match kind, never the user.
     SSActiveTabs1->tabBar()->setEnabled(false);
 
-    lblCalc = etichetta(this, QStringLiteral("lblCalc"), QStringLiteral("Generazione incontri..."));
+    lblCalc = THIS_FILE::etichetta(this, QStringLiteral("lblCalc"), QStringLiteral("Generazione incontri..."));
     prcInc = named(new QProgressBar(this), "prcInc");
     prcInc->setRange(0, 100);
     lblCalc->hide();
@@ -327,7 +329,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     connect(btnStampa, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(1); });
     connect(btnEsporta, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(2); });
     connect(btnInvia, &QPushButton::clicked, this, [this] { StampaEsportaRisultati(3); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kContestoGuidaRisultati, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kContestoGuidaRisultati, m_ui); });
     connect(cmbMPers[0], qOverload<int>(&QComboBox::activated), this, [this] { sceltaPersonale(0); });
     connect(cmbMPers[1], qOverload<int>(&QComboBox::activated), this, [this] { sceltaPersonale(1); });
     connect(cmbMPersGP, qOverload<int>(&QComboBox::activated), this, [this] { sceltaPersonale(2); });
@@ -471,14 +473,14 @@ void frmRisultati::mostraIncontro()
             const bool vuota = !calcolato || (gp && lato == 1);
             const RigaMostrata riga = vuota ? RigaMostrata{} : v.righe[size_t(lato)][k];
             ruolo[k]->setText(riga.ruolo);
-            colora(ruolo[k], riga.coloreRuolo);
+            THIS_FILE::colora(ruolo[k], riga.coloreRuolo);
             nome[k]->setText(riga.nome);
             voto[k]->setText(riga.voto);
-            colora(voto[k], riga.coloreVoto);
+            THIS_FILE::colora(voto[k], riga.coloreVoto);
             modif[k]->setText(riga.modif);
             modif[k]->setToolTip(riga.eventi);
             tot[k]->setText(riga.tot);
-            colora(tot[k], riga.coloreTot);
+            THIS_FILE::colora(tot[k], riga.coloreTot);
             b->setEnabled(riga.idGiocatore != 0);
             b->setProperty("tag", riga.idGiocatore);
         }

@@ -20,9 +20,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaSelFoto = 13600;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs &posizioni, ui::Ui &ui,
@@ -137,7 +139,7 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaSelFoto); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaSelFoto); });
     leggiCartella(lstImg, {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
     leggiCartella(lstRis, {QStringLiteral("*.dll"), QStringLiteral("*.exe")});
     optNoFoto->setChecked(true);

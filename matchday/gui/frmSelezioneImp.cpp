@@ -14,7 +14,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kGuidaRiconoscimento = 11510;
+} // namespace THIS_FILE
 }
 
 frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -74,7 +76,7 @@ frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *p
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { rispondi(-1, false); });
     connect(btnStop, &QPushButton::clicked, this, [this] { rispondi(-1, true); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaRiconoscimento); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaRiconoscimento); });
 }
 
 void frmSelezioneImp::rispondi(int selezionata, bool ferma)

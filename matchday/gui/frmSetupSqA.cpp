@@ -21,10 +21,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaSetupSqA = 14000;
 constexpr int kLunghezzaNome = 40;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -65,7 +67,7 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
         nomiLayout->addRow(etichetta, txtQ[size_t(i)]);
     }
     txtNomeSpeciale = named(new QLineEdit(this), "txtNomeSpeciale");
-    txtNomeSpeciale->setMaxLength(kLunghezzaNome);
+    txtNomeSpeciale->setMaxLength(THIS_FILE::kLunghezzaNome);
     auto *speciale = new QFormLayout;
     auto *etichettaSpeciale = new QLabel(QStringLiteral("Nome Punto &Speciale:"), this);
     etichettaSpeciale->setBuddy(txtNomeSpeciale);
@@ -91,7 +93,7 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
 
     connect(btnOk, &QPushButton::clicked, this, &frmSetupSqA::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaSetupSqA); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaSetupSqA); });
 
     ripristinaPosizione();
     CaricaNomiQuotidiani();
@@ -136,7 +138,7 @@ void frmSetupSqA::onOk()
     // The header holds 40 characters per name: a longer one is refused here, with the
     // window still open, rather than by a failed write.
     for (QLineEdit *nome : txtQ)
-        if (nome->text().trimmed().size() > kLunghezzaNome) {
+        if (nome->text().trimmed().size() > THIS_FILE::kLunghezzaNome) {
             MouseNormale(m_ui);
             m_ui.exclamation(QStringLiteral("Il nome di un quotidiano non può superare i 40 caratteri."));
             nome->setFocus();

@@ -19,9 +19,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaTrasferisci = 11320;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, const QComboBox &squadre,
@@ -75,7 +77,7 @@ frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
 
     connect(btnOk, &QPushButton::clicked, this, &frmTrasferisci::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaTrasferisci); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaTrasferisci); });
     ripristinaPosizione();
 }
 

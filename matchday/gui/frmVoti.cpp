@@ -45,6 +45,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaVoti = 11000;
 constexpr grid::Colour kGrigioVoti = grid::rgb(192, 192, 192);
@@ -78,6 +79,7 @@ grid::Colour coloreDi(const grid::Grid &g, int c, int r)
     return g.cell(c, r).fmt().fore;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialogs &posizioni, ui::Ui &ui,
@@ -139,7 +141,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
         g.setCol(c);
         g.setColHidden(true);
     }
-    blocco(g, 1, 1, ColRuolo, 1, [](grid::Grid &b) {
+    THIS_FILE::blocco(g, 1, 1, ColRuolo, 1, [](grid::Grid &b) {
         b.setCellType(grid::CellType::StaticText);
         b.setTypeHAlign(grid::AlignCenter);
         b.setFontBold(true);
@@ -232,7 +234,7 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
     connect(btnOk, &QPushButton::clicked, this, [this] { chiudi(false); });
     connect(btnRis, &QPushButton::clicked, this, [this] { chiudi(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, &frmVoti::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(kGuidaVoti); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaVoti); });
     connect(btnImporta, &QPushButton::clicked, this, &frmVoti::importa);
 
     // The window sees Page Up and Page Down before its controls.
@@ -283,7 +285,7 @@ qint32 frmVoti::squadra() const
 
 bool frmVoti::grigia(int colonna, int riga) const
 {
-    return coloreDi(grdVoti->grid(), colonna, riga) == kGrigioVoti;
+    return THIS_FILE::coloreDi(grdVoti->grid(), colonna, riga) == THIS_FILE::kGrigioVoti;
 }
 
 void frmVoti::allargaIntestazioni()
@@ -386,10 +388,10 @@ void frmVoti::FormattaRighe(int n)
     if (n < 1)
         return;
     const int ultima = n + 1;
-    const auto colonna = [&](int c, auto imposta) { blocco(g, c, 2, c, ultima, imposta); };
-    blocco(g, 1, 2, ColRuolo, ultima, [](grid::Grid &b) {
+    const auto colonna = [&](int c, auto imposta) { THIS_FILE::blocco(g, c, 2, c, ultima, imposta); };
+    THIS_FILE::blocco(g, 1, 2, ColRuolo, ultima, [](grid::Grid &b) {
         b.setFontBold(false);
-        b.setForeColor(kNeroVoti);
+        b.setForeColor(THIS_FILE::kNeroVoti);
         b.setBackColor(grid::colour::White);
     });
     colonna(ColNome, [](grid::Grid &b) {
@@ -401,14 +403,14 @@ void frmVoti::FormattaRighe(int n)
         colonna(c, [](grid::Grid &b) {
             b.setCellType(grid::CellType::CheckBox);
             b.setTypeHAlign(grid::AlignCenter);
-            b.setBackColor(kGrigioVoti);
+            b.setBackColor(THIS_FILE::kGrigioVoti);
         });
     for (auto [c, testo] : {std::pair{int(ColVotoMeno), "-"}, std::pair{int(ColVotoPiu), "+"},
                             std::pair{int(ColEventoMeno), "-"}, std::pair{int(ColEventoPiu), "+"}})
         colonna(c, [testo](grid::Grid &b) {
             b.setCellType(grid::CellType::Button);
             b.setTypeButtonText(QString::fromLatin1(testo));
-            b.setTypeButtonColor(kGrigioVoti);
+            b.setTypeButtonColor(THIS_FILE::kGrigioVoti);
         });
     colonna(ColVoto, [](grid::Grid &b) {
         b.setCellType(grid::CellType::Number);
@@ -427,7 +429,7 @@ void frmVoti::FormattaRighe(int n)
     colonna(ColTot, [](grid::Grid &b) {
         b.setCellType(grid::CellType::StaticText);
         b.setTypeHAlign(grid::AlignCenter);
-        b.setBackColor(kGialloTotale);
+        b.setBackColor(THIS_FILE::kGialloTotale);
     });
 }
 
@@ -441,21 +443,21 @@ void frmVoti::mostraStatoRiga(int r)
         g.SetText(ColGioca, r, 0);
         g.SetText(ColVoto, r, 0.0);
         for (int c : {int(ColNome), int(ColVoto), int(ColEvento), int(ColTot)})
-            coloraVoto(g, c, r, kGrigioVoti);
+            THIS_FILE::coloraVoto(g, c, r, THIS_FILE::kGrigioVoti);
         break;
     case StatoRigaVoto::Dato:
         g.SetText(ColGioca, r, 1);
         g.SetText(ColVoto, r, VotoDi(p, s));
-        coloraVoto(g, ColVoto, r, kBluVoti);
+        THIS_FILE::coloraVoto(g, ColVoto, r, THIS_FILE::kBluVoti);
         for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-            coloraVoto(g, c, r, kNeroVoti);
+            THIS_FILE::coloraVoto(g, c, r, THIS_FILE::kNeroVoti);
         break;
     case StatoRigaVoto::NonDato:
         g.SetText(ColGioca, r, 1);
         g.SetText(ColVoto, r, 6.0);
-        coloraVoto(g, ColVoto, r, kRosso);
+        THIS_FILE::coloraVoto(g, ColVoto, r, THIS_FILE::kRosso);
         for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-            coloraVoto(g, c, r, kNeroVoti);
+            THIS_FILE::coloraVoto(g, c, r, THIS_FILE::kNeroVoti);
         break;
     }
 }
@@ -551,8 +553,8 @@ void frmVoti::cambioVoto(int r)
     cPunteggio &p = m_punteggi[r - 2];
     const bool giocato = g.GetNumber(ColGioca, r).value_or(0) != 0;
     ApplicaVoto(p, fonte(), giocato, g.GetNumber(ColVoto, r).value_or(0));
-    if (coloreDi(g, ColVoto, r) == kRosso)
-        coloraVoto(g, ColVoto, r, kBluVoti);
+    if (THIS_FILE::coloreDi(g, ColVoto, r) == THIS_FILE::kRosso)
+        THIS_FILE::coloraVoto(g, ColVoto, r, THIS_FILE::kBluVoti);
     AggTot(r);
     memorizzaRiga(r);
 }
@@ -582,13 +584,13 @@ void frmVoti::pulsanteCella(int colonna, int r)
     case ColGioca:
         if (g.GetNumber(ColGioca, r).value_or(0) != 0) {
             g.SetText(ColVoto, r, 6.0);
-            coloraVoto(g, ColVoto, r, kBluVoti);
+            THIS_FILE::coloraVoto(g, ColVoto, r, THIS_FILE::kBluVoti);
             for (int c : {int(ColNome), int(ColEvento), int(ColTot)})
-                coloraVoto(g, c, r, kNeroVoti);
+                THIS_FILE::coloraVoto(g, c, r, THIS_FILE::kNeroVoti);
         } else {
             g.SetText(ColVoto, r, 0.0);
             for (int c : {int(ColNome), int(ColVoto), int(ColEvento), int(ColTot)})
-                coloraVoto(g, c, r, kGrigioVoti);
+                THIS_FILE::coloraVoto(g, c, r, THIS_FILE::kGrigioVoti);
         }
         cambioVoto(r);
         break;
@@ -598,7 +600,7 @@ void frmVoti::pulsanteCella(int colonna, int r)
         const bool meno = colonna == ColVotoMeno;
         if (!grigia(ColVoto, r) && (meno ? v >= 0.5 : v <= 9.5)) {
             g.SetText(ColVoto, r, meno ? v - 0.5 : v + 0.5);
-            coloraVoto(g, ColVoto, r, kBluVoti);
+            THIS_FILE::coloraVoto(g, ColVoto, r, THIS_FILE::kBluVoti);
         }
         cambioVoto(r);
         break;

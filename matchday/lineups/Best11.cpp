@@ -19,6 +19,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 rgb(int r, int g, int b)
 {
@@ -82,6 +83,7 @@ void preferisci(QList<Candidato> &c, double margine,
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString RigaBest11::testoNome() const
@@ -129,13 +131,13 @@ std::optional<qint32> SfondoProbBest11(const QString &prob)
     if (t.isEmpty())
         return std::nullopt;
     if (t == QLatin1String("?") || t == QLatin1String("SQ"))
-        return rgb(128, 0, 0);
+        return THIS_FILE::rgb(128, 0, 0);
     const int valore = (t.startsWith(u'I') ? t.mid(2) : t).toInt();
     if (valore >= 80)
-        return rgb(0, 128, 0);
+        return THIS_FILE::rgb(0, 128, 0);
     if (valore >= 40)
-        return rgb(128, 128, 0);
-    return rgb(128, 0, 0);
+        return THIS_FILE::rgb(128, 128, 0);
+    return THIS_FILE::rgb(128, 0, 0);
 }
 
 ModelloBest11::ModelloBest11(LeagueDb &db, const ContestoVoti &contesto, const QList<cModulo> &moduli,
@@ -164,7 +166,7 @@ CoppiaColori ModelloBest11::coloreMV(int riga, double valore) const
 {
     if (!m_opzioni)
         return CoppiaColori::Normale;
-    return coppiaSoglie(m_opzioni->MVVerdeSeMaggioreDi, m_opzioni->MVAzzurroSeMaggioreDi, m_opzioni->MVRossoSeMinoreDi,
+    return THIS_FILE::coppiaSoglie(m_opzioni->MVVerdeSeMaggioreDi, m_opzioni->MVAzzurroSeMaggioreDi, m_opzioni->MVRossoSeMinoreDi,
                         m_righe.at(riga).ruolo, valore);
 }
 
@@ -172,7 +174,7 @@ CoppiaColori ModelloBest11::coloreFM(int riga, double valore) const
 {
     if (!m_opzioni)
         return CoppiaColori::Normale;
-    return coppiaSoglie(m_opzioni->FMVerdeSeMaggioreDi, m_opzioni->FMAzzurroSeMaggioreDi, m_opzioni->FMRossoSeMinoreDi,
+    return THIS_FILE::coppiaSoglie(m_opzioni->FMVerdeSeMaggioreDi, m_opzioni->FMAzzurroSeMaggioreDi, m_opzioni->FMRossoSeMinoreDi,
                         m_righe.at(riga).ruolo, valore);
 }
 
@@ -341,7 +343,7 @@ void ModelloBest11::CalcolaFormazione()
         const double t = s.tcf / 100.0;
 
         for (int ruolo = 1; ruolo <= 4; ++ruolo) {
-            QList<Candidato> candidati;
+            QList<THIS_FILE::Candidato> candidati;
             const double w = s.mvFm[std::size_t(ruolo - 1)] / 100.0;
             const double a = s.andamento[std::size_t(ruolo - 1)] / 100.0;
             for (int i = 0; i < m_righe.size(); ++i) {
@@ -365,7 +367,7 @@ void ModelloBest11::CalcolaFormazione()
                     fmc = fmf = fm;
                 if (mvc == 0 && mvf == 0)
                     mvc = mvf = mv;
-                Candidato c;
+                THIS_FILE::Candidato c;
                 c.riga = i;
                 c.nome = r.testoNome().trimmed().left(50);
                 c.casa = r.figure.InCasa != 0;
@@ -379,10 +381,10 @@ void ModelloBest11::CalcolaFormazione()
             }
             if (candidati.isEmpty())
                 continue;
-            ordinaPerValore(candidati);
+            THIS_FILE::ordinaPerValore(candidati);
             preferisci(candidati, s.diffPreferisci,
-                       [](const Candidato &sopra, const Candidato &sotto) { return !sopra.casa && sotto.casa; });
-            preferisci(candidati, s.diffAndamento, [](const Candidato &sopra, const Candidato &sotto) {
+                       [](const THIS_FILE::Candidato &sopra, const THIS_FILE::Candidato &sotto) { return !sopra.casa && sotto.casa; });
+            preferisci(candidati, s.diffAndamento, [](const THIS_FILE::Candidato &sopra, const THIS_FILE::Candidato &sotto) {
                 return sopra.andamento < sotto.andamento;
             });
 
@@ -398,7 +400,7 @@ void ModelloBest11::CalcolaFormazione()
                 if (cursore >= candidati.size()) {
                     p.nome = testi_best11::kMarcatore;
                 } else {
-                    const Candidato &c = candidati.at(cursore++);
+                    const THIS_FILE::Candidato &c = candidati.at(cursore++);
                     p.nome = c.nome;
                     p.valore = arrotonda(c.valore);
                     p.riga = c.riga;

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString chiaveRuolo(const char *base, int ruolo)
 {
@@ -31,23 +32,24 @@ bool casella(LeagueDb &db, const QString &chiave)
     return std::abs(interoImpostazione(db, chiave, 0)) == 1;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ImpostazioniBest11 LeggiImpostazioniBest11(LeagueDb &db)
 {
     ImpostazioniBest11 s;
-    s.giornateDiCalcolo = interoImpostazione(db, QStringLiteral("Best11GiornateDiCalcolo"), 0);
+    s.giornateDiCalcolo = THIS_FILE::interoImpostazione(db, QStringLiteral("Best11GiornateDiCalcolo"), 0);
     for (int r = 1; r <= 4; ++r) {
-        s.mvFm[std::size_t(r - 1)] = interoImpostazione(db, chiaveRuolo("Best11MvFm", r), 50);
-        s.andamento[std::size_t(r - 1)] = interoImpostazione(db, chiaveRuolo("Best11Andamento", r), 50);
+        s.mvFm[std::size_t(r - 1)] = THIS_FILE::interoImpostazione(db, THIS_FILE::chiaveRuolo("Best11MvFm", r), 50);
+        s.andamento[std::size_t(r - 1)] = THIS_FILE::interoImpostazione(db, THIS_FILE::chiaveRuolo("Best11Andamento", r), 50);
     }
-    s.mvFmUguali = casella(db, QStringLiteral("Best11MvFmUguali"));
-    s.tcf = interoImpostazione(db, QStringLiteral("Best11TCF"), 75);
-    s.diffPreferisci = numeroImpostazione(db, QStringLiteral("Best11DiffPreferisci"), 0.2);
-    s.escludiAffidabilita = interoImpostazione(db, QStringLiteral("Best11EscludiAffidabilita"), 0);
-    s.escludiDisponibilita = interoImpostazione(db, QStringLiteral("Best11EscludiDisponibilita"), 0);
-    s.andamentoUguali = casella(db, QStringLiteral("Best11AndamentoUguali"));
-    s.diffAndamento = numeroImpostazione(db, QStringLiteral("Best11DiffAndamento"), 0.2);
+    s.mvFmUguali = THIS_FILE::casella(db, QStringLiteral("Best11MvFmUguali"));
+    s.tcf = THIS_FILE::interoImpostazione(db, QStringLiteral("Best11TCF"), 75);
+    s.diffPreferisci = THIS_FILE::numeroImpostazione(db, QStringLiteral("Best11DiffPreferisci"), 0.2);
+    s.escludiAffidabilita = THIS_FILE::interoImpostazione(db, QStringLiteral("Best11EscludiAffidabilita"), 0);
+    s.escludiDisponibilita = THIS_FILE::interoImpostazione(db, QStringLiteral("Best11EscludiDisponibilita"), 0);
+    s.andamentoUguali = THIS_FILE::casella(db, QStringLiteral("Best11AndamentoUguali"));
+    s.diffAndamento = THIS_FILE::numeroImpostazione(db, QStringLiteral("Best11DiffAndamento"), 0.2);
     return s;
 }
 
@@ -55,8 +57,8 @@ void ScriviImpostazioniBest11(LeagueDb &db, const ImpostazioniBest11 &s)
 {
     SetOpzione(db, QStringLiteral("Best11GiornateDiCalcolo"), s.giornateDiCalcolo);
     for (int r = 1; r <= 4; ++r) {
-        SetOpzione(db, chiaveRuolo("Best11MvFm", r), s.mvFm[std::size_t(r - 1)]);
-        SetOpzione(db, chiaveRuolo("Best11Andamento", r), s.andamento[std::size_t(r - 1)]);
+        SetOpzione(db, THIS_FILE::chiaveRuolo("Best11MvFm", r), s.mvFm[std::size_t(r - 1)]);
+        SetOpzione(db, THIS_FILE::chiaveRuolo("Best11Andamento", r), s.andamento[std::size_t(r - 1)]);
     }
     SetOpzione(db, QStringLiteral("Best11MvFmUguali"), s.mvFmUguali ? -1 : 0);
     SetOpzione(db, QStringLiteral("Best11TCF"), s.tcf);

@@ -51,6 +51,7 @@ std::array<int, 11> BandeModulo(const cModulo &modulo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 
 // Defender places depend only on their number; midfielders and forwards on the formation.
@@ -96,16 +97,17 @@ const QList<Avanti> &tabellaAvanti()
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<std::array<QPoint, 11>> PostiModulo(const cModulo &modulo)
 {
-    for (const Avanti &a : tabellaAvanti()) {
+    for (const THIS_FILE::Avanti &a : THIS_FILE::tabellaAvanti()) {
         if (a.d != modulo.NumDife || a.c != modulo.NumCent || a.a != modulo.NumAtta)
             continue;
         std::array<QPoint, 11> posti{};
         posti[0] = kPostoPortiere;
-        const std::array<QPoint, 6> difesa = postiDifesa(a.d);
+        const std::array<QPoint, 6> difesa = THIS_FILE::postiDifesa(a.d);
         for (int k = 0; k < a.d; ++k)
             posti[std::size_t(1 + k)] = difesa[std::size_t(k)];
         for (int k = 0; k < a.c + a.a; ++k)

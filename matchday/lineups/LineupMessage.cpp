@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -114,6 +115,7 @@ QDateTime leggiData(const QString &testo)
     return d;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString NomeFileLegaMessaggio(const QString &fileLega)
@@ -157,7 +159,7 @@ MessaggioFormazione ScriviMessaggioFormazione(const ModelloFormazioni &m, const 
             righe << QStringLiteral("--- Riserve ---");
         const RigaElencoFormazione &e = elenco.at(i);
         // A starter place shows its band's role even when empty; a bench place its player's.
-        const QString l = lettera(i < 11 ? m.bande()[std::size_t(i)] : (e.vuota() ? 0 : e.ruolo));
+        const QString l = THIS_FILE::lettera(i < 11 ? m.bande()[std::size_t(i)] : (e.vuota() ? 0 : e.ruolo));
         QString riga = l.isEmpty() ? QString() : l + QLatin1Char(' ');
         riga += e.nomeSquadra.trimmed();
         QString voce = e.vuota() ? QString() : QString::number(e.idGiocatore);
@@ -180,15 +182,15 @@ MessaggioFormazione ScriviMessaggioFormazione(const ModelloFormazioni &m, const 
           << QStringLiteral("[IDINCONTRO]=%1\\").arg(v->idIncontro)
           << QStringLiteral("[FRMCODE]=%1\\").arg(codice.join(QLatin1Char('-'))) << QString()
           << QStringLiteral("Comunicazioni: ");
-    msg.testo = righe.join(kCrLf);
+    msg.testo = righe.join(THIS_FILE::kCrLf);
     return msg;
 }
 
 QString FormaAppuntiMessaggio(const MessaggioFormazione &messaggio)
 {
-    return QStringLiteral("Oggetto: ") + messaggio.oggetto + kCrLf +
-           QStringLiteral("ATTENZIONE: se il ricevente utilizza l'auto-importazione di ") + ui::appTitle() + kCrLf +
-           QStringLiteral("la linea precedente deve essere spostata nell'OGGETTO del messaggio.") + kCrLf + kCrLf +
+    return QStringLiteral("Oggetto: ") + messaggio.oggetto + THIS_FILE::kCrLf +
+           QStringLiteral("ATTENZIONE: se il ricevente utilizza l'auto-importazione di ") + ui::appTitle() + THIS_FILE::kCrLf +
+           QStringLiteral("la linea precedente deve essere spostata nell'OGGETTO del messaggio.") + THIS_FILE::kCrLf + THIS_FILE::kCrLf +
            messaggio.testo;
 }
 
@@ -216,22 +218,22 @@ qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo,
     const QStringList nomi = {QStringLiteral("[LEGA]="), QStringLiteral("[IDSQUADRA]="),
                               QStringLiteral("[GIORNATADIA]="), QStringLiteral("[IDINCONTRO]="),
                               QStringLiteral("[FRMCODE]=")};
-    QList<Chiave> chiavi;
+    QList<THIS_FILE::Chiave> chiavi;
     for (const QString &n : nomi) {
-        chiavi << chiave(testo, n);
+        chiavi << THIS_FILE::chiave(testo, n);
         if (!chiavi.last().presente)
             return 0;
     }
-    for (const Chiave &c : chiavi)
+    for (const THIS_FILE::Chiave &c : chiavi)
         if (!c.chiusa)
             return errore();
-    const auto idSquadra = numero(chiavi[1].valore);
-    const auto giornata = numero(chiavi[2].valore);
-    const auto idIncontro = numero(chiavi[3].valore);
+    const auto idSquadra = THIS_FILE::numero(chiavi[1].valore);
+    const auto giornata = THIS_FILE::numero(chiavi[2].valore);
+    const auto idIncontro = THIS_FILE::numero(chiavi[3].valore);
     if (!idSquadra || !giornata || !idIncontro || qint32(*idSquadra) != *idSquadra ||
         qint16(*giornata) != *giornata || qint32(*idIncontro) != *idIncontro)
         return errore();
-    const auto codice = leggiCodice(chiavi[4].valore);
+    const auto codice = THIS_FILE::leggiCodice(chiavi[4].valore);
     if (!codice)
         return errore();
 
@@ -256,7 +258,7 @@ qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo,
     if (ammessa && !ammessa(m.voci().at(trovata)))
         return 0;
     m.SelezionaVoce(trovata);
-    if (const QDateTime data = leggiData(ora); data.isValid()) {
+    if (const QDateTime data = THIS_FILE::leggiData(ora); data.isValid()) {
         QDateTime &ultima = m.DataUltimoMessaggio[trovata];
         if (ultima.isValid() && data <= ultima)
             return 0;
@@ -279,7 +281,7 @@ qint16 DecodificaMessaggioFormazione(ModelloFormazioni &m, const QString &testo,
         for (int i = 1; i < righe.size(); ++i)
             scrivi(righe.at(i).IDGiocatore, -1, 0);
         for (int j = 1; j <= codice->size(); ++j) {
-            const VoceCodice &v = codice->at(j - 1);
+            const THIS_FILE::VoceCodice &v = codice->at(j - 1);
             if (v.idGiocatore == 0)
                 continue;
             bool inRosa = false;

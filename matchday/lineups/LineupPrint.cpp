@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGranPremio = 3;
 
@@ -105,13 +106,14 @@ void interruzione(grid::Grid &sheet, int riga)
     sheet.setRowPageBreak(true);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QStringList EtichetteIncontriGiornata(LeagueDb &db, qint16 giornataDiA, QList<qint32> *competizioni)
 {
     QStringList etichette;
-    for (const RigaIncontro &i : incontriGiornata(db, giornataDiA)) {
-        etichette << (i.IDTipo == kGranPremio ? i.NomeCasa : i.NomeCasa + QStringLiteral(" - ") + i.NomeFuori);
+    for (const RigaIncontro &i : THIS_FILE::incontriGiornata(db, giornataDiA)) {
+        etichette << (i.IDTipo == THIS_FILE::kGranPremio ? i.NomeCasa : i.NomeCasa + QStringLiteral(" - ") + i.NomeFuori);
         if (competizioni)
             *competizioni << i.IDCompetizione;
     }
@@ -122,7 +124,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
                                const std::function<QByteArray(const RigaElencoFormazione &)> &maglia)
 {
     LeagueDb &db = m.db();
-    const QList<RigaIncontro> incontri = incontriGiornata(db, m.giornataDiA());
+    const QList<RigaIncontro> incontri = THIS_FILE::incontriGiornata(db, m.giornataDiA());
     sheet.setMaxRows(0);
     PreparaFoglioFormazioni(sheet);
     sheet.setMaxRows(4);
@@ -132,9 +134,9 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
     const auto blocco = [&](const RigaIncontro &i, bool casa, int riga, int lato) -> int {
         const qint32 id = casa ? i.IDCasa : i.IDFuori;
         const qint32 lega = casa ? i.IDLegaCasa : i.IDLegaFuori;
-        if (id == 0 || !scegliSquadra(m, i.ID, id, lega))
+        if (id == 0 || !THIS_FILE::scegliSquadra(m, i.ID, id, lega))
             return lato == 0 ? EL : ER;
-        return output::StampaFormazioneSquadra(sheet, riga, lato, formazioneMostrata(m, maglia), o.conTribuna);
+        return output::StampaFormazioneSquadra(sheet, riga, lato, THIS_FILE::formazioneMostrata(m, maglia), o.conTribuna);
     };
     for (int k = 0; k < incontri.size(); ++k) {
         const RigaIncontro &i = incontri.at(k);
@@ -142,7 +144,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             continue;
         output::StampaIntestazione(sheet, R, i.NomeCompetizione, i.DescGiornata);
         ++R;
-        if (aDueSquadre(i.IDTipo)) {
+        if (THIS_FILE::aDueSquadre(i.IDTipo)) {
             output::StampaListaFormazione(sheet, R, i.NomeCasa, 0);
             output::StampaListaFormazione(sheet, R, i.NomeFuori, 1);
             R += 2;
@@ -152,10 +154,10 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             squadrePagina += 2;
             R = std::max(EL, ER);
             if (o.conTribuna) {
-                interruzione(sheet, R - 1);
+                THIS_FILE::interruzione(sheet, R - 1);
                 squadrePagina = 0;
             }
-        } else if (i.IDTipo == kGranPremio) {
+        } else if (i.IDTipo == THIS_FILE::kGranPremio) {
             if (sinistra) {
                 output::StampaListaFormazione(sheet, R, i.NomeCasa, 0);
                 L = R;
@@ -172,12 +174,12 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             ++squadrePagina;
             R = std::max(EL, ER);
             if (o.conTribuna) {
-                interruzione(sheet, R - 1);
+                THIS_FILE::interruzione(sheet, R - 1);
                 squadrePagina = 0;
             }
         }
         if (squadrePagina >= 4) {
-            interruzione(sheet, R - 1);
+            THIS_FILE::interruzione(sheet, R - 1);
             squadrePagina = 0;
         }
     }

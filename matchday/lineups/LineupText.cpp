@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Every line end as CR LF: texts from this desktop's clipboard and files end lines with LF.
 QString righeCrLf(const QString &testo)
@@ -32,6 +33,7 @@ QString prefissoRuolo(int ruolo)
     return QString::fromLatin1(ruolo >= 1 && ruolo <= 4 ? prefissi[ruolo] : "");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString PulisciLineaFormazione(const QString &linea)
@@ -57,7 +59,7 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
     const VoceFormazioni v = *voce;
     LeagueDb &db = m.db();
     m.ui().setBusy(true);
-    const QString testo = righeCrLf(testoDato);
+    const QString testo = THIS_FILE::righeCrLf(testoDato);
     try {
         const auto scrivi = [&](qint32 idGiocatore, qint16 pos, int rig) {
             cFormazione f;
@@ -84,7 +86,7 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
             if (const qsizetype p = nome.indexOf(QLatin1Char('(')); p >= 0)
                 nome = nome.left(std::max<qsizetype>(0, p - 1));
             nomi << nome;
-            lista << qMakePair(prefissoRuolo(rosa.at(i).Ruolo) + col2, i);
+            lista << qMakePair(THIS_FILE::prefissoRuolo(rosa.at(i).Ruolo) + col2, i);
         }
         const auto togliDallaLista = [&](int riga) {
             for (int k = 0; k < lista.size(); ++k)

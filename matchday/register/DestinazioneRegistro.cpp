@@ -8,7 +8,9 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kStatistiche = registro::kColonneStatisticheTotali;
+} // namespace THIS_FILE
 }
 
 // ---------------------------------------------------------------- grid
@@ -78,14 +80,14 @@ void DestinazioneGriglia::formatta(int righeGiocatori)
     blocco(c - 11, 1, c, r);
     m_g.setCellType(grid::CellType::Integer);
     m_g.setTypeHAlign(grid::AlignCenter);
-    if (c - kStatistiche >= 2) {
-        blocco(2, 1, c - kStatistiche, r);
+    if (c - THIS_FILE::kStatistiche >= 2) {
+        blocco(2, 1, c - THIS_FILE::kStatistiche, r);
         m_g.setCellType(grid::CellType::Edit);
         m_g.setFontBold(false);
         m_g.setFontItalic(false);
         m_g.setFontUnderline(false);
         if (righeGiocatori >= 1) {
-            blocco(2, 1, c - kStatistiche, std::min(righeGiocatori, r));
+            blocco(2, 1, c - THIS_FILE::kStatistiche, std::min(righeGiocatori, r));
             m_g.setCellType(grid::CellType::StaticText);
         }
     }
@@ -270,7 +272,7 @@ void DestinazioneTabella::formatta(int)
         QList<CellaRegistro> &celle = m_t[riga];
         for (int col = std::max(0, c - 25); col <= c; ++col)
             celle[col].Centrato = 1;
-        for (int col = 0; col <= c - kStatistiche; ++col) {
+        for (int col = 0; col <= c - THIS_FILE::kStatistiche; ++col) {
             CellaRegistro &x = celle[col];
             x.Grassetto = x.Corsivo = x.Sottolineato = false;
             x.ColoreTesto = 0x000000;

@@ -23,10 +23,6 @@
 
 namespace qvr {
 
-using registro::kColonneStatistiche;
-using registro::kColonneStatisticheTotali;
-using registro::kLarghezzaGiornata;
-
 Registro::Registro(LeagueDb &db, const Opzioni &opzioni, LettureRegistro *letture)
     : m_db(db)
     , m_opzioni(opzioni)
@@ -292,16 +288,16 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
         return;
     }
 
-    const int c = colonneGiornata + kColonneStatisticheTotali + 1;
+    const int c = colonneGiornata + registro::kColonneStatisticheTotali + 1;
     d.colonne(c);
     const bool larghezze = !m_stato.LarghezzeImpostate;
     for (int m = 1; m <= colonneGiornata; ++m)
         d.intestazione(m + 1, m_stato.TitoliColonne[m - 1].trimmed().left(5),
-                       larghezze ? std::optional<double>(kLarghezzaGiornata) : std::nullopt);
+                       larghezze ? std::optional<double>(registro::kLarghezzaGiornata) : std::nullopt);
     if (larghezze)
         d.larghezzeTitoli();
-    for (int k = 0; k < kColonneStatisticheTotali; ++k) {
-        const auto &s = kColonneStatistiche[std::size_t(k)];
+    for (int k = 0; k < registro::kColonneStatisticheTotali; ++k) {
+        const auto &s = registro::kColonneStatistiche[std::size_t(k)];
         d.intestazione(c - 25 + k, QString::fromLatin1(s.intestazione),
                        larghezze ? std::optional<double>(s.larghezza) : std::nullopt);
     }

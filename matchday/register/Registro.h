@@ -49,7 +49,7 @@ struct StatoRegistro
 };
 
 // How a row refresh ended.
-enum class EsitoRiga { Riscritta, ColonneCambiate };
+enum class EsitoRigaRegistro { Riscritta, ColonneCambiate };
 
 class Registro
 {
@@ -70,7 +70,7 @@ public:
     // figures and matchday cells; the rest of the register stays as the last build wrote it.
     // ColonneCambiate (nothing written) when the archive's matchdays or the team's matches
     // no longer fit the columns of the last build: the caller rebuilds.
-    EsitoRiga AggiornaRigaGiocatore(DestinazioneRegistro &destinazione, int riga, qint16 codice,
+    EsitoRigaRegistro AggiornaRigaGiocatore(DestinazioneRegistro &destinazione, int riga, qint16 codice,
                                     const ContestoVoti &contesto);
 
     // The column lists for a grid that was not built here (a restored saved view): the

@@ -28,9 +28,8 @@
 
 namespace qvr {
 
-using registro::TestoNumero;
-
 namespace {
+namespace THIS_FILE {
 
 // The six (or twelve) season series a summary collects: home, away, all.
 struct SerieRegistro
@@ -46,14 +45,14 @@ struct SerieRegistro
 // An average of a column: "?" when it reads 0.
 QString testoMedia(double media, bool approssima)
 {
-    const QString t = TestoNumero(Arrotonda3Decimali(media, approssima));
+    const QString t = registro::TestoNumero(Arrotonda3Decimali(media, approssima));
     return t == QLatin1String("0") ? QStringLiteral("?") : t;
 }
 
 // A season figure as returned; a lowest value still at its search start counted nothing.
 QString testoFigura(double valore)
 {
-    return valore == 10000 ? QStringLiteral("---") : TestoNumero(valore);
+    return valore == 10000 ? QStringLiteral("---") : registro::TestoNumero(valore);
 }
 
 // Fourteen figures of a summary: the first seven of a series into one row from column
@@ -90,6 +89,7 @@ struct RigaVotata
     PunteggioInFormazione voto;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const ContestoVoti &contesto,
@@ -97,15 +97,15 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
 {
     const int r = d.ultimaRiga(), c = d.ultimaColonna();
     const int colonne = int(m_stato.GiornataColonna.size()) - 2;
-    SerieRegistro voti, punti;
+    THIS_FILE::SerieRegistro voti, punti;
     for (int m = 1; m <= colonne; ++m) {
         const int col = m + 1;
         const qint16 giornata = m_stato.GiornataColonna[col];
         double mediaVoto = 0, mediaPunti = 0;
         CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
-        d.testo(col, r - 3, testoMedia(mediaVoto, contesto.approssima));
+        d.testo(col, r - 3, THIS_FILE::testoMedia(mediaVoto, contesto.approssima));
         d.colora(col, r - 3, CoppiaColori::Normale);
-        d.testo(col, r - 2, testoMedia(mediaPunti, contesto.approssima));
+        d.testo(col, r - 2, THIS_FILE::testoMedia(mediaPunti, contesto.approssima));
         d.colora(col, r - 2, CoppiaColori::Normale);
 
         // The club's match of the matchday: the one it plays at home, else away.
@@ -131,10 +131,10 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
             if (lavoro.giocate.value(giornata)) {
                 voti.aggiungi(Arrotonda3Decimali(mediaVoto, contesto.approssima), casa);
                 punti.aggiungi(Arrotonda3Decimali(mediaPunti, contesto.approssima), casa);
-                d.testo(col, r, testoRisultato(incontro.GolCasa, incontro.GolFuori));
+                d.testo(col, r, THIS_FILE::testoRisultato(incontro.GolCasa, incontro.GolFuori));
                 const int nostri = casa ? incontro.GolCasa : incontro.GolFuori;
                 const int loro = casa ? incontro.GolFuori : incontro.GolCasa;
-                d.colora(col, r, coppiaRisultato(nostri, loro));
+                d.colora(col, r, THIS_FILE::coppiaRisultato(nostri, loro));
             } else {
                 d.testo(col, r, QString());
                 d.colora(col, r, CoppiaColori::Normale);
@@ -150,7 +150,7 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
     const RiepilogoSerie figure =
         CalcolaRiepilogoVoti(contesto, voti.casa, voti.fuori, voti.tutte, punti.casa, punti.fuori, punti.tutte);
     d.svuotaBloccoStatistiche(c - 25, r - 3, c, r);
-    scriviFigure(d, figure, r - 3, r - 2);
+    THIS_FILE::scriviFigure(d, figure, r - 3, r - 2);
 }
 
 QString Registro::avversario(const IncontroSquadra &incontro, bool casa, QHash<QPair<qint32, qint32>, QString> &nomi,
@@ -191,7 +191,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const bool marche = effettive && m_opzioni.RegistroVotiMostraEntrati;
     const bool parziali = m_opzioni.RegistroVotiMostraParz;
     const bool ap = contesto.approssima;
-    SerieRegistro voti, punti, parz, tot;
+    THIS_FILE::SerieRegistro voti, punti, parz, tot;
     QHash<QPair<qint32, qint32>, QString> nomiLetti;
     QHash<QPair<qint32, qint32>, QString> &nomi = m_letture ? m_letture->nomiAvversari : nomiLetti;
     std::optional<QHash<qint32, QString>> nomiDellaLega;
@@ -207,7 +207,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     if (effettive && !dalleStagioni)
         formazioni = CaricaFormazioniSquadraConPunteggio(m_db, scelta.idSquadra);
     const auto votate = [&](const IncontroSquadra &inc) {
-        QList<RigaVotata> righe;
+        QList<THIS_FILE::RigaVotata> righe;
         if (formazioni) {
             const QList<RigaFormazioneConPunteggio> lette = formazioni->formazione(inc.ID, scelta.idSquadra);
             for (qsizetype k = 1; k < lette.size(); ++k)   // the loader's unused element 0
@@ -229,15 +229,15 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         const bool casa = inc.IDCasa == scelta.idSquadra;
         double mediaVoto = 0, mediaPunti = 0;
         if (effettive) {
-            const QList<RigaVotata> formazione = votate(inc);
+            const QList<THIS_FILE::RigaVotata> formazione = votate(inc);
             QList<PunteggioInFormazione> punteggi;
             punteggi.reserve(formazione.size());
-            for (const RigaVotata &r : formazione)
+            for (const THIS_FILE::RigaVotata &r : formazione)
                 punteggi.append(r.voto);
             CalcolaMedieSquadraDaPunteggi(contesto, punteggi, mediaVoto, mediaPunti);
             for (int i = 1; marche && !formazione.isEmpty() && i <= p; ++i) {
                 const Giocatore &g = rosa[i - 1];
-                const auto riga = std::find_if(formazione.cbegin(), formazione.cend(), [&](const RigaVotata &f) {
+                const auto riga = std::find_if(formazione.cbegin(), formazione.cend(), [&](const THIS_FILE::RigaVotata &f) {
                     return f.IDGiocatore == g.id;
                 });
                 if (riga == formazione.cend()) {
@@ -259,9 +259,9 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         } else {
             CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
         }
-        d.testo(col, r - 3, testoMedia(mediaVoto, ap));
+        d.testo(col, r - 3, THIS_FILE::testoMedia(mediaVoto, ap));
         d.colora(col, r - 3, CoppiaColori::Normale);
-        d.testo(col, r - 2, testoMedia(mediaPunti, ap));
+        d.testo(col, r - 2, THIS_FILE::testoMedia(mediaPunti, ap));
         d.colora(col, r - 2, CoppiaColori::Normale);
 
         const double proprioParz = Arrotonda3Decimali(casa ? inc.ParzCasa : inc.ParzFuori, ap);
@@ -273,7 +273,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
             avv = QStringLiteral("- Riposo -");
         } else if (inc.IDTipo == 3) {
             if (inc.Giocato) {
-                punteggio = TestoNumero(proprioTot);
+                punteggio = registro::TestoNumero(proprioTot);
                 raccolto = casa;
             } else {
                 punteggio = QStringLiteral(" ");
@@ -283,10 +283,10 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         } else {
             avv = avversario(inc, casa, nomi, nomiDellaLega);
             if (inc.Giocato) {
-                punteggio = TestoNumero(proprioTot);
+                punteggio = registro::TestoNumero(proprioTot);
                 if (parziali && proprioParz != proprioTot)
-                    punteggio += QStringLiteral(" (") + TestoNumero(proprioParz) + u')';
-                risultato = testoRisultato(inc.GolCasa, inc.GolFuori);
+                    punteggio += QStringLiteral(" (") + registro::TestoNumero(proprioParz) + u')';
+                risultato = THIS_FILE::testoRisultato(inc.GolCasa, inc.GolFuori);
                 colorato = true;
                 raccolto = true;
             } else {
@@ -299,7 +299,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         d.colora(col, r - 1, CoppiaColori::Normale);
         d.testo(col, r, risultato);
         d.colora(col, r,
-                 colorato ? coppiaRisultato(casa ? inc.GolCasa : inc.GolFuori, casa ? inc.GolFuori : inc.GolCasa)
+                 colorato ? THIS_FILE::coppiaRisultato(casa ? inc.GolCasa : inc.GolFuori, casa ? inc.GolFuori : inc.GolCasa)
                           : CoppiaColori::Normale);
         if (raccolto) {
             voti.aggiungi(mediaVoto, casa);
@@ -325,8 +325,8 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
     const RiepilogoSerie squadra =
         CalcolaRiepilogoVotiSquadra(contesto, parz.casa, parz.fuori, parz.tutte, tot.casa, tot.fuori, tot.tutte);
     d.svuotaBloccoStatistiche(c - 25, r - 4, c, r);
-    scriviFigure(d, squadra, r - 4, r - 4);
-    scriviFigure(d, figure, r - 3, r - 2);
+    THIS_FILE::scriviFigure(d, squadra, r - 4, r - 4);
+    THIS_FILE::scriviFigure(d, figure, r - 3, r - 2);
 }
 
 } // namespace qvr

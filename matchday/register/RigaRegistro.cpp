@@ -30,6 +30,7 @@ std::optional<grid::Colour> ColorePulsante(qint16 ruolo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 enum class Soglie { Nessuna, MV, FM };
 
@@ -67,6 +68,7 @@ const cPunteggio &record(const ListaStagione &stagione, int giornata)
     return *stagione[giornata];
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ScriviStatisticheRegistro(DestinazioneRegistro &d, int riga, qint16 ruolo, const FigureRegistro &f,
@@ -86,15 +88,15 @@ void ScriviStatisticheRegistro(DestinazioneRegistro &d, int riga, qint16 ruolo, 
     {
         double valore;
         bool sempre; // deviation and trend: the number, zero included
-        Soglie soglie;
+        THIS_FILE::Soglie soglie;
     };
     const Figura figure[] = {
-        {f.MVC, false, Soglie::MV},   {f.MVF, false, Soglie::MV},    {f.MVT, false, Soglie::MV},
-        {f.DevStMV, true, Soglie::Nessuna}, {f.AndamentoMV, true, Soglie::Nessuna},
-        {minMV, false, Soglie::Nessuna}, {f.MaxMV, false, Soglie::Nessuna},
-        {f.FMC, false, Soglie::FM},   {f.FMF, false, Soglie::FM},    {f.FMT, false, Soglie::FM},
-        {f.DevStFM, true, Soglie::Nessuna}, {f.AndamentoFM, true, Soglie::Nessuna},
-        {minFM, false, Soglie::Nessuna}, {f.MaxFM, false, Soglie::Nessuna},
+        {f.MVC, false, THIS_FILE::Soglie::MV},   {f.MVF, false, THIS_FILE::Soglie::MV},    {f.MVT, false, THIS_FILE::Soglie::MV},
+        {f.DevStMV, true, THIS_FILE::Soglie::Nessuna}, {f.AndamentoMV, true, THIS_FILE::Soglie::Nessuna},
+        {minMV, false, THIS_FILE::Soglie::Nessuna}, {f.MaxMV, false, THIS_FILE::Soglie::Nessuna},
+        {f.FMC, false, THIS_FILE::Soglie::FM},   {f.FMF, false, THIS_FILE::Soglie::FM},    {f.FMT, false, THIS_FILE::Soglie::FM},
+        {f.DevStFM, true, THIS_FILE::Soglie::Nessuna}, {f.AndamentoFM, true, THIS_FILE::Soglie::Nessuna},
+        {minFM, false, THIS_FILE::Soglie::Nessuna}, {f.MaxFM, false, THIS_FILE::Soglie::Nessuna},
     };
     for (int k = 13; k >= 0; --k) {
         const int col = c - 25 + k;
@@ -105,7 +107,7 @@ void ScriviStatisticheRegistro(DestinazioneRegistro &d, int riga, qint16 ruolo, 
             continue;
         }
         d.decimale(col, riga, Arrotonda3Decimali(x.valore, approssima));
-        d.colora(col, riga, coppiaMedia(opzioni, x.soglie, ruolo, x.valore));
+        d.colora(col, riga, THIS_FILE::coppiaMedia(opzioni, x.soglie, ruolo, x.valore));
     }
 }
 
@@ -133,21 +135,21 @@ void Registro::scriviRiga(DestinazioneRegistro &d, int riga, qint16 ruolo, qint1
     ScriviStatisticheRegistro(d, riga, ruolo, figure, contesto.approssima, m_opzioni);
     const int colonneGiornata = int(m_stato.GiornataColonna.size()) - 2;
     for (int j = 1; j <= colonneGiornata; ++j) {
-        const cPunteggio &p = record(stagione, m_stato.GiornataColonna[j + 1]);
+        const cPunteggio &p = THIS_FILE::record(stagione, m_stato.GiornataColonna[j + 1]);
         if (lavoro) {
             lavoro->punteggi[riga - 1][j] = p;
             lavoro->ruoli[riga - 1][j] = ruolo;
         }
         d.testoFisso(j + 1, riga, registro::TestoCellaGiornata(contesto, p, ruolo, codice), false);
-        d.colora(j + 1, riga, coppiaGiornata(m_opzioni, contesto, p, ruolo, codice));
+        d.colora(j + 1, riga, THIS_FILE::coppiaGiornata(m_opzioni, contesto, p, ruolo, codice));
     }
 }
 
-EsitoRiga Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qint16 codice,
+EsitoRigaRegistro Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qint16 codice,
                                           const ContestoVoti &contesto)
 {
     if (riga < 1 || riga > m_stato.lstID.size())
-        return EsitoRiga::Riscritta;
+        return EsitoRigaRegistro::Riscritta;
     // The columns must still be the archive's matchdays or the team's matches.
     const int colonneGiornata = d.ultimaColonna() - registro::kColonneStatisticheTotali - 1;
     bool adatte = m_stato.colonneValide && colonneGiornata == m_stato.GiornataColonna.size() - 2;
@@ -163,7 +165,7 @@ EsitoRiga Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qin
                      && incontri[m].GiornataDiA == m_stato.IncontriSquadra[m].GiornataDiA;
     }
     if (!adatte)
-        return EsitoRiga::ColonneCambiate;
+        return EsitoRigaRegistro::ColonneCambiate;
 
     d.ridisegno(false);
     cGiocatoreA giocatore;
@@ -175,7 +177,7 @@ EsitoRiga Registro::AggiornaRigaGiocatore(DestinazioneRegistro &d, int riga, qin
     const FigureRegistro f = CalcolaStatisticheRegistro(m_db, contesto, giocatore.ID, stagione, codice, ruolo);
     scriviRiga(d, riga, ruolo, codice, stagione, f, contesto, nullptr);
     d.ridisegno(true);
-    return EsitoRiga::Riscritta;
+    return EsitoRigaRegistro::Riscritta;
 }
 
 } // namespace qvr

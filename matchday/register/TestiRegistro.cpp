@@ -113,6 +113,7 @@ QString TestoCellaGiornata(const ContestoVoti &contesto, const cPunteggio &p, qi
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The digits right after position `da`, all of them.
 QString cifreDa(const QString &t, qsizetype da)
@@ -156,6 +157,7 @@ QString senzaSpazi(const QString &t)
     return t.mid(da, a - da);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString SuggerimentoCellaGiornata(const QString &testo, bool lega, const MarcheCella &marche)
@@ -174,16 +176,16 @@ QString SuggerimentoCellaGiornata(const QString &testo, bool lega, const MarcheC
             ++fine;
         riga(QStringLiteral("Voto: ") + testo.left(fine));
         qsizetype dopo = 0;
-        if (const QString n = conteggioSimbolo(testo, u'+', &dopo); !n.isEmpty())
-            riga(QStringLiteral("Gol fatti: ") + n + rigore(testo, dopo, u'('));
+        if (const QString n = THIS_FILE::conteggioSimbolo(testo, u'+', &dopo); !n.isEmpty())
+            riga(QStringLiteral("Gol fatti: ") + n + THIS_FILE::rigore(testo, dopo, u'('));
         // The clean-sheet mark "--" has no count and gives no line.
-        if (const QString n = conteggioSimbolo(testo, u'-', &dopo); !n.isEmpty())
-            riga(QStringLiteral("Gol subiti: ") + n + rigore(testo, dopo, u'['));
-        if (const QString n = conteggioSimbolo(testo, u'>'); !n.isEmpty())
+        if (const QString n = THIS_FILE::conteggioSimbolo(testo, u'-', &dopo); !n.isEmpty())
+            riga(QStringLiteral("Gol subiti: ") + n + THIS_FILE::rigore(testo, dopo, u'['));
+        if (const QString n = THIS_FILE::conteggioSimbolo(testo, u'>'); !n.isEmpty())
             riga(QStringLiteral("Assist: ") + n);
-        if (const QString n = conteggioSimbolo(testo, u'#'); !n.isEmpty())
+        if (const QString n = THIS_FILE::conteggioSimbolo(testo, u'#'); !n.isEmpty())
             riga(QStringLiteral("Rigori sbagliati: ") + n);
-        if (const QString n = conteggioSimbolo(testo, u'!'); !n.isEmpty())
+        if (const QString n = THIS_FILE::conteggioSimbolo(testo, u'!'); !n.isEmpty())
             riga(QStringLiteral("Rigori parati: ") + n);
         if (testo.contains(u'P'))
             riga(QStringLiteral("Gol pareggio"));
@@ -207,7 +209,7 @@ QString SuggerimentoCellaGiornata(const QString &testo, bool lega, const MarcheC
         if (marche.coloreTesto == grid::colour::Grey || marche.coloreTesto == grid::colour::Silver)
             return righe + QStringLiteral("----------------") + kFineRiga + QStringLiteral("Non era in rosa");
     }
-    const QString t = senzaSpazi(righe);
+    const QString t = THIS_FILE::senzaSpazi(righe);
     return t.left(t.size() - 1);
 }
 

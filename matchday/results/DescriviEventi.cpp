@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Items after the first are preceded by ", "; the penalty items carry their own leading
 // blank, so they read "...,  (1 su rigore)".
@@ -17,6 +18,7 @@ void aggiungi(QString &testo, const QString &voce)
     testo += voce;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString DescriviEventi(qint16 usaTabellino, const cPunteggio &p)
@@ -42,29 +44,29 @@ QString DescriviEventi(qint16 usaTabellino, const cPunteggio &p)
     if (gol > 0)
         testo = QStringLiteral("%1 Gol fatti").arg(gol);
     if (rigori > 0)
-        aggiungi(testo, QStringLiteral(" (%1 su rigore)").arg(rigori));
+        THIS_FILE::aggiungi(testo, QStringLiteral(" (%1 su rigore)").arg(rigori));
     if (autogol > 0)
-        aggiungi(testo, QStringLiteral("%1 Autogol").arg(autogol));
+        THIS_FILE::aggiungi(testo, QStringLiteral("%1 Autogol").arg(autogol));
     if (p.GolSubiti > 0)
-        aggiungi(testo, QStringLiteral("%1 Gol subiti").arg(p.GolSubiti));
+        THIS_FILE::aggiungi(testo, QStringLiteral("%1 Gol subiti").arg(p.GolSubiti));
     if (p.GolSubitiSuRigore > 0)
-        aggiungi(testo, QStringLiteral(" (%1 su rigore)").arg(p.GolSubitiSuRigore));
+        THIS_FILE::aggiungi(testo, QStringLiteral(" (%1 su rigore)").arg(p.GolSubitiSuRigore));
     if (p.GolVittoria)
-        aggiungi(testo, QStringLiteral("Gol vittoria"));
+        THIS_FILE::aggiungi(testo, QStringLiteral("Gol vittoria"));
     if (p.GolPareggio)
-        aggiungi(testo, QStringLiteral("Gol pareggio"));
+        THIS_FILE::aggiungi(testo, QStringLiteral("Gol pareggio"));
     if (p.RigPar > 0)
-        aggiungi(testo, QStringLiteral("%1 Rigori parati").arg(p.RigPar));
+        THIS_FILE::aggiungi(testo, QStringLiteral("%1 Rigori parati").arg(p.RigPar));
     if (p.RigSba > 0)
-        aggiungi(testo, QStringLiteral("%1 Rigori sbagliati").arg(p.RigSba));
+        THIS_FILE::aggiungi(testo, QStringLiteral("%1 Rigori sbagliati").arg(p.RigSba));
     if (p.Assist > 0)
-        aggiungi(testo, QStringLiteral("%1 Assist").arg(p.Assist));
+        THIS_FILE::aggiungi(testo, QStringLiteral("%1 Assist").arg(p.Assist));
     if (p.Amm)
-        aggiungi(testo, QStringLiteral("Ammonito"));
+        THIS_FILE::aggiungi(testo, QStringLiteral("Ammonito"));
     if (p.Esp)
-        aggiungi(testo, QStringLiteral("Espulso"));
+        THIS_FILE::aggiungi(testo, QStringLiteral("Espulso"));
     if (p.ValoreSpeciale > 0)
-        aggiungi(testo, QStringLiteral("Speciale: ") + NumeroTabellino(p.ValoreSpeciale).trimmed());
+        THIS_FILE::aggiungi(testo, QStringLiteral("Speciale: ") + NumeroTabellino(p.ValoreSpeciale).trimmed());
     return testo;
 }
 

@@ -22,9 +22,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kPosti = 11;
 
+} // namespace THIS_FILE
 } // namespace
 
 FormazioneRisultato::FormazioneRisultato(LeagueDb &db, const ContestoVoti &contesto)
@@ -62,7 +64,7 @@ bool FormazioneRisultato::Carica(qint32 idLega, qint16 giornataDiA, qint32 idInc
         if (g.Pos == 0 && g.Ruolo <= 4)
             ++titolari[g.Ruolo];
     }
-    m_righe = QList<RigaRisForm>(kPosti + ultimaPanchina);
+    m_righe = QList<RigaRisForm>(THIS_FILE::kPosti + ultimaPanchina);
     scegliModulo(titolari);
     // By role, then in the loader's order; a player without a role (his league file is
     // missing) comes last.
@@ -78,17 +80,17 @@ bool FormazioneRisultato::Carica(qint32 idLega, qint16 giornataDiA, qint32 idInc
         for (const RigaFormazioneConPunteggio &g : formazione) {
             if (g.Manuale == 0)
                 continue;
-            for (int r = 1; r <= kPosti; ++r) {
+            for (int r = 1; r <= THIS_FILE::kPosti; ++r) {
                 RigaRisForm &riga = m_righe[r - 1];
                 if (riga.idGiocatore != g.IDGiocatore)
                     continue;
                 if (g.Manuale == -1) {
-                    riga.voce = NumeroRighe() - kPosti + 1;
+                    riga.voce = NumeroRighe() - THIS_FILE::kPosti + 1;
                     riga.sostituto = -1;
                 } else {
-                    for (int s = kPosti + 1; s <= NumeroRighe(); ++s)
+                    for (int s = THIS_FILE::kPosti + 1; s <= NumeroRighe(); ++s)
                         if (m_righe[s - 1].idGiocatore == g.Manuale) {
-                            riga.voce = s - kPosti;
+                            riga.voce = s - THIS_FILE::kPosti;
                             riga.sostituto = g.Manuale;
                             break;
                         }
@@ -130,11 +132,11 @@ void FormazioneRisultato::inserisci(const RigaFormazioneConPunteggio &g)
                                     2 + m_disposizione->NumDife + m_disposizione->NumCent};
             primo = blocchi[g.Ruolo];
         }
-        for (int r = primo; r <= kPosti && indice < 0; ++r)
+        for (int r = primo; r <= THIS_FILE::kPosti && indice < 0; ++r)
             if (m_righe[r - 1].nome.isEmpty())
                 indice = r - 1;
     } else if (g.Pos > 0) {
-        indice = kPosti + g.Pos - 1;
+        indice = THIS_FILE::kPosti + g.Pos - 1;
     }
     if (indice < 0) {
         m_righe.append(RigaRisForm{});
@@ -190,7 +192,7 @@ void FormazioneRisultato::ImpostaManuale(bool attivo)
 
 void FormazioneRisultato::prepara()
 {
-    for (int r = 1; r <= std::min(kPosti, NumeroRighe()); ++r) {
+    for (int r = 1; r <= std::min(THIS_FILE::kPosti, NumeroRighe()); ++r) {
         m_righe[r - 1].voce = 0;
         m_righe[r - 1].sostituto = 0;
     }
@@ -199,7 +201,7 @@ void FormazioneRisultato::prepara()
 QStringList FormazioneRisultato::VociSostituzione() const
 {
     QStringList voci{QStringLiteral("Non sostituire")};
-    for (int r = kPosti + 1; r <= NumeroRighe(); ++r)
+    for (int r = THIS_FILE::kPosti + 1; r <= NumeroRighe(); ++r)
         voci << m_righe[r - 1].nome.trimmed();
     voci << QStringLiteral("Riserva d'Ufficio");
     return voci;
@@ -207,9 +209,9 @@ QStringList FormazioneRisultato::VociSostituzione() const
 
 void FormazioneRisultato::ScegliSostituto(int r, int voce)
 {
-    if (r < 1 || r > kPosti || m_righe[r - 1].idGiocatore == 0)
+    if (r < 1 || r > THIS_FILE::kPosti || m_righe[r - 1].idGiocatore == 0)
         return;
-    const int ultima = NumeroRighe() - kPosti + 1;
+    const int ultima = NumeroRighe() - THIS_FILE::kPosti + 1;
     RigaRisForm &riga = m_righe[r - 1];
     riga.voce = std::clamp(voce, 0, ultima);
     if (riga.voce == 0)
@@ -217,7 +219,7 @@ void FormazioneRisultato::ScegliSostituto(int r, int voce)
     else if (riga.voce == ultima)
         riga.sostituto = -1;
     else
-        riga.sostituto = m_righe[kPosti + riga.voce - 1].idGiocatore;
+        riga.sostituto = m_righe[THIS_FILE::kPosti + riga.voce - 1].idGiocatore;
     aggiornaConteggi();
 }
 
@@ -225,17 +227,17 @@ void FormazioneRisultato::aggiornaConteggi()
 {
     int ruoli[5] = {};
     m_sostituzioni = 0;
-    for (int r = 1; r <= kPosti; ++r) {
+    for (int r = 1; r <= THIS_FILE::kPosti; ++r) {
         const RigaRisForm &riga = m_righe[r - 1];
         if (m_manuale && riga.sostituto != 0 && riga.sostituto != -1) {
             ++m_sostituzioni;
-            ++ruoli[std::min<int>(m_righe[kPosti + riga.voce - 1].ruolo, 4)];
+            ++ruoli[std::min<int>(m_righe[THIS_FILE::kPosti + riga.voce - 1].ruolo, 4)];
         } else if (riga.idGiocatore != 0) {
             ++ruoli[std::min<int>(riga.ruolo, 4)];
         }
     }
     m_modulo = QStringLiteral("%1-%2-%3-%4").arg(ruoli[1]).arg(ruoli[2]).arg(ruoli[3]).arg(ruoli[4]);
-    if (ruoli[1] + ruoli[2] + ruoli[3] + ruoli[4] < kPosti)
+    if (ruoli[1] + ruoli[2] + ruoli[3] + ruoli[4] < THIS_FILE::kPosti)
         m_modulo += QStringLiteral(" (I)");
     m_moduloAmmesso = ruoli[1] == 1 && std::any_of(m_moduli.begin(), m_moduli.end(), [&ruoli](const cModulo &m) {
                           return m.NumDife == ruoli[2] && m.NumCent == ruoli[3] && m.NumAtta == ruoli[4];
@@ -251,7 +253,7 @@ std::optional<QString> FormazioneRisultato::Verifica() const
     bool completa = true;
     QSet<qint32> visti;
     bool doppio = false;
-    for (int r = 1; r <= kPosti; ++r) {
+    for (int r = 1; r <= THIS_FILE::kPosti; ++r) {
         const RigaRisForm &riga = m_righe[r - 1];
         completa = completa && riga.idGiocatore != 0;
         for (qint32 id : {riga.idGiocatore, riga.sostituto}) {
@@ -277,7 +279,7 @@ bool FormazioneRisultato::Conferma()
     bool scritto = true;
     try {
         AzzeraManuale(m_db, m_idIncontro, m_idSquadra, m_idLega);
-        for (int r = 1; m_manuale && r <= kPosti; ++r) {
+        for (int r = 1; m_manuale && r <= THIS_FILE::kPosti; ++r) {
             const RigaRisForm &riga = m_righe[r - 1];
             if (riga.idGiocatore == 0 || riga.sostituto == 0)
                 continue;

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString testoPunteggio(double v)
 {
@@ -49,6 +50,7 @@ cTabellino segnaposto(qint32 idIncontro, qint32 idSquadra, qint32 idLega)
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool RigaModifica::presente(ValoreModifica v) const
@@ -114,10 +116,10 @@ QString ModificaGiornata::Carica(qint32 idCompetizione, qint16 giornataDiA)
         r.giocato = r.tipo != RigaModifica::Riposo && m.Giocato;
         if (r.tipo == RigaModifica::ScontroDiretto) {
             r.valori = {QString::number(r.giocato ? m.GolCasa : 0), QString::number(r.giocato ? m.GolFuori : 0),
-                        testoPunteggio(r.giocato ? m.ParzCasa : 0), testoPunteggio(r.giocato ? m.ParzFuori : 0),
-                        testoPunteggio(r.giocato ? m.TotCasa : 0), testoPunteggio(r.giocato ? m.TotFuori : 0)};
+                        THIS_FILE::testoPunteggio(r.giocato ? m.ParzCasa : 0), THIS_FILE::testoPunteggio(r.giocato ? m.ParzFuori : 0),
+                        THIS_FILE::testoPunteggio(r.giocato ? m.TotCasa : 0), THIS_FILE::testoPunteggio(r.giocato ? m.TotFuori : 0)};
         } else if (r.tipo == RigaModifica::GranPremio) {
-            r.valori[TotCasa] = testoPunteggio(r.giocato ? m.TotCasa : 0);
+            r.valori[TotCasa] = THIS_FILE::testoPunteggio(r.giocato ? m.TotCasa : 0);
         }
         m_righe.append(r);
     }
@@ -138,7 +140,7 @@ void ModificaGiornata::ImpostaGiocato(int i, bool giocato)
     r.giocato = giocato;
     for (int v = GolCasa; v <= TotFuori; ++v)
         if (r.presente(ValoreModifica(v)))
-            r.valori[size_t(v)] = v <= GolFuori ? QStringLiteral("0") : testoPunteggio(0);
+            r.valori[size_t(v)] = v <= GolFuori ? QStringLiteral("0") : THIS_FILE::testoPunteggio(0);
 }
 
 std::optional<QString> ModificaGiornata::Verifica() const
@@ -152,7 +154,7 @@ std::optional<QString> ModificaGiornata::Verifica() const
         for (int v = GolCasa; v <= TotFuori; ++v) {
             if (!r.modificabile(ValoreModifica(v)))
                 continue;
-            const std::optional<double> x = numeroDecimale(r.valori[size_t(v)]);
+            const std::optional<double> x = THIS_FILE::numeroDecimale(r.valori[size_t(v)]);
             if (!x)
                 return QStringLiteral("Incontro %1: \"%2\" non è un numero.").arg(incontro, r.valori[size_t(v)]);
             if (v <= GolFuori && (*x > 255 || *x != std::floor(*x)))
@@ -172,7 +174,7 @@ bool ModificaGiornata::Conferma(bool rigenera, const std::function<void(int)> *p
     if (!livello.aperto())
         return false;
     const auto valore = [](const RigaModifica &r, ValoreModifica v) {
-        return numeroDecimale(r.valori[size_t(v)]).value_or(0);
+        return THIS_FILE::numeroDecimale(r.valori[size_t(v)]).value_or(0);
     };
     try {
         for (const RigaModifica &r : m_righe) {
@@ -201,12 +203,12 @@ bool ModificaGiornata::Conferma(bool rigenera, const std::function<void(int)> *p
             if (!m.Giocato)
                 continue;
             // A computed match keeps its sheets; otherwise each team gets a placeholder.
-            cTabellino casa = segnaposto(m.ID, m.IDCasa, m.IDLegaCasa);
+            cTabellino casa = THIS_FILE::segnaposto(m.ID, m.IDCasa, m.IDLegaCasa);
             LeggiTabellino(m_db, casa);
             if (!casa.Lista.trimmed().isEmpty())
                 continue;
             const bool granPremio = r.tipo == RigaModifica::GranPremio;
-            casa = segnaposto(m.ID, m.IDCasa, m.IDLegaCasa);
+            casa = THIS_FILE::segnaposto(m.ID, m.IDCasa, m.IDLegaCasa);
             casa.Gol = granPremio ? 0 : m.GolCasa;
             casa.GolEsiste = !granPremio;
             casa.ParzialeSquadra = granPremio ? m.TotCasa : m.ParzCasa;
@@ -218,7 +220,7 @@ bool ModificaGiornata::Conferma(bool rigenera, const std::function<void(int)> *p
                 return false;
             if (granPremio)
                 continue;
-            cTabellino fuori = segnaposto(m.ID, m.IDFuori, m.IDLegaFuori);
+            cTabellino fuori = THIS_FILE::segnaposto(m.ID, m.IDFuori, m.IDLegaFuori);
             fuori.Gol = m.GolFuori;
             fuori.GolEsiste = true;
             fuori.ParzialeSquadra = m.ParzFuori;

@@ -13,6 +13,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 grid::Colour coloreGriglia(quint32 rgb)
 {
@@ -49,6 +50,7 @@ output::TabellinoLato tabellino(const VistaIncontro &v, int lato)
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &contesto, grid::Grid &sheet,
@@ -88,7 +90,7 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
             const VistaIncontro &v = risultati.Vista();
             const EsitoIncontro &e = risultati.Esito();
             for (int lato : {0, 1})
-                fine[size_t(lato)] = output::StampaTabellino(sheet, riga, lato, tabellino(v, lato));
+                fine[size_t(lato)] = output::StampaTabellino(sheet, riga, lato, THIS_FILE::tabellino(v, lato));
             const EsitoScontroDiretto &s = e.scontro;
             if (s.Supplementari) {
                 for (int lato : {0, 1})
@@ -143,7 +145,7 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
         if (destra)
             riga = coppia + 2;
         const VistaIncontro &v = risultati.Vista();
-        fine[size_t(lato)] = output::StampaTabellino(sheet, inizio, lato, tabellino(v, 0), true);
+        fine[size_t(lato)] = output::StampaTabellino(sheet, inizio, lato, THIS_FILE::tabellino(v, 0), true);
         destra = !destra;
         if (modello > 0) {
             const output::RegoleVotoStampa regole = output::RegoleVotoStampa::daCompetizione(

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The line-up check runs silently: no window is ever asked.
 class ControlloSilenzioso : public FinestraControlloFormazioni
@@ -24,6 +25,7 @@ public:
     bool mostra(const QStringList &, const QStringList &, const QString &) override { return true; }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<RisultatoCambiato> RisultatiCambiati(const QList<RisultatoIncontro> &prima, const QList<RisultatoIncontro> &dopo)
@@ -88,7 +90,7 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
         return false;
     QStringList competizioni = filtro.split(u'\\', Qt::SkipEmptyParts);
     const auto interrotto = [&avanzamento] { return avanzamento.interrompi && avanzamento.interrompi(); };
-    ControlloSilenzioso finestra;
+    THIS_FILE::ControlloSilenzioso finestra;
 
     // The first regeneration brings the stored matches in line with the pairings. After it, a
     // regeneration can change only the matches of a group a pass enters, which are those of

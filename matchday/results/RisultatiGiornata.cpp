@@ -30,6 +30,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The program's player figures, keeping the line-up rows the calculation was given: the
 // window shows each player's grade and points from his own row.
@@ -77,12 +78,13 @@ auto campiRisultato(const cIncontro &i)
                     i.TotCasa, i.TotFuori, i.GolCasa, i.GolFuori);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 RisultatiGiornata::RisultatiGiornata(LeagueDb &db, const ContestoVoti &contesto)
     : m_db(db)
     , m_contesto(contesto)
-    , m_valutazione(std::make_unique<ValutazioneRisultati>(contesto))
+    , m_valutazione(std::make_unique<THIS_FILE::ValutazioneRisultati>(contesto))
 {
 }
 
@@ -230,19 +232,19 @@ bool RisultatiGiornata::calcola()
     vista.competizione = r.c.Nome.trimmed();
     const QString nomi[3] = {r.c.NomeSpeciale1, r.c.NomeSpeciale2, r.c.NomeSpeciale3};
     for (int n = 1; n <= 3; ++n) {
-        if (!usaPersonale(r.c, n))
+        if (!THIS_FILE::usaPersonale(r.c, n))
             continue;
         vista.nomiPersonali << nomi[n - 1];
         vista.numeriPersonali << n;
         // The box shows the entry's value; the computation reads the box back.
         for (int lato = 0; lato < (vista.granPremio ? 1 : 2); ++lato)
-            vista.personali[size_t(lato)][size_t(n - 1)] = NumeroTabellino(valorePersonale(entrata, lato, n));
+            vista.personali[size_t(lato)][size_t(n - 1)] = NumeroTabellino(THIS_FILE::valorePersonale(entrata, lato, n));
     }
 
     RichiestaIncontro richiesta = m_calcolo->RichiestaMemorizzata(entrata);
     richiesta.proposte = m_proposte;
     richiesta.avvisi = m_mostraSupplRigori ? m_avvisi : nullptr;
-    auto &valutazione = static_cast<ValutazioneRisultati &>(*m_valutazione);
+    auto &valutazione = static_cast<THIS_FILE::ValutazioneRisultati &>(*m_valutazione);
     valutazione.righe.clear();
     // The line-ups read last are what the file holds as long as nothing was written since but
     // what the computations wrote, which they are kept in step with (the flags of who played;
@@ -370,7 +372,7 @@ void RisultatiGiornata::scriviIncontro()
     const cIncontro letta = riga;
     const auto personale = [this](int lato, int n) {
         const QString &testo = m_vista.personali[size_t(lato)][size_t(n - 1)];
-        return usaPersonale(m_competizione, n) && !testo.trimmed().isEmpty() ? StrToDbl(testo) : 0.0;
+        return THIS_FILE::usaPersonale(m_competizione, n) && !testo.trimmed().isEmpty() ? StrToDbl(testo) : 0.0;
     };
     riga.Giocato = true;
     riga.M1Casa = personale(0, 1);
@@ -391,7 +393,7 @@ void RisultatiGiornata::scriviIncontro()
         riga.M3Fuori = personale(1, 3);
     }
     // A matchday confirmed again mostly finds its results as they are stored.
-    if (campiRisultato(riga) != campiRisultato(letta))
+    if (THIS_FILE::campiRisultato(riga) != THIS_FILE::campiRisultato(letta))
         AggiornaIncontro(m_db, riga);
 }
 
@@ -488,7 +490,7 @@ cTabellino RisultatiGiornata::tabellino(int lato) const
     const FigureLato &f = m_vista.figure[size_t(lato)];
     const std::array<QString, 3> &pers = m_vista.personali[size_t(lato)];
     const auto personale = [&](int n, double &valore, bool &esiste) {
-        esiste = usaPersonale(c, n);
+        esiste = THIS_FILE::usaPersonale(c, n);
         valore = esiste ? StrToDbl(pers[size_t(n - 1)]) : 0;
     };
     personale(1, t.ModM1Pers, t.ModM1PersEsiste);
@@ -588,7 +590,7 @@ void RisultatiGiornata::ImpostaPersonale(int lato, int n, const QString &testo)
 {
     if (m_scelta < 0 || n < 1 || n > 3 || testo.trimmed().isEmpty())
         return;
-    impostaPersonale(m_lista[m_voci[m_scelta].indice], lato, n, StrToDbl(testo));
+    THIS_FILE::impostaPersonale(m_lista[m_voci[m_scelta].indice], lato, n, StrToDbl(testo));
     m_vista.personali[size_t(lato)][size_t(n - 1)] = testo;
 }
 

@@ -6,10 +6,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kRiservaUfficio = QStringLiteral("Riserva d'ufficio");
 const QString kPostoVuoto = QString(25, u'-');
 
+} // namespace THIS_FILE
 } // namespace
 
 AspettoRuolo aspettoRuolo(int ruolo)
@@ -47,19 +49,19 @@ RigaMostrata RigaSenzaGiocatore(qint16 stato, double votoUfficio, double votoUff
     };
     switch (stato) {
     case 0:
-        vuota(QStringLiteral("--"), kColoreBlu, kPostoVuoto, QStringLiteral("0"));
+        vuota(QStringLiteral("--"), kColoreBlu, THIS_FILE::kPostoVuoto, QStringLiteral("0"));
         break;
     case 2:
-        vuota(QStringLiteral("PU"), kColoreOliva, kRiservaUfficio, NumeroTabellino(votoUfficioPort));
+        vuota(QStringLiteral("PU"), kColoreOliva, THIS_FILE::kRiservaUfficio, NumeroTabellino(votoUfficioPort));
         break;
     case 3:
-        vuota(QStringLiteral("DU"), kColoreVerde, kRiservaUfficio, NumeroTabellino(votoUfficio));
+        vuota(QStringLiteral("DU"), kColoreVerde, THIS_FILE::kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     case 4:
-        vuota(QStringLiteral("CU"), kColoreMarrone, kRiservaUfficio, NumeroTabellino(votoUfficio));
+        vuota(QStringLiteral("CU"), kColoreMarrone, THIS_FILE::kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     case 5:
-        vuota(QStringLiteral("AU"), kColoreBlu, kRiservaUfficio, NumeroTabellino(votoUfficio));
+        vuota(QStringLiteral("AU"), kColoreBlu, THIS_FILE::kRiservaUfficio, NumeroTabellino(votoUfficio));
         break;
     default:
         // An unknown state leaves the row empty.

@@ -20,6 +20,7 @@ Composizione::Composizione(ServiziComposizione servizi, InvioPosta &canale, QWid
 }
 
 namespace {
+namespace THIS_FILE {
 
 void mostraModale(const std::function<void(frmSelIndirizzi &)> &mostra, frmSelIndirizzi &finestra)
 {
@@ -35,6 +36,7 @@ QString conCrLf(QString testo)
     return testo.replace(u'\n', QStringLiteral("\r\n"));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool Composizione::pronta()
@@ -55,7 +57,7 @@ bool Composizione::invia(frmSelIndirizzi &finestra, QString &oggetto, QString &t
     if (!finestra.txtAltri->text().trimmed().isEmpty())
         m.destinatari << Destinatario{finestra.txtAltri->text(), tipo};
     m.oggetto = finestra.txtSubject->text();
-    m.testo = conCrLf(finestra.txtTesto->toPlainText());
+    m.testo = THIS_FILE::conCrLf(finestra.txtTesto->toPlainText());
     if (conVuoti && m.oggetto.isEmpty())
         m.oggetto = QString(9, u' ');
     if (conVuoti && m.testo.isEmpty())
@@ -87,7 +89,7 @@ bool Composizione::InviaEmailConAllegati(QStringList &allegati, QString &oggetto
     finestra.invia = [&](const QStringList &daInviare) {
         return inviata = invia(finestra, oggetto, testo, daInviare, {}, false);
     };
-    mostraModale(mostra, finestra);
+    THIS_FILE::mostraModale(mostra, finestra);
     if (inviata)
         allegati = finestra.allegati();
     // Only the files the composer made itself; the caller's stay.
@@ -114,7 +116,7 @@ bool Composizione::InviaMessaggio(QString &oggetto, QString &testo, bool modoFor
         return inviata = invia(finestra, oggetto, testo, modoFormazione ? QStringList() : daInviare, testoPrima,
                                !modoFormazione);
     };
-    mostraModale(mostra, finestra);
+    THIS_FILE::mostraModale(mostra, finestra);
     // The voice messages recorded here, also in the line-up mode where they are not sent.
     for (const QString &file : finestra.allegatiTemporanei())
         QFile::remove(file);

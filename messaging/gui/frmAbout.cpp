@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QColor kBluScuro(0, 0, 128);
 const QColor kBluLink(0, 0, 255);
@@ -27,6 +28,7 @@ bool eCollaboratore(int i)
     return frmAbout::MessaggiCollaboratori().contains(i);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const QMap<int, QString> &frmAbout::MessaggiCollaboratori()
@@ -105,9 +107,9 @@ frmAbout::frmAbout(const DatiInformazioni &dati, const registry::Registry &regis
         l->setTextFormat(Qt::PlainText);
         QPalette p = l->palette();
         if (i == 1 || i == 6 || i == 11 || i == 12 || i == 21)
-            p.setColor(QPalette::WindowText, kBluScuro);
+            p.setColor(QPalette::WindowText, THIS_FILE::kBluScuro);
         if (i == 5 || i == 9 || i == 10) {
-            p.setColor(QPalette::WindowText, kBluLink);
+            p.setColor(QPalette::WindowText, THIS_FILE::kBluLink);
             QFont f = l->font();
             f.setUnderline(true);
             l->setFont(f);
@@ -116,7 +118,7 @@ frmAbout::frmAbout(const DatiInformazioni &dati, const registry::Registry &regis
             l->setFixedWidth(l->fontMetrics().horizontalAdvance(l->text()) + 2);
         }
         l->setPalette(p);
-        if (i == 5 || i == 9 || i == 10 || eCollaboratore(i))
+        if (i == 5 || i == 9 || i == 10 || THIS_FILE::eCollaboratore(i))
             l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         lblDescription.insert(i, l);
@@ -219,7 +221,7 @@ void frmAbout::cliccaDescrizione(int indice)
     } else if (indice == 10) {
         if (apriIndirizzo)
             apriIndirizzo(m_indirizzi.paginaProdotto);
-    } else if (eCollaboratore(indice)) {
+    } else if (THIS_FILE::eCollaboratore(indice)) {
         m_ui.information(MessaggiCollaboratori().value(indice), QStringLiteral("Messaggio da..."));
     }
 }

@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *spia(QWidget *parent, const char *nome, const QString &testo, const QColor &sfondo)
 {
@@ -52,6 +53,7 @@ QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, c
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAudioMsg::frmAudioMsg(Registratore &registratore, ui::Ui &ui, SmartDialogs *posizioni, QWidget *parent)
@@ -77,21 +79,21 @@ frmAudioMsg::frmAudioMsg(Registratore &registratore, ui::Ui &ui, SmartDialogs *p
     chkMsg->hide();
 
     auto *registratoreBox = new QGroupBox(QStringLiteral("Registratore"), this);
-    btnRec = pulsante(registratoreBox, "btnRec", QStringLiteral("Rec"), QStringLiteral("Avvia la registrazione"));
-    btnStop = pulsante(registratoreBox, "btnStop", QStringLiteral("Stop"),
+    btnRec = THIS_FILE::pulsante(registratoreBox, "btnRec", QStringLiteral("Rec"), QStringLiteral("Avvia la registrazione"));
+    btnStop = THIS_FILE::pulsante(registratoreBox, "btnStop", QStringLiteral("Stop"),
                        QStringLiteral("Ferma la riproduzione/registrazione"));
-    btnPlay = pulsante(registratoreBox, "btnPlay", QStringLiteral("Play"), QStringLiteral("Avvia la riproduzione"));
-    lblRec = spia(registratoreBox, "lblRec", QStringLiteral("REC"), QColor(192, 0, 0));
-    lblplay = spia(registratoreBox, "lblplay", QStringLiteral("PLAY"), QColor(0, 192, 0));
+    btnPlay = THIS_FILE::pulsante(registratoreBox, "btnPlay", QStringLiteral("Play"), QStringLiteral("Avvia la riproduzione"));
+    lblRec = THIS_FILE::spia(registratoreBox, "lblRec", QStringLiteral("REC"), QColor(192, 0, 0));
+    lblplay = THIS_FILE::spia(registratoreBox, "lblplay", QStringLiteral("PLAY"), QColor(0, 192, 0));
     auto *lr = new QHBoxLayout(registratoreBox);
     for (QWidget *w : {static_cast<QWidget *>(btnRec), static_cast<QWidget *>(btnStop),
                        static_cast<QWidget *>(btnPlay), static_cast<QWidget *>(lblRec), static_cast<QWidget *>(lblplay)})
         lr->addWidget(w);
 
-    btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
-    btnSetAudio = pulsante(this, "btnSetAudio", QStringLiteral("Impostazioni"));
+    btnOk = THIS_FILE::pulsante(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = THIS_FILE::pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = THIS_FILE::pulsante(this, "btnHelp", QStringLiteral("&Guida"));
+    btnSetAudio = THIS_FILE::pulsante(this, "btnSetAudio", QStringLiteral("Impostazioni"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);

@@ -42,6 +42,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 template <typename W>
 W *conNome(W *w, const QString &nome)
@@ -73,6 +74,7 @@ QString nomeVisibile(const QString &presidente, const QString &nome)
     return presidente.trimmed() + QStringLiteral(" (") + nome.trimmed() + u')';
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *parent)
@@ -89,9 +91,9 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
                                      "Inserisci e&ventuali altri indirizzi di destinazione, separandoli con ;",
                                      "Oggetto del &messaggio:", "T&esto del messaggio:", "Allegat&i:"};
     for (int i = 0; i < 5; ++i)
-        Label1[i] = conNome(new QLabel(QString::fromUtf8(etichette[i]), this), QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = THIS_FILE::conNome(new QLabel(QString::fromUtf8(etichette[i]), this), QStringLiteral("Label1_%1").arg(i));
 
-    grdGioc = conNome(new QTableWidget(0, NumeroColonne, this), QStringLiteral("grdGioc"));
+    grdGioc = THIS_FILE::conNome(new QTableWidget(0, NumeroColonne, this), QStringLiteral("grdGioc"));
     grdGioc->setHorizontalHeaderLabels(
         {QStringLiteral("Presidente (Squadra)"), QStringLiteral("E-mail"), QStringLiteral("Invia"), {}, {}});
     grdGioc->setColumnHidden(ColID, true);
@@ -103,44 +105,44 @@ frmSelIndirizzi::frmSelIndirizzi(const ServiziComposizione &servizi, QWidget *pa
     grdGioc->setColumnWidth(ColInvia, 45);
     Label1[0]->setBuddy(grdGioc);
 
-    txtAltri = conNome(new QLineEdit(this), QStringLiteral("txtAltri"));
+    txtAltri = THIS_FILE::conNome(new QLineEdit(this), QStringLiteral("txtAltri"));
     Label1[1]->setBuddy(txtAltri);
-    txtSubject = conNome(new QLineEdit(this), QStringLiteral("txtSubject"));
+    txtSubject = THIS_FILE::conNome(new QLineEdit(this), QStringLiteral("txtSubject"));
     Label1[2]->setBuddy(txtSubject);
-    txtTesto = conNome(new QPlainTextEdit(this), QStringLiteral("txtTesto"));
+    txtTesto = THIS_FILE::conNome(new QPlainTextEdit(this), QStringLiteral("txtTesto"));
     Label1[3]->setBuddy(txtTesto);
-    lstAlle = conNome(new QListWidget(this), QStringLiteral("lstAlle"));
+    lstAlle = THIS_FILE::conNome(new QListWidget(this), QStringLiteral("lstAlle"));
     lstAlle->hide();
-    cmbAlle = conNome(new QComboBox(this), QStringLiteral("cmbAlle"));
+    cmbAlle = THIS_FILE::conNome(new QComboBox(this), QStringLiteral("cmbAlle"));
     cmbAlle->setToolTip(QStringLiteral("Allegati al messaggio"));
     Label1[4]->setBuddy(cmbAlle);
 
-    chkBCC = conNome(new QCheckBox(QStringLiteral("Invia in &CCN/BCC"), this), QStringLiteral("chkBCC"));
+    chkBCC = THIS_FILE::conNome(new QCheckBox(QStringLiteral("Invia in &CCN/BCC"), this), QStringLiteral("chkBCC"));
     chkBCC->setToolTip(QStringLiteral("Invia ai destinatari senza mostrare gli indirizzi di tutti"));
-    chkComprimi = conNome(new QCheckBox(QStringLiteral("Comp&rimi"), this), QStringLiteral("chkComprimi"));
-    chkArchivia = conNome(new QCheckBox(QStringLiteral("A&rchivia Doc."), this), QStringLiteral("chkArchivia"));
+    chkComprimi = THIS_FILE::conNome(new QCheckBox(QStringLiteral("Comp&rimi"), this), QStringLiteral("chkComprimi"));
+    chkArchivia = THIS_FILE::conNome(new QCheckBox(QStringLiteral("A&rchivia Doc."), this), QStringLiteral("chkArchivia"));
     chkArchivia->setToolTip(QStringLiteral("Archivia questa mail nei documenti"));
-    lblComp = conNome(new QLabel(QStringLiteral("Compressione in corso..."), this), QStringLiteral("lblComp"));
+    lblComp = THIS_FILE::conNome(new QLabel(QStringLiteral("Compressione in corso..."), this), QStringLiteral("lblComp"));
     lblComp->hide();
-    Label2 = conNome(new QLabel(QStringLiteral("Codifica MP3 in corso..."), this), QStringLiteral("Label2"));
+    Label2 = THIS_FILE::conNome(new QLabel(QStringLiteral("Codifica MP3 in corso..."), this), QStringLiteral("Label2"));
     Label2->hide();
 
-    btnOk = pulsanteIndirizzi(this, "btnOk", QStringLiteral("&OK"));
+    btnOk = THIS_FILE::pulsanteIndirizzi(this, "btnOk", QStringLiteral("&OK"));
     btnOk->setEnabled(false);
     btnOk->setDefault(true);
-    btnAnnulla = pulsanteIndirizzi(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsanteIndirizzi(this, "btnHelp", QStringLiteral("&Guida"));
-    btnT = pulsanteIndirizzi(this, "btnT", QStringLiteral("&T"), QStringLiteral("Tutti i presidenti"));
-    btnN = pulsanteIndirizzi(this, "btnN", QStringLiteral("&N"), QStringLiteral("Nessun presidente"));
-    btnSelDiv = pulsanteIndirizzi(this, "btnSelDiv", QStringLiteral("Div"));
-    btnAllegato = pulsanteIndirizzi(this, "btnAllegato", QStringLiteral("A&llegato"),
+    btnAnnulla = THIS_FILE::pulsanteIndirizzi(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = THIS_FILE::pulsanteIndirizzi(this, "btnHelp", QStringLiteral("&Guida"));
+    btnT = THIS_FILE::pulsanteIndirizzi(this, "btnT", QStringLiteral("&T"), QStringLiteral("Tutti i presidenti"));
+    btnN = THIS_FILE::pulsanteIndirizzi(this, "btnN", QStringLiteral("&N"), QStringLiteral("Nessun presidente"));
+    btnSelDiv = THIS_FILE::pulsanteIndirizzi(this, "btnSelDiv", QStringLiteral("Div"));
+    btnAllegato = THIS_FILE::pulsanteIndirizzi(this, "btnAllegato", QStringLiteral("A&llegato"),
                                     QStringLiteral("Allega un file al messaggio"));
-    btnRimuovi = pulsanteIndirizzi(this, "btnRimuovi", QString(), QStringLiteral("Rimuove l'allegato selezionato"));
+    btnRimuovi = THIS_FILE::pulsanteIndirizzi(this, "btnRimuovi", QString(), QStringLiteral("Rimuove l'allegato selezionato"));
     btnRimuovi->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     btnRimuovi->setEnabled(false);
-    btnAudioMsg = pulsanteIndirizzi(this, "btnAudioMsg", QStringLiteral("A&udioMsg"),
+    btnAudioMsg = THIS_FILE::pulsanteIndirizzi(this, "btnAudioMsg", QStringLiteral("A&udioMsg"),
                                     QStringLiteral("Registra un messaggio audio e allega all'e-mail"));
-    txtRetval = conNome(new QLineEdit(this), QStringLiteral("txtRetval"));
+    txtRetval = THIS_FILE::conNome(new QLineEdit(this), QStringLiteral("txtRetval"));
     txtRetval->hide();
 
     // The grid and the text share the height; the buttons stay at the right.
@@ -247,7 +249,7 @@ void frmSelIndirizzi::caricaDestinatari()
     for (const cFantasquadra &s : squadre) {
         if (s.Email.trimmed().isEmpty())
             continue;
-        aggiungiRiga(nomeVisibile(s.Presidente, s.Nome), senzaNoex(s.Email), s.PresGioc, false,
+        aggiungiRiga(THIS_FILE::nomeVisibile(s.Presidente, s.Nome), THIS_FILE::senzaNoex(s.Email), s.PresGioc, false,
                      QString::number(s.ID), QString::number(s.IDDIvisione));
     }
     for (const cCacheFantasquadra &s : cache) {
@@ -256,8 +258,8 @@ void frmSelIndirizzi::caricaDestinatari()
         cCacheNomelega lega;
         lega.IDLega = s.IDLega;
         LeggiCacheNomeLega(m_servizi.lega, lega);
-        aggiungiRiga(nomeVisibile(s.Presidente, s.Nome) + QStringLiteral(" {") + lega.Nome.trimmed() + u'}',
-                     senzaNoex(s.Email), false, true, {}, {});
+        aggiungiRiga(THIS_FILE::nomeVisibile(s.Presidente, s.Nome) + QStringLiteral(" {") + lega.Nome.trimmed() + u'}',
+                     THIS_FILE::senzaNoex(s.Email), false, true, {}, {});
     }
 }
 

@@ -91,6 +91,7 @@ std::optional<QString> SalvaGif(const QImage &immagine, const QString &percorso)
 }
 
 namespace {
+namespace THIS_FILE {
 
 struct Squadra
 {
@@ -141,6 +142,7 @@ void Scrivi(ContestoSito &c, const QString &cartellaProgramma, const QList<Squad
     av.valore(0);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ScriviMaglieSito(ContestoSito &c, const QString &cartellaProgramma)
@@ -148,7 +150,7 @@ void ScriviMaglieSito(ContestoSito &c, const QString &cartellaProgramma)
     const QList<QPair<qint32, QString>> tipi = TipiMaglia();
     QList<qint32> ids;
     ListaIDSquadreDiA(c.db, ids);
-    QList<Squadra> serieA;
+    QList<THIS_FILE::Squadra> serieA;
     for (qsizetype i = 1; i < ids.size(); ++i) {
         cSquadraDiA s;
         s.ID = ids[i];
@@ -156,14 +158,14 @@ void ScriviMaglieSito(ContestoSito &c, const QString &cartellaProgramma)
             serieA.append({s.Nome, s.TipoMaglia, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3,
                            eSquadraSpeciale(s.Nome)});
     }
-    Scrivi(c, cartellaProgramma, serieA, tipi);
+    THIS_FILE::Scrivi(c, cartellaProgramma, serieA, tipi);
     QList<cFantasquadra> fanta;
     ListaFantasquadre(c.db, fanta);
-    QList<Squadra> squadre;
+    QList<THIS_FILE::Squadra> squadre;
     for (qsizetype i = 1; i < fanta.size(); ++i)
         squadre.append({fanta[i].Nome, fanta[i].TipoMaglia, fanta[i].ColoreMaglia1, fanta[i].ColoreMaglia2,
                         fanta[i].ColoreMaglia3});
-    Scrivi(c, cartellaProgramma, squadre, tipi);
+    THIS_FILE::Scrivi(c, cartellaProgramma, squadre, tipi);
 }
 
 } // namespace qvr::sito

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QPushButton *pulsanteQuery(const char *testo, const char *n, const char *suggerimento)
 {
@@ -31,6 +32,7 @@ QPushButton *pulsanteQuery(const char *testo, const char *n, const char *suggeri
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 PaginaInterrogazioniSito::PaginaInterrogazioniSito(LeagueDb &lega, ui::Ui &ui, QString cartellaDati, QWidget *parent)
@@ -49,10 +51,10 @@ PaginaInterrogazioniSito::PaginaInterrogazioniSito(LeagueDb &lega, ui::Ui &ui, Q
     txtDescQuery->setReadOnly(true);
     griglia->addWidget(txtDescQuery, 1, 0);
     auto *pulsanti = new QVBoxLayout;
-    btnAddSquadra = pulsanteQuery(">", "btnAddSquadra", "Aggiunge l'interrogazione selezionata alle query del sito");
-    btnAddTutte = pulsanteQuery(">>", "btnAddTutte", nullptr);
-    btnRimSquadra = pulsanteQuery("<", "btnRimSquadra", "Rimuove l'interrogazione selezionata");
-    btnRimTutti = pulsanteQuery("<<", "btnRimTutti", nullptr);
+    btnAddSquadra = THIS_FILE::pulsanteQuery(">", "btnAddSquadra", "Aggiunge l'interrogazione selezionata alle query del sito");
+    btnAddTutte = THIS_FILE::pulsanteQuery(">>", "btnAddTutte", nullptr);
+    btnRimSquadra = THIS_FILE::pulsanteQuery("<", "btnRimSquadra", "Rimuove l'interrogazione selezionata");
+    btnRimTutti = THIS_FILE::pulsanteQuery("<<", "btnRimTutti", nullptr);
     for (QPushButton *b : {btnAddSquadra, btnAddTutte, btnRimSquadra, btnRimTutti})
         pulsanti->addWidget(b);
     pulsanti->addStretch(1);

@@ -62,6 +62,7 @@ frmPreview &DialoghiReport::anteprima()
 }
 
 namespace {
+namespace THIS_FILE {
 
 void mostraModale(const std::function<void(QDialog &)> &mostra, QDialog &finestra)
 {
@@ -71,6 +72,7 @@ void mostraModale(const std::function<void(QDialog &)> &mostra, QDialog &finestr
         finestra.exec();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ScelteReport ScelteDaFinestra(const frmStampa &f)
@@ -96,7 +98,7 @@ std::optional<ScelteReport> DialoghiReport::opzioni(int pagina, int destinazione
         f.cmbSel->setCurrentIndex(destinazione);
     // An answer left from an earlier report must not count for this one.
     f.txtRetval->clear();
-    mostraModale(mostra, f);
+    THIS_FILE::mostraModale(mostra, f);
     if (f.txtRetval->text() != QLatin1String("True"))
         return std::nullopt;
     return ScelteDaFinestra(f);
@@ -107,11 +109,12 @@ bool DialoghiReport::mostraAnteprima(grid::Grid &griglia)
     frmPreview &f = anteprima();
     f.collega(griglia);
     f.txtRetval()->clear();
-    mostraModale(mostra, f);
+    THIS_FILE::mostraModale(mostra, f);
     return f.txtRetval()->text() == QLatin1String("True");
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The controls of the active view that a report reads, found by their names. The first one
 // missing is named to the user, once.
@@ -386,11 +389,12 @@ private:
     AmbienteReport m_a;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QHash<QString, RoutineReport> ReportDelleViste(const AmbienteReport &ambiente)
 {
-    return Reports(ambiente).tutti();
+    return THIS_FILE::Reports(ambiente).tutti();
 }
 
 } // namespace qvr::output

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *nota(const QString &testo)
 {
@@ -35,6 +36,7 @@ QLineEdit *casella(const char *nome)
     return e;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmFTP::frmFTP(LeagueDb &lega, secret::UserSecret &segreto, ui::Ui &ui, SmartDialogs *posizioni, QWidget *parent)
@@ -49,22 +51,22 @@ frmFTP::frmFTP(LeagueDb &lega, secret::UserSecret &segreto, ui::Ui &ui, SmartDia
     intro->setWordWrap(true);
     l->addWidget(intro);
     auto *form = new QFormLayout;
-    txtServer = casella("txtServer");
-    txtFolder = casella("txtFolder");
-    txtUser = casella("txtUser");
-    txtPw = casella("txtPw");
+    txtServer = THIS_FILE::casella("txtServer");
+    txtFolder = THIS_FILE::casella("txtFolder");
+    txtUser = THIS_FILE::casella("txtUser");
+    txtPw = THIS_FILE::casella("txtPw");
     txtPw->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("&FTP Server:"), txtServer);
-    form->addRow(QString(), nota(QStringLiteral("Questo è il nome del server FTP a cui collegarti per inviare i file (ad "
+    form->addRow(QString(), THIS_FILE::nota(QStringLiteral("Questo è il nome del server FTP a cui collegarti per inviare i file (ad "
                                                 "esempio \"ftp://ftp.miosito.it\")")));
     form->addRow(QStringLiteral("&Cartella Remota:"), txtFolder);
-    form->addRow(QString(), nota(QStringLiteral("Questa è la cartella sul server in cui pubblicare i file. Spesso "
+    form->addRow(QString(), THIS_FILE::nota(QStringLiteral("Questa è la cartella sul server in cui pubblicare i file. Spesso "
                                                 "corrisponde alla \"root\", ovvero \"/\". Se si specifica, deve esistere "
                                                 "sul server.")));
     form->addRow(QStringLiteral("&Username:"), txtUser);
-    form->addRow(QString(), nota(QStringLiteral("Qui indica il nome utente che devi usare per effettuare l'accesso FTP")));
+    form->addRow(QString(), THIS_FILE::nota(QStringLiteral("Qui indica il nome utente che devi usare per effettuare l'accesso FTP")));
     form->addRow(QStringLiteral("&Password:"), txtPw);
-    form->addRow(QString(), nota(QStringLiteral("Qui indica la password per accedere al server FTP. Se lasci il campo vuoto "
+    form->addRow(QString(), THIS_FILE::nota(QStringLiteral("Qui indica la password per accedere al server FTP. Se lasci il campo vuoto "
                                                 "non verrà salvata e ti verrà richiesta durante la connessione")));
     l->addLayout(form);
     chkPassivo = new QCheckBox(QStringLiteral("PAS&V (Modalità passiva, attiva se il server lo richiede)"));

@@ -17,6 +17,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The zoom list: its entries in order, and the view each one sets.
 struct ZoomEntry
@@ -40,6 +41,7 @@ constexpr ZoomEntry kZoom[] = {
     {"8 pagine", grid::GridPreview::MultiplePages, 0, 4, 2},
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmPreview::frmPreview(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -51,7 +53,7 @@ frmPreview::frmPreview(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
 
     m_sprPreview = named(new grid::GridPreview(this), "sprPreview");
     m_cmbPage = named(new QComboBox(this), "cmbPage");
-    for (const ZoomEntry &entry : kZoom)
+    for (const THIS_FILE::ZoomEntry &entry : THIS_FILE::kZoom)
         m_cmbPage->addItem(QString::fromUtf8(entry.text));
     auto *zoomLabel = new QLabel(QStringLiteral("&Zoom:"), this);
     zoomLabel->setBuddy(m_cmbPage);
@@ -103,10 +105,10 @@ bool frmPreview::mostra(const grid::Grid &sheet)
 
 void frmPreview::applicaZoom(int entry)
 {
-    if (entry < 0 || entry >= int(std::size(kZoom)))
+    if (entry < 0 || entry >= int(std::size(THIS_FILE::kZoom)))
         return;
     MouseAttesa(m_ui);
-    const ZoomEntry &z = kZoom[entry];
+    const THIS_FILE::ZoomEntry &z = THIS_FILE::kZoom[entry];
     // Zoom and page counts go in before the mode that uses them.
     if (z.mode == grid::GridPreview::Percentage)
         m_sprPreview->setZoom(z.zoom);

@@ -46,6 +46,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QLabel *etichettaSito(const QString &testo)
 {
@@ -85,6 +86,7 @@ private:
 const QString kVerdeScuro = QStringLiteral("color: rgb(0,128,0);");
 const QString kRossoScuro = QStringLiteral("color: rgb(128,0,0);");
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSito::frmSito(AmbienteSito ambiente, QWidget *parent)
@@ -144,7 +146,7 @@ void frmSito::costruisci()
     // 1: skin
     auto *p1 = nominato(new QWidget, "SSActiveTabPanel1");
     auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(etichettaSito(QStringLiteral("Con questa procedura puoi creare il sito della tua Lega e aggiornarlo sul "
+    l1->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Con questa procedura puoi creare il sito della tua Lega e aggiornarlo sul "
                                                "server FTP, automaticamente. Per prima cosa scegli uno Skin:")));
     auto *rigaSkin = new QHBoxLayout;
     rigaSkin->addWidget(new QLabel(QStringLiteral("Skin selezionato:")));
@@ -177,7 +179,7 @@ void frmSito::costruisci()
     grdDatiSkin->setColumnWidth(0, 130);
     SSActiveTabs2->addTab(grdDatiSkin, QStringLiteral("Dettagli"));
     l1->addWidget(SSActiveTabs2, 1);
-    l1->addWidget(suggerimento(0, QStringLiteral("Lo \"skin\" di un sito è l'aspetto grafico e funzionale del sito. Devi "
+    l1->addWidget(THIS_FILE::suggerimento(0, QStringLiteral("Lo \"skin\" di un sito è l'aspetto grafico e funzionale del sito. Devi "
                                                  "necessariamente scegliere uno skin per poter generare un sito. Ogni skin "
                                                  "può avere delle personalizzazioni associate e può anche avere dei "
                                                  "\"plugin\" collegati.")));
@@ -186,7 +188,7 @@ void frmSito::costruisci()
     // 2: folder
     auto *p2 = nominato(new QWidget, "SSActiveTabPanel2");
     auto *l2 = new QVBoxLayout(p2);
-    l2->addWidget(etichettaSito(QStringLiteral("Scegli una cartella dove creare il sito:")));
+    l2->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Scegli una cartella dove creare il sito:")));
     auto *rigaCartella = new QHBoxLayout;
     rigaCartella->addWidget(new QLabel(QStringLiteral("Cartella:")));
     txtCartella = nominato(new QLineEdit, "txtCartella");
@@ -203,7 +205,7 @@ void frmSito::costruisci()
                      "chkNoOver");
     l2->addWidget(chkNoOver);
     l2->addStretch(1);
-    l2->addWidget(suggerimento(1, QStringLiteral("La cartella di destinazione è dove verranno creati i file del sito. "
+    l2->addWidget(THIS_FILE::suggerimento(1, QStringLiteral("La cartella di destinazione è dove verranno creati i file del sito. "
                                                  "Scegli preferibilmente una cartella vuota, perchè la procedura di "
                                                  "creazione del sito potrebbe sovrascrivere dei file già presenti. Non è "
                                                  "possibile creare i siti di due diverse leghe nella stessa cartella.")));
@@ -212,7 +214,7 @@ void frmSito::costruisci()
     // 3: variables
     auto *p3 = nominato(new QWidget, "SSActiveTabPanel3");
     auto *l3 = new QVBoxLayout(p3);
-    l3->addWidget(etichettaSito(QStringLiteral("Imposta le variabili del sito:")));
+    l3->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Imposta le variabili del sito:")));
     grdVar = nominato(new QTableWidget(0, 3), "grdVar");
     grdVar->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Valore"), QStringLiteral("Descrizione")});
     grdVar->verticalHeader()->hide();
@@ -220,7 +222,7 @@ void frmSito::costruisci()
     grdVar->setColumnWidth(0, 120);
     grdVar->setColumnWidth(1, 260);
     l3->addWidget(grdVar, 1);
-    l3->addWidget(suggerimento(2, QStringLiteral("Ogni \"variabile\" è un parametro di configurazione di un sito. Ad "
+    l3->addWidget(THIS_FILE::suggerimento(2, QStringLiteral("Ogni \"variabile\" è un parametro di configurazione di un sito. Ad "
                                                  "esempio in una variabile può essere usata per indicare il nome del "
                                                  "webmaster sul sito. Ogni skin ha un set di variabili predefinito e ogni "
                                                  "variabile può avere un valore predefinito.")));
@@ -268,7 +270,7 @@ void frmSito::costruisci()
     rigaSito->addWidget(btnModHTML);
     l5->addLayout(rigaSito);
     l5->addStretch(1);
-    l5->addWidget(suggerimento(4, QStringLiteral("Premi \"Genera!\" per creare il sito; Esc interrompe la generazione al "
+    l5->addWidget(THIS_FILE::suggerimento(4, QStringLiteral("Premi \"Genera!\" per creare il sito; Esc interrompe la generazione al "
                                                  "termine della fase in corso. Al termine premi OK per confermare.")));
     SSActiveTabs1->addTab(p5, QStringLiteral("Generazione"));
 
@@ -611,8 +613,8 @@ void frmSito::genera()
     p.cartellaProgramma = m_a.cartellaProgramma;
     p.cartellaDati = m_a.cartellaDati;
     p.fontiVoto = m_a.fontiVoto;
-    AvanzamentoFinestra fase(lblFase, prcFase);
-    AvanzamentoFinestra avanzamento(lblAvanzamento, prcInc);
+    THIS_FILE::AvanzamentoFinestra fase(lblFase, prcFase);
+    THIS_FILE::AvanzamentoFinestra avanzamento(lblAvanzamento, prcInc);
     const sito::EsitoGenerazione esito = m_generatore.GeneraSito(p, fase, avanzamento);
 
     btnInizia->setText(QStringLiteral("&Genera!"));
@@ -621,10 +623,10 @@ void frmSito::genera()
         for (QPushButton *b : {btnInizia, btnOk, btnIndietro, btnModHTML, btnApriCartella})
             b->setEnabled(true);
         lblFine->setText(QStringLiteral("Il sito è stato generato correttamente!"));
-        lblFine->setStyleSheet(kVerdeScuro);
+        lblFine->setStyleSheet(THIS_FILE::kVerdeScuro);
     } else if (m_escPremuto && esito.numeroErrore == 0) {
         lblFine->setText(QStringLiteral("La generazione del sito è stata interrotta! Alcuni file potrebbero mancare."));
-        lblFine->setStyleSheet(kRossoScuro);
+        lblFine->setStyleSheet(THIS_FILE::kRossoScuro);
         for (QPushButton *b : {btnInizia, btnOk, btnAnnulla, btnIndietro})
             b->setEnabled(true);
     } else {
@@ -633,7 +635,7 @@ void frmSito::genera()
                            + QString::number(esito.numeroErrore) + QStringLiteral(" - ") + esito.descrizioneErrore
                            + QLatin1Char(']'));
         lblFine->setText(QStringLiteral("Il sito NON è stato generato correttamente."));
-        lblFine->setStyleSheet(kRossoScuro);
+        lblFine->setStyleSheet(THIS_FILE::kRossoScuro);
         for (QPushButton *b : {btnOk, btnAnnulla, btnInizia, btnIndietro})
             b->setEnabled(true);
     }

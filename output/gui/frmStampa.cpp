@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const char *const kDestinazioni[] = {
     "Stampa",
@@ -55,6 +56,7 @@ template <typename W> W *make(QWidget *parent, const char *name, const QString &
     return w;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -62,41 +64,41 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
 {
     setWindowTitle(QStringLiteral("Stampa / Esporta"));
 
-    txtTipo = make<QLineEdit>(this, "txtTipo");
+    txtTipo = THIS_FILE::make<QLineEdit>(this, "txtTipo");
     txtTipo->hide();
-    txtRetval = make<QLineEdit>(this, "txtRetval");
+    txtRetval = THIS_FILE::make<QLineEdit>(this, "txtRetval");
     txtRetval->hide();
 
-    cmbSel = make<QComboBox>(this, "cmbSel");
-    for (const char *entry : kDestinazioni)
+    cmbSel = THIS_FILE::make<QComboBox>(this, "cmbSel");
+    for (const char *entry : THIS_FILE::kDestinazioni)
         cmbSel->addItem(QString::fromUtf8(entry));
     auto *lblSel = new QLabel(QStringLiteral("&Destinazione:"), this);
     lblSel->setBuddy(cmbSel);
-    lblStampante = make<QLabel>(this, "lblStampante", QStringLiteral("Stampante:"));
+    lblStampante = THIS_FILE::make<QLabel>(this, "lblStampante", QStringLiteral("Stampante:"));
     lblStamp = new EtichettaAccorciata(260, this);
     lblStamp->setObjectName(QStringLiteral("lblStamp"));
-    btnImposta = make<QPushButton>(this, "btnImposta", QStringLiteral("&Imposta..."));
+    btnImposta = THIS_FILE::make<QPushButton>(this, "btnImposta", QStringLiteral("&Imposta..."));
     // Return confirms the dialog even right after the printer set-up.
     btnImposta->setAutoDefault(false);
-    chkColore = make<QCheckBox>(this, "chkColore", QStringLiteral("&Stampa a colori"));
-    chkPag = make<QCheckBox>(this, "chkPag", QStringLiteral("Stam&pa solo le prime "));
-    txtNumPag = make<QLineEdit>(this, "txtNumPag", QStringLiteral("1"));
+    chkColore = THIS_FILE::make<QCheckBox>(this, "chkColore", QStringLiteral("&Stampa a colori"));
+    chkPag = THIS_FILE::make<QCheckBox>(this, "chkPag", QStringLiteral("Stam&pa solo le prime "));
+    txtNumPag = THIS_FILE::make<QLineEdit>(this, "txtNumPag", QStringLiteral("1"));
     txtNumPag->setMaximumWidth(40);
     txtNumPag->setEnabled(false);
     txtNumPag->installEventFilter(this);
-    lblPagine = make<QLabel>(this, "lblPagine", QStringLiteral("pagine"));
-    chkAnte = make<QCheckBox>(this, "chkAnte", QStringLiteral("Mostra ant&eprima di stampa"));
+    lblPagine = THIS_FILE::make<QLabel>(this, "lblPagine", QStringLiteral("pagine"));
+    chkAnte = THIS_FILE::make<QCheckBox>(this, "chkAnte", QStringLiteral("Mostra ant&eprima di stampa"));
     auto *lblCopie = new QLabel(QStringLiteral("Copie:"), this);
-    txtCopie = make<QLabel>(this, "txtCopie", QStringLiteral("1"));
+    txtCopie = THIS_FILE::make<QLabel>(this, "txtCopie", QStringLiteral("1"));
     UpDown4 = new UpDown(this);
     UpDown4->setObjectName(QStringLiteral("UpDown4"));
-    chkOptimizeHTML = make<QCheckBox>(this, "chkOptimizeHTML", QStringLiteral("Ottimizza il codice HTML"));
+    chkOptimizeHTML = THIS_FILE::make<QCheckBox>(this, "chkOptimizeHTML", QStringLiteral("Ottimizza il codice HTML"));
     chkOptimizeHTML->setToolTip(QStringLiteral("Esegue una riduzione delle dimensioni del file HTML"));
     chkOptimizeHTML->hide();
-    btnOk = make<QPushButton>(this, "btnOk", QStringLiteral("&OK"));
+    btnOk = THIS_FILE::make<QPushButton>(this, "btnOk", QStringLiteral("&OK"));
     btnOk->setDefault(true);
-    btnAnnulla = make<QPushButton>(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = make<QPushButton>(this, "btnHelp", QStringLiteral("&Guida"));
+    btnAnnulla = THIS_FILE::make<QPushButton>(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnHelp = THIS_FILE::make<QPushButton>(this, "btnHelp", QStringLiteral("&Guida"));
     btnHelp->setAutoDefault(false);
 
     buildFrames();
@@ -183,7 +185,7 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
 void frmStampa::buildFrames()
 {
     for (int k = 0; k < kTipi; ++k) {
-        frame[size_t(k)] = new QGroupBox(QString::fromUtf8(kTitoliFrame[k]), this);
+        frame[size_t(k)] = new QGroupBox(QString::fromUtf8(THIS_FILE::kTitoliFrame[k]), this);
         frame[size_t(k)]->setObjectName(QStringLiteral("frame%1").arg(k));
     }
     auto vbox = [](QGroupBox *box) { return new QVBoxLayout(box); };
@@ -201,18 +203,18 @@ void frmStampa::buildFrames()
         grid->addWidget(new QLabel(QStringLiteral("Ordinamento:"), f), 0, 0, 1, 2);
         const int defaults[] = {4, 2, 0};
         for (int i = 0; i < 3; ++i) {
-            cmbOrdA[size_t(i)] = make<QComboBox>(f, "cmbOrdA");
+            cmbOrdA[size_t(i)] = THIS_FILE::make<QComboBox>(f, "cmbOrdA");
             cmbOrdA[size_t(i)]->setObjectName(QStringLiteral("cmbOrdA%1").arg(i));
             cmbOrdA[size_t(i)]->addItems({QStringLiteral("Cod. Giocatore"), QStringLiteral("Fantamiliardi"),
                                           QStringLiteral("Nome"), QStringLiteral("Squadra"), QStringLiteral("Ruolo")});
             cmbOrdA[size_t(i)]->setCurrentIndex(defaults[i]);
-            chkOrdA[size_t(i)] = make<QCheckBox>(f, "chkOrdA", QStringLiteral("Discendente"));
+            chkOrdA[size_t(i)] = THIS_FILE::make<QCheckBox>(f, "chkOrdA", QStringLiteral("Discendente"));
             chkOrdA[size_t(i)]->setObjectName(QStringLiteral("chkOrdA%1").arg(i));
             grid->addWidget(cmbOrdA[size_t(i)], i + 1, 0);
             grid->addWidget(chkOrdA[size_t(i)], i + 1, 1);
         }
-        optSquadra = make<QRadioButton>(f, "optSquadra", QStringLiteral("Solo la squadra selezionata"));
-        optTutte = make<QRadioButton>(f, "optTutte", QStringLiteral("Tutte le squadre"));
+        optSquadra = THIS_FILE::make<QRadioButton>(f, "optSquadra", QStringLiteral("Solo la squadra selezionata"));
+        optTutte = THIS_FILE::make<QRadioButton>(f, "optTutte", QStringLiteral("Tutte le squadre"));
         optSquadra->setChecked(true);
         group({optSquadra, optTutte});
         grid->addWidget(optSquadra, 4, 0, 1, 2);
@@ -222,12 +224,12 @@ void frmStampa::buildFrames()
     {
         QGroupBox *f = frame[1];
         auto *box = vbox(f);
-        optSelezRose = make<QRadioButton>(f, "optSelezRose", QStringLiteral("Solo la squadra selezionata"));
-        optTutteRose = make<QRadioButton>(f, "optTutteRose", QStringLiteral("Tutte le squadre"));
-        optDivRose = make<QRadioButton>(f, "optDivRose", QStringLiteral("Solo questa divisione:"));
-        cmbDivRose = make<QComboBox>(f, "cmbDivRose");
-        chkRoseBilancio = make<QCheckBox>(f, "chkRoseBilancio", QStringLiteral("Stampa anche bilancio"));
-        chkRoseSvinc = make<QCheckBox>(f, "chkRoseSvinc",
+        optSelezRose = THIS_FILE::make<QRadioButton>(f, "optSelezRose", QStringLiteral("Solo la squadra selezionata"));
+        optTutteRose = THIS_FILE::make<QRadioButton>(f, "optTutteRose", QStringLiteral("Tutte le squadre"));
+        optDivRose = THIS_FILE::make<QRadioButton>(f, "optDivRose", QStringLiteral("Solo questa divisione:"));
+        cmbDivRose = THIS_FILE::make<QComboBox>(f, "cmbDivRose");
+        chkRoseBilancio = THIS_FILE::make<QCheckBox>(f, "chkRoseBilancio", QStringLiteral("Stampa anche bilancio"));
+        chkRoseSvinc = THIS_FILE::make<QCheckBox>(f, "chkRoseSvinc",
                                        QStringLiteral("Stampa anche giocatori svincolati e infortunati"));
         optSelezRose->setChecked(true);
         optDivRose->setEnabled(false); // the caller enables it for a league with divisions
@@ -242,21 +244,21 @@ void frmStampa::buildFrames()
         });
     }
     // 2 "Calendario"
-    chkGrigliaCal = make<QCheckBox>(frame[2], "chkGrigliaCal", QStringLiteral("Stampa griglia"));
+    chkGrigliaCal = THIS_FILE::make<QCheckBox>(frame[2], "chkGrigliaCal", QStringLiteral("Stampa griglia"));
     vbox(frame[2])->addWidget(chkGrigliaCal);
     // 3 "Formazioni"
     {
         QGroupBox *f = frame[3];
         auto *box = vbox(f);
-        optTuttiInc = make<QRadioButton>(f, "optTuttiInc", QStringLiteral("Tutte le squadre / incontri"));
-        optSoloIncontri = make<QRadioButton>(f, "optSoloIncontri", QStringLiteral("Solo queste squadre / incontri"));
-        optSoloCompF = make<QRadioButton>(f, "optSoloCompF", QStringLiteral("Solo questa competizione:"));
-        cmbCompF = make<QComboBox>(f, "cmbCompF");
-        lstInc = make<QListWidget>(f, "lstInc");
+        optTuttiInc = THIS_FILE::make<QRadioButton>(f, "optTuttiInc", QStringLiteral("Tutte le squadre / incontri"));
+        optSoloIncontri = THIS_FILE::make<QRadioButton>(f, "optSoloIncontri", QStringLiteral("Solo queste squadre / incontri"));
+        optSoloCompF = THIS_FILE::make<QRadioButton>(f, "optSoloCompF", QStringLiteral("Solo questa competizione:"));
+        cmbCompF = THIS_FILE::make<QComboBox>(f, "cmbCompF");
+        lstInc = THIS_FILE::make<QListWidget>(f, "lstInc");
         lstInc->setSelectionMode(QAbstractItemView::MultiSelection);
-        lstF1 = make<QListWidget>(f, "lstF1");
+        lstF1 = THIS_FILE::make<QListWidget>(f, "lstF1");
         lstF1->hide();
-        chkAncheTribuna = make<QCheckBox>(
+        chkAncheTribuna = THIS_FILE::make<QCheckBox>(
             f, "chkAncheTribuna",
             QStringLiteral("Anche giocatori non in formazione (max un incontro/due squadre per foglio se stampa)"));
         group({optTuttiInc, optSoloIncontri, optSoloCompF});
@@ -277,13 +279,13 @@ void frmStampa::buildFrames()
     {
         QGroupBox *f = frame[4];
         auto *box = vbox(f);
-        optTuttiRis = make<QRadioButton>(f, "optTuttiRis", QStringLiteral("Tutte le squadre / incontri"));
-        optSoloRis = make<QRadioButton>(f, "optSoloRis", QStringLiteral("Solo queste squadre / incontri"));
-        optSoloComp = make<QRadioButton>(f, "optSoloComp", QStringLiteral("Solo questa competizione:"));
-        cmbComp = make<QComboBox>(f, "cmbComp");
-        lstIncR = make<QListWidget>(f, "lstIncR");
+        optTuttiRis = THIS_FILE::make<QRadioButton>(f, "optTuttiRis", QStringLiteral("Tutte le squadre / incontri"));
+        optSoloRis = THIS_FILE::make<QRadioButton>(f, "optSoloRis", QStringLiteral("Solo queste squadre / incontri"));
+        optSoloComp = THIS_FILE::make<QRadioButton>(f, "optSoloComp", QStringLiteral("Solo questa competizione:"));
+        cmbComp = THIS_FILE::make<QComboBox>(f, "cmbComp");
+        lstIncR = THIS_FILE::make<QListWidget>(f, "lstIncR");
         lstIncR->setSelectionMode(QAbstractItemView::MultiSelection);
-        cmbTipoStampaRis = make<QComboBox>(f, "cmbTipoStampaRis");
+        cmbTipoStampaRis = THIS_FILE::make<QComboBox>(f, "cmbTipoStampaRis");
         cmbTipoStampaRis->addItems({QStringLiteral("Solo scesi in campo"), QStringLiteral("In campo e in panchina"),
                                     QStringLiteral("In campo, in panchina e in tribuna")});
         cmbTipoStampaRis->setCurrentIndex(-1); // the results window picks the first model
@@ -306,24 +308,24 @@ void frmStampa::buildFrames()
     vbox(frame[5])->addWidget(new QLabel(QStringLiteral("Nessuna opzione di stampa disponibile per la classifica"), frame[5]));
     vbox(frame[8])->addWidget(
         new QLabel(QStringLiteral("Nessuna opzione di stampa disponibile per la classifica di A"), frame[8]));
-    lbl3434 = make<QLabel>(frame[10], "lbl3434", QStringLiteral("Nessuna opzione di stampa per la Top & Flop"));
+    lbl3434 = THIS_FILE::make<QLabel>(frame[10], "lbl3434", QStringLiteral("Nessuna opzione di stampa per la Top & Flop"));
     vbox(frame[10])->addWidget(lbl3434);
     // 6, 7, 9 "Stampa griglia"
-    chkGrigliaReg = make<QCheckBox>(frame[6], "chkGrigliaReg", QStringLiteral("Stampa griglia"));
+    chkGrigliaReg = THIS_FILE::make<QCheckBox>(frame[6], "chkGrigliaReg", QStringLiteral("Stampa griglia"));
     vbox(frame[6])->addWidget(chkGrigliaReg);
-    chkGrigliaTop = make<QCheckBox>(frame[7], "chkGrigliaTop", QStringLiteral("Stampa griglia"));
+    chkGrigliaTop = THIS_FILE::make<QCheckBox>(frame[7], "chkGrigliaTop", QStringLiteral("Stampa griglia"));
     vbox(frame[7])->addWidget(chkGrigliaTop);
-    chkSerieAGriglia = make<QCheckBox>(frame[9], "chkSerieAGriglia", QStringLiteral("Stampa griglia"));
+    chkSerieAGriglia = THIS_FILE::make<QCheckBox>(frame[9], "chkSerieAGriglia", QStringLiteral("Stampa griglia"));
     vbox(frame[9])->addWidget(chkSerieAGriglia);
     // 11 "Albo d'Oro"
     {
         QGroupBox *f = frame[11];
         auto *box = vbox(f);
-        optVittorie = make<QRadioButton>(f, "optVittorie", QStringLiteral("Vittorie"));
-        optPiazzamenti = make<QRadioButton>(f, "optPiazzamenti", QStringLiteral("Piazzamenti"));
-        optStorico = make<QRadioButton>(f, "optStorico", QStringLiteral("Storico"));
-        optDettagliato = make<QRadioButton>(f, "optDettagliato", QStringLiteral("Dettagliato"));
-        chkGrigliaAlbo = make<QCheckBox>(f, "chkGrigliaAlbo", QStringLiteral("Stampa Griglia"));
+        optVittorie = THIS_FILE::make<QRadioButton>(f, "optVittorie", QStringLiteral("Vittorie"));
+        optPiazzamenti = THIS_FILE::make<QRadioButton>(f, "optPiazzamenti", QStringLiteral("Piazzamenti"));
+        optStorico = THIS_FILE::make<QRadioButton>(f, "optStorico", QStringLiteral("Storico"));
+        optDettagliato = THIS_FILE::make<QRadioButton>(f, "optDettagliato", QStringLiteral("Dettagliato"));
+        chkGrigliaAlbo = THIS_FILE::make<QCheckBox>(f, "chkGrigliaAlbo", QStringLiteral("Stampa Griglia"));
         optVittorie->setChecked(true);
         group({optVittorie, optPiazzamenti, optStorico, optDettagliato});
         for (QWidget *w : std::initializer_list<QWidget *>{optVittorie, optPiazzamenti, optStorico, optDettagliato,

@@ -29,6 +29,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QPushButton *pulsante(const char *nome, const QString &testo, const QString &suggerimento = {})
 {
@@ -100,6 +101,7 @@ private:
     bool &m_stop;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecret &segreto, ui::Ui &ui,
@@ -113,35 +115,35 @@ frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecre
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *lf = new QHBoxLayout(frame);
     auto *colonnaLista = new QVBoxLayout;
-    colonnaLista->addWidget(etichetta("Label1", QStringLiteral("Elenco dei files nuovi/modificati/cancellati dal sito")));
+    colonnaLista->addWidget(THIS_FILE::etichetta("Label1", QStringLiteral("Elenco dei files nuovi/modificati/cancellati dal sito")));
     lstFiles = new QListWidget;
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
     lstFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstFiles->setFont(QFont(QStringLiteral("Monospace")));
     colonnaLista->addWidget(lstFiles, 1);
-    lblAttesa = etichetta("lblAttesa", QStringLiteral("Ricerca dei files modificati"));
+    lblAttesa = THIS_FILE::etichetta("lblAttesa", QStringLiteral("Ricerca dei files modificati"));
     lblAttesa->hide();
     colonnaLista->addWidget(lblAttesa);
     auto *totali = new QHBoxLayout;
-    lblDimTot = etichetta("lblDimTot", QStringLiteral("Kb Sito: 0"));
-    lblDimUpl = etichetta("lblDimUpl", QStringLiteral("Kb Upload: 0"));
+    lblDimTot = THIS_FILE::etichetta("lblDimTot", QStringLiteral("Kb Sito: 0"));
+    lblDimUpl = THIS_FILE::etichetta("lblDimUpl", QStringLiteral("Kb Upload: 0"));
     totali->addWidget(lblDimTot);
     totali->addStretch(1);
     totali->addWidget(lblDimUpl);
     colonnaLista->addLayout(totali);
     lf->addLayout(colonnaLista, 1);
     auto *colonnaPulsanti = new QVBoxLayout;
-    cmdAggiungiLista = pulsante("cmdAggiungiLista", QStringLiteral("&Aggiungi File"), QStringLiteral("Aggiunge un file all'upload"));
-    cmdEliminaFile = pulsante("cmdEliminaFile", QStringLiteral("&Escludi File"), QStringLiteral("Esclude un file dall'upload"));
-    cmdRigenera = pulsante("cmdRigenera", QStringLiteral("Rigenera &Lista"), QStringLiteral("Aggiorna la lista dei file"));
-    cmdUpload = pulsante("cmdUpload", QStringLiteral("&Upload"), QStringLiteral("Invia i file sul server via FTP"));
-    cmdStop = pulsante("cmdStop", QStringLiteral("&Stop"), QStringLiteral("Arresto dell'upload"));
-    cmdResetCRC = pulsante("cmdResetCRC", QStringLiteral("&Resetta"),
+    cmdAggiungiLista = THIS_FILE::pulsante("cmdAggiungiLista", QStringLiteral("&Aggiungi File"), QStringLiteral("Aggiunge un file all'upload"));
+    cmdEliminaFile = THIS_FILE::pulsante("cmdEliminaFile", QStringLiteral("&Escludi File"), QStringLiteral("Esclude un file dall'upload"));
+    cmdRigenera = THIS_FILE::pulsante("cmdRigenera", QStringLiteral("Rigenera &Lista"), QStringLiteral("Aggiorna la lista dei file"));
+    cmdUpload = THIS_FILE::pulsante("cmdUpload", QStringLiteral("&Upload"), QStringLiteral("Invia i file sul server via FTP"));
+    cmdStop = THIS_FILE::pulsante("cmdStop", QStringLiteral("&Stop"), QStringLiteral("Arresto dell'upload"));
+    cmdResetCRC = THIS_FILE::pulsante("cmdResetCRC", QStringLiteral("&Resetta"),
                            QStringLiteral("Reimposta tutti i file per l'upload (premere Maiusc per eseguire l'operazione "
                                           "inversa)"));
-    cmdRicalcoloCheckSums = pulsante("cmdRicalcoloCheckSums", QStringLiteral("Ricalcolo CRC"),
+    cmdRicalcoloCheckSums = THIS_FILE::pulsante("cmdRicalcoloCheckSums", QStringLiteral("Ricalcolo CRC"),
                                      QStringLiteral("Ricalcolo checksum per resettare la lista dei files da scaricare"));
-    btnFTP = pulsante("btnFTP", QStringLiteral("Imposta &FTP"), QStringLiteral("Imposta i parametri FTP"));
+    btnFTP = THIS_FILE::pulsante("btnFTP", QStringLiteral("Imposta &FTP"), QStringLiteral("Imposta i parametri FTP"));
     for (QPushButton *b : {cmdAggiungiLista, cmdEliminaFile, cmdRigenera, cmdUpload, cmdStop, cmdResetCRC,
                            cmdRicalcoloCheckSums, btnFTP})
         colonnaPulsanti->addWidget(b);
@@ -158,23 +160,23 @@ frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecre
         b->setTextVisible(false);
         b->setValue(0);
     }
-    lblKbs = etichetta("lblKbs", QStringLiteral("Kb/s"));
-    lblKbsTot = etichetta("lblKbsTot", QStringLiteral("Kb/s"));
-    lblNumFiles = etichetta("lblNumFiles", QStringLiteral("0/0"));
+    lblKbs = THIS_FILE::etichetta("lblKbs", QStringLiteral("Kb/s"));
+    lblKbsTot = THIS_FILE::etichetta("lblKbsTot", QStringLiteral("Kb/s"));
+    lblNumFiles = THIS_FILE::etichetta("lblNumFiles", QStringLiteral("0/0"));
     avanzamento->addWidget(new QLabel(QStringLiteral("File")), 0, 0);
     avanzamento->addWidget(prcProgress, 0, 1);
     avanzamento->addWidget(lblKbs, 0, 2);
     avanzamento->addWidget(lblNumFiles, 0, 3);
-    avanzamento->addWidget(etichetta("lblTot", QStringLiteral("Tot")), 1, 0);
+    avanzamento->addWidget(THIS_FILE::etichetta("lblTot", QStringLiteral("Tot")), 1, 0);
     avanzamento->addWidget(prcProgTot, 1, 1);
     avanzamento->addWidget(lblKbsTot, 1, 2);
     l->addLayout(avanzamento);
     auto *rigaStato = new QHBoxLayout;
-    rigaStato->addWidget(etichetta("lblStato", QStringLiteral("Stato:")));
-    txtStato = etichetta("txtStato", QStringLiteral("Pronto"));
+    rigaStato->addWidget(THIS_FILE::etichetta("lblStato", QStringLiteral("Stato:")));
+    txtStato = THIS_FILE::etichetta("txtStato", QStringLiteral("Pronto"));
     txtStato->setToolTip(QStringLiteral("Attuale stato dell'FTP"));
     rigaStato->addWidget(txtStato, 1);
-    lblFtpOnOff = etichetta("lblFtpOnOff", QStringLiteral("FREE"));
+    lblFtpOnOff = THIS_FILE::etichetta("lblFtpOnOff", QStringLiteral("FREE"));
     lblFtpOnOff->setToolTip(QStringLiteral("Stato della connessione"));
     lblFtpOnOff->setAlignment(Qt::AlignCenter);
     lblFtpOnOff->setMinimumWidth(50);
@@ -188,8 +190,8 @@ frmUploadDifferenziale::frmUploadDifferenziale(LeagueDb &lega, secret::UserSecre
     l->addWidget(txtOut);
     auto *fondo = new QHBoxLayout;
     fondo->addStretch(1);
-    btnOk = pulsante("btnOk", QStringLiteral("&OK"));
-    btnHelp = pulsante("btnHelp", QStringLiteral("&Guida"));
+    btnOk = THIS_FILE::pulsante("btnOk", QStringLiteral("&OK"));
+    btnHelp = THIS_FILE::pulsante("btnHelp", QStringLiteral("&Guida"));
     fondo->addWidget(btnOk);
     fondo->addWidget(btnHelp);
     l->addLayout(fondo);
@@ -318,7 +320,7 @@ void frmUploadDifferenziale::StartUploadFiles()
     imp.portaProxy = m_opzioni.ProxyPort;
     imp.timeoutConnessione = timeoutSecondi;
     imp.timeoutInattivita = timeoutSecondi;
-    VistaFinestra vista(*this, m_stop);
+    THIS_FILE::VistaFinestra vista(*this, m_stop);
     const sito::EsitoUpload esito = sito::EseguiUpload(righe, imp, m_cartellaSito, m_cartellaFtp, vista);
     m_inCorso = false;
     txtStato->setText(QStringLiteral("Pronto"));

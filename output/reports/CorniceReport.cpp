@@ -98,6 +98,7 @@ QString CartellaIniziale(const ServiziReport &s)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The grid's state for the destination's work, then back: print, or write and send.
 class Report
@@ -230,6 +231,7 @@ private:
     bool m_lineePerFile = false;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void EseguiReport(qint16 operazione, int pagina, const std::function<std::optional<TipoReport>()> &tipo,
@@ -246,7 +248,7 @@ void EseguiReport(qint16 operazione, int pagina, const std::function<std::option
         MouseAttesa(s.ui);
         return;
     }
-    Report report(*scelto, *scelte, s);
+    THIS_FILE::Report report(*scelto, *scelte, s);
     try {
         report.prepara();
         report.esegui();

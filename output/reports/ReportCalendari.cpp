@@ -10,6 +10,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 void vesteTitolo(grid::Grid &g, const QString &titolo)
 {
@@ -70,15 +71,16 @@ TipoReport calendario(grid::Grid &g, const QString &titolo, const QString &casel
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 TipoReport ReportCalendario(grid::Grid &grdCal, const TestiLega &lega)
 {
-    TipoReport t = calendario(grdCal, QStringLiteral("Calendario"), QStringLiteral("chkGrigliaCal"), lega);
+    TipoReport t = THIS_FILE::calendario(grdCal, QStringLiteral("Calendario"), QStringLiteral("chkGrigliaCal"), lega);
     t.nomeBase = QStringLiteral("Calendario ") + NomeFileValido(lega.nome).trimmed();
     t.dopoPagine = [](grid::Grid &g) {
         g.setButtonDrawMode(4);
-        cellaAttivaNelTitolo(g);
+        THIS_FILE::cellaAttivaNelTitolo(g);
     };
     return t;
 }
@@ -86,11 +88,11 @@ TipoReport ReportCalendario(grid::Grid &grdCal, const TestiLega &lega)
 TipoReport ReportCalendarioSerieA(grid::Grid &grdCal, const TestiLega &lega)
 {
     TipoReport t =
-        calendario(grdCal, QStringLiteral("Calendario Serie A"), QStringLiteral("chkSerieAGriglia"), lega);
+        THIS_FILE::calendario(grdCal, QStringLiteral("Calendario Serie A"), QStringLiteral("chkSerieAGriglia"), lega);
     t.nomeBase = QStringLiteral("Calendario Serie A ") + NomeFileValido(lega.anno);
     t.lineeFinaliOrizz = false;
     t.lineeFinaliVert = true;
-    t.dopoPagine = cellaAttivaNelTitolo;
+    t.dopoPagine = THIS_FILE::cellaAttivaNelTitolo;
     return t;
 }
 

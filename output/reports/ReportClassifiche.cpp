@@ -11,6 +11,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 void vesteClassifica(grid::Grid &g, const QString &sottotitolo)
 {
@@ -122,6 +123,7 @@ void conTitoliTraboccanti(TipoReport &t, std::function<void(grid::Grid &)> veste
     };
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString SottotitoloClassifica(bool competizioneVisibile, const QString &competizione, const QString &girone)
@@ -139,7 +141,7 @@ TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, cons
                                  QStringLiteral(" - Classifica"), QStringLiteral("Classifica"), QStringLiteral("Classifica"),
                                  QStringLiteral("Classifica generata con Quorvane in allegato")},
                                 lega);
-    conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { vesteClassifica(g, sottotitolo); }, svestiClassifica);
+    THIS_FILE::conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { THIS_FILE::vesteClassifica(g, sottotitolo); }, THIS_FILE::svestiClassifica);
     // The HTML page has no row header column and no vertical lines; the tab file of an
     // export-and-send is written unprotected.
     const auto perLaScrittura = [](grid::Grid &g, int formato, int destinazione, bool dopo) {
@@ -165,7 +167,7 @@ TipoReport ReportClassificaSerieA(grid::Grid &grdClass, const TestiLega &lega)
                                 lega);
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;
-    conTitoliTraboccanti(t, vesteClassificaSerieA, svestiClassificaSerieA);
+    THIS_FILE::conTitoliTraboccanti(t, THIS_FILE::vesteClassificaSerieA, THIS_FILE::svestiClassificaSerieA);
     t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
         if (formato == FormatoHtm)
             g.setGridShowVert(false);

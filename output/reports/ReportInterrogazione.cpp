@@ -12,6 +12,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 bool conRigaTitoli(int formato)
 {
@@ -36,6 +37,7 @@ void togliRigaTitoli(grid::Grid &g)
     g.setVisible(true);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<bool> ComparazioneDaScheda(int scheda)
@@ -86,12 +88,12 @@ TipoReport ReportInterrogazione(grid::Grid &griglia, bool comparazione, const QS
     };
     t.svesti = [titoli](grid::Grid &g) { g.setPrintTitleCols(*titoli); };
     t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
-        if (conRigaTitoli(formato))
-            aggiungiRigaTitoli(g);
+        if (THIS_FILE::conRigaTitoli(formato))
+            THIS_FILE::aggiungiRigaTitoli(g);
     };
     t.dopoScrittura = [](grid::Grid &g, int formato, int) {
-        if (conRigaTitoli(formato))
-            togliRigaTitoli(g);
+        if (THIS_FILE::conRigaTitoli(formato))
+            THIS_FILE::togliRigaTitoli(g);
     };
     return t;
 }

@@ -11,6 +11,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 void vesteRegistro(grid::Grid &g, const QString &squadra)
 {
@@ -72,6 +73,7 @@ void togliIntestazioniRighe(grid::Grid &g, double larghezza)
     g.setColWidth(1, larghezza);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 TipoReport ReportRegistro(grid::Grid &grdDati, const QString &squadra, const TestiLega &lega)
@@ -87,12 +89,12 @@ TipoReport ReportRegistro(grid::Grid &grdDati, const QString &squadra, const Tes
     t.intestazioniAlRipristino = false;
     t.casellaGriglia = QStringLiteral("chkGrigliaReg");
     t.linee = LineeReport::Sempre;
-    t.veste = [squadra](grid::Grid &g) { vesteRegistro(g, squadra); };
+    t.veste = [squadra](grid::Grid &g) { THIS_FILE::vesteRegistro(g, squadra); };
     t.dopoPagine = [](grid::Grid &g) {
         for (int r = 0; r <= 2; ++r)
             g.SetText(0, r, QStringLiteral(" "));
     };
-    t.svesti = svestiRegistro;
+    t.svesti = THIS_FILE::svestiRegistro;
     auto larghezza = std::make_shared<double>(0.3);
     t.primaDiScrivere = [larghezza](grid::Grid &g, int formato, int destinazione) {
         if (formato == FormatoHtm) {
@@ -100,7 +102,7 @@ TipoReport ReportRegistro(grid::Grid &grdDati, const QString &squadra, const Tes
             return;
         }
         *larghezza = g.ColWidth(1);
-        copiaIntestazioniRighe(g);
+        THIS_FILE::copiaIntestazioniRighe(g);
         if (formato == FormatoTab && destinazione == 6)
             g.setProtect(false);
     };
@@ -111,7 +113,7 @@ TipoReport ReportRegistro(grid::Grid &grdDati, const QString &squadra, const Tes
         }
         if (formato == FormatoTab && destinazione == 6)
             g.setProtect(true);
-        togliIntestazioniRighe(g, *larghezza);
+        THIS_FILE::togliIntestazioniRighe(g, *larghezza);
     };
     return t;
 }

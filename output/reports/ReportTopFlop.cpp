@@ -9,6 +9,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kColonneTopFlop = 11;
 
@@ -34,13 +35,14 @@ bool booleano(const QString &testo, bool predefinito)
     return predefinito;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaFoglioTopFlop(grid::Grid &foglio)
 {
-    static const double larghezze[kColonneTopFlop] = {2, 4, 3, 6, 26, 8, 4, 3, 6, 26, 8};
-    foglio.setMaxCols(kColonneTopFlop);
-    for (int c = 1; c <= kColonneTopFlop; ++c)
+    static const double larghezze[THIS_FILE::kColonneTopFlop] = {2, 4, 3, 6, 26, 8, 4, 3, 6, 26, 8};
+    foglio.setMaxCols(THIS_FILE::kColonneTopFlop);
+    for (int c = 1; c <= THIS_FILE::kColonneTopFlop; ++c)
         foglio.setColWidth(c, larghezze[c - 1]);
     foglio.setDisplayColHeaders(false);
     foglio.setDisplayRowHeaders(false);
@@ -53,11 +55,11 @@ void PreparaFoglioTopFlop(grid::Grid &foglio)
 OpzioniTopFlop LeggiOpzioniTopFlop(const DatiTopFlop &d)
 {
     OpzioniTopFlop o;
-    o.ordine = intero(d.ordine, 0);
-    o.minAff = intero(d.minAff, 1);
-    o.tesserati = booleano(d.giocT, true);
-    o.liberi = booleano(d.giocL, true);
-    o.nomiFantasquadre = intero(d.maglia, 0) != 0;
+    o.ordine = THIS_FILE::intero(d.ordine, 0);
+    o.minAff = THIS_FILE::intero(d.minAff, 1);
+    o.tesserati = THIS_FILE::booleano(d.giocT, true);
+    o.liberi = THIS_FILE::booleano(d.giocL, true);
+    o.nomiFantasquadre = THIS_FILE::intero(d.maglia, 0) != 0;
     return o;
 }
 
@@ -77,7 +79,7 @@ TipoReport ReportTopFlop(LeagueDb &db, grid::Grid &grdPrint, const DatiTopFlop &
     t.statoLinee = false;
     t.veste = [&db, dati, opzioni](grid::Grid &g) {
         g.setMaxRows(0);
-        if (g.MaxCols() < kColonneTopFlop)
+        if (g.MaxCols() < THIS_FILE::kColonneTopFlop)
             PreparaFoglioTopFlop(g);
         g.setMaxRows(4);
         int giornata = 0, da = 0, a = 0;

@@ -16,6 +16,7 @@
 namespace qvr::output {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kExpTemp = QStringLiteral("ExpTemp");
 
@@ -33,6 +34,7 @@ QString nativo(const QString &percorso)
     return QDir::toNativeSeparators(percorso);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void RimuoviLavoro(const ServiziReport &s)
@@ -65,7 +67,7 @@ void ScritturaReport::esegui(int d, int formato, bool ottimizza)
     }
     try {
         PreparaExpTemp(m_s.cartellaDati);
-        const QString lavoro = AggiungiBackslash(m_s.cartellaDati) + kExpTemp;
+        const QString lavoro = AggiungiBackslash(m_s.cartellaDati) + THIS_FILE::kExpTemp;
         if (!esporta && m_s.cartellaDestinazione)
             *m_s.cartellaDestinazione = lavoro;
         // The mailed file is the optimised one: the optimiser is waited for.
@@ -100,7 +102,7 @@ bool ScritturaReport::liberaPercorso(const QString &p)
                         ui::Buttons::YesNo, ui::Icon::Question})
         != ui::Answer::Yes)
         return false;
-    const auto cancella = m_s.cancella ? m_s.cancella : cancellaFile;
+    const auto cancella = m_s.cancella ? m_s.cancella : THIS_FILE::cancellaFile;
     while (!cancella(p)) {
         if (m_s.ui.message({QStringLiteral("Non è stato possibile cancellare il file per la sovrascrittura. E' possibile "
                                            "che sia attualmente aperto. Riprovare?"),
@@ -137,7 +139,7 @@ bool ScritturaReport::scriviFile(const QString &p, int formato, int, bool ottimi
             try {
                 CorreggiFileHtml(p);
             } catch (const RuntimeError &errore) {
-                m_s.ui.critical(QStringLiteral("Non è stato possibile correggere il file HTML ") + nativo(p)
+                m_s.ui.critical(QStringLiteral("Non è stato possibile correggere il file HTML ") + THIS_FILE::nativo(p)
                                 + QStringLiteral(": ") + errore.description());
                 return false;
             }
@@ -147,7 +149,7 @@ bool ScritturaReport::scriviFile(const QString &p, int formato, int, bool ottimi
                     const QString programma = QDir(m_s.cartellaProgramma).filePath(QStringLiteral("kostrelin"));
                     if (!EseguiComando(programma, {p}, FinestraSenzaFuoco).started)
                         m_s.ui.exclamation(QStringLiteral("Non è stato possibile avviare l'ottimizzatore HTML ")
-                                           + nativo(programma)
+                                           + THIS_FILE::nativo(programma)
                                            + QStringLiteral(": il file viene inviato senza ottimizzazione."));
                 } else {
                     OttimizzaFileHtml({p}, m_s.cartellaProgramma);
@@ -162,7 +164,7 @@ bool ScritturaReport::scriviFile(const QString &p, int formato, int, bool ottimi
         scritto = m_g.SaveTabFile(p);
     }
     if (!scritto)
-        m_s.ui.critical(QStringLiteral("Non è stato possibile scrivere il file ") + nativo(p)
+        m_s.ui.critical(QStringLiteral("Non è stato possibile scrivere il file ") + THIS_FILE::nativo(p)
                         + QStringLiteral(". Controllare che la cartella sia accessibile e che ci sia spazio sul disco."));
     return scritto;
 }
@@ -177,8 +179,8 @@ void ScritturaReport::spedisci(const QString &cartellaScelta)
             try {
                 CopiaFilesInCartella({QString(), elenco[i]}, cartellaScelta);
             } catch (const RuntimeError &errore) {
-                m_s.ui.critical(QStringLiteral("Non è stato possibile copiare il file ") + nativo(elenco[i])
-                                + QStringLiteral(" nella cartella ") + nativo(cartellaScelta) + QStringLiteral(": ")
+                m_s.ui.critical(QStringLiteral("Non è stato possibile copiare il file ") + THIS_FILE::nativo(elenco[i])
+                                + QStringLiteral(" nella cartella ") + THIS_FILE::nativo(cartellaScelta) + QStringLiteral(": ")
                                 + errore.description());
                 return;
             }

@@ -25,6 +25,7 @@ namespace qvr::sito {
 namespace col = colonnaIncontro;
 
 namespace {
+namespace THIS_FILE {
 
 bool CarattereFattorizzabile(QChar ch)
 {
@@ -118,6 +119,7 @@ private:
     QList<cPassaGruppo> m_passaGruppo;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QString OttimizzaLetterali(const QString &blocco, QString &dichiarazioni)
@@ -139,7 +141,7 @@ QString OttimizzaLetterali(const QString &blocco, QString &dichiarazioni)
             continue;
         }
         qsizetype fine = i + 1;
-        while (fine < n && blocco.at(fine) != QLatin1Char('"') && CarattereFattorizzabile(blocco.at(fine)))
+        while (fine < n && blocco.at(fine) != QLatin1Char('"') && THIS_FILE::CarattereFattorizzabile(blocco.at(fine)))
             ++fine;
         if (fine < n && blocco.at(fine) == QLatin1Char('"') && fine > i + 1) {
             const QString letterale = blocco.mid(i, fine - i + 1);
@@ -175,7 +177,7 @@ void ScriviDatiCalendario(ContestoSito &c)
     ListaTuttiIncontri(c.db, righe);
     const qsizetype incontri = righe.size();
     ListaAccoppiamentiSenzaIncontri(c.db, righe);
-    Nomi nomi(c.db);
+    THIS_FILE::Nomi nomi(c.db);
     for (qsizetype i = incontri; i < righe.size(); ++i) {
         RigaTabellaIncontri &r = righe[i];
         const qint32 girone = r[col::IDGirone].toInt();

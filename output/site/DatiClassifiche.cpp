@@ -31,6 +31,7 @@ QString TestoColonneClassifica(const FlagColonneClassifica &flag)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A whole number of the engine: rounded to the nearest, halves to the even one.
 QString Intero(double v)
@@ -44,6 +45,7 @@ QString TreDecimali(double v)
     return t == QLatin1String("-0.000") ? QStringLiteral("0.000") : t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ScriviDatiClassifiche(ContestoSito &c)
@@ -93,13 +95,13 @@ void ScriviDatiClassifiche(ContestoSito &c)
                    {QString::number(s.ID), QString::number(g.ID), QString::number(g.IDCompetizione), QString::number(r),
                     TestoJs(nome), TestoJs(presidente),
                     // A half point of bonus or malus stays: the standings show it.
-                    NumeroJs(v(k::Punti)), Intero(v(k::PcV)), Intero(v(k::PcN)), Intero(v(k::PcP)),
-                    Intero(v(k::PfV)), Intero(v(k::PfN)), Intero(v(k::PfP)), Intero(v(k::RcF)), Intero(v(k::RcS)),
-                    Intero(v(k::RfF)), Intero(v(k::RfS)), Intero(v(k::MediaInglese)), TreDecimali(v(k::MediaParziali)),
-                    TreDecimali(v(k::PMin)), TreDecimali(v(k::PMax)), TreDecimali(v(k::PDSt)), TreDecimali(v(k::PAvv)),
-                    TreDecimali(v(k::SommaParziali)), TreDecimali(v(k::MediaTotali)), TreDecimali(v(k::TMin)),
-                    TreDecimali(v(k::TMax)), TreDecimali(v(k::TDSt)), TreDecimali(v(k::TAvv)),
-                    TreDecimali(v(k::SommaTotali)), TreDecimali(v(k::BonusMalus))});
+                    NumeroJs(v(k::Punti)), THIS_FILE::Intero(v(k::PcV)), THIS_FILE::Intero(v(k::PcN)), THIS_FILE::Intero(v(k::PcP)),
+                    THIS_FILE::Intero(v(k::PfV)), THIS_FILE::Intero(v(k::PfN)), THIS_FILE::Intero(v(k::PfP)), THIS_FILE::Intero(v(k::RcF)), THIS_FILE::Intero(v(k::RcS)),
+                    THIS_FILE::Intero(v(k::RfF)), THIS_FILE::Intero(v(k::RfS)), THIS_FILE::Intero(v(k::MediaInglese)), THIS_FILE::TreDecimali(v(k::MediaParziali)),
+                    THIS_FILE::TreDecimali(v(k::PMin)), THIS_FILE::TreDecimali(v(k::PMax)), THIS_FILE::TreDecimali(v(k::PDSt)), THIS_FILE::TreDecimali(v(k::PAvv)),
+                    THIS_FILE::TreDecimali(v(k::SommaParziali)), THIS_FILE::TreDecimali(v(k::MediaTotali)), THIS_FILE::TreDecimali(v(k::TMin)),
+                    THIS_FILE::TreDecimali(v(k::TMax)), THIS_FILE::TreDecimali(v(k::TDSt)), THIS_FILE::TreDecimali(v(k::TAvv)),
+                    THIS_FILE::TreDecimali(v(k::SommaTotali)), THIS_FILE::TreDecimali(v(k::BonusMalus))});
         }
         av.valore(++n);
         av.lasciaEventi();

@@ -22,6 +22,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 // "[NOEX]" anywhere (any case) keeps a contact off the site.
 QString Contatto(const QString &testo)
@@ -36,6 +37,7 @@ QList<T> DaUno(const QList<T> &lista)
     return lista.size() > 1 ? lista.mid(1) : QList<T>();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoHtmlSuUnaRiga(const QString &testo)
@@ -112,10 +114,10 @@ void ScriviDatiFantasquadre(ContestoSito &c)
     av.etichetta(QStringLiteral("Fantasquadre..."));
     QList<cCacheFantasquadra> esterne;
     ListaFantasquadreCache(c.db, esterne);
-    esterne = DaUno(esterne);
+    esterne = THIS_FILE::DaUno(esterne);
     QList<cFantasquadra> squadre;
     ListaFantasquadre(c.db, squadre);
-    squadre = DaUno(squadre);
+    squadre = THIS_FILE::DaUno(squadre);
     const qint32 creditiTotali = GetParametroLega(c.db, 27).toInt();
 
     TestoDati t;
@@ -127,14 +129,14 @@ void ScriviDatiFantasquadre(ContestoSito &c)
     for (const cFantasquadra &s : squadre) {
         QList<cEntryInBilancio> voci;
         ListaMovimentiBilancio(c.db, s.ID, voci);
-        voci = DaUno(voci);
+        voci = THIS_FILE::DaUno(voci);
         qint64 crediti = qint64(creditiTotali) + s.CreditiBonus;
         for (const cEntryInBilancio &v : voci)
             crediti += v.Crediti;
         bilanci.insert(s.ID, voci);
-        t.voce(QStringLiteral("F"), {QString::number(s.ID), TestoJs(s.Nome.trimmed()), TestoJs(Contatto(s.Presidente)),
-                                     TestoJs(Contatto(s.Telef1)), TestoJs(Contatto(s.Telef2)),
-                                     TestoJs(Contatto(s.Telef3)), TestoJs(Contatto(s.Email)),
+        t.voce(QStringLiteral("F"), {QString::number(s.ID), TestoJs(s.Nome.trimmed()), TestoJs(THIS_FILE::Contatto(s.Presidente)),
+                                     TestoJs(THIS_FILE::Contatto(s.Telef1)), TestoJs(THIS_FILE::Contatto(s.Telef2)),
+                                     TestoJs(THIS_FILE::Contatto(s.Telef3)), TestoJs(THIS_FILE::Contatto(s.Email)),
                                      QString::number(s.IDDIvisione), QString::number(crediti)});
         av.valore(++n);
         av.lasciaEventi();
@@ -174,7 +176,7 @@ void ScriviDatiFantasquadre(ContestoSito &c)
     QList<RigaRosa> rosa;
     for (const cFantasquadra &s : squadre) {
         const auto lista = [&](int tipo) {
-            for (const RigaRosa &r : DaUno(rosa)) {
+            for (const RigaRosa &r : THIS_FILE::DaUno(rosa)) {
                 const qint32 idA = idSquadraDiA(r.NomeSquadra);
                 t.voce(QStringLiteral("R"),
                        {QString::number(s.ID), RuoloJs(r.Ruolo), QStringLiteral("xg") + QString::number(r.IDGiocatore),

@@ -18,6 +18,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 bool ConOrdineRigori(qint32 tipo)
 {
@@ -134,9 +135,11 @@ QStringList ValoriTabellino(const QHash<qint32, qint32> &squadreDiA, const cTabe
             t.GolEsiste ? QString::number(t.Gol) : QStringLiteral("\"x\"")};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 namespace {
+namespace THIS_FILE {
 
 // The open league's sides read together by `lettore`; another league's, one by one from its
 // own file.
@@ -189,13 +192,14 @@ void scriviFormazioniGiornata(ContestoSito &c, LettoreFormazioniGiornate &lettor
     t.scrivi(c.percorso(QStringLiteral("qvrFormazioniDati%1.js").arg(giornata)));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
 {
     QList<cIncontro> incontri;
     ListaIncontriGiornata(c.db, qint16(giornata), incontri);
-    const QHash<qint32, qint32> squadreDiA = SquadreDiAGiornata(c, giornata);
+    const QHash<qint32, qint32> squadreDiA = THIS_FILE::SquadreDiAGiornata(c, giornata);
     // The matchday's sheets in one statement; one that cannot be read is reported when its side
     // comes, as the one-sheet reader reports it.
     TabelliniGiornata tabellini;
@@ -217,7 +221,7 @@ void ScriviTabelliniGiornata(ContestoSito &c, int giornata)
             tab.IDIncontro = inc.ID;
             tab.IDSquadra = idSquadra;
             tab.IDLega = idLega;
-            t.voce(QStringLiteral("T"), ValoriTabellino(squadreDiA, tab));
+            t.voce(QStringLiteral("T"), THIS_FILE::ValoriTabellino(squadreDiA, tab));
         };
         lato(inc.IDCasa, inc.IDLegaCasa);
         if (inc.IDTipo != tipoIncontro::GranPremio)
@@ -231,15 +235,15 @@ void ScriviDatiFormazioni(ContestoSito &c)
 {
     // The run reads inside one read level: the registrations are read once for every matchday.
     LettoreFormazioniGiornate lettore(c.db);
-    CicloGiornate(
+    THIS_FILE::CicloGiornate(
         c, QStringLiteral("qvrFormazioniDati*.js"),
-        [&lettore](ContestoSito &contesto, int giornata) { scriviFormazioniGiornata(contesto, lettore, giornata); },
+        [&lettore](ContestoSito &contesto, int giornata) { THIS_FILE::scriviFormazioniGiornata(contesto, lettore, giornata); },
         true);
 }
 
 void ScriviDatiTabellini(ContestoSito &c)
 {
-    CicloGiornate(c, QStringLiteral("qvrRisultatiDati*.js"), ScriviTabelliniGiornata, false);
+    THIS_FILE::CicloGiornate(c, QStringLiteral("qvrRisultatiDati*.js"), ScriviTabelliniGiornata, false);
 }
 
 } // namespace qvr::sito

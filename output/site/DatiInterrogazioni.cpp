@@ -9,6 +9,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 enum class Tipo { Testo, Intero, Decimale, Ruolo, Tesserato, Squadre };
 
@@ -114,11 +115,12 @@ QString Unisci(const QStringList &valori)
     return testo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString SiglaColonna(int colonna)
 {
-    for (const Colonna &c : kColonne)
+    for (const THIS_FILE::Colonna &c : THIS_FILE::kColonne)
         if (c.numero == colonna)
             return QString::fromLatin1(c.sigla);
     return {};
@@ -128,8 +130,8 @@ const std::array<int, 33> &OrdineColonneRisultati()
 {
     static const std::array<int, 33> ordine = [] {
         std::array<int, 33> o{};
-        for (size_t i = 0; i < kColonne.size(); ++i)
-            o[i] = kColonne[i].numero;
+        for (size_t i = 0; i < THIS_FILE::kColonne.size(); ++i)
+            o[i] = THIS_FILE::kColonne[i].numero;
         return o;
     }();
     return ordine;
@@ -138,19 +140,19 @@ const std::array<int, 33> &OrdineColonneRisultati()
 QString CreaIntestazioneRisultati(const ColonneStatistiche &colonne)
 {
     QStringList sigle;
-    for (const Colonna &c : kColonne)
+    for (const THIS_FILE::Colonna &c : THIS_FILE::kColonne)
         if (colonne[size_t(c.numero)])
             sigle << QString::fromLatin1(c.sigla);
-    return Unisci(sigle);
+    return THIS_FILE::Unisci(sigle);
 }
 
 QString TestoRigaRisultati(const cStatistiche &s, const ColonneStatistiche &colonne)
 {
     QStringList valori;
-    for (const Colonna &c : kColonne)
+    for (const THIS_FILE::Colonna &c : THIS_FILE::kColonne)
         if (colonne[size_t(c.numero)])
             valori << Valore(s, c);
-    return Unisci(valori);
+    return THIS_FILE::Unisci(valori);
 }
 
 void ScriviRisultatiQuery(const QString &file, const QList<cStatistiche> &righe, const ColonneStatistiche &colonne)

@@ -8,6 +8,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 Rgb(int r, int g, int b)
 {
@@ -16,20 +17,21 @@ constexpr qint32 Rgb(int r, int g, int b)
 
 constexpr int kColonneStatistiche = 26;
 
+} // namespace THIS_FILE
 } // namespace
 
 int CodiceStileRegistro(const CellaRegistroSito &c)
 {
     int codice = (c.grassetto ? 1 : 0) + (c.corsivo ? 2 : 0) + (c.sottolineato ? 4 : 0);
     switch (c.sfondo) {
-    case Rgb(128, 0, 0): codice += 10; break;
-    case Rgb(0, 128, 128): codice += 20; break;
-    case Rgb(0, 128, 0): codice += 30; break;
-    case Rgb(128, 128, 0): codice += 40; break;
+    case THIS_FILE::Rgb(128, 0, 0): codice += 10; break;
+    case THIS_FILE::Rgb(0, 128, 128): codice += 20; break;
+    case THIS_FILE::Rgb(0, 128, 0): codice += 30; break;
+    case THIS_FILE::Rgb(128, 128, 0): codice += 40; break;
     default: break;
     }
-    const bool biancoONessuno = c.sfondo == Rgb(255, 255, 255) || c.sfondo == 0;
-    if ((c.colore == Rgb(128, 128, 128) && biancoONessuno) || (c.colore == Rgb(192, 192, 192) && !biancoONessuno))
+    const bool biancoONessuno = c.sfondo == THIS_FILE::Rgb(255, 255, 255) || c.sfondo == 0;
+    if ((c.colore == THIS_FILE::Rgb(128, 128, 128) && biancoONessuno) || (c.colore == THIS_FILE::Rgb(192, 192, 192) && !biancoONessuno))
         codice += 50;
     return codice;
 }
@@ -92,7 +94,7 @@ void ScriviDatiRegistri(ContestoSito &c, const FonteRegistri &fonte)
                 QList<CellaRegistroSito> statistiche;
                 const int ultima = int(riga.size()) - 1;
                 if (ultima > 1) {
-                    const int primaStatistica = std::max(2, ultima - kColonneStatistiche + 1);
+                    const int primaStatistica = std::max(2, ultima - THIS_FILE::kColonneStatistiche + 1);
                     partite = riga.mid(2, primaStatistica - 2);
                     statistiche = riga.mid(primaStatistica);
                 }

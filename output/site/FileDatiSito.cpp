@@ -27,6 +27,7 @@ QString ProteggiVirgolette(const QString &testo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 bool InCp1252(QChar c)
 {
@@ -39,6 +40,7 @@ QString RiferimentoCarattere(char32_t codice)
     return QStringLiteral("&#%1;").arg(quint32(codice));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString EscapeHtml(const QString &testo)
@@ -55,10 +57,10 @@ QString EscapeHtml(const QString &testo)
         case '\'': out += QStringLiteral("&#39;"); break;
         default:
             if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
-                out += RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1)));
+                out += THIS_FILE::RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1)));
                 ++i;
-            } else if (!InCp1252(c)) {
-                out += RiferimentoCarattere(c.unicode());
+            } else if (!THIS_FILE::InCp1252(c)) {
+                out += THIS_FILE::RiferimentoCarattere(c.unicode());
             } else {
                 out += c;
             }
@@ -92,6 +94,7 @@ QString StringaJs(const QString &html)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A text of printable ASCII without the characters either escape rewrites: both leave it as
 // it is (numbers and the sheets' lists, mostly).
@@ -105,11 +108,12 @@ bool SenzaEscape(const QString &testo)
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoJs(const QString &testo)
 {
-    if (SenzaEscape(testo))
+    if (THIS_FILE::SenzaEscape(testo))
         return QLatin1Char('"') + testo + QLatin1Char('"');
     return StringaJs(EscapeHtml(testo));
 }
@@ -156,12 +160,12 @@ QByteArray CodificaFileDati(const QString &testo)
         if (c.unicode() < 0x80) {
             out += char(c.unicode());
         } else if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
-            out += RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1))).toLatin1();
+            out += THIS_FILE::RiferimentoCarattere(QChar::surrogateToUcs4(c, testo.at(i + 1))).toLatin1();
             ++i;
-        } else if (InCp1252(c)) {
+        } else if (THIS_FILE::InCp1252(c)) {
             out += char(codec::charToCp1252(c));
         } else {
-            out += RiferimentoCarattere(c.unicode()).toLatin1();
+            out += THIS_FILE::RiferimentoCarattere(c.unicode()).toLatin1();
         }
     }
     return out;

@@ -20,6 +20,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kFasi = 15;
 
@@ -39,11 +40,12 @@ QString AssicuraCartella(const QString &base, const QString &nome)
     return percorso;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoFase(int fase)
 {
-    static const char *const testi[kFasi] = {
+    static const char *const testi[THIS_FILE::kFasi] = {
         "Copia dei file dello skin...",       "Generazione immagini...",
         "Generazione dati Lega...",           "Generazione dati Giocatori...",
         "Generazione dati Fantasquadre...",   "Generazione dati Competizioni...",
@@ -52,12 +54,12 @@ QString TestoFase(int fase)
         "Generazione dati Registri Voti...",  "Generazione Albo d'Oro...",
         "Generazione Variabili Skin...",      "Generazione dati Interrogazioni...",
         "Esportazione documenti..."};
-    return fase >= 1 && fase <= kFasi ? QString::fromUtf8(testi[fase - 1]) : QString();
+    return fase >= 1 && fase <= THIS_FILE::kFasi ? QString::fromUtf8(testi[fase - 1]) : QString();
 }
 
 bool CartellaDaNonSvuotare(const QString &cartella, const QStringList &protette)
 {
-    const QString c = Normalizzata(cartella);
+    const QString c = THIS_FILE::Normalizzata(cartella);
     if (c.isEmpty() || c == QLatin1String("/"))
         return true;
     QStringList tutte = protette;
@@ -65,7 +67,7 @@ bool CartellaDaNonSvuotare(const QString &cartella, const QStringList &protette)
     for (const QString &p : tutte) {
         if (p.trimmed().isEmpty())
             continue;
-        const QString q = Normalizzata(p);
+        const QString q = THIS_FILE::Normalizzata(p);
         if (q == c || q.startsWith(c + QLatin1Char('/')))
             return true;
     }
@@ -77,8 +79,8 @@ bool CartellaSitoNeiDati(const QString &cartella, const QString &cartellaDati)
     if (cartella.trimmed().isEmpty() || cartellaDati.trimmed().isEmpty())
         return false;
     const auto conBarra = [](QString p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };
-    const QString sito = conBarra(Normalizzata(QDir::fromNativeSeparators(cartella.trimmed())));
-    const QString dati = conBarra(Normalizzata(cartellaDati));
+    const QString sito = conBarra(THIS_FILE::Normalizzata(QDir::fromNativeSeparators(cartella.trimmed())));
+    const QString dati = conBarra(THIS_FILE::Normalizzata(cartellaDati));
     if (dati.startsWith(sito))
         return true; // the data folder itself, or a folder that holds it
     if (!sito.startsWith(dati))
@@ -125,11 +127,11 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
     EsitoGenerazione esito;
     ContestoSito c{m_db, m_ui, p.cartellaSito, avanzamento, m_interrotta, p.fontiVoto, m_compressione};
     fase.etichetta(TestoFase(1));
-    fase.massimo(kFasi);
+    fase.massimo(THIS_FILE::kFasi);
     try {
         if (p.elimina)
             svuota(p);
-        AssicuraCartella(p.cartellaSito, QString());
+        THIS_FILE::AssicuraCartella(p.cartellaSito, QString());
         const auto prossima = [&](int n) {
             if (m_interrotta)
                 return false;
@@ -155,12 +157,12 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
         };
         QString js;
         passo(2, [&] {
-            c.cartella = AssicuraCartella(AssicuraCartella(p.cartellaSito, QStringLiteral("img")), QStringLiteral("sq"));
+            c.cartella = THIS_FILE::AssicuraCartella(THIS_FILE::AssicuraCartella(p.cartellaSito, QStringLiteral("img")), QStringLiteral("sq"));
             if (ScriviMaglie)
                 ScriviMaglie(c);
         });
         passo(3, [&] {
-            js = AssicuraCartella(p.cartellaSito, QStringLiteral("js"));
+            js = THIS_FILE::AssicuraCartella(p.cartellaSito, QStringLiteral("js"));
             c.cartella = js;
             ScriviDatiLega(c);
         });
@@ -189,9 +191,9 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
             ScriviDatiDocumenti(c, p.cartellaSito);
         });
         livello.Conferma();
-        esito.ok = n == kFasi + 1 && !m_interrotta;
+        esito.ok = n == THIS_FILE::kFasi + 1 && !m_interrotta;
         if (esito.ok)
-            fase.valore(kFasi);
+            fase.valore(THIS_FILE::kFasi);
     } catch (const ErroreSito &e) {
         esito.numeroErrore = e.numero();
         esito.descrizioneErrore = e.descrizione();

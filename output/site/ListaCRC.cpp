@@ -11,6 +11,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kSep = QStringLiteral("\\");
 // A list written by this program starts with the UTF-8 mark; one without it is an older
@@ -172,6 +173,7 @@ QPair<QString, QString> SezioneEChiave(const QString &percorso)
     return {cartella.isEmpty() ? QStringLiteral(".") : QStringLiteral(".\\") + ConvertiInBackslash(cartella), chiave};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ListaCRC ListaCRC::carica(const QString &percorso)
@@ -183,9 +185,9 @@ ListaCRC ListaCRC::carica(const QString &percorso)
     Sezione *corrente = nullptr;
     bool sezioneValida = false;
     QByteArray testo = file.readAll();
-    const bool nostra = testo.startsWith(kMarcaUtf8);
+    const bool nostra = testo.startsWith(THIS_FILE::kMarcaUtf8);
     if (nostra)
-        testo.remove(0, kMarcaUtf8.size());
+        testo.remove(0, THIS_FILE::kMarcaUtf8.size());
     for (const QByteArray &rigaByte : testo.split('\n')) {
         const QString riga = nostra ? QString::fromUtf8(rigaByte).trimmed() : codec::fromCp1252(rigaByte).trimmed();
         if (riga.isEmpty() || riga.startsWith(QLatin1Char(';')))
@@ -193,8 +195,8 @@ ListaCRC ListaCRC::carica(const QString &percorso)
         if (riga.startsWith(QLatin1Char('[')) && riga.endsWith(QLatin1Char(']'))) {
             QString nome = riga.mid(1, riga.size() - 2).trimmed();
             if (nostra)
-                nome = DecodificaSezione(nome);
-            sezioneValida = SezioneSicura(nome);
+                nome = THIS_FILE::DecodificaSezione(nome);
+            sezioneValida = THIS_FILE::SezioneSicura(nome);
             corrente = nullptr;
             if (sezioneValida) {
                 corrente = lista.trova(nome);
@@ -210,8 +212,8 @@ ListaCRC ListaCRC::carica(const QString &percorso)
             continue;
         QString chiave = riga.left(uguale).trimmed();
         if (nostra)
-            chiave = DecodificaNome(chiave);
-        if (NomeSicuro(chiave))
+            chiave = THIS_FILE::DecodificaNome(chiave);
+        if (THIS_FILE::NomeSicuro(chiave))
             lista.scrivi(corrente->nome, chiave, riga.mid(uguale + 1).trimmed());
     }
     return lista;
@@ -221,15 +223,15 @@ bool ListaCRC::salva(const QString &percorso) const
 {
     QString testo;
     for (const Sezione &s : m_sezioni) {
-        testo += QLatin1Char('[') + CodificaSezione(s.nome) + QStringLiteral("]\r\n");
+        testo += QLatin1Char('[') + THIS_FILE::CodificaSezione(s.nome) + QStringLiteral("]\r\n");
         for (const auto &[chiave, valore] : s.chiavi)
-            testo += CodificaNome(chiave) + QLatin1Char('=') + valore + QStringLiteral("\r\n");
+            testo += THIS_FILE::CodificaNome(chiave) + QLatin1Char('=') + valore + QStringLiteral("\r\n");
     }
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Every name survives, whatever its letters: a shirt named after a Greek team included.
-    file.write(kMarcaUtf8 + testo.toUtf8());
+    file.write(THIS_FILE::kMarcaUtf8 + testo.toUtf8());
     return file.commit();
 }
 
@@ -291,23 +293,23 @@ QString ValoreFile(qint64 byte, const QString &digest)
 ListaCRC ScansioneCRC(const QString &radice)
 {
     ListaCRC lista;
-    ScriviCartellaCRC(lista, ConSlash(radice), QStringLiteral("."));
+    THIS_FILE::ScriviCartellaCRC(lista, THIS_FILE::ConSlash(radice), QStringLiteral("."));
     return lista;
 }
 
 bool RicalcolaListaCRC(const QString &radice)
 {
-    return ScansioneCRC(radice).salva(ConSlash(radice) + kFileCRC);
+    return ScansioneCRC(radice).salva(THIS_FILE::ConSlash(radice) + kFileCRC);
 }
 
 ConfrontoSito ConfrontaSitoCRC(const QString &radiceData)
 {
-    const QString radice = ConSlash(radiceData);
+    const QString radice = THIS_FILE::ConSlash(radiceData);
     const ListaCRC lista = ListaCRC::carica(radice + kFileCRC);
     ConfrontoSito esito;
-    ConfrontaCartellaCRC(lista, radice, QStringLiteral("."), esito);
+    THIS_FILE::ConfrontaCartellaCRC(lista, radice, QStringLiteral("."), esito);
     for (const ListaCRC::Sezione &s : lista.sezioni()) {
-        const QString cartella = CartellaSezione(radice, s.nome);
+        const QString cartella = THIS_FILE::CartellaSezione(radice, s.nome);
         for (const auto &[chiave, valore] : s.chiavi) {
             const QFileInfo voce(cartella + QLatin1Char('/') + chiave);
             if (!voce.exists() || voce.isHidden())
@@ -324,9 +326,9 @@ QStringList RigheUpload(const ConfrontoSito &confronto)
         if (v.NomeVoce.trimmed().toUpper() == QLatin1String("CRCFILES.DAT"))
             continue;
         QString percorso = v.SezioneVoce == QLatin1String(".") ? v.NomeVoce
-                                                              : v.SezioneVoce.mid(2) + kSep + v.NomeVoce;
+                                                              : v.SezioneVoce.mid(2) + THIS_FILE::kSep + v.NomeVoce;
         if (v.IsCartella)
-            percorso += kSep;
+            percorso += THIS_FILE::kSep;
         const QString tipo = v.TipoVoce == VoceDifferenza::Nuovo        ? QStringLiteral("Nuovo  ")
                              : v.TipoVoce == VoceDifferenza::Modificato ? QStringLiteral("Modif. ")
                                                                         : QStringLiteral("Elimin.");
@@ -376,15 +378,15 @@ QString TestoKb(const QString &etichetta, qint64 byte)
 bool RicalcolaDopoUpload(const QString &radiceData, const QList<RigaUpload> &nonFatte,
                          const QHash<QString, QString> &inviati)
 {
-    const QString radice = ConSlash(radiceData);
+    const QString radice = THIS_FILE::ConSlash(radiceData);
     const ListaCRC vecchia = ListaCRC::carica(radice + kFileCRC);
     ListaCRC nuova = ScansioneCRC(radice);
     for (auto it = inviati.cbegin(); it != inviati.cend(); ++it) {
-        const auto [sezione, chiave] = SezioneEChiave(it.key());
+        const auto [sezione, chiave] = THIS_FILE::SezioneEChiave(it.key());
         nuova.scrivi(sezione, chiave, it.value());
     }
     for (const RigaUpload &r : nonFatte) {
-        const auto [sezione, chiave] = SezioneEChiave(r.percorso);
+        const auto [sezione, chiave] = THIS_FILE::SezioneEChiave(r.percorso);
         const QString prima = vecchia.valore(sezione, chiave);
         if (prima.isEmpty())
             nuova.rimuovi(sezione, chiave);

@@ -10,6 +10,7 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNuovo = QStringLiteral("Nuovo  ");
 const QString kModificato = QStringLiteral("Modif. ");
@@ -163,6 +164,7 @@ public:
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 bool TipoTesto(const QString &percorso)
@@ -181,25 +183,25 @@ EsitoUpload EseguiUpload(const QStringList &righeDate, const inet::ImpostazioniF
 {
     EsitoUpload esito;
     if (righeDate.isEmpty()) {
-        vista.log(QStringLiteral("Lista vuota!") + kACapo);
+        vista.log(QStringLiteral("Lista vuota!") + THIS_FILE::kACapo);
         return esito;
     }
     esito.righe = RiordinaLista(righeDate);
     const int totale = int(esito.righe.size());
-    Cammino cammino(impostazioni, cartellaSito, cartellaFtp, vista);
+    THIS_FILE::Cammino cammino(impostazioni, cartellaSito, cartellaFtp, vista);
     const QString server = inet::ScomponiServerFtp(impostazioni.server).host;
     vista.stato(QStringLiteral("Connessione con ") + server + QStringLiteral("..."));
     if (!cammino.m_sessione.Connetti()) {
         vista.aggiungiStato(QStringLiteral("NON RIUSCITA"));
-        vista.log(cammino.m_sessione.UltimaRisposta() + kACapo);
-        vista.log(QStringLiteral("Connessione al server NON RIUSCITA") + kACapo);
+        vista.log(cammino.m_sessione.UltimaRisposta() + THIS_FILE::kACapo);
+        vista.log(QStringLiteral("Connessione al server NON RIUSCITA") + THIS_FILE::kACapo);
         return esito;
     }
     esito.connesso = true;
     vista.aggiungiStato(QStringLiteral("riuscita"));
     vista.stato(QStringLiteral("Impostazione tipo binario..."));
     const bool binario = cammino.m_sessione.Comando(QStringLiteral("TYPE I"));
-    vista.log(cammino.m_sessione.UltimaRisposta() + kACapo);
+    vista.log(cammino.m_sessione.UltimaRisposta() + THIS_FILE::kACapo);
     vista.aggiungiStato(binario ? QStringLiteral("riuscita") : QStringLiteral("NON RIUSCITA"));
 
     QList<RigaUpload> nonFatte;
@@ -226,9 +228,9 @@ EsitoUpload EseguiUpload(const QStringList &righeDate, const inet::ImpostazioniF
         }
         vista.progressoTotale(byte);
         if (cammino.m_secondiTotali > 0)
-            vista.velocitaTotale(Velocita(cammino.m_byteTotali, cammino.m_secondiTotali));
+            vista.velocitaTotale(THIS_FILE::Velocita(cammino.m_byteTotali, cammino.m_secondiTotali));
         if (cammino.m_connessionePersa) {
-            vista.log(QStringLiteral("Connessione con il server persa: il caricamento si interrompe.") + kACapo);
+            vista.log(QStringLiteral("Connessione con il server persa: il caricamento si interrompe.") + THIS_FILE::kACapo);
             ++k;
             break;
         }

@@ -8,10 +8,12 @@
 namespace qvr::sito {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kBufferSkin = 16000;
 const QString kNonTrovata = QStringLiteral("***NONTROVATA***");
 
+} // namespace THIS_FILE
 } // namespace
 
 QString CartellaSkin(const QString &cartellaProgramma)
@@ -23,7 +25,7 @@ QString LeggiValoreSkin(const QString &cartellaProgramma, const QString &file, c
                         const QString &chiave, const QString &predefinito)
 {
     const ini::IniFile ini(QDir(CartellaSkin(cartellaProgramma)).filePath(file));
-    return ini.readString(sezione, chiave.trimmed(), predefinito.trimmed(), kBufferSkin).trimmed();
+    return ini.readString(sezione, chiave.trimmed(), predefinito.trimmed(), THIS_FILE::kBufferSkin).trimmed();
 }
 
 QList<VoceSkin> ElencoSkin(const QString &cartellaProgramma)
@@ -94,8 +96,8 @@ QList<VariabileSkin> VariabiliSkin(const QString &cartellaProgramma, const QStri
     QList<VariabileSkin> variabili;
     for (int n = 1;; ++n) {
         const QString valore = LeggiValoreSkin(cartellaProgramma, file, QStringLiteral("variabili"),
-                                               QStringLiteral("var%1").arg(n), kNonTrovata);
-        if (valore == kNonTrovata)
+                                               QStringLiteral("var%1").arg(n), THIS_FILE::kNonTrovata);
+        if (valore == THIS_FILE::kNonTrovata)
             break;
         const VariabileSkin v = LeggiVariabileSkin(valore);
         if (!v.nome.isEmpty())

@@ -8,6 +8,7 @@
 namespace qvr::codec {
 
 namespace {
+namespace THIS_FILE {
 
 // Unicode code points of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -17,12 +18,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QChar cp1252ToChar(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHighControls[byte - 0x80]);
+        return QChar(THIS_FILE::kHighControls[byte - 0x80]);
     return QChar(byte);
 }
 
@@ -31,8 +33,8 @@ unsigned char charToCp1252(QChar ch)
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<unsigned char>(u);
-    for (int i = 0; i < int(kHighControls.size()); ++i) {
-        if (kHighControls[i] == u)
+    for (int i = 0; i < int(THIS_FILE::kHighControls.size()); ++i) {
+        if (THIS_FILE::kHighControls[i] == u)
             return static_cast<unsigned char>(0x80 + i);
     }
     return '?';

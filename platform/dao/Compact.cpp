@@ -13,6 +13,7 @@
 namespace qvr::dao {
 
 namespace {
+namespace THIS_FILE {
 
 // A private connection, closed on every way out.
 class PlainConnection
@@ -63,20 +64,21 @@ QString cleanPath(QString path)
     return path;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void CompactDatabase(const QString &sourceIn, const QString &destinationIn, const QString &locale, int options)
 {
     Q_UNUSED(locale);
     Q_UNUSED(options);
-    const QString source = cleanPath(sourceIn);
-    const QString destination = cleanPath(destinationIn);
+    const QString source = THIS_FILE::cleanPath(sourceIn);
+    const QString destination = THIS_FILE::cleanPath(destinationIn);
     if (!QFileInfo(source).isFile())
         throw jetError(jet::kFileNotFound, sourceIn);
     if (QFileInfo::exists(destination))
         throw jetError(jet::kDatabaseExists);
 
-    PlainConnection from;
+    THIS_FILE::PlainConnection from;
     if (!from.open(source, SQLITE_OPEN_READONLY))
         throw jetError(jet::kCannotOpen, sourceIn);
     if (from.column("SELECT name FROM sqlite_master WHERE name = 'qvr_info'").isEmpty())

@@ -12,6 +12,7 @@ DaoError::DaoError(int number, QString description)
 }
 
 namespace {
+namespace THIS_FILE {
 
 struct JetText
 {
@@ -151,11 +152,12 @@ QString filled(const JetText *t, int number, const QString &arg1, const QString 
     return text;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString jetDescription(int number, const QString &arg1, const QString &arg2)
 {
-    return filled(find(number, std::nullopt), number, arg1, arg2);
+    return THIS_FILE::filled(THIS_FILE::find(number, std::nullopt), number, arg1, arg2);
 }
 
 DaoError jetError(int number, const QString &arg1, const QString &arg2)
@@ -165,8 +167,8 @@ DaoError jetError(int number, const QString &arg1, const QString &arg2)
 
 QString jetDescription(int number, JetDetail detail, const QString &arg1)
 {
-    const JetText *t = find(number, detail);
-    return filled(t ? t : find(number, std::nullopt), number, arg1, {});
+    const THIS_FILE::JetText *t = THIS_FILE::find(number, detail);
+    return THIS_FILE::filled(t ? t : THIS_FILE::find(number, std::nullopt), number, arg1, {});
 }
 
 DaoError jetError(int number, JetDetail detail, const QString &arg1)

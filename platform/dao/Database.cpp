@@ -139,8 +139,10 @@ int jetTypeFromParameterType(const QString &typeText)
     return 0;
 }
 
+} // namespace internal
 
 namespace {
+namespace THIS_FILE {
 
 // A translation as the cache keeps it, with what binding its parameters needs worked out once:
 // each parameter's name case-folded and the type its PARAMETERS clause declares (0 when none).
@@ -160,7 +162,10 @@ struct TranslationForBinding : SqlTranslation
     QList<int> parameterTypes;
 };
 
+} // namespace THIS_FILE
 } // namespace
+
+namespace internal {
 
 std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, const QString &jetSql, bool rowIds,
                                                         bool checkedLoops)
@@ -178,7 +183,7 @@ std::shared_ptr<const SqlTranslation> cachedTranslation(const DatabaseImpl &db, 
     JetSqlOptions options;
     options.rowIds = rowIds;
     options.checkedLoops = checkedLoops;
-    auto made = std::make_shared<const TranslationForBinding>(translateJetSql(jetSql, schema, options));
+    auto made = std::make_shared<const THIS_FILE::TranslationForBinding>(translateJetSql(jetSql, schema, options));
     conn.translations()[key] = {conn.generation(), made};
     return made;
 }
@@ -187,8 +192,8 @@ BoundJetSql translateJetSqlFor(const DatabaseImpl &db, const QString &jetSql, co
                                bool checkedLoops)
 {
     BoundJetSql bound;
-    const auto t =
-        std::static_pointer_cast<const TranslationForBinding>(cachedTranslation(db, jetSql, rowIds, checkedLoops));
+    const auto t = std::static_pointer_cast<const THIS_FILE::TranslationForBinding>(
+        cachedTranslation(db, jetSql, rowIds, checkedLoops));
     bound.translation = t;
     if (!t->ok) {
         const int number = t->errorNumber ? t->errorNumber : jet::kSyntaxError;
@@ -222,6 +227,7 @@ Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &s
 // ---------------------------------------------------------------- Database
 
 namespace {
+namespace THIS_FILE {
 
 DatabaseImpl &impl(const std::shared_ptr<DatabaseImpl> &p)
 {
@@ -249,11 +255,12 @@ QString unbracket(const QString &name)
     return s;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString Database::Name() const
 {
-    return impl(m_impl).file->path;
+    return THIS_FILE::impl(m_impl).file->path;
 }
 
 bool Database::isOpen() const
@@ -270,9 +277,9 @@ void Database::Close()
 Recordset Database::OpenRecordset(const QString &source, int type, int options)
 {
     Q_UNUSED(options);
-    DatabaseImpl &db = impl(m_impl);
-    if (isPlainName(source)) {
-        const QString name = unbracket(source);
+    DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    if (THIS_FILE::isPlainName(source)) {
+        const QString name = THIS_FILE::unbracket(source);
         const TableMeta *own = db.catalog().table(name);
         const LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : name);
         if (located) {
@@ -296,7 +303,7 @@ Recordset Database::OpenRecordset(const QString &source, int type, int options)
 void Database::Execute(const QString &jetSql, int options)
 {
     Q_UNUSED(options);
-    DatabaseImpl &db = impl(m_impl);
+    DatabaseImpl &db = THIS_FILE::impl(m_impl);
     const BoundJetSql bound = translateJetSqlFor(db, jetSql, {});
     if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
@@ -307,7 +314,7 @@ void Database::Execute(const QString &jetSql, int options)
 
 void Database::ExecuteFilling(const QString &jetSql, const QString &table)
 {
-    DatabaseImpl &db = impl(m_impl);
+    DatabaseImpl &db = THIS_FILE::impl(m_impl);
     Connection &c = db.c();
     const QString schema = quoteId(db.alias());
     // SQLite stores an index's text from "CREATE INDEX " on, without the file it lives in: the
@@ -345,7 +352,7 @@ void Database::ExecuteFilling(const QString &jetSql, const QString &table)
 
 void Database::AddEngineIndexes(const QList<EngineIndex> &indexes)
 {
-    DatabaseImpl &db = impl(m_impl);
+    DatabaseImpl &db = THIS_FILE::impl(m_impl);
     if (db.file->readOnly)
         return;
     addMissingEngineIndexes(db.c(), db.alias(), db.catalog().tables, indexes);
@@ -353,13 +360,13 @@ void Database::AddEngineIndexes(const QList<EngineIndex> &indexes)
 
 bool Database::HasEngineIndex(const EngineIndex &index) const
 {
-    const DatabaseImpl &db = impl(m_impl);
+    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
     const LocatedTable t = db.locateTable(QLatin1String(index.table));
     return t && hasIndex(*db.conn, t.file->alias, QLatin1String(index.name));
 }
 
 StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)
-    : m_workspace(impl(database.m_impl).workspace)
+    : m_workspace(THIS_FILE::impl(database.m_impl).workspace)
     , m_bounds(std::move(bounds))
     , m_memoryAtStart(sqlite3_memory_used())
 {
@@ -395,7 +402,7 @@ int StatementWatch::progress(void *self)
 
 StatementStop Database::ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds)
 {
-    DatabaseImpl &db = impl(m_impl);
+    DatabaseImpl &db = THIS_FILE::impl(m_impl);
     Connection &c = db.c();
     const BoundJetSql bound = translateJetSqlFor(db, jetSql, {}, false, true);
     if (bound.translation->returnsRows)
@@ -433,49 +440,50 @@ StatementStop Database::ExecuteFromOutside(const QString &jetSql, const Statemen
 
 QString Database::QuickCheck() const
 {
-    const DatabaseImpl &db = impl(m_impl);
+    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
     return db.c().quickCheck(db.alias());
 }
 
 QString Database::OpeningCheck(bool *fullCheck) const
 {
-    const DatabaseImpl &db = impl(m_impl);
+    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
     return db.c().openingCheck(db.alias(), fullCheck);
 }
 
 int Database::RecordsAffected() const
 {
-    return impl(m_impl).recordsAffected;
+    return THIS_FILE::impl(m_impl).recordsAffected;
 }
 
 qint64 Database::ChangesSoFar() const
 {
-    return sqlite3_total_changes64(impl(m_impl).c().db());
+    return sqlite3_total_changes64(THIS_FILE::impl(m_impl).c().db());
 }
 
 qint64 Database::RowsReadSoFar() const
 {
-    return qint64(impl(m_impl).c().rowsRead());
+    return qint64(THIS_FILE::impl(m_impl).c().rowsRead());
 }
 
 void Database::BeginTrans()
 {
-    impl(m_impl).c().beginTrans();
+    THIS_FILE::impl(m_impl).c().beginTrans();
 }
 
 void Database::CommitTrans()
 {
-    impl(m_impl).c().commitTrans();
+    THIS_FILE::impl(m_impl).c().commitTrans();
 }
 
 void Database::Rollback()
 {
-    impl(m_impl).c().rollback();
+    THIS_FILE::impl(m_impl).c().rollback();
 }
 
 // ---------------------------------------------------------------- Workspace
 
 namespace {
+namespace THIS_FILE {
 
 WorkspaceImpl &impl(const std::shared_ptr<WorkspaceImpl> &p)
 {
@@ -495,55 +503,56 @@ std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, c
     return db;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString Workspace::Name() const
 {
-    return impl(m_impl).name;
+    return THIS_FILE::impl(m_impl).name;
 }
 
 Database Workspace::CreateDatabase(const QString &path, const QString &locale, int options)
 {
     Q_UNUSED(locale);
     Q_UNUSED(options);
-    return Database(openOn(m_impl, path, true));
+    return Database(THIS_FILE::openOn(m_impl, path, true));
 }
 
 Database Workspace::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect)
 {
     Q_UNUSED(exclusive);
     Q_UNUSED(connect);
-    return Database(openOn(m_impl, path, false, readOnly));
+    return Database(THIS_FILE::openOn(m_impl, path, false, readOnly));
 }
 
 void Workspace::BeginTrans()
 {
-    impl(m_impl).conn->beginTrans();
+    THIS_FILE::impl(m_impl).conn->beginTrans();
 }
 
 void Workspace::CommitTrans()
 {
-    impl(m_impl).conn->commitTrans();
+    THIS_FILE::impl(m_impl).conn->commitTrans();
 }
 
 void Workspace::Rollback()
 {
-    impl(m_impl).conn->rollback();
+    THIS_FILE::impl(m_impl).conn->rollback();
 }
 
 int Workspace::TransactionDepth() const
 {
-    return impl(m_impl).conn->depth();
+    return THIS_FILE::impl(m_impl).conn->depth();
 }
 
 bool Workspace::HoldsFile(const QString &path) const
 {
-    return impl(m_impl).conn->holdsFile(path);
+    return THIS_FILE::impl(m_impl).conn->holdsFile(path);
 }
 
 void Workspace::Close()
 {
-    WorkspaceImpl &ws = impl(m_impl);
+    WorkspaceImpl &ws = THIS_FILE::impl(m_impl);
     if (ws.isDefault)
         return;
     if (ws.conn->depth() > 0) {

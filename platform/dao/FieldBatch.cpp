@@ -7,6 +7,7 @@ namespace qvr::dao {
 using namespace internal;
 
 namespace {
+namespace THIS_FILE {
 
 // The definitions of fields made with CreateField and not stored yet; `error` otherwise.
 QList<FieldMeta> definitionsOf(const QList<Field> &fields, int error)
@@ -21,6 +22,7 @@ QList<FieldMeta> definitionsOf(const QList<Field> &fields, int error)
     return definitions;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AppendFields(TableDef &table, const QList<Field> &fields)
@@ -31,7 +33,7 @@ void AppendFields(TableDef &table, const QList<Field> &fields)
             table.Fields().Append(f);
         return;
     }
-    appendFields(*t->db, t->meta.name, definitionsOf(fields, jet::kAlreadyInCollection));
+    appendFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(fields, jet::kAlreadyInCollection));
     for (const Field &f : fields) {
         const auto s = FieldState::stateOf(f);
         s->db = t->db;
@@ -44,7 +46,7 @@ void ReplaceFields(TableDef &table, const QList<Field> &definitions)
     const auto t = TableDefState::stateOf(table);
     if (!t->stored())
         throw jetError(jet::kInvalidOperation);
-    replaceFields(*t->db, t->meta.name, definitionsOf(definitions, jet::kInvalidOperation));
+    replaceFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(definitions, jet::kInvalidOperation));
 }
 
 } // namespace qvr::dao

@@ -7,6 +7,7 @@
 namespace qvr::dao {
 
 namespace {
+namespace THIS_FILE {
 
 std::optional<QList<Variant>> readOnEngine(const QString &path, const QString &table, const QStringList &columns,
                                            bool readOnly)
@@ -24,6 +25,7 @@ std::optional<QList<Variant>> readOnEngine(const QString &path, const QString &t
     return first;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QList<Variant>> ReadFirstStoredRow(const QString &path, const QString &table, const QStringList &columns)
@@ -39,9 +41,9 @@ std::optional<QList<Variant>> ReadFirstStoredRow(const QString &path, const QStr
     case internal::FirstRowReading::UnfinishedCommit:
         // What every other opening of the file does first, under the file's locks: the commit
         // is rolled back from its journal, and the file holds again what it held before it.
-        return readOnEngine(path, table, columns, false);
+        return THIS_FILE::readOnEngine(path, table, columns, false);
     }
-    return readOnEngine(path, table, columns, true);
+    return THIS_FILE::readOnEngine(path, table, columns, true);
 }
 
 } // namespace qvr::dao

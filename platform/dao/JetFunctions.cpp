@@ -14,6 +14,7 @@
 namespace qvr::dao {
 
 namespace {
+namespace THIS_FILE {
 
 // ---- values -------------------------------------------------------------------------------
 
@@ -406,6 +407,7 @@ int collateUtf16(void *, int aBytes, const void *a, int bBytes, const void *b)
                                  bBytes / 2);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int compareJetText(const char16_t *a, int aLength, const char16_t *b, int bLength)
@@ -415,8 +417,8 @@ int compareJetText(const char16_t *a, int aLength, const char16_t *b, int bLengt
 
 bool registerJetFunctions(sqlite3 *db)
 {
-    if (sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, collateUtf8) != SQLITE_OK
-        || sqlite3_create_collation(db, kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, collateUtf16) != SQLITE_OK)
+    if (sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, THIS_FILE::collateUtf8) != SQLITE_OK
+        || sqlite3_create_collation(db, kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, THIS_FILE::collateUtf16) != SQLITE_OK)
         return false;
 
     using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
@@ -427,25 +429,25 @@ bool registerJetFunctions(sqlite3 *db)
         Function function;
     };
     static const Entry entries[] = {
-        {"JETCONCAT", -1, jetConcat},
-        {"JETADD", 2, jetAdd},
-        {"JETLIKE", 2, jetLike},
-        {"JETINT", 1, jetRoundDown<floorOf>},
-        {"JETFIX", 1, jetRoundDown<truncOf>},
-        {"JETSGN", 1, jetSgn},
-        {"JETVAL", 1, jetVal},
-        {"JETLEN", 1, jetLen},
-        {"JETLEFT", 2, jetEnd<true>},
-        {"JETRIGHT", 2, jetEnd<false>},
-        {"JETMID", 2, jetMid},
-        {"JETMID", 3, jetMid},
-        {"JETUCASE", 1, jetCase<true>},
-        {"JETLCASE", 1, jetCase<false>},
-        {"JETINSTR", 4, jetInStr},
-        {"JETIDIV", 2, jetIntegerDivide<false>},
-        {"JETMOD", 2, jetIntegerDivide<true>},
-        {"JETPOW", 2, jetPower},
-        {"JETSTORE", 2, jetStore},
+        {"JETCONCAT", -1, THIS_FILE::jetConcat},
+        {"JETADD", 2, THIS_FILE::jetAdd},
+        {"JETLIKE", 2, THIS_FILE::jetLike},
+        {"JETINT", 1, THIS_FILE::jetRoundDown<THIS_FILE::floorOf>},
+        {"JETFIX", 1, THIS_FILE::jetRoundDown<THIS_FILE::truncOf>},
+        {"JETSGN", 1, THIS_FILE::jetSgn},
+        {"JETVAL", 1, THIS_FILE::jetVal},
+        {"JETLEN", 1, THIS_FILE::jetLen},
+        {"JETLEFT", 2, THIS_FILE::jetEnd<true>},
+        {"JETRIGHT", 2, THIS_FILE::jetEnd<false>},
+        {"JETMID", 2, THIS_FILE::jetMid},
+        {"JETMID", 3, THIS_FILE::jetMid},
+        {"JETUCASE", 1, THIS_FILE::jetCase<true>},
+        {"JETLCASE", 1, THIS_FILE::jetCase<false>},
+        {"JETINSTR", 4, THIS_FILE::jetInStr},
+        {"JETIDIV", 2, THIS_FILE::jetIntegerDivide<false>},
+        {"JETMOD", 2, THIS_FILE::jetIntegerDivide<true>},
+        {"JETPOW", 2, THIS_FILE::jetPower},
+        {"JETSTORE", 2, THIS_FILE::jetStore},
     };
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const Entry &entry : entries) {
@@ -455,7 +457,7 @@ bool registerJetFunctions(sqlite3 *db)
     }
     // Columns' CHECK constraints use JETTEXTSIZE: it takes texts as the files hold them.
     return sqlite3_create_function_v2(db, "JETTEXTSIZE", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, jetTextSize, nullptr, nullptr, nullptr) == SQLITE_OK;
+                                      nullptr, THIS_FILE::jetTextSize, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace qvr::dao

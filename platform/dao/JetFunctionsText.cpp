@@ -8,6 +8,7 @@
 namespace qvr::dao::jettext {
 
 namespace {
+namespace THIS_FILE {
 
 // Latin-1 and the Latin extensions, the characters of nearly every name, are looked up
 // directly; the others in the runs of the key table.
@@ -150,6 +151,7 @@ std::u32string toUcs4(QStringView text)
     return result;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // Characters both texts share at the start weigh the same at every level, so only what
@@ -169,7 +171,7 @@ int compareUtf8(const char *a, int aBytes, const char *b, int bBytes)
     };
     while (same > 0 && continues(same)) // back to the start of a character
         --same;
-    return compareText(Utf8Reader{pa + same, pa + aBytes}, Utf8Reader{pb + same, pb + bBytes});
+    return THIS_FILE::compareText(THIS_FILE::Utf8Reader{pa + same, pa + aBytes}, THIS_FILE::Utf8Reader{pb + same, pb + bBytes});
 }
 
 int compareUtf16(const char16_t *a, int aLength, const char16_t *b, int bLength)
@@ -182,13 +184,13 @@ int compareUtf16(const char16_t *a, int aLength, const char16_t *b, int bLength)
         return 0;
     if (same > 0 && ((same < aLength && QChar::isLowSurrogate(a[same])) || (same < bLength && QChar::isLowSurrogate(b[same]))))
         --same; // keep a surrogate pair whole
-    return compareText(Utf16Reader{a + same, a + aLength}, Utf16Reader{b + same, b + bLength});
+    return THIS_FILE::compareText(THIS_FILE::Utf16Reader{a + same, a + aLength}, THIS_FILE::Utf16Reader{b + same, b + bLength});
 }
 
 bool LikePattern::compile(QStringView pattern)
 {
     m_elements.clear();
-    const std::u32string p = toUcs4(pattern);
+    const std::u32string p = THIS_FILE::toUcs4(pattern);
     for (size_t i = 0; i < p.size(); ++i) {
         Element element;
         switch (p[i]) {
@@ -231,7 +233,7 @@ bool LikePattern::compile(QStringView pattern)
         }
         default:
             element.kind = Element::Kind::Literal;
-            element.character = fold(p[i]);
+            element.character = THIS_FILE::fold(p[i]);
             break;
         }
         m_elements.push_back(std::move(element));
@@ -243,7 +245,7 @@ bool LikePattern::matchesOne(const Element &element, char32_t c) const
 {
     switch (element.kind) {
     case Element::Kind::Literal:
-        return fold(c) == element.character;
+        return THIS_FILE::fold(c) == element.character;
     case Element::Kind::AnyOne:
         return true;
     case Element::Kind::Digit:
@@ -251,8 +253,8 @@ bool LikePattern::matchesOne(const Element &element, char32_t c) const
     case Element::Kind::Set: {
         bool inSet = false;
         for (const auto &[low, high] : element.ranges) {
-            if (low == high ? fold(low) == fold(c)
-                            : compareCharacters(low, c) <= 0 && compareCharacters(c, high) <= 0) {
+            if (low == high ? THIS_FILE::fold(low) == THIS_FILE::fold(c)
+                            : THIS_FILE::compareCharacters(low, c) <= 0 && THIS_FILE::compareCharacters(c, high) <= 0) {
                 inSet = true;
                 break;
             }
@@ -268,7 +270,7 @@ bool LikePattern::matchesOne(const Element &element, char32_t c) const
 // Greedy matching with one backtracking point: the last "*" seen.
 bool LikePattern::matches(QStringView text) const
 {
-    const std::u32string t = toUcs4(text);
+    const std::u32string t = THIS_FILE::toUcs4(text);
     const size_t m = m_elements.size();
     size_t ti = 0, pi = 0;
     size_t starElement = std::u32string::npos, starText = 0;

@@ -9,6 +9,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 // The text around an error, as Jet quotes it in its messages.
 QString fragmentAt(const QString &text, int position)
@@ -84,6 +85,7 @@ bool parseTimePart(const QString &part, const QString &meridian, double *fractio
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool parseJetDateLiteral(const QString &inside, double *dayNumber)
@@ -114,12 +116,12 @@ bool parseJetDateLiteral(const QString &inside, double *dayNumber)
     qint64 days = 0;
     if (!datePart.isEmpty()) {
         QDate date;
-        if (!parseDatePart(datePart, &date))
+        if (!THIS_FILE::parseDatePart(datePart, &date))
             return false;
         days = date.toJulianDay() - QDate(1899, 12, 30).toJulianDay();
     }
     double fraction = 0;
-    if (!timePart.isEmpty() && !parseTimePart(timePart, meridian, &fraction))
+    if (!timePart.isEmpty() && !THIS_FILE::parseTimePart(timePart, meridian, &fraction))
         return false;
     // OLE day numbers before 1899-12-30 carry the time of day as a positive fraction after
     // a negative day count: 6 a.m. of 1899-12-29 is -1.25.
@@ -140,9 +142,9 @@ std::vector<Token> tokenizeJetSql(const QString &text)
         }
         Token token;
         token.position = i;
-        if (isWordStart(c)) {
+        if (THIS_FILE::isWordStart(c)) {
             int end = i + 1;
-            while (end < n && isWordPart(text[end]))
+            while (end < n && THIS_FILE::isWordPart(text[end]))
                 ++end;
             token.kind = TokenKind::Word;
             token.text = text.mid(i, end - i);
@@ -150,11 +152,11 @@ std::vector<Token> tokenizeJetSql(const QString &text)
         } else if (c == u'[') {
             const int close = text.indexOf(u']', i + 1);
             if (close < 0)
-                throw invalidBracketing(fragmentAt(text, i));
+                throw invalidBracketing(THIS_FILE::fragmentAt(text, i));
             token.kind = TokenKind::Name;
             token.text = text.mid(i + 1, close - i - 1);
             if (token.text.isEmpty() || token.text.contains(u'['))
-                throw invalidBracketing(fragmentAt(text, i));
+                throw invalidBracketing(THIS_FILE::fragmentAt(text, i));
             i = close + 1;
         } else if (c == u'\'' || c == u'"') {
             QString value;
@@ -174,7 +176,7 @@ std::vector<Token> tokenizeJetSql(const QString &text)
                 value += text[j++];
             }
             if (!closed)
-                throw syntaxInString(fragmentAt(text, i));
+                throw syntaxInString(THIS_FILE::fragmentAt(text, i));
             token.kind = TokenKind::String;
             token.text = value;
             i = j;
@@ -197,15 +199,15 @@ std::vector<Token> tokenizeJetSql(const QString &text)
                         ++end;
                 }
             }
-            if (end < n && isWordStart(text[end]))
-                throw syntaxInExpression(fragmentAt(text, i));
+            if (end < n && THIS_FILE::isWordStart(text[end]))
+                throw syntaxInExpression(THIS_FILE::fragmentAt(text, i));
             token.kind = TokenKind::Number;
             token.text = text.mid(i, end - i);
             i = end;
         } else if (c == u'#') {
             const int close = text.indexOf(u'#', i + 1);
             if (close < 0 || !parseJetDateLiteral(text.mid(i + 1, close - i - 1), &token.date))
-                throw syntaxInDate(fragmentAt(text, i));
+                throw syntaxInDate(THIS_FILE::fragmentAt(text, i));
             token.kind = TokenKind::Date;
             token.text = text.mid(i, close - i + 1);
             i = close + 1;
@@ -221,7 +223,7 @@ std::vector<Token> tokenizeJetSql(const QString &text)
             }
             if (token.text.isEmpty()) {
                 if (!oneCharacter.contains(c))
-                    throw syntaxInExpression(fragmentAt(text, i));
+                    throw syntaxInExpression(THIS_FILE::fragmentAt(text, i));
                 token.text = QString(c);
             }
             i += token.text.size();

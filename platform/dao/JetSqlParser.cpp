@@ -8,6 +8,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 // Words that end an expression or a name list; any other word can name a table, a column
 // or an alias, which is how Jet lets "Desc", "Default" or "Position" stand bare.
@@ -787,11 +788,12 @@ private:
     int m_depth = 0;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 Statement parseJetSql(const QString &text)
 {
-    Parser parser(text);
+    THIS_FILE::Parser parser(text);
     return parser.parseStatement();
 }
 

@@ -8,6 +8,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 // The parse of a stored query's text. A statement that uses stored queries expands them anew
 // each time it is translated, and texts that carry values of their own (an id list, say) are
@@ -25,6 +26,7 @@ std::shared_ptr<const Statement> parsedStoredQuery(const QString &jetSql)
     return statement;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString quoteIdentifier(const QString &name)
@@ -288,7 +290,7 @@ const TranslatedSelect &Translator::storedQuery(const QString &name, const QStri
     if (m_expanding.contains(key))
         throw circularReference(name);
     m_expanding.insert(key);
-    const std::shared_ptr<const Statement> statement = parsedStoredQuery(jetSql);
+    const std::shared_ptr<const Statement> statement = THIS_FILE::parsedStoredQuery(jetSql);
     if (statement->kind != Statement::Kind::Select)
         throw notSupported(QStringLiteral("una query di comando usata come tabella"));
     const TextContext text = registerText(*statement, name);

@@ -7,6 +7,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTargetAlias = QStringLiteral("\"qvr_target\"");
 
@@ -44,13 +45,14 @@ bool readsThroughASelect(const Expr &expr)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // What a column of `table` receives: the value as AddNew would store it in that column.
 QString Translator::storedForm(const QString &table, const QString &column, const QString &valueSql) const
 {
     const int type = m_schema.columnType(table, column);
-    if (!convertsOnWrite(type))
+    if (!THIS_FILE::convertsOnWrite(type))
         return valueSql;
     return QLatin1String("JETSTORE(") + valueSql + QLatin1String(", ") + QString::number(type) + u')';
 }
@@ -67,7 +69,7 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
     }
     QStringList targets;
     for (const QString &name : statement.targetColumns) {
-        const std::optional<QString> column = findName(*tableColumns, name);
+        const std::optional<QString> column = THIS_FILE::findName(*tableColumns, name);
         if (!column)
             throw unknownInsertField(name);
         targets << *column;
@@ -92,9 +94,9 @@ QString Translator::translateInsert(const Statement &statement, const TextContex
         const TranslatedSelect select = translateSelect(*statement.select, nullptr, text, true);
         if (targets.isEmpty()) {
             for (const OutputColumn &column : select.columns) {
-                std::optional<QString> target = findName(*tableColumns, column.jetName);
+                std::optional<QString> target = THIS_FILE::findName(*tableColumns, column.jetName);
                 if (!target)
-                    target = findName(*tableColumns, column.jetName.section(u'.', -1));
+                    target = THIS_FILE::findName(*tableColumns, column.jetName.section(u'.', -1));
                 if (!target)
                     throw unknownInsertField(column.jetName);
                 targets << *target;
@@ -151,7 +153,7 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
             values.push_back(value(*assignment.second, scope).text);
         }
         reads.remove(target->id);
-        readsOtherRows = readsOtherRows || !reads.isEmpty() || readsThroughASelect(*assignment.second);
+        readsOtherRows = readsOtherRows || !reads.isEmpty() || THIS_FILE::readsThroughASelect(*assignment.second);
     }
 
     QStringList assignments;
@@ -165,12 +167,12 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
                     + storedForm(target->tableName, columns[i]->sqlName, QLatin1String("\"qvr_new\".") + quoteIdentifier(name));
         }
         const QString newRowId = QStringLiteral("\"qvr_new\".\"qvr_rowid\"");
-        return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
+        return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + THIS_FILE::kTargetAlias
             + QLatin1String(" SET ") + assignments.join(QLatin1String(", ")) + QLatin1String(" FROM (SELECT ")
             + computed.join(QLatin1String(", ")) + QLatin1String(" FROM ") + fromSql
-            + whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + QLatin1String(") AS \"qvr_new\"")
-            + whereClause(withLoopCheck(loopCheck({kTargetAlias + QLatin1String(".rowid"), newRowId}),
-                                        kTargetAlias + QLatin1String(".rowid = ") + newRowId));
+            + THIS_FILE::whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + QLatin1String(") AS \"qvr_new\"")
+            + THIS_FILE::whereClause(withLoopCheck(loopCheck({THIS_FILE::kTargetAlias + QLatin1String(".rowid"), newRowId}),
+                                        THIS_FILE::kTargetAlias + QLatin1String(".rowid = ") + newRowId));
     }
 
     if (from->source) {
@@ -178,7 +180,7 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
             assignments << quoteIdentifier(columns[i]->sqlName) + QLatin1String(" = ")
                     + storedForm(target->tableName, columns[i]->sqlName, values[i]);
         return QLatin1String("UPDATE ") + sourceSql(*target) + QLatin1String(" SET ")
-            + assignments.join(QLatin1String(", ")) + whereClause(withLoopCheck(loopCheck(scope.sources), condition));
+            + assignments.join(QLatin1String(", ")) + THIS_FILE::whereClause(withLoopCheck(loopCheck(scope.sources), condition));
     }
 
     // Over a join, values that read only the updated row: computed on the row itself.
@@ -188,12 +190,12 @@ QString Translator::translateUpdate(const Statement &statement, const TextContex
                 + storedForm(target->tableName, columns[i]->sqlName, value(*statement.assignments[i].second, scope).text);
     }
     m_qualifierOverride.remove(target->id);
-    return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + kTargetAlias
+    return QLatin1String("UPDATE ") + tableSql(target->tableName) + QLatin1String(" AS ") + THIS_FILE::kTargetAlias
         + QLatin1String(" SET ") + assignments.join(QLatin1String(", "))
-        + whereClause(withLoopCheck(loopCheck({kTargetAlias + QLatin1String(".rowid")}),
-                                    kTargetAlias + QLatin1String(".rowid IN (SELECT ") + quoteIdentifier(target->name)
+        + THIS_FILE::whereClause(withLoopCheck(loopCheck({THIS_FILE::kTargetAlias + QLatin1String(".rowid")}),
+                                    THIS_FILE::kTargetAlias + QLatin1String(".rowid IN (SELECT ") + quoteIdentifier(target->name)
                                         + QLatin1String(".rowid FROM ") + joinSql(*from)
-                                        + whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + u')'));
+                                        + THIS_FILE::whereClause(withLoopCheck(loopCheck(scope.sources), condition)) + u')'));
 }
 
 // DELETE over a join deletes from the table its "T.*" names; Jet asks for that name when the
@@ -222,11 +224,11 @@ QString Translator::translateDelete(const Statement &statement, const TextContex
     const QString condition = statement.where ? expression(*statement.where, scope).text : QString();
     const QString checked = withLoopCheck(loopCheck(scope.sources), condition);
     if (from->source)
-        return QLatin1String("DELETE FROM ") + sourceSql(*target) + whereClause(checked);
+        return QLatin1String("DELETE FROM ") + sourceSql(*target) + THIS_FILE::whereClause(checked);
     return QLatin1String("DELETE FROM ") + tableSql(target->tableName)
-        + whereClause(withLoopCheck(loopCheck(QStringList{QStringLiteral("rowid")}),
+        + THIS_FILE::whereClause(withLoopCheck(loopCheck(QStringList{QStringLiteral("rowid")}),
                                     QLatin1String("rowid IN (SELECT ") + quoteIdentifier(target->name)
-                                        + QLatin1String(".rowid FROM ") + joinSql(*from) + whereClause(checked) + u')'));
+                                        + QLatin1String(".rowid FROM ") + joinSql(*from) + THIS_FILE::whereClause(checked) + u')'));
 }
 
 } // namespace qvr::dao::jetsql

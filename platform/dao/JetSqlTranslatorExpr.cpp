@@ -10,6 +10,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
 
@@ -68,13 +69,14 @@ bool isIIfCall(const Expr &e)
     return e.kind == ExprKind::Call && e.args.size() == 3 && e.text.compare(QLatin1String("IIF"), Qt::CaseInsensitive) == 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SqlExpr Translator::value(const Expr &e, Scope &scope)
 {
     SqlExpr result = expression(e, scope);
     if (result.isCondition)
-        return numeric(QLatin1String("(-") + result.text + u')');
+        return THIS_FILE::numeric(QLatin1String("(-") + result.text + u')');
     return result;
 }
 
@@ -82,8 +84,8 @@ SqlExpr Translator::comparison(const QString &op, const Expr &left, const Expr &
 {
     const SqlExpr l = value(left, scope);
     const SqlExpr r = value(right, scope);
-    const QString rightText = needsCollation(l, r) ? r.text + kCollate : r.text;
-    return conditionExpr(u'(' + l.text + u' ' + op + u' ' + rightText + u')');
+    const QString rightText = THIS_FILE::needsCollation(l, r) ? r.text + THIS_FILE::kCollate : r.text;
+    return THIS_FILE::conditionExpr(u'(' + l.text + u' ' + op + u' ' + rightText + u')');
 }
 
 // Not Not x and - - x: the operand is translated once and the operator written once or twice,
@@ -105,7 +107,7 @@ SqlExpr Translator::unaryChain(const Expr &e, Scope &scope)
         const bool logical = operand.isCondition;
         for (int i = 0; i < times; ++i)
             operand.text = (logical ? QLatin1String("(NOT ") : QLatin1String("(~")) + operand.text + u')';
-        return logical ? conditionExpr(operand.text) : numeric(operand.text);
+        return logical ? THIS_FILE::conditionExpr(operand.text) : THIS_FILE::numeric(operand.text);
     }
     const SqlExpr operand = value(*operandExpr, scope);
     if (times == 0)
@@ -113,7 +115,7 @@ SqlExpr Translator::unaryChain(const Expr &e, Scope &scope)
     QString text = operand.text;
     for (int i = 0; i < times; ++i)
         text = QLatin1String("(-") + text + u')';
-    return numeric(text);
+    return THIS_FILE::numeric(text);
 }
 
 SqlExpr Translator::binary(const Expr &e, Scope &scope)
@@ -123,13 +125,13 @@ SqlExpr Translator::binary(const Expr &e, Scope &scope)
         QStringList terms;
         for (const ExprPtr &arg : e.args)
             terms << expression(*arg, scope).text;
-        return conditionExpr(u'(' + terms.join(u' ' + op + u' ') + u')');
+        return THIS_FILE::conditionExpr(u'(' + terms.join(u' ' + op + u' ') + u')');
     }
     if (op == QLatin1String("&")) {
         QStringList terms;
         for (const ExprPtr &arg : e.args)
             terms << value(*arg, scope).text;
-        return textExpr(concatenation(terms));
+        return THIS_FILE::textExpr(THIS_FILE::concatenation(terms));
     }
     if (e.args.size() == 2) {
         if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<")
@@ -140,10 +142,10 @@ SqlExpr Translator::binary(const Expr &e, Scope &scope)
             const SqlExpr l = value(*e.args[0], scope);
             const SqlExpr r = value(*e.args[1], scope);
             if (op == QLatin1String("\\"))
-                return numeric(functionCall("JETIDIV", {l.text, r.text}));
+                return THIS_FILE::numeric(THIS_FILE::functionCall("JETIDIV", {l.text, r.text}));
             if (op == QLatin1String("MOD"))
-                return numeric(functionCall("JETMOD", {l.text, r.text}));
-            return numeric(functionCall("JETPOW", {l.text, r.text}));
+                return THIS_FILE::numeric(THIS_FILE::functionCall("JETMOD", {l.text, r.text}));
+            return THIS_FILE::numeric(THIS_FILE::functionCall("JETPOW", {l.text, r.text}));
         }
     }
     // + and - (or * and /), left to right in one flat run. Jet's / always divides as floating
@@ -158,7 +160,7 @@ SqlExpr Translator::binary(const Expr &e, Scope &scope)
         const QString &step = e.parts.at(qsizetype(i - 1));
         const SqlExpr r = value(*e.args[i], scope);
         if (step == QLatin1String("+") && !numericSoFar && !r.isNumeric) {
-            run = functionCall("JETADD", {infix ? u'(' + run + u')' : run, r.text});
+            run = THIS_FILE::functionCall("JETADD", {infix ? u'(' + run + u')' : run, r.text});
             infix = false;
             numericSoFar = false;
         } else {
@@ -167,7 +169,7 @@ SqlExpr Translator::binary(const Expr &e, Scope &scope)
             numericSoFar = true;
         }
     }
-    return infix ? numeric(u'(' + run + u')') : textExpr(run);
+    return infix ? THIS_FILE::numeric(u'(' + run + u')') : THIS_FILE::textExpr(run);
 }
 
 SqlExpr Translator::expression(const Expr &e, Scope &scope)
@@ -175,14 +177,14 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
     const TranslationDepth depth(*this);
     switch (e.kind) {
     case ExprKind::Null:
-        return numeric(QStringLiteral("NULL"));
+        return THIS_FILE::numeric(QStringLiteral("NULL"));
     case ExprKind::Boolean:
     case ExprKind::Number:
-        return numeric(e.text);
+        return THIS_FILE::numeric(e.text);
     case ExprKind::String:
-        return textExpr(quoteString(e.text));
+        return THIS_FILE::textExpr(quoteString(e.text));
     case ExprKind::Date:
-        return numeric(QString::number(e.number, 'g', 17));
+        return THIS_FILE::numeric(QString::number(e.number, 'g', 17));
     case ExprKind::Name:
         return nameReference(e.parts, scope);
     case ExprKind::Star:
@@ -193,15 +195,15 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
         return binary(e, scope);
     case ExprKind::IsNull: {
         const SqlExpr operand = value(*e.args[0], scope);
-        return conditionExpr(u'(' + operand.text + (e.negated ? QLatin1String(" IS NOT NULL)") : QLatin1String(" IS NULL)")));
+        return THIS_FILE::conditionExpr(u'(' + operand.text + (e.negated ? QLatin1String(" IS NOT NULL)") : QLatin1String(" IS NULL)")));
     }
     case ExprKind::Between: {
         SqlExpr x = value(*e.args[0], scope);
         const SqlExpr low = value(*e.args[1], scope);
         const SqlExpr high = value(*e.args[2], scope);
-        if (needsCollation(x, low) && needsCollation(x, high))
-            x.text += kCollate;
-        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT") : QString()) + QLatin1String(" BETWEEN ")
+        if (THIS_FILE::needsCollation(x, low) && THIS_FILE::needsCollation(x, high))
+            x.text += THIS_FILE::kCollate;
+        return THIS_FILE::conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT") : QString()) + QLatin1String(" BETWEEN ")
                              + low.text + QLatin1String(" AND ") + high.text + u')');
     }
     case ExprKind::InList: {
@@ -214,31 +216,31 @@ SqlExpr Translator::expression(const Expr &e, Scope &scope)
             items << item.text;
         }
         if (!x.isColumn && !allNumeric)
-            x.text += kCollate;
-        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
+            x.text += THIS_FILE::kCollate;
+        return THIS_FILE::conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
                              + items.join(QLatin1String(", ")) + QLatin1String("))"));
     }
     case ExprKind::InSelect: {
         SqlExpr x = value(*e.args[0], scope);
         const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
         if (!x.isColumn && !x.isNumeric)
-            x.text += kCollate;
-        return conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
+            x.text += THIS_FILE::kCollate;
+        return THIS_FILE::conditionExpr(u'(' + x.text + (e.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN ("))
                              + sub.sql + QLatin1String("))"));
     }
     case ExprKind::Like: {
         const SqlExpr x = value(*e.args[0], scope);
         const SqlExpr pattern = value(*e.args[1], scope);
-        const QString match = functionCall("JETLIKE", {x.text, pattern.text});
-        return conditionExpr(e.negated ? QLatin1String("(NOT ") + match + u')' : match);
+        const QString match = THIS_FILE::functionCall("JETLIKE", {x.text, pattern.text});
+        return THIS_FILE::conditionExpr(e.negated ? QLatin1String("(NOT ") + match + u')' : match);
     }
     case ExprKind::Exists: {
         const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
-        return conditionExpr(QLatin1String("EXISTS (") + sub.sql + u')');
+        return THIS_FILE::conditionExpr(QLatin1String("EXISTS (") + sub.sql + u')');
     }
     case ExprKind::Subquery: {
         const TranslatedSelect sub = translateSelect(*e.select, &scope, *scope.text, false);
-        return textExpr(u'(' + sub.sql + u')');
+        return THIS_FILE::textExpr(u'(' + sub.sql + u')');
     }
     case ExprKind::Call:
         return call(e, scope);
@@ -259,11 +261,11 @@ SqlExpr Translator::iifChain(const Expr &e, Scope &scope)
         const SqlExpr test = expression(*current->args[0], scope);
         const Expr &whenTrue = *current->args[1];
         const Expr &whenFalse = *current->args[2];
-        if (isIIfCall(whenFalse) || !isIIfCall(whenTrue)) {
+        if (THIS_FILE::isIIfCall(whenFalse) || !THIS_FILE::isIIfCall(whenTrue)) {
             const SqlExpr v = value(whenTrue, scope);
             numericResult = numericResult && v.isNumeric;
             cases += QLatin1String(" WHEN ") + test.text + QLatin1String(" THEN ") + v.text;
-            if (isIIfCall(whenFalse)) {
+            if (THIS_FILE::isIIfCall(whenFalse)) {
                 current = &whenFalse;
                 continue;
             }
@@ -302,12 +304,12 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
     if (name == QLatin1String("COUNT")) {
         requireArgs(1, 1);
         if (e.args[0]->kind == ExprKind::Star && e.args[0]->parts.isEmpty())
-            return numeric(QStringLiteral("count(*)"));
-        return numeric(functionCall("count", {arg(0)}));
+            return THIS_FILE::numeric(QStringLiteral("count(*)"));
+        return THIS_FILE::numeric(THIS_FILE::functionCall("count", {arg(0)}));
     }
     if (name == QLatin1String("SUM") || name == QLatin1String("AVG")) {
         requireArgs(1, 1);
-        return numeric(name.toLower() + u'(' + arg(0) + u')');
+        return THIS_FILE::numeric(name.toLower() + u'(' + arg(0) + u')');
     }
     if (name == QLatin1String("MIN") || name == QLatin1String("MAX")) {
         requireArgs(1, 1);
@@ -326,16 +328,16 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
         requireArgs(1, 2);
         const SqlExpr operand = value(*e.args[0], scope);
         if (argc == 1)
-            return textExpr(functionCall("COALESCE", {operand.text, QStringLiteral("''")}));
+            return THIS_FILE::textExpr(THIS_FILE::functionCall("COALESCE", {operand.text, QStringLiteral("''")}));
         const SqlExpr fallback = value(*e.args[1], scope);
         SqlExpr result;
-        result.text = functionCall("COALESCE", {operand.text, fallback.text});
+        result.text = THIS_FILE::functionCall("COALESCE", {operand.text, fallback.text});
         result.isNumeric = operand.isNumeric && fallback.isNumeric;
         return result;
     }
     if (name == QLatin1String("ISNULL")) {
         requireArgs(1, 1);
-        return conditionExpr(u'(' + arg(0) + QLatin1String(" IS NULL)"));
+        return THIS_FILE::conditionExpr(u'(' + arg(0) + QLatin1String(" IS NULL)"));
     }
 
     struct Mapping
@@ -371,10 +373,10 @@ SqlExpr Translator::call(const Expr &e, Scope &scope)
         // InStr([start,] text, sought [, compare]): compare 0 is binary, otherwise as text.
         requireArgs(2, 4);
         if (argc == 2)
-            return numeric(functionCall("JETINSTR", {QStringLiteral("1"), arg(0), arg(1), QStringLiteral("1")}));
+            return THIS_FILE::numeric(THIS_FILE::functionCall("JETINSTR", {QStringLiteral("1"), arg(0), arg(1), QStringLiteral("1")}));
         if (argc == 3)
-            return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), QStringLiteral("1")}));
-        return numeric(functionCall("JETINSTR", {arg(0), arg(1), arg(2), arg(3)}));
+            return THIS_FILE::numeric(THIS_FILE::functionCall("JETINSTR", {arg(0), arg(1), arg(2), QStringLiteral("1")}));
+        return THIS_FILE::numeric(THIS_FILE::functionCall("JETINSTR", {arg(0), arg(1), arg(2), arg(3)}));
     }
     // Jet functions that no statement of the program uses: refused by name rather than
     // reported as unknown.

@@ -9,6 +9,7 @@
 namespace qvr::dao::jetsql {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCollateText = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
 
@@ -37,6 +38,7 @@ bool readsAny(const std::vector<JoinCondition> &conditions, const QSet<int> &ids
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::unique_ptr<JoinNode> Translator::buildFrom(const FromItem &item, Scope &scope)
@@ -68,7 +70,7 @@ std::unique_ptr<JoinNode> Translator::buildFromList(const std::vector<FromItemPt
     std::unique_ptr<JoinNode> tree;
     for (const FromItemPtr &item : items) {
         std::unique_ptr<JoinNode> next = buildFrom(*item, scope);
-        tree = tree ? makeJoin(JoinKind::Inner, std::move(tree), std::move(next), {}) : std::move(next);
+        tree = tree ? THIS_FILE::makeJoin(JoinKind::Inner, std::move(tree), std::move(next), {}) : std::move(next);
     }
     if (tree) {
         emitJoinConditions(*tree, scope);
@@ -122,7 +124,7 @@ void Translator::normalizeJoins(std::unique_ptr<JoinNode> &node)
             std::vector<JoinCondition> conditions = std::move(right->on);
             for (JoinCondition &condition : node->on)
                 conditions.push_back(std::move(condition));
-            node->left = makeJoin(JoinKind::Inner, std::move(node->left), std::move(right->left), {});
+            node->left = THIS_FILE::makeJoin(JoinKind::Inner, std::move(node->left), std::move(right->left), {});
             node->right = std::move(right->right);
             node->on = std::move(conditions);
             normalizeJoins(node->left);
@@ -130,11 +132,11 @@ void Translator::normalizeJoins(std::unique_ptr<JoinNode> &node)
         }
         QSet<int> preserved;
         right->right->collectLeaves(preserved);
-        if (readsAny(node->on, preserved)) {
+        if (THIS_FILE::readsAny(node->on, preserved)) {
             node->right = std::move(right);
             break;
         }
-        node->left = makeJoin(JoinKind::Inner, std::move(node->left), std::move(right->left), std::move(node->on));
+        node->left = THIS_FILE::makeJoin(JoinKind::Inner, std::move(node->left), std::move(right->left), std::move(node->on));
         node->kind = JoinKind::Left;
         node->right = std::move(right->right);
         node->on = std::move(right->on);
@@ -171,7 +173,7 @@ std::vector<OutputColumn> Translator::nameColumns(std::vector<PendingColumn> &pe
             continue;
         const QString prefix = column.name.section(u'.', 0, 0);
         for (const Source *source : scope.sources) {
-            if (sameName(source->name, prefix)) {
+            if (THIS_FILE::sameName(source->name, prefix)) {
                 column.name = (column.origin.isEmpty() ? column.qualifier : column.origin) + u'.' + column.name;
                 break;
             }
@@ -218,7 +220,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
             const QString qualifier = item.expr->parts.join(u'.');
             bool found = qualifier.isEmpty();
             for (const Source *source : scope.sources) {
-                if (!qualifier.isEmpty() && !sameName(source->name, qualifier))
+                if (!qualifier.isEmpty() && !THIS_FILE::sameName(source->name, qualifier))
                     continue;
                 found = true;
                 for (const OutputColumn &column : source->columns) {
@@ -232,7 +234,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         }
         const SqlExpr e = value(*item.expr, scope);
         PendingColumn column;
-        column.sql = e.isColumn || e.isNumeric ? e.text : e.text + kCollateText;
+        column.sql = e.isColumn || e.isNumeric ? e.text : e.text + THIS_FILE::kCollateText;
         if (!item.alias.isEmpty()) {
             column.name = item.alias;
             column.explicitName = true;
@@ -267,7 +269,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
         QStringList terms;
         for (const ExprPtr &term : core.groupBy) {
             const SqlExpr e = value(*term, scope);
-            terms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollateText);
+            terms << (e.isColumn || e.isNumeric ? e.text : e.text + THIS_FILE::kCollateText);
         }
         body += QLatin1String(" GROUP BY ") + terms.join(QLatin1String(", "));
     }
@@ -279,7 +281,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     for (const OrderItem &item : core.orderBy) {
         const SqlExpr e = value(*item.expr, scope);
         orderExpressions << e.text;
-        orderTerms << (e.isColumn || e.isNumeric ? e.text : e.text + kCollateText)
+        orderTerms << (e.isColumn || e.isNumeric ? e.text : e.text + THIS_FILE::kCollateText)
                 + (item.descending ? QLatin1String(" DESC") : QString());
     }
 
@@ -333,7 +335,7 @@ TranslatedSelect Translator::translateCore(const SelectCore &core, Scope *outer,
     for (int k = 0; k < orderExpressions.size(); ++k) {
         int slot = -1;
         for (size_t i = 0; i < pending.size() && slot < 0; ++i) {
-            if (pending[i].sql == orderExpressions[k] || pending[i].sql == orderExpressions[k] + kCollateText)
+            if (pending[i].sql == orderExpressions[k] || pending[i].sql == orderExpressions[k] + THIS_FILE::kCollateText)
                 slot = int(i);
         }
         if (slot < 0) {
@@ -384,11 +386,11 @@ TranslatedSelect Translator::translateSelect(const Select &select, Scope *outer,
         } else if (e.kind == ExprKind::Name) {
             const QString full = e.parts.join(u'.');
             for (const OutputColumn &column : result.columns) {
-                if (sameName(column.jetName, full))
+                if (THIS_FILE::sameName(column.jetName, full))
                     term = quoteIdentifier(column.sqlName);
             }
             for (const OutputColumn &column : result.columns) {
-                if (term.isEmpty() && sameName(column.jetName, e.parts.last()))
+                if (term.isEmpty() && THIS_FILE::sameName(column.jetName, e.parts.last()))
                     term = quoteIdentifier(column.sqlName);
             }
         }

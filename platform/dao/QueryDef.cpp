@@ -29,6 +29,7 @@ QueryDef QueryDefState::handle(std::shared_ptr<QueryDefState> state)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The parameters a text asks for, in the order Parameters() lists them.
 struct ParameterList
@@ -58,6 +59,7 @@ std::shared_ptr<const ParameterList> listParameters(const DatabaseImpl &db, cons
     return list;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void QueryDefState::analyse()
@@ -75,7 +77,7 @@ void QueryDefState::analyse()
         && (analysedSql.isSharedWith(sql) || analysedSql == sql))
         return;
     const QString key = QStringLiteral("\x02" "parameters\x1f") + db->alias() + QLatin1Char('\x1f') + sql;
-    const auto list = derivedFromSchema<ParameterList>(c, key, [&] { return listParameters(*db, sql); });
+    const auto list = derivedFromSchema<THIS_FILE::ParameterList>(c, key, [&] { return THIS_FILE::listParameters(*db, sql); });
     parameterNames = list->names;
     parameterTypes = list->types;
     parameterFolded.clear();
@@ -122,6 +124,7 @@ Parameter QueryDefState::parameter(int index)
 }
 
 namespace {
+namespace THIS_FILE {
 
 class ParametersSource : public CollectionSource<Parameter>
 {
@@ -187,6 +190,7 @@ private:
     mutable quint64 m_generation = 0;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 } // namespace internal
@@ -255,7 +259,7 @@ bool QueryDef::ReturnsRecords() const
 
 ParameterCollection QueryDef::Parameters() const
 {
-    return ParameterCollection(std::make_shared<ParametersSource>(QueryDefState::stateOf(*this)));
+    return ParameterCollection(std::make_shared<THIS_FILE::ParametersSource>(QueryDefState::stateOf(*this)));
 }
 
 void QueryDef::SetParameter(const QString &name, const Variant &value)
@@ -309,7 +313,7 @@ QueryDefCollection Database::QueryDefs() const
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    return QueryDefCollection(std::make_shared<QueryDefsSource>(m_impl));
+    return QueryDefCollection(std::make_shared<THIS_FILE::QueryDefsSource>(m_impl));
 }
 
 QueryDef Database::CreateQueryDef(const QString &name, const QString &jetSql)

@@ -260,6 +260,7 @@ void RecordsetImpl::appendChunk(int column, const QByteArray &bytes)
 // ---------------------------------------------------------------- Recordset
 
 namespace {
+namespace THIS_FILE {
 RecordsetImpl &impl(const std::shared_ptr<RecordsetImpl> &p)
 {
     if (!p)
@@ -267,37 +268,38 @@ RecordsetImpl &impl(const std::shared_ptr<RecordsetImpl> &p)
     p->checkOpen();
     return *p;
 }
+} // namespace THIS_FILE
 } // namespace
 
-int Recordset::Type() const { return impl(m_impl).type(); }
-bool Recordset::Eof() const { return impl(m_impl).eof(); }
-bool Recordset::Bof() const { return impl(m_impl).bof(); }
-bool Recordset::NoMatch() const { return impl(m_impl).noMatch(); }
-int Recordset::RecordCount() const { return impl(m_impl).recordCount(); }
-int Recordset::EditMode() const { return impl(m_impl).editMode(); }
-bool Recordset::Updatable() const { return impl(m_impl).updatable(); }
-void Recordset::MoveFirst() { impl(m_impl).moveFirst(); }
-void Recordset::MoveLast() { impl(m_impl).moveLast(); }
-void Recordset::MoveNext() { impl(m_impl).moveNext(); }
-void Recordset::MovePrevious() { impl(m_impl).movePrevious(); }
-void Recordset::AddNew() { impl(m_impl).addNew(); }
-void Recordset::Edit() { impl(m_impl).edit(); }
-void Recordset::Update() { impl(m_impl).update(); }
-void Recordset::CancelUpdate() { impl(m_impl).cancelUpdate(); }
-void Recordset::Delete() { impl(m_impl).deleteCurrent(); }
-QString Recordset::Index() const { return impl(m_impl).index(); }
-void Recordset::SetIndex(const QString &indexName) { impl(m_impl).setIndex(indexName); }
-void Recordset::Seek(const QString &comparison, const QList<Variant> &keys) { impl(m_impl).seek(comparison, keys); }
+int Recordset::Type() const { return THIS_FILE::impl(m_impl).type(); }
+bool Recordset::Eof() const { return THIS_FILE::impl(m_impl).eof(); }
+bool Recordset::Bof() const { return THIS_FILE::impl(m_impl).bof(); }
+bool Recordset::NoMatch() const { return THIS_FILE::impl(m_impl).noMatch(); }
+int Recordset::RecordCount() const { return THIS_FILE::impl(m_impl).recordCount(); }
+int Recordset::EditMode() const { return THIS_FILE::impl(m_impl).editMode(); }
+bool Recordset::Updatable() const { return THIS_FILE::impl(m_impl).updatable(); }
+void Recordset::MoveFirst() { THIS_FILE::impl(m_impl).moveFirst(); }
+void Recordset::MoveLast() { THIS_FILE::impl(m_impl).moveLast(); }
+void Recordset::MoveNext() { THIS_FILE::impl(m_impl).moveNext(); }
+void Recordset::MovePrevious() { THIS_FILE::impl(m_impl).movePrevious(); }
+void Recordset::AddNew() { THIS_FILE::impl(m_impl).addNew(); }
+void Recordset::Edit() { THIS_FILE::impl(m_impl).edit(); }
+void Recordset::Update() { THIS_FILE::impl(m_impl).update(); }
+void Recordset::CancelUpdate() { THIS_FILE::impl(m_impl).cancelUpdate(); }
+void Recordset::Delete() { THIS_FILE::impl(m_impl).deleteCurrent(); }
+QString Recordset::Index() const { return THIS_FILE::impl(m_impl).index(); }
+void Recordset::SetIndex(const QString &indexName) { THIS_FILE::impl(m_impl).setIndex(indexName); }
+void Recordset::Seek(const QString &comparison, const QList<Variant> &keys) { THIS_FILE::impl(m_impl).seek(comparison, keys); }
 
 FieldCollection Recordset::Fields() const
 {
-    impl(m_impl);
+    THIS_FILE::impl(m_impl);
     return FieldCollection(m_impl);
 }
 
 Field Recordset::Fields(const QString &name) const
 {
-    RecordsetImpl &r = impl(m_impl);
+    RecordsetImpl &r = THIS_FILE::impl(m_impl);
     const int i = r.find(name);
     if (i < 0)
         throw jetError(jet::kItemNotFound);
@@ -306,7 +308,7 @@ Field Recordset::Fields(const QString &name) const
 
 Field Recordset::Fields(int position) const
 {
-    RecordsetImpl &r = impl(m_impl);
+    RecordsetImpl &r = THIS_FILE::impl(m_impl);
     if (position < 0 || position >= r.count())
         throw jetError(jet::kItemNotFound);
     // Readers take every column of every row this way: this path stays free of allocations.

@@ -10,6 +10,7 @@
 namespace qvr::dao {
 
 namespace {
+namespace THIS_FILE {
 
 bool isWholeNumberType(int type)
 {
@@ -60,6 +61,7 @@ std::optional<bool> boolAsStored(sqlite3_value *v, int type)
     return std::nullopt;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // Each accessor takes the stored value itself where value() would hold it unchanged, and
@@ -80,7 +82,7 @@ qint64 RowValue::toLongLong() const
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return 0;
-    if (const auto n = wholeAsStored(v, m_row.m_types[m_column]))
+    if (const auto n = THIS_FILE::wholeAsStored(v, m_row.m_types[m_column]))
         return *n;
     return value().toLongLong();
 }
@@ -90,7 +92,7 @@ double RowValue::toDouble() const
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return 0.0;
-    if (const auto d = numberAsStored(v, m_row.m_types[m_column]))
+    if (const auto d = THIS_FILE::numberAsStored(v, m_row.m_types[m_column]))
         return *d;
     return value().toDouble();
 }
@@ -102,12 +104,12 @@ bool RowValue::toBool() const
 
 std::optional<qint64> RowValue::storedWholeNumber() const
 {
-    return wholeAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
+    return THIS_FILE::wholeAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
 }
 
 std::optional<double> RowValue::storedNumber() const
 {
-    return numberAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
+    return THIS_FILE::numberAsStored(sqlite3_column_value(m_row.m_statement.get(), m_column), m_row.m_types[m_column]);
 }
 
 std::optional<bool> RowValue::toBoolUnlessNull() const
@@ -115,7 +117,7 @@ std::optional<bool> RowValue::toBoolUnlessNull() const
     sqlite3_value *v = sqlite3_column_value(m_row.m_statement.get(), m_column);
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return std::nullopt;
-    if (const auto b = boolAsStored(v, m_row.m_types[m_column]))
+    if (const auto b = THIS_FILE::boolAsStored(v, m_row.m_types[m_column]))
         return *b;
     return value().toBool();
 }

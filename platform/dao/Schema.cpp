@@ -196,7 +196,10 @@ RelationMeta RelationState::assemble() const
     return m;
 }
 
+} // namespace internal
+
 namespace {
+namespace THIS_FILE {
 
 Field readOnlyField(const QString &name, int attributes, const QString &foreignName = {})
 {
@@ -462,9 +465,8 @@ private:
     mutable SortedNames m_names;
 };
 
+} // namespace THIS_FILE
 } // namespace
-
-} // namespace internal
 
 // ---------------------------------------------------------------- Field
 
@@ -593,20 +595,22 @@ bool Index::IgnoreNulls() const { return IndexState::stateOf(*this)->current().i
 bool Index::Clustered() const { return IndexState::stateOf(*this)->current().clustered; }
 
 namespace {
+namespace THIS_FILE {
 void editIndex(const Index &i, const std::function<void(IndexMeta &)> &edit)
 {
     auto s = IndexState::stateOf(i);
     s->checkBuilding();
     edit(s->meta);
 }
+} // namespace THIS_FILE
 } // namespace
 
-void Index::SetName(const QString &name) { editIndex(*this, [&](IndexMeta &m) { m.name = name; }); }
-void Index::SetPrimary(bool v) { editIndex(*this, [&](IndexMeta &m) { m.primary = v; }); }
-void Index::SetUnique(bool v) { editIndex(*this, [&](IndexMeta &m) { m.unique = v; }); }
-void Index::SetRequired(bool v) { editIndex(*this, [&](IndexMeta &m) { m.required = v; }); }
-void Index::SetIgnoreNulls(bool v) { editIndex(*this, [&](IndexMeta &m) { m.ignoreNulls = v; }); }
-void Index::SetClustered(bool v) { editIndex(*this, [&](IndexMeta &m) { m.clustered = v; }); }
+void Index::SetName(const QString &name) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.name = name; }); }
+void Index::SetPrimary(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.primary = v; }); }
+void Index::SetUnique(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.unique = v; }); }
+void Index::SetRequired(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.required = v; }); }
+void Index::SetIgnoreNulls(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.ignoreNulls = v; }); }
+void Index::SetClustered(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.clustered = v; }); }
 
 Field Index::CreateField(const QString &name, int type, int size)
 {
@@ -620,7 +624,7 @@ Field Index::CreateField(const QString &name, int type, int size)
 
 FieldCollection Index::Fields() const
 {
-    return FieldCollection(std::make_shared<IndexFieldsSource>(IndexState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::IndexFieldsSource>(IndexState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- TableDef
@@ -651,6 +655,7 @@ qint64 TableDef::RecordCount() const
 }
 
 namespace {
+namespace THIS_FILE {
 void editTable(const TableDef &t, const std::function<void(TableMeta &)> &edit)
 {
     auto s = TableDefState::stateOf(t);
@@ -659,14 +664,15 @@ void editTable(const TableDef &t, const std::function<void(TableMeta &)> &edit)
     else
         edit(s->meta);
 }
+} // namespace THIS_FILE
 } // namespace
 
-void TableDef::SetName(const QString &name) { editTable(*this, [&](TableMeta &m) { m.name = name; }); }
-void TableDef::SetAttributes(int attributes) { editTable(*this, [&](TableMeta &m) { m.attributes = attributes; }); }
-void TableDef::SetConnect(const QString &connect) { editTable(*this, [&](TableMeta &m) { m.connect = connect; }); }
-void TableDef::SetSourceTableName(const QString &name) { editTable(*this, [&](TableMeta &m) { m.sourceTableName = name; }); }
-void TableDef::SetValidationRule(const QString &rule) { editTable(*this, [&](TableMeta &m) { m.validationRule = rule; }); }
-void TableDef::SetValidationText(const QString &text) { editTable(*this, [&](TableMeta &m) { m.validationText = text; }); }
+void TableDef::SetName(const QString &name) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.name = name; }); }
+void TableDef::SetAttributes(int attributes) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.attributes = attributes; }); }
+void TableDef::SetConnect(const QString &connect) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.connect = connect; }); }
+void TableDef::SetSourceTableName(const QString &name) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.sourceTableName = name; }); }
+void TableDef::SetValidationRule(const QString &rule) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.validationRule = rule; }); }
+void TableDef::SetValidationText(const QString &text) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.validationText = text; }); }
 
 Field TableDef::CreateField(const QString &name, int type, int size)
 {
@@ -688,12 +694,12 @@ Index TableDef::CreateIndex(const QString &name)
 
 FieldCollection TableDef::Fields() const
 {
-    return FieldCollection(std::make_shared<TableFieldsSource>(TableDefState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::TableFieldsSource>(TableDefState::stateOf(*this)));
 }
 
 IndexCollection TableDef::Indexes() const
 {
-    return IndexCollection(std::make_shared<TableIndexesSource>(TableDefState::stateOf(*this)));
+    return IndexCollection(std::make_shared<THIS_FILE::TableIndexesSource>(TableDefState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- Relation
@@ -704,6 +710,7 @@ QString Relation::ForeignTable() const { return RelationState::stateOf(*this)->c
 int Relation::Attributes() const { return RelationState::stateOf(*this)->current().attributes; }
 
 namespace {
+namespace THIS_FILE {
 void editRelation(const Relation &r, const std::function<void(RelationMeta &)> &edit)
 {
     auto s = RelationState::stateOf(r);
@@ -711,12 +718,13 @@ void editRelation(const Relation &r, const std::function<void(RelationMeta &)> &
         throw jetError(jet::kInvalidOperation);
     edit(s->meta);
 }
+} // namespace THIS_FILE
 } // namespace
 
-void Relation::SetName(const QString &name) { editRelation(*this, [&](RelationMeta &m) { m.name = name; }); }
-void Relation::SetTable(const QString &table) { editRelation(*this, [&](RelationMeta &m) { m.table = table; }); }
-void Relation::SetForeignTable(const QString &table) { editRelation(*this, [&](RelationMeta &m) { m.foreignTable = table; }); }
-void Relation::SetAttributes(int attributes) { editRelation(*this, [&](RelationMeta &m) { m.attributes = attributes; }); }
+void Relation::SetName(const QString &name) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.name = name; }); }
+void Relation::SetTable(const QString &table) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.table = table; }); }
+void Relation::SetForeignTable(const QString &table) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.foreignTable = table; }); }
+void Relation::SetAttributes(int attributes) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.attributes = attributes; }); }
 
 Field Relation::CreateField(const QString &name, int type, int size)
 {
@@ -730,7 +738,7 @@ Field Relation::CreateField(const QString &name, int type, int size)
 
 FieldCollection Relation::Fields() const
 {
-    return FieldCollection(std::make_shared<RelationFieldsSource>(RelationState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::RelationFieldsSource>(RelationState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- Database's schema
@@ -740,7 +748,7 @@ TableDefCollection Database::TableDefs() const
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    return TableDefCollection(std::make_shared<TableDefsSource>(m_impl));
+    return TableDefCollection(std::make_shared<THIS_FILE::TableDefsSource>(m_impl));
 }
 
 RelationCollection Database::Relations() const
@@ -748,7 +756,7 @@ RelationCollection Database::Relations() const
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    return RelationCollection(std::make_shared<RelationsSource>(m_impl));
+    return RelationCollection(std::make_shared<THIS_FILE::RelationsSource>(m_impl));
 }
 
 TableDef Database::CreateTableDef(const QString &name, int attributes, const QString &sourceTable, const QString &connect)

@@ -8,6 +8,7 @@
 namespace qvr::dao {
 
 namespace {
+namespace THIS_FILE {
 
 const QDate kOleEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86400000;
@@ -19,6 +20,7 @@ bool parseNumber(const QString &text, double &out)
     return ok;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 qint64 roundHalfEven(double d)
@@ -31,8 +33,8 @@ double oleDateFromDateTime(const QDateTime &dt)
     // The day number counts whole days from the epoch; the fraction is the time of day, also
     // before the epoch (-1.25 is 29 December 1899, 6:00), as OLE dates are written.
     const QDateTime local = dt.toLocalTime();
-    const qint64 days = kOleEpoch.daysTo(local.date());
-    const double fraction = double(local.time().msecsSinceStartOfDay()) / double(kMsPerDay);
+    const qint64 days = THIS_FILE::kOleEpoch.daysTo(local.date());
+    const double fraction = double(local.time().msecsSinceStartOfDay()) / double(THIS_FILE::kMsPerDay);
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
 
@@ -40,13 +42,13 @@ QDateTime dateTimeFromOleDate(double days)
 {
     const double whole = std::trunc(days);
     const double fraction = std::fabs(days - whole);
-    qint64 ms = qint64(std::llround(fraction * double(kMsPerDay)));
+    qint64 ms = qint64(std::llround(fraction * double(THIS_FILE::kMsPerDay)));
     qint64 dayCount = qint64(whole);
-    if (ms >= kMsPerDay) { // rounding reached midnight
-        ms -= kMsPerDay;
+    if (ms >= THIS_FILE::kMsPerDay) { // rounding reached midnight
+        ms -= THIS_FILE::kMsPerDay;
         dayCount += days >= 0 ? 1 : -1;
     }
-    return QDateTime(kOleEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(THIS_FILE::kOleEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 Variant::Variant(const QDateTime &dt)
@@ -93,7 +95,7 @@ bool Variant::toBool() const
             || t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
             return true;
         double d = 0;
-        return parseNumber(t, d) && d != 0;
+        return THIS_FILE::parseNumber(t, d) && d != 0;
     }
     case Kind::Null:
     case Kind::Binary:
@@ -121,7 +123,7 @@ qint64 Variant::toLongLong() const
         return roundHalfEven(m_data.real);
     case Kind::Text: {
         double d = 0;
-        return parseNumber(m_data.text, d) ? roundHalfEven(d) : 0;
+        return THIS_FILE::parseNumber(m_data.text, d) ? roundHalfEven(d) : 0;
     }
     default:
         return 0;
@@ -141,7 +143,7 @@ double Variant::toDouble() const
         return m_data.real;
     case Kind::Text: {
         double d = 0;
-        return parseNumber(m_data.text, d) ? d : 0.0;
+        return THIS_FILE::parseNumber(m_data.text, d) ? d : 0.0;
     }
     default:
         return 0.0;

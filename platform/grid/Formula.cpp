@@ -33,6 +33,7 @@ QString lettersFromColumn(int col)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // Nesting the parser follows (parentheses, signs, SUM within SUM, and each operator of a
 // chain, as each adds a level to the tree that evaluation walks): far above any formula a
@@ -473,12 +474,13 @@ QString write(const FormulaExpr::Node &node, int col, int row)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<FormulaExpr> FormulaExpr::parse(const QString &text, int col, int row, QString *error)
 {
     auto expr = std::make_shared<FormulaExpr>();
-    Parser parser(text, col, row);
+    THIS_FILE::Parser parser(text, col, row);
     QString message;
     if (!parser.parse(expr->m_root, message)) {
         if (error)
@@ -491,7 +493,7 @@ std::shared_ptr<FormulaExpr> FormulaExpr::parse(const QString &text, int col, in
 std::optional<double> FormulaExpr::evaluate(int col, int row,
                                             const std::function<double(int, int)> &valueAt) const
 {
-    const auto value = eval(m_root, col, row, valueAt);
+    const auto value = THIS_FILE::eval(m_root, col, row, valueAt);
     if (value && !std::isfinite(*value))
         return std::nullopt;
     return value;
@@ -499,10 +501,11 @@ std::optional<double> FormulaExpr::evaluate(int col, int row,
 
 QString FormulaExpr::text(int col, int row) const
 {
-    return write(m_root, col, row);
+    return THIS_FILE::write(m_root, col, row);
 }
 
 namespace {
+namespace THIS_FILE {
 
 void remapNode(FormulaExpr::Node &node, int oldCol, int oldRow, int newCol, int newRow,
                const std::function<int(int)> &mapCol, const std::function<int(int)> &mapRow)
@@ -522,6 +525,7 @@ void remapNode(FormulaExpr::Node &node, int oldCol, int oldRow, int newCol, int 
         remapNode(child, oldCol, oldRow, newCol, newRow, mapCol, mapRow);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<FormulaExpr> FormulaExpr::remapped(int oldCol, int oldRow, int newCol, int newRow,
@@ -529,7 +533,7 @@ std::shared_ptr<FormulaExpr> FormulaExpr::remapped(int oldCol, int oldRow, int n
                                                    const std::function<int(int)> &mapRow) const
 {
     auto copy = std::make_shared<FormulaExpr>(*this);
-    remapNode(copy->m_root, oldCol, oldRow, newCol, newRow, mapCol, mapRow);
+    THIS_FILE::remapNode(copy->m_root, oldCol, oldRow, newCol, newRow, mapCol, mapRow);
     return copy;
 }
 

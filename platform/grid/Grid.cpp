@@ -10,10 +10,12 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 constexpr double kRowHeaderWidth = 4;     // characters
 constexpr double kDefaultRowHeight = 12.75; // points, enough for an 8-point line
 // A row without a height of its own grows with its largest font.
 constexpr double kLineFactor = 1.5;
+} // namespace THIS_FILE
 } // namespace
 
 Grid::Grid(QObject *parent) : QObject(parent)
@@ -160,7 +162,7 @@ double Grid::ColWidth(int col) const
     const double w = m_colInfo[size_t(col)].width;
     if (w >= 0)
         return w;
-    return col == 0 ? kRowHeaderWidth : m_defaultColWidth;
+    return col == 0 ? THIS_FILE::kRowHeaderWidth : m_defaultColWidth;
 }
 
 void Grid::setColWidth(int col, double characters)
@@ -177,14 +179,14 @@ void Grid::setColWidth(int col, double characters)
 double Grid::RowHeight(int row) const
 {
     if (row < 0 || row > m_maxRows)
-        return kDefaultRowHeight;
+        return THIS_FILE::kDefaultRowHeight;
     const double h = m_rowInfo[size_t(row)].height;
     if (h >= 0)
         return h;
     double largest = m_defaultFontSize;
     for (int c = 0; c <= m_maxCols; ++c)
         largest = std::max(largest, at(c, row).fmt().fontSize);
-    return std::max(kDefaultRowHeight, largest * kLineFactor);
+    return std::max(THIS_FILE::kDefaultRowHeight, largest * THIS_FILE::kLineFactor);
 }
 
 void Grid::setRowHeight(int row, double points)

@@ -17,6 +17,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 // Excel sheet names: at most 31 characters, none of []:*?/\ and no apostrophe at the ends.
 QString safeSheetName(const QString &name)
@@ -201,6 +202,7 @@ QString motivoExcel(lxw_error errore)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QString &logFile) const
@@ -222,7 +224,7 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
     lxw_workbook *book = workbook_new_opt(path.constData(), &options);
     if (!book)
         return finish(false, QStringLiteral("Impossibile creare il file Excel %1").arg(file));
-    const QByteArray name = safeSheetName(sheetName).toUtf8();
+    const QByteArray name = THIS_FILE::safeSheetName(sheetName).toUtf8();
     lxw_worksheet *sheet = workbook_add_worksheet(book, name.constData());
     if (!sheet) {
         workbook_close(book);
@@ -230,7 +232,7 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
         return finish(false, QStringLiteral("Nome di foglio non valido: %1").arg(sheetName));
     }
 
-    FormatCache formats(book, *this);
+    THIS_FILE::FormatCache formats(book, *this);
     for (int c = 1; c <= m_maxCols; ++c) {
         lxw_row_col_options colOptions{};
         colOptions.hidden = isColHidden(c) ? 1 : 0;
@@ -262,9 +264,9 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
             if (numeric) {
                 number = GetNumber(c, r);
             } else if (type == CellType::Edit || type == CellType::StaticText) {
-                if (const auto n = numberInText(text)) {
+                if (const auto n = THIS_FILE::numberInText(text)) {
                     number = n->first;
-                    textFormat = FormatCache::decimalsFormat(n->second);
+                    textFormat = THIS_FILE::FormatCache::decimalsFormat(n->second);
                 }
             }
             lxw_format *format = formats.get(c, r, textFormat);
@@ -300,7 +302,7 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR)
         return finish(false, QStringLiteral("Impossibile scrivere il file Excel %1: %2")
-                                 .arg(file, motivoExcel(result)));
+                                 .arg(file, THIS_FILE::motivoExcel(result)));
     return finish(true, QStringLiteral("Esportazione Excel completata: %1").arg(file));
 }
 

@@ -16,6 +16,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFormatName = QStringLiteral("quorvane-grid");
 constexpr int kVersion = 1;
@@ -160,6 +161,7 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray GridFile::save(const Grid &grid, bool dataOnly)
@@ -268,12 +270,12 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
     json.key("dataOnly");
     json.boolean(dataOnly);
     json.key("format");
-    json.string(kFormatName);
+    json.string(THIS_FILE::kFormatName);
     if (!dataOnly) {
         json.key("formats");
         json.beginArray();
         for (const CellFormat *f : distinct)
-            writeFormat(json, *f);
+            THIS_FILE::writeFormat(json, *f);
         json.endArray();
     }
     json.key("maxCols");
@@ -347,7 +349,7 @@ QByteArray GridFile::save(const Grid &grid, bool dataOnly)
         json.endArray();
     }
     json.key("version");
-    json.integer(kVersion);
+    json.integer(THIS_FILE::kVersion);
     if (!dataOnly) {
         json.key("view");
         json.beginObject();
@@ -385,26 +387,26 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (doc.isNull() || !doc.isObject())
-        return fail(error, parseError.errorString());
+        return THIS_FILE::fail(error, parseError.errorString());
     const QJsonObject root = doc.object();
-    if (root[QStringLiteral("format")].toString() != kFormatName)
-        return fail(error, QStringLiteral("formato sconosciuto"));
-    if (root[QStringLiteral("version")].toInt() > kVersion)
-        return fail(error, QStringLiteral("versione più recente del programma"));
+    if (root[QStringLiteral("format")].toString() != THIS_FILE::kFormatName)
+        return THIS_FILE::fail(error, QStringLiteral("formato sconosciuto"));
+    if (root[QStringLiteral("version")].toInt() > THIS_FILE::kVersion)
+        return THIS_FILE::fail(error, QStringLiteral("versione più recente del programma"));
     const bool dataOnly = root[QStringLiteral("dataOnly")].toBool();
     const int maxCols = root[QStringLiteral("maxCols")].toInt(-1);
     const int maxRows = root[QStringLiteral("maxRows")].toInt(-1);
-    if (maxCols < 0 || maxRows < 0 || (qint64(maxCols) + 1) * (qint64(maxRows) + 1) > kMaxCells)
-        return fail(error, QStringLiteral("dimensioni non valide"));
+    if (maxCols < 0 || maxRows < 0 || (qint64(maxCols) + 1) * (qint64(maxRows) + 1) > THIS_FILE::kMaxCells)
+        return THIS_FILE::fail(error, QStringLiteral("dimensioni non valide"));
     if (sizeAccepted && !sizeAccepted(maxRows, maxCols))
-        return fail(error, QStringLiteral("%1 righe e %2 colonne, dimensioni non ammesse").arg(maxRows).arg(maxCols));
+        return THIS_FILE::fail(error, QStringLiteral("%1 righe e %2 colonne, dimensioni non ammesse").arg(maxRows).arg(maxCols));
 
     // Read and check everything first.
     std::vector<QSharedDataPointer<CellFormat>> formats;
     for (const QJsonValue &v : root[QStringLiteral("formats")].toArray()) {
         QSharedDataPointer<CellFormat> f(new CellFormat);
-        if (!formatFromJson(v, *f))
-            return fail(error, QStringLiteral("formato di cella non valido"));
+        if (!THIS_FILE::formatFromJson(v, *f))
+            return THIS_FILE::fail(error, QStringLiteral("formato di cella non valido"));
         formats.push_back(f);
     }
     auto formatAt = [&](const QJsonValue &v, int &out) {
@@ -414,18 +416,18 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
 
     // The cells are most of the file: each key is looked up once, by its Latin-1 name.
     const QJsonArray cellArray = root[QStringLiteral("cells")].toArray();
-    std::vector<LoadedCell> cells;
+    std::vector<THIS_FILE::LoadedCell> cells;
     cells.reserve(size_t(cellArray.size()));
     for (const QJsonValue &v : cellArray) {
         const QJsonObject o = v.toObject();
-        LoadedCell cell;
+        THIS_FILE::LoadedCell cell;
         cell.col = o.value(QLatin1StringView("c")).toInt(-1);
         cell.row = o.value(QLatin1StringView("r")).toInt(-1);
         if (cell.col < 0 || cell.row < 0 || cell.col > maxCols || cell.row > maxRows)
-            return fail(error, QStringLiteral("cella fuori dalla griglia"));
+            return THIS_FILE::fail(error, QStringLiteral("cella fuori dalla griglia"));
         const QJsonValue format = o.value(QLatin1StringView("f"));
         if (!format.isUndefined() && !formatAt(format, cell.format))
-            return fail(error, QStringLiteral("riferimento a un formato inesistente"));
+            return THIS_FILE::fail(error, QStringLiteral("riferimento a un formato inesistente"));
         cell.text = o.value(QLatin1StringView("t")).toString();
         const QJsonValue number = o.value(QLatin1StringView("n"));
         if (!number.isUndefined())
@@ -435,7 +437,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
         if (!formula.isEmpty()) {
             cell.formula = FormulaExpr::parse(formula, cell.col, cell.row);
             if (!cell.formula)
-                return fail(error, QStringLiteral("formula non valida"));
+                return THIS_FILE::fail(error, QStringLiteral("formula non valida"));
         }
         cells.push_back(std::move(cell));
     }
@@ -444,14 +446,14 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     std::vector<int> colTemplates;
     if (!dataOnly) {
         if (!formatAt(root[QStringLiteral("sheetTemplate")], sheetTemplate))
-            return fail(error, QStringLiteral("formato di base mancante"));
+            return THIS_FILE::fail(error, QStringLiteral("formato di base mancante"));
         const QJsonArray templates = root[QStringLiteral("colTemplates")].toArray();
         if (templates.size() != maxCols + 1)
-            return fail(error, QStringLiteral("formati di colonna mancanti"));
+            return THIS_FILE::fail(error, QStringLiteral("formati di colonna mancanti"));
         for (const QJsonValue &v : templates) {
             int i = -1;
             if (!formatAt(v, i))
-                return fail(error, QStringLiteral("formato di colonna non valido"));
+                return THIS_FILE::fail(error, QStringLiteral("formato di colonna non valido"));
             colTemplates.push_back(i);
         }
     }
@@ -500,7 +502,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
             const QJsonObject o = v.toObject();
             const int c = o[QStringLiteral("c")].toInt(-1);
             if (c < 0 || c > maxCols)
-                return fail(error, QStringLiteral("colonna fuori dalla griglia"));
+                return THIS_FILE::fail(error, QStringLiteral("colonna fuori dalla griglia"));
             fresh.m_colInfo[size_t(c)] = ColumnInfo{o[QStringLiteral("width")].toDouble(-1),
                                                     o[QStringLiteral("hidden")].toBool()};
         }
@@ -508,7 +510,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
             const QJsonObject o = v.toObject();
             const int r = o[QStringLiteral("r")].toInt(-1);
             if (r < 0 || r > maxRows)
-                return fail(error, QStringLiteral("riga fuori dalla griglia"));
+                return THIS_FILE::fail(error, QStringLiteral("riga fuori dalla griglia"));
             fresh.m_rowInfo[size_t(r)] = RowInfo{o[QStringLiteral("height")].toDouble(-1),
                                                  o[QStringLiteral("hidden")].toBool(),
                                                  o[QStringLiteral("pageBreak")].toBool(),
@@ -519,7 +521,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
             const CellSpan span{s[0].toInt(-1), s[1].toInt(-1), s[2].toInt(0), s[3].toInt(0)};
             if (span.col < 0 || span.row < 0 || span.cols < 1 || span.rows < 1
                 || qint64(span.col) + span.cols - 1 > maxCols || qint64(span.row) + span.rows - 1 > maxRows)
-                return fail(error, QStringLiteral("unione di celle non valida"));
+                return THIS_FILE::fail(error, QStringLiteral("unione di celle non valida"));
             fresh.m_spans.push_back(span);
         }
         const QJsonObject p = root[QStringLiteral("print")].toObject();
@@ -548,7 +550,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
         fresh.m_defaultColWidth = view[QStringLiteral("colWidth")].toDouble(8);
     }
 
-    for (LoadedCell &lc : cells) {
+    for (THIS_FILE::LoadedCell &lc : cells) {
         Cell &cell = fresh.at(lc.col, lc.row);
         if (lc.format >= 0)
             cell.format = formats[size_t(lc.format)];

@@ -29,6 +29,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kPixelsPerChar = 7.0;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
@@ -297,6 +298,7 @@ private:
     QByteArray m_scratch;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile) const
@@ -313,13 +315,13 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
     int pictureNumber = 0;
     // A new file gets its head first, in the same bytes as the table.
     const bool appending = append && QFile::exists(file);
-    Bytes table;
+    THIS_FILE::Bytes table;
     table.reserve(size_t(m_maxRows + 1) * size_t(m_maxCols + 1) * 150);
     if (!appending) {
         table += "<HTML>\n<HEAD>\n"
                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n"
                  "<TITLE>";
-        appendEscaped(table, m_print.jobName.isEmpty() ? QFileInfo(file).completeBaseName() : m_print.jobName);
+        THIS_FILE::appendEscaped(table, m_print.jobName.isEmpty() ? QFileInfo(file).completeBaseName() : m_print.jobName);
         table += "</TITLE>\n</HEAD>\n<BODY>\n";
     }
 
@@ -349,33 +351,33 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
     // cell's look is its format (which fixes its font too) and its header kind.
     std::vector<QByteArray> columnStart(size_t(m_maxCols) + 1);
     for (int c = 0; c <= m_maxCols; ++c)
-        columnStart[size_t(c)] = "<TD WIDTH=" + QByteArray::number(qint64(std::lround(ColWidth(c) * kPixelsPerChar)));
+        columnStart[size_t(c)] = "<TD WIDTH=" + QByteArray::number(qint64(std::lround(ColWidth(c) * THIS_FILE::kPixelsPerChar)));
     // Looks by what they are made of; cells side by side mostly share their format, and so
     // their look.
-    QHash<Look, CellHtml> looks;
+    QHash<THIS_FILE::Look, THIS_FILE::CellHtml> looks;
     QPair<quintptr, int> lastKey{0, -1};
-    const CellHtml *lastLook = nullptr;
-    auto lookOf = [&](const Cell &cell, int c, int r, bool header) -> const CellHtml & {
+    const THIS_FILE::CellHtml *lastLook = nullptr;
+    auto lookOf = [&](const Cell &cell, int c, int r, bool header) -> const THIS_FILE::CellHtml & {
         const CellFormat &f = cell.fmt();
         const bool centredHeader = header && f.hAlign == AlignLeft && cell.text.isEmpty();
         const QPair<quintptr, int> key{quintptr(&f), (header ? 2 : 0) | (centredHeader ? 1 : 0)};
         if (key == lastKey && lastLook)
             return *lastLook;
-        const Look look = lookOfCell(f, header, centredHeader, fontNameAt(c, r), fontSizeAt(c, r));
+        const THIS_FILE::Look look = THIS_FILE::lookOfCell(f, header, centredHeader, fontNameAt(c, r), fontSizeAt(c, r));
         auto it = looks.find(look);
         if (it == looks.end())
-            it = looks.insert(look, makeLook(look));
+            it = looks.insert(look, THIS_FILE::makeLook(look));
         lastKey = key;
         lastLook = &*it;
         return *it;
     };
-    NumberTexts numbers;
+    THIS_FILE::NumberTexts numbers;
 
     for (int r = firstRow; r <= m_maxRows; ++r) {
         if (isRowHidden(r))
             continue;
         table += "<TR STYLE=\"height:";
-        appendNumber(table, std::lround(RowHeight(r) * kPixelsPerPoint));
+        THIS_FILE::appendNumber(table, std::lround(RowHeight(r) * THIS_FILE::kPixelsPerPoint));
         table += "px\">\n";
         for (int c = firstCol; c <= m_maxCols; ++c) {
             if (isColHidden(c))
@@ -392,7 +394,7 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
             const Cell &cell = at(c, r);
             const CellFormat &f = cell.fmt();
             const bool header = r == 0 || c == 0;
-            const CellHtml &look = lookOf(cell, c, r, header);
+            const THIS_FILE::CellHtml &look = lookOf(cell, c, r, header);
 
             if (colSpan == 1) {
                 table += columnStart[size_t(c)];
@@ -401,13 +403,13 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
                 for (int k = c; k < c + colSpan; ++k)
                     width += isColHidden(k) ? 0 : ColWidth(k);
                 table += "<TD WIDTH=";
-                appendNumber(table, std::lround(width * kPixelsPerChar));
+                THIS_FILE::appendNumber(table, std::lround(width * THIS_FILE::kPixelsPerChar));
                 table += " COLSPAN=";
-                appendNumber(table, colSpan);
+                THIS_FILE::appendNumber(table, colSpan);
             }
             if (rowSpan > 1) {
                 table += " ROWSPAN=";
-                appendNumber(table, rowSpan);
+                THIS_FILE::appendNumber(table, rowSpan);
             }
             table += look.attributes;
 
@@ -427,7 +429,7 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
                 // A number, written as GetText writes it; never blank.
                 table += look.open;
                 if (f.type == CellType::Integer)
-                    appendNumber(table, std::llround(*cell.number));
+                    THIS_FILE::appendNumber(table, std::llround(*cell.number));
                 else
                     table += numbers.text(*cell.number, f.type == CellType::Number ? std::clamp(f.decimals, 0, 14) : -1);
                 table += look.close;
@@ -435,20 +437,20 @@ bool Grid::ExportToHTML(const QString &file, bool append, const QString &logFile
                        && (f.type == CellType::Number || f.type == CellType::Integer || f.type == CellType::Edit
                            || f.type == CellType::StaticText)) {
                 // A text as it was written.
-                if (blank(cell.text)) {
+                if (THIS_FILE::blank(cell.text)) {
                     table += "&nbsp;";
                 } else {
                     table += look.open;
-                    appendEscaped(table, cell.text);
+                    THIS_FILE::appendEscaped(table, cell.text);
                     table += look.close;
                 }
             } else {
                 const QString text = shownText(c, r);
-                if (blank(text)) {
+                if (THIS_FILE::blank(text)) {
                     table += "&nbsp;";
                 } else {
                     table += look.open;
-                    appendEscaped(table, text);
+                    THIS_FILE::appendEscaped(table, text);
                     table += look.close;
                 }
             }

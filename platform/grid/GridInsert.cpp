@@ -8,10 +8,12 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 int same(int x)
 {
     return x;
 }
+} // namespace THIS_FILE
 } // namespace
 
 // Rows and columns move inside the fixed counts: an inserted row pushes the last row out,
@@ -37,7 +39,7 @@ void Grid::insertRow(int row)
     for (CellSpan &s : m_spans)
         s.rows = std::min(s.rows, m_maxRows - s.row + 1);
     movePrintBlockRows(row, 1);
-    remapFormulas(same, [&](int r) { return r > row ? r - 1 : r; }, same, mapRow);
+    remapFormulas(THIS_FILE::same, [&](int r) { return r > row ? r - 1 : r; }, THIS_FILE::same, mapRow);
     markFormulasDirty();
     relayout();
 }
@@ -61,7 +63,7 @@ void Grid::deleteRow(int row)
         else if (s.row + s.rows > row)
             s.rows = std::max(1, s.rows - 1);
     movePrintBlockRows(row, -1);
-    remapFormulas(same, [&](int r) { return r >= row ? r + 1 : r; }, same, mapRow);
+    remapFormulas(THIS_FILE::same, [&](int r) { return r >= row ? r + 1 : r; }, THIS_FILE::same, mapRow);
     markFormulasDirty();
     relayout();
 }
@@ -89,7 +91,7 @@ void Grid::insertCol(int col)
     for (CellSpan &s : m_spans)
         s.cols = std::min(s.cols, m_maxCols - s.col + 1);
     movePrintBlockCols(col, 1);
-    remapFormulas([&](int c) { return c > col ? c - 1 : c; }, same, mapCol, same);
+    remapFormulas([&](int c) { return c > col ? c - 1 : c; }, THIS_FILE::same, mapCol, THIS_FILE::same);
     markFormulasDirty();
     relayout();
 }
@@ -115,7 +117,7 @@ void Grid::deleteCol(int col)
         else if (s.col + s.cols > col)
             s.cols = std::max(1, s.cols - 1);
     movePrintBlockCols(col, -1);
-    remapFormulas([&](int c) { return c >= col ? c + 1 : c; }, same, mapCol, same);
+    remapFormulas([&](int c) { return c >= col ? c + 1 : c; }, THIS_FILE::same, mapCol, THIS_FILE::same);
     markFormulasDirty();
     relayout();
 }

@@ -6,6 +6,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 // One side of a block (its first row and row count, or first column and column count) after
 // `count` lines were inserted (> 0) or deleted (< 0) at `at`: a block grows or shrinks with
@@ -28,6 +29,7 @@ void move(int &first, int &size, int at, int count)
     size -= inside;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void Grid::AddPrintBlock(int col, int row, int cols, int rows, int headingRows)
@@ -46,7 +48,7 @@ void Grid::movePrintBlockRows(int at, int count)
 {
     for (PrintBlock &b : m_printBlocks)
         if (count != 0)
-            move(b.area.row, b.area.rows, at, count);
+            THIS_FILE::move(b.area.row, b.area.rows, at, count);
     std::erase_if(m_printBlocks, [&](const PrintBlock &b) { return b.area.rows < 1 || b.area.row > m_maxRows; });
     for (PrintBlock &b : m_printBlocks) {
         b.area.rows = std::min(b.area.rows, m_maxRows - b.area.row + 1);
@@ -58,7 +60,7 @@ void Grid::movePrintBlockCols(int at, int count)
 {
     for (PrintBlock &b : m_printBlocks)
         if (count != 0)
-            move(b.area.col, b.area.cols, at, count);
+            THIS_FILE::move(b.area.col, b.area.cols, at, count);
     std::erase_if(m_printBlocks, [&](const PrintBlock &b) { return b.area.cols < 1 || b.area.col > m_maxCols; });
     for (PrintBlock &b : m_printBlocks)
         b.area.cols = std::min(b.area.cols, m_maxCols - b.area.col + 1);

@@ -6,6 +6,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 struct SortValue
 {
@@ -26,6 +27,7 @@ int compareValues(const SortValue &a, const SortValue &b)
     return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void Grid::Sort(int col, int row, int col2, int row2, const std::vector<SortKey> &keys)
@@ -41,11 +43,11 @@ void Grid::Sort(int col, int row, int col2, int row2, const std::vector<SortKey>
 
     // Read every key value once.
     const size_t count = size_t(r2 - r1 + 1);
-    std::vector<std::vector<SortValue>> values(count);
+    std::vector<std::vector<THIS_FILE::SortValue>> values(count);
     for (size_t i = 0; i < count; ++i) {
         const int r = r1 + int(i);
         for (const SortKey &key : keys) {
-            SortValue v;
+            THIS_FILE::SortValue v;
             if (exists(key.col, r)) {
                 const Cell &cell = at(key.col, r);
                 v.text = GetText(key.col, r).trimmed();
@@ -65,13 +67,13 @@ void Grid::Sort(int col, int row, int col2, int row2, const std::vector<SortKey>
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         for (size_t k = 0; k < keys.size(); ++k) {
-            const SortValue &va = values[a][k];
-            const SortValue &vb = values[b][k];
+            const THIS_FILE::SortValue &va = values[a][k];
+            const THIS_FILE::SortValue &vb = values[b][k];
             if (va.empty != vb.empty)
                 return vb.empty; // empty values last
             if (va.empty)
                 continue;
-            int cmp = compareValues(va, vb);
+            int cmp = THIS_FILE::compareValues(va, vb);
             if (keys[k].descending)
                 cmp = -cmp;
             if (cmp != 0)

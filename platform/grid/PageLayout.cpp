@@ -8,6 +8,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 bool used(const Grid &grid, int col, int row)
 {
@@ -43,13 +44,14 @@ bool headerColumnWritten(const Grid &grid, int lastRow)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int lastUsedRow(const Grid &grid)
 {
     for (int r = grid.MaxRows(); r >= 1; --r)
         for (int c = 1; c <= grid.MaxCols(); ++c)
-            if (used(grid, c, r))
+            if (THIS_FILE::used(grid, c, r))
                 return r;
     return 0;
 }
@@ -59,7 +61,7 @@ int lastUsedCol(const Grid &grid)
     int last = 0;
     for (int r = 1; r <= grid.MaxRows(); ++r)
         for (int c = grid.MaxCols(); c > last; --c)
-            if (used(grid, c, r)) {
+            if (THIS_FILE::used(grid, c, r)) {
                 // A span reaches further than its first cell.
                 const CellSpan *span = grid.spanAt(c, r);
                 last = std::max(c, span ? span->col + span->cols - 1 : c);
@@ -83,8 +85,8 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
     PageLayout layout;
     const int lastRow = lastUsedRow(grid);
     const int lastCol = lastUsedCol(grid);
-    layout.colHeaders = grid.DisplayColHeaders() && headerRowWritten(grid, lastCol);
-    layout.rowHeaders = grid.DisplayRowHeaders() && headerColumnWritten(grid, lastRow);
+    layout.colHeaders = grid.DisplayColHeaders() && THIS_FILE::headerRowWritten(grid, lastCol);
+    layout.rowHeaders = grid.DisplayRowHeaders() && THIS_FILE::headerColumnWritten(grid, lastRow);
 
     layout.colWidths.assign(size_t(lastCol) + 1, 0);
     for (int c = 0; c <= lastCol; ++c) {

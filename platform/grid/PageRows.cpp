@@ -9,6 +9,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 // A block's piece reads as stray lines when the top of a page goes on with fewer rows of it
 // than this, or when its heading stands at the foot of a page over fewer.
@@ -90,6 +91,7 @@ std::optional<double> cost(const std::vector<Block> &blocks, int start, int at, 
     return c;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::vector<std::vector<RepeatedHeading>> headingLines(const std::vector<RepeatedHeading> &headings)
@@ -138,7 +140,7 @@ double headingLineHeight(const Grid &grid, const std::vector<RepeatedHeading> &l
 std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &rows, double room,
                                    const std::function<double(int)> &height)
 {
-    const std::vector<Block> blocks = blocksOn(grid, rows, height);
+    const std::vector<THIS_FILE::Block> blocks = THIS_FILE::blocksOn(grid, rows, height);
     std::vector<PrintedPage> pages;
     std::vector<RepeatedHeading> headings;
     const int n = int(rows.size());
@@ -161,8 +163,8 @@ std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &row
         }
         int at = end;
         if (end < n && !grid.isPageBreakRow(rows[size_t(end)])) {
-            std::vector<Block> here;
-            for (const Block &b : blocks)
+            std::vector<THIS_FILE::Block> here;
+            for (const THIS_FILE::Block &b : blocks)
                 if (b.first < end && b.last >= start)
                     here.push_back(b);
             // The later of two breaks that cost the same.
@@ -170,7 +172,7 @@ std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &row
             double filled = usedByHeadings;
             for (int candidate = start + 1; candidate <= end && !here.empty(); ++candidate) {
                 filled += height(rows[size_t(candidate - 1)]);
-                const auto c = cost(here, start, candidate, room, filled / std::max(room, 1.0));
+                const auto c = THIS_FILE::cost(here, start, candidate, room, filled / std::max(room, 1.0));
                 if (c && (!best || *c <= *best + 1e-9)) {
                     best = c;
                     at = candidate;
@@ -185,7 +187,7 @@ std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &row
         // The blocks that go on on the next page start it with their headings.
         headings.clear();
         if (at < n)
-            for (const Block &b : blocks)
+            for (const THIS_FILE::Block &b : blocks)
                 if (cuts(b, at))
                     for (int i = b.first; i <= b.headingEnd; ++i)
                         headings.push_back({rows[size_t(i)], b.col, b.col2});

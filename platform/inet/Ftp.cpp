@@ -15,6 +15,7 @@
 namespace qvr::inet {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint64 kPezzo = 500;
 
@@ -55,6 +56,7 @@ bool PercorsoAccettabile(const QString &percorso)
            && !percorso.contains(QChar(0));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 HostFtp ScomponiServerFtp(const QString &serverDato)
@@ -141,6 +143,7 @@ struct SessioneFtp::Stato
 };
 
 namespace {
+namespace THIS_FILE {
 
 size_t RicevutaRiga(char *dati, size_t size, size_t n, void *utente)
 {
@@ -180,11 +183,12 @@ size_t LeggiPezzo(char *buffer, size_t size, size_t n, void *utente)
     return size_t(letti);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SessioneFtp::SessioneFtp(ImpostazioniFtp impostazioni) : m_stato(std::make_unique<Stato>())
 {
-    InizializzaCurl();
+    THIS_FILE::InizializzaCurl();
     m_stato->imp = std::move(impostazioni);
     m_stato->host = ScomponiServerFtp(m_stato->imp.server);
 }
@@ -225,9 +229,9 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RicevutaRiga);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, THIS_FILE::RicevutaRiga);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &s);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, RicevutiDati);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, THIS_FILE::RicevutiDati);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &s);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(s.imp.timeoutConnessione));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -263,7 +267,7 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
         curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
     } else if (s.sorgente) {
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, LeggiPezzo);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, THIS_FILE::LeggiPezzo);
         curl_easy_setopt(c, CURLOPT_READDATA, &s);
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(s.sorgente->size()));
         curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, s.ascii ? 1L : 0L);
@@ -279,7 +283,7 @@ bool SessioneFtp::esegui(const QString &percorsoUrl, const QStringList &comandi,
             s.cartellaIniziale = QString::fromUtf8(entrata);
     }
     if (esito != CURLE_OK) {
-        m_connessionePersa = ErroreDiConnessione(esito) && !s.fermato;
+        m_connessionePersa = THIS_FILE::ErroreDiConnessione(esito) && !s.fermato;
         // The server's reply, in its own words, and why the step failed, in the user's.
         const QString testo = MotivoErroreRete(esito);
         s.ultimaRisposta = s.ultimaRisposta.isEmpty() ? testo : s.ultimaRisposta + QStringLiteral("\r\n") + testo;
@@ -297,36 +301,36 @@ bool SessioneFtp::Connetti()
 
 bool SessioneFtp::Comando(const QString &comando)
 {
-    if (!PercorsoAccettabile(comando))
+    if (!THIS_FILE::PercorsoAccettabile(comando))
         return false;
     return esegui(QString(), {comando}, true);
 }
 
 bool SessioneFtp::EsisteCartella(const QString &percorso)
 {
-    return PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("CWD ") + percorso}, true);
+    return THIS_FILE::PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("CWD ") + percorso}, true);
 }
 
 bool SessioneFtp::CreaCartella(const QString &percorso)
 {
-    return PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("MKD ") + percorso}, true);
+    return THIS_FILE::PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("MKD ") + percorso}, true);
 }
 
 bool SessioneFtp::EliminaFile(const QString &percorso)
 {
-    return PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("DELE ") + percorso}, true);
+    return THIS_FILE::PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("DELE ") + percorso}, true);
 }
 
 bool SessioneFtp::RimuoviCartella(const QString &percorso)
 {
-    return PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("RMD ") + percorso}, true);
+    return THIS_FILE::PercorsoAccettabile(percorso) && esegui(QString(), {QStringLiteral("RMD ") + percorso}, true);
 }
 
 bool SessioneFtp::elenca(const QString &cartella, QStringList &nomi)
 {
     QByteArray elenco;
     m_stato->elenco = &elenco;
-    const bool ok = PercorsoAccettabile(cartella) && esegui(cartella, {}, true);
+    const bool ok = THIS_FILE::PercorsoAccettabile(cartella) && esegui(cartella, {}, true);
     m_stato->elenco = nullptr;
     nomi.clear();
     // Some servers name each entry with the folder before it.
@@ -361,7 +365,7 @@ EsitoInvio SessioneFtp::InviaFile(QIODevice &sorgente, const QString &percorso, 
                                   const std::function<bool(qint64)> &pezzo)
 {
     EsitoInvio esito;
-    if (!PercorsoAccettabile(percorso)) {
+    if (!THIS_FILE::PercorsoAccettabile(percorso)) {
         m_stato->ultimaRisposta = QStringLiteral("Nome di file non valido.");
         return esito;
     }

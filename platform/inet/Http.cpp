@@ -12,6 +12,7 @@
 namespace qvr::inet {
 
 namespace {
+namespace THIS_FILE {
 
 struct TestoNumero
 {
@@ -200,11 +201,12 @@ size_t scrivi(char *dati, size_t dimensione, size_t quanti, void *utente)
     return size_t(n);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoErroreInternet(int numero, const QString &descrizione)
 {
-    for (const TestoNumero &t : kTesti)
+    for (const THIS_FILE::TestoNumero &t : THIS_FILE::kTesti)
         if (t.numero == numero)
             return QString::fromUtf8(t.testo);
     return QStringLiteral("Errore internet: ") + descrizione + QStringLiteral(" [") + QString::number(numero) + u']';
@@ -232,7 +234,7 @@ QString TestoStato(int stato)
 RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::function<void(int)> &stato)
 {
     RispostaHttp r;
-    Scambio x;
+    THIS_FILE::Scambio x;
     x.opzioni = &opzioni;
     x.avvisa = &stato;
     auto fallisci = [&](int numero, const QString &descrizione) {
@@ -250,14 +252,14 @@ RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::
         return fallisci(35750, MotivoErroreRete(CURLE_FAILED_INIT));
     if (opzioni.timeoutSecondi > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(opzioni.timeoutSecondi));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scrivi);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, THIS_FILE::scrivi);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &x);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, apriSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, THIS_FILE::apriSocket);
     curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &x);
-    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, primaDellaRichiesta);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, THIS_FILE::primaDellaRichiesta);
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, &x);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L); // the debug callback sees the request and reply go by
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, registro);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, THIS_FILE::registro);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &x);
 
     x.stato(RicercaHost);
@@ -270,7 +272,7 @@ RispostaHttp HttpGet(const QString &url, const OpzioniHttp &opzioni, const std::
     if (x.troppoLungo)
         return fallisci(35758, QStringLiteral("la risposta supera %1 byte").arg(opzioni.massimoByte));
     if (esito != CURLE_OK)
-        return fallisci(numeroDaCurl(esito), MotivoErroreRete(esito));
+        return fallisci(THIS_FILE::numeroDaCurl(esito), MotivoErroreRete(esito));
     if (opzioni.soloRisposta200 && codice != 200)
         return fallisci(codice == 404 || codice == 410 ? 35794 : 35918, QStringLiteral("HTTP %1").arg(codice));
 

@@ -3,6 +3,7 @@
 namespace qvr::inet {
 
 namespace {
+namespace THIS_FILE {
 
 const char *motivo(CURLcode codice)
 {
@@ -88,13 +89,14 @@ bool rifiutoDelServer(CURLcode codice)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString MotivoErroreRete(CURLcode codice, const QString &rispostaServer)
 {
     const QString risposta = rispostaServer.trimmed();
-    const char *testo = !risposta.isEmpty() && rifiutoDelServer(codice) ? "Il server ha rifiutato la richiesta."
-                                                                         : motivo(codice);
+    const char *testo = !risposta.isEmpty() && THIS_FILE::rifiutoDelServer(codice) ? "Il server ha rifiutato la richiesta."
+                                                                         : THIS_FILE::motivo(codice);
     QString motivoRete = testo ? QString::fromUtf8(testo)
                                : QStringLiteral("Errore di rete (codice %1).").arg(int(codice));
     if (!risposta.isEmpty())

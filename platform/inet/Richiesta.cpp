@@ -13,6 +13,7 @@
 namespace qvr::inet {
 
 namespace {
+namespace THIS_FILE {
 
 struct Trasferimento
 {
@@ -72,6 +73,7 @@ int avanzamento(void *utente, curl_off_t attesi, curl_off_t ricevuti, curl_off_t
     return 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray Risposta::intestazione(const QByteArray &nome) const
@@ -90,7 +92,7 @@ QByteArray SegmentoCodificato(const QString &nome)
 Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
 {
     Risposta r;
-    Trasferimento t;
+    THIS_FILE::Trasferimento t;
     t.richiesta = &richiesta;
     t.risposta = &r;
 
@@ -98,7 +100,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     if (!richiesta.file.isEmpty()) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             r.erroreFile = true;
-            r.descrizione = testoErroreFile(richiesta.file);
+            r.descrizione = THIS_FILE::testoErroreFile(richiesta.file);
             return r;
         }
         t.file = &file;
@@ -140,12 +142,12 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     // An announced length past the cap is refused before a byte is read.
     if (richiesta.massimoByte > 0 && !richiesta.soloIntestazioni)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(richiesta.massimoByte));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scriviRisposta);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, THIS_FILE::scriviRisposta);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, intestazione);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, THIS_FILE::intestazione);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, avanzamento);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, THIS_FILE::avanzamento);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
 
     const CURLcode esito = curl_easy_perform(curl);
@@ -163,7 +165,7 @@ Risposta Esegui(const Sessione &sessione, const Richiesta &richiesta)
     if (!r.completata) {
         r.corpo.clear();
         if (r.descrizione.isEmpty())
-            r.descrizione = r.erroreFile ? testoErroreFile(richiesta.file) : MotivoErroreRete(esito);
+            r.descrizione = r.erroreFile ? THIS_FILE::testoErroreFile(richiesta.file) : MotivoErroreRete(esito);
     }
     return r;
 }

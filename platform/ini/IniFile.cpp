@@ -12,6 +12,7 @@
 namespace qvr::ini {
 
 namespace {
+namespace THIS_FILE {
 
 // Lines are looked at through views: a file held for a window's whole state is searched once
 // for every key written, and copying each line looked at would cost more than the search.
@@ -129,6 +130,7 @@ QStringList readLines(const QString &path, bool *usesCrLf)
     return lines;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -139,9 +141,9 @@ IniFile::IniFile(QString path)
 QStringList IniFile::loadLines(bool *usesCrLf) const
 {
     if (m_held.depth == 0)
-        return readLines(m_path, usesCrLf);
+        return THIS_FILE::readLines(m_path, usesCrLf);
     if (!m_held.lines)
-        m_held.lines = readLines(m_path, &m_held.crlf);
+        m_held.lines = THIS_FILE::readLines(m_path, &m_held.crlf);
     if (usesCrLf)
         *usesCrLf = m_held.crlf;
     return *m_held.lines;
@@ -151,13 +153,13 @@ bool IniFile::edit(const std::function<bool(QStringList &lines)> &change)
 {
     if (m_held.depth == 0) {
         bool crlf = true;
-        QStringList lines = readLines(m_path, &crlf);
+        QStringList lines = THIS_FILE::readLines(m_path, &crlf);
         return !change(lines) || saveToDisk(lines, crlf);
     }
     // The held copy is changed in place: a copy of it for each write would cost as much as
     // the write's search.
     if (!m_held.lines)
-        m_held.lines = readLines(m_path, &m_held.crlf);
+        m_held.lines = THIS_FILE::readLines(m_path, &m_held.crlf);
     m_held.last = {};
     if (change(*m_held.lines))
         m_held.changed = true;
@@ -166,7 +168,7 @@ bool IniFile::edit(const std::function<bool(QStringList &lines)> &change)
 
 bool IniFile::saveToDisk(const QStringList &lines, bool useCrLf) const
 {
-    if (const auto &observer = saveObserver())
+    if (const auto &observer = THIS_FILE::saveObserver())
         observer(m_path);
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly))
@@ -194,16 +196,16 @@ bool IniFile::release()
 
 void IniFile::setSaveObserver(std::function<void(const QString &path)> observer)
 {
-    saveObserver() = std::move(observer);
+    THIS_FILE::saveObserver() = std::move(observer);
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue, int bufferSize) const
 {
-    const auto raw = rawValue(loadLines(), section, key);
+    const auto raw = THIS_FILE::rawValue(loadLines(), section, key);
     QString value;
     if (raw) {
-        value = cleanValue(*raw);
+        value = THIS_FILE::cleanValue(*raw);
     } else {
         value = defaultValue;
         while (!value.isEmpty() && value.back().isSpace())
@@ -216,10 +218,10 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 int IniFile::readInt(const QString &section, const QString &key, int defaultValue) const
 {
-    const auto raw = rawValue(loadLines(), section, key);
+    const auto raw = THIS_FILE::rawValue(loadLines(), section, key);
     if (!raw)
         return defaultValue;
-    const QString v = cleanValue(*raw);
+    const QString v = THIS_FILE::cleanValue(*raw);
     if (v.isEmpty())
         return defaultValue;
     qsizetype i = 0;
@@ -244,7 +246,7 @@ bool IniFile::isReadable() const
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
-    return rawValue(loadLines(), section, key).has_value();
+    return THIS_FILE::rawValue(loadLines(), section, key).has_value();
 }
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -254,13 +256,13 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         return true;
     bool sectionAdded = false;
     const bool written = edit([&](QStringList &lines) {
-        const SectionRange r = findSection(lines, section);
+        const THIS_FILE::SectionRange r = THIS_FILE::findSection(lines, section);
         if (r.header < 0) {
             lines << u'[' + section + u']' << line;
             sectionAdded = true;
             return true;
         }
-        const qsizetype i = findKey(lines, r, key);
+        const qsizetype i = THIS_FILE::findKey(lines, r, key);
         if (i >= 0) {
             lines[i] = line;
             return true;
@@ -283,7 +285,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
 bool IniFile::appendToLastSection(const QString &section, const QString &key, const QString &line)
 {
     Held::LastSection &last = m_held.last;
-    if (m_held.depth == 0 || !last.valid || !sameName(last.name, section))
+    if (m_held.depth == 0 || !last.valid || !THIS_FILE::sameName(last.name, section))
         return false;
     const QString folded = key.toCaseFolded();
     if (last.keys.contains(folded))
@@ -301,8 +303,8 @@ bool IniFile::appendToLastSection(const QString &section, const QString &key, co
 bool IniFile::deleteKey(const QString &section, const QString &key)
 {
     return edit([&](QStringList &lines) {
-        const SectionRange r = findSection(lines, section);
-        const qsizetype i = r.header < 0 ? -1 : findKey(lines, r, key);
+        const THIS_FILE::SectionRange r = THIS_FILE::findSection(lines, section);
+        const qsizetype i = r.header < 0 ? -1 : THIS_FILE::findKey(lines, r, key);
         if (i < 0)
             return false;
         lines.removeAt(i);
@@ -313,7 +315,7 @@ bool IniFile::deleteKey(const QString &section, const QString &key)
 bool IniFile::deleteSection(const QString &section)
 {
     return edit([&](QStringList &lines) {
-        const SectionRange r = findSection(lines, section);
+        const THIS_FILE::SectionRange r = THIS_FILE::findSection(lines, section);
         if (r.header < 0)
             return false;
         lines.remove(r.header, r.end - r.header);
@@ -325,7 +327,7 @@ QStringList IniFile::sections() const
 {
     QStringList names;
     for (const QString &l : loadLines()) {
-        if (const auto name = sectionName(l))
+        if (const auto name = THIS_FILE::sectionName(l))
             names << name->toString();
     }
     return names;
@@ -342,11 +344,11 @@ QStringList IniFile::keys(const QString &section) const
 QList<QPair<QString, QString>> IniFile::entries(const QString &section) const
 {
     const QStringList lines = loadLines();
-    const SectionRange r = findSection(lines, section);
+    const THIS_FILE::SectionRange r = THIS_FILE::findSection(lines, section);
     QList<QPair<QString, QString>> result;
     for (qsizetype i = r.first; r.header >= 0 && i < r.end; ++i) {
-        if (const auto key = keyOf(lines[i]))
-            result.append({key->toString(), cleanValue(valueOf(lines[i]))});
+        if (const auto key = THIS_FILE::keyOf(lines[i]))
+            result.append({key->toString(), THIS_FILE::cleanValue(THIS_FILE::valueOf(lines[i]))});
     }
     return result;
 }

@@ -6,6 +6,7 @@
 namespace qvr::locale {
 
 namespace {
+namespace THIS_FILE {
 
 struct Settings
 {
@@ -26,48 +27,49 @@ Settings &settings()
     return s;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString decimalSymbol()
 {
-    QMutexLocker lock(&mutex());
-    return settings().decimal;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    return THIS_FILE::settings().decimal;
 }
 
 void setDecimalSymbol(const QString &symbol)
 {
-    QMutexLocker lock(&mutex());
-    settings().decimal = symbol;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    THIS_FILE::settings().decimal = symbol;
 }
 
 QString groupingSymbol()
 {
-    QMutexLocker lock(&mutex());
-    return settings().grouping;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    return THIS_FILE::settings().grouping;
 }
 
 void setGroupingSymbol(const QString &symbol)
 {
-    QMutexLocker lock(&mutex());
-    settings().grouping = symbol;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    THIS_FILE::settings().grouping = symbol;
 }
 
 DateOrder dateOrder()
 {
-    QMutexLocker lock(&mutex());
-    return settings().order;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    return THIS_FILE::settings().order;
 }
 
 void setDateOrder(DateOrder order)
 {
-    QMutexLocker lock(&mutex());
-    settings().order = order;
+    QMutexLocker lock(&THIS_FILE::mutex());
+    THIS_FILE::settings().order = order;
 }
 
 void resetToProgramSymbols()
 {
-    QMutexLocker lock(&mutex());
-    settings() = Settings();
+    QMutexLocker lock(&THIS_FILE::mutex());
+    THIS_FILE::settings() = THIS_FILE::Settings();
 }
 
 } // namespace qvr::locale

@@ -8,6 +8,7 @@
 namespace qvr::mail {
 
 namespace {
+namespace THIS_FILE {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
 
@@ -144,6 +145,7 @@ QByteArray addressList(const QStringList &addresses)
     return out;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QByteArray> composeMessage(const OutgoingMessage &m, QString &error)
@@ -166,37 +168,37 @@ std::optional<QByteArray> composeMessage(const OutgoingMessage &m, QString &erro
     QByteArray out;
     qsizetype attachments = 0;
     for (const Part &p : parts)
-        attachments += base64LinesSize(p.data.size()) + 512;
+        attachments += THIS_FILE::base64LinesSize(p.data.size()) + 512;
     out.reserve(attachments + 4096 + m.body.size() * 3);
-    out += "Date: " + rfc2822Date(m.date) + kCrLf;
-    out += "From: " + m.from.toUtf8() + kCrLf;
+    out += "Date: " + THIS_FILE::rfc2822Date(m.date) + THIS_FILE::kCrLf;
+    out += "From: " + m.from.toUtf8() + THIS_FILE::kCrLf;
     if (!m.to.isEmpty())
-        out += "To: " + addressList(m.to) + kCrLf;
+        out += "To: " + THIS_FILE::addressList(m.to) + THIS_FILE::kCrLf;
     if (!m.cc.isEmpty())
-        out += "Cc: " + addressList(m.cc) + kCrLf;
+        out += "Cc: " + THIS_FILE::addressList(m.cc) + THIS_FILE::kCrLf;
     if (m.to.isEmpty() && m.cc.isEmpty())
         out += "To: undisclosed-recipients:;\r\n";
-    out += "Subject: " + encodeHeaderText(m.subject) + kCrLf;
+    out += "Subject: " + THIS_FILE::encodeHeaderText(m.subject) + THIS_FILE::kCrLf;
     const QString domain = m.from.section(u'@', 1).trimmed();
     out += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
-           + (domain.isEmpty() ? QByteArray("quorvane.invalid") : domain.toUtf8()) + '>' + kCrLf;
+           + (domain.isEmpty() ? QByteArray("quorvane.invalid") : domain.toUtf8()) + '>' + THIS_FILE::kCrLf;
     out += "MIME-Version: 1.0\r\n";
 
     const QByteArray textHeaders = QByteArray("Content-Type: text/") + (m.html ? "html" : "plain")
                                    + "; charset=UTF-8\r\nContent-Transfer-Encoding: quoted-printable\r\n";
     if (parts.isEmpty()) {
-        out += textHeaders + kCrLf + quotedPrintable(m.body) + kCrLf;
+        out += textHeaders + THIS_FILE::kCrLf + THIS_FILE::quotedPrintable(m.body) + THIS_FILE::kCrLf;
         return out;
     }
     const QByteArray boundary = "=_qvr_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
     out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
-    out += "--" + boundary + kCrLf + textHeaders + kCrLf + quotedPrintable(m.body) + kCrLf;
+    out += "--" + boundary + THIS_FILE::kCrLf + textHeaders + THIS_FILE::kCrLf + THIS_FILE::quotedPrintable(m.body) + THIS_FILE::kCrLf;
     for (const Part &p : parts) {
-        out += "--" + boundary + kCrLf;
-        out += "Content-Type: application/octet-stream; " + fileNameParameters(p.name, "name") + kCrLf;
-        out += "Content-Disposition: attachment; " + fileNameParameters(p.name, "filename") + kCrLf;
+        out += "--" + boundary + THIS_FILE::kCrLf;
+        out += "Content-Type: application/octet-stream; " + THIS_FILE::fileNameParameters(p.name, "name") + THIS_FILE::kCrLf;
+        out += "Content-Disposition: attachment; " + THIS_FILE::fileNameParameters(p.name, "filename") + THIS_FILE::kCrLf;
         out += "Content-Transfer-Encoding: base64\r\n\r\n";
-        appendBase64Lines(out, p.data);
+        THIS_FILE::appendBase64Lines(out, p.data);
     }
     out += "--" + boundary + "--\r\n";
     return out;

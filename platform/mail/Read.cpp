@@ -10,6 +10,7 @@
 namespace qvr::mail {
 
 namespace {
+namespace THIS_FILE {
 
 struct Entity
 {
@@ -233,16 +234,17 @@ bool findBody(const Entity &e, QString &plain, QString &html, int depth)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ReceivedText readMessage(const QByteArray &raw)
 {
-    const Entity e = parseEntity(raw);
+    const THIS_FILE::Entity e = THIS_FILE::parseEntity(raw);
     ReceivedText t;
-    t.from = decodeHeader(e.header("from"));
-    t.subject = decodeHeader(e.header("subject"));
+    t.from = THIS_FILE::decodeHeader(e.header("from"));
+    t.subject = THIS_FILE::decodeHeader(e.header("subject"));
     QString plain, html;
-    if (findBody(e, plain, html, 0))
+    if (THIS_FILE::findBody(e, plain, html, 0))
         t.body = plain;
     else
         t.body = html;

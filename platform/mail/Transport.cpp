@@ -18,6 +18,7 @@
 namespace qvr::mail {
 
 namespace {
+namespace THIS_FILE {
 
 void initialiseOnce()
 {
@@ -123,6 +124,7 @@ QByteArray angle(const QString &address)
     return '<' + address.trimmed().toUtf8() + '>';
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Result send(const Account &account, const OutgoingMessage &message, Progress *progress)
@@ -137,13 +139,13 @@ Result send(const Account &account, const OutgoingMessage &message, Progress *pr
         r.error = QStringLiteral("Nessun destinatario.");
         return r;
     }
-    Exchange x;
+    THIS_FILE::Exchange x;
     const std::optional<QByteArray> body = composeMessage(message, r.error);
     if (!body)
         return r;
     x.toSend = *body;
 
-    initialiseOnce();
+    THIS_FILE::initialiseOnce();
     CURL *curl = curl_easy_init();
     if (!curl) {
         r.error = QStringLiteral("Impossibile avviare la connessione.");
@@ -151,15 +153,15 @@ Result send(const Account &account, const OutgoingMessage &message, Progress *pr
     }
     curl_slist *recipients = nullptr;
     for (const QString &a : all)
-        recipients = curl_slist_append(recipients, angle(a).constData());
-    const QByteArray address = url(account, "smtp", "smtps", 25, 465);
+        recipients = curl_slist_append(recipients, THIS_FILE::angle(a).constData());
+    const QByteArray address = THIS_FILE::url(account, "smtp", "smtps", 25, 465);
     curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    setCommon(curl, account, x);
-    const QByteArray from = angle(message.from);
+    THIS_FILE::setCommon(curl, account, x);
+    const QByteArray from = THIS_FILE::angle(message.from);
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readCallback);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, THIS_FILE::readCallback);
     curl_easy_setopt(curl, CURLOPT_READDATA, &x);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(x.toSend.size()));
     // Attachments of megabytes go out in large blocks rather than 64 KB at a time.
@@ -167,14 +169,14 @@ Result send(const Account &account, const OutgoingMessage &message, Progress *pr
     if (progress) {
         progress->total = x.toSend.size();
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, THIS_FILE::progressCallback);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, progress);
     }
     const CURLcode code = curl_easy_perform(curl);
     r.ok = code == CURLE_OK;
     r.stopped = code == CURLE_ABORTED_BY_CALLBACK;
     if (!r.ok)
-        r.error = failure(code, x);
+        r.error = THIS_FILE::failure(code, x);
     curl_slist_free_all(recipients);
     // After a failure the goodbye that the cleanup sends is not waited for: a server that
     // stopped answering would hold it for the whole reply timeout, and no stop reaches it.
@@ -189,24 +191,24 @@ struct Pop3Session::Impl
 {
     Account account;
     CURL *curl = nullptr;
-    Exchange x;
+    THIS_FILE::Exchange x;
 
     Result perform(const QByteArray &path, const char *command, QByteArray &out)
     {
         Result r;
         if (!curl) {
-            initialiseOnce();
+            THIS_FILE::initialiseOnce();
             curl = curl_easy_init();
             if (!curl) {
                 r.error = QStringLiteral("Impossibile avviare la connessione.");
                 return r;
             }
         }
-        x = Exchange{};
-        const QByteArray address = url(account, "pop3", "pop3s", 110, 995, path);
+        x = THIS_FILE::Exchange{};
+        const QByteArray address = THIS_FILE::url(account, "pop3", "pop3s", 110, 995, path);
         curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-        setCommon(curl, account, x);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeCallback);
+        THIS_FILE::setCommon(curl, account, x);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, THIS_FILE::writeCallback);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &x);
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
         const CURLcode code = curl_easy_perform(curl);
@@ -214,7 +216,7 @@ struct Pop3Session::Impl
         if (r.ok)
             out = std::move(x.received);
         else
-            r.error = failure(code, x);
+            r.error = THIS_FILE::failure(code, x);
         return r;
     }
 };

@@ -17,6 +17,7 @@
 namespace qvr::secret {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kKeySize = 32;
 constexpr int kNonceSize = 12;
@@ -126,6 +127,7 @@ bool writeKeyFile(const QString &path, const QByteArray &key)
     return true;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 UserSecret::UserSecret(QString keyFilePath)
@@ -141,7 +143,7 @@ QString UserSecret::defaultKeyFilePath()
 
 bool UserSecret::looksSealed(const QString &text)
 {
-    return text.startsWith(QLatin1String(kPrefix));
+    return text.startsWith(QLatin1String(THIS_FILE::kPrefix));
 }
 
 std::optional<QByteArray> UserSecret::readKey() const
@@ -149,8 +151,8 @@ std::optional<QByteArray> UserSecret::readKey() const
     QFile f(m_keyFilePath);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray key = f.read(kKeySize + 1);
-    if (key.size() != kKeySize)
+    const QByteArray key = f.read(THIS_FILE::kKeySize + 1);
+    if (key.size() != THIS_FILE::kKeySize)
         return std::nullopt;
     return key;
 }
@@ -160,10 +162,10 @@ std::optional<QByteArray> UserSecret::readOrCreateKey()
     if (auto key = readKey())
         return key;
     // No key yet, or a damaged one: whatever it sealed cannot be turned back anyway.
-    QByteArray key(kKeySize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1)
+    QByteArray key(THIS_FILE::kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), THIS_FILE::kKeySize) != 1)
         return std::nullopt;
-    if (!writeKeyFile(m_keyFilePath, key))
+    if (!THIS_FILE::writeKeyFile(m_keyFilePath, key))
         return std::nullopt;
     return key;
 }
@@ -173,10 +175,10 @@ std::optional<QString> UserSecret::protect(const QString &plain)
     const auto key = readOrCreateKey();
     if (!key)
         return std::nullopt;
-    const auto sealed = seal(*key, plain.toUtf8());
+    const auto sealed = THIS_FILE::seal(*key, plain.toUtf8());
     if (!sealed)
         return std::nullopt;
-    return QString::fromLatin1(kPrefix + sealed->toBase64());
+    return QString::fromLatin1(THIS_FILE::kPrefix + sealed->toBase64());
 }
 
 std::optional<QString> UserSecret::unprotect(const QString &sealedText) const
@@ -184,13 +186,13 @@ std::optional<QString> UserSecret::unprotect(const QString &sealedText) const
     if (!looksSealed(sealedText))
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(
-        sealedText.mid(kPrefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        sealedText.mid(THIS_FILE::kPrefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     const auto key = readKey();
     if (!key)
         return std::nullopt;
-    const auto plain = openSealed(*key, *decoded);
+    const auto plain = THIS_FILE::openSealed(*key, *decoded);
     if (!plain)
         return std::nullopt;
     return QString::fromUtf8(*plain);

@@ -10,6 +10,7 @@
 namespace qvr::shell {
 
 namespace {
+namespace THIS_FILE {
 
 // The nice value of the "idle" class of the long jobs.
 constexpr int kIdleNice = 19;
@@ -23,6 +24,7 @@ bool hasSysNice()
     return (data[CAP_SYS_NICE / 32].effective & (1u << (CAP_SYS_NICE % 32))) != 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int currentNice()
@@ -34,7 +36,7 @@ int currentNice()
 
 bool mayRaisePriorityTo(int nice)
 {
-    if (hasSysNice())
+    if (THIS_FILE::hasSysNice())
         return true;
     // RLIMIT_NICE allows nice values down to 20 - limit.
     rlimit limit{};
@@ -48,9 +50,9 @@ LowPriority::LowPriority(bool lower)
     if (!lower)
         return;
     const int current = currentNice();
-    if (current >= kIdleNice || !mayRaisePriorityTo(current))
+    if (current >= THIS_FILE::kIdleNice || !mayRaisePriorityTo(current))
         return;
-    if (setpriority(PRIO_PROCESS, gettid(), kIdleNice) == 0) {
+    if (setpriority(PRIO_PROCESS, gettid(), THIS_FILE::kIdleNice) == 0) {
         m_previous = current;
         m_lowered = true;
     }

@@ -13,6 +13,7 @@
 namespace qvr::shell {
 
 namespace {
+namespace THIS_FILE {
 
 QString resolve(const QString &program)
 {
@@ -27,11 +28,12 @@ std::function<void(const QString &)> &openFailureHandler()
     return handler;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool programExists(const QString &program)
 {
-    return !resolve(program).isEmpty();
+    return !THIS_FILE::resolve(program).isEmpty();
 }
 
 RunResult runAndWait(const QString &program, const QStringList &arguments,
@@ -39,7 +41,7 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
                      Lifetime lifetime)
 {
     RunResult result;
-    const QString exe = resolve(program);
+    const QString exe = THIS_FILE::resolve(program);
     if (exe.isEmpty()) {
         result.error = QStringLiteral("Programma non trovato: ") + program;
         return result;
@@ -89,7 +91,7 @@ RunResult runAndWait(const QString &program, const QStringList &arguments,
 
 bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
-    const QString exe = resolve(program);
+    const QString exe = THIS_FILE::resolve(program);
     if (exe.isEmpty())
         return false;
     return QProcess::startDetached(exe, arguments, workingFolder);
@@ -97,7 +99,7 @@ bool startDetached(const QString &program, const QStringList &arguments, const Q
 
 bool openWithDesktop(const QString &fileOrUrl)
 {
-    const QString exe = resolve(QStringLiteral("xdg-open"));
+    const QString exe = THIS_FILE::resolve(QStringLiteral("xdg-open"));
     if (exe.isEmpty())
         return false;
     const QUrl url = QUrl::fromUserInput(fileOrUrl, QString(), QUrl::AssumeLocalFile);
@@ -110,8 +112,8 @@ bool openWithDesktop(const QString &fileOrUrl)
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(opener, &QProcess::finished, opener, [opener, fileOrUrl](int code, QProcess::ExitStatus status) {
-        if ((status != QProcess::NormalExit || code != 0) && openFailureHandler())
-            openFailureHandler()(fileOrUrl);
+        if ((status != QProcess::NormalExit || code != 0) && THIS_FILE::openFailureHandler())
+            THIS_FILE::openFailureHandler()(fileOrUrl);
         opener->deleteLater();
     });
     opener->start();
@@ -124,7 +126,7 @@ bool openWithDesktop(const QString &fileOrUrl)
 
 void setOpenFailureHandler(std::function<void(const QString &)> handler)
 {
-    openFailureHandler() = std::move(handler);
+    THIS_FILE::openFailureHandler() = std::move(handler);
 }
 
 } // namespace qvr::shell

@@ -8,6 +8,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // A string value of a desktop entry.
 QString valore(QString testo)
@@ -26,6 +27,7 @@ QString senzaSeparatoreFinale(QString percorso)
     return percorso;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString ArgomentoExec(const QString &argomento)
@@ -84,7 +86,7 @@ bool cShellLink::GetSystemFolderPath(qint32, qint32 cartella, QString &percorso)
     }
     if (trovato.isEmpty())
         return false;
-    percorso = senzaSeparatoreFinale(trovato);
+    percorso = THIS_FILE::senzaSeparatoreFinale(trovato);
     return true;
 }
 
@@ -100,12 +102,12 @@ bool cShellLink::CreateShellLink(const QString &fileCollegamento, const QString 
     QString exec = ArgomentoExec(destinazione);
     if (!argomenti.isEmpty())
         exec += u' ' + ArgomentoExec(argomenti);
-    QString testo = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + valore(nome) + u'\n';
-    testo += QStringLiteral("Exec=") + valore(exec) + u'\n';
+    QString testo = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + THIS_FILE::valore(nome) + u'\n';
+    testo += QStringLiteral("Exec=") + THIS_FILE::valore(exec) + u'\n';
     if (!cartellaLavoro.isEmpty())
-        testo += QStringLiteral("Path=") + valore(cartellaLavoro) + u'\n';
+        testo += QStringLiteral("Path=") + THIS_FILE::valore(cartellaLavoro) + u'\n';
     if (!fileIcona.isEmpty())
-        testo += QStringLiteral("Icon=") + valore(fileIcona) + u'\n';
+        testo += QStringLiteral("Icon=") + THIS_FILE::valore(fileIcona) + u'\n';
     testo += QStringLiteral("Comment=\nTerminal=false\n");
 
     QDir().mkpath(QFileInfo(fileCollegamento).absolutePath());

@@ -10,6 +10,7 @@ QString appTitle()
 }
 
 namespace {
+namespace THIS_FILE {
 
 QList<Answer> answersOf(Buttons buttons)
 {
@@ -24,11 +25,12 @@ QList<Answer> answersOf(Buttons buttons)
     return {Answer::Ok};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Answer defaultAnswer(const Box &box)
 {
-    const QList<Answer> answers = answersOf(box.buttons);
+    const QList<Answer> answers = THIS_FILE::answersOf(box.buttons);
     const int i = box.defaultButton - 1;
     return (i >= 0 && i < answers.size()) ? answers[i] : answers.front();
 }

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The pitch is designed 3372 × 4632 twips.
 constexpr int kLarghezzaDisegno = 3372 / 15;
@@ -46,20 +47,21 @@ QLabel *etichetta(QWidget *padre, const QString &nome, const QString &stile)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 CampoUndici::CampoUndici(const QString &lettera, const char *nomeMeno, const char *nomePiu, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picForm") + lettera);
-    setMinimumSize(kLarghezzaDisegno / 2, kAltezzaDisegno / 2);
+    setMinimumSize(THIS_FILE::kLarghezzaDisegno / 2, THIS_FILE::kAltezzaDisegno / 2);
     for (int n = 1; n <= 11; ++n) {
         const std::size_t k = std::size_t(n - 1);
-        m_maglie[k] = etichetta(this, QStringLiteral("img%1%2").arg(lettera).arg(n), QString());
+        m_maglie[k] = THIS_FILE::etichetta(this, QStringLiteral("img%1%2").arg(lettera).arg(n), QString());
         m_maglie[k]->setScaledContents(true);
-        m_nomi[k] = etichetta(this, QStringLiteral("lbl%1%2").arg(lettera).arg(n),
+        m_nomi[k] = THIS_FILE::etichetta(this, QStringLiteral("lbl%1%2").arg(lettera).arg(n),
                               QStringLiteral("color: white; border: 1px solid black; padding: 0 1px;"));
-        m_valori[k] = etichetta(this, QStringLiteral("lbl%1n%2").arg(lettera).arg(n),
+        m_valori[k] = THIS_FILE::etichetta(this, QStringLiteral("lbl%1n%2").arg(lettera).arg(n),
                                 QStringLiteral("color: black; background: white; border: 1px solid black; "
                                                "padding: 0 1px;"));
     }
@@ -95,8 +97,8 @@ bool CampoUndici::Disegna(int d, int c, int a, int dimensione)
     // Shown once at the end, not position by position.
     setUpdatesEnabled(false);
     for (int n = 1; n <= 11; ++n) {
-        ripristinaTesto(nome(n));
-        ripristinaTesto(valore(n));
+        THIS_FILE::ripristinaTesto(nome(n));
+        THIS_FILE::ripristinaTesto(valore(n));
         QFont fn(QStringLiteral("Arial"));
         fn.setPointSize(testo.nome);
         nome(n)->setFont(fn);
@@ -177,8 +179,8 @@ void CampoUndici::separaTesti()
         const QString corto = l->fontMetrics().elidedText(intero, Qt::ElideRight, std::max(0, larghezze[k] - bordi));
         if (corto != intero) {
             l->setText(corto);
-            l->setProperty(kTestoIntero, intero);
-            l->setProperty(kTestoCorto, corto);
+            l->setProperty(THIS_FILE::kTestoIntero, intero);
+            l->setProperty(THIS_FILE::kTestoCorto, corto);
             l->setToolTip(intero);
             l->adjustSize();
         }

@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kTestoMassimo = 254;
 constexpr int kGuidaPiazzamento = 15070;
@@ -85,6 +86,7 @@ QHBoxLayout *pulsanti(QWidget *padre, QPushButton *&ok, QPushButton *&annulla)
     return riga;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // ---------------------------------------------------------------- frmAlboComp
@@ -96,10 +98,10 @@ frmAlboComp::frmAlboComp(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *campi = new QFormLayout;
     m_txtNome = named(new QLineEdit(this), "txtNome");
-    soloTesto(m_txtNome);
+    THIS_FILE::soloTesto(m_txtNome);
     m_txtNome->setMinimumWidth(260);
     m_txtIniziata = named(new QLineEdit(this), "txtIniziata");
-    soloCifre(m_txtIniziata);
+    THIS_FILE::soloCifre(m_txtIniziata);
     m_txtIniziata->setMaxLength(5);
     m_lblAnno = named(new QLabel(QStringLiteral("&Iniziata nel:"), this), "Label1_1");
     m_lblAnno->setBuddy(m_txtIniziata);
@@ -108,9 +110,9 @@ frmAlboComp::frmAlboComp(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     layout->addLayout(campi);
     QPushButton *ok = nullptr;
     QPushButton *annulla = nullptr;
-    layout->addLayout(pulsanti(this, ok, annulla));
-    m_txtRetval = risultato(this);
-    rispondi(*this, ui, ok, annulla, m_txtRetval,
+    layout->addLayout(THIS_FILE::pulsanti(this, ok, annulla));
+    m_txtRetval = THIS_FILE::risultato(this);
+    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval,
              [this] { return ControllaNomeAlbo(m_txtNome->text(), m_txtIniziata->text()); });
     restorePlacement();
 }
@@ -136,25 +138,25 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     m_txtPres = named(new QLineEdit(this), "txtPres");
     m_txtNote = named(new QLineEdit(this), "txtNote");
     for (QLineEdit *c : {m_txtAnno, m_txtStagione, m_txtPia})
-        soloCifre(c);
+        THIS_FILE::soloCifre(c);
     m_txtPunti->setAlignment(Qt::AlignRight);
     m_txtPunti->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]*[.,]?[0-9]*")), m_txtPunti));
-    soloTesto(m_txtPres);
-    soloTesto(m_txtNote);
+    THIS_FILE::soloTesto(m_txtPres);
+    THIS_FILE::soloTesto(m_txtNote);
     m_txtNote->setMinimumHeight(40);
     campi->addRow(QStringLiteral("&Competizione:"), m_cmbComp);
     auto *annoStagione = new QHBoxLayout;
     annoStagione->addWidget(m_txtAnno);
-    annoStagione->addWidget(etichettaCampo(this, QStringLiteral("&Stagione:"), m_txtStagione));
+    annoStagione->addWidget(THIS_FILE::etichettaCampo(this, QStringLiteral("&Stagione:"), m_txtStagione));
     annoStagione->addWidget(m_txtStagione);
-    campi->addRow(etichettaCampo(this, QStringLiteral("A&nno:"), m_txtAnno), annoStagione);
+    campi->addRow(THIS_FILE::etichettaCampo(this, QStringLiteral("A&nno:"), m_txtAnno), annoStagione);
     campi->addRow(QStringLiteral("&Fantasquadra:"), m_cmbSq);
     auto *piaPunti = new QHBoxLayout;
     piaPunti->addWidget(m_txtPia);
-    piaPunti->addWidget(etichettaCampo(this, QStringLiteral("Punti al &termine:"), m_txtPunti));
+    piaPunti->addWidget(THIS_FILE::etichettaCampo(this, QStringLiteral("Punti al &termine:"), m_txtPunti));
     piaPunti->addWidget(m_txtPunti);
-    campi->addRow(etichettaCampo(this, QStringLiteral("&Piazzamento:"), m_txtPia), piaPunti);
+    campi->addRow(THIS_FILE::etichettaCampo(this, QStringLiteral("&Piazzamento:"), m_txtPia), piaPunti);
     campi->addRow(QStringLiteral("P&residente:"), m_txtPres);
     campi->addRow(QStringLiteral("Not&e:"), m_txtNote);
     layout->addLayout(campi);
@@ -163,15 +165,15 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
     auto *annulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
     auto *guida = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    connect(guida, &QPushButton::clicked, this, [&ui] { ApriGuidaContesto(kGuidaPiazzamento, ui); });
+    connect(guida, &QPushButton::clicked, this, [&ui] { ApriGuidaContesto(THIS_FILE::kGuidaPiazzamento, ui); });
     ok->setDefault(true);
     for (QPushButton *b : {ok, annulla, guida})
         colonna->addWidget(b);
     colonna->addStretch();
     layout->addLayout(colonna);
-    m_txtRetval = risultato(this);
+    m_txtRetval = THIS_FILE::risultato(this);
 
-    rispondi(*this, ui, ok, annulla, m_txtRetval, [this] {
+    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval, [this] {
         CampiPiazzamento campi{m_txtAnno->text(), m_txtStagione->text(), m_txtPia->text()};
         const auto avviso = ControllaPiazzamento(campi);
         m_txtAnno->setText(campi.anno);
@@ -209,8 +211,8 @@ frmAlboAssocia::frmAlboAssocia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *par
     colonna->addWidget(annulla);
     colonna->addStretch();
     layout->addLayout(colonna);
-    m_txtRetval = risultato(this);
-    rispondi(*this, ui, ok, annulla, m_txtRetval, [] { return std::optional<QString>(); });
+    m_txtRetval = THIS_FILE::risultato(this);
+    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval, [] { return std::optional<QString>(); });
     restorePlacement();
 }
 

@@ -8,9 +8,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kGrigioChiaro = 0xD8D8D8;
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaGrigliaUndici(grid::GridView *griglia)
@@ -65,7 +67,7 @@ QPixmap MagliaVuota(const QList<QPair<qint32, QString>> &forme, const QString &c
 {
     if (forme.size() < 2)
         return {};
-    return ColoraMaglia(forme[1].second, nullptr, kGrigioChiaro, kGrigioChiaro, kGrigioChiaro, cartellaProgramma);
+    return ColoraMaglia(forme[1].second, nullptr, THIS_FILE::kGrigioChiaro, THIS_FILE::kGrigioChiaro, THIS_FILE::kGrigioChiaro, cartellaProgramma);
 }
 
 QPixmap DisegnaMaglia(const MagliaPosizione &m, const QList<QPair<qint32, QString>> &forme,

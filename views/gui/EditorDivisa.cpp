@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kLatoIcona = 32;
 constexpr int kLatoCornice = 48;
@@ -55,6 +56,7 @@ int partePicker(int picker)
     return picker <= 3 ? 0 : picker <= 5 ? 1 : 2;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 EditorDivisa::EditorDivisa(QString cartellaProgramma, QWidget *parent)
@@ -67,9 +69,9 @@ EditorDivisa::EditorDivisa(QString cartellaProgramma, QWidget *parent)
     lstC = named(new QListWidget(this), "lstC");
     for (QListWidget *l : {lstM, lstP, lstC})
         l->hide();
-    riempi(lstM, TipiMaglia());
-    riempi(lstC, TipiCalzettone());
-    riempi(lstP, TipiPantaloncino());
+    THIS_FILE::riempi(lstM, TipiMaglia());
+    THIS_FILE::riempi(lstC, TipiCalzettone());
+    THIS_FILE::riempi(lstP, TipiPantaloncino());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(riga(Maglia, QStringLiteral("Maglia"), picMaglietta, btnPrevMaglietta, btnSuccMaglietta));
@@ -89,11 +91,11 @@ QWidget *EditorDivisa::riga(Parte parte, const QString &titolo, QLabel *&figura,
     auto *gruppo = new QGroupBox(titolo, this);
     auto *cornice = new QFrame(gruppo);
     cornice->setObjectName(QStringLiteral("picContainer") + nome);
-    cornice->setFixedSize(kLatoCornice, kLatoCornice);
+    cornice->setFixedSize(THIS_FILE::kLatoCornice, THIS_FILE::kLatoCornice);
     cornice->setFrameShape(QFrame::StyledPanel);
     figura = new QLabel(cornice);
     figura->setObjectName(QStringLiteral("pic") + nome);
-    figura->setFixedSize(kLatoIcona, kLatoIcona);
+    figura->setFixedSize(THIS_FILE::kLatoIcona, THIS_FILE::kLatoIcona);
     auto *centro = new QHBoxLayout(cornice);
     centro->setContentsMargins(0, 0, 0, 0);
     centro->addWidget(figura, 0, Qt::AlignCenter);
@@ -113,7 +115,7 @@ QWidget *EditorDivisa::riga(Parte parte, const QString &titolo, QLabel *&figura,
     l->addWidget(cornice);
     l->addWidget(succ);
     l->addSpacing(12);
-    for (int indice : kPicker[size_t(parte)]) {
+    for (int indice : THIS_FILE::kPicker[size_t(parte)]) {
         if (indice < 0)
             continue;
         auto *picker = new QPushButton(gruppo);
@@ -138,10 +140,10 @@ void EditorDivisa::carica(const Divisa &divisa)
     m_tipiCaricati = {divisa.TipoMaglia, divisa.TipoPantaloncino, divisa.TipoCalzettone};
     m_colori = divisa.colori;
     for (Parte parte : {Maglia, Pantaloncini, Calzettoni})
-        lista(parte)->setCurrentRow(rigaDellaForma(lista(parte), m_tipiCaricati[size_t(parte)]));
+        lista(parte)->setCurrentRow(THIS_FILE::rigaDellaForma(lista(parte), m_tipiCaricati[size_t(parte)]));
     for (size_t i = 0; i < m_colori.size(); ++i)
         EclipseColor[i]->setStyleSheet(
-            QStringLiteral("background-color: %1;").arg(coloreQt(m_colori[i]).name()));
+            QStringLiteral("background-color: %1;").arg(THIS_FILE::coloreQt(m_colori[i]).name()));
     DisegnaDivisa();
 }
 
@@ -167,7 +169,7 @@ void EditorDivisa::disegna(Parte parte)
         figura->clear();
         return;
     }
-    const auto &picker = kPicker[size_t(parte)];
+    const auto &picker = THIS_FILE::kPicker[size_t(parte)];
     const auto colore = [this](int indice) { return indice < 0 ? 0 : m_colori[size_t(indice)]; };
     if (ColoraMaglia(voce->text(), figura, colore(picker[0]), colore(picker[1]), colore(picker[2]), m_cartellaProgramma)
             .isNull())
@@ -207,16 +209,16 @@ void EditorDivisa::impostaColore(int picker, qint32 colore)
     if (picker < 1 || picker > 7)
         return;
     m_colori[size_t(picker - 1)] = colore;
-    EclipseColor[size_t(picker - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(coloreQt(colore).name()));
-    disegna(Parte(partePicker(picker)));
+    EclipseColor[size_t(picker - 1)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(THIS_FILE::coloreQt(colore).name()));
+    disegna(Parte(THIS_FILE::partePicker(picker)));
 }
 
 void EditorDivisa::scegliColore(int picker)
 {
     const QColor scelto =
-        QColorDialog::getColor(coloreQt(m_colori[size_t(picker - 1)]), this, QStringLiteral("Scegli il colore"));
+        QColorDialog::getColor(THIS_FILE::coloreQt(m_colori[size_t(picker - 1)]), this, QStringLiteral("Scegli il colore"));
     if (scelto.isValid())
-        impostaColore(picker, coloreRgb(scelto));
+        impostaColore(picker, THIS_FILE::coloreRgb(scelto));
 }
 
 void EditorDivisa::showEvent(QShowEvent *event)

@@ -7,16 +7,18 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The room a label of a few digits takes, with its gap.
 constexpr int kPixelPerEtichetta = 28;
 
+} // namespace THIS_FILE
 } // namespace
 
 void EtichettaRighe(QCategoryAxis &asse, const QStringList &etichette, double larghezzaGrafico, double primaX)
 {
     const int righe = int(etichette.size());
-    const int posti = std::max(2, int(larghezzaGrafico) / kPixelPerEtichetta);
+    const int posti = std::max(2, int(larghezzaGrafico) / THIS_FILE::kPixelPerEtichetta);
     const int passo = std::max(1, (righe + posti - 1) / posti);
     QStringList volute;
     QList<double> posizioni;

@@ -24,6 +24,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Twenty colours apart enough to tell a championship's lines from one another.
 const std::array<QRgb, 20> kColori{
@@ -50,6 +51,7 @@ bool stessiPunti(const QList<QPointF> &a, const QList<QPointF> &b)
                       [](const QPointF &p, const QPointF &q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 GraficoClassifica::GraficoClassifica(QWidget *parent)
@@ -86,7 +88,7 @@ GraficoClassifica::GraficoClassifica(QWidget *parent)
 
 QColor GraficoClassifica::coloreSerie(int i)
 {
-    return QColor::fromRgb(kColori[size_t(i) % kColori.size()]);
+    return QColor::fromRgb(THIS_FILE::kColori[size_t(i) % THIS_FILE::kColori.size()]);
 }
 
 void GraficoClassifica::disegna(const DatiGrafico &dati)
@@ -159,7 +161,7 @@ void GraficoClassifica::ridisegna()
         linea->setPointsVisible(righe == 1);
         // A team whose points are as drawn keeps its line: new points lay the line out again
         // with the outline used for clicking on it, a third of building the chart.
-        if (!stessiPunti(linea->points(), punti))
+        if (!THIS_FILE::stessiPunti(linea->points(), punti))
             linea->replace(punti);
     }
     // The bands lie under the chart: painted again with the lines' new points.
@@ -260,14 +262,14 @@ void GraficoClassifica::dipingiBande(QPainter &pittore)
             continue;
         const QColor chiaro = coloreSerie(int(c)).lighter(160);
         pittore.setPen(Qt::NoPen);
-        pittore.setBrush(sulBianco(chiaro, kOpacitaBanda));
+        pittore.setBrush(THIS_FILE::sulBianco(chiaro, THIS_FILE::kOpacitaBanda));
         for (qsizetype k = 1; k < linea.size(); ++k) {
             const QPointF quadrilatero[4] = {linea[k - 1], linea[k], linea[k] + spostamento,
                                              linea[k - 1] + spostamento};
             pittore.drawConvexPolygon(quadrilatero, 4);
         }
         // The band's far edge.
-        pittore.setPen(QPen(sulBianco(chiaro.darker(130), kOpacitaBanda), 1));
+        pittore.setPen(QPen(THIS_FILE::sulBianco(chiaro.darker(130), THIS_FILE::kOpacitaBanda), 1));
         pittore.drawPolyline(linea.translated(spostamento));
     }
     pittore.restore();

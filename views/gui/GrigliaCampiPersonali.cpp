@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum Colonna { kNome = 1, kValore, kPulsante, kIDValore, kIDCampo, kIDDocumento, kTipo, kColonne = kTipo };
 // Column widths in characters; the value column takes the rest of the grid's width.
@@ -38,6 +39,7 @@ qint32 intero(const grid::Grid &g, int colonna, int riga)
     return g.GetText(colonna, riga).trimmed().toInt();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void MostraModale(const AmbienteDatiSquadra &ambiente, QDialog &dialogo)
@@ -71,15 +73,15 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, std::optional<Ambie
     grdPers = named(new grid::GridView(this), "grdPers");
     grid::Grid &g = grdPers->grid();
     g.setDisplayRowHeaders(false);
-    g.setMaxCols(kColonne);
+    g.setMaxCols(THIS_FILE::kColonne);
     g.setMaxRows(0);
-    g.SetText(kNome, 0, QStringLiteral("Campo"));
-    g.SetText(kValore, 0, QStringLiteral("Valore"));
+    g.SetText(THIS_FILE::kNome, 0, QStringLiteral("Campo"));
+    g.SetText(THIS_FILE::kValore, 0, QStringLiteral("Valore"));
     // The button column is headed only where it is hidden, as the team window's grid has it.
-    g.SetText(kPulsante, 0, modificabile ? QStringLiteral(" ") : QStringLiteral("M"));
-    g.setColWidth(kNome, kLarghezzaNome);
-    g.setColWidth(kPulsante, kLarghezzaPulsante);
-    for (int c = modificabile ? kIDValore : kPulsante; c <= kColonne; ++c) {
+    g.SetText(THIS_FILE::kPulsante, 0, modificabile ? QStringLiteral(" ") : QStringLiteral("M"));
+    g.setColWidth(THIS_FILE::kNome, THIS_FILE::kLarghezzaNome);
+    g.setColWidth(THIS_FILE::kPulsante, THIS_FILE::kLarghezzaPulsante);
+    for (int c = modificabile ? THIS_FILE::kIDValore : THIS_FILE::kPulsante; c <= THIS_FILE::kColonne; ++c) {
         g.setCol(c);
         g.setColHidden(true);
     }
@@ -99,7 +101,7 @@ GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, std::optional<Ambie
         layout->addLayout(pulsanti);
         connect(btnModCampi, &QPushButton::clicked, this, &GrigliaCampiPersonali::modificaCampi);
         connect(grdPers, &grid::GridView::ButtonClicked, this, [this](int colonna, int riga) {
-            if (colonna == kPulsante)
+            if (colonna == THIS_FILE::kPulsante)
                 modificaValore(riga);
         });
     }
@@ -110,9 +112,9 @@ bool GrigliaCampiPersonali::eventFilter(QObject *oggetto, QEvent *evento)
     if (oggetto == grdPers->viewport() && evento->type() == QEvent::Resize) {
         // The name and button columns as they are now: their widths may be the remembered ones.
         const grid::Grid &g = grdPers->grid();
-        const double occupati = g.ColWidth(kNome) + (m_modificabile ? g.ColWidth(kPulsante) : 0);
+        const double occupati = g.ColWidth(THIS_FILE::kNome) + (m_modificabile ? g.ColWidth(THIS_FILE::kPulsante) : 0);
         const double resto = grdPers->viewport()->width() / grid::GridView::kPixelsPerChar - occupati - 0.5;
-        grdPers->grid().setColWidth(kValore, std::max(resto, kLarghezzaValoreMinima));
+        grdPers->grid().setColWidth(THIS_FILE::kValore, std::max(resto, THIS_FILE::kLarghezzaValoreMinima));
     }
     return QWidget::eventFilter(oggetto, evento);
 }
@@ -134,22 +136,22 @@ void GrigliaCampiPersonali::carica(qint32 idSquadra)
     for (int i = 0; i < righe.size(); ++i) {
         const RigaCampoPersonale &r = righe.at(i);
         const int riga = i + 1;
-        for (int c : {int(kNome), int(kValore)}) {
+        for (int c : {int(THIS_FILE::kNome), int(THIS_FILE::kValore)}) {
             g.setCol(c);
             g.setRow(riga);
             g.setCellType(grid::CellType::StaticText);
         }
-        g.SetText(kNome, riga, r.nome);
-        g.setCol(kValore);
+        g.SetText(THIS_FILE::kNome, riga, r.nome);
+        g.setCol(THIS_FILE::kValore);
         g.setFontUnderline(r.documento);
-        g.SetText(kValore, riga, r.valore);
-        g.setCol(kPulsante);
+        g.SetText(THIS_FILE::kValore, riga, r.valore);
+        g.setCol(THIS_FILE::kPulsante);
         g.setCellType(grid::CellType::Button);
         g.setTypeButtonText(QStringLiteral("..."));
-        g.SetText(kIDValore, riga, QString::number(r.idValore));
-        g.SetText(kIDCampo, riga, QString::number(r.idCampo));
-        g.SetText(kIDDocumento, riga, QString::number(r.idDocumento));
-        g.SetText(kTipo, riga, QString::number(r.tipo));
+        g.SetText(THIS_FILE::kIDValore, riga, QString::number(r.idValore));
+        g.SetText(THIS_FILE::kIDCampo, riga, QString::number(r.idCampo));
+        g.SetText(THIS_FILE::kIDDocumento, riga, QString::number(r.idDocumento));
+        g.SetText(THIS_FILE::kTipo, riga, QString::number(r.tipo));
     }
     g.setReDraw(ridisegna);
 }
@@ -160,7 +162,7 @@ void GrigliaCampiPersonali::modificaValore(int riga)
         return;
     ui::Ui &ui = m_db.ui();
     MouseAttesa(ui);
-    if (intero(grdPers->grid(), kTipo, riga) != 0)
+    if (THIS_FILE::intero(grdPers->grid(), THIS_FILE::kTipo, riga) != 0)
         modificaDocumento(riga);
     else
         modificaTesto(riga);
@@ -183,7 +185,7 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
     selezione.setWindowTitle(QStringLiteral("Collega documento"));
     selezione.lbl()->setText(QStringLiteral("Associa un documento alla fantasquadra:"));
     selezione.btnNoAssoc()->hide();
-    const qint32 collegato = intero(g, kIDDocumento, riga);
+    const qint32 collegato = THIS_FILE::intero(g, THIS_FILE::kIDDocumento, riga);
     for (qsizetype i = 0; i < documenti.size(); ++i) {
         selezione.aggiungiVoce(documenti.at(i).Descrizione.trimmed() + QStringLiteral(" [") +
                                    categorie.value(i).trimmed() + QStringLiteral("]"),
@@ -195,7 +197,7 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
     if (selezione.txtSelected()->text().toInt() < 0)
         return;
     const qint32 scelto = selezione.txtItemData()->text().toInt();
-    if (CollegaDocumentoCampo(db, intero(g, kIDValore, riga), intero(g, kIDCampo, riga), m_idSquadra, scelto))
+    if (CollegaDocumentoCampo(db, intero(g, THIS_FILE::kIDValore, riga), intero(g, THIS_FILE::kIDCampo, riga), m_idSquadra, scelto))
         carica(m_idSquadra);
 }
 
@@ -203,9 +205,9 @@ void GrigliaCampiPersonali::modificaTesto(int riga)
 {
     const grid::Grid &g = grdPers->grid();
     frmCampoMemo memo(*m_ambiente, this);
-    memo.txtIDCampo->setText(QString::number(intero(g, kIDCampo, riga)));
+    memo.txtIDCampo->setText(QString::number(THIS_FILE::intero(g, THIS_FILE::kIDCampo, riga)));
     memo.txtIDSquadra->setText(QString::number(m_idSquadra));
-    memo.txtID->setText(QString::number(intero(g, kIDValore, riga)));
+    memo.txtID->setText(QString::number(intero(g, THIS_FILE::kIDValore, riga)));
     MostraModale(*m_ambiente, memo);
     if (memo.txtRetval->text() == QLatin1String("True"))
         carica(m_idSquadra);

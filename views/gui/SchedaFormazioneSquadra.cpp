@@ -27,6 +27,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The starters' records in place order (role by role, rank by rank): place n is row n of
 // grdTit.
@@ -43,6 +44,7 @@ QList<cStatisticheTopFlop> Titolari(const UndiciTopFlop &u)
     return posti;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 SchedaFormazioneSquadra::SchedaFormazioneSquadra(AmbienteFormazioneSquadra ambiente, QWidget *parent)
@@ -256,7 +258,7 @@ void SchedaFormazioneSquadra::mostraUndici(const QList<RigaUndici> &titolari, co
 {
     rileggiMaglia();
     ScriviRigheUndici(m_grdTit->grid(), titolari, true);
-    const QList<cStatisticheTopFlop> posti = Titolari(m_undici);
+    const QList<cStatisticheTopFlop> posti = THIS_FILE::Titolari(m_undici);
     // The pitch has eleven places; a larger formation lists its extra players in the grid only.
     for (int n = 1; n <= 11; ++n) {
         const bool c = n <= titolari.size();

@@ -27,6 +27,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Photos are shown the way up their camera recorded.
 QImage leggiImmagine(const QString &percorso)
@@ -58,6 +59,7 @@ public:
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 SchedaImmaginiSquadra::SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs *posizioni, const QString &cartellaProgramma,
@@ -80,8 +82,8 @@ SchedaImmaginiSquadra::SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs *posiz
     m_hsc = new QScrollBar(Qt::Horizontal, m_picC);
     m_hsc->setObjectName(QStringLiteral("hsc"));
     m_hsc->hide();
-    m_picC->setFixedHeight(px(kAltezzaStriscia) + m_hsc->sizeHint().height() + 2 * m_picC->frameWidth());
-    m_picC->setMinimumWidth(px(6552));
+    m_picC->setFixedHeight(THIS_FILE::px(THIS_FILE::kAltezzaStriscia) + m_hsc->sizeHint().height() + 2 * m_picC->frameWidth());
+    m_picC->setMinimumWidth(THIS_FILE::px(6552));
     m_picC->installEventFilter(this);
     // Dragging the thumb and every other change move the strip alike.
     connect(m_hsc, &QScrollBar::valueChanged, this, [this](int posizione) {
@@ -95,8 +97,8 @@ SchedaImmaginiSquadra::SchedaImmaginiSquadra(LeagueDb &lega, SmartDialogs *posiz
     connect(m_btnAddImmagine, &QPushButton::clicked, this, [this] { aggiungiImmagine(); });
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(60), px(60), px(60), px(60));
-    layout->setSpacing(px(90));
+    layout->setContentsMargins(THIS_FILE::px(60), THIS_FILE::px(60), THIS_FILE::px(60), THIS_FILE::px(60));
+    layout->setSpacing(THIS_FILE::px(90));
     layout->addWidget(m_picC);
     layout->addWidget(m_btnAddImmagine);
     layout->addStretch(1);
@@ -181,7 +183,7 @@ void SchedaImmaginiSquadra::CaricaImmaginiSquadra()
         // A missing stored copy is said once per picture; an unreadable one leaves its
         // frame empty; either way the strip goes on with the next picture.
         if (!mostraImmagine(d, s.picImg))
-            m_lega.ui().information(kMessaggioFileMancante);
+            m_lega.ui().information(THIS_FILE::kMessaggioFileMancante);
         s.lblImg->setText(d.Squadra_Nome);
         s.lblImg->setToolTip(d.Squadra_Nome);
         // The moves rely on the stored orders being 1..n after every rebuild.
@@ -210,7 +212,7 @@ bool SchedaImmaginiSquadra::mostraImmagine(const cDocumento &documento, QLabel *
         !nome.contains(QLatin1Char('\\'))) {
         const QString originale = QDir(cartella).filePath(nome);
         if (FileOriginaleUtilizzabile(originale, documento.Dimensione, documento.MD5)) {
-            DisegnaImmagineAdattata(leggiImmagine(originale), cornice);
+            DisegnaImmagineAdattata(THIS_FILE::leggiImmagine(originale), cornice);
             return true;
         }
     }
@@ -235,7 +237,7 @@ bool SchedaImmaginiSquadra::mostraImmagine(const cDocumento &documento, QLabel *
         DisegnaImmagineAdattata({}, cornice);
         return false;
     }
-    DisegnaImmagineAdattata(leggiImmagine(copia.fileName()), cornice);
+    DisegnaImmagineAdattata(THIS_FILE::leggiImmagine(copia.fileName()), cornice);
     return true;
 }
 
@@ -258,7 +260,7 @@ void SchedaImmaginiSquadra::DisegnaImmagineAdattata(const QImage &immagine, QLab
 
 void SchedaImmaginiSquadra::DimensionaStrisciaImmagini()
 {
-    m_picContainer->resize(px(LarghezzaStriscia(numeroSlot())), px(kAltezzaStriscia));
+    m_picContainer->resize(THIS_FILE::px(LarghezzaStriscia(numeroSlot())), THIS_FILE::px(THIS_FILE::kAltezzaStriscia));
     AggiornaScorrimentoImmagini();
 }
 
@@ -267,7 +269,7 @@ void SchedaImmaginiSquadra::AggiornaBarraImmagini()
     const BarraStriscia barra = CalcolaBarra(m_picContainer->width(), m_picC->contentsRect().width());
     // A strip that fits again comes back to its start, the bar hidden.
     m_hsc->setRange(0, barra.massimo);
-    m_hsc->setSingleStep(px(kPassoSlot) / 4);
+    m_hsc->setSingleStep(THIS_FILE::px(kPassoSlot) / 4);
     m_hsc->setPageStep(qMax(1, m_picC->contentsRect().width()));
     m_hsc->setVisible(barra.visibile);
     m_picContainer->move(m_picC->contentsRect().left() - m_hsc->value(), m_picC->contentsRect().top());
@@ -281,39 +283,39 @@ QList<QWidget *> SchedaImmaginiSquadra::Slot::controlli() const
 void SchedaImmaginiSquadra::creaSlot(int k)
 {
     const QString n = QString::number(k);
-    const int x = px(SinistraSlot(k, 0));
+    const int x = THIS_FILE::px(SinistraSlot(k, 0));
     Slot s;
     s.picImg = new QLabel(m_picContainer);
     s.picImg->setObjectName(QStringLiteral("picImg") + n);
     s.picImg->setFrameStyle(QFrame::Box | QFrame::Plain);
     s.picImg->setAlignment(Qt::AlignCenter);
-    s.picImg->setGeometry(x, 0, px(kLarghezzaCornice), px(kAltezzaCornice));
+    s.picImg->setGeometry(x, 0, THIS_FILE::px(kLarghezzaCornice), THIS_FILE::px(THIS_FILE::kAltezzaCornice));
 
     s.lblImg = new QLabel(m_picContainer);
     s.lblImg->setTextFormat(Qt::PlainText);
     s.lblImg->setObjectName(QStringLiteral("lblImg") + n);
-    s.lblImg->setGeometry(x, px(kAltezzaCornice) + 2, px(2712), px(312));
+    s.lblImg->setGeometry(x, THIS_FILE::px(THIS_FILE::kAltezzaCornice) + 2, THIS_FILE::px(2712), THIS_FILE::px(312));
 
     const QIcon cestino = style()->standardIcon(QStyle::SP_TrashIcon);
-    s.btnRimImmagine = new PulsanteSlot(m_picContainer, QStringLiteral("btnRimImmagine") + n,
+    s.btnRimImmagine = new THIS_FILE::PulsanteSlot(m_picContainer, QStringLiteral("btnRimImmagine") + n,
                                         QStringLiteral("Rimuove l'immagine"), cestino, QStringLiteral("&Rimuovi"));
-    s.btnRimImmagine->setGeometry(x + px(60), px(3180) + 2, px(1632), px(312));
-    s.btnImmDx = new PulsanteSlot(m_picContainer, QStringLiteral("btnImmDx") + n, QStringLiteral("Sposta avanti"),
+    s.btnRimImmagine->setGeometry(x + THIS_FILE::px(60), THIS_FILE::px(3180) + 2, THIS_FILE::px(1632), THIS_FILE::px(312));
+    s.btnImmDx = new THIS_FILE::PulsanteSlot(m_picContainer, QStringLiteral("btnImmDx") + n, QStringLiteral("Sposta avanti"),
                                   style()->standardIcon(QStyle::SP_ArrowRight));
-    s.btnImmDx->setGeometry(x + px(2460), px(3180) + 2, px(612), px(312));
-    s.btnImmSx = new PulsanteSlot(m_picContainer, QStringLiteral("btnImmSx") + n, QStringLiteral("Sposta indietro"),
+    s.btnImmDx->setGeometry(x + THIS_FILE::px(2460), THIS_FILE::px(3180) + 2, THIS_FILE::px(612), THIS_FILE::px(312));
+    s.btnImmSx = new THIS_FILE::PulsanteSlot(m_picContainer, QStringLiteral("btnImmSx") + n, QStringLiteral("Sposta indietro"),
                                   style()->standardIcon(QStyle::SP_ArrowLeft));
-    s.btnImmSx->setGeometry(x + px(1800), px(3180) + 2, px(612), px(312));
+    s.btnImmSx->setGeometry(x + THIS_FILE::px(1800), THIS_FILE::px(3180) + 2, THIS_FILE::px(612), THIS_FILE::px(312));
 
     s.txtIDDocumento = new QLineEdit(m_picContainer);
     s.txtIDDocumento->setObjectName(QStringLiteral("txtIDDocumento") + n);
     s.txtIDDocumento->hide();
 
-    s.btnModImmagine = new PulsanteSlot(m_picContainer, QStringLiteral("btnModImmagine") + n,
+    s.btnModImmagine = new THIS_FILE::PulsanteSlot(m_picContainer, QStringLiteral("btnModImmagine") + n,
                                         QStringLiteral("Modifica la descrizione dell'immagine"),
                                         QIcon::fromTheme(QStringLiteral("document-edit"),
                                                          style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
-    s.btnModImmagine->setGeometry(x + px(2760), px(kAltezzaCornice) + 2, px(312), px(312));
+    s.btnModImmagine->setGeometry(x + THIS_FILE::px(2760), THIS_FILE::px(THIS_FILE::kAltezzaCornice) + 2, THIS_FILE::px(312), THIS_FILE::px(312));
 
     connect(s.btnRimImmagine, &QPushButton::clicked, this, [this, k] { rimuovi(k); });
     connect(s.btnImmSx, &QPushButton::clicked, this, [this, k] { sposta(k, -1); });

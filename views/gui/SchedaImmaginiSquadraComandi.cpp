@@ -28,6 +28,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kMessaggioNonAperto = QStringLiteral("Non è stato possibile aprire il file.");
 // EMF and WMF pictures cannot be read here, so they are not offered.
@@ -68,6 +69,7 @@ std::optional<QString> fileNonUtilizzabile(const QString &percorso, QString &md5
     return std::nullopt;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void SchedaImmaginiSquadra::aggiungiImmagine()
@@ -86,18 +88,18 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
         cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (cartella.isEmpty())
         cartella = QDir::homePath();
-    const QString file = ui.chooseOpenFile(QStringLiteral("Carica immagine"), cartella, kFiltroImmagini);
+    const QString file = ui.chooseOpenFile(QStringLiteral("Carica immagine"), cartella, THIS_FILE::kFiltroImmagini);
     if (file.trimmed().isEmpty())
         return;
     const QString percorso = QFileInfo(file.trimmed()).absoluteFilePath();
     m_ultimaCartella = QFileInfo(percorso).absolutePath();
 
     QString md5;
-    if (const std::optional<QString> perche = fileNonUtilizzabile(percorso, md5)) {
-        ui.exclamation(kMessaggioNonAperto + QStringLiteral("\n\n") + *perche);
+    if (const std::optional<QString> perche = THIS_FILE::fileNonUtilizzabile(percorso, md5)) {
+        ui.exclamation(THIS_FILE::kMessaggioNonAperto + QStringLiteral("\n\n") + *perche);
         return;
     }
-    const std::optional<QString> testo = chiediDidascalia(m_posizioni, ui, this, {}, false);
+    const std::optional<QString> testo = THIS_FILE::chiediDidascalia(m_posizioni, ui, this, {}, false);
     if (!testo) {
         // Closed by its window button: nothing is stored.
         MouseNormale(ui);
@@ -107,7 +109,7 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
     const QFileInfo info(percorso);
     cDocumento d;
     d.IDCategoria = categoria.value_or(0);
-    d.Descrizione = DescrizioneImmagine(m_nomeSquadra, *testo).left(kLunghezzaTestoImmagini);
+    d.Descrizione = DescrizioneImmagine(m_nomeSquadra, *testo).left(THIS_FILE::kLunghezzaTestoImmagini);
     d.Squadra_ID = m_idSquadra;
     d.Squadra_Nome = *testo;
     d.Squadra_Ordine = 0; // the next rebuild puts it first
@@ -127,7 +129,7 @@ void SchedaImmaginiSquadra::modificaDescrizione(int k)
     if (id == 0)
         return;
     ui::Ui &ui = m_lega.ui();
-    const std::optional<QString> testo = chiediDidascalia(m_posizioni, ui, this, m_slot[k - 1].lblImg->text(), true);
+    const std::optional<QString> testo = THIS_FILE::chiediDidascalia(m_posizioni, ui, this, m_slot[k - 1].lblImg->text(), true);
     if (testo) {
         cDocumento d;
         if (leggiDocumento(id, d)) {

@@ -26,6 +26,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kLarghezzaEtichette = 14.5;
 constexpr double kLarghezzaSquadra = 20;
@@ -44,6 +45,7 @@ grid::Colour coloreFascia(int riga)
 // The bands, first and last row.
 constexpr std::pair<int, int> kFasce[] = {{1, 10}, {11, 16}, {17, 22}, {23, 32}, {33, 50}};
 
+} // namespace THIS_FILE
 } // namespace
 
 SchedaStatisticheSquadra::SchedaStatisticheSquadra(LeagueDb &lega, CompetizionePredefinita &competizioni,
@@ -93,7 +95,7 @@ void SchedaStatisticheSquadra::preparaGriglie()
     g.setMaxRows(kRigheStatisticheSquadra);
     g.setMaxCols(1);
     g.setProtect(true);
-    g.setColWidth(0, kLarghezzaEtichette);
+    g.setColWidth(0, THIS_FILE::kLarghezzaEtichette);
     for (int r = 1; r <= kRigheStatisticheSquadra; ++r)
         g.SetText(0, r, EtichettaStatisticaSquadra(r));
     grdStats->setTipHandler([](int col, int row, QString &testo, bool &mostra) {
@@ -102,7 +104,7 @@ void SchedaStatisticheSquadra::preparaGriglie()
     });
 
     grid::Grid &s = grdMP->grid();
-    s.setMaxRows(kSconfittaSubiti);
+    s.setMaxRows(THIS_FILE::kSconfittaSubiti);
     s.setMaxCols(1);
 }
 
@@ -148,7 +150,7 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
     // out only when it might pass those 20 characters: nearly every cell is a figure of a few
     // characters, and laying out each of them cost more than the column's statistics.
     grid::Grid &g = grdStats->grid();
-    const double entroIlMinimo = (kLarghezzaSquadra - 1) * grid::GridView::kPixelsPerChar;
+    const double entroIlMinimo = (THIS_FILE::kLarghezzaSquadra - 1) * grid::GridView::kPixelsPerChar;
     int larghezza = 0;
     for (int r = 0; r <= kRigheStatisticheSquadra; ++r) {
         const QString testo = g.GetText(c, r);
@@ -162,7 +164,7 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
             continue;
         larghezza = std::max(larghezza, metriche.horizontalAdvance(testo));
     }
-    g.setColWidth(c, std::max(kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
+    g.setColWidth(c, std::max(THIS_FILE::kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
 }
 
 ColonnaStatisticheSquadra SchedaStatisticheSquadra::colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri,
@@ -189,22 +191,22 @@ void SchedaStatisticheSquadra::scriviColonna(int c, const ColonnaStatisticheSqua
         else
             store.SetText(c, riga, QString());
     };
-    conserva(kVittoriaFatti, colonna.vittoria, true);
-    conserva(kVittoriaSubiti, colonna.vittoria, false);
-    conserva(kSconfittaFatti, colonna.sconfitta, true);
-    conserva(kSconfittaSubiti, colonna.sconfitta, false);
+    conserva(THIS_FILE::kVittoriaFatti, colonna.vittoria, true);
+    conserva(THIS_FILE::kVittoriaSubiti, colonna.vittoria, false);
+    conserva(THIS_FILE::kSconfittaFatti, colonna.sconfitta, true);
+    conserva(THIS_FILE::kSconfittaSubiti, colonna.sconfitta, false);
 }
 
 void SchedaStatisticheSquadra::coloraFasce(int c)
 {
     grid::Grid &g = grdStats->grid();
     g.setBlockMode(true);
-    for (const auto &[prima, ultima] : kFasce) {
+    for (const auto &[prima, ultima] : THIS_FILE::kFasce) {
         g.setCol(c);
         g.setCol2(c);
         g.setRow(prima);
         g.setRow2(ultima);
-        g.setBackColor(coloreFascia(prima));
+        g.setBackColor(THIS_FILE::coloreFascia(prima));
         g.setForeColor(grid::colour::Black);
         g.setFontBold(false);
     }
@@ -323,8 +325,8 @@ void SchedaStatisticheSquadra::marcaRiga(int riga)
     } else {
         const grid::Grid &store = grdMP->grid();
         const bool vittoria = confronto == ConfrontoRiga::Vittoria;
-        const int primaRiga = vittoria ? kVittoriaFatti : kSconfittaSubiti;
-        const int secondaRiga = vittoria ? kVittoriaSubiti : kSconfittaFatti;
+        const int primaRiga = vittoria ? THIS_FILE::kVittoriaFatti : THIS_FILE::kSconfittaSubiti;
+        const int secondaRiga = vittoria ? THIS_FILE::kVittoriaSubiti : THIS_FILE::kSconfittaFatti;
         QList<std::optional<int>> prima;
         QList<int> seconda;
         for (int c = 1; c <= colonne; ++c) {
@@ -345,18 +347,18 @@ void SchedaStatisticheSquadra::segnaCella(int c, int riga, SegnoEstremo segno, b
     g.setRow(riga);
     switch (segno) {
     case SegnoEstremo::Massimo:
-        g.setForeColor(kVerdeScuro);
+        g.setForeColor(THIS_FILE::kVerdeScuro);
         g.setFontBold(true);
         break;
     case SegnoEstremo::Minimo:
-        g.setForeColor(kMarroneStatistiche);
+        g.setForeColor(THIS_FILE::kMarroneStatistiche);
         g.setFontBold(true);
         break;
     case SegnoEstremo::Nessuno:
         g.setForeColor(grid::colour::Black);
         g.setFontBold(false);
         if (conFascia)
-            g.setBackColor(coloreFascia(riga));
+            g.setBackColor(THIS_FILE::coloreFascia(riga));
         break;
     }
 }

@@ -16,9 +16,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kLarghezzaBarra = 24;
 
+} // namespace THIS_FILE
 } // namespace
 
 void BarraVista::setMinimum(int v)
@@ -51,7 +53,7 @@ VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, Ambie
 
 QWidget *VistaConBarra::barraLaterale()
 {
-    QWidget *barra = BarraLaterale(this, kLarghezzaBarra, picLogo, prcLoad);
+    QWidget *barra = BarraLaterale(this, THIS_FILE::kLarghezzaBarra, picLogo, prcLoad);
     // The gradient is a picture of the box's size: a box resized after the window (a
     // maximised frame, the bar hidden during a load) paints it again.
     picLogo->installEventFilter(this);

@@ -39,6 +39,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The smallest window: 8532 × 6216 twips.
 constexpr int kLarghezzaMinima = 8532 / 15;
@@ -71,6 +72,7 @@ grid::GridView *nuovaGriglia(QWidget *padre, const char *nome)
     return g;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmAlbodoro::frmAlbodoro(AmbienteAlbo ambiente, QWidget *parent)
@@ -80,7 +82,7 @@ frmAlbodoro::frmAlbodoro(AmbienteAlbo ambiente, QWidget *parent)
     setObjectName(QStringLiteral("frmAlbodoro"));
     setWindowTitle(QStringLiteral("Albo d'Oro"));
     setModal(true);
-    setMinimumSize(kLarghezzaMinima, kAltezzaMinima);
+    setMinimumSize(THIS_FILE::kLarghezzaMinima, THIS_FILE::kAltezzaMinima);
     resize(760, 520);
     creaControlli();
     WidgetPlacement w(this);
@@ -132,14 +134,14 @@ void frmAlbodoro::creaControlli()
         connect(cmbOrd[std::size_t(k)], &QComboBox::activated, this, [this] { OrdinaVittorie(); });
     }
     lv->addLayout(ordine);
-    m_griglie[0] = nuovaGriglia(vittorie, "grdVittorie");
+    m_griglie[0] = THIS_FILE::nuovaGriglia(vittorie, "grdVittorie");
     lv->addWidget(m_griglie[0], 1);
     SSActiveTabs1->addTab(vittorie, QStringLiteral("Vittorie"));
-    m_griglie[1] = nuovaGriglia(SSActiveTabs1, "grdPiazzamenti");
+    m_griglie[1] = THIS_FILE::nuovaGriglia(SSActiveTabs1, "grdPiazzamenti");
     SSActiveTabs1->addTab(m_griglie[1], QStringLiteral("Piazzamenti"));
-    m_griglie[2] = nuovaGriglia(SSActiveTabs1, "grdStorico");
+    m_griglie[2] = THIS_FILE::nuovaGriglia(SSActiveTabs1, "grdStorico");
     SSActiveTabs1->addTab(m_griglie[2], QStringLiteral("Storico"));
-    m_griglie[3] = nuovaGriglia(SSActiveTabs1, "grdDettagliato");
+    m_griglie[3] = THIS_FILE::nuovaGriglia(SSActiveTabs1, "grdDettagliato");
     SSActiveTabs1->addTab(m_griglie[3], QStringLiteral("Dettagliato"));
     SSActiveTabs1->addTab(creaModifica(), QStringLiteral("<Modifica>"));
     principale->addWidget(SSActiveTabs1, 1);
@@ -169,7 +171,7 @@ void frmAlbodoro::creaControlli()
 
     connect(btnOk, &QPushButton::clicked, this, [this] { fine(true); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { fine(false); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kContestoGuida, m_ambiente.lega.ui()); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kContestoGuida, m_ambiente.lega.ui()); });
     connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmAlbodoro::cambioScheda);
     connect(m_griglie[3], &grid::GridView::ButtonClicked, this, [this](int colonna, int riga) {
         if (colonna == 6)
@@ -319,7 +321,7 @@ void frmAlbodoro::controllaLivello()
         return;
     db.AnnullaTransazione();
     db.IniziaTransazione();
-    db.ui().exclamation(kAnnullate);
+    db.ui().exclamation(THIS_FILE::kAnnullate);
     caricaTutto();
 }
 
@@ -359,9 +361,9 @@ void frmAlbodoro::cambioScheda(int indice)
 
 void frmAlbodoro::scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra &s)
 {
-    formato(g, 1, riga, grid::CellType::StaticText, grid::AlignLeft);
-    g.setForeColor(kBluAlbo);
-    g.setBackColor(s.IDAttuale != 0 ? kGiallo : kGialloChiaro);
+    THIS_FILE::formato(g, 1, riga, grid::CellType::StaticText, grid::AlignLeft);
+    g.setForeColor(THIS_FILE::kBluAlbo);
+    g.setBackColor(s.IDAttuale != 0 ? THIS_FILE::kGiallo : THIS_FILE::kGialloChiaro);
     g.setFontBold(s.IDAttuale != 0);
     g.SetText(1, riga, s.Nome.trimmed());
 }
@@ -369,9 +371,9 @@ void frmAlbodoro::scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra
 void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo, int colonne)
 {
     for (int c = 1; c <= g.MaxCols(); ++c) {
-        formato(g, c, riga, grid::CellType::StaticText, grid::AlignLeft);
-        g.setBackColor(kBluAlbo);
-        g.setForeColor(kBiancoAlbo);
+        THIS_FILE::formato(g, c, riga, grid::CellType::StaticText, grid::AlignLeft);
+        g.setBackColor(THIS_FILE::kBluAlbo);
+        g.setForeColor(THIS_FILE::kBiancoAlbo);
     }
     g.setCol(1);
     g.setRow(riga);
@@ -414,7 +416,7 @@ void frmAlbodoro::OrdinaVittorie()
         const int s = m_vittorie.righe[r - 1];
         scriviSquadra(g, r, m_dati.squadre[s]);
         for (int c = 0; c < m_dati.competizioni.size(); ++c) {
-            formato(g, c + 2, r, grid::CellType::Integer, grid::AlignCenter);
+            THIS_FILE::formato(g, c + 2, r, grid::CellType::Integer, grid::AlignCenter);
             const int n = m_vittorie.conteggi[s][c];
             // Zero counts show blank.
             g.SetText(c + 2, r, n > 0 ? QString::number(n) : QString());
@@ -442,7 +444,7 @@ void frmAlbodoro::CaricaPiazzamenti()
         scriviSquadra(g, s + 1, d.squadre[s]);
         larghezze[0] = std::max(larghezze[0], int(d.squadre[s].Nome.trimmed().size()));
         for (int c = 0; c < d.competizioni.size(); ++c) {
-            formato(g, c + 2, s + 1, grid::CellType::StaticText, grid::AlignCenter);
+            THIS_FILE::formato(g, c + 2, s + 1, grid::CellType::StaticText, grid::AlignCenter);
             g.SetText(c + 2, s + 1, celle[s][c]);
             larghezze[c + 1] = std::max(larghezze[c + 1], int(celle[s][c].size()));
         }
@@ -472,7 +474,7 @@ void frmAlbodoro::CaricaStorico()
             const int r = ultima + 2 + s;
             scriviSquadra(g, r, d.squadre[s]);
             for (int a = 0; a < d.anni.size(); ++a) {
-                formato(g, a + 2, r, grid::CellType::StaticText, grid::AlignCenter);
+                THIS_FILE::formato(g, a + 2, r, grid::CellType::StaticText, grid::AlignCenter);
                 const auto &p = b.posizioni[s][a];
                 g.SetText(a + 2, r, p ? QString::number(*p) : QString());
             }
@@ -511,18 +513,18 @@ void frmAlbodoro::CaricaDettagliato()
             const RigaDettagliato &riga = b.righe[k];
             const int r = ultima + 2 + k;
             scriviSquadra(g, r, d.squadre[riga.squadra]);
-            formato(g, 2, r, grid::CellType::StaticText, grid::AlignCenter);
+            THIS_FILE::formato(g, 2, r, grid::CellType::StaticText, grid::AlignCenter);
             g.setFontBold(true);
             g.SetText(2, r, QString::number(riga.posizione.Posizione));
-            formato(g, 3, r, grid::CellType::StaticText, grid::AlignCenter);
+            THIS_FILE::formato(g, 3, r, grid::CellType::StaticText, grid::AlignCenter);
             QString punti = QString::number(riga.posizione.Punti, 'g', 15);
             punti.replace(QLatin1Char('.'), locale::decimalSymbol());
             g.SetText(3, r, punti);
-            formato(g, 4, r, grid::CellType::StaticText, grid::AlignLeft);
+            THIS_FILE::formato(g, 4, r, grid::CellType::StaticText, grid::AlignLeft);
             g.SetText(4, r, riga.posizione.Presidente);
-            formato(g, 5, r, grid::CellType::StaticText, grid::AlignLeft);
+            THIS_FILE::formato(g, 5, r, grid::CellType::StaticText, grid::AlignLeft);
             g.SetText(5, r, riga.posizione.Note);
-            formato(g, 6, r, grid::CellType::Button, grid::AlignCenter);
+            THIS_FILE::formato(g, 6, r, grid::CellType::Button, grid::AlignCenter);
             g.setTypeButtonText(QStringLiteral("+"));
             g.SetText(7, r, QString::number(riga.posizione.IDCompetizione));
             g.SetText(8, r, QString::number(riga.posizione.IDFantasquadra));

@@ -22,6 +22,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNero = 0;
 constexpr qint32 kBluCalendario = 0xFF0000; // RGB(0, 0, 255)
@@ -41,6 +42,7 @@ int indiceRipristinato(int vecchio, int voci)
     return vecchio;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, const Opzioni &opzioni,
@@ -51,7 +53,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     , m_finestre(std::move(finestre))
 {
     setWindowTitle(QStringLiteral("Calendario"));
-    setMinimumSize(kLarghezzaMinimaCalendario, kAltezzaMinimaCalendario);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaCalendario, THIS_FILE::kAltezzaMinimaCalendario);
 
     auto *principale = new QHBoxLayout(this);
     principale->setContentsMargins(2, 2, 2, 2);
@@ -88,7 +90,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     destra->setRowStretch(1, 1);
     principale->addLayout(destra, 1);
 
-    disegnaBarra(QStringLiteral("Calendario"), kNero, kBluCalendario);
+    disegnaBarra(QStringLiteral("Calendario"), THIS_FILE::kNero, THIS_FILE::kBluCalendario);
 
     connect(txtStart(), &QLineEdit::textChanged, this, [this] {
         if (!eventiBloccati())
@@ -148,8 +150,8 @@ void frmCalendario::RiempiFiltri()
     for (const cCompetizione &c : competizioni)
         if (c.ID != 0)
             cmbCom->addItem(c.Nome, c.ID);
-    cmbDiv->setCurrentIndex(indiceRipristinato(div, cmbDiv->count()));
-    cmbCom->setCurrentIndex(indiceRipristinato(com, cmbCom->count()));
+    cmbDiv->setCurrentIndex(THIS_FILE::indiceRipristinato(div, cmbDiv->count()));
+    cmbCom->setCurrentIndex(THIS_FILE::indiceRipristinato(com, cmbCom->count()));
     m_riempiendo = false;
 }
 
@@ -198,7 +200,7 @@ void frmCalendario::Carica()
 
 void frmCalendario::sblocca()
 {
-    disegnaBarra(QStringLiteral("Calendario"), kNero, kBluCalendario);
+    disegnaBarra(QStringLiteral("Calendario"), THIS_FILE::kNero, THIS_FILE::kBluCalendario);
     m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Calendario"));
     grdCal->show();
     nascondiAvanzamento();

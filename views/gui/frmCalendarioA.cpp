@@ -23,6 +23,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The minimum size: 7716 × 4788 twips.
 constexpr int kLarghezzaMinimaCalendarioA = 7716 / 15;
@@ -38,6 +39,7 @@ QPushButton *pulsanteCalendario(QWidget *genitore, const char *nome, const QStri
     return b;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString AvvisoTroppeGiornate()
@@ -65,21 +67,21 @@ frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QStr
     // No control box: OK and Annulla end the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Modifica calendario di A"));
-    setMinimumSize(kLarghezzaMinimaCalendarioA, kAltezzaMinimaCalendarioA);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaCalendarioA, THIS_FILE::kAltezzaMinimaCalendarioA);
     setSizeGripEnabled(true);
 
     grdCal = named(new grid::GridView(this), "grdCal");
     PreparaGrigliaCalendarioSerieA(grdCal->grid());
     grdCal->grid().setDisplayColHeaders(false);
-    btnOk = pulsanteCalendario(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsanteCalendario(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnAgg = pulsanteCalendario(this, "btnAgg", QStringLiteral("Agg&iungi "),
+    btnOk = THIS_FILE::pulsanteCalendario(this, "btnOk", QStringLiteral("&OK"));
+    btnAnnulla = THIS_FILE::pulsanteCalendario(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    btnAgg = THIS_FILE::pulsanteCalendario(this, "btnAgg", QStringLiteral("Agg&iungi "),
                                 QStringLiteral("Aggiunge una giornata di Serie A"));
-    btnRim = pulsanteCalendario(this, "btnRim", QStringLiteral("Rimuo&vi"),
+    btnRim = THIS_FILE::pulsanteCalendario(this, "btnRim", QStringLiteral("Rimuo&vi"),
                                 QStringLiteral("Rimuove l'ultima giornata di Serie A"));
-    btnImporta = pulsanteCalendario(this, "btnImporta", QStringLiteral("I&mporta"),
+    btnImporta = THIS_FILE::pulsanteCalendario(this, "btnImporta", QStringLiteral("I&mporta"),
                           QStringLiteral("Importa il calendario da un file esterno"));
-    btnHelp = pulsanteCalendario(this, "btnHelp", QStringLiteral("&Guida"));
+    btnHelp = THIS_FILE::pulsanteCalendario(this, "btnHelp", QStringLiteral("&Guida"));
     percbar = named(new QProgressBar(this), "percbar");
     percbar->setRange(0, 100);
     percbar->hide();
@@ -126,7 +128,7 @@ void frmCalendarioA::blocco(int giornata, int squadre)
     g.setRow(riga);
     g.setCellType(grid::CellType::Button);
     g.setTypeButtonText(QStringLiteral("Mod"));
-    g.setTypeButtonColor(kFacciaPulsante);
+    g.setTypeButtonColor(THIS_FILE::kFacciaPulsante);
     m_pulsanti.insert({colonna, riga}, qint16(giornata));
 }
 

@@ -20,11 +20,13 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuida = 11100;
 enum ColonnaCampo { kCampoNome = 1, kDoc, kPubblica, kID };
 constexpr int kLunghezzaNomeCampo = 250;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
@@ -40,15 +42,15 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     grdPers = named(new grid::GridView(this), "grdPers");
     grid::Grid &g = grdPers->grid();
     g.setDisplayRowHeaders(false);
-    g.setMaxCols(kID);
+    g.setMaxCols(THIS_FILE::kID);
     g.setMaxRows(0);
-    g.SetText(kCampoNome, 0, QStringLiteral("Nome"));
-    g.SetText(kDoc, 0, QStringLiteral("Doc?"));
-    g.SetText(kPubblica, 0, QStringLiteral("Pubblica? "));
-    g.setColWidth(kCampoNome, 37);
-    g.setColWidth(kDoc, 6);
-    g.setColWidth(kPubblica, 9);
-    g.setCol(kID);
+    g.SetText(THIS_FILE::kCampoNome, 0, QStringLiteral("Nome"));
+    g.SetText(THIS_FILE::kDoc, 0, QStringLiteral("Doc?"));
+    g.SetText(THIS_FILE::kPubblica, 0, QStringLiteral("Pubblica? "));
+    g.setColWidth(THIS_FILE::kCampoNome, 37);
+    g.setColWidth(THIS_FILE::kDoc, 6);
+    g.setColWidth(THIS_FILE::kPubblica, 9);
+    g.setCol(THIS_FILE::kID);
     g.setColHidden(true);
     grdPers->setFixedSize(380, 220);
 
@@ -94,7 +96,7 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuida, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kGuida, m_ui); });
     connect(grdPers, &grid::GridView::LeaveCell, this,
             [this](int, int, int, int nuovaRiga) { aggiornaSuGiu(nuovaRiga); });
 
@@ -108,10 +110,10 @@ void frmCampo::AggiungiRigaCampo()
     const int riga = g.MaxRows() + 1;
     g.setMaxRows(riga);
     g.setRow(riga);
-    g.setCol(kCampoNome);
+    g.setCol(THIS_FILE::kCampoNome);
     g.setCellType(grid::CellType::StaticText);
     g.setTypeHAlign(grid::AlignLeft);
-    for (int c : {int(kDoc), int(kPubblica)}) {
+    for (int c : {int(THIS_FILE::kDoc), int(THIS_FILE::kPubblica)}) {
         g.setCol(c);
         g.setCellType(grid::CellType::CheckBox);
         g.setTypeHAlign(grid::AlignCenter);
@@ -134,12 +136,12 @@ void frmCampo::CaricaElencoCampi()
     for (const cCampo &c : campi) {
         AggiungiRigaCampo();
         const int riga = g.MaxRows();
-        g.SetText(kID, riga, QString::number(c.ID));
-        g.SetText(kCampoNome, riga, c.Nome);
+        g.SetText(THIS_FILE::kID, riga, QString::number(c.ID));
+        g.SetText(THIS_FILE::kCampoNome, riga, c.Nome);
         g.setRow(riga);
-        g.setCol(kDoc);
+        g.setCol(THIS_FILE::kDoc);
         g.setValue(c.Tipo == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-        g.setCol(kPubblica);
+        g.setCol(THIS_FILE::kPubblica);
         g.setValue(c.Pubblica ? QStringLiteral("1") : QStringLiteral("0"));
     }
     const int righe = g.MaxRows();
@@ -149,7 +151,7 @@ void frmCampo::CaricaElencoCampi()
     AbilitaPulsante(btnGiu, righe >= 2);
     g.setReDraw(ridisegna);
     if (righe >= 1)
-        g.setActiveCell(kCampoNome, 1);
+        g.setActiveCell(THIS_FILE::kCampoNome, 1);
     MouseNormale(m_ui);
 }
 
@@ -162,7 +164,7 @@ int frmCampo::rigaAttiva() const
 
 qint32 frmCampo::idRiga(int riga) const
 {
-    return grdPers->grid().GetText(kID, riga).trimmed().toInt();
+    return grdPers->grid().GetText(THIS_FILE::kID, riga).trimmed().toInt();
 }
 
 std::optional<QString> frmCampo::chiediNome(const QString &nome)
@@ -170,7 +172,7 @@ std::optional<QString> frmCampo::chiediNome(const QString &nome)
     frmNome finestra(m_ambiente.posizioni, m_ui, this);
     finestra.setWindowTitle(QStringLiteral("Campo personale"));
     finestra.lbl()->setText(QStringLiteral("Nome del campo:"));
-    finestra.txt()->setMaxLength(kLunghezzaNomeCampo);
+    finestra.txt()->setMaxLength(THIS_FILE::kLunghezzaNomeCampo);
     finestra.txt()->setText(nome);
     MostraModale(m_ambiente, finestra);
     if (finestra.txtRetval()->text() != QLatin1String("True"))
@@ -190,7 +192,7 @@ void frmCampo::rinomina()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
-    if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(kCampoNome, riga)))
+    if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(THIS_FILE::kCampoNome, riga)))
         RinominaCampoPersonale(m_ambiente.lega, idRiga(riga), *nome);
     CaricaElencoCampi();
 }
@@ -200,7 +202,7 @@ void frmCampo::rimuovi()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
-    const QString nome = grdPers->grid().GetText(kCampoNome, riga).trimmed();
+    const QString nome = grdPers->grid().GetText(THIS_FILE::kCampoNome, riga).trimmed();
     if (m_ui.askYesNo(QStringLiteral("Vuoi davvero rimuovere il campo ") + nome +
                       QStringLiteral("? Saranno cancellati anche i relativi dati salvati nelle squadre.")))
         // A refused level or a failed deletion has been reported and deleted nothing.
@@ -217,7 +219,7 @@ void frmCampo::sposta(int verso)
     const int colonna = grdPers->grid().ActiveCol();
     SpostaCampoPersonale(m_ambiente.lega, idRiga(riga), idRiga(vicino), verso);
     CaricaElencoCampi();
-    grdPers->grid().setActiveCell(colonna >= 1 ? colonna : int(kCampoNome), vicino);
+    grdPers->grid().setActiveCell(colonna >= 1 ? colonna : int(THIS_FILE::kCampoNome), vicino);
     aggiornaSuGiu(vicino);
 }
 
@@ -234,8 +236,8 @@ void frmCampo::conferma()
     const grid::Grid &g = grdPers->grid();
     QList<TipoCampo> tipi;
     for (int riga = 1; riga <= g.MaxRows(); ++riga)
-        tipi.append({idRiga(riga), g.GetText(kDoc, riga) == QLatin1String("1"),
-                     g.GetText(kPubblica, riga) == QLatin1String("1")});
+        tipi.append({idRiga(riga), g.GetText(THIS_FILE::kDoc, riga) == QLatin1String("1"),
+                     g.GetText(THIS_FILE::kPubblica, riga) == QLatin1String("1")});
     SalvaTipiCampi(m_ambiente.lega, tipi);
     txtRetval->setText(QStringLiteral("True"));
     hide();

@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaCampoMemo = 11100;
 
@@ -25,6 +26,7 @@ QLineEdit *nascosto(QWidget *padre, const char *nome)
     return campo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCampoMemo::frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
@@ -32,10 +34,10 @@ frmCampoMemo::frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     , m_db(ambiente.lega)
 {
     setWindowTitle(QStringLiteral("Modifica campo testuale"));
-    txtIDCampo = nascosto(this, "txtIDCampo");
-    txtIDSquadra = nascosto(this, "txtIDSquadra");
-    txtID = nascosto(this, "txtID");
-    txtRetval = nascosto(this, "txtRetval");
+    txtIDCampo = THIS_FILE::nascosto(this, "txtIDCampo");
+    txtIDSquadra = THIS_FILE::nascosto(this, "txtIDSquadra");
+    txtID = THIS_FILE::nascosto(this, "txtID");
+    txtRetval = THIS_FILE::nascosto(this, "txtRetval");
     rtf = named(new QTextEdit(this), "rtf");
     rtf->setFixedSize(440, 220);
     btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
@@ -59,7 +61,7 @@ frmCampoMemo::frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
         setCancelledAnswer();
         hide();
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuidaCampoMemo, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kGuidaCampoMemo, m_ui); });
     restorePlacement();
 }
 

@@ -34,6 +34,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 namespace t = tipo_classifica;
 
@@ -77,6 +78,7 @@ QList<VoceLista> gruppiDelleGiornate(const QListWidget *l)
     return v;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
@@ -87,7 +89,7 @@ frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWid
     setWindowTitle(QStringLiteral("Classifica"));
     creaControlli();
     collega();
-    disegnaBarra(QStringLiteral("Classifica"), kNeroClassifica, kVerdeChiaro);
+    disegnaBarra(QStringLiteral("Classifica"), THIS_FILE::kNeroClassifica, THIS_FILE::kVerdeChiaro);
     graph->impostaApprossima(m_ambiente.lega.ApprossimaLega);
     ripristinaGriglie();
 }
@@ -125,9 +127,9 @@ void frmClassifica::creaControlli()
     // Hidden fields and lists.
     txtTipo = nominato(new QLineEdit(this), "txtTipo");
     txtTipo->hide();
-    cmbIDGir = elenco(this, "cmbIDGir");
+    cmbIDGir = THIS_FILE::elenco(this, "cmbIDGir");
     cmbIDGir->hide();
-    cmbIdComp = elenco(this, "cmbIdComp");
+    cmbIdComp = THIS_FILE::elenco(this, "cmbIdComp");
     cmbIdComp->hide();
     lstGiornateIDComp = nominato(new QListWidget(this), "lstGiornateIDComp");
     lstGiornateIDComp->hide();
@@ -172,7 +174,7 @@ QWidget *frmClassifica::creaFiltri()
     const auto coppia = [&](QLabel *&etichetta, const char *nomeEtichetta, const QString &testo, QComboBox *&lista,
                             const char *nomeLista) {
         etichetta = nominato(new QLabel(testo, riga), nomeEtichetta);
-        lista = elenco(riga, nomeLista);
+        lista = THIS_FILE::elenco(riga, nomeLista);
         etichetta->setBuddy(lista);
         layout->addWidget(etichetta);
         layout->addWidget(lista, 1);
@@ -195,7 +197,7 @@ QWidget *frmClassifica::creaSchedaGrafici()
     layout->addWidget(graph, 1);
 
     auto *opzioni = new QHBoxLayout;
-    cmbTipoGrafico = elenco(scheda, "cmbTipoGrafico");
+    cmbTipoGrafico = THIS_FILE::elenco(scheda, "cmbTipoGrafico");
     cmbTipoGrafico->setToolTip(QStringLiteral("Tipo del grafico"));
     cmbTipoGrafico->addItems(VociTipoGrafico());
     cmbTipoGrafico->setCurrentIndex(-1);
@@ -269,14 +271,14 @@ std::optional<int> frmClassifica::tipo() const
 ListeFiltri frmClassifica::liste() const
 {
     ListeFiltri l = indiciScelti();
-    l.cmbComp = voci(cmbComp);
-    l.cmbGir = voci(cmbGir);
-    l.cmbGiornata = voci(cmbGiornata);
-    l.cmbDa = voci(cmbDa);
-    l.cmbA = voci(cmbA);
-    l.cmbIDGir = testiDellaLista(cmbIDGir);
-    l.cmbIdComp = testiDellaLista(cmbIdComp);
-    l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+    l.cmbComp = THIS_FILE::voci(cmbComp);
+    l.cmbGir = THIS_FILE::voci(cmbGir);
+    l.cmbGiornata = THIS_FILE::voci(cmbGiornata);
+    l.cmbDa = THIS_FILE::voci(cmbDa);
+    l.cmbA = THIS_FILE::voci(cmbA);
+    l.cmbIDGir = THIS_FILE::testiDellaLista(cmbIDGir);
+    l.cmbIdComp = THIS_FILE::testiDellaLista(cmbIdComp);
+    l.lstGiornateIDComp = THIS_FILE::gruppiDelleGiornate(lstGiornateIDComp);
     return l;
 }
 
@@ -284,22 +286,22 @@ ListeFiltri frmClassifica::listeDelTipo(int tipo) const
 {
     ListeFiltri l = indiciScelti();
     switch (tipo) {
-    case t::Competizioni:
-        l.cmbComp = voci(cmbComp);
-        l.cmbIDGir = testiDellaLista(cmbIDGir);
+    case THIS_FILE::t::Competizioni:
+        l.cmbComp = THIS_FILE::voci(cmbComp);
+        l.cmbIDGir = THIS_FILE::testiDellaLista(cmbIDGir);
         break;
-    case t::Gironi:
-        l.cmbGir = voci(cmbGir);
-        l.cmbIdComp = testiDellaLista(cmbIdComp);
+    case THIS_FILE::t::Gironi:
+        l.cmbGir = THIS_FILE::voci(cmbGir);
+        l.cmbIdComp = THIS_FILE::testiDellaLista(cmbIdComp);
         break;
-    case t::Giornate:
-        l.cmbGiornata = voci(cmbGiornata);
-        l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+    case THIS_FILE::t::Giornate:
+        l.cmbGiornata = THIS_FILE::voci(cmbGiornata);
+        l.lstGiornateIDComp = THIS_FILE::gruppiDelleGiornate(lstGiornateIDComp);
         break;
-    case t::SerieGiornate:
-        l.cmbDa = voci(cmbDa);
-        l.cmbA = voci(cmbA);
-        l.lstGiornateIDComp = gruppiDelleGiornate(lstGiornateIDComp);
+    case THIS_FILE::t::SerieGiornate:
+        l.cmbDa = THIS_FILE::voci(cmbDa);
+        l.cmbA = THIS_FILE::voci(cmbA);
+        l.lstGiornateIDComp = THIS_FILE::gruppiDelleGiornate(lstGiornateIDComp);
         break;
     default:
         break;
@@ -384,10 +386,10 @@ void frmClassifica::CaricaFiltri()
 
 void frmClassifica::abilitaStrumenti()
 {
-    m_strumenti[t::Competizioni]->setEnabled(cmbComp->count() > 0);
-    m_strumenti[t::Gironi]->setEnabled(cmbGir->count() > 0);
-    m_strumenti[t::Giornate]->setEnabled(cmbGiornata->count() > 0);
-    m_strumenti[t::SerieGiornate]->setEnabled(cmbGiornata->count() > 0);
+    m_strumenti[THIS_FILE::t::Competizioni]->setEnabled(cmbComp->count() > 0);
+    m_strumenti[THIS_FILE::t::Gironi]->setEnabled(cmbGir->count() > 0);
+    m_strumenti[THIS_FILE::t::Giornate]->setEnabled(cmbGiornata->count() > 0);
+    m_strumenti[THIS_FILE::t::SerieGiornate]->setEnabled(cmbGiornata->count() > 0);
 }
 
 void frmClassifica::tipoCambiato()
@@ -400,14 +402,14 @@ void frmClassifica::tipoCambiato()
 
 void frmClassifica::ImpostaTipo(int nuovo)
 {
-    if (nuovo != t::SerieGiornate)
+    if (nuovo != THIS_FILE::t::SerieGiornate)
         chkSoloVis->setEnabled(false);
     btnTipo->setText(DidascaliaPulsanteTipo(nuovo));
     btnTipo->setIcon(QIcon(ImmagineCondivisa(QStringLiteral("Image1%1").arg(nuovo))));
     mostraFiltri(nuovo);
     if (eventiBloccati())
         return;
-    if (nuovo == t::SerieGiornate) {
+    if (nuovo == THIS_FILE::t::SerieGiornate) {
         if (cmbDa->count() == 0)
             return;
         const bool scelta = cmbDa->currentIndex() >= 0 && cmbA->currentIndex() >= 0;
@@ -419,7 +421,7 @@ void frmClassifica::ImpostaTipo(int nuovo)
             AggiornaClassifica();
         return;
     }
-    QComboBox *lista = nuovo == t::Competizioni ? cmbComp : nuovo == t::Gironi ? cmbGir : cmbGiornata;
+    QComboBox *lista = nuovo == THIS_FILE::t::Competizioni ? cmbComp : nuovo == THIS_FILE::t::Gironi ? cmbGir : cmbGiornata;
     if (lista->count() == 0)
         return;
     if (lista->currentIndex() < 0)
@@ -434,11 +436,11 @@ void frmClassifica::mostraFiltri(int tipo)
         etichetta->setVisible(visibile);
         lista->setVisible(visibile);
     };
-    mostra(lblCompetizione, cmbComp, tipo == t::Competizioni);
-    mostra(lblGirone, cmbGir, tipo == t::Gironi);
-    mostra(lblGiornata, cmbGiornata, tipo == t::Giornate);
-    mostra(lblSerieDa, cmbDa, tipo == t::SerieGiornate);
-    mostra(lblSerieA, cmbA, tipo == t::SerieGiornate);
+    mostra(lblCompetizione, cmbComp, tipo == THIS_FILE::t::Competizioni);
+    mostra(lblGirone, cmbGir, tipo == THIS_FILE::t::Gironi);
+    mostra(lblGiornata, cmbGiornata, tipo == THIS_FILE::t::Giornate);
+    mostra(lblSerieDa, cmbDa, tipo == THIS_FILE::t::SerieGiornate);
+    mostra(lblSerieA, cmbA, tipo == THIS_FILE::t::SerieGiornate);
 }
 
 void frmClassifica::filtroScelto()
@@ -459,7 +461,7 @@ void frmClassifica::pulsanteTipo()
     if (!attuale)
         return;
     txtTipo->setText(QString::number(
-        TipoSuccessivo(*attuale, m_strumenti[t::Competizioni]->isEnabled(), m_strumenti[t::Gironi]->isEnabled())));
+        TipoSuccessivo(*attuale, m_strumenti[THIS_FILE::t::Competizioni]->isEnabled(), m_strumenti[THIS_FILE::t::Gironi]->isEnabled())));
 }
 
 void frmClassifica::strumentoTipo(QAction *azione)
@@ -484,7 +486,7 @@ void frmClassifica::sblocco()
 void frmClassifica::schedaCambiata()
 {
     disegnaBarra(SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Testuale") : QStringLiteral("Grafica"),
-                 kNeroClassifica, kVerdeClassifica);
+                 THIS_FILE::kNeroClassifica, THIS_FILE::kVerdeClassifica);
 }
 
 void frmClassifica::rinominaVoce()

@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr int kGuidaDatiSquadra = 11100;
 // The widths of the team table's fields.
@@ -52,6 +53,7 @@ Divisa divisaDi(const cFantasquadra &s)
     return d;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *parent)
@@ -63,19 +65,19 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     txtIDSquadra->hide();
 
     auto *generale = new QWidget;
-    txtNome = campo(generale, "txtNome", kLunghezzaTestoDati, FiltraTastoNome);
-    txtPresidente = campo(generale, "txtPresidente", kLunghezzaTestoDati, FiltraTastoTesto);
+    txtNome = THIS_FILE::campo(generale, "txtNome", THIS_FILE::kLunghezzaTestoDati, FiltraTastoNome);
+    txtPresidente = THIS_FILE::campo(generale, "txtPresidente", THIS_FILE::kLunghezzaTestoDati, FiltraTastoTesto);
     chkPresidente = named(new QCheckBox(QStringLiteral("&Presidente di lega"), generale), "chkPresidente");
     chkPresidente->setToolTip(QStringLiteral("E' presidente di Lega"));
-    txtEMail = campo(generale, "txtEMail", kLunghezzaTestoDati, FiltraTastoTesto);
-    txtTel1 = campo(generale, "txtTel1", kLunghezzaTestoDati, FiltraTastoTesto);
-    txtTel2 = campo(generale, "txtTel2", kLunghezzaTestoDati, FiltraTastoTesto);
-    txtTel3 = campo(generale, "txtTel3", kLunghezzaTestoDati, FiltraTastoTesto);
-    txtCred = campo(generale, "txtCred", kLunghezzaCrediti, FiltraTastoIntero);
+    txtEMail = THIS_FILE::campo(generale, "txtEMail", THIS_FILE::kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel1 = THIS_FILE::campo(generale, "txtTel1", THIS_FILE::kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel2 = THIS_FILE::campo(generale, "txtTel2", THIS_FILE::kLunghezzaTestoDati, FiltraTastoTesto);
+    txtTel3 = THIS_FILE::campo(generale, "txtTel3", THIS_FILE::kLunghezzaTestoDati, FiltraTastoTesto);
+    txtCred = THIS_FILE::campo(generale, "txtCred", THIS_FILE::kLunghezzaCrediti, FiltraTastoIntero);
     txtCred->setToolTip(QStringLiteral("Crediti di bonus/malus sul totale della Lega"));
     auto *codici = named(new QGroupBox(QStringLiteral("Codici di accesso"), generale), "fraCodici");
-    txtCod = campo(codici, "txtCod", kLunghezzaCodice, FiltraTastoTesto);
-    txtPwd = campo(codici, "txtPwd", kLunghezzaPassword, FiltraTastoTesto);
+    txtCod = THIS_FILE::campo(codici, "txtCod", THIS_FILE::kLunghezzaCodice, FiltraTastoTesto);
+    txtPwd = THIS_FILE::campo(codici, "txtPwd", THIS_FILE::kLunghezzaPassword, FiltraTastoTesto);
     for (QLineEdit *c : {txtCod, txtPwd}) {
         c->setEchoMode(QLineEdit::Password);
         c->setFixedWidth(90);
@@ -129,7 +131,7 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     connect(txtIDSquadra, &QLineEdit::textChanged, this, &frmDatiSquadra::caricaSquadra);
     connect(btnOk, &QPushButton::clicked, this, &frmDatiSquadra::conferma);
     connect(btnAnnulla, &QPushButton::clicked, this, &frmDatiSquadra::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(kGuidaDatiSquadra, m_ui); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kGuidaDatiSquadra, m_ui); });
 
     restorePlacement();
 
@@ -165,7 +167,7 @@ void frmDatiSquadra::caricaSquadra()
     txtCred->setText(QString::number(s.CreditiBonus));
     txtCod->setText(s.Codice.trimmed());
     txtPwd->setText(s.Password.trimmed());
-    divisa->carica(divisaDi(s));
+    divisa->carica(THIS_FILE::divisaDi(s));
     campi->carica(s.ID);
 }
 

@@ -29,18 +29,20 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNeroGiocatore = 0x000000;
 constexpr qint32 kRosso = 0x0000FF;
 constexpr QSize kDimensioneBase((6280 + 7) / 15, (5540 + 7) / 15);
 
+} // namespace THIS_FILE
 } // namespace
 
 frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QWidget *parent)
     : VistaFinestra(tipo_vista::Giocatore, QStringLiteral("frmGiocatore"), parent)
     , m_servizi(servizi)
     , m_ambiente(std::move(ambiente))
-    , m_dimensioni(this, m_ambiente.posizioni, kDimensioneBase)
+    , m_dimensioni(this, m_ambiente.posizioni, THIS_FILE::kDimensioneBase)
 {
     setWindowTitle(QStringLiteral("Scheda giocatore"));
     // The card is laid out for an 8-point font: its captions are measured in it.
@@ -130,7 +132,7 @@ frmGiocatore::~frmGiocatore() = default;
 // The frame in the main window's area takes the card's base size.
 QSize frmGiocatore::sizeHint() const
 {
-    return kDimensioneBase;
+    return THIS_FILE::kDimensioneBase;
 }
 
 ContestoVoti frmGiocatore::contesto() const
@@ -143,7 +145,7 @@ ContestoVoti frmGiocatore::contesto() const
 void frmGiocatore::caricamento()
 {
     Timer1->stop();
-    m_logo.InitSideBar(picLogo, QStringLiteral("Nome del giocatore"), kNeroGiocatore, kRosso);
+    m_logo.InitSideBar(picLogo, QStringLiteral("Nome del giocatore"), THIS_FILE::kNeroGiocatore, THIS_FILE::kRosso);
     chkAutoPassa->setChecked(m_ambiente.lega.opzioni().AutoSempreAttivo);
     m_massimoScala = 12;
     m_minimoScala = 0;
@@ -161,7 +163,7 @@ void frmGiocatore::caricamento()
     Label9->setText(QString::number(sldA->value()));
     costruisciFonti();
     costruisciColonne(n);
-    resize(kDimensioneBase);
+    resize(THIS_FILE::kDimensioneBase);
     registraRegole();
     chkAutoscala->setChecked(true);
     for (QPushButton *b : {btnMenoU, btnPiuU, btnMenoL, btnPiuL})
@@ -240,7 +242,7 @@ void frmGiocatore::bloccoEventi(bool bloccati)
     if (bloccati)
         return;
     const scheda::Didascalie d = scheda::DidascalieSblocco(voci(), cmbI->currentIndex(), lblNome->text());
-    m_logo.InitSideBar(picLogo, d.barra, kNeroGiocatore, kRosso);
+    m_logo.InitSideBar(picLogo, d.barra, THIS_FILE::kNeroGiocatore, THIS_FILE::kRosso);
     m_logo.Draw();
     mostraFoto(txtFoto->text());
     m_servizi.AggiornaVoceElenco(*this, d.voce);
@@ -330,7 +332,7 @@ void frmGiocatore::showEvent(QShowEvent *evento)
         PiazzamentoVista w(this);
         m_ambiente.posizioni->ApplicaStilePulsanti(w);
     }
-    setMinimumSize(kDimensioneBase);
+    setMinimumSize(THIS_FILE::kDimensioneBase);
     m_dimensioni.mostrata();
 }
 

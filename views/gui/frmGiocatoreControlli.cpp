@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 int pxDaTwips(int twips)
 {
@@ -105,35 +106,36 @@ struct RigaBlocco
     const char *capDx, *valDx, *simDx, *testoSimDx;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmGiocatore::creaControlli()
 {
-    QWidget *barra = BarraLaterale(this, pxDaTwips(252), picLogo, prcLoad);
-    barra->setGeometry(0, 0, pxDaTwips(252), pxDaTwips(5540));
+    QWidget *barra = BarraLaterale(this, THIS_FILE::pxDaTwips(252), picLogo, prcLoad);
+    barra->setGeometry(0, 0, THIS_FILE::pxDaTwips(252), THIS_FILE::pxDaTwips(5540));
     // The caption is written over the dark end of the gradient.
     QPalette chiaro = picLogo->palette();
     chiaro.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(chiaro);
 
     optA = nominato(new QRadioButton(QStringLiteral("&A"), this), "optA");
-    optA->move(pxDaTwips(360), pxDaTwips(120));
+    optA->move(THIS_FILE::pxDaTwips(360), THIS_FILE::pxDaTwips(120));
     optA->adjustSize();
     optL = nominato(new QRadioButton(QStringLiteral("&Lega"), this), "optL");
-    optL->move(pxDaTwips(840), pxDaTwips(120));
+    optL->move(THIS_FILE::pxDaTwips(840), THIS_FILE::pxDaTwips(120));
     optL->adjustSize();
     cmbI = nominato(new ImageCombo(this), "cmbI");
-    cmbI->setGeometry(posto(1680, 60, 2295, 330));
-    btnCerca = pulsanteIn(this, "btnCerca", QStringLiteral("?"), posto(4020, 60, 312, 330),
+    cmbI->setGeometry(THIS_FILE::posto(1680, 60, 2295, 330));
+    btnCerca = THIS_FILE::pulsanteIn(this, "btnCerca", QStringLiteral("?"), THIS_FILE::posto(4020, 60, 312, 330),
                           QStringLiteral("Ricerca un giocatore nella lista visualizzata"));
-    btnPassa = pulsanteIn(this, "btnPassa", QStringLiteral("&Carica"), posto(4380, 60, 1032, 330),
+    btnPassa = THIS_FILE::pulsanteIn(this, "btnPassa", QStringLiteral("&Carica"), THIS_FILE::posto(4380, 60, 1032, 330),
                           QStringLiteral("Carica i dati del giocatore selezionato"));
     chkAutoPassa = nominato(new QCheckBox(QStringLiteral("&Auto"), this), "chkAutoPassa");
-    chkAutoPassa->setGeometry(posto(5460, 84, 732, 252));
+    chkAutoPassa->setGeometry(THIS_FILE::posto(5460, 84, 732, 252));
     chkAutoPassa->setToolTip(QStringLiteral("Carica automaticamente i dati "));
 
     SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
-    SSActiveTabs1->setGeometry(posto(360, 420, 5700, 4632));
+    SSActiveTabs1->setGeometry(THIS_FILE::posto(360, 420, 5700, 4632));
     auto *scheda = new QWidget;
     auto *statistiche = new QWidget;
     auto *grafico = new QWidget;
@@ -147,8 +149,8 @@ void frmGiocatore::creaControlli()
     StatusBar1 = nominato(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
-    txtLoadMaglietteL = nascostoIn(this, "txtLoadMaglietteL", QStringLiteral("Text1"));
-    txtFoto = nascostoIn(this, "txtFoto", QStringLiteral("Text1"));
+    txtLoadMaglietteL = THIS_FILE::nascostoIn(this, "txtLoadMaglietteL", QStringLiteral("Text1"));
+    txtFoto = THIS_FILE::nascostoIn(this, "txtFoto", QStringLiteral("Text1"));
     cmbSq = nominato(new QComboBox(this), "cmbSq");
     cmbSq->hide();
     cmbGioc = nominato(new QComboBox(this), "cmbGioc");
@@ -164,31 +166,31 @@ void frmGiocatore::creaControlli()
 
 void frmGiocatore::creaScheda(QWidget *p)
 {
-    lblNome = etichettaIn(p, "lblNome", {}, posto(180, 120, 3400, 330));
+    lblNome = THIS_FILE::etichettaIn(p, "lblNome", {}, THIS_FILE::posto(180, 120, 3400, 330));
     QFont grande = lblNome->font();
     grande.setPointSizeF(12);
     grande.setBold(true);
     lblNome->setFont(grande);
-    lblRuolo = etichettaIn(p, "lblRuolo", {}, posto(180, 540, 1700, 255));
-    lblFMld = etichettaIn(p, "lblFMld", QStringLiteral("Valore"), posto(1920, 540, 1700, 255));
-    lblExtra = etichettaIn(p, "lblExtra", {}, posto(180, 840, 1700, 255));
-    lblCodice = etichettaIn(p, "lblCodice", QStringLiteral("Codice Gazzetta"), posto(1920, 840, 1700, 255));
-    lblLuogo = etichettaIn(p, "lblLuogo", QStringLiteral("Luogo e data di nascita"), posto(180, 1140, 3440, 255));
-    lblAltezza = etichettaIn(p, "lblAltezza", {}, posto(180, 1440, 1700, 255));
-    lblPeso = etichettaIn(p, "lblPeso", {}, posto(1920, 1440, 1700, 255));
-    picContainerFoto = etichettaIn(p, "picContainerFoto", {}, posto(3720, 180, 1812, 1632));
+    lblRuolo = THIS_FILE::etichettaIn(p, "lblRuolo", {}, THIS_FILE::posto(180, 540, 1700, 255));
+    lblFMld = THIS_FILE::etichettaIn(p, "lblFMld", QStringLiteral("Valore"), THIS_FILE::posto(1920, 540, 1700, 255));
+    lblExtra = THIS_FILE::etichettaIn(p, "lblExtra", {}, THIS_FILE::posto(180, 840, 1700, 255));
+    lblCodice = THIS_FILE::etichettaIn(p, "lblCodice", QStringLiteral("Codice Gazzetta"), THIS_FILE::posto(1920, 840, 1700, 255));
+    lblLuogo = THIS_FILE::etichettaIn(p, "lblLuogo", QStringLiteral("Luogo e data di nascita"), THIS_FILE::posto(180, 1140, 3440, 255));
+    lblAltezza = THIS_FILE::etichettaIn(p, "lblAltezza", {}, THIS_FILE::posto(180, 1440, 1700, 255));
+    lblPeso = THIS_FILE::etichettaIn(p, "lblPeso", {}, THIS_FILE::posto(1920, 1440, 1700, 255));
+    picContainerFoto = THIS_FILE::etichettaIn(p, "picContainerFoto", {}, THIS_FILE::posto(3720, 180, 1812, 1632));
     picContainerFoto->setFrameShape(QFrame::StyledPanel);
-    picFoto = etichettaIn(picContainerFoto, "picFoto", {}, QRect());
+    picFoto = THIS_FILE::etichettaIn(picContainerFoto, "picFoto", {}, QRect());
     picFoto->setScaledContents(false);
     // The right-hand list starts where the long caption of the left one has ended.
-    Label6 = etichettaIn(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), posto(180, 1860, 2700, 240));
-    Label7 = etichettaIn(p, "Label7", QStringLiteral("Tesserato in:"), posto(2940, 1860, 2592, 240));
+    Label6 = THIS_FILE::etichettaIn(p, "Label6", QStringLiteral("Squadre di \"A\" di appartenenza:"), THIS_FILE::posto(180, 1860, 2700, 240));
+    Label7 = THIS_FILE::etichettaIn(p, "Label7", QStringLiteral("Tesserato in:"), THIS_FILE::posto(2940, 1860, 2592, 240));
     // It grows with the grid under it: its caption stays at its top.
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label8 = etichettaIn(p, "Label8", QStringLiteral("Andamento storico:"), posto(180, 3060, 5352, 240));
-    grdSquadre = grigliaIn(p, "grdSquadre", posto(180, 2100, 2412, 912));
-    grdTesseramenti = grigliaIn(p, "grdTesseramenti", posto(2940, 2100, 2592, 912));
-    grdStorico = grigliaIn(p, "grdStorico", posto(180, 3300, 5352, 852));
+    Label8 = THIS_FILE::etichettaIn(p, "Label8", QStringLiteral("Andamento storico:"), THIS_FILE::posto(180, 3060, 5352, 240));
+    grdSquadre = THIS_FILE::grigliaIn(p, "grdSquadre", THIS_FILE::posto(180, 2100, 2412, 912));
+    grdTesseramenti = THIS_FILE::grigliaIn(p, "grdTesseramenti", THIS_FILE::posto(2940, 2100, 2592, 912));
+    grdStorico = THIS_FILE::grigliaIn(p, "grdStorico", THIS_FILE::posto(180, 3300, 5352, 852));
 
     grid::Grid &s = grdSquadre->grid();
     s.setMaxCols(3);
@@ -220,52 +222,52 @@ void frmGiocatore::creaScheda(QWidget *p)
 
 void frmGiocatore::creaStatistiche(QWidget *p)
 {
-    Label98 = etichettaIn(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"),
-                          posto(120, 0, 5475, 240));
+    Label98 = THIS_FILE::etichettaIn(p, "Label98", QStringLiteral("Statistiche &di giornata e generali:"),
+                          THIS_FILE::posto(120, 0, 5475, 240));
     // Tall enough for its four rows and the scroll bar in the 8-point font.
-    grdDati = grigliaIn(p, "grdDati", posto(120, 240, 5475, 1560));
+    grdDati = THIS_FILE::grigliaIn(p, "grdDati", THIS_FILE::posto(120, 240, 5475, 1560));
     grdDati->grid().setProtect(true);
     Label98->setBuddy(grdDati);
-    Label15 = etichettaIn(p, "Label15",
+    Label15 = THIS_FILE::etichettaIn(p, "Label15",
                           QStringLiteral("Statistiche calcolate solo sulla base dei quotidiani utilizzati:"),
-                          posto(120, 1815, 5460, 225));
+                          THIS_FILE::posto(120, 1815, 5460, 225));
     SSActiveTabs2 = nominato(new QTabWidget(p), "SSActiveTabs2");
-    SSActiveTabs2->setGeometry(posto(120, 2040, 5460, 2160));
+    SSActiveTabs2->setGeometry(THIS_FILE::posto(120, 2040, 5460, 2160));
     auto *voti = new QWidget;
     auto *azione = new QWidget;
     SSActiveTabs2->addTab(voti, QStringLiteral("&Voti"));
     SSActiveTabs2->addTab(azione, QStringLiteral("Punti a&zione"));
 
-    const RigaBlocco bloccoVoti[] = {
+    const THIS_FILE::RigaBlocco bloccoVoti[] = {
         {"Label92", "lblMV", nullptr, nullptr, "Label9a", "lblFM", nullptr, nullptr},
         {"Label9q", "lblDevStMV", nullptr, nullptr, "Label95", "lblDevStFM", nullptr, nullptr},
         {"Label93", "lblDeltaMV", nullptr, nullptr, "Label96", "lblDeltaFM", nullptr, nullptr},
         {"Label2", "lblAndamentoMV", nullptr, nullptr, "Label3", "lblAndamentoFM", nullptr, nullptr},
         {"Label914", "lblPresenze", nullptr, nullptr, "Label913", "lblAffid", nullptr, nullptr},
     };
-    const RigaBlocco bloccoAzione[] = {
+    const THIS_FILE::RigaBlocco bloccoAzione[] = {
         {"lbl4", "lblGF", "lbl0", "+", "lbl10", "lblGS", "lbl19", "-"},
         {"lbl5", "lblGFR", "lbl1", "+()", "lbl11", "lblGSR", "lbl18", "-()"},
         {"lbl6", "lblAG", "lbl2", "_", "lbl12", "lblAS", "lbl17", ">"},
         {"lbl7", "lblRS", "lbl3", "#", "lbl13", "lblRP", "lbl16", "!"},
         {"lbl14", "lblA", "lbl8", "A", "lbl15", "lblE", "lbl9", "E"},
     };
-    const auto blocco = [](QWidget *pagina, const RigaBlocco(&righe)[5]) {
+    const auto blocco = [](QWidget *pagina, const THIS_FILE::RigaBlocco(&righe)[5]) {
         const int alto[] = {120, 600, 900, 1200, 1500};
         for (int r = 0; r < 5; ++r) {
             const int h = r == 0 ? 420 : 240;
             const auto metti = [&](const char *nome, const char *testo, int x, int w) {
                 if (!nome)
                     return;
-                QLabel *l = etichettaIn(pagina, nome, testo ? QString::fromUtf8(testo) : QString(),
-                                        posto(x, r == 0 ? alto[r] - 60 : alto[r], w, h));
+                QLabel *l = THIS_FILE::etichettaIn(pagina, nome, testo ? QString::fromUtf8(testo) : QString(),
+                                        THIS_FILE::posto(x, r == 0 ? alto[r] - 60 : alto[r], w, h));
                 if (r == 0) {
                     QFont f = l->font();
                     f.setPointSizeF(13.5);
                     l->setFont(f);
                 }
             };
-            const RigaBlocco &b = righe[r];
+            const THIS_FILE::RigaBlocco &b = righe[r];
             metti(b.capSx, nullptr, 120, 1392);
             // On "&Voti" a value reaches the right half; on "Punti a&zione" its symbol.
             metti(b.valSx, nullptr, 1560, b.simSx ? 640 : 1180);
@@ -305,33 +307,33 @@ void frmGiocatore::creaStatistiche(QWidget *p)
 void frmGiocatore::creaGrafico(QWidget *p)
 {
     graph = nominato(new GraficoGiocatore(p), "graph");
-    graph->setGeometry(posto(0, 60, 5592, 4152));
+    graph->setGeometry(THIS_FILE::posto(0, 60, 5592, 4152));
     chkAutoscala = nominato(new QCheckBox(QStringLiteral("Auto"), p), "chkAutoscala");
-    chkAutoscala->setGeometry(posto(4200, 60, 780, 300));
+    chkAutoscala->setGeometry(THIS_FILE::posto(4200, 60, 780, 300));
     chkAutoscala->setToolTip(QStringLiteral("Scala automatica"));
-    btnMenoU = pulsanteIn(p, "btnMenoU", QStringLiteral("-"), posto(5040, 60, 300, 300),
+    btnMenoU = THIS_FILE::pulsanteIn(p, "btnMenoU", QStringLiteral("-"), THIS_FILE::posto(5040, 60, 300, 300),
                           QStringLiteral("Diminuisce il limite superiore"));
-    btnPiuU = pulsanteIn(p, "btnPiuU", QStringLiteral("+"), posto(5340, 60, 300, 300),
+    btnPiuU = THIS_FILE::pulsanteIn(p, "btnPiuU", QStringLiteral("+"), THIS_FILE::posto(5340, 60, 300, 300),
                          QStringLiteral("Aumenta il limite superiore"));
     // The lower limit's buttons end with "Copia", above the page's edge, which this tab bar's
     // height brings higher than the design's.
-    btnMenoL = pulsanteIn(p, "btnMenoL", QStringLiteral("-"), posto(5040, 3930, 300, 300),
+    btnMenoL = THIS_FILE::pulsanteIn(p, "btnMenoL", QStringLiteral("-"), THIS_FILE::posto(5040, 3930, 300, 300),
                           QStringLiteral("Diminuisce il limite inferiore"));
-    btnPiuL = pulsanteIn(p, "btnPiuL", QStringLiteral("+"), posto(5340, 3930, 300, 300),
+    btnPiuL = THIS_FILE::pulsanteIn(p, "btnPiuL", QStringLiteral("+"), THIS_FILE::posto(5340, 3930, 300, 300),
                          QStringLiteral("Aumenta il limite inferiore"));
-    btnShowOpt = pulsanteIn(p, "btnShowOpt", QStringLiteral(">"), posto(60, 3900, 330, 330),
+    btnShowOpt = THIS_FILE::pulsanteIn(p, "btnShowOpt", QStringLiteral(">"), THIS_FILE::posto(60, 3900, 330, 330),
                             QStringLiteral("Visualizza le impostazioni"));
-    btnHideOpt = pulsanteIn(p, "btnHideOpt", QStringLiteral("<"), posto(60, 3900, 330, 330),
+    btnHideOpt = THIS_FILE::pulsanteIn(p, "btnHideOpt", QStringLiteral("<"), THIS_FILE::posto(60, 3900, 330, 330),
                             QStringLiteral("Nasconde le impostazioni"));
     btnHideOpt->hide();
-    btnCopia = pulsanteIn(p, "btnCopia", QStringLiteral("Copia"), posto(420, 3900, 780, 330),
+    btnCopia = THIS_FILE::pulsanteIn(p, "btnCopia", QStringLiteral("Copia"), THIS_FILE::posto(420, 3900, 780, 330),
                           QStringLiteral("Copia il grafico negli appunti"));
     // The buttons stand over the chart's top and bottom edges, which follow the window's
     // size with them: the chart keeps its axes' labels out of those two strips.
     graph->lasciaBordi(btnPiuU->geometry().bottom() + 1 - graph->y(), graph->geometry().bottom() + 1 - btnShowOpt->y());
 
     tabsOpt = nominato(new QTabWidget(p), "tabsOpt");
-    tabsOpt->setGeometry(posto(420, 2580, 4560, 1290));
+    tabsOpt->setGeometry(THIS_FILE::posto(420, 2580, 4560, 1290));
     tabsOpt->hide();
     auto *grafico = new QWidget;
     auto *stat = new QWidget;
@@ -343,7 +345,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g1 = new QGridLayout(grafico);
     g1->setContentsMargins(4, 2, 4, 2);
     g1->setVerticalSpacing(1);
-    g1->addWidget(etichettaIn(grafico, "Label1", QStringLiteral("Grafico e serie"), {}), 0, 0);
+    g1->addWidget(THIS_FILE::etichettaIn(grafico, "Label1", QStringLiteral("Grafico e serie"), {}), 0, 0);
     cmbGraf = nominato(new QComboBox(grafico), "cmbGraf");
     cmbGraf->setToolTip(QStringLiteral("Grafico tracciato"));
     cmbSerie = nominato(new QComboBox(grafico), "cmbSerie");
@@ -359,7 +361,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g2 = new QGridLayout(stat);
     g2->setContentsMargins(4, 2, 4, 2);
     g2->setVerticalSpacing(1);
-    g2->addWidget(etichettaIn(stat, "fdsfsd", QStringLiteral("Statistiche"), {}), 0, 0);
+    g2->addWidget(THIS_FILE::etichettaIn(stat, "fdsfsd", QStringLiteral("Statistiche"), {}), 0, 0);
     const auto spunta = [stat](const char *nome, const QString &testo, const QString &tip) {
         auto *c = nominato(new QCheckBox(testo, stat), nome);
         c->setToolTip(tip);
@@ -377,24 +379,24 @@ void frmGiocatore::creaGrafico(QWidget *p)
     auto *g3 = new QGridLayout(giornate);
     g3->setContentsMargins(4, 2, 4, 2);
     g3->setVerticalSpacing(1);
-    g3->addWidget(etichettaIn(giornate, "Label4dfdfas", QStringLiteral("Selezione giornate"), {}), 0, 0, 1, 3);
+    g3->addWidget(THIS_FILE::etichettaIn(giornate, "Label4dfdfas", QStringLiteral("Selezione giornate"), {}), 0, 0, 1, 3);
     sldDa = nominato(new QSlider(Qt::Horizontal, giornate), "sldDa");
     sldA = nominato(new QSlider(Qt::Horizontal, giornate), "sldA");
-    Label5 = etichettaIn(giornate, "Label5", QStringLiteral("1"), {});
-    Label9 = etichettaIn(giornate, "Label9", QStringLiteral("34"), {});
-    g3->addWidget(etichettaIn(giornate, "Label3421", QStringLiteral("Da:"), {}), 1, 0);
+    Label5 = THIS_FILE::etichettaIn(giornate, "Label5", QStringLiteral("1"), {});
+    Label9 = THIS_FILE::etichettaIn(giornate, "Label9", QStringLiteral("34"), {});
+    g3->addWidget(THIS_FILE::etichettaIn(giornate, "Label3421", QStringLiteral("Da:"), {}), 1, 0);
     g3->addWidget(sldDa, 1, 1);
     g3->addWidget(Label5, 1, 2);
-    g3->addWidget(etichettaIn(giornate, "Label4dfasf", QStringLiteral("A:"), {}), 2, 0);
+    g3->addWidget(THIS_FILE::etichettaIn(giornate, "Label4dfasf", QStringLiteral("A:"), {}), 2, 0);
     g3->addWidget(sldA, 2, 1);
     g3->addWidget(Label9, 2, 2);
     for (QLabel *l : {Label5, Label9})
-        l->setMinimumWidth(pxDaTwips(300));
+        l->setMinimumWidth(THIS_FILE::pxDaTwips(300));
 }
 
 void frmGiocatore::registraRegole()
 {
-    m_layout.impostaBase(QSize(pxDaTwips(6280), pxDaTwips(5540)));
+    m_layout.impostaBase(QSize(THIS_FILE::pxDaTwips(6280), THIS_FILE::pxDaTwips(5540)));
     const auto r = [this](QWidget *w, double mx, double my, double gx, double gy) { m_layout.registra(w, mx, my, gx, gy); };
     r(cmbI, 0, 0, 0.5, 0);
     r(btnCerca, 0.5, 0, 0, 0);
@@ -436,7 +438,7 @@ void frmGiocatore::adattaDidascalie()
     // The first four are measured in a 14-point font, the rest in the window's 8-point one.
     QWidget misura;
     QFont f = font();
-    for (const Didascalia &d : kDidascalie) {
+    for (const THIS_FILE::Didascalia &d : THIS_FILE::kDidascalie) {
         QLabel *l = findChild<QLabel *>(QString::fromLatin1(d.nome));
         if (!l)
             continue;

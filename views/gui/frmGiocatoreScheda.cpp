@@ -27,6 +27,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNeroGiocatoreScheda = 0x000000;
 constexpr qint32 kRossoGiocatoreScheda = 0x0000FF;
@@ -53,6 +54,7 @@ void righe(grid::Grid &g, int n)
     g.setMaxRows(n);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmGiocatore::avanzamento(int valore)
@@ -94,11 +96,11 @@ void frmGiocatore::riempiSchedaDati(const cGiocatoreA &g)
     const scheda::EtichetteGiocatore e = scheda::TestiGiocatore(g);
     if (e.ruolo) {
         lblRuolo->setText(e.ruolo->testo);
-        coloreTesto(lblRuolo, *e.ruolo->colore);
+        THIS_FILE::coloreTesto(lblRuolo, *e.ruolo->colore);
     }
     lblFMld->setText(e.valore);
     lblExtra->setText(e.extra.testo);
-    coloreTesto(lblExtra, *e.extra.colore);
+    THIS_FILE::coloreTesto(lblExtra, *e.extra.colore);
     lblCodice->setText(e.codice);
     lblLuogo->setText(e.luogo);
     lblPeso->setText(e.peso);
@@ -140,7 +142,7 @@ void frmGiocatore::CaricaSchedaGiocatore()
     lblNome->setText(g.Nome.trimmed());
     const QList<scheda::VoceElenco> elenco = voci();
     m_logo.InitSideBar(picLogo, scheda::DidascaliaBarraScheda(elenco, cmbI->currentIndex(), lblNome->text()),
-                       kNeroGiocatoreScheda, kRossoGiocatoreScheda);
+                       THIS_FILE::kNeroGiocatoreScheda, THIS_FILE::kRossoGiocatoreScheda);
     m_logo.Draw();
     m_ruolo = g.Ruolo;
     riempiSchedaDati(g);
@@ -150,7 +152,7 @@ void frmGiocatore::CaricaSchedaGiocatore()
     ListaSquadreDiAGiocatore(db, g.ID, squadre);
     const QList<QStringList> righeSquadre = scheda::RigheSquadre(squadre);
     grid::Grid &gs = grdSquadre->grid();
-    righe(gs, int(righeSquadre.size()));
+    THIS_FILE::righe(gs, int(righeSquadre.size()));
     for (int r = 1; r <= righeSquadre.size(); ++r)
         for (int c = 1; c <= 3; ++c)
             gs.SetText(c, r, righeSquadre[r - 1][c - 1]);
@@ -160,7 +162,7 @@ void frmGiocatore::CaricaSchedaGiocatore()
     ListaFantasquadreGiocatore(db, g.ID, tesserato);
     const auto righeTess = scheda::RigheTesseramenti(tesserato);
     grid::Grid &gt = grdTesseramenti->grid();
-    righe(gt, int(righeTess.size()));
+    THIS_FILE::righe(gt, int(righeTess.size()));
     for (int r = 1; r <= righeTess.size(); ++r) {
         gt.SetText(1, r, righeTess[r - 1].squadra);
         gt.setCol(1);
@@ -171,7 +173,7 @@ void frmGiocatore::CaricaSchedaGiocatore()
     QList<StagioneStorico> storico;
     LeggiStoricoGiocatore(db, g.ID, storico);
     grid::Grid &gh = grdStorico->grid();
-    righe(gh, int(storico.size()) - 1);
+    THIS_FILE::righe(gh, int(storico.size()) - 1);
     for (int r = 1; r < storico.size(); ++r) {
         const scheda::RigaStorico riga = scheda::RigaStoricoDa(storico[r], db.ApprossimaLega);
         gh.SetText(0, r, riga.anno);
@@ -228,8 +230,8 @@ void frmGiocatore::riempiStatistiche(const QList<AppartenenzaSquadra> &squadre)
         {lblA, &e.A},             {lblE, &e.E}};
     for (const auto &[etichetta, testo] : testi)
         etichetta->setText(*testo);
-    coloraEtichetta(lblMV, e.coloreMV);
-    coloraEtichetta(lblFM, e.coloreFM);
+    THIS_FILE::coloraEtichetta(lblMV, e.coloreMV);
+    THIS_FILE::coloraEtichetta(lblFM, e.coloreFM);
 }
 
 void frmGiocatore::doppioClic(int colonna, int riga)

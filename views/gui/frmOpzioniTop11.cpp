@@ -16,10 +16,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Reserve counts: digits only, and few enough to stay a 16-bit count.
 constexpr int kCifreRiserve = 4;
 
+} // namespace THIS_FILE
 } // namespace
 
 frmOpzioniTop11::frmOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -61,7 +63,7 @@ frmOpzioniTop11::frmOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui
     const QString iniziali[4] = {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("4")};
     for (std::size_t r = 0; r < 4; ++r) {
         txtRis[r] = named(new QLineEdit(iniziali[r], this), nomi[r]);
-        txtRis[r]->setMaxLength(kCifreRiserve);
+        txtRis[r]->setMaxLength(THIS_FILE::kCifreRiserve);
         txtRis[r]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtRis[r]));
         modulo->addRow(etichette[r], txtRis[r]);
     }

@@ -20,10 +20,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNeroSerieA = 0;
 constexpr qint32 kGialloSerieA = 0x00FFFF; // RGB(255,255,0)
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
@@ -46,7 +48,7 @@ frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *par
     SSActiveTabs1->addTab(grdCal, QStringLiteral("C&alendario"));
     principale->addWidget(SSActiveTabs1, 1);
 
-    disegnaBarra(QStringLiteral("Serie A"), kNeroSerieA, kGialloSerieA);
+    disegnaBarra(QStringLiteral("Serie A"), THIS_FILE::kNeroSerieA, THIS_FILE::kGialloSerieA);
 
     connect(txtStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
     connect(txtReStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
@@ -120,7 +122,7 @@ void frmSerieA::titoloScheda()
     const QString titolo =
         SSActiveTabs1->currentIndex() == 0 ? QStringLiteral("Serie A: Classifica") : QStringLiteral("Serie A: Calendario");
     m_servizi.AggiornaVoceElenco(*this, titolo);
-    disegnaBarra(titolo, kNeroSerieA, kGialloSerieA);
+    disegnaBarra(titolo, THIS_FILE::kNeroSerieA, THIS_FILE::kGialloSerieA);
 }
 
 } // namespace qvr

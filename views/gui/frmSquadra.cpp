@@ -33,6 +33,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The smallest window: 7476 × 6096 twips, also its size when it opens the first time.
 constexpr int kLarghezzaMinimaSquadra = 7476 / 15;
@@ -42,6 +43,7 @@ constexpr int kAltezzaMinimaSquadra = 6096 / 15;
 constexpr qint32 kColoreIniziale = 0;
 constexpr qint32 kColoreFinale = 255;
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<qint32> GiocatoreDellaCella(const QString &testo)
@@ -56,19 +58,19 @@ std::optional<qint32> GiocatoreDellaCella(const QString &testo)
 frmSquadra::frmSquadra(ServiziViste &servizi, AmbienteSquadra ambiente, QWidget *parent)
     : VistaConBarra(tipo_vista::Squadra, QStringLiteral("frmSquadra"),
                     AmbienteViste{ambiente.lega, ambiente.posizioni},
-                    QSize(kLarghezzaMinimaSquadra, kAltezzaMinimaSquadra), parent)
+                    QSize(THIS_FILE::kLarghezzaMinimaSquadra, THIS_FILE::kAltezzaMinimaSquadra), parent)
     , m_servizi(servizi)
     , m_ambienteSquadra(std::move(ambiente))
 {
     setWindowTitle(QStringLiteral("Squadra"));
-    setMinimumSize(kLarghezzaMinimaSquadra, kAltezzaMinimaSquadra);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaSquadra, THIS_FILE::kAltezzaMinimaSquadra);
     creaControlli();
     preparaGriglieRosa();
     // The caption stands on the dark end of the bar: white.
     QPalette bianco = picLogo->palette();
     bianco.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(bianco);
-    disegnaBarra(QStringLiteral("Fantasquadra"), kColoreIniziale, kColoreFinale);
+    disegnaBarra(QStringLiteral("Fantasquadra"), THIS_FILE::kColoreIniziale, THIS_FILE::kColoreFinale);
     chkAutoPassa->setChecked(m_ambienteSquadra.autoSempreAttivo);
     CaricaImpostazioni();
     collega();
@@ -277,7 +279,7 @@ void frmSquadra::AggiornaDati()
     MouseAttesa(ui);
     m_passi.clear();
     try {
-        disegnaBarra(cmbI->testo(cmbI->currentIndex()), kColoreIniziale, kColoreFinale);
+        disegnaBarra(cmbI->testo(cmbI->currentIndex()), THIS_FILE::kColoreIniziale, THIS_FILE::kColoreFinale);
         mostraAvanzamento();
         if (caricaSquadra()) {
             m_statistiche->aggiornaElencoConfronto(*cmbI, m_idSquadra);

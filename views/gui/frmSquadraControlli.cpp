@@ -25,10 +25,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The kit pictures are drawn 32 pixels square; their boxes leave a margin round them.
 constexpr int kLatoContenitore = 44;
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmSquadra::creaControlli()
@@ -126,7 +128,7 @@ QWidget *frmSquadra::creaPaginaDati()
         auto *box = nominato(new QFrame(fraDivisa), contenitore);
         box->setFrameShape(QFrame::StyledPanel);
         box->setFrameShadow(QFrame::Sunken);
-        box->setFixedSize(kLatoContenitore, kLatoContenitore);
+        box->setFixedSize(THIS_FILE::kLatoContenitore, THIS_FILE::kLatoContenitore);
         auto *centro = new QVBoxLayout(box);
         centro->setContentsMargins(0, 0, 0, 0);
         // The picture stays centred in its box whatever its size.

@@ -25,6 +25,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 using grid::CellType;
 
@@ -90,21 +91,22 @@ void preparaRosa(grid::GridView &vista, const ColonnaRosa (&colonne)[10])
     g.setProtect(true);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void frmSquadra::preparaGriglieRosa()
 {
     for (grid::GridView *g : {grdSq, grdCed, grdInf})
         g->setOperationMode(grid::GridView::RowMode);
-    preparaRosa(*grdSq, kColonneRosa);
-    preparaRosa(*grdCed, kColonneCeduti);
-    preparaRosa(*grdInf, kColonneInfortunati);
+    THIS_FILE::preparaRosa(*grdSq, THIS_FILE::kColonneRosa);
+    preparaRosa(*grdCed, THIS_FILE::kColonneCeduti);
+    preparaRosa(*grdInf, THIS_FILE::kColonneInfortunati);
 
     grid::Grid &b = grdBil->grid();
     grdBil->setOperationMode(grid::GridView::RowMode);
     b.setMaxCols(7);
     b.setMaxRows(0);
-    const ColonnaRosa bilancio[7] = {{"Descrizione", 41.1}, {"Entrate", 9}, {"Uscite", 9}, {"Mod", 5},
+    const THIS_FILE::ColonnaRosa bilancio[7] = {{"Descrizione", 41.1}, {"Entrate", 9}, {"Uscite", 9}, {"Mod", 5},
                                      {"", 0},               {"Data/Ora", 13.5}, {"Gio", 4.75}};
     for (int c = 1; c <= 7; ++c) {
         b.SetText(c, 0, QString::fromLatin1(bilancio[c - 1].intestazione));
@@ -150,7 +152,7 @@ void frmSquadra::caricaGriglia(grid::GridView *griglia, GrigliaRosa tipo)
         g.setCol2(10);
         g.setRow2(r);
         if (riga.colore != -1)
-            g.setForeColor(coloreGriglia(riga.colore));
+            g.setForeColor(THIS_FILE::coloreGriglia(riga.colore));
         // Without a non-EU limit the rows' style is left as it is: upright.
         if (m_maxExtracomunitari != -1)
             g.setFontItalic(riga.corsivo);
@@ -197,22 +199,22 @@ void frmSquadra::CaricaBilancio()
     for (int r = 1; r <= prospetto.righe.size(); ++r) {
         const RigaBilancio &riga = prospetto.righe.at(r - 1);
         const bool voce = riga.tipo == TipoRigaBilancio::Voce;
-        formatoCella(g, 1, r, CellType::StaticText, grid::AlignLeft);
+        THIS_FILE::formatoCella(g, 1, r, grid::CellType::StaticText, grid::AlignLeft);
         for (int c : {2, 3}) {
-            formatoCella(g, c, r, CellType::Integer, grid::AlignCenter);
+            THIS_FILE::formatoCella(g, c, r, grid::CellType::Integer, grid::AlignCenter);
             g.setLock(true);
             if (voce) {
                 g.setForeColor(c == 2 ? grid::rgb(0, 64, 0) : grid::rgb(64, 0, 0));
                 g.setBackColor(grid::colour::White);
             }
         }
-        formatoCella(g, 6, r, CellType::StaticText, grid::AlignLeft);
+        THIS_FILE::formatoCella(g, 6, r, grid::CellType::StaticText, grid::AlignLeft);
         g.setLock(true);
-        formatoCella(g, 7, r, CellType::StaticText, grid::AlignCenter);
+        THIS_FILE::formatoCella(g, 7, r, grid::CellType::StaticText, grid::AlignCenter);
         g.setLock(true);
         g.SetText(1, r, riga.descrizione);
         if (voce) {
-            formatoCella(g, 4, r, CellType::Button, grid::AlignCenter);
+            THIS_FILE::formatoCella(g, 4, r, grid::CellType::Button, grid::AlignCenter);
             g.setTypeButtonText(QStringLiteral("+"));
             g.setTypeButtonColor(grid::colour::Silver);
             g.SetText(2, r, riga.entrate);
@@ -228,7 +230,7 @@ void frmSquadra::CaricaBilancio()
             g.setForeColor(grid::colour::White);
             g.setFontBold(true);
             g.setBlockMode(false);
-            formatoCella(g, 4, r, CellType::StaticText, grid::AlignCenter);
+            THIS_FILE::formatoCella(g, 4, r, grid::CellType::StaticText, grid::AlignCenter);
             g.setBackColor(grid::colour::Silver);
             const int colonna = riga.tipo == TipoRigaBilancio::TotaleUscite ? 3 : 2;
             g.setCol(colonna);

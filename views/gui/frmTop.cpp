@@ -42,6 +42,7 @@ namespace qvr {
 using namespace interrogazioni;
 
 namespace {
+namespace THIS_FILE {
 
 // 6750 × 5484 twips.
 constexpr int kLarghezzaMinimaTop = 6750 / 15;
@@ -110,6 +111,7 @@ private:
     std::function<bool()> m_attivo;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmTop::frmTop(ServiziViste &servizi, AmbienteTop ambiente, QWidget *parent)
@@ -119,7 +121,7 @@ frmTop::frmTop(ServiziViste &servizi, AmbienteTop ambiente, QWidget *parent)
     , m_ambienteTop(ambiente)
 {
     setWindowTitle(QStringLiteral("Top"));
-    setMinimumSize(kLarghezzaMinimaTop, kAltezzaMinimaTop);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaTop, THIS_FILE::kAltezzaMinimaTop);
     costruisci();
     m_editor = std::make_unique<EditorInterrogazione>(grdInt->grid(), grdOrd->grid(), grdVis->grid());
 
@@ -159,7 +161,7 @@ frmTop::~frmTop() = default;
 
 QPushButton *frmTop::pulsanteEsegui(const char *nome)
 {
-    return pulsante(this, nome, QStringLiteral("&Esegui interrogazione"), QStringLiteral("Esegue l'interrogazione impostata"));
+    return THIS_FILE::pulsante(this, nome, QStringLiteral("&Esegui interrogazione"), QStringLiteral("Esegue l'interrogazione impostata"));
 }
 
 void frmTop::costruisci()
@@ -193,10 +195,10 @@ QWidget *frmTop::schedaDati()
     QFont grassetto = lblData->font();
     grassetto.setBold(true);
     lblData->setFont(grassetto);
-    btnGenera = pulsante(scheda, "btnGenera", kTestoGenera, QStringLiteral("Genera i dati statistici per le interrogazioni"));
-    chkAncheDelta = casella(scheda, "chkAncheDelta", QStringLiteral("Calcola anche i Delta S&quadra (richiede 2 fasi, più lunga)"),
+    btnGenera = THIS_FILE::pulsante(scheda, "btnGenera", THIS_FILE::kTestoGenera, QStringLiteral("Genera i dati statistici per le interrogazioni"));
+    chkAncheDelta = THIS_FILE::casella(scheda, "chkAncheDelta", QStringLiteral("Calcola anche i Delta S&quadra (richiede 2 fasi, più lunga)"),
                             QStringLiteral("Calcola le differenze tra le medie dei giocatori e le medie delle squadre di appartenenza"));
-    chkFiltraGiornate = casella(scheda, "chkFiltraGiornate", QStringLiteral("&Filtra giornate da calcolare"),
+    chkFiltraGiornate = THIS_FILE::casella(scheda, "chkFiltraGiornate", QStringLiteral("&Filtra giornate da calcolare"),
                                 QStringLiteral("Genera i dati in base ad un sottoinsieme di giornate"));
     chkFiltraGiornate->setChecked(true);
     cmbGDa = new QComboBox(scheda);
@@ -205,8 +207,8 @@ QWidget *frmTop::schedaDati()
     cmbGA = new QComboBox(scheda);
     cmbGA->setObjectName(QStringLiteral("cmbGA"));
     cmbGA->setToolTip(QStringLiteral("Giornata finale"));
-    chkFiltraDivisioni = casella(scheda, "chkFiltraDivisioni", QStringLiteral("F&iltra tesseramenti in divisioni:"));
-    grdDivisioni = griglia(scheda, "grdDivisioni");
+    chkFiltraDivisioni = THIS_FILE::casella(scheda, "chkFiltraDivisioni", QStringLiteral("F&iltra tesseramenti in divisioni:"));
+    grdDivisioni = THIS_FILE::griglia(scheda, "grdDivisioni");
     grid::Grid &d = grdDivisioni->grid();
     d.setMaxCols(3);
     d.setMaxRows(0);
@@ -219,7 +221,7 @@ QWidget *frmTop::schedaDati()
     d.setRow(-1);
     d.setColHidden(true);
     grdDivisioni->setVisible(false);
-    chkSalvaDatiInt = casella(scheda, "chkSalvaDatiInt", QStringLiteral("Salva i dati di generazione nell'interrogazione"));
+    chkSalvaDatiInt = THIS_FILE::casella(scheda, "chkSalvaDatiInt", QStringLiteral("Salva i dati di generazione nell'interrogazione"));
     btnEsegui6 = pulsanteEsegui("btnEsegui6");
 
     auto *giornate = new QHBoxLayout;
@@ -249,16 +251,16 @@ QWidget *frmTop::schedaSalvaCarica()
     auto *scheda = new QWidget(this);
     auto *l = new QGridLayout(scheda);
     const QIcon aggiorna = style()->standardIcon(QStyle::SP_BrowserReload);
-    btnAggiornaLista = pulsante(scheda, "btnAggiornaLista", QString(), QStringLiteral("Aggiorna la lista delle interrogazioni su disco"));
+    btnAggiornaLista = THIS_FILE::pulsante(scheda, "btnAggiornaLista", QString(), QStringLiteral("Aggiorna la lista delle interrogazioni su disco"));
     btnAggiornaLista->setIcon(aggiorna);
     cmbQuery = new QComboBox(scheda);
     cmbQuery->setObjectName(QStringLiteral("cmbQuery"));
     cmbQuery->setEditable(true);
     cmbQuery->setInsertPolicy(QComboBox::NoInsert);
     cmbQuery->setToolTip(QStringLiteral("Interrogazioni su disco"));
-    btnSalva = pulsante(scheda, "btnSalva", QString(), QStringLiteral("Salva l'interrogazione"));
+    btnSalva = THIS_FILE::pulsante(scheda, "btnSalva", QString(), QStringLiteral("Salva l'interrogazione"));
     btnSalva->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    btnElimina = pulsante(scheda, "btnElimina", QString(), QStringLiteral("Cancella l'interrogazione"));
+    btnElimina = THIS_FILE::pulsante(scheda, "btnElimina", QString(), QStringLiteral("Cancella l'interrogazione"));
     btnElimina->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     txtDesc = new QPlainTextEdit(QStringLiteral("Descrizione"), scheda);
     txtDesc->setObjectName(QStringLiteral("txtDesc"));
@@ -267,13 +269,13 @@ QWidget *frmTop::schedaSalvaCarica()
     txtCreataDa->setObjectName(QStringLiteral("txtCreataDa"));
     txtCreataDa->setMaxLength(250);
     txtCreataDa->setToolTip(QStringLiteral("Autore dell'interrogazione"));
-    btnSQL = pulsante(scheda, "btnSQL", QStringLiteral("Modalità SQL"), QString());
+    btnSQL = THIS_FILE::pulsante(scheda, "btnSQL", QStringLiteral("Modalità SQL"), QString());
     btnSQL->setVisible(false);
     btnEsegui5 = pulsanteEsegui("btnEsegui5");
     txtVersione = new QLineEdit(QStringLiteral("4"), scheda);
     txtVersione->setObjectName(QStringLiteral("txtVersione"));
     txtVersione->setVisible(false);
-    chkSqlMode = casella(scheda, "chkSqlMode", QString());
+    chkSqlMode = THIS_FILE::casella(scheda, "chkSqlMode", QString());
     chkSqlMode->setVisible(false);
 
     auto *riga = new QHBoxLayout;
@@ -303,7 +305,7 @@ QWidget *frmTop::schedaGriglia(grid::GridView *&g, const char *nome, QPushButton
 {
     auto *scheda = new QWidget(this);
     auto *l = new QVBoxLayout(scheda);
-    g = griglia(scheda, nome);
+    g = THIS_FILE::griglia(scheda, nome);
     esegui = pulsanteEsegui(nomeEsegui);
     l->addWidget(g, 1);
     l->addWidget(esegui);
@@ -314,10 +316,10 @@ QWidget *frmTop::schedaVisualizza()
 {
     auto *scheda = new QWidget(this);
     auto *l = new QGridLayout(scheda);
-    grdVis = griglia(scheda, "grdVis");
-    btnTutte = pulsante(scheda, "btnTutte", QStringLiteral("&Tutti"), QStringLiteral("Visualizza tutti i dati"));
-    btnNessuno = pulsante(scheda, "btnNessuno", QStringLiteral("&Nessuno"), QStringLiteral("Nessun dato visualizzato"));
-    chkLimita = casella(scheda, "chkLimita", QStringLiteral("Limita numero risultati:"));
+    grdVis = THIS_FILE::griglia(scheda, "grdVis");
+    btnTutte = THIS_FILE::pulsante(scheda, "btnTutte", QStringLiteral("&Tutti"), QStringLiteral("Visualizza tutti i dati"));
+    btnNessuno = THIS_FILE::pulsante(scheda, "btnNessuno", QStringLiteral("&Nessuno"), QStringLiteral("Nessun dato visualizzato"));
+    chkLimita = THIS_FILE::casella(scheda, "chkLimita", QStringLiteral("Limita numero risultati:"));
     txtNumRis = new QLineEdit(QStringLiteral("1"), scheda);
     txtNumRis->setObjectName(QStringLiteral("txtNumRis"));
     txtNumRis->setEnabled(false);
@@ -344,13 +346,13 @@ QWidget *frmTop::schedaRisultati()
 {
     auto *scheda = new QWidget(this);
     auto *l = new QGridLayout(scheda);
-    grdDati = griglia(scheda, "grdDati");
+    grdDati = THIS_FILE::griglia(scheda, "grdDati");
     grdDati->setOperationMode(grid::GridView::RowMode);
-    btnCaricaRis = pulsante(scheda, "btnCaricaRis", QStringLiteral("Carica ris&ultati"), QStringLiteral("Carica un file TOP salvato"));
-    btnSalvaRis = pulsante(scheda, "btnSalvaRis", QStringLiteral("Sa&lva risultati"), QStringLiteral("Salva i risultati in un file TOP"));
+    btnCaricaRis = THIS_FILE::pulsante(scheda, "btnCaricaRis", QStringLiteral("Carica ris&ultati"), QStringLiteral("Carica un file TOP salvato"));
+    btnSalvaRis = THIS_FILE::pulsante(scheda, "btnSalvaRis", QStringLiteral("Sa&lva risultati"), QStringLiteral("Salva i risultati in un file TOP"));
     btnEsegui2 = pulsanteEsegui("btnEsegui2");
     l->addWidget(grdDati, 0, 0);
-    l->addLayout(rigaPulsanti(btnEsegui2, btnCaricaRis, btnSalvaRis), 1, 0);
+    l->addLayout(THIS_FILE::rigaPulsanti(btnEsegui2, btnCaricaRis, btnSalvaRis), 1, 0);
     l->setRowStretch(0, 1);
     return scheda;
 }
@@ -359,17 +361,17 @@ QWidget *frmTop::schedaCompara()
 {
     auto *scheda = new QWidget(this);
     auto *l = new QGridLayout(scheda);
-    btnComparaCon = pulsante(scheda, "btnComparaCon", QStringLiteral("Compara co&n..."), QStringLiteral("Seleziona un file TOP con cui comparare"));
-    grdComp = griglia(scheda, "grdComp");
+    btnComparaCon = THIS_FILE::pulsante(scheda, "btnComparaCon", QStringLiteral("Compara co&n..."), QStringLiteral("Seleziona un file TOP con cui comparare"));
+    grdComp = THIS_FILE::griglia(scheda, "grdComp");
     grdComp->setOperationMode(grid::GridView::RowMode);
-    grdAltri = griglia(scheda, "grdAltri");
+    grdAltri = THIS_FILE::griglia(scheda, "grdAltri");
     grdAltri->setVisible(false);
-    btnCaricaComp = pulsante(scheda, "btnCaricaComp", QStringLiteral("Carica com&par."), QStringLiteral("Carica una comparazione salvata"));
-    btnSalvaComp = pulsante(scheda, "btnSalvaComp", QStringLiteral("Sa&lva compar."), QStringLiteral("Salva la comparazione effettuata"));
+    btnCaricaComp = THIS_FILE::pulsante(scheda, "btnCaricaComp", QStringLiteral("Carica com&par."), QStringLiteral("Carica una comparazione salvata"));
+    btnSalvaComp = THIS_FILE::pulsante(scheda, "btnSalvaComp", QStringLiteral("Sa&lva compar."), QStringLiteral("Salva la comparazione effettuata"));
     btnEsegui = pulsanteEsegui("btnEsegui");
     l->addWidget(btnComparaCon, 0, 0);
     l->addWidget(grdComp, 1, 0);
-    l->addLayout(rigaPulsanti(btnEsegui, btnCaricaComp, btnSalvaComp), 2, 0);
+    l->addLayout(THIS_FILE::rigaPulsanti(btnEsegui, btnCaricaComp, btnSalvaComp), 2, 0);
     l->setRowStretch(1, 1);
     return scheda;
 }
@@ -387,8 +389,8 @@ void frmTop::collega()
     connect(chkLimita, &QCheckBox::toggled, txtNumRis, &QWidget::setEnabled);
     connect(cmbGDa, &QComboBox::currentIndexChanged, this, [this] { sceltaGiornata(true); });
     connect(cmbGA, &QComboBox::currentIndexChanged, this, [this] { sceltaGiornata(false); });
-    cmbQuery->lineEdit()->installEventFilter(new FiltroTasti(this, FiltraTastoNomeFile, [this] { return !eventiBloccati(); }));
-    txtNumRis->installEventFilter(new FiltroTasti(this, FiltraTastoCifre, [] { return true; }));
+    cmbQuery->lineEdit()->installEventFilter(new THIS_FILE::FiltroTasti(this, FiltraTastoNomeFile, [this] { return !eventiBloccati(); }));
+    txtNumRis->installEventFilter(new THIS_FILE::FiltroTasti(this, FiltraTastoCifre, [] { return true; }));
     connect(cmbQuery, &QComboBox::editTextChanged, this, [this] {
         if (!eventiBloccati())
             aggiornaBarra();

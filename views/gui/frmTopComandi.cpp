@@ -36,6 +36,7 @@ namespace qvr {
 using namespace interrogazioni;
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFileMancanti = QStringLiteral("Uno o tutti i file di questa interrogazione non sono stati trovati. La query "
                                              "può non essere presente su disco o possono mancare uno o più file.");
@@ -65,6 +66,7 @@ void scegliGiornata(QComboBox *c, int giornata)
         }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString frmTop::cartellaDati() const { return m_ambienteTop.lega.cartellaDati().percorso(); }
@@ -107,7 +109,7 @@ void frmTop::CaricaInterrogazione(QString nome)
         bool tutti = true;
         for (const char *estensione : {".qry", ".ord", ".vis", ".int"})
             tutti = tutti && QFileInfo::exists(FileInterrogazione(cartella, nome, QString::fromLatin1(estensione)));
-        avviso(tutti && !errore.isEmpty() ? QStringLiteral("L'interrogazione non è stata caricata: ") + errore : kFileMancanti);
+        avviso(tutti && !errore.isEmpty() ? QStringLiteral("L'interrogazione non è stata caricata: ") + errore : THIS_FILE::kFileMancanti);
         MouseNormale(m_ambienteTop.lega.ui());
         return;
     }
@@ -117,16 +119,16 @@ void frmTop::CaricaInterrogazione(QString nome)
     txtCreataDa->setText(d.CreataDa);
     txtVersione->setText(versione);
     chkSqlMode->setChecked(d.SQLMode == 1);
-    imposta(chkLimita, d.Limita);
+    THIS_FILE::imposta(chkLimita, d.Limita);
     txtNumRis->setText(d.NumeroRisultati);
-    imposta(chkSalvaDatiInt, d.DatiGenerazione);
+    THIS_FILE::imposta(chkSalvaDatiInt, d.DatiGenerazione);
     if (d.DatiGenerazione == 1) {
-        imposta(chkAncheDelta, d.Delta);
-        imposta(chkFiltraGiornate, d.FiltraGiornate);
+        THIS_FILE::imposta(chkAncheDelta, d.Delta);
+        THIS_FILE::imposta(chkFiltraGiornate, d.FiltraGiornate);
         if (d.FiltraGiornate == 1) {
             m_caricamento = true; // the pair is restored as it was stored
-            scegliGiornata(cmbGDa, d.GiornataDa);
-            scegliGiornata(cmbGA, d.GiornataA);
+            THIS_FILE::scegliGiornata(cmbGDa, d.GiornataDa);
+            THIS_FILE::scegliGiornata(cmbGA, d.GiornataA);
             m_caricamento = false;
         }
         if (!d.Divisioni.isEmpty()) {
@@ -175,13 +177,13 @@ void frmTop::SalvaInterrogazione()
     d.Nome = nome;
     d.Descrizione = txtDesc->toPlainText();
     d.CreataDa = txtCreataDa->text();
-    d.Limita = spunta(chkLimita);
+    d.Limita = THIS_FILE::spunta(chkLimita);
     d.NumeroRisultati = txtNumRis->text();
     d.SQL = ComponiSQL();
-    d.SQLMode = spunta(chkSqlMode);
-    d.DatiGenerazione = spunta(chkSalvaDatiInt);
-    d.Delta = spunta(chkAncheDelta);
-    d.FiltraGiornate = spunta(chkFiltraGiornate);
+    d.SQLMode = THIS_FILE::spunta(chkSqlMode);
+    d.DatiGenerazione = THIS_FILE::spunta(chkSalvaDatiInt);
+    d.Delta = THIS_FILE::spunta(chkAncheDelta);
+    d.FiltraGiornate = THIS_FILE::spunta(chkFiltraGiornate);
     d.GiornataDa = qint16(cmbGDa->currentText().toInt());
     d.GiornataA = qint16(cmbGA->currentText().toInt());
     if (chkFiltraDivisioni->isChecked()) {
@@ -257,7 +259,7 @@ void frmTop::Genera()
 void frmTop::Esegui()
 {
     LeagueDb &db = m_ambienteTop.lega;
-    const ColonneStatistiche colonne = ColonneVisibili(grdVis->grid());
+    const ColonneStatistiche colonne = interrogazioni::ColonneVisibili(grdVis->grid());
     if (std::none_of(colonne.begin(), colonne.end(), [](bool b) { return b; })) {
         db.ui().information(QStringLiteral("Devi selezionare almeno un dato nella tabella Visualizza."));
         return;
@@ -290,7 +292,7 @@ void frmTop::EseguiInterrogazione()
 {
     LeagueDb &db = m_ambienteTop.lega;
     const QString descrizione = txtDesc->toPlainText();
-    const ColonneStatistiche colonne = ColonneVisibili(grdVis->grid());
+    const ColonneStatistiche colonne = interrogazioni::ColonneVisibili(grdVis->grid());
     const SQLComposto sql = interrogazioni::ComponiSQL(grdVis->grid(), grdInt->grid(), grdOrd->grid(),
                                                        chkLimita->isChecked(), txtNumRis->text());
     if (!sql.ok()) {

@@ -34,6 +34,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kNeroTopFlop = 0;
 constexpr qint32 kCiano = 0xFFFF00; // RGB(0,255,255)
@@ -54,6 +55,7 @@ std::optional<qint16> giornataScelta(const QComboBox *lista)
     return qint16(lista->currentData().toInt());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget *parent)
@@ -63,7 +65,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     , m_ambienteTopFlop(std::move(ambiente))
 {
     setWindowTitle(QStringLiteral("Top & Flop"));
-    setMinimumSize(kLarghezzaMinimaTopFlop, kAltezzaMinimaTopFlop);
+    setMinimumSize(THIS_FILE::kLarghezzaMinimaTopFlop, THIS_FILE::kAltezzaMinimaTopFlop);
     m_dimensione = m_ambienteTopFlop.caricaDimensione ? m_ambienteTopFlop.caricaDimensione() : 0;
     if (m_dimensione == 0)
         m_dimensione = 8;
@@ -72,7 +74,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
     QPalette bianco = picLogo->palette();
     bianco.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(bianco);
-    disegnaBarra(QStringLiteral("Top & Flop"), kNeroTopFlop, kCiano);
+    disegnaBarra(QStringLiteral("Top & Flop"), THIS_FILE::kNeroTopFlop, THIS_FILE::kCiano);
 
     LeagueDb &db = m_ambiente.lega;
     try {
@@ -184,7 +186,7 @@ QWidget *frmTopFlop::creaScheda(bool top)
 {
     auto *pagina = nominato(new QWidget(SSActiveTabs1), top ? "sstbpTop" : "sstbpFlop");
     auto *layout = new QHBoxLayout(pagina);
-    layout->setContentsMargins(kSpazio, kSpazio, kSpazio, kSpazio);
+    layout->setContentsMargins(THIS_FILE::kSpazio, THIS_FILE::kSpazio, THIS_FILE::kSpazio, THIS_FILE::kSpazio);
     // The left half is the pitch's, laid over the page.
     layout->addStretch(1);
     auto *colonna = new QVBoxLayout;
@@ -198,7 +200,7 @@ QWidget *frmTopFlop::creaScheda(bool top)
     colonna->addWidget(riserve, 1);
     auto *piede = new QHBoxLayout;
     auto *imposta = nominato(new QPushButton(QStringLiteral("&Imposta"), pagina), top ? "btnImpostaT" : "btnImpostaF");
-    imposta->setToolTip(kSuggerimentoImposta);
+    imposta->setToolTip(THIS_FILE::kSuggerimentoImposta);
     imposta->setFlat(m_ambienteTopFlop.pulsantiPiatti);
     auto *totale = nominato(new QLabel(pagina), top ? "lblTTot" : "lblFTot");
     totale->setMinimumWidth(60);
@@ -299,7 +301,7 @@ void frmTopFlop::cambioTipo()
     if (m_eventiBloccati)
         return;
     if (m_giornataUltimaGiocata == 0) {
-        m_ambiente.lega.ui().information(kNessunaGiornata);
+        m_ambiente.lega.ui().information(THIS_FILE::kNessunaGiornata);
         close();
         return;
     }
@@ -386,9 +388,9 @@ PeriodoTopFlop frmTopFlop::periodo() const
     p.tipo = m_txtTipo->text().toInt(&ok);
     if (!ok)
         p.tipo = -1;
-    p.giornata = giornataScelta(cmbGiornata);
-    p.da = giornataScelta(cmbDa);
-    p.a = giornataScelta(cmbA);
+    p.giornata = THIS_FILE::giornataScelta(cmbGiornata);
+    p.da = THIS_FILE::giornataScelta(cmbDa);
+    p.a = THIS_FILE::giornataScelta(cmbA);
     return p;
 }
 
@@ -499,11 +501,11 @@ void frmTopFlop::disponiCampi()
     if (!pagina)
         return;
     const QPoint origine = pagina->mapTo(SSActiveTabs1, QPoint(0, 0));
-    const int larghezza = std::max(1, (pagina->width() - 3 * kSpazio) / 2);
-    const int altezza = std::max(1, pagina->height() - 2 * kSpazio);
+    const int larghezza = std::max(1, (pagina->width() - 3 * THIS_FILE::kSpazio) / 2);
+    const int altezza = std::max(1, pagina->height() - 2 * THIS_FILE::kSpazio);
     const int scheda = SSActiveTabs1->currentIndex() + 1;
-    const QRect primo(origine.x() + kSpazio, origine.y() + kSpazio, larghezza, altezza);
-    const QRect secondo = primo.translated(larghezza + kSpazio, 0);
+    const QRect primo(origine.x() + THIS_FILE::kSpazio, origine.y() + THIS_FILE::kSpazio, larghezza, altezza);
+    const QRect secondo = primo.translated(larghezza + THIS_FILE::kSpazio, 0);
     m_picFormT->setGeometry(primo);
     m_picFormF->setGeometry(scheda == 3 ? secondo : primo);
     m_picFormT->setVisible(scheda == 1 || scheda == 3);

@@ -16,10 +16,12 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kTabellaMancante = 3078;
 
+} // namespace THIS_FILE
 } // namespace
 
 struct AltraLegaAlbo::Stato
@@ -64,11 +66,11 @@ QString AvvisoLegaIlleggibile(const QString &file, const QString &perche)
 
 QString AvvisoSenzaPiazzamenti(const QString &file)
 {
-    return file + kCrLf +
+    return file + THIS_FILE::kCrLf +
            QStringLiteral("La Lega selezionata non contiene informazioni sui piazzamenti. Per ottenere tali dati è "
                           "necessario:") +
-           kCrLf + QStringLiteral("1) aprire la Lega") + kCrLf +
-           QStringLiteral("2) impostare i piazzamenti entrando nello Schema Competizione") + kCrLf + kCrLf +
+           THIS_FILE::kCrLf + QStringLiteral("1) aprire la Lega") + THIS_FILE::kCrLf +
+           QStringLiteral("2) impostare i piazzamenti entrando nello Schema Competizione") + THIS_FILE::kCrLf + THIS_FILE::kCrLf +
            QStringLiteral("Una volta effettuate queste operazioni, il programma genererà i dati di piazzamento e "
                           "potranno essere importati in questa Lega.");
 }
@@ -154,7 +156,7 @@ EsitoImportaAlbo ImportaPiazzamentiAlbo(LeagueDb &db, dao::Database &altra, cons
     for (int i = 0; i < albo.competizioni.size(); ++i) {
         if (destinoCompetizioni.value(i, kAlboNonImportare) == kAlboNonImportare)
             continue;
-        if (CaricaAlboPosizioniDaDatabase(altra, albo.competizioni[i].ID, letti[i]) == kTabellaMancante) {
+        if (CaricaAlboPosizioniDaDatabase(altra, albo.competizioni[i].ID, letti[i]) == THIS_FILE::kTabellaMancante) {
             esito.senzaTabella = true;
             return esito;
         }

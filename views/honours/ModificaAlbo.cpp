@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kFineRiga = QStringLiteral("\r\n");
 
@@ -34,6 +35,7 @@ bool nonAssociate(const QList<Attuale> &attuali, const QList<Albo> &albo)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TestoVoceCompetizioneAlbo(const cAlboCompetizione &c)
@@ -67,7 +69,7 @@ std::optional<QString> ControllaNomeAlbo(const QString &nome, const QString &ann
 {
     if (nome.trimmed().isEmpty())
         return QStringLiteral("Inserire il nome.");
-    if (!anno.trimmed().isEmpty() && !numero16(anno))
+    if (!anno.trimmed().isEmpty() && !THIS_FILE::numero16(anno))
         return QStringLiteral("Inserire un valore numerico nell'anno (es: '2004', non '2004/2005').");
     return std::nullopt;
 }
@@ -76,10 +78,10 @@ std::optional<QString> ControllaPiazzamento(CampiPiazzamento &c)
 {
     if (c.anno.trimmed().isEmpty())
         c.anno = QStringLiteral("0");
-    const std::optional<qint16> anno = numero16(c.anno);
+    const std::optional<qint16> anno = THIS_FILE::numero16(c.anno);
     if (!anno)
         return QStringLiteral("Inserire un valore numerico nell'anno (es: '2004', non '2004/2005').");
-    const std::optional<qint16> stagione = numero16(c.stagione);
+    const std::optional<qint16> stagione = THIS_FILE::numero16(c.stagione);
     if (!stagione)
         return QStringLiteral("Inserire un valore numerico nella stagione.");
     if (*anno == 0)
@@ -88,7 +90,7 @@ std::optional<QString> ControllaPiazzamento(CampiPiazzamento &c)
         return QStringLiteral("Inserire la stagione.");
     if (c.piazzamento.trimmed().isEmpty())
         c.piazzamento = QStringLiteral("0");
-    const std::optional<qint16> piazzamento = numero16(c.piazzamento);
+    const std::optional<qint16> piazzamento = THIS_FILE::numero16(c.piazzamento);
     if (!piazzamento)
         return QStringLiteral("Inserire un valore numerico nel piazzamento.");
     if (*piazzamento == 0)
@@ -147,14 +149,14 @@ bool CompetizioniNonAssociate(LeagueDb &db)
     ListaCompetizioni(db, attuali);
     QList<cAlboCompetizione> albo;
     ListaAlboCompetizioni(db, albo);
-    return nonAssociate(attuali, albo);
+    return THIS_FILE::nonAssociate(attuali, albo);
 }
 
 bool FantasquadreNonAssociate(LeagueDb &db)
 {
     QList<cAlboFantasquadra> albo;
     ListaAlboFantasquadre(db, albo);
-    return nonAssociate(FantasquadreDellaLega(db), albo);
+    return THIS_FILE::nonAssociate(FantasquadreDellaLega(db), albo);
 }
 
 QString AvvisoCompetizioniNonAssociate(bool storicheEsistenti)
@@ -163,7 +165,7 @@ QString AvvisoCompetizioniNonAssociate(bool storicheEsistenti)
     return QStringLiteral("Una o più competizioni della Lega non sono 'associate' alle competizioni storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kFineRiga
+           THIS_FILE::kFineRiga
            + (storicheEsistenti
                   ? QStringLiteral("Utilizzare il pulsante Associa del riquadro Competizioni per effettuare l'associazione.")
                   : QStringLiteral("Non esiste ancora alcuna competizione storica: utilizzare il pulsante Copia del "
@@ -176,7 +178,7 @@ QString AvvisoFantasquadreNonAssociate(bool storicheEsistenti)
     return QStringLiteral("Una o più fantasquadre della Lega non sono 'associate' alle fantasquadre storiche. E' "
                           "necessario associarle prima della fine della Lega perché il programma aggiorni "
                           "automaticamente l'Albo.") +
-           kFineRiga
+           THIS_FILE::kFineRiga
            + (storicheEsistenti
                   ? QStringLiteral("Utilizzare il pulsante Associa del riquadro Fantasquadre per effettuare l'associazione.")
                   : QStringLiteral("Non esiste ancora alcuna fantasquadra storica: utilizzare il pulsante Copia del "

@@ -16,12 +16,14 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kBase = QStringLiteral("Albo d'Oro");
 const grid::Colour kBiancoAlbo = grid::rgb(255, 255, 255);
 
 QString expTemp(const QString &cartellaDati) { return QDir(cartellaDati).filePath(QStringLiteral("ExpTemp")); }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString TitoloVistaAlbo(int vista)
@@ -38,14 +40,14 @@ QString IntestazioneAlbo(const QString &lega, const QString &anno, const QString
 
 QString OggettoMailAlbo(const QString &lega)
 {
-    return kBase + QStringLiteral(" [") + lega.trimmed() + QLatin1Char(']');
+    return THIS_FILE::kBase + QStringLiteral(" [") + lega.trimmed() + QLatin1Char(']');
 }
 
 QString NomeFileAlbo(int destinazione)
 {
     if (destinazione < 1 || destinazione > 9)
-        return kBase;
-    return kBase + output::EstensioneFormato((destinazione - 1) % 3);
+        return THIS_FILE::kBase;
+    return THIS_FILE::kBase + output::EstensioneFormato((destinazione - 1) % 3);
 }
 
 DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool dettagliato, bool stampaGriglia)
@@ -69,7 +71,7 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
     for (int r = 1; r <= g.MaxRows(); ++r) {
         g.setCol(1);
         g.setRow(r);
-        g.setBackColor(kBiancoAlbo);
+        g.setBackColor(THIS_FILE::kBiancoAlbo);
     }
     g.setRow(1);
     g.setAction(grid::ActionInsertRow);
@@ -80,13 +82,13 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
     g.setFontSize(26);
     g.setFontBold(true);
     g.setFontItalic(true);
-    g.setBackColor(kBiancoAlbo);
+    g.setBackColor(THIS_FILE::kBiancoAlbo);
     g.SetText(1, 1, titolo);
     for (int c = 1; c <= g.MaxCols(); ++c) {
         g.SetText(c, 2, g.GetText(c, 0));
         g.setCol(c);
         g.setRow(2);
-        g.setBackColor(kBiancoAlbo);
+        g.setBackColor(THIS_FILE::kBiancoAlbo);
         g.setFontName(QStringLiteral("Verdana"));
         g.setFontSize(10);
         g.setFontBold(true);
@@ -162,7 +164,7 @@ EsitoEsportazioneAlbo EsportaAlbo(grid::Grid &g, int destinazione, const Contest
         if (formato == 0)
             ok = g.ExportToHTML(percorso, false, QString());
         else if (formato == 1)
-            ok = g.ExportToExcel(percorso, kBase, QString());
+            ok = g.ExportToExcel(percorso, THIS_FILE::kBase, QString());
         else
             ok = g.SaveTabFile(percorso);
         if (sproteggi)
@@ -185,7 +187,7 @@ EsitoEsportazioneAlbo EsportaAlbo(grid::Grid &g, int destinazione, const Contest
     if (!invia)
         return scrivi(bersaglio, false) ? EsitoEsportazioneAlbo::Fatto : fallito(bersaglio);
 
-    const QString lavoro = QDir(expTemp(c.cartellaDati)).filePath(nome);
+    const QString lavoro = QDir(THIS_FILE::expTemp(c.cartellaDati)).filePath(nome);
     try {
         PreparaExpTemp(c.cartellaDati);
     } catch (const std::exception &) {

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // Positions of the competitions and teams by their IDs.
 struct Indici
@@ -36,6 +37,7 @@ struct Indici
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 DatiAlbo LeggiDatiAlbo(LeagueDb &db)
@@ -52,7 +54,7 @@ DatiAlbo LeggiDatiAlbo(LeagueDb &db)
 TabellaVittorie CalcolaVittorie(const DatiAlbo &d)
 {
     TabellaVittorie t;
-    const Indici indici(d);
+    const THIS_FILE::Indici indici(d);
     t.conteggi = QList<QList<int>>(d.squadre.size(), QList<int>(d.competizioni.size(), 0));
     for (const AlboRigaCompleta &p : d.posizioni) {
         int c = 0, s = 0;
@@ -94,7 +96,7 @@ QString TestoPiazzamenti(const QMap<qint16, int> &conteggi)
 
 QList<QStringList> CalcolaPiazzamenti(const DatiAlbo &d)
 {
-    const Indici indici(d);
+    const THIS_FILE::Indici indici(d);
     QList<QList<QMap<qint16, int>>> conteggi(d.squadre.size(), QList<QMap<qint16, int>>(d.competizioni.size()));
     for (const AlboRigaCompleta &p : d.posizioni) {
         int c = 0, s = 0;
@@ -113,7 +115,7 @@ QList<QStringList> CalcolaPiazzamenti(const DatiAlbo &d)
 
 QList<BloccoStorico> CalcolaStorico(const DatiAlbo &d)
 {
-    const Indici indici(d);
+    const THIS_FILE::Indici indici(d);
     QHash<qint16, int> anni;
     for (int a = 0; a < d.anni.size(); ++a)
         anni.insert(d.anni[a], a);
@@ -143,7 +145,7 @@ QString TitoloDettagliato(const QString &competizione, qint16 stagione, qint16 a
 
 QList<BloccoDettagliato> CalcolaDettagliato(const DatiAlbo &d)
 {
-    const Indici indici(d);
+    const THIS_FILE::Indici indici(d);
     // Placings grouped by season, year and competition.
     QHash<QString, QList<RigaDettagliato>> gruppi;
     const auto chiave = [](qint16 s, qint16 a, int c) { return QStringLiteral("%1/%2/%3").arg(s).arg(a).arg(c); };

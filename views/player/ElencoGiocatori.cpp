@@ -15,6 +15,7 @@
 namespace qvr::scheda {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kNomeGiocatore = QStringLiteral("Nome del giocatore");
 
@@ -46,6 +47,7 @@ VoceElenco intestazione(const QString &chiave, const QString &nome)
     return {chiave, nome, chiave, kRientroSquadra};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QChar> LetteraRuolo(int ruolo)
@@ -115,7 +117,7 @@ std::optional<qint32> IdDaVoce(const VoceElenco &voce, TipoElenco tipo)
 QList<SquadraElenco> SquadreSerieA(LeagueDb &db)
 {
     QList<SquadraElenco> squadre;
-    SquadreInLista combo(squadre);
+    THIS_FILE::SquadreInLista combo(squadre);
     RiempiComboSquadreDiA(db, combo);
     return squadre;
 }
@@ -134,10 +136,10 @@ Elenco ElencoSerieA(LeagueDb &db)
 {
     Elenco e;
     e.squadre = SquadreSerieA(db);
-    const qint16 giornata = giornataElenco(db);
+    const qint16 giornata = THIS_FILE::giornataElenco(db);
     QList<GiocatoreRuolo> giocatori;
     for (const SquadraElenco &s : std::as_const(e.squadre)) {
-        e.voci.append(intestazione(ChiaveSquadraSerieA(s.id), s.nome));
+        e.voci.append(THIS_FILE::intestazione(ChiaveSquadraSerieA(s.id), s.nome));
         giocatori.clear();
         ListaGiocatoriSquadraDiABreve(db, giocatori, s.id, giornata);
         for (qsizetype i = 1; i < giocatori.size(); ++i) {
@@ -153,7 +155,7 @@ Elenco ElencoGiocatoreSingolo(LeagueDb &db, qint32 idGiocatore)
 {
     Elenco e;
     e.squadre = SquadreSerieA(db);
-    const qint16 giornata = giornataElenco(db);
+    const qint16 giornata = THIS_FILE::giornataElenco(db);
     QList<qint32> ids;
     for (const SquadraElenco &s : std::as_const(e.squadre)) {
         ids.clear();
@@ -161,7 +163,7 @@ Elenco ElencoGiocatoreSingolo(LeagueDb &db, qint32 idGiocatore)
         for (qsizetype i = 1; i < ids.size(); ++i) {
             if (ids[i] != idGiocatore)
                 continue;
-            e.voci.append(intestazione(ChiaveSquadraSerieA(s.id), s.nome));
+            e.voci.append(THIS_FILE::intestazione(ChiaveSquadraSerieA(s.id), s.nome));
             cGiocatoreA g;
             g.ID = idGiocatore;
             LeggiGiocatoreA(db, g);
@@ -181,7 +183,7 @@ Elenco ElencoLega(LeagueDb &db)
     for (const SquadraElenco &s : std::as_const(e.squadre)) {
         rosa.clear();
         CaricaRosa(db, s.id, rosa);
-        e.voci.append(intestazione(ChiaveSquadraLega(s.id), s.nome));
+        e.voci.append(THIS_FILE::intestazione(ChiaveSquadraLega(s.id), s.nome));
         for (qsizetype i = 1; i < rosa.size(); ++i) {
             const RigaRosa &r = rosa[i];
             const auto chiave = ChiaveGiocatoreLega(r.Ruolo, s.id, r.IDGiocatore);
@@ -232,7 +234,7 @@ Didascalie DidascalieSblocco(const QList<VoceElenco> &voci, int indice, const QS
     const auto testa = giocatore ? IntestazioneDi(voci, indice) : std::nullopt;
     if (!testa) {
         const QString nome = nomeMostrato.trimmed();
-        return {nome.isEmpty() ? kNomeGiocatore : nome, QStringLiteral("Giocatore")};
+        return {nome.isEmpty() ? THIS_FILE::kNomeGiocatore : nome, QStringLiteral("Giocatore")};
     }
     const QString testo = voci[indice].testo.trimmed();
     return {testo + QStringLiteral(" - ") + voci[*testa].testo.trimmed(), QStringLiteral("Giocatore: ") + testo};

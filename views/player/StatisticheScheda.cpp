@@ -11,6 +11,7 @@
 namespace qvr::scheda {
 
 namespace {
+namespace THIS_FILE {
 
 // The columns painted by average thresholds, from the first statistics column.
 constexpr int kColonneMV[] = {0, 1, 2};
@@ -72,6 +73,7 @@ QString tondo(double v, bool approssima)
     return grid::numberText(Arrotonda3Decimali(v, approssima));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const std::array<ColonnaStatistica, kColonneStatistiche> kColonneStatisticheScheda{{
@@ -99,10 +101,10 @@ void CostruisciColonneDati(grid::Grid &g, int n, bool larghezzeSalvate, const st
             g.setColWidth(n + 1 + k, s.larghezza);
     }
     const int ultima = n + kColonneStatistiche;
-    formato(g, 1, 1, ultima, 1, grid::CellType::Number);
-    formato(g, n + 1, 1, n + kPrimaColonnaConteggio, kRigheDati, grid::CellType::Number);
-    formato(g, n + kPrimaColonnaConteggio + 1, 1, ultima, kRigheDati, grid::CellType::Integer);
-    formato(g, 1, 2, n, kRigheDati, grid::CellType::StaticText);
+    THIS_FILE::formato(g, 1, 1, ultima, 1, grid::CellType::Number);
+    THIS_FILE::formato(g, n + 1, 1, n + THIS_FILE::kPrimaColonnaConteggio, kRigheDati, grid::CellType::Number);
+    THIS_FILE::formato(g, n + THIS_FILE::kPrimaColonnaConteggio + 1, 1, ultima, kRigheDati, grid::CellType::Integer);
+    THIS_FILE::formato(g, 1, 2, n, kRigheDati, grid::CellType::StaticText);
     g.setCol(1);
     g.setRow(1);
     g.setCol2(ultima);
@@ -140,7 +142,7 @@ FigureRegistro FigureRiga(const ContestoVoti &contesto, const StagioneGiocatore 
 
 CoppiaColori CoppiaMediaVoto(const Opzioni &o, qint16 ruolo, double valore)
 {
-    if (!ruoloValido(ruolo))
+    if (!THIS_FILE::ruoloValido(ruolo))
         return CoppiaColori::Normale;
     const int i = ruolo - 1;
     return registro::CoppiaSoglie(o.MVVerdeSeMaggioreDi[i], o.MVAzzurroSeMaggioreDi[i], o.MVRossoSeMinoreDi[i], valore);
@@ -148,7 +150,7 @@ CoppiaColori CoppiaMediaVoto(const Opzioni &o, qint16 ruolo, double valore)
 
 CoppiaColori CoppiaFantamedia(const Opzioni &o, qint16 ruolo, double valore)
 {
-    if (!ruoloValido(ruolo))
+    if (!THIS_FILE::ruoloValido(ruolo))
         return CoppiaColori::Normale;
     const int i = ruolo - 1;
     return registro::CoppiaSoglie(o.FMVerdeSeMaggioreDi[i], o.FMAzzurroSeMaggioreDi[i], o.FMRossoSeMinoreDi[i], valore);
@@ -159,27 +161,27 @@ void ScriviFigure(grid::Grid &g, int riga, int prima, const FigureRegistro &f, q
 {
     const double numeri[] = {f.MVC, f.MVF, f.MVT, f.DevStMV, f.AndamentoMV, f.MinMV, f.MaxMV,
                              f.FMC, f.FMF, f.FMT, f.DevStFM, f.AndamentoFM, f.MinFM, f.MaxFM};
-    for (int k = 0; k < kPrimaColonnaConteggio; ++k) {
+    for (int k = 0; k < THIS_FILE::kPrimaColonnaConteggio; ++k) {
         const int c = prima + k;
         const double v = numeri[k];
-        const bool media = std::find(std::begin(kColonneMV), std::end(kColonneMV), k) != std::end(kColonneMV);
-        const bool fanta = std::find(std::begin(kColonneFM), std::end(kColonneFM), k) != std::end(kColonneFM);
+        const bool media = std::find(std::begin(THIS_FILE::kColonneMV), std::end(THIS_FILE::kColonneMV), k) != std::end(THIS_FILE::kColonneMV);
+        const bool fanta = std::find(std::begin(THIS_FILE::kColonneFM), std::end(THIS_FILE::kColonneFM), k) != std::end(THIS_FILE::kColonneFM);
         const bool estremo = k == 5 || k == 6 || k == 12 || k == 13;
         if ((media || fanta || estremo) && v == 0) {
-            testo(g, c, riga, QStringLiteral("---"), grid::AlignCenter);
-            colora(g, c, riga, CoppiaColori::Normale);
+            THIS_FILE::testo(g, c, riga, QStringLiteral("---"), grid::AlignCenter);
+            THIS_FILE::colora(g, c, riga, CoppiaColori::Normale);
             continue;
         }
-        numero(g, c, riga, Arrotonda3Decimali(v, approssima), grid::AlignCenter);
+        THIS_FILE::numero(g, c, riga, Arrotonda3Decimali(v, approssima), grid::AlignCenter);
         if (media)
-            colora(g, c, riga, CoppiaMediaVoto(opzioni, ruolo, v));
+            THIS_FILE::colora(g, c, riga, CoppiaMediaVoto(opzioni, ruolo, v));
         else if (fanta)
-            colora(g, c, riga, CoppiaFantamedia(opzioni, ruolo, v));
+            THIS_FILE::colora(g, c, riga, CoppiaFantamedia(opzioni, ruolo, v));
     }
     const int conteggi[] = {f.Presenze, f.Affidabilita, f.GolFatti, f.GolFattiSuRigore, f.GolSubiti,
                             f.GolSubitiSuRigore, f.Assist, f.Autogol, f.RigSba, f.RigPar, f.Amm, f.Esp};
     for (int k = 0; k < 12; ++k)
-        g.SetText(prima + kPrimaColonnaConteggio + k, riga, conteggi[k]);
+        g.SetText(prima + THIS_FILE::kPrimaColonnaConteggio + k, riga, conteggi[k]);
 }
 
 void ScriviRigheDati(grid::Grid &g, const ContestoVoti &contesto, const Opzioni &opzioni, const StagioneGiocatore &s,
@@ -189,10 +191,10 @@ void ScriviRigheDati(grid::Grid &g, const ContestoVoti &contesto, const Opzioni 
     const int m = std::min<int>(int(s.punteggi.size()) - 1, n);
     const int prima = n + 1;
     const auto coloraVoto = [&](int c, int r, double punti) {
-        if (ruoloValido(s.ruolo))
+        if (THIS_FILE::ruoloValido(s.ruolo))
             ColoraCellaVoto(g, c, r, s.ruolo, punti, opzioni);
         else
-            colora(g, c, r, CoppiaColori::Normale);
+            THIS_FILE::colora(g, c, r, CoppiaColori::Normale);
     };
 
     // Row 1: the fantasy points of the combined sources.
@@ -201,10 +203,10 @@ void ScriviRigheDati(grid::Grid &g, const ContestoVoti &contesto, const Opzioni 
         const cPunteggio p = PunteggioDi(s.punteggi, giornata);
         const double f = CalcolaFantapuntiFonti(contesto, p, s.ruolo, 0);
         if (f == -1.0 || f == 0.0) {
-            testo(g, giornata, 1, f == -1.0 ? QStringLiteral("sv/ng") : QStringLiteral("?"), grid::AlignLeft);
-            colora(g, giornata, 1, CoppiaColori::Normale);
+            THIS_FILE::testo(g, giornata, 1, f == -1.0 ? QStringLiteral("sv/ng") : QStringLiteral("?"), grid::AlignLeft);
+            THIS_FILE::colora(g, giornata, 1, CoppiaColori::Normale);
         } else {
-            numero(g, giornata, 1, Arrotonda3Decimali(f, contesto.approssima), grid::AlignLeft);
+            THIS_FILE::numero(g, giornata, 1, Arrotonda3Decimali(f, contesto.approssima), grid::AlignLeft);
             coloraVoto(giornata, 1, f);
         }
         if (passo)
@@ -220,7 +222,7 @@ void ScriviRigheDati(grid::Grid &g, const ContestoVoti &contesto, const Opzioni 
             g.SetText(giornata, riga, registro::TestoCellaGiornata(contesto, p, s.ruolo, fonte));
             const double f = CalcolaFantapuntiFonti(contesto, p, s.ruolo, fonte);
             if (f == -1.0 || f == 0.0)
-                colora(g, giornata, riga, CoppiaColori::Normale);
+                THIS_FILE::colora(g, giornata, riga, CoppiaColori::Normale);
             else
                 coloraVoto(giornata, riga, f);
         }
@@ -234,18 +236,18 @@ EtichetteStatistiche TestiStatistiche(const FigureRegistro &f, const MedieClub &
     const QString ignoto = QStringLiteral("?");
     const bool conMV = f.MVT != 0;
     const bool conFM = f.FMT != 0;
-    e.MV = conMV ? tondo(f.MVT, approssima) : ignoto;
-    e.FM = conFM ? tondo(f.FMT, approssima) : ignoto;
+    e.MV = conMV ? THIS_FILE::tondo(f.MVT, approssima) : ignoto;
+    e.FM = conFM ? THIS_FILE::tondo(f.FMT, approssima) : ignoto;
     if (conMV)
         e.coloreMV = CoppiaMediaVoto(opzioni, ruolo, f.MVT);
     if (conFM)
         e.coloreFM = CoppiaFantamedia(opzioni, ruolo, f.FMT);
-    e.DevStMV = tondo(f.DevStMV, approssima);
-    e.DevStFM = tondo(f.DevStFM, approssima);
-    e.DeltaMV = conMV ? tondo(f.MVT - club.voto, approssima) : ignoto;
-    e.DeltaFM = conFM ? tondo(f.FMT - club.fantapunti, approssima) : ignoto;
-    e.AndamentoMV = conMV ? tondo(f.AndamentoMV, approssima) : ignoto;
-    e.AndamentoFM = conFM ? tondo(f.AndamentoFM, approssima) : ignoto;
+    e.DevStMV = THIS_FILE::tondo(f.DevStMV, approssima);
+    e.DevStFM = THIS_FILE::tondo(f.DevStFM, approssima);
+    e.DeltaMV = conMV ? THIS_FILE::tondo(f.MVT - club.voto, approssima) : ignoto;
+    e.DeltaFM = conFM ? THIS_FILE::tondo(f.FMT - club.fantapunti, approssima) : ignoto;
+    e.AndamentoMV = conMV ? THIS_FILE::tondo(f.AndamentoMV, approssima) : ignoto;
+    e.AndamentoFM = conFM ? THIS_FILE::tondo(f.AndamentoFM, approssima) : ignoto;
     const auto n = [](int v) { return QString::number(v); };
     e.Presenze = n(f.Presenze);
     e.Affid = n(f.Affidabilita) + QStringLiteral(" %");

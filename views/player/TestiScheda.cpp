@@ -12,6 +12,7 @@
 namespace qvr::scheda {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kOliva = 0x008080;
 constexpr qint32 kVerde = 0x008000;
@@ -33,6 +34,7 @@ double mediaNonNulle(std::initializer_list<double> valori)
     return n > 0 ? somma / n : 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 const std::array<const char *, kColonneStorico> kIntestazioniStorico{
@@ -54,15 +56,15 @@ EtichetteGiocatore TestiGiocatore(const cGiocatoreA &g)
     EtichetteGiocatore e;
     e.nome = g.Nome.trimmed();
     switch (g.Ruolo) {
-    case 1: e.ruolo = Etichetta{QStringLiteral("Portiere"), kOliva}; break;
-    case 2: e.ruolo = Etichetta{QStringLiteral("Difensore"), kVerde}; break;
-    case 3: e.ruolo = Etichetta{QStringLiteral("Centrocampista"), kMarrone}; break;
-    case 4: e.ruolo = Etichetta{QStringLiteral("Attaccante"), kBlu}; break;
+    case 1: e.ruolo = Etichetta{QStringLiteral("Portiere"), THIS_FILE::kOliva}; break;
+    case 2: e.ruolo = Etichetta{QStringLiteral("Difensore"), THIS_FILE::kVerde}; break;
+    case 3: e.ruolo = Etichetta{QStringLiteral("Centrocampista"), THIS_FILE::kMarrone}; break;
+    case 4: e.ruolo = Etichetta{QStringLiteral("Attaccante"), THIS_FILE::kBlu}; break;
     default: break;
     }
     e.valore = QStringLiteral("Valore: ") + QString::number(g.CostoDudud);
-    e.extra = g.Extracom ? Etichetta{QStringLiteral("Extracomunitario"), kMarrone}
-                         : Etichetta{QStringLiteral("Comunitario"), kNero};
+    e.extra = g.Extracom ? Etichetta{QStringLiteral("Extracomunitario"), THIS_FILE::kMarrone}
+                         : Etichetta{QStringLiteral("Comunitario"), THIS_FILE::kNero};
     e.codice = QStringLiteral("Cod: ") + QString::number(g.CodiceDudud);
     const QString data = DataBreve(g.DataDiNascita.date());
     const QString luogo = g.LuogoDiNascita.trimmed();
@@ -97,8 +99,8 @@ RigaStorico RigaStoricoDa(const StagioneStorico &s, bool approssima)
     RigaStorico riga;
     riga.anno = QString::number(r.Anno);
     riga.celle = {n(r.Presenze),
-                  tondo(mediaNonNulle({r.MediaVoto1, r.MediaVoto2, r.MediaVoto3})),
-                  tondo(mediaNonNulle({r.FantaMedia1, r.FantaMedia2, r.FantaMedia3})),
+                  tondo(THIS_FILE::mediaNonNulle({r.MediaVoto1, r.MediaVoto2, r.MediaVoto3})),
+                  tondo(THIS_FILE::mediaNonNulle({r.FantaMedia1, r.FantaMedia2, r.FantaMedia3})),
                   r.ListaSquadre,
                   grid::numberText(r.MediaVoto1),
                   tondo(r.MediaVoto2),

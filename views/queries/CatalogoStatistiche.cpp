@@ -3,6 +3,7 @@
 namespace qvr::interrogazioni {
 
 namespace {
+namespace THIS_FILE {
 
 using T = TipoValore;
 
@@ -50,15 +51,16 @@ QStringList elenco(std::initializer_list<const char *> voci)
     return l;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
-const VoceCatalogo &Dato(int dato) { return kCatalogo.at(std::size_t(dato - 1)); }
+const VoceCatalogo &Dato(int dato) { return THIS_FILE::kCatalogo.at(std::size_t(dato - 1)); }
 
 const QStringList &ElencoDati()
 {
     static const QStringList titoli = [] {
         QStringList l;
-        for (const VoceCatalogo &v : kCatalogo)
+        for (const VoceCatalogo &v : THIS_FILE::kCatalogo)
             l << QString::fromUtf8(v.titoloElenco);
         return l;
     }();
@@ -67,32 +69,32 @@ const QStringList &ElencoDati()
 
 const QStringList &ElencoLogEst()
 {
-    static const QStringList l = elenco({"E", "E NON", "O", "O NON"});
+    static const QStringList l = THIS_FILE::elenco({"E", "E NON", "O", "O NON"});
     return l;
 }
 const QStringList &ElencoLogInt()
 {
-    static const QStringList l = elenco({"E", "E NON", "O", "O NON", "---"});
+    static const QStringList l = THIS_FILE::elenco({"E", "E NON", "O", "O NON", "---"});
     return l;
 }
 const QStringList &ElencoOperatori()
 {
-    static const QStringList l = elenco({">", ">=", "<", "<=", "=", "<>"});
+    static const QStringList l = THIS_FILE::elenco({">", ">=", "<", "<=", "=", "<>"});
     return l;
 }
 const QStringList &ElencoOrdine()
 {
-    static const QStringList l = elenco({"Crescente", "Decrescente"});
+    static const QStringList l = THIS_FILE::elenco({"Crescente", "Decrescente"});
     return l;
 }
 const QStringList &ElencoRuoli()
 {
-    static const QStringList l = elenco({"PORT", "DIFE", "CENT", "ATTA"});
+    static const QStringList l = THIS_FILE::elenco({"PORT", "DIFE", "CENT", "ATTA"});
     return l;
 }
 const QStringList &ElencoSiNo()
 {
-    static const QStringList l = elenco({"No", "Si"});
+    static const QStringList l = THIS_FILE::elenco({"No", "Si"});
     return l;
 }
 

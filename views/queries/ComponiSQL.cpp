@@ -12,6 +12,7 @@ using grid::CellType;
 using grid::Grid;
 
 namespace {
+namespace THIS_FILE {
 
 const char *const kApertura[] = {" AND (", " AND NOT (", " OR (", " OR NOT ("};
 const char *const kConnettivo[] = {" AND ", " AND NOT ", " OR ", " OR NOT "};
@@ -97,6 +98,7 @@ struct Composizione
     }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<qint16> LimiteRisultati(bool limita, const QString &numeroRisultati)
@@ -150,13 +152,13 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
         const grid::Cell &c = grdVis.cell(vVisibile, r);
         const bool visibile = r <= grdVis.MaxRows() && c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
         if (visibile || r == kDatoSquadra)
-            sql += campo(r) + QStringLiteral(", ");
+            sql += THIS_FILE::campo(r) + QStringLiteral(", ");
     }
     sql = sql.trimmed();
     sql.chop(1);
     sql += QStringLiteral(" FROM Statistiche");
 
-    Composizione comp{grdInt, {}};
+    THIS_FILE::Composizione comp{grdInt, {}};
     const int condizioni = EditorInterrogazione::RigheCondizione(grdInt);
     if (condizioni > 0) {
         sql += QStringLiteral(" WHERE ");
@@ -169,7 +171,7 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
                     comp.rifiuta(QStringLiteral("il collegamento della condizione %1 non è valido.").arg(r));
                     break;
                 }
-                sql += QString::fromLatin1(kApertura[est]);
+                sql += QString::fromLatin1(THIS_FILE::kApertura[est]);
             }
             const int dato = SceltaCella(grdInt, cDato, r) + 1;
             if (dato < 1 || dato > kNumeroDati) {
@@ -189,7 +191,7 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
                 const auto secondo = comp.confronto(cOp2, cValore2, r, dato);
                 if (!secondo)
                     break;
-                sql += QString::fromLatin1(kConnettivo[interno]) + *secondo;
+                sql += QString::fromLatin1(THIS_FILE::kConnettivo[interno]) + *secondo;
             }
             sql += QStringLiteral(") ");
         }
@@ -205,7 +207,7 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
                 comp.rifiuta(QStringLiteral("l'ordinamento %1 non è valido.").arg(r));
                 break;
             }
-            const QString nome = dato == kDatoFantasquadre ? QStringLiteral("FantasquadreTxt") : campo(dato);
+            const QString nome = dato == kDatoFantasquadre ? QStringLiteral("FantasquadreTxt") : THIS_FILE::campo(dato);
             sql += nome + (ordine == 1 ? QStringLiteral(" DESC, ") : QStringLiteral(", "));
         }
         sql = sql.trimmed();

@@ -12,6 +12,7 @@
 namespace qvr::interrogazioni {
 
 namespace {
+namespace THIS_FILE {
 
 // Current row -> old row of the 30-row layout; 0: not visible; -1: ticked ("Nome");
 // -2: kept as the window shows it.
@@ -32,6 +33,7 @@ bool copia(const grid::Grid &da, grid::Grid &a, QString *errore)
     return grid::GridFile::load(a, grid::GridFile::save(da, false), errore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ConvertiTitoli(grid::Grid &g, int colonna, bool rinomina)
@@ -66,10 +68,10 @@ void ConvertiTitoli(grid::Grid &g, int colonna, bool rinomina)
 void ConvertiVisibili(const grid::Grid &vecchia, grid::Grid &grdVis)
 {
     for (int r = 1; r <= kNumeroDati && r <= grdVis.MaxRows(); ++r) {
-        const int da = kDaVecchiaRiga[r];
+        const int da = THIS_FILE::kDaVecchiaRiga[r];
         if (da == -2)
             continue;
-        const bool visibile = da == -1 || (da > 0 && spunta(vecchia, vVisibile, da));
+        const bool visibile = da == -1 || (da > 0 && THIS_FILE::spunta(vecchia, vVisibile, da));
         grdVis.setBlockMode(false);
         grdVis.setCol(vVisibile);
         grdVis.setRow(r);
@@ -96,7 +98,7 @@ bool ConvertiInterrogazione(const QString &cartellaQuery, const QString &nome, i
     const bool convertiVis = vecchieVisibili.MaxRows() == kRigheVisibiliVersione3;
     grid::Grid visibili;
     if (convertiVis) {
-        if (!copia(grdVis, visibili, errore))
+        if (!THIS_FILE::copia(grdVis, visibili, errore))
             return false;
         ConvertiVisibili(vecchieVisibili, visibili);
     }

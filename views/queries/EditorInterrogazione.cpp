@@ -10,6 +10,7 @@ using grid::Grid;
 namespace colour = grid::colour;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
 
@@ -59,6 +60,7 @@ bool spuntata(const Grid &g, int col, int riga)
     return c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int SceltaCella(const Grid &g, int col, int riga)
@@ -98,9 +100,9 @@ void EditorInterrogazione::ImpostaGriglieInterrogazione(const QStringList &squad
     // Removing row 1 leaves the starting state: row 1 the add row, the others inert.
     for (int r = kRigheCondizioni; r >= 1; --r) {
         SvuotaRigaCondizione(r);
-        inerte(m_int, cPiu, r);
+        THIS_FILE::inerte(m_int, cPiu, r);
     }
-    casella(m_int, cPiu, 1, false);
+    THIS_FILE::casella(m_int, cPiu, 1, false);
     m_int.setReDraw(true);
 
     m_ord.setReDraw(false);
@@ -115,9 +117,9 @@ void EditorInterrogazione::ImpostaGriglieInterrogazione(const QStringList &squad
     m_ord.setColWidth(oOrdine, 12);
     for (int r = kRigheOrdinamento; r >= 1; --r) {
         SvuotaRigaOrdinamento(r);
-        inerte(m_ord, oPiu, r);
+        THIS_FILE::inerte(m_ord, oPiu, r);
     }
-    casella(m_ord, oPiu, 1, false);
+    THIS_FILE::casella(m_ord, oPiu, 1, false);
     m_ord.setReDraw(true);
 
     ImpostaGrigliaVisibili(m_vis);
@@ -140,15 +142,15 @@ void EditorInterrogazione::ImpostaGrigliaVisibili(Grid &g)
     g.setColHidden(true);
     for (int r = 1; r <= kNumeroDati; ++r) {
         const VoceCatalogo &v = Dato(r);
-        fissa(g, vAbbr, r, QString::fromUtf8(v.abbreviazione));
-        fissa(g, vDato, r, QString::fromUtf8(v.titoloGriglia));
+        THIS_FILE::fissa(g, vAbbr, r, QString::fromUtf8(v.abbreviazione));
+        THIS_FILE::fissa(g, vDato, r, QString::fromUtf8(v.titoloGriglia));
         // The averages in the colours of their family, so the long list reads in blocks.
         if (v.tipo == TipoValore::Decimale)
             g.setForeColor(r < 19 ? grid::colour::DarkRed : grid::colour::Navy);
-        casella(g, vVisibile, r, r == kDatoNome);
-        fissa(g, vCampo, r, QString::fromUtf8(v.campo));
+        THIS_FILE::casella(g, vVisibile, r, r == kDatoNome);
+        THIS_FILE::fissa(g, vCampo, r, QString::fromUtf8(v.campo));
     }
-    su(g, vVisibile, kDatoNome);
+    THIS_FILE::su(g, vVisibile, kDatoNome);
     g.setBackColor(colour::Black);
     g.setLock(true);
     g.setReDraw(true);
@@ -157,41 +159,41 @@ void EditorInterrogazione::ImpostaGrigliaVisibili(Grid &g)
 void EditorInterrogazione::PreparaRigaCondizione(int r)
 {
     m_int.setReDraw(false);
-    elencoCella(m_int, cLogEst, r, ElencoLogEst(), 0);
-    fissa(m_int, cAperta, r, QStringLiteral("("));
-    elencoCella(m_int, cDato, r, ElencoDati(), 0);
-    elencoCella(m_int, cOp1, r, ElencoOperatori(), 0);
+    THIS_FILE::elencoCella(m_int, cLogEst, r, ElencoLogEst(), 0);
+    THIS_FILE::fissa(m_int, cAperta, r, QStringLiteral("("));
+    THIS_FILE::elencoCella(m_int, cDato, r, ElencoDati(), 0);
+    THIS_FILE::elencoCella(m_int, cOp1, r, ElencoOperatori(), 0);
     tipoValore(cValore1, r, 1, true);
-    elencoCella(m_int, cLogInt, r, ElencoLogInt(), 0);
-    elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
+    THIS_FILE::elencoCella(m_int, cLogInt, r, ElencoLogInt(), 0);
+    THIS_FILE::elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
     tipoValore(cValore2, r, 1, true);
-    fissa(m_int, cChiusa, r, QStringLiteral(")"));
+    THIS_FILE::fissa(m_int, cChiusa, r, QStringLiteral(")"));
     m_int.setReDraw(true);
 }
 
 void EditorInterrogazione::SvuotaRigaCondizione(int r)
 {
     for (int c = cLogEst; c <= cChiusa; ++c)
-        inerte(m_int, c, r);
+        THIS_FILE::inerte(m_int, c, r);
 }
 
 void EditorInterrogazione::SetRowOrd(int r)
 {
-    elencoCella(m_ord, oDato, r, ElencoDati(), 0);
-    elencoCella(m_ord, oOrdine, r, ElencoOrdine(), 0);
+    THIS_FILE::elencoCella(m_ord, oDato, r, ElencoDati(), 0);
+    THIS_FILE::elencoCella(m_ord, oOrdine, r, ElencoOrdine(), 0);
 }
 
 void EditorInterrogazione::SvuotaRigaOrdinamento(int r)
 {
-    inerte(m_ord, oDato, r);
-    inerte(m_ord, oOrdine, r);
+    THIS_FILE::inerte(m_ord, oDato, r);
+    THIS_FILE::inerte(m_ord, oOrdine, r);
 }
 
 // The kind of a value cell follows its field; `bianco` makes it editable-looking, else its
 // background stays as it was.
 void EditorInterrogazione::tipoValore(int col, int r, int dato, bool bianco)
 {
-    su(m_int, col, r);
+    THIS_FILE::su(m_int, col, r);
     m_int.setLock(false);
     if (bianco)
         m_int.setBackColor(colour::White);
@@ -240,19 +242,19 @@ void EditorInterrogazione::clicRiga(Grid &g, int r, int ultima, void (EditorInte
     if (m_rimozione || r < 1 || r > ultima || g.cell(1, r).fmt().type != CellType::CheckBox)
         return;
     g.setReDraw(false);
-    if (!spuntata(g, 1, r)) {
+    if (!THIS_FILE::spuntata(g, 1, r)) {
         m_rimozione = true;
         (this->*svuota)(r);
         for (int k = ultima; k >= r; --k) {
             (this->*svuota)(k);
-            fissa(g, 1, k, QString());
+            THIS_FILE::fissa(g, 1, k, QString());
         }
-        casella(g, 1, r, false);
+        THIS_FILE::casella(g, 1, r, false);
         m_rimozione = false;
     } else {
         (this->*prepara)(r);
         if (r < ultima)
-            casella(g, 1, r + 1, false);
+            THIS_FILE::casella(g, 1, r + 1, false);
     }
     g.setReDraw(true);
 }
@@ -261,8 +263,8 @@ void EditorInterrogazione::ClicCondizione(int r)
 {
     clicRiga(m_int, r, kRigheCondizioni, &EditorInterrogazione::SvuotaRigaCondizione,
              &EditorInterrogazione::PreparaRigaCondizione);
-    if (r == 1 && spuntata(m_int, cPiu, 1))
-        inerte(m_int, cLogEst, 1);
+    if (r == 1 && THIS_FILE::spuntata(m_int, cPiu, 1))
+        THIS_FILE::inerte(m_int, cLogEst, 1);
 }
 
 void EditorInterrogazione::ClicOrdinamento(int r)
@@ -272,7 +274,7 @@ void EditorInterrogazione::ClicOrdinamento(int r)
 
 void EditorInterrogazione::CambioCondizione(int col, int r)
 {
-    if (m_rimozione || r < 1 || r > kRigheCondizioni || !spuntata(m_int, cPiu, r))
+    if (m_rimozione || r < 1 || r > kRigheCondizioni || !THIS_FILE::spuntata(m_int, cPiu, r))
         return;
     const int dato = SceltaCella(m_int, cDato, r) + 1;
     if (dato < 1 || dato > kNumeroDati)
@@ -284,20 +286,20 @@ void EditorInterrogazione::CambioCondizione(int col, int r)
         for (int op : {cOp1, cOp2}) {
             if (m_int.cell(op, r).fmt().type != CellType::ComboBox)
                 continue;
-            su(m_int, op, r);
+            THIS_FILE::su(m_int, op, r);
             if (dato == kDatoFantasquadre)
                 m_int.setTypeComboBoxCurSel(kOperatoreUguale);
             m_int.setLock(dato == kDatoFantasquadre);
         }
     } else if (col == cLogInt) {
         if (SceltaCella(m_int, cLogInt, r) == kLogIntNessuno) {
-            fissa(m_int, cOp2, r, QString());
-            fissa(m_int, cValore2, r, QString());
+            THIS_FILE::fissa(m_int, cOp2, r, QString());
+            THIS_FILE::fissa(m_int, cValore2, r, QString());
         } else if (m_int.cell(cOp2, r).fmt().type != CellType::ComboBox) {
-            elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
+            THIS_FILE::elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
             // "Tesserato" keeps its yes/no list on the second value too.
             tipoValore(cValore2, r, dato, true);
-            su(m_int, cOp2, r);
+            THIS_FILE::su(m_int, cOp2, r);
             if (dato == kDatoFantasquadre)
                 m_int.setTypeComboBoxCurSel(kOperatoreUguale);
             m_int.setLock(dato == kDatoFantasquadre);
@@ -311,7 +313,7 @@ void EditorInterrogazione::Tutte()
     m_vis.setReDraw(false);
     for (int r = 1; r <= m_vis.MaxRows(); ++r)
         if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
-            su(m_vis, vVisibile, r);
+            THIS_FILE::su(m_vis, vVisibile, r);
             m_vis.setValue(QStringLiteral("1"));
         }
     m_vis.setReDraw(true);
@@ -322,7 +324,7 @@ void EditorInterrogazione::Nessuno()
     m_vis.setReDraw(false);
     for (int r = 1; r <= m_vis.MaxRows(); ++r)
         if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
-            su(m_vis, vVisibile, r);
+            THIS_FILE::su(m_vis, vVisibile, r);
             m_vis.setValue(r == kDatoNome ? QStringLiteral("1") : QStringLiteral("0"));
         }
     m_vis.setReDraw(true);
@@ -331,7 +333,7 @@ void EditorInterrogazione::Nessuno()
 int EditorInterrogazione::RigheCondizione(const Grid &g)
 {
     int n = 0;
-    while (n < kRigheCondizioni && n < g.MaxRows() && spuntata(g, cPiu, n + 1))
+    while (n < kRigheCondizioni && n < g.MaxRows() && THIS_FILE::spuntata(g, cPiu, n + 1))
         ++n;
     return n;
 }
@@ -339,7 +341,7 @@ int EditorInterrogazione::RigheCondizione(const Grid &g)
 int EditorInterrogazione::RigheOrdinamento(const Grid &g)
 {
     int n = 0;
-    while (n < kRigheOrdinamento && n < g.MaxRows() && spuntata(g, oPiu, n + 1))
+    while (n < kRigheOrdinamento && n < g.MaxRows() && THIS_FILE::spuntata(g, oPiu, n + 1))
         ++n;
     return n;
 }

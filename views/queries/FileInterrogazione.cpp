@@ -15,6 +15,7 @@
 namespace qvr::interrogazioni {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kQueryDef = QStringLiteral("QueryDef");
 const QString kGenerazione = QStringLiteral("Generazione");
@@ -69,6 +70,7 @@ bool scriviGriglia(const grid::Grid &g, const QString &file, QString *errore)
     return grid::GridFile::writeAtomically(file, grid::GridFile::save(g, false), errore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<QString> NomeNonValido(const QString &nome)
@@ -120,23 +122,23 @@ bool LeggiDatiInterrogazione(const QString &fileQry, const QString &nomeScelto, 
             *errore = QStringLiteral("il file %1 non esiste.").arg(QFileInfo(fileQry).fileName());
         return false;
     }
-    Lettore l{fileQry, {}};
+    THIS_FILE::Lettore l{fileQry, {}};
     DatiInterrogazione d;
-    d.Nome = l.testo(kQueryDef, QStringLiteral("Nome"), nomeScelto);
-    d.Descrizione = l.testo(kQueryDef, QStringLiteral("Descrizione"), QStringLiteral(" "));
-    d.CreataDa = l.testo(kQueryDef, QStringLiteral("CreataDa"), QStringLiteral(" "));
-    d.Versione = l.testo(kQueryDef, QStringLiteral("Versione"), QString());
-    d.SQLMode = l.spunta(kQueryDef, QStringLiteral("SQLMode"));
-    d.Limita = l.spunta(kQueryDef, QStringLiteral("Limita"));
-    d.NumeroRisultati = QString::number(l.numero(kQueryDef, QStringLiteral("NumeroRisultati"), 10));
-    d.SQL = l.testo(kQueryDef, QStringLiteral("SQL"), QString());
-    d.DatiGenerazione = l.spunta(kGenerazione, QStringLiteral("DatiGenerazione"));
+    d.Nome = l.testo(THIS_FILE::kQueryDef, QStringLiteral("Nome"), nomeScelto);
+    d.Descrizione = l.testo(THIS_FILE::kQueryDef, QStringLiteral("Descrizione"), QStringLiteral(" "));
+    d.CreataDa = l.testo(THIS_FILE::kQueryDef, QStringLiteral("CreataDa"), QStringLiteral(" "));
+    d.Versione = l.testo(THIS_FILE::kQueryDef, QStringLiteral("Versione"), QString());
+    d.SQLMode = l.spunta(THIS_FILE::kQueryDef, QStringLiteral("SQLMode"));
+    d.Limita = l.spunta(THIS_FILE::kQueryDef, QStringLiteral("Limita"));
+    d.NumeroRisultati = QString::number(l.numero(THIS_FILE::kQueryDef, QStringLiteral("NumeroRisultati"), 10));
+    d.SQL = l.testo(THIS_FILE::kQueryDef, QStringLiteral("SQL"), QString());
+    d.DatiGenerazione = l.spunta(THIS_FILE::kGenerazione, QStringLiteral("DatiGenerazione"));
     if (d.DatiGenerazione == 1) {
-        d.Delta = l.spunta(kGenerazione, QStringLiteral("Delta"));
-        d.FiltraGiornate = l.spunta(kGenerazione, QStringLiteral("FiltraGiornate"));
-        d.GiornataDa = l.numero(kGenerazione, QStringLiteral("GiornataDa"), 0);
-        d.GiornataA = l.numero(kGenerazione, QStringLiteral("GiornataA"), 0);
-        d.Divisioni = l.testo(kGenerazione, QStringLiteral("Divisioni"), QString()).trimmed();
+        d.Delta = l.spunta(THIS_FILE::kGenerazione, QStringLiteral("Delta"));
+        d.FiltraGiornate = l.spunta(THIS_FILE::kGenerazione, QStringLiteral("FiltraGiornate"));
+        d.GiornataDa = l.numero(THIS_FILE::kGenerazione, QStringLiteral("GiornataDa"), 0);
+        d.GiornataA = l.numero(THIS_FILE::kGenerazione, QStringLiteral("GiornataA"), 0);
+        d.Divisioni = l.testo(THIS_FILE::kGenerazione, QStringLiteral("Divisioni"), QString()).trimmed();
     }
     if (!NumeroVersione(d.Versione) && l.errore.isEmpty())
         l.errore = QStringLiteral("la versione \"%1\" non è un numero.").arg(d.Versione);
@@ -165,30 +167,30 @@ bool SalvaFileInterrogazione(const QString &cartellaQuery, const DatiInterrogazi
     auto numero = [&](const QString &sezione, const QString &chiave, qint64 valore) {
         ScriviValoreIni(qry, sezione, chiave, ValoreOpzione::intero(valore));
     };
-    testo(kQueryDef, QStringLiteral("Nome"), nome);
-    testo(kQueryDef, QStringLiteral("Descrizione"), dati.Descrizione);
-    testo(kQueryDef, QStringLiteral("CreataDa"), dati.CreataDa);
-    testo(kQueryDef, QStringLiteral("Versione"), kVersioneCorrente);
-    numero(kQueryDef, QStringLiteral("Limita"), dati.Limita);
-    numero(kGenerazione, QStringLiteral("DatiGenerazione"), dati.DatiGenerazione);
-    numero(kGenerazione, QStringLiteral("Delta"), dati.Delta);
-    numero(kGenerazione, QStringLiteral("FiltraGiornate"), dati.FiltraGiornate);
-    numero(kGenerazione, QStringLiteral("GiornataDa"), dati.FiltraGiornate == 1 ? dati.GiornataDa : -1);
-    numero(kGenerazione, QStringLiteral("GiornataA"), dati.FiltraGiornate == 1 ? dati.GiornataA : -1);
-    testo(kGenerazione, QStringLiteral("Divisioni"), dati.Divisioni);
-    const auto limite = intero(dati.NumeroRisultati);
-    numero(kQueryDef, QStringLiteral("NumeroRisultati"),
+    testo(THIS_FILE::kQueryDef, QStringLiteral("Nome"), nome);
+    testo(THIS_FILE::kQueryDef, QStringLiteral("Descrizione"), dati.Descrizione);
+    testo(THIS_FILE::kQueryDef, QStringLiteral("CreataDa"), dati.CreataDa);
+    testo(THIS_FILE::kQueryDef, QStringLiteral("Versione"), kVersioneCorrente);
+    numero(THIS_FILE::kQueryDef, QStringLiteral("Limita"), dati.Limita);
+    numero(THIS_FILE::kGenerazione, QStringLiteral("DatiGenerazione"), dati.DatiGenerazione);
+    numero(THIS_FILE::kGenerazione, QStringLiteral("Delta"), dati.Delta);
+    numero(THIS_FILE::kGenerazione, QStringLiteral("FiltraGiornate"), dati.FiltraGiornate);
+    numero(THIS_FILE::kGenerazione, QStringLiteral("GiornataDa"), dati.FiltraGiornate == 1 ? dati.GiornataDa : -1);
+    numero(THIS_FILE::kGenerazione, QStringLiteral("GiornataA"), dati.FiltraGiornate == 1 ? dati.GiornataA : -1);
+    testo(THIS_FILE::kGenerazione, QStringLiteral("Divisioni"), dati.Divisioni);
+    const auto limite = THIS_FILE::intero(dati.NumeroRisultati);
+    numero(THIS_FILE::kQueryDef, QStringLiteral("NumeroRisultati"),
            limite && *limite >= 0 ? std::min<qint64>(*limite, std::numeric_limits<qint16>::max()) : 0);
-    testo(kQueryDef, QStringLiteral("SQL"), dati.SQL);
-    numero(kQueryDef, QStringLiteral("SQLMode"), dati.SQLMode);
+    testo(THIS_FILE::kQueryDef, QStringLiteral("SQL"), dati.SQL);
+    numero(THIS_FILE::kQueryDef, QStringLiteral("SQLMode"), dati.SQLMode);
     if (!QFileInfo(qry).isFile()) {
         if (errore)
             *errore = QStringLiteral("impossibile scrivere %1.").arg(QFileInfo(qry).fileName());
         return false;
     }
-    return scriviGriglia(grdOrd, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".ord")), errore)
-           && scriviGriglia(grdVis, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".vis")), errore)
-           && scriviGriglia(grdInt, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".int")), errore);
+    return THIS_FILE::scriviGriglia(grdOrd, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".ord")), errore)
+           && THIS_FILE::scriviGriglia(grdVis, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".vis")), errore)
+           && THIS_FILE::scriviGriglia(grdInt, FileInterrogazione(cartellaQuery, nome, QStringLiteral(".int")), errore);
 }
 
 bool EliminaFileInterrogazione(const QString &cartellaQuery, const QString &nome, QString *errore)

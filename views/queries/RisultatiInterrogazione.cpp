@@ -19,6 +19,7 @@ using grid::Grid;
 namespace colour = grid::colour;
 
 namespace {
+namespace THIS_FILE {
 
 // grdVis row of each results column; column 34 (the identifier) has none.
 constexpr int kRigaVisibili[kColonneRisultati + 1] = {0,  26, 31, 30, 5,  14, 32, 27, 1,  19, 20, 21,
@@ -97,6 +98,7 @@ std::optional<qint32> identificativo(const Grid &g, int riga)
     return qint32(*n);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ColonneStatistiche ColonneVisibili(const Grid &grdVis)
@@ -115,17 +117,17 @@ void PreparaGrigliaRisultati(Grid &g)
     g.setMaxRows(0);
     g.setMaxCols(kColonneRisultati);
     for (int c = 1; c <= kColonneRisultati; ++c)
-        g.SetText(c, 0, QString::fromLatin1(kIntestazioni[c - 1]));
+        g.SetText(c, 0, QString::fromLatin1(THIS_FILE::kIntestazioni[c - 1]));
     for (int c : {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 4, 5, 8, 7, 34})
-        formatoIntero(g, c);
+        THIS_FILE::formatoIntero(g, c);
     for (int c = 9; c <= 22; ++c)
-        formatoDecimale(g, c);
-    formatoTesto(g, 6, grid::AlignLeft);
-    formatoTesto(g, 33, grid::AlignLeft);
-    formatoTesto(g, 1, grid::AlignLeft);
+        THIS_FILE::formatoDecimale(g, c);
+    THIS_FILE::formatoTesto(g, 6, grid::AlignLeft);
+    THIS_FILE::formatoTesto(g, 33, grid::AlignLeft);
+    THIS_FILE::formatoTesto(g, 1, grid::AlignLeft);
     g.setForeColor(colour::Navy);
-    formatoTesto(g, 2, grid::AlignLeft);
-    formatoTesto(g, 3, grid::AlignCenter);
+    THIS_FILE::formatoTesto(g, 2, grid::AlignLeft);
+    THIS_FILE::formatoTesto(g, 3, grid::AlignCenter);
     g.setColWidth(1, 18);
     g.setColWidth(2, 10);
     g.setColWidth(3, 3);
@@ -139,7 +141,7 @@ void MostraColonneRisultati(Grid &g, const ColonneStatistiche &colonne)
         g.setBlockMode(false);
         g.setCol(c);
         g.setRow(-1);
-        g.setColHidden(!colonne[std::size_t(kRigaVisibili[c])]);
+        g.setColHidden(!colonne[std::size_t(THIS_FILE::kRigaVisibili[c])]);
     }
 }
 
@@ -152,8 +154,8 @@ void RiempiGrigliaRisultati(Grid &g, int r, const cStatistiche &s, const Colonne
                                        QStringLiteral("A")};
     if (s.Ruolo >= 1 && s.Ruolo <= 4) {
         g.SetText(3, r, kLettere[s.Ruolo]);
-        cella(g, 3, r);
-        g.setForeColor(coloreRuolo(s.Ruolo));
+        THIS_FILE::cella(g, 3, r);
+        g.setForeColor(THIS_FILE::coloreRuolo(s.Ruolo));
     }
     g.SetText(6, r, s.MarkTesserato ? QStringLiteral("SI") : QStringLiteral("NO"));
     g.SetText(kColonnaID, r, s.ID);
@@ -190,7 +192,7 @@ void RiempiGrigliaRisultati(Grid &g, int r, const cStatistiche &s, const Colonne
     if (flag(6))
         g.SetText(32, r, int(s.Esp));
     if (flag(33))
-        g.SetText(33, r, proprietari(s.Fantasquadre));
+        g.SetText(33, r, THIS_FILE::proprietari(s.Fantasquadre));
 }
 
 void MostraRisultati(Grid &g, const QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
@@ -216,11 +218,11 @@ void PreparaGrigliaComparazione(Grid &g)
     const char *intestazioni[] = {"Nome", "Prec", "+/-", "ID"};
     for (int c = 1; c <= 4; ++c) {
         g.SetText(c, 0, QString::fromLatin1(intestazioni[c - 1]));
-        formatoTesto(g, c, c == 1 ? grid::AlignLeft : grid::AlignCenter);
+        THIS_FILE::formatoTesto(g, c, c == 1 ? grid::AlignLeft : grid::AlignCenter);
     }
-    colonna(g, 1);
+    THIS_FILE::colonna(g, 1);
     g.setForeColor(colour::Navy);
-    colonna(g, 3);
+    THIS_FILE::colonna(g, 3);
     g.setFontBold(true);
     g.setColWidth(1, 22);
     g.setColWidth(3, 6);
@@ -238,11 +240,11 @@ void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const 
     // The earlier position of each player: the upper row wins.
     QHash<qint32, int> prima;
     for (int r = grdAltri.MaxRows(); r >= 1; --r)
-        if (const auto id = identificativo(grdAltri, r))
+        if (const auto id = THIS_FILE::identificativo(grdAltri, r))
             prima.insert(*id, r);
     for (int i = 1; i <= n; ++i) {
         grdComp.SetText(1, i, grdDati.GetText(1, i));
-        const auto id = identificativo(grdDati, i);
+        const auto id = THIS_FILE::identificativo(grdDati, i);
         const auto trovato = id ? prima.constFind(*id) : prima.cend();
         QString segno;
         grid::Colour sfondo = colour::White, testo = grid::rgb(128, 128, 0);
@@ -267,7 +269,7 @@ void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const 
             }
         }
         grdComp.SetText(3, i, segno);
-        cella(grdComp, 3, i);
+        THIS_FILE::cella(grdComp, 3, i);
         grdComp.setBackColor(sfondo);
         grdComp.setForeColor(testo);
         if (id)

@@ -14,6 +14,7 @@ namespace qvr {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 constexpr Colour kGiallino = rgb(255, 255, 128);
 constexpr Colour kBluGiocata = rgb(0, 0, 255);
@@ -24,13 +25,14 @@ int righeIncontri(int squadre)
     return (std::max(0, squadre) + 1) / 2;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
 {
     const int riga = RigaIntestazioneGiornata(m, squadre);
     const int colonna = ColonnaGiornata(m);
-    const int incontri = righeIncontri(squadre);
+    const int incontri = THIS_FILE::righeIncontri(squadre);
 
     cGiornataDiA giornata;
     giornata.Giornata = quint8(m);
@@ -44,7 +46,7 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
     g.setTypeHAlign(AlignLeft);
     g.setTypeVAlign(AlignVCenter);
     g.setFontBold(true);
-    g.setForeColor(giornata.Giocata ? kBluGiocata : kRossoDaGiocare);
+    g.setForeColor(giornata.Giocata ? THIS_FILE::kBluGiocata : THIS_FILE::kRossoDaGiocare);
     SelezionaBlocco(g, colonna + 1, colonna + 1, riga, riga);
     g.setCellType(CellType::StaticText);
     g.setTypeHAlign(AlignLeft);
@@ -61,7 +63,7 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
         g.setTypeVAlign(AlignVCenter);
         for (int i = 1; i <= incontri; i += 2) {
             SelezionaBlocco(g, colonna, colonna + 1, riga + i, riga + i);
-            g.setBackColor(kGiallino);
+            g.setBackColor(THIS_FILE::kGiallino);
         }
         g.setBlockMode(false);
     }
@@ -76,7 +78,7 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
 
 int RigheBandaCalendario(int squadre)
 {
-    return righeIncontri(squadre) + 2;
+    return THIS_FILE::righeIncontri(squadre) + 2;
 }
 
 int RigaIntestazioneGiornata(int giornata, int squadre)

@@ -13,6 +13,7 @@ namespace qvr {
 using namespace grid;
 
 namespace {
+namespace THIS_FILE {
 
 const std::array<const char *, 18> kTitoli{"Squadra", "PT",  "PcV", "PcN", "PcP", "PfV", "PfN", "PfP", "PtV",
                                           "PtN",     "PtP", "MI",  "RcF", "RcS", "RfF", "RfS", "RtF", "RtS"};
@@ -36,6 +37,7 @@ void avanza(const ProgressoSerieA &progresso, int valore)
         progresso(valore);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaGrigliaClassificaSerieA(Grid &g)
@@ -54,7 +56,7 @@ void PreparaGrigliaClassificaSerieA(Grid &g)
     for (int c = 1; c <= 18; ++c) {
         SelezionaBlocco(g, c, c, 1, 1);
         g.setCellType(CellType::Button);
-        g.setTypeButtonText(QString::fromLatin1(kTitoli[size_t(c - 1)]));
+        g.setTypeButtonText(QString::fromLatin1(THIS_FILE::kTitoli[size_t(c - 1)]));
     }
     g.setBlockMode(false);
 }
@@ -64,7 +66,7 @@ void FormattaRigaClassifica(Grid &g, int r)
     g.setRowHeight(r, 14);
     SelezionaBlocco(g, 1, 18, r, r);
     g.setLock(true);
-    g.setFontName(kCarattere);
+    g.setFontName(THIS_FILE::kCarattere);
     g.setFontSize(10);
     g.setTypeVAlign(AlignVCenter);
 
@@ -82,14 +84,14 @@ void FormattaRigaClassifica(Grid &g, int r)
     g.setBackColor(colour::White);
 
     const std::array<std::pair<int, Colour>, 6> colori{
-        {{2, kBluSerieA}, {9, kVerdeScuro}, {10, kOlivaSerieA}, {11, kRossoScuro}, {17, kVerdeScuro},
-         {18, kRossoScuro}}};
+        {{2, THIS_FILE::kBluSerieA}, {9, THIS_FILE::kVerdeScuro}, {10, THIS_FILE::kOlivaSerieA}, {11, THIS_FILE::kRossoScuro}, {17, THIS_FILE::kVerdeScuro},
+         {18, THIS_FILE::kRossoScuro}}};
     for (const auto &[c, colore] : colori) {
         SelezionaBlocco(g, c, c, r, r);
         g.setForeColor(colore);
     }
     g.setBlockMode(false);
-    formulaDifferenza(g, r);
+    THIS_FILE::formulaDifferenza(g, r);
 }
 
 OrdineSerieA OrdineDopoClic(OrdineSerieA ordine, int colonna)
@@ -105,14 +107,14 @@ void OrdinaClassificaSerieA(Grid &g, const OrdineSerieA &ordine)
            {{ordine.colonna, ordine.decrescente}, {kColonnaDifferenzaReti, true}, {17, true}, {12, true}, {1, false}});
     // A moved formula keeps the row it was written for: each row gets its own again.
     for (int r = 2; r <= g.MaxRows(); ++r)
-        formulaDifferenza(g, r);
+        THIS_FILE::formulaDifferenza(g, r);
 }
 
 void RiempiClassifica(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
 {
     const int squadre = NumeroSquadreSerieA(db);
-    avanza(progresso, 10);
-    avanza(progresso, 20);
+    THIS_FILE::avanza(progresso, 10);
+    THIS_FILE::avanza(progresso, 20);
 
     const bool ridisegna = g.ReDraw();
     g.setReDraw(false);
@@ -122,11 +124,11 @@ void RiempiClassifica(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
         g.SetText(0, r, QString::number(r - 1));
         FormattaRigaClassifica(g, r);
     }
-    avanza(progresso, 25);
+    THIS_FILE::avanza(progresso, 25);
 
     QList<RigaClassificaSerieA> tabella;
     CalcolaClassificaSerieA(db, tabella);
-    avanza(progresso, 30);
+    THIS_FILE::avanza(progresso, 30);
 
     // The formula column is computed once, after every value is in.
     g.setAutoCalc(false);
@@ -137,11 +139,11 @@ void RiempiClassifica(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
             g.SetText(c, j + 1, int(riga[c]));
     }
     g.setAutoCalc(true);
-    avanza(progresso, 40);
+    THIS_FILE::avanza(progresso, 40);
 
     OrdinaClassificaSerieA(g, OrdineSerieA{});
     g.setReDraw(ridisegna);
-    avanza(progresso, 50);
+    THIS_FILE::avanza(progresso, 50);
 }
 
 } // namespace qvr

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QString testoDi(const ValoreVariant &v)
 {
@@ -27,6 +28,7 @@ bool stessaDescrizione(const QString &a, const QString &b)
     return confrontaTesti(a.trimmed(), b.trimmed()) == 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<RigaGiornata> RigheGiornate(const TabellaIncontri &tabella)
@@ -36,7 +38,7 @@ QList<RigaGiornata> RigheGiornate(const TabellaIncontri &tabella)
     righe.reserve(tabella.size());
     for (const RigaTabellaIncontri &r : tabella)
         righe.append({qint16(r[c::GiornataDiA].toInt()), r[c::IDCompetizione].toInt(), r[c::IDGirone].toInt(),
-                      testoDi(r[c::NomeCompetizione]), testoDi(r[c::NomeGirone]), testoDi(r[c::DescGiornata])});
+                      THIS_FILE::testoDi(r[c::NomeCompetizione]), THIS_FILE::testoDi(r[c::NomeGirone]), THIS_FILE::testoDi(r[c::DescGiornata])});
     return righe;
 }
 
@@ -45,11 +47,11 @@ QList<VoceGiornata> CostruisciVociGiornate(QList<RigaGiornata> righe)
     std::stable_sort(righe.begin(), righe.end(), [](const RigaGiornata &a, const RigaGiornata &b) {
         if (a.giornataDiA != b.giornataDiA)
             return a.giornataDiA < b.giornataDiA;
-        if (const int c = confrontaTesti(a.nomeCompetizione, b.nomeCompetizione))
+        if (const int c = THIS_FILE::confrontaTesti(a.nomeCompetizione, b.nomeCompetizione))
             return c < 0;
-        if (const int c = confrontaTesti(a.nomeGirone, b.nomeGirone))
+        if (const int c = THIS_FILE::confrontaTesti(a.nomeGirone, b.nomeGirone))
             return c < 0;
-        return confrontaTesti(a.descrizione, b.descrizione) < 0;
+        return THIS_FILE::confrontaTesti(a.descrizione, b.descrizione) < 0;
     });
 
     // The groups of each competition on each matchday: a group is named where it is not alone.
@@ -61,7 +63,7 @@ QList<VoceGiornata> CostruisciVociGiornate(QList<RigaGiornata> righe)
     const RigaGiornata *ultima = nullptr;
     for (const RigaGiornata &r : std::as_const(righe)) {
         if (ultima && r.giornataDiA == ultima->giornataDiA && r.idGirone == ultima->idGirone
-            && stessaDescrizione(r.descrizione, ultima->descrizione))
+            && THIS_FILE::stessaDescrizione(r.descrizione, ultima->descrizione))
             continue;
         ultima = &r;
         VoceGiornata voce{r.giornataDiA, r.idCompetizione, r.idGirone, {}};
@@ -79,6 +81,7 @@ QList<VoceGiornata> CostruisciVociGiornate(QList<RigaGiornata> righe)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The six values of the entries and the four a pairing is matched by, for every match and
 // every pairing of the league. The same rows as the full match and pairing lists (every
@@ -131,14 +134,15 @@ void leggi(LeagueDb &db, const QString &sql, QList<RigaGiornata> &righe, QSet<Ch
     rs.Close();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<VoceGiornata> CaricaListaGiornate(LeagueDb &db)
 {
     QList<RigaGiornata> righe;
-    QSet<Chiave> conIncontro;
-    leggi(db, kIncontri, righe, &conIncontro, [](const Chiave &) { return false; });
-    leggi(db, kAccoppiamenti, righe, nullptr, [&](const Chiave &k) { return conIncontro.contains(k); });
+    QSet<THIS_FILE::Chiave> conIncontro;
+    leggi(db, THIS_FILE::kIncontri, righe, &conIncontro, [](const THIS_FILE::Chiave &) { return false; });
+    THIS_FILE::leggi(db, THIS_FILE::kAccoppiamenti, righe, nullptr, [&](const THIS_FILE::Chiave &k) { return conIncontro.contains(k); });
     return CostruisciVociGiornate(std::move(righe));
 }
 

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 bool partitaTraDue(qint32 tipo)
 {
@@ -110,6 +111,7 @@ private:
     bool m_iniziato = false;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 const QStringList &VociTipoGrafico()
@@ -137,22 +139,22 @@ qint16 CercaColonnaSquadra(const QList<VoceMappa> &mappa, qint32 id, qint32 idLe
 DatiGrafico GraficoPerGiornata(const QList<SquadraGrafico> &squadre, const QList<cIncontro> &incontri,
                                Punteggio punteggio)
 {
-    Tela tela(squadre);
-    ContaRighe conta;
+    THIS_FILE::Tela tela(squadre);
+    THIS_FILE::ContaRighe conta;
     for (const cIncontro &i : incontri) {
         if (!i.Giocato)
             continue;
         const int r = conta.passo(i, tela);
         const qint16 casa = tela.colonna(i.IDCasa, i.IDLegaCasa);
-        if (i.IDTipo == kRiposo) {
+        if (i.IDTipo == THIS_FILE::kRiposo) {
             if (tela.righe() >= r)
                 tela.scrivi(casa, r, 0, false);
-        } else if (i.IDTipo == kGranPremio) {
-            tela.scrivi(casa, r, punteggioCasa(i, punteggio));
+        } else if (i.IDTipo == THIS_FILE::kGranPremio) {
+            tela.scrivi(casa, r, THIS_FILE::punteggioCasa(i, punteggio));
             tela.etichetta(r, i.GiornataDiA);
-        } else if (partitaTraDue(i.IDTipo)) {
-            tela.scrivi(casa, r, punteggioCasa(i, punteggio));
-            tela.scrivi(tela.colonna(i.IDFuori, i.IDLegaFuori), r, punteggioFuori(i, punteggio));
+        } else if (THIS_FILE::partitaTraDue(i.IDTipo)) {
+            tela.scrivi(casa, r, THIS_FILE::punteggioCasa(i, punteggio));
+            tela.scrivi(tela.colonna(i.IDFuori, i.IDLegaFuori), r, THIS_FILE::punteggioFuori(i, punteggio));
             tela.etichetta(r, i.GiornataDiA);
         }
     }
@@ -164,7 +166,7 @@ DatiGrafico GraficoPerGiornata(const QList<SquadraGrafico> &squadre, const QList
 DatiGrafico GraficoMedie(const QList<SquadraGrafico> &squadre, const QList<cIncontro> &precedenti, qint16 prima,
                          const QList<cIncontro> &incontri, Punteggio punteggio)
 {
-    Tela tela(squadre);
+    THIS_FILE::Tela tela(squadre);
     const qsizetype n = squadre.size();
     QList<double> somma(n, 0.0);
     QList<int> riposi(n, 0);
@@ -188,17 +190,17 @@ DatiGrafico GraficoMedie(const QList<SquadraGrafico> &squadre, const QList<cInco
             ultima = i.GiornataDiA;
         }
         const qint16 casa = tela.colonna(i.IDCasa, i.IDLegaCasa);
-        if (i.IDTipo == kRiposo) {
+        if (i.IDTipo == THIS_FILE::kRiposo) {
             riposa(casa);
-        } else if (i.IDTipo == kGranPremio) {
-            conta(casa, punteggioCasa(i, punteggio));
-        } else if (partitaTraDue(i.IDTipo)) {
-            conta(casa, punteggioCasa(i, punteggio));
-            conta(tela.colonna(i.IDFuori, i.IDLegaFuori), punteggioFuori(i, punteggio));
+        } else if (i.IDTipo == THIS_FILE::kGranPremio) {
+            conta(casa, THIS_FILE::punteggioCasa(i, punteggio));
+        } else if (THIS_FILE::partitaTraDue(i.IDTipo)) {
+            conta(casa, THIS_FILE::punteggioCasa(i, punteggio));
+            conta(tela.colonna(i.IDFuori, i.IDLegaFuori), THIS_FILE::punteggioFuori(i, punteggio));
         }
     }
 
-    ContaRighe righe;
+    THIS_FILE::ContaRighe righe;
     const auto media = [&](qint16 colonna, int r, double valore) {
         if (colonna < 1)
             return;
@@ -213,14 +215,14 @@ DatiGrafico GraficoMedie(const QList<SquadraGrafico> &squadre, const QList<cInco
             continue;
         const int r = righe.passo(i, tela);
         const qint16 casa = tela.colonna(i.IDCasa, i.IDLegaCasa);
-        if (i.IDTipo == kRiposo) {
+        if (i.IDTipo == THIS_FILE::kRiposo) {
             riposa(casa);
-        } else if (i.IDTipo == kGranPremio) {
-            media(casa, r, punteggioCasa(i, punteggio));
+        } else if (i.IDTipo == THIS_FILE::kGranPremio) {
+            media(casa, r, THIS_FILE::punteggioCasa(i, punteggio));
             tela.etichetta(r, i.GiornataDiA);
-        } else if (partitaTraDue(i.IDTipo)) {
-            media(casa, r, punteggioCasa(i, punteggio));
-            media(tela.colonna(i.IDFuori, i.IDLegaFuori), r, punteggioFuori(i, punteggio));
+        } else if (THIS_FILE::partitaTraDue(i.IDTipo)) {
+            media(casa, r, THIS_FILE::punteggioCasa(i, punteggio));
+            media(tela.colonna(i.IDFuori, i.IDLegaFuori), r, THIS_FILE::punteggioFuori(i, punteggio));
             tela.etichetta(r, i.GiornataDiA);
         }
     }
@@ -238,7 +240,7 @@ DatiGrafico GraficoPosizione(const QList<SquadraGrafico> &squadre, const QList<c
                              const QList<cIscritta> &iscritte, const QList<cIncontro> &incontri, int puntiVittoria,
                              qint16 limite, std::optional<std::pair<qint16, qint16>> intervallo)
 {
-    Tela tela(squadre);
+    THIS_FILE::Tela tela(squadre);
     QList<double> totale(squadre.size(), 0.0);
     const auto aggiungi = [&](qint16 colonna, double punti) {
         if (colonna >= 1)
@@ -246,9 +248,9 @@ DatiGrafico GraficoPosizione(const QList<SquadraGrafico> &squadre, const QList<c
     };
     // The points of one match; the columns of its two sides.
     const auto punti = [&](const cIncontro &i, qint16 casa, qint16 fuori) {
-        if (i.IDTipo == kGranPremio) {
+        if (i.IDTipo == THIS_FILE::kGranPremio) {
             aggiungi(casa, i.TotCasa);
-        } else if (partitaTraDue(i.IDTipo)) {
+        } else if (THIS_FILE::partitaTraDue(i.IDTipo)) {
             if (i.GolCasa == i.GolFuori) {
                 aggiungi(casa, 1);
                 aggiungi(fuori, 1);
@@ -266,7 +268,7 @@ DatiGrafico GraficoPosizione(const QList<SquadraGrafico> &squadre, const QList<c
     for (const cIscritta &e : iscritte)
         aggiungi(tela.colonna(e.IDSquadra, e.IDLega), e.PuntiBonusMalus);
 
-    ContaRighe righe;
+    THIS_FILE::ContaRighe righe;
     for (const cIncontro &i : incontri) {
         if (!i.Giocato || i.GiornataDiA > limite)
             continue;
@@ -281,7 +283,7 @@ DatiGrafico GraficoPosizione(const QList<SquadraGrafico> &squadre, const QList<c
         punti(i, casa, fuori);
         if (casa >= 1)
             tela.scrivi(casa, r, totale[casa - 1]);
-        if (partitaTraDue(i.IDTipo) && fuori >= 1)
+        if (THIS_FILE::partitaTraDue(i.IDTipo) && fuori >= 1)
             tela.scrivi(fuori, r, totale[fuori - 1]);
         tela.etichetta(r, i.GiornataDiA);
     }

@@ -21,6 +21,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint32 kPuntiPerVittoria = 9;
 
@@ -165,6 +166,7 @@ DatiGrafico costruisci(LeagueDb &db, int tipoGrafico, int tipoClassifica, const 
     return d;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 DatiGrafico CostruisciGrafico(LeagueDb &db, int tipoGrafico, int tipoClassifica,
@@ -180,7 +182,7 @@ DatiGrafico CostruisciGrafico(LeagueDb &db, int tipoGrafico, int tipoClassifica,
     try {
         // Half a dozen reads: one level shares one lock among them.
         LivelloLettura livello(db);
-        DatiGrafico dati = costruisci(db, tipoGrafico, tipoClassifica, *selezione, soloVis);
+        DatiGrafico dati = THIS_FILE::costruisci(db, tipoGrafico, tipoClassifica, *selezione, soloVis);
         livello.Conferma();
         return dati;
     } catch (const dao::DaoError &e) {

@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Colonna
 {
@@ -34,6 +35,7 @@ void nascondi(grid::Grid &g, int colonna, bool nascosta)
     g.setColHidden(nascosta);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaGrigliaClassifica(grid::Grid &g)
@@ -41,11 +43,11 @@ void PreparaGrigliaClassifica(grid::Grid &g)
     g.setMaxCols(kColonneGrigliaClassifica);
     g.setMaxRows(0);
     for (int c = 1; c <= kColonneGrigliaClassifica; ++c) {
-        g.SetText(c, 0, QString::fromLatin1(kColonne[size_t(c - 1)].intestazione));
-        g.setColWidth(c, kColonne[size_t(c - 1)].larghezza);
+        g.SetText(c, 0, QString::fromLatin1(THIS_FILE::kColonne[size_t(c - 1)].intestazione));
+        g.setColWidth(c, THIS_FILE::kColonne[size_t(c - 1)].larghezza);
     }
     for (int c : {32, 33, 34})
-        nascondi(g, c, true);
+        THIS_FILE::nascondi(g, c, true);
 }
 
 void ApplicaColonneClassifica(grid::Grid &g, const FlagColonneClassifica &flag)
@@ -53,9 +55,9 @@ void ApplicaColonneClassifica(grid::Grid &g, const FlagColonneClassifica &flag)
     const bool ridisegna = g.ReDraw();
     g.setReDraw(false);
     for (const ColonnaClassifica &c : ColonneClassificaGovernate())
-        nascondi(g, c.indice, !flag.visibile(c.indice));
-    nascondi(g, 32, true);
-    nascondi(g, 33, true);
+        THIS_FILE::nascondi(g, c.indice, !flag.visibile(c.indice));
+    THIS_FILE::nascondi(g, 32, true);
+    THIS_FILE::nascondi(g, 33, true);
     g.setReDraw(ridisegna);
 }
 

@@ -5,6 +5,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 namespace t = tipo_classifica;
 
@@ -38,6 +39,7 @@ VoceLista voceAllIndice(const QList<VoceLista> &lista, int indice)
     return valido(indice, lista.size()) ? lista[indice] : VoceLista{};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<int> TipoClassificaDaTesto(const QString &testo)
@@ -52,32 +54,32 @@ std::optional<SelezioneClassifica> SelezioneDelTipo(int tipo, const ListeFiltri 
 {
     SelezioneClassifica s;
     switch (tipo) {
-    case t::Competizioni:
-        if (!valido(l.comp, l.cmbComp.size()))
+    case THIS_FILE::t::Competizioni:
+        if (!THIS_FILE::valido(l.comp, l.cmbComp.size()))
             return std::nullopt;
         s.idCompetizione = l.cmbComp[l.comp].dato;
-        s.idGirone = numeroAllIndice(l.cmbIDGir, l.comp);
+        s.idGirone = THIS_FILE::numeroAllIndice(l.cmbIDGir, l.comp);
         return s;
-    case t::Gironi:
-        if (!valido(l.gir, l.cmbGir.size()))
+    case THIS_FILE::t::Gironi:
+        if (!THIS_FILE::valido(l.gir, l.cmbGir.size()))
             return std::nullopt;
-        s.idCompetizione = numeroAllIndice(l.cmbIdComp, l.gir);
+        s.idCompetizione = THIS_FILE::numeroAllIndice(l.cmbIdComp, l.gir);
         s.idGirone = l.cmbGir[l.gir].dato;
         return s;
-    case t::Giornate: {
-        if (!valido(l.giornata, l.cmbGiornata.size()))
+    case THIS_FILE::t::Giornate: {
+        if (!THIS_FILE::valido(l.giornata, l.cmbGiornata.size()))
             return std::nullopt;
-        const VoceLista gruppo = voceAllIndice(l.lstGiornateIDComp, l.giornata);
+        const VoceLista gruppo = THIS_FILE::voceAllIndice(l.lstGiornateIDComp, l.giornata);
         s.idCompetizione = gruppo.testo.trimmed().toInt();
         s.idGirone = gruppo.dato;
         s.prima = s.ultima = qint16(l.cmbGiornata[l.giornata].dato);
         s.intervallo = true;
         return s;
     }
-    case t::SerieGiornate: {
-        if (!valido(l.da, l.cmbDa.size()) || !valido(l.a, l.cmbA.size()))
+    case THIS_FILE::t::SerieGiornate: {
+        if (!THIS_FILE::valido(l.da, l.cmbDa.size()) || !THIS_FILE::valido(l.a, l.cmbA.size()))
             return std::nullopt;
-        const VoceLista gruppo = voceAllIndice(l.lstGiornateIDComp, l.da);
+        const VoceLista gruppo = THIS_FILE::voceAllIndice(l.lstGiornateIDComp, l.da);
         s.idCompetizione = gruppo.testo.trimmed().toInt();
         s.idGirone = gruppo.dato;
         s.prima = qint16(l.cmbDa[l.da].dato);
@@ -95,13 +97,13 @@ std::optional<QString> TestoFiltroScelto(int tipo, const ListeFiltri &l)
     const QList<VoceLista> *lista = nullptr;
     int indice = -1;
     switch (tipo) {
-    case t::Competizioni: lista = &l.cmbComp; indice = l.comp; break;
-    case t::Gironi: lista = &l.cmbGir; indice = l.gir; break;
-    case t::Giornate: lista = &l.cmbGiornata; indice = l.giornata; break;
-    case t::SerieGiornate: lista = &l.cmbDa; indice = l.da; break;
+    case THIS_FILE::t::Competizioni: lista = &l.cmbComp; indice = l.comp; break;
+    case THIS_FILE::t::Gironi: lista = &l.cmbGir; indice = l.gir; break;
+    case THIS_FILE::t::Giornate: lista = &l.cmbGiornata; indice = l.giornata; break;
+    case THIS_FILE::t::SerieGiornate: lista = &l.cmbDa; indice = l.da; break;
     default: return std::nullopt;
     }
-    if (!valido(indice, lista->size()))
+    if (!THIS_FILE::valido(indice, lista->size()))
         return std::nullopt;
     return (*lista)[indice].testo.trimmed();
 }
@@ -109,46 +111,46 @@ std::optional<QString> TestoFiltroScelto(int tipo, const ListeFiltri &l)
 int TipoSuccessivo(int tipo, bool competizioniAbilitate, bool gironiAbilitati)
 {
     switch (tipo) {
-    case t::Competizioni: return gironiAbilitati ? t::Gironi : t::Giornate;
-    case t::Gironi: return t::Giornate;
-    case t::Giornate: return t::SerieGiornate;
+    case THIS_FILE::t::Competizioni: return gironiAbilitati ? THIS_FILE::t::Gironi : THIS_FILE::t::Giornate;
+    case THIS_FILE::t::Gironi: return THIS_FILE::t::Giornate;
+    case THIS_FILE::t::Giornate: return THIS_FILE::t::SerieGiornate;
     default:
         if (competizioniAbilitate)
-            return t::Competizioni;
-        return gironiAbilitati ? t::Gironi : t::Giornate;
+            return THIS_FILE::t::Competizioni;
+        return gironiAbilitati ? THIS_FILE::t::Gironi : THIS_FILE::t::Giornate;
     }
 }
 
 std::optional<int> TipoIniziale(qsizetype competizioni, qsizetype gironi, qsizetype giornate)
 {
     if (competizioni > 0)
-        return t::Competizioni;
+        return THIS_FILE::t::Competizioni;
     if (gironi > 0)
-        return t::Gironi;
+        return THIS_FILE::t::Gironi;
     if (giornate > 0)
-        return t::Giornate;
+        return THIS_FILE::t::Giornate;
     return std::nullopt;
 }
 
 QString DidascaliaStrumentoTipo(int tipo)
 {
-    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(kTipi[size_t(tipo)].strumento) : QString();
+    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(THIS_FILE::kTipi[size_t(tipo)].strumento) : QString();
 }
 
 QString DidascaliaPulsanteTipo(int tipo)
 {
-    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(kTipi[size_t(tipo)].pulsante) : QString();
+    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(THIS_FILE::kTipi[size_t(tipo)].pulsante) : QString();
 }
 
 QString IdStrumentoTipo(int tipo)
 {
-    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(kTipi[size_t(tipo)].id) : QString();
+    return tipo >= 0 && tipo < 4 ? QString::fromLatin1(THIS_FILE::kTipi[size_t(tipo)].id) : QString();
 }
 
 std::optional<int> TipoDaIdStrumento(const QString &id)
 {
     for (int i = 0; i < 4; ++i)
-        if (id == QLatin1String(kTipi[size_t(i)].id))
+        if (id == QLatin1String(THIS_FILE::kTipi[size_t(i)].id))
             return i;
     return std::nullopt;
 }

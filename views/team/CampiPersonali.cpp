@@ -15,6 +15,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The read routines leave a record alone when its key matches no row: a field that no
 // stored row can hold tells the two apart.
@@ -72,6 +73,7 @@ QString descrizioneDocumento(LeagueDb &db, const Compressione &compressione, qin
     return DecodificaACapo(d.Descrizione.trimmed());
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QList<RigaCampoPersonale> RigheCampiPersonali(LeagueDb &db, qint32 idSquadra)
@@ -88,7 +90,7 @@ QList<RigaCampoPersonale> RigheCampiPersonali(LeagueDb &db, qint32 idSquadra)
         RigaCampoPersonale r;
         r.nome = c.Nome;
         r.documento = c.Tipo != 0;
-        r.valore = r.documento ? descrizioneDocumento(db, compressione, v.IDDocumento) : TestoValoreCampo(v.Valore);
+        r.valore = r.documento ? THIS_FILE::descrizioneDocumento(db, compressione, v.IDDocumento) : TestoValoreCampo(v.Valore);
         r.idValore = v.ID;
         r.idCampo = c.ID;
         r.idDocumento = v.IDDocumento;
@@ -198,19 +200,19 @@ bool SalvaTipiCampi(LeagueDb &db, const QList<TipoCampo> &tipi)
 
 QString TestoValoreMemorizzato(LeagueDb &db, qint32 idValore)
 {
-    const std::optional<cCampoValore> v = valoreMemorizzato(db, idValore);
+    const std::optional<cCampoValore> v = THIS_FILE::valoreMemorizzato(db, idValore);
     return v ? DecodificaACapo(v->Valore) : QString();
 }
 
 bool SalvaValoreTesto(LeagueDb &db, qint32 idValore, qint32 idCampo, qint32 idSquadra, const QString &testo)
 {
     const QString memorizzato = CodificaACapo(testo);
-    return scriviValore(db, idValore, idCampo, idSquadra, [&](cCampoValore &v) { v.Valore = memorizzato; });
+    return THIS_FILE::scriviValore(db, idValore, idCampo, idSquadra, [&](cCampoValore &v) { v.Valore = memorizzato; });
 }
 
 bool CollegaDocumentoCampo(LeagueDb &db, qint32 idValore, qint32 idCampo, qint32 idSquadra, qint32 idDocumento)
 {
-    return scriviValore(db, idValore, idCampo, idSquadra, [&](cCampoValore &v) { v.IDDocumento = idDocumento; });
+    return THIS_FILE::scriviValore(db, idValore, idCampo, idSquadra, [&](cCampoValore &v) { v.IDDocumento = idDocumento; });
 }
 
 } // namespace qvr

@@ -7,9 +7,11 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qsizetype kCaratteriMostrati = 250;
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<qint32> LeggiCreditiBonus(const QString &testo)
@@ -39,7 +41,7 @@ QString TestoValoreCampo(const QString &valoreMemorizzato)
 {
     QString testo = DecodificaACapo(valoreMemorizzato);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    return testo.left(kCaratteriMostrati);
+    return testo.left(THIS_FILE::kCaratteriMostrati);
 }
 
 QList<qsizetype> RigheDaRinumerare(const QList<qint16> &ordiniMemorizzati)

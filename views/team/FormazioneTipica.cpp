@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint16 kPesoTitolare = 3;
 constexpr qint16 kPesoPanchina = 1;
@@ -60,6 +61,7 @@ qsizetype InizioRuolo(const QList<RigaRosa> &rosa, int ruolo)
     return -1;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
@@ -77,8 +79,8 @@ FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
     tipica.pesi = QList<qint16>(rosa.size(), 0);
     QList<int> usi(moduli.size(), 0);
     for (qsizetype i = 0; i < formazioni.size(); ++i) {
-        PesaFormazione(tipica.rosa, formazioni.at(i), tipica.pesi);
-        const qsizetype m = ModuloDellaFormazione(formazioni.at(i), moduli);
+        THIS_FILE::PesaFormazione(tipica.rosa, formazioni.at(i), tipica.pesi);
+        const qsizetype m = THIS_FILE::ModuloDellaFormazione(formazioni.at(i), moduli);
         if (m >= 0)
             ++usi[m];
         if (avanzamento)
@@ -101,7 +103,7 @@ FormazioneTipica CalcolaFormazioneTipica(const QList<RigaRosa> &rosa,
 
     // A role the roster cannot fill keeps its places empty, so place n stays row n.
     for (int ruolo = 1; ruolo <= 4; ++ruolo) {
-        const qsizetype inizio = InizioRuolo(tipica.rosa, ruolo);
+        const qsizetype inizio = THIS_FILE::InizioRuolo(tipica.rosa, ruolo);
         const int titolari = tipica.modulo[ruolo - 1];
         const int panchina = tipica.riserve[ruolo - 1];
         for (int n = 0; n < titolari + panchina; ++n) {

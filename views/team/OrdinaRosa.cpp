@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct ChiaveRosa
 {
@@ -22,18 +23,19 @@ bool Precede(ChiaveRosa a, ChiaveRosa b)
     return a.id < b.id;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void OrdinaIntervallo(QList<RigaRosa> &rosa, QList<qint16> &punteggi, qsizetype primo, qsizetype ultimo)
 {
-    auto chiave = [&](qsizetype k) { return ChiaveRosa{punteggi.at(k), rosa.at(k).IDGiocatore}; };
+    auto chiave = [&](qsizetype k) { return THIS_FILE::ChiaveRosa{punteggi.at(k), rosa.at(k).IDGiocatore}; };
     qsizetype i = primo;
     qsizetype j = ultimo;
-    const ChiaveRosa perno = chiave((primo + ultimo) / 2);
+    const THIS_FILE::ChiaveRosa perno = chiave((primo + ultimo) / 2);
     while (i <= j) {
-        while (Precede(chiave(i), perno))
+        while (THIS_FILE::Precede(chiave(i), perno))
             ++i;
-        while (Precede(perno, chiave(j)))
+        while (THIS_FILE::Precede(perno, chiave(j)))
             --j;
         if (i <= j) {
             std::swap(rosa[i], rosa[j]);

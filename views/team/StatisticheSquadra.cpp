@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct RigaFissa
 {
@@ -121,23 +122,24 @@ std::optional<GolPartita> gol(const EstremoRisultato &r)
     return GolPartita{r.GolPropri, r.GolAvversari};
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString EtichettaStatisticaSquadra(int riga)
 {
-    return valida(riga) ? QString::fromLatin1(kRighe[riga - 1].etichetta) : QString();
+    return THIS_FILE::valida(riga) ? QString::fromLatin1(THIS_FILE::kRighe[riga - 1].etichetta) : QString();
 }
 
 QString SuggerimentoStatisticaSquadra(int riga)
 {
-    if (!valida(riga) || !kRighe[riga - 1].suggerimento)
+    if (!THIS_FILE::valida(riga) || !THIS_FILE::kRighe[riga - 1].suggerimento)
         return {};
-    return QString::fromLatin1(kRighe[riga - 1].suggerimento);
+    return QString::fromLatin1(THIS_FILE::kRighe[riga - 1].suggerimento);
 }
 
 quint32 FasciaStatisticaSquadra(int riga)
 {
-    if (!valida(riga))
+    if (!THIS_FILE::valida(riga))
         return 0;
     if (riga <= 10)
         return 0xFF9999;
@@ -158,23 +160,23 @@ RegoleStatistiche LeggiRegoleStatistiche(LeagueDb &db)
         return r;
     const QString testoId = QString::number(id);
     auto regola = [&](qint32 indice) { return GetParametroCompetizione(db, testoId, indice).toBool(); };
-    r[RegolaModPortiere] = regola(kRegolaPortiere);
-    r[RegolaModDifesa] = regola(kRegolaDifesa);
-    r[RegolaModCentrocampo] = regola(kRegolaCentMedia) || regola(kRegolaCentDiffe);
-    r[RegolaModAttacco] = regola(kRegolaAttacco);
+    r[RegolaModPortiere] = regola(THIS_FILE::kRegolaPortiere);
+    r[RegolaModDifesa] = regola(THIS_FILE::kRegolaDifesa);
+    r[RegolaModCentrocampo] = regola(THIS_FILE::kRegolaCentMedia) || regola(THIS_FILE::kRegolaCentDiffe);
+    r[RegolaModAttacco] = regola(THIS_FILE::kRegolaAttacco);
     r[RegolaModModulo] = ContaModuliModificati(db, id);
     for (int k = 0; k < 3; ++k)
-        r[RegolaSpeciale1 + k] = regola(kUsaSpeciale1 + k);
+        r[RegolaSpeciale1 + k] = regola(THIS_FILE::kUsaSpeciale1 + k);
     return r;
 }
 
 bool RigaStatisticaUsata(const RegoleStatistiche &regole, int riga)
 {
-    if (!valida(riga))
+    if (!THIS_FILE::valida(riga))
         return false;
-    if (riga < kPrimaRigaRegole)
+    if (riga < THIS_FILE::kPrimaRigaRegole)
         return true;
-    return regole[(riga - kPrimaRigaRegole) / 2];
+    return regole[(riga - THIS_FILE::kPrimaRigaRegole) / 2];
 }
 
 QString CellaStatistica::mostrato() const
@@ -187,49 +189,49 @@ ColonnaStatisticheSquadra ColonnaStatisticheSquadraDa(const StatisticheFantasqua
 {
     ColonnaStatisticheSquadra c;
     auto metti = [&c](int riga, const CellaStatistica &cella) { c.celle[riga - 1] = cella; };
-    auto arrotondato = [approssima](double v) { return cellaNumero(Arrotonda3Decimali(v, approssima)); };
+    auto arrotondato = [approssima](double v) { return THIS_FILE::cellaNumero(Arrotonda3Decimali(v, approssima)); };
 
-    metti(1, cellaNumero(s.MediaParziale));
-    metti(2, cellaNumero(s.MediaParzialeAvversari));
-    metti(3, cellaNumero(s.DeviazioneParziale));
-    metti(4, cellaNumero(s.AndamentoParziale));
-    metti(5, cellaNumero(s.SommaParziali));
-    metti(6, cellaNumero(s.MediaTotale));
-    metti(7, cellaNumero(s.MediaTotaleAvversari));
-    metti(8, cellaNumero(s.DeviazioneTotale));
-    metti(9, cellaNumero(s.AndamentoTotale));
-    metti(10, cellaNumero(s.SommaTotali));
+    metti(1, THIS_FILE::cellaNumero(s.MediaParziale));
+    metti(2, THIS_FILE::cellaNumero(s.MediaParzialeAvversari));
+    metti(3, THIS_FILE::cellaNumero(s.DeviazioneParziale));
+    metti(4, THIS_FILE::cellaNumero(s.AndamentoParziale));
+    metti(5, THIS_FILE::cellaNumero(s.SommaParziali));
+    metti(6, THIS_FILE::cellaNumero(s.MediaTotale));
+    metti(7, THIS_FILE::cellaNumero(s.MediaTotaleAvversari));
+    metti(8, THIS_FILE::cellaNumero(s.DeviazioneTotale));
+    metti(9, THIS_FILE::cellaNumero(s.AndamentoTotale));
+    metti(10, THIS_FILE::cellaNumero(s.SommaTotali));
 
-    metti(11, risultato(s.MigliorVittoria));
-    c.vittoria = gol(s.MigliorVittoria);
-    metti(12, risultato(s.PeggiorSconfitta));
-    c.sconfitta = gol(s.PeggiorSconfitta);
+    metti(11, THIS_FILE::risultato(s.MigliorVittoria));
+    c.vittoria = THIS_FILE::gol(s.MigliorVittoria);
+    metti(12, THIS_FILE::risultato(s.PeggiorSconfitta));
+    c.sconfitta = THIS_FILE::gol(s.PeggiorSconfitta);
 
-    metti(13, estremo(s.MigliorParziale));
-    metti(14, estremoMinimo(s.PeggiorParziale));
-    metti(15, estremo(s.MigliorTotale));
-    metti(16, estremoMinimo(s.PeggiorTotale));
+    metti(13, THIS_FILE::estremo(s.MigliorParziale));
+    metti(14, THIS_FILE::estremoMinimo(s.PeggiorParziale));
+    metti(15, THIS_FILE::estremo(s.MigliorTotale));
+    metti(16, THIS_FILE::estremoMinimo(s.PeggiorTotale));
 
-    metti(17, cellaNumero(s.SerieVittorie));
-    metti(18, cellaNumero(s.SerieSconfitte));
-    metti(19, cellaNumero(s.SerieSenzaSconfitte));
-    metti(20, cellaNumero(s.SerieSenzaVittorie));
-    metti(21, cellaNumero(s.SerieConGol));
-    metti(22, cellaNumero(s.SerieSenzaGol));
+    metti(17, THIS_FILE::cellaNumero(s.SerieVittorie));
+    metti(18, THIS_FILE::cellaNumero(s.SerieSconfitte));
+    metti(19, THIS_FILE::cellaNumero(s.SerieSenzaSconfitte));
+    metti(20, THIS_FILE::cellaNumero(s.SerieSenzaVittorie));
+    metti(21, THIS_FILE::cellaNumero(s.SerieConGol));
+    metti(22, THIS_FILE::cellaNumero(s.SerieSenzaGol));
 
-    metti(23, coppia(s.GolFattiTot, s.GolFattiEntrati));
-    metti(24, coppia(s.GolRigoreTot, s.GolRigoreEntrati));
-    metti(25, coppia(s.GolSubitiTot, s.GolSubitiEntrati));
-    metti(26, coppia(s.GolSubitiRigoreTot, s.GolSubitiRigoreEntrati));
-    metti(27, coppia(s.AssistTot, s.AssistEntrati));
-    metti(28, coppia(s.RigoriParatiTot, s.RigoriParatiEntrati));
-    metti(29, coppia(s.RigoriSbagliatiTot, s.RigoriSbagliatiEntrati));
-    metti(30, coppia(s.AutogolTot, s.AutogolEntrati));
-    metti(31, coppia(s.AmmonizioniTot, s.AmmonizioniEntrati));
-    metti(32, coppia(s.EspulsioniTot, s.EspulsioniEntrati));
+    metti(23, THIS_FILE::coppia(s.GolFattiTot, s.GolFattiEntrati));
+    metti(24, THIS_FILE::coppia(s.GolRigoreTot, s.GolRigoreEntrati));
+    metti(25, THIS_FILE::coppia(s.GolSubitiTot, s.GolSubitiEntrati));
+    metti(26, THIS_FILE::coppia(s.GolSubitiRigoreTot, s.GolSubitiRigoreEntrati));
+    metti(27, THIS_FILE::coppia(s.AssistTot, s.AssistEntrati));
+    metti(28, THIS_FILE::coppia(s.RigoriParatiTot, s.RigoriParatiEntrati));
+    metti(29, THIS_FILE::coppia(s.RigoriSbagliatiTot, s.RigoriSbagliatiEntrati));
+    metti(30, THIS_FILE::coppia(s.AutogolTot, s.AutogolEntrati));
+    metti(31, THIS_FILE::coppia(s.AmmonizioniTot, s.AmmonizioniEntrati));
+    metti(32, THIS_FILE::coppia(s.EspulsioniTot, s.EspulsioniEntrati));
 
     metti(33, arrotondato(s.IndiceTitolari));
-    metti(34, cellaNumero(s.SostituzioniEffettuate));
+    metti(34, THIS_FILE::cellaNumero(s.SostituzioniEffettuate));
 
     const MediaModificatore *medie[kRegoleStatistiche] = {
         &s.MediaModPortiere, &s.MediaModDifesa, &s.MediaModCentrocampo, &s.MediaModAttacco,
@@ -237,7 +239,7 @@ ColonnaStatisticheSquadra ColonnaStatisticheSquadraDa(const StatisticheFantasqua
     for (int k = 0; k < kRegoleStatistiche; ++k) {
         if (!regole[k])
             continue;
-        const int riga = kPrimaRigaRegole + 2 * k;
+        const int riga = THIS_FILE::kPrimaRigaRegole + 2 * k;
         metti(riga, arrotondato(medie[k]->MediaAvversario));
         metti(riga + 1, arrotondato(medie[k]->MediaPropria));
     }

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 cStatisticheTopFlop PostoVuoto()
 {
@@ -58,6 +59,7 @@ cStatisticheTopFlop StatisticheDi(LeagueDb &db, qint32 idGiocatore)
     return s;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 ConteggiRuoli ModuloDaOpzione(const QStringList &moduli, int indice)
@@ -86,7 +88,7 @@ UndiciTopFlop CalcolaUndiciMigliore(LeagueDb &db, qint32 idSquadra, const Opzion
             ListaTopRuoliFantasquadra(db, tutti, massimi, filtro, idSquadra);
             QList<double> totali;
             for (const cModulo &m : candidati)
-                totali << Totale(tutti, {u.modulo[0], qint16(m.NumDife), qint16(m.NumCent), qint16(m.NumAtta)},
+                totali << THIS_FILE::Totale(tutti, {u.modulo[0], qint16(m.NumDife), qint16(m.NumCent), qint16(m.NumAtta)},
                                  filtro.ordine);
             const cModulo &scelto = candidati[*ModuloScelto(LatoTopFlop::Top, totali)];
             u.modulo = {u.modulo[0], qint16(scelto.NumDife), qint16(scelto.NumCent), qint16(scelto.NumAtta)};
@@ -94,8 +96,8 @@ UndiciTopFlop CalcolaUndiciMigliore(LeagueDb &db, qint32 idSquadra, const Opzion
     }
 
     ListaTopRuoliFantasquadra(db, u.giocatori, u.modulo, filtro, idSquadra);
-    CompletaPosti(u.giocatori, u.modulo);
-    u.totale = Totale(u.giocatori, u.modulo, filtro.ordine);
+    THIS_FILE::CompletaPosti(u.giocatori, u.modulo);
+    u.totale = THIS_FILE::Totale(u.giocatori, u.modulo, filtro.ordine);
     ListaTopRuoliFantasquadraRiserve(db, u.riserve, u.modulo, RiserveConPredefinite(opzioni.Riserve), filtro,
                                      idSquadra);
     return u;
@@ -127,11 +129,11 @@ UndiciTopFlop CalcolaUndiciTipico(LeagueDb &db, qint32 idSquadra, const QList<qi
         u.riserve[ruolo].append(cStatisticheTopFlop{});
     }
     for (const PostoTipico &posto : tipica.titolari)
-        u.giocatori[posto.ruolo].append(StatisticheDi(db, posto.idGiocatore));
+        u.giocatori[posto.ruolo].append(THIS_FILE::StatisticheDi(db, posto.idGiocatore));
     for (const PostoTipico &posto : tipica.panchina)
-        u.riserve[posto.ruolo].append(StatisticheDi(db, posto.idGiocatore));
-    CompletaPosti(u.giocatori, u.modulo);
-    u.totale = Totale(u.giocatori, u.modulo, 0);
+        u.riserve[posto.ruolo].append(THIS_FILE::StatisticheDi(db, posto.idGiocatore));
+    THIS_FILE::CompletaPosti(u.giocatori, u.modulo);
+    u.totale = THIS_FILE::Totale(u.giocatori, u.modulo, 0);
     return u;
 }
 
@@ -141,7 +143,7 @@ QList<RigaUndici> RigheRiserveMigliore(const UndiciTopFlop &undici, ConteggiRuol
     UndiciTopFlop comeUndici;
     comeUndici.modulo = RiserveConPredefinite(riserve);
     comeUndici.giocatori = undici.riserve;
-    CompletaPosti(comeUndici.giocatori, comeUndici.modulo);
+    THIS_FILE::CompletaPosti(comeUndici.giocatori, comeUndici.modulo);
     QList<RigaUndici> righe = RigheUndici(comeUndici, ordine);
     for (RigaUndici &r : righe)
         r.fantasquadre.clear(); // the jersey column is the eleven's only

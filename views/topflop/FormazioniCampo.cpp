@@ -6,6 +6,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 struct Formazione
 {
@@ -39,11 +40,12 @@ const std::array<Formazione, 16> &tabella()
     return t;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<std::array<QPointF, 10>> PostiFormazione(const QString &chiave)
 {
-    for (const Formazione &f : tabella())
+    for (const THIS_FILE::Formazione &f : THIS_FILE::tabella())
         if (f.chiave == chiave)
             return f.posti;
     return std::nullopt;
@@ -54,7 +56,7 @@ const std::array<QString, 16> &ChiaviFormazioni()
     static const std::array<QString, 16> chiavi = [] {
         std::array<QString, 16> c;
         for (std::size_t k = 0; k < 16; ++k)
-            c[k] = tabella()[k].chiave;
+            c[k] = THIS_FILE::tabella()[k].chiave;
         return c;
     }();
     return chiavi;

@@ -10,6 +10,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 MagliaPosizione ripiego(qint32 colore, const QString &suffisso)
 {
@@ -22,25 +23,26 @@ MagliaPosizione ripiego(qint32 colore, const QString &suffisso)
 
 QString traParentesi(const QString &nome) { return QStringLiteral(" (") + nome.trimmed() + QStringLiteral(")"); }
 
+} // namespace THIS_FILE
 } // namespace
 
 MagliaPosizione MagliaFantasquadra(const QString &fantasquadre, const CercaKit &cerca)
 {
     const QString elenco = fantasquadre.trimmed();
     if (elenco.isEmpty())
-        return ripiego(0, QStringLiteral(" (-Libero-)"));
+        return THIS_FILE::ripiego(0, QStringLiteral(" (-Libero-)"));
     if (elenco.contains(QStringLiteral("++")))
-        return ripiego(kBianco, QStringLiteral(" (-Diverse-)"));
+        return THIS_FILE::ripiego(kBianco, QStringLiteral(" (-Diverse-)"));
     const QString nome = elenco.mid(1, elenco.size() - 2);
     const std::optional<KitSquadra> kit = cerca(nome);
     if (!kit)
-        return ripiego(0, traParentesi(nome));
+        return THIS_FILE::ripiego(0, THIS_FILE::traParentesi(nome));
     MagliaPosizione m;
     m.tipoMaglia = kit->tipoMaglia;
     m.colore1 = kit->colore1;
     m.colore2 = kit->colore2;
     m.colore3 = kit->colore3;
-    m.suffisso = traParentesi(kit->nome);
+    m.suffisso = THIS_FILE::traParentesi(kit->nome);
     return m;
 }
 
@@ -71,7 +73,7 @@ MagliaPosizione MagliaSquadraDiA(LeagueDb &db, qint32 idGiocatore, qint16 giorna
     m.colore1 = squadra.ColoreMaglia1;
     m.colore2 = squadra.ColoreMaglia2;
     m.colore3 = squadra.ColoreMaglia3;
-    m.suffisso = traParentesi(squadra.Nome);
+    m.suffisso = THIS_FILE::traParentesi(squadra.Nome);
     return m;
 }
 

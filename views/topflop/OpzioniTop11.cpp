@@ -7,6 +7,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kModulo = QStringLiteral("Top11Modulo");
 const QString kMinAff = QStringLiteral("Top11MinAff");
@@ -37,40 +38,41 @@ bool booleano(LeagueDb &db, const QString &chiave, int predefinito)
     return ok && v != 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 OpzioniTop11 CaricaOpzioniTop11(LeagueDb &db)
 {
     OpzioniTop11 o;
-    o.Modulo = interoOpzione(db, kModulo, 7);
-    o.MinAff = interoOpzione(db, kMinAff, 0);
-    o.GiocT = booleano(db, kGiocT, 1);
-    o.GiocL = booleano(db, kGiocL, 1);
-    o.Ordine = interoOpzione(db, kOrdine, 0);
-    o.Maglia = interoOpzione(db, kMaglia, 0);
-    o.NomeSquadra = booleano(db, kNomeSquadra, 1);
-    o.Migliore = interoOpzione(db, kMigliore, 1) != 0;
-    o.MiglioreSolo = interoOpzione(db, kMiglioreSolo, 1) != 0;
-    o.Riserve[0] = interoOpzione(db, kRiserve[0], QStringLiteral("1"));
+    o.Modulo = THIS_FILE::interoOpzione(db, THIS_FILE::kModulo, 7);
+    o.MinAff = THIS_FILE::interoOpzione(db, THIS_FILE::kMinAff, 0);
+    o.GiocT = THIS_FILE::booleano(db, THIS_FILE::kGiocT, 1);
+    o.GiocL = THIS_FILE::booleano(db, THIS_FILE::kGiocL, 1);
+    o.Ordine = THIS_FILE::interoOpzione(db, THIS_FILE::kOrdine, 0);
+    o.Maglia = THIS_FILE::interoOpzione(db, THIS_FILE::kMaglia, 0);
+    o.NomeSquadra = THIS_FILE::booleano(db, THIS_FILE::kNomeSquadra, 1);
+    o.Migliore = THIS_FILE::interoOpzione(db, THIS_FILE::kMigliore, 1) != 0;
+    o.MiglioreSolo = THIS_FILE::interoOpzione(db, THIS_FILE::kMiglioreSolo, 1) != 0;
+    o.Riserve[0] = THIS_FILE::interoOpzione(db, THIS_FILE::kRiserve[0], QStringLiteral("1"));
     for (std::size_t r = 1; r < 4; ++r)
-        o.Riserve[r] = interoOpzione(db, kRiserve[r], QStringLiteral("4"));
+        o.Riserve[r] = THIS_FILE::interoOpzione(db, THIS_FILE::kRiserve[r], QStringLiteral("4"));
     return o;
 }
 
 void SalvaOpzioniTop11(LeagueDb &db, const OpzioniTop11 &o)
 {
     auto uno = [](bool b) { return b ? 1 : 0; };
-    SetOpzione(db, kModulo, int(o.Modulo));
-    SetOpzione(db, kMinAff, int(o.MinAff));
-    SetOpzione(db, kOrdine, int(o.Ordine));
-    SetOpzione(db, kGiocT, uno(o.GiocT));
-    SetOpzione(db, kGiocL, uno(o.GiocL));
-    SetOpzione(db, kMaglia, int(o.Maglia));
+    SetOpzione(db, THIS_FILE::kModulo, int(o.Modulo));
+    SetOpzione(db, THIS_FILE::kMinAff, int(o.MinAff));
+    SetOpzione(db, THIS_FILE::kOrdine, int(o.Ordine));
+    SetOpzione(db, THIS_FILE::kGiocT, uno(o.GiocT));
+    SetOpzione(db, THIS_FILE::kGiocL, uno(o.GiocL));
+    SetOpzione(db, THIS_FILE::kMaglia, int(o.Maglia));
     for (std::size_t r = 0; r < 4; ++r)
-        SetOpzione(db, kRiserve[r], int(o.Riserve[r]));
-    SetOpzione(db, kNomeSquadra, uno(o.NomeSquadra));
-    SetOpzione(db, kMigliore, uno(o.Migliore));
-    SetOpzione(db, kMiglioreSolo, uno(o.MiglioreSolo));
+        SetOpzione(db, THIS_FILE::kRiserve[r], int(o.Riserve[r]));
+    SetOpzione(db, THIS_FILE::kNomeSquadra, uno(o.NomeSquadra));
+    SetOpzione(db, THIS_FILE::kMigliore, uno(o.Migliore));
+    SetOpzione(db, THIS_FILE::kMiglioreSolo, uno(o.MiglioreSolo));
 }
 
 QString TestoModulo(int difensori, int centrocampisti, int attaccanti)

@@ -12,6 +12,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kPeggioreIniziale = 99999.0;
 
@@ -57,6 +58,7 @@ cStatisticheTopFlop vuoto()
     return p;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 double ValoreMostrato(const cStatisticheTopFlop &giocatore, qint16 ordine)
@@ -93,7 +95,7 @@ std::optional<int> ModuloScelto(LatoTopFlop lato, const QList<double> &totali)
 {
     if (totali.isEmpty())
         return std::nullopt;
-    double migliore = lato == LatoTopFlop::Top ? 0.0 : kPeggioreIniziale;
+    double migliore = lato == LatoTopFlop::Top ? 0.0 : THIS_FILE::kPeggioreIniziale;
     int scelto = 0;
     for (int k = 0; k < totali.size(); ++k) {
         const bool meglio = lato == LatoTopFlop::Top ? totali[k] > migliore : totali[k] < migliore;
@@ -135,7 +137,7 @@ UndiciTopFlop CalcolaUndici(LeagueDb &db, LatoTopFlop lato, const ParametriUndic
             lista(db, tutti, massimi, par.filtro);
             QList<double> totali;
             for (const cModulo &m : candidati)
-                totali << totale(tutti, {u.modulo[0], qint16(m.NumDife), qint16(m.NumCent), qint16(m.NumAtta)},
+                totali << THIS_FILE::totale(tutti, {u.modulo[0], qint16(m.NumDife), qint16(m.NumCent), qint16(m.NumAtta)},
                                  par.filtro.ordine);
             const cModulo &scelto = candidati[*ModuloScelto(lato, totali)];
             u.modulo = {u.modulo[0], qint16(scelto.NumDife), qint16(scelto.NumCent), qint16(scelto.NumAtta)};
@@ -146,11 +148,11 @@ UndiciTopFlop CalcolaUndici(LeagueDb &db, LatoTopFlop lato, const ParametriUndic
     // Every slot of the eleven exists, also where the list gave out.
     u.giocatori.resize(std::max<qsizetype>(u.giocatori.size(), 5));
     for (int ruolo = 1; ruolo <= 4; ++ruolo) {
-        const int n = std::max<int>(0, conta(u.modulo, ruolo));
+        const int n = std::max<int>(0, THIS_FILE::conta(u.modulo, ruolo));
         if (u.giocatori[ruolo].size() < n + 1)
-            u.giocatori[ruolo].resize(n + 1, vuoto());
+            u.giocatori[ruolo].resize(n + 1, THIS_FILE::vuoto());
     }
-    u.totale = totale(u.giocatori, u.modulo, par.filtro.ordine);
+    u.totale = THIS_FILE::totale(u.giocatori, u.modulo, par.filtro.ordine);
     listaRiserve(db, u.riserve, u.modulo, RiserveConPredefinite(par.riserve), par.filtro);
     return u;
 }
@@ -177,9 +179,9 @@ QList<RigaUndici> RigheUndici(const UndiciTopFlop &u, qint16 ordine)
 {
     QList<RigaUndici> righe;
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
-        for (int j = 1; j <= conta(u.modulo, ruolo); ++j) {
-            const cStatisticheTopFlop *p = statisticaInCella(u.giocatori, ruolo, j);
-            righe << riga(p ? *p : vuoto(), ruolo, ordine, true);
+        for (int j = 1; j <= THIS_FILE::conta(u.modulo, ruolo); ++j) {
+            const cStatisticheTopFlop *p = THIS_FILE::statisticaInCella(u.giocatori, ruolo, j);
+            righe << THIS_FILE::riga(p ? *p : THIS_FILE::vuoto(), ruolo, ordine, true);
         }
     return righe;
 }
@@ -190,7 +192,7 @@ QList<RigaUndici> RigheRiserve(const UndiciTopFlop &u, qint16 ordine)
     for (int ruolo = 1; ruolo <= 4 && ruolo < u.riserve.size(); ++ruolo)
         for (int j = 1; j < u.riserve[ruolo].size(); ++j)
             if (u.riserve[ruolo][j].ID != -1)
-                righe << riga(u.riserve[ruolo][j], ruolo, ordine, false);
+                righe << THIS_FILE::riga(u.riserve[ruolo][j], ruolo, ordine, false);
     return righe;
 }
 

@@ -20,6 +20,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The year box: the year as its value, shown as its season label ("2026/2027") beside the
 // arrows, as the copy will be named. The arrows change it; it is not typed into.
@@ -40,6 +41,7 @@ protected:
     QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -53,7 +55,7 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
     // The season label the caller reads back; the year box shows the same text with its arrows.
     txtAnno = named(new QLabel(QStringLiteral("2000/2001"), this), "txtAnno");
     txtAnno->hide();
-    UpDown1 = named(new SelettoreStagione(this), "UpDown1");
+    UpDown1 = named(new THIS_FILE::SelettoreStagione(this), "UpDown1");
     UpDown1->setValue(2000);
     txtAnnoCorrenteTxt = named(new QLineEdit(QStringLiteral("2000"), this), "txtAnnoCorrenteTxt");
     txtAnnoCorrenteTxt->hide();

@@ -15,6 +15,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 const int kLunghezzaPasswordFTP = 255;
 
@@ -51,6 +52,7 @@ void chiaveDivComp(dao::Database &db)
                        .arg(divisione));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiornamentoAllApertura::riparazioni()
@@ -76,7 +78,7 @@ void AggiornamentoAllApertura::riparazioni()
     }
 
     passo(QStringLiteral("delle relazioni della lega"), [&] {
-        for (const char *relazione : kRelazioniSuperate)
+        for (const char *relazione : THIS_FILE::kRelazioniSuperate)
             eliminaRelazione(lega, QString::fromLatin1(relazione));
     });
 
@@ -100,7 +102,7 @@ void AggiornamentoAllApertura::riparazioni()
                                         true));
     });
 
-    passo(QStringLiteral("delle divisioni delle competizioni"), [&] { chiaveDivComp(lega); });
+    passo(QStringLiteral("delle divisioni delle competizioni"), [&] { THIS_FILE::chiaveDivComp(lega); });
 
     // The site's FTP password is stored sealed, which takes more room than the password.
     passo(QStringLiteral("della password FTP del sito"), [&] {
@@ -108,8 +110,8 @@ void AggiornamentoAllApertura::riparazioni()
         if (!esisteTabella(lega, tabella) || !lega.TableDefs()[tabella].Fields().Contains(QStringLiteral("FTPPassword")))
             return;
         dao::Field campo = lega.TableDefs()[tabella].Fields()[QStringLiteral("FTPPassword")];
-        if (campo.Size() < kLunghezzaPasswordFTP)
-            campo.SetSize(kLunghezzaPasswordFTP);
+        if (campo.Size() < THIS_FILE::kLunghezzaPasswordFTP)
+            campo.SetSize(THIS_FILE::kLunghezzaPasswordFTP);
     });
 }
 

@@ -16,6 +16,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // The player code becomes a Long field with its values, its position and its index kept.
 void codiceComeNumero(dao::Database &db, const QString &tabella, const char *temporaneo, int posizione)
@@ -34,6 +35,7 @@ void codiceComeNumero(dao::Database &db, const QString &tabella, const char *tem
     aggiungiIndice(db, tabella, index("CodiceDudud", {"CodiceDudud"}));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiornamentoAllApertura::legaSottoArchivioVersione6()
@@ -80,8 +82,8 @@ void AggiornamentoAllApertura::legaSottoArchivioVersione6()
 void AggiornamentoAllApertura::archivioVersione6()
 {
     dao::Database &db = archivio();
-    codiceComeNumero(db, QStringLiteral("GiocatoreA"), "TempCodice", 12);
-    codiceComeNumero(db, QStringLiteral("Statistiche"), "TempCodice2", 35);
+    THIS_FILE::codiceComeNumero(db, QStringLiteral("GiocatoreA"), "TempCodice", 12);
+    THIS_FILE::codiceComeNumero(db, QStringLiteral("Statistiche"), "TempCodice2", 35);
 
     bool presente = false;
     {

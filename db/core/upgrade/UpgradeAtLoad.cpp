@@ -9,6 +9,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 // The names of the tables of both open files, links left out.
 QStringList tabelleLocali(LeagueDb &db)
@@ -23,6 +24,7 @@ QStringList tabelleLocali(LeagueDb &db)
     return nomi;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 AggiornamentoAllApertura::AggiornamentoAllApertura(LeagueDb &db)
@@ -95,7 +97,7 @@ QStringList TabelleMancanti(LeagueDb &db)
         // Archive, versions 5 and 8.
         QStringLiteral("SerieQuotidiani"), QStringLiteral("StatisticheTesserato"), QStringLiteral("StatisticheTopFlop"),
         QStringLiteral("StatisticheTopFlopInfo"), QStringLiteral("StatisticheInfo")};
-    const QStringList presenti = tabelleLocali(db);
+    const QStringList presenti = THIS_FILE::tabelleLocali(db);
     QStringList mancanti;
     for (const QString &tabella : aggiunte)
         if (!presenti.contains(tabella, Qt::CaseInsensitive))
@@ -115,7 +117,7 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
 {
     // The tables as the opening linked them: a table a step adds to either file is linked
     // into the other before the opening ends, so the next opening finds the links complete.
-    QStringList collegate = tabelleLocali(m_db);
+    QStringList collegate = THIS_FILE::tabelleLocali(m_db);
 
     const bool forzata = m_db.ConversioneForzata;
     // A failed versioned step stops the later versioned steps of the same file: each builds
@@ -152,7 +154,7 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
         // The archive's new tables are linked into the league file.
         if (archivioOk) {
             secondoPassaggio();
-            collegate = tabelleLocali(m_db);
+            collegate = THIS_FILE::tabelleLocali(m_db);
         }
     }
     passo(QStringLiteral("dell'archivio (statistiche)"), [&] { fantasquadreAccettaTestoVuoto(); });
@@ -166,7 +168,7 @@ void AggiornamentoAllApertura::esegui(double primaVersioneArchivio, const std::f
     if (archivioOk && m_db.servizi().MigraTabelleStatistiche)
         dao::onErrorResumeNext([&] { m_db.servizi().MigraTabelleStatistiche(); });
 
-    if (tabelleLocali(m_db) != collegate)
+    if (THIS_FILE::tabelleLocali(m_db) != collegate)
         secondoPassaggio();
 }
 

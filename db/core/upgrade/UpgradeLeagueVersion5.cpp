@@ -13,6 +13,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // Every competition gets these extra-time goal bands: Min = Max = 15 + 3k, Valore k.
 void ripristinaFasceGolSupplementari(dao::Database &lega, dao::Database &legaRecord)
@@ -64,6 +65,7 @@ void ripristinaFasceGolSupplementari(dao::Database &lega, dao::Database &legaRec
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiornamentoAllApertura::legaVersione5()
@@ -79,7 +81,7 @@ void AggiornamentoAllApertura::legaVersione5()
                           {longField("IDCompetizione").def("0").req().at(0), longField("IDFascia").def("0").req().at(1)},
                           {index("IDCompetizione", {"IDCompetizione"}), index("IDFascia", {"IDFascia"}),
                            primaryKey({"IDCompetizione", "IDFascia"})}));
-    ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
+    THIS_FILE::ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
 
     const QString tabCompetizione = QStringLiteral("Competizione");
     struct RegolaNuova

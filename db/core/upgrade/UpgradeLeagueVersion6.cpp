@@ -15,6 +15,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 Campo legaDi(const char *nome, int posizione, bool richiesto)
 {
@@ -27,6 +28,7 @@ void ricreaComeNuovoFile(dao::Database &db, const QString &nome)
     db.CreateQueryDef(nome, TestoQueryLega(nome));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiornamentoAllApertura::legaVersione6Divisioni()
@@ -58,7 +60,7 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
     if (aggiungiCampo(db, tabLega,
                       campoCompleto("PercentualeRecuperoEliminata", dao::dbByte, 1, dao::dbFixedField, "0", 41)))
         eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEliminata=50;"));
-    if (aggiungiCampo(db, tabLega, legaDi("IDLega", 43, false))) {
+    if (aggiungiCampo(db, tabLega, THIS_FILE::legaDi("IDLega", 43, false))) {
         const qint32 id = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
         eseguiAzione(db, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(id) + QStringLiteral(";"));
     }
@@ -80,8 +82,8 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
         if (haCampo(db, tabella, QStringLiteral("IDLEGA")) && !haIndiceSu(db, tabella, QStringLiteral("IDLega")))
             eliminaCampo(db, tabella, QStringLiteral("IDLega"));
         if (!haCampo(db, tabella, QStringLiteral("IDLEGAPART"))) {
-            aggiungiCampoRichiestoAZero(db, tabella, legaDi("IDLegaPart", p.posizione, true));
-            aggiungiCampoRichiestoAZero(db, tabella, legaDi("IDLegaDest", p.posizione + 1, true));
+            aggiungiCampoRichiestoAZero(db, tabella, THIS_FILE::legaDi("IDLegaPart", p.posizione, true));
+            aggiungiCampoRichiestoAZero(db, tabella, THIS_FILE::legaDi("IDLegaDest", p.posizione + 1, true));
             eliminaIndice(db, tabella, QStringLiteral("PrimaryKey"));
             aggiungiIndice(db, tabella, primaryKey(p.chiave));
         }
@@ -94,10 +96,10 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
             "PARAMETERS [IDGirone] Long;  SELECT Iscritta.IDSquadra  FROM Iscritta INNER JOIN PassaGirone ON "
             "(Iscritta.IDGirone = PassaGirone.IDGirDest) AND (Iscritta.InPosizione = PassaGirone.InPosizione) AND "
             "(Iscritta.IDLega = PassaGirone.IDLegaDest)  WHERE (((Iscritta.IDGirone)=[IDGirone]));  "));
-    ricreaComeNuovoFile(db, QStringLiteral("ListaIDSquadreGiaPassateGruppo"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("ListaIDSquadreGiaPassateGruppo"));
 
     if (!haCampo(db, QStringLiteral("Iscritta"), QStringLiteral("IDLEGA"))) {
-        aggiungiCampoRichiestoAZero(db, QStringLiteral("Iscritta"), legaDi("IDLega", 7, true));
+        aggiungiCampoRichiestoAZero(db, QStringLiteral("Iscritta"), THIS_FILE::legaDi("IDLega", 7, true));
         eliminaIndice(db, QStringLiteral("Iscritta"), QStringLiteral("PrimaryKey"));
         aggiungiIndice(db, QStringLiteral("Iscritta"), primaryKey({"IDSquadra", "IDGirone", "IDLega"}));
     }
@@ -105,8 +107,8 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
     // The test names IDLega, which a match table never has: the block runs at every pass,
     // and the key of the match search is made again with the same eight fields.
     if (!haCampo(db, QStringLiteral("Incontro"), QStringLiteral("IDLEGA"))) {
-        aggiungiCampo(db, QStringLiteral("Incontro"), legaDi("IDLegaCasa", 23, false));
-        aggiungiCampo(db, QStringLiteral("Incontro"), legaDi("IDLegaFuori", 24, false));
+        aggiungiCampo(db, QStringLiteral("Incontro"), THIS_FILE::legaDi("IDLegaCasa", 23, false));
+        aggiungiCampo(db, QStringLiteral("Incontro"), THIS_FILE::legaDi("IDLegaFuori", 24, false));
         eseguiAzione(db, QStringLiteral("UPDATE Incontro SET IDLegaCasa=0 WHERE IDLegaCasa Is Null;"));
         eseguiAzione(db, QStringLiteral("UPDATE Incontro SET IDLegaFuori=0 WHERE IDLegaFuori Is Null;"));
         eliminaIndice(db, QStringLiteral("Incontro"), QStringLiteral("KeyAddSePresente"));
@@ -123,9 +125,9 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
             "Incontro  WHERE (((Incontro.IDGirone)=[IDGirone])) AND Incontro.IDCasa<>0)  UNION (SELECT DISTINCT "
             "Incontro.IDFuori AS ID,Incontro.IDLegaFuori AS IDLega FROM Incontro WHERE "
             "(((Incontro.IDGirone)=[IDGirone])) AND Incontro.IDFuori<>0);"));
-    ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriGP"));
-    ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriSD"));
-    ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriSquadra"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriGP"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriSD"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("TuttiIncontriSquadra"));
 }
 
 void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
@@ -146,16 +148,16 @@ void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
                           {index("IDLega", {"IDLega"}), primaryKey({"IDLega"})}));
 
     if (!haCampo(db, QStringLiteral("Formazione"), QStringLiteral("IDLEGA"))) {
-        aggiungiCampoRichiestoAZero(db, QStringLiteral("Formazione"), legaDi("IDLega", 9, true));
+        aggiungiCampoRichiestoAZero(db, QStringLiteral("Formazione"), THIS_FILE::legaDi("IDLega", 9, true));
         eliminaIndice(db, QStringLiteral("Formazione"), QStringLiteral("PrimaryKey"));
         aggiungiIndice(db, QStringLiteral("Formazione"), primaryKey({"IDGioc", "IDIncontro", "IDSquadra", "IDLega"}));
     }
 
     for (const char *nome : {"GetFormazione", "GetFormazioneAttuale", "GetFormazioneConPunteggio"})
         eliminaQuery(db, QString::fromLatin1(nome));
-    ricreaComeNuovoFile(db, QStringLiteral("GetFormazione"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("GetFormazione"));
     db.CreateQueryDef(QStringLiteral("GetFormazioneAttuale"), testoGetFormazioneAttualePerLega());
-    ricreaComeNuovoFile(db, QStringLiteral("GetFormazioneConPunteggio"));
+    THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("GetFormazioneConPunteggio"));
 
     const QString tabCompetizione = QStringLiteral("Competizione");
     aggiungiCampo(db, tabCompetizione, campoCompleto("RegolaDelta3Dirette", dao::dbBoolean, 1, dao::dbFixedField, "", 83));

@@ -16,6 +16,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 // The documents table as version 7 has it: the team and publishing fields and their index
 // come with version 8.
@@ -116,16 +117,17 @@ void regolaPortiereAvversario(dao::Database &db)
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void MigraTabelleDocumentiSito(LeagueDb &db)
 {
     if (versioneLegaSoddisfa(db, [](double v) { return v <= 6; }))
-        eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 7"), [&] { parteVersione7(db); });
+        eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 7"), [&] { THIS_FILE::parteVersione7(db); });
     // Not tied to the version: a file that lacks the field, for whatever reason, gets it.
     if (!haCampo(db.leagueHandle(), QStringLiteral("Competizione"), QStringLiteral("REGOLAPORTIEREAVVERSARIO")))
         eseguiPassoAggiornamento(db, QStringLiteral("della regola del portiere avversario"),
-                                 [&] { regolaPortiereAvversario(db.leagueHandle()); });
+                                 [&] { THIS_FILE::regolaPortiereAvversario(db.leagueHandle()); });
 }
 
 void CollegaAggiornamentiSchema(LeagueDb &db)

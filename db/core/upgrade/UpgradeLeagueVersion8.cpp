@@ -19,6 +19,7 @@ using namespace aggiornamento;
 using namespace schema;
 
 namespace {
+namespace THIS_FILE {
 
 const QString kTabellaDocumento = QStringLiteral("Documento");
 
@@ -149,6 +150,7 @@ void allargaSeStretta(LeagueDb &lega, const TableLayout &layout, const QStringLi
                              [&] { allargaCampi(db, layout, campi, indice); });
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void MigraTabelleOpzioniCampi(LeagueDb &db)
@@ -156,17 +158,17 @@ void MigraTabelleOpzioniCampi(LeagueDb &db)
     // The gate of the version tests (7 or less, or forced; no value fails, an unreadable
     // setting passes). Version 8 builds on version 7: a file whose step to 7 failed waits
     // for it, forced or not.
-    const VersioneLetta versione = leggiVersione(db);
+    const THIS_FILE::VersioneLetta versione = THIS_FILE::leggiVersione(db);
     const bool passa = db.ConversioneForzata || !versione.letta || (versione.valore && *versione.valore <= 7);
     const bool dopoVersione7 = !versione.valore || *versione.valore > 6;
     if (passa && dopoVersione7)
-        eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 8"), [&] { parteVersione8(db); });
+        eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 8"), [&] { THIS_FILE::parteVersione8(db); });
     // Not tied to the version.
-    allargaSeStretta(db, LayoutFantasquadra(),
+    THIS_FILE::allargaSeStretta(db, LayoutFantasquadra(),
                      {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("Telef1"),
                       QStringLiteral("Telef2"), QStringLiteral("Telef3"), QStringLiteral("EMail")},
                      QStringLiteral("FantasquadraNome"));
-    allargaSeStretta(db, LayoutCacheFantasquadra(),
+    THIS_FILE::allargaSeStretta(db, LayoutCacheFantasquadra(),
                      {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("EMail")}, QString());
 }
 

@@ -12,6 +12,7 @@ namespace qvr {
 using namespace aggiornamento;
 
 namespace {
+namespace THIS_FILE {
 
 // The match list of one team in its form of version 4; the query repairs rebuild it from
 // this text (with "AS" in capitals) when a file's text has no "RIGHT JOIN".
@@ -32,6 +33,7 @@ QString tuttiIncontriSquadraVersione4(const QString &as)
                "Incontro.GiornataDiA, Competizione.Nome, Giornata.Desc;");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void AggiornamentoAllApertura::archivioVersione4()
@@ -83,7 +85,7 @@ void AggiornamentoAllApertura::legaVersione4()
             "((Tesserato.Venduto) = False) And ((Tesserato.InizioInfortunio) = -1)) ORDER BY Tesserato.Ruolo, "
             "GiocatoreA.Nome;"));
     // No deletion first: an existing text stays, and the query repairs judge it.
-    creaQuery(db, QStringLiteral("TuttiIncontriSquadra"), tuttiIncontriSquadraVersione4(QStringLiteral("as")));
+    creaQuery(db, QStringLiteral("TuttiIncontriSquadra"), THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("as")));
 
     for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
         aggiungiCampo(db, QStringLiteral("Lega"), campoSemplice(campo, dao::dbLong));
@@ -110,7 +112,7 @@ void AggiornamentoAllApertura::riparaQuery()
     dao::Database &db = lega();
     const std::optional<QString> testo = testoQuery(db, QStringLiteral("TuttiIncontriSquadra"));
     if (!testo || !testo->contains(QLatin1String("RIGHT JOIN"), Qt::CaseInsensitive))
-        sostituisciQuery(db, QStringLiteral("TuttiIncontriSquadra"), tuttiIncontriSquadraVersione4(QStringLiteral("AS")));
+        sostituisciQuery(db, QStringLiteral("TuttiIncontriSquadra"), THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("AS")));
     sostituisciQuery(db, QStringLiteral("ResettaTesseratiInStatistiche"),
                      QStringLiteral("UPDATE Statistiche SET Statistiche.MarkTesserato = False;"));
     sostituisciQuery(db, QStringLiteral("MarcaTesseratiInStatistiche"),

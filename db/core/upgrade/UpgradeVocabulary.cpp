@@ -119,6 +119,7 @@ bool haIndiceSu(dao::Database &db, const QString &tabella, const QString &campo)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // The engine's definition of a field, its properties set where the Campo gives them.
 dao::Field definizione(dao::TableDef &tabella, const Campo &campo)
@@ -141,6 +142,7 @@ dao::Field definizione(dao::TableDef &tabella, const Campo &campo)
     return nuovo;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo)
@@ -158,7 +160,7 @@ QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList
     for (const Campo &campo : campi) {
         if (haCampo(db, tabella, campo.nome.toUpper()) || nomi.contains(campo.nome, Qt::CaseInsensitive))
             continue;
-        nuovi << definizione(definizioneTabella, campo);
+        nuovi << THIS_FILE::definizione(definizioneTabella, campo);
         nomi << campo.nome;
     }
     if (!nuovi.isEmpty())
@@ -187,7 +189,7 @@ void ridefinisciCampi(dao::Database &db, const QString &tabella, const QList<Cam
     dao::TableDef definizioneTabella = db.TableDefs()[tabella];
     QList<dao::Field> definizioni;
     for (const Campo &campo : campi)
-        definizioni << definizione(definizioneTabella, campo);
+        definizioni << THIS_FILE::definizione(definizioneTabella, campo);
     dao::ReplaceFields(definizioneTabella, definizioni);
 }
 

@@ -11,6 +11,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QColor rgb(quint32 colore)
 {
@@ -63,6 +64,7 @@ QPushButton *pulsanteOk(GenericDialog *finestra)
     return ok;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSupple::frmSupple(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -76,8 +78,8 @@ frmSupple::frmSupple(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     m_lblTotFuori = named(new QLabel(this), "lblTotFuori");
     m_lblGolCasa = named(new QLabel(this), "lblGolCasa");
     m_lblGolFuori = named(new QLabel(this), "lblGolFuori");
-    m_grdCasa = tabella(this, "grdCasa", 2);
-    m_grdFuori = tabella(this, "grdFuori", 2);
+    m_grdCasa = THIS_FILE::tabella(this, "grdCasa", 2);
+    m_grdFuori = THIS_FILE::tabella(this, "grdFuori", 2);
 
     auto *griglia = new QGridLayout;
     griglia->addWidget(m_lblCasa, 0, 0);
@@ -93,7 +95,7 @@ frmSupple::frmSupple(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     fattore->addWidget(m_lblFC, 1);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    pulsanti->addWidget(pulsanteOk(this));
+    pulsanti->addWidget(THIS_FILE::pulsanteOk(this));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(griglia);
     layout->addLayout(fattore);
@@ -110,8 +112,8 @@ void frmSupple::carica(const FoglioSupplementari &foglio)
     m_lblTotFuori->setText(foglio.totaleFuori);
     m_lblGolCasa->setText(foglio.golCasa);
     m_lblGolFuori->setText(foglio.golFuori);
-    riempi(m_grdCasa, foglio.righe[Casa], false);
-    riempi(m_grdFuori, foglio.righe[Fuori], false);
+    THIS_FILE::riempi(m_grdCasa, foglio.righe[Casa], false);
+    THIS_FILE::riempi(m_grdFuori, foglio.righe[Fuori], false);
 }
 
 frmRigori::frmRigori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -126,8 +128,8 @@ frmRigori::frmRigori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
                            "lblSpareggio");
     m_lblSpareggio->setWordWrap(true);
     m_lblSpareggio->hide();
-    m_grdCasa = tabella(this, "grdCasa", 3);
-    m_grdFuori = tabella(this, "grdFuori", 3);
+    m_grdCasa = THIS_FILE::tabella(this, "grdCasa", 3);
+    m_grdFuori = THIS_FILE::tabella(this, "grdFuori", 3);
 
     auto *griglia = new QGridLayout;
     griglia->addWidget(m_lblCasa, 0, 0);
@@ -138,7 +140,7 @@ frmRigori::frmRigori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     griglia->addWidget(m_lblGolFuori, 2, 1);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    pulsanti->addWidget(pulsanteOk(this));
+    pulsanti->addWidget(THIS_FILE::pulsanteOk(this));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(griglia);
     layout->addWidget(m_lblSpareggio);
@@ -154,8 +156,8 @@ void frmRigori::carica(const FoglioRigori &foglio)
     m_lblGolFuori->setText(foglio.golFuori);
     m_lblSpareggio->setText(foglio.spareggio);
     m_lblSpareggio->setVisible(foglio.spareggioVisibile);
-    riempi(m_grdCasa, foglio.righe[Casa], true);
-    riempi(m_grdFuori, foglio.righe[Fuori], true);
+    THIS_FILE::riempi(m_grdCasa, foglio.righe[Casa], true);
+    THIS_FILE::riempi(m_grdFuori, foglio.righe[Fuori], true);
 }
 
 void AvvisiIncontroFinestre::mostraSupplementari(const FoglioSupplementari &foglio)

@@ -16,6 +16,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 QGroupBox *riquadro(QWidget *padre, const char *nome, QLabel *icona, QLabel *etichetta, QListWidget *lista)
 {
@@ -29,6 +30,7 @@ QGroupBox *riquadro(QWidget *padre, const char *nome, QLabel *icona, QLabel *eti
     return box;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmCheckFormazioni::frmCheckFormazioni(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
@@ -77,8 +79,8 @@ frmCheckFormazioni::frmCheckFormazioni(SmartDialogs &placement, ui::Ui &ui, QWid
     pulsanti->addWidget(annulla);
     pulsanti->addWidget(guida);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(riquadro(this, "fraE", m_imgE, m_lblE, m_lstE));
-    layout->addWidget(riquadro(this, "fraA", m_imgA, m_lblA, m_lstA));
+    layout->addWidget(THIS_FILE::riquadro(this, "fraE", m_imgE, m_lblE, m_lstE));
+    layout->addWidget(THIS_FILE::riquadro(this, "fraA", m_imgA, m_lblA, m_lstA));
     layout->addWidget(m_lblNota1);
     layout->addWidget(nota2);
     layout->addLayout(pulsanti);

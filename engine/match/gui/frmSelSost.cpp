@@ -18,6 +18,7 @@
 namespace qvr {
 
 namespace {
+namespace THIS_FILE {
 
 enum Colonna { ColRuolo, ColEntra, ColEsce, ColVoto, ColTot, ColSel, ColRiga, NumeroColonne };
 
@@ -45,6 +46,7 @@ QTableWidgetItem *cellaSostituto(const QString &testo)
     return item;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(const QString &)> numeroSostituzioni,
@@ -63,11 +65,11 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
     m_lblNome->setTextFormat(Qt::PlainText);
     m_txtIDCompetizione = named(new QLineEdit(this), "txtIDCompetizione");
     m_txtIDCompetizione->hide();
-    m_grdSost = named(new QTableWidget(0, NumeroColonne, this), "grdSost");
+    m_grdSost = named(new QTableWidget(0, THIS_FILE::NumeroColonne, this), "grdSost");
     m_grdSost->setHorizontalHeaderLabels({QStringLiteral("R"), QStringLiteral("Entra"), QStringLiteral("Esce"),
                                           QStringLiteral("Voto"), QStringLiteral("Tot"), QStringLiteral("Sel"),
                                           QString()});
-    m_grdSost->setColumnHidden(ColRiga, true);
+    m_grdSost->setColumnHidden(THIS_FILE::ColRiga, true);
     m_grdSost->verticalHeader()->hide();
     m_grdSost->setMinimumSize(460, 220);
     m_lblRU = named(new QLabel(QStringLiteral("In questo caso (dato che è entrata la \"riserva d'ufficio portiere\") si "
@@ -109,18 +111,18 @@ void frmSelSost::carica(const ProposteLato &righe, const QString &squadra, const
     m_grdSost->setRowCount(int(righe.size()));
     for (int r = 0; r < righe.size(); ++r) {
         const SostituzioneProposta &p = righe[r];
-        const QStringList testi{p.Ruolo, p.Entra, p.Esce, numero(p.Voto), numero(p.Tot)};
+        const QStringList testi{p.Ruolo, p.Entra, p.Esce, THIS_FILE::numero(p.Voto), THIS_FILE::numero(p.Tot)};
         for (int c = 0; c < testi.size(); ++c) {
-            QTableWidgetItem *item = cellaSostituto(testi[c]);
-            if (c <= ColEsce)
-                item->setForeground(coloreRuolo(p.Ruolo));
+            QTableWidgetItem *item = THIS_FILE::cellaSostituto(testi[c]);
+            if (c <= THIS_FILE::ColEsce)
+                item->setForeground(THIS_FILE::coloreRuolo(p.Ruolo));
             m_grdSost->setItem(r, c, item);
         }
         auto *sel = new QTableWidgetItem;
         sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         sel->setCheckState(p.Sel ? Qt::Checked : Qt::Unchecked);
-        m_grdSost->setItem(r, ColSel, sel);
-        m_grdSost->setItem(r, ColRiga, cellaSostituto(QString::number(p.RigaEntra)));
+        m_grdSost->setItem(r, THIS_FILE::ColSel, sel);
+        m_grdSost->setItem(r, THIS_FILE::ColRiga, THIS_FILE::cellaSostituto(QString::number(p.RigaEntra)));
     }
     m_grdSost->resizeColumnsToContents();
 }
@@ -129,7 +131,7 @@ ProposteLato frmSelSost::righe() const
 {
     ProposteLato righe = m_righe;
     for (int r = 0; r < righe.size(); ++r)
-        righe[r].Sel = m_grdSost->item(r, ColSel)->checkState() == Qt::Checked;
+        righe[r].Sel = m_grdSost->item(r, THIS_FILE::ColSel)->checkState() == Qt::Checked;
     return righe;
 }
 

@@ -8,6 +8,7 @@
 namespace qvr::dao::extension {
 
 namespace {
+namespace THIS_FILE {
 
 enum Column { kPage, kData, kSchema };
 
@@ -214,19 +215,20 @@ bool hasPageTable(sqlite3 *db)
     return present;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int registerPageTable(sqlite3 *db)
 {
-    if (hasPageTable(db))
+    if (THIS_FILE::hasPageTable(db))
         return SQLITE_OK;
-    const int rc = sqlite3_create_module(db, "sqlite_dbpage", &kModule, nullptr);
+    const int rc = sqlite3_create_module(db, "sqlite_dbpage", &THIS_FILE::kModule, nullptr);
     if (rc != SQLITE_OK)
         return rc;
     // The look for SQLite's own table left its failure on the connection, which a connection
     // being opened (the extension loaded on every one) would report as its own: the same look,
     // answered now, clears it.
-    return hasPageTable(db) ? SQLITE_OK : SQLITE_ERROR;
+    return THIS_FILE::hasPageTable(db) ? SQLITE_OK : SQLITE_ERROR;
 }
 
 } // namespace qvr::dao::extension

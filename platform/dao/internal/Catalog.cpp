@@ -6,6 +6,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 template <class T>
 const T *findByName(const QList<T> &list, const QString &name)
@@ -16,26 +17,22 @@ const T *findByName(const QList<T> &list, const QString &name)
     return nullptr;
 }
 
-QString tableOf(const QString &alias, const char *table)
-{
-    return quoteId(alias) + QLatin1Char('.') + QLatin1String(table);
-}
-
+} // namespace THIS_FILE
 } // namespace
 
 const TableMeta *Catalog::table(const QString &name) const
 {
-    return findByName(tables, name);
+    return THIS_FILE::findByName(tables, name);
 }
 
 const RelationMeta *Catalog::relation(const QString &name) const
 {
-    return findByName(relations, name);
+    return THIS_FILE::findByName(relations, name);
 }
 
 const QueryMeta *Catalog::query(const QString &name) const
 {
-    return findByName(queries, name);
+    return THIS_FILE::findByName(queries, name);
 }
 
 namespace catalog {
@@ -73,6 +70,12 @@ bool present(Connection &c, const QString &alias)
 }
 
 namespace {
+namespace THIS_FILE {
+
+QString tableOf(const QString &alias, const char *table)
+{
+    return quoteId(alias) + QLatin1Char('.') + QLatin1String(table);
+}
 
 // The catalog's rows of every object, or of the one named `only` (as stored) when it is not
 // empty: what a whole reading gives for that object.
@@ -86,7 +89,7 @@ struct Reading
     {
         const QString filter = only.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?1").arg(QLatin1String(nameColumn));
         Statement st = c.prepare(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                                     .arg(columns, tableOf(alias, table), filter, QLatin1String(order)));
+                                     .arg(columns, THIS_FILE::tableOf(alias, table), filter, QLatin1String(order)));
         if (!only.isEmpty())
             st.bindText(1, only);
         return st;
@@ -220,12 +223,13 @@ QList<QueryMeta> Reading::queries() const
     return queries;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Catalog load(Connection &c, const QString &alias)
 {
     const QString all;
-    const Reading reading{c, alias, all};
+    const THIS_FILE::Reading reading{c, alias, all};
     Catalog cat;
     cat.tables = reading.tables();
     cat.relations = reading.relations();
@@ -235,7 +239,7 @@ Catalog load(Connection &c, const QString &alias)
 
 TableMeta loadTable(Connection &c, const QString &alias, const QString &name)
 {
-    const QList<TableMeta> found = Reading{c, alias, name}.tables();
+    const QList<TableMeta> found = THIS_FILE::Reading{c, alias, name}.tables();
     if (found.isEmpty())
         throw jetError(jet::kItemNotFound, name);
     return found.first();
@@ -243,7 +247,7 @@ TableMeta loadTable(Connection &c, const QString &alias, const QString &name)
 
 RelationMeta loadRelation(Connection &c, const QString &alias, const QString &name)
 {
-    const QList<RelationMeta> found = Reading{c, alias, name}.relations();
+    const QList<RelationMeta> found = THIS_FILE::Reading{c, alias, name}.relations();
     if (found.isEmpty())
         throw jetError(jet::kItemNotFound, name);
     return found.first();
@@ -251,17 +255,18 @@ RelationMeta loadRelation(Connection &c, const QString &alias, const QString &na
 
 QueryMeta loadQuery(Connection &c, const QString &alias, const QString &name)
 {
-    const QList<QueryMeta> found = Reading{c, alias, name}.queries();
+    const QList<QueryMeta> found = THIS_FILE::Reading{c, alias, name}.queries();
     if (found.isEmpty())
         throw jetError(jet::kItemNotFound, name);
     return found.first();
 }
 
 namespace {
+namespace THIS_FILE {
 
 qint64 nextSeq(Connection &c, const QString &alias, const char *table)
 {
-    Statement st = c.prepare(QStringLiteral("SELECT coalesce(max(seq), 0) + 1 FROM %1").arg(tableOf(alias, table)));
+    Statement st = c.prepare(QStringLiteral("SELECT coalesce(max(seq), 0) + 1 FROM %1").arg(THIS_FILE::tableOf(alias, table)));
     st.step();
     return st.int64(0);
 }
@@ -270,7 +275,7 @@ void writeFieldsAndIndexes(Connection &c, const QString &alias, const TableMeta 
 {
     // Creation order (seq) is kept: fields keep the order they were created in.
     Statement field = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")
-                                    .arg(tableOf(alias, "qvr_fields")));
+                                    .arg(THIS_FILE::tableOf(alias, "qvr_fields")));
     for (const FieldMeta &f : t.fields) {
         field.bindText(1, t.name);
         field.bindText(2, f.name);
@@ -288,9 +293,9 @@ void writeFieldsAndIndexes(Connection &c, const QString &alias, const TableMeta 
         field.reset();
     }
     Statement index = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
-                                    .arg(tableOf(alias, "qvr_indexes")));
+                                    .arg(THIS_FILE::tableOf(alias, "qvr_indexes")));
     Statement indexField = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5)")
-                                         .arg(tableOf(alias, "qvr_index_fields")));
+                                         .arg(THIS_FILE::tableOf(alias, "qvr_index_fields")));
     int seq = 0;
     for (const IndexMeta &ix : t.indexes) {
         index.bindText(1, t.name);
@@ -318,33 +323,34 @@ void writeFieldsAndIndexes(Connection &c, const QString &alias, const TableMeta 
 void deleteFieldsAndIndexes(Connection &c, const QString &alias, const QString &table)
 {
     for (const char *catalogTable : {"qvr_fields", "qvr_indexes", "qvr_index_fields"}) {
-        Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE table_name = ?1").arg(tableOf(alias, catalogTable)));
+        Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE table_name = ?1").arg(THIS_FILE::tableOf(alias, catalogTable)));
         st.bindText(1, table);
         st.step();
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void insertTable(Connection &c, const QString &alias, const TableMeta &t)
 {
-    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)").arg(tableOf(alias, "qvr_tables")));
+    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)").arg(THIS_FILE::tableOf(alias, "qvr_tables")));
     st.bindText(1, t.name);
     st.bindInt(2, t.attributes);
     st.bindText(3, t.connect);
     st.bindText(4, t.sourceTableName);
     st.bindText(5, t.validationRule);
     st.bindText(6, t.validationText);
-    st.bindInt(7, nextSeq(c, alias, "qvr_tables"));
+    st.bindInt(7, THIS_FILE::nextSeq(c, alias, "qvr_tables"));
     st.step();
-    writeFieldsAndIndexes(c, alias, t);
+    THIS_FILE::writeFieldsAndIndexes(c, alias, t);
 }
 
 void updateTableProperties(Connection &c, const QString &alias, const TableMeta &t)
 {
     Statement st = c.prepare(QStringLiteral("UPDATE %1 SET attributes = ?2, connect = ?3, source_table = ?4,"
                                             " validation_rule = ?5, validation_text = ?6 WHERE name = ?1")
-                                 .arg(tableOf(alias, "qvr_tables")));
+                                 .arg(THIS_FILE::tableOf(alias, "qvr_tables")));
     st.bindText(1, t.name);
     st.bindInt(2, t.attributes);
     st.bindText(3, t.connect);
@@ -356,28 +362,28 @@ void updateTableProperties(Connection &c, const QString &alias, const TableMeta 
 
 void replaceFieldsAndIndexes(Connection &c, const QString &alias, const TableMeta &t)
 {
-    deleteFieldsAndIndexes(c, alias, t.name);
-    writeFieldsAndIndexes(c, alias, t);
+    THIS_FILE::deleteFieldsAndIndexes(c, alias, t.name);
+    THIS_FILE::writeFieldsAndIndexes(c, alias, t);
 }
 
 void deleteTable(Connection &c, const QString &alias, const QString &name)
 {
-    Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?1").arg(tableOf(alias, "qvr_tables")));
+    Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?1").arg(THIS_FILE::tableOf(alias, "qvr_tables")));
     st.bindText(1, name);
     st.step();
-    deleteFieldsAndIndexes(c, alias, name);
+    THIS_FILE::deleteFieldsAndIndexes(c, alias, name);
 }
 
 void insertRelation(Connection &c, const QString &alias, const RelationMeta &r)
 {
-    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5)").arg(tableOf(alias, "qvr_relations")));
+    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4, ?5)").arg(THIS_FILE::tableOf(alias, "qvr_relations")));
     st.bindText(1, r.name);
     st.bindText(2, r.table);
     st.bindText(3, r.foreignTable);
     st.bindInt(4, r.attributes);
-    st.bindInt(5, nextSeq(c, alias, "qvr_relations"));
+    st.bindInt(5, THIS_FILE::nextSeq(c, alias, "qvr_relations"));
     st.step();
-    Statement field = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4)").arg(tableOf(alias, "qvr_relation_fields")));
+    Statement field = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3, ?4)").arg(THIS_FILE::tableOf(alias, "qvr_relation_fields")));
     for (int i = 0; i < r.fields.size(); ++i) {
         field.bindText(1, r.name);
         field.bindInt(2, i);
@@ -392,7 +398,7 @@ void deleteRelation(Connection &c, const QString &alias, const QString &name)
 {
     for (const char *table : {"qvr_relations", "qvr_relation_fields"}) {
         Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1")
-                                     .arg(tableOf(alias, table),
+                                     .arg(THIS_FILE::tableOf(alias, table),
                                           qstrcmp(table, "qvr_relations") == 0 ? QStringLiteral("name") : QStringLiteral("relation_name")));
         st.bindText(1, name);
         st.step();
@@ -402,8 +408,8 @@ void deleteRelation(Connection &c, const QString &alias, const QString &name)
 void renameRelationField(Connection &c, const QString &alias, const QString &table, const QString &oldName,
                          const QString &newName)
 {
-    const QString rel = tableOf(alias, "qvr_relations");
-    const QString fields = tableOf(alias, "qvr_relation_fields");
+    const QString rel = THIS_FILE::tableOf(alias, "qvr_relations");
+    const QString fields = THIS_FILE::tableOf(alias, "qvr_relation_fields");
     Statement primary = c.prepare(QStringLiteral("UPDATE %1 SET name = ?3 WHERE name = ?2 COLLATE NOCASE AND relation_name IN"
                                                  " (SELECT name FROM %2 WHERE table_name = ?1 COLLATE NOCASE)").arg(fields, rel));
     primary.bindText(1, table);
@@ -421,16 +427,16 @@ void renameRelationField(Connection &c, const QString &alias, const QString &tab
 
 void insertQuery(Connection &c, const QString &alias, const QueryMeta &q)
 {
-    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3)").arg(tableOf(alias, "qvr_queries")));
+    Statement st = c.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2, ?3)").arg(THIS_FILE::tableOf(alias, "qvr_queries")));
     st.bindText(1, q.name);
     st.bindText(2, q.sql);
-    st.bindInt(3, nextSeq(c, alias, "qvr_queries"));
+    st.bindInt(3, THIS_FILE::nextSeq(c, alias, "qvr_queries"));
     st.step();
 }
 
 void updateQuery(Connection &c, const QString &alias, const QString &name, const QString &sql)
 {
-    Statement st = c.prepare(QStringLiteral("UPDATE %1 SET sql = ?2 WHERE name = ?1").arg(tableOf(alias, "qvr_queries")));
+    Statement st = c.prepare(QStringLiteral("UPDATE %1 SET sql = ?2 WHERE name = ?1").arg(THIS_FILE::tableOf(alias, "qvr_queries")));
     st.bindText(1, name);
     st.bindText(2, sql);
     st.step();
@@ -438,7 +444,7 @@ void updateQuery(Connection &c, const QString &alias, const QString &name, const
 
 void deleteQuery(Connection &c, const QString &alias, const QString &name)
 {
-    Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?1").arg(tableOf(alias, "qvr_queries")));
+    Statement st = c.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?1").arg(THIS_FILE::tableOf(alias, "qvr_queries")));
     st.bindText(1, name);
     st.step();
 }

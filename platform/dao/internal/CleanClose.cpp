@@ -13,6 +13,7 @@
 namespace qvr::dao::internal::cleanClose {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kRecordFile = QStringLiteral(".qvr-chiusure");
 // The copy a new record is written to, renamed over the record once written.
@@ -68,32 +69,33 @@ void save(const QString &recordFile, const QMap<QString, QByteArray> &records)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QByteArray recorded(const QString &path)
 {
-    return load(recordFileOf(path)).value(QFileInfo(path).fileName());
+    return THIS_FILE::load(THIS_FILE::recordFileOf(path)).value(QFileInfo(path).fileName());
 }
 
 void record(const QString &path, const QByteArray &stamp)
 {
     if (stamp.isEmpty())
         return forget(path);
-    const QString recordFile = recordFileOf(path);
-    QMap<QString, QByteArray> records = load(recordFile);
+    const QString recordFile = THIS_FILE::recordFileOf(path);
+    QMap<QString, QByteArray> records = THIS_FILE::load(recordFile);
     const QString name = QFileInfo(path).fileName();
     if (records.value(name) == stamp)
         return;
     records.insert(name, stamp);
-    save(recordFile, records);
+    THIS_FILE::save(recordFile, records);
 }
 
 void forget(const QString &path)
 {
-    const QString recordFile = recordFileOf(path);
-    QMap<QString, QByteArray> records = load(recordFile);
+    const QString recordFile = THIS_FILE::recordFileOf(path);
+    QMap<QString, QByteArray> records = THIS_FILE::load(recordFile);
     if (records.remove(QFileInfo(path).fileName()) > 0)
-        save(recordFile, records);
+        THIS_FILE::save(recordFile, records);
 }
 
 } // namespace qvr::dao::internal::cleanClose
@@ -104,7 +106,7 @@ void RemoveCleanCloseLeftovers(const QString &folder)
 {
     using namespace internal::cleanClose;
     // The copies are named as QTemporaryFile names them: the record's name and six letters.
-    const QString pattern = kRecordFile + QString(kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
+    const QString pattern = THIS_FILE::kRecordFile + QString(THIS_FILE::kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
     const QDir dir(folder);
     for (const QString &name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.filePath(name));

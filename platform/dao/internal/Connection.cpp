@@ -23,6 +23,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 int g_scratchCounter = 0;
 constexpr int kMaxCachedStatements = 400;
@@ -59,6 +60,7 @@ void checkNoNul(const QString &sql, const QString &callerText)
         throw jetError(jet::kSyntaxError, callerText);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int jetTypeFromDeclaration(const char *decl)
@@ -162,7 +164,7 @@ void Statement::bind(int index1, const Variant &v)
 
 void Statement::bindText(int index1, const QString &text)
 {
-    const QString s = wellFormed(text);
+    const QString s = THIS_FILE::wellFormed(text);
     // An empty QString may have no data pointer; SQLite would then bind Null.
     static const char16_t empty[1] = {0};
     const void *data = s.isEmpty() ? static_cast<const void *>(empty) : static_cast<const void *>(s.utf16());
@@ -209,22 +211,22 @@ int Statement::columnCount() const
 
 QString Statement::columnName(int i) const
 {
-    return fromUtf16(sqlite3_column_name16(m_stmt, i));
+    return THIS_FILE::fromUtf16(sqlite3_column_name16(m_stmt, i));
 }
 
 QString Statement::columnOriginTable(int i) const
 {
-    return fromUtf16(sqlite3_column_table_name16(m_stmt, i));
+    return THIS_FILE::fromUtf16(sqlite3_column_table_name16(m_stmt, i));
 }
 
 QString Statement::columnOriginName(int i) const
 {
-    return fromUtf16(sqlite3_column_origin_name16(m_stmt, i));
+    return THIS_FILE::fromUtf16(sqlite3_column_origin_name16(m_stmt, i));
 }
 
 QString Statement::columnOriginSchema(int i) const
 {
-    return fromUtf16(sqlite3_column_database_name16(m_stmt, i));
+    return THIS_FILE::fromUtf16(sqlite3_column_database_name16(m_stmt, i));
 }
 
 int Statement::declaredType(int i) const
@@ -248,6 +250,7 @@ double Statement::real(int i) const
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A column's text as the database holds it (UTF-16, the encoding the connection gives every
 // file), copied once into the QString.
@@ -265,16 +268,17 @@ QByteArray bytesOf(sqlite3_value *v)
     return p ? QByteArray(static_cast<const char *>(p), bytes) : QByteArray();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString Statement::text(int i) const
 {
-    return textOf(sqlite3_column_value(m_stmt, i));
+    return THIS_FILE::textOf(sqlite3_column_value(m_stmt, i));
 }
 
 QByteArray Statement::blob(int i) const
 {
-    return bytesOf(sqlite3_column_value(m_stmt, i));
+    return THIS_FILE::bytesOf(sqlite3_column_value(m_stmt, i));
 }
 
 Variant Statement::value(int i, int jetType) const
@@ -287,25 +291,25 @@ Variant Statement::value(int i, int jetType) const
         return {};
     switch (jetType) {
     case dbBoolean:
-        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toBool() : sqlite3_value_double(v) != 0);
+        return Variant(storage == SQLITE_TEXT ? Variant(THIS_FILE::textOf(v)).toBool() : sqlite3_value_double(v) != 0);
     case dbByte:
     case dbInteger:
     case dbLong:
         if (storage == SQLITE_INTEGER)
             return Variant(qint64(sqlite3_value_int64(v)));
-        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toLongLong() : roundHalfEven(sqlite3_value_double(v)));
+        return Variant(storage == SQLITE_TEXT ? Variant(THIS_FILE::textOf(v)).toLongLong() : roundHalfEven(sqlite3_value_double(v)));
     case dbCurrency:
         return Variant::fromCurrency(sqlite3_value_double(v));
     case dbSingle:
     case dbDouble:
-        return Variant(storage == SQLITE_TEXT ? Variant(textOf(v)).toDouble() : sqlite3_value_double(v));
+        return Variant(storage == SQLITE_TEXT ? Variant(THIS_FILE::textOf(v)).toDouble() : sqlite3_value_double(v));
     case dbDate:
-        return Variant::fromOleDate(storage == SQLITE_TEXT ? Variant(textOf(v)).toOleDate() : sqlite3_value_double(v));
+        return Variant::fromOleDate(storage == SQLITE_TEXT ? Variant(THIS_FILE::textOf(v)).toOleDate() : sqlite3_value_double(v));
     case dbText:
     case dbMemo:
-        return Variant(textOf(v));
+        return Variant(THIS_FILE::textOf(v));
     case dbLongBinary:
-        return Variant(bytesOf(v));
+        return Variant(THIS_FILE::bytesOf(v));
     default:
         break;
     }
@@ -315,9 +319,9 @@ Variant Statement::value(int i, int jetType) const
     case SQLITE_FLOAT:
         return Variant(sqlite3_value_double(v));
     case SQLITE_TEXT:
-        return Variant(textOf(v));
+        return Variant(THIS_FILE::textOf(v));
     default:
-        return Variant(bytesOf(v));
+        return Variant(THIS_FILE::bytesOf(v));
     }
 }
 
@@ -335,6 +339,7 @@ QString Statement::sql() const
 // ---------------------------------------------------------------- Connection
 
 namespace {
+namespace THIS_FILE {
 
 // A super-journal ("<scratch>-mj...") lists the journals of the files a commit spanned. While
 // one of them is still there, that file has a commit to roll back, which needs the
@@ -427,6 +432,7 @@ std::optional<size_t> contentDigest(const QString &path)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Connection::Connection() = default;
@@ -442,7 +448,7 @@ Connection::~Connection()
     if (m_db)
         sqlite3_close_v2(m_db);
     for (const auto &file : closing)
-        recordCleanClose(*file, fileStamp(file->path));
+        recordCleanClose(*file, THIS_FILE::fileStamp(file->path));
     if (!m_scratchPath.isEmpty()) {
         QFile::remove(m_scratchPath);
         QFile::remove(m_scratchPath + QStringLiteral("-journal"));
@@ -458,8 +464,8 @@ void Connection::ensureOpen(const QString &nearPath)
     QString dir = QFileInfo(nearPath).absolutePath();
     if (!QFileInfo(dir).isWritable())
         dir = QDir::tempPath();
-    removeStaleScratchFiles(dir);
-    m_scratchPath = dir + QStringLiteral("/.qvr-%1-%2.ws").arg(QCoreApplication::applicationPid()).arg(++g_scratchCounter);
+    THIS_FILE::removeStaleScratchFiles(dir);
+    m_scratchPath = dir + QStringLiteral("/.qvr-%1-%2.ws").arg(QCoreApplication::applicationPid()).arg(++THIS_FILE::g_scratchCounter);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_scratchPath).constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -501,6 +507,7 @@ QString fileUri(const QString &absolutePath, const char *mode)
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A caller's path as the connection keeps its files: trimmed, "/" as separator, absolute, and
 // with the links resolved when the file exists.
@@ -555,11 +562,12 @@ private:
     bool m_exceeded = false;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
 {
-    const QString absolute = keptPath(pathIn);
+    const QString absolute = THIS_FILE::keptPath(pathIn);
     if (absolute.isEmpty())
         throw jetError(jet::kFileNotFound, pathIn);
     const QFileInfo info(absolute);
@@ -596,7 +604,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
 
     // A file this connection did not just make is read within a bound (see OpeningBound). An
     // opening never runs inside a statement, so no StatementWatch is lost meanwhile.
-    std::optional<OpeningBound> bound;
+    std::optional<THIS_FILE::OpeningBound> bound;
     if (!create)
         bound.emplace(m_db);
     // The path is bound, never written into the statement.
@@ -635,7 +643,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             removeUnusedJournal(*file);
             textOrder::bringUpToDate(*this, *file);
             const auto closed = m_closedCatalogs.constFind(absolute);
-            if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == fileStamp(absolute))
+            if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == THIS_FILE::fileStamp(absolute))
                 file->catalog = closed->catalog;
             m_closedCatalogs.remove(absolute);
         }
@@ -651,12 +659,13 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
 
 bool Connection::holdsFile(const QString &pathIn) const
 {
-    const QString absolute = keptPath(pathIn);
+    const QString absolute = THIS_FILE::keptPath(pathIn);
     return std::any_of(m_files.cbegin(), m_files.cend(),
                        [&](const std::shared_ptr<FileState> &f) { return f->path == absolute && f->handles > 0; });
 }
 
 namespace {
+namespace THIS_FILE {
 
 // A journal SQLite has no use for: empty, or with the first byte of its header zero. SQLite
 // writes a journal's header with a zero magic number and puts the number in only once the
@@ -671,6 +680,7 @@ bool journalOfNoUse(const QString &journal)
     return file.read(&first, 1) <= 0 || first == 0;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 // A program killed before a commit wrote the first page of a file (a program killed between
@@ -682,12 +692,12 @@ bool journalOfNoUse(const QString &journal)
 void Connection::removeUnusedJournal(const FileState &file)
 {
     const QString journal = file.path + QStringLiteral("-journal");
-    if (file.readOnly || !QFileInfo::exists(journal) || !journalOfNoUse(journal))
+    if (file.readOnly || !QFileInfo::exists(journal) || !THIS_FILE::journalOfNoUse(journal))
         return;
     // Never wait: the journal can go at the next opening as well.
     sqlite3_busy_timeout(m_db, 0);
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (journalOfNoUse(journal))
+        if (THIS_FILE::journalOfNoUse(journal))
             QFile::remove(journal);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -710,7 +720,7 @@ void Connection::releaseFile(const std::shared_ptr<FileState> &file)
 
 void Connection::park(const std::shared_ptr<FileState> &file)
 {
-    file->parkedStamp = fileStamp(file->path);
+    file->parkedStamp = THIS_FILE::fileStamp(file->path);
     recordCleanClose(*file, file->parkedStamp);
     if (file->parkedStamp.isEmpty()) { // a file that cannot be told apart from its successor
         detachNow(file);
@@ -720,7 +730,7 @@ void Connection::park(const std::shared_ptr<FileState> &file)
     file->detachPending = false;
     forgetReservedCounters(*file);
     m_parked.append(file);
-    while (m_parked.size() > kMaxParkedFiles && detachNow(m_parked.first())) {
+    while (m_parked.size() > THIS_FILE::kMaxParkedFiles && detachNow(m_parked.first())) {
     }
     bumpGeneration();
 }
@@ -732,7 +742,7 @@ std::shared_ptr<FileState> Connection::takeParked(const QString &absolutePath, b
     if (it == m_parked.cend())
         return nullptr;
     const std::shared_ptr<FileState> file = *it;
-    if (file->readOnly != readOnly || file->parkedStamp != fileStamp(absolutePath)) {
+    if (file->readOnly != readOnly || file->parkedStamp != THIS_FILE::fileStamp(absolutePath)) {
         if (!detachNow(file))
             throw jetError(jet::kCannotOpen, absolutePath);
         return nullptr;
@@ -791,7 +801,7 @@ bool Connection::detachNow(const std::shared_ptr<FileState> &file)
     m_parked.removeAll(file);
     // A parked file's catalog is the one of the state it was parked in, whatever came since.
     if (file->catalog.loaded)
-        m_closedCatalogs.insert(file->path, ClosedCatalog{file->parkedStamp.isEmpty() ? fileStamp(file->path) : file->parkedStamp,
+        m_closedCatalogs.insert(file->path, ClosedCatalog{file->parkedStamp.isEmpty() ? THIS_FILE::fileStamp(file->path) : file->parkedStamp,
                                                           file->catalog});
     forgetReservedCounters(*file);
     bumpGeneration();
@@ -871,7 +881,7 @@ Statement Connection::prepare(const QString &sqlIn)
         m_inUse.insert(it.value());
         return Statement(this, it.value(), true);
     }
-    const QString sql = wellFormed(sqlIn);
+    const QString sql = THIS_FILE::wellFormed(sqlIn);
     it = m_cache.constFind(sql);
     if (it != m_cache.constEnd() && !m_inUse.contains(it.value())) {
         m_inUse.insert(it.value());
@@ -882,7 +892,7 @@ Statement Connection::prepare(const QString &sqlIn)
     if (rc != SQLITE_OK)
         fail(rc, sql);
     if (it == m_cache.constEnd()) {
-        if (m_cache.size() > kMaxCachedStatements)
+        if (m_cache.size() > THIS_FILE::kMaxCachedStatements)
             clearStatementCache();
         m_cache.insert(sql, stmt);
         m_inUse.insert(stmt);
@@ -893,8 +903,8 @@ Statement Connection::prepare(const QString &sqlIn)
 
 Statement Connection::prepareUser(const QString &sqlIn, const QString &callerText)
 {
-    const QString sql = wellFormed(sqlIn);
-    checkNoNul(sql, callerText);
+    const QString sql = THIS_FILE::wellFormed(sqlIn);
+    THIS_FILE::checkNoNul(sql, callerText);
     detachParkedBeforeOpenFiles();
     const QString key = QStringLiteral("\x01") + sql; // apart from the engine's own statements
     auto it = m_cache.constFind(key);
@@ -923,7 +933,7 @@ Statement Connection::prepareUser(const QString &sqlIn, const QString &callerTex
     }
     if (it == m_cache.constEnd()) {
         // Texts that carry their values (built by concatenation) would grow the cache without end.
-        if (m_cache.size() > kMaxCachedStatements)
+        if (m_cache.size() > THIS_FILE::kMaxCachedStatements)
             clearStatementCache();
         m_cache.insert(key, stmt);
         m_inUse.insert(stmt);
@@ -1000,7 +1010,7 @@ void Connection::rollback()
 DaoError Connection::error(int rc, const QString &context) const
 {
     const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
-    const QString message = m_db ? fromUtf16(sqlite3_errmsg16(m_db)) : QString();
+    const QString message = m_db ? THIS_FILE::fromUtf16(sqlite3_errmsg16(m_db)) : QString();
     const int primary = code & 0xff;
 
     // Rules the engine enforces itself carry their number in the message: "qvr:3201:Table".
@@ -1082,14 +1092,14 @@ QString Connection::quickCheck(const QString &alias)
     const QString path = file ? file->path : QString();
     const std::optional<size_t> before = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
         ? std::nullopt
-        : contentDigest(path);
+        : THIS_FILE::contentDigest(path);
     const auto clean = m_checkedClean.constFind(path);
     if (before && clean != m_checkedClean.constEnd() && *clean == *before)
         return {};
-    const QString finding = runQuickCheck(m_db, alias);
+    const QString finding = THIS_FILE::runQuickCheck(m_db, alias);
     m_checkedClean.remove(path);
     // Recorded only when nothing changed the file while it was checked.
-    if (finding.isEmpty() && before && contentDigest(path) == before)
+    if (finding.isEmpty() && before && THIS_FILE::contentDigest(path) == before)
         m_checkedClean.insert(path, *before);
     return finding;
 }
@@ -1104,7 +1114,7 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     // it, and the full check judges what it reads.
     const QByteArray stamp = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
         ? QByteArray()
-        : fileStamp(path);
+        : THIS_FILE::fileStamp(path);
     const bool trusted = !stamp.isEmpty() && cleanClose::recorded(path) == stamp;
     bool fullCheck = !trusted;
     QString finding;
@@ -1124,7 +1134,7 @@ QString Connection::openingCheck(const QString &alias, bool *full)
             fullCheck = true;
     }
     if (fullCheck)
-        finding = runQuickCheck(m_db, alias);
+        finding = THIS_FILE::runQuickCheck(m_db, alias);
     if (full)
         *full = fullCheck;
     if (file)
@@ -1152,7 +1162,7 @@ DaoError Connection::damagedFileError() const
 {
     QStringList damaged;
     for (const auto &f : m_files)
-        if (!runQuickCheck(m_db, f->alias).isEmpty())
+        if (!THIS_FILE::runQuickCheck(m_db, f->alias).isEmpty())
             damaged << QDir::toNativeSeparators(f->path);
     if (damaged.isEmpty())
         for (const auto &f : m_files)

@@ -36,6 +36,7 @@ Variant convertLeniently(const Variant &v, int fieldType)
 }
 
 namespace {
+namespace THIS_FILE {
 
 QString sqlLiteral(const Variant &v)
 {
@@ -57,6 +58,7 @@ QString sqlLiteral(const Variant &v)
     return QStringLiteral("NULL");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 DefaultValue parseDefaultValue(const QString &expression, int fieldType, const QString &fieldDescription)
@@ -115,7 +117,7 @@ DefaultValue parseDefaultValue(const QString &expression, int fieldType, const Q
         return d;
     }
     d.value = convertLeniently(constant, fieldType);
-    d.sql = sqlLiteral(d.value);
+    d.sql = THIS_FILE::sqlLiteral(d.value);
     return d;
 }
 

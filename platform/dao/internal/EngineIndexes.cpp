@@ -11,6 +11,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 // SQLite keeps an index's text from "CREATE INDEX " on, without the file it lives in.
 const QString kCreateIndex = QStringLiteral("CREATE INDEX ");
@@ -32,6 +33,7 @@ QString createSql(const QString &alias, const EngineIndex &ix)
              columns.join(QStringLiteral(", ")));
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void addMissingEngineIndexes(Connection &c, const QString &alias, const QList<TableMeta> &tables,
@@ -40,8 +42,8 @@ void addMissingEngineIndexes(Connection &c, const QString &alias, const QList<Ta
     QStringList missing;
     for (const EngineIndex &ix : indexes)
         if (!hasIndex(c, alias, QLatin1String(ix.name))
-            && std::any_of(tables.cbegin(), tables.cend(), [&ix](const TableMeta &t) { return fitsTable(ix, t); }))
-            missing << createSql(alias, ix);
+            && std::any_of(tables.cbegin(), tables.cend(), [&ix](const TableMeta &t) { return THIS_FILE::fitsTable(ix, t); }))
+            missing << THIS_FILE::createSql(alias, ix);
     if (missing.isEmpty())
         return;
     AtomicOp op(c);
@@ -80,7 +82,7 @@ void remakeEngineIndexes(Connection &c, const QString &alias, const QStringList 
     const auto restore = qScopeGuard([&] { sqlite3_db_config(c.db(), SQLITE_DBCONFIG_DQS_DDL, quotedTexts, nullptr); });
     for (const QString &definition : definitions) {
         try {
-            c.exec(kCreateIndex + quoteId(alias) + QLatin1Char('.') + definition.mid(kCreateIndex.size()));
+            c.exec(THIS_FILE::kCreateIndex + quoteId(alias) + QLatin1Char('.') + definition.mid(THIS_FILE::kCreateIndex.size()));
         } catch (const DaoError &e) {
             // A column it names went with the rebuild (SQLite's "no such column"): the index
             // goes with it, and every statement gives the same rows without it.

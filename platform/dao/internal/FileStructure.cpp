@@ -12,6 +12,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 // SQLite's own bound on the depth of a b-tree.
 constexpr int kMaxDepth = 20;
@@ -155,6 +156,7 @@ private:
     QSet<quint32> m_inTree;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 QString checkFileStructure(const QString &path, const QList<BTreeRoot> &roots)
@@ -162,7 +164,7 @@ QString checkFileStructure(const QString &path, const QList<BTreeRoot> &roots)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("the file cannot be read");
-    Checker checker(file.handle());
+    THIS_FILE::Checker checker(file.handle());
     if (QString finding = checker.header(file.size()); !finding.isEmpty())
         return finding;
     if (QString finding = checker.freeList(); !finding.isEmpty())

@@ -17,6 +17,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 // SQLite's own bound on the depth of a b-tree.
 constexpr int kDeepestTree = 20;
@@ -600,6 +601,7 @@ struct ReadingConnection
     ~ReadingConnection() { sqlite3_close_v2(db); }
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
@@ -608,7 +610,7 @@ FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &ta
     const QString absolute = QFileInfo(path).canonicalFilePath();
     if (absolute.isEmpty() || !QFileInfo(absolute).isFile())
         return FirstRowReading::NotPlain;
-    ReadingConnection connection;
+    THIS_FILE::ReadingConnection connection;
     const QByteArray uri = fileUri(absolute, "ro").toUtf8();
     if (sqlite3_open_v2(uri.constData(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr)
@@ -632,7 +634,7 @@ FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &ta
     if (sqlite3_file_control(connection.db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
         || !file->pMethods)
         return FirstRowReading::NotPlain;
-    return readFirstRowFromPages(file, table, columns, values);
+    return THIS_FILE::readFirstRowFromPages(file, table, columns, values);
 }
 
 } // namespace qvr::dao::internal

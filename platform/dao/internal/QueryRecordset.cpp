@@ -8,6 +8,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 // What a value takes in a recordset beside its own slot: the text or bytes it holds.
 qint64 heldBeyondSlot(const Variant &v)
@@ -264,6 +265,7 @@ private:
     bool m_eof = true;
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<DatabaseImpl> &db, const QString &jetSql, int type,
@@ -273,7 +275,7 @@ std::shared_ptr<RecordsetImpl> openQueryRecordset(const std::shared_ptr<Database
         throw jetError(jet::kInvalidOperation);
     if (type == 0)
         type = dbOpenDynaset;
-    auto rs = std::make_shared<QueryRecordset>(db, type);
+    auto rs = std::make_shared<THIS_FILE::QueryRecordset>(db, type);
     const BoundJetSql bound = translateJetSqlFor(*db, jetSql, parameterValue, type == dbOpenDynaset);
     const SqlTranslation &t = *bound.translation;
     if (!t.returnsRows)

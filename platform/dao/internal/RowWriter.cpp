@@ -9,6 +9,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr qint64 kPieceBytes = 256 * 1024;
 
@@ -71,6 +72,7 @@ void bindZeroBlob(Statement &st, int index1, qint64 bytes, Connection &c)
         c.fail(rc);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 RowWriter::RowWriter(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<FileState> file, const QString &table)
@@ -160,10 +162,10 @@ void RowWriter::writePieces(qint64 rowid, const Pieces &pieces)
         const LongBinaryBuffer &value = *it.value();
         if (value.size() == 0)
             continue;
-        BlobHandle blob(c, m_file->alias, m_shape->meta.name, m_shape->meta.fields[it.key()].name, rowid, true);
+        THIS_FILE::BlobHandle blob(c, m_file->alias, m_shape->meta.name, m_shape->meta.fields[it.key()].name, rowid, true);
         blob.mustBeOpen();
-        for (qint64 at = 0; at < value.size(); at += kPieceBytes)
-            blob.write(value.read(at, kPieceBytes), at);
+        for (qint64 at = 0; at < value.size(); at += THIS_FILE::kPieceBytes)
+            blob.write(value.read(at, THIS_FILE::kPieceBytes), at);
         blob.close();
     }
 }
@@ -180,7 +182,7 @@ qint64 RowWriter::insert(const QList<Variant> &values, const Pieces &pieces)
         Statement st = c.prepare(m_shape->insertSql);
         for (int i = 0; i < values.size(); ++i) {
             if (const LongBinaryBuffer *value = pieces.value(i))
-                bindZeroBlob(st, i + 1, value->size(), c);
+                THIS_FILE::bindZeroBlob(st, i + 1, value->size(), c);
             else
                 st.bind(i + 1, values[i]);
         }
@@ -213,12 +215,12 @@ void RowWriter::update(qint64 rowid, const QList<Variant> &values, const QList<b
                     continue;
                 copy->append(values[i].toByteArray());
             } else {
-                const BlobHandle stored(c, m_file->alias, m_shape->meta.name, m_shape->meta.fields[i].name, rowid, false);
+                const THIS_FILE::BlobHandle stored(c, m_file->alias, m_shape->meta.name, m_shape->meta.fields[i].name, rowid, false);
                 if (stored.size() == 0)
                     continue; // a Null or empty value stays as it is
                 QByteArray piece;
-                for (qint64 at = 0; at < stored.size(); at += kPieceBytes) {
-                    piece.resize(std::min(kPieceBytes, stored.size() - at));
+                for (qint64 at = 0; at < stored.size(); at += THIS_FILE::kPieceBytes) {
+                    piece.resize(std::min(THIS_FILE::kPieceBytes, stored.size() - at));
                     if (!stored.read(piece.data(), piece.size(), at))
                         throw jetError(jet::kRecordDeleted);
                     copy->append(piece);
@@ -251,7 +253,7 @@ void RowWriter::update(qint64 rowid, const QList<Variant> &values, const QList<b
         Statement st = c.prepare(*text);
         for (int k = 0; k < fields.size(); ++k) {
             if (const LongBinaryBuffer *value = pieces.value(fields[k]))
-                bindZeroBlob(st, k + 1, value->size(), c);
+                THIS_FILE::bindZeroBlob(st, k + 1, value->size(), c);
             else
                 st.bind(k + 1, values[fields[k]]);
         }
@@ -320,7 +322,7 @@ qint64 RowWriter::fieldSize(qint64 rowid, int field)
     const FieldMeta &f = m_shape->meta.fields.at(field);
     if (f.type == dbLongBinary) {
         // The size SQLite keeps with the value: nothing of the value itself is read.
-        const BlobHandle blob(m_db->c(), m_file->alias, m_shape->meta.name, f.name, rowid, false);
+        const THIS_FILE::BlobHandle blob(m_db->c(), m_file->alias, m_shape->meta.name, f.name, rowid, false);
         if (blob.isOpen())
             return blob.size();
     }
@@ -351,7 +353,7 @@ QByteArray RowWriter::readChunk(qint64 rowid, int field, qint64 offset, qint64 b
     const bool fresh = ahead.stamp == stamp && offset >= ahead.offset && offset < ahead.offset + ahead.bytes.size();
     if (!fresh) {
         ahead = ReadAhead();
-        const BlobHandle blob(c, m_file->alias, m_shape->meta.name, f.name, rowid, false);
+        const THIS_FILE::BlobHandle blob(c, m_file->alias, m_shape->meta.name, f.name, rowid, false);
         if (!blob.isOpen())
             return {}; // a Null or empty value
         const qint64 size = blob.size();

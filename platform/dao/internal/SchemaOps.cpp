@@ -7,6 +7,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 bool validType(int type)
 {
@@ -118,6 +119,7 @@ bool notNullChanges(const TableMeta &before, const TableMeta &after)
     return false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 FieldMeta completedField(FieldMeta f)
@@ -154,11 +156,14 @@ FieldMeta completedField(FieldMeta f)
     return f;
 }
 
+namespace {
+namespace THIS_FILE {
+
 // The opening of a league makes and removes links by the dozen, and a new file is made of
 // dozens of tables, relations and queries: an object added (or a link taken out) is put into
 // the catalog already read, as the file now holds it, rather than have the whole catalog read
 // again after each.
-static void catalogEdited(DatabaseImpl &db, const std::function<void(Catalog &)> &change)
+void catalogEdited(DatabaseImpl &db, const std::function<void(Catalog &)> &change)
 {
     if (!db.file->catalog.loaded) {
         db.catalogChanged();
@@ -174,11 +179,14 @@ static void catalogEdited(DatabaseImpl &db, const std::function<void(Catalog &)>
     db.c().bumpGeneration();
 }
 
+} // namespace THIS_FILE
+} // namespace
+
 void appendTable(DatabaseImpl &db, TableMeta meta)
 {
-    checkTableName(meta.name);
+    THIS_FILE::checkTableName(meta.name);
     Connection &c = db.c();
-    if (nameTaken(db.catalog(), meta.name))
+    if (THIS_FILE::nameTaken(db.catalog(), meta.name))
         throw jetError(db.catalog().query(meta.name) ? jet::kObjectExists : jet::kTableExists, meta.name);
     if (meta.isLink()) {
         meta.attributes |= dbAttachedTable;
@@ -187,7 +195,7 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
         AtomicOp op(c);
         catalog::insertTable(c, db.alias(), meta);
         op.commit();
-        catalogEdited(db, [&](Catalog &cat) { cat.tables.append(meta); });
+        THIS_FILE::catalogEdited(db, [&](Catalog &cat) { cat.tables.append(meta); });
         return;
     }
     if (meta.fields.isEmpty())
@@ -196,8 +204,8 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
         meta.fields[i] = completedField(meta.fields[i]);
         meta.fields[i].seq = i + 1;
     }
-    checkFields(meta);
-    checkIndexes(meta);
+    THIS_FILE::checkFields(meta);
+    THIS_FILE::checkIndexes(meta);
     meta.sortFields();
 
     AtomicOp op(c);
@@ -207,12 +215,12 @@ void appendTable(DatabaseImpl &db, TableMeta meta)
             c.exec(sql);
     catalog::insertTable(c, db.alias(), meta);
     op.commit();
-    catalogEdited(db, [&](Catalog &cat) { cat.tables.append(catalog::loadTable(c, db.alias(), meta.name)); });
+    THIS_FILE::catalogEdited(db, [&](Catalog &cat) { cat.tables.append(catalog::loadTable(c, db.alias(), meta.name)); });
 }
 
 void deleteTable(DatabaseImpl &db, const QString &name)
 {
-    const TableMeta t = storedTable(db, name);
+    const TableMeta t = THIS_FILE::storedTable(db, name);
     for (const RelationMeta &r : db.catalog().relations)
         if (sameName(r.table, t.name) || sameName(r.foreignTable, t.name))
             throw jetError(jet::kUsedInRelationship);
@@ -224,14 +232,14 @@ void deleteTable(DatabaseImpl &db, const QString &name)
     op.commit();
     // No relation names the table (see above), so its own rows were all the catalog held of
     // it: the catalog already read just loses it, for a stored table as for a link.
-    catalogEdited(db, [&](Catalog &cat) {
+    THIS_FILE::catalogEdited(db, [&](Catalog &cat) {
         cat.tables.removeIf([&](const TableMeta &other) { return sameName(other.name, t.name); });
     });
 }
 
 void changeTableProperties(DatabaseImpl &db, const QString &name, const std::function<void(TableMeta &)> &edit)
 {
-    TableMeta t = storedTable(db, name);
+    TableMeta t = THIS_FILE::storedTable(db, name);
     const QString oldName = t.name;
     edit(t);
     if (!sameName(oldName, t.name) || oldName != t.name)
@@ -252,7 +260,7 @@ void appendField(DatabaseImpl &db, const QString &table, FieldMeta field)
 
 void appendFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     if (oldMeta.isLink())
         throw jetError(jet::kInvalidOperation);
     TableMeta newMeta = oldMeta;
@@ -266,14 +274,14 @@ void appendFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta>
         field.seq = ++seq;
         newMeta.fields.append(field);
     }
-    checkFields(newMeta);
+    THIS_FILE::checkFields(newMeta);
     // Rows already stored hold Null in the new fields (a Boolean holds False).
-    rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+    THIS_FILE::rebuild(db, oldMeta, newMeta, THIS_FILE::identitySources(oldMeta));
 }
 
 void replaceFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta> &fields)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     if (oldMeta.isLink())
         throw jetError(jet::kInvalidOperation);
     TableMeta newMeta = oldMeta;
@@ -293,13 +301,13 @@ void replaceFields(DatabaseImpl &db, const QString &table, const QList<FieldMeta
     }
     if (newMeta.fields == oldMeta.fields)
         return;
-    checkFields(newMeta);
-    rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+    THIS_FILE::checkFields(newMeta);
+    THIS_FILE::rebuild(db, oldMeta, newMeta, THIS_FILE::identitySources(oldMeta));
 }
 
 void deleteField(DatabaseImpl &db, const QString &table, const QString &field)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     const int at = oldMeta.fieldIndex(field);
     if (at < 0)
         throw jetError(jet::kItemNotFound);
@@ -314,14 +322,14 @@ void deleteField(DatabaseImpl &db, const QString &table, const QString &field)
     newMeta.fields.removeAt(at);
     if (newMeta.fields.isEmpty())
         throw jetError(jet::kInvalidOperation);
-    QHash<QString, QString> sources = identitySources(oldMeta);
+    QHash<QString, QString> sources = THIS_FILE::identitySources(oldMeta);
     sources.remove(field.toCaseFolded());
-    rebuild(db, oldMeta, newMeta, sources);
+    THIS_FILE::rebuild(db, oldMeta, newMeta, sources);
 }
 
 void alterField(DatabaseImpl &db, const QString &table, const QString &field, const std::function<void(FieldMeta &)> &edit)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     const int at = oldMeta.fieldIndex(field);
     if (at < 0)
         throw jetError(jet::kItemNotFound);
@@ -337,9 +345,9 @@ void alterField(DatabaseImpl &db, const QString &table, const QString &field, co
         throw jetError(jet::kInvalidOperation);
     TableMeta newMeta = oldMeta;
     newMeta.fields[at] = after;
-    checkFields(newMeta);
+    THIS_FILE::checkFields(newMeta);
 
-    QHash<QString, QString> sources = identitySources(oldMeta);
+    QHash<QString, QString> sources = THIS_FILE::identitySources(oldMeta);
     const bool renamed = after.name != before.name;
     if (renamed) {
         sources.remove(before.name.toCaseFolded());
@@ -375,14 +383,14 @@ void alterField(DatabaseImpl &db, const QString &table, const QString &field, co
 
 void appendIndex(DatabaseImpl &db, const QString &table, IndexMeta index)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     if (oldMeta.isLink())
         throw jetError(jet::kInvalidOperation);
     TableMeta newMeta = oldMeta;
     newMeta.indexes.append(index);
-    checkIndexes(newMeta);
-    if (notNullChanges(oldMeta, newMeta)) {
-        rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+    THIS_FILE::checkIndexes(newMeta);
+    if (THIS_FILE::notNullChanges(oldMeta, newMeta)) {
+        THIS_FILE::rebuild(db, oldMeta, newMeta, THIS_FILE::identitySources(oldMeta));
         return;
     }
     Connection &c = db.c();
@@ -396,14 +404,14 @@ void appendIndex(DatabaseImpl &db, const QString &table, IndexMeta index)
 
 void deleteIndex(DatabaseImpl &db, const QString &table, const QString &index)
 {
-    const TableMeta oldMeta = storedTable(db, table);
+    const TableMeta oldMeta = THIS_FILE::storedTable(db, table);
     const int at = oldMeta.indexIndex(index);
     if (at < 0)
         throw jetError(jet::kItemNotFound);
     TableMeta newMeta = oldMeta;
     const IndexMeta removed = newMeta.indexes.takeAt(at);
-    if (notNullChanges(oldMeta, newMeta)) {
-        rebuild(db, oldMeta, newMeta, identitySources(oldMeta));
+    if (THIS_FILE::notNullChanges(oldMeta, newMeta)) {
+        THIS_FILE::rebuild(db, oldMeta, newMeta, THIS_FILE::identitySources(oldMeta));
         return;
     }
     Connection &c = db.c();
@@ -417,7 +425,7 @@ void deleteIndex(DatabaseImpl &db, const QString &table, const QString &index)
 
 void appendRelation(DatabaseImpl &db, RelationMeta r)
 {
-    checkName(r.name);
+    THIS_FILE::checkName(r.name);
     const Catalog &cat = db.catalog();
     if (cat.relation(r.name))
         throw jetError(jet::kObjectExists, r.name);
@@ -471,7 +479,7 @@ void appendRelation(DatabaseImpl &db, RelationMeta r)
         c.exec(sql);
     catalog::insertRelation(c, db.alias(), r);
     op.commit();
-    catalogEdited(db, [&](Catalog &cat) { cat.relations.append(catalog::loadRelation(c, db.alias(), r.name)); });
+    THIS_FILE::catalogEdited(db, [&](Catalog &cat) { cat.relations.append(catalog::loadRelation(c, db.alias(), r.name)); });
 }
 
 void deleteRelation(DatabaseImpl &db, const QString &name)
@@ -491,15 +499,15 @@ void deleteRelation(DatabaseImpl &db, const QString &name)
 
 void storeQuery(DatabaseImpl &db, const QString &name, const QString &sql)
 {
-    checkName(name);
-    checkQueryText(sql);
-    if (nameTaken(db.catalog(), name))
+    THIS_FILE::checkName(name);
+    THIS_FILE::checkQueryText(sql);
+    if (THIS_FILE::nameTaken(db.catalog(), name))
         throw jetError(jet::kObjectExists, name);
     Connection &c = db.c();
     AtomicOp op(c);
     catalog::insertQuery(c, db.alias(), QueryMeta{name, sql});
     op.commit();
-    catalogEdited(db, [&](Catalog &cat) { cat.queries.append(catalog::loadQuery(c, db.alias(), name)); });
+    THIS_FILE::catalogEdited(db, [&](Catalog &cat) { cat.queries.append(catalog::loadQuery(c, db.alias(), name)); });
 }
 
 void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql)
@@ -507,7 +515,7 @@ void changeQuerySql(DatabaseImpl &db, const QString &name, const QString &sql)
     const QueryMeta *q = db.catalog().query(name);
     if (!q)
         throw jetError(jet::kItemNotFound);
-    checkQueryText(sql);
+    THIS_FILE::checkQueryText(sql);
     Connection &c = db.c();
     AtomicOp op(c);
     catalog::updateQuery(c, db.alias(), q->name, sql);

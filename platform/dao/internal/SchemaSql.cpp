@@ -9,6 +9,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 QString check(int jetNumber, const QString &argument, const QString &condition)
 {
@@ -117,6 +118,7 @@ QString raise(int jetNumber, const QString &table)
         + QStringLiteral(");");
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QString columnTypeName(const FieldMeta &f)
@@ -156,7 +158,7 @@ QString createTableSql(const QString &alias, const TableMeta &t, const QString &
     QStringList columns;
     QStringList longBinaries;
     for (const FieldMeta &f : t.fields)
-        (f.type == dbLongBinary ? longBinaries : columns) << columnDefinition(t, f, true);
+        (f.type == dbLongBinary ? longBinaries : columns) << THIS_FILE::columnDefinition(t, f, true);
     columns << longBinaries;
     return QStringLiteral("CREATE TABLE ") + quoteId(alias) + QLatin1Char('.') + quoteId(physicalName) + QStringLiteral(" (")
         + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -197,8 +199,8 @@ QStringList relationTriggerSql(const QString &alias, const RelationMeta &r)
     QStringList childNotNull;
     for (const auto &f : r.fields)
         childNotNull << QStringLiteral("NEW.") + quoteId(f.foreignName) + QStringLiteral(" IS NOT NULL");
-    const QString parentMissing = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(parent, matchCondition(r.fields, false, QStringLiteral("NEW.")));
-    const QString childRows = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(child, matchCondition(r.fields, true, QStringLiteral("OLD.")));
+    const QString parentMissing = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(parent, THIS_FILE::matchCondition(r.fields, false, QStringLiteral("NEW.")));
+    const QString childRows = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(child, THIS_FILE::matchCondition(r.fields, true, QStringLiteral("OLD.")));
     QStringList keyChanged;
     for (const auto &f : r.fields)
         keyChanged << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(quoteId(f.name));
@@ -206,31 +208,31 @@ QStringList relationTriggerSql(const QString &alias, const RelationMeta &r)
     QStringList sql;
     // A child row needs its parent (a Null in the linked fields needs none).
     sql << QStringLiteral("CREATE TRIGGER %1%2 BEFORE INSERT ON %3 WHEN %4 AND %5 BEGIN %6 END")
-               .arg(s, quoteId(triggerName(r, "ci")), child, childNotNull.join(QStringLiteral(" AND ")), parentMissing,
-                    raise(jet::kRelatedRecordRequired, r.table));
+               .arg(s, quoteId(THIS_FILE::triggerName(r, "ci")), child, childNotNull.join(QStringLiteral(" AND ")), parentMissing,
+                    THIS_FILE::raise(jet::kRelatedRecordRequired, r.table));
     sql << QStringLiteral("CREATE TRIGGER %1%2 BEFORE UPDATE OF %3 ON %4 WHEN %5 AND %6 BEGIN %7 END")
-               .arg(s, quoteId(triggerName(r, "cu")), fieldList(r.fields, true), child,
-                    childNotNull.join(QStringLiteral(" AND ")), parentMissing, raise(jet::kRelatedRecordRequired, r.table));
+               .arg(s, quoteId(THIS_FILE::triggerName(r, "cu")), THIS_FILE::fieldList(r.fields, true), child,
+                    childNotNull.join(QStringLiteral(" AND ")), parentMissing, THIS_FILE::raise(jet::kRelatedRecordRequired, r.table));
     // Deleting a parent deletes its children, or is refused while it has some.
     if (r.attributes & dbRelationDeleteCascade)
         sql << QStringLiteral("CREATE TRIGGER %1%2 AFTER DELETE ON %3 BEGIN DELETE FROM %4 WHERE %5; END")
-                   .arg(s, quoteId(triggerName(r, "pd")), parent, child, matchCondition(r.fields, true, QStringLiteral("OLD.")));
+                   .arg(s, quoteId(THIS_FILE::triggerName(r, "pd")), parent, child, THIS_FILE::matchCondition(r.fields, true, QStringLiteral("OLD.")));
     else
         sql << QStringLiteral("CREATE TRIGGER %1%2 BEFORE DELETE ON %3 WHEN %4 BEGIN %5 END")
-                   .arg(s, quoteId(triggerName(r, "pd")), parent, childRows, raise(jet::kRelatedRecordsExist, r.foreignTable));
+                   .arg(s, quoteId(THIS_FILE::triggerName(r, "pd")), parent, childRows, THIS_FILE::raise(jet::kRelatedRecordsExist, r.foreignTable));
     // Changing a parent's key carries the change to its children, or is refused while it has some.
     if (r.attributes & dbRelationUpdateCascade) {
         QStringList assignments;
         for (const auto &f : r.fields)
             assignments << quoteId(f.foreignName) + QStringLiteral(" = NEW.") + quoteId(f.name);
         sql << QStringLiteral("CREATE TRIGGER %1%2 AFTER UPDATE OF %3 ON %4 WHEN %5 BEGIN UPDATE %6 SET %7 WHERE %8; END")
-                   .arg(s, quoteId(triggerName(r, "pu")), fieldList(r.fields, false), parent,
+                   .arg(s, quoteId(THIS_FILE::triggerName(r, "pu")), THIS_FILE::fieldList(r.fields, false), parent,
                         keyChanged.join(QStringLiteral(" OR ")), child, assignments.join(QStringLiteral(", ")),
-                        matchCondition(r.fields, true, QStringLiteral("OLD.")));
+                        THIS_FILE::matchCondition(r.fields, true, QStringLiteral("OLD.")));
     } else {
         sql << QStringLiteral("CREATE TRIGGER %1%2 BEFORE UPDATE OF %3 ON %4 WHEN (%5) AND %6 BEGIN %7 END")
-                   .arg(s, quoteId(triggerName(r, "pu")), fieldList(r.fields, false), parent,
-                        keyChanged.join(QStringLiteral(" OR ")), childRows, raise(jet::kRelatedRecordsExist, r.foreignTable));
+                   .arg(s, quoteId(THIS_FILE::triggerName(r, "pu")), THIS_FILE::fieldList(r.fields, false), parent,
+                        keyChanged.join(QStringLiteral(" OR ")), childRows, THIS_FILE::raise(jet::kRelatedRecordsExist, r.foreignTable));
     }
     return sql;
 }
@@ -239,7 +241,7 @@ QStringList dropRelationTriggerSql(const QString &alias, const RelationMeta &r)
 {
     QStringList sql;
     for (const char *kind : {"ci", "cu", "pd", "pu"})
-        sql << QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(quoteId(alias), quoteId(triggerName(r, kind)));
+        sql << QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(quoteId(alias), quoteId(THIS_FILE::triggerName(r, kind)));
     return sql;
 }
 

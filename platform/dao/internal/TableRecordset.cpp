@@ -5,6 +5,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 // A part of the key a navigation statement compares: an index field (or the rowid that ends
 // every key) and whether the value it is compared with is Null. The values themselves are
@@ -472,12 +473,13 @@ private:
     quint64 m_generation = ~quint64(0);
 };
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<RecordsetImpl> openTableRecordset(const std::shared_ptr<DatabaseImpl> &db,
                                                   const std::shared_ptr<FileState> &file, const QString &table)
 {
-    return std::make_shared<TableRecordset>(db, file, table);
+    return std::make_shared<THIS_FILE::TableRecordset>(db, file, table);
 }
 
 } // namespace qvr::dao::internal

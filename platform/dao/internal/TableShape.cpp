@@ -26,6 +26,7 @@ int ColumnSet::find(const QString &name) const
 }
 
 namespace {
+namespace THIS_FILE {
 
 std::shared_ptr<const TableShape> makeShape(Connection &c, FileState &file, const QString &table)
 {
@@ -57,13 +58,14 @@ std::shared_ptr<const TableShape> makeShape(Connection &c, FileState &file, cons
     return shape;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::shared_ptr<const TableShape> tableShape(Connection &c, FileState &file, const QString &table)
 {
     // Aliases are never reused on a connection, so alias and name tell the table.
     const QString key = QStringLiteral("\x02" "table\x1f") + file.alias + QLatin1Char('\x1f') + table.toCaseFolded();
-    return derivedFromSchema<TableShape>(c, key, [&] { return makeShape(c, file, table); });
+    return derivedFromSchema<TableShape>(c, key, [&] { return THIS_FILE::makeShape(c, file, table); });
 }
 
 } // namespace qvr::dao::internal

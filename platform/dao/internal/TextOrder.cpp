@@ -6,6 +6,7 @@
 namespace qvr::dao::internal::textOrder {
 
 namespace {
+namespace THIS_FILE {
 
 const QString kKey = QStringLiteral("collation");
 
@@ -24,19 +25,20 @@ QStringList textIndexes(Connection &c, const QString &alias)
     return names;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 int recordedVersion(Connection &c, const QString &alias)
 {
     Statement st = c.prepare(QStringLiteral("SELECT value FROM %1.qvr_info WHERE key = ?1").arg(quoteId(alias)));
-    st.bindText(1, kKey);
+    st.bindText(1, THIS_FILE::kKey);
     return st.step() ? int(st.int64(0)) : 1;
 }
 
 void record(Connection &c, const QString &alias)
 {
     Statement st = c.prepare(QStringLiteral("INSERT OR REPLACE INTO %1.qvr_info (key, value) VALUES (?1, ?2)").arg(quoteId(alias)));
-    st.bindText(1, kKey);
+    st.bindText(1, THIS_FILE::kKey);
     st.bindText(2, QString::number(kTextOrderVersion));
     st.step();
 }
@@ -52,7 +54,7 @@ void bringUpToDate(Connection &c, const FileState &file)
         return;
     }
     AtomicOp op(c);
-    for (const QString &index : textIndexes(c, file.alias))
+    for (const QString &index : THIS_FILE::textIndexes(c, file.alias))
         c.exec(QStringLiteral("REINDEX %1.%2").arg(quoteId(file.alias), quoteId(index)));
     record(c, file.alias);
     op.commit();

@@ -7,6 +7,7 @@
 namespace qvr::dao::internal {
 
 namespace {
+namespace THIS_FILE {
 
 std::optional<double> textToNumber(const QString &text)
 {
@@ -84,6 +85,7 @@ std::optional<Variant> date(const Variant &v)
     return Variant::fromOleDate(days);
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 std::optional<Variant> storedValue(const Variant &v, int fieldType)
@@ -92,25 +94,25 @@ std::optional<Variant> storedValue(const Variant &v, int fieldType)
         return v;
     switch (fieldType) {
     case dbBoolean:
-        return boolean(v);
+        return THIS_FILE::boolean(v);
     case dbByte:
-        return wholeNumber(v, 0, 255);
+        return THIS_FILE::wholeNumber(v, 0, 255);
     case dbInteger:
-        return wholeNumber(v, -32768, 32767);
+        return THIS_FILE::wholeNumber(v, -32768, 32767);
     case dbLong:
-        return wholeNumber(v, -2147483648LL, 2147483647LL);
+        return THIS_FILE::wholeNumber(v, -2147483648LL, 2147483647LL);
     case dbCurrency: {
-        const std::optional<Variant> amount = realInRange(v, 922337203685477.5807);
+        const std::optional<Variant> amount = THIS_FILE::realInRange(v, 922337203685477.5807);
         return amount ? std::optional<Variant>(Variant::fromCurrency(amount->toDouble())) : std::nullopt;
     }
     case dbSingle: {
-        const std::optional<Variant> d = realInRange(v, 3.402823466e38);
+        const std::optional<Variant> d = THIS_FILE::realInRange(v, 3.402823466e38);
         return d ? std::optional<Variant>(Variant(double(float(d->toDouble())))) : std::nullopt;
     }
     case dbDouble:
-        return realInRange(v, 1.7976931348623157e308);
+        return THIS_FILE::realInRange(v, 1.7976931348623157e308);
     case dbDate:
-        return date(v);
+        return THIS_FILE::date(v);
     case dbText:
     case dbMemo:
         return v.kind() == Variant::Kind::Text ? v : Variant(v.toString());

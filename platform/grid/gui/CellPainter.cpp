@@ -13,6 +13,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kPadding = 2.0;
 
@@ -150,6 +151,7 @@ void paintBorders(QPainter &painter, const CellFormat &f, const QRectF &rect, co
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 QColor toQColor(Colour colour, bool inColour)
@@ -177,7 +179,7 @@ void paintCellBackground(QPainter &painter, const Grid &grid, int col, int row, 
 {
     const CellFormat &f = grid.cell(col, row).fmt();
     QColor back = toQColor(f.back, options.colour);
-    if (isHeader(col, row) && f.back == colour::White)
+    if (THIS_FILE::isHeader(col, row) && f.back == colour::White)
         back = QColor(224, 224, 224);
     if (options.selected)
         back = back.darker(115);
@@ -196,27 +198,27 @@ void paintCellContent(QPainter &painter, const Grid &grid, int col, int row, con
                       const QRectF &textRect, const CellPaintOptions &options)
 {
     const CellFormat &f = grid.cell(col, row).fmt();
-    if (isHeader(col, row)) {
-        paintText(painter, grid, col, row, textRect, headerShown(grid, col, row, options), options);
-        paintBorders(painter, f, rect, options);
+    if (THIS_FILE::isHeader(col, row)) {
+        THIS_FILE::paintText(painter, grid, col, row, textRect, THIS_FILE::headerShown(grid, col, row, options), options);
+        THIS_FILE::paintBorders(painter, f, rect, options);
         return;
     }
     switch (f.type) {
     case CellType::Picture:
-        paintPicture(painter, f, rect, options);
+        THIS_FILE::paintPicture(painter, f, rect, options);
         break;
     case CellType::CheckBox:
-        paintCheck(painter, grid, col, row, rect, options);
+        THIS_FILE::paintCheck(painter, grid, col, row, rect, options);
         break;
     case CellType::Button:
         if (grid.buttonShown(col, row))
-            paintButton(painter, grid, col, row, rect, options);
+            THIS_FILE::paintButton(painter, grid, col, row, rect, options);
         break;
     default:
-        paintText(painter, grid, col, row, textRect, grid.shownText(col, row), options);
+        THIS_FILE::paintText(painter, grid, col, row, textRect, grid.shownText(col, row), options);
     }
     // Borders last: the neighbours' backgrounds would cover half of each line.
-    paintBorders(painter, f, rect, options);
+    THIS_FILE::paintBorders(painter, f, rect, options);
 }
 
 void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
@@ -231,16 +233,16 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
 
 double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
 {
-    if (!isHeader(col, row)) {
+    if (!THIS_FILE::isHeader(col, row)) {
         const CellType type = grid.cell(col, row).fmt().type;
         if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
             return 0;
     }
-    const QString text = isHeader(col, row) ? headerShown(grid, col, row, options) : grid.shownText(col, row);
+    const QString text = THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
-    return metrics.horizontalAdvance(text) + 2 * kPadding * options.lineWidth;
+    return metrics.horizontalAdvance(text) + 2 * THIS_FILE::kPadding * options.lineWidth;
 }
 
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,
@@ -248,7 +250,7 @@ QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, cons
                     QPaintDevice *device, const CellPaintOptions &options)
 {
     const int align = grid.cell(col, row).fmt().hAlign;
-    if (!grid.AllowCellOverflow() || isHeader(col, row) || grid.spanAt(col, row) || align == AlignCenter)
+    if (!grid.AllowCellOverflow() || THIS_FILE::isHeader(col, row) || grid.spanAt(col, row) || align == AlignCenter)
         return rect;
     const double needed = textWidth(grid, col, row, device, options);
     if (needed <= rect.width())

@@ -20,6 +20,7 @@ struct PrintedText
 };
 
 namespace {
+namespace THIS_FILE {
 
 constexpr double kBandGap = 4; // points between the header or footer and the cells
 
@@ -109,6 +110,7 @@ QFont runFont(const HeaderRun &run, double fontScale)
     return font;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 GridPages::GridPages(const Grid &grid, QSizeF paper, QMarginsF margins)
@@ -116,7 +118,7 @@ GridPages::GridPages(const Grid &grid, QSizeF paper, QMarginsF margins)
 {
     m_headerHeight = bandHeight(grid.PrintHeader());
     m_footerHeight = bandHeight(grid.PrintFooter());
-    const std::vector<PrintedText> texts = measureTexts(grid);
+    const std::vector<PrintedText> texts = THIS_FILE::measureTexts(grid);
     m_layout = layoutOn(paper, texts);
     // A grid too wide for a portrait page may print larger, or on fewer pages, turned.
     if (grid.PrintSmartPrint() && paper.width() < paper.height()
@@ -147,7 +149,7 @@ PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &tex
     std::vector<double> room(size_t(lastCol) + 1, 0);
     PageLayout layout;
     for (int round = 0; round < 12; ++round) {
-        const std::vector<double> needed = textRoom(m_grid, texts, band);
+        const std::vector<double> needed = THIS_FILE::textRoom(m_grid, texts, band);
         bool grew = false;
         for (size_t c = 0; c < room.size() && c < needed.size(); ++c)
             if (needed[c] > room[c] + 1e-6) {
@@ -157,7 +159,7 @@ PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &tex
         if (round > 0 && !grew)
             break;
         layout = layoutPages(m_grid, width, height, room);
-        band = bandsOf(layout);
+        band = THIS_FILE::bandsOf(layout);
     }
     return layout;
 }
@@ -171,7 +173,7 @@ double GridPages::bandHeight(const QString &codes) const
     for (const auto *section : {&line.left, &line.center, &line.right})
         for (const HeaderRun &run : *section)
             size = std::max(size, run.size);
-    return size > 0 ? size * 1.3 + kBandGap : 0;
+    return size > 0 ? size * 1.3 + THIS_FILE::kBandGap : 0;
 }
 
 void GridPages::paintBand(QPainter &painter, const QString &codes, double top, double height, int page,
@@ -183,14 +185,14 @@ void GridPages::paintBand(QPainter &painter, const QString &codes, double top, d
                                               m_grid.defaultFontSize());
     const double left = m_margins.left();
     const double width = m_paper.width() - m_margins.left() - m_margins.right();
-    const double baseline = top + (height - kBandGap) * 0.8;
+    const double baseline = top + (height - THIS_FILE::kBandGap) * 0.8;
     auto paintSection = [&](const std::vector<HeaderRun> &runs, int align) {
         double total = 0;
         for (const HeaderRun &run : runs)
-            total += QFontMetricsF(runFont(run, fontScale), painter.device()).horizontalAdvance(run.text);
+            total += QFontMetricsF(THIS_FILE::runFont(run, fontScale), painter.device()).horizontalAdvance(run.text);
         double x = align == AlignLeft ? left : align == AlignCenter ? left + (width - total) / 2 : left + width - total;
         for (const HeaderRun &run : runs) {
-            const QFont font = runFont(run, fontScale);
+            const QFont font = THIS_FILE::runFont(run, fontScale);
             painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QPointF(x, baseline), run.text);
@@ -223,7 +225,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     const Grid &g = m_grid;
     painter.save();
     paintBand(painter, g.PrintHeader(), m_margins.top(), m_headerHeight, index + 1, fontScale);
-    paintBand(painter, g.PrintFooter(), m_paper.height() - m_margins.bottom() - m_footerHeight + kBandGap,
+    paintBand(painter, g.PrintFooter(), m_paper.height() - m_margins.bottom() - m_footerHeight + THIS_FILE::kBandGap,
               m_footerHeight, index + 1, fontScale);
 
     // The cells, scaled as smart print decided.

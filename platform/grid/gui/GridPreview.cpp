@@ -12,7 +12,9 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 constexpr int kGap = 12; // pixels around and between pages
+} // namespace THIS_FILE
 }
 
 GridPreview::GridPreview(QWidget *parent) : QAbstractScrollArea(parent)
@@ -77,16 +79,16 @@ double GridPreview::scale() const
 {
     const QSizeF paper = paperPoints();
     const double actual = logicalDpiX() / 72.0;
-    const double w = std::max(1, viewport()->width() - 2 * kGap);
-    const double h = std::max(1, viewport()->height() - 2 * kGap);
+    const double w = std::max(1, viewport()->width() - 2 * THIS_FILE::kGap);
+    const double h = std::max(1, viewport()->height() - 2 * THIS_FILE::kGap);
     switch (m_mode) {
     case ActualSize: return actual;
     case Percentage: return actual * m_zoom / 100.0;
     case PageWidth: return w / paper.width();
     case PageHeight: return h / paper.height();
     case MultiplePages:
-        return std::min((w - (m_across - 1) * kGap) / (m_across * paper.width()),
-                        (h - (m_down - 1) * kGap) / (m_down * paper.height()));
+        return std::min((w - (m_across - 1) * THIS_FILE::kGap) / (m_across * paper.width()),
+                        (h - (m_down - 1) * THIS_FILE::kGap) / (m_down * paper.height()));
     default: return std::min(w / paper.width(), h / paper.height());
     }
 }
@@ -100,8 +102,8 @@ void GridPreview::relayout()
     const QSizeF paper = paperPoints() * s;
     const int cols = columns();
     const int rows = (pageCount() + cols - 1) / std::max(cols, 1);
-    const int contentW = int(cols * paper.width() + (cols + 1) * kGap);
-    const int contentH = int(rows * paper.height() + (rows + 1) * kGap);
+    const int contentW = int(cols * paper.width() + (cols + 1) * THIS_FILE::kGap);
+    const int contentH = int(rows * paper.height() + (rows + 1) * THIS_FILE::kGap);
     horizontalScrollBar()->setRange(0, std::max(0, contentW - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setRange(0, std::max(0, contentH - viewport()->height()));
@@ -148,12 +150,12 @@ void GridPreview::paintEvent(QPaintEvent *)
     const int dx = horizontalScrollBar()->value();
     const int dy = verticalScrollBar()->value();
     // Centre the pages when they are narrower than the view.
-    const int contentW = int(cols * paper.width() + (cols + 1) * kGap);
+    const int contentW = int(cols * paper.width() + (cols + 1) * THIS_FILE::kGap);
     const int offsetX = std::max(0, (viewport()->width() - contentW) / 2);
     for (int i = 0; i < pageCount(); ++i) {
         const int col = i % cols, row = i / cols;
-        const QRect target(int(offsetX + kGap + col * (paper.width() + kGap)) - dx,
-                           int(kGap + row * (paper.height() + kGap)) - dy,
+        const QRect target(int(offsetX + THIS_FILE::kGap + col * (paper.width() + THIS_FILE::kGap)) - dx,
+                           int(THIS_FILE::kGap + row * (paper.height() + THIS_FILE::kGap)) - dy,
                            int(paper.width()), int(paper.height()));
         if (!target.intersects(viewport()->rect()))
             continue;

@@ -21,6 +21,7 @@
 namespace qvr::grid {
 
 namespace {
+namespace THIS_FILE {
 
 // Runs `f` with the view's own follow-up of grid signals switched off, so that a change the
 // view makes in the grid does not come back to it.
@@ -33,6 +34,7 @@ template <typename F> void guarded(bool &flag, F f)
     flag = false;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 GridDragData::GridDragData(GridView *source) : m_source(source)
@@ -81,13 +83,13 @@ GridView::GridView(QWidget *parent)
             [this](int section) { emit DblClick(0, section + 1); });
     // The user's widening of a column is the grid's width from now on.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        guarded(m_syncing, [&] { m_grid.setColWidth(section + 1, size / kPixelsPerChar); });
+        THIS_FILE::guarded(m_syncing, [&] { m_grid.setColWidth(section + 1, size / kPixelsPerChar); });
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        guarded(m_syncing, [&] { m_grid.setTopRow(std::max(1, rowAt(0) + 1)); });
+        THIS_FILE::guarded(m_syncing, [&] { m_grid.setTopRow(std::max(1, rowAt(0) + 1)); });
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        guarded(m_syncing, [&] { m_grid.setLeftCol(std::max(1, columnAt(0) + 1)); });
+        THIS_FILE::guarded(m_syncing, [&] { m_grid.setLeftCol(std::max(1, columnAt(0) + 1)); });
     });
     connect(&m_grid, &Grid::activeCellChanged, this, &GridView::followActiveCell);
     connect(&m_grid, &Grid::scrollRequested, this, &GridView::followScroll);
@@ -135,7 +137,7 @@ void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
 
 void GridView::applyLayout()
 {
-    guarded(m_syncing, [&] {
+    THIS_FILE::guarded(m_syncing, [&] {
         horizontalHeader()->setVisible(m_grid.DisplayColHeaders());
         verticalHeader()->setVisible(m_grid.DisplayRowHeaders());
         verticalHeader()->setFixedWidth(int(std::lround(m_grid.ColWidth(0) * kPixelsPerChar)));
@@ -161,7 +163,7 @@ void GridView::applyLayout()
 
 void GridView::followActiveCell(int col, int row)
 {
-    guarded(m_syncing, [&] {
+    THIS_FILE::guarded(m_syncing, [&] {
         const QModelIndex index = m_model->index(row - 1, col - 1);
         if (index.isValid())
             setCurrentIndex(index);
@@ -170,7 +172,7 @@ void GridView::followActiveCell(int col, int row)
 
 void GridView::followScroll(int topRow, int leftCol)
 {
-    guarded(m_syncing, [&] {
+    THIS_FILE::guarded(m_syncing, [&] {
         m_model->refresh();
         applyLayout();
         const QModelIndex top = m_model->index(std::max(0, topRow - 1), std::max(0, leftCol - 1));
@@ -187,7 +189,7 @@ void GridView::currentChanged(const QModelIndex &current, const QModelIndex &pre
     if (previous.isValid())
         emit LeaveCell(GridItemModel::gridCol(previous), GridItemModel::gridRow(previous), newCol, newRow);
     if (current.isValid())
-        guarded(m_syncing, [&] { m_grid.setActiveCell(newCol, newRow); });
+        THIS_FILE::guarded(m_syncing, [&] { m_grid.setActiveCell(newCol, newRow); });
 }
 
 void GridView::setOperationMode(OperationMode mode)
@@ -267,6 +269,7 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
 }
 
 namespace {
+namespace THIS_FILE {
 
 GridView *gridSource(const QMimeData *data)
 {
@@ -274,11 +277,12 @@ GridView *gridSource(const QMimeData *data)
     return grid ? grid->source() : nullptr;
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void GridView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_wholeGridDrag && gridSource(event->mimeData()))
+    if (m_wholeGridDrag && THIS_FILE::gridSource(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -286,7 +290,7 @@ void GridView::dragEnterEvent(QDragEnterEvent *event)
 
 void GridView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_wholeGridDrag && gridSource(event->mimeData()))
+    if (m_wholeGridDrag && THIS_FILE::gridSource(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -294,7 +298,7 @@ void GridView::dragMoveEvent(QDragMoveEvent *event)
 
 void GridView::dropEvent(QDropEvent *event)
 {
-    GridView *source = gridSource(event->mimeData());
+    GridView *source = THIS_FILE::gridSource(event->mimeData());
     if (!m_wholeGridDrag || !source) {
         event->ignore();
         return;

@@ -11,6 +11,7 @@
 namespace qvr::ui {
 
 namespace {
+namespace THIS_FILE {
 
 QList<QMessageBox::StandardButton> buttonsOf(Buttons buttons)
 {
@@ -60,15 +61,16 @@ QString scegli(QFileDialog &dialogo)
     return dialogo.selectedFiles().constFirst();
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 Answer QtUi::message(const Box &box)
 {
-    QMessageBox mb(iconOf(box.icon), box.title, box.text, QMessageBox::NoButton,
+    QMessageBox mb(THIS_FILE::iconOf(box.icon), box.title, box.text, QMessageBox::NoButton,
                    QApplication::activeWindow());
     // The texts carry names and file contents as they were typed: "<P>" is text, not markup.
     mb.setTextFormat(Qt::PlainText);
-    const auto buttons = buttonsOf(box.buttons);
+    const auto buttons = THIS_FILE::buttonsOf(box.buttons);
     for (auto b : buttons)
         mb.addButton(b);
     const int i = box.defaultButton - 1;
@@ -81,8 +83,8 @@ Answer QtUi::message(const Box &box)
     if (wasBusy)
         setBusy(true);
     if (mb.clickedButton() == nullptr)
-        return buttons.contains(QMessageBox::Cancel) ? Answer::Cancel : answerOf(buttons.back());
-    return answerOf(result);
+        return buttons.contains(QMessageBox::Cancel) ? Answer::Cancel : THIS_FILE::answerOf(buttons.back());
+    return THIS_FILE::answerOf(result);
 }
 
 std::optional<QString> QtUi::input(const QString &prompt, const QString &title,
@@ -110,7 +112,7 @@ QString QtUi::chooseOpenFile(const QString &title, const QString &folder, const 
 {
     QFileDialog dialogo(QApplication::activeWindow(), title, folder, filter);
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    return scegli(dialogo);
+    return THIS_FILE::scegli(dialogo);
 }
 
 QString QtUi::chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter)
@@ -118,7 +120,7 @@ QString QtUi::chooseSaveFile(const QString &title, const QString &pathOrFolder, 
     QFileDialog dialogo(QApplication::activeWindow(), title, pathOrFolder, filter);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    return scegli(dialogo);
+    return THIS_FILE::scegli(dialogo);
 }
 
 QString QtUi::chooseFolder(const QString &title, const QString &folder)
@@ -126,7 +128,7 @@ QString QtUi::chooseFolder(const QString &title, const QString &folder)
     QFileDialog dialogo(QApplication::activeWindow(), title, folder);
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
-    return scegli(dialogo);
+    return THIS_FILE::scegli(dialogo);
 }
 
 void QtUi::setBusy(bool busy)

@@ -13,6 +13,7 @@
 namespace qvr::ui {
 
 namespace {
+namespace THIS_FILE {
 
 // The columns of Qt's file list.
 enum Colonna { Nome = 0, Dimensione = 1, Tipo = 2, DataModifica = 3 };
@@ -61,13 +62,14 @@ void adattaColonne(QFileDialog &dialogo)
     }
 }
 
+} // namespace THIS_FILE
 } // namespace
 
 void PreparaSceltaFile(QFileDialog &dialogo)
 {
-    dialogo.setProxyModel(new FileInItaliano(&dialogo));
+    dialogo.setProxyModel(new THIS_FILE::FileInItaliano(&dialogo));
     // The list and its headings exist once the chooser is shown.
-    QTimer::singleShot(0, &dialogo, [&dialogo] { adattaColonne(dialogo); });
+    QTimer::singleShot(0, &dialogo, [&dialogo] { THIS_FILE::adattaColonne(dialogo); });
 }
 
 } // namespace qvr::ui

@@ -81,7 +81,7 @@ TEST_F(RinominaQueryTest, MissingShippedFilesAreSkippedAndTheMarkerStillGoes)
     dir.write(QStringLiteral("Query/Pararigori.vis"), "user's own");
     dir.write(QStringLiteral("Query/RENAME!.TXT"), ""); // names in any case
 
-    const EsitoRinomina esito = RinominaQueryStatistiche(cartella);
+    const EsitoRinominaQuery esito = RinominaQueryStatistiche(cartella);
     EXPECT_TRUE(esito.ok) << qPrintable(esito.errore);
 
     EXPECT_FALSE(contenuto().contains(QStringLiteral("RENAME!.TXT")));
@@ -99,7 +99,7 @@ TEST_F(RinominaQueryTest, AFileThatCannotBeRenamedStopsAndKeepsTheMarker)
     marcatore();
     // A folder of the titled name cannot be deleted as a file: a real failure.
     QDir().mkpath(dir.file(QStringLiteral("Query/Autogoleador.vis")));
-    const EsitoRinomina esito = RinominaQueryStatistiche(cartella);
+    const EsitoRinominaQuery esito = RinominaQueryStatistiche(cartella);
     EXPECT_FALSE(esito.ok);
     EXPECT_EQ(esito.errore, QStringLiteral("Autogoleador.vis"));
     EXPECT_TRUE(contenuto().contains(QStringLiteral("Rename!.txt")));

@@ -12,7 +12,7 @@ struct Generazione
     LegaInMemoria lega;
     Classifiche classifiche{lega};
     GenerazioneIncontri generazione{lega, classifiche};
-    EsitoGenerazione esegui() { return generazione.GeneraIncontri(); }
+    EsitoGenerazioneIncontri esegui() { return generazione.GeneraIncontri(); }
 };
 
 // A championship of four entered teams, a double round robin.
@@ -29,7 +29,7 @@ TEST(FixtureGenerationTest, ChampionshipGetsItsMatchesAndKeepsThemOnTheNextRun)
 {
     Generazione t;
     campionato(t.lega);
-    const EsitoGenerazione esito = t.esegui();
+    const EsitoGenerazioneIncontri esito = t.esegui();
     EXPECT_TRUE(esito.GironiIncompleti.isEmpty());
     const auto incontri = t.lega.incontriDi(10);
     ASSERT_EQ(incontri.size(), 12);
@@ -76,7 +76,7 @@ TEST(FixtureGenerationTest, CupPassesFillTheFinalOnceTheSourceHasEnded)
     t.lega.passaGirone.append(cPassaGirone{10, 20, 2, 2, 0, 0, 0.0});
     t.lega.passaGirone.append(cPassaGirone{10, 99, 3, 1, 0, 77, 0.0}); // leaves this file: skipped
 
-    EsitoGenerazione esito = t.esegui();
+    EsitoGenerazioneIncontri esito = t.esegui();
     EXPECT_EQ(esito.GironiIncompleti, QList<qint32>{20});
     EXPECT_TRUE(t.lega.incontriDi(20).isEmpty());
     EXPECT_TRUE(t.lega.iscrittePassaggio.isEmpty());
@@ -116,7 +116,7 @@ TEST(FixtureGenerationTest, UnresolvedPassNeverDeletesPlayedMatches)
             m.Giocato = false;
             break;
         }
-    const EsitoGenerazione esito = t.esegui();
+    const EsitoGenerazioneIncontri esito = t.esegui();
     EXPECT_EQ(esito.GironiIncompleti, QList<qint32>{20});
     const auto finale = t.lega.incontriDi(20);
     ASSERT_EQ(finale.size(), 2);
@@ -189,7 +189,7 @@ TEST(FixtureGenerationTest, CycleOfPassesIsReportedAndNotFollowed)
     t.lega.iscrivi(11, 3, 0, 0, 1);
     t.lega.passaGirone.append(cPassaGirone{11, 10, 1, 2, 0, 0, 0.0});
     t.lega.passaGirone.append(cPassaGirone{10, 11, 1, 2, 0, 0, 0.0});
-    const EsitoGenerazione esito = t.esegui();
+    const EsitoGenerazioneIncontri esito = t.esegui();
     EXPECT_EQ(esito.GironiInCiclo, QList<qint32>{10});
     EXPECT_EQ(esito.GironiIncompleti.size(), 2);
 }

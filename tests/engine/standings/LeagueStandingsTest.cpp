@@ -105,7 +105,7 @@ struct LeagueStandingsTest : ::testing::Test
 TEST_F(LeagueStandingsTest, GenerationStandingsAndGridFromTheLeagueFile)
 {
     db->IniziaTransazione();
-    EsitoGenerazione esito = GeneraIncontri(*db);
+    EsitoGenerazioneIncontri esito = GeneraIncontri(*db);
     db->ConfermaTransazione();
     EXPECT_TRUE(esito.GironiIncompleti.isEmpty());
     QList<cIncontro> incontri;

@@ -123,7 +123,7 @@ TEST_F(RegistroTest, EverySerieARowIsWhatThePlayersOwnGradesGive)
             costruite << celle;
         }
         for (int riga = 1; riga <= p; ++riga) {
-            ASSERT_EQ(registro.AggiornaRigaGiocatore(g, riga, 123, contesto), EsitoRiga::Riscritta);
+            ASSERT_EQ(registro.AggiornaRigaGiocatore(g, riga, 123, contesto), EsitoRigaRegistro::Riscritta);
             for (int col = 2; col <= c; ++col) {
                 const Cella attesa = cella(col, riga);
                 EXPECT_EQ(costruite[riga - 1][col - 2], attesa)
@@ -287,8 +287,8 @@ TEST_F(RegistroTest, EveryCellAsWhenEachSettingWasGivenAgain)
         ASSERT_TRUE(b.Costruisci(ripete, scelta, contesto));
         confronta(saltate, ripetute);
         for (int riga = 1; riga <= a.stato().lstID.size(); ++riga) {
-            ASSERT_EQ(a.AggiornaRigaGiocatore(salta, riga, 2, contesto), EsitoRiga::Riscritta);
-            ASSERT_EQ(b.AggiornaRigaGiocatore(ripete, riga, 2, contesto), EsitoRiga::Riscritta);
+            ASSERT_EQ(a.AggiornaRigaGiocatore(salta, riga, 2, contesto), EsitoRigaRegistro::Riscritta);
+            ASSERT_EQ(b.AggiornaRigaGiocatore(ripete, riga, 2, contesto), EsitoRigaRegistro::Riscritta);
         }
         confronta(saltate, ripetute);
     }
@@ -540,7 +540,7 @@ TEST_F(RegistroTest, RowRefreshRewritesThatRowOnlyAndAsksForABuildWhenColumnsCha
     esegui(QStringLiteral("UPDATE Punteggio SET Voto1 = 9.5, Amm = True WHERE ID IN "
                           "(SELECT IDPunteggio FROM GiocaIn WHERE IDGiocatore = %1 AND Giornata = 5)")
                .arg(id));
-    ASSERT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRiga::Riscritta);
+    ASSERT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRigaRegistro::Riscritta);
     EXPECT_EQ(griglia.GetText(6, 2), QStringLiteral("9,5A"));
     int cambiate = 0;
     for (int riga = 1, k = 0; riga <= r; ++riga)
@@ -552,7 +552,7 @@ TEST_F(RegistroTest, RowRefreshRewritesThatRowOnlyAndAsksForABuildWhenColumnsCha
     EXPECT_GT(cambiate, 1) << "the cell and the row's figures";
 
     esegui(QStringLiteral("INSERT INTO GiornataDiA (Giornata, Giocata) VALUES (39, False)"));
-    EXPECT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRiga::ColonneCambiate);
+    EXPECT_EQ(registro.AggiornaRigaGiocatore(g, 2, 1, contesto), EsitoRigaRegistro::ColonneCambiate);
 }
 
 TEST_F(RegistroTest, AFailingTableBuildReportsItsFailure)
