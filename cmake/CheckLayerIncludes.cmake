@@ -3,9 +3,9 @@
 # qvr_<dir>, or to qvr_<dir>_gui when it lies under a gui/ folder; headers without a folder
 # (a file's own .moc) are the file's own.
 #
-#   cmake -DQVR_LAYER_MAP=<build>/layer-includes.cmake -DQVR_SOURCE_DIR=<sources> -P CheckLayerIncludes.cmake
+#   cmake -DQVR_LAYER_MAP=<build>/layer-sources.cmake -DQVR_SOURCE_DIR=<sources> -P CheckLayerIncludes.cmake
 #
-# The map is written at configure time by qvr_layer_includes_test() (cmake/Quorvane.cmake).
+# The map is written at configure time by qvr_layer_sources_tests() (cmake/Quorvane.cmake).
 # Each fault is one line naming the source, the header and what to declare; any fault fails.
 cmake_minimum_required(VERSION 3.25)
 include(${QVR_LAYER_MAP})

@@ -67,8 +67,10 @@ endfunction()
 # its own for each file (CMake's UNITY_BUILD_UNIQUE_ID), so two files' helpers of one name never
 # meet, however the batches fall; nothing is made local with `static` at file scope. A
 # using-declaration at file scope reaches the files after it in a batch too: qualify the name
-# where it is used instead. QVR_UNITY=OFF compiles every file alone, to check that each stands
-# by itself; QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two files meet.
+# where it is used instead. The test UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace
+# (cmake/CheckFileLocalNames.cmake) names every anonymous namespace without THIS_FILE and every
+# `static` at file scope. QVR_UNITY=OFF compiles every file alone, to check that each stands by
+# itself; QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two files meet.
 option(QVR_UNITY "Compile the libraries' sources in batches" ON)
 set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build (0: all)")
 if(NOT QVR_UNITY)
@@ -145,8 +147,9 @@ function(qvr_layer dir)
     endif()
 endfunction()
 
-# qvr_declare_includes(<library> <sources> <libraries it links...>): remembers, for the test
-# LayerIncludes, which project libraries the sources of <library> may include headers of.
+# qvr_declare_includes(<library> <sources> <libraries it links...>): remembers, for the tests of
+# qvr_layer_sources_tests(), the sources of <library> and the project libraries whose headers
+# they may include.
 function(qvr_declare_includes library sources)
     set(linked)
     foreach(dep ${ARGN})
@@ -159,12 +162,13 @@ function(qvr_declare_includes library sources)
     set_property(GLOBAL PROPERTY QVR_LAYER_LINKS_${library} "${linked}")
 endfunction()
 
-# qvr_layer_includes_test(): once every layer is declared, writes what qvr_declare_includes
-# remembered to a file and adds the tests that check the sources' includes against it.
-function(qvr_layer_includes_test)
-    set(map ${CMAKE_BINARY_DIR}/layer-includes.cmake)
+# qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
+# remembered to a file and adds the tests that read the layers' sources: their includes against
+# the links, and their file-local names (see qvr_unity).
+function(qvr_layer_sources_tests)
+    set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
-    set(text "# Written by qvr_layer_includes_test(): each layer library, its sources and what it links.\n")
+    set(text "# Written by qvr_layer_sources_tests(): each layer library, its sources and what it links.\n")
     string(APPEND text "set(QVR_LAYER_LIBRARIES ${libraries})\n")
     foreach(library ${libraries})
         get_property(sources GLOBAL PROPERTY QVR_LAYER_SOURCES_${library})
@@ -181,4 +185,11 @@ function(qvr_layer_includes_test)
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/layer-includes
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayerIncludesTest.cmake)
+    add_test(NAME UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace
+        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake)
+    add_test(NAME UnityBatches.AFileLocalNameOutsideItsNamespaceIsReported
+        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/file-local-names
+            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFileLocalNamesTest.cmake)
 endfunction()
