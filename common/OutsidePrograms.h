@@ -19,7 +19,8 @@ class Ui;
 }
 
 // The hourglass pointer brackets every longer command. The calls do not nest: the first
-// MouseNormale ends the hourglass however many MouseAttesa came before.
+// MouseNormale ends the hourglass however many MouseAttesa came before. A command that sets
+// and restores it within one function holds a MouseInAttesa (common/MouseInAttesa.h) instead.
 void MouseAttesa(ui::Ui &ui);
 void MouseNormale(ui::Ui &ui);
 

@@ -23,7 +23,6 @@ public:
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList texts() const;
     const QStringList &inputPrompts() const { return m_inputPrompts; }
-    bool busy() const { return m_busy; }
     void clear();
 
     Answer message(const Box &box) override;
@@ -33,6 +32,7 @@ public:
     QString chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;
     void setBusy(bool busy) override { m_busy = busy; }
+    bool busy() const override { return m_busy; }
 
 private:
     QQueue<Answer> m_answers;

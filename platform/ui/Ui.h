@@ -47,8 +47,10 @@ public:
     virtual QString chooseSaveFile(const QString &title, const QString &pathOrFolder,
                                    const QString &filter) = 0;
     virtual QString chooseFolder(const QString &title, const QString &folder) = 0;
-    // The hourglass pointer for a longer command; calls do not nest.
+    // The hourglass pointer for a longer command; calls do not nest (common/MouseInAttesa.h
+    // gives a scope that does). busy() tells whether it is on.
     virtual void setBusy(bool busy) = 0;
+    virtual bool busy() const = 0;
 
     // Shorthands for the common boxes.
     void information(const QString &text, const QString &title = appTitle());

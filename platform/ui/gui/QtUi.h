@@ -15,6 +15,7 @@ public:
     QString chooseSaveFile(const QString &title, const QString &pathOrFolder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;
     void setBusy(bool busy) override;
+    bool busy() const override { return m_busy; }
 
 private:
     bool m_busy = false;

@@ -1,0 +1,60 @@
+#pragma once
+// The hourglass pointer for the length of a scope: on from the moment the object is made, and
+// put back as it was when the scope ends, however it ends (the last line, an early return, an
+// exception). Scopes nest: an inner one ends leaving the outer one's hourglass on, where a
+// MouseNormale would end them all.
+//
+//     MouseInAttesa attesa(ui);
+//     ... the longer command ...
+//
+// MouseAttesa and MouseNormale by hand are for the pointer that outlives a function: a
+// dialog's button that hides the dialog leaving the hourglass for its caller's work, a window
+// that puts the normal pointer back when it becomes active, the main window's shared end of
+// every command. Such calls say why where they are made.
+//
+// A window the command opens to wait for the user does so under MouseNormaleDurante.
+namespace qvr {
+
+namespace ui {
+class Ui;
+}
+
+class MouseInAttesa
+{
+public:
+    explicit MouseInAttesa(ui::Ui &ui);
+    ~MouseInAttesa();
+    MouseInAttesa(const MouseInAttesa &) = delete;
+    MouseInAttesa &operator=(const MouseInAttesa &) = delete;
+
+    // The hourglass stays on when the scope ends: a dialog's button that hides the dialog for
+    // its caller's work, which puts the normal pointer back once it is done.
+    void lasciaAlChiamante() { m_lasciato = true; }
+
+private:
+    ui::Ui &m_ui;
+    bool m_eraInAttesa;
+    bool m_lasciato = false;
+};
+
+// The normal pointer for the length of a scope inside a longer command, while a window waits for
+// the user; then the pointer is put back as it was.
+//
+//     {
+//         MouseNormaleDurante domanda(ui);
+//         accettato = dialogo.exec() == QDialog::Accepted;
+//     }
+class MouseNormaleDurante
+{
+public:
+    explicit MouseNormaleDurante(ui::Ui &ui);
+    ~MouseNormaleDurante();
+    MouseNormaleDurante(const MouseNormaleDurante &) = delete;
+    MouseNormaleDurante &operator=(const MouseNormaleDurante &) = delete;
+
+private:
+    ui::Ui &m_ui;
+    bool m_eraInAttesa;
+};
+
+} // namespace qvr
