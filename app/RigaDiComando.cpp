@@ -28,7 +28,6 @@ bool RigaDiComando::contiene(const QString &opzione) const
 
 bool RigaDiComando::nodocfolder() const { return contiene(THIS_FILE::kNoDocFolder); }
 bool RigaDiComando::forceint() const { return contiene(THIS_FILE::kForceInt); }
-bool RigaDiComando::mdismart() const { return contiene(THIS_FILE::kMdiSmart); }
 bool RigaDiComando::trabmethod() const { return contiene(THIS_FILE::kTrabMethod); }
 bool RigaDiComando::ie7beta() const { return contiene(THIS_FILE::kIe7Beta); }
 

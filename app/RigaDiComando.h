@@ -21,7 +21,6 @@ struct RigaDiComando
     bool contiene(const QString &opzione) const;
     bool nodocfolder() const;
     bool forceint() const;
-    bool mdismart() const;
     bool trabmethod() const;
     bool ie7beta() const;
 

@@ -66,11 +66,8 @@ CoppiaColori ScegliCoppiaVoto(const Opzioni &opzioni, int ruolo, double valore)
     return CoppiaColori::Rosso;
 }
 
-void ColoraCellaVerde(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Verde); }
-void ColoraCellaAzzurro(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Azzurro); }
 void ColoraCellaRosso(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Rosso); }
 void ColoraCellaOliva(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Oliva); }
-void ColoraCellaNormale(grid::Grid &g, qint32 c, qint32 r) { THIS_FILE::colora(g, c, r, CoppiaColori::Normale); }
 
 void ColoraCellaVoto(grid::Grid &griglia, qint32 colonna, qint32 riga, qint16 ruolo, double valore,
                      const Opzioni &opzioni)

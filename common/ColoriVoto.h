@@ -37,11 +37,8 @@ ColoriCella ColoriDellaCoppia(CoppiaColori coppia);
 CoppiaColori ScegliCoppiaVoto(const Opzioni &opzioni, int ruolo, double valore);
 
 // Grid routines: the cell (colonna, riga) becomes current; text colour, then background.
-void ColoraCellaVerde(grid::Grid &griglia, qint32 colonna, qint32 riga);
-void ColoraCellaAzzurro(grid::Grid &griglia, qint32 colonna, qint32 riga);
 void ColoraCellaRosso(grid::Grid &griglia, qint32 colonna, qint32 riga);
 void ColoraCellaOliva(grid::Grid &griglia, qint32 colonna, qint32 riga);
-void ColoraCellaNormale(grid::Grid &griglia, qint32 colonna, qint32 riga);
 void ColoraCellaVoto(grid::Grid &griglia, qint32 colonna, qint32 riga, qint16 ruolo, double valore,
                      const Opzioni &opzioni);
 // Black text on white over the block; the texts stay.
@@ -64,10 +61,6 @@ void ImpostaColore(Tabella &tabella, qint32 colonna, qint32 riga, CoppiaColori c
     cella.ColoreSfondo = c.sfondo;
 }
 template <typename T> void ImpostaColoreVerde(T &t, qint32 c, qint32 r) { ImpostaColore(t, c, r, CoppiaColori::Verde); }
-template <typename T> void ImpostaColoreAzzurro(T &t, qint32 c, qint32 r) { ImpostaColore(t, c, r, CoppiaColori::Azzurro); }
-template <typename T> void ImpostaColoreRosso(T &t, qint32 c, qint32 r) { ImpostaColore(t, c, r, CoppiaColori::Rosso); }
-template <typename T> void ImpostaColoreOliva(T &t, qint32 c, qint32 r) { ImpostaColore(t, c, r, CoppiaColori::Oliva); }
-template <typename T> void ImpostaColoreNormale(T &t, qint32 c, qint32 r) { ImpostaColore(t, c, r, CoppiaColori::Normale); }
 
 template <typename Tabella>
 void ColoraVotoInTabella(Tabella &tabella, qint32 colonna, qint32 riga, qint16 ruolo, double valore,

@@ -18,11 +18,6 @@ void MouseNormale(ui::Ui &ui)
     ui.setBusy(false);
 }
 
-bool IsWindowsNT()
-{
-    return true;
-}
-
 shell::RunResult EseguiEAttendiNT(const QString &programma, const QStringList &argomenti, int stileFinestra)
 {
     Q_UNUSED(stileFinestra);

@@ -24,9 +24,6 @@ class Ui;
 void MouseAttesa(ui::Ui &ui);
 void MouseNormale(ui::Ui &ui);
 
-// Started programs are always waited for by blocking (the only way on this system).
-bool IsWindowsNT();
-
 // How a started program's window is shown: 0 hidden (the default), 4 shown without focus.
 // Console programs have no window here; the style is kept for the callers that pass it.
 enum StileFinestra { FinestraNascosta = 0, FinestraNormale = 1, FinestraSenzaFuoco = 4 };

@@ -118,11 +118,6 @@ QString SmartDialogs::LeggiTestoPosizione(const QString &key, const QString &def
     return m_ini.readString(currentSection(), key, defaultValue).trimmed();
 }
 
-void SmartDialogs::ScriviInteroPosizione(const QString &key, qint16 value)
-{
-    m_ini.writeString(currentSection(), key, QString::number(value));
-}
-
 void SmartDialogs::ScriviTestoPosizione(const QString &key, const QString &value)
 {
     m_ini.writeString(currentSection(), key, value);

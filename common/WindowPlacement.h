@@ -115,7 +115,6 @@ public:
     // Key access in the current section.
     qint16 LeggiInteroPosizione(const QString &key, qint16 defaultValue) const;
     QString LeggiTestoPosizione(const QString &key, const QString &defaultValue) const;
-    void ScriviInteroPosizione(const QString &key, qint16 value);
     void ScriviTestoPosizione(const QString &key, const QString &value);
 
 private:

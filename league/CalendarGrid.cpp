@@ -450,13 +450,6 @@ EsitoCalendario CaricaCalendarioOrizzontale(Grid &g, TabellaIncontri voci, const
     return CaricaCalendario(g, std::move(voci), nomi, opzioni);
 }
 
-EsitoCalendario CaricaCalendarioVerticale(Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
-                                          OpzioniCalendario opzioni)
-{
-    opzioni.layout = LayoutCalendario::Verticale;
-    return CaricaCalendario(g, std::move(voci), nomi, opzioni);
-}
-
 std::optional<PulsanteCalendario> LeggiPulsanteCalendario(const Grid &g, int colonna, int riga)
 {
     if (colonna != 2 && colonna != 5)

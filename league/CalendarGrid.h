@@ -88,8 +88,6 @@ std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncon
 // own column widths when `larghezzeRipristinate`; otherwise columns 1 to 5 fit their texts.
 EsitoCalendario CaricaCalendarioOrizzontale(grid::Grid &griglia, TabellaIncontri voci, const NomiCalendario &nomi,
                                             OpzioniCalendario opzioni);
-EsitoCalendario CaricaCalendarioVerticale(grid::Grid &griglia, TabellaIncontri voci, const NomiCalendario &nomi,
-                                          OpzioniCalendario opzioni);
 EsitoCalendario CaricaCalendario(grid::Grid &griglia, TabellaIncontri voci, const NomiCalendario &nomi,
                                  const OpzioniCalendario &opzioni);
 

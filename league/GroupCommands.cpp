@@ -514,19 +514,9 @@ bool ScambiaCriteri(LeagueDb &db, ProprietarioCriteri chi, qint32 id, const QLis
 
 // ------------------------------------------------------------------------------- the passes
 
-bool AggiungiPassaggioGirone(LeagueDb &db, const cPassaGirone &passaggio)
-{
-    return InLivelloProprio(db, QStringLiteral("AggiungiPassaGirone"), [&] { return AggiungiPassaGirone(db, passaggio); });
-}
-
 bool RimuoviPassaggioGirone(LeagueDb &db, const cPassaGirone &passaggio)
 {
     return InLivelloProprio(db, QStringLiteral("EliminaPassaGirone"), [&] { return EliminaPassaGirone(db, passaggio); });
-}
-
-bool AggiungiPassaggioGruppo(LeagueDb &db, const cPassaGruppo &passaggio)
-{
-    return InLivelloProprio(db, QStringLiteral("AggiungiPassaGruppo"), [&] { return AggiungiPassaGruppo(db, passaggio); });
 }
 
 bool RimuoviPassaggioGruppo(LeagueDb &db, const cPassaGruppo &passaggio)

@@ -94,9 +94,7 @@ bool ScambiaCriteri(LeagueDb &db, ProprietarioCriteri chi, qint32 id, const QLis
 
 // ------------------------------------------------------------------------------- the passes
 
-bool AggiungiPassaggioGirone(LeagueDb &db, const cPassaGirone &passaggio);
 bool RimuoviPassaggioGirone(LeagueDb &db, const cPassaGirone &passaggio);
-bool AggiungiPassaggioGruppo(LeagueDb &db, const cPassaGruppo &passaggio);
 bool RimuoviPassaggioGruppo(LeagueDb &db, const cPassaGruppo &passaggio);
 
 // ------------------------------------------------------------------- the group of groups

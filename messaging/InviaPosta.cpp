@@ -24,14 +24,6 @@ QStringList indirizziDi(const QString &elemento)
 } // namespace THIS_FILE
 } // namespace
 
-QString StringaDestinatari(const QList<Destinatario> &destinatari)
-{
-    QStringList elementi;
-    for (const Destinatario &d : destinatari)
-        elementi << d.indirizzo;
-    return elementi.join(u';');
-}
-
 QString StringaTipi(const QList<Destinatario> &destinatari)
 {
     QString tipi;

@@ -15,10 +15,9 @@ namespace ui {
 class Ui;
 }
 
-// The recipient elements joined by ";", and one kind digit per address (an element with two
-// addresses of kind 3 followed by one of kind 1 gives "331"): the message as the mail
-// programs of old took it, kept for the log and the tests.
-QString StringaDestinatari(const QList<Destinatario> &destinatari);
+// One kind digit per address of the recipient elements (an element with two addresses of
+// kind 3 followed by one of kind 1 gives "331"): the message as the mail programs of old took
+// it, kept for the log and the tests.
 QString StringaTipi(const QList<Destinatario> &destinatari);
 
 // The addresses of the elements split on ";", blanks trimmed, empty pieces dropped: kind 2

@@ -46,7 +46,6 @@ public:
     int codiceUscita() const { return m_codiceUscita; }
 
     frmQVR2000 *finestraPrincipale() const { return m_principale.get(); }
-    bool crashRilevato() const { return m_crash; }
 
     // Opens the league a command line names (also the line of a later start): any open
     // league is closed first; a name that matches no league opens the first of the list.

@@ -34,7 +34,6 @@ public:
     // True when this is the only copy: the lock is ours (and the socket listens, when the
     // user has a runtime folder for it).
     bool acquisisci();
-    bool acquisita() const { return m_acquisita; }
     // True while later starts can hand their command lines to this copy.
     bool inAscolto() const;
     // Sends `riga` to the running copy; false when none answers within `attesaMs`. A start

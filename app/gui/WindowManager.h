@@ -92,15 +92,6 @@ public:
     void ChiudiTutteLeFinestre();
     qint16 ContaFinestre() const;
 
-    // The removal routines, each called by its own kind's window when it unloads.
-    void RimuoviFinestraCalendario(const QString &chiave) { rimuovi(tipo_vista::Calendario, chiave); }
-    void RimuoviFinestraTop(const QString &chiave) { rimuovi(tipo_vista::Top, chiave); }
-    void RimuoviFinestraClassifica(const QString &chiave) { rimuovi(tipo_vista::Classifica, chiave); }
-    void RimuoviFinestraGiocatore(const QString &chiave) { rimuovi(tipo_vista::Giocatore, chiave); }
-    void RimuoviFinestraRegVoti(const QString &chiave) { rimuovi(tipo_vista::RegVoti, chiave); }
-    void RimuoviFinestraSerieA(const QString &chiave) { rimuovi(tipo_vista::SerieA, chiave); }
-    void RimuoviFinestraTopFlop(const QString &chiave) { rimuovi(tipo_vista::TopFlop, chiave); }
-    void RimuoviFinestraSquadra(const QString &chiave) { rimuovi(tipo_vista::Squadra, chiave); }
     // The main window's removal of a closing view's entry from the window list.
     void RimuoviFinestraDaLista(const QString &tag);
     void AggiornaVoceElenco(const VistaFinestra &vista, const QString &testo) override;

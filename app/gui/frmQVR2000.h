@@ -39,7 +39,6 @@ public:
     WindowManager &finestre() { return *m_finestre; }
     VisteSalvate &viste() { return *m_viste; }
     AreaSfondo *areaMdi() const { return m_area; }
-    QComboBox *comboLeghe() const { return m_leghe; }
     QProgressBar *prcLoad() const { return m_prcLoad; }
     BarraComandi &barraComandi() { return *m_comandi; }
     StatoComandi &statoComandi() { return *m_stato; }

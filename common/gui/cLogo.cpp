@@ -185,14 +185,6 @@ QColor cLogo::coloreDidascalia(int lunghezza, int H) const
     return peggiore(bianco) >= peggiore(nero) ? bianco : nero;
 }
 
-void cLogo::Draw2(qint32 fWidth, qint32 fHeight)
-{
-    if (!m_dispositivo)
-        return;
-    QPainter p(m_dispositivo);
-    ciclo(p, fWidth, fHeight, 1);
-}
-
 void cLogo::Draw2Cicla(qint32 fWidth, qint32 fHeight)
 {
     if (!m_dispositivo)

@@ -6,7 +6,7 @@
 // gradient from the start colour at the bottom to the end colour at the top and writes its
 // caption upwards from near the bottom, centred across the bar, in the box's text colour where
 // that stands out from the bands under it, else in white or black. Device mode (InitSideBar2,
-// Draw2, Draw2Cicla): bound to a paint device (an image, or a widget during its paint event),
+// Draw2Cicla): bound to a paint device (an image, or a widget during its paint event),
 // it fills a rectangle given in twips in one of four directions, repeated in cycles whose
 // sense alternates.
 //
@@ -33,7 +33,6 @@ public:
 
     void InitSideBar2(QPaintDevice *hDC, const QString &sCaption, qint32 StCol, qint32 ECol, qint16 Direz, qint16 Nc);
     // Width and height in twips.
-    void Draw2(qint32 fWidth, qint32 fHeight);
     void Draw2Cicla(qint32 fWidth, qint32 fHeight);
     // The same on an open painter (a widget's paint event draws through its own).
     void Draw2Cicla(QPainter &painter, qint32 fWidth, qint32 fHeight);

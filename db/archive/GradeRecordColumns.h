@@ -42,10 +42,9 @@ void perOgniValore(const cPunteggio &p, Visita &&visita)
 // Reads the 25 values from the current row's columns of the same names; a Null fails as a
 // conversion error (DaoError).
 void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p);
-// The same from the 25 columns in the table's order from position `prima`: for large
-// results, where finding each column by name costs more than reading it.
-void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima);
-// The same from a row read straight from its statement.
+// The same from the 25 columns in the table's order from position `prima` of a row read
+// straight from its statement: for large results, where finding each column by name costs
+// more than reading it.
 void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima);
 
 } // namespace qvr

@@ -176,11 +176,6 @@ void leggiValoriDaPosizione(Valore &&valore, cPunteggio &p, int prima)
 } // namespace THIS_FILE
 } // namespace
 
-void leggiValoriPunteggio(dao::Recordset &rs, cPunteggio &p, int prima)
-{
-    THIS_FILE::leggiValoriDaPosizione([&rs](int k) { return rs[k].Value(); }, p, prima);
-}
-
 void leggiValoriPunteggio(const dao::Row &riga, cPunteggio &p, int prima)
 {
     THIS_FILE::leggiValoriDaPosizione([&riga](int k) { return riga[k]; }, p, prima);

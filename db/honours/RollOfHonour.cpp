@@ -129,11 +129,6 @@ bool AggiornaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo)
     return THIS_FILE::aggiornaVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("AggiornaAlboFantasquadra"), albo);
 }
 
-bool EliminaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo)
-{
-    return THIS_FILE::eliminaVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("EliminaAlboFantasquadra"), albo);
-}
-
 bool AggiungiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo)
 {
     return THIS_FILE::aggiungiVoce(db, THIS_FILE::kFantasquadre, QStringLiteral("AggiungiAlboFantasquadra"), albo);

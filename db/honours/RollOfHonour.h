@@ -29,7 +29,6 @@ bool AggiungiAlboCompetizione(LeagueDb &db, cAlboCompetizione &albo);
 // Teams of the roll, the same way.
 bool LeggiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo);
 bool AggiornaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo);
-bool EliminaAlboFantasquadra(LeagueDb &db, const cAlboFantasquadra &albo);
 bool AggiungiAlboFantasquadra(LeagueDb &db, cAlboFantasquadra &albo);
 
 // Placings, found by their four key fields. There is no update: a changed placing is

@@ -76,11 +76,6 @@ ValoreVariant leggiParametro(ui::Ui &ui, dao::Database &database, qint32 indice,
 } // namespace THIS_FILE
 } // namespace
 
-QString ColonnaParametroLega(qint32 indice)
-{
-    return THIS_FILE::inRange(indice) ? QString::fromLatin1(THIS_FILE::kColonneLega[indice]) : QString();
-}
-
 ValoreVariant GetParametroLega(LeagueDb &db, qint32 indice)
 {
     return THIS_FILE::leggiParametro(db.ui(), db.leagueHandle(), indice, THIS_FILE::sostitutoLegaAperta);

@@ -46,7 +46,4 @@ void SetParametroLega(LeagueDb &db, qint32 indice, const dao::Variant &valore);
 // substitutes are those above, and also False for 36, 38 and 39 and the 16-bit 0 for 43.
 ValoreVariant GetParametroLegaDaDatabase(ui::Ui &ui, dao::Database &database, qint32 indice);
 
-// The column that a league setting index names; an empty text outside 0-44.
-QString ColonnaParametroLega(qint32 indice);
-
 } // namespace qvr

@@ -8,7 +8,6 @@
 #include "db/teams/Rosters.h"
 
 #include <QSet>
-#include <QStringList>
 
 namespace qvr {
 
@@ -118,17 +117,6 @@ void AzzeraEntratoRiserva(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qin
 void AzzeraManuale(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega)
 {
     THIS_FILE::azzeraColonna(db, "Manuale", idIncontro, idSquadra, idLega);
-}
-
-void SegnaEntrati(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &giocatori)
-{
-    if (giocatori.isEmpty())
-        return;
-    QStringList elenco;
-    for (qint32 id : giocatori)
-        elenco << QString::number(id);
-    db.leagueHandle().Execute(QStringLiteral("UPDATE Formazione SET Entrato=True WHERE %1 AND IDGioc IN (%2);")
-                                  .arg(THIS_FILE::condizioneFormazione(idIncontro, idSquadra, idLega), elenco.join(u',')));
 }
 
 bool EsisteFormazioneGiocatore(LeagueDb &db, qint32 idTesserato)

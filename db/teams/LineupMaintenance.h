@@ -35,9 +35,6 @@ EsitoAllineamento AllineaFormazioneRosa(LeagueDb &db, qint32 idIncontro, qint32 
 void AzzeraEntrato(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);
 void AzzeraEntratoRiserva(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);
 void AzzeraManuale(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega);
-// Entrato set on the rows of the listed players in one statement; a player without a row
-// for the match gets none.
-void SegnaEntrati(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, const QList<qint32> &giocatori);
 
 // True when any line-up row (any league, any match, any position) has the registration's
 // player and team. A registration that cannot be read answers true, so that no caller

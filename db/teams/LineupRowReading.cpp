@@ -133,11 +133,6 @@ QString colonnePunteggio()
     return QLatin1String(THIS_FILE::kColonnePunteggio).mid(2);
 }
 
-int numeroColonnePunteggio()
-{
-    return THIS_FILE::kNumeroPunteggio;
-}
-
 QString colonne(Tipo tipo)
 {
     QString sql = QLatin1String(THIS_FILE::kColonneComuni);

@@ -55,11 +55,10 @@ private:
 void leggiRiga(const Campi &campi, RigaFormazione &r);
 void leggiRiga(const Campi &campi, RigaFormazioneConPunteggio &r);
 
-// The grade record's columns alone (Punteggio.ID first), as colonne() names them, and their
-// number; leggiPunteggio reads them from column `prima` on, of a recordset's fields or of a
+// The grade record's columns alone (Punteggio.ID first), as colonne() names them;
+// leggiPunteggio reads them from column `prima` on, of a recordset's fields or of a
 // row read straight from the statement.
 QString colonnePunteggio();
-int numeroColonnePunteggio();
 template <class Valori>
 void leggiPunteggio(const Valori &campi, int prima, RigaFormazioneConPunteggio &r);
 

@@ -20,7 +20,6 @@ public:
     TabellaTabellini(const TabellaTabellini &) = delete;
     TabellaTabellini &operator=(const TabellaTabellini &) = delete;
 
-    bool Leggi(cTabellino &tabellino);
     bool Elimina(const cTabellino &tabellino);
     bool Aggiungi(const cTabellino &tabellino);
 

@@ -246,13 +246,6 @@ bool TabellaTabellini::su(const QString &procedura, Corpo &&corpo)
     }
 }
 
-bool TabellaTabellini::Leggi(cTabellino &t)
-{
-    bool letto = false;
-    su(QStringLiteral("LeggiTabellino"), [&](dao::Recordset &rs) { letto = THIS_FILE::leggiTabellino(rs, t); });
-    return letto;
-}
-
 bool TabellaTabellini::Aggiungi(const cTabellino &t)
 {
     return su(QStringLiteral("AggiungiTabellino"), [&](dao::Recordset &rs) { THIS_FILE::aggiungiTabellino(rs, t); });

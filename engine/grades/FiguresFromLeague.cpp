@@ -56,17 +56,6 @@ void avversario(LeagueDb &db, qint32 idGiocatore, qint16 giornata, FigureStagion
 } // namespace THIS_FILE
 } // namespace
 
-FigureRegistro CalcolaStatisticheGiocatore(LeagueDb &db, const ContestoVoti &contesto, qint32 idGiocatore,
-                                           const ListaStagione &stagione, qint16 selezione,
-                                           std::optional<qint16> ruolo)
-{
-    if (!ruolo)
-        ruolo = THIS_FILE::ruoloDi(db, idGiocatore);
-    QList<qint16> casa, fuori;
-    ListaGiornateCasaFuori(db, idGiocatore, casa, fuori);
-    return CalcolaStatisticheGiocatore(contesto, stagione, selezione, *ruolo, casa, fuori, ContaGiornateGiocate(db));
-}
-
 FigureRegistro CalcolaStatisticheRegistro(LeagueDb &db, const ContestoVoti &contesto, qint32 idGiocatore,
                                           const ListaStagione &stagione, qint16 codice,
                                           std::optional<qint16> ruolo, std::optional<qint16> giocate)

@@ -64,11 +64,6 @@ qint16 Affidabilita(int contate, int giocate);
 FigureRegistro CalcolaStatisticheGiocatore(const ContestoVoti &contesto, const ListaStagione &stagione,
                                            qint16 selezione, qint16 ruolo, const QList<qint16> &casa,
                                            const QList<qint16> &fuori, qint16 giocate);
-// The same, reading the role (when not given), the home and away matchdays and the played
-// matchdays from the open league.
-FigureRegistro CalcolaStatisticheGiocatore(LeagueDb &db, const ContestoVoti &contesto, qint32 idGiocatore,
-                                           const ListaStagione &stagione, qint16 selezione,
-                                           std::optional<qint16> ruolo = std::nullopt);
 
 // Average grade and fantasy points over the records whose combined grade counts (records
 // and roles side by side); both 0 when none counts.

@@ -148,19 +148,6 @@ void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensori
                                     CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori, valoreLineaCasa, r);
 }
 
-void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
-                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
-                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
-                             double &valoreLineaCasa, bool preciso, const Arrotondamento &r)
-{
-    fascepronte::CalcolaModCentrocampoVU(c, centrocampistiCasa, centrocampistiFuori,
-                                         PreparaFasce(fasceMedia, r.approssima()),
-                                         PreparaFasceNumero(fasceNumero, r.approssima()),
-                                         CalcolaSommaLinea(lineaCasa, preciso, r),
-                                         CalcolaSommaLinea(lineaFuori, preciso, r), valoreLineaFuori,
-                                         valoreLineaCasa, r);
-}
-
 void CalcolaModCentrocampo(const cCompetizione &c, const TabelleCompetizione &tabelle, const VotiLinea &lineaCasa,
                            const VotiLinea &lineaFuori, double &perCasa, double &perFuori, bool preciso,
                            const Arrotondamento &r)

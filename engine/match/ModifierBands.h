@@ -77,11 +77,6 @@ void CalcolaModDifesaVU(const cCompetizione &c, int difensoriCasa, int difensori
                         const QList<cFascia> &fasceDifesa, const QList<cFascia> &fasceNumero,
                         const VotiLinea &lineaCasa, const VotiLinea &lineaFuori, double &valoreLineaFuori,
                         double &valoreLineaCasa, bool preciso, const Arrotondamento &r);
-void CalcolaModCentrocampoVU(const cCompetizione &c, int centrocampistiCasa, int centrocampistiFuori,
-                             const QList<cFascia> &fasceMedia, const QList<cFascia> &fasceNumero,
-                             const VotiLinea &lineaCasa, const VotiLinea &lineaFuori,
-                             double &valoreLineaFuori, double &valoreLineaCasa, bool preciso,
-                             const Arrotondamento &r);
 
 // The midfield without fill-in for the average: by difference of the two midfields when the
 // competition's RegolaCentDiffe is on, else by average and number. The outputs are what to add

@@ -65,11 +65,6 @@ void LiberaPosto(TabellePosti &t, int posto, int lato)
     t.RigheInCampo[lato][posto] = 0;
 }
 
-void SvuotaTabellePosti(TabellePosti &t)
-{
-    t = TabellePosti{};
-}
-
 QString LetteraRuoloCalcolo(int ruolo)
 {
     switch (ruolo) {

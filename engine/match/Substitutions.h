@@ -34,8 +34,6 @@ inline void OccupaPosto(TabellePosti &t, int posto, int lato, qint16 riga, qint1
 }
 void AssegnaRiservaUfficio(TabellePosti &t, int posto, int lato, int ruolo);
 void LiberaPosto(TabellePosti &t, int posto, int lato);
-// Every slot of both sides empty, every RigheInCampo 0, every starter count 0.
-void SvuotaTabellePosti(TabellePosti &t);
 
 // Manual mode of a side: fills its slots from its rows (caller's order) and the manual
 // substitutions. No limit applies and no choice list is built.

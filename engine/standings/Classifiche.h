@@ -28,10 +28,6 @@ struct RigoriTabellino;
 
 // A team not known (yet): the answer of a position the standings cannot fill.
 inline constexpr SquadraLega SquadraNonRisolta{-1, 0};
-inline bool StessaSquadra(const SquadraLega &a, const SquadraLega &b)
-{
-    return a.ID == b.ID && a.IDLega == b.IDLega;
-}
 // True when some pair of the list holds both numbers.
 bool SquadraInLista(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco);
 

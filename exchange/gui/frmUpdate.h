@@ -92,8 +92,6 @@ public:
     SceltaImportazione *sceltaImportazione = nullptr;
     ListaNonTrovati *listaNonTrovati = nullptr;
 
-    const PaginaAggiornamenti &pagina3() const { return *m_pagina; }
-
 protected:
     void chiusura() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -69,7 +69,6 @@ frmRU::frmRU(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
         desc->setWordWrap(true);
         desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_descrizioni->addWidget(desc);
-        m_lblDesc << desc;
         connect(opt, &QRadioButton::toggled, this, [this, i](bool scelta) {
             if (scelta)
                 mostraDescrizione(i);

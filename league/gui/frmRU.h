@@ -11,7 +11,6 @@
 
 #include <optional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,7 +30,6 @@ public:
     int Regolamento() const;
 
     QRadioButton *optRU(int indice) const { return m_optRU[indice]; }
-    QLabel *lblDesc(int indice) const { return m_lblDesc[indice]; }
     QPushButton *btnOk() const { return m_btnOk; }
     QPushButton *btnAnnulla() const { return m_btnAnnulla; }
     QLineEdit *txtRetval() const { return m_txtRetval; }
@@ -43,7 +41,6 @@ private:
     void mostraDescrizione(int indice);
 
     QList<QRadioButton *> m_optRU;
-    QList<QLabel *> m_lblDesc;
     QStackedLayout *m_descrizioni;
     QPushButton *m_btnOk;
     QPushButton *m_btnAnnulla;

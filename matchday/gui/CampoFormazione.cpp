@@ -111,12 +111,6 @@ void CampoFormazione::ScriviPosto(int posto, const QPixmap &maglia, const QStrin
     centraEtichetta(posto);
 }
 
-void CampoFormazione::PulisciCampo()
-{
-    for (int posto = 1; posto <= 11; ++posto)
-        ScriviPosto(posto, QPixmap(), QString());
-}
-
 bool CampoFormazione::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (evento->type() == QEvent::MouseButtonDblClick)

@@ -24,7 +24,6 @@ public:
     void PosizionaMaglia(int posto, QPoint centro, const QColor &colore);
     // Shows a player at a place: his shirt and " name "; an empty name frees the place.
     void ScriviPosto(int posto, const QPixmap &maglia, const QString &nome);
-    void PulisciCampo();
 
     QLabel *img(int posto) const { return m_img[std::size_t(posto - 1)]; }
     QLabel *lbl(int posto) const { return m_lbl[std::size_t(posto - 1)]; }

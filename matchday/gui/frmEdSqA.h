@@ -174,7 +174,6 @@ public:
     int numeroGiocatori() const { return int(m_giocatori.size()) - 1; }
     const cGiocatoreA &giocatore(int posizione) const { return m_giocatori.at(posizione); }
     bool modificato() const { return m_modificato; }
-    bool compattazioneRichiesta() const { return m_compatta; }
     qint32 idSerieMinore() const { return m_idSerieMinore; }
     qint32 idSerieEstera() const { return m_idSerieEstera; }
     qint32 idEliminata() const { return m_idEliminata; }

@@ -27,7 +27,6 @@ public:
     frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent = nullptr);
 
     void impostaRuoli();
-    bool layoutRuoli() const { return m_ruoli; }
     // Append a row (the new last row) with its action list, entry 1 ("Sposta in {SERIE
     // MINORE}") or entry 0 ("Lascia diverso") selected.
     void AggiungiRigaNonTrovato();

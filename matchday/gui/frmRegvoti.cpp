@@ -192,11 +192,6 @@ void frmRegvoti::CostruisciRegistro()
     costruisci(false);
 }
 
-void frmRegvoti::CostruisciTabellaRegistro()
-{
-    costruisci(true);
-}
-
 void frmRegvoti::costruisci(bool tabella)
 {
     ui::Ui &ui = m_ambiente.lega.ui();

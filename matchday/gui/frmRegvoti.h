@@ -61,9 +61,8 @@ public:
     grid::GridView *griglia() const { return grdDati; }
     const StatoRegistro &statoRegistro() const { return m_registro.stato(); }
 
-    // The two builds; CostruisciRegistro writes the grid whatever the mode.
+    // Writes the grid whatever the mode.
     void CostruisciRegistro();
-    void CostruisciTabellaRegistro();
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

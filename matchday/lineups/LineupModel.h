@@ -162,7 +162,6 @@ public:
 
     // The competition's limits (-1: none) and rules.
     int maxRiserve() const { return m_maxRiserve; }
-    int maxRiserveRuolo(int ruolo) const { return m_maxRiserveRuolo[std::size_t(ruolo)]; }
     bool tuttiRigoristi() const { return m_tuttiRigoristi; }
     // The bench strip's columns as laid out for the competition: each column's role (0 when
     // the columns come from the bench total alone); empty without any limit.

@@ -99,7 +99,6 @@ public:
 
     // The page shown, 1 to 5.
     int pagina() const;
-    bool generazioneInCorso() const { return m_generazione; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

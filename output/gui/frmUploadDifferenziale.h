@@ -58,7 +58,6 @@ public:
 
     // The folder the upload works on, with "/" at the end.
     const QString &cartellaSito() const { return m_cartellaSito; }
-    bool uploadInCorso() const { return m_inCorso; }
 
     void RigeneraListaFiles();
     void RicalChecksums();

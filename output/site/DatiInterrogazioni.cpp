@@ -126,17 +126,6 @@ QString SiglaColonna(int colonna)
     return {};
 }
 
-const std::array<int, 33> &OrdineColonneRisultati()
-{
-    static const std::array<int, 33> ordine = [] {
-        std::array<int, 33> o{};
-        for (size_t i = 0; i < THIS_FILE::kColonne.size(); ++i)
-            o[i] = THIS_FILE::kColonne[i].numero;
-        return o;
-    }();
-    return ordine;
-}
-
 QString CreaIntestazioneRisultati(const ColonneStatistiche &colonne)
 {
     QStringList sigle;

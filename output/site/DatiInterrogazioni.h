@@ -36,9 +36,8 @@ struct FonteInterrogazioni
     std::function<RisultatoInterrogazione(const QString &nome)> esegui;
 };
 
-// The short name of statistics column 1..33 and the order columns are written in.
+// The short name of statistics column 1..33.
 QString SiglaColonna(int colonna);
-const std::array<int, 33> &OrdineColonneRisultati();
 
 // "Giocatore%Ruolo" for the name and role columns: the visible columns' short names.
 QString CreaIntestazioneRisultati(const ColonneStatistiche &colonne);

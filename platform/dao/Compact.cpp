@@ -25,7 +25,6 @@ public:
         return sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) == SQLITE_OK
             && registerJetFunctions(m_db);
     }
-    sqlite3 *db() const { return m_db; }
     QString message() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
     // Runs one statement with an optional text bound as ?1; false on failure.
     bool run(const char *sql, const QString &bound = {})

@@ -506,11 +506,6 @@ std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, c
 } // namespace THIS_FILE
 } // namespace
 
-QString Workspace::Name() const
-{
-    return THIS_FILE::impl(m_impl).name;
-}
-
 Database Workspace::CreateDatabase(const QString &path, const QString &locale, int options)
 {
     Q_UNUSED(locale);
@@ -591,11 +586,6 @@ Workspace DBEngine::Workspaces(const QString &name) const
         if (ws->name.compare(name, Qt::CaseInsensitive) == 0)
             return Workspace(ws);
     throw jetError(jet::kItemNotFound);
-}
-
-int DBEngine::WorkspaceCount() const
-{
-    return int(m_impl->workspaces.size());
 }
 
 Workspace DBEngine::CreateWorkspace(const QString &name, const QString &user, const QString &password)

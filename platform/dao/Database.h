@@ -172,7 +172,6 @@ class Workspace
 public:
     Workspace() = default;
 
-    QString Name() const;
     bool isNothing() const { return !m_impl; }
 
     // Makes a new, empty database file and opens it; an existing path is refused (3204).
@@ -210,7 +209,6 @@ public:
 
     Workspace Workspaces(int index) const;          // 0 is the default workspace
     Workspace Workspaces(const QString &name) const;
-    int WorkspaceCount() const;
     Workspace CreateWorkspace(const QString &name, const QString &user = {}, const QString &password = {});
     void AppendWorkspace(const Workspace &workspace);
 

@@ -486,13 +486,6 @@ QString Field::ForeignName() const
     return FieldState::stateOf(*this)->foreignName;
 }
 
-QString Field::SourceTable() const
-{
-    if (m_recordset)
-        return m_recordset->column(m_column).sourceTable;
-    return FieldState::stateOf(*this)->table;
-}
-
 void Field::SetName(const QString &name)
 {
     FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.name = name; });

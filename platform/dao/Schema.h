@@ -40,7 +40,6 @@ public:
     QString ValidationRule() const;
     QString ValidationText() const;
     QString ForeignName() const;            // a relation's field: the field of the foreign table
-    QString SourceTable() const;            // a recordset's field: the table it comes from
 
     void SetName(const QString &name);
     void SetSize(int size);                 // Text fields of a stored table: rebuilt, rows kept
@@ -87,7 +86,6 @@ public:
     bool Required() const;
     bool IgnoreNulls() const;
     bool Clustered() const;
-    bool Foreign() const { return false; }
 
     void SetName(const QString &name);
     void SetPrimary(bool v);

@@ -200,11 +200,6 @@ void Grid::setRowHeight(int row, double points)
     relayout();
 }
 
-bool Grid::isRowHeightSet(int row) const
-{
-    return row >= 0 && row <= m_maxRows && m_rowInfo[size_t(row)].height >= 0;
-}
-
 bool Grid::ColHidden() const
 {
     return isColHidden(anchorCol());

@@ -213,7 +213,6 @@ public:
     void setColWidth(int col, double characters);
     double RowHeight(int row) const;
     void setRowHeight(int row, double points);
-    bool isRowHeightSet(int row) const;
     bool ColHidden() const;          // of column Col
     void setColHidden(bool hidden);  // Col −1: every column
     bool RowHidden() const;          // of row Row

@@ -65,7 +65,6 @@ public:
         m_size += qsizetype(n);
         return at;
     }
-    size_t size() const { return size_t(m_size); }
     QByteArray take()
     {
         m_buffer.resize(m_size);

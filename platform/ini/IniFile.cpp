@@ -244,11 +244,6 @@ bool IniFile::isReadable() const
     return f.open(QIODevice::ReadOnly);
 }
 
-bool IniFile::hasKey(const QString &section, const QString &key) const
-{
-    return THIS_FILE::rawValue(loadLines(), section, key).has_value();
-}
-
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const QString line = key + u'=' + value;

@@ -36,8 +36,6 @@ public:
     // missing or empty.
     int readInt(const QString &section, const QString &key, int defaultValue) const;
 
-    bool hasKey(const QString &section, const QString &key) const;
-
     // False when the file exists but cannot be read (no rights, a folder in its place): its
     // reads then give their defaults, as for a missing file, which is no error.
     bool isReadable() const;

@@ -21,8 +21,6 @@ public:
     LowPriority(const LowPriority &) = delete;
     LowPriority &operator=(const LowPriority &) = delete;
 
-    // True while the priority is lowered.
-    bool lowered() const { return m_lowered; }
     // Gives the priority back now (at a stop); again changes nothing.
     void restore();
 

@@ -74,10 +74,6 @@ void su(QWidget &w, const char *spin)
 {
     QTest::mouseClick(controllo<UpDown>(w, spin)->btnUp(), Qt::LeftButton);
 }
-void giu(QWidget &w, const char *spin)
-{
-    QTest::mouseClick(controllo<UpDown>(w, spin)->btnDown(), Qt::LeftButton);
-}
 // The season's competitions allow no formation yet: OK needs one.
 void ammetti(QWidget &w, const QList<int> &righe = {8})
 {

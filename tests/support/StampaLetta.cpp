@@ -165,14 +165,6 @@ StampaLetta::StampaLetta(const QString &pdf) : m_pdf(pdf)
     }
 }
 
-QString StampaLetta::testo() const
-{
-    QStringList pagine;
-    for (const QStringList &p : m_righe)
-        pagine << p.join(u'\n');
-    return pagine.join(u'\f');
-}
-
 QList<QList<ParolaStampata>> StampaLetta::lineeDiParole(int pagina) const
 {
     QList<ParolaStampata> sullaPagina;

@@ -48,8 +48,6 @@ public:
     int pagine() const { return int(m_righe.size()); }
     // The lines of the page (from 1) as pdftotext -layout lays them out.
     const QStringList &righe(int pagina) const { return m_righe.at(pagina - 1); }
-    // Every page's lines joined, pages parted by a form feed.
-    QString testo() const;
     const QList<ParolaStampata> &parole() const { return m_parole; }
     // The words of page `pagina` line by line, top to bottom, each line left to right: words
     // whose middles stand within two points of each other share a line.

@@ -42,16 +42,6 @@ struct Calendario
         return {0, 0};
     }
 
-    QStringList testi()
-    {
-        QStringList t;
-        for (int r = 1; r <= g().MaxRows(); ++r)
-            for (int c : {1, 4})
-                if (!g().GetText(c, r).trimmed().isEmpty())
-                    t << g().GetText(c, r);
-        return t;
-    }
-
     // A press of the mouse on the button of the cell, as the user makes it.
     void premi(int colonna, int riga)
     {

@@ -301,14 +301,6 @@ QString GraficoClassifica::testoPunto(int colonna, int riga) const
     return grid::numberText(Arrotonda3Decimali(*punti[riga - 1], m_approssima));
 }
 
-std::pair<double, double> GraficoClassifica::asseValori() const
-{
-    for (QAbstractAxis *asse : chart()->axes(Qt::Vertical))
-        if (auto *v = qobject_cast<QValueAxis *>(asse))
-            return {v->min(), v->max()};
-    return {0, 0};
-}
-
 QImage GraficoClassifica::immagine()
 {
     return grab().toImage();

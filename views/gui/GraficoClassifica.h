@@ -49,8 +49,6 @@ public:
     void copia();
     // What selecting point `riga` (from 1) of team `colonna` (from 1) shows as the tip.
     QString testoPunto(int colonna, int riga) const;
-    // The value-axis range on show.
-    std::pair<double, double> asseValori() const;
 
     double depthToHeightRatio() const { return m_profondita; }
     void setDepthToHeightRatio(double v);

@@ -76,8 +76,6 @@ public:
     grid::GridView *griglia(int vista) const { return m_griglie[std::size_t(vista - 1)]; }
     // Whether a view (1 to 4) waits to be rebuilt.
     bool daRicaricare(int vista) const { return m_daRicaricare[std::size_t(vista - 1)]; }
-    // The key of each entry of cmbPia.
-    const QList<cAlboPosizione> &chiaviPiazzamenti() const { return m_chiavi; }
 
 protected:
     void closeEvent(QCloseEvent *evento) override;

@@ -68,7 +68,6 @@ public:
     void DisegnaGraficoGiocatore();
 
     // Window state the tests and the other windows may read.
-    bool EventiBloccati() const { return m_eventiBloccati; }
     bool GraficoDisegnato() const { return m_graficoDisegnato; }
     int disegniGrafico() const { return m_disegni; }
     qint16 MinimoScala() const { return m_minimoScala; }

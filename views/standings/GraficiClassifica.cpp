@@ -103,7 +103,6 @@ public:
             tela.aggiungiRighe(m_riga);
         return m_riga;
     }
-    int riga() const { return m_riga; }
 
 private:
     int m_riga = 1;

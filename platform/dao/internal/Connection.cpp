@@ -214,21 +214,6 @@ QString Statement::columnName(int i) const
     return THIS_FILE::fromUtf16(sqlite3_column_name16(m_stmt, i));
 }
 
-QString Statement::columnOriginTable(int i) const
-{
-    return THIS_FILE::fromUtf16(sqlite3_column_table_name16(m_stmt, i));
-}
-
-QString Statement::columnOriginName(int i) const
-{
-    return THIS_FILE::fromUtf16(sqlite3_column_origin_name16(m_stmt, i));
-}
-
-QString Statement::columnOriginSchema(int i) const
-{
-    return THIS_FILE::fromUtf16(sqlite3_column_database_name16(m_stmt, i));
-}
-
 int Statement::declaredType(int i) const
 {
     return jetTypeFromDeclaration(sqlite3_column_decltype(m_stmt, i));
@@ -242,11 +227,6 @@ bool Statement::isNull(int i) const
 qint64 Statement::int64(int i) const
 {
     return sqlite3_column_int64(m_stmt, i);
-}
-
-double Statement::real(int i) const
-{
-    return sqlite3_column_double(m_stmt, i);
 }
 
 namespace {
@@ -274,11 +254,6 @@ QByteArray bytesOf(sqlite3_value *v)
 QString Statement::text(int i) const
 {
     return THIS_FILE::textOf(sqlite3_column_value(m_stmt, i));
-}
-
-QByteArray Statement::blob(int i) const
-{
-    return THIS_FILE::bytesOf(sqlite3_column_value(m_stmt, i));
 }
 
 Variant Statement::value(int i, int jetType) const
@@ -329,11 +304,6 @@ void Statement::reset()
 {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-}
-
-QString Statement::sql() const
-{
-    return QString::fromUtf8(sqlite3_sql(m_stmt));
 }
 
 // ---------------------------------------------------------------- Connection

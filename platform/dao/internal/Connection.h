@@ -48,18 +48,12 @@ public:
     int changes() const;                       // rows changed by the last step
     int columnCount() const;
     QString columnName(int i) const;
-    QString columnOriginTable(int i) const;    // empty for expressions
-    QString columnOriginName(int i) const;
-    QString columnOriginSchema(int i) const;
     int declaredType(int i) const;             // the engine type a column is declared with, 0 if none
     bool isNull(int i) const;
     qint64 int64(int i) const;
-    double real(int i) const;
     QString text(int i) const;
-    QByteArray blob(int i) const;
     Variant value(int i, int jetType) const;   // jetType 0 takes the stored kind
     void reset();
-    QString sql() const;
 
 private:
     void release();

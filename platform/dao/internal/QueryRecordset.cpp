@@ -75,7 +75,6 @@ public:
         for (int i = 0; i < visible; ++i) {
             ColumnInfo c;
             c.name = st.columnName(i);
-            c.sourceTable = st.columnOriginTable(i);
             c.baseField = base ? base->fieldIndex(baseColumns.value(i)) : -1;
             if (c.baseField >= 0) {
                 c.meta = base->fields[c.baseField];

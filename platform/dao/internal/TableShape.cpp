@@ -48,7 +48,7 @@ std::shared_ptr<const TableShape> makeShape(Connection &c, FileState &file, cons
         columns << (f.type == dbLongBinary ? QStringLiteral("NULL") : quoteId(f.name));
         names << quoteId(f.name);
         params << QStringLiteral("?%1").arg(i + 1);
-        recordsetColumns << ColumnInfo{f.name, f, i, meta.name};
+        recordsetColumns << ColumnInfo{f.name, f, i};
     }
     shape->selectList = columns.join(QStringLiteral(", "));
     shape->insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

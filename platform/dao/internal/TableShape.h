@@ -23,7 +23,6 @@ struct ColumnInfo
     QString name;
     FieldMeta meta;         // the base field's definition, or the type the query gives
     int baseField = -1;     // position among the base table's fields; -1 for a computed column
-    QString sourceTable;
 };
 
 // The columns of a recordset and their positions by name, letter case ignored (with two

@@ -199,14 +199,6 @@ protected:
             db.addQuery(QString::fromLatin1(query.name), QString::fromUtf8(query.jetSql));
     }
 
-    JetSqlTestDb::Result open(const QString &name, const QVariantMap &parameters = parameterValues())
-    {
-        JetSqlTestDb::Result result = db.run(QStringLiteral("SELECT * FROM ") + name, parameters);
-        EXPECT_TRUE(result.ran) << name.toStdString() << ": " << result.translation.error.toStdString()
-                                << result.sqliteError.toStdString();
-        return result;
-    }
-
     JetSqlTestDb::Result execute(const char *name, const QVariantMap &parameters = parameterValues())
     {
         JetSqlTestDb::Result result = db.run(*db.storedQuerySql(QString::fromLatin1(name)), parameters);
