@@ -3,6 +3,7 @@
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFileLocalNames.cmake> -P CheckFileLocalNamesTest.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 file(REMOVE_RECURSE ${QVR_WORK_DIR})
 set(src ${QVR_WORK_DIR}/src)
 set(map ${QVR_WORK_DIR}/layer-sources.cmake)
@@ -33,25 +34,4 @@ set(cases
     "static const char *open = \"[\"\;\nstatic int two\;\nstatic const char *close = \"]\"\;\n"
         "lower/Lower.cpp:2: `static` at file scope")
 
-list(LENGTH cases length)
-math(EXPR last "${length} - 1")
-set(failed 0)
-foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET cases ${i} body)
-    list(GET cases ${j} expected)
-    file(WRITE ${src}/lower/Lower.cpp "${body}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    string(FIND "${out}" "${expected}" found)
-    if(expected STREQUAL "" AND NOT rc EQUAL 0)
-        message(NOTICE "[${body}] should pass, but the check failed:\n${out}")
-        set(failed 1)
-    elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR found LESS 0))
-        message(NOTICE "[${body}] should fail with \"${expected}\", but the check gave (${rc}):\n${out}")
-        set(failed 1)
-    endif()
-endforeach()
-if(failed)
-    message(FATAL_ERROR "the file-local names check does not report as it should")
-endif()
+qvr_check_cases(cases lower/Lower.cpp "" "" "file-local names check")

@@ -6,6 +6,7 @@
 # Layers, in order: qvr_lower (with a window library qvr_lower_gui), qvr_side, qvr_upper, qvr_top.
 # qvr_upper links qvr_lower only.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 file(REMOVE_RECURSE ${QVR_WORK_DIR})
 set(src ${QVR_WORK_DIR}/src)
 foreach(header lower/Lower.h lower/gui/Window.h side/Side.h upper/Upper.h top/Top.h)
@@ -30,25 +31,4 @@ set(cases
     "#include \"top/Top.h\"" "but qvr_top is declared after qvr_upper"
     "#include \"tests/support/Season.h\"" "which belongs to no layer library")
 
-list(LENGTH cases length)
-math(EXPR last "${length} - 1")
-set(failed 0)
-foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET cases ${i} line)
-    list(GET cases ${j} expected)
-    file(WRITE ${src}/upper/Upper.cpp "#include \"upper/Upper.h\"\n#include <QString>\n${line}\n")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    string(FIND "${out}" "${expected}" found)
-    if(expected STREQUAL "" AND NOT rc EQUAL 0)
-        message(NOTICE "[${line}] should pass, but the check failed:\n${out}")
-        set(failed 1)
-    elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR found LESS 0))
-        message(NOTICE "[${line}] should fail with \"${expected}\", but the check gave (${rc}):\n${out}")
-        set(failed 1)
-    endif()
-endforeach()
-if(failed)
-    message(FATAL_ERROR "the include check does not report as it should")
-endif()
+qvr_check_cases(cases upper/Upper.cpp "#include \"upper/Upper.h\"\n#include <QString>\n" "\n" "include check")

@@ -1,0 +1,29 @@
+# qvr_check_cases(<cases variable> <source> <before> <after> <check's name>): runs the check ${QVR_CHECK}
+# on the map ${map} and the tree ${src} once for each case of the list <cases variable> names, pairs
+# of a text and a fragment of the report the check must give for it ("" for a text the check
+# must accept). Each text is written to ${src}/<source> between <before> and <after>. Every case
+# that is not reported as it should is printed, and the script fails at the end.
+function(qvr_check_cases cases_variable source before after name)
+    list(LENGTH ${cases_variable} length)
+    math(EXPR last "${length} - 1")
+    set(failed 0)
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET ${cases_variable} ${i} text)
+        list(GET ${cases_variable} ${j} expected)
+        file(WRITE ${src}/${source} "${before}${text}${after}")
+        execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK}
+            RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+        string(FIND "${out}" "${expected}" found)
+        if(expected STREQUAL "" AND NOT rc EQUAL 0)
+            message(NOTICE "[${text}] should pass, but the check failed:\n${out}")
+            set(failed 1)
+        elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR found LESS 0))
+            message(NOTICE "[${text}] should fail with \"${expected}\", but the check gave (${rc}):\n${out}")
+            set(failed 1)
+        endif()
+    endforeach()
+    if(failed)
+        message(FATAL_ERROR "the ${name} does not report as it should")
+    endif()
+endfunction()
