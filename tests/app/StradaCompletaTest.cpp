@@ -6,7 +6,7 @@
 // ship yet are skipped, and named in the output.
 #include "data/Dimostrativa/StagioneDimostrativa.h"
 #include "platform/dao/Dao.h"
-#include "tests/app/ProgrammaSuXvfb.h"
+#include "tests/support/ProgrammaSuXvfb.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempDir.h"
 

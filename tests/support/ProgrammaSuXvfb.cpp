@@ -1,4 +1,4 @@
-#include "tests/app/ProgrammaSuXvfb.h"
+#include "tests/support/ProgrammaSuXvfb.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -164,6 +164,11 @@ QStringList ProgrammaSuXvfb::finestre()
 int ProgrammaSuXvfb::chiudi(int attesaMs)
 {
     comando({QStringLiteral("chiudi"), QStringLiteral("frmQVR2000")});
+    return attendiFine(attesaMs);
+}
+
+int ProgrammaSuXvfb::attendiFine(int attesaMs)
+{
     if (m_qvr.waitForFinished(attesaMs) && m_qvr.exitStatus() == QProcess::NormalExit)
         return m_qvr.exitCode();
     m_qvr.kill();

@@ -69,6 +69,9 @@ public:
     // Closes the main window as the user does and waits for the program to end; its exit code,
     // or -1 when it had to be killed.
     int chiudi(int attesaMs = 60000);
+    // Waits for the program to end by itself (after a command that ends it); its exit code, or
+    // -1 when it had to be killed.
+    int attendiFine(int attesaMs = 60000);
     bool inEsecuzione() const { return m_qvr.state() != QProcess::NotRunning; }
     // What the program wrote besides its replies, for failure messages.
     QString diario();
