@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <charconv>
 #include <cmath>
 
 namespace qvr::grid {
@@ -38,7 +39,7 @@ public:
     void integer(qint64 v)
     {
         comma();
-        m_out += QByteArray::number(v);
+        appendInteger(v);
         m_afterValue = true;
     }
 
@@ -47,7 +48,7 @@ public:
         comma();
         const double size = std::fabs(v);
         if (std::trunc(v) == v && size <= 9007199254740992.0)
-            m_out += QByteArray::number(qint64(v));
+            appendInteger(qint64(v));
         else if (size >= 1e-4 && size < 1e15)
             m_out += QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
         else
@@ -105,6 +106,14 @@ private:
     {
         m_out += bracket;
         m_afterValue = true;
+    }
+    // Written in place: a view's grids hold tens of thousands of cell and row numbers, and a
+    // text made for each was a quarter of saving them.
+    void appendInteger(qint64 v)
+    {
+        char digits[24];
+        const char *end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        m_out.append(digits, end - digits);
     }
     void comma()
     {

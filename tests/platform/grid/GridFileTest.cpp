@@ -167,7 +167,7 @@ TEST(GridFile, FileTextIsWhatTheJsonWriterWrites)
     };
     for (int i = 0; i < int(std::size(texts)); ++i)
         original.SetText(i + 1, r, texts[i]);
-    const double numbers[] = {1e20, 1e-7, -0.5, 0.1, 1e15 + 2, 123456.789, -0.0, 9007199254740993.0, 6.125};
+    const double numbers[] = {1e20, 1e-7, -0.5, 0.1, 1e15 + 2, 123456.789, -0.0, 9007199254740993.0, 6.125, -42.0};
     for (int i = 0; i < int(std::size(numbers)); ++i)
         original.SetText(i, r + 1, numbers[i]);
     original.setRowData(r, 1000000);
