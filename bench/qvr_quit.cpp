@@ -35,7 +35,7 @@ QString programma()
 }
 
 // A user's home never used: the program's first start fills its data folder. The desktop's
-// opener, which the first start asks to show the readme, only records what it is given.
+// opener, which the first start asks to show the readme, does nothing.
 QProcessEnvironment casaNuova(const test::TempDir &casa)
 {
     casa.write(QStringLiteral("bin/xdg-open"), "#!/bin/sh\nexit 0\n");
@@ -44,15 +44,7 @@ QProcessEnvironment casaNuova(const test::TempDir &casa)
     QDir().mkpath(casa.file(QStringLiteral("run")));
     QFile::setPermissions(casa.file(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
-    a.insert(QStringLiteral("HOME"), casa.path());
-    a.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.file(QStringLiteral(".config")));
-    a.insert(QStringLiteral("XDG_DATA_HOME"), casa.file(QStringLiteral(".local/share")));
-    a.insert(QStringLiteral("XDG_CACHE_HOME"), casa.file(QStringLiteral(".cache")));
-    a.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa.file(QStringLiteral("run")));
-    a.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    a.insert(QStringLiteral("PATH"), casa.file(QStringLiteral("bin")) + u':' + a.value(QStringLiteral("PATH")));
-    return a;
+    return test::AmbienteInCasa(casa);
 }
 
 // A command that must succeed; false with `errore` naming it.

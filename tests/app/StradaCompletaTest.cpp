@@ -129,18 +129,7 @@ protected:
         std::fflush(stdout);
     }
 
-    QProcessEnvironment ambiente() const
-    {
-        QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
-        a.insert(QStringLiteral("HOME"), casa.path());
-        a.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.file(QStringLiteral(".config")));
-        a.insert(QStringLiteral("XDG_DATA_HOME"), casa.file(QStringLiteral(".local/share")));
-        a.insert(QStringLiteral("XDG_CACHE_HOME"), casa.file(QStringLiteral(".cache")));
-        a.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa.file(QStringLiteral("run")));
-        a.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-        a.insert(QStringLiteral("PATH"), casa.file(QStringLiteral("bin")) + u':' + a.value(QStringLiteral("PATH")));
-        return a;
-    }
+    QProcessEnvironment ambiente() const { return AmbienteInCasa(casa); }
 
     void passo(const QString &nome)
     {

@@ -182,6 +182,19 @@ QString ProgrammaSuXvfb::diario()
     return m_diario;
 }
 
+QProcessEnvironment AmbienteInCasa(const TempDir &casa)
+{
+    QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+    a.insert(QStringLiteral("HOME"), casa.path());
+    a.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.file(QStringLiteral(".config")));
+    a.insert(QStringLiteral("XDG_DATA_HOME"), casa.file(QStringLiteral(".local/share")));
+    a.insert(QStringLiteral("XDG_CACHE_HOME"), casa.file(QStringLiteral(".cache")));
+    a.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa.file(QStringLiteral("run")));
+    a.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    a.insert(QStringLiteral("PATH"), casa.file(QStringLiteral("bin")) + u':' + a.value(QStringLiteral("PATH")));
+    return a;
+}
+
 bool ImmagineNonVuota(const QImage &immagine, QString &perche)
 {
     if (immagine.isNull() || immagine.width() < 8 || immagine.height() < 8) {

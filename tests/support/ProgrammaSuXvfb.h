@@ -4,6 +4,7 @@
 // (app/gui/Automazione.h): what a person clicks, types and sees, with each window
 // photographed from the screen.
 #include "tests/support/SchermoXvfb.h"
+#include "tests/support/TempDir.h"
 
 #include <QImage>
 #include <QProcess>
@@ -82,6 +83,10 @@ private:
     QProcess m_qvr;
     QString m_diario;
 };
+
+// The environment of a program whose user's home is `casa`: HOME and the desktop's folders
+// inside it, and its "bin" folder first on the PATH, for stand-ins of the desktop's tools.
+QProcessEnvironment AmbienteInCasa(const TempDir &casa);
 
 // Not a blank picture: more than a handful of colours, none covering nearly all of it.
 bool ImmagineNonVuota(const QImage &immagine, QString &perche);
