@@ -6,7 +6,7 @@
 // A season list holds at index m the player's grade record of Serie A matchday m (index 0
 // unused); an empty slot counts as a matchday without grade and without events. The home and
 // away lists hold matchday numbers. Nothing here reads storage except the wrappers that take
-// the open league, which read what the Part's callers would (role, home and away matchdays,
+// the open league, which read what the program's callers would (role, home and away matchdays,
 // played matchdays) and then compute the same way.
 #include "engine/grades/GradeContext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Windows compares file and folder names without regard to case, and the stored texts, the
-// shipped files and the Parts' own spellings rely on it ("DATA" and "data", "QVR.ini" and
+// shipped files and the program's own spellings rely on it ("DATA" and "data", "QVR.ini" and
 // "qvr.ini" are one name). On a case-sensitive file system these helpers find the entry such
 // a name means, so every reader and writer lands on the same file.
 #include <QString>

@@ -64,7 +64,7 @@ bool aggiungiCampo(dao::Database &db, const QString &tabella, const Campo &campo
 // names of those added.
 QStringList aggiungiCampi(dao::Database &db, const QString &tabella, const QList<Campo> &campi);
 // Adds the field, then gives the rows stored before it no value (the engine fills a new
-// field with its default), which their readers read as the Part's value; true when added.
+// field with its default), which their readers read as the field's old value; true when added.
 bool aggiungiSenzaValore(dao::Database &db, const QString &tabella, const Campo &campo);
 // Adds a Boolean field (which holds no Null here), True in the rows stored before it.
 bool aggiungiAcceso(dao::Database &db, const QString &tabella, const Campo &campo);

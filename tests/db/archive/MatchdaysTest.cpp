@@ -14,7 +14,7 @@ namespace {
 class Matchdays : public ArchiveTest
 {
 protected:
-    // Teams 5 and 9 of the Part's example are Casa and Ospite here; Orfana's matches name a
+    // Teams 5 and 9 of the documented example are Casa and Ospite here; Orfana's matches name a
     // team that does not exist.
     void SetUp() override
     {

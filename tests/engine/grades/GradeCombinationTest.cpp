@@ -1,5 +1,5 @@
 // Grade combination: the missing-grade rules, trimming, the flat 6, the majority of event
-// counts and the presence checks, with the Parts' examples as table rows.
+// counts and the presence checks, with the documented examples as table rows.
 #include "engine/grades/GradeCombination.h"
 #include "tests/engine/grades/GradeTestSupport.h"
 

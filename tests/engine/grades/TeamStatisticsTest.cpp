@@ -1,6 +1,6 @@
 // A fantasy team's statistics from match lists made by hand: the partial and total figures,
 // the runs, the biggest win, the Grand Prix days, the modifiers, the line-up events and the
-// index of starts, with the Parts' examples.
+// index of starts, with the documented examples.
 #include "db/records/FixtureRecords.h"
 #include "db/records/cFormazione.h"
 #include "db/records/cTabellino.h"
