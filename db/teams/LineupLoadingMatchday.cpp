@@ -1,5 +1,6 @@
 #include "db/teams/LineupLoadingMatchday.h"
 
+#include "common/ListValues.h"
 #include "db/core/LeagueDb.h"
 #include "db/schema/EngineIndexes.h"
 #include "db/statistics/TeamLineupCounts.h"
@@ -641,7 +642,7 @@ bool FormazioniConPunteggio::entratiGiaMemorizzati(qint32 idIncontro, qint32 idS
         std::sort(elenco->begin(), elenco->end());
         elenco->erase(std::unique(elenco->begin(), elenco->end()), elenco->end());
     }
-    return memorizzati == giocatori;
+    return StessiValori(memorizzati, giocatori);
 }
 
 void FormazioniConPunteggio::entratiMemorizzati(qint32 idIncontro, qint32 idSquadra, const QList<qint32> &giocatori)

@@ -2,6 +2,7 @@
 // finding the runs of level teams for the head-to-head criteria, and the sort.
 #include "engine/standings/Classifiche.h"
 
+#include "common/ListValues.h"
 #include "db/records/CompetitionRecords.h"
 #include "db/records/FixtureRecords.h"
 #include "engine/standings/CodiciClassifica.h"
@@ -169,7 +170,7 @@ QList<double> Classifiche::LeggiValoriCriteri(int k, int riga, const QList<cTipo
 
 bool Classifiche::ConfrontaValoriCriteri(const QList<double> &a, const QList<double> &b)
 {
-    return a == b;
+    return StessiValori(a, b);
 }
 
 bool SquadraInLista(qint32 squadra, qint32 lega, const QList<SquadraLega> &elenco)

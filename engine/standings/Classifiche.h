@@ -82,6 +82,7 @@ public:
     // The values of the row in the columns of the list's criteria 1 to k-1 (1-based vector
     // of length k held 0-based: element k-1 stays 0).
     QList<double> LeggiValoriCriteri(int k, int riga, const QList<cTipoClassifica> &criteri) const;
+    // Equal values at every index (0.0 and -0.0 alike, a NaN equal to nothing).
     static bool ConfrontaValoriCriteri(const QList<double> &a, const QList<double> &b);
     int CercaRigaSquadra(qint32 squadra, qint32 lega) const { return m_tabella.CercaRigaSquadra(squadra, lega); }
     qint32 LeggiSquadraRiga(int riga) const { return qint32(m_tabella.valore(riga, 1)); }

@@ -1,5 +1,6 @@
 #include "engine/match/HeadToHead.h"
 #include "MatchTestSupport.h"
+#include "common/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +251,7 @@ std::string DifferenzaEsiti(const EsitoScontroDiretto &a, const EsitoScontroDire
             return "lati";
         if (a.scelte[lato].SceltaSostituzioni != b.scelte[lato].SceltaSostituzioni
             || a.scelte[lato].RiservaUfficioPortiere != b.scelte[lato].RiservaUfficioPortiere
-            || a.scelte[lato].idEntratoRiserva != b.scelte[lato].idEntratoRiserva)
+            || !StessiValori(a.scelte[lato].idEntratoRiserva, b.scelte[lato].idEntratoRiserva))
             return "scelte";
         for (int k = 0; k < 3; ++k) {
             if (a.supplementari.posti[lato][k].IndiceRiga != b.supplementari.posti[lato][k].IndiceRiga

@@ -1,4 +1,5 @@
 #include "tests/support/FonteClassificaInMemoria.h"
+#include "common/ListValues.h"
 #include "engine/standings/Classifiche.h"
 #include "engine/standings/CodiciClassifica.h"
 #include "tests/engine/standings/SommeArrotondate.h"
@@ -8,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace qvr::test {
 namespace {
@@ -428,7 +430,7 @@ TEST(StandingsCriteriaTest, DrawByLotIsReproducibleDistinctAndIndependentOfRowOr
     EXPECT_EQ(estrazione(true, 777), prima);
     bool cambia = false;
     for (qint32 lega = 1; lega < 6 && !cambia; ++lega)
-        cambia = estrazione(false, lega) != prima;
+        cambia = !StessiValori(estrazione(false, lega), prima);
     EXPECT_TRUE(cambia);
 }
 
@@ -447,6 +449,33 @@ TEST(StandingsCriteriaTest, RowsAreLevelWhenEqualAtThreeDecimals)
     ASSERT_TRUE(c.CalcolaClassificaGirone(1, G, -1));
     EXPECT_EQ(valoreDi(c, 1, colonna::SommaParziali), valoreDi(c, 2, colonna::SommaParziali));
     EXPECT_EQ(ordine(c).first(), 2); // goals decide, not the noise of 0.1 + 0.2
+}
+
+// Two rows are level when their criteria values are equal numbers: a zero that came out of a
+// rounding as -0.0 is level with 0.0, and a list emptied of its values with one that never
+// held any.
+TEST(StandingsCriteriaTest, CriteriaValuesAreLevelWhenTheirNumbersAreEqual)
+{
+    QList<double> svuotata{1.0, 2.0};
+    svuotata.clear(); // keeps its storage
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        QList<double> a, b;
+        bool pari;
+    } casi[] = {
+        {{}, {}, true},
+        {{}, svuotata, true},
+        {{0.0, 3.0}, {-0.0, 3.0}, true},
+        {{1.5, 2.25}, {1.5, 2.25}, true},
+        {{1.5, 2.25}, {1.5, 2.251}, false},
+        {{1.0}, {1.0, 0.0}, false},
+        {{nan}, {nan}, false},
+    };
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        EXPECT_EQ(Classifiche::ConfrontaValoriCriteri(casi[i].a, casi[i].b), casi[i].pari) << "case " << i;
+        EXPECT_EQ(Classifiche::ConfrontaValoriCriteri(casi[i].b, casi[i].a), casi[i].pari) << "case " << i;
+    }
 }
 
 // The engines of the open league and of another league file, which find level rows apart.
