@@ -15,6 +15,10 @@
 
 #include <sqlite3.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <link.h>
+#endif
+
 namespace qvr::test {
 
 namespace {
@@ -27,10 +31,35 @@ struct Risposta
     QString errori;
 };
 
+// The shell's environment. In the sanitized build the functions are built with the address
+// sanitizer, whose runtime must be loaded before any other library of the process: the shell
+// has none of its own, so it gets this test's runtime preloaded. The shipped functions are a
+// plain build and load as they are.
+QProcessEnvironment ambienteShell()
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+#if defined(__SANITIZE_ADDRESS__)
+    QString runtime;
+    dl_iterate_phdr(
+        [](dl_phdr_info *libreria, size_t, void *trovato) {
+            const QString nome = QString::fromLocal8Bit(libreria->dlpi_name);
+            if (!nome.contains(QLatin1String("libasan.so")))
+                return 0;
+            *static_cast<QString *>(trovato) = nome;
+            return 1;
+        },
+        &runtime);
+    if (!runtime.isEmpty())
+        ambiente.insert(QStringLiteral("LD_PRELOAD"), runtime);
+#endif
+    return ambiente;
+}
+
 // The shell on `file`, with the functions loaded, given `comandi` on its input.
 Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true)
 {
     QProcess p;
+    p.setProcessEnvironment(ambienteShell());
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
     Risposta r;
     if (!p.waitForStarted(10000)) {
