@@ -12,7 +12,10 @@
 // that puts the normal pointer back when it becomes active, the main window's shared end of
 // every command. Such calls say why where they are made.
 //
-// A window the command opens to wait for the user does so under MouseNormaleDurante.
+// A modal window the command opens waits for the user under the normal pointer, and the
+// hourglass comes back when it closes: the Qt ui service gives each modal window a pointer of
+// its own (platform/ui/gui/QtUi.h). MouseNormaleDurante says the same where the program waits
+// for the user without a window of its own, or where the answer's wait must read as such.
 namespace qvr {
 
 namespace ui {

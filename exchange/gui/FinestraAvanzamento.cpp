@@ -1,5 +1,6 @@
 #include "exchange/gui/FinestraAvanzamento.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/RuntimeError.h"
 #include "common/WindowPlacement.h"
@@ -28,14 +29,19 @@ FinestraAvanzamento::FinestraAvanzamento(const QString &nome, SmartDialogs &plac
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
-        // Nothing may leave a job through the event loop, which would end the program: a job
-        // that runs out of memory (a damaged or crafted file) ends with a message instead.
-        try {
-            lavoro();
-        } catch (const std::bad_alloc &) {
-            MouseNormale(m_ui);
-            m_ui.critical(RuntimeError::of(RuntimeError::OutOfMemory).description()
-                          + QStringLiteral(": l'operazione è stata interrotta prima della fine."));
+        {
+            // The job runs in the window, under an hourglass of the window's own; it ends
+            // before the window closes, leaving the caller's hourglass below as it was.
+            MouseInAttesa lavoroInCorso(m_ui);
+            // Nothing may leave a job through the event loop, which would end the program: a
+            // job that runs out of memory (a damaged or crafted file) ends with a message.
+            try {
+                lavoro();
+            } catch (const std::bad_alloc &) {
+                MouseNormale(m_ui);
+                m_ui.critical(RuntimeError::of(RuntimeError::OutOfMemory).description()
+                              + QStringLiteral(": l'operazione è stata interrotta prima della fine."));
+            }
         }
         accept();
     });
@@ -49,6 +55,7 @@ FinestraAvanzamento::~FinestraAvanzamento()
 
 void FinestraAvanzamento::esegui()
 {
+    // Left on after the window closes: the caller's work goes on under it and puts it away.
     MouseAttesa(m_ui);
     exec();
 }

@@ -3,10 +3,12 @@
 #include "platform/ui/gui/SceltaFile.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace qvr::ui {
 
@@ -64,6 +66,90 @@ QString scegli(QFileDialog &dialogo)
 } // namespace THIS_FILE
 } // namespace
 
+// Follows the modal windows as they are shown and hidden, whoever opens them: each one is a
+// pointer level of its own. A window minimised and restored by the user keeps its level.
+class QtUi::FinestreModali : public QObject
+{
+public:
+    explicit FinestreModali(QtUi &ui) : m_ui(ui)
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if ((tipo != QEvent::Show && tipo != QEvent::Hide) || evento->spontaneous() || !oggetto->isWidgetType())
+            return false;
+        const auto *finestra = static_cast<const QWidget *>(oggetto);
+        if (tipo == QEvent::Hide) {
+            chiusa(oggetto);
+        } else if (finestra->isWindow() && finestra->isModal() && !m_aperte.contains(oggetto)) {
+            m_aperte.append(oggetto);
+            // A window destroyed while shown closes its level too.
+            connect(oggetto, &QObject::destroyed, this, [this](QObject *distrutta) { chiusa(distrutta); });
+            m_ui.finestraAperta();
+        }
+        return false;
+    }
+
+private:
+    void chiusa(QObject *finestra)
+    {
+        const qsizetype i = m_aperte.indexOf(finestra);
+        if (i < 0)
+            return;
+        m_aperte.removeAt(i);
+        disconnect(finestra, &QObject::destroyed, this, nullptr);
+        m_ui.finestraChiusa(int(i) + 1);
+    }
+
+    QtUi &m_ui;
+    // The modal windows open, in the order they came up; the pointer level of each is its
+    // position plus one.
+    QList<QObject *> m_aperte;
+};
+
+QtUi::QtUi() : m_finestre(std::make_unique<FinestreModali>(*this)) {}
+
+QtUi::~QtUi()
+{
+    m_finestre.reset();
+    if (m_clessidra)
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUi::finestraAperta()
+{
+    m_attesa.append(false);
+    mostra();
+}
+
+void QtUi::finestraChiusa(int livello)
+{
+    if (livello <= 0 || livello >= m_attesa.size())
+        return;
+    const bool lasciata = m_attesa.takeAt(livello);
+    // The topmost window closed with the hourglass on: its button left it for the work of the
+    // command that opened it.
+    if (lasciata && livello == m_attesa.size())
+        m_attesa.last() = true;
+    mostra();
+}
+
+void QtUi::mostra()
+{
+    const bool clessidra = m_attesa.last();
+    if (clessidra == m_clessidra)
+        return;
+    m_clessidra = clessidra;
+    if (clessidra)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 Answer QtUi::message(const Box &box)
 {
     QMessageBox mb(THIS_FILE::iconOf(box.icon), box.title, box.text, QMessageBox::NoButton,
@@ -75,13 +161,7 @@ Answer QtUi::message(const Box &box)
         mb.addButton(b);
     const int i = box.defaultButton - 1;
     mb.setDefaultButton(buttons.value(i >= 0 && i < buttons.size() ? i : 0));
-    // While a box is up the hourglass would hide the pointer the user needs.
-    const bool wasBusy = m_busy;
-    if (wasBusy)
-        setBusy(false);
     const int result = mb.exec();
-    if (wasBusy)
-        setBusy(true);
     if (mb.clickedButton() == nullptr)
         return buttons.contains(QMessageBox::Cancel) ? Answer::Cancel : THIS_FILE::answerOf(buttons.back());
     return THIS_FILE::answerOf(result);
@@ -133,13 +213,8 @@ QString QtUi::chooseFolder(const QString &title, const QString &folder)
 
 void QtUi::setBusy(bool busy)
 {
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    m_attesa.last() = busy;
+    mostra();
 }
 
 } // namespace qvr::ui
