@@ -2,6 +2,7 @@
 
 #include "app/ComandiGiornate.h"
 #include "app/Dispatcher.h"
+#include "common/MouseInAttesa.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
@@ -46,7 +47,8 @@ std::optional<qint32> ComandiCompetizioni::competizioneScelta() const
 void ComandiCompetizioni::backupDopoMercato()
 {
     if (m_opzioni.BkpCM && m_finestre.Backup) {
-        m_ui.setBusy(true);
+        // The market window put the normal pointer back when it became active.
+        MouseInAttesa backup(m_ui);
         m_finestre.Backup();
     }
 }
@@ -61,7 +63,7 @@ void ComandiCompetizioni::ricaricaCompetizioni()
 
 void ComandiCompetizioni::Calciomercato()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!m_finestre.Calciomercato) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Calciomercato e Mercato Libero")));
     } else if (ciSonoFantasquadre()) {
@@ -94,12 +96,11 @@ void ComandiCompetizioni::Calciomercato()
         }
     }
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void ComandiCompetizioni::MercatoLibero()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!m_finestre.Calciomercato) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Calciomercato e Mercato Libero")));
     } else if (ciSonoFantasquadre()) {
@@ -111,23 +112,21 @@ void ComandiCompetizioni::MercatoLibero()
             backupDopoMercato();
     }
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void ComandiCompetizioni::Divisioni()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (m_finestre.Divisioni)
         m_finestre.Divisioni();
     else
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Gestione divisioni")));
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void ComandiCompetizioni::Wizard()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!m_finestre.Wizard) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Autocomposizione competizioni")));
     } else {
@@ -135,13 +134,12 @@ void ComandiCompetizioni::Wizard()
         m_finestre.Wizard(lega.Nome.trimmed(), lega.Stagione);
         ricaricaCompetizioni();
     }
-    m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);
 }
 
 void ComandiCompetizioni::NuovaCompetizione()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!m_finestre.ImpostazioniCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Impostazioni Competizione")));
     } else {
@@ -151,7 +149,6 @@ void ComandiCompetizioni::NuovaCompetizione()
         chiama(m_servizi.AggiornaTutteLeFinestre);
         chiama(m_servizi.CaricaCompetizionePredefinita);
     }
-    m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -166,24 +163,22 @@ void ComandiCompetizioni::EliminaCompetizione()
     domanda.icon = ui::Icon::Question;
     if (m_ui.message(domanda) != ui::Answer::Yes)
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     try {
         qvr::EliminaCompetizione(m_db, *scelta);
     } catch (const dao::DaoError &e) {
         // The deletion undid its own steps: the league is as it was, nothing to refresh.
-        m_ui.setBusy(false);
         m_ui.critical(QStringLiteral("La competizione non è stata eliminata: ") + e.description());
         chiama(m_servizi.AggiornaSfondo);
         return;
     }
     ricaricaCompetizioni();
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void ComandiCompetizioni::ImpostazioniCompetizione()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     const std::optional<qint32> scelta = competizioneScelta();
     if (!m_finestre.ImpostazioniCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Impostazioni Competizione")));
@@ -193,12 +188,11 @@ void ComandiCompetizioni::ImpostazioniCompetizione()
         chiama(m_servizi.CaricaCompetizionePredefinita);
     }
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void ComandiCompetizioni::SchemaCompetizione()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     const std::optional<qint32> scelta = competizioneScelta();
     if (!m_finestre.SchemaCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Schema competizione")));
@@ -211,7 +205,6 @@ void ComandiCompetizioni::SchemaCompetizione()
         chiama(m_servizi.CaricaCompetizionePredefinita);
     }
     chiama(m_servizi.AggiornaSfondo);
-    m_ui.setBusy(false);
 }
 
 void RegistraComandiCompetizioni(Dispatcher &d, ComandiCompetizioni &c, const FinestreComandi &f)

@@ -1,6 +1,8 @@
 #include "app/ComandiGiornate.h"
 
 #include "app/Dispatcher.h"
+#include "common/MouseInAttesa.h"
+#include "common/OutsidePrograms.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/MatchdayState.h"
@@ -100,12 +102,13 @@ void ComandiGiornate::passoRisultati(qint16 giornata, Controllo controllo)
                                    controllo == Controllo::TutteConInferiorita);
     if (!avanti)
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!m_finestre.Risultati(giornata, escluse))
         return;
     chiama(m_servizi.CreaComandiGiornate);
     if (m_opzioni.BkpCalcolo && m_finestre.Backup) {
-        m_ui.setBusy(true);
+        // The results window put the normal pointer back when it became active.
+        MouseInAttesa backup(m_ui);
         m_finestre.Backup();
     }
     chiama(m_servizi.AggiornaTutteLeFinestre);
@@ -116,7 +119,8 @@ void ComandiGiornate::catenaFormazioni(const std::function<qint16()> &giornata, 
     if (mercatoChiuso(AvvisoFormazioniBloccate()) && mostraFormazioni(giornata(), proprietarioPrincipale)
         && mostraVoti(giornata()))
         passoRisultati(giornata(), Controllo::Tutte);
-    m_ui.setBusy(false);
+    // The chain's windows leave the hourglass on when they close with OK, for the next step.
+    MouseNormale(m_ui);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -125,15 +129,15 @@ void ComandiGiornate::catenaVoti(const std::function<qint16()> &giornata)
     // Grades may be saved while the market is still open: only the results need it closed.
     if (mostraVoti(giornata()) && mercatoChiuso(AvvisoRisultatiBloccati()))
         passoRisultati(giornata(), Controllo::Completo);
-    m_ui.setBusy(false);
+    // The chain's windows leave the hourglass on when they close with OK, for the next step.
+    MouseNormale(m_ui);
     chiama(m_servizi.AggiornaSfondo);
 }
 
 void ComandiGiornate::Calendario()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     chiama(m_servizi.ApriFinestraCalendario);
-    m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -149,10 +153,9 @@ void ComandiGiornate::ProssimiVoti()
 
 void ComandiGiornate::ProssimiRisultati()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (mercatoChiuso(AvvisoRisultatiBloccati()))
         passoRisultati(ProssimaGiornataDaGiocare(m_db), Controllo::Completo);
-    m_ui.setBusy(false);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -162,7 +165,8 @@ void ComandiGiornate::Ricalcola()
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Ricalcolo incontri")));
     else if (m_finestre.Ricalcolo())
         chiama(m_servizi.AggiornaTutteLeFinestre);
-    m_ui.setBusy(false);
+    // The recalculation window leaves the hourglass on when it closes.
+    MouseNormale(m_ui);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -180,7 +184,8 @@ void ComandiGiornate::RisultatiGiornata(qint16 giornata)
 {
     if (mercatoChiuso(AvvisoRisultatiBloccati()))
         passoRisultati(giornata, Controllo::Completo);
-    m_ui.setBusy(false);
+    // The results window leaves the hourglass on when it closes with OK.
+    MouseNormale(m_ui);
     chiama(m_servizi.AggiornaSfondo);
 }
 
@@ -188,7 +193,8 @@ void ComandiGiornate::RisultatiDaCalendario(qint16 giornata)
 {
     if (mercatoChiuso(AvvisoRisultatiBloccati()))
         passoRisultati(giornata, Controllo::TutteConInferiorita);
-    m_ui.setBusy(false);
+    // The results window leaves the hourglass on when it closes with OK.
+    MouseNormale(m_ui);
 }
 
 void RegistraComandiGiornate(Dispatcher &d, ComandiGiornate &c)

@@ -1,5 +1,6 @@
 #include "app/ComandiSito.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
@@ -46,10 +47,9 @@ EsitoRamo ComandiSito::GeneraSito()
 {
     if (!finestre.MostraSito)
         return EsitoRamo::Continua;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (!VerificaTuttiTabellini(m_lega)) {
         m_ui.exclamation(THIS_FILE::kTabelliniMancanti);
-        m_ui.setBusy(false);
         return EsitoRamo::Termina;
     }
     // A window closed from its title bar answers neither: that is a cancel.
@@ -79,10 +79,9 @@ EsitoRamo ComandiSito::CaricaSito()
     if (!domanda.isEmpty()) {
         if (THIS_FILE::domandaGenerazione(m_ui, domanda))
             m_eseguiComando(QStringLiteral("ID_GeneraSito"));
-        m_ui.setBusy(false);
         return EsitoRamo::Termina;
     }
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (finestre.MostraUploadDifferenziale)
         finestre.MostraUploadDifferenziale();
     m_aggiornaSfondo();

@@ -1,5 +1,6 @@
 #include "app/ImportaStorico.h"
 
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "platform/ui/Ui.h"
 
@@ -22,7 +23,9 @@ QList<VoceSceltaLega> LegheDaCuiImportare(const LeagueDb &lega)
 
 void ImportaDatiStorici(LeagueDb &lega, ui::Ui &ui, const PassiImportaStorico &passi)
 {
-    ui.setBusy(true);
+    // The openings and closings below put the normal pointer back when they fail: each step
+    // sets the hourglass again.
+    MouseInAttesa attesa(ui);
     const qint16 aperta = lega.IndiceLegaCorrente();
     const std::optional<qint16> scelta = passi.ScegliLega(LegheDaCuiImportare(lega));
     if (scelta && *scelta >= 1 && *scelta < lega.ElencoLeghe().size()
@@ -56,7 +59,6 @@ void ImportaDatiStorici(LeagueDb &lega, ui::Ui &ui, const PassiImportaStorico &p
         }
     }
     passi.AggiornaSfondo();
-    ui.setBusy(false);
 }
 
 } // namespace qvr

@@ -40,6 +40,7 @@ void OutputFinestraAttiva(const ComandoOutput &comando, bool finestraAttiva, con
     qint16 modo = comando.modo;
     routine(modo);
     aggiornaSfondo();
+    // The window's print dialog leaves the hourglass on for the output when it closes with OK.
     ui.setBusy(false);
 }
 

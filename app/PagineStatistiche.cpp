@@ -1,5 +1,6 @@
 #include "app/PagineStatistiche.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Paths.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Ui.h"
@@ -43,27 +44,23 @@ void ApriPagineStatistiche(const QString &cartellaProgramma, ui::Ui &ui,
                            const std::function<bool(const QString &pagina)> &apri)
 {
     const QString posizione = PosizioneStatistiche(cartellaProgramma);
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     if (!posizione.isEmpty() && posizione.toUpper() == QLatin1String("CD")) {
         // The list of CD drives is taken once, before the first try.
         QStringList unita;
         for (const QChar lettera : ElencoDriveCD())
             unita << QString(lettera) + QLatin1Char(':');
         while (!THIS_FILE::provaUnitaCD(unita, apri)) {
-            ui.setBusy(false);
             ui::Box richiesta;
             richiesta.text = QStringLiteral("Inserire il CD di Quorvane 2002 per consultare le statistiche e premere Ok.");
             richiesta.buttons = ui::Buttons::OkCancel;
             richiesta.icon = ui::Icon::Information;
-            const bool riprova = ui.message(richiesta) == ui::Answer::Ok;
-            ui.setBusy(true);
-            if (!riprova)
+            if (ui.message(richiesta) != ui::Answer::Ok)
                 break;
         }
     } else if (!THIS_FILE::apriSeEsiste(posizione + QStringLiteral("/frameset.html"), apri)) {
         ui.exclamation(QStringLiteral("Non è stato trovato il file delle statistiche. Verificare il percorso nel file nisk.ini"));
     }
-    ui.setBusy(false);
 }
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #include "docs/LibreriaDocumenti.h"
 
 #include "common/Compression.h"
+#include "common/MouseInAttesa.h"
 #include "common/RuntimeError.h"
 #include "common/TextHelpers.h"
 #include "common/settings/CartellaDati.h"
@@ -87,17 +88,6 @@ bool CartellaOriginaleUsabile(const QString &cartella, const QString &nome)
     }
     return true;
 }
-
-struct Attesa
-{
-    explicit Attesa(ui::Ui &ui)
-        : ui(ui)
-    {
-        ui.setBusy(true);
-    }
-    ~Attesa() { ui.setBusy(false); }
-    ui::Ui &ui;
-};
 
 } // namespace THIS_FILE
 } // namespace
@@ -236,7 +226,7 @@ bool LibreriaDocumenti::AggiornaProprieta(qint32 id, const ProprietaDocumento &p
 
 bool LibreriaDocumenti::ImpostaFlag(qint32 id, Flag flag, bool valore)
 {
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(id);
     if (!d)
         return false;
@@ -338,7 +328,7 @@ bool LibreriaDocumenti::conCopiaTemporanea(std::optional<qint32> id, const QStri
         m_db.ui().information(senzaSelezione);
         return false;
     }
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return false;
@@ -368,7 +358,7 @@ void LibreriaDocumenti::apriOriginale(std::optional<qint32> id, bool soloEstrai,
         m_db.ui().information(THIS_FILE::kSelezionaAprire);
         return;
     }
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return;
@@ -442,7 +432,7 @@ void LibreriaDocumenti::SalvaAltrove(std::optional<qint32> id)
 {
     if (!id)
         return;
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return;
@@ -467,7 +457,7 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
 {
     if (!id)
         return false;
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     std::optional<cDocumento> d = Leggi(*id);
     if (!d)
         return false;
@@ -544,13 +534,12 @@ bool LibreriaDocumenti::SincronizzaSelezionato(std::optional<qint32> id, bool so
 
 bool LibreriaDocumenti::SincronizzaTutti(const QList<qint32> &elencati)
 {
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     bool cambiati = false;
     for (qint32 id : elencati) {
         const std::optional<cDocumento> d = Leggi(id);
         if (d && d->Sincronizza)
             cambiati = SincronizzaSelezionato(id, true) || cambiati;
-        m_db.ui().setBusy(true);
     }
     return cambiati;
 }
@@ -568,9 +557,12 @@ bool LibreriaDocumenti::Modifica(std::optional<qint32> id)
             return;
         }
         if (confermaProgramma(copia)) {
-            m_db.ui().setBusy(false);
-            const bool avviato = m_servizi.eseguiEAttendi && m_servizi.eseguiEAttendi(*programma, m_temporanea.percorso());
-            m_db.ui().setBusy(true);
+            bool avviato = false;
+            {
+                // The person works in the other program meanwhile.
+                MouseNormaleDurante modifica(m_db.ui());
+                avviato = m_servizi.eseguiEAttendi && m_servizi.eseguiEAttendi(*programma, m_temporanea.percorso());
+            }
             if (!avviato) {
                 m_db.ui().exclamation(
                     QStringLiteral("Impossibile aprire, non c'è nessuna applicazione associata a questo file."));
@@ -618,7 +610,7 @@ void LibreriaDocumenti::Invia(std::optional<qint32> id)
 
 std::optional<int> LibreriaDocumenti::Sposta(const QList<qint32> &elencati, int riga, bool su)
 {
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     const int n = int(elencati.size());
     if (n < 2 || riga < 1 || riga > n || (su && riga < 2) || (!su && riga >= n))
         return std::nullopt;
@@ -643,7 +635,7 @@ bool LibreriaDocumenti::Rimuovi(std::optional<qint32> id)
         m_db.ui().information(QStringLiteral("Seleziona prima un documento da eliminare."));
         return false;
     }
-    const THIS_FILE::Attesa attesa(m_db.ui());
+    const MouseInAttesa attesa(m_db.ui());
     if (!m_db.ui().askYesNo(QStringLiteral("Vuoi veramente eliminare questo documento dalla Lega?")))
         return false;
     cDocumento d;

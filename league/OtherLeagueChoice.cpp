@@ -1,6 +1,6 @@
 #include "league/OtherLeagueChoice.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/Paths.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
@@ -112,7 +112,7 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
                                                  const SceltaDaElenco &scegli)
 {
     ui::Ui &ui = db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const QString propria = NomeFileNudo(db.FileLegaCorrente());
     const QStringList file = ElencaAltreLegheStessoArchivio(
         db.cartellaDati(), ui, qint16(GetParametroLega(db, THIS_FILE::kAnnoArchivio).toInt()),
@@ -122,7 +122,6 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
     if (candidati.isEmpty()) {
         ui.exclamation(QStringLiteral("Non vi sono altre leghe su disco in questo anno e che usano questo Archivio "
                                       "Giocatori."));
-        MouseNormale(ui);
         return std::nullopt;
     }
     QStringList etichette;
@@ -138,7 +137,6 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
             // is told instead how to convert it.
             if (LeggiVersioneLegaFile(db.cartellaDati(), nome) < 6) {
                 THIS_FILE::AvvisaLegaNonAggiornata(ui);
-                MouseNormale(ui);
                 return std::nullopt;
             }
             altra.ApriLegaTemp(QStringLiteral("data\\") + nome);
@@ -150,7 +148,6 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
         }
         altra.ChiudiLegaTemp();
     }
-    MouseNormale(ui);
     return scelta;
 }
 

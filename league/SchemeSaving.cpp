@@ -1,6 +1,6 @@
 #include "league/SchemeSaving.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Groups.h"
 #include "db/records/CompetitionRecords.h"
@@ -56,7 +56,7 @@ QString messaggioLegheMancanti(const QStringList &leghe)
 
 bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &avanzamento)
 {
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     avanzamento.valore(0, 100);
     avanzamento.etichetta(QStringLiteral("Generazione incontri...."));
 

@@ -240,6 +240,7 @@ bool Avvio::esegui(const QStringList &argomenti)
                 }
             });
             THIS_FILE::bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::Installazione)); });
+            // The offer's buttons leave the hourglass on when they close it.
             c.ui.setBusy(false);
         }
 

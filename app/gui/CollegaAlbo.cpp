@@ -4,6 +4,7 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "views/gui/frmAlbodoro.h"
 
 namespace qvr {
@@ -23,6 +24,8 @@ void CollegaAlbo(frmQVR2000 &finestra, ContestoApplicazione &contesto)
         ambiente.posta = contesto.composizione;
         ambiente.cartellaProgramma = contesto.cartellaProgramma;
         frmAlbodoro albo(ambiente, &finestra);
+        // The command reads the roll under the hourglass; the window then waits for the user.
+        MouseNormaleDurante lavoro(contesto.ui);
         albo.exec();
     };
 }

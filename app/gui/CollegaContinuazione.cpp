@@ -32,6 +32,7 @@ void calcolaStorico(frmQVR2000 &finestra)
     ContestoApplicazione &c = finestra.contesto();
     frmCalcolaDatiStorici storico(c.lega, c.competizioni, c.ModoTrabMethod, *c.posizioni, c.ui, genitore(finestra));
     storico.esegui();
+    // The progress window leaves the hourglass on when its job ends.
     MouseNormale(c.ui);
 }
 
@@ -91,6 +92,7 @@ std::function<bool(const ContinuazioneLega &)> ContinuazioneStagione(frmQVR2000 
         continuazione.txtStagione->setText(QString::number(dati.stagione));
         continuazione.txtAnno->setText(QString::number(dati.anno));
         continuazione.esegui();
+        // The progress window leaves the hourglass on when its job ends.
         MouseNormale(c.ui);
         return continuazione.txtRetval->text() == u"True";
     };

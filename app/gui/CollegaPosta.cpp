@@ -8,6 +8,7 @@
 #include "app/gui/frmQVR2000.h"
 #include "common/Compression.h"
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/gui/Composizione.h"
 #include "messaging/gui/RegistratoreAudio.h"
@@ -122,7 +123,7 @@ void CollegaPosta(frmQVR2000 &finestra, ContestoApplicazione &c)
                 const QString programma = parti.takeFirst();
                 return shell::startDetached(programma, parti);
             };
-            c.ui.setBusy(false);
+            MouseNormaleDurante finestraAperta(c.ui);
             informazioni.exec();
         };
     }

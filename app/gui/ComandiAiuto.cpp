@@ -8,6 +8,7 @@
 #include "app/PassiAvvio.h"
 #include "app/gui/frmAiuto.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
 
     // "Aiuto!!!" and the crash recovery: a freshly loaded guided help each time, modal.
     finestra.GuidaRisoluzioneProblemi = [&finestra, &contesto](bool erroreRuntime) {
-        contesto.ui.setBusy(true);
+        MouseInAttesa attesa(contesto.ui);
         {
             frmAiuto aiuto(
                 contesto,
@@ -71,17 +72,15 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
                 aiuto.SelezionaMotivo(MotivoAiuto::ErroreRuntime);
             aiuto.exec();
         }
-        contesto.ui.setBusy(false);
     };
 
     // The about box may have written over the version in the status bar.
     d.registra(QStringLiteral("id_Informazionisu..."), [aiuto, &finestra, &contesto] {
-        contesto.ui.setBusy(true);
+        MouseInAttesa attesa(contesto.ui);
         aiuto->MostraInformazioni();
         if (auto *versione = finestra.findChild<QLabel *>(QStringLiteral("Panel4")))
             versione->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
         finestra.areaMdi()->aggiorna();
-        contesto.ui.setBusy(false);
     });
     d.richiede(QStringLiteral("id_Informazionisu..."), [aiuto] { return bool(aiuto->MostraInformazioni); });
 

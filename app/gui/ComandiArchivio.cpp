@@ -6,6 +6,7 @@
 #include "app/gui/CollegaReport.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/VistaFinestra.h"
 #include "common/gui/frmSelezione.h"
 #include "db/archive/gui/frmDuplicaArchivio.h"
@@ -59,10 +60,9 @@ ComandiArchivio *ComandiArchivio::di(frmQVR2000 &finestra)
 
 void ComandiArchivio::mostra(const std::function<void()> &finestra)
 {
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     finestra();
     m_finestra.areaMdi()->aggiorna();
-    m_contesto.ui.setBusy(false);
 }
 
 std::optional<qint16> ComandiArchivio::scegliLega(const QList<VoceSceltaLega> &voci)

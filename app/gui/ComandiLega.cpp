@@ -5,6 +5,7 @@
 #include "app/RinominaLega.h"
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "common/WorkFolders.h"
 #include "platform/ui/Ui.h"
 
@@ -28,10 +29,9 @@ ComandiLega *ComandiLega::di(frmQVR2000 &finestra)
 
 void ComandiLega::conAttesa(const std::function<void()> &lavoro)
 {
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     lavoro();
     m_finestra.areaMdi()->aggiorna();
-    m_contesto.ui.setBusy(false);
 }
 
 void ComandiLega::selezionaLegaCorrente()
@@ -43,7 +43,7 @@ void ComandiLega::nuovaLega()
 {
     ui::Ui &ui = m_contesto.ui;
     LeagueDb &lega = m_contesto.lega;
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     const EsitoNuovaLega esito = NuovaLega();
     if (esito.creata) {
         if (!lega.NomeLegaCorrente().trimmed().isEmpty())
@@ -59,7 +59,8 @@ void ComandiLega::nuovaLega()
             domanda.buttons = ui::Buttons::YesNo;
             domanda.icon = ui::Icon::Question;
             if (ui.message(domanda) == ui::Answer::Yes) {
-                ui.setBusy(true);
+                // The wizard's windows put the normal pointer back when they become active.
+                MouseInAttesa autocomposizione(ui);
                 Autocomposizione();
                 StatoComandi &stato = m_finestra.statoComandi();
                 stato.CaricaComboCompetizioni();
@@ -67,23 +68,21 @@ void ComandiLega::nuovaLega()
                     stato.CreaComandiGiornate();
                 m_finestra.finestre().AggiornaTutteLeFinestre();
                 m_contesto.competizioni.CaricaCompetizionePredefinita();
-                ui.setBusy(false);
             }
         }
         if (m_contesto.opzioni.BkpNuovaLega && Backup) {
-            ui.setBusy(true);
+            MouseInAttesa backup(ui);
             Backup();
         }
     }
     m_finestra.areaMdi()->aggiorna();
-    ui.setBusy(false);
 }
 
 void ComandiLega::impostazioniLega()
 {
     ui::Ui &ui = m_contesto.ui;
     LeagueDb &lega = m_contesto.lega;
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     const QString nomePrima = lega.NomeLegaCorrente();
     const qint16 stagionePrima = lega.StagioneLegaCorrente();
     if (ImpostazioniLega()) {
@@ -97,7 +96,6 @@ void ComandiLega::impostazioniLega()
     if (lega.legaAperta())
         m_contesto.competizioni.CaricaCompetizionePredefinita();
     m_finestra.areaMdi()->aggiorna();
-    ui.setBusy(false);
 }
 
 void ComandiLega::inviaLega(bool documenti)
@@ -140,9 +138,8 @@ void ComandiLega::registra(Dispatcher &d)
     semplice("id_FileImporta", &ComandiLega::ImportaLega, false);
 
     d.registra(QStringLiteral("ID_Inviamessaggio"), [this] {
-        m_contesto.ui.setBusy(true);
+        MouseInAttesa attesa(m_contesto.ui);
         InviaMessaggio();
-        m_contesto.ui.setBusy(false);
     });
     d.richiede(QStringLiteral("ID_Inviamessaggio"), [this] { return bool(InviaMessaggio); });
 

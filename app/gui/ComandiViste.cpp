@@ -7,6 +7,7 @@
 #include "app/gui/BarraComandi.h"
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
@@ -66,12 +67,11 @@ ComandiViste *ComandiViste::di(frmQVR2000 &finestra)
 
 void ComandiViste::apriNuova(const QString &codice, int scheda)
 {
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     VistaFinestra *vista = m_finestra.finestre().ApriFinestra(codice);
     if (vista && scheda > 0)
         if (auto *schede = vista->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1")))
             schede->setCurrentIndex(scheda - 1);
-    m_contesto.ui.setBusy(false);
 }
 
 void ComandiViste::portaAvanti(qint32 numero)
@@ -143,10 +143,9 @@ void ComandiViste::registra(Dispatcher &d)
     }
 
     d.registra(QStringLiteral("ID_Albod'Oro"), [this] {
-        m_contesto.ui.setBusy(true);
+        MouseInAttesa attesa(m_contesto.ui);
         MostraAlbodoro();
         m_finestra.areaMdi()->aggiorna();
-        m_contesto.ui.setBusy(false);
     });
     d.richiede(QStringLiteral("ID_Albod'Oro"), [this] { return bool(MostraAlbodoro); });
 

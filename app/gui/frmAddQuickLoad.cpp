@@ -71,6 +71,7 @@ frmAddQuickLoad::frmAddQuickLoad(ContestoApplicazione &contesto, QWidget *parent
     layout->addLayout(pulsanti);
     connect(btnOk, &QPushButton::clicked, this, &frmAddQuickLoad::accetta);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the start-up, which puts the normal pointer back.
         m_contesto.ui.setBusy(true);
         reject();
     });
@@ -90,6 +91,8 @@ frmAddQuickLoad::~frmAddQuickLoad()
 void frmAddQuickLoad::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The window waits for the user under the normal pointer: the command that opened it
+    // prepared it under the hourglass.
     m_contesto.ui.setBusy(false);
 }
 
@@ -105,6 +108,7 @@ void frmAddQuickLoad::accetta()
         CreaCollegamento(collegamento);
     if (avviaLoader)
         avviaLoader(collegamento.destinazione);
+    // Left on for the start-up, which puts the normal pointer back.
     m_contesto.ui.setBusy(true);
     accept();
 }

@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "common/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
@@ -106,6 +107,7 @@ frmAiuto::frmAiuto(ContestoApplicazione &contesto, std::function<bool(const QStr
     connect(m_avanti, &QPushButton::clicked, this, &frmAiuto::avanti);
     connect(m_indietro, &QPushButton::clicked, this, &frmAiuto::indietro);
     connect(esci, &QPushButton::clicked, this, [this] {
+        // Left on for the command that opened the help, which puts the normal pointer back.
         m_contesto.ui.setBusy(true);
         reject();
     });
@@ -279,6 +281,8 @@ void frmAiuto::SelezionaMotivo(MotivoAiuto motivo)
 void frmAiuto::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The window waits for the user under the normal pointer: the command that opened it
+    // prepared it under the hourglass.
     m_contesto.ui.setBusy(false);
 }
 
@@ -338,7 +342,7 @@ void frmAiuto::invia()
                                       "spiegarci come riprodurlo per poter inviare una email!"));
         return;
     }
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     RichiestaSupporto richiesta;
     richiesta.destinatari = m_percorso.destinatari;
     richiesta.oggetto = m_oggetto->text();
@@ -346,7 +350,6 @@ void frmAiuto::invia()
     richiesta.allegaLega = m_export->isEnabled() && m_export->isChecked();
     const EsitoRichiesta esito =
         InviaRichiestaSupporto(richiesta, m_contesto.lega, m_contesto.cartellaProgramma, m_contesto.posta);
-    ui.setBusy(false);
     if (!esito.erroreEsportazione.isEmpty())
         ui.exclamation(QStringLiteral("Non è stato possibile allegare l'esportazione della Lega: ") + esito.erroreEsportazione);
     if (esito.inviata) {

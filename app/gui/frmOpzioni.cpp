@@ -3,6 +3,7 @@
 #include "app/ContestoApplicazione.h"
 #include "app/ElenchiOpzioni.h"
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
 #include "common/Paths.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -416,7 +417,7 @@ void frmOpzioni::ElencaImmaginiGruppo()
                 if (QFileInfo(QDir(percorso).filePath(nome)).isFile())
                     elenco->addItem(nome);
     };
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     elenca(cartella->text().trimmed());
     if (elenco->count() == 0) {
         m_contesto.ui.exclamation(QStringLiteral("Non ci sono file immagine disponibili nella cartella selezionata."));
@@ -425,12 +426,12 @@ void frmOpzioni::ElencaImmaginiGruppo()
         cartella->setText(ritorno);
         elenca(ritorno);
     }
-    m_contesto.ui.setBusy(false);
 }
 
 void frmOpzioni::ok()
 {
     Opzioni &o = m_contesto.opzioni;
+    // Left on for the main window's reload of the options, which puts the normal pointer back.
     m_contesto.ui.setBusy(true);
     for (const THIS_FILE::Casella &k : THIS_FILE::kCaselle)
         o.*k.opzione = c<QCheckBox>(k.nome)->isChecked();

@@ -7,6 +7,7 @@
 #include "app/CatalogoComandi.h"
 #include "app/ConsoleSQL.h"
 #include "app/IndirizziWeb.h"
+#include "common/MouseInAttesa.h"
 #include "platform/shell/Shell.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
@@ -292,20 +293,21 @@ void frmQVR2000::registraComandi()
 {
     Dispatcher &d = m_dispatcher;
     d.impostaSegnalaErrore([this](const QString &messaggio) {
+        // A command stopped by an error ends here: whatever pointer it left goes.
         m_contesto.ui.setBusy(false);
         m_contesto.ui.critical(messaggio);
     });
     d.impostaFineComune([this] {
         m_finestre->CostruisciMenuFinestre();
+        // The shared end of every command: the hourglass its windows left on goes.
         m_contesto.ui.setBusy(false);
     });
     d.registra(QStringLiteral("ID_Aiuto"), [this] {
         if (!GuidaRisoluzioneProblemi)
             return;
-        m_contesto.ui.setBusy(true);
+        MouseInAttesa attesa(m_contesto.ui);
         GuidaRisoluzioneProblemi(false);
         m_area->aggiorna();
-        m_contesto.ui.setBusy(false);
     });
     d.registra(QStringLiteral("id_FileEliminaLega"), [this] { EliminaLega(); });
     d.registra(QStringLiteral("ID_OpzioniQVR..."), [this] { ApriOpzioni(); });
@@ -445,7 +447,7 @@ void frmQVR2000::selezionaLega(int voce)
     }
     const auto posizione = qint16(m_leghe->itemData(voce).toInt());
     m_cambioLegaInCorso = true;
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     bool aperta = false;
     try {
         if (!lega.NomeLegaCorrente().trimmed().isEmpty())
@@ -468,7 +470,6 @@ void frmQVR2000::selezionaLega(int voce)
         // A failed opening leaves no league open.
         m_stato->DisabilitaComandiLega();
     }
-    m_contesto.ui.setBusy(false);
     setWindowTitle(ui::appTitle());
 }
 
@@ -492,13 +493,12 @@ void frmQVR2000::scriviPannelliLega()
 
 void frmQVR2000::LegaSuccessiva()
 {
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     if (const int voci = m_leghe->count(); voci > 0) {
         const int attuale = m_leghe->currentIndex();
         selezionaLega(attuale < 0 ? 0 : (attuale + 1) % voci);
     }
     m_area->aggiorna();
-    m_contesto.ui.setBusy(false);
 }
 
 void frmQVR2000::EliminaLega()
@@ -533,9 +533,10 @@ void frmQVR2000::ApriOpzioni()
     const Opzioni &o = m_contesto.opzioni;
     const qint16 tipoPrima = o.SfondoTipo;
     const QString cartellaPrima = o.SfondoGruppoCartella.trimmed().toUpper();
-    m_contesto.ui.setBusy(true);
+    MouseInAttesa attesa(m_contesto.ui);
     {
         frmOpzioni finestra(m_contesto, this);
+        MouseNormaleDurante scelta(m_contesto.ui);
         finestra.exec();
     }
     if (m_contesto.posizioni)
@@ -546,7 +547,6 @@ void frmQVR2000::ApriOpzioni()
         m_area->sfondo().CaricaImmaginiSfondo();
     m_area->InizializzaSfumatura();
     m_area->aggiorna();
-    m_contesto.ui.setBusy(false);
 }
 
 void frmQVR2000::closeEvent(QCloseEvent *event)
@@ -566,6 +566,7 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
     passo([&c] { c.lega.ChiudiLegaCorrente(); });
     // The same backup window as the backup command's, once it is part of the program.
     if (ComandiLega *lega = ComandiLega::di(*this); c.opzioni.BkpChiusura && lega && lega->Backup) {
+        // Left on through the rest of the closing: the program ends.
         c.ui.setBusy(true);
         passo(lega->Backup);
     }

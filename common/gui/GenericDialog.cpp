@@ -38,6 +38,8 @@ void GenericDialog::restorePlacement()
 
 void GenericDialog::showEvent(QShowEvent *event)
 {
+    // The window waits for the user under the normal pointer: the command that opened it
+    // prepared it under the hourglass.
     MouseNormale(m_ui);
     QDialog::showEvent(event);
 }

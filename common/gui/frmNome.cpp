@@ -61,6 +61,7 @@ void frmNome::onOk()
         m_ui.exclamation(QStringLiteral("Il testo deve essere definito."));
         return;
     }
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_txtRetval->setText(QStringLiteral("True"));
     hide();
@@ -68,6 +69,7 @@ void frmNome::onOk()
 
 void frmNome::onAnnulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_txtRetval->setText(QStringLiteral("False"));
     hide();

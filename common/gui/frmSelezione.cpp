@@ -51,10 +51,12 @@ frmSelezione::frmSelezione(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     connect(m_lst, &QListWidget::itemDoubleClicked, this, &frmSelezione::onOk);
     connect(m_btnOk, &QPushButton::clicked, this, &frmSelezione::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         answer(QStringLiteral("-1"));
     });
     connect(m_btnNoAssoc, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         answer(QStringLiteral("-2"));
     });
@@ -73,6 +75,7 @@ void frmSelezione::onOk()
     // A double click can come before any entry was chosen.
     if (!m_btnOk->isEnabled())
         return;
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     const int row = m_lst->currentRow();
     if (const QListWidgetItem *item = m_lst->item(row))

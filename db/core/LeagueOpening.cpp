@@ -42,6 +42,7 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
 {
     // The list's paths are relative to the data folder, and the layers above open files by
     // them too: the data folder becomes the current folder and stays so.
+    // A failed opening ends with the normal pointer, whatever the caller set: it stops there.
     try {
         CambiaCartella(m_cartellaDati.percorso());
     } catch (const std::exception &) {

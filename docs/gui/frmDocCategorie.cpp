@@ -1,6 +1,7 @@
 #include "docs/gui/frmDocCategorie.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/gui/frmNome.h"
@@ -124,7 +125,7 @@ std::optional<QString> frmDocCategorie::chiediNome(const QString &titolo, const 
 
 void frmDocCategorie::aggiungi()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (const std::optional<QString> nome = chiediNome(QStringLiteral("Nuova categoria"), {})) {
         cDocCategoria c;
         c.Categoria = *nome;
@@ -134,16 +135,14 @@ void frmDocCategorie::aggiungi()
         }
     }
     aggiornaPulsanti();
-    MouseNormale(m_ui);
 }
 
 void frmDocCategorie::modifica()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QListWidgetItem *voce = m_lstCat->currentItem();
     if (!voce) {
         m_ui.information(QStringLiteral("Selezionare una categoria."));
-        MouseNormale(m_ui);
         return;
     }
     if (const std::optional<QString> nome = chiediNome(QStringLiteral("Modifica categoria"), voce->text())) {
@@ -153,12 +152,11 @@ void frmDocCategorie::modifica()
         if (AggiornaDocCategoria(m_db, c))
             voce->setText(c.Categoria);
     }
-    MouseNormale(m_ui);
 }
 
 void frmDocCategorie::rimuovi()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QListWidgetItem *voce = m_lstCat->currentItem();
     if (!voce) {
         m_ui.information(QStringLiteral("Selezionare una categoria."));
@@ -170,7 +168,6 @@ void frmDocCategorie::rimuovi()
             delete voce;
     }
     aggiornaPulsanti();
-    MouseNormale(m_ui);
 }
 
 void frmDocCategorie::terminaLivello(bool conferma)
@@ -187,6 +184,7 @@ void frmDocCategorie::terminaLivello(bool conferma)
 
 void frmDocCategorie::ok()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     terminaLivello(true);
     m_txtRetVal->setText(QStringLiteral("True"));
@@ -195,6 +193,7 @@ void frmDocCategorie::ok()
 
 void frmDocCategorie::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     terminaLivello(false);
     m_txtRetVal->setText(QStringLiteral("False"));

@@ -96,11 +96,13 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     setMinimumWidth(520);
 
     connect(btnOk, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_txtRetval->setText(QStringLiteral("True"));
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_txtRetval->setText(QStringLiteral("False"));
         hide();

@@ -1,6 +1,7 @@
 #include "docs/gui/frmDocumenti.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/WindowPlacement.h"
@@ -122,7 +123,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     , m_libreria(m_amb.db, m_amb.opzioni, m_amb.cartellaProgramma, m_amb.temporanea, m_amb.servizi)
 {
     ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     setObjectName(QStringLiteral("frmDocumenti"));
     setWindowTitle(QStringLiteral("Gestione Documenti"));
     setModal(true);
@@ -248,9 +249,8 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     resize(std::max(width(), width() - m_grdDoc->width() + colonne), height());
 
     connect(m_cmbCategorie, &QComboBox::currentIndexChanged, this, [this] {
-        MouseAttesa(m_amb.db.ui());
+        MouseInAttesa attesa(m_amb.db.ui());
         CaricaGrigliaDocumenti();
-        MouseNormale(m_amb.db.ui());
     });
     connect(m_btnCategorie, &QPushButton::clicked, this, &frmDocumenti::categorie);
     connect(btnOk, &QPushButton::clicked, this, &frmDocumenti::ok);
@@ -278,7 +278,6 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
         m_livello = m_amb.db.ProfonditaTransazioni();
     CaricaCategorie();
     RipristinaPosizioneSulloSchermo(m_amb.posizioni, this);
-    MouseNormale(ui);
 }
 
 frmDocumenti::~frmDocumenti()
@@ -387,20 +386,16 @@ void frmDocumenti::mostraDialogo(frmDocProperties &dialogo)
 void frmDocumenti::aggiungi()
 {
     ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QString documenti;
     if (!cShellLink().GetSystemFolderPath(0, cShellLink::Documenti, documenti))
         documenti = QDir::homePath();
     const QString file = ui.chooseOpenFile(QStringLiteral("Aggiungi documento"), documenti, QStringLiteral("Tutti i file (*)"));
-    if (file.trimmed().isEmpty()) {
-        MouseNormale(ui);
+    if (file.trimmed().isEmpty())
         return;
-    }
     const std::optional<QString> digest = m_libreria.DigestNuovo(file);
-    if (!digest) {
-        MouseNormale(ui);
+    if (!digest)
         return;
-    }
     frmDocProperties dialogo(m_amb.posizioni, ui, m_amb.opzioni.CompDoc, m_amb.temporanea.percorso(), this);
     const QFileInfo info(file.trimmed());
     dialogo.lblDoc()->setText(info.fileName());
@@ -410,28 +405,22 @@ void frmDocumenti::aggiungi()
     dialogo.chkEsporta()->setChecked(true);
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
-        MouseAttesa(ui);
         m_libreria.Aggiungi(file, *digest, THIS_FILE::proprietaDa(dialogo), dialogo.lblPicBig()->text(), dialogo.lblPicSmall()->text());
         CaricaGrigliaDocumenti();
     }
-    MouseNormale(ui);
 }
 
 void frmDocumenti::proprieta()
 {
     ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const std::optional<qint32> id = idAttivo();
-    if (!id) {
-        MouseNormale(ui);
+    if (!id)
         return;
-    }
     m_rigaSelezionata = rigaAttiva();
     const std::optional<cDocumento> d = m_libreria.Leggi(*id);
-    if (!d) {
-        MouseNormale(ui);
+    if (!d)
         return;
-    }
     frmDocProperties dialogo(m_amb.posizioni, ui, m_amb.opzioni.CompDoc, m_amb.temporanea.percorso(), this);
     dialogo.chkDoNotLoadPics()->setChecked(true);
     QString grande, piccola;
@@ -453,11 +442,9 @@ void frmDocumenti::proprieta()
     dialogo.chkPubblica()->setChecked(d->PubblicaSito);
     mostraDialogo(dialogo);
     if (dialogo.confermato()) {
-        MouseAttesa(ui);
         m_libreria.AggiornaProprieta(*id, THIS_FILE::proprietaDa(dialogo));
         CaricaGrigliaDocumenti();
     }
-    MouseNormale(ui);
 }
 
 // ------------------------------------------------------------------------ open, sync
@@ -532,7 +519,7 @@ void frmDocumenti::rimuovi()
 void frmDocumenti::categorie()
 {
     ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     {
         frmDocCategorie dialogo(m_amb.db, m_amb.posizioni, this);
         if (m_amb.mostraCategorie)
@@ -542,37 +529,36 @@ void frmDocumenti::categorie()
         if (dialogo.confermato())
             CaricaCategorie();
     }
-    MouseNormale(ui);
 }
 
 // ------------------------------------------------------------------------ ending
 
 void frmDocumenti::ok()
 {
-    ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
-    if (m_livello > 0 && m_amb.db.ProfonditaTransazioni() == m_livello)
-        m_amb.db.ConfermaTransazione();
-    m_livello = 0;
-    if (m_chkCompatta->isChecked() && m_amb.db.ProfonditaTransazioni() == 0) {
-        m_chkCompatta->hide();
-        m_label11->show();
-        m_label11->repaint();
-        m_amb.db.CompattaLega();
+    {
+        MouseInAttesa attesa(m_amb.db.ui());
+        if (m_livello > 0 && m_amb.db.ProfonditaTransazioni() == m_livello)
+            m_amb.db.ConfermaTransazione();
+        m_livello = 0;
+        if (m_chkCompatta->isChecked() && m_amb.db.ProfonditaTransazioni() == 0) {
+            m_chkCompatta->hide();
+            m_label11->show();
+            m_label11->repaint();
+            m_amb.db.CompattaLega();
+        }
     }
-    MouseNormale(ui);
     hide();
     done(QDialog::Accepted);
 }
 
 void frmDocumenti::annulla()
 {
-    ui::Ui &ui = m_amb.db.ui();
-    MouseAttesa(ui);
-    if (m_livello > 0 && m_amb.db.ProfonditaTransazioni() == m_livello)
-        m_amb.db.AnnullaTransazione();
-    m_livello = 0;
-    MouseNormale(ui);
+    {
+        MouseInAttesa attesa(m_amb.db.ui());
+        if (m_livello > 0 && m_amb.db.ProfonditaTransazioni() == m_livello)
+            m_amb.db.AnnullaTransazione();
+        m_livello = 0;
+    }
     hide();
     done(QDialog::Rejected);
 }

@@ -1,6 +1,6 @@
 #include "engine/match/LineupCheck.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Groups.h"
 #include "db/fixtures/MatchdayMatchLists.h"
@@ -174,7 +174,7 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
                QList<FormazioneErrata> &errate, const OpzioniControlloFormazioni &opzioni, bool soloConErrori)
 {
     errate.clear();
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     QList<cIncontro> incontri = incontriDaControllare(db, giornataDiA, opzioni.filtroCompetizioni);
     incontri.removeIf([](const cIncontro &i) { return i.IDTipo == 2; });
 
@@ -267,10 +267,9 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
     bool risposta = true;
     const bool daMostrare = soloConErrori ? !errori.isEmpty() : !(errori.isEmpty() && avvisi.isEmpty());
     if (daMostrare && !opzioni.silenzioso) {
-        MouseNormale(db.ui());
+        MouseNormaleDurante domanda(db.ui());
         risposta = finestra.mostra(errori, avvisi, QString::fromUtf16(kNotaErroriFormazioni));
     }
-    MouseNormale(db.ui());
     return risposta;
 }
 

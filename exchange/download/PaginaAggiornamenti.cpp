@@ -1,5 +1,6 @@
 #include "exchange/download/PaginaAggiornamenti.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/ImpostazioniInternet.h"
 #include "db/archive/ArchiveHeader.h"
@@ -203,7 +204,7 @@ bool PaginaAggiornamenti::rendiEseguibile(const QString &percorso)
 
 void PaginaAggiornamenti::eseguiUpdate(const QStringList &update)
 {
-    m_s.ui.setBusy(true);
+    MouseInAttesa attesa(m_s.ui);
     for (const QString &nome : update) {
         if (!VerificaProgramma(nome))
             continue;
@@ -214,7 +215,6 @@ void PaginaAggiornamenti::eseguiUpdate(const QStringList &update)
         }
         SegnaEseguito(m_s.cartellaDati, nome);
     }
-    m_s.ui.setBusy(false);
 }
 
 void PaginaAggiornamenti::costruisciElenco()
@@ -274,7 +274,7 @@ void PaginaAggiornamenti::costruisciElenco()
 
 void PaginaAggiornamenti::Importa(ServiziImportaVoti &import, bool alternativa)
 {
-    m_s.ui.setBusy(true);
+    MouseInAttesa attesa(m_s.ui);
     qint32 minore = 0, estera = 0, eliminata = 0;
     GetIDSquadreSpeciali(m_db, minore, estera, eliminata);
     bool qualcuna = false;
@@ -282,7 +282,6 @@ void PaginaAggiornamenti::Importa(ServiziImportaVoti &import, bool alternativa)
         qualcuna = qualcuna || m_vista.selezionata(r);
     if (!qualcuna) {
         m_s.ui.information(QStringLiteral("Seleziona almeno una giornata da importare."));
-        m_s.ui.setBusy(false);
         return;
     }
     for (int r = 0; r < m_vista.righe(); ++r) {
@@ -316,7 +315,6 @@ void PaginaAggiornamenti::Importa(ServiziImportaVoti &import, bool alternativa)
         }
         m_vista.ridisegna();
     }
-    m_s.ui.setBusy(false);
 }
 
 void PaginaAggiornamenti::Descrizione()
@@ -345,11 +343,10 @@ void PaginaAggiornamenti::offriCalendario()
         return;
     if (!m_s.ui.askYesNo(THIS_FILE::kDomandaCalendario))
         return;
-    m_s.ui.setBusy(true);
+    MouseInAttesa attesa(m_s.ui);
     BarraPercentuale nessuna;
     ImportaCalendarioA(m_db, QDir(cartella()).filePath(NomeCalendario), m_s.barra ? *m_s.barra : nessuna);
     SegnaEseguito(m_s.cartellaDati, NomeCalendario);
-    m_s.ui.setBusy(false);
 }
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 #include "exchange/download/ScaricamentoAggiornamenti.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/settings/ImpostazioniInternet.h"
 #include "exchange/download/NomiDownload.h"
 #include "platform/fs/FileNames.h"
@@ -35,14 +36,12 @@ bool necessarioPerData(const QString &cartella, const VoceListaDownload &voce, Q
 struct FineRun
 {
     VistaDownload &vista;
-    ui::Ui &ui;
     bool pulsanti = false;
     ~FineRun()
     {
         vista.stato({});
         if (pulsanti)
             vista.abilitaPulsanti(true);
-        ui.setBusy(false);
     }
 };
 
@@ -57,8 +56,8 @@ QString CartellaDownload(const QString &cartellaDati, qint16 annoArchivio)
 void ScaricaAggiornamenti(const ContestoDownload &c, VistaDownload &vista)
 {
     const ImpostazioniDownload &d = c.impostazioni;
-    c.ui.setBusy(true);
-    THIS_FILE::FineRun fine{vista, c.ui};
+    MouseInAttesa attesa(c.ui);
+    THIS_FILE::FineRun fine{vista};
     vista.svuotaGriglia();
     inet::FermaTrasferimento = false;
 

@@ -1,5 +1,6 @@
 #include "exchange/gui/ComandiScambio.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Paths.h"
 #include "common/VersioneProgramma.h"
 #include "common/gui/frmSelezione.h"
@@ -79,16 +80,15 @@ void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QStr
                ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    c.ui.setBusy(true);
     bool scritto = false;
     {
+        MouseInAttesa attesa(c.ui);
         frmEsportaLega finestra(QDir(destinazione).filePath(*nome), documenti, c.posizioni, c.ui, c.padre);
         esportazione::EsportazioneLega lavoro(c.lega, c.compressione);
         finestra.esegui([&](const esportazione::Avanzamento &a) {
             scritto = lavoro.EseguiEsportazioneLega(*nome, destinazione, documenti, a);
         });
     }
-    c.ui.setBusy(false);
     if (sopprimiAvviso)
         return;
     // The warning says where the file went, once it is there: a failed copy has said why not.
@@ -149,7 +149,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
         frmImportaLegaSelez selez(archivio, c.posizioni, c.ui, c.padre);
         return selez.chiedi();
     };
-    c.ui.setBusy(true);
+    MouseInAttesa attesa(c.ui);
     {
         frmImportaLega finestra(file, c.posizioni, c.ui, c.padre);
         esportazione::ImportazioneLega lavoro(c.lega, c.compressione, finestre);
@@ -157,7 +157,6 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
     }
     if (c.CaricaComboLeghe)
         c.CaricaComboLeghe();
-    c.ui.setBusy(false);
 }
 
 QString EseguiBackup(ContestoScambio &c)

@@ -1,5 +1,6 @@
 #include "exchange/gui/frmAssociaGiocatori.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/GenericDialog.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -259,10 +260,9 @@ QList<std::optional<CoppiaAssociata>> frmAssociaGiocatori::coppie() const
 
 void frmAssociaGiocatori::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const int mancanti = daVerificare();
     if (mancanti > 0) {
-        MouseNormale(m_ui);
         m_ui.exclamation(QString::number(mancanti)
                          + QStringLiteral(" giocatori non sono stati associati. Verifica le caselle ancora in rosso e "
                                           "associa i giocatori."));
@@ -275,7 +275,6 @@ void frmAssociaGiocatori::onOk()
         const QListWidgetItem *voce = lstTutti->item(g.TypeComboBoxCurSel());
         g.SetText(THIS_FILE::IDNuovo, riga, voce ? voce->data(Qt::UserRole).toInt() : -1);
     }
-    MouseNormale(m_ui);
     txtRetval->setText(QStringLiteral("True"));
     hide();
 }
@@ -289,6 +288,7 @@ void frmAssociaGiocatori::onAnnulla()
     domanda.icon = ui::Icon::Question;
     if (m_ui.message(domanda) != ui::Answer::Yes)
         return;
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtRetval->setText(QStringLiteral("False"));
     hide();
@@ -341,8 +341,11 @@ std::optional<QList<std::optional<CoppiaAssociata>>> AssociazioneQt::mostra(int 
 {
     m_finestra->lblM->setText(QString::number(daVerificare));
     m_finestra->grd->grid().setReDraw(true);
-    MouseNormale(m_ui);
-    m_finestra->exec();
+    {
+        // The job that asks goes on under the hourglass once the user has answered.
+        MouseNormaleDurante domanda(m_ui);
+        m_finestra->exec();
+    }
     std::optional<QList<std::optional<CoppiaAssociata>>> esito;
     if (m_finestra->txtRetval->text() == u"True")
         esito = m_finestra->coppie();

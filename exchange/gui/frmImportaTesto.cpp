@@ -1,5 +1,6 @@
 #include "exchange/gui/frmImportaTesto.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "exchange/gui/DelegatiImportaTesto.h"
@@ -149,7 +150,7 @@ void frmImportaTesto::pagina1()
 
 void frmImportaTesto::avanti()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     testo::SceltaCampi scelta;
     scelta.altro = optSAltro->isChecked();
     scelta.separatore = optSSpazio->isChecked() ? QStringLiteral(" ") : optSTab->isChecked() ? QStringLiteral("\t") : txtSep->text();
@@ -167,7 +168,6 @@ void frmImportaTesto::avanti()
         errore = riempiGriglia(lettura, scelta);
         icona = ui::Icon::Exclamation;
     }
-    MouseNormale(m_ui);
     if (!errore.isEmpty()) {
         m_ui.message({errore, ui::appTitle(), ui::Buttons::Ok, icona});
         return;
@@ -185,6 +185,7 @@ void frmImportaTesto::rispondi(bool ok)
                          ui::Buttons::YesNo, ui::Icon::Question})
                != ui::Answer::Yes)
         return;
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtRetval->setText(ok ? QStringLiteral("True") : QStringLiteral("False"));
     hide();
@@ -203,6 +204,7 @@ bool frmImportaTesto::esegui(const QString &testo)
     const bool ok = txtRetval->text() == u"True";
     pagina1();
     rtf->clear();
+    // The window's buttons leave the hourglass on for this work.
     MouseNormale(m_ui);
     return ok;
 }

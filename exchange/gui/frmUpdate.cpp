@@ -1,5 +1,6 @@
 #include "exchange/gui/frmUpdate.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/settings/CartellaDati.h"
@@ -249,20 +250,18 @@ void frmUpdate::paginaCambiata(int pagina)
     AbilitaPulsante(btnOk, pagina == 2);
     if (pagina != 2)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     m_pagina->Entra();
-    MouseNormale(m_ui);
 }
 
 void frmUpdate::modificaSerie()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     {
         frmSetupSqA impostazioni(m_db, m_posizioni, m_ui, this);
         impostazioni.exec();
     }
     scrivSerie();
-    MouseNormale(m_ui);
 }
 
 void frmUpdate::scarica()
@@ -301,6 +300,7 @@ void frmUpdate::ok()
         annulla();
         return;
     }
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_servizi.opzioni.ScaricaTutteSerie = chkTuttiVoti->isChecked();
     if (m_servizi.salvaOpzioni)
@@ -315,6 +315,7 @@ void frmUpdate::ok()
 
 void frmUpdate::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtRetVal->setText(QStringLiteral("False"));
     if (m_livelloAperto) {

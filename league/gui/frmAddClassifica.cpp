@@ -51,11 +51,13 @@ frmAddClassifica::frmAddClassifica(SmartDialogs &placement, ui::Ui &ui, QWidget 
     layout->addLayout(pulsanti);
 
     connect(m_btnOk, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_txtRetval->setText(QStringLiteral("1"));
         hide();
     });
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();

@@ -1,5 +1,6 @@
 #include "league/gui/frmAutoIncontri.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
@@ -50,7 +51,7 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     , m_db(db)
     , m_cartellaProgramma(cartellaProgramma)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     // No control box: OK and Annulla end the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Auto generazione incontri"));
@@ -138,7 +139,6 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     resize(640, 480);
     ripristinaPosizione();
     m_livello = std::make_unique<LivelloComando>(m_db);
-    MouseNormale(m_ui);
 }
 
 frmAutoIncontri::~frmAutoIncontri() = default;
@@ -222,7 +222,7 @@ void frmAutoIncontri::trascinamento(grid::GridView *bersaglio, grid::GridView *s
 
 void frmAutoIncontri::conferma()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     EsitoGenerazione esito = EsitoGenerazione::Fallito;
     try {
         esito = MemorizzaGiornateGenerate(m_db, m_ui, grdGiornate->grid(), grdSerieA->grid(),
@@ -233,15 +233,17 @@ void frmAutoIncontri::conferma()
     switch (esito) {
     case EsitoGenerazione::DaAssegnare:
     case EsitoGenerazione::Mancante:
-        MouseNormale(m_ui);
         return;
     case EsitoGenerazione::Memorizzato:
         // A write that failed unnoticed rolls back here instead of committing.
         m_livello->Conferma();
+        // Left on for the caller's reload, which puts the normal pointer back.
+        attesa.lasciaAlChiamante();
         accept();
         return;
     case EsitoGenerazione::Fallito:
         m_livello->Annulla();
+        attesa.lasciaAlChiamante();
         QDialog::reject();
         return;
     }
@@ -249,6 +251,7 @@ void frmAutoIncontri::conferma()
 
 void frmAutoIncontri::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_livello->Annulla();
     QDialog::reject();

@@ -3,6 +3,7 @@
 #include "league/gui/GuidaLega.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/TextHelpers.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/GenericDialog.h"
@@ -662,7 +663,7 @@ void frmCalciomercato::SelezionaSquadra()
 {
     if (cmbSq->currentIndex() < 0)
         return;
-    m_db.ui().setBusy(true);
+    MouseInAttesa attesa(m_db.ui());
     m_squadraCorrente = cFantasquadra{};
     m_squadraCorrente.ID = idSquadraCorrente();
     LeggiFantasquadra(m_db, m_squadraCorrente);
@@ -706,7 +707,6 @@ void frmCalciomercato::SelezionaSquadra()
                 AggiornaListaLiberi();
         }
     }
-    m_db.ui().setBusy(false);
 }
 
 void frmCalciomercato::ApplicaFase()
@@ -1102,19 +1102,16 @@ void frmCalciomercato::onOk()
         btnOk->setText(QStringLiteral("&OK"));
         return;
     }
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     const qint16 stato = VerificaRoseComplete(m_db);
     if (stato == 2 || stato == 3) {
         ui::Box box;
         box.text = stato == 2 ? DomandaRoseIncomplete() : DomandaGiocatoriInEccesso();
         box.buttons = ui::Buttons::YesNo;
         box.icon = ui::Icon::Information;
-        if (ui.message(box) != ui::Answer::Yes) {
-            ui.setBusy(false);
+        if (ui.message(box) != ui::Answer::Yes)
             return;
-        }
     } else if (stato != 0 && stato != 1) {
-        ui.setBusy(false);
         return;
     }
     if (stato == 1 && !VerificaMercatoTerminato(m_db)) {
@@ -1129,7 +1126,6 @@ void frmCalciomercato::onOk()
     m_retVal = QStringLiteral("True");
     MemorizzaOpzioniLista();
     m_timer->stop();
-    ui.setBusy(false);
     accept();
 }
 

@@ -2,6 +2,7 @@
 // message, a text file) or pasted from the clipboard with a right click.
 #include "league/gui/frmCalciomercato.h"
 
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "platform/codec/Cp1252.h"
 #include "platform/ui/Ui.h"
@@ -149,12 +150,16 @@ void frmCalciomercato::AcquistaGiocatoriDaTesto(const QString &testo)
 {
     if (!m_servizi.rosaDaTesto)
         return;
-    m_db.ui().setBusy(true);
-    const std::optional<RosaDaTesto> rosa = m_servizi.rosaDaTesto(testo);
-    m_db.ui().setBusy(false);
+    std::optional<RosaDaTesto> rosa;
+    {
+        MouseInAttesa lettura(m_db.ui());
+        rosa = m_servizi.rosaDaTesto(testo);
+    }
     if (!rosa)
         return;
-    m_db.ui().setBusy(true);
+    // The roster window put the normal pointer back when it closed: the purchases are a
+    // command of their own.
+    MouseInAttesa attesa(m_db.ui());
     const qint32 idSquadra = idSquadraCorrente();
     qvr::AcquistaGiocatoriDaTesto(m_db, m_regole, idSquadra, *rosa);
     if (rosa->resetta) {
@@ -164,7 +169,6 @@ void frmCalciomercato::AcquistaGiocatoriDaTesto(const QString &testo)
         AggiornaDopoOperazione(false, false);
     }
     modificato();
-    m_db.ui().setBusy(false);
 }
 
 } // namespace qvr

@@ -2,6 +2,7 @@
 // folder, sought by name in this archive, replaces the selected team's roster.
 #include "league/gui/frmCalciomercato.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmSelezione.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/core/LeagueDb.h"
@@ -48,6 +49,9 @@ void frmCalciomercato::ImportaSquadra()
     ui::Ui &ui = m_db.ui();
     if (cmbSq->currentIndex() < 0)
         return;
+    // The choosing boxes' buttons leave the hourglass on when they close: it goes when this
+    // ends.
+    MouseInAttesa attesa(ui);
     if (!ui.askYesNo(QStringLiteral("ATTENZIONE: importando una squadra verrà eliminata completamente la rosa della "
                                     "squadra attualmente selezionata. Vuoi continuare?")))
         return;
@@ -103,7 +107,6 @@ void frmCalciomercato::ImportaSquadra()
     if (d.exec() != QDialog::Accepted)
         return;
     repaint();
-    ui.setBusy(true);
     const std::optional<cFantasquadra> dati =
         d.chkAncheDatiSquadra->isChecked() ? std::optional<cFantasquadra>(altraSquadra) : std::nullopt;
     const bool fatto = RegistraImportazione(m_db, idSquadraCorrente(), d.scelti(), d.optDecrementa->isChecked(), dati);
@@ -117,7 +120,6 @@ void frmCalciomercato::ImportaSquadra()
         AggiornaBarra();
         AggiornaListaLiberi();
     }
-    ui.setBusy(false);
 }
 
 } // namespace qvr

@@ -2,6 +2,7 @@
 // trade tab, the ledger's entries, the teams and the availability list. The rules and the
 // writes are the league layer's (MarketOperations, MarketTeams, Availability); here the rows
 // the user chose are read and the window refreshed afterwards.
+#include "common/MouseInAttesa.h"
 #include "league/gui/frmCalciomercato.h"
 #include "league/gui/ColoriRuolo.h"
 
@@ -190,14 +191,13 @@ void frmCalciomercato::Svincola()
     const int riga = grdSq->currentRow();
     if (riga < 0)
         return;
-    m_db.ui().setBusy(true);
+    MouseInAttesa attesa(m_db.ui());
     const RigaSvincolo s = THIS_FILE::rigaSvincolo(grdSq, riga);
     const int nonPiuInA = THIS_FILE::giocatoriNonPiuInA(grdSq);
     const EsitoSvincolo esito = qvr::Svincola(m_db, m_regole, m_squadraCorrente, inAsta(), s, nonPiuInA,
                                               QDate::currentDate());
     if (esito == EsitoSvincolo::Svincolato)
         AggiornaDopoOperazione(true, !inAsta());
-    m_db.ui().setBusy(false);
 }
 
 void frmCalciomercato::Scambia(bool tastoCtrl)
@@ -430,7 +430,7 @@ void frmCalciomercato::ConcludiTrattativaClick()
                                          THIS_FILE::testoCella(g, riga, TNome), THIS_FILE::testoCella(g, riga, TCon)};
         return r;
     };
-    m_db.ui().setBusy(true);
+    MouseInAttesa attesa(m_db.ui());
     Trattativa t;
     t.idSquadra1 = idSquadraCorrente();
     t.idSquadra2 = cmbSq2->currentIndex() >= 0 ? cmbSq2->currentData().toInt() : 0;
@@ -457,7 +457,6 @@ void frmCalciomercato::ConcludiTrattativaClick()
         AggiornaCreditiSq2();
         AggiornaMassimiTrattativa();
     }
-    m_db.ui().setBusy(false);
 }
 
 // ---- Ledger ----
@@ -485,6 +484,8 @@ void frmCalciomercato::AggiungiSquadra()
         ui.information(AvvisoTroppeSquadre());
         return;
     }
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(ui);
     qint32 divisione = 0;
     if (!m_divisioni.isEmpty()) {
         frmSelezione scelta(m_posizioni, ui, this);
@@ -522,7 +523,7 @@ void frmCalciomercato::RimuoviSquadra()
         ui.information(AvvisoUnicaSquadra());
         return;
     }
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     if (EliminaSquadraMercato(m_db, idSquadraCorrente())) {
         CaricaSquadre();
         if (cmbSq->count() > 0)
@@ -531,7 +532,6 @@ void frmCalciomercato::RimuoviSquadra()
         AggiornaListaLiberi();
         modificato();
     }
-    ui.setBusy(false);
 }
 
 void frmCalciomercato::DatiSquadraClick()
@@ -566,7 +566,7 @@ void frmCalciomercato::CaricaDisponibilita()
 void frmCalciomercato::ScaricaDisponibilita()
 {
     ui::Ui &ui = m_db.ui();
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     const int giornata = ProssimaGiornataDaGiocare(m_db);
     lblStato->show();
     btnScarica->setEnabled(false);
@@ -598,7 +598,6 @@ void frmCalciomercato::ScaricaDisponibilita()
         CaricaDisponibilita();
     btnScarica->setEnabled(true);
     lblStato->hide();
-    ui.setBusy(false);
 }
 
 void frmCalciomercato::ModificaTesserato(int riga)
@@ -606,7 +605,7 @@ void frmCalciomercato::ModificaTesserato(int riga)
     ui::Ui &ui = m_db.ui();
     if (riga < 0 || riga >= grdSq->rowCount())
         return;
-    ui.setBusy(true);
+    MouseInAttesa attesa(ui);
     const int primaVisibile = grdSq->rowAt(0);
     cTesserato t;
     t.ID = THIS_FILE::testoCella(grdSq, riga, RID).toInt();
@@ -641,7 +640,7 @@ void frmCalciomercato::ModificaTesserato(int riga)
     d.lblMax->setText(QString::number(qint64(t.CostoAcq) + NumeroIntero(lblUno->text()).value_or(0)));
     d.txtCont->show();
     d.lblCont->show();
-    ui.setBusy(false);
+    MouseNormaleDurante domanda(ui);
     d.exec();
     if (!d.confermato())
         return;

@@ -3,7 +3,7 @@
 // tab-separated text, or mailed. The window walks through the team list to load each team.
 #include "league/gui/frmCalciomercato.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/Paths.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -96,7 +96,7 @@ grid::QtPrintEngine &frmCalciomercato::stampante()
 void frmCalciomercato::OutputRose(int operazione)
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     frmStampa &dialogo = finestraStampa();
     dialogo.txtTipo->setText(QStringLiteral("1"));
     if (operazione >= 1 && operazione <= 3)
@@ -112,8 +112,10 @@ void frmCalciomercato::OutputRose(int operazione)
     } else if (dialogo.optDivRose->isChecked()) {
         dialogo.optTutteRose->setChecked(true);
     }
-    MouseNormale(ui);
-    dialogo.exec();
+    {
+        MouseNormaleDurante domanda(ui);
+        dialogo.exec();
+    }
     if (dialogo.cmbDivRose->count() == 0) {
         dialogo.cmbDivRose->addItem(QStringLiteral("div"), 0);
         dialogo.cmbDivRose->setCurrentIndex(0);
@@ -136,7 +138,6 @@ void frmCalciomercato::OutputRose(int operazione)
         return;
     }
     repaint();
-    MouseAttesa(ui);
     THIS_FILE::preparaFoglioRose(foglio);
     const bool estesa = m_regole.GestioneEconomicaStileGazzetta;
     auto scriviBlocco = [&](int inizio, bool ultima) {
@@ -176,7 +177,6 @@ void frmCalciomercato::OutputRose(int operazione)
         }
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("OutputRose"));
-        MouseNormale(ui);
         return;
     }
 
@@ -202,7 +202,6 @@ void frmCalciomercato::OutputRose(int operazione)
                              OggettoPostaRose(nomeLega), servizi);
         m_cartellaDestinazione = servizi.cartellaEsportazioni;
     }
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 #include "league/gui/frmCreazioneCompetizione.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
@@ -90,6 +91,7 @@ frmCreazioneCompetizione::frmCreazioneCompetizione(LeagueDb &db, SmartDialogs &p
     setWindowTitle(QStringLiteral("Schema competizione"));
     setModal(true);
     setMinimumSize(THIS_FILE::kLarghezzaMinimaCreazioneCompetizione, THIS_FILE::kAltezzaMinimaCreazioneCompetizione);
+    // The editor loads under the hourglass; it shows the normal pointer when it becomes active.
     MouseAttesa(m_db.ui());
 
     m_txtIDCompetizione = named(new QLineEdit(QStringLiteral("** ID COMP **"), this), "txtIDCompetizione");
@@ -232,7 +234,7 @@ void frmCreazioneCompetizione::disegnaPassaggi()
 
 void frmCreazioneCompetizione::onNewGirone()
 {
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     InLivelloProprio(m_db, QStringLiteral("AggiungiGirone"), [&] {
         cGirone g;
         g.IDCompetizione = idCompetizione();
@@ -240,12 +242,11 @@ void frmCreazioneCompetizione::onNewGirone()
         return AggiungiGirone(m_db, g);
     });
     CaricaSchema();
-    MouseNormale(m_db.ui());
 }
 
 void frmCreazioneCompetizione::onNewGruppo()
 {
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     const bool creato = InLivelloProprio(m_db, QStringLiteral("AggiungiGruppo"), [&] {
         cGruppo g;
         g.Nome = QStringLiteral("NuovoGruppo");
@@ -253,12 +254,11 @@ void frmCreazioneCompetizione::onNewGruppo()
     });
     if (creato)
         m_db.ui().information(QStringLiteral("E' stato creato un nuovo gruppo di nome NuovoGruppo."));
-    MouseNormale(m_db.ui());
 }
 
 void frmCreazioneCompetizione::ApriGirone(qint32 idGirone)
 {
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     {
         frmGirone editor(m_db, m_placement, m_finestre, this);
         editor.txtIDCompetizione()->setText(m_txtIDCompetizione->text());
@@ -267,12 +267,11 @@ void frmCreazioneCompetizione::ApriGirone(qint32 idGirone)
     }
     repaint();
     CaricaSchema();
-    MouseNormale(m_db.ui());
 }
 
 void frmCreazioneCompetizione::ApriGruppo(qint32 idGruppo)
 {
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     {
         frmGruppo editor(m_db, m_placement, this);
         editor.txtIDCompetizione()->setText(m_txtIDCompetizione->text());
@@ -281,7 +280,6 @@ void frmCreazioneCompetizione::ApriGruppo(qint32 idGruppo)
     }
     repaint();
     CaricaSchema();
-    MouseNormale(m_db.ui());
 }
 
 void frmCreazioneCompetizione::onDivisioni()
@@ -291,7 +289,7 @@ void frmCreazioneCompetizione::onDivisioni()
                                              "Squadre->Gestione Divisioni."));
         return;
     }
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     {
         frmDivComp dialogo(m_db, m_placement, this);
         dialogo.txtIDComp()->setText(m_txtIDCompetizione->text());
@@ -312,11 +310,11 @@ void frmCreazioneCompetizione::onDivisioni()
                                                      "Queste squadre NON saranno rimosse dalla competizione."));
         }
     }
-    MouseNormale(m_db.ui());
 }
 
 void frmCreazioneCompetizione::onOk()
 {
+    MouseInAttesa attesa(m_db.ui());
     m_Label1->setText(QStringLiteral("Generazione incontri...."));
     m_Label1->show();
     m_prcInc->show();
@@ -332,16 +330,18 @@ void frmCreazioneCompetizione::onOk()
         for (QWidget *w : {static_cast<QWidget *>(m_Label1), static_cast<QWidget *>(m_prcInc),
                            static_cast<QWidget *>(m_EclipseBar1)})
             w->hide();
-        MouseNormale(m_db.ui());
         return;
     }
     m_livelloAperto = false;
     m_chiusura = true;
+    // The competition's commands reload under it, then put the normal pointer back.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmCreazioneCompetizione::onAnnulla()
 {
+    // Left on for the caller, which puts the normal pointer back once the editor is gone.
     MouseAttesa(m_db.ui());
     if (m_livelloAperto) {
         m_db.AnnullaTransazione();
@@ -371,6 +371,7 @@ void frmCreazioneCompetizione::reject()
 
 void frmCreazioneCompetizione::changeEvent(QEvent *event)
 {
+    // The window waits for the user under the normal pointer, whatever the work before left.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MouseNormale(m_db.ui());
     QDialog::changeEvent(event);
@@ -379,11 +380,10 @@ void frmCreazioneCompetizione::changeEvent(QEvent *event)
 bool MostraSchemaCompetizione(LeagueDb &db, SmartDialogs &placement, const FinestreSchema &finestre,
                               qint32 idCompetizione, QWidget *parent)
 {
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     frmCreazioneCompetizione editor(db, placement, finestre, parent);
     editor.txtIDCompetizione()->setText(QString::number(idCompetizione));
     editor.exec();
-    MouseNormale(db.ui());
     return editor.prcInc()->value() > 0;
 }
 

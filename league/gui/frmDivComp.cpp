@@ -1,6 +1,6 @@
 #include "league/gui/frmDivComp.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/CompetitionDivisions.h"
 #include "league/Divisions.h"
@@ -90,14 +90,13 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivComp); });
     restorePlacement();
 
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     try {
         ListaDivisioni(m_db, m_divisioni);
         ListaDivComp(m_db, m_legami);
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("frmDivComp"));
     }
-    MouseNormale(m_ui);
 }
 
 void frmDivComp::setCancelledAnswer()
@@ -132,24 +131,19 @@ void frmDivComp::CaricaDivisioniCompetizione()
 
 void frmDivComp::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QList<qint32> scelte;
     for (int r = 0; r < m_grdDivisioni->rowCount(); ++r)
         if (m_grdDivisioni->item(r, ColScelta)->checkState() == Qt::Checked)
             scelte << m_grdDivisioni->item(r, ColID)->text().toInt();
     if (scelte.isEmpty()) {
         m_ui.information(QStringLiteral("La competizione deve comprendere almeno una divisione."));
-        MouseNormale(m_ui);
         return;
     }
-    if (!ScriviDivisioniCompetizione(m_db, m_txtIDComp->text().toInt(), scelte)) {
-        // The failure was reported; the links stay as they were and the dialog stays open.
-        MouseNormale(m_ui);
+    if (!ScriviDivisioniCompetizione(m_db, m_txtIDComp->text().toInt(), scelte))
         return;
-    }
     m_txtRetVal->setText(QStringLiteral("True"));
     hide();
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

@@ -120,6 +120,7 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     });
     connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivisioni); });
 
+    // The window loads under the hourglass; it shows the normal pointer when it appears.
     MouseAttesa(m_ui);
     restorePlacement();
     m_db.IniziaTransazione();
@@ -257,6 +258,7 @@ void frmDivisioni::onAggiungi()
         caricaDivisioni();
         CaricaGriglieDivisioni();
     }
+    // The name box's buttons leave the hourglass on for this work.
     MouseNormale(m_ui);
 }
 
@@ -277,6 +279,7 @@ void frmDivisioni::onRinomina()
         caricaDivisioni();
         CaricaGriglieDivisioni();
     }
+    // The name box's buttons leave the hourglass on for this work.
     MouseNormale(m_ui);
 }
 

@@ -60,11 +60,13 @@ frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     layout->addLayout(pulsanti);
 
     connect(m_btnOk, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_txtRetval->setText(QStringLiteral("1"));
         hide();
     });
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();

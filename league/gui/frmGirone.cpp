@@ -1,6 +1,7 @@
 #include "league/gui/frmGirone.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
@@ -478,9 +479,8 @@ void frmGirone::onNome(const QString &testo)
 
 void frmGirone::onGruppo(int indice)
 {
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     ScriviGruppoDelGirone(m_db, idGirone(), m_cmbGruppo->itemData(indice).toInt());
-    MouseNormale(m_db.ui());
 }
 
 void frmGirone::onRigori(bool spuntato)
@@ -523,27 +523,22 @@ void frmGirone::onEliminaGirone()
 void frmGirone::onOk()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const auto ferma = [&](const QString &testo, ui::Icon icona) {
         ui::Box box;
         box.text = testo;
         box.icon = icona;
         ui.message(box);
-        MouseNormale(ui);
     };
     if (!m_dati.classifiche.isEmpty() && !PrimaClassificaAmmessa(m_dati.classifiche.first().Codice)) {
         ferma(MessaggioPrimaClassifica(), ui::Icon::Information);
         return;
     }
     if (!SalvaGirone(m_db, idGirone(), m_txtNomeGirone->text(), m_chkSupplementari->isChecked(),
-                     m_chkRigori->isChecked(), m_chkSorteggia->isChecked(), m_chkTS->isChecked())) {
-        MouseNormale(ui);
+                     m_chkRigori->isChecked(), m_chkSorteggia->isChecked(), m_chkTS->isChecked()))
         return;
-    }
-    if (!TagliaPiazzamenti(m_db, idGirone(), m_grdPia->rowCount())) {
-        MouseNormale(ui);
+    if (!TagliaPiazzamenti(m_db, idGirone(), m_grdPia->rowCount()))
         return;
-    }
     if (m_dati.classifiche.isEmpty()) {
         ferma(QStringLiteral("Deve essere definita almeno una classifica."), ui::Icon::Information);
         return;
@@ -556,10 +551,8 @@ void frmGirone::onOk()
         ui.message(avviso);
         const bool rinumerate = RinumeraPosizioni(m_db, idGirone(), m_dati.squadre);
         CaricaDatiGirone();
-        if (!rinumerate) {
-            MouseNormale(ui);
+        if (!rinumerate)
             return;
-        }
     }
     if (MassimaPosizioneIncontri(m_dati.incontri) > m_dati.squadre.size()) {
         ferma(QStringLiteral("La lista degli incontri è errata: ci sono incontri che hanno definito un numero di "
@@ -567,15 +560,17 @@ void frmGirone::onOk()
               ui::Icon::Critical);
         return;
     }
-    MouseAttesa(ui);
     m_db.ConfermaTransazione();
     m_livelloAperto = false;
     m_finito = true;
+    // The scheme editor goes on with the group under the hourglass and puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmGirone::onAnnulla()
 {
+    // Left on for the scheme editor, which reloads under it and puts it away.
     MouseAttesa(m_db.ui());
     if (m_livelloAperto) {
         m_db.AnnullaTransazione();
@@ -604,6 +599,7 @@ void frmGirone::reject()
 
 void frmGirone::changeEvent(QEvent *event)
 {
+    // The window waits for the user under the normal pointer, whatever the work before left.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MouseNormale(m_db.ui());
     QDialog::changeEvent(event);

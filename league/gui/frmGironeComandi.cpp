@@ -1,6 +1,7 @@
 // The commands of the group editor's teams grid and of its three command tabs.
 #include "league/gui/frmGirone.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Numbers.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -44,7 +45,7 @@ QList<qint16> frmGirone::posizioni() const
 void frmGirone::onAddSquadra()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QList<cFantasquadra> offerte;
     try {
         offerte = SquadreDaIscrivere(m_db, idGirone(), m_txtIDCompetizione->text().toInt());
@@ -74,7 +75,6 @@ void frmGirone::onAddSquadra()
                        LeggiGiornataIscrizione(dialogo.txtGio()->text()).value_or(0));
         CaricaDatiGirone();
     }
-    MouseNormale(ui);
 }
 
 void frmGirone::onModSquadra()
@@ -98,7 +98,7 @@ void frmGirone::onModSquadra()
         CaricaDatiGirone();
         return;
     }
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     // The entry as stored, for its matchday.
     cIscritta iscritta = riga.iscritta(idGirone());
     LeggiIscritta(m_db, iscritta);
@@ -118,7 +118,6 @@ void frmGirone::onModSquadra()
         ModificaIscrizione(m_db, idGirone(), riga, StrToDbl(dialogo.txtBonusMalus()->text()), giornata);
         CaricaDatiGirone();
     }
-    MouseNormale(ui);
 }
 
 void frmGirone::onRimSquadra()
@@ -135,10 +134,9 @@ void frmGirone::onRimSquadra()
                                       + QStringLiteral(" da questo girone?");
     if (!conferma(domanda))
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     RimuoviRigaSquadra(m_db, idGirone(), riga);
     CaricaDatiGirone();
-    MouseNormale(m_db.ui());
 }
 
 void frmGirone::onSpostaSquadra(int verso)
@@ -147,12 +145,11 @@ void frmGirone::onSpostaSquadra(int verso)
     const int vicina = r + verso;
     if (r < 0 || vicina < 0 || vicina >= m_dati.squadre.size())
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     ScambiaRigheSquadre(m_db, idGirone(), m_dati.squadre[r], m_dati.squadre[vicina]);
     CaricaDatiGirone();
     SelezionaRiga(m_grdSquadre, vicina);
     onRigaSquadra(vicina);
-    MouseNormale(m_db.ui());
 }
 
 // ------------------------------------------------------------------------------ the matches
@@ -160,10 +157,9 @@ void frmGirone::onSpostaSquadra(int verso)
 void frmGirone::onAddIncontro()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (m_grdSquadre->rowCount() == 0) {
         ui.information(QStringLiteral("Prima di creare un incontro devi iscrivere una o più squadre al girone."));
-        MouseNormale(ui);
         return;
     }
     frmIncontro dialogo(m_db, m_placement, this);
@@ -175,10 +171,8 @@ void frmGirone::onAddIncontro()
     if (dialogo.cmbGiornata()->count() > 0)
         dialogo.cmbGiornata()->setCurrentIndex(0);
     LivelloComando livello(m_db);
-    if (!livello.aperto()) {
-        MouseNormale(ui);
+    if (!livello.aperto())
         return;
-    }
     dialogo.exec();
     repaint();
     if (dialogo.txtRetval()->text().toInt() != 1) {
@@ -195,7 +189,6 @@ void frmGirone::onAddIncontro()
         livello.Conferma();
     }
     CaricaDatiGirone();
-    MouseNormale(ui);
 }
 
 void frmGirone::onModIncontro()
@@ -204,7 +197,7 @@ void frmGirone::onModIncontro()
     if (r < 0)
         return;
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     cAccoppiamento a;
     a.ID = m_grdIncontri->item(r, InID)->text().toInt();
     LeggiAccoppiamento(m_db, a);
@@ -218,7 +211,6 @@ void frmGirone::onModIncontro()
         ui.exclamation(QStringLiteral("Questo incontro definisce una o entrambe le posizioni non presenti nelle "
                                       "iscrizioni. Correggere l'errore oppure chiudere il girone in modo che ")
                        + ui::appTitle() + QStringLiteral(" corregga l'errore da solo."));
-        MouseNormale(ui);
         return;
     }
     dialogo.cmbPosCasa()->setCurrentIndex(0);
@@ -233,10 +225,8 @@ void frmGirone::onModIncontro()
     // The pairing's own Serie A matchday wins over the one its fantasy matchday proposes.
     frmIncontro::selezionaTesto(dialogo.cmbGiornataDiA(), QString::number(a.GiornataDiA));
     LivelloComando livello(m_db);
-    if (!livello.aperto()) {
-        MouseNormale(ui);
+    if (!livello.aperto())
         return;
-    }
     dialogo.exec();
     repaint();
     if (dialogo.txtRetval()->text().toInt() != 1) {
@@ -252,7 +242,6 @@ void frmGirone::onModIncontro()
         livello.Conferma();
     }
     ricaricaMantenendo(m_grdIncontri);
-    MouseNormale(ui);
 }
 
 void frmGirone::onRimIncontro()
@@ -262,10 +251,9 @@ void frmGirone::onRimIncontro()
         return;
     if (!conferma(QStringLiteral("Vuoi eliminare l'incontro selezionato?")))
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     RimuoviAccoppiamento(m_db, m_grdIncontri->item(r, InID)->text().toInt());
     ricaricaMantenendo(m_grdIncontri);
-    MouseNormale(m_db.ui());
 }
 
 void frmGirone::onSposta()
@@ -284,7 +272,7 @@ void frmGirone::onSposta()
         ui.exclamation(QStringLiteral("Inserire un numero positivo o negativo."));
         return;
     }
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     qint16 ultima = 0;
     dao::onErrorResumeNext([&] { ultima = qint16(UltimaGiornataDiA(m_db)); });
     QList<qint32> da;
@@ -292,23 +280,20 @@ void frmGirone::onSposta()
         da << m_grdIncontri->item(i, InID)->text().toInt();
     SpostaGiornate(m_db, da, *spostamento, ultima);
     ricaricaMantenendo(m_grdIncontri);
-    MouseNormale(ui);
 }
 
 void frmGirone::onAutoIncontri()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (m_grdSquadre->rowCount() == 0) {
         ui.information(QStringLiteral("Prima di generare gli incontri devi iscrivere almeno una squadra al girone."));
-        MouseNormale(ui);
         return;
     }
     if (m_finestre.AutoIncontri)
         m_finestre.AutoIncontri(qint16(m_grdSquadre->rowCount()), idGirone(), this);
     repaint();
     CaricaDatiGirone();
-    MouseNormale(ui);
 }
 
 // ----------------------------------------------------------------------------- the criteria
@@ -316,18 +301,16 @@ void frmGirone::onAutoIncontri()
 void frmGirone::onAddClassifica()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QList<cTipoClassifica> disponibili;
     try {
         ListaClassificheDisponibiliGirone(m_db, idGirone(), disponibili);
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("ListaClassificheDisponibiliGirone"));
-        MouseNormale(ui);
         return;
     }
     if (disponibili.isEmpty()) {
         ui.information(QStringLiteral("Il girone usa già tutte le classifiche disponibili."));
-        MouseNormale(ui);
         return;
     }
     frmAddClassifica dialogo(m_placement, ui, this);
@@ -340,7 +323,6 @@ void frmGirone::onAddClassifica()
         AggiungiCriterio(m_db, ProprietarioCriteri::Girone, idGirone(), dialogo.cmbClass()->currentData().toInt(),
                          qint16(m_grdClassifica->rowCount() + 1));
     CaricaDatiGirone();
-    MouseNormale(ui);
 }
 
 void frmGirone::onRimClassifica()
@@ -350,13 +332,12 @@ void frmGirone::onRimClassifica()
         return;
     if (!conferma(QStringLiteral("Vuoi eliminare la classifica selezionata?")))
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     QList<qint32> codici;
     for (const RigaClassifica &c : m_dati.classifiche)
         codici << c.Codice;
     RimuoviCriterio(m_db, ProprietarioCriteri::Girone, idGirone(), codici, r + 1);
     CaricaDatiGirone();
-    MouseNormale(m_db.ui());
 }
 
 void frmGirone::onSpostaClassifica(int verso)
@@ -365,7 +346,7 @@ void frmGirone::onSpostaClassifica(int verso)
     const int s = r + verso;
     if (r < 0 || s < 0 || s >= m_dati.classifiche.size())
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     QList<qint32> codici;
     for (const RigaClassifica &c : m_dati.classifiche)
         codici << c.Codice;
@@ -373,7 +354,6 @@ void frmGirone::onSpostaClassifica(int verso)
     CaricaDatiGirone();
     SelezionaRiga(m_grdClassifica, s);
     onRigaClassifica(s);
-    MouseNormale(m_db.ui());
 }
 
 // ------------------------------------------------------------------------------- the passes
@@ -404,7 +384,7 @@ void frmGirone::elencoGironi(QComboBox *combo, bool spazio)
 void frmGirone::onAddPassaggio()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     frmPassaGirone dialogo(m_db, m_placement, this);
     dialogo.lblIDGirDest()->hide();
     dialogo.lblIDGirPart()->setText(m_txtNomeGirone->text());
@@ -418,10 +398,8 @@ void frmGirone::onAddPassaggio()
     dialogo.cmbXEsimo()->setCurrentIndex(0);
     dialogo.cmbInPosizione()->hide();
     LivelloComando livello(m_db);
-    if (!livello.aperto()) {
-        MouseNormale(ui);
+    if (!livello.aperto())
         return;
-    }
     dialogo.exec();
     repaint();
     if (dialogo.txtRetval()->text().toInt() != 1) {
@@ -431,7 +409,6 @@ void frmGirone::onAddPassaggio()
         livello.Conferma();
         CaricaDatiGirone();
     }
-    MouseNormale(ui);
 }
 
 void frmGirone::onModPassaggio()
@@ -453,7 +430,7 @@ void frmGirone::onModPassaggio()
     LivelloComando livello(m_db);
     if (!livello.aperto())
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     // Read first, so the pass keeps its bonus; deleted, so its position counts as free.
     LeggiPassaGirone(m_db, vecchio);
     EliminaPassaGirone(m_db, vecchio);
@@ -486,7 +463,6 @@ void frmGirone::onModPassaggio()
         livello.Conferma();
         CaricaDatiGirone();
     }
-    MouseNormale(ui);
 }
 
 void frmGirone::onRimPassaggio()
@@ -496,8 +472,9 @@ void frmGirone::onRimPassaggio()
         MouseNormale(m_db.ui());
         return;
     }
-    if (conferma(QStringLiteral("Vuoi rimuovere il passaggio di girone selezionato?"))) {
-        MouseAttesa(m_db.ui());
+    const bool rimuovi = conferma(QStringLiteral("Vuoi rimuovere il passaggio di girone selezionato?"));
+    MouseInAttesa attesa(m_db.ui());
+    if (rimuovi) {
         cPassaGirone p;
         p.IDGirPart = idGirone();
         p.IDGirDest = m_grdPassaggi->item(r, PaClass)->data(Qt::UserRole).toInt();
@@ -507,7 +484,6 @@ void frmGirone::onRimPassaggio()
         RimuoviPassaggioGirone(m_db, p);
     }
     CaricaDatiGirone();
-    MouseNormale(m_db.ui());
 }
 
 } // namespace qvr

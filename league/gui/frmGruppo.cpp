@@ -1,6 +1,7 @@
 #include "league/gui/frmGruppo.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
@@ -288,7 +289,7 @@ void frmGruppo::onNome(const QString &testo)
 void frmGruppo::onAddGirone()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QList<cGirone> fuori;
     try {
         ListaGironiFuoriGruppo(m_db, fuori, idGruppo(), m_txtIDCompetizione->text().toInt());
@@ -298,7 +299,6 @@ void frmGruppo::onAddGirone()
     if (fuori.isEmpty()) {
         ui.information(QStringLiteral("Non è possibile iscrivere gironi perché o tutti sono già stati iscritti o non "
                                       "vi sono gironi in questa competizione."));
-        MouseNormale(ui);
         return;
     }
     frmAddClassifica scelta(m_placement, ui, this);
@@ -312,7 +312,6 @@ void frmGruppo::onAddGirone()
         ScriviGruppoDelGirone(m_db, scelta.cmbClass()->currentData().toInt(), idGruppo());
         CaricaDatiGruppo();
     }
-    MouseNormale(ui);
 }
 
 void frmGruppo::onRimGirone()
@@ -322,10 +321,9 @@ void frmGruppo::onRimGirone()
         return;
     if (!conferma(QStringLiteral("Vuoi rimuovere l'iscrizione del girone selezionato?")))
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     ScriviGruppoDelGirone(m_db, m_grdGironi->item(r, GiID)->data(Qt::UserRole).toInt(), 0);
     CaricaDatiGruppo();
-    MouseNormale(m_db.ui());
 }
 
 void frmGruppo::onEliminaGruppo()
@@ -344,25 +342,25 @@ void frmGruppo::onEliminaGruppo()
 void frmGruppo::onOk()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (m_grdClassifica->rowCount() == 0) {
         ui.information(QStringLiteral("Deve essere definita almeno una classifica."));
-        MouseNormale(ui);
         return;
     }
     const QString nome = NomeDaSalvare(m_txtNomeGruppo->text());
-    if (!ScriviNomeGruppo(m_db, idGruppo(), nome.isEmpty() ? THIS_FILE::kSenzaNome : nome)) {
-        MouseNormale(ui);
+    if (!ScriviNomeGruppo(m_db, idGruppo(), nome.isEmpty() ? THIS_FILE::kSenzaNome : nome))
         return;
-    }
     m_db.ConfermaTransazione();
     m_livelloAperto = false;
     m_finito = true;
+    // The scheme editor goes on with the group under it and puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmGruppo::onAnnulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_db.ui());
     if (m_livelloAperto) {
         m_db.AnnullaTransazione();
@@ -390,6 +388,7 @@ void frmGruppo::reject()
 
 void frmGruppo::changeEvent(QEvent *event)
 {
+    // The window waits for the user under the normal pointer, whatever the work before left.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MouseNormale(m_db.ui());
     QDialog::changeEvent(event);
@@ -400,18 +399,16 @@ void frmGruppo::changeEvent(QEvent *event)
 void frmGruppo::onAddClassifica()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QList<cTipoClassifica> disponibili;
     try {
         ListaClassificheDisponibiliGruppo(m_db, idGruppo(), disponibili);
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("ListaClassificheDisponibiliGruppo"));
-        MouseNormale(ui);
         return;
     }
     if (disponibili.isEmpty()) {
         ui.information(QStringLiteral("Il gruppo usa già tutte le classifiche disponibili."));
-        MouseNormale(ui);
         return;
     }
     frmAddClassifica dialogo(m_placement, ui, this);
@@ -423,7 +420,6 @@ void frmGruppo::onAddClassifica()
         AggiungiCriterio(m_db, ProprietarioCriteri::Gruppo, idGruppo(), dialogo.cmbClass()->currentData().toInt(),
                          qint16(m_grdClassifica->rowCount() + 1));
     CaricaDatiGruppo();
-    MouseNormale(ui);
 }
 
 void frmGruppo::onRimClassifica()
@@ -433,10 +429,9 @@ void frmGruppo::onRimClassifica()
         return;
     if (!conferma(QStringLiteral("Vuoi eliminare la classifica selezionata?")))
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     RimuoviCriterio(m_db, ProprietarioCriteri::Gruppo, idGruppo(), codici(), r + 1);
     CaricaDatiGruppo();
-    MouseNormale(m_db.ui());
 }
 
 void frmGruppo::onSpostaClassifica(int verso)
@@ -445,12 +440,11 @@ void frmGruppo::onSpostaClassifica(int verso)
     const int s = r + verso;
     if (r < 0 || s < 0 || s >= m_dati.classifiche.size())
         return;
-    MouseAttesa(m_db.ui());
+    MouseInAttesa attesa(m_db.ui());
     ScambiaCriteri(m_db, ProprietarioCriteri::Gruppo, idGruppo(), codici(), r + 1, s + 1);
     CaricaDatiGruppo();
     SelezionaRiga(m_grdClassifica, s);
     onRigaClassifica(s);
-    MouseNormale(m_db.ui());
 }
 
 // ------------------------------------------------------------------------------- the passes
@@ -479,7 +473,7 @@ void frmGruppo::elencoDestinazioni(QComboBox *combo)
 void frmGruppo::onAddPassaggio()
 {
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     frmPassaGruppo dialogo(m_db, m_placement, this);
     dialogo.lblIDGirDest()->hide();
     dialogo.lblIDGirPart()->setText(m_txtNomeGruppo->text());
@@ -493,10 +487,8 @@ void frmGruppo::onAddPassaggio()
     dialogo.cmbPosY()->setCurrentIndex(0);
     dialogo.cmbInPosizione()->hide();
     LivelloComando livello(m_db);
-    if (!livello.aperto()) {
-        MouseNormale(ui);
+    if (!livello.aperto())
         return;
-    }
     dialogo.exec();
     if (dialogo.txtRetval()->text().toInt() == 1) {
         AggiungiPassaGruppo(m_db, dialogo.passaggio());
@@ -505,7 +497,6 @@ void frmGruppo::onAddPassaggio()
     } else {
         livello.Annulla();
     }
-    MouseNormale(ui);
 }
 
 void frmGruppo::onModPassaggio()
@@ -528,7 +519,7 @@ void frmGruppo::onModPassaggio()
     LivelloComando livello(m_db);
     if (!livello.aperto())
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     // Read first, so the pass keeps its bonus; deleted, so its position counts as free.
     LeggiPassaGruppo(m_db, vecchio);
     EliminaPassaGruppo(m_db, vecchio);
@@ -559,7 +550,6 @@ void frmGruppo::onModPassaggio()
     } else {
         livello.Annulla();
     }
-    MouseNormale(ui);
 }
 
 void frmGruppo::onRimPassaggio()
@@ -567,8 +557,9 @@ void frmGruppo::onRimPassaggio()
     const int r = m_grdPassaggi->currentRow();
     if (r < 0)
         return;
-    if (conferma(QStringLiteral("Vuoi rimuovere il passaggio di gruppo selezionato?"))) {
-        MouseAttesa(m_db.ui());
+    const bool rimuovi = conferma(QStringLiteral("Vuoi rimuovere il passaggio di gruppo selezionato?"));
+    MouseInAttesa attesa(m_db.ui());
+    if (rimuovi) {
         cPassaGruppo p;
         p.IDGruppoPart = idGruppo();
         p.IDGirDest = m_grdPassaggi->item(r, PaClass)->data(Qt::UserRole).toInt();
@@ -579,7 +570,6 @@ void frmGruppo::onRimPassaggio()
         RimuoviPassaggioGruppo(m_db, p);
     }
     CaricaDatiGruppo();
-    MouseNormale(m_db.ui());
 }
 
 } // namespace qvr

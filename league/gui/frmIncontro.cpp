@@ -1,5 +1,6 @@
 #include "league/gui/frmIncontro.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/gui/ButtonEnabling.h"
@@ -114,11 +115,13 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
                                             "crearne una nuova."));
             return;
         }
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_txtRetval->setText(QStringLiteral("1"));
         hide();
     });
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();
@@ -176,7 +179,7 @@ bool frmIncontro::selezionaTesto(QComboBox *combo, const QString &testo)
 
 void frmIncontro::CaricaComboGiornate()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QList<cGiornata> giornate;
     try {
         ListaGiornate(m_db, giornate);
@@ -197,7 +200,6 @@ void frmIncontro::CaricaComboGiornate()
     AbilitaPulsante(m_btnOk, piena);
     AbilitaPulsante(m_btnRimGiornata, piena);
     AbilitaPulsante(m_btnModGiornata, piena);
-    MouseNormale(m_ui);
 }
 
 void frmIncontro::regolaTipo()
@@ -221,7 +223,7 @@ void frmIncontro::regolaGiornata()
 
 void frmIncontro::onAddGiornata()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmGiornata nome(m_placement, m_ui, this);
     nome.exec();
     if (nome.txtRetval()->text().toInt() == 1) {
@@ -234,14 +236,13 @@ void frmIncontro::onAddGiornata()
         if (aggiunta)
             selezionaDato(m_cmbGiornata, g.ID);
     }
-    MouseNormale(m_ui);
 }
 
 void frmIncontro::onModGiornata()
 {
     if (m_cmbGiornata->currentIndex() < 0)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const qint32 id = m_cmbGiornata->currentData().toInt();
     frmGiornata nome(m_placement, m_ui, this);
     nome.txt()->setText(m_cmbGiornata->currentText());
@@ -256,7 +257,6 @@ void frmIncontro::onModGiornata()
         CaricaComboGiornate();
         selezionaDato(m_cmbGiornata, id);
     }
-    MouseNormale(m_ui);
 }
 
 void frmIncontro::onRimGiornata()
@@ -271,14 +271,13 @@ void frmIncontro::onRimGiornata()
     domanda.icon = ui::Icon::Exclamation;
     if (m_ui.message(domanda) != ui::Answer::Yes)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     try {
         EliminaGiornataConIncontri(m_db, m_cmbGiornata->currentData().toInt());
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("EliminaGiornataConIncontri"));
     }
     CaricaComboGiornate();
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

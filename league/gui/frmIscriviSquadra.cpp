@@ -1,6 +1,7 @@
 #include "league/gui/frmIscriviSquadra.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
@@ -125,6 +126,7 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
     connect(m_btnAltraLega, &QPushButton::clicked, this, &frmIscriviSquadra::onAltraLega);
     connect(m_btnOk, &QPushButton::clicked, this, &frmIscriviSquadra::onOk);
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();
@@ -154,6 +156,8 @@ void frmIscriviSquadra::setCancelledAnswer()
 
 void frmIscriviSquadra::onAltraLega()
 {
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     const std::optional<SceltaAltraLega> scelta =
         ScegliDaAltraLega(m_db, VarianteAltraLega::Squadra, SceltaConSelezione(m_placement, m_ui, this));
     if (!scelta)
@@ -169,28 +173,24 @@ void frmIscriviSquadra::onAltraLega()
 
 void frmIscriviSquadra::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     // The matchday is stored in a byte: anything but a whole number from 0 to 255 is refused.
     if (!LeggiGiornataIscrizione(m_txtGio->text())) {
         m_ui.exclamation(QStringLiteral("La giornata di A di iscrizione deve essere un numero intero da 0 a 255."));
-        MouseNormale(m_ui);
         return;
     }
     if (!m_cmbSq->isHidden()) {
         if (m_cmbSq->currentIndex() < 0) {
             m_ui.exclamation(QStringLiteral("Selezionare una squadra da iscrivere."));
-            MouseNormale(m_ui);
             return;
         }
         m_txtRetval->setText(QString::number(m_cmbSq->currentData().toInt()));
         m_txtIDLegaTemp->setText(QStringLiteral("0"));
         hide();
-        MouseNormale(m_ui);
         return;
     }
     if (m_lblSquadra->text().trimmed().isEmpty()) {
         m_ui.exclamation(QStringLiteral("Selezionare una squadra da iscrivere."));
-        MouseNormale(m_ui);
         return;
     }
     if (m_btnAltraLega->isEnabled()) {
@@ -202,7 +202,6 @@ void frmIscriviSquadra::onOk()
         dao::onErrorResumeNext([&] { iscritta = CercaIscrittaSquadra(m_db, doppia); });
         if (iscritta) {
             m_ui.information(QStringLiteral("Questa squadra è già iscritta a questo girone."));
-            MouseNormale(m_ui);
             return;
         }
         const cCacheNomelega lega{doppia.IDLega, m_nomeAltraLega, m_fileAltraLega};
@@ -228,14 +227,11 @@ void frmIscriviSquadra::onOk()
             AggiungiCacheFantasquadraSeAssente(m_db, squadra);
             return true;
         });
-        if (!scritte) {
-            MouseNormale(m_ui);
+        if (!scritte)
             return;
-        }
     }
     m_txtRetval->setText(QStringLiteral("0"));
     hide();
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

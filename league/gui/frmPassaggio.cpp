@@ -1,5 +1,6 @@
 #include "league/gui/frmPassaggio.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
 #include "db/core/LeagueDb.h"
@@ -88,6 +89,7 @@ DialogoPassaggio::DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialo
     connect(m_cmbGirDest, &QComboBox::currentIndexChanged, this, &DialogoPassaggio::onDestinazione);
     connect(m_btnAltraLegaDest, &QPushButton::clicked, this, &DialogoPassaggio::onAltraLegaDest);
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();
@@ -149,6 +151,8 @@ void DialogoPassaggio::onDestinazione()
 
 void DialogoPassaggio::onAltraLegaDest()
 {
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     const std::optional<SceltaAltraLega> scelta =
         ScegliDaAltraLega(m_db, VarianteAltraLega::GironeArrivo, SceltaConSelezione(m_placement, m_ui, this));
     if (!scelta)
@@ -169,7 +173,6 @@ bool DialogoPassaggio::sceltaCompleta()
     if (idGirDest() != 0 && m_cmbXEsimo->currentIndex() >= 0)
         return true;
     m_ui.exclamation(QStringLiteral("Selezionare il girone di arrivo e la posizione in classifica."));
-    MouseNormale(m_ui);
     return false;
 }
 
@@ -241,6 +244,8 @@ cPassaGirone frmPassaGirone::passaggio() const
 
 void frmPassaGirone::onAltraLegaPart()
 {
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     const std::optional<SceltaAltraLega> scelta =
         ScegliDaAltraLega(m_db, VarianteAltraLega::GironePartenza, SceltaConSelezione(m_placement, m_ui, this));
     if (!scelta)
@@ -255,18 +260,16 @@ void frmPassaGirone::onAltraLegaPart()
 
 void frmPassaGirone::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const cPassaGirone p = passaggio();
     if (p.IDGirPart == 0) {
         m_ui.exclamation(QStringLiteral("Selezionare il girone di partenza."));
-        MouseNormale(m_ui);
         return;
     }
     if (!sceltaCompleta())
         return;
     if (p.IDLegaPart == p.IDLegaDest && p.IDGirPart == p.IDGirDest) {
         m_ui.exclamation(QStringLiteral("Il girone di partenza e quello di destinazione non possono coincidere."));
-        MouseNormale(m_ui);
         return;
     }
     bool doppio = false;
@@ -274,9 +277,10 @@ void frmPassaGirone::onOk()
     if (doppio) {
         m_ui.exclamation(QStringLiteral("Un passaggio così definito è già presente: modificare i gironi di partenza o "
                                         "di arrivo oppure la posizione in classifica."));
-        MouseNormale(m_ui);
         return;
     }
+    // The group editor stores the pass under it and puts it away.
+    attesa.lasciaAlChiamante();
     conferma();
 }
 
@@ -338,12 +342,11 @@ cPassaGruppo frmPassaGruppo::passaggio() const
 
 void frmPassaGruppo::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (!sceltaCompleta())
         return;
     if (m_cmbPosY->currentIndex() < 0) {
         m_ui.exclamation(QStringLiteral("Selezionare il girone di arrivo e la posizione in classifica."));
-        MouseNormale(m_ui);
         return;
     }
     const cPassaGruppo p = passaggio();
@@ -352,9 +355,10 @@ void frmPassaGruppo::onOk()
     if (doppio) {
         m_ui.exclamation(QStringLiteral("Un passaggio così definito è già presente: modificare il girone di arrivo "
                                         "oppure la posizione in classifica."));
-        MouseNormale(m_ui);
         return;
     }
+    // The group editor stores the pass under it and puts it away.
+    attesa.lasciaAlChiamante();
     conferma();
 }
 

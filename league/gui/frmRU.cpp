@@ -1,6 +1,6 @@
+#include "common/MouseInAttesa.h"
 #include "league/gui/frmRU.h"
 
-#include "common/OutsidePrograms.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,10 +128,9 @@ void frmRU::mostraDescrizione(int indice)
 
 std::optional<int> ScegliRegolamentoUfficiale(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
 {
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     frmRU dialogo(placement, ui, parent);
     dialogo.exec();
-    MouseNormale(ui);
     if (dialogo.txtRetval()->text() != u"True")
         return std::nullopt;
     return dialogo.Regolamento();

@@ -1,8 +1,8 @@
 #include "league/gui/frmSetupCompetizione.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
-#include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "league/gui/FiltroTasti.h"
 #include "league/gui/GuidaLega.h"
@@ -590,7 +590,7 @@ void frmSetupCompetizione::creaModuli(QWidget *p)
 
 void MostraImpostazioniCompetizione(LeagueDb &db, SmartDialogs &placement, qint32 idCompetizione, QWidget *parent)
 {
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     frmSetupCompetizione finestra(db, placement, parent);
     if (!finestra.livelloAperto())
         return;

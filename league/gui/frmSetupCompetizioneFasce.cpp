@@ -2,6 +2,7 @@
 #include "league/gui/frmSetupCompetizione.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/EditorNumeroCella.h"
@@ -175,7 +176,7 @@ void frmSetupCompetizione::CaricaModuliAmmessi()
 
 void frmSetupCompetizione::ricaricaGriglia(Griglia &g)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (&g == m_grdGol || &g == m_grdGolSup)
         CaricaFasceGol();
     else if (&g == m_grdPort)
@@ -186,7 +187,6 @@ void frmSetupCompetizione::ricaricaGriglia(Griglia &g)
         CaricaFasceCentrocampoMedia();
     else
         CaricaFasceCentrocampoDiffe();
-    MouseNormale(m_ui);
 }
 
 void frmSetupCompetizione::aggiungiFascia(Griglia &g)
@@ -207,12 +207,10 @@ void frmSetupCompetizione::aggiungiFascia(Griglia &g)
 
 void frmSetupCompetizione::rimuoviFascia(Griglia &g)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const int riga = g.grd->currentRow();
-    if (riga < 0 || !g.grd->item(riga, 0)) {
-        MouseNormale(m_ui);
+    if (riga < 0 || !g.grd->item(riga, 0))
         return;
-    }
     if (g.tipo == Griglia::Gol)
         (&g == m_grdGol ? m_golScritti : m_golSupScritti) = true;
     if (!RimuoviFasciaCompetizione(m_db, g.tabella, idCompetizione(), g.grd->item(riga, 0)->data(Qt::UserRole).toInt()))
@@ -300,29 +298,25 @@ void frmSetupCompetizione::onPresetUfficiale()
         MouseNormale(m_ui);
         return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     ApplicaPreset(this, PresetCompetizioneUfficiale(*anno));
     applicaPuntiEModuli(false, *anno);
     const bool vecchie = *anno == 0;
     impostaFasce(*m_grdGol, int(vecchie ? InsiemeFasce::GolVecchie : InsiemeFasce::GolNuove));
     if (m_livello)
         impostaFasce(*m_grdGolSup, int(vecchie ? InsiemeFasce::SuppleVecchie : InsiemeFasce::SuppleNuove));
-    if (!m_livello) {
-        MouseNormale(m_ui);
+    if (!m_livello)
         return;
-    }
     ApplicaPreset(this, PresetCompetizioneUfficialeFinale(*anno));
-    MouseNormale(m_ui);
     m_ui.information(QStringLiteral("Sono state definite tutte le impostazioni secondo il Regolamento Ufficiale da te "
                                     "scelto. Ora puoi modificare manualmente quello che preferisci."));
 }
 
 void frmSetupCompetizione::onPresetGranPremio()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     ApplicaPreset(this, PresetCompetizioneGranPremio());
     applicaPuntiEModuli(true, 0);
-    MouseNormale(m_ui);
     m_ui.information(QStringLiteral("Sono state definite tutte le impostazioni secondo il Zembola a Gran Premio. Ora "
                                     "puoi modificare manualmente quello che preferisci."));
 }
@@ -339,30 +333,24 @@ void frmSetupCompetizione::onCopiaComp()
     QComboBox *altre = c<QComboBox>("cmbCompetizione");
     if (altre->currentIndex() < 0)
         return;
-    MouseAttesa(m_ui);
-    if (!CopiaDaCompetizione(m_db, altre->currentData().toInt(), idCompetizione())) {
-        MouseNormale(m_ui);
+    MouseInAttesa attesa(m_ui);
+    if (!CopiaDaCompetizione(m_db, altre->currentData().toInt(), idCompetizione()))
         return chiudiComeAnnulla();
-    }
     // The copied tables are another competition's, not edits of the user's.
     m_golScritti = m_golSupScritti = false;
     ricarica();
-    MouseNormale(m_ui);
 }
 
 void frmSetupCompetizione::onCopiaAltraLega()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const EsitoCopiaAltraLega esito = CopiaDaAltraLega(m_db, idCompetizione(), scegli);
-    if (esito == EsitoCopiaAltraLega::Fallita) {
-        MouseNormale(m_ui);
+    if (esito == EsitoCopiaAltraLega::Fallita)
         return chiudiComeAnnulla();
-    }
     if (esito == EsitoCopiaAltraLega::Copiata) {
         m_golScritti = m_golSupScritti = false;
         ricarica();
     }
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

@@ -2,6 +2,7 @@
 // and OK's checks and saving.
 #include "league/gui/frmSetupCompetizione.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
 #include "common/Numbers.h"
 #include "common/OutsidePrograms.h"
@@ -333,22 +334,19 @@ void frmSetupCompetizione::spin(QLabel *contatore, double passo, std::optional<d
 
 void frmSetupCompetizione::carica()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const qint32 id = m_txtIDCompetizione->text().trimmed().toInt();
     if (id == -2) {
         cCompetizione nuova;
         if (!CreaCompetizioneDefault(m_db, nuova, false, true, true, true, true)) {
             chiudiComeAnnulla();
-            MouseNormale(m_ui);
             return;
         }
         m_txtIDCompetizione->setText(QString::number(nuova.ID));
         return;
     }
-    if (id == -1) {
-        MouseNormale(m_ui);
+    if (id == -1)
         return;
-    }
 
     QList<cCompetizione> tutte;
     try {
@@ -474,7 +472,6 @@ void frmSetupCompetizione::carica()
     c<QLineEdit>("txtVUPort")->setText(THIS_FILE::testoDecimale(r.VotoDUfficioPort));
     impostaContatore(c<QLabel>("txtVUCent"), THIS_FILE::testoDecimale(r.VUCentrocampista));
     CaricaModuliAmmessi();
-    MouseNormale(m_ui);
 }
 
 void frmSetupCompetizione::chiudiComeAnnulla()
@@ -493,6 +490,7 @@ void frmSetupCompetizione::setCancelledAnswer()
 
 void frmSetupCompetizione::onAnnulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     chiudiComeAnnulla();
 }
@@ -576,6 +574,7 @@ void frmSetupCompetizione::onOk()
                                                    "ammesso."));
     }
 
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(ui);
     // A goal table the user changed here that ends with a band worth goals gives nothing from
     // there up.

@@ -1,6 +1,7 @@
 #include "league/gui/frmSetupLega.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
 #include "common/gui/frmNome.h"
@@ -479,6 +480,7 @@ void frmSetupLega::carica()
 {
     const int modo = m_txtIDLega->text().trimmed().toInt();
     if (modo == -1) {
+        // The window loads under the hourglass; it shows the normal pointer when it appears.
         MouseAttesa(m_ui);
         m_lega = cLega{};
         m_lega.Stagione = quint8(m_txtS->text().trimmed().toInt());
@@ -636,6 +638,7 @@ void frmSetupLega::chiudiComeAnnulla()
 
 void frmSetupLega::setCancelledAnswer()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     chiudiComeAnnulla();
 }
@@ -679,14 +682,13 @@ void frmSetupLega::onOk()
         if (m_ui.message(domanda) != ui::Answer::Yes)
             return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     // Nothing was written in the window's level: it goes before the open league is closed.
     if (m_livello)
         m_livello->Annulla();
     m_livello.reset();
     const bool creata = CreaFileNuovaLega(m_db, m_lega, esiste);
     m_txtRetval->setText(creata ? QStringLiteral("1") : QStringLiteral("0"));
-    MouseNormale(m_ui);
     hide();
 }
 
@@ -712,6 +714,7 @@ void frmSetupLega::onCopiaLega()
             scelta.aggiungiVoce(archivi[i], i);
         scelta.exec();
         const int scelto = scelta.txtSelected()->text().toInt();
+        // The box's buttons leave the hourglass on for the caller's work.
         MouseNormale(m_ui);
         if (scelto < 0 || scelto >= archivi.size())
             return;
@@ -736,9 +739,8 @@ void frmSetupLega::onCopiaLega()
         if (m_ui.message(domanda) != ui::Answer::Yes)
             return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (!m_db.VerificaFileLega(vecchia.FileLega)) {
-        MouseNormale(m_ui);
         m_ui.critical(QStringLiteral("Non è stato possibile caricare la Lega da continuare, probabilmente per mancanza del "
                                      "file di Archivio Giocatori. E' possibile provare a recuperare un backup."));
         return;
@@ -750,11 +752,9 @@ void frmSetupLega::onCopiaLega()
         m_txtRetval->setText(QStringLiteral("1"));
         m_daContinuazione = true;
         m_db.setFileLegaCorrente(THIS_FILE::kPrefissoData + dati.nuovoFileLega);
-        MouseNormale(m_ui);
         hide();
         return;
     }
-    MouseNormale(m_ui);
     m_ui.critical(QStringLiteral("Errore nella continuazione della lega."));
 }
 
@@ -769,6 +769,7 @@ void frmSetupLega::onRinomina(bool stagione)
         nome.txt()->setMaxLength(stagione ? 3 : 40);
         nome.txt()->setText(stagione ? c<QLabel>("txtStagione")->text() : c<QLineEdit>("txtNomeLega")->text());
         nome.exec();
+        // The box's buttons leave the hourglass on for the caller's work.
         MouseNormale(m_ui);
         if (nome.txtRetval()->text() != u"True")
             return;
@@ -796,9 +797,8 @@ void frmSetupLega::onRinomina(bool stagione)
 void frmSetupLega::onPreset(bool granPremio)
 {
     if (granPremio) {
-        MouseAttesa(m_ui);
+        MouseInAttesa attesa(m_ui);
         ApplicaPreset(this, PresetLegaGranPremio());
-        MouseNormale(m_ui);
         m_ui.information(QStringLiteral("Sono state definite tutte le impostazioni secondo il Zembola Gran Premio. Ora puoi "
                                         "modificare manualmente quello che preferisci."));
         return;

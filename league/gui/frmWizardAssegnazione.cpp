@@ -2,6 +2,7 @@
 // automatic assignment, and OK.
 #include "league/gui/frmWizard.h"
 
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -127,15 +128,15 @@ void frmWizard::dropSuG(grid::GridView *sorgente)
 
 void frmWizard::btnAuto_Click()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     RiempiGiornate();
     m_assegnazione.Posiziona(1, int(m_assegnazione.inAttesa().size()), 1);
     mostraGriglie();
-    m_ui.setBusy(false);
 }
 
 void frmWizard::btnOk_Click()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     m_ui.setBusy(true);
     const ScelteGenerazione s = scelte();
     GenerazioneWizard generazione(m_db, m_calendario, s, m_assegnazione, m_mescola);
@@ -148,12 +149,11 @@ void frmWizard::btnOk_Click()
 bool MostraWizard(LeagueDb &db, CalendarioStandard &calendario, SmartDialogs &placement, const QString &nome,
                   qint16 stagione, QWidget *parent)
 {
-    db.ui().setBusy(true);
+    MouseInAttesa attesa(db.ui());
     frmWizard finestra(db, calendario, placement, db.ui(), parent);
     finestra.txtNome()->setText(nome.trimmed());
     finestra.txtStagione()->setText(QString::number(stagione));
     finestra.exec();
-    db.ui().setBusy(false);
     return finestra.generato();
 }
 

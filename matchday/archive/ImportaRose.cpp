@@ -1,5 +1,6 @@
 #include "matchday/archive/ImportaRose.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Scrambler.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/GradeConsolidation.h"
@@ -68,9 +69,8 @@ private:
 
 EsitoImportaRose ImportazioneRose::esegui()
 {
-    m_db.ui().setBusy(true);
+    MouseInAttesa attesa(m_db.ui());
     const auto fine = [this](EsitoImportaRose esito) {
-        m_db.ui().setBusy(false);
         return esito;
     };
     try {

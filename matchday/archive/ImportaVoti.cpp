@@ -1,5 +1,6 @@
 #include "matchday/archive/ImportaVoti.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Scrambler.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
@@ -148,16 +149,13 @@ QDateTime alMinuto(const QDateTime &utc)
 
 bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
 {
-    m_db.ui().setBusy(true);
+    MouseInAttesa attesa(m_db.ui());
     m_ruoli.clear();
     try {
-        if (!preparaArchivio()) {
-            m_db.ui().setBusy(false);
+        if (!preparaArchivio())
             return false;
-        }
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
-        m_db.ui().setBusy(false);
         return false;
     }
     const bool trovati = cercaFile();
@@ -193,20 +191,16 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
         m_dialogoCaricato = false;
         m_squadreNonTrovate.comunica(m_db.ui());
         try {
-            if (!chiusuraDialoghi()) {
-                m_db.ui().setBusy(false);
+            if (!chiusuraDialoghi())
                 return false;
-            }
         } catch (const dao::DaoError &errore) {
             m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
             m_db.AnnullaTransazione();
-            m_db.ui().setBusy(false);
             return false;
         }
         risultato = true;
     }
     // The final step: the dates of the files read (the zero date for the others).
-    m_db.ui().setBusy(false);
     bool dateScritte = false;
     try {
         dateScritte = scriviDate();
@@ -747,7 +741,6 @@ void ImportazioneVoti::pulizia(Interruzione come)
     m_s.avanzamento.nascondi();
     if (m_dialogoCaricato)
         m_s.scelta.chiudi();
-    m_db.ui().setBusy(false);
 }
 
 } // namespace THIS_FILE

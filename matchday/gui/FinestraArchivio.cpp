@@ -62,6 +62,8 @@ void FinestraArchivio::ripristinaPosizione()
 
 void FinestraArchivio::showEvent(QShowEvent *event)
 {
+    // The window waits for the user under the normal pointer: the command that opened it
+    // prepared it under the hourglass.
     MouseNormale(m_ui);
     QDialog::showEvent(event);
 }

@@ -1,3 +1,4 @@
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "matchday/gui/frmAddGioc.h"
 
@@ -135,10 +136,9 @@ frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int gi
 
 void frmAddGioc::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (txtNome->text().trimmed().isEmpty()) {
         m_ui.exclamation(QStringLiteral("Il nome del giocatore deve essere definito."));
-        MouseNormale(m_ui);
         return;
     }
     cGiocatoreA g;
@@ -155,11 +155,14 @@ void frmAddGioc::onOk()
     if (!AggiungiGiocatoreConAppartenenze(m_db, g, txtIDSquadra->text().toInt(), cmbGior->currentIndex() + 1, origine))
         m_fallito = true;
     txtRetval->setText(m_fallito ? QStringLiteral("False") : QStringLiteral("True"));
+    // Left on for the caller's reload, which puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmAddGioc::chiusura()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtRetval->setText(QStringLiteral("False"));
     hide();

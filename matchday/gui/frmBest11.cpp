@@ -1,6 +1,7 @@
 #include "matchday/gui/frmBest11.h"
 
 #include "common/ColoriVoto.h"
+#include "common/MouseInAttesa.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
@@ -307,13 +308,12 @@ bool frmBest11::esegui()
 
 void frmBest11::esci(bool ok)
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (m_impostazioni) {
         m_impostazioni->hide();
         m_impostazioni.reset();
     }
     txtRetVal->setText(ok ? QStringLiteral("True") : QStringLiteral("False"));
-    m_ui.setBusy(false);
     hide();
 }
 
@@ -486,15 +486,15 @@ void frmBest11::rosaDoppioClic(int riga)
 
 void frmBest11::Imposta()
 {
-    m_ui.setBusy(true);
+    // One scope for the whole command: the settings' OK leaves the hourglass on for the
+    // recalculation, and it goes when that is done.
+    MouseInAttesa attesa(m_ui);
     const int finestraPrima = m_modello.impostazioni().giornateDiCalcolo;
     if (!m_impostazioni)
         m_impostazioni = std::make_unique<frmImpostazioniBest11>(m_db, m_posizioni, m_ui, this);
-    m_ui.setBusy(false);
     const bool confermato = m_impostazioni->esegui();
     if (!confermato)
         return;
-    m_ui.setBusy(true);
     repaint();
     if (m_modello.impostazioni().giornateDiCalcolo != finestraPrima) {
         prcBest11->setValue(0);
@@ -509,7 +509,6 @@ void frmBest11::Imposta()
         grdRosa->setUpdatesEnabled(true);
     }
     ricostruisci([this] { m_modello.RicostruisciEsclusioni(); });
-    m_ui.setBusy(false);
 }
 
 // ------------------------------------------------------------------------------ availability
@@ -525,7 +524,7 @@ void frmBest11::LeggiDisponibilita()
 
 void frmBest11::ScaricaDisponibilita()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     lblStato->setText(QStringLiteral("Stato..."));
     lblStato->show();
     btnScarica->setEnabled(false);
@@ -551,7 +550,6 @@ void frmBest11::ScaricaDisponibilita()
         ui::Box box;
         box.text = esito.errore;
         box.icon = ui::Icon::Critical;
-        m_ui.setBusy(false);
         m_ui.message(box);
     }
     if (esito.scritto)
@@ -559,7 +557,6 @@ void frmBest11::ScaricaDisponibilita()
     lblStato->hide();
     btnScarica->setEnabled(true);
     ricostruisci([this] { m_modello.RicostruisciEsclusioni(); });
-    m_ui.setBusy(false);
 }
 
 } // namespace qvr

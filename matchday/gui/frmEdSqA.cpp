@@ -1,6 +1,6 @@
 #include "matchday/gui/frmEdSqA.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmCerca.h"
 #include "common/gui/frmNome.h"
 #include "db/archive/ArchiveMaintenance.h"
@@ -266,14 +266,13 @@ void frmEdSqA::sceltaSquadra()
 {
     if (m_chiusa)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     SalvaAbbigliamento();
     SalvaDati();
     if (m_chiusa)
         return;
     m_posizione = 1;
     CaricaGiocatoriSquadra(false);
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::cambioScheda(int indice)
@@ -297,7 +296,7 @@ bool frmEdSqA::fallito()
 
 void frmEdSqA::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     SalvaAbbigliamento();
     SalvaDati();
     if (m_chiusa)
@@ -311,7 +310,7 @@ void frmEdSqA::onOk()
 
 void frmEdSqA::annulla()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     termina(false);
 }
 
@@ -341,7 +340,6 @@ void frmEdSqA::termina(bool conferma)
     m_nome.reset();
     m_stampa.reset();
     m_anteprima.reset();
-    MouseNormale(m_ui);
     hide();
 }
 

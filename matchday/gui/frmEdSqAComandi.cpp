@@ -1,5 +1,6 @@
 // The archive editor's commands on teams and players: add, rename and delete a team; add,
 // remove and find a player; the codes used twice; the transfers.
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/frmCerca.h"
@@ -50,7 +51,7 @@ bool frmEdSqA::squadraSpecialeScelta()
 
 void frmEdSqA::aggiungiSquadra()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (!m_nome)
         m_nome = std::make_unique<frmNome>(m_posizioni, m_ui, this);
     m_nome->setWindowTitle(QStringLiteral("Nuova squadra"));
@@ -59,7 +60,6 @@ void frmEdSqA::aggiungiSquadra()
     // The box is kept between uses: it would offer the name typed last.
     m_nome->txt()->clear();
     m_nome->exec();
-    MouseNormale(m_ui);
     if (m_nome->txtRetval()->text() != QLatin1String("True"))
         return;
     const QString nome = NomeSquadraDaTesto(m_nome->txt()->text());
@@ -85,7 +85,7 @@ void frmEdSqA::rinominaSquadra()
                                         "rinominate."));
         return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     cSquadraDiA squadra;
     squadra.ID = squadraScelta();
     if (!LeggiSquadraDiA(m_db, squadra)) {
@@ -100,7 +100,6 @@ void frmEdSqA::rinominaSquadra()
     m_nome->txt()->setText(squadra.Nome.trimmed());
     m_nome->txt()->selectAll();
     m_nome->exec();
-    MouseNormale(m_ui);
     if (m_nome->txtRetval()->text() != QLatin1String("True"))
         return;
     const QString nome = NomeSquadraDaTesto(m_nome->txt()->text());
@@ -130,7 +129,7 @@ void frmEdSqA::eliminaSquadra()
                       ui::appTitle(), ui::Buttons::OkCancel, ui::Icon::Question})
         != ui::Answer::Ok)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     bool usata = true;
     try {
         usata = SquadraDiAUsataInLeghe(m_db, squadraScelta());
@@ -140,7 +139,6 @@ void frmEdSqA::eliminaSquadra()
         return;
     }
     if (usata) {
-        MouseNormale(m_ui);
         m_ui.exclamation(QStringLiteral("Questa squadra non può essere eliminata perché uno o più giocatori vi "
                                         "partecipano in una o più giornate di Serie A (in questa lega o in un'altra "
                                         "lega su disco)."));
@@ -153,12 +151,11 @@ void frmEdSqA::eliminaSquadra()
         return;
     }
     riselezionaSquadre();
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::aggiungiGiocatore()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmAddGioc finestra(m_db, m_posizioni, m_ui, cmbGior->currentIndex(), this);
     finestra.txtIDSquadra->setText(QString::number(squadraScelta()));
     finestra.IDSquadraSerieMinore->setText(QString::number(m_idSerieMinore));
@@ -170,14 +167,13 @@ void frmEdSqA::aggiungiGiocatore()
     }
     if (finestra.txtRetval->text() == QLatin1String("True"))
         CaricaGiocatoriSquadra(false);
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::rimuoviGiocatore()
 {
     if (txtID->text().trimmed() == QLatin1String("x"))
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     cGiocatoreA g;
     g.ID = txtID->text().trimmed().toInt();
     bool tesserato = true;
@@ -198,16 +194,16 @@ void frmEdSqA::rimuoviGiocatore()
             return;
         }
         CaricaGiocatoriSquadra(false);
-        MouseNormale(m_ui);
         return;
     }
-    MouseNormale(m_ui);
     frmScegliTrasferimento scelta(m_posizioni, m_ui, this);
-    scelta.exec();
+    {
+        MouseNormaleDurante domanda(m_ui);
+        scelta.exec();
+    }
     const int risposta = scelta.txtRetval->text().toInt();
     if (risposta >= 1 && risposta <= 3)
         spostaInSpeciale(g.ID, risposta);
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::spostaInSpeciale(qint32 idGiocatore, int scelta)
@@ -270,7 +266,7 @@ void frmEdSqA::cercaGiocatore()
 
 void frmEdSqA::duplicati()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QList<CodiceDuplicato> codici;
     try {
         ListaCodiciDuplicati(m_db, codici);
@@ -294,17 +290,15 @@ void frmEdSqA::duplicati()
         grdDupe->show();
     } else {
         g.setMaxRows(0);
-        MouseNormale(m_ui);
         m_ui.information(QStringLiteral("Non ci sono giocatori duplicati."));
     }
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::trasferisci()
 {
     if (txtID->text().trimmed() == QLatin1String("x"))
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmTrasferisci finestra(m_db, m_posizioni, m_ui, *cmbSq, cmbGior->currentIndex(), this);
     finestra.txtIDGioc->setText(txtID->text().trimmed());
     finestra.exec();
@@ -313,7 +307,6 @@ void frmEdSqA::trasferisci()
         return;
     }
     CaricaGiocatoriSquadra(false);
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

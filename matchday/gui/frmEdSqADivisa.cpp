@@ -1,7 +1,7 @@
 // The archive editor's kit page and the player's photo: the shapes of the kits catalogue,
 // the shown team's kit drawn in three previews, stepped and recoloured, and written back into
 // the team; the photo of the player on show and its choice.
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
@@ -202,7 +202,7 @@ void frmEdSqA::mostraFoto()
 
 void frmEdSqA::scegliFoto()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmSelFoto finestra(m_db.cartellaDati().percorso(), txtCodice->text().toInt(), m_posizioni, m_ui, this);
     finestra.txtIDString->setText(txtFoto->text());
     finestra.lblGioc->setText(txtNome->text().trimmed());
@@ -211,7 +211,6 @@ void frmEdSqA::scegliFoto()
         txtFoto->setText(finestra.txtIDString->text());
         m_modificato = true;
     }
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

@@ -1,7 +1,7 @@
 // The archive editor's player list and details: filling the list for the chosen team and
 // matchday, showing a player, saving his edited details, moving from player to player.
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/PlayerLists.h"
 #include "db/archive/SerieAPlayers.h"
 #include "matchday/archive/CampiRiga.h"
@@ -48,7 +48,7 @@ void frmEdSqA::campoModificato()
 
 void frmEdSqA::CaricaGiocatoriSquadra(bool mantieniPosizione)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     grid::Grid &g = grdSq->grid();
     g.setReDraw(false);
     g.setMaxRows(0);
@@ -112,7 +112,6 @@ void frmEdSqA::CaricaGiocatoriSquadra(bool mantieniPosizione)
             w->setEnabled(false);
     }
     CaricaAbbigliamento();
-    MouseNormale(m_ui);
     if (!letti)
         fallito();
 }

@@ -1,6 +1,6 @@
 // The archive editor's imports: the roster file of the chosen matchday, another player
 // archive of the season, and price lists dropped on the drop area or pasted into it.
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmSelezione.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/core/LeagueDb.h"
@@ -34,7 +34,7 @@ namespace qvr {
 
 void frmEdSqA::importaRose()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     SceltaImportazioneQt sceltaQt(m_posizioni, m_ui, this);
     ListaNonTrovatiQt listaQt(m_posizioni, m_ui, this);
     AvanzamentoQt avanzamento(lblFase, prcImport, EclipseBar2, this);
@@ -46,13 +46,12 @@ void frmEdSqA::importaRose()
     if (esito == EsitoImportaRose::Importato && !fallito())
         CaricaGiocatoriSquadra(false);
     m_esteso = false;
-    MouseNormale(m_ui);
     fallito();
 }
 
 void frmEdSqA::importaArchivio()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     int trovati = 0;
     QList<ArchivioCandidato> candidati;
     try {
@@ -64,7 +63,6 @@ void frmEdSqA::importaArchivio()
     }
     if (trovati < 2) {
         m_ui.exclamation(QStringLiteral("Non ci sono altri archivi in questo anno calcistico."));
-        MouseNormale(m_ui);
         return;
     }
     frmSelezione selezione(m_posizioni, m_ui, this);
@@ -74,17 +72,13 @@ void frmEdSqA::importaArchivio()
         selezione.aggiungiVoce(c.nome, c.indice);
     selezione.setWindowTitle(QStringLiteral("Selezione Archivio"));
     selezione.exec();
-    if (selezione.txtSelected()->text() == QLatin1String("-1")) {
-        MouseNormale(m_ui);
+    if (selezione.txtSelected()->text() == QLatin1String("-1"))
         return;
-    }
     const int indice = selezione.txtItemData()->text().toInt();
     const auto scelto = std::find_if(candidati.cbegin(), candidati.cend(),
                                      [indice](const ArchivioCandidato &c) { return c.indice == indice; });
-    if (scelto == candidati.cend()) {
-        MouseNormale(m_ui);
+    if (scelto == candidati.cend())
         return;
-    }
     lblFase->show();
     EclipseBar2->show();
     repaint();
@@ -113,7 +107,6 @@ void frmEdSqA::importaArchivio()
         }
         sceltaSquadra();
     }
-    MouseNormale(m_ui);
     fallito();
 }
 
@@ -121,7 +114,7 @@ void frmEdSqA::ImportaCostiRuoliDaTesto(const QString &testo)
 {
     if (!m_servizi.importaCrediti)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const std::optional<QList<PrezzoRuolo>> righe = m_servizi.importaCrediti(testo);
     if (righe) {
         for (const PrezzoRuolo &r : *righe) {
@@ -143,7 +136,6 @@ void frmEdSqA::ImportaCostiRuoliDaTesto(const QString &testo)
         }
         CaricaGiocatoriSquadra(false);
     }
-    MouseNormale(m_ui);
 }
 
 void frmEdSqA::incollaAppunti()

@@ -1,6 +1,6 @@
 // The archive editor's printout of the Serie A players at the shown matchday: printed with
 // its optional preview, exported as HTML, Excel or tab-separated text, and sent by e-mail.
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/PlayerPrintout.h"
@@ -75,7 +75,7 @@ void preparaFoglio(grid::Grid &g)
 
 void frmEdSqA::OutputArchivio(int operazione)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmStampa &dialogo = finestraStampa();
     dialogo.txtTipo->setText(QStringLiteral("0"));
     if (operazione >= 1 && operazione <= 3) {
@@ -88,10 +88,8 @@ void frmEdSqA::OutputArchivio(int operazione)
     dialogo.cmbOrdA[1]->setCurrentIndex(4);
     dialogo.cmbOrdA[2]->setCurrentIndex(3);
     dialogo.exec();
-    if (dialogo.txtRetval->text() != QLatin1String("True") || cmbGior->currentIndex() < 0) {
-        MouseNormale(m_ui);
+    if (dialogo.txtRetval->text() != QLatin1String("True") || cmbGior->currentIndex() < 0)
         return;
-    }
     const int destinazione = dialogo.cmbSel->currentIndex();
     QString anno, nomeArchivio, nomeLega;
     try {
@@ -104,7 +102,6 @@ void frmEdSqA::OutputArchivio(int operazione)
         return;
     }
     const QString nomeFile = NomeFileOutputArchivio(anno, std::max(FormatoDestinazione(destinazione), 0));
-    MouseAttesa(m_ui);
     repaint();
 
     grid::Grid &foglio = grdPrint->grid();
@@ -135,7 +132,6 @@ void frmEdSqA::OutputArchivio(int operazione)
         EsportaInviaArchivio(foglio, destinazione, dialogo.chkOptimizeHTML->isChecked(), nomeFile,
                              OggettoPostaArchivio(nomeLega), servizi);
     }
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

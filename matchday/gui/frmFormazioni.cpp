@@ -1,5 +1,6 @@
 #include "matchday/gui/frmFormazioni.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
@@ -734,6 +735,8 @@ void frmFormazioni::copia()
     const QList<int> candidati = m_modello->CandidatiCopia();
     if (candidati.isEmpty())
         return;
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     int sorgente = candidati.first();
     if (candidati.size() > 1) {
         frmSelezione scelta(m_posizioni, m_ui, this);

@@ -2,6 +2,7 @@
 // selected entry and, after its OK, the hand-over, which empties the line-up and puts the
 // suggested players in one by one through the insertion, so every rule of the insertion
 // applies to the suggestion (a refused player is told and left out).
+#include "common/MouseInAttesa.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "matchday/gui/frmBest11.h"
@@ -22,9 +23,8 @@ void frmFormazioni::Best11()
     const VoceFormazioni *v = m_modello->voce();
     if (!v || v->idLega != 0)
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     if (UltimaGiornataGiocata(m_db) == 0) {
-        m_ui.setBusy(false);
         m_ui.information(testi_best11::kNessunaGiornata);
         return;
     }
@@ -47,12 +47,11 @@ void frmFormazioni::Best11()
     });
     prcBest11->hide();
     btnBest11->show();
-    m_ui.setBusy(false);
+    MouseNormaleDurante scelta(m_ui);
     if (primaDiMostrareBest11)
         primaDiMostrareBest11(best);
     if (best.esegui())
         consegnaBest11(best.modello());
-    m_ui.setBusy(false);
 }
 
 void frmFormazioni::consegnaBest11(const ModelloBest11 &best)

@@ -1,5 +1,6 @@
 // The line-up window's messages and texts: sending the selected line-up, receiving the
 // mailbox's line-up messages, and the texts pasted or dropped on the drop area.
+#include "common/MouseInAttesa.h"
 #include "common/WorkFolders.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
@@ -53,16 +54,14 @@ void frmFormazioni::InviaMessaggio(bool ctrl)
     const VoceFormazioni *v = m_modello->voce();
     if (!v || v->idLega != 0)
         return;
-    m_ui.setBusy(true);
     MessaggioFormazione messaggio;
     try {
+        MouseInAttesa attesa(m_ui);
         messaggio = ScriviMessaggioFormazione(*m_modello, QDateTime::currentDateTime());
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmFormazioni"));
-        m_ui.setBusy(false);
         return;
     }
-    m_ui.setBusy(false);
     if (!ctrl) {
         if (m_posta)
             m_posta->InviaMessaggio(messaggio.oggetto, messaggio.testo, true);
@@ -114,11 +113,10 @@ void frmFormazioni::Incolla()
             QStringLiteral("Impossibile importare dagli appunti. Gli appunti devono essere in formato testo."));
         return;
     }
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     leggiTesto(TestoIncollato(dati->text()));
     if (QTableWidgetItem *c = grdDrop->item(0, 0))
         c->setText(QString());
-    m_ui.setBusy(false);
 }
 
 void frmFormazioni::Rilascia(const QMimeData &dati)
@@ -138,10 +136,9 @@ void frmFormazioni::Rilascia(const QMimeData &dati)
     } else {
         return;
     }
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     leggiTesto(testo);
     grdDrop->setItem(0, 0, new QTableWidgetItem(QString()));
-    m_ui.setBusy(false);
 }
 
 void frmFormazioni::RiceviPosta()
@@ -149,11 +146,10 @@ void frmFormazioni::RiceviPosta()
     if (!m_posta)
         return;
     const QString dati = m_db.cartellaDati().percorso();
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     try {
         PreparaExpTemp(dati);
     } catch (...) {
-        m_ui.setBusy(false);
         return;
     }
     ui::Box domanda{QStringLiteral("Vuoi cercare le formazioni in tutti i messaggi e non solo in quelli "
@@ -185,7 +181,6 @@ void frmFormazioni::RiceviPosta()
                     squadra.Email.toLower().split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
                 if (!mittente.isEmpty() && indirizzi.contains(mittente))
                     return true;
-                m_ui.setBusy(false);
                 m_ui.exclamation(QStringLiteral("Il messaggio di %1 per la squadra %2 non è stato importato: il "
                                                 "mittente non è tra gli indirizzi di posta della squadra.")
                                      .arg(mittente.isEmpty() ? QStringLiteral("(mittente sconosciuto)") : mittente,
@@ -197,7 +192,6 @@ void frmFormazioni::RiceviPosta()
             applicaDecodifica(ultimo, false);
     }
     RimuoviExpTemp(dati);
-    m_ui.setBusy(false);
 }
 
 bool frmFormazioni::tastoVeloce(QKeyEvent *evento)

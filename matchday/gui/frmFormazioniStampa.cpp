@@ -2,6 +2,7 @@
 // sheet built team by team, then the printer, a file in a folder the user picks, or a mail.
 #include "common/Folders.h"
 #include "common/HtmlExportFixup.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WorkFolders.h"
 #include "common/settings/CartellaDati.h"
@@ -59,7 +60,9 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
         m_frmStampa->OffriOttimizzazioneHtml(m_cartellaProgramma);
     }
     frmStampa &d = *m_frmStampa;
-    m_ui.setBusy(true);
+    // One scope for the whole command: the dialog's OK leaves the hourglass on for the output,
+    // and it goes when the output is done.
+    MouseInAttesa attesa(m_ui);
     try {
         QList<cCompetizione> competizioni;
         ListaCompetizioni(m_db, competizioni);
@@ -79,7 +82,6 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
         }
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmFormazioni"));
-        m_ui.setBusy(false);
         return;
     }
     d.optTuttiInc->setChecked(true);
@@ -88,12 +90,10 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
     if (m_opzioni)
         destinazione = output::destinazioneIniziale(output::Operazione(modo), *m_opzioni);
     d.cmbSel->setCurrentIndex(destinazione);
-    m_ui.setBusy(false);
     d.exec();
     if (d.txtRetval->text() != QLatin1String("True"))
         return;
 
-    m_ui.setBusy(true);
     OpzioniFoglioFormazioni opzioni;
     if (!d.optTuttiInc->isChecked()) {
         opzioni.scelti = QList<bool>(d.lstInc->count(), false);
@@ -121,7 +121,7 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
         scelte.anteprima = d.chkAnte->isChecked();
         scelte.copie = std::clamp(d.txtCopie->text().toInt(), 1, 99);
         m_foglio->setPrintEngine(m_stampante);
-        m_ui.setBusy(false);
+        MouseNormaleDurante stampa(m_ui);
         output::StampaFoglio(*m_foglio, scelte,
                              {IntestazioneStampaFormazioni(m_db).section(QStringLiteral("Quorvane 2006 - Vantor Edition"), 1),
                               QStringLiteral(" - Formazioni")},
@@ -132,7 +132,6 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
     } else {
         esporta(scelta);
     }
-    m_ui.setBusy(false);
 }
 
 void frmFormazioni::esporta(int destinazione)
@@ -145,11 +144,11 @@ void frmFormazioni::esporta(int destinazione)
     const QString dati = m_db.cartellaDati().percorso();
     const bool ottimizza = m_frmStampa->chkOptimizeHTML->isChecked() && estensione == THIS_FILE::kEstensioni.at(0);
 
+    MouseInAttesa attesa(m_ui);
     QString cartella, destinatario;
     if (salva) {
         if (m_cartellaEsportazione.isEmpty() && m_opzioni)
             m_cartellaEsportazione = m_opzioni->EsportazioniCartella;
-        m_ui.setBusy(false);
         cartella = m_ui.chooseFolder(QStringLiteral("Seleziona la cartella di destinazione del file ") + nome,
                                      m_cartellaEsportazione);
         if (cartella.isEmpty())
@@ -170,7 +169,6 @@ void frmFormazioni::esporta(int destinazione)
             }
         }
     }
-    m_ui.setBusy(true);
     const auto scrivi = [&](const QString &percorso, bool attendi) {
         bool riuscito = false;
         if (estensione == THIS_FILE::kEstensioni.at(0)) {
@@ -192,7 +190,6 @@ void frmFormazioni::esporta(int destinazione)
         return riuscito && QFile::exists(percorso);
     };
     const auto fallita = [&] {
-        m_ui.setBusy(false);
         m_ui.exclamation(QStringLiteral("Non è stato possibile scrivere il file \"%1\": le formazioni non sono state "
                                         "esportate.")
                              .arg(nome));
@@ -224,7 +221,7 @@ void frmFormazioni::esporta(int destinazione)
     if (m_posta) {
         QString oggetto = OggettoMailFormazioni(lega, m_modello->giornataDiA());
         QString testo = kTestoMailFormazioni;
-        m_ui.setBusy(false);
+        MouseNormaleDurante invio(m_ui);
         m_posta->InviaEmailConAllegati(allegati, oggetto, testo);
     }
     RimuoviExpTemp(dati);

@@ -1,6 +1,7 @@
 #include "matchday/gui/frmImpostazioniBest11.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -256,7 +257,7 @@ void frmImpostazioniBest11::carica()
 
 void frmImpostazioniBest11::conferma()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     ImpostazioniBest11 s;
     s.giornateDiCalcolo = cmbGio->currentIndex();
     for (std::size_t r = 0; r < 4; ++r) {
@@ -271,7 +272,6 @@ void frmImpostazioniBest11::conferma()
     s.andamentoUguali = chkUgualiAnd->isChecked();
     s.diffAndamento = StrToDbl(txtDiffCresc->text());
     ScriviImpostazioniBest11(m_db, s);
-    m_ui.setBusy(false);
     txtRetval->setText(QStringLiteral("True"));
     hide();
 }

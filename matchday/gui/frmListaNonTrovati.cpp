@@ -133,6 +133,7 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
     connect(btnEstera, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 2); });
     connect(btnEliminata, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 3); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         hide();
     });

@@ -1,6 +1,7 @@
 #include "matchday/gui/frmModGioc.h"
 
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/GradeRecords.h"
@@ -286,14 +287,13 @@ bool frmModGioc::eventFilter(QObject *watched, QEvent *event)
 
 void frmModGioc::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     TestiPunteggio testi = leggiTesti();
     CorreggiTesti(testi);
     mostraTesti(testi);
     QString campo;
     std::optional<cPunteggio> punteggio = PunteggioDaTesti(testi, &campo);
     if (!punteggio) {
-        MouseNormale(m_ui);
         m_ui.exclamation(QStringLiteral("Un conteggio non può superare 255."));
         if (auto *box = findChild<QLineEdit *>(campo))
             box->setFocus();
@@ -309,11 +309,14 @@ void frmModGioc::onOk()
     if (esito == EsitoMemorizzazione::SenzaAppartenenza)
         m_ui.exclamation(QStringLiteral("Il giocatore non fa parte di alcuna squadra in questa giornata: il punteggio "
                                         "non può essere memorizzato."));
+    // Left on for the caller's reload, which puts it away.
+    attesa.lasciaAlChiamante();
     termina(esito == EsitoMemorizzazione::Memorizzato);
 }
 
 void frmModGioc::onAnnulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     termina(false);
 }

@@ -1,5 +1,6 @@
 #include "matchday/gui/frmModGiornata.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/EditorNumeroCella.h"
 #include "platform/ui/Ui.h"
@@ -116,6 +117,7 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     connect(grdMod, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cella) { cambiata(cella); });
     connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_esito = false;
         hide();
@@ -128,6 +130,7 @@ bool frmModGiornata::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui,
 {
     frmModGiornata finestra(db, posizioni, ui, parent);
     const bool esito = finestra.carica(idCompetizione, giornataDiA) && finestra.mostra();
+    // The window's buttons leave the hourglass on when they close it.
     MouseNormale(ui);
     return esito;
 }
@@ -215,7 +218,7 @@ void frmModGiornata::onOk()
         m_ui.exclamation(*errore);
         return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     std::function<void(int)> progresso;
     if (chkRical->isChecked()) {
         prc->show();
@@ -232,10 +235,11 @@ void frmModGiornata::onOk()
         // The failure was reported; nothing was kept, the figures stay to be mended.
         prc->hide();
         EclipseBar1->hide();
-        MouseNormale(m_ui);
         return;
     }
     m_esito = true;
+    // Left on for the caller's reload, which puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 

@@ -1,5 +1,6 @@
 #include "matchday/gui/frmModGiornataDiA.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
@@ -78,6 +79,7 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
     connect(chkGiocata, &QCheckBox::toggled, this, &frmModGiornataDiA::onGiocata);
     connect(btnOk, &QPushButton::clicked, this, &frmModGiornataDiA::onOk);
     connect(btnNulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         chkRetVal->setCheckState(Qt::PartiallyChecked);
         hide();
@@ -198,7 +200,7 @@ GiornataComposta frmModGiornataDiA::composta() const
 
 void frmModGiornataDiA::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const grid::Grid &g = grdGio->grid();
     QList<QString> testi;
     QList<int> indici;
@@ -210,16 +212,18 @@ void frmModGiornataDiA::onOk()
     const QString errore = VerificaGiornata(testi, indici);
     if (!errore.isEmpty()) {
         m_ui.exclamation(errore);
-        MouseNormale(m_ui);
         return;
     }
     chkRetVal->setCheckState(Qt::Checked);
+    // Left on for the caller's work, which puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmModGiornataDiA::chiusura()
 {
     chkRetVal->setCheckState(Qt::Unchecked);
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     hide();
 }
@@ -233,6 +237,7 @@ std::optional<EsitoGiornata> frmModGiornataDiA::modifica(LeagueDb &db, SmartDial
     finestra.exec();
     const GiornataComposta composta = finestra.composta();
     const bool ok = MemorizzaGiornataComposta(db, giornata, nuova, composta);
+    // The window's buttons leave the hourglass on for the storing above.
     MouseNormale(ui);
     if (!ok)
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "matchday/gui/frmRegvoti.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/CorniceVista.h"
@@ -195,7 +195,7 @@ void frmRegvoti::CostruisciRegistro()
 void frmRegvoti::costruisci(bool tabella)
 {
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const QString nome = cmbI->currentIndex() >= 0 ? cmbI->testo(cmbI->currentIndex()).trimmed() : QString();
     picLogo->hide();
     if (!tabella) {
@@ -220,7 +220,6 @@ void frmRegvoti::costruisci(bool tabella)
         copiaElenchi();
         chkA->setChecked(m_registro.stato().chkA);
         if (!riuscito) {
-            MouseNormale(ui);
             ui::Box box;
             box.text = QStringLiteral("Impossibile costruire il registro voti di ") + nome + QStringLiteral(":\n") + errore;
             box.icon = ui::Icon::Exclamation;
@@ -231,7 +230,6 @@ void frmRegvoti::costruisci(bool tabella)
     prcLoad->hide();
     picLogo->show();
     rinominaVoce();
-    MouseNormale(ui);
 }
 
 void frmRegvoti::avanzamento(int valore)
@@ -416,9 +414,8 @@ void frmRegvoti::apriScheda(int riga)
     if (riga < 1 || riga > lstID->count())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     m_servizi.ApriFinestraGiocatore(lstIDSq->item(riga - 1)->text(), lstID->item(riga - 1)->text().toInt());
-    MouseNormale(ui);
 }
 
 void frmRegvoti::doppioClic(int colonna, int riga)
@@ -534,9 +531,8 @@ bool frmRegvoti::eventFilter(QObject *oggetto, QEvent *evento)
     }
     case Qt::Key_F5: {
         ui::Ui &ui = m_ambiente.lega.ui();
-        MouseAttesa(ui);
+        MouseInAttesa attesa(ui);
         txtReStart()->setText(NuovoTestoCasuale(txtReStart()->text()));
-        MouseNormale(ui);
         return false;
     }
     default:

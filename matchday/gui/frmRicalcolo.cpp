@@ -1,5 +1,6 @@
 #include "matchday/gui/frmRicalcolo.h"
 
+#include "common/MouseInAttesa.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
@@ -361,7 +362,7 @@ void frmRicalcolo::indietro()
 
 void frmRicalcolo::inizia()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     m_interrompi = false;
     btnInizia->setText(QStringLiteral("Calcolo...premere Esc per interrompere"));
     for (QPushButton *b : {btnInizia, btnAnnulla, btnIndietro})
@@ -422,7 +423,6 @@ void frmRicalcolo::inizia()
     btnAvanti->setEnabled(false);
     elencaCambiati();
     SSActiveTabs1->setCurrentIndex(4);
-    m_ui.setBusy(false);
 }
 
 void frmRicalcolo::fermato()
@@ -440,7 +440,6 @@ void frmRicalcolo::fermato()
         w->hide();
     prcGio->setValue(prcGio->minimum());
     prcInc->setValue(0);
-    m_ui.setBusy(false);
 }
 
 void frmRicalcolo::elencaCambiati()
@@ -469,9 +468,8 @@ void frmRicalcolo::rivedi(int riga)
 {
     if (!Revisione || riga < 0 || riga >= grdInc->rowCount())
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     Revisione(qint16(grdInc->item(riga, 5)->text().toInt()), grdInc->item(riga, 6)->text().toInt());
-    m_ui.setBusy(false);
 }
 
 } // namespace qvr

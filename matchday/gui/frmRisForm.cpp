@@ -1,6 +1,6 @@
 #include "matchday/gui/frmRisForm.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "matchday/gui/frmModGioc.h"
 #include "platform/ui/Ui.h"
 
@@ -120,9 +120,8 @@ frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs 
 bool frmRisForm::carica(qint32 idLega, qint16 giornataDiA, qint32 idIncontro, qint32 idCompetizione,
                         qint32 idSquadra)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const bool aperta = m_formazione.Carica(idLega, giornataDiA, idIncontro, idCompetizione, idSquadra);
-    MouseNormale(m_ui);
     if (!aperta)
         return false;
     grdForm->setRowCount(m_formazione.NumeroRighe());
@@ -234,13 +233,12 @@ void frmRisForm::modificaVoto(int r)
     const RigaRisForm &riga = m_formazione.Riga(r);
     if (riga.idGiocatore == 0 || !ModificaGiocatore)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const bool confermato = ModificaGiocatore(riga.idGiocatore, m_formazione.Giornata(), m_formazione.RegolaAttacco());
     if (confermato) {
         m_formazione.CorreggiVoto(r);
         mostraRiga(r);
     }
-    MouseNormale(m_ui);
 }
 
 void frmRisForm::onOk()
@@ -249,9 +247,8 @@ void frmRisForm::onOk()
         m_ui.exclamation(*errore);
         return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     m_esito = m_formazione.Conferma();
-    MouseNormale(m_ui);
     hide();
 }
 

@@ -1,6 +1,7 @@
 #include "matchday/gui/frmRisultati.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/Numbers.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
@@ -371,9 +372,8 @@ bool frmRisultati::avvia(qint16 giornata, const QList<FormazioneErrata> &escluse
     if (!m_risultati.Inizia())
         return false;
     setWindowTitle(QStringLiteral("Calcolo Risultati - giornata %1").arg(giornata));
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     m_risultati.CaricaGiornata(giornata, escluse, filtro, automatico);
-    m_ui.setBusy(false);
     cmbIncontro->clear();
     for (int p = 0; p < m_risultati.NumeroVoci(); ++p)
         cmbIncontro->addItem(m_risultati.TestoVoce(p), p);
@@ -410,9 +410,8 @@ void frmRisultati::scegli(int p)
     if (p < 0 || p >= m_risultati.NumeroVoci())
         return;
     cmbIncontro->setCurrentIndex(p);
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     const bool riuscito = m_risultati.Scegli(p);
-    m_ui.setBusy(false);
     if (!riuscito && m_risultati.Errore())
         m_ui.exclamation(*m_risultati.Errore());
     mostraIncontro();
@@ -420,9 +419,8 @@ void frmRisultati::scegli(int p)
 
 void frmRisultati::ricalcola()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     const bool riuscito = m_risultati.Ricalcola();
-    m_ui.setBusy(false);
     if (!riuscito && m_risultati.Errore())
         m_ui.exclamation(*m_risultati.Errore());
     mostraIncontro();
@@ -603,7 +601,7 @@ void frmRisultati::spostati(int passo)
 
 void frmRisultati::onOk()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     lblCalc->show();
     prcInc->setValue(0);
     prcInc->show();
@@ -612,7 +610,6 @@ void frmRisultati::onOk()
     const bool riuscito = m_risultati.Conferma(&progresso);
     lblCalc->hide();
     prcInc->hide();
-    m_ui.setBusy(false);
     if (!riuscito) {
         // Nothing is committed: the user sees why and may cancel.
         if (m_risultati.Errore())

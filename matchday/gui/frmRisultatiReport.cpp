@@ -1,7 +1,7 @@
 // The results report of the matchday on show: the matches, the model and the destination
 // chosen in the print dialog, the sheet built by choosing each match again, then printed,
 // exported as HTML, Excel or tab-separated text, or mailed.
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -62,7 +62,7 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
 {
     if (m_risultati.NumeroVoci() == 0)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     frmStampa &dialogo = finestraStampa();
     dialogo.lstIncR->clear();
     dialogo.cmbComp->clear();
@@ -84,12 +84,9 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
         dialogo.cmbSel->setCurrentIndex(
             output::destinazioneIniziale(output::Operazione(operazione), m_report.opzioni ? *m_report.opzioni : Opzioni{}));
     dialogo.exec();
-    if (dialogo.txtRetval->text() != QLatin1String("True")) {
-        MouseNormale(m_ui);
+    if (dialogo.txtRetval->text() != QLatin1String("True"))
         return;
-    }
     repaint();
-    MouseAttesa(m_ui);
     const int destinazione = dialogo.cmbSel->currentIndex();
 
     QList<bool> incluse;
@@ -105,7 +102,6 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
         cmbIncontro->setCurrentIndex(m_risultati.Scelta());
     mostraIncontro();
     if (righe < 0) {
-        MouseNormale(m_ui);
         m_ui.exclamation(m_risultati.Errore().value_or(QString()) + QStringLiteral("\nIl report non è stato prodotto."));
         return;
     }
@@ -117,7 +113,6 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
         anno = GetParametroLega(m_db, 2).toString();
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmRisultati"));
-        MouseNormale(m_ui);
         return;
     }
     const output::PaginaStampa pagina{IntestazioneRisultati(nomeLega, anno, stagione), QStringLiteral(" - Risultati"),
@@ -140,7 +135,6 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
         EsportaInviaArchivio(foglio, destinazione, dialogo.chkOptimizeHTML->isChecked(), nomeFile,
                              OggettoRisultati(nomeLega, giornata), servizi);
     }
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

@@ -134,6 +134,7 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
                                             "o una risorsa dal nome più corto."));
             return;
         }
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         txtREtval->setText(QStringLiteral("True"));
         hide();
@@ -212,6 +213,7 @@ void frmSelFoto::anteprima()
 
 void frmSelFoto::chiusura()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtREtval->setText(QStringLiteral("False"));
     hide();

@@ -1,5 +1,6 @@
 #include "matchday/gui/frmSetupSqA.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
 #include "db/archive/ArchiveHeader.h"
@@ -128,18 +129,16 @@ void frmSetupSqA::CaricaNomiQuotidiani()
 
 void frmSetupSqA::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const int serie = int(chkSerieA->isChecked()) + int(chkSerieB->isChecked()) + int(chkSerieC->isChecked());
     if (serie == 0) {
         m_ui.exclamation(QStringLiteral("Almeno una serie di importazione deve essere specificata."));
-        MouseNormale(m_ui);
         return;
     }
     // The header holds 40 characters per name: a longer one is refused here, with the
     // window still open, rather than by a failed write.
     for (QLineEdit *nome : txtQ)
         if (nome->text().trimmed().size() > THIS_FILE::kLunghezzaNome) {
-            MouseNormale(m_ui);
             m_ui.exclamation(QStringLiteral("Il nome di un quotidiano non può superare i 40 caratteri."));
             nome->setFocus();
             return;
@@ -163,11 +162,14 @@ void frmSetupSqA::onOk()
         m_db.GestisciErroreDB(errore, QStringLiteral("frmSetupSqA"));
     }
     // A failed write was reported and undid the window's level: the window ends as Annulla.
+    // Left on for the caller, which puts it away.
+    attesa.lasciaAlChiamante();
     termina(!m_db.LivelloInternoFallito());
 }
 
 void frmSetupSqA::chiusura()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     termina(false);
 }

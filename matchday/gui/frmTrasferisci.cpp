@@ -83,6 +83,7 @@ frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
 
 void frmTrasferisci::onOk()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     if (cmbSq->currentIndex() >= 0 && cmbGior->currentIndex() >= 0)
         m_fallito = !SpostaGiocatore(m_db, txtIDGioc->text().toInt(), cmbGior->currentIndex() + 1, cmbGior->count(),
@@ -92,6 +93,7 @@ void frmTrasferisci::onOk()
 
 void frmTrasferisci::chiusura()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     hide();
 }
@@ -131,6 +133,7 @@ frmScegliTrasferimento::frmScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &
     layout->addLayout(pulsanti);
     setMinimumWidth(480);
     connect(btnOk, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         txtRetval->setText(optMinore->isChecked() ? QStringLiteral("1")
                            : optEstera->isChecked() ? QStringLiteral("2")

@@ -1,5 +1,6 @@
 #include "matchday/gui/frmVoti.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/GradeLists.h"
@@ -334,7 +335,7 @@ void frmVoti::CaricaGiocatori()
 {
     if (cmbSq->currentIndex() < 0)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     m_riempimento = true;
     QList<cGiocatoreA> giocatori;
     QList<cPunteggio> punteggi;
@@ -348,7 +349,6 @@ void frmVoti::CaricaGiocatori()
     }
     if (!letti) {
         m_riempimento = false;
-        MouseNormale(m_ui);
         annulla();
         return;
     }
@@ -378,7 +378,6 @@ void frmVoti::CaricaGiocatori()
     }
     m_riempimento = false;
     g.setReDraw(true);
-    MouseNormale(m_ui);
 }
 
 void frmVoti::FormattaRighe(int n)
@@ -499,7 +498,7 @@ void frmVoti::cambioIntestazione(int colonna)
 {
     if (m_giocatori.isEmpty() || (colonna != ColVoto && colonna != ColEvento))
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     m_riempimento = true;
     grid::Grid &g = grdVoti->grid();
     g.setReDraw(false);
@@ -512,7 +511,6 @@ void frmVoti::cambioIntestazione(int colonna)
     }
     g.setReDraw(true);
     m_riempimento = false;
-    MouseNormale(m_ui);
 }
 
 void frmVoti::cellaCambiata(int colonna, int riga)
@@ -681,16 +679,16 @@ bool frmVoti::VerificaSquadreVisualizzate()
 
 void frmVoti::chiudi(bool risultati)
 {
-    MouseAttesa(m_ui);
-    if (!VerificaSquadreVisualizzate()) {
-        MouseNormale(m_ui);
+    MouseInAttesa attesa(m_ui);
+    if (!VerificaSquadreVisualizzate())
         return;
-    }
     try {
         AggiornaRisultatiSerieA(m_db, giornata());
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmVoti"));
     }
+    // Left on for the caller's work however the window closes; the caller puts it away.
+    attesa.lasciaAlChiamante();
     if (m_db.LivelloInternoFallito()) {
         annulla();
         return;
@@ -705,6 +703,7 @@ void frmVoti::chiudi(bool risultati)
 
 void frmVoti::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     if (m_livelloAperto) {
         m_db.AnnullaTransazione();
@@ -721,7 +720,7 @@ void frmVoti::chiusura()
 
 void frmVoti::importa()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     bool incompleto = false;
     SceltaImportazioneQt sceltaQt(m_posizioni, m_ui, this);
     ListaNonTrovatiQt listaQt(m_posizioni, m_ui, this);
@@ -741,7 +740,6 @@ void frmVoti::importa()
             m_ui.information(QStringLiteral("Questo Archivio Giocatori richiede l'importazione di più file dei voti, "
                                             "tuttavia non tutti sono stati trovati ed importati."));
     }
-    MouseNormale(m_ui);
 }
 
 bool frmVoti::eventFilter(QObject *watched, QEvent *event)

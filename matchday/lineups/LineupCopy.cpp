@@ -1,5 +1,6 @@
 // Copying a line-up into the selected entry: from the team's other match of the matchday,
 // or from its last played match.
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cFormazione.h"
 #include "db/teams/LineupLoading.h"
@@ -54,7 +55,7 @@ void ModelloFormazioni::CopiaDaVoce(int sorgente)
         return;
     const VoceFormazioni v = *corrente;
     const VoceFormazioni s = m_voci.at(sorgente);
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     protetto([&] {
         QList<RigaFormazione> righe;
         CaricaFormazione(m_db, s.idIncontro, v.idSquadra, v.idLega, righe);
@@ -76,12 +77,9 @@ void ModelloFormazioni::CopiaDaVoce(int sorgente)
         bool stessaPanchina = limiti[0] == m_maxRiserve;
         for (std::size_t r = 1; r <= 4; ++r)
             stessaPanchina = stessaPanchina && limiti[r] == m_maxRiserveRuolo[r];
-        if (!stessaPanchina) {
-            m_ui.setBusy(false);
+        if (!stessaPanchina)
             m_ui.information(testi_formazioni::kCopiaPanchina);
-        }
         if (!schierato) {
-            m_ui.setBusy(false);
             ui::Box domanda{testi_formazioni::kCopiaVuota, ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question};
             if (m_ui.message(domanda) != ui::Answer::Yes)
                 return ricarica();
@@ -112,7 +110,6 @@ void ModelloFormazioni::CopiaDaVoce(int sorgente)
         }
         ricarica();
     });
-    m_ui.setBusy(false);
     notifica();
 }
 
@@ -122,7 +119,7 @@ void ModelloFormazioni::CopiaDaPrecedente()
     if (!corrente)
         return;
     const VoceFormazioni v = *corrente;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     bool rosaDiversa = false;
     protetto([&] {
         const qint32 ultimo = UltimoIncontroGiocato(m_db, v.idSquadra);
@@ -148,7 +145,6 @@ void ModelloFormazioni::CopiaDaPrecedente()
         }
         ricarica();
     });
-    m_ui.setBusy(false);
     if (rosaDiversa)
         m_ui.information(testi_formazioni::kRosaDiversa);
     notifica();

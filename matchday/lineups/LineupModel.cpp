@@ -1,5 +1,6 @@
 #include "matchday/lineups/LineupModel.h"
 
+#include "common/MouseInAttesa.h"
 #include "db/archive/ArchiveMaintenance.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Groups.h"
@@ -93,11 +94,10 @@ void ModelloFormazioni::Conferma()
 {
     if (!m_transazioneAperta)
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     assegnaPunteggiIniziali();
     m_db.ConfermaTransazione();
     m_transazioneAperta = false;
-    m_ui.setBusy(false);
 }
 
 void ModelloFormazioni::Annulla()
@@ -112,7 +112,7 @@ bool ModelloFormazioni::Voti(FinestraControlloFormazioni &controllo)
 {
     if (!m_transazioneAperta)
         return false;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     QStringList errori, avvisi;
     protetto([&] {
         for (const VoceFormazioni &v : std::as_const(m_voci)) {
@@ -129,7 +129,6 @@ bool ModelloFormazioni::Voti(FinestraControlloFormazioni &controllo)
                 avvisi << v.testo.trimmed();
         }
     });
-    m_ui.setBusy(false);
     if (!errori.isEmpty() || !avvisi.isEmpty()) {
         if (!controllo.mostra(errori, avvisi, QString()))
             return false;
@@ -262,7 +261,7 @@ void ModelloFormazioni::SelezionaVoce(int indice)
 {
     if (indice < 0 || indice >= m_voci.size())
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     m_voce = indice;
     const VoceFormazioni v = m_voci.at(indice);
     protetto([&] {
@@ -296,7 +295,6 @@ void ModelloFormazioni::SelezionaVoce(int indice)
         contaPrestiti();
         MostraFormazione();
     });
-    m_ui.setBusy(false);
     notifica();
 }
 
@@ -643,7 +641,7 @@ ModelloFormazioni::Esito ModelloFormazioni::Inserisci(qint32 idGiocatore)
     const bool extracomRifiutato =
         riga.Extracom && m_maxExtracom != -1 && ContaExtracomunitariInFormazione() >= m_maxExtracom;
     Esito esito = Esito::Inserito;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     protetto([&] {
         if (ContaTitolari() < titolariAmmessi() && !forzaPanchina) {
             ++m_titolari[ruolo];
@@ -697,7 +695,6 @@ ModelloFormazioni::Esito ModelloFormazioni::Inserisci(qint32 idGiocatore)
         }
         m_inFormazione.insert(idGiocatore);
     });
-    m_ui.setBusy(false);
     notifica();
     return esito;
 }
@@ -706,7 +703,7 @@ void ModelloFormazioni::Rimuovi(qint32 idGiocatore)
 {
     if (!voce() || !inFormazione(idGiocatore))
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     protetto([&] {
         scriviRiga(idGiocatore, [](cFormazione &f) {
             f.pos = -1;
@@ -731,7 +728,6 @@ void ModelloFormazioni::Rimuovi(qint32 idGiocatore)
         m_inFormazione.remove(idGiocatore);
         caricaRighe();
     });
-    m_ui.setBusy(false);
     notifica();
 }
 
@@ -749,7 +745,7 @@ void ModelloFormazioni::SvuotaFormazione()
     const VoceFormazioni *v = voce();
     if (!v)
         return;
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     protetto([&] {
         // Written without reading: the match calculation's marks go too.
         for (int i = 1; i < m_righe.size(); ++i) {
@@ -764,7 +760,6 @@ void ModelloFormazioni::SvuotaFormazione()
         caricaRighe();
         MostraFormazione();
     });
-    m_ui.setBusy(false);
     notifica();
 }
 

@@ -1,5 +1,6 @@
 #include "matchday/lineups/LineupText.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/Scrambler.h"
 #include "common/TextHelpers.h"
 #include "db/core/LeagueDb.h"
@@ -58,7 +59,7 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
         return;
     const VoceFormazioni v = *voce;
     LeagueDb &db = m.db();
-    m.ui().setBusy(true);
+    MouseInAttesa attesa(m.ui());
     const QString testo = THIS_FILE::righeCrLf(testoDato);
     try {
         const auto scrivi = [&](qint32 idGiocatore, qint16 pos, int rig) {
@@ -134,8 +135,11 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
                     QStringList candidati;
                     for (int r : std::as_const(adatte))
                         candidati << m.testoRosa(r);
-                    m.ui().setBusy(false);
-                    const int k = dialoghi.scegliTraPiu(linea, candidati);
+                    int k = -1;
+                    {
+                        MouseNormaleDurante domanda(m.ui());
+                        k = dialoghi.scegliTraPiu(linea, candidati);
+                    }
                     if (k >= 0 && k < adatte.size()) {
                         scelta = adatte.at(k);
                         automatica = true;
@@ -146,8 +150,11 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
                     QStringList testi;
                     for (const auto &voceLista : std::as_const(lista))
                         testi << voceLista.first;
-                    m.ui().setBusy(false);
-                    const int k = dialoghi.scegliNonRiconosciuto(linea, testi, ferma);
+                    int k = -1;
+                    {
+                        MouseNormaleDurante domanda(m.ui());
+                        k = dialoghi.scegliNonRiconosciuto(linea, testi, ferma);
+                    }
                     if (k >= 0 && k < lista.size()) {
                         scelta = lista.at(k).second;
                         lista.removeAt(k);
@@ -174,7 +181,6 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
     }
     m.SelezionaVoce(m.voceScelta());
     m.AvvisaLimitiSuperati();
-    m.ui().setBusy(false);
 }
 
 InserimentoVeloce::Esito InserimentoVeloce::tasto(ModelloFormazioni &m, QChar tasto, QString &nome,

@@ -1,5 +1,6 @@
 #include "messaging/gui/Composizione.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/settings/Opzioni.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/RiceviPosta.h"
@@ -125,11 +126,10 @@ bool Composizione::InviaMessaggio(QString &oggetto, QString &testo, bool modoFor
 
 bool Composizione::RiceviFormazioniEmail(qint16, const QString &cartella, bool soloNonLetti)
 {
-    m_servizi.ui.setBusy(true);
+    MouseInAttesa attesa(m_servizi.ui);
     const ImpostazioniPosta posta = m_servizi.impostazioniPosta ? m_servizi.impostazioniPosta() : ImpostazioniPosta{};
     const bool riuscita =
         qvr::RiceviFormazioniEmail(posta, m_servizi.cartellaDati, cartella, soloNonLetti, m_servizi.ui);
-    m_servizi.ui.setBusy(false);
     return riuscita;
 }
 

@@ -1,6 +1,7 @@
 #include "messaging/gui/frmAddCollegamento.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -79,6 +80,7 @@ frmAddCollegamento::frmAddCollegamento(const cShellLink &shell, DatiCollegamento
 
     connect(btnOk, &QPushButton::clicked, this, &frmAddCollegamento::ok);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         m_ui.setBusy(true);
         reject();
     });
@@ -101,14 +103,13 @@ frmAddCollegamento::~frmAddCollegamento()
 
 void frmAddCollegamento::ok()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     QList<int> luoghi;
     for (int i = 0; i < 7; ++i) {
         if (Check1[i]->isChecked())
             luoghi << i;
     }
     const EsitoCollegamenti esito = CreaCollegamentiLega(m_shell, m_dati, luoghi);
-    m_ui.setBusy(false);
     m_ui.information(MessaggioCollegamenti(esito));
     accept();
 }

@@ -241,6 +241,7 @@ void frmAudioMsg::lampeggia()
 
 void frmAudioMsg::ok()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     m_ui.setBusy(true);
     // The name becomes a bare file name of the temporary folder, whatever was typed or set.
     const QString percorso =
@@ -262,6 +263,7 @@ void frmAudioMsg::ok()
 
 void frmAudioMsg::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     m_ui.setBusy(true);
     m_registratore.chiudi();
     m_chiuso = true;

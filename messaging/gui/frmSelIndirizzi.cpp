@@ -2,6 +2,7 @@
 
 #include "common/Compression.h"
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/PosizioneSulloSchermo.h"
@@ -323,7 +324,7 @@ void frmSelIndirizzi::selezionaDivisione()
 {
     if (!m_servizi.posizioni)
         return;
-    m_servizi.ui.setBusy(true);
+    MouseInAttesa attesa(m_servizi.ui);
     frmSelezione scelta(*m_servizi.posizioni, m_servizi.ui, this);
     scelta.btnNoAssoc()->hide();
     scelta.lbl()->setText(QStringLiteral("Seleziona la Divisione a cui mandare questa comunicazione:"));
@@ -351,7 +352,6 @@ void frmSelIndirizzi::selezionaDivisione()
         grdGioc->setUpdatesEnabled(true);
         rivalutaOk();
     }
-    m_servizi.ui.setBusy(false);
 }
 
 void frmSelIndirizzi::aggiungiAllegato(const QString &percorso, bool temporaneo)
@@ -389,7 +389,7 @@ void frmSelIndirizzi::rimuoviAllegato()
 
 void frmSelIndirizzi::messaggioAudio()
 {
-    m_servizi.ui.setBusy(true);
+    MouseInAttesa attesa(m_servizi.ui);
     const QString nome = QStringLiteral("Messaggio Audio %1").arg(m_contatoreAudio);
     const QString wav = m_servizi.registraAudio ? m_servizi.registraAudio(nome) : QString();
     if (!wav.isEmpty()) {
@@ -411,7 +411,6 @@ void frmSelIndirizzi::messaggioAudio()
         aggiungiAllegato(allegato, true);
         ++m_contatoreAudio;
     }
-    m_servizi.ui.setBusy(false);
 }
 
 QStringList frmSelIndirizzi::indirizziSpuntati() const
@@ -485,17 +484,19 @@ QStringList frmSelIndirizzi::allegatiDaInviare()
 
 void frmSelIndirizzi::ok()
 {
-    m_servizi.ui.setBusy(true);
-    const QDateTime momento = QDateTime::currentDateTime();
     EmailDaArchiviare email;
-    email.indirizziSpuntati = indirizziSpuntati();
-    email.altriIndirizzi = txtAltri->text();
-    email.oggetto = txtSubject->text();
-    email.allegati = allegati();
-    email.testo = txtTesto->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    email.momento = momento.addMSecs(-momento.time().msec());
-    const QStringList daInviare = allegatiDaInviare();
-    m_servizi.ui.setBusy(false);
+    QStringList daInviare;
+    {
+        MouseInAttesa attesa(m_servizi.ui);
+        const QDateTime momento = QDateTime::currentDateTime();
+        email.indirizziSpuntati = indirizziSpuntati();
+        email.altriIndirizzi = txtAltri->text();
+        email.oggetto = txtSubject->text();
+        email.allegati = allegati();
+        email.testo = txtTesto->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+        email.momento = momento.addMSecs(-momento.time().msec());
+        daInviare = allegatiDaInviare();
+    }
     if (invia && !invia(daInviare))
         return;
     // What went is recorded whatever the window that asked for the mail does afterwards: its
@@ -518,11 +519,12 @@ void frmSelIndirizzi::ok()
 
 void frmSelIndirizzi::annulla()
 {
-    m_servizi.ui.setBusy(true);
-    for (const QString &file : std::as_const(m_temporanei))
-        QFile::remove(file);
+    {
+        MouseInAttesa attesa(m_servizi.ui);
+        for (const QString &file : std::as_const(m_temporanei))
+            QFile::remove(file);
+    }
     txtRetval->setText(QStringLiteral("False"));
-    m_servizi.ui.setBusy(false);
     hide();
     done(QDialog::Rejected);
 }

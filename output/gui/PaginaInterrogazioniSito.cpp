@@ -1,7 +1,7 @@
 #include "output/gui/PaginaInterrogazioniSito.h"
 
 #include "common/IniValori.h"
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/Nominato.h"
 #include "db/site/SiteSettings.h"
 #include "platform/ui/Ui.h"
@@ -139,12 +139,11 @@ void PaginaInterrogazioniSito::CaricaQueryPubblicate()
 
 void PaginaInterrogazioniSito::MostraDescrizioneQuery(QString nome)
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     nome = nome.trimmed();
     const QString file = fileQuery(nome);
     if (!file.isEmpty() && QFileInfo(file).isFile())
         txtDescQuery->setPlainText(LeggiValoreIni(file, QStringLiteral("QueryDef"), QStringLiteral("Descrizione"), QString()));
-    MouseNormale(m_ui);
 }
 
 void PaginaInterrogazioniSito::aggiungi(const QString &nome)
@@ -166,26 +165,23 @@ void PaginaInterrogazioniSito::aggiungi(const QString &nome)
 
 void PaginaInterrogazioniSito::aggiungiScelta()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (cmbQuery->currentIndex() >= 0)
         aggiungi(cmbQuery->currentText());
-    MouseNormale(m_ui);
 }
 
 void PaginaInterrogazioniSito::aggiungiTutte()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     for (int i = 0; i < cmbQuery->count(); ++i)
         aggiungi(cmbQuery->itemText(i));
-    MouseNormale(m_ui);
 }
 
 void PaginaInterrogazioniSito::rimuoviScelta()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     QListWidgetItem *voce = lstQuery->currentItem();
     if (!voce || !voce->isSelected()) {
-        MouseNormale(m_ui);
         m_ui.information(QStringLiteral("Selezionare un'interrogazione da rimuovere."));
         return;
     }
@@ -194,18 +190,16 @@ void PaginaInterrogazioniSito::rimuoviScelta()
     EliminaSitoQuery(m_lega, q);
     delete voce;
     ListaQuerySito(m_lega, m_pubblicate);
-    MouseNormale(m_ui);
 }
 
 void PaginaInterrogazioniSito::rimuoviTutte()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     lstQuery->clear();
     ListaQuerySito(m_lega, m_pubblicate);
     for (const cSitoQuery &q : m_pubblicate)
         EliminaSitoQuery(m_lega, q);
     ListaQuerySito(m_lega, m_pubblicate);
-    MouseNormale(m_ui);
 }
 
 } // namespace qvr

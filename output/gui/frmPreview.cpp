@@ -1,5 +1,6 @@
 #include "output/gui/frmPreview.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/GenericDialog.h"
@@ -107,7 +108,7 @@ void frmPreview::applicaZoom(int entry)
 {
     if (entry < 0 || entry >= int(std::size(THIS_FILE::kZoom)))
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const THIS_FILE::ZoomEntry &z = THIS_FILE::kZoom[entry];
     // Zoom and page counts go in before the mode that uses them.
     if (z.mode == grid::GridPreview::Percentage)
@@ -117,11 +118,11 @@ void frmPreview::applicaZoom(int entry)
         m_sprPreview->setPagesDown(z.down);
     }
     m_sprPreview->setViewMode(z.mode);
-    MouseNormale(m_ui);
 }
 
 void frmPreview::rispondi(const QString &retval)
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     WidgetPlacement w(this);
     m_placement.SalvaPosizioneForm(w);
@@ -131,6 +132,8 @@ void frmPreview::rispondi(const QString &retval)
 
 void frmPreview::showEvent(QShowEvent *event)
 {
+    // The preview waits for the user under the normal pointer: the caller built the pages
+    // under the hourglass.
     MouseNormale(m_ui);
     QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "output/gui/frmSito.h"
 
 #include "common/Folders.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/Nominato.h"
 #include "output/gui/MaglieSito.h"
 #include "output/gui/PaginaInterrogazioniSito.h"
@@ -592,7 +593,7 @@ void frmSito::eseguiListaPlugin(const QStringList &lista)
 
 void frmSito::genera()
 {
-    m_a.ui.setBusy(true);
+    MouseInAttesa attesa(m_a.ui);
     for (QPushButton *b : {btnAnnulla, btnIndietro, btnAvanti, btnOk})
         b->setEnabled(false);
     m_escPremuto = false;
@@ -641,7 +642,6 @@ void frmSito::genera()
     }
     lblFine->show();
     m_generazione = false;
-    m_a.ui.setBusy(false);
 }
 
 void frmSito::modificaHtml()
@@ -662,16 +662,17 @@ void frmSito::modificaHtml()
 
 void frmSito::ok()
 {
-    m_a.ui.setBusy(true);
-    SvuotaSito(m_a.lega);
-    m_sito.Skin = cmbSkin->currentText().trimmed();
-    AggiungiSito(m_a.lega, m_a.segreto, m_sito);
-    if (m_transazione) {
-        m_a.lega.ConfermaTransazione();
-        m_transazione = false;
+    {
+        MouseInAttesa attesa(m_a.ui);
+        SvuotaSito(m_a.lega);
+        m_sito.Skin = cmbSkin->currentText().trimmed();
+        AggiungiSito(m_a.lega, m_a.segreto, m_sito);
+        if (m_transazione) {
+            m_a.lega.ConfermaTransazione();
+            m_transazione = false;
+        }
     }
     txtRetval->setText(QStringLiteral("True"));
-    m_a.ui.setBusy(false);
     hide();
     done(QDialog::Accepted);
 }

@@ -2,6 +2,7 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/EtichettaAccorciata.h"
 #include "output/gui/UpDown.h"
@@ -164,6 +165,7 @@ frmStampa::frmStampa(grid::PrinterSetup &printer, SmartDialogs &placement, ui::U
     });
     connect(btnOk, &QPushButton::clicked, this, &frmStampa::onOk);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         txtRetval->setText(QStringLiteral("False"));
         hide();
@@ -380,13 +382,13 @@ bool frmStampa::verifica()
 
 void frmStampa::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (!verifica()) {
         m_ui.exclamation(QStringLiteral("Seleziona almeno un incontro da stampare."));
-        MouseNormale(m_ui);
         return;
     }
     // The hourglass stays for the caller's work.
+    attesa.lasciaAlChiamante();
     txtRetval->setText(QStringLiteral("True"));
     hide();
 }

@@ -1,6 +1,7 @@
 #include "output/gui/frmUploadDifferenziale.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -247,7 +248,7 @@ void frmUploadDifferenziale::LeggiParametriFTP()
 
 void frmUploadDifferenziale::RigeneraListaFiles()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     lstFiles->hide();
     lblAttesa->show();
     repaint();
@@ -261,16 +262,14 @@ void frmUploadDifferenziale::RigeneraListaFiles()
     lblNumFiles->setText(QStringLiteral("0/%1").arg(righe.size()));
     lblDimTot->setText(sito::TestoKb(QStringLiteral("Kb Sito: "), confronto.DimSito));
     lblDimUpl->setText(sito::TestoKb(QStringLiteral("Kb Upload: "), confronto.DimUpload));
-    m_ui.setBusy(false);
 }
 
 void frmUploadDifferenziale::RicalChecksums()
 {
-    m_ui.setBusy(true);
+    MouseInAttesa attesa(m_ui);
     QCoreApplication::processEvents();
     sito::RicalcolaListaCRC(m_cartellaSito);
     RigeneraListaFiles();
-    m_ui.setBusy(false);
 }
 
 void frmUploadDifferenziale::EnableControlli(bool abilita)

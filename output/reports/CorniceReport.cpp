@@ -114,6 +114,7 @@ public:
 
     void prepara()
     {
+        // Left on: the command that asked for the report puts the normal pointer back.
         MouseAttesa(m_s.ui);
         if (m_tipo.nascondeGriglia)
             m_g.setVisible(false);
@@ -245,6 +246,7 @@ void EseguiReport(qint16 operazione, int pagina, const std::function<std::option
         return;
     const std::optional<TipoReport> scelto = tipo ? tipo() : std::nullopt;
     if (!scelto || !scelto->griglia) {
+        // As a report's own end: the command that asked for it puts the normal pointer back.
         MouseAttesa(s.ui);
         return;
     }

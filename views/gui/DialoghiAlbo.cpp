@@ -64,6 +64,7 @@ void rispondi(QDialog &dialogo, ui::Ui &ui, QPushButton *ok, QPushButton *annull
             ui.exclamation(*avviso);
             return;
         }
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(ui);
         risposta->setText(QStringLiteral("True"));
         dialogo.hide();

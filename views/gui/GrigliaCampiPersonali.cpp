@@ -1,6 +1,6 @@
 #include "views/gui/GrigliaCampiPersonali.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/GenericDialog.h"
 #include "common/gui/frmSelezione.h"
 #include "db/core/LeagueDb.h"
@@ -161,12 +161,11 @@ void GrigliaCampiPersonali::modificaValore(int riga)
     if (!m_ambiente || riga < 1 || riga > grdPers->grid().MaxRows())
         return;
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (THIS_FILE::intero(grdPers->grid(), THIS_FILE::kTipo, riga) != 0)
         modificaDocumento(riga);
     else
         modificaTesto(riga);
-    MouseNormale(ui);
 }
 
 void GrigliaCampiPersonali::modificaDocumento(int riga)
@@ -218,7 +217,7 @@ void GrigliaCampiPersonali::modificaCampi()
     if (!m_ambiente)
         return;
     ui::Ui &ui = m_db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     {
         frmCampo campi(*m_ambiente, this);
         MostraModale(*m_ambiente, campi);
@@ -226,7 +225,6 @@ void GrigliaCampiPersonali::modificaCampi()
     // The editor writes its additions, renames, removals and moves at once, also when it is
     // cancelled: the grid follows them either way.
     carica(m_idSquadra);
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #include "views/gui/SchedaFormazioneSquadra.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -206,7 +206,7 @@ void SchedaFormazioneSquadra::rileggiMaglia()
 void SchedaFormazioneSquadra::CaricaFormazioneMigliore()
 {
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const bool giaVisibile = iniziaBarra();
     const auto valore = [giaVisibile](int conCarico, int solo) { return giaVisibile ? conCarico : solo; };
     try {
@@ -225,13 +225,12 @@ void SchedaFormazioneSquadra::CaricaFormazioneMigliore()
         riporta(QString::fromLocal8Bit(e.what()));
     }
     fineBarra(giaVisibile);
-    MouseNormale(ui);
 }
 
 void SchedaFormazioneSquadra::CaricaFormazioneTipica()
 {
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const bool giaVisibile = iniziaBarra();
     try {
         const int partite = int(m_incontri.size());
@@ -251,7 +250,6 @@ void SchedaFormazioneSquadra::CaricaFormazioneTipica()
         riporta(QString::fromLocal8Bit(e.what()));
     }
     fineBarra(giaVisibile);
-    MouseNormale(ui);
 }
 
 void SchedaFormazioneSquadra::mostraUndici(const QList<RigaUndici> &titolari, const QList<RigaUndici> &riserve)
@@ -317,7 +315,7 @@ void SchedaFormazioneSquadra::sceltaFormazione(bool tipica)
     if (m_idSquadra == 0)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (m_ambiente.verificaStatistiche)
         m_ambiente.verificaStatistiche();
     if (tipica)
@@ -325,7 +323,6 @@ void SchedaFormazioneSquadra::sceltaFormazione(bool tipica)
     else
         CaricaFormazioneMigliore();
     DisegnaFormazione();
-    MouseNormale(ui);
 }
 
 void SchedaFormazioneSquadra::opzioni()
@@ -333,7 +330,7 @@ void SchedaFormazioneSquadra::opzioni()
     LeagueDb &db = m_ambiente.lega;
     if (!m_ambiente.posizioni)
         return;
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     try {
         frmOpzioniTop11 dialogo(db, *m_ambiente.posizioni, db.ui(), this);
         const OpzioniTop11 prima = CaricaOpzioniTop11(db);
@@ -362,7 +359,6 @@ void SchedaFormazioneSquadra::opzioni()
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(db.ui());
 }
 
 void SchedaFormazioneSquadra::dimensione(int passo)

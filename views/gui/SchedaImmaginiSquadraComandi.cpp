@@ -1,5 +1,6 @@
 // The commands of the team pictures page: adding a picture from a file, changing a caption,
 // moving a picture one place and removing it.
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/gui/frmNome.h"
@@ -99,13 +100,12 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
         ui.exclamation(THIS_FILE::kMessaggioNonAperto + QStringLiteral("\n\n") + *perche);
         return;
     }
+    // The name box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(ui);
     const std::optional<QString> testo = THIS_FILE::chiediDidascalia(m_posizioni, ui, this, {}, false);
-    if (!testo) {
-        // Closed by its window button: nothing is stored.
-        MouseNormale(ui);
+    // Closed by its window button: nothing is stored.
+    if (!testo)
         return;
-    }
-    MouseAttesa(ui);
     const QFileInfo info(percorso);
     cDocumento d;
     d.IDCategoria = categoria.value_or(0);
@@ -120,7 +120,6 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
     CaricaImmaginiSquadra();
     // The new picture is the first: the strip shows it.
     m_hsc->setValue(0);
-    MouseNormale(ui);
 }
 
 void SchedaImmaginiSquadra::modificaDescrizione(int k)
@@ -140,6 +139,7 @@ void SchedaImmaginiSquadra::modificaDescrizione(int k)
             }
         }
     }
+    // The name box's buttons leave the hourglass on for the change above.
     MouseNormale(ui);
 }
 
@@ -150,7 +150,7 @@ void SchedaImmaginiSquadra::sposta(int k, int verso)
     if (questo == 0 || vicino == 0)
         return;
     ui::Ui &ui = m_lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     // The orders are 1..n after every rebuild, so the two neighbours swap places.
     cDocumento d;
     if (leggiDocumento(questo, d)) {
@@ -162,7 +162,6 @@ void SchedaImmaginiSquadra::sposta(int k, int verso)
         AggiornaDocumento(m_lega, m_compressione, d);
     }
     CaricaImmaginiSquadra();
-    MouseNormale(ui);
 }
 
 void SchedaImmaginiSquadra::rimuovi(int k)
@@ -177,12 +176,11 @@ void SchedaImmaginiSquadra::rimuovi(int k)
     domanda.icon = ui::Icon::Question;
     if (ui.message(domanda) != ui::Answer::Yes)
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     cDocumento d;
     d.ID = id;
     EliminaDocumento(m_lega, d);
     CaricaImmaginiSquadra();
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #include "views/gui/SchedaStatisticheSquadra.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/ImageCombo.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LivelloLettura.h"
@@ -216,17 +216,15 @@ void SchedaStatisticheSquadra::coloraFasce(int c)
 void SchedaStatisticheSquadra::premutoAggiungi()
 {
     ui::Ui &ui = m_lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const bool tutte = cmbI2->currentIndex() == 0;
     // A failure is said; the teams not added stay in the list.
     try {
         AggiungiSquadreConfronto();
     } catch (const dao::DaoError &errore) {
-        MouseNormale(ui);
         m_lega.GestisciErroreDB(errore, QStringLiteral("AggiungiSquadreConfronto"));
         return;
     } catch (const std::exception &e) {
-        MouseNormale(ui);
         ui.exclamation(QString::fromLocal8Bit(e.what()));
         return;
     }
@@ -239,7 +237,6 @@ void SchedaStatisticheSquadra::premutoAggiungi()
             cmbI2->setCurrentIndex(0);
         btnAddSq->setEnabled(cmbI2->count() > 0);
     }
-    MouseNormale(ui);
 }
 
 void SchedaStatisticheSquadra::AggiungiSquadreConfronto()

@@ -1,6 +1,6 @@
 #include "views/gui/VistaConBarra.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "db/core/LeagueDb.h"
 #include "platform/ui/Ui.h"
@@ -119,9 +119,8 @@ void VistaConBarra::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (ricaricabile()) {
-        MouseAttesa(m_ambiente.lega.ui());
+        MouseInAttesa attesa(m_ambiente.lega.ui());
         campoRicarica()->setText(NuovoTestoCasuale(campoRicarica()->text()));
-        MouseNormale(m_ambiente.lega.ui());
     }
     event->accept();
 }

@@ -1,6 +1,7 @@
 #include "views/gui/frmAlbodoro.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/Numbers.h"
 #include "common/OutsidePrograms.h"
 #include "common/Paths.h"
@@ -207,14 +208,13 @@ QWidget *frmAlbodoro::creaModifica()
         riga->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, azione] {
             ui::Ui &ui = m_ambiente.lega.ui();
-            MouseAttesa(ui);
+            MouseInAttesa attesa(ui);
             try {
                 azione();
             } catch (const std::exception &e) {
                 ui.exclamation(QString::fromLocal8Bit(e.what()));
             }
             controllaLivello();
-            MouseNormale(ui);
         });
         return b;
     };
@@ -294,6 +294,7 @@ void frmAlbodoro::mostra(QDialog &dialogo)
 void frmAlbodoro::fine(bool conferma)
 {
     LeagueDb &db = m_ambiente.lega;
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(db.ui());
     if (m_livelloAperto) {
         if (conferma)
@@ -344,7 +345,7 @@ void frmAlbodoro::cambioScheda(int indice)
     if (indice < 0 || indice > 3)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (m_daRicaricare[std::size_t(indice)]) {
         switch (indice) {
         case 0: CaricaVittorie(); break;
@@ -354,7 +355,6 @@ void frmAlbodoro::cambioScheda(int indice)
         }
     }
     m_daRicaricare[std::size_t(indice)] = false;
-    MouseNormale(ui);
 }
 
 // ---------------------------------------------------------------- views
@@ -741,6 +741,8 @@ void frmAlbodoro::associa(bool competizione)
     if (lista->currentIndex() < 0)
         return;
     const qint32 id = lista->currentData().toInt();
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(db.ui());
     frmSelezione d(m_ambiente.posizioni, db.ui(), this);
     d.lbl()->setText(competizione ? QStringLiteral("Associa la Competizione storica ad una Competizione corrente.")
                                   : QStringLiteral("Associa la Fantasquadra storica ad una Fantasquadra corrente."));
@@ -848,7 +850,7 @@ void frmAlbodoro::modificaDaDettagliato(int riga)
     if (riga < 1 || riga > g.MaxRows() || g.GetText(7, riga).isEmpty())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     cAlboPosizione p;
     p.IDCompetizione = g.GetText(7, riga).toInt();
     p.IDFantasquadra = g.GetText(8, riga).toInt();
@@ -865,7 +867,6 @@ void frmAlbodoro::modificaDaDettagliato(int riga)
             g.setTopRow(primaRiga);
         m_daRicaricare[3] = false;
     }
-    MouseNormale(ui);
 }
 
 // ---------------------------------------------------------------- imports

@@ -1,6 +1,6 @@
 // The roll-of-honour window's output: a view printed, exported or mailed through the print
 // dialog, with the grid decorated for the page meanwhile.
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -28,7 +28,7 @@ void frmAlbodoro::OutputAlbo(int operazione)
 {
     LeagueDb &db = m_ambiente.lega;
     ui::Ui &ui = db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     grid::QtPrintEngine *stampante = m_ambiente.stampante;
     if (!stampante) {
         if (!m_stampantePropria)
@@ -50,12 +50,13 @@ void frmAlbodoro::OutputAlbo(int operazione)
     if (scheda >= 1 && scheda <= 4)
         viste[scheda - 1]->setChecked(true);
     d.txtRetval->clear();
-    MouseNormale(ui);
-    mostra(d);
+    {
+        MouseNormaleDurante domanda(ui);
+        mostra(d);
+    }
     if (d.txtRetval->text() != QStringLiteral("True"))
         return;
 
-    MouseAttesa(ui);
     int vista = 1;
     for (int v = 0; v < 4; ++v)
         if (viste[v]->isChecked())
@@ -85,11 +86,10 @@ void frmAlbodoro::OutputAlbo(int operazione)
                                                 d.chkOptimizeHTML->isChecked(),
                                                 GetParametroLega(db, 0).toString(),
                                                 m_ambiente.posta};
-        MouseNormale(ui);
+        MouseNormaleDurante esportazione(ui);
         EsportaAlbo(g, destinazione, contesto);
     }
     RipristinaGrigliaAlbo(g, decorazione);
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #include "views/gui/frmCab.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "platform/ui/Ui.h"
 #include "views/queries/FileInterrogazione.h"
 #include "views/queries/PaccoInterrogazioni.h"
@@ -26,10 +26,9 @@ frmCab::frmCab(const QString &cartellaDati, ui::Ui &ui, QWidget *parent)
 
 void frmCab::comprimi()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const interrogazioni::EsitoPacco esito =
         interrogazioni::CreaPaccoInterrogazioni(interrogazioni::CartellaInterrogazioni(m_cartellaDati));
-    MouseNormale(m_ui);
     if (esito.ok)
         m_ui.information(esito.messaggio);
     else

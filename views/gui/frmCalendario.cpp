@@ -1,5 +1,6 @@
 #include "views/gui/frmCalendario.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -124,9 +125,8 @@ void frmCalendario::riavvia()
 {
     if (!ricaricabile())
         return;
-    MouseAttesa(m_ambiente.lega.ui());
+    MouseInAttesa attesa(m_ambiente.lega.ui());
     txtStart()->setText(NuovoTestoCasuale(txtStart()->text()));
-    MouseNormale(m_ambiente.lega.ui());
 }
 
 void frmCalendario::RiempiFiltri()
@@ -158,6 +158,8 @@ void frmCalendario::RiempiFiltri()
 void frmCalendario::Carica()
 {
     ui::Ui &ui = m_ambiente.lega.ui();
+    // Left on: the load is a step of the command that opened or refreshed the view, which puts
+    // the normal pointer back.
     MouseAttesa(ui);
     mostraAvanzamento();
     m_costruendo = true;
@@ -226,7 +228,7 @@ void frmCalendario::pulsante(int colonna, int riga)
         return;
     }
     grdCal->grid().setActiveCell(colonna, riga);
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     if (p->tabe) {
         // The refresh of every view at the end of the chain reloads this one too.
         if (m_finestre.CalcolaGiornata)
@@ -236,7 +238,6 @@ void frmCalendario::pulsante(int colonna, int riga)
         if (m_finestre.CreaComandiGiornate)
             m_finestre.CreaComandiGiornate();
     }
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 #include "views/gui/frmCalendarioA.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
@@ -154,18 +155,16 @@ void frmCalendarioA::CaricaCalendarioA()
 
 void frmCalendarioA::aggiungi()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     int ultima = 0;
     try {
         ultima = UltimaGiornataDiA(m_db);
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("UltimaGiornataDiA"));
-        MouseNormale(m_ui);
         return;
     }
     if (ultima >= kUltimaGiornataPossibile) {
         m_ui.exclamation(AvvisoTroppeGiornate());
-        MouseNormale(m_ui);
         return;
     }
     percbar->setValue(0);
@@ -174,7 +173,6 @@ void frmCalendarioA::aggiungi()
     if (esito && *esito != EsitoGiornata::Nulla)
         CaricaCalendarioA();
     percbar->hide();
-    MouseNormale(m_ui);
 }
 
 void frmCalendarioA::modifica(int colonna, int riga)
@@ -182,7 +180,7 @@ void frmCalendarioA::modifica(int colonna, int riga)
     const qint16 giornata = GiornataDelPulsante(colonna, riga);
     if (giornata == 0)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const std::optional<EsitoGiornata> esito = frmModGiornataDiA::modifica(m_db, m_posizioni, m_ui, giornata, false, this);
     if (esito && *esito != EsitoGiornata::Nulla) {
         try {
@@ -191,11 +189,11 @@ void frmCalendarioA::modifica(int colonna, int riga)
             m_db.GestisciErroreDB(errore, QStringLiteral("MostraIncontriGiornataDiA"));
         }
     }
-    MouseNormale(m_ui);
 }
 
 void frmCalendarioA::rimuovi()
 {
+    MouseInAttesa attesa(m_ui);
     try {
         const int ultima = UltimaGiornataDiA(m_db);
         if (ultima == 0)
@@ -203,13 +201,11 @@ void frmCalendarioA::rimuovi()
         if (!m_ui.askYesNo(QStringLiteral("Vuoi davvero eliminare la giornata ") + QString::number(ultima)
                            + QStringLiteral("?")))
             return;
-        MouseAttesa(m_ui);
         EliminaGiornataDiA(m_db, qint16(ultima));
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("EliminaGiornataDiA"));
     }
     CaricaCalendarioA();
-    MouseNormale(m_ui);
 }
 
 void frmCalendarioA::importa()
@@ -221,18 +217,18 @@ void frmCalendarioA::importa()
         MouseNormale(m_ui);
         return;
     }
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     BarraPercentualeQt barra(percbar);
     if (ImportaCalendarioA(m_db, file, barra)) {
         CaricaCalendarioA();
         m_calendarioImportato = true;
     }
     percbar->hide();
-    MouseNormale(m_ui);
 }
 
 void frmCalendarioA::conferma()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     const bool confermato = m_livello->Conferma();
     // An imported calendar leaves the archive with room to reclaim; only with no caller's
@@ -244,6 +240,7 @@ void frmCalendarioA::conferma()
 
 void frmCalendarioA::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_livello->Annulla();
     QDialog::reject();

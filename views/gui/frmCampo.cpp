@@ -1,6 +1,7 @@
 #include "views/gui/frmCampo.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/frmNome.h"
@@ -92,6 +93,7 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     connect(btnGiu, &QPushButton::clicked, this, [this] { sposta(1); });
     connect(btnOk, &QPushButton::clicked, this, &frmCampo::conferma);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();
@@ -122,7 +124,7 @@ void frmCampo::AggiungiRigaCampo()
 
 void frmCampo::CaricaElencoCampi()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     grid::Grid &g = grdPers->grid();
     const bool ridisegna = g.ReDraw();
     g.setReDraw(false);
@@ -152,7 +154,6 @@ void frmCampo::CaricaElencoCampi()
     g.setReDraw(ridisegna);
     if (righe >= 1)
         g.setActiveCell(THIS_FILE::kCampoNome, 1);
-    MouseNormale(m_ui);
 }
 
 int frmCampo::rigaAttiva() const
@@ -182,6 +183,8 @@ std::optional<QString> frmCampo::chiediNome(const QString &nome)
 
 void frmCampo::aggiungi()
 {
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     if (const std::optional<QString> nome = chiediNome(QString()))
         AggiungiCampoPersonale(m_ambiente.lega, *nome, grdPers->grid().MaxRows());
     CaricaElencoCampi();
@@ -192,6 +195,8 @@ void frmCampo::rinomina()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
+    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
+    MouseInAttesa attesa(m_ui);
     if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(THIS_FILE::kCampoNome, riga)))
         RinominaCampoPersonale(m_ambiente.lega, idRiga(riga), *nome);
     CaricaElencoCampi();
@@ -232,6 +237,7 @@ void frmCampo::aggiornaSuGiu(int riga)
 
 void frmCampo::conferma()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     const grid::Grid &g = grdPers->grid();
     QList<TipoCampo> tipi;

@@ -57,6 +57,7 @@ frmCampoMemo::frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     connect(txtID, &QLineEdit::textChanged, this, &frmCampoMemo::carica);
     connect(btnOk, &QPushButton::clicked, this, &frmCampoMemo::conferma);
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         setCancelledAnswer();
         hide();
@@ -76,6 +77,7 @@ void frmCampoMemo::carica()
 
 void frmCampoMemo::conferma()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     // A line typed in the editor is stored as the CR LF pair.
     QString testo = rtf->toPlainText();

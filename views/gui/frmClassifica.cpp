@@ -1,6 +1,6 @@
 #include "views/gui/frmClassifica.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
@@ -242,22 +242,19 @@ void frmClassifica::collega()
     connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmClassifica::schedaCambiata);
 
     connect(cmbTipoGrafico, &QComboBox::currentIndexChanged, this, [this] {
-        MouseAttesa(m_ambiente.lega.ui());
+        MouseInAttesa attesa(m_ambiente.lega.ui());
         DisegnaGrafico();
-        MouseNormale(m_ambiente.lega.ui());
     });
     connect(chkSoloVis, &QCheckBox::toggled, this, [this] {
         if (eventiBloccati())
             return;
-        MouseAttesa(m_ambiente.lega.ui());
+        MouseInAttesa attesa(m_ambiente.lega.ui());
         DisegnaGrafico();
-        MouseNormale(m_ambiente.lega.ui());
     });
     connect(chk3D, &QCheckBox::toggled, this, [this](bool treD) { graph->imposta3D(treD); });
     connect(btnCopia, &QPushButton::clicked, this, [this] {
-        MouseAttesa(m_ambiente.lega.ui());
+        MouseInAttesa attesa(m_ambiente.lega.ui());
         graph->copia();
-        MouseNormale(m_ambiente.lega.ui());
     });
 }
 

@@ -2,7 +2,7 @@
 // group, the chart, and the column chooser.
 #include "views/gui/frmClassifica.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 #include "engine/standings/ClassificheLega.h"
 #include "engine/standings/ColonneClassifica.h"
@@ -27,7 +27,7 @@ namespace qvr {
 void frmClassifica::AggiornaClassifica()
 {
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     SSActiveTabs1->setUpdatesEnabled(false);
     schedaCambiata();
     mostraAvanzamento();
@@ -59,7 +59,6 @@ void frmClassifica::AggiornaClassifica()
     nascondiAvanzamento();
     DisegnaGrafico();
     SSActiveTabs1->setUpdatesEnabled(true);
-    MouseNormale(ui);
 }
 
 void frmClassifica::sceltaColonne()
@@ -70,7 +69,7 @@ void frmClassifica::sceltaColonne()
     if (!s)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     grid::Grid &g = grdCal->grid();
     frmSelezioneColonne scelta(m_ambiente.lega, *m_ambiente.posizioni, ui, this);
     scelta.imposta(ColonneVisibili(g));
@@ -78,7 +77,6 @@ void frmClassifica::sceltaColonne()
     m_mostraScelta(scelta);
     if (scelta.txtRetval()->text() == QLatin1String("True"))
         ApplicaColonneClassifica(g, scelta.scelta());
-    MouseNormale(ui);
 }
 
 void frmClassifica::DisegnaGrafico()

@@ -2,6 +2,7 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
@@ -216,15 +217,13 @@ void frmDatiSquadra::conferma()
 {
     if (m_livello != Livello::Aperto)
         return;
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     if (txtNome->text().trimmed().isEmpty()) {
-        MouseNormale(m_ui);
         m_ui.exclamation(QStringLiteral("Il nome deve essere definito."));
         return;
     }
     const std::optional<qint32> crediti = LeggiCreditiBonus(txtCred->text());
     if (!crediti) {
-        MouseNormale(m_ui);
         m_ui.exclamation(MessaggioCreditiNonValidi());
         sstDati->setCurrentIndex(0);
         txtCred->setFocus();
@@ -237,11 +236,14 @@ void frmDatiSquadra::conferma()
     else
         m_db.AnnullaTransazione();
     m_livello = Livello::Chiuso;
+    // Left on for the caller's reload, which puts it away.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmDatiSquadra::annulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     if (m_livello == Livello::Aperto)
         m_db.AnnullaTransazione();
@@ -253,6 +255,7 @@ void frmDatiSquadra::setCancelledAnswer()
 {
     // The close box and Esc: what Annulla does (the dialog hides itself afterwards).
     if (m_livello == Livello::Aperto) {
+        // Left on for the caller's work; the caller puts the normal pointer back.
         MouseAttesa(m_ui);
         m_db.AnnullaTransazione();
         m_livello = Livello::Chiuso;
@@ -262,7 +265,7 @@ void frmDatiSquadra::setCancelledAnswer()
 void ApriDatiSquadra(const AmbienteDatiSquadra &ambiente, qint32 idSquadra, QWidget *parent)
 {
     ui::Ui &ui = ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     {
         frmDatiSquadra dialogo(ambiente, parent);
         if (dialogo.livelloAperto()) {
@@ -270,7 +273,6 @@ void ApriDatiSquadra(const AmbienteDatiSquadra &ambiente, qint32 idSquadra, QWid
             MostraModale(ambiente, dialogo);
         }
     }
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 #include "views/gui/frmGiocatore.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
@@ -100,9 +101,8 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
     connect(chkAutoscala, &QCheckBox::clicked, this, [this] { sceltaAutoscala(); });
     connect(btnCopia, &QPushButton::clicked, this, [this] {
         ui::Ui &ui = m_ambiente.lega.ui();
-        MouseAttesa(ui);
+        MouseInAttesa attesa(ui);
         graph->copia();
-        MouseNormale(ui);
     });
     connect(btnShowOpt, &QPushButton::clicked, this, [this] {
         tabsOpt->show();
@@ -294,11 +294,10 @@ bool frmGiocatore::eventFilter(QObject *oggetto, QEvent *evento)
         return true;
     case Qt::Key_F5: {
         ui::Ui &ui = m_ambiente.lega.ui();
-        MouseAttesa(ui);
+        MouseInAttesa attesa(ui);
         const QString id = txtID()->text();
         txtID()->setText(QStringLiteral("-1"));
         txtID()->setText(id);
-        MouseNormale(ui);
         return false;
     }
     default:
@@ -339,6 +338,7 @@ void frmGiocatore::showEvent(QShowEvent *evento)
 void frmGiocatore::changeEvent(QEvent *evento)
 {
     VistaFinestra::changeEvent(evento);
+    // The window waits for the user under the normal pointer, whatever the work before left.
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         MouseNormale(m_ambiente.lega.ui());
 }

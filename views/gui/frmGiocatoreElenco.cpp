@@ -2,7 +2,7 @@
 // passing the selected entry, the search, Page Up and Page Down, and the picture reloads.
 #include "views/gui/frmGiocatore.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmCerca.h"
 #include "common/gui/frmTemp.h"
@@ -78,7 +78,7 @@ void frmGiocatore::elencoSerieA()
     if (m_eventiBloccati)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     cmbSq->clear();
     {
         const QSignalBlocker blocco(cmbI);
@@ -91,7 +91,6 @@ void frmGiocatore::elencoSerieA()
         mostraElenco(scheda::ElencoSerieA(m_ambiente.lega), true);
     else
         mostraElenco(scheda::ElencoGiocatoreSingolo(m_ambiente.lega, singolo), false);
-    MouseNormale(ui);
 }
 
 void frmGiocatore::elencoLega()
@@ -99,7 +98,7 @@ void frmGiocatore::elencoLega()
     if (m_eventiBloccati)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     cmbSq->clear();
     {
         const QSignalBlocker blocco(cmbI);
@@ -107,7 +106,6 @@ void frmGiocatore::elencoLega()
     }
     immaginiRuoli();
     mostraElenco(scheda::ElencoLega(m_ambiente.lega), true);
-    MouseNormale(ui);
 }
 
 void frmGiocatore::lasciaSingolo()
@@ -115,7 +113,7 @@ void frmGiocatore::lasciaSingolo()
     if (txtSingolo()->text().trimmed().isEmpty())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     txtSingolo()->clear();
     if (optA->isChecked()) {
         // Off and on again: the whole Serie A list.
@@ -124,7 +122,6 @@ void frmGiocatore::lasciaSingolo()
         optA->setAutoExclusive(true);
         optA->setChecked(true);
     }
-    MouseNormale(ui);
 }
 
 void frmGiocatore::passaVoce()
@@ -169,7 +166,7 @@ void frmGiocatore::cerca()
         m_indiceUltimoTrovato = 0;
     if (risposta != QLatin1String("True"))
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     m_ultimoCercato = box.txtNome()->text();
     const auto trovato = scheda::CercaGiocatore(voci(), m_ultimoCercato, m_indiceUltimoTrovato);
     if (trovato) {
@@ -181,14 +178,12 @@ void frmGiocatore::cerca()
         if (chkAutoPassa->isChecked())
             passaVoce();
     } else {
-        MouseNormale(ui);
         ui::Box avviso;
         avviso.text = QStringLiteral("Il giocatore indicato non è stato trovato.");
         avviso.icon = ui::Icon::Information;
         ui.message(avviso);
         m_indiceUltimoTrovato = 0;
     }
-    MouseNormale(ui);
 }
 
 void frmGiocatore::caricaImmagini(bool serieA, bool lega)

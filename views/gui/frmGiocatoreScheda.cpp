@@ -3,8 +3,8 @@
 // grade editor opened from the grid.
 #include "views/gui/frmGiocatore.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
-#include "common/OutsidePrograms.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/Opzioni.h"
@@ -130,7 +130,7 @@ void frmGiocatore::CaricaSchedaGiocatore()
 {
     LeagueDb &db = m_ambiente.lega;
     ui::Ui &ui = db.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     m_passi.clear();
     picLogo->hide();
     prcLoad->show();
@@ -193,7 +193,6 @@ void frmGiocatore::CaricaSchedaGiocatore()
     prcLoad->hide();
     picLogo->show();
     m_servizi.AggiornaVoceElenco(*this, scheda::TestoVoceFinestra(elenco, cmbI->currentIndex()));
-    MouseNormale(ui);
 }
 
 void frmGiocatore::riempiStatistiche(const QList<AppartenenzaSquadra> &squadre)

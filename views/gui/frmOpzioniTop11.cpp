@@ -157,6 +157,7 @@ void frmOpzioniTop11::setCancelledAnswer()
 
 void frmOpzioniTop11::ok()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_lega.ui());
     m_txtRetVal->setText(QStringLiteral("True"));
     SalvaOpzioniTop11(m_lega, scelta());

@@ -1,5 +1,6 @@
 #include "views/gui/frmSerieA.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/Nominato.h"
@@ -82,6 +83,8 @@ void frmSerieA::RicaricaFinestra()
 
 void frmSerieA::RiempiClassifica()
 {
+    // Left on: the load is a step of the command that opened or refreshed the view, which puts
+    // the normal pointer back.
     MouseAttesa(m_ambiente.lega.ui());
     m_ordine = OrdineSerieA{};
     try {
@@ -112,9 +115,8 @@ void frmSerieA::doppioClic(int colonna, int riga)
 {
     if (colonna != 0 || riga != 1)
         return;
-    MouseAttesa(m_ambiente.lega.ui());
+    MouseInAttesa attesa(m_ambiente.lega.ui());
     RiempiClassifica();
-    MouseNormale(m_ambiente.lega.ui());
 }
 
 void frmSerieA::titoloScheda()

@@ -1,5 +1,6 @@
 #include "views/gui/frmSquadra.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmTemp.h"
@@ -83,9 +84,8 @@ void frmSquadra::collega()
 {
     connect(txtStart(), &QLineEdit::textChanged, this, [this] {
         ui::Ui &ui = m_ambiente.lega.ui();
-        MouseAttesa(ui);
+        MouseInAttesa attesa(ui);
         CaricaListaSquadre();
-        MouseNormale(ui);
     });
     connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
         if (!eventiBloccati())
@@ -226,6 +226,7 @@ void frmSquadra::bloccoEventi(bool bloccati)
 void frmSquadra::changeEvent(QEvent *evento)
 {
     VistaConBarra::changeEvent(evento);
+    // The window waits for the user under the normal pointer, whatever the work before left.
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         MouseNormale(m_ambiente.lega.ui());
 }
@@ -276,7 +277,7 @@ void frmSquadra::AggiornaDati()
     if (cmbI->currentIndex() < 0)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     m_passi.clear();
     try {
         disegnaBarra(cmbI->testo(cmbI->currentIndex()), THIS_FILE::kColoreIniziale, THIS_FILE::kColoreFinale);
@@ -311,7 +312,6 @@ void frmSquadra::AggiornaDati()
         nascondiAvanzamento();
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 void frmSquadra::ReloadDati()
@@ -390,7 +390,7 @@ void frmSquadra::DatiSquadra()
     if (!m_ambienteSquadra.datiSquadra || m_idSquadra == 0)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     try {
         m_ambienteSquadra.datiSquadra(m_idSquadra, this);
         // Whatever the dialog did: its data, the bonus credits and the custom fields, and the
@@ -403,7 +403,6 @@ void frmSquadra::DatiSquadra()
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 void frmSquadra::apriGiocatore(qint32 idGiocatore)
@@ -411,9 +410,8 @@ void frmSquadra::apriGiocatore(qint32 idGiocatore)
     if (idGiocatore == 0 || idGiocatore == -1)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     m_servizi.ApriFinestraGiocatore(QString(), idGiocatore);
-    MouseNormale(ui);
 }
 
 } // namespace qvr

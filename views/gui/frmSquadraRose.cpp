@@ -2,7 +2,7 @@
 // the injured list) and its ledger tab ("&Movimenti"), with the ledger entry dialog.
 #include "views/gui/frmSquadra.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/ImageCombo.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cEntryInBilancio.h"
@@ -166,7 +166,7 @@ void frmSquadra::doppioClicRosa(grid::GridView *griglia, int riga)
     if (riga <= 0 || riga > griglia->grid().MaxRows())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     bool ok = false;
     const qint32 id = griglia->grid().GetText(10, riga).trimmed().toInt(&ok);
     cTesserato tesserato;
@@ -177,7 +177,6 @@ void frmSquadra::doppioClicRosa(grid::GridView *griglia, int riga)
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 // ---------------------------------------------------------------- ledger
@@ -262,14 +261,13 @@ void frmSquadra::AggiungiMovimento()
     if (m_idSquadra == 0)
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     try {
         mostraMovimento(-1, QString::number(m_giornataUltimaGiocata));
         CaricaBilancio();
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 void frmSquadra::ApriMovimento(int riga)
@@ -279,7 +277,7 @@ void frmSquadra::ApriMovimento(int riga)
     if (riga <= 0 || riga > g.MaxRows() || g.GetText(5, riga).trimmed().isEmpty())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const int primaVisibile = g.TopRow();
     try {
         mostraMovimento(g.GetText(5, riga).trimmed().toInt(), g.GetText(7, riga));
@@ -292,7 +290,6 @@ void frmSquadra::ApriMovimento(int riga)
         grdBil->show();
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 } // namespace qvr

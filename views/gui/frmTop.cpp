@@ -1,7 +1,7 @@
 #include "views/gui/frmTop.h"
 
 #include "common/KeyFilters.h"
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -578,9 +578,8 @@ void frmTop::doppioClic(int colonna, int riga)
     const QString id = g.GetText(kColonnaID, riga).trimmed();
     if (id.isEmpty())
         return;
-    MouseAttesa(m_ambienteTop.lega.ui());
+    MouseInAttesa attesa(m_ambienteTop.lega.ui());
     m_servizi.ApriFinestraGiocatore(g.GetText(2, riga), id.toInt());
-    MouseNormale(m_ambienteTop.lega.ui());
 }
 
 QString frmTop::ComponiSQL() const

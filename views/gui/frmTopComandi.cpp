@@ -1,5 +1,6 @@
 // The working commands of the statistics query window: the saved queries, the generation,
 // the run and the result and comparison files.
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/AscoltoEsc.h"
 #include "db/archive/ArchiveProgress.h"
@@ -172,7 +173,7 @@ void frmTop::SalvaInterrogazione()
         avviso(*perche);
         return;
     }
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     DatiInterrogazione d;
     d.Nome = nome;
     d.Descrizione = txtDesc->toPlainText();
@@ -194,7 +195,6 @@ void frmTop::SalvaInterrogazione()
     }
     QString errore;
     const bool ok = SalvaFileInterrogazione(cartellaQuery(), d, grdOrd->grid(), grdVis->grid(), grdInt->grid(), &errore);
-    MouseNormale(ui);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile salvare l'interrogazione: ") + errore);
     CaricaListaInterrogazioni();
@@ -211,10 +211,9 @@ void frmTop::EliminaInterrogazione(QString nome)
         avviso(nome.isEmpty() ? QStringLiteral("Scegli l'interrogazione da eliminare.") : *perche);
         return;
     }
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QString errore;
     const bool ok = EliminaFileInterrogazione(cartellaQuery(), nome, &errore);
-    MouseNormale(ui);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile eliminare l'interrogazione: ") + errore);
     CaricaListaInterrogazioni();
@@ -223,7 +222,7 @@ void frmTop::EliminaInterrogazione(QString nome)
 void frmTop::Genera()
 {
     LeagueDb &db = m_ambienteTop.lega;
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     mostraAvanzamento();
     tabctrl->setEnabled(false);
     btnGenera->setText(QStringLiteral("Generazione...premere ESC per interrompere"));
@@ -253,7 +252,6 @@ void frmTop::Genera()
     tabctrl->setEnabled(true);
     nascondiAvanzamento();
     abilitaEsegui(true);
-    MouseNormale(db.ui());
 }
 
 void frmTop::Esegui()
@@ -264,7 +262,7 @@ void frmTop::Esegui()
         db.ui().information(QStringLiteral("Devi selezionare almeno un dato nella tabella Visualizza."));
         return;
     }
-    MouseAttesa(db.ui());
+    MouseInAttesa attesa(db.ui());
     const QString scelta = cmbQuery->currentIndex() >= 0 ? cmbQuery->currentText().trimmed() : QString();
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
@@ -273,19 +271,15 @@ void frmTop::Esegui()
         && RichiedeRigenerazione(FileInterrogazione(cartellaQuery(), scelta, QStringLiteral(".qry")), info)) {
         Genera();
         generati = true;
-        MouseAttesa(db.ui());
     }
     if (!generati) {
         LeggiStatisticheInfo(db, info);
         const auto giorni = GiorniDallaGenerazione(info, QDate::currentDate());
-        if (giorni && *giorni >= 7 && db.ui().askYesNo(DomandaEta(*giorni))) {
+        if (giorni && *giorni >= 7 && db.ui().askYesNo(DomandaEta(*giorni)))
             Genera();
-            MouseAttesa(db.ui());
-        }
     }
     EseguiInterrogazione();
     m_servizi.AggiornaVoceElenco(*this, QStringLiteral("Top: ") + cmbQuery->currentText().trimmed());
-    MouseNormale(db.ui());
 }
 
 void frmTop::EseguiInterrogazione()
@@ -337,10 +331,9 @@ void frmTop::salvaGriglia(grid::GridView *griglia, const QString &titolo, const 
     const QString file = ui.chooseSaveFile(titolo, cartellaDati() + cmbQuery->currentText().trimmed() + estensione, filtro);
     if (file.isEmpty())
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QString errore;
     const bool ok = SalvaGrigliaCompressa(griglia->grid(), file, &errore);
-    MouseNormale(ui);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile completare il salvataggio. Controlla di avere spazio su disco sufficiente."));
 }
@@ -351,10 +344,9 @@ void frmTop::caricaGriglia(grid::GridView *griglia, int colonne, const QString &
     const QString file = ui.chooseOpenFile(titolo, cartellaDati(), filtro);
     if (file.isEmpty())
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QString errore;
     const bool ok = CaricaGrigliaCompressa(griglia->grid(), file, colonne, &errore);
-    MouseNormale(ui);
     if (!ok)
         avviso(MessaggioRisultatoNonValido());
 }
@@ -366,10 +358,9 @@ void frmTop::Compara()
                                            QStringLiteral("Risultati Interrogazione (*.top)"));
     if (file.isEmpty())
         return;
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     QString errore;
     if (!CaricaGrigliaCompressa(grdAltri->grid(), file, kColonneRisultati, &errore)) {
-        MouseNormale(ui);
         avviso(MessaggioRisultatoNonValido());
         return;
     }
@@ -377,7 +368,6 @@ void frmTop::Compara()
     prcLoad->setMaximum(std::max(1, grdDati->grid().MaxRows()));
     ComparaRisultati(grdDati->grid(), grdAltri->grid(), grdComp->grid(), [this](int r) { avanzamento(r); });
     nascondiAvanzamento();
-    MouseNormale(ui);
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #include "views/gui/frmTopFlop.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/Nominato.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/ArchiveProgress.h"
@@ -266,7 +266,7 @@ void frmTopFlop::bloccoEventi(bool bloccati)
 
 void frmTopFlop::ricarica()
 {
-    MouseAttesa(m_ambiente.lega.ui());
+    MouseInAttesa attesa(m_ambiente.lega.ui());
     if (!m_eventiBloccati) {
         CaricaGiornate();
         // A reload always brings the view up to date, also when it already shows the season.
@@ -275,7 +275,6 @@ void frmTopFlop::ricarica()
         else
             m_txtTipo->setText(QStringLiteral("1"));
     }
-    MouseNormale(m_ambiente.lega.ui());
 }
 
 void frmTopFlop::CaricaGiornate()
@@ -401,7 +400,7 @@ void frmTopFlop::AggiornaDati()
     if (!PeriodoCompleto(periodo()))
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     try {
         if (VerificaStatisticheTopFlop()) {
             CalcolaTop11();
@@ -412,7 +411,6 @@ void frmTopFlop::AggiornaDati()
         nascondiAvanzamento();
         riporta(QString::fromLocal8Bit(e.what()));
     }
-    MouseNormale(ui);
 }
 
 bool frmTopFlop::VerificaStatisticheTopFlop()
@@ -543,23 +541,20 @@ void frmTopFlop::doppioClic(grid::GridView *griglia, int riga)
     if (riga <= 0 || riga > griglia->grid().MaxRows())
         return;
     ui::Ui &ui = m_ambiente.lega.ui();
-    MouseAttesa(ui);
+    MouseInAttesa attesa(ui);
     const QString testo = griglia->grid().GetText(6, riga).trimmed();
     bool ok = false;
     const qint32 id = testo.toInt(&ok);
     if (ok && id != -1)
         m_servizi.ApriFinestraGiocatore(QString(), id);
-    MouseNormale(ui);
 }
 
 void frmTopFlop::opzioni()
 {
     LeagueDb &db = m_ambiente.lega;
-    MouseAttesa(db.ui());
-    if (!m_ambiente.posizioni) {
-        MouseNormale(db.ui());
+    MouseInAttesa attesa(db.ui());
+    if (!m_ambiente.posizioni)
         return;
-    }
     {
         frmOpzioniTop11 dialogo(db, *m_ambiente.posizioni, db.ui(), this);
         OpzioniTop11 memorizzate = CaricaOpzioniTop11(db);
@@ -586,7 +581,6 @@ void frmTopFlop::opzioni()
             }
         }
     }
-    MouseNormale(db.ui());
 }
 
 } // namespace qvr

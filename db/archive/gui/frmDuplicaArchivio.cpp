@@ -2,6 +2,7 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
+#include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
 #include "db/archive/ArchiveDuplication.h"
@@ -131,7 +132,7 @@ void frmDuplicaArchivio::mostraAnno(int anno)
 
 void frmDuplicaArchivio::onOk()
 {
-    MouseAttesa(m_ui);
+    MouseInAttesa attesa(m_ui);
     const bool stessoNome = txtNomeArchivio->text().trimmed().toUpper() == lblNomeSorg->text().trimmed().toUpper();
     const bool stessoAnno = txtAnno->text().trimmed().toUpper() == lblAnnoSorg->text().trimmed().toUpper();
     if (stessoNome && stessoAnno) {
@@ -139,15 +140,17 @@ void frmDuplicaArchivio::onOk()
         avviso.text = QStringLiteral("I dati coincidono, cambiare l'anno dell'archivio e/o il nome.");
         avviso.icon = ui::Icon::Exclamation;
         m_ui.message(avviso);
-        MouseNormale(m_ui);
         return;
     }
     txtREtval->setText(QStringLiteral("True"));
+    // The copy runs under it once the dialog is gone.
+    attesa.lasciaAlChiamante();
     hide();
 }
 
 void frmDuplicaArchivio::onAnnulla()
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     txtREtval->setText(QStringLiteral("False"));
     hide();

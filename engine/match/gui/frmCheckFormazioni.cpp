@@ -106,6 +106,7 @@ void frmCheckFormazioni::carica(const QStringList &errori, const QStringList &av
 
 void frmCheckFormazioni::rispondi(bool prosegui)
 {
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     m_txtRetval->setText(prosegui ? QStringLiteral("True") : QStringLiteral("False"));
     hide();

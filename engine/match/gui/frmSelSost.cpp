@@ -144,6 +144,7 @@ void frmSelSost::onOk()
         m_ui.exclamation(*errore);
         return;
     }
+    // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);
     hide();
 }
