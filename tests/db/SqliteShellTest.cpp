@@ -33,12 +33,16 @@ struct Risposta
 
 // The shell's environment. In the sanitized build the functions are built with the address
 // sanitizer, whose runtime must be loaded before any other library of the process: the shell
-// has none of its own, so it gets this test's runtime preloaded. The shipped functions are a
-// plain build and load as they are.
-QProcessEnvironment ambienteShell()
+// has none of its own, so when it loads them it gets this test's runtime preloaded. Without
+// the functions it runs as it is: preloaded, the runtime checks the shell too, and Debian's
+// sqlite3 3.40 reads past a buffer of its own on the run that meets the missing JETTEXT. The
+// shipped functions are a plain build and load as they are.
+QProcessEnvironment ambienteShell(bool conFunzioni)
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
 #if defined(__SANITIZE_ADDRESS__)
+    if (!conFunzioni)
+        return ambiente;
     QString runtime;
     dl_iterate_phdr(
         [](dl_phdr_info *libreria, size_t, void *trovato) {
@@ -51,6 +55,8 @@ QProcessEnvironment ambienteShell()
         &runtime);
     if (!runtime.isEmpty())
         ambiente.insert(QStringLiteral("LD_PRELOAD"), runtime);
+#else
+    Q_UNUSED(conFunzioni);
 #endif
     return ambiente;
 }
@@ -59,7 +65,7 @@ QProcessEnvironment ambienteShell()
 Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true)
 {
     QProcess p;
-    p.setProcessEnvironment(ambienteShell());
+    p.setProcessEnvironment(ambienteShell(conFunzioni));
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
     Risposta r;
     if (!p.waitForStarted(10000)) {
