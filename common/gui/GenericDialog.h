@@ -4,17 +4,11 @@
 // destroyed, under the caption they were made with (callers give them titles of their own),
 // the normal pointer when they are shown. Closing them only hides them, so the
 // caller reads the result fields afterwards and destroys the box when it is done with it.
+#include "common/gui/Named.h"
+
 #include <QDialog>
 
 namespace qvr {
-
-// Gives a control the name callers and tests find it by.
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 class SmartDialogs;
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include "common/IniValori.h"
 #include "common/MouseInAttesa.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "db/site/SiteSettings.h"
 #include "platform/ui/Ui.h"
 
@@ -25,7 +25,7 @@ namespace THIS_FILE {
 
 QPushButton *pulsanteQuery(const char *testo, const char *n, const char *suggerimento)
 {
-    auto *b = nominato(new QPushButton(QString::fromUtf8(testo)), n);
+    auto *b = named(new QPushButton(QString::fromUtf8(testo)), n);
     if (suggerimento)
         b->setToolTip(QString::fromUtf8(suggerimento));
     b->setFixedWidth(40);
@@ -43,10 +43,10 @@ PaginaInterrogazioniSito::PaginaInterrogazioniSito(LeagueDb &lega, ui::Ui &ui, Q
     auto *titolo = new QLabel(QStringLiteral("Scegli quali interrogazioni pubblicare:"));
     l->addWidget(titolo);
     auto *griglia = new QGridLayout;
-    cmbQuery = nominato(new QComboBox, "cmbQuery");
+    cmbQuery = named(new QComboBox, "cmbQuery");
     cmbQuery->setToolTip(QStringLiteral("Interrogazioni su disco"));
     griglia->addWidget(cmbQuery, 0, 0);
-    txtDescQuery = nominato(new QPlainTextEdit(QStringLiteral("Descrizione interrogazione\n")), "txtDescQuery");
+    txtDescQuery = named(new QPlainTextEdit(QStringLiteral("Descrizione interrogazione\n")), "txtDescQuery");
     txtDescQuery->setToolTip(QStringLiteral("Descrizione dell'interrogazione"));
     txtDescQuery->setReadOnly(true);
     griglia->addWidget(txtDescQuery, 1, 0);
@@ -59,17 +59,17 @@ PaginaInterrogazioniSito::PaginaInterrogazioniSito(LeagueDb &lega, ui::Ui &ui, Q
         pulsanti->addWidget(b);
     pulsanti->addStretch(1);
     griglia->addLayout(pulsanti, 0, 1, 2, 1);
-    lstQuery = nominato(new QListWidget, "lstQuery");
+    lstQuery = named(new QListWidget, "lstQuery");
     griglia->addWidget(lstQuery, 0, 2, 2, 1);
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(2, 1);
     griglia->setRowStretch(1, 1);
     l->addLayout(griglia, 1);
     chkRigeneraStats =
-        nominato(new QCheckBox(QStringLiteral("Rigenera dati statistici prima di estrarre i dati")),
+        named(new QCheckBox(QStringLiteral("Rigenera dati statistici prima di estrarre i dati")),
                  "chkRigeneraStats");
     l->addWidget(chkRigeneraStats);
-    auto *suggerimento = nominato(new QGroupBox(QStringLiteral("Suggerimento")), "FrameDiv3");
+    auto *suggerimento = named(new QGroupBox(QStringLiteral("Suggerimento")), "FrameDiv3");
     auto *ls = new QVBoxLayout(suggerimento);
     auto *testo = new QLabel(QStringLiteral(
         "Questa funzione ti premette di pubblicare uno o più risultati delle interrogazioni generate con la funzione "

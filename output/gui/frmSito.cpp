@@ -2,7 +2,7 @@
 
 #include "common/Folders.h"
 #include "common/MouseInAttesa.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "output/gui/MaglieSito.h"
 #include "output/gui/PaginaInterrogazioniSito.h"
 #include "common/Paths.h"
@@ -140,30 +140,30 @@ frmSito::~frmSito()
 void frmSito::costruisci()
 {
     auto *principale = new QVBoxLayout(this);
-    SSActiveTabs1 = nominato(new QTabWidget, "SSActiveTabs1");
+    SSActiveTabs1 = named(new QTabWidget, "SSActiveTabs1");
     SSActiveTabs1->tabBar()->hide();
     principale->addWidget(SSActiveTabs1, 1);
 
     // 1: skin
-    auto *p1 = nominato(new QWidget, "SSActiveTabPanel1");
+    auto *p1 = named(new QWidget, "SSActiveTabPanel1");
     auto *l1 = new QVBoxLayout(p1);
     l1->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Con questa procedura puoi creare il sito della tua Lega e aggiornarlo sul "
                                                "server FTP, automaticamente. Per prima cosa scegli uno Skin:")));
     auto *rigaSkin = new QHBoxLayout;
     rigaSkin->addWidget(new QLabel(QStringLiteral("Skin selezionato:")));
-    cmbSkin = nominato(new QComboBox, "cmbSkin");
+    cmbSkin = named(new QComboBox, "cmbSkin");
     rigaSkin->addWidget(cmbSkin, 1);
-    btnAggiornaSkin = nominato(new QPushButton(QStringLiteral("A&ggiorna")), "btnAggiornaSkin");
+    btnAggiornaSkin = named(new QPushButton(QStringLiteral("A&ggiorna")), "btnAggiornaSkin");
     rigaSkin->addWidget(btnAggiornaSkin);
     l1->addLayout(rigaSkin);
-    lstSkin = nominato(new QListWidget, "lstSkin");
+    lstSkin = named(new QListWidget, "lstSkin");
     lstSkin->hide();
     l1->addWidget(lstSkin);
-    SSActiveTabs2 = nominato(new QTabWidget, "SSActiveTabs2");
-    txtDesc = nominato(new QPlainTextEdit, "txtDesc");
+    SSActiveTabs2 = named(new QTabWidget, "SSActiveTabs2");
+    txtDesc = named(new QPlainTextEdit, "txtDesc");
     txtDesc->setReadOnly(true);
     SSActiveTabs2->addTab(txtDesc, QStringLiteral("Descrizione"));
-    grdDatiSkin = nominato(new QTableWidget(7, 2), "grdDatiSkin");
+    grdDatiSkin = named(new QTableWidget(7, 2), "grdDatiSkin");
     grdDatiSkin->horizontalHeader()->hide();
     grdDatiSkin->verticalHeader()->hide();
     grdDatiSkin->horizontalHeader()->setStretchLastSection(true);
@@ -187,21 +187,21 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p1, QStringLiteral("Skin"));
 
     // 2: folder
-    auto *p2 = nominato(new QWidget, "SSActiveTabPanel2");
+    auto *p2 = named(new QWidget, "SSActiveTabPanel2");
     auto *l2 = new QVBoxLayout(p2);
     l2->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Scegli una cartella dove creare il sito:")));
     auto *rigaCartella = new QHBoxLayout;
     rigaCartella->addWidget(new QLabel(QStringLiteral("Cartella:")));
-    txtCartella = nominato(new QLineEdit, "txtCartella");
+    txtCartella = named(new QLineEdit, "txtCartella");
     txtCartella->setReadOnly(true);
     rigaCartella->addWidget(txtCartella, 1);
-    btnCart = nominato(new QPushButton(QStringLiteral("&Sfoglia...")), "btnCart");
+    btnCart = named(new QPushButton(QStringLiteral("&Sfoglia...")), "btnCart");
     rigaCartella->addWidget(btnCart);
     l2->addLayout(rigaCartella);
-    chkElimina = nominato(new QCheckBox(QStringLiteral("Elimina il contenuto della cartella prima di generare il sito")),
+    chkElimina = named(new QCheckBox(QStringLiteral("Elimina il contenuto della cartella prima di generare il sito")),
                           "chkElimina");
     l2->addWidget(chkElimina);
-    chkNoOver = nominato(new QCheckBox(QStringLiteral("Sovrascrivi i file della cartella principale del sito (attivare "
+    chkNoOver = named(new QCheckBox(QStringLiteral("Sovrascrivi i file della cartella principale del sito (attivare "
                                                       "questa opzione quando si cambia lo skin di un sito già generato)")),
                      "chkNoOver");
     l2->addWidget(chkNoOver);
@@ -213,10 +213,10 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p2, QStringLiteral("Cartella"));
 
     // 3: variables
-    auto *p3 = nominato(new QWidget, "SSActiveTabPanel3");
+    auto *p3 = named(new QWidget, "SSActiveTabPanel3");
     auto *l3 = new QVBoxLayout(p3);
     l3->addWidget(THIS_FILE::etichettaSito(QStringLiteral("Imposta le variabili del sito:")));
-    grdVar = nominato(new QTableWidget(0, 3), "grdVar");
+    grdVar = named(new QTableWidget(0, 3), "grdVar");
     grdVar->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Valore"), QStringLiteral("Descrizione")});
     grdVar->verticalHeader()->hide();
     grdVar->horizontalHeader()->setStretchLastSection(true);
@@ -236,18 +236,18 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(pagInterrogazioni, QStringLiteral("Interrogazioni"));
 
     // 5: generate
-    auto *p5 = nominato(new QWidget, "SSActiveTabPanel4");
+    auto *p5 = named(new QWidget, "SSActiveTabPanel4");
     auto *l5 = new QVBoxLayout(p5);
-    chkUpload = nominato(new QCheckBox(QStringLiteral("Avvia procedura di upload al termine della generazione")),
+    chkUpload = named(new QCheckBox(QStringLiteral("Avvia procedura di upload al termine della generazione")),
                          "chkUpload");
     l5->addWidget(chkUpload);
-    btnInizia = nominato(new QPushButton(QStringLiteral("&Genera!")), "btnInizia");
+    btnInizia = named(new QPushButton(QStringLiteral("&Genera!")), "btnInizia");
     btnInizia->setMinimumHeight(36);
     l5->addWidget(btnInizia);
-    lblFase = nominato(new QLabel(QStringLiteral("Fase...")), "lblFase");
-    prcFase = nominato(new QProgressBar, "prcFase");
-    lblAvanzamento = nominato(new QLabel(QStringLiteral("Avanzamento Fase...")), "lblAvanzamento");
-    prcInc = nominato(new QProgressBar, "prcInc");
+    lblFase = named(new QLabel(QStringLiteral("Fase...")), "lblFase");
+    prcFase = named(new QProgressBar, "prcFase");
+    lblAvanzamento = named(new QLabel(QStringLiteral("Avanzamento Fase...")), "lblAvanzamento");
+    prcInc = named(new QProgressBar, "prcInc");
     for (QProgressBar *b : {prcFase, prcInc}) {
         b->setValue(0);
         b->setTextVisible(false);
@@ -256,15 +256,15 @@ void frmSito::costruisci()
     l5->addWidget(prcFase);
     l5->addWidget(lblAvanzamento);
     l5->addWidget(prcInc);
-    lblFine = nominato(new QLabel, "lblFine");
+    lblFine = named(new QLabel, "lblFine");
     QFont grassetto = lblFine->font();
     grassetto.setBold(true);
     lblFine->setFont(grassetto);
     lblFine->hide();
     l5->addWidget(lblFine);
     auto *rigaSito = new QHBoxLayout;
-    btnModHTML = nominato(new QPushButton(QStringLiteral("&Modifica pagina iniziale")), "btnModHTML");
-    btnApriCartella = nominato(new QPushButton(QStringLiteral("Apri &cartella del sito")), "btnApriCartella");
+    btnModHTML = named(new QPushButton(QStringLiteral("&Modifica pagina iniziale")), "btnModHTML");
+    btnApriCartella = named(new QPushButton(QStringLiteral("Apri &cartella del sito")), "btnApriCartella");
     btnModHTML->setEnabled(false);
     btnApriCartella->setEnabled(false);
     rigaSito->addWidget(btnApriCartella);
@@ -276,11 +276,11 @@ void frmSito::costruisci()
     SSActiveTabs1->addTab(p5, QStringLiteral("Generazione"));
 
     auto *pulsanti = new QHBoxLayout;
-    btnAnnulla = nominato(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnIndietro = nominato(new QPushButton(QStringLiteral("< &Indietro")), "btnIndietro");
-    btnAvanti = nominato(new QPushButton(QStringLiteral("A&vanti >")), "btnAvanti");
-    btnOk = nominato(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    txtRetval = nominato(new QLineEdit, "txtRetval");
+    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
+    btnIndietro = named(new QPushButton(QStringLiteral("< &Indietro")), "btnIndietro");
+    btnAvanti = named(new QPushButton(QStringLiteral("A&vanti >")), "btnAvanti");
+    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
+    txtRetval = named(new QLineEdit, "txtRetval");
     txtRetval->hide();
     pulsanti->addWidget(btnAnnulla);
     pulsanti->addStretch(1);

@@ -6,6 +6,7 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/gui/Named.h"
 #include "common/gui/VistaFinestra.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "messaging/ComposizioneRegistrata.h"
@@ -43,12 +44,6 @@ using namespace qvr;
 
 namespace {
 
-template <class W> W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
 // The query window as its reports see it: eight tabs (the seventh is the comparison), the
 // query's name, the results and the comparison grids. `senzaConfronto` leaves the latter out.
 class VistaInterrogazione : public VistaFinestra
@@ -58,10 +53,10 @@ public:
         : VistaFinestra(tipo_vista::Top, QStringLiteral("frmTop"))
     {
         auto *l = new QVBoxLayout(this);
-        tabctrl = nominato(new QTabWidget(this), "tabctrl");
+        tabctrl = named(new QTabWidget(this), "tabctrl");
         for (int i = 1; i <= 8; ++i)
             tabctrl->addTab(new QWidget(tabctrl), QString::number(i));
-        cmbQuery = nominato(new QComboBox(this), "cmbQuery");
+        cmbQuery = named(new QComboBox(this), "cmbQuery");
         cmbQuery->setEditable(true);
         cmbQuery->setEditText(QStringLiteral("Top attaccanti"));
         l->addWidget(tabctrl);
@@ -69,7 +64,7 @@ public:
         for (const char *nome : {"grdDati", "grdComp"}) {
             if (senzaConfronto && QByteArray(nome) == "grdComp")
                 continue;
-            auto *g = nominato(new grid::GridView(this), nome);
+            auto *g = named(new grid::GridView(this), nome);
             g->grid().setMaxCols(2);
             g->grid().setMaxRows(2);
             g->grid().SetText(1, 0, QStringLiteral("Nome"));
@@ -91,19 +86,19 @@ public:
         : VistaFinestra(tipo_vista::TopFlop, QStringLiteral("frmTopFlop"))
     {
         auto *l = new QVBoxLayout(this);
-        auto *stampa = nominato(new grid::GridView(this), "grdPrint");
+        auto *stampa = named(new grid::GridView(this), "grdPrint");
         stampa->hide();
-        auto *tipo = nominato(new QLineEdit(QStringLiteral("0"), this), "txtTipo");
+        auto *tipo = named(new QLineEdit(QStringLiteral("0"), this), "txtTipo");
         tipo->hide();
         for (const char *nome : {"cmbGiornata", "cmbDa", "cmbA"})
-            l->addWidget(nominato(new QComboBox(this), nome));
+            l->addWidget(named(new QComboBox(this), nome));
         for (const char *nome : {"grdTTit", "grdTRis", "grdFTit", "grdFRis"}) {
-            auto *g = nominato(new grid::GridView(this), nome);
+            auto *g = named(new grid::GridView(this), nome);
             g->grid().setMaxCols(6);
             l->addWidget(g);
         }
-        l->addWidget(nominato(new QLabel(QStringLiteral("0"), this), "lblTTot"));
-        l->addWidget(nominato(new QLabel(QStringLiteral("0"), this), "lblFTot"));
+        l->addWidget(named(new QLabel(QStringLiteral("0"), this), "lblTTot"));
+        l->addWidget(named(new QLabel(QStringLiteral("0"), this), "lblFTot"));
     }
     void AggiornaDati() override {}
     void ReloadDati() override {}

@@ -1,7 +1,7 @@
 #include "views/gui/SchedaFormazioneSquadra.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
@@ -93,12 +93,12 @@ void SchedaFormazioneSquadra::creaControlli()
 
     auto *destra = new QVBoxLayout;
     auto *scelta = new QHBoxLayout;
-    optFrmTipica = nominato(new QRadioButton(QStringLiteral("Tipica"), this), "optFrmTipica");
-    optFrmBest = nominato(new QRadioButton(QStringLiteral("Migliore"), this), "optFrmBest");
+    optFrmTipica = named(new QRadioButton(QStringLiteral("Tipica"), this), "optFrmTipica");
+    optFrmBest = named(new QRadioButton(QStringLiteral("Migliore"), this), "optFrmBest");
     optFrmTipica->setToolTip(QStringLiteral("La formazione schierata più spesso"));
     optFrmBest->setToolTip(QStringLiteral("I migliori giocatori della rosa per media"));
     optFrmBest->setChecked(true);
-    btnImposta = nominato(new QPushButton(QStringLiteral("&Imposta"), this), "btnImposta");
+    btnImposta = named(new QPushButton(QStringLiteral("&Imposta"), this), "btnImposta");
     btnImposta->setToolTip(QStringLiteral("Imposta i parametri di generazione della formazione"));
     btnImposta->setFlat(m_ambiente.pulsantiPiatti);
     scelta->addWidget(optFrmTipica);
@@ -107,8 +107,8 @@ void SchedaFormazioneSquadra::creaControlli()
     scelta->addWidget(btnImposta);
     destra->addLayout(scelta);
 
-    m_grdTit = nominato(new grid::GridView(this), "grdTit");
-    m_grdRis = nominato(new grid::GridView(this), "grdRis");
+    m_grdTit = named(new grid::GridView(this), "grdTit");
+    m_grdRis = named(new grid::GridView(this), "grdRis");
     for (grid::GridView *g : {m_grdTit, m_grdRis}) {
         PreparaGrigliaUndici(g);
         g->grid().setDisplayRowHeaders(false);
@@ -123,7 +123,7 @@ void SchedaFormazioneSquadra::creaControlli()
     auto *totale = new QHBoxLayout;
     totale->addStretch(1);
     totale->addWidget(new QLabel(QStringLiteral("Totale:"), this));
-    lblTot = nominato(new QLabel(this), "lblTot");
+    lblTot = named(new QLabel(this), "lblTot");
     lblTot->setMinimumWidth(50);
     lblTot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont grassetto = lblTot->font();

@@ -2,7 +2,7 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "common/gui/frmTemp.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
@@ -44,7 +44,7 @@ constexpr qint32 kVerdeClassifica = 0x008000;       // RGB(0,128,0)
 
 QComboBox *elenco(QWidget *padre, const char *nome)
 {
-    auto *c = nominato(new QComboBox(padre), nome);
+    auto *c = named(new QComboBox(padre), nome);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(12);
     return c;
@@ -108,15 +108,15 @@ void frmClassifica::creaControlli()
     auto *destra = new QVBoxLayout;
     destra->addWidget(creaFiltri());
 
-    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
     auto *testo = new QWidget(SSActiveTabs1);
     auto *layoutTesto = new QVBoxLayout(testo);
     layoutTesto->setContentsMargins(2, 2, 2, 2);
-    grdCal = nominato(new grid::GridView(testo), "grdCal");
+    grdCal = named(new grid::GridView(testo), "grdCal");
     PreparaGrigliaClassifica(grdCal->grid());
     layoutTesto->addWidget(grdCal);
     // The column button sits in the grid's top-left corner.
-    btnSelCol = nominato(new QPushButton(grdCal), "btnSelCol");
+    btnSelCol = named(new QPushButton(grdCal), "btnSelCol");
     btnSelCol->setToolTip(QStringLiteral("Selezione delle colonne da visualizzare"));
     btnSelCol->setText(QStringLiteral("…"));
     SSActiveTabs1->addTab(testo, QStringLiteral("&Testo"));
@@ -125,13 +125,13 @@ void frmClassifica::creaControlli()
     principale->addLayout(destra, 1);
 
     // Hidden fields and lists.
-    txtTipo = nominato(new QLineEdit(this), "txtTipo");
+    txtTipo = named(new QLineEdit(this), "txtTipo");
     txtTipo->hide();
     cmbIDGir = THIS_FILE::elenco(this, "cmbIDGir");
     cmbIDGir->hide();
     cmbIdComp = THIS_FILE::elenco(this, "cmbIdComp");
     cmbIdComp->hide();
-    lstGiornateIDComp = nominato(new QListWidget(this), "lstGiornateIDComp");
+    lstGiornateIDComp = named(new QListWidget(this), "lstGiornateIDComp");
     lstGiornateIDComp->hide();
 }
 
@@ -141,10 +141,10 @@ QWidget *frmClassifica::creaFiltri()
     auto *layout = new QHBoxLayout(riga);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    btnTipo = nominato(new QPushButton(riga), "btnTipo");
+    btnTipo = named(new QPushButton(riga), "btnTipo");
     btnTipo->setToolTip(QStringLiteral("Selezione della tipologia di classifica"));
     btnTipo->setMinimumWidth(150);
-    btnTipoMenu = nominato(new QToolButton(riga), "btnTipoMenu");
+    btnTipoMenu = named(new QToolButton(riga), "btnTipoMenu");
     btnTipoMenu->setArrowType(Qt::DownArrow);
     btnTipoMenu->setToolTip(btnTipo->toolTip());
     auto *tipo = new QHBoxLayout;
@@ -155,9 +155,9 @@ QWidget *frmClassifica::creaFiltri()
 
     // The window's own tools: the four types and their menu. The bar itself stays hidden; the
     // menu drops from the type button's arrow.
-    tbTipo = nominato(new QToolBar(riga), "tbTipo");
+    tbTipo = named(new QToolBar(riga), "tbTipo");
     tbTipo->hide();
-    mnuC = nominato(new QMenu(this), "ID_mnuC");
+    mnuC = named(new QMenu(this), "ID_mnuC");
     for (int i = 0; i < 4; ++i) {
         QAction *a = new QAction(DidascaliaStrumentoTipo(i), this);
         a->setObjectName(IdStrumentoTipo(i));
@@ -173,7 +173,7 @@ QWidget *frmClassifica::creaFiltri()
 
     const auto coppia = [&](QLabel *&etichetta, const char *nomeEtichetta, const QString &testo, QComboBox *&lista,
                             const char *nomeLista) {
-        etichetta = nominato(new QLabel(testo, riga), nomeEtichetta);
+        etichetta = named(new QLabel(testo, riga), nomeEtichetta);
         lista = THIS_FILE::elenco(riga, nomeLista);
         etichetta->setBuddy(lista);
         layout->addWidget(etichetta);
@@ -201,12 +201,12 @@ QWidget *frmClassifica::creaSchedaGrafici()
     cmbTipoGrafico->setToolTip(QStringLiteral("Tipo del grafico"));
     cmbTipoGrafico->addItems(VociTipoGrafico());
     cmbTipoGrafico->setCurrentIndex(-1);
-    chk3D = nominato(new QCheckBox(QStringLiteral("3 Dimensioni"), scheda), "chk3D");
+    chk3D = named(new QCheckBox(QStringLiteral("3 Dimensioni"), scheda), "chk3D");
     chk3D->setChecked(true);
-    chkSoloVis = nominato(new QCheckBox(QStringLiteral("Solo Visual."), scheda), "chkSoloVis");
+    chkSoloVis = named(new QCheckBox(QStringLiteral("Solo Visual."), scheda), "chkSoloVis");
     chkSoloVis->setChecked(true);
     chkSoloVis->setEnabled(false);
-    btnCopia = nominato(new QPushButton(QStringLiteral("Copia"), scheda), "btnCopia");
+    btnCopia = named(new QPushButton(QStringLiteral("Copia"), scheda), "btnCopia");
     btnCopia->setToolTip(QStringLiteral("Copia il grafico negli appunti"));
     opzioni->addWidget(cmbTipoGrafico, 1);
     opzioni->addWidget(chk3D);

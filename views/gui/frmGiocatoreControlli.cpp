@@ -3,7 +3,7 @@
 #include "views/gui/frmGiocatore.h"
 
 #include "common/gui/ImageCombo.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "common/gui/Trascinamento.h"
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/GraficoGiocatore.h"
@@ -39,7 +39,7 @@ QRect posto(int x, int y, int w, int h)
 
 QLabel *etichettaIn(QWidget *genitore, const char *nome, const QString &testo, QRect dove)
 {
-    auto *l = nominato(new QLabel(testo, genitore), nome);
+    auto *l = named(new QLabel(testo, genitore), nome);
     l->setGeometry(dove);
     // The card's values are the player's data as stored: names, places, dates.
     l->setTextFormat(Qt::PlainText);
@@ -48,7 +48,7 @@ QLabel *etichettaIn(QWidget *genitore, const char *nome, const QString &testo, Q
 
 QPushButton *pulsanteIn(QWidget *genitore, const char *nome, const QString &testo, QRect dove, const QString &tip)
 {
-    auto *b = nominato(new QPushButton(testo, genitore), nome);
+    auto *b = named(new QPushButton(testo, genitore), nome);
     b->setGeometry(dove);
     b->setToolTip(tip);
     return b;
@@ -56,14 +56,14 @@ QPushButton *pulsanteIn(QWidget *genitore, const char *nome, const QString &test
 
 grid::GridView *grigliaIn(QWidget *genitore, const char *nome, QRect dove)
 {
-    auto *g = nominato(new grid::GridView(genitore), nome);
+    auto *g = named(new grid::GridView(genitore), nome);
     g->setGeometry(dove);
     return g;
 }
 
 QLineEdit *nascostoIn(QWidget *genitore, const char *nome, const QString &testo)
 {
-    auto *t = nominato(new QLineEdit(testo, genitore), nome);
+    auto *t = named(new QLineEdit(testo, genitore), nome);
     t->hide();
     return t;
 }
@@ -118,23 +118,23 @@ void frmGiocatore::creaControlli()
     chiaro.setColor(QPalette::WindowText, Qt::white);
     picLogo->setPalette(chiaro);
 
-    optA = nominato(new QRadioButton(QStringLiteral("&A"), this), "optA");
+    optA = named(new QRadioButton(QStringLiteral("&A"), this), "optA");
     optA->move(THIS_FILE::pxDaTwips(360), THIS_FILE::pxDaTwips(120));
     optA->adjustSize();
-    optL = nominato(new QRadioButton(QStringLiteral("&Lega"), this), "optL");
+    optL = named(new QRadioButton(QStringLiteral("&Lega"), this), "optL");
     optL->move(THIS_FILE::pxDaTwips(840), THIS_FILE::pxDaTwips(120));
     optL->adjustSize();
-    cmbI = nominato(new ImageCombo(this), "cmbI");
+    cmbI = named(new ImageCombo(this), "cmbI");
     cmbI->setGeometry(THIS_FILE::posto(1680, 60, 2295, 330));
     btnCerca = THIS_FILE::pulsanteIn(this, "btnCerca", QStringLiteral("?"), THIS_FILE::posto(4020, 60, 312, 330),
                           QStringLiteral("Ricerca un giocatore nella lista visualizzata"));
     btnPassa = THIS_FILE::pulsanteIn(this, "btnPassa", QStringLiteral("&Carica"), THIS_FILE::posto(4380, 60, 1032, 330),
                           QStringLiteral("Carica i dati del giocatore selezionato"));
-    chkAutoPassa = nominato(new QCheckBox(QStringLiteral("&Auto"), this), "chkAutoPassa");
+    chkAutoPassa = named(new QCheckBox(QStringLiteral("&Auto"), this), "chkAutoPassa");
     chkAutoPassa->setGeometry(THIS_FILE::posto(5460, 84, 732, 252));
     chkAutoPassa->setToolTip(QStringLiteral("Carica automaticamente i dati "));
 
-    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
     SSActiveTabs1->setGeometry(THIS_FILE::posto(360, 420, 5700, 4632));
     auto *scheda = new QWidget;
     auto *statistiche = new QWidget;
@@ -146,20 +146,20 @@ void frmGiocatore::creaControlli()
     creaStatistiche(statistiche);
     creaGrafico(grafico);
 
-    StatusBar1 = nominato(new QStatusBar(this), "StatusBar1");
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
     txtLoadMaglietteL = THIS_FILE::nascostoIn(this, "txtLoadMaglietteL", QStringLiteral("Text1"));
     txtFoto = THIS_FILE::nascostoIn(this, "txtFoto", QStringLiteral("Text1"));
-    cmbSq = nominato(new QComboBox(this), "cmbSq");
+    cmbSq = named(new QComboBox(this), "cmbSq");
     cmbSq->hide();
-    cmbGioc = nominato(new QComboBox(this), "cmbGioc");
+    cmbGioc = named(new QComboBox(this), "cmbGioc");
     cmbGioc->hide();
     txtStart()->setText(QStringLiteral("Text1"));
     txtID()->setText(QStringLiteral("3"));
     txtLoadMagliette()->setText(QStringLiteral("Text1"));
 
-    Timer1 = nominato(new QTimer(this), "Timer1");
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setSingleShot(true);
     Timer1->setInterval(500);
 }
@@ -231,7 +231,7 @@ void frmGiocatore::creaStatistiche(QWidget *p)
     Label15 = THIS_FILE::etichettaIn(p, "Label15",
                           QStringLiteral("Statistiche calcolate solo sulla base dei quotidiani utilizzati:"),
                           THIS_FILE::posto(120, 1815, 5460, 225));
-    SSActiveTabs2 = nominato(new QTabWidget(p), "SSActiveTabs2");
+    SSActiveTabs2 = named(new QTabWidget(p), "SSActiveTabs2");
     SSActiveTabs2->setGeometry(THIS_FILE::posto(120, 2040, 5460, 2160));
     auto *voti = new QWidget;
     auto *azione = new QWidget;
@@ -306,9 +306,9 @@ void frmGiocatore::creaStatistiche(QWidget *p)
 
 void frmGiocatore::creaGrafico(QWidget *p)
 {
-    graph = nominato(new GraficoGiocatore(p), "graph");
+    graph = named(new GraficoGiocatore(p), "graph");
     graph->setGeometry(THIS_FILE::posto(0, 60, 5592, 4152));
-    chkAutoscala = nominato(new QCheckBox(QStringLiteral("Auto"), p), "chkAutoscala");
+    chkAutoscala = named(new QCheckBox(QStringLiteral("Auto"), p), "chkAutoscala");
     chkAutoscala->setGeometry(THIS_FILE::posto(4200, 60, 780, 300));
     chkAutoscala->setToolTip(QStringLiteral("Scala automatica"));
     btnMenoU = THIS_FILE::pulsanteIn(p, "btnMenoU", QStringLiteral("-"), THIS_FILE::posto(5040, 60, 300, 300),
@@ -332,7 +332,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     // size with them: the chart keeps its axes' labels out of those two strips.
     graph->lasciaBordi(btnPiuU->geometry().bottom() + 1 - graph->y(), graph->geometry().bottom() + 1 - btnShowOpt->y());
 
-    tabsOpt = nominato(new QTabWidget(p), "tabsOpt");
+    tabsOpt = named(new QTabWidget(p), "tabsOpt");
     tabsOpt->setGeometry(THIS_FILE::posto(420, 2580, 4560, 1290));
     tabsOpt->hide();
     auto *grafico = new QWidget;
@@ -346,12 +346,12 @@ void frmGiocatore::creaGrafico(QWidget *p)
     g1->setContentsMargins(4, 2, 4, 2);
     g1->setVerticalSpacing(1);
     g1->addWidget(THIS_FILE::etichettaIn(grafico, "Label1", QStringLiteral("Grafico e serie"), {}), 0, 0);
-    cmbGraf = nominato(new QComboBox(grafico), "cmbGraf");
+    cmbGraf = named(new QComboBox(grafico), "cmbGraf");
     cmbGraf->setToolTip(QStringLiteral("Grafico tracciato"));
-    cmbSerie = nominato(new QComboBox(grafico), "cmbSerie");
+    cmbSerie = named(new QComboBox(grafico), "cmbSerie");
     cmbSerie->setToolTip(QStringLiteral("Serie di voti utilizzate"));
-    chk3D = nominato(new QCheckBox(QStringLiteral("3 Dimensioni"), grafico), "chk3D");
-    chkNoSv = nominato(new QCheckBox(QStringLiteral("No Senza Voto"), grafico), "chkNoSv");
+    chk3D = named(new QCheckBox(QStringLiteral("3 Dimensioni"), grafico), "chk3D");
+    chkNoSv = named(new QCheckBox(QStringLiteral("No Senza Voto"), grafico), "chkNoSv");
     chkNoSv->setToolTip(QStringLiteral("Non visualizzare i Senza Voto"));
     g1->addWidget(cmbGraf, 1, 0);
     g1->addWidget(cmbSerie, 1, 1);
@@ -363,7 +363,7 @@ void frmGiocatore::creaGrafico(QWidget *p)
     g2->setVerticalSpacing(1);
     g2->addWidget(THIS_FILE::etichettaIn(stat, "fdsfsd", QStringLiteral("Statistiche"), {}), 0, 0);
     const auto spunta = [stat](const char *nome, const QString &testo, const QString &tip) {
-        auto *c = nominato(new QCheckBox(testo, stat), nome);
+        auto *c = named(new QCheckBox(testo, stat), nome);
         c->setToolTip(tip);
         return c;
     };
@@ -380,8 +380,8 @@ void frmGiocatore::creaGrafico(QWidget *p)
     g3->setContentsMargins(4, 2, 4, 2);
     g3->setVerticalSpacing(1);
     g3->addWidget(THIS_FILE::etichettaIn(giornate, "Label4dfdfas", QStringLiteral("Selezione giornate"), {}), 0, 0, 1, 3);
-    sldDa = nominato(new QSlider(Qt::Horizontal, giornate), "sldDa");
-    sldA = nominato(new QSlider(Qt::Horizontal, giornate), "sldA");
+    sldDa = named(new QSlider(Qt::Horizontal, giornate), "sldDa");
+    sldA = named(new QSlider(Qt::Horizontal, giornate), "sldA");
     Label5 = THIS_FILE::etichettaIn(giornate, "Label5", QStringLiteral("1"), {});
     Label9 = THIS_FILE::etichettaIn(giornate, "Label9", QStringLiteral("34"), {});
     g3->addWidget(THIS_FILE::etichettaIn(giornate, "Label3421", QStringLiteral("Da:"), {}), 1, 0);

@@ -3,7 +3,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -40,10 +40,10 @@ frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *par
 
     principale->addWidget(barraLaterale());
 
-    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
-    grdClass = nominato(new grid::GridView(SSActiveTabs1), "grdClass");
+    SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
+    grdClass = named(new grid::GridView(SSActiveTabs1), "grdClass");
     PreparaGrigliaClassificaSerieA(grdClass->grid());
-    grdCal = nominato(new grid::GridView(SSActiveTabs1), "grdCal");
+    grdCal = named(new grid::GridView(SSActiveTabs1), "grdCal");
     PreparaGrigliaCalendarioSerieA(grdCal->grid());
     SSActiveTabs1->addTab(grdClass, QStringLiteral("&Classifica"));
     SSActiveTabs1->addTab(grdCal, QStringLiteral("C&alendario"));

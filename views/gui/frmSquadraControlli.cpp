@@ -4,7 +4,7 @@
 #include "views/gui/frmSquadra.h"
 
 #include "common/gui/ImageCombo.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/GrigliaCampiPersonali.h"
 #include "views/gui/SchedaFormazioneSquadra.h"
@@ -42,14 +42,14 @@ void frmSquadra::creaControlli()
 
     auto *destra = new QVBoxLayout;
     auto *riga = new QHBoxLayout;
-    auto *etichetta = nominato(new QLabel(QStringLiteral("Squadra:"), this), "lblSquadra");
-    cmbI = nominato(new ImageCombo(this), "cmbI");
+    auto *etichetta = named(new QLabel(QStringLiteral("Squadra:"), this), "lblSquadra");
+    cmbI = named(new ImageCombo(this), "cmbI");
     cmbI->setMinimumWidth(120);
     etichetta->setBuddy(cmbI);
-    btnPassa = nominato(new QPushButton(QStringLiteral("&Carica"), this), "btnPassa");
+    btnPassa = named(new QPushButton(QStringLiteral("&Carica"), this), "btnPassa");
     btnPassa->setToolTip(QStringLiteral("Carica la squadra selezionata"));
     btnPassa->setEnabled(false);
-    chkAutoPassa = nominato(new QCheckBox(QStringLiteral("A&uto"), this), "chkAutoPassa");
+    chkAutoPassa = named(new QCheckBox(QStringLiteral("A&uto"), this), "chkAutoPassa");
     chkAutoPassa->setToolTip(QStringLiteral("Carica automaticamente"));
     riga->addWidget(etichetta);
     riga->addWidget(cmbI, 1);
@@ -57,8 +57,8 @@ void frmSquadra::creaControlli()
     riga->addWidget(chkAutoPassa);
     destra->addLayout(riga);
 
-    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
-    sstb2 = nominato(new QTabWidget(SSActiveTabs1), "sstb2");
+    SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
+    sstb2 = named(new QTabWidget(SSActiveTabs1), "sstb2");
     sstb2->addTab(creaPaginaDati(), QStringLiteral("&Dati"));
     sstb2->addTab(creaPaginaRosa(), QStringLiteral("&Rosa"));
     sstb2->addTab(creaPaginaAltri(), QStringLiteral("&Altri"));
@@ -67,7 +67,7 @@ void frmSquadra::creaControlli()
                                                  m_ambienteSquadra.cartellaProgramma, sstb2);
     sstb2->addTab(m_paginaImmagini, QStringLiteral("&Immagini"));
 
-    auto *paginaSquadra = nominato(new QWidget(SSActiveTabs1), "SSActiveTabs1Squadra");
+    auto *paginaSquadra = named(new QWidget(SSActiveTabs1), "SSActiveTabs1Squadra");
     auto *contenuto = new QVBoxLayout(paginaSquadra);
     contenuto->setContentsMargins(2, 2, 2, 2);
     contenuto->addWidget(sstb2);
@@ -86,7 +86,7 @@ void frmSquadra::creaControlli()
 
 QWidget *frmSquadra::creaPaginaDati()
 {
-    auto *pagina = nominato(new QWidget(sstb2), "sstb2Dati");
+    auto *pagina = named(new QWidget(sstb2), "sstb2Dati");
     auto *colonne = new QVBoxLayout(pagina);
     colonne->setContentsMargins(4, 4, 4, 4);
     auto *sopra = new QHBoxLayout;
@@ -105,7 +105,7 @@ QWidget *frmSquadra::creaPaginaDati()
                  {"txtTel3", "Cellulare:", &frmSquadra::txtTel3}};
     int r = 0;
     for (const auto &riga : righe) {
-        auto *campo = nominato(new QLineEdit(pagina), riga.nome);
+        auto *campo = named(new QLineEdit(pagina), riga.nome);
         // Only shown: the team's data are changed in the data dialog.
         campo->setReadOnly(true);
         auto *etichetta = new QLabel(QString::fromUtf8(riga.etichetta), pagina);
@@ -115,24 +115,24 @@ QWidget *frmSquadra::creaPaginaDati()
         this->*riga.campo = campo;
         ++r;
     }
-    btnDati = nominato(new QPushButton(QStringLiteral("M&odifica dati"), pagina), "btnDati");
+    btnDati = named(new QPushButton(QStringLiteral("M&odifica dati"), pagina), "btnDati");
     btnDati->setToolTip(QStringLiteral("Nome, Nome presidente, Email..."));
     btnDati->setEnabled(false);
     campi->addWidget(btnDati, r, 0, 1, 2);
     sopra->addLayout(campi, 1);
 
-    fraDivisa = nominato(new QGroupBox(QStringLiteral("Divisa"), pagina), "fraDivisa");
+    fraDivisa = named(new QGroupBox(QStringLiteral("Divisa"), pagina), "fraDivisa");
     auto *divisa = new QVBoxLayout(fraDivisa);
     divisa->setSpacing(2);
     const auto pezzo = [&](const char *contenitore, const char *figura) {
-        auto *box = nominato(new QFrame(fraDivisa), contenitore);
+        auto *box = named(new QFrame(fraDivisa), contenitore);
         box->setFrameShape(QFrame::StyledPanel);
         box->setFrameShadow(QFrame::Sunken);
         box->setFixedSize(THIS_FILE::kLatoContenitore, THIS_FILE::kLatoContenitore);
         auto *centro = new QVBoxLayout(box);
         centro->setContentsMargins(0, 0, 0, 0);
         // The picture stays centred in its box whatever its size.
-        auto *immagine = nominato(new QLabel(box), figura);
+        auto *immagine = named(new QLabel(box), figura);
         immagine->setAlignment(Qt::AlignCenter);
         centro->addWidget(immagine, 0, Qt::AlignCenter);
         divisa->addWidget(box, 0, Qt::AlignHCenter);
@@ -146,7 +146,7 @@ QWidget *frmSquadra::creaPaginaDati()
     colonne->addLayout(sopra);
 
     // The custom-fields grid grdPers takes the rest of the page.
-    m_postoCampi = nominato(new QWidget(pagina), "fraCampiPersonali");
+    m_postoCampi = named(new QWidget(pagina), "fraCampiPersonali");
     m_postoCampi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     (new QVBoxLayout(m_postoCampi))->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(m_postoCampi, 1);
@@ -157,23 +157,23 @@ QWidget *frmSquadra::creaPaginaDati()
 
 QWidget *frmSquadra::creaPaginaRosa()
 {
-    auto *pagina = nominato(new QWidget(sstb2), "sstb2Rosa");
+    auto *pagina = named(new QWidget(sstb2), "sstb2Rosa");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(4, 4, 4, 4);
-    grdSq = nominato(new grid::GridView(pagina), "grdSq");
+    grdSq = named(new grid::GridView(pagina), "grdSq");
     layout->addWidget(grdSq);
     return pagina;
 }
 
 QWidget *frmSquadra::creaPaginaAltri()
 {
-    auto *pagina = nominato(new QWidget(sstb2), "sstb2Altri");
+    auto *pagina = named(new QWidget(sstb2), "sstb2Altri");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(4, 4, 4, 4);
-    grdCed = nominato(new grid::GridView(pagina), "grdCed");
-    grdInf = nominato(new grid::GridView(pagina), "grdInf");
-    auto *ceduti = nominato(new QLabel(QStringLiteral("Giocato&ri svincolati:"), pagina), "lblCeduti");
-    auto *infortunati = nominato(new QLabel(QStringLiteral("Giocatori in lista in&fortunati:"), pagina), "lblInfortunati");
+    grdCed = named(new grid::GridView(pagina), "grdCed");
+    grdInf = named(new grid::GridView(pagina), "grdInf");
+    auto *ceduti = named(new QLabel(QStringLiteral("Giocato&ri svincolati:"), pagina), "lblCeduti");
+    auto *infortunati = named(new QLabel(QStringLiteral("Giocatori in lista in&fortunati:"), pagina), "lblInfortunati");
     ceduti->setBuddy(grdCed);
     infortunati->setBuddy(grdInf);
     layout->addWidget(ceduti);
@@ -185,20 +185,20 @@ QWidget *frmSquadra::creaPaginaAltri()
 
 QWidget *frmSquadra::creaPaginaMovimenti()
 {
-    auto *pagina = nominato(new QWidget(sstb2), "sstb2Movimenti");
+    auto *pagina = named(new QWidget(sstb2), "sstb2Movimenti");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(4, 4, 4, 4);
-    grdBil = nominato(new grid::GridView(pagina), "grdBil");
+    grdBil = named(new grid::GridView(pagina), "grdBil");
     layout->addWidget(grdBil, 1);
     auto *piede = new QHBoxLayout;
-    lbl1 = nominato(new QLabel(QStringLiteral("Crediti Residui:"), pagina), "lbl1");
-    lblResidui = nominato(new QLabel(pagina), "lblResidui");
+    lbl1 = named(new QLabel(QStringLiteral("Crediti Residui:"), pagina), "lbl1");
+    lblResidui = named(new QLabel(pagina), "lblResidui");
     lblResidui->setToolTip(QStringLiteral("Totale a disposizione"));
     QFont grassetto = lblResidui->font();
     grassetto.setBold(true);
     lblResidui->setFont(grassetto);
     lblResidui->setMinimumWidth(60);
-    btnAddBil = nominato(new QPushButton(QStringLiteral("Aggi&ungi movimento"), pagina), "btnAddBil");
+    btnAddBil = named(new QPushButton(QStringLiteral("Aggi&ungi movimento"), pagina), "btnAddBil");
     btnAddBil->setToolTip(QStringLiteral("Inserisce una voce di bilancio"));
     btnAddBil->setEnabled(false);
     piede->addWidget(lbl1);

@@ -1,7 +1,7 @@
 #include "views/gui/frmTopFlop.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/gui/Nominato.h"
+#include "common/gui/Named.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/ArchiveProgress.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -110,11 +110,11 @@ void frmTopFlop::creaControlli()
 
     auto *destra = new QVBoxLayout;
     auto *riga = new QHBoxLayout;
-    btnTipo = nominato(new QPushButton(this), "btnTipo");
+    btnTipo = named(new QPushButton(this), "btnTipo");
     btnTipo->setToolTip(QStringLiteral("Selezione della tipologia di Top & Flop"));
     btnTipo->setMinimumWidth(150);
     btnTipo->setFlat(m_ambienteTopFlop.pulsantiPiatti);
-    btnTipoMenu = nominato(new QToolButton(this), "btnTipoMenu");
+    btnTipoMenu = named(new QToolButton(this), "btnTipoMenu");
     btnTipoMenu->setArrowType(Qt::DownArrow);
     btnTipoMenu->setToolTip(btnTipo->toolTip());
     auto *tipo = new QHBoxLayout;
@@ -124,9 +124,9 @@ void frmTopFlop::creaControlli()
     riga->addLayout(tipo);
 
     // The window's own tools: the three types and their menu, dropped from the arrow.
-    tbTipo = nominato(new QToolBar(this), "tbTipo");
+    tbTipo = named(new QToolBar(this), "tbTipo");
     tbTipo->hide();
-    mnuC = nominato(new QMenu(this), "ID_mnuC");
+    mnuC = named(new QMenu(this), "ID_mnuC");
     const struct
     {
         const char *id;
@@ -149,8 +149,8 @@ void frmTopFlop::creaControlli()
 
     const auto coppia = [&](QLabel *&etichetta, const char *nomeEtichetta, const QString &testo, QComboBox *&lista,
                             const char *nomeLista, int allungamento) {
-        etichetta = nominato(new QLabel(testo, this), nomeEtichetta);
-        lista = nominato(new QComboBox(this), nomeLista);
+        etichetta = named(new QLabel(testo, this), nomeEtichetta);
+        lista = named(new QComboBox(this), nomeLista);
         lista->setMinimumWidth(120);
         etichetta->setBuddy(lista);
         etichetta->hide();
@@ -164,10 +164,10 @@ void frmTopFlop::creaControlli()
     riga->addStretch(0);
     destra->addLayout(riga);
 
-    SSActiveTabs1 = nominato(new QTabWidget(this), "SSActiveTabs1");
+    SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
     SSActiveTabs1->addTab(creaScheda(true), QStringLiteral("&Top 11"));
     SSActiveTabs1->addTab(creaScheda(false), QStringLiteral("Fl&op 11"));
-    auto *entrambi = nominato(new QWidget(SSActiveTabs1), "sstbp33");
+    auto *entrambi = named(new QWidget(SSActiveTabs1), "sstbp33");
     SSActiveTabs1->addTab(entrambi, QStringLiteral("T && &F"));
     // The pitches belong to the tab strip, over its pages: the tab decides which show.
     m_picFormT = new CampoUndici(QStringLiteral("T"), "btnSizeDiminuisci", "btnSizeAumenta", SSActiveTabs1);
@@ -176,22 +176,22 @@ void frmTopFlop::creaControlli()
     destra->addWidget(SSActiveTabs1, 1);
     principale->addLayout(destra, 1);
 
-    m_txtTipo = nominato(new QLineEdit(this), "txtTipo");
+    m_txtTipo = named(new QLineEdit(this), "txtTipo");
     m_txtTipo->hide();
-    m_grdPrint = nominato(new grid::GridView(this), "grdPrint");
+    m_grdPrint = named(new grid::GridView(this), "grdPrint");
     m_grdPrint->hide();
 }
 
 QWidget *frmTopFlop::creaScheda(bool top)
 {
-    auto *pagina = nominato(new QWidget(SSActiveTabs1), top ? "sstbpTop" : "sstbpFlop");
+    auto *pagina = named(new QWidget(SSActiveTabs1), top ? "sstbpTop" : "sstbpFlop");
     auto *layout = new QHBoxLayout(pagina);
     layout->setContentsMargins(THIS_FILE::kSpazio, THIS_FILE::kSpazio, THIS_FILE::kSpazio, THIS_FILE::kSpazio);
     // The left half is the pitch's, laid over the page.
     layout->addStretch(1);
     auto *colonna = new QVBoxLayout;
-    auto *titolari = nominato(new grid::GridView(pagina), top ? "grdTTit" : "grdFTit");
-    auto *riserve = nominato(new grid::GridView(pagina), top ? "grdTRis" : "grdFRis");
+    auto *titolari = named(new grid::GridView(pagina), top ? "grdTTit" : "grdFTit");
+    auto *riserve = named(new grid::GridView(pagina), top ? "grdTRis" : "grdFRis");
     PreparaGrigliaUndici(titolari);
     PreparaGrigliaUndici(riserve);
     // Eleven rows and the heading without scrolling.
@@ -199,10 +199,10 @@ QWidget *frmTopFlop::creaScheda(bool top)
     colonna->addWidget(titolari);
     colonna->addWidget(riserve, 1);
     auto *piede = new QHBoxLayout;
-    auto *imposta = nominato(new QPushButton(QStringLiteral("&Imposta"), pagina), top ? "btnImpostaT" : "btnImpostaF");
+    auto *imposta = named(new QPushButton(QStringLiteral("&Imposta"), pagina), top ? "btnImpostaT" : "btnImpostaF");
     imposta->setToolTip(THIS_FILE::kSuggerimentoImposta);
     imposta->setFlat(m_ambienteTopFlop.pulsantiPiatti);
-    auto *totale = nominato(new QLabel(pagina), top ? "lblTTot" : "lblFTot");
+    auto *totale = named(new QLabel(pagina), top ? "lblTTot" : "lblFTot");
     totale->setMinimumWidth(60);
     totale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont grassetto = totale->font();
