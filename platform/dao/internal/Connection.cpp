@@ -327,21 +327,26 @@ bool superJournalStillNeeded(const QString &path)
 }
 
 // Scratch files (with their journal and super-journals) that a program which ended without
-// closing its workspaces left behind.
-void removeStaleScratchFiles(const QString &dir)
+// closing its workspaces left behind. Returns the super-journals kept because a journal they
+// list is still there.
+QStringList removeStaleScratchFiles(const QString &dir)
 {
     const QStringList names = QDir(dir).entryList({QStringLiteral(".qvr-*.ws"), QStringLiteral(".qvr-*.ws-journal"),
                                                    QStringLiteral(".qvr-*.ws-mj*")},
                                                   QDir::Files | QDir::Hidden);
+    QStringList kept;
     for (const QString &name : names) {
         const QString pid = name.section(QLatin1Char('-'), 1, 1);
         if (pid.isEmpty() || QFileInfo::exists(QStringLiteral("/proc/") + pid))
             continue;
         const QString path = QDir(dir).filePath(name);
-        if (name.contains(QLatin1String(".ws-mj")) && superJournalStillNeeded(path))
+        if (name.contains(QLatin1String(".ws-mj")) && superJournalStillNeeded(path)) {
+            kept << path;
             continue;
+        }
         QFile::remove(path);
     }
+    return kept;
 }
 
 // What tells one state of a database file from another: the file itself (a file put in its
@@ -434,7 +439,7 @@ void Connection::ensureOpen(const QString &nearPath)
     QString dir = QFileInfo(nearPath).absolutePath();
     if (!QFileInfo(dir).isWritable())
         dir = QDir::tempPath();
-    THIS_FILE::removeStaleScratchFiles(dir);
+    m_staleSuperJournals = THIS_FILE::removeStaleScratchFiles(dir);
     m_scratchPath = dir + QStringLiteral("/.qvr-%1-%2.ws").arg(QCoreApplication::applicationPid()).arg(++THIS_FILE::g_scratchCounter);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_scratchPath).constData(), &m_db, flags, nullptr);
@@ -624,7 +629,24 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
         throw (e.number() == jet::kUnrecognizedFormat || e.number() == jet::kCannotOpen)
             ? e : jetError(jet::kUnrecognizedFormat, pathIn);
     }
+    removeSuperJournalsNoLongerNeeded();
     return file;
+}
+
+// A commit killed before it wrote to the files leaves their journals of no use and the
+// super-journal that lists them; a commit killed halfway, journals that SQLite rolls back.
+// Either happens once the file is open, after the stale files were looked at: the
+// super-journals kept then go as soon as none of the journals they list is left.
+void Connection::removeSuperJournalsNoLongerNeeded()
+{
+    m_staleSuperJournals.removeIf([](const QString &path) {
+        if (!QFileInfo::exists(path))
+            return true;
+        if (THIS_FILE::superJournalStillNeeded(path))
+            return false;
+        QFile::remove(path);
+        return true;
+    });
 }
 
 bool Connection::holdsFile(const QString &pathIn) const

@@ -175,6 +175,7 @@ private:
     void detachParkedBeforeOpenFiles();
     void forgetReservedCounters(const FileState &file);
     void removeUnusedJournal(const FileState &file);
+    void removeSuperJournalsNoLongerNeeded();
     DaoError damagedFileError() const;
     // A file this connection checked or made, closed with nothing left to write.
     void recordCleanClose(FileState &file, const QByteArray &stamp);
@@ -203,6 +204,9 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_scratchPath;
+    // Super-journals of programs that are gone, kept at the start because a journal they list
+    // was still there (see removeSuperJournalsNoLongerNeeded).
+    QStringList m_staleSuperJournals;
     QList<std::shared_ptr<FileState>> m_files;
     QList<std::shared_ptr<FileState>> m_parked;
     int m_nextAlias = 1;
