@@ -82,7 +82,7 @@ QStringList fileDaSalvare(const QString &cartellaData)
     return archivi + leghe;
 }
 
-bool copiaSostituendo(const QString &da, const QString &a)
+bool rimuoviECopia(const QString &da, const QString &a)
 {
     QFile::remove(a);
     return QFile::copy(da, a);
@@ -235,7 +235,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 for (const QString &suffisso : {THIS_FILE::kSuffisso7z, THIS_FILE::kSuffissoZlib}) {
                     const QString copia = QDir(precedente).filePath(nome + suffisso);
                     if (QFileInfo::exists(copia)) {
-                        if (!THIS_FILE::copiaSostituendo(copia, QDir(lavoro).filePath(nome + suffisso)))
+                        if (!THIS_FILE::rimuoviECopia(copia, QDir(lavoro).filePath(nome + suffisso)))
                             THIS_FILE::fallisce(linea);
                         ripreso = true;
                         break;

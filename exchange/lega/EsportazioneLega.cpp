@@ -58,7 +58,7 @@ void scrivi(const QString &nome, const QByteArray &contenuto)
 }
 
 // Copies over an existing file only once the copy is whole.
-bool copiaSostituendo(const QString &da, const QString &a)
+bool copiaPoiRinomina(const QString &da, const QString &a)
 {
     const QString provvisorio = a + QStringLiteral(".qvrtmp");
     QFile::remove(provvisorio);
@@ -181,7 +181,7 @@ bool EsportazioneLega::EseguiEsportazioneLega(const QString &nomeFile, const QSt
     }
 
     const QString destinazione = QDir(cartella.trimmed()).filePath(nomeFile);
-    if (!THIS_FILE::copiaSostituendo(esportato, destinazione)) {
+    if (!THIS_FILE::copiaPoiRinomina(esportato, destinazione)) {
         m_db.ui().message({QStringLiteral("Impossibile copiare il file, probabilmente per spazio insufficiente."),
                            ui::appTitle(), ui::Buttons::Ok, ui::Icon::Critical});
         return false;
