@@ -165,7 +165,8 @@ endfunction()
 
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
-# the links, and their file-local names (see qvr_unity).
+# the links, and their file-local names (see qvr_unity); and the test that the paths and names
+# CONTRIBUTING.md and the README cite are in the tree.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -193,4 +194,11 @@ function(qvr_layer_sources_tests)
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/file-local-names
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFileLocalNamesTest.cmake)
+    add_test(NAME GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree
+        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake)
+    add_test(NAME GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine
+        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/guide-citations
+            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckGuideCitationsTest.cmake)
 endfunction()

@@ -1,0 +1,52 @@
+# The guide citations check on a small tree of its own: a guide that cites what the tree has
+# passes, each kind of citation that names what it lacks fails with its line, and a file
+# renamed after the guide cited it fails the guide that passed before.
+#
+#   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckGuideCitations.cmake> -P CheckGuideCitationsTest.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
+file(REMOVE_RECURSE ${QVR_WORK_DIR})
+set(src ${QVR_WORK_DIR}/src)
+# The check reads no layer map; the runner passes one.
+set(map ${QVR_WORK_DIR}/unused.cmake)
+file(WRITE ${map} "")
+file(WRITE ${src}/lower/Lower.h "#pragma once\nstruct Dispatcher { void registra()\; }\;\n// CostruisciOrario is a word of a comment only\n")
+file(WRITE ${src}/lower/gui/Finestra.cpp "int CostruisciFinestra() { return THIS_FILE_NAME\; }\n")
+file(WRITE ${src}/CMakeLists.txt "option(QVR_PROVA \"a setting\" ON)\n")
+file(WRITE ${src}/README.md "The README cites `lower/Lower.h`.\n")
+# A name that only the documents hold is not in the tree.
+file(WRITE ${src}/NOTES.md "SoloNeiDocumenti\n")
+
+# One case a row: the guide's text, then a fragment of the report it must give ("" for a guide
+# the check must accept). A `[` of a text needs its `]` in the same text: this table is a CMake
+# list too.
+set(cases
+    "Paths `lower/Lower.h`, `lower/gui/`, `gui/`, `lower/gui/*.cpp`, `build/bin` and `build-sanitize/`.\n" ""
+    "Names `Dispatcher::registra`, `CostruisciFinestra()`, `CostruisciOrario`, `-DQVR_PROVA=OFF`, `QVR_PROVA=1`.\n" ""
+    "A call `CostruisciFinestra(widget, \"btnOk\")`, a program `cmake`, and what is neither: `make test JOBS=4`, `<window>/<control>`, `a\\|b`.\n" ""
+    "A fenced block is not read:\n```\nlower/Missing.h Mancante\n```\n" ""
+    "line one\n\nSee `lower/Missing.h`.\n" "CONTRIBUTING.md:3: `lower/Missing.h` names no file or folder of the tree"
+    "Windows match `lower/gui/*.h`.\n" "CONTRIBUTING.md:1: `lower/gui/*.h` matches no file of the tree"
+    "Its `widgets/` folder.\n" "CONTRIBUTING.md:1: `widgets/` is no folder of a layer"
+    "Call `Dispatcher::registraTipo`.\n" "CONTRIBUTING.md:1: `Dispatcher::registraTipo`: its part `registraTipo` is in no source"
+    "The `Costruisci` helper.\n" "CONTRIBUTING.md:1: `Costruisci` is in no source, CMake file or script of the tree"
+    "Only the notes say `SoloNeiDocumenti`.\n" "`SoloNeiDocumenti` is in no source"
+    "Set `-DQVR_ALTRO=ON`.\n" "CONTRIBUTING.md:1: `-DQVR_ALTRO=ON`: its part `QVR_ALTRO` is in no source"
+    "Run `make\ntest` and `lower/Lower.h`.\n" "CONTRIBUTING.md:1: a back-quote left open at the end of the line"
+    # A `;` or a backslash of the text moves no line number and hides no later citation.
+    "Fields by `\;`, `a\\|b`,\nand `lower/Old.h`.\n" "CONTRIBUTING.md:2: `lower/Old.h` names no file")
+qvr_check_cases(cases CONTRIBUTING.md "" "" "guide citations check")
+
+# A file the guide cites, renamed without the guide.
+file(WRITE ${src}/CONTRIBUTING.md "Copy `lower/Lower.h`.\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK} RESULT_VARIABLE before OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT before EQUAL 0)
+    message(FATAL_ERROR "the guide should pass before the rename, but the check gave:\n${out}")
+endif()
+file(RENAME ${src}/lower/Lower.h ${src}/lower/Inferiore.h)
+execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK} RESULT_VARIABLE after OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(FIND "${out}" "CONTRIBUTING.md:1: `lower/Lower.h` names no file or folder of the tree" found)
+string(FIND "${out}" "README.md:1: `lower/Lower.h` names no file" found_readme)
+if(after EQUAL 0 OR found LESS 0 OR found_readme LESS 0)
+    message(FATAL_ERROR "the rename of lower/Lower.h should fail the guide and the README, but the check gave (${after}):\n${out}")
+endif()
