@@ -4,7 +4,8 @@
 // every text whole and legible in its control, nothing in English, and a dialog opened a
 // second time where the user left it the first. Each window is kept as a picture in
 // build/test-output/finestre/<screen>/, and the audit lists what it opened. A command the
-// audit does not know fails it, so a command added later is audited too.
+// audit does not know fails it at once, before the first window, with the row to add to
+// kComandi, so a command added later is audited too.
 //
 // The audit runs in a copy of this program on each of the two screens the program is used on
 // most, 1280x800 and 1024x768, with window frames.
@@ -166,6 +167,40 @@ const ComandoNoto *comandoNoto(const QString &id)
         if (id == QLatin1String(c.id))
             return &c;
     return nullptr;
+}
+
+// The buttons the audit clicks: menus, combos and the search box are audited with the main window.
+bool daCliccare(const Strumento &s)
+{
+    return s.tipo == TipoStrumento::Pulsante || s.tipo == TipoStrumento::PulsanteATendina;
+}
+
+// What kComandi lacks or holds in excess against the catalogue, with the rows to add or remove;
+// empty when the two agree. Checked before the audit's minutes of windows.
+QString differenzeDalCatalogo()
+{
+    QStringList mancanti, superflue;
+    QSet<QString> bottoni;
+    for (const Strumento &s : CatalogoStrumenti()) {
+        if (!daCliccare(s))
+            continue;
+        bottoni.insert(s.id);
+        if (!comandoNoto(s.id))
+            mancanti << QStringLiteral("    {\"%1\", Atteso::Finestre},").arg(s.id);
+    }
+    for (const ComandoNoto &c : kComandi)
+        if (!bottoni.contains(QLatin1String(c.id)))
+            superflue << QStringLiteral("    {\"%1\", ...},").arg(QLatin1String(c.id));
+    QString testo;
+    if (!mancanti.isEmpty())
+        testo += QStringLiteral("commands of the catalogue the window audit does not know. Add a row for each to kComandi in "
+                                "tests/app/RassegnaFinestreTest.cpp, saying what its click does on the season league "
+                                "(Atteso::Finestre when it opens a window; the other kinds are listed at Atteso):\n")
+                 + mancanti.join(u'\n') + u'\n';
+    if (!superflue.isEmpty())
+        testo += QStringLiteral("rows of kComandi that name no button of the catalogue; remove them:\n")
+                 + superflue.join(u'\n') + u'\n';
+    return testo;
 }
 
 // Windows reached from inside another: once the outer window is audited, the control is
@@ -738,6 +773,8 @@ QString cartellaImmagini(const QSize &schermo)
 // The audit on the screen this program has; its copies run it on the screens below.
 TEST(RassegnaFinestre, DISABLED_SulloSchermo)
 {
+    const QString differenze = differenzeDalCatalogo();
+    ASSERT_TRUE(differenze.isEmpty()) << qPrintable(differenze);
     DichiaraSchermo();
     // Qt's texts, numbers and dates in Italian, as the program sets them at start.
     ui::installQtTranslation(*QCoreApplication::instance());
@@ -775,7 +812,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     Rassegna rassegna(principale, cartella);
     rassegna.esaminaPrincipale();
 
-    QStringList sconosciuti, senzaFinestre, disabilitati;
+    QStringList senzaFinestre, disabilitati;
     QList<const Strumento *> dellaVista;
     // `vista`: the view the command works on, when it works on the active one.
     const auto clic = [&](const Strumento &s, const ComandoNoto &noto, const QString &vista = {}) {
@@ -829,9 +866,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
             continue;
         }
         const ComandoNoto *noto = comandoNoto(s.id);
-        if (!noto)
-            sconosciuti << s.id;
-        else if (noto->atteso == Atteso::DellaVista)
+        if (noto->atteso == Atteso::DellaVista)
             dellaVista << &s;
         else if (noto->atteso != Atteso::Salta)
             clic(s, *noto);
@@ -849,8 +884,6 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     for (const QString &voce : std::as_const(rassegna.elenco))
         std::printf("  %s\n", qPrintable(voce));
     std::fflush(stdout);
-    EXPECT_TRUE(sconosciuti.isEmpty()) << "comandi che la rassegna non sa esaminare: "
-                                       << qPrintable(sconosciuti.join(QStringLiteral(", ")));
     EXPECT_TRUE(disabilitati.isEmpty()) << "comandi disabilitati sulla lega della stagione: "
                                         << qPrintable(disabilitati.join(QStringLiteral(", ")));
     EXPECT_TRUE(senzaFinestre.isEmpty()) << "comandi che non aprono nulla: "
@@ -864,12 +897,21 @@ namespace {
 // Runs the audit in a copy of this program given a screen of `schermo`; its list is printed.
 void rassegnaSu(const QSize &schermo)
 {
+    const QString differenze = differenzeDalCatalogo();
+    ASSERT_TRUE(differenze.isEmpty()) << qPrintable(differenze);
     const EsitoCopia esito = EseguiInUnaCopia(QStringLiteral("RassegnaFinestre.DISABLED_SulloSchermo"), schermo, 540000);
     std::printf("%s\n", qPrintable(esito.uscita));
     EXPECT_TRUE(PassataSulloSchermo(esito, schermo));
 }
 
 } // namespace
+
+// At once, without a window: the audit's table and the catalogue name the same commands.
+TEST(RassegnaFinestre, KnowsEveryCommandOfTheCatalogue)
+{
+    const QString differenze = differenzeDalCatalogo();
+    EXPECT_TRUE(differenze.isEmpty()) << qPrintable(differenze);
+}
 
 TEST(RassegnaFinestre, A1280x800)
 {

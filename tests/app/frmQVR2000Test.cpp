@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qvr;
@@ -50,47 +52,97 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The counts of the built-in layout. A tool added on purpose changes several at once (the
+// tools, its kind, every menu or toolbar it is placed in, the league commands when it needs
+// the open league): the test's failure lists the rows to write anew.
+const struct
+{
+    const char *cosa;
+    int conteggio;
+} kConteggiLayout[] = {
+    {"tools", 105},
+    {"buttons", 63},
+    {"drop-down buttons", 14},
+    {"combo boxes", 4},
+    {"text boxes", 1},
+    {"menus", 23},
+    {"menus with entries", 12},
+    {"toolbars", 8},
+    {"entries of the menu id_File", 30},
+    {"entries of the menu id_Statistiche", 9},
+    {"entries of the menu ID_AccessoRapido", 12},
+    {"entries of the menu id_?", 10},
+    {"entries of the toolbar Standard", 27},
+    {"entries of the toolbar Finestra", 15},
+    {"entries of the toolbar Accesso Rapido", 13},
+    {"entries of the toolbar Online", 4},
+    {"commands of an open league only (ComandiSoloLega)", 41},
+    {"commands of a competition (ComandiCompetizione)", 16},
+};
+
+// The same counts as the catalogue holds them now, by the names of the table above.
+QHash<QString, int> conteggiDelCatalogo()
+{
+    QHash<QString, int> conteggi;
+    conteggi.insert(QStringLiteral("tools"), CatalogoStrumenti().size());
+    const std::pair<TipoStrumento, const char *> tipi[] = {{TipoStrumento::Pulsante, "buttons"},
+                                                           {TipoStrumento::PulsanteATendina, "drop-down buttons"},
+                                                           {TipoStrumento::Combo, "combo boxes"},
+                                                           {TipoStrumento::Testo, "text boxes"},
+                                                           {TipoStrumento::Menu, "menus"}};
+    for (const auto &[tipo, cosa] : tipi)
+        conteggi.insert(QString::fromLatin1(cosa), int(std::count_if(CatalogoStrumenti().begin(), CatalogoStrumenti().end(),
+                                                                     [tipo = tipo](const Strumento &s) { return s.tipo == tipo; })));
+    conteggi.insert(QStringLiteral("menus with entries"), MenuCatalogo().size());
+    conteggi.insert(QStringLiteral("toolbars"), BarreCatalogo().size());
+    for (const ContenitoreCatalogo &m : MenuCatalogo())
+        conteggi.insert(QStringLiteral("entries of the menu ") + m.nome, m.voci.size());
+    for (const ContenitoreCatalogo &b : BarreCatalogo())
+        conteggi.insert(QStringLiteral("entries of the toolbar ") + b.nome, b.voci.size());
+    conteggi.insert(QStringLiteral("commands of an open league only (ComandiSoloLega)"), ComandiSoloLega().size());
+    conteggi.insert(QStringLiteral("commands of a competition (ComandiCompetizione)"), ComandiCompetizione().size());
+    return conteggi;
+}
+
+} // namespace
+
 TEST(CatalogoComandi, EveryToolMenuAndToolbarOfTheBuiltInLayout)
 {
-    const QList<Strumento> &catalogo = CatalogoStrumenti();
-    int conteggi[9] = {};
+    // Ids are unique, letter case ignored, and every entry names a tool of the catalogue.
     QSet<QString> ids;
-    for (const Strumento &s : catalogo) {
-        ++conteggi[int(s.tipo)];
+    for (const Strumento &s : CatalogoStrumenti()) {
         EXPECT_FALSE(ids.contains(s.id.toLower())) << s.id.toStdString();
         ids.insert(s.id.toLower());
     }
-    EXPECT_EQ(catalogo.size(), 105);
-    EXPECT_EQ(conteggi[int(TipoStrumento::Pulsante)], 63);
-    EXPECT_EQ(conteggi[int(TipoStrumento::PulsanteATendina)], 14);
-    EXPECT_EQ(conteggi[int(TipoStrumento::Combo)], 4);
-    EXPECT_EQ(conteggi[int(TipoStrumento::Testo)], 1);
-    EXPECT_EQ(conteggi[int(TipoStrumento::Menu)], 23);
-
-    // Every entry names a tool of the catalogue, and each container holds its count.
-    const QHash<QString, int> attese = {{QStringLiteral("id_File"), 30}, {QStringLiteral("id_Statistiche"), 9},
-                                        {QStringLiteral("ID_AccessoRapido"), 12}, {QStringLiteral("id_?"), 10},
-                                        {QStringLiteral("Standard"), 27}, {QStringLiteral("Finestra"), 15},
-                                        {QStringLiteral("Accesso Rapido"), 13}, {QStringLiteral("Online"), 4}};
     QList<ContenitoreCatalogo> tutti = MenuCatalogo();
     tutti += BarreCatalogo();
-    EXPECT_EQ(MenuCatalogo().size(), 12);
-    EXPECT_EQ(BarreCatalogo().size(), 8);
-    for (const ContenitoreCatalogo &c : tutti) {
-        if (attese.contains(c.nome)) {
-            EXPECT_EQ(c.voci.size(), attese.value(c.nome)) << c.nome.toStdString();
-        }
+    for (const ContenitoreCatalogo &c : tutti)
         for (const VoceCatalogo &v : c.voci)
-            EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id)) << v.id.toStdString();
+            EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id)) << c.nome.toStdString() << ": " << v.id.toStdString();
+    for (const QString &id : ComandiSoloLega() + ComandiCompetizione())
+        EXPECT_TRUE(TrovaStrumento(id)) << id.toStdString();
+
+    // The counts, all compared before one failure names every row that changed.
+    const QHash<QString, int> trovati = conteggiDelCatalogo();
+    QStringList cambiati;
+    for (const auto &atteso : kConteggiLayout) {
+        const int trovato = trovati.value(QString::fromLatin1(atteso.cosa), -1);
+        if (trovato != atteso.conteggio)
+            cambiati << QStringLiteral("    {\"%1\", %2}, // was %3").arg(QLatin1String(atteso.cosa)).arg(trovato).arg(atteso.conteggio);
     }
+    EXPECT_TRUE(cambiati.isEmpty())
+        << "the built-in layout's counts changed. For a tool added or removed on purpose, write these rows in "
+           "kConteggiLayout (tests/app/frmQVR2000Test.cpp); a count that changed without it means a tool or an "
+           "entry was lost or doubled:\n"
+        << qPrintable(cambiati.join(u'\n'));
 
     // Lookups ignore letter case; the quick-view description is built from the window name.
     ASSERT_NE(TrovaStrumento(QStringLiteral("ID_Competizione1")), nullptr);
     EXPECT_EQ(TrovaStrumento(QStringLiteral("id_wizard"))->id, QStringLiteral("ID_Wizard"));
     EXPECT_TRUE(TrovaStrumento(QStringLiteral("ID_TopFast"))->descrizione.startsWith(QStringLiteral("Apre una finestra di Top oppure")));
 
-    EXPECT_EQ(ComandiSoloLega().size() + 10, 51);
-    EXPECT_EQ(ComandiCompetizione().size(), 16);
     EXPECT_EQ(TestiToolbar().size(), 62);
     EXPECT_EQ(TestiToolbar().at(0), QStringLiteral("&Annulla"));
     EXPECT_TRUE(TestiToolbar().at(59).isEmpty());
@@ -110,13 +162,26 @@ TEST_F(frmQVR2000Test, TheMenusAndToolbarsCarryEveryToolAndACommandWithoutWindow
     for (const char *barra : {"Standard", "Squadre", "Competizioni", "Finestra", "Calcolo", "Accesso Rapido", "Sito", "Online"})
         EXPECT_NE(finestra->findChild<QToolBar *>(QString::fromLatin1(barra)), nullptr) << barra;
 
-    // The File menu shows its entry captions, separators included.
+    // The File menu shows its entries' captions in the catalogue's order, separators included,
+    // and the player archive's entry opens its submenu.
     QMenu *file = finestra->findChild<QMenu *>(QStringLiteral("id_File"));
     ASSERT_NE(file, nullptr);
-    ASSERT_EQ(file->actions().size(), 30);
+    const auto voci = std::find_if(MenuCatalogo().begin(), MenuCatalogo().end(),
+                                   [](const ContenitoreCatalogo &m) { return m.nome == u"id_File"; });
+    ASSERT_NE(voci, MenuCatalogo().end());
+    ASSERT_EQ(file->actions().size(), voci->voci.size());
     EXPECT_EQ(file->actions().at(0)->text(), QStringLiteral("&Nuova Lega..."));
-    EXPECT_TRUE(file->actions().at(5)->isSeparator());
-    EXPECT_EQ(file->actions().at(20)->menu(), finestra->findChild<QMenu *>(QStringLiteral("id_FileArchivioGiocatori")));
+    for (qsizetype i = 0; i < voci->voci.size(); ++i) {
+        const VoceCatalogo &voce = voci->voci.at(i);
+        QAction *mostrata = file->actions().at(i);
+        if (voce.separatore())
+            EXPECT_TRUE(mostrata->isSeparator()) << i;
+        else
+            EXPECT_EQ(mostrata->text(), voce.didascalia) << voce.id.toStdString();
+        if (voce.id == u"id_FileArchivioGiocatori") {
+            EXPECT_EQ(mostrata->menu(), finestra->findChild<QMenu *>(voce.id));
+        }
+    }
 
     // Options and exit work with no league; a command whose window is not there yet is disabled
     // even when the league state would allow it.
