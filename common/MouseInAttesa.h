@@ -7,15 +7,15 @@
 //     MouseInAttesa attesa(ui);
 //     ... the longer command ...
 //
-// MouseAttesa and MouseNormale by hand are for the pointer that outlives a function: a
-// dialog's button that hides the dialog leaving the hourglass for its caller's work, a window
-// that puts the normal pointer back when it becomes active, the main window's shared end of
-// every command. Such calls say why where they are made.
+// A modal window the command opens waits for the user under the normal pointer by itself, and
+// the hourglass comes back when it closes: the Qt ui service gives each modal window a pointer
+// of its own (platform/ui/gui/QtUi.h). A function that shows a dialog holds a MouseInAttesa for
+// its length, as every command does: the dialog's answer leaves the hourglass on
+// (common/gui/GenericDialog.h) and the scope's end puts the pointer back.
 //
-// A modal window the command opens waits for the user under the normal pointer, and the
-// hourglass comes back when it closes: the Qt ui service gives each modal window a pointer of
-// its own (platform/ui/gui/QtUi.h). MouseNormaleDurante says the same where the program waits
-// for the user without a window of its own, or where the answer's wait must read as such.
+// MouseAttesa and MouseNormale by hand are for the pointer that outlives a function: a window
+// that puts the normal pointer back when it becomes active, the main window's shared end of
+// every command, a dialog's answer. Such calls say why where they are made.
 namespace qvr {
 
 namespace ui {
@@ -30,8 +30,8 @@ public:
     MouseInAttesa(const MouseInAttesa &) = delete;
     MouseInAttesa &operator=(const MouseInAttesa &) = delete;
 
-    // The hourglass stays on when the scope ends: a dialog's button that hides the dialog for
-    // its caller's work, which puts the normal pointer back once it is done.
+    // The hourglass stays on when the scope ends, for the work of a caller that puts the
+    // normal pointer back once it is done.
     void lasciaAlChiamante() { m_lasciato = true; }
 
 private:
@@ -40,12 +40,13 @@ private:
     bool m_lasciato = false;
 };
 
-// The normal pointer for the length of a scope inside a longer command, while a window waits for
-// the user; then the pointer is put back as it was.
+// The normal pointer for the length of a scope inside a longer command, while the program waits
+// for the user without a window of its own (the user works in another program); then the
+// pointer is put back as it was. A window needs none: it has a pointer of its own.
 //
 //     {
-//         MouseNormaleDurante domanda(ui);
-//         accettato = dialogo.exec() == QDialog::Accepted;
+//         MouseNormaleDurante modifica(ui);
+//         avviato = eseguiEAttendi(programma, file);
 //     }
 class MouseNormaleDurante
 {

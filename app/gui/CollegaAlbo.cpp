@@ -4,7 +4,6 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/ComandiViste.h"
 #include "app/gui/frmQVR2000.h"
-#include "common/MouseInAttesa.h"
 #include "views/gui/frmAlbodoro.h"
 
 namespace qvr {
@@ -24,8 +23,6 @@ void CollegaAlbo(frmQVR2000 &finestra, ContestoApplicazione &contesto)
         ambiente.posta = contesto.composizione;
         ambiente.cartellaProgramma = contesto.cartellaProgramma;
         frmAlbodoro albo(ambiente, &finestra);
-        // The command reads the roll under the hourglass; the window then waits for the user.
-        MouseNormaleDurante lavoro(contesto.ui);
         albo.exec();
     };
 }

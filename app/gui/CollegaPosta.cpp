@@ -8,7 +8,6 @@
 #include "app/gui/frmQVR2000.h"
 #include "common/Compression.h"
 #include "common/GuidaInLinea.h"
-#include "common/MouseInAttesa.h"
 #include "messaging/InviaPosta.h"
 #include "messaging/gui/Composizione.h"
 #include "messaging/gui/RegistratoreAudio.h"
@@ -123,7 +122,6 @@ void CollegaPosta(frmQVR2000 &finestra, ContestoApplicazione &c)
                 const QString programma = parti.takeFirst();
                 return shell::startDetached(programma, parti);
             };
-            MouseNormaleDurante finestraAperta(c.ui);
             informazioni.exec();
         };
     }

@@ -536,7 +536,6 @@ void frmQVR2000::ApriOpzioni()
     MouseInAttesa attesa(m_contesto.ui);
     {
         frmOpzioni finestra(m_contesto, this);
-        MouseNormaleDurante scelta(m_contesto.ui);
         finestra.exec();
     }
     if (m_contesto.posizioni)

@@ -1,12 +1,15 @@
 #include "common/gui/GenericDialog.h"
 
+#include "common/GuidaInLinea.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 
 #include <QCloseEvent>
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace qvr {
 
@@ -36,26 +39,76 @@ void GenericDialog::restorePlacement()
     TieniSulloSchermo(this);
 }
 
-void GenericDialog::showEvent(QShowEvent *event)
+void GenericDialog::creaPulsanti(int guida)
 {
-    // The window waits for the user under the normal pointer: the command that opened it
-    // prepared it under the hourglass.
-    MouseNormale(m_ui);
-    QDialog::showEvent(event);
+    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    m_btnOk->setDefault(true);
+    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    connect(m_btnOk, &QPushButton::clicked, this, &GenericDialog::conferma);
+    connect(m_btnAnnulla, &QPushButton::clicked, this, &GenericDialog::annulla);
+    if (guida != 0) {
+        m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+        connect(m_btnHelp, &QPushButton::clicked, this, [this, guida] { ApriGuidaContesto(guida, m_ui); });
+    }
+}
+
+QVBoxLayout *GenericDialog::colonnaPulsanti(int guida)
+{
+    creaPulsanti(guida);
+    auto *colonna = new QVBoxLayout;
+    colonna->addWidget(m_btnOk);
+    colonna->addWidget(m_btnAnnulla);
+    if (m_btnHelp)
+        colonna->addWidget(m_btnHelp);
+    colonna->addStretch();
+    return colonna;
+}
+
+QHBoxLayout *GenericDialog::rigaPulsanti(int guida)
+{
+    creaPulsanti(guida);
+    auto *riga = new QHBoxLayout;
+    if (m_btnHelp)
+        riga->addWidget(m_btnHelp);
+    riga->addStretch();
+    riga->addWidget(m_btnOk);
+    riga->addWidget(m_btnAnnulla);
+    return riga;
+}
+
+void GenericDialog::conferma()
+{
+    if (confermabile())
+        rispondi(true);
+}
+
+void GenericDialog::annulla()
+{
+    setCancelledAnswer();
+    rispondi(false);
+}
+
+void GenericDialog::rispondi(bool confermato)
+{
+    m_confermato = confermato;
+    // Left on for the caller's work: the scope of the function that shows the box puts the
+    // pointer back when that work is done.
+    MouseAttesa(m_ui);
+    hide();
 }
 
 void GenericDialog::closeEvent(QCloseEvent *event)
 {
     // Hidden, never destroyed: the caller still reads the answer.
-    setCancelledAnswer();
-    hide();
+    annulla();
     event->ignore();
 }
 
 void GenericDialog::reject()
 {
-    setCancelledAnswer();
-    hide();
+    if (m_btnAnnulla && m_btnAnnulla->isHidden())
+        return;
+    annulla();
 }
 
 } // namespace qvr

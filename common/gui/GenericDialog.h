@@ -1,12 +1,26 @@
 #pragma once
-// What the three generic dialogs share: fixed size, no window buttons (they close through
-// their own buttons), placement restored when they are made and saved when they are
-// destroyed, under the caption they were made with (callers give them titles of their own),
-// the normal pointer when they are shown. Closing them only hides them, so the
-// caller reads the result fields afterwards and destroys the box when it is done with it.
+// The skeleton of the program's small modal dialogs, so that each writes only its own controls
+// and checks:
+// - fixed size, no window buttons (they close through their own buttons), placement restored
+//   when they are made and saved when they are destroyed, under the caption they were made with
+//   (callers give them titles of their own);
+// - the answer buttons, OK and Annulla, with the help button when the box has a topic, in a
+//   column or a row;
+// - the two answers. Both hide the box, so the function that shows it reads it afterwards and
+//   destroys it, and both leave the hourglass on for the caller's work. The close command and
+//   Esc give Annulla's.
+//
+// A box waits for the user under the normal pointer without doing anything for it: the ui
+// service gives each modal window a pointer of its own (platform/ui/gui/QtUi.h). The function
+// that shows a box holds a MouseInAttesa for its length, whose end puts back the pointer the
+// answer left (CONTRIBUTING.md, "The wait cursor").
 #include "common/gui/Named.h"
 
 #include <QDialog>
+
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
 
 namespace qvr {
 
@@ -21,24 +35,51 @@ class GenericDialog : public QDialog
 public:
     ~GenericDialog() override;
 
+    // Once the box has hidden: whether OK closed it.
+    bool confermato() const { return m_confermato; }
+
 protected:
     GenericDialog(const QString &name, SmartDialogs &placement, ui::Ui &ui, QWidget *parent);
 
     // Called by the subclass once its controls are laid out.
     void restorePlacement();
-    // Puts the cancelled answer into the result fields: the answer of a box closed by the
-    // window-closing command or Esc instead of a button.
-    virtual void setCancelledAnswer() = 0;
 
-    ui::Ui &m_ui;
+    // Makes the answer buttons and lays them out: btnOk "&OK" (the default button), wired to
+    // conferma(), btnAnnulla "&Annulla", wired to annulla(), and btnHelp "&Guida", which opens
+    // the help topic `guida`, when the box has one (not 0). A subclass may relabel, rename or
+    // hide them, or add its own buttons to the layout.
+    // A column: OK, Annulla, the help button, then the stretch (the right-hand side of a box).
+    QVBoxLayout *colonnaPulsanti(int guida = 0);
+    // A row: the help button at the left, the stretch, OK and Annulla (the foot of a box).
+    QHBoxLayout *rigaPulsanti(int guida = 0);
 
-    void showEvent(QShowEvent *event) override;
+    // The answers: OK's once the box's own check passes, and Annulla's. Both leave the
+    // hourglass on for the caller's work and hide the box.
+    void conferma();
+    void annulla();
+    // The box's check before OK's answer: false keeps it open (it has said why).
+    virtual bool confermabile() { return true; }
+    // What a box that keeps its answer in result fields of its own writes there when it is
+    // cancelled.
+    virtual void setCancelledAnswer() {}
+
     void closeEvent(QCloseEvent *event) override;
+    // Esc: Annulla's answer; nothing when the box has hidden its Annulla (it can only be
+    // confirmed).
     void reject() override;
 
+    ui::Ui &m_ui;
+    QPushButton *m_btnOk = nullptr;
+    QPushButton *m_btnAnnulla = nullptr;
+    QPushButton *m_btnHelp = nullptr;
+
 private:
+    void creaPulsanti(int guida);
+    void rispondi(bool confermato);
+
     SmartDialogs &m_placement;
     QString m_captionPlaced;
+    bool m_confermato = false;
 };
 
 } // namespace qvr

@@ -266,10 +266,8 @@ bool controlla(LeagueDb &db, FinestraControlloFormazioni &finestra, qint16 giorn
 
     bool risposta = true;
     const bool daMostrare = soloConErrori ? !errori.isEmpty() : !(errori.isEmpty() && avvisi.isEmpty());
-    if (daMostrare && !opzioni.silenzioso) {
-        MouseNormaleDurante domanda(db.ui());
+    if (daMostrare && !opzioni.silenzioso)
         risposta = finestra.mostra(errori, avvisi, QString::fromUtf16(kNotaErroriFormazioni));
-    }
     return risposta;
 }
 

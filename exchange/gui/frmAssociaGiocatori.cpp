@@ -341,11 +341,7 @@ std::optional<QList<std::optional<CoppiaAssociata>>> AssociazioneQt::mostra(int 
 {
     m_finestra->lblM->setText(QString::number(daVerificare));
     m_finestra->grd->grid().setReDraw(true);
-    {
-        // The job that asks goes on under the hourglass once the user has answered.
-        MouseNormaleDurante domanda(m_ui);
-        m_finestra->exec();
-    }
+    m_finestra->exec();
     std::optional<QList<std::optional<CoppiaAssociata>>> esito;
     if (m_finestra->txtRetval->text() == u"True")
         esito = m_finestra->coppie();

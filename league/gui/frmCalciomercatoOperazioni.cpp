@@ -640,7 +640,6 @@ void frmCalciomercato::ModificaTesserato(int riga)
     d.lblMax->setText(QString::number(qint64(t.CostoAcq) + NumeroIntero(lblUno->text()).value_or(0)));
     d.txtCont->show();
     d.lblCont->show();
-    MouseNormaleDurante domanda(ui);
     d.exec();
     if (!d.confermato())
         return;

@@ -112,10 +112,7 @@ void frmCalciomercato::OutputRose(int operazione)
     } else if (dialogo.optDivRose->isChecked()) {
         dialogo.optTutteRose->setChecked(true);
     }
-    {
-        MouseNormaleDurante domanda(ui);
-        dialogo.exec();
-    }
+    dialogo.exec();
     if (dialogo.cmbDivRose->count() == 0) {
         dialogo.cmbDivRose->addItem(QStringLiteral("div"), 0);
         dialogo.cmbDivRose->setCurrentIndex(0);

@@ -5,8 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -76,32 +74,14 @@ frmRU::frmRU(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     }
     frame->setFixedSize(420, 80);
 
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
-
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addStretch();
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(label1);
     sinistra->addLayout(opzioni);
     sinistra->addWidget(frame);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sinistra);
-    layout->addLayout(pulsanti);
+    layout->addLayout(colonnaPulsanti());
 
-    connect(m_btnOk, &QPushButton::clicked, this, [this] {
-        m_txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        m_txtRetval->setText(QStringLiteral("False"));
-        hide();
-    });
     m_optRU[5]->setChecked(true);
     mostraDescrizione(5);
     restorePlacement();
@@ -115,11 +95,6 @@ int frmRU::Regolamento() const
     return kEdizioni - 1;
 }
 
-void frmRU::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("False"));
-}
-
 void frmRU::mostraDescrizione(int indice)
 {
     // The stack shows only its current label.
@@ -131,7 +106,7 @@ std::optional<int> ScegliRegolamentoUfficiale(SmartDialogs &placement, ui::Ui &u
     MouseInAttesa attesa(ui);
     frmRU dialogo(placement, ui, parent);
     dialogo.exec();
-    if (dialogo.txtRetval()->text() != u"True")
+    if (!dialogo.confermato())
         return std::nullopt;
     return dialogo.Regolamento();
 }

@@ -60,14 +60,6 @@ void FinestraArchivio::ripristinaPosizione()
     RipristinaPosizioneSulloSchermo(m_posizioni, this);
 }
 
-void FinestraArchivio::showEvent(QShowEvent *event)
-{
-    // The window waits for the user under the normal pointer: the command that opened it
-    // prepared it under the hourglass.
-    MouseNormale(m_ui);
-    QDialog::showEvent(event);
-}
-
 void FinestraArchivio::closeEvent(QCloseEvent *event)
 {
     event->ignore();

@@ -1,7 +1,6 @@
 #pragma once
 // What the modal windows of the player archive and of the line-ups share: placement restored when they are made
-// and saved when they are destroyed, the normal pointer when they are shown, the close box
-// and Esc taken as the window's own cancel (they hide, so the caller still reads the result
+// and saved when they are destroyed, the close box and Esc taken as the window's own cancel (they hide, so the caller still reads the result
 // fields), key filters on their text boxes, and the help pages by context number.
 #include "common/gui/GenericDialog.h"
 
@@ -30,7 +29,6 @@ protected:
     // The close box and Esc: what the window's cancel does.
     virtual void chiusura() = 0;
 
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 

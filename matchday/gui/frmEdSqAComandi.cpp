@@ -197,10 +197,7 @@ void frmEdSqA::rimuoviGiocatore()
         return;
     }
     frmScegliTrasferimento scelta(m_posizioni, m_ui, this);
-    {
-        MouseNormaleDurante domanda(m_ui);
-        scelta.exec();
-    }
+    scelta.exec();
     const int risposta = scelta.txtRetval->text().toInt();
     if (risposta >= 1 && risposta <= 3)
         spostaInSpeciale(g.ID, risposta);

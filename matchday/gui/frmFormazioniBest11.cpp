@@ -47,7 +47,6 @@ void frmFormazioni::Best11()
     });
     prcBest11->hide();
     btnBest11->show();
-    MouseNormaleDurante scelta(m_ui);
     if (primaDiMostrareBest11)
         primaDiMostrareBest11(best);
     if (best.esegui())

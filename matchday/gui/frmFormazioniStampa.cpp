@@ -121,7 +121,6 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
         scelte.anteprima = d.chkAnte->isChecked();
         scelte.copie = std::clamp(d.txtCopie->text().toInt(), 1, 99);
         m_foglio->setPrintEngine(m_stampante);
-        MouseNormaleDurante stampa(m_ui);
         output::StampaFoglio(*m_foglio, scelte,
                              {IntestazioneStampaFormazioni(m_db).section(QStringLiteral("Quorvane 2006 - Vantor Edition"), 1),
                               QStringLiteral(" - Formazioni")},
@@ -221,7 +220,6 @@ void frmFormazioni::esporta(int destinazione)
     if (m_posta) {
         QString oggetto = OggettoMailFormazioni(lega, m_modello->giornataDiA());
         QString testo = kTestoMailFormazioni;
-        MouseNormaleDurante invio(m_ui);
         m_posta->InviaEmailConAllegati(allegati, oggetto, testo);
     }
     RimuoviExpTemp(dati);

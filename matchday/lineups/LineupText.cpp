@@ -135,11 +135,7 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
                     QStringList candidati;
                     for (int r : std::as_const(adatte))
                         candidati << m.testoRosa(r);
-                    int k = -1;
-                    {
-                        MouseNormaleDurante domanda(m.ui());
-                        k = dialoghi.scegliTraPiu(linea, candidati);
-                    }
+                    const int k = dialoghi.scegliTraPiu(linea, candidati);
                     if (k >= 0 && k < adatte.size()) {
                         scelta = adatte.at(k);
                         automatica = true;
@@ -150,11 +146,7 @@ void RiconosciFormazioneDaTesto(ModelloFormazioni &m, DialoghiRiconoscimento &di
                     QStringList testi;
                     for (const auto &voceLista : std::as_const(lista))
                         testi << voceLista.first;
-                    int k = -1;
-                    {
-                        MouseNormaleDurante domanda(m.ui());
-                        k = dialoghi.scegliNonRiconosciuto(linea, testi, ferma);
-                    }
+                    const int k = dialoghi.scegliNonRiconosciuto(linea, testi, ferma);
                     if (k >= 0 && k < lista.size()) {
                         scelta = lista.at(k).second;
                         lista.removeAt(k);

@@ -130,14 +130,6 @@ void frmPreview::rispondi(const QString &retval)
     hide();
 }
 
-void frmPreview::showEvent(QShowEvent *event)
-{
-    // The preview waits for the user under the normal pointer: the caller built the pages
-    // under the hourglass.
-    MouseNormale(m_ui);
-    QDialog::showEvent(event);
-}
-
 void frmPreview::closeEvent(QCloseEvent *event)
 {
     // Closing the window by its frame counts as cancelling.

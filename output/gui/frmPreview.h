@@ -38,7 +38,6 @@ public:
     QLineEdit *txtRetval() const { return m_txtRetval; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 

@@ -165,13 +165,11 @@ TEST_F(GenericDialogsTest, SearchBoxRunsModallyAndRemembersItsText)
     EXPECT_EQ(box.txtNome()->maxLength(), 40);
     EXPECT_TRUE(box.optInizio()->isChecked());
 
-    ui.setBusy(true);
     QTimer::singleShot(0, &box, [&] {
         QTest::keyClicks(box.txtNome(), QStringLiteral("Tarb"));
         click(&box, "btnCerca");
     });
     box.exec();
-    EXPECT_FALSE(ui.busy()); // the normal pointer when the box came up
     EXPECT_EQ(box.txtRetVal()->text(), QStringLiteral("True"));
 
     // Shown again, the last text is there and selected whole, so typing replaces it.

@@ -79,25 +79,26 @@ TEST(MouseInAttesa, ScopesNestWhereMouseNormaleEndsThemAll)
         }
         EXPECT_TRUE(ui.busy()) << "the inner scope's end leaves the command's hourglass on";
         {
-            MouseNormaleDurante domanda(ui);
+            // The user works in another program meanwhile.
+            MouseNormaleDurante altroProgramma(ui);
             EXPECT_FALSE(ui.busy());
             {
-                // A button of the window that asks runs a command of its own.
-                MouseInAttesa pulsante(ui);
+                // The program is told the other one has finished and reads its file.
+                MouseInAttesa lettura(ui);
                 EXPECT_TRUE(ui.busy());
             }
             EXPECT_FALSE(ui.busy());
         }
-        EXPECT_TRUE(ui.busy()) << "the hourglass comes back once the window has its answer";
+        EXPECT_TRUE(ui.busy()) << "the hourglass comes back once the other program is done";
         MouseNormale(ui);
         EXPECT_FALSE(ui.busy());
     }
     EXPECT_FALSE(ui.busy());
     {
-        MouseNormaleDurante domanda(ui);
+        MouseNormaleDurante altroProgramma(ui);
         EXPECT_FALSE(ui.busy());
     }
-    EXPECT_FALSE(ui.busy()) << "asking outside a command leaves the normal pointer";
+    EXPECT_FALSE(ui.busy()) << "waiting outside a command leaves the normal pointer";
 }
 
 TEST(MouseInAttesa, TheProgramsPointerIsOneHourglassHoweverDeepTheScopes)
@@ -113,7 +114,7 @@ TEST(MouseInAttesa, TheProgramsPointerIsOneHourglassHoweverDeepTheScopes)
             MouseInAttesa parte(ui);
             EXPECT_EQ(forma(), Qt::WaitCursor);
             {
-                MouseNormaleDurante domanda(ui);
+                MouseNormaleDurante altroProgramma(ui);
                 EXPECT_EQ(QApplication::overrideCursor(), nullptr);
             }
             EXPECT_EQ(forma(), Qt::WaitCursor);

@@ -2,11 +2,12 @@
 #include "common/WindowPlacement.h"
 #include "league/gui/frmRU.h"
 #include "platform/ui/ScriptedUi.h"
+#include "platform/ui/gui/QtUi.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -44,7 +45,7 @@ TEST_F(frmRUTest, EveryOpeningStartsOnTheLatestEditionAndOkReturnsIt)
     EXPECT_FALSE(descrizione(d, 5)->isHidden());
     clic(d, "btnOk");
     EXPECT_TRUE(d.isHidden());
-    EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("txtRetval"))->text(), QStringLiteral("True"));
+    EXPECT_TRUE(d.confermato());
     EXPECT_EQ(d.Regolamento(), 5);
 }
 
@@ -59,17 +60,21 @@ TEST_F(frmRUTest, OnlyTheChosenEditionsDescriptionShows)
     EXPECT_EQ(d.Regolamento(), 4);
 }
 
-TEST_F(frmRUTest, CancelAndTheCloseCommandAnswerFalse)
+TEST_F(frmRUTest, CancelTheCloseCommandAndEscCancel)
 {
-    for (const bool chiudi : {false, true}) {
+    enum class Come { Annulla, Chiusura, Esc };
+    for (const Come come : {Come::Annulla, Come::Chiusura, Come::Esc}) {
         frmRU d(smart, ui);
         d.show();
         QTest::mouseClick(opzione(d, 2), Qt::LeftButton);
-        if (chiudi)
+        if (come == Come::Chiusura)
             d.close();
+        else if (come == Come::Esc)
+            QTest::keyClick(&d, Qt::Key_Escape);
         else
             clic(d, "btnAnnulla");
-        EXPECT_EQ(d.txtRetval()->text(), QStringLiteral("False"));
+        EXPECT_TRUE(d.isHidden()) << int(come);
+        EXPECT_FALSE(d.confermato()) << int(come);
         EXPECT_EQ(d.Regolamento(), 2);
     }
 }
@@ -86,6 +91,35 @@ TEST_F(frmRUTest, TheShortcutReturnsTheEditionOrNothing)
         const std::optional<int> scelta = ScegliRegolamentoUfficiale(smart, ui);
         EXPECT_EQ(scelta, conferma ? std::optional<int>(1) : std::nullopt);
     }
+}
+
+// The pointer as a person sees it: the chooser waits under the normal pointer, whatever the
+// command left on, and once it has its answer the pointer is the caller's again.
+TEST_F(frmRUTest, TheChooserWaitsUnderTheNormalPointerAndGivesTheCallersBack)
+{
+    const auto puntatore = [] {
+        const QCursor *c = QApplication::overrideCursor();
+        return c ? c->shape() : Qt::ArrowCursor;
+    };
+    for (const bool comandoAlLavoro : {true, false}) {
+        for (const char *pulsante : {"btnOk", "btnAnnulla"}) {
+            ui::QtUi qt;
+            qt.setBusy(comandoAlLavoro);
+            std::optional<Qt::CursorShape> mostrato;
+            QTimer::singleShot(0, [&] {
+                auto *d = qobject_cast<frmRU *>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                mostrato = puntatore();
+                clic(*d, pulsante);
+            });
+            ScegliRegolamentoUfficiale(smart, qt);
+            EXPECT_EQ(mostrato, std::optional(Qt::ArrowCursor)) << pulsante;
+            EXPECT_EQ(qt.busy(), comandoAlLavoro) << pulsante;
+            EXPECT_EQ(puntatore(), comandoAlLavoro ? Qt::WaitCursor : Qt::ArrowCursor) << pulsante;
+            qt.setBusy(false);
+        }
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace qvr::test

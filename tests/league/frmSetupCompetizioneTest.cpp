@@ -497,8 +497,8 @@ TEST_F(frmSetupCompetizioneTest, TheClosingBandNoticeIsForTablesTheUserLeftClosi
         {"the official preset",
          [](frmSetupCompetizione &w) {
              quandoAppare<frmRU>([](frmRU &ru) {
-                 QTest::mouseClick(ru.optRU(0), Qt::LeftButton);
-                 QTest::mouseClick(ru.btnOk(), Qt::LeftButton);
+                 QTest::mouseClick(ru.findChild<QRadioButton *>(QStringLiteral("optRU_") + QString::number(0)), Qt::LeftButton);
+                 clic(ru, "btnOk");
              });
              clic(w, "btnKRV");
          },
@@ -845,8 +845,8 @@ TEST_F(frmSetupCompetizioneTest, ThePresetsFillTheWindowAndAnnullaTakesTheirBand
         }
         s.f.ui.clear();
         quandoAppare<frmRU>([anno = caso.anno](frmRU &ru) {
-            QTest::mouseClick(ru.optRU(anno), Qt::LeftButton);
-            QTest::mouseClick(ru.btnOk(), Qt::LeftButton);
+            QTest::mouseClick(ru.findChild<QRadioButton *>(QStringLiteral("optRU_") + QString::number(anno)), Qt::LeftButton);
+            clic(ru, "btnOk");
         });
         clic(*w, "btnKRV");
         EXPECT_TRUE(s.f.ui.texts().value(0).startsWith(QStringLiteral("Sono state definite tutte le impostazioni secondo il Regolamento Ufficiale")));
@@ -867,7 +867,7 @@ TEST_F(frmSetupCompetizioneTest, ThePresetsFillTheWindowAndAnnullaTakesTheirBand
     EXPECT_EQ(soglie(fasce(TabellaFasce::Gol, campionato)), golPrima);
     // Annulla in the year chooser changes nothing.
     controllo<QLineEdit>(*w, "txtNomeComp")->setText(QStringLiteral("Invariata"));
-    quandoAppare<frmRU>([](frmRU &ru) { QTest::mouseClick(ru.btnAnnulla(), Qt::LeftButton); });
+    quandoAppare<frmRU>([](frmRU &ru) { clic(ru, "btnAnnulla"); });
     clic(*w, "btnKRV");
     EXPECT_EQ(testo(*w, "txtNomeComp"), QStringLiteral("Invariata"));
     clic(*w, "btnAnnulla");

@@ -169,8 +169,8 @@ TEST_F(NuovaLegaTest, ThePresetsSetTheLeagueOfEachYear)
                                        {0, "240", "300", {"3", "8", "7", "5"}}}) {
         auto w = apri();
         quandoAppare<frmRU>([o = caso.opzione](frmRU &ru) {
-            QTest::mouseClick(ru.optRU(o), Qt::LeftButton);
-            QTest::mouseClick(ru.btnOk(), Qt::LeftButton);
+            QTest::mouseClick(ru.findChild<QRadioButton *>(QStringLiteral("optRU_") + QString::number(o)), Qt::LeftButton);
+            clic(ru, "btnOk");
         });
         clic(*w, "btnKRV");
         EXPECT_EQ(testo(*w, "txtCreditiIniziali"), caso.iniziali) << caso.opzione;

@@ -50,10 +50,7 @@ void frmAlbodoro::OutputAlbo(int operazione)
     if (scheda >= 1 && scheda <= 4)
         viste[scheda - 1]->setChecked(true);
     d.txtRetval->clear();
-    {
-        MouseNormaleDurante domanda(ui);
-        mostra(d);
-    }
+    mostra(d);
     if (d.txtRetval->text() != QStringLiteral("True"))
         return;
 
@@ -86,7 +83,6 @@ void frmAlbodoro::OutputAlbo(int operazione)
                                                 d.chkOptimizeHTML->isChecked(),
                                                 GetParametroLega(db, 0).toString(),
                                                 m_ambiente.posta};
-        MouseNormaleDurante esportazione(ui);
         EsportaAlbo(g, destinazione, contesto);
     }
     RipristinaGrigliaAlbo(g, decorazione);
