@@ -362,7 +362,7 @@ bool Database::HasEngineIndex(const EngineIndex &index) const
 {
     const DatabaseImpl &db = THIS_FILE::impl(m_impl);
     const LocatedTable t = db.locateTable(QLatin1String(index.table));
-    return t && hasIndex(*db.conn, t.file->alias, QLatin1String(index.name));
+    return t && hasEngineIndex(*db.conn, *t.file, QLatin1String(index.name));
 }
 
 StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)

@@ -111,7 +111,9 @@ public:
     // is written when none is missing, nor to a file opened read-only.
     void AddEngineIndexes(const QList<EngineIndex> &indexes);
     // Whether the file that stores the index's table, as this database reaches it (its own
-    // table or the one a link of it names), holds the index.
+    // table or the one a link of it names), holds the index. The file's schema is looked
+    // through once; later calls only check that its schema has not changed since (by this
+    // connection or another program), so a reader may ask at every read.
     bool HasEngineIndex(const EngineIndex &index) const;
 
     // Rows added, changed or deleted by the statements of this database's workspace since its

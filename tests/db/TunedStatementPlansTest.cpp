@@ -151,6 +151,50 @@ TEST(TunedStatementPlansFallback, ReadersWithoutTheEnginesIndexesReadTheSameRows
     EXPECT_EQ(leggi(), conIndici);
 }
 
+// The readers ask at every read whether the file has the engine's index; the file's schema is
+// looked through once, and again only once the schema has changed, here by another program
+// while the league is open.
+TEST(TunedStatementPlansFallback, TheSchemaIsAskedOnceUntilItChanges)
+{
+    Season s;
+    LeagueDb &db = s.db();
+    const auto cercaNelloSchema = [&db](const std::function<void()> &leggi) {
+        dao::StatementPlans piani(db.leagueHandle());
+        leggi();
+        int cerche = 0;
+        for (const dao::StatementPlans::Plan &p : piani.plans())
+            cerche += p.sql.contains(QLatin1String("sqlite_master"), Qt::CaseInsensitive) ? 1 : 0;
+        return cerche;
+    };
+    const auto stagione = [&db, &s] {
+        for (qint16 giornata = 1; giornata <= s.archivio.giornate; ++giornata)
+            CaricaFormazioniGiornataConPunteggio(db, giornata);
+    };
+    CaricaFormazioniGiornataConPunteggio(db, 1);
+    EXPECT_EQ(cercaNelloSchema(stagione), 0);
+
+    {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db.archiveHandle().Name()).constData(), &h, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        const QByteArray drop = QByteArray("DROP INDEX \"").append(schema::IndiceGiornataGiocaIn().name).append('"');
+        EXPECT_EQ(sqlite3_exec(h, drop.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        sqlite3_close(h);
+    }
+    const FormazioniConPunteggio senzaIndice = [&] {
+        FormazioniConPunteggio f;
+        EXPECT_EQ(cercaNelloSchema([&] { f = CaricaFormazioniGiornataConPunteggio(db, 5); }), 1);
+        return f;
+    }();
+    EXPECT_FALSE(db.leagueHandle().HasEngineIndex(schema::IndiceGiornataGiocaIn()));
+    EXPECT_EQ(senzaIndice.lati().size(), CaricaFormazioniGiornataConPunteggio(db, 5).lati().size());
+    EXPECT_FALSE(senzaIndice.lati().isEmpty());
+
+    // Made again by this program: asked again, and read through.
+    db.archiveHandle().AddEngineIndexes(schema::IndiciMotore());
+    EXPECT_TRUE(db.leagueHandle().HasEngineIndex(schema::IndiceGiornataGiocaIn()));
+}
+
 } // namespace
 
 } // namespace qvr::test

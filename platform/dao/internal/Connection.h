@@ -75,6 +75,14 @@ struct FileState
     // (see CleanClose), so the next opening can trust it.
     bool verified = false;
     Catalog catalog;        // loaded on demand
+    // What the file's schema answered about the engine's own indexes (hasEngineIndex), by
+    // index name: good while the schema's version (SQLite's schema cookie, moved by any
+    // change to the schema, whoever makes it) is the one they were asked at.
+    struct EngineIndexAnswers
+    {
+        qint64 schemaVersion = -1;
+        QHash<QString, bool> present;
+    } engineIndexes;
 };
 
 // A file whose last handle closes stays attached, parked, so that opening it again (the same

@@ -60,6 +60,26 @@ bool hasIndex(Connection &c, const QString &alias, const QString &name)
     return st.step();
 }
 
+bool hasEngineIndex(Connection &c, FileState &file, const QString &name)
+{
+    // One header field, against a look through the whole schema: a schema changed by this
+    // connection or by another program since the answer was given asks again.
+    Statement version = c.prepare(QStringLiteral("PRAGMA %1.schema_version").arg(quoteId(file.alias)));
+    const qint64 now = version.step() ? version.int64(0) : -1;
+    FileState::EngineIndexAnswers &answers = file.engineIndexes;
+    if (answers.schemaVersion != now || now < 0) {
+        answers.present.clear();
+        answers.schemaVersion = now;
+    }
+    const QString key = name.toLower();
+    const auto known = answers.present.constFind(key);
+    if (known != answers.present.cend())
+        return *known;
+    const bool present = hasIndex(c, file.alias, name);
+    answers.present.insert(key, present);
+    return present;
+}
+
 QStringList engineIndexDefinitions(Connection &c, const QString &alias, const QString &table)
 {
     Statement st = c.prepare(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE "

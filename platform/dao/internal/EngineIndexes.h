@@ -8,6 +8,7 @@
 namespace qvr::dao::internal {
 
 class Connection;
+struct FileState;
 
 // Makes each of `indexes` that the tables of the file at `alias` (described by `tables`)
 // lack, on a table stored there that has every column it names, in one transaction. Nothing
@@ -17,6 +18,10 @@ void addMissingEngineIndexes(Connection &c, const QString &alias, const QList<Ta
 
 // Whether the file at `alias` holds the index named `name`.
 bool hasIndex(Connection &c, const QString &alias, const QString &name);
+
+// The same for one of the engine's own indexes, asked of the file's schema once while the
+// schema stays as it is: the readers ask it at every read through such an index.
+bool hasEngineIndex(Connection &c, FileState &file, const QString &name);
 
 // The definitions of the engine's indexes on `table` of the file at `alias`, as SQLite keeps
 // them, for a rebuild of the table to make them again (remakeEngineIndexes).
