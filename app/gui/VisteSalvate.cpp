@@ -26,6 +26,10 @@ namespace THIS_FILE {
 
 constexpr double kTwipsPerPixelViste = 15;
 const QString kFileElenco = QStringLiteral("Winsave.ini");
+// The clean-close record of the views: the state of the league's files they show.
+const QString kFileChiusura = QStringLiteral("Chiusura.ini");
+const QString kSezioneChiusura = QStringLiteral("Chiusura");
+const QString kChiaveStatoFile = QStringLiteral("StatoFile");
 
 qint64 inTwips(int pixel)
 {
@@ -158,11 +162,31 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     }
 }
 
+void VisteSalvate::RegistraFileViste()
+{
+    const QString cartella = cartellaLega();
+    if (cartella.isEmpty() || !QFileInfo::exists(QDir(cartella).filePath(THIS_FILE::kFileElenco)))
+        return;
+    const QByteArray statoFile = m_lega.statoFileLegaCorrente();
+    if (statoFile.isEmpty())
+        return;
+    ini::IniFile chiusura(QDir(cartella).filePath(THIS_FILE::kFileChiusura));
+    ScriviValoreIni(chiusura, THIS_FILE::kSezioneChiusura, THIS_FILE::kChiaveStatoFile,
+                    QString::fromLatin1(statoFile.toHex()));
+}
+
 void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
 {
     const QString cartella = cartellaLega();
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
         return;
+    const QByteArray statoAllApertura = m_lega.statoFileAllApertura();
+    const bool stessiFile = [&] {
+        ini::IniFile chiusura(QDir(cartella).filePath(THIS_FILE::kFileChiusura));
+        return !statoAllApertura.isEmpty()
+            && LeggiValoreIni(chiusura, THIS_FILE::kSezioneChiusura, THIS_FILE::kChiaveStatoFile, QString())
+                   == QString::fromLatin1(statoAllApertura.toHex());
+    }();
     THIS_FILE::BarraAlPostoDelloStato progresso(barra, stato);
     progresso.mostra(0);
     progresso.didascalia(QString());
@@ -219,6 +243,10 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     }
     for (VistaFinestra *vista : m_finestre.figlie())
         vista->chkLockEvents()->setChecked(false);
+    // Now that every view listens again: each one computes what it shows from the files,
+    // as after any change to the league's data.
+    if (!stessiFile && !m_finestre.figlie().isEmpty())
+        m_finestre.AggiornaTutteLeFinestre();
 }
 
 } // namespace qvr

@@ -22,8 +22,14 @@ public:
     // Nothing without a league open. Any failure ends the saving silently; because "MaxWin"
     // is written last, an interrupted save restores nothing next time.
     void SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato = nullptr);
+    // After the saving, once the league's files are closed: notes in the league's folder the
+    // state the files were left in ("Chiusura.ini"). Nothing when no views were saved.
+    void RegistraFileViste();
     // Nothing without a league open or without its folder. A window that fails to come back
-    // is closed and the others are still restored; the league opening goes on.
+    // is closed and the others are still restored; the league opening goes on. The grids
+    // come back as they were saved while the league's files are in the state noted when the
+    // views were saved; otherwise (changed by another program, by a session that saved no
+    // views or did not end, put back from a backup) each view is computed again from them.
     void CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato = nullptr);
 
     // The league's folder: "Winsave/" and the current league's file name (a bare name, so a

@@ -7,6 +7,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueList.h"
+#include "platform/dao/FileStamp.h"
 
 #include <QDir>
 
@@ -41,9 +42,18 @@ void chiama(const std::function<void()> &servizio)
 } // namespace THIS_FILE
 } // namespace
 
+QByteArray LeagueDb::statoFile(const InfoLega &voce) const
+{
+    if (voce.FileLega.trimmed().isEmpty())
+        return {};
+    return dao::FileStamp(m_cartellaDati.file(voce.FileLega.trimmed())) + '|'
+        + dao::FileStamp(m_cartellaDati.file(voce.FileArchivio.trimmed()));
+}
+
 bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
 {
     const InfoLega voce = m_elencoLeghe[posizione];
+    m_statoFileAllApertura = statoFile(voce);
     if (!CaricaLega(voce.FileArchivio, voce.FileLega))
         return false;
     if (m_servizi.ScriviFileAvviato)
@@ -112,9 +122,14 @@ void LeagueDb::PreparaCartellaDownload(qint16 annoArchivio) const
 
 void LeagueDb::ChiudiLegaCorrente()
 {
-    if (m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty())
+    const bool salvaViste = m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty();
+    if (salvaViste)
         THIS_FILE::chiama(m_servizi.SalvaStatoFinestre);
     ChiudiLega();
+    // Once nothing more can be written: the state the files are left in is what the views
+    // just saved show.
+    if (salvaViste)
+        THIS_FILE::chiama(m_servizi.RegistraFileViste);
     THIS_FILE::chiama(m_servizi.ChiudiTutteLeFinestre);
     m_nomeLegaCorrente.clear();
     m_stagioneLegaCorrente = 0;

@@ -128,6 +128,12 @@ public:
     qint16 IndiceLegaCorrente() const { return m_indiceLegaCorrente; }
     qint16 StagioneLegaCorrente() const { return m_stagioneLegaCorrente; }
     bool RipristinoFinestreInCorso() const { return m_ripristinoFinestre; }
+    // The state of the current league's files (dao::FileStamp of the league file and of its
+    // archive) as its opening found them, before anything of the opening could write to
+    // them; and their state now. What is kept from the files between two openings (the saved
+    // views) holds only while the two are equal.
+    const QByteArray &statoFileAllApertura() const { return m_statoFileAllApertura; }
+    QByteArray statoFileLegaCorrente() const { return statoFile(legaCorrente()); }
     bool legaAperta() const { return m_indiceLegaCorrente >= 1; }
     // The start-up and the league settings window name a league file before it is opened.
     void setFileLegaCorrente(const QString &file) { m_fileLegaCorrente = file; }
@@ -206,6 +212,7 @@ private:
     dao::Workspace workspace() const { return m_engine.Workspaces(0); }
     // Opens the entry of the list and makes it the current league (CurrentLeague.cpp).
     bool apriVoce(qint16 posizione, bool ripristinaViste);
+    QByteArray statoFile(const InfoLega &voce) const;
     dao::Database apriSulWorkspace(const QString &percorso);
     // Compacts a file of the open league once no handle of the workspace holds it.
     void compattaSeRilasciato(const QString &percorso);
@@ -256,6 +263,7 @@ private:
     qint16 m_indiceLegaCorrente = 0;
     qint16 m_stagioneLegaCorrente = 0;
     bool m_ripristinoFinestre = false;
+    QByteArray m_statoFileAllApertura;
 };
 
 } // namespace qvr

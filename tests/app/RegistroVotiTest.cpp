@@ -214,10 +214,7 @@ TEST_F(RegistroVotiTest, ASavedRegisterComesBackLockedWhileRestoredAndStillEdits
     const QStringList riga = testiRiga(f, 3);
     const QString voce = superficie.elenco->itemText(0);
 
-    viste.SalvaStatoFinestre(superficie.barra.get(), superficie.stato.get());
-    superficie.wm->ChiudiTutteLeFinestre();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+    test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
 
     const QList<VistaFinestra *> riaperte = superficie.wm->finestre(tipo_vista::RegVoti);
     ASSERT_EQ(riaperte.size(), 1);

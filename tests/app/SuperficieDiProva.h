@@ -2,8 +2,10 @@
 // A main window's worth of surface for the window manager's tests: MDI area, window list,
 // progress bar, status bar and the eight window menus, and a window manager that makes test
 // views for every kind.
+#include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
 #include "common/settings/Opzioni.h"
+#include "db/core/LeagueDb.h"
 #include "tests/app/VistaDiProva.h"
 
 #include <QApplication>
@@ -55,5 +57,27 @@ struct SuperficieDiProva
     std::vector<std::unique_ptr<QMenu>> menu;
     std::unique_ptr<WindowManager> wm;
 };
+
+// The league closed with the views of the surface saved and opened again with them, as the
+// main window does it (the option to keep views on for the two steps).
+inline void ChiudiERiapriConViste(LeagueDb &db, Opzioni &opzioni, VisteSalvate &viste, SuperficieDiProva &s)
+{
+    ServiziApertura &servizi = db.servizi();
+    const ServiziApertura prima = servizi;
+    const bool recupera = opzioni.RecuperaStatoFinestre;
+    opzioni.RecuperaStatoFinestre = true;
+    servizi.SalvaStatoFinestre = [&] { viste.SalvaStatoFinestre(s.barra.get(), s.stato.get()); };
+    servizi.RegistraFileViste = [&] { viste.RegistraFileViste(); };
+    servizi.CaricaStatoFinestre = [&] { viste.CaricaStatoFinestre(s.barra.get(), s.stato.get()); };
+    servizi.ChiudiTutteLeFinestre = [&] {
+        s.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString file = db.FileLegaCorrente();
+    db.ChiudiLegaCorrente();
+    db.ApriLegaPerNome(file);
+    servizi = prima;
+    opzioni.RecuperaStatoFinestre = recupera;
+}
 
 } // namespace qvr::test

@@ -71,8 +71,8 @@ TEST_F(VisteSalvateTest, ViewsComeBackUnderTheirNumbersWithTheirControls)
     EXPECT_TRUE(QFile::exists(QDir(viste.cartellaLega()).filePath(QStringLiteral("5/5.ini"))));
     EXPECT_TRUE(superficie.barra->isHidden());
 
-    chiudiTutte();
-    viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get());
+    test::ChiudiERiapriConViste(fabbrica.db, fabbrica.opzioni, viste, superficie);
+    ASSERT_TRUE(fabbrica.db.legaAperta());
     EXPECT_EQ(aperte(), (QStringList{QStringLiteral("0:CALENDARIO"), QStringLiteral("2:TFLOP"),
                                      QStringLiteral("5:SQUADRA")}));
     const QList<VistaFinestra *> squadre = wm.finestre(tipo_vista::Squadra);

@@ -1,5 +1,5 @@
 #pragma once
-// The record of each database file's last clean close: the state (see fileStamp) the file had
+// The record of each database file's last clean close: the state (see dao::FileStamp) the file had
 // when the workspace that had checked it closed it with nothing left to write. A file found
 // in that very state can be trusted as it was then; any other state, and a file whose
 // record was taken back when it was opened (so a program killed while the file was open

@@ -4,6 +4,7 @@
 #include "platform/dao/internal/FileStructure.h"
 #include "platform/dao/internal/TextOrder.h"
 
+#include "platform/dao/FileStamp.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/JetSql.h"
 
@@ -16,7 +17,6 @@
 #include <QUrl>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <optional>
 
@@ -349,23 +349,6 @@ QStringList removeStaleScratchFiles(const QString &dir)
     return kept;
 }
 
-// What tells one state of a database file from another: the file itself (a file put in its
-// place is another one), SQLite's file change counter (bytes 24-27 of the header, raised by
-// every commit in rollback-journal mode), the size and the modification time.
-QByteArray fileStamp(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray header = file.read(28);
-    struct stat st;
-    if (header.size() < 28 || ::fstat(file.handle(), &st) != 0)
-        return {};
-    return header.mid(24, 4) + '/' + QByteArray::number(quint64(st.st_dev)) + '/' + QByteArray::number(quint64(st.st_ino))
-        + '/' + QByteArray::number(qint64(st.st_size)) + '/' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(st.st_mtim.tv_nsec));
-}
-
 QString quickCheckSql(const QString &alias)
 {
     return QStringLiteral("PRAGMA %1.quick_check(1)").arg(quoteId(alias));
@@ -423,7 +406,7 @@ Connection::~Connection()
     if (m_db)
         sqlite3_close_v2(m_db);
     for (const auto &file : closing)
-        recordCleanClose(*file, THIS_FILE::fileStamp(file->path));
+        recordCleanClose(*file, FileStamp(file->path));
     if (!m_scratchPath.isEmpty()) {
         QFile::remove(m_scratchPath);
         QFile::remove(m_scratchPath + QStringLiteral("-journal"));
@@ -618,7 +601,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
             removeUnusedJournal(*file);
             textOrder::bringUpToDate(*this, *file);
             const auto closed = m_closedCatalogs.constFind(absolute);
-            if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == THIS_FILE::fileStamp(absolute))
+            if (closed != m_closedCatalogs.constEnd() && !closed->stamp.isEmpty() && closed->stamp == FileStamp(absolute))
                 file->catalog = closed->catalog;
             m_closedCatalogs.remove(absolute);
         }
@@ -712,7 +695,7 @@ void Connection::releaseFile(const std::shared_ptr<FileState> &file)
 
 void Connection::park(const std::shared_ptr<FileState> &file)
 {
-    file->parkedStamp = THIS_FILE::fileStamp(file->path);
+    file->parkedStamp = FileStamp(file->path);
     recordCleanClose(*file, file->parkedStamp);
     if (file->parkedStamp.isEmpty()) { // a file that cannot be told apart from its successor
         detachNow(file);
@@ -734,7 +717,7 @@ std::shared_ptr<FileState> Connection::takeParked(const QString &absolutePath, b
     if (it == m_parked.cend())
         return nullptr;
     const std::shared_ptr<FileState> file = *it;
-    if (file->readOnly != readOnly || file->parkedStamp != THIS_FILE::fileStamp(absolutePath)) {
+    if (file->readOnly != readOnly || file->parkedStamp != FileStamp(absolutePath)) {
         if (!detachNow(file))
             throw jetError(jet::kCannotOpen, absolutePath);
         return nullptr;
@@ -793,7 +776,7 @@ bool Connection::detachNow(const std::shared_ptr<FileState> &file)
     m_parked.removeAll(file);
     // A parked file's catalog is the one of the state it was parked in, whatever came since.
     if (file->catalog.loaded)
-        m_closedCatalogs.insert(file->path, ClosedCatalog{file->parkedStamp.isEmpty() ? THIS_FILE::fileStamp(file->path) : file->parkedStamp,
+        m_closedCatalogs.insert(file->path, ClosedCatalog{file->parkedStamp.isEmpty() ? FileStamp(file->path) : file->parkedStamp,
                                                           file->catalog});
     forgetReservedCounters(*file);
     bumpGeneration();
@@ -1106,7 +1089,7 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     // it, and the full check judges what it reads.
     const QByteArray stamp = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
         ? QByteArray()
-        : THIS_FILE::fileStamp(path);
+        : FileStamp(path);
     const bool trusted = !stamp.isEmpty() && cleanClose::recorded(path) == stamp;
     bool fullCheck = !trusted;
     QString finding;
