@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -67,18 +66,17 @@ void ComandiArchivio::mostra(const std::function<void()> &finestra)
 
 std::optional<qint16> ComandiArchivio::scegliLega(const QList<VoceSceltaLega> &voci)
 {
-    frmSelezione selezione(*m_contesto.posizioni, m_contesto.ui, &m_finestra);
+    DomandaSelezione domanda;
     for (const VoceSceltaLega &voce : voci)
-        selezione.aggiungiVoce(voce.testo, voce.posizione);
-    selezione.lbl()->setText(QStringLiteral("Seleziona la Lega da cui importare i dati storici:"));
-    selezione.setWindowTitle(QStringLiteral("Importazione storico"));
-    selezione.btnNoAssoc()->show();
-    selezione.exec();
+        domanda.voci.append({voce.testo, voce.posizione});
+    domanda.richiesta = QStringLiteral("Seleziona la Lega da cui importare i dati storici:");
+    domanda.titolo = QStringLiteral("Importazione storico");
+    domanda.nonAssociare = true;
+    const SceltaSelezione scelta = Seleziona(*m_contesto.posizioni, m_contesto.ui, &m_finestra, domanda);
     // "Non Assoc." with an entry highlighted goes on as OK does.
-    const QListWidgetItem *scelta = selezione.lst()->currentItem();
-    if (selezione.txtSelected()->text() == QLatin1String("-1") || !scelta)
+    if (scelta.esito == SceltaSelezione::Annullata || scelta.posizione < 0)
         return std::nullopt;
-    return qint16(scelta->data(frmSelezione::kItemDataRole).toInt());
+    return qint16(scelta.valore);
 }
 
 void ComandiArchivio::registra(Dispatcher &d)

@@ -106,9 +106,17 @@ void GenericDialog::closeEvent(QCloseEvent *event)
 
 void GenericDialog::reject()
 {
-    if (m_btnAnnulla && m_btnAnnulla->isHidden())
+    if (m_btnAnnulla && (m_btnAnnulla->isHidden() || !m_btnAnnulla->isEnabled()))
         return;
     annulla();
+}
+
+void MostraModale(QDialog &dialogo, const MostraDialogo &mostra)
+{
+    if (mostra)
+        mostra(dialogo);
+    else
+        dialogo.exec();
 }
 
 } // namespace qvr

@@ -18,6 +18,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -64,8 +66,8 @@ protected:
     virtual void setCancelledAnswer() {}
 
     void closeEvent(QCloseEvent *event) override;
-    // Esc: Annulla's answer; nothing when the box has hidden its Annulla (it can only be
-    // confirmed).
+    // Esc: Annulla's answer; nothing when the box has hidden or disabled its Annulla (it can
+    // only be confirmed).
     void reject() override;
 
     ui::Ui &m_ui;
@@ -81,5 +83,10 @@ private:
     QString m_captionPlaced;
     bool m_confermato = false;
 };
+
+// How a function shows its dialog modally: exec(), or, in a test, what drives the dialog
+// instead (empty: exec()).
+using MostraDialogo = std::function<void(QDialog &)>;
+void MostraModale(QDialog &dialogo, const MostraDialogo &mostra);
 
 } // namespace qvr

@@ -1,5 +1,7 @@
 #include "common/gui/frmCerca.h"
 
+#include "common/MouseInAttesa.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,69 +40,53 @@ frmCerca::frmCerca(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
                         QStringLiteral("E' possibile inserire il nome completo del giocatore o una parte dello "
                                        "stesso (per esempio Tarb per Tarbelli)."));
 
-    m_Frame1 = named(new QGroupBox(QStringLiteral("Inizia ricerca"), this), "Frame1");
-    m_optInizio = named(new QRadioButton(QStringLiteral("Dall'&inizio"), m_Frame1), "optInizio");
-    m_optUltimo = named(new QRadioButton(QStringLiteral("Dall'&ultimo trovato"), m_Frame1), "optUltimo");
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Inizia ricerca"), this), "Frame1");
+    m_optInizio = named(new QRadioButton(QStringLiteral("Dall'&inizio"), frame1), "optInizio");
+    m_optUltimo = named(new QRadioButton(QStringLiteral("Dall'&ultimo trovato"), frame1), "optUltimo");
     m_optInizio->setChecked(true);
-    auto *label2 = THIS_FILE::hint(m_Frame1, "Label2",
+    auto *label2 = THIS_FILE::hint(frame1, "Label2",
                         QStringLiteral("Suggerimento: per effettuare una seconda ricerca con lo stesso nome, tieni "
                                        "premuto il tasto Ctrl mentre clicchi sul pulsante di ricerca nella finestra "
                                        "precedente."));
-    auto *frameLayout = new QVBoxLayout(m_Frame1);
+    auto *frameLayout = new QVBoxLayout(frame1);
     frameLayout->addWidget(m_optInizio);
     frameLayout->addWidget(m_optUltimo);
     frameLayout->addWidget(label2);
 
-    m_Image1 = named(new QLabel(this), "Image1");
-    m_btnCerca = named(new QPushButton(QStringLiteral("&Cerca"), this), "btnCerca");
-    m_btnCerca->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
-    m_txtRetVal->hide();
-
+    auto *image1 = named(new QLabel(this), "Image1");
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(m_Image1);
+    nameRow->addWidget(image1);
     nameRow->addWidget(label1);
     nameRow->addWidget(m_txtNome, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnCerca);
-    buttons->addWidget(m_btnAnnulla);
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    m_btnOk->setText(QStringLiteral("&Cerca"));
+    m_btnOk->setObjectName(QStringLiteral("btnCerca"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addWidget(label3);
-    layout->addWidget(m_Frame1);
-    layout->addLayout(buttons);
+    layout->addWidget(frame1);
+    layout->addLayout(pulsanti);
     setMinimumWidth(380);
-
-    connect(m_btnCerca, &QPushButton::clicked, this, [this] { answer(QStringLiteral("True")); });
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] { answer(QStringLiteral("False")); });
     m_txtNome->installEventFilter(this);
 
     restorePlacement();
 }
 
-void frmCerca::answer(const QString &value)
-{
-    m_txtRetVal->setText(value);
-    hide();
-}
-
-QString frmCerca::chiedi(bool tastoCtrl)
+RispostaCerca frmCerca::chiedi(bool tastoCtrl)
 {
     if (tastoCtrl) {
         m_optUltimo->setChecked(true);
-        m_txtRetVal->setText(QStringLiteral("True"));
-    } else {
-        m_optInizio->setChecked(true);
-        exec();
+        return risposta(true);
     }
-    return m_txtRetVal->text();
+    m_optInizio->setChecked(true);
+    MouseInAttesa attesa(m_ui);
+    exec();
+    return risposta(confermato());
 }
 
-void frmCerca::setCancelledAnswer()
+RispostaCerca frmCerca::risposta(bool cerca) const
 {
-    m_txtRetVal->setText(QStringLiteral("False"));
+    return {cerca, m_txtNome->text(), m_optInizio->isChecked()};
 }
 
 void frmCerca::showEvent(QShowEvent *event)

@@ -1,10 +1,9 @@
 #include "common/gui/frmNome.h"
 
 #include "common/KeyFilters.h"
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "platform/ui/Ui.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,77 +13,53 @@
 
 namespace qvr {
 
-frmNome::frmNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+frmNome::frmNome(SmartDialogs &placement, ui::Ui &ui, const DomandaNome &domanda, QWidget *parent)
     : GenericDialog(QStringLiteral("frmNome"), placement, ui, parent)
+    , m_vuotoAmmesso(domanda.vuotoAmmesso)
 {
-    setWindowTitle(QStringLiteral("Nome squadra"));
+    // The placement is remembered under the design caption, whatever the caller's.
+    setWindowTitle(DomandaNome{}.titolo);
 
-    m_lbl = named(new QLabel(QStringLiteral("Inserisci il nome della squadra da aggiungere."), this), "lbl");
+    auto *lbl = named(new QLabel(domanda.richiesta, this), "lbl");
     // Callers put names in the prompt.
-    m_lbl->setTextFormat(Qt::PlainText);
-    m_lbl->setWordWrap(true);
-    m_img = named(new QLabel(this), "img");
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setWordWrap(true);
+    auto *img = named(new QLabel(this), "img");
+    img->setPixmap(domanda.immagine);
     m_txt = named(new QLineEdit(this), "txt");
-    m_txt->setMaxLength(40);
-    m_chkNoMIn0 = named(new QCheckBox(this), "chkNoMIn0");
-    m_chkNoMIn0->hide();
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
+    m_txt->setMaxLength(domanda.lunghezzaMassima);
+    m_txt->setText(domanda.testo);
+    if (domanda.testoSelezionato)
+        m_txt->selectAll();
 
     auto *prompt = new QHBoxLayout;
-    prompt->addWidget(m_img);
-    prompt->addWidget(m_lbl, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnOk);
-    buttons->addWidget(m_btnAnnulla);
+    prompt->addWidget(img);
+    prompt->addWidget(lbl, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(prompt);
     layout->addWidget(m_txt);
-    layout->addLayout(buttons);
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    layout->addLayout(pulsanti);
+    m_btnAnnulla->setVisible(domanda.annullabile);
     // The layout fixes the box's size (restorePlacement), so the width comes from the field.
     m_txt->setMinimumWidth(318);
-
-    connect(m_btnOk, &QPushButton::clicked, this, &frmNome::onOk);
-    connect(m_btnAnnulla, &QPushButton::clicked, this, &frmNome::onAnnulla);
     m_txt->installEventFilter(this);
 
     restorePlacement();
+    setWindowTitle(domanda.titolo);
 }
 
-void frmNome::onOk()
+QString frmNome::testo() const
 {
-    if (!m_chkNoMIn0->isChecked() && m_txt->text().trimmed().isEmpty()) {
-        m_ui.exclamation(QStringLiteral("Il testo deve essere definito."));
-        return;
-    }
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    m_txtRetval->setText(QStringLiteral("True"));
-    hide();
+    return m_txt->text();
 }
 
-void frmNome::onAnnulla()
+bool frmNome::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    m_txtRetval->setText(QStringLiteral("False"));
-    hide();
-}
-
-void frmNome::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("False"));
-}
-
-void frmNome::reject()
-{
-    // Esc acts as Annulla; with Annulla hidden the box can only be confirmed.
-    if (!m_btnAnnulla->isHidden())
-        onAnnulla();
+    if (m_vuotoAmmesso || !m_txt->text().trimmed().isEmpty())
+        return true;
+    m_ui.exclamation(QStringLiteral("Il testo deve essere definito."));
+    return false;
 }
 
 bool frmNome::eventFilter(QObject *watched, QEvent *event)
@@ -96,6 +71,17 @@ bool frmNome::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return GenericDialog::eventFilter(watched, event);
+}
+
+std::optional<QString> ChiediNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const DomandaNome &domanda,
+                                  const MostraDialogo &mostra)
+{
+    MouseInAttesa attesa(ui);
+    frmNome box(placement, ui, domanda, parent);
+    MostraModale(box, mostra);
+    if (!box.confermato())
+        return std::nullopt;
+    return box.testo();
 }
 
 } // namespace qvr

@@ -1,49 +1,57 @@
 #pragma once
 // The name box: asks for one line of text (a team, league or division name, a season, a
-// password). The caller may set the caption, the prompt lbl, the picture img, a starting text
-// in txt (with its selection, echo mode and length limit), tick chkNoMIn0 when an empty text
-// is acceptable and hide btnAnnulla; then it shows the box modally and reads txtRetval:
-// "True" after OK (it then takes txt and cuts blanks itself), "False" after Annulla. OK and
-// Annulla leave the busy pointer on; the caller ends it when its own work is done.
+// caption). ChiediNome shows it with the caller's caption, prompt and starting text and returns
+// the text typed. A double quote or "&" typed never reaches the text.
 #include "common/gui/GenericDialog.h"
 
-class QCheckBox;
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qvr {
+
+// What the name box asks; the defaults are the box's own design.
+struct DomandaNome
+{
+    QString titolo = QStringLiteral("Nome squadra");
+    QString richiesta = QStringLiteral("Inserisci il nome della squadra da aggiungere.");
+    QString testo;
+    // The starting text selected whole, so typing replaces it.
+    bool testoSelezionato = false;
+    int lunghezzaMassima = 40;
+    // An empty text (or one of blanks) may be confirmed; else OK says it must be given.
+    bool vuotoAmmesso = false;
+    // False hides Annulla: the box can only be confirmed.
+    bool annullabile = true;
+    // Beside the prompt (usually the picture of the caller's own button).
+    QPixmap immagine;
+};
 
 class frmNome : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
+    frmNome(SmartDialogs &placement, ui::Ui &ui, const DomandaNome &domanda, QWidget *parent = nullptr);
 
-    QLabel *lbl() const { return m_lbl; }
-    QLabel *img() const { return m_img; }
-    QLineEdit *txt() const { return m_txt; }
-    QCheckBox *chkNoMIn0() const { return m_chkNoMIn0; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
+    // The text as typed, blanks included.
+    QString testo() const;
 
 protected:
-    void setCancelledAnswer() override;
-    void reject() override;
+    bool confermabile() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onOk();
-    void onAnnulla();
-
-    QLabel *m_lbl;
-    QLabel *m_img;
     QLineEdit *m_txt;
-    QCheckBox *m_chkNoMIn0;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QLineEdit *m_txtRetval;
+    bool m_vuotoAmmesso;
 };
+
+// Shows the box modally over `parent` (through `mostra` when a test drives it): the text typed
+// after OK, as typed (the caller cuts blanks), nullopt after Annulla.
+std::optional<QString> ChiediNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const DomandaNome &domanda,
+                                  const MostraDialogo &mostra = {});
 
 } // namespace qvr

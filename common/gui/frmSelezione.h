@@ -1,53 +1,78 @@
 #pragma once
-// The selection box: offers a list prepared by the caller and answers with the chosen entry,
-// with a cancel, or (when the caller shows btnNoAssoc) with "no entry to associate". The
-// caller fills lst (each entry carries a 32-bit item value, see aggiungiVoce), sets lbl and
-// the caption, may show btnNoAssoc and preselect an entry, shows the box modally and reads
-// txtSelected: the chosen position (from 0), "-1" cancelled, "-2" no association; after OK
-// txtItemData holds the chosen entry's item value. The box leaves the busy pointer on.
+// The selection box: offers a list the caller prepares and answers with the chosen entry, with
+// a cancel, or, where the caller offers it, with "no entry to associate" ("Non Assoc.").
+// Seleziona shows it and returns the answer; ScegliVoce is the common case of one entry chosen.
 #include "common/gui/GenericDialog.h"
 
-class QLabel;
-class QLineEdit;
+#include <QList>
+#include <QString>
+
+#include <optional>
+
 class QListWidget;
 class QPushButton;
 
 namespace qvr {
 
+struct VoceSelezione
+{
+    QString testo;
+    qint32 valore = 0;
+};
+
+// What the selection box offers; the defaults are the box's own design.
+struct DomandaSelezione
+{
+    QString titolo = QStringLiteral("Selezione");
+    QString richiesta;
+    QList<VoceSelezione> voci;
+    // The entry with this value is chosen when the box opens, so OK can confirm it at once.
+    std::optional<qint32> preselezionata;
+    // Offers "Non Assoc.", the answer that no entry is to be associated.
+    bool nonAssociare = false;
+    // Annulla shown, disabled or hidden: without it the box can be left only with an entry
+    // chosen (or by its frame, which cancels).
+    enum class Annulla { Mostrato, Disattivato, Nascosto };
+    Annulla annulla = Annulla::Mostrato;
+    // Several entries may be chosen; OK gives all of them.
+    bool piuVoci = false;
+};
+
+struct SceltaSelezione
+{
+    enum Esito { Annullata, NonAssociare, Scelta };
+    Esito esito = Annullata;
+    // The entry chosen, from 0, and its value; after "Non Assoc." the entry highlighted then
+    // (-1 when none was).
+    int posizione = -1;
+    qint32 valore = 0;
+    // With piuVoci, after OK: the values of every entry chosen, in the list's order.
+    QList<qint32> valori;
+};
+
 class frmSelezione : public GenericDialog
 {
     Q_OBJECT
 public:
-    // The role under which an entry of lst keeps its item value.
-    static constexpr int kItemDataRole = Qt::UserRole;
+    frmSelezione(SmartDialogs &placement, ui::Ui &ui, const DomandaSelezione &domanda, QWidget *parent = nullptr);
 
-    frmSelezione(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
-
-    // Appends an entry with its item value.
-    void aggiungiVoce(const QString &text, qint32 itemData);
-
-    QLabel *lbl() const { return m_lbl; }
-    QListWidget *lst() const { return m_lst; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
-    QPushButton *btnNoAssoc() const { return m_btnNoAssoc; }
-    QLineEdit *txtSelected() const { return m_txtSelected; }
-    QLineEdit *txtItemData() const { return m_txtItemData; }
+    // Once the box has hidden.
+    SceltaSelezione scelta() const;
 
 protected:
-    void setCancelledAnswer() override;
+    bool confermabile() override;
 
 private:
-    void onOk();
-    void answer(const QString &selected);
-
-    QLabel *m_lbl;
     QListWidget *m_lst;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QPushButton *m_btnNoAssoc;
-    QLineEdit *m_txtSelected;
-    QLineEdit *m_txtItemData;
+    bool m_nonAssociare = false;
 };
+
+// Shows the box modally over `parent` (through `mostra` when a test drives it) and gives its
+// answer.
+SceltaSelezione Seleziona(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const DomandaSelezione &domanda,
+                          const MostraDialogo &mostra = {});
+// The value of the entry chosen; nullopt after Annulla or "Non Assoc.".
+std::optional<qint32> ScegliVoce(SmartDialogs &placement, ui::Ui &ui, QWidget *parent,
+                                 const DomandaSelezione &domanda, const MostraDialogo &mostra = {});
 
 } // namespace qvr

@@ -110,17 +110,14 @@ void frmDocCategorie::aggiornaPulsanti()
 
 std::optional<QString> frmDocCategorie::chiediNome(const QString &titolo, const QString &testo)
 {
-    frmNome nome(m_placement, m_ui, this);
-    nome.setWindowTitle(titolo);
-    nome.lbl()->setText(QStringLiteral("Nome categoria"));
-    nome.txt()->setText(testo);
-    if (mostraNome)
-        mostraNome(nome);
-    else
-        nome.exec();
-    if (nome.txtRetval()->text() != QStringLiteral("True"))
+    DomandaNome domanda;
+    domanda.titolo = titolo;
+    domanda.richiesta = QStringLiteral("Nome categoria");
+    domanda.testo = testo;
+    const std::optional<QString> nome = ChiediNome(m_placement, m_ui, this, domanda, mostraNome);
+    if (!nome)
         return std::nullopt;
-    return SostituisciVirgolette(nome.txt()->text().trimmed());
+    return SostituisciVirgolette(nome->trimmed());
 }
 
 void frmDocCategorie::aggiungi()

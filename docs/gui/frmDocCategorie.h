@@ -26,7 +26,7 @@ public:
     bool confermato() const;
 
     // The name box the dialog asks names with; tests script it.
-    std::function<void(QDialog &nome)> mostraNome;
+    MostraDialogo mostraNome;
 
 protected:
     void setCancelledAnswer() override;

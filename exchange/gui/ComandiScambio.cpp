@@ -170,13 +170,12 @@ QString EseguiBackup(ContestoScambio &c)
 void EseguiRestore(ContestoScambio &c)
 {
     const auto scelta = c.sceltaBackup ? c.sceltaBackup : [&c](const QStringList &voci) {
-        frmSelezione selezione(c.posizioni, c.ui, c.padre);
-        selezione.setWindowTitle(ui::appTitle());
-        selezione.lbl()->setText(QStringLiteral("Selezionare la data di backup da recuperare."));
+        DomandaSelezione domanda;
+        domanda.titolo = ui::appTitle();
+        domanda.richiesta = QStringLiteral("Selezionare la data di backup da recuperare.");
         for (qsizetype i = 0; i < voci.size(); ++i)
-            selezione.aggiungiVoce(voci[i], qint32(i));
-        selezione.exec();
-        return selezione.txtSelected()->text().toInt();
+            domanda.voci.append({voci[i], qint32(i)});
+        return int(ScegliVoce(c.posizioni, c.ui, c.padre, domanda).value_or(-1));
     };
     bool fatto = false;
     {

@@ -1038,12 +1038,12 @@ void frmCalciomercato::CercaGiocatore(bool tastoCtrl)
 {
     if (!m_cerca)
         m_cerca = std::make_unique<frmCerca>(m_posizioni, m_db.ui(), this);
-    const QString risposta = m_cerca->chiedi(tastoCtrl);
-    if (m_cerca->optInizio()->isChecked())
+    const RispostaCerca ricerca = m_cerca->chiedi(tastoCtrl);
+    if (ricerca.dallInizio)
         m_righeCercate = 0;
-    if (risposta != QLatin1String("True"))
+    if (!ricerca.cerca)
         return;
-    const QString nome = m_cerca->txtNome()->text();
+    const QString nome = ricerca.nome;
     for (int r = m_righeCercate; r < grdLst->rowCount(); ++r) {
         QTableWidgetItem *it = grdLst->item(r, LNome);
         if (it && it->text().contains(nome, Qt::CaseInsensitive)) {

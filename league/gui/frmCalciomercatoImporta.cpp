@@ -30,15 +30,12 @@ namespace THIS_FILE {
 std::optional<qint32> scegli(SmartDialogs &posizioni, ui::Ui &ui, QWidget *padre, const QString &titolo,
                              const QString &testo, const QList<std::pair<QString, qint32>> &voci)
 {
-    frmSelezione scelta(posizioni, ui, padre);
-    scelta.setWindowTitle(titolo);
-    scelta.lbl()->setText(testo);
+    DomandaSelezione domanda;
+    domanda.titolo = titolo;
+    domanda.richiesta = testo;
     for (const auto &[voce, dato] : voci)
-        scelta.aggiungiVoce(voce, dato);
-    scelta.exec();
-    if (scelta.txtSelected()->text().toInt() < 0)
-        return std::nullopt;
-    return scelta.txtItemData()->text().toInt();
+        domanda.voci.append({voce, dato});
+    return ScegliVoce(posizioni, ui, padre, domanda);
 }
 
 } // namespace THIS_FILE

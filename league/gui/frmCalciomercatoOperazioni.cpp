@@ -488,16 +488,17 @@ void frmCalciomercato::AggiungiSquadra()
     MouseInAttesa attesa(ui);
     qint32 divisione = 0;
     if (!m_divisioni.isEmpty()) {
-        frmSelezione scelta(m_posizioni, ui, this);
-        scelta.setWindowTitle(QStringLiteral("Selezione"));
-        scelta.lbl()->setText(QStringLiteral("Seleziona la divisione di appartenenza"));
+        DomandaSelezione domanda;
+        domanda.richiesta = QStringLiteral("Seleziona la divisione di appartenenza");
         for (qsizetype i = 0; i < m_divisioni.size(); ++i)
-            scelta.aggiungiVoce(m_divisioni[i].Nome, m_divisioni[i].ID);
-        scelta.btnAnnulla()->setEnabled(false);
+            domanda.voci.append({m_divisioni[i].Nome, m_divisioni[i].ID});
+        domanda.annulla = DomandaSelezione::Annulla::Disattivato;
+        // Closed by its frame, the box comes back: the team needs its division.
+        std::optional<qint32> scelta;
         do
-            scelta.exec();
-        while (scelta.txtSelected()->text().toInt() < 0);
-        divisione = scelta.txtItemData()->text().toInt();
+            scelta = ScegliVoce(m_posizioni, ui, this, domanda);
+        while (!scelta);
+        divisione = *scelta;
     }
     cFantasquadra nuova = NuovaSquadraMercato(m_db, cmbSq->count(), divisione);
     if (AggiungiSquadraMercato(m_db, nuova) == 0)

@@ -248,18 +248,16 @@ void frmDivisioni::onAbilita(bool abilita)
 
 void frmDivisioni::onAggiungi()
 {
-    frmNome nome(m_placement, m_ui, this);
-    nome.setWindowTitle(QStringLiteral("Nome Divisione"));
-    nome.lbl()->setText(QStringLiteral("Inserisci il nome della nuova divisione."));
-    nome.txt()->setText(QStringLiteral("Nuova divisione"));
-    nome.exec();
-    if (nome.txtRetval()->text() == u"True") {
-        AggiungiDivisioneACompetizioni(m_db, nome.txt()->text(), idCompetizioni());
+    MouseInAttesa attesa(m_ui);
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Nome Divisione");
+    domanda.richiesta = QStringLiteral("Inserisci il nome della nuova divisione.");
+    domanda.testo = QStringLiteral("Nuova divisione");
+    if (const std::optional<QString> nome = ChiediNome(m_placement, m_ui, this, domanda)) {
+        AggiungiDivisioneACompetizioni(m_db, *nome, idCompetizioni());
         caricaDivisioni();
         CaricaGriglieDivisioni();
     }
-    // The name box's buttons leave the hourglass on for this work.
-    MouseNormale(m_ui);
 }
 
 void frmDivisioni::onRinomina()
@@ -268,19 +266,17 @@ void frmDivisioni::onRinomina()
     if (r < 0)
         return;
     const qint32 id = m_grdDivisioni->item(r, ColDivID)->text().toInt();
-    frmNome nome(m_placement, m_ui, this);
-    nome.setWindowTitle(QStringLiteral("Nome Divisione"));
-    nome.lbl()->setText(QStringLiteral("Inserisci il nome della divisione."));
-    nome.txt()->setText(m_grdDivisioni->item(r, ColDivNome)->text());
-    nome.txt()->selectAll();
-    nome.exec();
-    if (nome.txtRetval()->text() == u"True") {
-        RinominaDivisione(m_db, id, nome.txt()->text());
+    MouseInAttesa attesa(m_ui);
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Nome Divisione");
+    domanda.richiesta = QStringLiteral("Inserisci il nome della divisione.");
+    domanda.testo = m_grdDivisioni->item(r, ColDivNome)->text();
+    domanda.testoSelezionato = true;
+    if (const std::optional<QString> nome = ChiediNome(m_placement, m_ui, this, domanda)) {
+        RinominaDivisione(m_db, id, *nome);
         caricaDivisioni();
         CaricaGriglieDivisioni();
     }
-    // The name box's buttons leave the hourglass on for this work.
-    MouseNormale(m_ui);
 }
 
 void frmDivisioni::onElimina()

@@ -1,15 +1,13 @@
 #include "league/gui/frmGiornata.h"
 
 #include "common/KeyFilters.h"
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "league/gui/FiltroTasti.h"
-#include "league/gui/GuidaLega.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -21,12 +19,12 @@ constexpr int kGuidaGiornata = 11830;
 } // namespace THIS_FILE
 }
 
-frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const std::optional<QString> &nome)
     : GenericDialog(QStringLiteral("frmGiornata"), placement, ui, parent)
 {
     setWindowTitle(QStringLiteral("Fantagiornata"));
-    m_image = named(new QLabel(this), "Image1");
-    m_image->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
+    auto *image = named(new QLabel(this), "Image1");
+    image->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
     auto *lbl = named(new QLabel(QStringLiteral("Insersci il nome della fantagiornata."), this), "lbl");
     m_txt = named(new QLineEdit(this), "txt");
     m_txt->setMaxLength(255);
@@ -38,46 +36,37 @@ frmGiornata::frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
                                "Label1");
     suggerimento->setWordWrap(true);
     suggerimento->setMaximumWidth(300);
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
 
     auto *centro = new QVBoxLayout;
     centro->addWidget(lbl);
     centro->addWidget(m_txt);
     centro->addWidget(suggerimento);
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_image, 0, Qt::AlignTop);
+    layout->addWidget(image, 0, Qt::AlignTop);
     layout->addLayout(centro);
-    layout->addLayout(pulsanti);
-
-    connect(m_btnOk, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("1"));
-        hide();
-    });
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        setCancelledAnswer();
-        hide();
-    });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaGiornata); });
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaGiornata));
     restorePlacement();
+    if (nome) {
+        m_txt->setText(*nome);
+        setWindowTitle(QStringLiteral("Modifica nome giornata"));
+        image->hide();
+    }
 }
 
-void frmGiornata::setCancelledAnswer()
+QString frmGiornata::nome() const
 {
-    m_txtRetval->setText(QStringLiteral("0"));
+    return m_txt->text();
+}
+
+std::optional<QString> ChiediNomeGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent,
+                                          const std::optional<QString> &nome)
+{
+    MouseInAttesa attesa(ui);
+    frmGiornata dialogo(placement, ui, parent, nome);
+    dialogo.exec();
+    if (!dialogo.confermato())
+        return std::nullopt;
+    return dialogo.nome();
 }
 
 } // namespace qvr

@@ -1,12 +1,11 @@
 #pragma once
-// "Fantagiornata": the name of a fantasy matchday. The caller may set txt, the caption ("Modifica
-// nome giornata" when a name is changed) and hide Image1; after it hides, txtRetval reads "1"
-// (OK, read txt) or "0". An empty name is accepted.
+// "Fantagiornata": the name of a fantasy matchday, new or changed. ChiediNomeGiornata shows it
+// and returns the name typed; an empty name is accepted.
 #include "common/gui/GenericDialog.h"
 
-class QLabel;
+#include <optional>
+
 class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 
@@ -14,24 +13,18 @@ class frmGiornata : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
+    // With `nome`, the box changes that name: "Modifica nome giornata", without its picture.
+    frmGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr,
+                const std::optional<QString> &nome = std::nullopt);
 
-    QLineEdit *txt() const { return m_txt; }
-    QLabel *Image1() const { return m_image; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
-
-protected:
-    void setCancelledAnswer() override;
+    QString nome() const;
 
 private:
     QLineEdit *m_txt;
-    QLabel *m_image;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QPushButton *m_btnHelp;
-    QLineEdit *m_txtRetval;
 };
+
+// Shows the box modally over `parent`: the name after OK, as typed, nullopt after Annulla.
+std::optional<QString> ChiediNomeGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent,
+                                          const std::optional<QString> &nome = std::nullopt);
 
 } // namespace qvr

@@ -313,15 +313,13 @@ void frmGirone::onAddClassifica()
         ui.information(QStringLiteral("Il girone usa già tutte le classifiche disponibili."));
         return;
     }
-    frmAddClassifica dialogo(m_placement, ui, this);
+    DomandaClassifica domanda;
     for (const cTipoClassifica &c : disponibili)
-        dialogo.cmbClass()->addItem(c.Descrizione.trimmed(), c.Codice);
-    dialogo.cmbClass()->setCurrentIndex(0);
-    dialogo.exec();
+        domanda.voci.append({c.Descrizione.trimmed(), c.Codice});
+    const std::optional<qint32> codice = ScegliClassifica(m_placement, ui, this, domanda);
     repaint();
-    if (dialogo.txtRetval()->text().toInt() == 1)
-        AggiungiCriterio(m_db, ProprietarioCriteri::Girone, idGirone(), dialogo.cmbClass()->currentData().toInt(),
-                         qint16(m_grdClassifica->rowCount() + 1));
+    if (codice)
+        AggiungiCriterio(m_db, ProprietarioCriteri::Girone, idGirone(), *codice, qint16(m_grdClassifica->rowCount() + 1));
     CaricaDatiGirone();
 }
 

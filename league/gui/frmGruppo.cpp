@@ -301,15 +301,13 @@ void frmGruppo::onAddGirone()
                                       "vi sono gironi in questa competizione."));
         return;
     }
-    frmAddClassifica scelta(m_placement, ui, this);
+    DomandaClassifica domanda;
     for (const cGirone &g : fuori)
-        scelta.cmbClass()->addItem(NomeGirone(g) + QStringLiteral(" (") + QString::number(g.ID) + u')', g.ID);
-    scelta.cmbClass()->setCurrentIndex(0);
-    scelta.setWindowTitle(QStringLiteral("Iscrivi Girone al Gruppo"));
-    scelta.Label1()->setText(QStringLiteral("Seleziona il girone da iscrivere al gruppo."));
-    scelta.exec();
-    if (scelta.txtRetval()->text().toInt() == 1) {
-        ScriviGruppoDelGirone(m_db, scelta.cmbClass()->currentData().toInt(), idGruppo());
+        domanda.voci.append({NomeGirone(g) + QStringLiteral(" (") + QString::number(g.ID) + u')', g.ID});
+    domanda.titolo = QStringLiteral("Iscrivi Girone al Gruppo");
+    domanda.richiesta = QStringLiteral("Seleziona il girone da iscrivere al gruppo.");
+    if (const std::optional<qint32> girone = ScegliClassifica(m_placement, ui, this, domanda)) {
+        ScriviGruppoDelGirone(m_db, *girone, idGruppo());
         CaricaDatiGruppo();
     }
 }
@@ -411,14 +409,11 @@ void frmGruppo::onAddClassifica()
         ui.information(QStringLiteral("Il gruppo usa già tutte le classifiche disponibili."));
         return;
     }
-    frmAddClassifica dialogo(m_placement, ui, this);
+    DomandaClassifica domanda;
     for (const cTipoClassifica &c : disponibili)
-        dialogo.cmbClass()->addItem(c.Descrizione.trimmed(), c.Codice);
-    dialogo.cmbClass()->setCurrentIndex(0);
-    dialogo.exec();
-    if (dialogo.txtRetval()->text().toInt() == 1)
-        AggiungiCriterio(m_db, ProprietarioCriteri::Gruppo, idGruppo(), dialogo.cmbClass()->currentData().toInt(),
-                         qint16(m_grdClassifica->rowCount() + 1));
+        domanda.voci.append({c.Descrizione.trimmed(), c.Codice});
+    if (const std::optional<qint32> codice = ScegliClassifica(m_placement, ui, this, domanda))
+        AggiungiCriterio(m_db, ProprietarioCriteri::Gruppo, idGruppo(), *codice, qint16(m_grdClassifica->rowCount() + 1));
     CaricaDatiGruppo();
 }
 

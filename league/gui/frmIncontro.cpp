@@ -224,11 +224,9 @@ void frmIncontro::regolaGiornata()
 void frmIncontro::onAddGiornata()
 {
     MouseInAttesa attesa(m_ui);
-    frmGiornata nome(m_placement, m_ui, this);
-    nome.exec();
-    if (nome.txtRetval()->text().toInt() == 1) {
+    if (const std::optional<QString> nome = ChiediNomeGiornata(m_placement, m_ui, this)) {
         cGiornata g;
-        g.Desc = SostituisciVirgolette(nome.txt()->text().trimmed());
+        g.Desc = SostituisciVirgolette(nome->trimmed());
         const bool aggiunta = AggiungiGiornata(m_db, g);
         CaricaComboGiornate();
         // The matchday just made is the one the pairing goes on: OK must not store it on the
@@ -244,15 +242,10 @@ void frmIncontro::onModGiornata()
         return;
     MouseInAttesa attesa(m_ui);
     const qint32 id = m_cmbGiornata->currentData().toInt();
-    frmGiornata nome(m_placement, m_ui, this);
-    nome.txt()->setText(m_cmbGiornata->currentText());
-    nome.setWindowTitle(QStringLiteral("Modifica nome giornata"));
-    nome.Image1()->hide();
-    nome.exec();
-    if (nome.txtRetval()->text().toInt() == 1) {
+    if (const std::optional<QString> nome = ChiediNomeGiornata(m_placement, m_ui, this, m_cmbGiornata->currentText())) {
         cGiornata g;
         g.ID = id;
-        g.Desc = SostituisciVirgolette(nome.txt()->text().trimmed());
+        g.Desc = SostituisciVirgolette(nome->trimmed());
         AggiornaGiornata(m_db, g);
         CaricaComboGiornate();
         selezionaDato(m_cmbGiornata, id);

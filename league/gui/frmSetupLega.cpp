@@ -706,20 +706,14 @@ void frmSetupLega::onCopiaLega()
                          + QStringLiteral(" per continuare la Lega."));
         return;
     }
-    QString archivio;
-    {
-        frmSelezione scelta(m_placement, m_ui, this);
-        scelta.lbl()->setText(QStringLiteral("Seleziona l'Archivio Giocatori da usare per la nuova Lega:"));
-        for (int i = 0; i < archivi.size(); ++i)
-            scelta.aggiungiVoce(archivi[i], i);
-        scelta.exec();
-        const int scelto = scelta.txtSelected()->text().toInt();
-        // The box's buttons leave the hourglass on for the caller's work.
-        MouseNormale(m_ui);
-        if (scelto < 0 || scelto >= archivi.size())
-            return;
-        archivio = archivi[scelto].trimmed();
-    }
+    DomandaSelezione domanda;
+    domanda.richiesta = QStringLiteral("Seleziona l'Archivio Giocatori da usare per la nuova Lega:");
+    for (int i = 0; i < archivi.size(); ++i)
+        domanda.voci.append({archivi[i], i});
+    const std::optional<qint32> scelto = ScegliVoce(m_placement, m_ui, this, domanda);
+    if (!scelto || *scelto >= archivi.size())
+        return;
+    const QString archivio = archivi[*scelto].trimmed();
     ContinuazioneLega dati;
     dati.fileLega = vecchia.FileLega;
     dati.fileArchivio = vecchia.FileArchivio;
@@ -760,21 +754,16 @@ void frmSetupLega::onCopiaLega()
 
 void frmSetupLega::onRinomina(bool stagione)
 {
-    QString testo;
-    {
-        frmNome nome(m_placement, m_ui, this);
-        nome.setWindowTitle(stagione ? QStringLiteral("Stagione") : QStringLiteral("Nome Lega"));
-        nome.lbl()->setText(stagione ? QStringLiteral("Inserire la nuova stagione della lega:")
-                                     : QStringLiteral("Inserire il nuovo nome della Lega:"));
-        nome.txt()->setMaxLength(stagione ? 3 : 40);
-        nome.txt()->setText(stagione ? c<QLabel>("txtStagione")->text() : c<QLineEdit>("txtNomeLega")->text());
-        nome.exec();
-        // The box's buttons leave the hourglass on for the caller's work.
-        MouseNormale(m_ui);
-        if (nome.txtRetval()->text() != u"True")
-            return;
-        testo = nome.txt()->text();
-    }
+    DomandaNome domanda;
+    domanda.titolo = stagione ? QStringLiteral("Stagione") : QStringLiteral("Nome Lega");
+    domanda.richiesta = stagione ? QStringLiteral("Inserire la nuova stagione della lega:")
+                                 : QStringLiteral("Inserire il nuovo nome della Lega:");
+    domanda.lunghezzaMassima = stagione ? 3 : 40;
+    domanda.testo = stagione ? c<QLabel>("txtStagione")->text() : c<QLineEdit>("txtNomeLega")->text();
+    const std::optional<QString> scritto = ChiediNome(m_placement, m_ui, this, domanda);
+    if (!scritto)
+        return;
+    const QString testo = *scritto;
     const EsitoCambioLega esito =
         stagione ? CambiaStagioneLegaAperta(m_db, c<QLineEdit>("txtNomeLega")->text(), testo, m_anno)
                  : RinominaLegaAperta(m_db, testo, qint16(c<QLabel>("txtStagione")->text().toInt()), m_anno);

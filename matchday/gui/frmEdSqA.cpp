@@ -2,7 +2,6 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/gui/frmCerca.h"
-#include "common/gui/frmNome.h"
 #include "db/archive/ArchiveMaintenance.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
@@ -337,7 +336,6 @@ void frmEdSqA::termina(bool conferma)
         compattazioneInUscita();
     }
     m_cerca.reset();
-    m_nome.reset();
     m_stampa.reset();
     m_anteprima.reset();
     hide();

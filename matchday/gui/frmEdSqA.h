@@ -40,7 +40,6 @@ class LeagueDb;
 class ListaNonTrovati;
 class SceltaImportazione;
 class frmCerca;
-class frmNome;
 class frmPreview;
 class frmStampa;
 struct Opzioni;
@@ -266,7 +265,6 @@ private:
     int m_ricercaSquadra = 1;
     int m_ricercaRiga = 0;
     std::unique_ptr<frmCerca> m_cerca;
-    std::unique_ptr<frmNome> m_nome;
     std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;
     std::unique_ptr<frmStampa> m_stampa;
     std::unique_ptr<frmPreview> m_anteprima;

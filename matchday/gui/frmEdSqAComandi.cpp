@@ -52,17 +52,14 @@ bool frmEdSqA::squadraSpecialeScelta()
 void frmEdSqA::aggiungiSquadra()
 {
     MouseInAttesa attesa(m_ui);
-    if (!m_nome)
-        m_nome = std::make_unique<frmNome>(m_posizioni, m_ui, this);
-    m_nome->setWindowTitle(QStringLiteral("Nuova squadra"));
-    m_nome->lbl()->setText(QStringLiteral("Inserire il nome della nuova squadra."));
-    m_nome->txt()->setMaxLength(kLunghezzaNomeSquadra);
-    // The box is kept between uses: it would offer the name typed last.
-    m_nome->txt()->clear();
-    m_nome->exec();
-    if (m_nome->txtRetval()->text() != QLatin1String("True"))
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Nuova squadra");
+    domanda.richiesta = QStringLiteral("Inserire il nome della nuova squadra.");
+    domanda.lunghezzaMassima = kLunghezzaNomeSquadra;
+    const std::optional<QString> scritto = ChiediNome(m_posizioni, m_ui, this, domanda);
+    if (!scritto)
         return;
-    const QString nome = NomeSquadraDaTesto(m_nome->txt()->text());
+    const QString nome = NomeSquadraDaTesto(*scritto);
     if (const QString rifiuto = VerificaNomeSquadra(nome); !rifiuto.isEmpty()) {
         m_ui.exclamation(rifiuto);
         return;
@@ -92,17 +89,16 @@ void frmEdSqA::rinominaSquadra()
         fallito();
         return;
     }
-    if (!m_nome)
-        m_nome = std::make_unique<frmNome>(m_posizioni, m_ui, this);
-    m_nome->setWindowTitle(QStringLiteral("Rinomina squadra"));
-    m_nome->lbl()->setText(QStringLiteral("Modificare il nome della squadra e premere Ok."));
-    m_nome->txt()->setMaxLength(kLunghezzaNomeSquadra);
-    m_nome->txt()->setText(squadra.Nome.trimmed());
-    m_nome->txt()->selectAll();
-    m_nome->exec();
-    if (m_nome->txtRetval()->text() != QLatin1String("True"))
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Rinomina squadra");
+    domanda.richiesta = QStringLiteral("Modificare il nome della squadra e premere Ok.");
+    domanda.lunghezzaMassima = kLunghezzaNomeSquadra;
+    domanda.testo = squadra.Nome.trimmed();
+    domanda.testoSelezionato = true;
+    const std::optional<QString> scritto = ChiediNome(m_posizioni, m_ui, this, domanda);
+    if (!scritto)
         return;
-    const QString nome = NomeSquadraDaTesto(m_nome->txt()->text());
+    const QString nome = NomeSquadraDaTesto(*scritto);
     if (const QString rifiuto = VerificaNomeSquadra(nome); !rifiuto.isEmpty()) {
         m_ui.exclamation(rifiuto);
         return;
@@ -217,17 +213,17 @@ void frmEdSqA::cercaGiocatore()
 {
     if (!m_cerca)
         m_cerca = std::make_unique<frmCerca>(m_posizioni, m_ui, this);
-    const QString risposta = m_cerca->chiedi(m_ctrlCerca);
-    if (m_cerca->optInizio()->isChecked()) {
+    const RispostaCerca ricerca = m_cerca->chiedi(m_ctrlCerca);
+    if (ricerca.dallInizio) {
         m_ricercaSquadra = 1;
         m_ricercaRiga = 0;
     }
     update();
-    if (risposta != QLatin1String("True")) {
+    if (!ricerca.cerca) {
         m_ctrlCerca = false;
         return;
     }
-    const QString cercato = m_cerca->txtNome()->text();
+    const QString cercato = ricerca.nome;
     m_ricerca = true;
     grid::Grid &g = grdSq->grid();
     g.setReDraw(false);

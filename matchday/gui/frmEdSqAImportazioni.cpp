@@ -65,16 +65,15 @@ void frmEdSqA::importaArchivio()
         m_ui.exclamation(QStringLiteral("Non ci sono altri archivi in questo anno calcistico."));
         return;
     }
-    frmSelezione selezione(m_posizioni, m_ui, this);
-    selezione.lst()->clear();
-    selezione.lbl()->setText(QStringLiteral("Seleziona l'Archivio Giocatori da importare"));
+    DomandaSelezione domanda;
+    domanda.richiesta = QStringLiteral("Seleziona l'Archivio Giocatori da importare");
     for (const ArchivioCandidato &c : std::as_const(candidati))
-        selezione.aggiungiVoce(c.nome, c.indice);
-    selezione.setWindowTitle(QStringLiteral("Selezione Archivio"));
-    selezione.exec();
-    if (selezione.txtSelected()->text() == QLatin1String("-1"))
+        domanda.voci.append({c.nome, c.indice});
+    domanda.titolo = QStringLiteral("Selezione Archivio");
+    const std::optional<qint32> sceltoIndice = ScegliVoce(m_posizioni, m_ui, this, domanda);
+    if (!sceltoIndice)
         return;
-    const int indice = selezione.txtItemData()->text().toInt();
+    const int indice = *sceltoIndice;
     const auto scelto = std::find_if(candidati.cbegin(), candidati.cend(),
                                      [indice](const ArchivioCandidato &c) { return c.indice == indice; });
     if (scelto == candidati.cend())

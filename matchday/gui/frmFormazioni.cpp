@@ -739,23 +739,20 @@ void frmFormazioni::copia()
     MouseInAttesa attesa(m_ui);
     int sorgente = candidati.first();
     if (candidati.size() > 1) {
-        frmSelezione scelta(m_posizioni, m_ui, this);
-        scelta.lbl()->setText(QStringLiteral("Seleziona la Competizione dalla quale vuoi copiare la formazione."));
+        DomandaSelezione domanda;
+        domanda.richiesta = QStringLiteral("Seleziona la Competizione dalla quale vuoi copiare la formazione.");
         for (int k : candidati) {
             cCompetizione c;
             c.ID = m_modello->voci().at(k).idCompetizione;
             LeggiCompetizione(m_db, c);
-            scelta.aggiungiVoce(c.Nome.trimmed(), k);
+            domanda.voci.append({c.Nome.trimmed(), k});
         }
-        scelta.btnOk()->setEnabled(false);
-        scelta.btnAnnulla()->hide();
-        scelta.btnNoAssoc()->hide();
-        scelta.txtSelected()->setText(QStringLiteral("-1"));
-        scelta.exec();
+        domanda.annulla = DomandaSelezione::Annulla::Nascosto;
         // Closed by its frame, the box answers as a cancel.
-        if (scelta.txtSelected()->text().toInt() < 0)
+        const std::optional<qint32> scelta = ScegliVoce(m_posizioni, m_ui, this, domanda);
+        if (!scelta)
             return;
-        sorgente = scelta.txtItemData()->text().toInt();
+        sorgente = *scelta;
     }
     m_modello->CopiaDaVoce(sorgente);
 }

@@ -96,17 +96,13 @@ void frmSelezioneImp::setCancelledAnswer()
 
 int DialoghiRiconoscimentoQt::scegliTraPiu(const QString &linea, const QStringList &candidati)
 {
-    frmSelezione scelta(m_placement, m_ui, m_parent);
-    scelta.setWindowTitle(QStringLiteral("Selezione giocatore"));
-    scelta.lbl()->setText(QStringLiteral("Piu' di un giocatore è stato trovato nella ricerca di '") + linea +
-                          QStringLiteral("'. Selezionare quello effettivo:"));
+    DomandaSelezione domanda;
+    domanda.titolo = QStringLiteral("Selezione giocatore");
+    domanda.richiesta = QStringLiteral("Piu' di un giocatore è stato trovato nella ricerca di '") + linea +
+                        QStringLiteral("'. Selezionare quello effettivo:");
     for (int k = 0; k < candidati.size(); ++k)
-        scelta.aggiungiVoce(candidati.at(k), k);
-    scelta.btnNoAssoc()->hide();
-    scelta.btnOk()->setEnabled(false);
-    scelta.txtSelected()->setText(QStringLiteral("-1"));
-    scelta.exec();
-    return scelta.txtSelected()->text().toInt() < 0 ? -1 : scelta.txtItemData()->text().toInt();
+        domanda.voci.append({candidati.at(k), k});
+    return ScegliVoce(m_placement, m_ui, m_parent, domanda).value_or(-1);
 }
 
 int DialoghiRiconoscimentoQt::scegliNonRiconosciuto(const QString &linea, const QStringList &lista, bool &ferma)

@@ -325,22 +325,16 @@ void frmSelIndirizzi::selezionaDivisione()
     if (!m_servizi.posizioni)
         return;
     MouseInAttesa attesa(m_servizi.ui);
-    frmSelezione scelta(*m_servizi.posizioni, m_servizi.ui, this);
-    scelta.btnNoAssoc()->hide();
-    scelta.lbl()->setText(QStringLiteral("Seleziona la Divisione a cui mandare questa comunicazione:"));
-    scelta.lst()->setSelectionMode(QAbstractItemView::MultiSelection);
+    DomandaSelezione domanda;
+    domanda.richiesta = QStringLiteral("Seleziona la Divisione a cui mandare questa comunicazione:");
+    domanda.piuVoci = true;
     for (const auto &[id, nome] : m_divisioni)
-        scelta.aggiungiVoce(nome, id);
-    if (m_servizi.mostraDialogo)
-        m_servizi.mostraDialogo(scelta);
-    else
-        scelta.exec();
-    if (scelta.txtSelected()->text() != QStringLiteral("-1")) {
+        domanda.voci.append({nome, id});
+    const SceltaSelezione scelta = Seleziona(*m_servizi.posizioni, m_servizi.ui, this, domanda, m_servizi.mostraDialogo);
+    if (scelta.esito == SceltaSelezione::Scelta) {
         QStringList scelte;
-        for (int i = 0; i < scelta.lst()->count(); ++i) {
-            if (scelta.lst()->item(i)->isSelected())
-                scelte << QString::number(scelta.lst()->item(i)->data(frmSelezione::kItemDataRole).toInt());
-        }
+        for (const qint32 id : scelta.valori)
+            scelte << QString::number(id);
         grdGioc->setUpdatesEnabled(false);
         for (int r = 0; r < grdGioc->rowCount(); ++r) {
             const QString divisione = grdGioc->item(r, ColID)->text().isEmpty()

@@ -62,7 +62,7 @@ TEST_F(CollegaImpostazioniTest, ARenameInTheWindowRenamesTheLeagueFile)
     ASSERT_TRUE(abilitato("id_FileImpostazioniLega"));
     test::quandoAppare<frmSetupLega>([](frmSetupLega &w) {
         test::quandoAppare<frmNome>([](frmNome &n) {
-            n.txt()->setText(QStringLiteral("Rinominata"));
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Rinominata"));
             test::clic(n, "btnOk");
         });
         test::clic(w, "btnRinomina");

@@ -183,7 +183,7 @@ TEST_F(SchedaGiocatoreTest, TheLeagueListAndTheSearch)
     // The search, in any case and inside names; Ctrl goes on from the last hit.
     const QString cercato = voce(f).mid(2, 4).toLower();
     test::quandoAppare<frmCerca>([cercato](frmCerca &d) {
-        d.txtNome()->setText(cercato);
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(cercato);
         d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
     });
     f->cmbI->setCurrentIndex(0);
@@ -197,7 +197,7 @@ TEST_F(SchedaGiocatoreTest, TheLeagueListAndTheSearch)
     EXPECT_TRUE(voce(f).contains(cercato, Qt::CaseInsensitive));
 
     test::quandoAppare<frmCerca>([](frmCerca &d) {
-        d.txtNome()->setText(QStringLiteral("nessuno così"));
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(QStringLiteral("nessuno così"));
         d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
     });
     QTest::mouseClick(f->btnCerca, Qt::LeftButton);

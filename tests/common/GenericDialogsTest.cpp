@@ -6,7 +6,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
 
-#include <QCheckBox>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace qvr;
 
@@ -38,6 +41,20 @@ protected:
     {
         QTest::mouseClick(control<QPushButton>(box, name), Qt::LeftButton);
     }
+    // `action` runs on the next modal box once it is up; it must close it.
+    static void whenShown(std::function<void(QWidget *)> action)
+    {
+        QTimer::singleShot(0, [action] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            action(box);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the box is still up";
+                // Never leave a box waiting: the test would hang.
+                box->hide();
+            }
+        });
+    }
 
     test::TempDir dir;
     SmartDialogs smart{dir.path(), [] { return QString(); }};
@@ -57,141 +74,190 @@ TEST_F(GenericDialogsTest, NameBoxRefusesAnEmptyTextUnlessAllowed)
     };
     for (const Case &c : cases) {
         ui.clear();
-        frmNome box(smart, ui);
-        box.chkNoMIn0()->setChecked(c.emptyAllowed);
-        box.show();
-        // The layout fixes the size: the design width comes from the text field.
-        EXPECT_GE(box.width(), 340);
-        QTest::keyClicks(control<QLineEdit>(&box, "txt"), QString::fromUtf8(c.typed));
-        click(&box, "btnOk");
-        EXPECT_EQ(control<QLineEdit>(&box, "txt")->text(), QString::fromUtf8(c.text)) << c.typed;
-        EXPECT_EQ(box.isVisible(), !c.accepted) << c.typed;
-        if (c.accepted) {
-            EXPECT_EQ(box.txtRetval()->text(), QStringLiteral("True"));
-            EXPECT_TRUE(ui.busy()); // left on for the caller's own work
-            EXPECT_TRUE(ui.boxes().isEmpty());
-        } else {
+        DomandaNome domanda;
+        domanda.vuotoAmmesso = c.emptyAllowed;
+        whenShown([&](QWidget *box) {
+            // The layout fixes the size: the design width comes from the text field.
+            EXPECT_GE(box->width(), 340);
+            QTest::keyClicks(control<QLineEdit>(box, "txt"), QString::fromUtf8(c.typed));
+            click(box, "btnOk");
+            EXPECT_EQ(control<QLineEdit>(box, "txt")->text(), QString::fromUtf8(c.text)) << c.typed;
+            EXPECT_EQ(box->isVisible(), !c.accepted) << c.typed;
+            if (c.accepted) {
+                EXPECT_TRUE(ui.busy()); // left on for the caller's own work
+                return;
+            }
             ASSERT_EQ(ui.boxes().size(), 1);
             EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("Il testo deve essere definito."));
             EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Exclamation);
-            EXPECT_EQ(box.txtRetval()->text(), QString());
-        }
+            click(box, "btnAnnulla");
+        });
+        const std::optional<QString> answer = ChiediNome(smart, ui, nullptr, domanda);
+        EXPECT_EQ(answer, c.accepted ? std::optional(QString::fromUtf8(c.text)) : std::nullopt) << c.typed;
+        if (c.accepted)
+            EXPECT_TRUE(ui.boxes().isEmpty()) << c.typed;
+        EXPECT_FALSE(ui.busy()) << "the hourglass goes with the function that asked";
     }
 }
 
-TEST_F(GenericDialogsTest, NameBoxCancelAndConfirmOnly)
+TEST_F(GenericDialogsTest, NameBoxShowsTheQuestionAndCancelsOrConfirmsOnly)
 {
-    {
-        frmNome box(smart, ui);
-        box.show();
-        QTest::keyClicks(box.txt(), QStringLiteral("x"));
-        click(&box, "btnAnnulla");
-        EXPECT_EQ(box.txtRetval()->text(), QStringLiteral("False"));
-        EXPECT_FALSE(box.isVisible());
-        EXPECT_EQ(box.txt()->text(), QStringLiteral("x")); // hidden, not destroyed
-    }
-    {
-        // Annulla hidden and an empty text allowed: Esc does nothing, only OK closes.
-        frmNome box(smart, ui);
-        box.btnAnnulla()->hide();
-        box.chkNoMIn0()->setChecked(true);
-        box.show();
-        QTest::keyClick(&box, Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible());
-        click(&box, "btnOk");
-        EXPECT_EQ(box.txtRetval()->text(), QStringLiteral("True"));
-    }
-    {
-        // Closed by the window command: cancelled.
-        frmNome box(smart, ui);
-        box.show();
-        box.close();
-        EXPECT_FALSE(box.isVisible());
-        EXPECT_EQ(box.txtRetval()->text(), QStringLiteral("False"));
-    }
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Nome Divisione");
+    domanda.richiesta = QStringLiteral("Inserisci il nome della divisione.");
+    domanda.testo = QStringLiteral("Serie B");
+    domanda.testoSelezionato = true;
+    domanda.lunghezzaMassima = 3;
+    whenShown([&](QWidget *box) {
+        EXPECT_EQ(box->windowTitle(), domanda.titolo);
+        EXPECT_EQ(control<QLabel>(box, "lbl")->text(), domanda.richiesta);
+        auto *txt = control<QLineEdit>(box, "txt");
+        EXPECT_EQ(txt->text(), QStringLiteral("Ser")) << "the length limit holds for the starting text too";
+        EXPECT_EQ(txt->selectedText(), QStringLiteral("Ser"));
+        QTest::keyClicks(txt, QStringLiteral("x"));
+        click(box, "btnAnnulla");
+        EXPECT_FALSE(box->isVisible());
+    });
+    EXPECT_EQ(ChiediNome(smart, ui, nullptr, domanda), std::nullopt);
+
+    // Annulla hidden and an empty text allowed: Esc does nothing, only OK closes.
+    DomandaNome soloOk;
+    soloOk.annullabile = false;
+    soloOk.vuotoAmmesso = true;
+    whenShown([&](QWidget *box) {
+        EXPECT_TRUE(control<QPushButton>(box, "btnAnnulla")->isHidden());
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible());
+        click(box, "btnOk");
+    });
+    EXPECT_EQ(ChiediNome(smart, ui, nullptr, soloOk), std::optional(QString()));
+
+    // Closed by the window command: cancelled.
+    whenShown([](QWidget *box) { box->close(); });
+    EXPECT_EQ(ChiediNome(smart, ui, nullptr, DomandaNome{}), std::nullopt);
 }
 
 TEST_F(GenericDialogsTest, SelectionBoxAnswers)
 {
-    auto makeBox = [this] {
-        auto box = std::make_unique<frmSelezione>(smart, ui);
-        box->aggiungiVoce(QStringLiteral("Milan"), 10);
-        box->aggiungiVoce(QStringLiteral("Inter"), 20);
-        box->aggiungiVoce(QStringLiteral("Juve"), -30);
-        box->txtItemData()->setText(QStringLiteral("untouched"));
-        box->show();
-        return box;
+    using E = SceltaSelezione;
+    const auto clickRow = [](QWidget *box, int row, bool twice) {
+        auto *list = box->findChild<QListWidget *>(QStringLiteral("lst"));
+        const QPoint on = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, on);
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, on);
     };
-
-    auto box = makeBox();
-    EXPECT_FALSE(box->btnOk()->isEnabled());
-    EXPECT_TRUE(box->btnNoAssoc()->isHidden());
-    QListWidget *list = control<QListWidget>(box.get(), "lst");
-    const QPoint onJuve = list->visualItemRect(list->item(2)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onJuve);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onJuve);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(box->txtSelected()->text(), QStringLiteral("2"));
-    EXPECT_EQ(box->txtItemData()->text(), QStringLiteral("-30"));
-    EXPECT_TRUE(ui.busy());
-
-    box = makeBox();
-    box->lst()->setCurrentRow(1); // the caller's preselection
-    EXPECT_TRUE(box->btnOk()->isEnabled());
-    click(box.get(), "btnOk");
-    EXPECT_EQ(box->txtSelected()->text(), QStringLiteral("1"));
-    EXPECT_EQ(box->txtItemData()->text(), QStringLiteral("20"));
-
-    box = makeBox();
-    click(box.get(), "btnAnnulla");
-    EXPECT_EQ(box->txtSelected()->text(), QStringLiteral("-1"));
-    EXPECT_EQ(box->txtItemData()->text(), QStringLiteral("untouched"));
-
-    box = makeBox();
-    box->btnNoAssoc()->show();
-    click(box.get(), "btnNoAssoc");
-    EXPECT_EQ(box->txtSelected()->text(), QStringLiteral("-2"));
-
-    box = makeBox();
-    QTest::keyClick(box.get(), Qt::Key_Escape);
-    EXPECT_EQ(box->txtSelected()->text(), QStringLiteral("-1"));
-    EXPECT_EQ(box->txtItemData()->text(), QStringLiteral("untouched"));
+    struct Case
+    {
+        const char *name;
+        std::function<void(DomandaSelezione &)> ask;
+        std::function<void(QWidget *)> answer;
+        E::Esito esito;
+        int posizione;
+        qint32 valore;
+        QList<qint32> valori;
+    };
+    const QList<Case> cases = {
+        {"a double click answers at once", {}, [&](QWidget *b) { clickRow(b, 2, true); }, E::Scelta, 2, -30, {-30}},
+        {"OK on the caller's preselection", [](DomandaSelezione &d) { d.preselezionata = 20; },
+         [&](QWidget *b) {
+             EXPECT_TRUE(control<QPushButton>(b, "btnOk")->isEnabled());
+             click(b, "btnOk");
+         },
+         E::Scelta, 1, 20, {20}},
+        {"OK does nothing before an entry is chosen", {},
+         [&](QWidget *b) {
+             EXPECT_FALSE(control<QPushButton>(b, "btnOk")->isEnabled());
+             EXPECT_TRUE(control<QPushButton>(b, "btnNoAssoc")->isHidden());
+             control<QPushButton>(b, "btnOk")->click();
+             EXPECT_TRUE(b->isVisible());
+             click(b, "btnAnnulla");
+         },
+         E::Annullata, -1, 0, {}},
+        {"Esc cancels", {}, [](QWidget *b) { QTest::keyClick(b, Qt::Key_Escape); }, E::Annullata, -1, 0, {}},
+        {"Non Assoc.", [](DomandaSelezione &d) { d.nonAssociare = true; }, [&](QWidget *b) { click(b, "btnNoAssoc"); },
+         E::NonAssociare, -1, 0, {}},
+        {"Non Assoc. on a highlighted entry", [](DomandaSelezione &d) { d.nonAssociare = true; },
+         [&](QWidget *b) {
+             clickRow(b, 0, false);
+             click(b, "btnNoAssoc");
+         },
+         E::NonAssociare, 0, 10, {}},
+        {"several entries", [](DomandaSelezione &d) { d.piuVoci = true; },
+         [&](QWidget *b) {
+             clickRow(b, 2, false);
+             clickRow(b, 0, false);
+             click(b, "btnOk");
+         },
+         E::Scelta, 0, 10, {10, -30}},
+        {"Annulla disabled: only an entry leaves the box", [](DomandaSelezione &d) { d.annulla = DomandaSelezione::Annulla::Disattivato; },
+         [&](QWidget *b) {
+             EXPECT_FALSE(control<QPushButton>(b, "btnAnnulla")->isEnabled());
+             QTest::keyClick(b, Qt::Key_Escape);
+             EXPECT_TRUE(b->isVisible());
+             clickRow(b, 1, true);
+         },
+         E::Scelta, 1, 20, {20}},
+    };
+    for (const Case &c : cases) {
+        DomandaSelezione domanda;
+        domanda.richiesta = QStringLiteral("Scegli la squadra:");
+        domanda.voci = {{QStringLiteral("Milan"), 10}, {QStringLiteral("Inter"), 20}, {QStringLiteral("Juve"), -30}};
+        if (c.ask)
+            c.ask(domanda);
+        whenShown(c.answer);
+        const SceltaSelezione scelta = Seleziona(smart, ui, nullptr, domanda);
+        EXPECT_EQ(scelta.esito, c.esito) << c.name;
+        EXPECT_EQ(scelta.posizione, c.posizione) << c.name;
+        EXPECT_EQ(scelta.valore, c.valore) << c.name;
+        EXPECT_EQ(scelta.valori, c.valori) << c.name;
+        EXPECT_FALSE(ui.busy()) << c.name;
+    }
 }
 
-TEST_F(GenericDialogsTest, SearchBoxRunsModallyAndRemembersItsText)
+TEST_F(GenericDialogsTest, SearchBoxRemembersItsTextAndSkipsTheBoxWithCtrl)
 {
     frmCerca box(smart, ui);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Ricerca"));
-    EXPECT_EQ(box.txtNome()->maxLength(), 40);
-    EXPECT_TRUE(box.optInizio()->isChecked());
+    EXPECT_EQ(control<QLineEdit>(&box, "txtNome")->maxLength(), 40);
 
-    QTimer::singleShot(0, &box, [&] {
-        QTest::keyClicks(box.txtNome(), QStringLiteral("Tarb"));
-        click(&box, "btnCerca");
+    whenShown([&](QWidget *b) {
+        QTest::keyClicks(control<QLineEdit>(b, "txtNome"), QStringLiteral("Tarb"));
+        click(b, "btnCerca");
     });
-    box.exec();
-    EXPECT_EQ(box.txtRetVal()->text(), QStringLiteral("True"));
+    RispostaCerca r = box.chiedi(false);
+    EXPECT_TRUE(r.cerca);
+    EXPECT_EQ(r.nome, QStringLiteral("Tarb"));
+    EXPECT_TRUE(r.dallInizio);
+    EXPECT_FALSE(ui.busy());
 
     // Shown again, the last text is there and selected whole, so typing replaces it.
-    QTimer::singleShot(0, &box, [&] {
-        EXPECT_EQ(box.txtNome()->selectedText(), QStringLiteral("Tarb"));
-        control<QRadioButton>(&box, "optUltimo")->setChecked(true);
-        click(&box, "btnAnnulla");
+    whenShown([&](QWidget *b) {
+        EXPECT_EQ(control<QLineEdit>(b, "txtNome")->selectedText(), QStringLiteral("Tarb"));
+        control<QRadioButton>(b, "optUltimo")->setChecked(true);
+        click(b, "btnAnnulla");
     });
-    box.exec();
-    EXPECT_EQ(box.txtRetVal()->text(), QStringLiteral("False"));
-    EXPECT_TRUE(box.optUltimo()->isChecked());
+    r = box.chiedi(false);
+    EXPECT_FALSE(r.cerca);
+    EXPECT_FALSE(r.dallInizio);
+
+    // Ctrl held: on from the last match with the last name, and no box.
+    r = box.chiedi(true);
+    EXPECT_TRUE(r.cerca);
+    EXPECT_EQ(r.nome, QStringLiteral("Tarb"));
+    EXPECT_FALSE(r.dallInizio);
+    EXPECT_TRUE(control<QRadioButton>(&box, "optUltimo")->isChecked());
 }
 
 TEST_F(GenericDialogsTest, BoxesRememberTheirPlace)
 {
     {
-        frmSelezione box(smart, ui);
+        frmSelezione box(smart, ui, DomandaSelezione{});
         EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         box.move(123, 45);
     } // destroying the box saves its placement
     ini::IniFile file(smart.percorsoFile());
     EXPECT_EQ(file.readString(QStringLiteral("**GENERALE**"), QStringLiteral("Selezione.Left")), QStringLiteral("1845"));
-    frmSelezione again(smart, ui);
+    frmSelezione again(smart, ui, DomandaSelezione{});
     EXPECT_EQ(again.pos(), QPoint(123, 45));
 }

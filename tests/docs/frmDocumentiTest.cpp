@@ -348,8 +348,8 @@ TEST_F(frmDocumentiTest, CategoriesAreAddedRenamedAndRemovedInsideTheirOwnLevel)
         EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Personale"));
         d.mostraNome = [&](QDialog &nome) {
             auto &n = static_cast<frmNome &>(nome);
-            n.txt()->setText(nomi.takeFirst());
-            n.btnOk()->click();
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(nomi.takeFirst());
+            n.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         };
         d.findChild<QPushButton *>(QStringLiteral("btnAdd"))->click();
         EXPECT_EQ(lista->count(), 2);
@@ -377,8 +377,8 @@ TEST_F(frmDocumentiTest, CategoriesAreAddedRenamedAndRemovedInsideTheirOwnLevel)
     mostraCategorie = [&](frmDocCategorie &d) {
         d.mostraNome = [](QDialog &nome) {
             auto &n = static_cast<frmNome &>(nome);
-            n.txt()->setText(QStringLiteral("Effimera"));
-            n.btnOk()->click();
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Effimera"));
+            n.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         };
         d.findChild<QPushButton *>(QStringLiteral("btnAdd"))->click();
         d.close();
@@ -419,9 +419,9 @@ TEST_F(frmDocumentiTest, AnErrorInsideTheCategoriesLeavesTheWindowsLevelWhole)
             d.mostraNome = [](QDialog &nome) {
                 auto &n = static_cast<frmNome &>(nome);
                 // Longer than the stored field: the store fails and undoes the dialog's level.
-                n.txt()->setMaxLength(100);
-                n.txt()->setText(QString(60, u'x'));
-                n.btnOk()->click();
+                n.findChild<QLineEdit *>(QStringLiteral("txt"))->setMaxLength(100);
+                n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QString(60, u'x'));
+                n.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
             };
             ui.clear();
             d.findChild<QPushButton *>(QStringLiteral("btnAdd"))->click();

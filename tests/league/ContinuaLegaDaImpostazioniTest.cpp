@@ -54,10 +54,10 @@ protected:
     void scegliArchivio(const QString &nome)
     {
         quandoAppare<frmSelezione>([nome](frmSelezione &s) {
-            const QList<QListWidgetItem *> voci = s.lst()->findItems(nome, Qt::MatchExactly);
+            const QList<QListWidgetItem *> voci = s.findChild<QListWidget *>(QStringLiteral("lst"))->findItems(nome, Qt::MatchExactly);
             ASSERT_EQ(voci.size(), 1);
-            s.lst()->setCurrentItem(voci[0]);
-            s.btnOk()->click();
+            s.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentItem(voci[0]);
+            s.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         });
     }
 

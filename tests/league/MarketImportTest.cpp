@@ -185,18 +185,18 @@ TEST_F(MarketImport, DallaFinestraSoloDopoOk)
     auto importa = [&](int squadra, std::function<void(frmImpRosa &)> dialogo) {
         stagione.f.ui.queueAnswer(ui::Answer::Yes);
         quandoModale<frmSelezione>(QStringLiteral("Selezione Lega"), [=](frmSelezione &lega) {
-            ASSERT_EQ(lega.lst()->count(), 1);
-            EXPECT_TRUE(lega.lst()->item(0)->text().startsWith(QStringLiteral("Lega passata [1:2006]")));
+            ASSERT_EQ(lega.findChild<QListWidget *>(QStringLiteral("lst"))->count(), 1);
+            EXPECT_TRUE(lega.findChild<QListWidget *>(QStringLiteral("lst"))->item(0)->text().startsWith(QStringLiteral("Lega passata [1:2006]")));
             quandoModale<frmSelezione>(QStringLiteral("Selezione squadra"), [=](frmSelezione &s) {
-                EXPECT_EQ(s.lst()->count(), 4);
+                EXPECT_EQ(s.findChild<QListWidget *>(QStringLiteral("lst"))->count(), 4);
                 quandoModale<frmImpRosa>(QStringLiteral("Importazione Rosa"), dialogo);
-                s.lst()->setCurrentRow(squadra);
-                s.btnOk()->setEnabled(true);
-                s.btnOk()->click();
+                s.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(squadra);
+                s.findChild<QPushButton *>(QStringLiteral("btnOk"))->setEnabled(true);
+                s.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
             });
-            lega.lst()->setCurrentRow(0);
-            lega.btnOk()->setEnabled(true);
-            lega.btnOk()->click();
+            lega.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(0);
+            lega.findChild<QPushButton *>(QStringLiteral("btnOk"))->setEnabled(true);
+            lega.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         });
         w.btnImportaSquadra->click();
     };

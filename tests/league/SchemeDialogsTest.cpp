@@ -77,8 +77,8 @@ TEST_F(SchemeDialogsTest, ThePairingDialogManagesTheFantasyMatchdays)
 
     quandoAppare<frmGiornata>([](frmGiornata &g) {
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Fantagiornata"));
-        g.txt()->setFocus();
-        QTest::keyClicks(g.txt(), QStringLiteral("1a \"di\" &Andata"));
+        g.findChild<QLineEdit *>(QStringLiteral("txt"))->setFocus();
+        QTest::keyClicks(g.findChild<QLineEdit *>(QStringLiteral("txt")), QStringLiteral("1a \"di\" &Andata"));
         clic(g, "btnOk");
     });
     clic(d, "btnAddGiornata");
@@ -93,9 +93,9 @@ TEST_F(SchemeDialogsTest, ThePairingDialogManagesTheFantasyMatchdays)
     EXPECT_EQ(d.cmbGiornata()->currentText(), QStringLiteral("[%1]").arg(anonima));
     quandoAppare<frmGiornata>([&](frmGiornata &g) {
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Modifica nome giornata"));
-        EXPECT_TRUE(g.Image1()->isHidden());
-        EXPECT_EQ(g.txt()->text(), QStringLiteral("[%1]").arg(anonima));
-        g.txt()->setText(QStringLiteral("Semifinali"));
+        EXPECT_TRUE(g.findChild<QLabel *>(QStringLiteral("Image1"))->isHidden());
+        EXPECT_EQ(g.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), QStringLiteral("[%1]").arg(anonima));
+        g.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Semifinali"));
         clic(g, "btnOk");
     });
     clic(d, "btnModGiornata");

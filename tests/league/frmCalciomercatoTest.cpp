@@ -482,7 +482,7 @@ TEST_F(frmCalciomercatoTest, OrdineECercaNellaLista)
         if (w->grdLst->item(r, frmCalciomercato::LNome)->text().contains(parte, Qt::CaseInsensitive))
             attesa = r;
     quandoAppare<frmCerca>([&parte](frmCerca &d) {
-        d.txtNome()->setText(parte);
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(parte);
         clic(d, "btnCerca");
     });
     clic(*w, "btnCercaA");
@@ -491,7 +491,7 @@ TEST_F(frmCalciomercatoTest, OrdineECercaNellaLista)
     EXPECT_GT(w->grdLst->currentRow(), attesa);
     EXPECT_TRUE(w->grdLst->item(w->grdLst->currentRow(), frmCalciomercato::LNome)->text().contains(parte, Qt::CaseInsensitive));
     quandoAppare<frmCerca>([](frmCerca &d) {
-        d.txtNome()->setText(QStringLiteral("nessuno si chiama così"));
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(QStringLiteral("nessuno si chiama così"));
         clic(d, "btnCerca");
     });
     clic(*w, "btnCercaA");

@@ -79,8 +79,8 @@ TEST_F(frmDivisioniTest, DivisionsAreAddedRenamedAndDeletedButNeverBelowTwo)
 
     quandoAppare<frmNome>([](frmNome &n) {
         EXPECT_EQ(n.windowTitle(), QStringLiteral("Nome Divisione"));
-        EXPECT_EQ(n.txt()->text(), QStringLiteral("Nuova divisione"));
-        n.txt()->setText(QStringLiteral("Girone \"Sud\""));
+        EXPECT_EQ(n.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), QStringLiteral("Nuova divisione"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Girone \"Sud\""));
         clic(n, "btnOk");
     });
     clic(w, "btnAddIncontro");
@@ -90,7 +90,7 @@ TEST_F(frmDivisioniTest, DivisionsAreAddedRenamedAndDeletedButNeverBelowTwo)
 
     SelezionaRiga(w.grdDivisioni(), 0);
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Alfa"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Alfa"));
         clic(n, "btnOk");
     });
     clic(w, "btnModIncontro");
@@ -187,7 +187,7 @@ protected:
     static void aggiungi(frmDivisioni &w, const QString &nome)
     {
         quandoAppare<frmNome>([nome](frmNome &n) {
-            n.txt()->setText(nome);
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(nome);
             clic(n, "btnOk");
         });
         clic(w, "btnAddIncontro");

@@ -305,8 +305,8 @@ TEST_F(frmGironeTest, CriteriaAreAddedMovedAndRemoved)
     auto w = apri(g);
     for (int volta = 0; volta < 2; ++volta) {
         quandoAppare<frmAddClassifica>([&](frmAddClassifica &d) {
-            EXPECT_EQ(d.cmbClass()->count(), 16 - volta);
-            d.cmbClass()->setCurrentIndex(volta == 0 ? 12 : 0); // "Sorteggio", then "Punti"
+            EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbClass"))->count(), 16 - volta);
+            d.findChild<QComboBox *>(QStringLiteral("cmbClass"))->setCurrentIndex(volta == 0 ? 12 : 0); // "Sorteggio", then "Punti"
             clic(d, "btnOk");
         });
         clic(*w, "btnAddClassifica");
@@ -416,7 +416,7 @@ TEST(frmGironeStagione, APairingGoesOnTheFantasyMatchdayJustCreated)
     quandoAppare<frmIncontro>([&](frmIncontro &d) {
         ASSERT_GT(d.cmbGiornata()->count(), 1);
         quandoAppare<frmGiornata>([](frmGiornata &g) {
-            g.txt()->setText(QStringLiteral("Recupero 5a"));
+            g.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Recupero 5a"));
             clic(g, "btnOk");
         });
         clic(d, "btnAddGiornata");

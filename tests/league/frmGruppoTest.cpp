@@ -82,9 +82,9 @@ TEST_F(frmGruppoTest, MemberGroupsAreTakenFromAnotherGroupOfGroupsAndReleased)
     auto w = apri(gr);
     quandoAppare<frmAddClassifica>([&](frmAddClassifica &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Iscrivi Girone al Gruppo"));
-        EXPECT_EQ(d.Label1()->text(), QStringLiteral("Seleziona il girone da iscrivere al gruppo."));
-        ASSERT_EQ(d.cmbClass()->count(), 1);
-        EXPECT_EQ(d.cmbClass()->itemText(0), QStringLiteral("A (%1)").arg(a));
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Seleziona il girone da iscrivere al gruppo."));
+        ASSERT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbClass"))->count(), 1);
+        EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbClass"))->itemText(0), QStringLiteral("A (%1)").arg(a));
         clic(d, "btnOk");
     });
     clic(*w, "btnAddGirone");
@@ -105,7 +105,7 @@ TEST_F(frmGruppoTest, OnlyCriteriaThatRankAcrossGroupsAreOffered)
     for (int i = 0; i < 10; ++i) {
         quandoAppare<frmAddClassifica>([&](frmAddClassifica &d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Aggiungi classifica"));
-            EXPECT_EQ(d.cmbClass()->count(), 10 - i);
+            EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbClass"))->count(), 10 - i);
             clic(d, "btnOk");
         });
         clic(*w, "btnAddClassifica");

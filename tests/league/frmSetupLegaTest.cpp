@@ -312,8 +312,8 @@ TEST_F(ImpostazioniLegaTest, RenameAndSeasonChangeCommitTheNewValueAndNameTheFil
         s.f.ui.clear();
         auto w = apri();
         quandoAppare<frmNome>([t = caso.digitato](frmNome &n) {
-            n.txt()->setText(t);
-            QTest::mouseClick(n.btnOk(), Qt::LeftButton);
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(t);
+            QTest::mouseClick(n.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         clic(*w, caso.stagione ? "btnModStag" : "btnRinomina");
         EXPECT_EQ(s.f.ui.texts().value(0), caso.errore) << caso.digitato.toStdString();
@@ -323,8 +323,8 @@ TEST_F(ImpostazioniLegaTest, RenameAndSeasonChangeCommitTheNewValueAndNameTheFil
 
     auto w = apri();
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("07"));
-        QTest::mouseClick(n.btnOk(), Qt::LeftButton);
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("07"));
+        QTest::mouseClick(n.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
     clic(*w, "btnModStag");
     EXPECT_TRUE(w->isHidden());
@@ -337,8 +337,8 @@ TEST_F(ImpostazioniLegaTest, RenameAndSeasonChangeCommitTheNewValueAndNameTheFil
     auto r = apri(7);
     EXPECT_EQ(etichetta(*r, "txtStagione"), QStringLiteral("7"));
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Lega \"Nuova\""));
-        QTest::mouseClick(n.btnOk(), Qt::LeftButton);
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Lega \"Nuova\""));
+        QTest::mouseClick(n.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
     clic(*r, "btnRinomina");
     EXPECT_TRUE(r->isHidden());

@@ -237,8 +237,8 @@ TEST_F(frmEdSqATest, TeamsAreAddedRenamedAndDeletedButReservedNamesAndUsedTeamsR
     auto f = apri();
     // A reserved name is refused.
     quandoAppare<frmNome>([](frmNome &d) {
-        d.txt()->setText(QStringLiteral(" {serie estera} "));
-        d.btnOk()->click();
+        d.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral(" {serie estera} "));
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnAddSquadra, Qt::LeftButton);
     EXPECT_EQ(f->cmbSq->count(), 23);
@@ -247,9 +247,9 @@ TEST_F(frmEdSqATest, TeamsAreAddedRenamedAndDeletedButReservedNamesAndUsedTeamsR
     // the name typed last.
     quandoAppare<frmNome>([](frmNome &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Nuova squadra"));
-        EXPECT_EQ(d.txt()->text(), QString());
-        d.txt()->setText(QStringLiteral("Nuova \"Squadra\""));
-        d.btnOk()->click();
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), QString());
+        d.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Nuova \"Squadra\""));
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnAddSquadra, Qt::LeftButton);
     ASSERT_EQ(f->cmbSq->count(), 24);
@@ -283,16 +283,16 @@ TEST_F(frmEdSqATest, TeamsAreAddedRenamedAndDeletedButReservedNamesAndUsedTeamsR
     // The new team is renamed, then deleted.
     f->cmbSq->setCurrentIndex(squadraDi(*f, QStringLiteral("Nuova 'Squadra'")));
     quandoAppare<frmNome>([](frmNome &d) {
-        EXPECT_EQ(d.txt()->text(), QStringLiteral("Nuova 'Squadra'"));
-        d.txt()->setText(QStringLiteral("Rinominata"));
-        d.btnOk()->click();
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), QStringLiteral("Nuova 'Squadra'"));
+        d.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Rinominata"));
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnNomeSq, Qt::LeftButton);
     ASSERT_GE(squadraDi(*f, QStringLiteral("Rinominata")), 0);
     // After a rename, "Nuova squadra" opens empty too.
     quandoAppare<frmNome>([](frmNome &d) {
-        EXPECT_EQ(d.txt()->text(), QString());
-        d.btnAnnulla()->click();
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), QString());
+        d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     });
     QTest::mouseClick(f->btnAddSquadra, Qt::LeftButton);
     f->cmbSq->setCurrentIndex(squadraDi(*f, QStringLiteral("Rinominata")));
@@ -408,7 +408,7 @@ TEST_F(frmEdSqATest, FindGoesThroughTheTeamsAndARepeatContinues)
 {
     auto f = apri();
     quandoAppare<frmCerca>([](frmCerca &d) {
-        d.txtNome()->setText(QStringLiteral("giocatore 30"));
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(QStringLiteral("giocatore 30"));
         d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
     });
     QTest::mouseClick(f->btnCerca, Qt::LeftButton);
@@ -420,7 +420,7 @@ TEST_F(frmEdSqATest, FindGoesThroughTheTeamsAndARepeatContinues)
     EXPECT_EQ(f->cmbSq->currentText(), QStringLiteral("Atalanta"));
     EXPECT_TRUE(f->txtNome->text().startsWith(QStringLiteral("ATA")));
     quandoAppare<frmCerca>([](frmCerca &d) {
-        d.txtNome()->setText(QStringLiteral("nessuno così"));
+        d.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setText(QStringLiteral("nessuno così"));
         d.findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
     });
     QTest::mouseClick(f->btnCerca, Qt::LeftButton);
@@ -505,9 +505,9 @@ TEST_F(frmEdSqATest, AnotherArchiveOfTheSeasonIsMergedAndAnnullaUndoesIt)
     QStringList offerti;
     // Annulla in the list changes nothing.
     quandoAppare<frmSelezione>([&offerti](frmSelezione &d) {
-        for (int i = 0; i < d.lst()->count(); ++i)
-            offerti << d.lst()->item(i)->text();
-        d.btnAnnulla()->click();
+        for (int i = 0; i < d.findChild<QListWidget *>(QStringLiteral("lst"))->count(); ++i)
+            offerti << d.findChild<QListWidget *>(QStringLiteral("lst"))->item(i)->text();
+        d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     });
     QTest::mouseClick(f->btnImportaArchivio, Qt::LeftButton);
     EXPECT_EQ(offerti, QStringList{QStringLiteral("SerieB")});
@@ -515,8 +515,8 @@ TEST_F(frmEdSqATest, AnotherArchiveOfTheSeasonIsMergedAndAnnullaUndoesIt)
 
     // A copy of this very archive: the import asks before it adds its players a second time.
     quandoAppare<frmSelezione>([](frmSelezione &d) {
-        d.lst()->setCurrentRow(0);
-        d.btnOk()->click();
+        d.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(0);
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     stagione.f.ui.clear();
     stagione.f.ui.queueAnswer(ui::Answer::Yes);

@@ -276,9 +276,9 @@ TEST_F(ComposerTest, TickingByDivisionUnticksEveryRowFirstAndNeverTicksOtherLeag
     auto c = composizione([&](frmSelIndirizzi &f) {
         f.btnT->click();
         sceltaDivisione = [&](frmSelezione &s) {
-            EXPECT_EQ(s.lst()->count(), 2);
-            s.lst()->setCurrentRow(0, QItemSelectionModel::Select); // "Nord", as a click
-            s.btnOk()->click();
+            EXPECT_EQ(s.findChild<QListWidget *>(QStringLiteral("lst"))->count(), 2);
+            s.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(0, QItemSelectionModel::Select); // "Nord", as a click
+            s.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         };
         f.btnSelDiv->click();
         EXPECT_TRUE(spuntata(f, 0));
@@ -287,7 +287,7 @@ TEST_F(ComposerTest, TickingByDivisionUnticksEveryRowFirstAndNeverTicksOtherLeag
         EXPECT_FALSE(spuntata(f, 3));
         EXPECT_FALSE(spuntata(f, 4));
         // A cancelled choice changes nothing.
-        sceltaDivisione = [](frmSelezione &s) { s.btnAnnulla()->click(); };
+        sceltaDivisione = [](frmSelezione &s) { s.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click(); };
         f.btnSelDiv->click();
         EXPECT_TRUE(spuntata(f, 1));
         f.btnN->click();

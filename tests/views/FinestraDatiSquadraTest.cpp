@@ -409,13 +409,13 @@ TEST_F(FinestraDatiSquadra, TheValueEditorsStoreTextsAndLinks)
     copione.push_back(come<frmSelezione>([](frmSelezione &s) { clic(s, "btnAnnulla"); }));
     copione.push_back(come<frmSelezione>([regolamento](frmSelezione &s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Collega documento"));
-        EXPECT_EQ(s.lbl()->text(), QStringLiteral("Associa un documento alla fantasquadra:"));
-        EXPECT_FALSE(s.btnNoAssoc()->isVisibleTo(&s));
-        EXPECT_EQ(s.lst()->currentRow(), -1);
-        ASSERT_GE(s.lst()->count(), 1);
-        for (int i = 0; i < s.lst()->count(); ++i)
-            if (s.lst()->item(i)->data(frmSelezione::kItemDataRole).toInt() == regolamento)
-                s.lst()->setCurrentRow(i);
+        EXPECT_EQ(s.findChild<QLabel *>(QStringLiteral("lbl"))->text(), QStringLiteral("Associa un documento alla fantasquadra:"));
+        EXPECT_FALSE(s.findChild<QPushButton *>(QStringLiteral("btnNoAssoc"))->isVisibleTo(&s));
+        EXPECT_EQ(s.findChild<QListWidget *>(QStringLiteral("lst"))->currentRow(), -1);
+        ASSERT_GE(s.findChild<QListWidget *>(QStringLiteral("lst"))->count(), 1);
+        for (int i = 0; i < s.findChild<QListWidget *>(QStringLiteral("lst"))->count(); ++i)
+            if (s.findChild<QListWidget *>(QStringLiteral("lst"))->item(i)->data(Qt::UserRole).toInt() == regolamento)
+                s.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(i);
         clic(s, "btnOk");
     }));
     apri(squadra1, [&](frmDatiSquadra &d) {
@@ -452,7 +452,7 @@ TEST_F(FinestraDatiSquadra, AnnullaUndoesFieldsValuesAndDefinitions)
         clic(m, "btnOk");
     }));
     copione.push_back(come<frmSelezione>([](frmSelezione &s) {
-        s.lst()->setCurrentRow(0);
+        s.findChild<QListWidget *>(QStringLiteral("lst"))->setCurrentRow(0);
         clic(s, "btnOk");
     }));
     copione.push_back(come<frmCampo>([](frmCampo &c) {
@@ -462,7 +462,7 @@ TEST_F(FinestraDatiSquadra, AnnullaUndoesFieldsValuesAndDefinitions)
         clic(c, "btnOk");
     }));
     copione.push_back(come<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Colori sociali"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Colori sociali"));
         clic(n, "btnOk");
     }));
     ui().queueAnswer(ui::Answer::Yes);
@@ -573,9 +573,9 @@ TEST_F(FinestraDatiSquadra, TheDefinitionsEditor)
     clicCella(f.grdPers, 3, 4);  // Sponsor published
     copione.push_back(come<frmNome>([](frmNome &n) {
         EXPECT_EQ(n.windowTitle(), QStringLiteral("Campo personale"));
-        EXPECT_EQ(n.lbl()->text(), QStringLiteral("Nome del campo:"));
-        EXPECT_EQ(n.txt()->maxLength(), 250);
-        n.txt()->setText(QStringLiteral(" Il \"bomber\" "));
+        EXPECT_EQ(n.findChild<QLabel *>(QStringLiteral("lbl"))->text(), QStringLiteral("Nome del campo:"));
+        EXPECT_EQ(n.findChild<QLineEdit *>(QStringLiteral("txt"))->maxLength(), 250);
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral(" Il \"bomber\" "));
         clic(n, "btnOk");
     }));
     clic(f, "btnAdd");
@@ -637,7 +637,7 @@ TEST_F(FinestraDatiSquadra, AFieldAndItsValuesGoTogetherOrNotAtAll)
     for (QPushButton *b : {vuoto.btnRim, vuoto.btnMod, vuoto.btnSu, vuoto.btnGiu})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     copione.push_back(come<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Primo"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Primo"));
         clic(n, "btnOk");
     }));
     clic(vuoto, "btnAdd");

@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(disegno.save(percorso));
         stagione.f.ui.queueFile(percorso);
         quandoAppare<frmNome>([testo](frmNome &n) {
-            n.txt()->setText(testo);
+            n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(testo);
             clic(n, "btnOk");
         });
         clic(*pagina, "btnAddImmagine");

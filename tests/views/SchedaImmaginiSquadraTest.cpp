@@ -223,7 +223,7 @@ TEST_F(SchedaImmagini, StripsOfManyPicturesScrollToTheirEnd)
     ASSERT_EQ(scheda->hsc()->value(), scheda->hsc()->maximum());
     stagione.f.ui.queueFile(foto);
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Nuova"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Nuova"));
         clic(n, "btnOk");
     });
     QTest::mouseClick(scheda->btnAddImmagine(), Qt::LeftButton);
@@ -248,9 +248,9 @@ TEST_F(SchedaImmagini, PicturesAreAddedFromFilesAndAFileThatIsNoPictureIsRefused
     stagione.f.ui.queueFile(nuova);
     quandoAppare<frmNome>([](frmNome &n) {
         EXPECT_EQ(n.windowTitle(), QStringLiteral("Immagine"));
-        EXPECT_EQ(n.lbl()->text(), QStringLiteral("Descrizione immagine:"));
-        EXPECT_FALSE(n.btnAnnulla()->isVisibleTo(&n));
-        n.txt()->setText(QStringLiteral("  La \"Curva\"  "));
+        EXPECT_EQ(n.findChild<QLabel *>(QStringLiteral("lbl"))->text(), QStringLiteral("Descrizione immagine:"));
+        EXPECT_FALSE(n.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->isVisibleTo(&n));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("  La \"Curva\"  "));
         clic(n, "btnOk");
     });
     QTest::mouseClick(scheda->btnAddImmagine(), Qt::LeftButton);
@@ -291,7 +291,7 @@ TEST_F(SchedaImmagini, PicturesAreAddedFromFilesAndAFileThatIsNoPictureIsRefused
     // The same file again: a second picture.
     stagione.f.ui.queueFile(nuova);
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Ancora"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Ancora"));
         clic(n, "btnOk");
     });
     QTest::mouseClick(scheda->btnAddImmagine(), Qt::LeftButton);
@@ -325,9 +325,9 @@ TEST_F(SchedaImmagini, CaptionsMovesAndRemovals)
     // A caption: double quotes become single ones; cancel changes nothing.
     const QString descrizione = leggi(prima[1]).Descrizione;
     quandoAppare<frmNome>([](frmNome &n) {
-        EXPECT_EQ(n.txt()->text(), ImmaginiStagione::didascalie()[1]);
-        EXPECT_TRUE(n.btnAnnulla()->isVisibleTo(&n));
-        n.txt()->setText(QStringLiteral("Il \"Meazza\""));
+        EXPECT_EQ(n.findChild<QLineEdit *>(QStringLiteral("txt"))->text(), ImmaginiStagione::didascalie()[1]);
+        EXPECT_TRUE(n.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->isVisibleTo(&n));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Il \"Meazza\""));
         clic(n, "btnOk");
     });
     premi("btnModImmagine", 2);
@@ -335,7 +335,7 @@ TEST_F(SchedaImmagini, CaptionsMovesAndRemovals)
     EXPECT_EQ(leggi(prima[1]).Squadra_Nome, QStringLiteral("Il 'Meazza'"));
     EXPECT_EQ(leggi(prima[1]).Descrizione, descrizione);
     quandoAppare<frmNome>([](frmNome &n) {
-        n.txt()->setText(QStringLiteral("Altro"));
+        n.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Altro"));
         clic(n, "btnAnnulla");
     });
     premi("btnModImmagine", 2);

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,10 +43,7 @@ qint32 intero(const grid::Grid &g, int colonna, int riga)
 
 void MostraModale(const AmbienteDatiSquadra &ambiente, QDialog &dialogo)
 {
-    if (ambiente.mostra)
-        ambiente.mostra(dialogo);
-    else
-        dialogo.exec();
+    MostraModale(dialogo, ambiente.mostra);
 }
 
 GrigliaCampiPersonali::GrigliaCampiPersonali(LeagueDb &lega, QWidget *parent)
@@ -180,23 +176,18 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
         db.GestisciErroreDB(errore, QStringLiteral("ListaDocumenti"));
         return;
     }
-    frmSelezione selezione(m_ambiente->posizioni, db.ui(), this);
-    selezione.setWindowTitle(QStringLiteral("Collega documento"));
-    selezione.lbl()->setText(QStringLiteral("Associa un documento alla fantasquadra:"));
-    selezione.btnNoAssoc()->hide();
-    const qint32 collegato = THIS_FILE::intero(g, THIS_FILE::kIDDocumento, riga);
-    for (qsizetype i = 0; i < documenti.size(); ++i) {
-        selezione.aggiungiVoce(documenti.at(i).Descrizione.trimmed() + QStringLiteral(" [") +
-                                   categorie.value(i).trimmed() + QStringLiteral("]"),
-                               documenti.at(i).ID);
-        if (documenti.at(i).ID == collegato)
-            selezione.lst()->setCurrentRow(int(i));
-    }
-    MostraModale(*m_ambiente, selezione);
-    if (selezione.txtSelected()->text().toInt() < 0)
+    DomandaSelezione domanda;
+    domanda.titolo = QStringLiteral("Collega documento");
+    domanda.richiesta = QStringLiteral("Associa un documento alla fantasquadra:");
+    for (qsizetype i = 0; i < documenti.size(); ++i)
+        domanda.voci.append({documenti.at(i).Descrizione.trimmed() + QStringLiteral(" [") + categorie.value(i).trimmed() +
+                                 QStringLiteral("]"),
+                             documenti.at(i).ID});
+    domanda.preselezionata = THIS_FILE::intero(g, THIS_FILE::kIDDocumento, riga);
+    const std::optional<qint32> scelto = ScegliVoce(m_ambiente->posizioni, db.ui(), this, domanda, m_ambiente->mostra);
+    if (!scelto)
         return;
-    const qint32 scelto = selezione.txtItemData()->text().toInt();
-    if (CollegaDocumentoCampo(db, intero(g, THIS_FILE::kIDValore, riga), intero(g, THIS_FILE::kIDCampo, riga), m_idSquadra, scelto))
+    if (CollegaDocumentoCampo(db, intero(g, THIS_FILE::kIDValore, riga), intero(g, THIS_FILE::kIDCampo, riga), m_idSquadra, *scelto))
         carica(m_idSquadra);
 }
 

@@ -38,24 +38,22 @@ const QString kFiltroImmagini =
                    "File JPEG (*.jpg *.jpeg)");
 constexpr int kLunghezzaTestoImmagini = 250; // Descrizione and Squadra_Nome
 
-// The caption typed: trimmed, double quotes turned into single ones.
-QString didascalia(const frmNome &nome) { return SostituisciVirgolette(nome.txt()->text().trimmed()); }
-
-// Asks a caption in the name box; nullopt when the user cancels.
+// Asks a caption in the name box: trimmed, double quotes turned into single ones; nullopt when
+// the user cancels.
 std::optional<QString> chiediDidascalia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *padre, const QString &testo,
                                         bool annullabile)
 {
-    frmNome nome(posizioni, ui, padre);
-    nome.setWindowTitle(QStringLiteral("Immagine"));
-    nome.lbl()->setText(QStringLiteral("Descrizione immagine:"));
-    nome.txt()->setMaxLength(kLunghezzaTestoImmagini);
-    nome.txt()->setText(testo);
-    nome.txt()->selectAll();
-    nome.btnAnnulla()->setVisible(annullabile);
-    nome.exec();
-    if (nome.txtRetval()->text() != u"True")
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Immagine");
+    domanda.richiesta = QStringLiteral("Descrizione immagine:");
+    domanda.lunghezzaMassima = kLunghezzaTestoImmagini;
+    domanda.testo = testo;
+    domanda.testoSelezionato = true;
+    domanda.annullabile = annullabile;
+    const std::optional<QString> scritta = ChiediNome(posizioni, ui, padre, domanda);
+    if (!scritta)
         return std::nullopt;
-    return didascalia(nome);
+    return SostituisciVirgolette(scritta->trimmed());
 }
 
 // Why a chosen file cannot become a team picture; nullopt when it can.

@@ -32,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -285,10 +284,7 @@ QWidget *frmAlbodoro::creaModifica()
 
 void frmAlbodoro::mostra(QDialog &dialogo)
 {
-    if (m_ambiente.mostra)
-        m_ambiente.mostra(dialogo);
-    else
-        dialogo.exec();
+    MostraModale(dialogo, m_ambiente.mostra);
 }
 
 void frmAlbodoro::fine(bool conferma)
@@ -743,10 +739,10 @@ void frmAlbodoro::associa(bool competizione)
     const qint32 id = lista->currentData().toInt();
     // The box's buttons leave the hourglass on when they close it: it goes when this ends.
     MouseInAttesa attesa(db.ui());
-    frmSelezione d(m_ambiente.posizioni, db.ui(), this);
-    d.lbl()->setText(competizione ? QStringLiteral("Associa la Competizione storica ad una Competizione corrente.")
-                                  : QStringLiteral("Associa la Fantasquadra storica ad una Fantasquadra corrente."));
-    d.btnNoAssoc()->setVisible(true);
+    DomandaSelezione domanda;
+    domanda.richiesta = competizione ? QStringLiteral("Associa la Competizione storica ad una Competizione corrente.")
+                                     : QStringLiteral("Associa la Fantasquadra storica ad una Fantasquadra corrente.");
+    domanda.nonAssociare = true;
     cAlboCompetizione c;
     c.ID = id;
     cAlboFantasquadra s;
@@ -756,24 +752,21 @@ void frmAlbodoro::associa(bool competizione)
         QList<cCompetizione> correnti;
         ListaCompetizioni(db, correnti);
         for (const cCompetizione &x : std::as_const(correnti))
-            d.aggiungiVoce(x.Nome, x.ID);
+            domanda.voci.append({x.Nome, x.ID});
         LeggiAlboCompetizione(db, c);
         attuale = c.IDAttuale;
     } else {
         for (const cFantasquadra &x : FantasquadreDellaLega(db))
-            d.aggiungiVoce(x.Nome, x.ID);
+            domanda.voci.append({x.Nome, x.ID});
         LeggiAlboFantasquadra(db, s);
         attuale = s.IDAttuale;
     }
     if (attuale != 0)
-        for (int i = 0; i < d.lst()->count(); ++i)
-            if (d.lst()->item(i)->data(frmSelezione::kItemDataRole).toInt() == attuale)
-                d.lst()->setCurrentRow(i);
-    mostra(d);
-    const int scelta = d.txtSelected()->text().toInt();
-    if (scelta == -1 || d.txtSelected()->text().isEmpty())
+        domanda.preselezionata = attuale;
+    const SceltaSelezione scelta = Seleziona(m_ambiente.posizioni, db.ui(), this, domanda, m_ambiente.mostra);
+    if (scelta.esito == SceltaSelezione::Annullata)
         return;
-    const qint32 nuovo = scelta == -2 ? 0 : d.lst()->item(scelta)->data(frmSelezione::kItemDataRole).toInt();
+    const qint32 nuovo = scelta.esito == SceltaSelezione::NonAssociare ? 0 : scelta.valore;
     if (competizione) {
         c.IDAttuale = nuovo;
         if (AggiornaAlboCompetizione(db, c))
@@ -881,19 +874,16 @@ std::optional<int> frmAlbodoro::scegliLega(const QString &etichetta, const QStri
         db.ui().exclamation(QStringLiteral("Non vi sono altre Leghe da cui copiare le Competizioni."));
         return std::nullopt;
     }
-    frmSelezione d(m_ambiente.posizioni, db.ui(), this);
+    DomandaSelezione domanda;
     if (!titolo.isEmpty())
-        d.setWindowTitle(titolo);
-    d.lbl()->setText(etichetta);
+        domanda.titolo = titolo;
+    domanda.richiesta = etichetta;
     for (int i = 1; i < elenco.size(); ++i)
         if (NomeFileNudo(elenco[i].FileLega).compare(corrente, Qt::CaseInsensitive) != 0)
-            d.aggiungiVoce(elenco[i].Nome.trimmed() + QStringLiteral(" [") + QString::number(elenco[i].Stagione) +
-                               QLatin1Char(':') + QString::number(elenco[i].AnnoArchivio) + QLatin1Char(']'),
-                           i);
-    mostra(d);
-    if (d.txtSelected()->text().isEmpty() || d.txtSelected()->text().toInt() < 0)
-        return std::nullopt;
-    return d.txtItemData()->text().toInt();
+            domanda.voci.append({elenco[i].Nome.trimmed() + QStringLiteral(" [") + QString::number(elenco[i].Stagione) +
+                                     QLatin1Char(':') + QString::number(elenco[i].AnnoArchivio) + QLatin1Char(']'),
+                                 i});
+    return ScegliVoce(m_ambiente.posizioni, db.ui(), this, domanda, m_ambiente.mostra);
 }
 
 std::unique_ptr<AltraLegaAlbo> frmAlbodoro::apriLegaScelta(const QString &etichetta, const QString &titolo,

@@ -170,20 +170,16 @@ qint32 frmCampo::idRiga(int riga) const
 
 std::optional<QString> frmCampo::chiediNome(const QString &nome)
 {
-    frmNome finestra(m_ambiente.posizioni, m_ui, this);
-    finestra.setWindowTitle(QStringLiteral("Campo personale"));
-    finestra.lbl()->setText(QStringLiteral("Nome del campo:"));
-    finestra.txt()->setMaxLength(THIS_FILE::kLunghezzaNomeCampo);
-    finestra.txt()->setText(nome);
-    MostraModale(m_ambiente, finestra);
-    if (finestra.txtRetval()->text() != QLatin1String("True"))
-        return std::nullopt;
-    return finestra.txt()->text();
+    DomandaNome domanda;
+    domanda.titolo = QStringLiteral("Campo personale");
+    domanda.richiesta = QStringLiteral("Nome del campo:");
+    domanda.lunghezzaMassima = THIS_FILE::kLunghezzaNomeCampo;
+    domanda.testo = nome;
+    return ChiediNome(m_ambiente.posizioni, m_ui, this, domanda, m_ambiente.mostra);
 }
 
 void frmCampo::aggiungi()
 {
-    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
     MouseInAttesa attesa(m_ui);
     if (const std::optional<QString> nome = chiediNome(QString()))
         AggiungiCampoPersonale(m_ambiente.lega, *nome, grdPers->grid().MaxRows());
@@ -195,7 +191,6 @@ void frmCampo::rinomina()
     const int riga = rigaAttiva();
     if (riga <= 0)
         return;
-    // The box's buttons leave the hourglass on when they close it: it goes when this ends.
     MouseInAttesa attesa(m_ui);
     if (const std::optional<QString> nome = chiediNome(grdPers->grid().GetText(THIS_FILE::kCampoNome, riga)))
         RinominaCampoPersonale(m_ambiente.lega, idRiga(riga), *nome);

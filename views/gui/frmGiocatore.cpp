@@ -4,6 +4,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
+#include "common/gui/frmCerca.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/SerieAMatchdays.h"

@@ -38,6 +38,7 @@ class QTabWidget;
 namespace qvr {
 
 class CompetizionePredefinita;
+class frmCerca;
 class GraficoGiocatore;
 class ImageCombo;
 class SmartDialogs;
@@ -183,7 +184,8 @@ private:
     bool m_larghezzeDatiSalvate = false;
     int m_indiceUltimoTrovato = 0;
     bool m_cercaSuccessivo = false;
-    QString m_ultimoCercato;
+    // Kept while the card is open, so it offers the last name searched.
+    std::unique_ptr<frmCerca> m_cerca;
     std::array<QString, 3> m_nomiFonti;
     QList<int> m_passi;
     QElapsedTimer m_ultimoPasso;

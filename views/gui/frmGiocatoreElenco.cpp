@@ -159,16 +159,15 @@ void frmGiocatore::cerca()
     m_cercaSuccessivo = false;
     if (!m_ambiente.posizioni)
         return;
-    frmCerca box(*m_ambiente.posizioni, ui, this);
-    box.txtNome()->setText(m_ultimoCercato);
-    const QString risposta = box.chiedi(successivo);
-    if (box.optInizio()->isChecked())
+    if (!m_cerca)
+        m_cerca = std::make_unique<frmCerca>(*m_ambiente.posizioni, ui, this);
+    const RispostaCerca ricerca = m_cerca->chiedi(successivo);
+    if (ricerca.dallInizio)
         m_indiceUltimoTrovato = 0;
-    if (risposta != QLatin1String("True"))
+    if (!ricerca.cerca)
         return;
     MouseInAttesa attesa(ui);
-    m_ultimoCercato = box.txtNome()->text();
-    const auto trovato = scheda::CercaGiocatore(voci(), m_ultimoCercato, m_indiceUltimoTrovato);
+    const auto trovato = scheda::CercaGiocatore(voci(), ricerca.nome, m_indiceUltimoTrovato);
     if (trovato) {
         m_indiceUltimoTrovato = *trovato;
         {
