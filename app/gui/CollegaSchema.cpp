@@ -23,8 +23,7 @@ void CollegaSchema(FinestreComandi &finestre, frmQVR2000 &finestra)
         return MostraSchemaCompetizione(c.lega, *c.posizioni, schema, idCompetizione, &finestra);
     };
     finestre.Divisioni = [&c, &finestra] {
-        frmDivisioni dialogo(c.lega, *c.posizioni, &finestra);
-        dialogo.exec();
+        GestisciDivisioni(c.lega, *c.posizioni, &finestra);
     };
 }
 

@@ -64,15 +64,17 @@ QVBoxLayout *GenericDialog::colonnaPulsanti(int guida)
     return colonna;
 }
 
-QHBoxLayout *GenericDialog::rigaPulsanti(int guida)
+QHBoxLayout *GenericDialog::rigaPulsanti(int guida, LatoGuida lato)
 {
     creaPulsanti(guida);
     auto *riga = new QHBoxLayout;
-    if (m_btnHelp)
+    if (m_btnHelp && lato == LatoGuida::Sinistra)
         riga->addWidget(m_btnHelp);
     riga->addStretch();
     riga->addWidget(m_btnOk);
     riga->addWidget(m_btnAnnulla);
+    if (m_btnHelp && lato == LatoGuida::Destra)
+        riga->addWidget(m_btnHelp);
     return riga;
 }
 

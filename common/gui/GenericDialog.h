@@ -52,8 +52,10 @@ protected:
     // hide them, or add its own buttons to the layout.
     // A column: OK, Annulla, the help button, then the stretch (the right-hand side of a box).
     QVBoxLayout *colonnaPulsanti(int guida = 0);
-    // A row: the help button at the left, the stretch, OK and Annulla (the foot of a box).
-    QHBoxLayout *rigaPulsanti(int guida = 0);
+    // A row: the stretch, OK and Annulla, with the help button at the row's left end or after
+    // Annulla (the foot of a box).
+    enum class LatoGuida { Sinistra, Destra };
+    QHBoxLayout *rigaPulsanti(int guida = 0, LatoGuida lato = LatoGuida::Sinistra);
 
     // The answers: OK's once the box's own check passes, and Annulla's. Both leave the
     // hourglass on for the caller's work and hide the box.

@@ -1023,12 +1023,10 @@ void frmCalciomercato::AggiornaListaLiberi()
 
 void frmCalciomercato::Riordina()
 {
-    frmRiordMenu d(m_posizioni, m_db.ui(), this);
-    d.carica(m_ordineLista);
-    d.exec();
-    if (d.txtRetval->text() != QLatin1String("True"))
+    const std::optional<ChiaviOrdine> chiavi = RiordinaChiavi(m_posizioni, m_db.ui(), this, m_ordineLista);
+    if (!chiavi)
         return;
-    m_ordineLista = d.chiavi();
+    m_ordineLista = *chiavi;
     lblOrd->setText(DescriviCMOrdine(TestoOrdineLista(m_ordineLista)));
     repaint();
     AggiornaListaLiberi();

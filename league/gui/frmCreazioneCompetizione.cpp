@@ -291,10 +291,7 @@ void frmCreazioneCompetizione::onDivisioni()
     }
     MouseInAttesa attesa(m_db.ui());
     {
-        frmDivComp dialogo(m_db, m_placement, this);
-        dialogo.txtIDComp()->setText(m_txtIDCompetizione->text());
-        dialogo.exec();
-        if (dialogo.txtRetVal()->text() == u"True") {
+        if (ScegliDivisioniCompetizione(m_db, m_placement, this, m_txtIDCompetizione->text().toInt())) {
             QList<qint32> gironi;
             for (const BoxGirone *b : m_scena->boxes())
                 gironi << b->IDGirone();

@@ -4,15 +4,12 @@
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/CompetitionDivisions.h"
 #include "league/Divisions.h"
-#include "league/gui/GuidaLega.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,9 +30,10 @@ QTableWidgetItem *cellaDivComp(const QString &t)
 } // namespace THIS_FILE
 } // namespace
 
-frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent, qint32 idCompetizione)
     : GenericDialog(QStringLiteral("frmDivComp"), placement, db.ui(), parent)
     , m_db(db)
+    , m_idCompetizione(idCompetizione)
 {
     setWindowTitle(QStringLiteral("Seleziona Divisioni"));
     auto *spiega = named(new QLabel(QStringLiteral("Selezionando una o più divisioni, questa Competizione permetterà gli "
@@ -57,20 +55,6 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     m_grdDivisioni->horizontalHeader()->setSectionResizeMode(ColNome, QHeaderView::Stretch);
     m_grdDivisioni->setColumnWidth(ColScelta, 40);
     m_grdDivisioni->setFixedSize(300, 180);
-    m_txtIDComp = named(new QLineEdit(this), "txtIDComp");
-    m_txtIDComp->hide();
-    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
-    m_txtRetVal->hide();
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(spiega);
     sinistra->addWidget(m_grdDivisioni);
@@ -79,15 +63,7 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     nota->setFixedWidth(300);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sinistra);
-    layout->addLayout(pulsanti);
-
-    connect(m_txtIDComp, &QLineEdit::textChanged, this, &frmDivComp::CaricaDivisioniCompetizione);
-    connect(m_btnOk, &QPushButton::clicked, this, &frmDivComp::onOk);
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        setCancelledAnswer();
-        hide();
-    });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivComp); });
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaDivComp));
     restorePlacement();
 
     MouseInAttesa attesa(m_ui);
@@ -97,16 +73,12 @@ frmDivComp::frmDivComp(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("frmDivComp"));
     }
-}
-
-void frmDivComp::setCancelledAnswer()
-{
-    m_txtRetVal->setText(QStringLiteral("False"));
+    CaricaDivisioniCompetizione();
 }
 
 void frmDivComp::CaricaDivisioniCompetizione()
 {
-    const qint32 idCompetizione = m_txtIDComp->text().toInt();
+    const qint32 idCompetizione = m_idCompetizione;
     m_grdDivisioni->setUpdatesEnabled(false);
     m_grdDivisioni->setRowCount(0);
     for (const cDivisione &d : m_divisioni) {
@@ -129,7 +101,7 @@ void frmDivComp::CaricaDivisioniCompetizione()
     m_grdDivisioni->setUpdatesEnabled(true);
 }
 
-void frmDivComp::onOk()
+bool frmDivComp::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     QList<qint32> scelte;
@@ -138,12 +110,17 @@ void frmDivComp::onOk()
             scelte << m_grdDivisioni->item(r, ColID)->text().toInt();
     if (scelte.isEmpty()) {
         m_ui.information(QStringLiteral("La competizione deve comprendere almeno una divisione."));
-        return;
+        return false;
     }
-    if (!ScriviDivisioniCompetizione(m_db, m_txtIDComp->text().toInt(), scelte))
-        return;
-    m_txtRetVal->setText(QStringLiteral("True"));
-    hide();
+    return ScriviDivisioniCompetizione(m_db, m_idCompetizione, scelte);
+}
+
+bool ScegliDivisioniCompetizione(LeagueDb &db, SmartDialogs &placement, QWidget *parent, qint32 idCompetizione)
+{
+    MouseInAttesa attesa(db.ui());
+    frmDivComp dialogo(db, placement, parent, idCompetizione);
+    dialogo.exec();
+    return dialogo.confermato();
 }
 
 } // namespace qvr

@@ -1,6 +1,6 @@
 #include "league/gui/frmDivisioni.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmNome.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/CompetitionDivisions.h"
@@ -8,7 +8,6 @@
 #include "db/settings/CompetitionLists.h"
 #include "db/teams/TeamLists.h"
 #include "league/Divisions.h"
-#include "league/gui/GuidaLega.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
@@ -78,12 +77,6 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     m_btnModIncontro->setToolTip(QStringLiteral("Cambia il nome della divisione selezionata"));
     m_btnRimIncontro = named(new QPushButton(QStringLiteral("&Elimina"), m_frame), "btnRimIncontro");
     m_btnRimIncontro->setToolTip(QStringLiteral("Elimina la divisione selezionata"));
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
-    m_txtRetVal->hide();
 
     auto *comandi = new QHBoxLayout;
     comandi->addWidget(m_btnAddIncontro);
@@ -96,32 +89,18 @@ frmDivisioni::frmDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     area->addWidget(m_grdDivisioni, 1, 0);
     area->addWidget(m_grdFantasquadre, 1, 1);
     area->addLayout(comandi, 2, 0, 1, 2);
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(m_chkAbilita);
     sinistra->addWidget(m_frame);
     sinistra->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sinistra);
-    layout->addLayout(pulsanti);
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaDivisioni));
 
     connect(m_chkAbilita, &QCheckBox::clicked, this, &frmDivisioni::onAbilita);
     connect(m_btnAddIncontro, &QPushButton::clicked, this, &frmDivisioni::onAggiungi);
     connect(m_btnModIncontro, &QPushButton::clicked, this, &frmDivisioni::onRinomina);
     connect(m_btnRimIncontro, &QPushButton::clicked, this, &frmDivisioni::onElimina);
-    connect(m_btnOk, &QPushButton::clicked, this, &frmDivisioni::onOk);
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        setCancelledAnswer();
-        hide();
-    });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaDivisioni); });
-
-    // The window loads under the hourglass; it shows the normal pointer when it appears.
-    MouseAttesa(m_ui);
     restorePlacement();
     m_db.IniziaTransazione();
     m_livelloAperto = true;
@@ -162,7 +141,6 @@ void frmDivisioni::setCancelledAnswer()
         m_db.AnnullaTransazione();
         m_livelloAperto = false;
     }
-    m_txtRetVal->setText(QStringLiteral("False"));
 }
 
 void frmDivisioni::caricaDivisioni()
@@ -308,7 +286,7 @@ void frmDivisioni::onElimina()
     CaricaGriglieDivisioni();
 }
 
-void frmDivisioni::onOk()
+bool frmDivisioni::confermabile()
 {
     if (m_chkAbilita->isChecked()) {
         QList<QPair<qint32, qint32>> assegnate;
@@ -319,12 +297,20 @@ void frmDivisioni::onOk()
         }
         // A failed store leaves the window open with everything done so far.
         if (!AssegnaDivisioni(m_db, assegnate))
-            return;
+            return false;
     }
     m_db.ConfermaTransazione();
     m_livelloAperto = false;
-    m_txtRetVal->setText(QStringLiteral("True"));
-    hide();
+    return true;
+}
+
+bool GestisciDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+{
+    // The window loads under the hourglass.
+    MouseInAttesa attesa(db.ui());
+    frmDivisioni dialogo(db, placement, parent);
+    dialogo.exec();
+    return dialogo.confermato();
 }
 
 } // namespace qvr

@@ -39,11 +39,10 @@ public:
     QPushButton *btnAddIncontro() const { return m_btnAddIncontro; }
     QPushButton *btnModIncontro() const { return m_btnModIncontro; }
     QPushButton *btnRimIncontro() const { return m_btnRimIncontro; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
-    QLineEdit *txtRetVal() const { return m_txtRetVal; }
-
 protected:
+    // OK stores the teams' divisions and commits the window's level.
+    bool confermabile() override;
+    // Annulla rolls the window's level back.
     void setCancelledAnswer() override;
 
 private:
@@ -53,7 +52,6 @@ private:
     void onAggiungi();
     void onRinomina();
     void onElimina();
-    void onOk();
     QList<qint32> idCompetizioni() const;
 
     LeagueDb &m_db;
@@ -70,10 +68,9 @@ private:
     QPushButton *m_btnAddIncontro;
     QPushButton *m_btnModIncontro;
     QPushButton *m_btnRimIncontro;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QPushButton *m_btnHelp;
-    QLineEdit *m_txtRetVal;
 };
+
+// Shows the window modally over `parent`: true when OK stored the divisions.
+bool GestisciDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent);
 
 } // namespace qvr

@@ -52,27 +52,23 @@ void frmGirone::onAddSquadra()
     } catch (const dao::DaoError &e) {
         m_db.GestisciErroreDB(e, QStringLiteral("SquadreDaIscrivere"));
     }
-    frmIscriviSquadra dialogo(m_db, m_placement, this);
+    DomandaIscrizione domanda;
+    domanda.idGirone = idGirone();
     if (offerte.isEmpty()) {
         ui.information(QStringLiteral("Tutte le squadre di questa Lega sono già state iscritte oppure non vi sono "
                                       "squadre definite. Sarà possibile iscrivere solo squadre provenienti da altre "
                                       "Leghe."));
-        dialogo.mostraEtichetta(QString());
     } else {
         for (const cFantasquadra &s : offerte)
-            dialogo.cmbSq()->addItem(s.Nome.trimmed(), s.ID);
-        dialogo.cmbSq()->setCurrentIndex(0);
-        dialogo.txtGio()->setText(QStringLiteral("0"));
-        dialogo.txtBonusMalus()->setText(QStringLiteral("0"));
+            domanda.squadre.append({s.Nome.trimmed(), s.ID});
+        domanda.giornata = 0;
+        domanda.bonusMalus = QStringLiteral("0");
     }
-    dialogo.txtIDGirone()->setText(QString::number(idGirone()));
-    dialogo.exec();
+    const std::optional<RispostaIscrizione> scelta = ChiediIscrizione(m_db, m_placement, this, domanda);
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != -1) {
-        const qint32 idLega = dialogo.txtIDLegaTemp()->text().toInt();
-        const qint32 idSquadra = idLega == 0 ? dialogo.txtRetval()->text().toInt() : dialogo.txtIDSquadraTemp()->text().toInt();
-        IscriviSquadra(m_db, idGirone(), idSquadra, idLega, StrToDbl(dialogo.txtBonusMalus()->text()),
-                       LeggiGiornataIscrizione(dialogo.txtGio()->text()).value_or(0));
+    if (scelta) {
+        IscriviSquadra(m_db, idGirone(), scelta->idSquadra, scelta->idLega, StrToDbl(scelta->bonusMalus),
+                       LeggiGiornataIscrizione(scelta->giornata).value_or(0));
         CaricaDatiGirone();
     }
 }
@@ -102,20 +98,19 @@ void frmGirone::onModSquadra()
     // The entry as stored, for its matchday.
     cIscritta iscritta = riga.iscritta(idGirone());
     LeggiIscritta(m_db, iscritta);
-    frmIscriviSquadra dialogo(m_db, m_placement, this);
-    dialogo.mostraEtichetta(m_grdSquadre->item(r, SqSquadra)->text().trimmed());
-    dialogo.txtBonusMalus()->setText(m_grdSquadre->item(r, SqBM)->text());
-    dialogo.txtGio()->setText(QString::number(iscritta.GiornataDiIscrizione));
-    dialogo.btnAltraLega()->setEnabled(false);
+    DomandaIscrizione domanda;
+    domanda.idGirone = idGirone();
+    domanda.iscritta = m_grdSquadre->item(r, SqSquadra)->text().trimmed();
+    domanda.bonusMalus = m_grdSquadre->item(r, SqBM)->text();
+    domanda.giornata = iscritta.GiornataDiIscrizione;
     // Another league's team keeps the matchday it was enrolled on.
     const bool altraLega = riga.Tipo == TipoRigaSquadra::AltraLega;
-    dialogo.txtGio()->setEnabled(!altraLega);
-    dialogo.exec();
+    domanda.giornataModificabile = !altraLega;
+    const std::optional<RispostaIscrizione> scelta = ChiediIscrizione(m_db, m_placement, this, domanda);
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != -1) {
-        const std::optional<quint8> giornata =
-            altraLega ? std::nullopt : LeggiGiornataIscrizione(dialogo.txtGio()->text());
-        ModificaIscrizione(m_db, idGirone(), riga, StrToDbl(dialogo.txtBonusMalus()->text()), giornata);
+    if (scelta) {
+        const std::optional<quint8> giornata = altraLega ? std::nullopt : LeggiGiornataIscrizione(scelta->giornata);
+        ModificaIscrizione(m_db, idGirone(), riga, StrToDbl(scelta->bonusMalus), giornata);
         CaricaDatiGirone();
     }
 }
@@ -162,30 +157,16 @@ void frmGirone::onAddIncontro()
         ui.information(QStringLiteral("Prima di creare un incontro devi iscrivere una o più squadre al girone."));
         return;
     }
-    frmIncontro dialogo(m_db, m_placement, this);
-    dialogo.cmbTipo()->setCurrentIndex(dialogo.cmbTipo()->count() > 0 ? 0 : -1);
-    dialogo.cmbGiornataDiA()->setCurrentIndex(dialogo.cmbGiornataDiA()->count() > 0 ? 0 : -1);
-    dialogo.impostaPosizioni(posizioni());
-    dialogo.cmbPosCasa()->setCurrentIndex(0);
-    dialogo.cmbPosFuori()->setCurrentIndex(0);
-    if (dialogo.cmbGiornata()->count() > 0)
-        dialogo.cmbGiornata()->setCurrentIndex(0);
     LivelloComando livello(m_db);
     if (!livello.aperto())
         return;
-    dialogo.exec();
+    std::optional<cAccoppiamento> a = ModificaIncontro(m_db, m_placement, this, posizioni(), cAccoppiamento{});
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != 1) {
+    if (!a) {
         livello.Annulla();
     } else {
-        cAccoppiamento a;
-        a.IDGirone = idGirone();
-        a.GiornataDiA = qint16(dialogo.cmbGiornataDiA()->currentText().toInt());
-        a.IDGiornata = dialogo.cmbGiornata()->currentData().toInt();
-        a.IDTipo = dialogo.cmbTipo()->currentData().toInt();
-        a.PosCasa = qint16(dialogo.cmbPosCasa()->currentText().toInt());
-        a.PosFuori = qint16(dialogo.cmbPosFuori()->currentText().toInt());
-        AggiungiAccoppiamento(m_db, a);
+        a->IDGirone = idGirone();
+        AggiungiAccoppiamento(m_db, *a);
         livello.Conferma();
     }
     CaricaDatiGirone();
@@ -201,11 +182,7 @@ void frmGirone::onModIncontro()
     cAccoppiamento a;
     a.ID = m_grdIncontri->item(r, InID)->text().toInt();
     LeggiAccoppiamento(m_db, a);
-    frmIncontro dialogo(m_db, m_placement, this);
-    dialogo.cmbTipo()->setCurrentIndex(dialogo.cmbTipo()->count() > 0 ? 0 : -1);
-    dialogo.cmbGiornataDiA()->setCurrentIndex(dialogo.cmbGiornataDiA()->count() > 0 ? 0 : -1);
     const QList<qint16> pos = posizioni();
-    dialogo.impostaPosizioni(pos);
     const bool unaSquadra = a.IDTipo == tipoIncontro::Riposo || a.IDTipo == tipoIncontro::GranPremio;
     if (!pos.contains(a.PosCasa) || (!unaSquadra && !pos.contains(a.PosFuori))) {
         ui.exclamation(QStringLiteral("Questo incontro definisce una o entrambe le posizioni non presenti nelle "
@@ -213,32 +190,16 @@ void frmGirone::onModIncontro()
                        + ui::appTitle() + QStringLiteral(" corregga l'errore da solo."));
         return;
     }
-    dialogo.cmbPosCasa()->setCurrentIndex(0);
-    dialogo.cmbPosFuori()->setCurrentIndex(0);
-    if (dialogo.cmbGiornata()->count() > 0)
-        dialogo.cmbGiornata()->setCurrentIndex(0);
-    frmIncontro::selezionaDato(dialogo.cmbTipo(), a.IDTipo);
-    frmIncontro::selezionaTesto(dialogo.cmbPosCasa(), QString::number(a.PosCasa));
-    if (a.PosFuori != 0)
-        frmIncontro::selezionaTesto(dialogo.cmbPosFuori(), QString::number(a.PosFuori));
-    frmIncontro::selezionaDato(dialogo.cmbGiornata(), a.IDGiornata);
-    // The pairing's own Serie A matchday wins over the one its fantasy matchday proposes.
-    frmIncontro::selezionaTesto(dialogo.cmbGiornataDiA(), QString::number(a.GiornataDiA));
     LivelloComando livello(m_db);
     if (!livello.aperto())
         return;
-    dialogo.exec();
+    std::optional<cAccoppiamento> scelto = ModificaIncontro(m_db, m_placement, this, pos, a);
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != 1) {
+    if (!scelto) {
         livello.Annulla();
     } else {
-        a.IDGirone = idGirone();
-        a.GiornataDiA = qint16(dialogo.cmbGiornataDiA()->currentText().toInt());
-        a.IDGiornata = dialogo.cmbGiornata()->currentData().toInt();
-        a.IDTipo = dialogo.cmbTipo()->currentData().toInt();
-        a.PosCasa = qint16(dialogo.cmbPosCasa()->currentText().toInt());
-        a.PosFuori = qint16(dialogo.cmbPosFuori()->currentText().toInt());
-        AggiornaAccoppiamento(m_db, a);
+        scelto->IDGirone = idGirone();
+        AggiornaAccoppiamento(m_db, *scelto);
         livello.Conferma();
     }
     ricaricaMantenendo(m_grdIncontri);
@@ -400,7 +361,7 @@ void frmGirone::onAddPassaggio()
         return;
     dialogo.exec();
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != 1) {
+    if (!dialogo.confermato()) {
         livello.Annulla();
     } else {
         AggiungiPassaGirone(m_db, dialogo.passaggio());
@@ -450,7 +411,7 @@ void frmGirone::onModPassaggio()
     dialogo.btnAltraLegaDest()->setEnabled(false);
     dialogo.exec();
     repaint();
-    if (dialogo.txtRetval()->text().toInt() != 1) {
+    if (!dialogo.confermato()) {
         livello.Annulla();
     } else {
         cPassaGirone nuovo = dialogo.passaggio();

@@ -485,7 +485,7 @@ void frmGruppo::onAddPassaggio()
     if (!livello.aperto())
         return;
     dialogo.exec();
-    if (dialogo.txtRetval()->text().toInt() == 1) {
+    if (dialogo.confermato()) {
         AggiungiPassaGruppo(m_db, dialogo.passaggio());
         livello.Conferma();
         CaricaDatiGruppo();
@@ -533,7 +533,7 @@ void frmGruppo::onModPassaggio()
     dialogo.cmbXEsimo()->setCurrentIndex(vecchio.Xesimo - 1);
     dialogo.cmbPosY()->setCurrentIndex(vecchio.PosYesima - 1);
     dialogo.exec();
-    if (dialogo.txtRetval()->text().toInt() == 1) {
+    if (dialogo.confermato()) {
         cPassaGruppo nuovo = dialogo.passaggio();
         nuovo.IDGirDest = dialogo.cmbGirDest()->currentData().toInt();
         nuovo.IDLegaPart = 0;

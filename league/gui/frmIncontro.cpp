@@ -1,7 +1,6 @@
 #include "league/gui/frmIncontro.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/gui/ButtonEnabling.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -9,7 +8,6 @@
 #include "db/fixtures/Matchdays.h"
 #include "db/records/FixtureRecords.h"
 #include "league/gui/GriglieLega.h"
-#include "league/gui/GuidaLega.h"
 #include "league/gui/frmGiornata.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
@@ -19,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -39,6 +36,19 @@ QComboBox *lista(QWidget *padre, const char *nome, const char *suggerimento)
     return c;
 }
 
+// Chooses the entry with that item value, or that text; the choice unchanged when there is none.
+void selezionaDato(QComboBox *combo, qint32 valore)
+{
+    if (const int i = combo->findData(valore); i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+void selezionaTesto(QComboBox *combo, const QString &testo)
+{
+    if (const int i = combo->findText(testo); i >= 0)
+        combo->setCurrentIndex(i);
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -55,16 +65,10 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     m_cmbGiornataDiA = THIS_FILE::lista(this, "cmbGiornataDiA", "Giornata di A di associazione");
     m_cmbTipo->setMinimumWidth(260);
     m_cmbGiornata->setMinimumWidth(200);
-    m_btnAddGiornata = PulsanteImmagine(this, "btnAddGiornata", QStyle::SP_FileDialogNewFolder, "Aggiunge fantagiornata");
+    auto *btnAddGiornata = PulsanteImmagine(this, "btnAddGiornata", QStyle::SP_FileDialogNewFolder, "Aggiunge fantagiornata");
     m_btnModGiornata = PulsanteImmagine(this, "btnModGiornata", QStyle::SP_FileDialogDetailedView,
                                         "Modifica nome fantagiornata");
     m_btnRimGiornata = PulsanteImmagine(this, "btnRimGiornata", QStyle::SP_TrashIcon, "Rimuove fantagiornata");
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
     const char *etichette[] = {"Incontro", "&Vs", "&Tipo:", "&Fantagiornata:", "Gio&rnata di A:"};
     for (int i = 0; i < 5; ++i) {
         auto *l = new QLabel(QString::fromUtf8(etichette[i]), this);
@@ -88,45 +92,22 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     griglia->addWidget(m_cmbTipo, 1, 1);
     auto *giornate = new QHBoxLayout;
     giornate->addWidget(m_cmbGiornata, 1);
-    giornate->addWidget(m_btnAddGiornata);
+    giornate->addWidget(btnAddGiornata);
     giornate->addWidget(m_btnModGiornata);
     giornate->addWidget(m_btnRimGiornata);
     griglia->addWidget(m_label1[3], 2, 0);
     griglia->addLayout(giornate, 2, 1);
     griglia->addWidget(m_label1[4], 3, 0);
     griglia->addWidget(m_cmbGiornataDiA, 3, 1, Qt::AlignLeft);
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(griglia);
-    layout->addLayout(pulsanti);
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaIncontro));
 
     connect(m_cmbTipo, &QComboBox::currentIndexChanged, this, &frmIncontro::regolaTipo);
     connect(m_cmbGiornata, &QComboBox::currentIndexChanged, this, &frmIncontro::regolaGiornata);
-    connect(m_btnAddGiornata, &QPushButton::clicked, this, &frmIncontro::onAddGiornata);
+    connect(btnAddGiornata, &QPushButton::clicked, this, &frmIncontro::onAddGiornata);
     connect(m_btnModGiornata, &QPushButton::clicked, this, &frmIncontro::onModGiornata);
     connect(m_btnRimGiornata, &QPushButton::clicked, this, &frmIncontro::onRimGiornata);
-    connect(m_btnOk, &QPushButton::clicked, this, [this] {
-        if (m_cmbGiornata->currentIndex() < 0) {
-            m_ui.exclamation(QStringLiteral("Selezionare una fantagiornata: se non vi sono fantagiornate definite, "
-                                            "crearne una nuova."));
-            return;
-        }
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("1"));
-        hide();
-    });
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        setCancelledAnswer();
-        hide();
-    });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaIncontro); });
     restorePlacement();
 
     QList<cTipoIncontro> tipi;
@@ -144,37 +125,46 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     CaricaComboGiornate();
 }
 
-void frmIncontro::setCancelledAnswer()
+void frmIncontro::mostraIncontro(const QList<qint16> &posizioni, const cAccoppiamento &incontro)
 {
-    m_txtRetval->setText(QStringLiteral("0"));
-}
-
-void frmIncontro::impostaPosizioni(const QList<qint16> &posizioni)
-{
+    m_cmbTipo->setCurrentIndex(m_cmbTipo->count() > 0 ? 0 : -1);
+    m_cmbGiornataDiA->setCurrentIndex(m_cmbGiornataDiA->count() > 0 ? 0 : -1);
     m_cmbPosCasa->clear();
     m_cmbPosFuori->clear();
     for (qint16 p : posizioni) {
         m_cmbPosCasa->addItem(QString::number(p));
         m_cmbPosFuori->addItem(QString::number(p));
     }
+    m_cmbPosCasa->setCurrentIndex(0);
+    m_cmbPosFuori->setCurrentIndex(0);
+    if (m_cmbGiornata->count() > 0)
+        m_cmbGiornata->setCurrentIndex(0);
+    THIS_FILE::selezionaDato(m_cmbTipo, incontro.IDTipo);
+    THIS_FILE::selezionaTesto(m_cmbPosCasa, QString::number(incontro.PosCasa));
+    if (incontro.PosFuori != 0)
+        THIS_FILE::selezionaTesto(m_cmbPosFuori, QString::number(incontro.PosFuori));
+    THIS_FILE::selezionaDato(m_cmbGiornata, incontro.IDGiornata);
+    // The pairing's own Serie A matchday wins over the one its fantasy matchday proposes.
+    THIS_FILE::selezionaTesto(m_cmbGiornataDiA, QString::number(incontro.GiornataDiA));
 }
 
-bool frmIncontro::selezionaDato(QComboBox *combo, qint32 valore)
+cAccoppiamento frmIncontro::incontroScelto(cAccoppiamento incontro) const
 {
-    const int i = combo->findData(valore);
-    if (i < 0)
-        return false;
-    combo->setCurrentIndex(i);
-    return true;
+    incontro.GiornataDiA = qint16(m_cmbGiornataDiA->currentText().toInt());
+    incontro.IDGiornata = m_cmbGiornata->currentData().toInt();
+    incontro.IDTipo = m_cmbTipo->currentData().toInt();
+    incontro.PosCasa = qint16(m_cmbPosCasa->currentText().toInt());
+    incontro.PosFuori = qint16(m_cmbPosFuori->currentText().toInt());
+    return incontro;
 }
 
-bool frmIncontro::selezionaTesto(QComboBox *combo, const QString &testo)
+bool frmIncontro::confermabile()
 {
-    const int i = combo->findText(testo);
-    if (i < 0)
-        return false;
-    combo->setCurrentIndex(i);
-    return true;
+    if (m_cmbGiornata->currentIndex() >= 0)
+        return true;
+    m_ui.exclamation(QStringLiteral("Selezionare una fantagiornata: se non vi sono fantagiornate definite, "
+                                    "crearne una nuova."));
+    return false;
 }
 
 void frmIncontro::CaricaComboGiornate()
@@ -218,7 +208,7 @@ void frmIncontro::regolaGiornata()
     qint16 giornataDiA = -1;
     dao::onErrorResumeNext([&] { giornataDiA = GetGiornataDiADaGiornata(m_db, m_cmbGiornata->currentData().toInt()); });
     if (giornataDiA > 0)
-        selezionaTesto(m_cmbGiornataDiA, QString::number(giornataDiA));
+        THIS_FILE::selezionaTesto(m_cmbGiornataDiA, QString::number(giornataDiA));
 }
 
 void frmIncontro::onAddGiornata()
@@ -232,7 +222,7 @@ void frmIncontro::onAddGiornata()
         // The matchday just made is the one the pairing goes on: OK must not store it on the
         // list's first entry.
         if (aggiunta)
-            selezionaDato(m_cmbGiornata, g.ID);
+            THIS_FILE::selezionaDato(m_cmbGiornata, g.ID);
     }
 }
 
@@ -248,7 +238,7 @@ void frmIncontro::onModGiornata()
         g.Desc = SostituisciVirgolette(nome->trimmed());
         AggiornaGiornata(m_db, g);
         CaricaComboGiornate();
-        selezionaDato(m_cmbGiornata, id);
+        THIS_FILE::selezionaDato(m_cmbGiornata, id);
     }
 }
 
@@ -271,6 +261,18 @@ void frmIncontro::onRimGiornata()
         m_db.GestisciErroreDB(e, QStringLiteral("EliminaGiornataConIncontri"));
     }
     CaricaComboGiornate();
+}
+
+std::optional<cAccoppiamento> ModificaIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
+                                               const QList<qint16> &posizioni, const cAccoppiamento &incontro)
+{
+    MouseInAttesa attesa(db.ui());
+    frmIncontro dialogo(db, placement, parent);
+    dialogo.mostraIncontro(posizioni, incontro);
+    dialogo.exec();
+    if (!dialogo.confermato())
+        return std::nullopt;
+    return dialogo.incontroScelto(incontro);
 }
 
 } // namespace qvr

@@ -1,21 +1,22 @@
 #pragma once
 // "Modifica Incontro": one pairing template of a group (home and away position, match kind,
 // fantasy matchday, Serie A matchday), and the place where the league's fantasy matchdays are
-// added, renamed and removed with everything played on them. It stores no pairing: after it
-// hides, the caller reads txtRetval ("1" OK, "0" otherwise) and the selections. Its matchday
-// changes are written at once, into the level the caller opened before showing it.
+// added, renamed and removed with everything played on them. It stores no pairing:
+// ModificaIncontro returns the pairing chosen.
 #include "common/gui/GenericDialog.h"
 
 #include <QList>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace qvr {
 
 class LeagueDb;
+struct cAccoppiamento;
 
 class frmIncontro : public GenericDialog
 {
@@ -23,30 +24,17 @@ class frmIncontro : public GenericDialog
 public:
     frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr);
 
-    QComboBox *cmbPosCasa() const { return m_cmbPosCasa; }
-    QComboBox *cmbPosFuori() const { return m_cmbPosFuori; }
-    QComboBox *cmbTipo() const { return m_cmbTipo; }
-    QComboBox *cmbGiornata() const { return m_cmbGiornata; }
-    QComboBox *cmbGiornataDiA() const { return m_cmbGiornataDiA; }
-    QPushButton *btnAddGiornata() const { return m_btnAddGiornata; }
-    QPushButton *btnModGiornata() const { return m_btnModGiornata; }
-    QPushButton *btnRimGiornata() const { return m_btnRimGiornata; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
-    QLabel *Label1(int indice) const { return m_label1[indice]; }
-
-    // Fills both position lists with the group's positions.
-    void impostaPosizioni(const QList<qint16> &posizioni);
-    // Selects the entry with that item value (or text, for the position and Serie A lists);
-    // false, the selection unchanged, when there is none.
-    static bool selezionaDato(QComboBox *combo, qint32 valore);
-    static bool selezionaTesto(QComboBox *combo, const QString &testo);
+    // The pairing the box shows: the group's positions in both lists, then the pairing's own
+    // kind, positions, fantasy matchday and Serie A matchday where the lists have them (the
+    // first entries otherwise; a new pairing's zeros choose nothing).
+    void mostraIncontro(const QList<qint16> &posizioni, const cAccoppiamento &incontro);
+    // `incontro` with the kind, positions and matchdays chosen.
+    cAccoppiamento incontroScelto(cAccoppiamento incontro) const;
 
     void CaricaComboGiornate();
 
 protected:
-    void setCancelledAnswer() override;
+    bool confermabile() override;
 
 private:
     void regolaTipo();
@@ -62,14 +50,15 @@ private:
     QComboBox *m_cmbTipo;
     QComboBox *m_cmbGiornata;
     QComboBox *m_cmbGiornataDiA;
-    QPushButton *m_btnAddGiornata;
     QPushButton *m_btnModGiornata;
     QPushButton *m_btnRimGiornata;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QPushButton *m_btnHelp;
-    QLineEdit *m_txtRetval;
     QList<QLabel *> m_label1;
 };
+
+// Shows the box modally over `parent` on `incontro`: the pairing with the choices after OK,
+// nullopt after Annulla. The matchdays added, renamed or removed in the box are written at once,
+// into the level the caller opened before.
+std::optional<cAccoppiamento> ModificaIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
+                                               const QList<qint16> &posizioni, const cAccoppiamento &incontro);
 
 } // namespace qvr

@@ -2,7 +2,6 @@
 
 #include "common/KeyFilters.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Entries.h"
@@ -14,7 +13,6 @@
 #include "league/LivelloComando.h"
 #include "league/OtherLeagueChoice.h"
 #include "league/gui/FiltroTasti.h"
-#include "league/gui/GuidaLega.h"
 #include "league/gui/SceltaElenco.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
@@ -35,20 +33,15 @@ namespace THIS_FILE {
 
 constexpr int kGuidaIscriviSquadra = 11810;
 
-QLineEdit *nascosto(QWidget *padre, const char *nome)
-{
-    auto *t = named(new QLineEdit(padre), nome);
-    t->hide();
-    return t;
-}
-
 } // namespace THIS_FILE
 } // namespace
 
-frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
+                                     const DomandaIscrizione &domanda)
     : GenericDialog(QStringLiteral("frmIscriviSquadra"), placement, db.ui(), parent)
     , m_db(db)
     , m_placement(placement)
+    , m_idGirone(domanda.idGirone)
 {
     setWindowTitle(QStringLiteral("Iscrivi squadra"));
     m_cmbSq = named(new QComboBox(this), "cmbSq");
@@ -94,17 +87,6 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
     frameGio->setFixedWidth(330);
     frameBonus->setFixedWidth(330);
 
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtIDGirone = THIS_FILE::nascosto(this, "txtIDGirone");
-    m_txtRetval = THIS_FILE::nascosto(this, "txtRetval");
-    m_txtIDLegaTemp = THIS_FILE::nascosto(this, "txtIDLegaTemp");
-    m_txtIDSquadraTemp = THIS_FILE::nascosto(this, "txtIDSquadraTemp");
-    m_txtIDLegaTemp->setText(QStringLiteral("0"));
-    m_txtIDSquadraTemp->setText(QStringLiteral("0"));
-
     auto *rigaSquadra = new QHBoxLayout;
     rigaSquadra->addWidget(etichettaSquadra);
     rigaSquadra->addWidget(m_cmbSq, 1);
@@ -114,24 +96,11 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
     sinistra->addWidget(m_btnAltraLega, 0, Qt::AlignLeft);
     sinistra->addWidget(frameGio);
     sinistra->addWidget(frameBonus);
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sinistra);
-    layout->addLayout(pulsanti);
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaIscriviSquadra));
 
     connect(m_btnAltraLega, &QPushButton::clicked, this, &frmIscriviSquadra::onAltraLega);
-    connect(m_btnOk, &QPushButton::clicked, this, &frmIscriviSquadra::onOk);
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        setCancelledAnswer();
-        hide();
-    });
-    connect(m_btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaIscriviSquadra); });
     restorePlacement();
 
     qint16 giocata = 0, archivio = 0;
@@ -139,7 +108,17 @@ frmIscriviSquadra::frmIscriviSquadra(LeagueDb &db, SmartDialogs &placement, QWid
         giocata = UltimaGiornataIncontriGiocata(m_db);
         archivio = qint16(UltimaGiornataDiA(m_db));
     });
-    m_txtGio->setText(QString::number(GiornataIscrizionePredefinita(giocata, archivio)));
+    m_txtGio->setText(QString::number(domanda.giornata.value_or(GiornataIscrizionePredefinita(giocata, archivio))));
+    m_txtGio->setEnabled(domanda.giornataModificabile);
+    m_txtBonusMalus->setText(domanda.bonusMalus);
+    for (const VoceSelezione &s : domanda.squadre)
+        m_cmbSq->addItem(s.testo, s.valore);
+    if (domanda.iscritta) {
+        mostraEtichetta(*domanda.iscritta);
+        m_btnAltraLega->setEnabled(false);
+    } else if (domanda.squadre.isEmpty()) {
+        mostraEtichetta(QString());
+    }
 }
 
 void frmIscriviSquadra::mostraEtichetta(const QString &testo)
@@ -147,11 +126,6 @@ void frmIscriviSquadra::mostraEtichetta(const QString &testo)
     m_cmbSq->hide();
     m_lblSquadra->setText(testo);
     m_lblSquadra->show();
-}
-
-void frmIscriviSquadra::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("-1"));
 }
 
 void frmIscriviSquadra::onAltraLega()
@@ -165,73 +139,86 @@ void frmIscriviSquadra::onAltraLega()
     m_squadraAltraLega = scelta->Squadra;
     m_nomeAltraLega = scelta->NomeLega;
     m_fileAltraLega = scelta->FileLega;
+    m_idAltraLega = scelta->IDLega;
     mostraEtichetta(scelta->Etichetta);
     m_txtGio->setEnabled(false);
-    m_txtIDLegaTemp->setText(QString::number(scelta->IDLega));
-    m_txtIDSquadraTemp->setText(QString::number(scelta->Squadra.ID));
 }
 
-void frmIscriviSquadra::onOk()
+bool frmIscriviSquadra::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     // The matchday is stored in a byte: anything but a whole number from 0 to 255 is refused.
     if (!LeggiGiornataIscrizione(m_txtGio->text())) {
         m_ui.exclamation(QStringLiteral("La giornata di A di iscrizione deve essere un numero intero da 0 a 255."));
-        return;
+        return false;
     }
+    m_risposta = {0, 0, m_txtBonusMalus->text(), m_txtGio->text()};
     if (!m_cmbSq->isHidden()) {
         if (m_cmbSq->currentIndex() < 0) {
             m_ui.exclamation(QStringLiteral("Selezionare una squadra da iscrivere."));
-            return;
+            return false;
         }
-        m_txtRetval->setText(QString::number(m_cmbSq->currentData().toInt()));
-        m_txtIDLegaTemp->setText(QStringLiteral("0"));
-        hide();
-        return;
+        m_risposta.idSquadra = m_cmbSq->currentData().toInt();
+        return true;
     }
     if (m_lblSquadra->text().trimmed().isEmpty()) {
         m_ui.exclamation(QStringLiteral("Selezionare una squadra da iscrivere."));
-        return;
+        return false;
     }
-    if (m_btnAltraLega->isEnabled()) {
-        cIscritta doppia;
-        doppia.IDLega = m_txtIDLegaTemp->text().toInt();
-        doppia.IDSquadra = m_txtIDSquadraTemp->text().toInt();
-        doppia.IDGirone = m_txtIDGirone->text().toInt();
-        bool iscritta = false;
-        dao::onErrorResumeNext([&] { iscritta = CercaIscrittaSquadra(m_db, doppia); });
-        if (iscritta) {
-            m_ui.information(QStringLiteral("Questa squadra è già iscritta a questo girone."));
-            return;
-        }
-        const cCacheNomelega lega{doppia.IDLega, m_nomeAltraLega, m_fileAltraLega};
-        cCacheFantasquadra squadra;
-        squadra.IDLega = doppia.IDLega;
-        squadra.IDSquadra = m_squadraAltraLega.ID;
-        squadra.Nome = m_squadraAltraLega.Nome;
-        squadra.Presidente = m_squadraAltraLega.Presidente;
-        squadra.Email = m_squadraAltraLega.Email;
-        squadra.TipoMaglia = m_squadraAltraLega.TipoMaglia;
-        squadra.TipoPantaloncino = m_squadraAltraLega.TipoPantaloncino;
-        squadra.TipoCalzettone = m_squadraAltraLega.TipoCalzettone;
-        squadra.ColoreMaglia1 = m_squadraAltraLega.ColoreMaglia1;
-        squadra.ColoreMaglia2 = m_squadraAltraLega.ColoreMaglia2;
-        squadra.ColoreMaglia3 = m_squadraAltraLega.ColoreMaglia3;
-        squadra.ColorePantaloncino1 = m_squadraAltraLega.ColorePantaloncino1;
-        squadra.ColorePantaloncino2 = m_squadraAltraLega.ColorePantaloncino2;
-        squadra.ColoreCalzettone1 = m_squadraAltraLega.ColoreCalzettone1;
-        squadra.ColoreCalzettone2 = m_squadraAltraLega.ColoreCalzettone2;
-        const bool scritte = InLivelloProprio(m_db, QStringLiteral("frmIscriviSquadra"), [&] {
-            AggiungiCacheNomeLegaSeAssente(m_db, lega);
-            AggiornaCacheNomeLega(m_db, lega);
-            AggiungiCacheFantasquadraSeAssente(m_db, squadra);
-            return true;
-        });
-        if (!scritte)
-            return;
+    if (!m_btnAltraLega->isEnabled())
+        return true;
+    m_risposta.idSquadra = m_squadraAltraLega.ID;
+    m_risposta.idLega = m_idAltraLega;
+    return iscriviAltraLega();
+}
+
+// The other league's team, unless already enrolled, goes into the cache with its league's name.
+bool frmIscriviSquadra::iscriviAltraLega()
+{
+    cIscritta doppia;
+    doppia.IDLega = m_idAltraLega;
+    doppia.IDSquadra = m_squadraAltraLega.ID;
+    doppia.IDGirone = m_idGirone;
+    bool iscritta = false;
+    dao::onErrorResumeNext([&] { iscritta = CercaIscrittaSquadra(m_db, doppia); });
+    if (iscritta) {
+        m_ui.information(QStringLiteral("Questa squadra è già iscritta a questo girone."));
+        return false;
     }
-    m_txtRetval->setText(QStringLiteral("0"));
-    hide();
+    const cCacheNomelega lega{doppia.IDLega, m_nomeAltraLega, m_fileAltraLega};
+    cCacheFantasquadra squadra;
+    squadra.IDLega = doppia.IDLega;
+    squadra.IDSquadra = m_squadraAltraLega.ID;
+    squadra.Nome = m_squadraAltraLega.Nome;
+    squadra.Presidente = m_squadraAltraLega.Presidente;
+    squadra.Email = m_squadraAltraLega.Email;
+    squadra.TipoMaglia = m_squadraAltraLega.TipoMaglia;
+    squadra.TipoPantaloncino = m_squadraAltraLega.TipoPantaloncino;
+    squadra.TipoCalzettone = m_squadraAltraLega.TipoCalzettone;
+    squadra.ColoreMaglia1 = m_squadraAltraLega.ColoreMaglia1;
+    squadra.ColoreMaglia2 = m_squadraAltraLega.ColoreMaglia2;
+    squadra.ColoreMaglia3 = m_squadraAltraLega.ColoreMaglia3;
+    squadra.ColorePantaloncino1 = m_squadraAltraLega.ColorePantaloncino1;
+    squadra.ColorePantaloncino2 = m_squadraAltraLega.ColorePantaloncino2;
+    squadra.ColoreCalzettone1 = m_squadraAltraLega.ColoreCalzettone1;
+    squadra.ColoreCalzettone2 = m_squadraAltraLega.ColoreCalzettone2;
+    return InLivelloProprio(m_db, QStringLiteral("frmIscriviSquadra"), [&] {
+        AggiungiCacheNomeLegaSeAssente(m_db, lega);
+        AggiornaCacheNomeLega(m_db, lega);
+        AggiungiCacheFantasquadraSeAssente(m_db, squadra);
+        return true;
+    });
+}
+
+std::optional<RispostaIscrizione> ChiediIscrizione(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
+                                                   const DomandaIscrizione &domanda)
+{
+    MouseInAttesa attesa(db.ui());
+    frmIscriviSquadra dialogo(db, placement, parent, domanda);
+    dialogo.exec();
+    if (!dialogo.confermato())
+        return std::nullopt;
+    return dialogo.risposta();
 }
 
 } // namespace qvr

@@ -1,12 +1,10 @@
 #include "league/gui/frmPassaggio.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Passes.h"
 #include "league/OtherLeagueChoice.h"
-#include "league/gui/GuidaLega.h"
 #include "league/gui/SceltaElenco.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
@@ -80,40 +78,18 @@ DialogoPassaggio::DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialo
     m_lblIDGirPart = THIS_FILE::etichettaValore(this, "lblIDGirPart");
     m_txtIDGirDest = THIS_FILE::nascostoConTesto(this, "txtIDGirDest");
     m_txtIDLegaDest = THIS_FILE::nascostoConTesto(this, "txtIDLegaDest", QStringLiteral("0"));
-    m_txtRetval = THIS_FILE::nascostoConTesto(this, "txtRetval");
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    m_pulsanti = colonnaPulsanti(nome == u"frmPassaGirone" ? THIS_FILE::kGuidaGirone : THIS_FILE::kGuidaGruppo);
 
     connect(m_cmbGirDest, &QComboBox::currentIndexChanged, this, &DialogoPassaggio::onDestinazione);
     connect(m_btnAltraLegaDest, &QPushButton::clicked, this, &DialogoPassaggio::onAltraLegaDest);
-    connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        setCancelledAnswer();
-        hide();
-    });
-    const int guida = nome == u"frmPassaGirone" ? THIS_FILE::kGuidaGirone : THIS_FILE::kGuidaGruppo;
-    connect(m_btnHelp, &QPushButton::clicked, this, [guida] { ApriGuidaLega(guida); });
 }
 
 void DialogoPassaggio::completa(QGridLayout *righe)
 {
-    auto *pulsanti = new QVBoxLayout;
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
-    pulsanti->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(righe);
-    layout->addLayout(pulsanti);
+    layout->addLayout(m_pulsanti);
     restorePlacement();
-}
-
-void DialogoPassaggio::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("0"));
 }
 
 void DialogoPassaggio::aggiungiGirone(QComboBox *combo, const QString &testo, qint32 idGirone)
@@ -176,12 +152,6 @@ bool DialogoPassaggio::sceltaCompleta()
     return false;
 }
 
-void DialogoPassaggio::conferma()
-{
-    m_txtRetval->setText(QStringLiteral("1"));
-    hide();
-}
-
 // ----------------------------------------------------------------------------- frmPassaGirone
 
 frmPassaGirone::frmPassaGirone(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
@@ -226,7 +196,6 @@ frmPassaGirone::frmPassaGirone(LeagueDb &db, SmartDialogs &placement, QWidget *p
             m_txtIDGirPart->setText(QString::number(m_cmbGirPart->currentData().toInt()));
     });
     connect(m_btnAltraLegaPart, &QPushButton::clicked, this, &frmPassaGirone::onAltraLegaPart);
-    connect(m_btnOk, &QPushButton::clicked, this, &frmPassaGirone::onOk);
 }
 
 cPassaGirone frmPassaGirone::passaggio() const
@@ -258,30 +227,28 @@ void frmPassaGirone::onAltraLegaPart()
     AbilitaPulsante(m_btnAltraLegaDest, false);
 }
 
-void frmPassaGirone::onOk()
+bool frmPassaGirone::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     const cPassaGirone p = passaggio();
     if (p.IDGirPart == 0) {
         m_ui.exclamation(QStringLiteral("Selezionare il girone di partenza."));
-        return;
+        return false;
     }
     if (!sceltaCompleta())
-        return;
+        return false;
     if (p.IDLegaPart == p.IDLegaDest && p.IDGirPart == p.IDGirDest) {
         m_ui.exclamation(QStringLiteral("Il girone di partenza e quello di destinazione non possono coincidere."));
-        return;
+        return false;
     }
     bool doppio = false;
     dao::onErrorResumeNext([&] { doppio = CercaPassaGirone(m_db, p); });
     if (doppio) {
         m_ui.exclamation(QStringLiteral("Un passaggio così definito è già presente: modificare i gironi di partenza o "
                                         "di arrivo oppure la posizione in classifica."));
-        return;
+        return false;
     }
-    // The group editor stores the pass under it and puts it away.
-    attesa.lasciaAlChiamante();
-    conferma();
+    return true;
 }
 
 // ----------------------------------------------------------------------------- frmPassaGruppo
@@ -323,8 +290,6 @@ frmPassaGruppo::frmPassaGruppo(LeagueDb &db, SmartDialogs &placement, QWidget *p
     righe->addWidget(posizione, 4, 0);
     righe->addWidget(m_lblInPosizione, 4, 1, Qt::AlignLeft);
     completa(righe);
-
-    connect(m_btnOk, &QPushButton::clicked, this, &frmPassaGruppo::onOk);
 }
 
 cPassaGruppo frmPassaGruppo::passaggio() const
@@ -340,14 +305,14 @@ cPassaGruppo frmPassaGruppo::passaggio() const
     return p;
 }
 
-void frmPassaGruppo::onOk()
+bool frmPassaGruppo::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     if (!sceltaCompleta())
-        return;
+        return false;
     if (m_cmbPosY->currentIndex() < 0) {
         m_ui.exclamation(QStringLiteral("Selezionare il girone di arrivo e la posizione in classifica."));
-        return;
+        return false;
     }
     const cPassaGruppo p = passaggio();
     bool doppio = false;
@@ -355,11 +320,9 @@ void frmPassaGruppo::onOk()
     if (doppio) {
         m_ui.exclamation(QStringLiteral("Un passaggio così definito è già presente: modificare il girone di arrivo "
                                         "oppure la posizione in classifica."));
-        return;
+        return false;
     }
-    // The group editor stores the pass under it and puts it away.
-    attesa.lasciaAlChiamante();
-    conferma();
+    return true;
 }
 
 } // namespace qvr

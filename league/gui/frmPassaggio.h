@@ -2,7 +2,7 @@
 // The two qualification pass dialogs. Each defines one pass and hands it back; the caller
 // writes it. They share the placing list, the destination group with its first free position
 // worked out on every choice, the choice of a destination in another league file, a duplicate
-// check on OK and the result ("1" in txtRetval after OK, "0" otherwise).
+// check on OK; after it hides, confermato() tells whether OK closed it.
 //
 // frmPassaGirone ("Crea/Modifica Passaggio Girone"): from a group (of this league or another)
 // to a group, at most one side in another league. frmPassaGruppo ("Crea/Modifica Passaggio
@@ -15,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace qvr {
 
@@ -34,9 +35,6 @@ public:
     QLabel *lblIDGirPart() const { return m_lblIDGirPart; }
     QLineEdit *txtIDGirDest() const { return m_txtIDGirDest; }
     QLineEdit *txtIDLegaDest() const { return m_txtIDLegaDest; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnAnnulla() const { return m_btnAnnulla; }
 
     // Appends a group to the destination list (and, for frmPassaGirone, to the starting list).
     static void aggiungiGirone(QComboBox *combo, const QString &testo, qint32 idGirone);
@@ -45,14 +43,12 @@ public:
 
 protected:
     DialogoPassaggio(const QString &nome, LeagueDb &db, SmartDialogs &placement, QWidget *parent);
-    void setCancelledAnswer() override;
     // The layout's rows are laid out by each dialog; the buttons are added here.
     void completa(QGridLayout *righe);
     // The destination side as the record takes it.
     qint32 idGirDest() const;
     // OK's checks common to both: a destination and a placing chosen.
     bool sceltaCompleta();
-    void conferma();
 
     LeagueDb &m_db;
     SmartDialogs &m_placement;
@@ -66,14 +62,12 @@ protected:
     QLabel *m_lblIDGirPart;
     QLineEdit *m_txtIDGirDest;
     QLineEdit *m_txtIDLegaDest;
-    QLineEdit *m_txtRetval;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnAnnulla;
-    QPushButton *m_btnHelp;
 
 private:
     void onDestinazione();
     void onAltraLegaDest();
+
+    QVBoxLayout *m_pulsanti;
 };
 
 class frmPassaGirone : public DialogoPassaggio
@@ -90,9 +84,11 @@ public:
     // The pass as chosen (PuntiBonusMalus 0).
     cPassaGirone passaggio() const;
 
+protected:
+    bool confermabile() override;
+
 private:
     void onAltraLegaPart();
-    void onOk();
 
     QComboBox *m_cmbGirPart;
     QPushButton *m_btnAltraLegaPart;
@@ -113,9 +109,10 @@ public:
 
     cPassaGruppo passaggio() const;
 
-private:
-    void onOk();
+protected:
+    bool confermabile() override;
 
+private:
     QComboBox *m_cmbGrPart;
     QComboBox *m_cmbPosY;
     QLabel *m_lblPosY;

@@ -1,10 +1,10 @@
 #include "league/gui/frmRiordMenu.h"
-#include "league/gui/GuidaLega.h"
+
+#include "common/MouseInAttesa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -16,6 +16,8 @@ namespace {
 namespace THIS_FILE {
 
 // The keys' names by code; empty for a code that names none.
+constexpr int kGuida = 13200;
+
 QString NomeChiaveOrdine(qint16 codice)
 {
     static const char *const nomi[] = {"Codice", "Fantamiliardi", "Nome", "Ruolo", "Squadra"};
@@ -25,115 +27,95 @@ QString NomeChiaveOrdine(qint16 codice)
 } // namespace THIS_FILE
 } // namespace
 
-frmRiordMenu::frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+frmRiordMenu::frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const ChiaviOrdine &chiavi)
     : GenericDialog(QStringLiteral("frmRiordMenu"), placement, ui, parent)
 {
     setWindowTitle(QStringLiteral("Ordinamento"));
-    grdOrd = named(new QTableWidget(5, 2), "grdOrd");
-    grdOrd->horizontalHeader()->hide();
-    grdOrd->verticalHeader()->hide();
-    grdOrd->setColumnHidden(1, true);
-    grdOrd->horizontalHeader()->setStretchLastSection(true);
-    grdOrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdOrd->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdOrd->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdOrd->setColumnWidth(0, 170);
-    grdOrd->verticalHeader()->setDefaultSectionSize(20);
-    grdOrd->setFixedHeight(5 * 20 + 4);
-    btnSu = named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString()), "btnSu");
-    btnGiu = named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString()), "btnGiu");
-    btnSu->setToolTip(QStringLiteral("Sposta in alto"));
-    btnGiu->setToolTip(QStringLiteral("Sposta in basso"));
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(13200); });
-    btnOk->setDefault(true);
-    txtRetval = named(new QLineEdit, "txtRetval");
-    txtRetval->hide();
+    m_grdOrd = named(new QTableWidget(5, 2), "grdOrd");
+    m_grdOrd->horizontalHeader()->hide();
+    m_grdOrd->verticalHeader()->hide();
+    m_grdOrd->setColumnHidden(1, true);
+    m_grdOrd->horizontalHeader()->setStretchLastSection(true);
+    m_grdOrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdOrd->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdOrd->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdOrd->setColumnWidth(0, 170);
+    m_grdOrd->verticalHeader()->setDefaultSectionSize(20);
+    m_grdOrd->setFixedHeight(5 * 20 + 4);
+    m_btnSu = named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString()), "btnSu");
+    m_btnGiu = named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString()), "btnGiu");
+    m_btnSu->setToolTip(QStringLiteral("Sposta in alto"));
+    m_btnGiu->setToolTip(QStringLiteral("Sposta in basso"));
 
     auto *testo = new QLabel(QStringLiteral("Modifica la priorità degli ordinamenti usando i tasti freccia."));
     testo->setWordWrap(true);
     auto *frecce = new QVBoxLayout;
-    frecce->addWidget(btnSu);
-    frecce->addWidget(btnGiu);
+    frecce->addWidget(m_btnSu);
+    frecce->addWidget(m_btnGiu);
     frecce->addStretch();
     auto *centro = new QHBoxLayout;
-    centro->addWidget(grdOrd, 1);
+    centro->addWidget(m_grdOrd, 1);
     centro->addLayout(frecce);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(testo);
     tutto->addLayout(centro);
-    tutto->addLayout(pulsanti);
-    tutto->addWidget(txtRetval);
+    tutto->addLayout(rigaPulsanti(THIS_FILE::kGuida, LatoGuida::Destra));
 
-    connect(btnSu, &QPushButton::clicked, this, [this] { sposta(-1); });
-    connect(btnGiu, &QPushButton::clicked, this, [this] { sposta(1); });
-    connect(grdOrd, &QTableWidget::currentCellChanged, this, [this] { abilitaFrecce(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
-        txtRetval->setText(QStringLiteral("False"));
-        hide();
-    });
+    connect(m_btnSu, &QPushButton::clicked, this, [this] { sposta(-1); });
+    connect(m_btnGiu, &QPushButton::clicked, this, [this] { sposta(1); });
+    connect(m_grdOrd, &QTableWidget::currentCellChanged, this, [this] { abilitaFrecce(); });
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
     restorePlacement();
-}
 
-void frmRiordMenu::setCancelledAnswer()
-{
-    txtRetval->setText(QStringLiteral("False"));
-}
-
-void frmRiordMenu::carica(const std::array<qint16, 5> &chiavi)
-{
     for (int k = 0; k < 5; ++k) {
-        grdOrd->setItem(k, 1, new QTableWidgetItem(QString::number(chiavi[size_t(k)])));
+        m_grdOrd->setItem(k, 1, new QTableWidgetItem(QString::number(chiavi[size_t(k)])));
         const QString nome = THIS_FILE::NomeChiaveOrdine(chiavi[size_t(k)]);
         if (!nome.isEmpty())
-            grdOrd->setItem(k, 0, new QTableWidgetItem(nome));
+            m_grdOrd->setItem(k, 0, new QTableWidgetItem(nome));
     }
-    txtRetval->clear();
-    grdOrd->setCurrentCell(0, 0);
+    m_grdOrd->setCurrentCell(0, 0);
     abilitaFrecce();
 }
 
-std::array<qint16, 5> frmRiordMenu::chiavi() const
+ChiaviOrdine frmRiordMenu::chiavi() const
 {
-    std::array<qint16, 5> c{};
+    ChiaviOrdine c{};
     for (int k = 0; k < 5; ++k)
-        c[size_t(k)] = qint16(grdOrd->item(k, 1) ? grdOrd->item(k, 1)->text().toInt() : 0);
+        c[size_t(k)] = qint16(m_grdOrd->item(k, 1) ? m_grdOrd->item(k, 1)->text().toInt() : 0);
     return c;
 }
 
 void frmRiordMenu::sposta(int passo)
 {
-    const int da = grdOrd->currentRow();
+    const int da = m_grdOrd->currentRow();
     const int a = da + passo;
-    if (da < 0 || a < 0 || a >= grdOrd->rowCount())
+    if (da < 0 || a < 0 || a >= m_grdOrd->rowCount())
         return;
     for (int c = 0; c < 2; ++c) {
-        QTableWidgetItem *x = grdOrd->takeItem(da, c);
-        QTableWidgetItem *y = grdOrd->takeItem(a, c);
-        grdOrd->setItem(da, c, y);
-        grdOrd->setItem(a, c, x);
+        QTableWidgetItem *x = m_grdOrd->takeItem(da, c);
+        QTableWidgetItem *y = m_grdOrd->takeItem(a, c);
+        m_grdOrd->setItem(da, c, y);
+        m_grdOrd->setItem(a, c, x);
     }
-    grdOrd->setCurrentCell(a, 0);
+    m_grdOrd->setCurrentCell(a, 0);
     abilitaFrecce();
 }
 
 void frmRiordMenu::abilitaFrecce()
 {
-    const int r = grdOrd->currentRow();
-    btnSu->setEnabled(r > 0);
-    btnGiu->setEnabled(r >= 0 && r < grdOrd->rowCount() - 1);
+    const int r = m_grdOrd->currentRow();
+    m_btnSu->setEnabled(r > 0);
+    m_btnGiu->setEnabled(r >= 0 && r < m_grdOrd->rowCount() - 1);
+}
+
+std::optional<ChiaviOrdine> RiordinaChiavi(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const ChiaviOrdine &chiavi)
+{
+    MouseInAttesa attesa(ui);
+    frmRiordMenu d(placement, ui, parent, chiavi);
+    d.exec();
+    if (!d.confermato())
+        return std::nullopt;
+    return d.chiavi();
 }
 
 } // namespace qvr

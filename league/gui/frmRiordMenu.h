@@ -1,39 +1,39 @@
 #pragma once
 // "Ordinamento": the priority of the free-player list's five sort keys, moved up and down
-// with the arrow buttons. The caller writes each key's code into column 1 (hidden) and its
-// name into column 0 of the five rows, shows the box modally and, after "True" in
-// txtRetval, reads the codes back from column 1 in row order.
+// with the arrow buttons. RiordinaChiavi shows it on the keys' codes (0-4) in their order and
+// returns them in the new one.
 #include "common/gui/GenericDialog.h"
 
 #include <array>
+#include <optional>
 
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace qvr {
 
+using ChiaviOrdine = std::array<qint16, 5>;
+
 class frmRiordMenu : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
+    frmRiordMenu(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr, const ChiaviOrdine &chiavi = {0, 1, 2, 3, 4});
 
-    QTableWidget *grdOrd;
-    QPushButton *btnSu, *btnGiu, *btnOk, *btnAnnulla, *btnHelp;
-    QLineEdit *txtRetval;
-
-    // Fills the rows with the keys in order (codes 0-4) and makes the first row active.
-    void carica(const std::array<qint16, 5> &chiavi);
     // The codes in their new order.
-    std::array<qint16, 5> chiavi() const;
-
-protected:
-    void setCancelledAnswer() override;
+    ChiaviOrdine chiavi() const;
 
 private:
     void sposta(int passo);
     void abilitaFrecce();
+
+    QTableWidget *m_grdOrd;
+    QPushButton *m_btnSu;
+    QPushButton *m_btnGiu;
 };
+
+// Shows the box modally over `parent`: the keys in their new order after OK, nullopt after
+// Annulla.
+std::optional<ChiaviOrdine> RiordinaChiavi(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const ChiaviOrdine &chiavi);
 
 } // namespace qvr

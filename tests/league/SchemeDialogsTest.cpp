@@ -16,6 +16,16 @@
 
 namespace qvr::test {
 
+namespace {
+
+// Chooses the entry with that item value, as a click on the list would.
+void scegliDato(QComboBox *lista, qint32 valore)
+{
+    lista->setCurrentIndex(lista->findData(valore));
+}
+
+} // namespace
+
 class SchemeDialogsTest : public SchemeFixture
 {
 protected:
@@ -24,23 +34,26 @@ protected:
 
 TEST_F(SchemeDialogsTest, TheEnrolDialogRefusesAMatchdayOutsideAByteAndLettersInThePoints)
 {
-    frmIscriviSquadra d(db, smart);
+    DomandaIscrizione domanda;
+    domanda.squadre = {{QStringLiteral("Aquile"), squadre[0]}};
+    frmIscriviSquadra d(db, smart, nullptr, domanda);
     d.show();
-    d.cmbSq()->addItem(QStringLiteral("Aquile"), squadre[0]);
-    d.cmbSq()->setCurrentIndex(0);
-    d.txtBonusMalus()->clear();
-    d.txtBonusMalus()->setFocus();
-    QTest::keyClicks(d.txtBonusMalus(), QStringLiteral("-1a,5"));
-    EXPECT_EQ(d.txtBonusMalus()->text(), QStringLiteral("-1,5"));
-    d.txtGio()->setText(QStringLiteral("300"));
+    auto *bonus = controllo<QLineEdit>(d, "txtBonusMalus");
+    bonus->setFocus();
+    QTest::keyClicks(bonus, QStringLiteral("-1a,5"));
+    EXPECT_EQ(bonus->text(), QStringLiteral("-1,5"));
+    controllo<QLineEdit>(d, "txtGio")->setText(QStringLiteral("300"));
     clic(d, "btnOk");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(f.ui.texts().last(), QStringLiteral("La giornata di A di iscrizione deve essere un numero intero da 0 a 255."));
-    d.txtGio()->setText(QStringLiteral("13"));
+    controllo<QLineEdit>(d, "txtGio")->setText(QStringLiteral("13"));
     clic(d, "btnOk");
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(d.txtRetval()->text(), QString::number(squadre[0]));
-    EXPECT_EQ(d.txtIDLegaTemp()->text(), QStringLiteral("0"));
+    ASSERT_TRUE(d.confermato());
+    EXPECT_EQ(d.risposta().idSquadra, squadre[0]);
+    EXPECT_EQ(d.risposta().idLega, 0);
+    EXPECT_EQ(d.risposta().bonusMalus, QStringLiteral("-1,5"));
+    EXPECT_EQ(d.risposta().giornata, QStringLiteral("13"));
 }
 
 TEST_F(SchemeDialogsTest, TheEnrolDialogWithoutATeamAsksForOneAndItsChangeWayWritesNothing)
@@ -49,19 +62,24 @@ TEST_F(SchemeDialogsTest, TheEnrolDialogWithoutATeamAsksForOneAndItsChangeWayWri
         frmIscriviSquadra d(db, smart);
         d.show();
         // Nothing played, and a new archive has matchdays 1 to 34: the first one.
-        EXPECT_EQ(d.txtGio()->text(), QStringLiteral("1"));
-        d.mostraEtichetta(QString());
+        EXPECT_EQ(controllo<QLineEdit>(d, "txtGio")->text(), QStringLiteral("1"));
+        EXPECT_TRUE(controllo<QComboBox>(d, "cmbSq")->isHidden()) << "no team of this league to offer";
         clic(d, "btnOk");
         EXPECT_EQ(f.ui.texts().last(), QStringLiteral("Selezionare una squadra da iscrivere."));
         d.close();
-        EXPECT_EQ(d.txtRetval()->text(), QStringLiteral("-1"));
+        EXPECT_FALSE(d.confermato());
     }
-    frmIscriviSquadra d(db, smart);
+    DomandaIscrizione modifica;
+    modifica.iscritta = QStringLiteral("Aquile");
+    modifica.bonusMalus = QStringLiteral("2");
+    frmIscriviSquadra d(db, smart, nullptr, modifica);
     d.show();
-    d.mostraEtichetta(QStringLiteral("Aquile"));
-    d.btnAltraLega()->setEnabled(false);
+    EXPECT_FALSE(controllo<QPushButton>(d, "btnAltraLega")->isEnabled());
+    EXPECT_EQ(controllo<QLabel>(d, "lblSquadra")->text(), QStringLiteral("Aquile"));
     clic(d, "btnOk");
-    EXPECT_EQ(d.txtRetval()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(d.confermato());
+    EXPECT_EQ(d.risposta().idSquadra, 0);
+    EXPECT_EQ(d.risposta().bonusMalus, QStringLiteral("2"));
     EXPECT_EQ(conta(db, QStringLiteral("CacheNomelega")), 0);
 }
 
@@ -70,10 +88,10 @@ TEST_F(SchemeDialogsTest, ThePairingDialogManagesTheFantasyMatchdays)
     db.IniziaTransazione(); // the level the caller opens around the dialog
     frmIncontro d(db, smart);
     d.show();
-    EXPECT_EQ(d.cmbGiornata()->count(), 0);
-    EXPECT_FALSE(d.btnOk()->isEnabled());
-    EXPECT_FALSE(d.btnModGiornata()->isEnabled());
-    EXPECT_FALSE(d.btnRimGiornata()->isEnabled());
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornata")->count(), 0);
+    EXPECT_FALSE(controllo<QPushButton>(d, "btnOk")->isEnabled());
+    EXPECT_FALSE(controllo<QPushButton>(d, "btnModGiornata")->isEnabled());
+    EXPECT_FALSE(controllo<QPushButton>(d, "btnRimGiornata")->isEnabled());
 
     quandoAppare<frmGiornata>([](frmGiornata &g) {
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Fantagiornata"));
@@ -82,15 +100,15 @@ TEST_F(SchemeDialogsTest, ThePairingDialogManagesTheFantasyMatchdays)
         clic(g, "btnOk");
     });
     clic(d, "btnAddGiornata");
-    ASSERT_EQ(d.cmbGiornata()->count(), 1);
-    EXPECT_EQ(d.cmbGiornata()->currentText(), QStringLiteral("1a di Andata"));
-    EXPECT_TRUE(d.btnOk()->isEnabled());
+    ASSERT_EQ(controllo<QComboBox>(d, "cmbGiornata")->count(), 1);
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornata")->currentText(), QStringLiteral("1a di Andata"));
+    EXPECT_TRUE(controllo<QPushButton>(d, "btnOk")->isEnabled());
 
     // A nameless matchday shows its ID; renaming starts from that text.
     const qint32 anonima = giornata();
     d.CaricaComboGiornate();
-    frmIncontro::selezionaDato(d.cmbGiornata(), anonima);
-    EXPECT_EQ(d.cmbGiornata()->currentText(), QStringLiteral("[%1]").arg(anonima));
+    scegliDato(controllo<QComboBox>(d, "cmbGiornata"), anonima);
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornata")->currentText(), QStringLiteral("[%1]").arg(anonima));
     quandoAppare<frmGiornata>([&](frmGiornata &g) {
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Modifica nome giornata"));
         EXPECT_TRUE(g.findChild<QLabel *>(QStringLiteral("Image1"))->isHidden());
@@ -99,28 +117,28 @@ TEST_F(SchemeDialogsTest, ThePairingDialogManagesTheFantasyMatchdays)
         clic(g, "btnOk");
     });
     clic(d, "btnModGiornata");
-    EXPECT_EQ(d.cmbGiornata()->currentText(), QStringLiteral("Semifinali"));
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornata")->currentText(), QStringLiteral("Semifinali"));
 
     // Choosing a matchday with pairings moves the Serie A matchday to theirs.
     const qint32 g = girone(coppa);
     accoppiamento(g, anonima, 7, 1, 2);
-    d.cmbGiornata()->setCurrentIndex(0);
-    frmIncontro::selezionaDato(d.cmbGiornata(), anonima);
-    EXPECT_EQ(d.cmbGiornataDiA()->currentText(), QStringLiteral("7"));
+    controllo<QComboBox>(d, "cmbGiornata")->setCurrentIndex(0);
+    scegliDato(controllo<QComboBox>(d, "cmbGiornata"), anonima);
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornataDiA")->currentText(), QStringLiteral("7"));
 
     // A one-team kind hides the away side.
-    frmIncontro::selezionaDato(d.cmbTipo(), 3);
-    EXPECT_TRUE(d.cmbPosFuori()->isHidden());
-    EXPECT_TRUE(d.Label1(1)->isHidden());
-    EXPECT_EQ(d.Label1(0)->text(), QStringLiteral("Squadra"));
-    frmIncontro::selezionaDato(d.cmbTipo(), 1);
-    EXPECT_FALSE(d.cmbPosFuori()->isHidden());
-    EXPECT_EQ(d.Label1(0)->text(), QStringLiteral("Incontro"));
+    scegliDato(controllo<QComboBox>(d, "cmbTipo"), 3);
+    EXPECT_TRUE(controllo<QComboBox>(d, "cmbPosFuori")->isHidden());
+    EXPECT_TRUE(controllo<QLabel>(d, "Label1_1")->isHidden());
+    EXPECT_EQ(controllo<QLabel>(d, "Label1_0")->text(), QStringLiteral("Squadra"));
+    scegliDato(controllo<QComboBox>(d, "cmbTipo"), 1);
+    EXPECT_FALSE(controllo<QComboBox>(d, "cmbPosFuori")->isHidden());
+    EXPECT_EQ(controllo<QLabel>(d, "Label1_0")->text(), QStringLiteral("Incontro"));
 
     // Removing the matchday takes its pairings.
     f.ui.queueAnswer(ui::Answer::Yes);
     clic(d, "btnRimGiornata");
-    EXPECT_EQ(d.cmbGiornata()->count(), 1);
+    EXPECT_EQ(controllo<QComboBox>(d, "cmbGiornata")->count(), 1);
     EXPECT_EQ(conta(db, QStringLiteral("Accoppiamento"), QStringLiteral("IDGiornata=%1").arg(anonima)), 0);
     db.AnnullaTransazione();
 }
@@ -154,7 +172,7 @@ TEST_F(SchemeDialogsTest, APassDialogShowsTheFirstFreePositionAndRefusesDuplicat
     d.cmbXEsimo()->setCurrentIndex(1);
     clic(d, "btnOk");
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(d.txtRetval()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(d.confermato());
     const cPassaGirone p = d.passaggio();
     EXPECT_EQ(p.IDGirPart, a);
     EXPECT_EQ(p.IDGirDest, b);
@@ -180,7 +198,7 @@ TEST_F(SchemeDialogsTest, AGroupOfGroupsPassDiffersByItsPlacingAmongTheBest)
                                                               "girone di arrivo")));
     d.cmbPosY()->setCurrentIndex(1);
     clic(d, "btnOk");
-    EXPECT_EQ(d.txtRetval()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(d.confermato());
     EXPECT_EQ(d.passaggio().PosYesima, 2);
     EXPECT_EQ(d.passaggio().InPosizione, 2);
 }

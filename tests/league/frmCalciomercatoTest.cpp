@@ -457,14 +457,16 @@ TEST_F(frmCalciomercatoTest, OrdineECercaNellaLista)
     EXPECT_EQ(w->lblOrd->text(), QStringLiteral("S-R-N-C-F"));
     // The name key moved to the top: the list runs by name.
     quandoAppare<frmRiordMenu>([](frmRiordMenu &d) {
-        EXPECT_EQ(d.grdOrd->item(0, 0)->text(), QStringLiteral("Squadra"));
-        EXPECT_FALSE(d.btnSu->isEnabled());
-        d.grdOrd->setCurrentCell(2, 0);
-        EXPECT_EQ(d.grdOrd->item(2, 0)->text(), QStringLiteral("Nome"));
-        d.btnSu->click();
-        d.btnSu->click();
-        EXPECT_FALSE(d.btnSu->isEnabled());
-        d.btnOk->click();
+        auto *grd = controllo<QTableWidget>(d, "grdOrd");
+        auto *su = controllo<QPushButton>(d, "btnSu");
+        EXPECT_EQ(grd->item(0, 0)->text(), QStringLiteral("Squadra"));
+        EXPECT_FALSE(su->isEnabled());
+        grd->setCurrentCell(2, 0);
+        EXPECT_EQ(grd->item(2, 0)->text(), QStringLiteral("Nome"));
+        su->click();
+        su->click();
+        EXPECT_FALSE(su->isEnabled());
+        clic(d, "btnOk");
     });
     clic(*w, "btnRiordina");
     EXPECT_EQ(w->lblOrd->text(), QStringLiteral("N-S-R-C-F"));

@@ -294,9 +294,9 @@ TEST_F(SchemeEditorTest, RemovingADivisionWithEnrolledTeamsWarnsAndKeepsThem)
     clic(*w, "btnDivisioni");
     const int messaggi = int(f.ui.texts().size());
     quandoAppare<frmDivComp>([](frmDivComp &d) {
-        ASSERT_EQ(d.grdDivisioni()->rowCount(), 2);
-        EXPECT_EQ(d.grdDivisioni()->item(1, frmDivComp::ColScelta)->checkState(), Qt::Checked);
-        d.grdDivisioni()->item(1, frmDivComp::ColScelta)->setCheckState(Qt::Unchecked);
+        ASSERT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->rowCount(), 2);
+        EXPECT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->item(1, frmDivComp::ColScelta)->checkState(), Qt::Checked);
+        controllo<QTableWidget>(d, "grdDivisioni")->item(1, frmDivComp::ColScelta)->setCheckState(Qt::Unchecked);
         clic(d, "btnOk");
     });
     clic(*w, "btnDivisioni");

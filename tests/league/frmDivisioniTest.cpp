@@ -60,7 +60,7 @@ TEST_F(frmDivisioniTest, SwitchingOnMakesTwoDivisionsAndOkPutsEveryTeamInOne)
     EXPECT_EQ(w.sceltaDivisione(0)->currentText(), QStringLiteral("Divisione 1"));
     w.sceltaDivisione(5)->setCurrentIndex(1);
     clic(w, "btnOk");
-    EXPECT_EQ(w.txtRetVal()->text(), QStringLiteral("True"));
+    EXPECT_TRUE(w.confermato());
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("Divisione 1"), QStringLiteral("Divisione 2")}));
     EXPECT_EQ(conta(db, QStringLiteral("DivComp")), 4); // two divisions in two competitions
@@ -123,7 +123,7 @@ TEST_F(frmDivisioniTest, CancelLeavesTheLeagueAsItWasAndSwitchingOffRemovesEvery
         spunta(w.chkAbilita());
         EXPECT_EQ(conta(db, QStringLiteral("Divisione")), 0);
         clic(w, "btnAnnulla");
-        EXPECT_EQ(w.txtRetVal()->text(), QStringLiteral("False"));
+        EXPECT_FALSE(w.confermato());
     }
     EXPECT_EQ(divisioni().size(), 2);
     {
@@ -154,21 +154,20 @@ TEST_F(frmDivisioniTest, ACompetitionsDivisionsAreTickedAndRewrittenOnOk)
     AggiungiDivComp(db, {id[2], coppa});
     db.IniziaTransazione(); // the scheme editor's level
     {
-        frmDivComp d(db, smart);
-        d.txtIDComp()->setText(QString::number(coppa));
+        frmDivComp d(db, smart, nullptr, coppa);
         d.show();
-        ASSERT_EQ(d.grdDivisioni()->rowCount(), 3);
-        EXPECT_EQ(d.grdDivisioni()->item(0, frmDivComp::ColScelta)->checkState(), Qt::Checked);
-        EXPECT_EQ(d.grdDivisioni()->item(1, frmDivComp::ColScelta)->checkState(), Qt::Unchecked);
-        EXPECT_EQ(d.grdDivisioni()->item(2, frmDivComp::ColScelta)->checkState(), Qt::Checked);
+        ASSERT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->rowCount(), 3);
+        EXPECT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->item(0, frmDivComp::ColScelta)->checkState(), Qt::Checked);
+        EXPECT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->item(1, frmDivComp::ColScelta)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(controllo<QTableWidget>(d, "grdDivisioni")->item(2, frmDivComp::ColScelta)->checkState(), Qt::Checked);
         for (int r = 0; r < 3; ++r)
-            d.grdDivisioni()->item(r, frmDivComp::ColScelta)->setCheckState(Qt::Unchecked);
+            controllo<QTableWidget>(d, "grdDivisioni")->item(r, frmDivComp::ColScelta)->setCheckState(Qt::Unchecked);
         clic(d, "btnOk");
         EXPECT_EQ(f.ui.texts().last(), QStringLiteral("La competizione deve comprendere almeno una divisione."));
         EXPECT_TRUE(d.isVisible());
-        d.grdDivisioni()->item(1, frmDivComp::ColScelta)->setCheckState(Qt::Checked);
+        controllo<QTableWidget>(d, "grdDivisioni")->item(1, frmDivComp::ColScelta)->setCheckState(Qt::Checked);
         clic(d, "btnOk");
-        EXPECT_EQ(d.txtRetVal()->text(), QStringLiteral("True"));
+        EXPECT_TRUE(d.confermato());
     }
     QList<qint32> legami;
     ListaDivisioniCompetizione(db, coppa, legami);

@@ -221,10 +221,10 @@ TEST_F(frmGironeTest, TeamsAreEnrolledModifiedMovedAndRemoved)
 
     // Enrol: the dialog offers the teams not enrolled yet.
     quandoAppare<frmIscriviSquadra>([&](frmIscriviSquadra &d) {
-        EXPECT_EQ(d.cmbSq()->count(), 5);
-        EXPECT_EQ(d.txtGio()->text(), QStringLiteral("0"));
-        d.cmbSq()->setCurrentIndex(1);
-        d.txtBonusMalus()->setText(QStringLiteral("2,5"));
+        EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbSq"))->count(), 5);
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("txtGio"))->text(), QStringLiteral("0"));
+        d.findChild<QComboBox *>(QStringLiteral("cmbSq"))->setCurrentIndex(1);
+        d.findChild<QLineEdit *>(QStringLiteral("txtBonusMalus"))->setText(QStringLiteral("2,5"));
         clic(d, "btnOk");
     });
     clic(*w, "btnAddSquadra");
@@ -261,10 +261,10 @@ TEST_F(frmGironeTest, PairingsAreAddedShiftedAndRemoved)
     const qint32 gio = giornata(QStringLiteral("1a di Andata"));
     auto w = apri(g);
     quandoAppare<frmIncontro>([&](frmIncontro &d) {
-        EXPECT_EQ(d.cmbPosCasa()->count(), 2);
-        EXPECT_EQ(d.cmbGiornata()->currentData().toInt(), gio);
-        d.cmbPosFuori()->setCurrentIndex(1);
-        d.cmbGiornataDiA()->setCurrentIndex(32); // Serie A matchday 33 of the archive's 34
+        EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbPosCasa"))->count(), 2);
+        EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("cmbGiornata"))->currentData().toInt(), gio);
+        d.findChild<QComboBox *>(QStringLiteral("cmbPosFuori"))->setCurrentIndex(1);
+        d.findChild<QComboBox *>(QStringLiteral("cmbGiornataDiA"))->setCurrentIndex(32); // Serie A matchday 33 of the archive's 34
         clic(d, "btnOk");
     });
     clic(*w, "btnAddIncontro");
@@ -414,15 +414,15 @@ TEST(frmGironeStagione, APairingGoesOnTheFantasyMatchdayJustCreated)
     w->show();
     QString scelta;
     quandoAppare<frmIncontro>([&](frmIncontro &d) {
-        ASSERT_GT(d.cmbGiornata()->count(), 1);
+        ASSERT_GT(d.findChild<QComboBox *>(QStringLiteral("cmbGiornata"))->count(), 1);
         quandoAppare<frmGiornata>([](frmGiornata &g) {
             g.findChild<QLineEdit *>(QStringLiteral("txt"))->setText(QStringLiteral("Recupero 5a"));
             clic(g, "btnOk");
         });
         clic(d, "btnAddGiornata");
-        scelta = d.cmbGiornata()->currentText();
-        d.cmbPosFuori()->setCurrentIndex(1);
-        d.cmbGiornataDiA()->setCurrentIndex(36); // Serie A matchday 37
+        scelta = d.findChild<QComboBox *>(QStringLiteral("cmbGiornata"))->currentText();
+        d.findChild<QComboBox *>(QStringLiteral("cmbPosFuori"))->setCurrentIndex(1);
+        d.findChild<QComboBox *>(QStringLiteral("cmbGiornataDiA"))->setCurrentIndex(36); // Serie A matchday 37
         clic(d, "btnOk");
     });
     clic(*w, "btnAddIncontro");
