@@ -4,6 +4,7 @@
 #include "common/RuntimeError.h"
 #include "platform/dao/Database.h"
 #include "platform/fs/FileNames.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qvr {
 
@@ -25,18 +24,6 @@ QString temporaryName()
 {
     const quint64 n = QRandomGenerator::global()->bounded(quint64(99999999999999)) + 1;
     return QStringLiteral("$$$TempCompactingRand") + QString::number(n) + QStringLiteral(".mdb");
-}
-
-// Flushes a file or folder to the disk, so a rename that follows never publishes a copy
-// whose bytes are still only in memory.
-bool syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 void removeIfPresent(const QString &path)
@@ -80,12 +67,12 @@ bool CompattaDatabase(const QString &percorso, const QString &cartellaDati,
     if (esito.riuscita) {
         // The copy takes the original's permissions, is flushed, and replaces it atomically.
         QFile::setPermissions(temporary, QFile::permissions(original));
-        if (!THIS_FILE::syncToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
+        if (!fs::syncToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
                                                   QFile::encodeName(original).constData()) != 0) {
             esito = {false, RuntimeError::PathFileAccess,
                      RuntimeError::of(RuntimeError::PathFileAccess).description()};
         } else {
-            THIS_FILE::syncToDisk(dataFolder);
+            fs::syncToDisk(dataFolder);
             return true;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "common/settings/CartellaDati.h"
 #include "platform/dao/CleanCloseLeftovers.h"
+#include "platform/dao/Database.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -86,6 +88,41 @@ std::optional<Giornale> leggiGiornale(const QString &percorso)
     return g;
 }
 
+// A league file or archive that arrives must be one the engine opens: not empty, beginning
+// with SQLite's header, as long as that header says, and passing the opening's check. Any
+// other file is taken as it is.
+bool affidabile(const QString &percorso, const QString &nome)
+{
+    const QString estensione = QFileInfo(nome).suffix().toLower();
+    if (estensione != u"qvr" && estensione != u"qva")
+        return true;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray testata = file.read(100);
+    if (testata.size() < 100 || !testata.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return false;
+    const auto intero = [&testata](int da) {
+        return (quint32(quint8(testata[da])) << 24) | (quint32(quint8(testata[da + 1])) << 16)
+               | (quint32(quint8(testata[da + 2])) << 8) | quint32(quint8(testata[da + 3]));
+    };
+    const quint32 pagina = (quint32(quint8(testata[16])) << 8) | quint8(testata[17]);
+    const qint64 dimensionePagina = pagina == 1 ? 65536 : pagina;
+    // The page count of the header holds while its counter matches the one it was written at.
+    if (intero(24) == intero(92) && qint64(intero(28)) * dimensionePagina != file.size())
+        return false;
+    file.close();
+    try {
+        dao::DBEngine motore;
+        const dao::Database db = motore.OpenDatabase(percorso, false, true);
+        return db.QuickCheck().isEmpty();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 // The work folders of earlier runs in the data folder, by name.
 QStringList cartelleLavoro(const CartellaDati &cartellaDati)
 {
@@ -157,24 +194,59 @@ bool SostituzioneFile::esegui(QString *fallito)
             return false;
         }
 
+    // The arriving files, and the folders that name them, reach the disk before the journal
+    // says they are there to be moved: a cut must never find the journal beside a prepared
+    // file whose bytes were still only in memory.
+    for (const Arrivo &a : m_porta)
+        if (!fs::syncToDisk(QDir(m_lavoro).filePath(a.sorgente))) {
+            if (fallito)
+                *fallito = a.nome;
+            return false;
+        }
+    if (!QDir().mkpath(QDir(m_lavoro).filePath(THIS_FILE::kVecchi)) || !sincronizzaCartelle()) {
+        if (fallito)
+            *fallito = THIS_FILE::kGiornale;
+        return false;
+    }
+
     QByteArray testo = THIS_FILE::kIntestazione + '\n';
     for (const QString &nome : m_togli)
         testo += "V\t" + THIS_FILE::codificato(nome) + '\n';
     for (const Arrivo &a : m_porta)
         testo += "N\t" + THIS_FILE::codificato(a.sorgente) + '\t' + THIS_FILE::codificato(a.nome) + '\n';
+    // The journal's name is durable before the first move.
     QSaveFile giornale(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
-    if (!QDir().mkpath(QDir(m_lavoro).filePath(THIS_FILE::kVecchi)) || !giornale.open(QIODevice::WriteOnly)
-        || giornale.write(testo) != testo.size() || !giornale.commit()) {
+    if (!giornale.open(QIODevice::WriteOnly) || giornale.write(testo) != testo.size() || !giornale.commit()
+        || !fs::syncToDisk(m_lavoro)) {
+        QFile::remove(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
         if (fallito)
             *fallito = THIS_FILE::kGiornale;
         return false;
     }
 
     const bool riuscita = sposta(fallito);
-    // A failed move whose undoing failed too keeps its journal: the next start tries again.
+    // The journal goes only once the moves (or their undoing) are on the disk: a cut after
+    // it must find the files where the moves left them. A failed move whose undoing failed
+    // too keeps its journal, and so does a change that could not be flushed: the next start
+    // finishes or undoes it.
+    if (!sincronizzaCartelle())
+        m_daConservare = true;
     if (!m_daConservare)
         QFile::remove(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
     return riuscita;
+}
+
+bool SostituzioneFile::sincronizzaCartelle() const
+{
+    QStringList cartelle{m_cartellaData, QDir(m_lavoro).filePath(THIS_FILE::kVecchi), m_lavoro,
+                         QFileInfo(m_lavoro).absolutePath()};
+    for (const Arrivo &a : m_porta)
+        cartelle << QFileInfo(QDir(m_lavoro).filePath(a.sorgente)).absolutePath();
+    cartelle.removeDuplicates();
+    bool ok = true;
+    for (const QString &cartella : cartelle)
+        ok = (!QFileInfo(cartella).isDir() || fs::syncToDisk(cartella)) && ok;
+    return ok;
 }
 
 bool SostituzioneFile::sposta(QString *fallito)
@@ -236,10 +308,16 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
         s.m_porta.append({sorgente, nome});
     const auto preparato = [&](const Arrivo &a) { return THIS_FILE::esiste(QDir(lavoro).filePath(a.sorgente)); };
     const auto entrato = [&](const Arrivo &a) { return !preparato(a) && THIS_FILE::esiste(s.dati(a.nome)); };
+    // A new file that came back from a power cut empty or cut short is never moved in.
+    const auto affidabile = [&](const Arrivo &a) {
+        return THIS_FILE::affidabile(preparato(a) ? QDir(lavoro).filePath(a.sorgente) : s.dati(a.nome), a.nome);
+    };
 
-    // Forward, when every new file is still prepared or already in: the old files not yet
-    // aside go, the new ones not yet in come.
+    // Forward, when every new file is still prepared or already in, and whole: the old files
+    // not yet aside go, the new ones not yet in come.
     bool completata = std::all_of(s.m_porta.cbegin(), s.m_porta.cend(), [&](const Arrivo &a) { return preparato(a) || entrato(a); });
+    const bool rifiutata = completata && !std::all_of(s.m_porta.cbegin(), s.m_porta.cend(), affidabile);
+    completata = completata && !rifiutata;
     if (completata) {
         for (const QString &nome : s.m_togli) {
             const bool nuovo = std::any_of(s.m_porta.cbegin(), s.m_porta.cend(),
@@ -264,8 +342,11 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
         if (!rimessi)
             return Recupero::Lasciato;
     }
+    // The files stay in the work folder until DATA's names are on the disk.
+    if (!s.sincronizzaCartelle())
+        return Recupero::Lasciato;
     QDir(lavoro).removeRecursively();
-    return completata ? Recupero::Completato : Recupero::Annullato;
+    return completata ? Recupero::Completato : rifiutata ? Recupero::Rifiutato : Recupero::Annullato;
 }
 
 EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
@@ -284,6 +365,9 @@ EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
             break;
         case SostituzioneFile::Recupero::Annullato:
             ++esito.annullati;
+            break;
+        case SostituzioneFile::Recupero::Rifiutato:
+            ++esito.rifiutati;
             break;
         case SostituzioneFile::Recupero::Lasciato:
             esito.lasciati << nome;
@@ -308,6 +392,10 @@ QList<ui::Box> AvvisiRecupero(const EsitoRecupero &esito)
     if (esito.annullati > 0)
         avviso(ui::Icon::Information, interrotto + QStringLiteral(" e non poteva essere completato: le Leghe sono "
                                                                   "tornate com'erano prima."));
+    if (esito.rifiutati > 0)
+        avviso(ui::Icon::Exclamation,
+               interrotto + QStringLiteral(" e i file che doveva portare non sono integri: non è stato completato e le "
+                                           "Leghe sono com'erano prima."));
     for (const QString &cartella : esito.lasciati)
         avviso(ui::Icon::Exclamation,
                interrotto + QStringLiteral(" e non è stato possibile né completarlo né annullarlo. I file delle Leghe "

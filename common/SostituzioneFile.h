@@ -58,6 +58,7 @@ public:
         Nessuno,    // the run was killed before its moves or after them: nothing to do
         Completato, // its change is finished
         Annullato,  // a prepared file was gone: the old files are back
+        Rifiutato,  // a new league file or archive was empty or damaged: the old files are back
         Lasciato,   // neither could be done: the work folder stays, with what it holds
     };
     // The change a killed run left in `lavoro`. The work folder is removed unless the result
@@ -74,6 +75,9 @@ private:
     bool sposta(QString *fallito);
     void rimetti(int fatti);
     QString vecchio(const QString &nome) const;
+    // Flushes the folders the moves touch: DATA, the work folder, its "vecchi", the folders
+    // of the prepared files, and the data folder holding the work folder.
+    bool sincronizzaCartelle() const;
     QString dati(const QString &nome) const;
 
     QString m_lavoro;
@@ -91,6 +95,7 @@ struct EsitoRecupero
 {
     int completati = 0;
     int annullati = 0;
+    int rifiutati = 0;
     QStringList lasciati; // the work folders left, by name
 };
 

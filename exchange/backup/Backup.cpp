@@ -9,6 +9,7 @@
 #include "db/core/LeagueDb.h"
 #include "common/SostituzioneFile.h"
 #include "platform/fs/Md5File.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -88,6 +89,20 @@ bool rimuoviECopia(const QString &da, const QString &a)
     return QFile::copy(da, a);
 }
 
+// A dated folder that goes (an older level, or one of the same minute made anew) first takes
+// the name of a stopped backup's leftover, and that name reaches the disk before any of its
+// files goes: a cut midway never leaves a folder named as a backup with only some files.
+// The new name, or empty when the folder could not be renamed.
+QString comeAvanzo(const QString &cartella, const QString &nome)
+{
+    const QString avanzo = QDir(cartella).filePath(kMarcaLavoro + nome + QStringLiteral("-via"));
+    if (QFileInfo::exists(avanzo))
+        QDir(avanzo).removeRecursively();
+    if (!Rinomina(QDir(cartella).filePath(nome), avanzo) || !fs::syncToDisk(cartella))
+        return {};
+    return avanzo;
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -159,9 +174,19 @@ void Backup::ruota(const QString &cartella, QStringList &cartelle)
     const QString inizio = QStringLiteral("Quorvane non è stato in grado di ");
     const QString seguito = QStringLiteral("Questo non impedisce la creazione di un nuovo backup ma "
                                            "sarà necessario cancellare manualmente il precedente. ");
+    const auto cartellaRimasta = [&](const QString &nome) {
+        m_db.ui().message({inizio + QStringLiteral("cancellare una cartella di un precedente backup. ") + seguito
+                               + QStringLiteral("\r\rLa cartella che non è stato possibile eliminare ha nome: \r--> ") + nome
+                               + QStringLiteral("\re si trova nella cartella: \r--> ") + cartella,
+                           QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+    };
     while (daTogliere-- > 0 && !cartelle.isEmpty()) {
         const QString nome = cartelle.takeFirst();
-        const QString percorso = QDir(cartella).filePath(nome);
+        const QString percorso = THIS_FILE::comeAvanzo(cartella, nome);
+        if (percorso.isEmpty()) {
+            cartellaRimasta(nome);
+            continue;
+        }
         QDir dir(percorso);
         for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!dir.remove(file))
@@ -170,11 +195,8 @@ void Backup::ruota(const QString &cartella, QStringList &cartelle)
                                        + file + QStringLiteral("\re si trova nella cartella: \r--> ") + percorso,
                                    QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
         }
-        if (!QDir(cartella).rmdir(nome))
-            m_db.ui().message({inizio + QStringLiteral("cancellare una cartella di un precedente backup. ") + seguito
-                                   + QStringLiteral("\r\rLa cartella che non è stato possibile eliminare ha nome: \r--> ")
-                                   + nome + QStringLiteral("\re si trova nella cartella: \r--> ") + cartella,
-                               QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+        if (!QDir(cartella).rmdir(dir.dirName()))
+            cartellaRimasta(dir.dirName());
     }
 }
 
@@ -264,12 +286,19 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
         }
 
-        // Complete: it takes its dated name, then its digests are recorded.
+        // Complete: its files and their names reach the disk, it takes its dated name, that
+        // name reaches the disk, and only then are its digests recorded, so a later backup
+        // copies only from a folder that is whole.
         linea = 280;
-        const QString finale = QDir(cartella).filePath(nuova);
-        if (QFileInfo::exists(finale) && !QDir(finale).removeRecursively())
+        if (!fs::syncTree(lavoro))
             THIS_FILE::fallisce(linea);
-        if (!Rinomina(lavoro, finale))
+        const QString finale = QDir(cartella).filePath(nuova);
+        if (QFileInfo::exists(finale)) {
+            const QString via = THIS_FILE::comeAvanzo(cartella, nuova);
+            if (via.isEmpty() || !QDir(via).removeRecursively())
+                THIS_FILE::fallisce(linea);
+        }
+        if (!Rinomina(lavoro, finale) || !fs::syncToDisk(cartella))
             THIS_FILE::fallisce(linea);
         lavoro.clear();
         fatta = finale;

@@ -14,9 +14,12 @@
 #include <QProcess>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <csignal>
@@ -45,6 +48,26 @@ QByteArray casuali(int dimensione, quint32 seme)
     for (int i = 0; i < dimensione; ++i)
         b[i] = char(g.bounded(40) + 'A'); // compressible, as database pages are
     return b;
+}
+
+// A database file of the engine of about `dimensione` bytes, of a content fixed by `seme`: the
+// recovery of an interrupted restore moves in only league files and archives the engine opens.
+QByteArray databaseCasuale(int dimensione, quint32 seme)
+{
+    QTemporaryDir cartella;
+    dao::DBEngine().CreateDatabase(cartella.filePath(QStringLiteral("db")));
+    const QByteArray percorso = QFile::encodeName(cartella.filePath(QStringLiteral("db")));
+    sqlite3 *db = nullptr;
+    sqlite3_open(percorso.constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE t(b BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?)", -1, &st, nullptr);
+    const QByteArray dati = casuali(dimensione, seme);
+    sqlite3_bind_blob(st, 1, dati.constData(), int(dati.size()), SQLITE_STATIC);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return leggi(cartella.filePath(QStringLiteral("db")));
 }
 
 // The fields of a process's /proc stat line after its name: state, parent, ...; empty when
@@ -91,9 +114,9 @@ protected:
         f.opzioni.BackupLivelli = 5;
         f.opzioni.CompBackup = 11;
         QDir().mkpath(data());
-        contenuti = {{QStringLiteral("Lega A.qvr"), casuali(20000, 1)},
-                     {QStringLiteral("Lega B.qvr"), casuali(30000, 2)},
-                     {QStringLiteral("ArchivioA2006Standard.qva"), casuali(50000, 3)}};
+        contenuti = {{QStringLiteral("Lega A.qvr"), databaseCasuale(20000, 1)},
+                     {QStringLiteral("Lega B.qvr"), databaseCasuale(30000, 2)},
+                     {QStringLiteral("ArchivioA2006Standard.qva"), databaseCasuale(50000, 3)}};
         for (auto it = contenuti.cbegin(); it != contenuti.cend(); ++it)
             scrivi(QDir(data()).filePath(it.key()), it.value());
         scrivi(QDir(data()).filePath(QStringLiteral("altro.txt")), "resta");
@@ -476,6 +499,65 @@ TEST_F(BackupTest, ASwapThatCannotBeFinishedIsUndone)
     EXPECT_EQ(SostituzioneFile::recupera(lavoro, data()), SostituzioneFile::Recupero::Annullato);
     EXPECT_EQ(contenutoData(), prima);
     EXPECT_FALSE(QFileInfo::exists(lavoro));
+}
+
+// An interrupted swap whose arriving league came back from a power cut empty or damaged is
+// not finished with it, whether the file was still prepared or already moved in: the old files
+// are put back, and the user told that the restore did not complete.
+TEST_F(BackupTest, ASwapBringingADamagedLeagueIsUndoneAndSaidSo)
+{
+    const QByteArray nuova = databaseCasuale(40000, 21);
+    const auto paginaSovrascritta = [](const QByteArray &b) {
+        QByteArray d = b;
+        d.replace(4096, 512, QByteArray(512, '\xee')); // the table's root page
+        return d;
+    };
+    struct Caso
+    {
+        const char *guasto;
+        std::function<QByteArray(const QByteArray &)> danneggia;
+    };
+    const Caso casi[] = {
+        {"empty", [](const QByteArray &) { return QByteArray(); }},
+        {"not a database", [](const QByteArray &b) { return casuali(int(b.size()), 22); }},
+        {"cut short", [](const QByteArray &b) { return b.left(b.size() / 2); }},
+        {"a page overwritten", paginaSovrascritta},
+    };
+    const QMap<QString, QByteArray> prima = contenutoData();
+    for (const Caso &c : casi) {
+        // Killed after the three old files went aside (the new ones still prepared), and after
+        // the first new one came in.
+        for (const int uccidi : {3, 4}) {
+            SCOPED_TRACE(std::string(c.guasto) + ", killed at move " + std::to_string(uccidi));
+            const QString lavoro = f.cartellaDati.percorso() + QStringLiteral("Restore-d4n7e0");
+            QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
+            scrivi(lavoro + QStringLiteral("/nuovi/Lega A.qvr"), nuova);
+            scrivi(lavoro + QStringLiteral("/nuovi/Lega N.qvr"), nuova);
+            SostituzioneFile s(lavoro, data());
+            for (const QString &n : contenuti.keys())
+                s.togli(n);
+            s.porta(QStringLiteral("nuovi/Lega A.qvr"), QStringLiteral("Lega A.qvr"));
+            s.porta(QStringLiteral("nuovi/Lega N.qvr"), QStringLiteral("Lega N.qvr"));
+            s.primaDiSpostare = [&](int spostamento) {
+                if (spostamento == uccidi)
+                    throw std::runtime_error("ucciso");
+            };
+            EXPECT_THROW(s.esegui(), std::runtime_error);
+            const QString arrivata = uccidi == 3 ? lavoro + QStringLiteral("/nuovi/Lega A.qvr") : QDir(data()).filePath(QStringLiteral("Lega A.qvr"));
+            ASSERT_EQ(leggi(arrivata), nuova);
+            scrivi(arrivata, c.danneggia(nuova));
+
+            f.ui.clear();
+            const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+            EXPECT_EQ(esito.rifiutati, 1);
+            EXPECT_EQ(esito.completati, 0);
+            EXPECT_EQ(contenutoData(), prima);
+            EXPECT_FALSE(QFileInfo::exists(lavoro));
+            EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima "
+                                                               "della fine e i file che doveva portare non sono integri: non "
+                                                               "è stato completato e le Leghe sono com'erano prima.")});
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "platform/fs/SyncToDisk.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qvr::fs {
+
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFolderOf(const QString &path)
+{
+    return syncToDisk(QFileInfo(path).absolutePath());
+}
+
+bool syncTree(const QString &folder)
+{
+    bool ok = true;
+    // The folder itself last, once what its entries name is flushed.
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.nextFileInfo());
+        if (!entry.isSymLink())
+            ok = syncToDisk(entry.filePath()) && ok;
+    }
+    return syncToDisk(folder) && ok;
+}
+
+} // namespace qvr::fs

@@ -1,0 +1,278 @@
+// Power cuts over a restore and a backup. The job runs in a process of its own with the write
+// log preloaded (tests/support/TaglioCorrente.h); every state a disk could hold after a cut
+// at any point of it is rebuilt and opened as the program's next start opens it: the
+// interrupted swap's recovery, then each league through the program's opener. No state may
+// leave neither the old leagues nor the restored ones, and none may leave a dated backup
+// folder that does not give back the files it was made of, or a digest in Backup.INI that
+// would make the next backup copy a file from a folder that lacks it.
+#include "exchange/backup/Backup.h"
+
+#include "common/Compression.h"
+#include "common/SevenZip.h"
+#include "common/SostituzioneFile.h"
+#include "common/ZlibFile.h"
+#include "common/settings/BackupIni.h"
+#include "platform/fs/Md5File.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/TaglioCorrente.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace qvr::backup {
+namespace {
+
+using Contenuto = QMap<QString, QByteArray>;
+
+const QString kLegaA = QStringLiteral("Lega di prova-1-2006.qvr");
+const QString kArchivio = QStringLiteral("ArchivioA2006Standard.qva");
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The league files and archives of a DATA folder.
+Contenuto leghe(const QString &data)
+{
+    Contenuto c;
+    for (const QString &n : QDir(data).entryList({QStringLiteral("*.qvr"), QStringLiteral("*.qva")}, QDir::Files))
+        c.insert(n, leggi(QDir(data).filePath(n)));
+    return c;
+}
+
+QString descrivi(const Contenuto &c)
+{
+    QStringList voci;
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+        voci << it.key() + QStringLiteral(" (%1 bytes)").arg(it.value().size());
+    return voci.join(QStringLiteral(", "));
+}
+
+// A commit to a league file made outside the program: the file is another, still sound.
+void cambia(const QString &percorso, int versione)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(percorso).constData(), &db), SQLITE_OK);
+    const QByteArray sql = "PRAGMA user_version = " + QByteArray::number(versione);
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// Every league of a DATA folder opened by the program's opener, with its archive.
+QString apriLeghe(const QString &cartellaDati)
+{
+    CartellaDati dati(cartellaDati);
+    Opzioni opzioni;
+    ui::ScriptedUi ui;
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    const QString data = dati.file(QStringLiteral("DATA"));
+    db.CaricaElencoLeghe();
+    for (const QString &lega : QDir(data).entryList({QStringLiteral("*.qvr")}, QDir::Files)) {
+        db.ApriLegaPerNome(QStringLiteral("data\\") + lega, true);
+        if (!db.legaAperta())
+            return lega + QStringLiteral(" does not open: ") + ui.texts().join(u' ');
+        db.ChiudiLegaCorrente();
+    }
+    return {};
+}
+
+// The child: one restore of the oldest backup, or one backup, of the data folder the
+// environment names, with the write log preloaded by the parent.
+TEST(TaglioCorrenteFiglio, Lavoro)
+{
+    const QString cartella = qEnvironmentVariable("QVR_TEST_TAGLIO_CARTELLA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "run by TaglioCorrenteTest";
+    CartellaDati dati(cartella);
+    Opzioni opzioni;
+    opzioni.CompBackup = qint16(qEnvironmentVariableIntValue("QVR_TEST_TAGLIO_CODICE"));
+    opzioni.BackupLivelli = 2;
+    ui::ScriptedUi ui;
+    ui.queueAnswer(ui::Answer::Yes);
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    Compressione c(dati.percorso(), QString(), opzioni);
+    if (qEnvironmentVariable("QVR_TEST_TAGLIO_LAVORO") == u"restore") {
+        Restore r(db, c);
+        EXPECT_TRUE(r.EseguiRestore([](const QStringList &) { return 0; })) << ui.texts().join(u'\n').toStdString();
+    } else {
+        Backup b(db, c);
+        b.orologio = [] { return QDateTime(QDate(2006, 12, 24), QTime(12, 3)); };
+        EXPECT_TRUE(b.EseguiBackup()) << ui.texts().join(u'\n').toStdString();
+    }
+}
+
+class TaglioCorrenteTest : public ::testing::TestWithParam<int>
+{
+protected:
+    TaglioCorrenteTest()
+    {
+        f.opzioni.CompBackup = qint16(GetParam());
+        f.opzioni.BackupLivelli = 2;
+        f.createLeague();
+        test::TestLeague b;
+        b.nome = QStringLiteral("Seconda");
+        f.createLeague(b);
+        f.db.ChiudiLegaCorrente();
+    }
+
+    QString data() const { return f.cartellaDati.file(QStringLiteral("DATA")); }
+    QString cartellaBackup() const { return f.cartellaDati.percorso() + QStringLiteral("AUTOBKP"); }
+
+    bool backup(int minuto)
+    {
+        Backup b(f.db, compressione);
+        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+        return b.EseguiBackup();
+    }
+
+    // The job in a child process under the write log; false when it failed.
+    void esegui(test::TaglioCorrente &taglio, const QString &lavoro)
+    {
+        QProcess figlio;
+        QProcessEnvironment env = taglio.ambiente(QProcessEnvironment::systemEnvironment());
+        env.insert(QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso());
+        env.insert(QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QString::number(GetParam()));
+        env.insert(QStringLiteral("QVR_TEST_TAGLIO_LAVORO"), lavoro);
+        figlio.setProcessEnvironment(env);
+        figlio.setProcessChannelMode(QProcess::MergedChannels);
+        figlio.setWorkingDirectory(QDir::tempPath());
+        figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TaglioCorrenteFiglio.Lavoro")});
+        ASSERT_TRUE(figlio.waitForFinished(120000));
+        ASSERT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
+        QString errore;
+        ASSERT_TRUE(taglio.leggi(&errore)) << errore.toStdString();
+    }
+
+    // What a backed-up file of a dated folder gives back, by the program's expanders; empty
+    // when it is missing or does not expand.
+    QByteArray espanso(const QString &cartella, const QString &nome)
+    {
+        QTemporaryDir fuori;
+        const QString setteZip = QDir(cartella).filePath(nome + QStringLiteral("-[l].bkp"));
+        const QString zlib = QDir(cartella).filePath(nome + QStringLiteral("-[z].bkp"));
+        try {
+            if (QFileInfo::exists(setteZip)) {
+                SevenZip(f.cartellaDati.percorso()).extract(setteZip, fuori.path());
+                return leggi(QDir(fuori.path()).filePath(nome));
+            }
+            if (QFileInfo::exists(zlib)) {
+                expandFileZlib(zlib, QDir(fuori.path()).filePath(nome));
+                return leggi(QDir(fuori.path()).filePath(nome));
+            }
+        } catch (const std::exception &) {
+        }
+        return {};
+    }
+
+    test::LeagueFactory f;
+    Compressione compressione{f.cartellaDati.percorso(), QString(), f.opzioni};
+};
+
+// A restore cut at any point: the next start finds DATA with the leagues as they were before
+// it or as the backup holds them, and each opens.
+TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
+{
+    ASSERT_TRUE(backup(1));
+    const Contenuto salvato = leghe(data());
+    // After the backup: a league changed, one removed, one added.
+    cambia(QDir(data()).filePath(kLegaA), 7);
+    ASSERT_TRUE(QFile::remove(QDir(data()).filePath(QStringLiteral("Seconda-1-2006.qvr"))));
+    test::TestLeague terza;
+    terza.nome = QStringLiteral("Terza");
+    f.createLeague(terza);
+    f.db.ChiudiLegaCorrente();
+    const Contenuto prima = leghe(data());
+    ASSERT_NE(prima, salvato);
+
+    test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    esegui(taglio, QStringLiteral("restore"));
+    ASSERT_EQ(leghe(data()), salvato);
+
+    int persi = 0;
+    QStringList primi;
+    // What the opener says of each of the two sets of bytes, once: the same bytes open alike.
+    QMap<bool, QString> aperture;
+    taglio.perOgniStato([&](const QString &copia) {
+        CartellaDati dati(copia + u'/');
+        RecuperaLavori(dati);
+        const Contenuto dopo = leghe(dati.file(QStringLiteral("DATA")));
+        QString guasto;
+        if (dopo != prima && dopo != salvato)
+            guasto = QStringLiteral("DATA holds ") + descrivi(dopo);
+        else if (!aperture.contains(dopo == salvato))
+            guasto = aperture[dopo == salvato] = apriLeghe(copia + u'/');
+        else
+            guasto = aperture[dopo == salvato];
+        if (!guasto.isEmpty() && ++persi <= 3)
+            primi << guasto;
+    });
+    std::printf("restore, code %d: %d records, %d cut points, %d distinct states\n", GetParam(), taglio.registrazioni(),
+                taglio.puntiDiTaglio(), taglio.stati());
+    EXPECT_EQ(persi, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
+    EXPECT_GT(taglio.stati(), taglio.puntiDiTaglio() / 2);
+}
+
+// A backup cut at any point, with the rotation removing the oldest of two earlier ones: every
+// dated folder there gives back the files it was made of, one at least is there, and the next
+// backup copies only files that the newest folder gives back.
+TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWhole)
+{
+    QMap<QString, Contenuto> attesi; // by dated folder
+    ASSERT_TRUE(backup(1));
+    attesi[QStringLiteral("QVRBKP200612241201")] = leghe(data());
+    cambia(QDir(data()).filePath(kLegaA), 8);
+    ASSERT_TRUE(backup(2));
+    attesi[QStringLiteral("QVRBKP200612241202")] = leghe(data());
+    // The third copies the archive and the second league, and compresses the first anew.
+    cambia(QDir(data()).filePath(kLegaA), 9);
+    attesi[QStringLiteral("QVRBKP200612241203")] = leghe(data());
+    const Contenuto ora = leghe(data());
+
+    test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    esegui(taglio, QStringLiteral("backup"));
+    ASSERT_EQ(CartelleBackup(cartellaBackup()),
+              (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
+
+    int guasti = 0;
+    QStringList primi;
+    taglio.perOgniStato([&](const QString &copia) {
+        const QString cartella = copia + QStringLiteral("/AUTOBKP");
+        const QStringList cartelle = CartelleBackup(cartella);
+        QString guasto;
+        if (cartelle.isEmpty())
+            guasto = QStringLiteral("no backup left");
+        for (const QString &c : cartelle)
+            for (auto it = attesi[c].cbegin(); it != attesi[c].cend() && guasto.isEmpty(); ++it)
+                if (espanso(QDir(cartella).filePath(c), it.key()) != it.value())
+                    guasto = c + u'/' + it.key() + QStringLiteral(" does not give back its file");
+        // A digest equal to the file's tells the next backup to copy it from the newest folder.
+        for (auto it = ora.cbegin(); it != ora.cend() && guasto.isEmpty() && !cartelle.isEmpty(); ++it) {
+            const QString registrato = LeggiValoreBackupIni(cartella, it.key()).comeTesto();
+            if (registrato.compare(fs::Md5File(QDir(data()).filePath(it.key())), Qt::CaseInsensitive) == 0
+                && espanso(QDir(cartella).filePath(cartelle.last()), it.key()) != it.value())
+                guasto = QStringLiteral("Backup.INI sends the next backup to %1 for %2").arg(cartelle.last(), it.key());
+        }
+        if (!guasto.isEmpty() && ++guasti <= 3)
+            primi << guasto;
+    });
+    std::printf("backup, code %d: %d records, %d cut points, %d distinct states\n", GetParam(), taglio.registrazioni(),
+                taglio.puntiDiTaglio(), taglio.stati());
+    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
+}
+
+// 7z and zlib backups.
+INSTANTIATE_TEST_SUITE_P(Codici, TaglioCorrenteTest, ::testing::Values(21, 11));
+
+} // namespace
+} // namespace qvr::backup

@@ -1,0 +1,471 @@
+#include "tests/support/TaglioCorrente.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <set>
+
+#ifndef QVR_REGISTRO_SCRITTURE
+#define QVR_REGISTRO_SCRITTURE ""
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <link.h>
+#endif
+
+namespace qvr::test {
+
+struct TaglioCorrente::Nodo
+{
+    struct Scrittura
+    {
+        bool taglio = false; // a cut to `posizione`, else `dati` written there
+        qint64 posizione = 0;
+        QByteArray dati;
+    };
+    QByteArray durevole;
+    QByteArray corrente;
+    QList<Scrittura> nonSincronizzate;
+
+    static void applica(QByteArray &contenuto, const Scrittura &s)
+    {
+        if (s.taglio) {
+            contenuto.resize(s.posizione, '\0');
+            return;
+        }
+        if (contenuto.size() < s.posizione + s.dati.size())
+            contenuto.resize(s.posizione + s.dati.size(), '\0');
+        std::memcpy(contenuto.data() + s.posizione, s.dati.constData(), size_t(s.dati.size()));
+    }
+
+    // The bytes at the flush and the first half of those written since (by count of bytes,
+    // in the order they were written).
+    QByteArray aMeta() const
+    {
+        qint64 totale = 0;
+        for (const Scrittura &s : nonSincronizzate)
+            totale += s.taglio ? 1 : s.dati.size();
+        qint64 resto = totale / 2;
+        QByteArray c = durevole;
+        for (const Scrittura &s : nonSincronizzate) {
+            if (resto <= 0)
+                break;
+            if (s.taglio) {
+                applica(c, s);
+                --resto;
+            } else {
+                Scrittura parte = s;
+                parte.dati.truncate(qsizetype(std::min<qint64>(resto, s.dati.size())));
+                applica(c, parte);
+                resto -= parte.dati.size();
+            }
+        }
+        return c;
+    }
+};
+
+namespace {
+
+class Lettore
+{
+public:
+    explicit Lettore(const QByteArray &b)
+        : m_b(b)
+    {
+    }
+    bool fine() const { return m_p >= m_b.size(); }
+    bool ok() const { return m_ok; }
+    quint64 numero()
+    {
+        quint64 v = 0;
+        if (m_p + 8 > m_b.size()) {
+            m_ok = false;
+            return 0;
+        }
+        std::memcpy(&v, m_b.constData() + m_p, 8);
+        m_p += 8;
+        return v;
+    }
+    QByteArray byte()
+    {
+        quint32 l = 0;
+        if (m_p + 4 > m_b.size()) {
+            m_ok = false;
+            return {};
+        }
+        std::memcpy(&l, m_b.constData() + m_p, 4);
+        m_p += 4;
+        if (m_p + l > m_b.size()) {
+            m_ok = false;
+            return {};
+        }
+        const QByteArray v = m_b.mid(m_p, l);
+        m_p += l;
+        return v;
+    }
+    QString testo() { return QFile::decodeName(byte()); }
+    char tipo()
+    {
+        if (m_p >= m_b.size()) {
+            m_ok = false;
+            return 0;
+        }
+        return m_b[m_p++];
+    }
+
+private:
+    const QByteArray &m_b;
+    qsizetype m_p = 0;
+    bool m_ok = true;
+};
+
+QString normalizzato(const QString &percorso)
+{
+    QString p = QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p;
+}
+
+} // namespace
+
+QString LibreriaRegistroScritture()
+{
+    return QStringLiteral(QVR_REGISTRO_SCRITTURE);
+}
+
+TaglioCorrente::TaglioCorrente(const QString &radice)
+    : m_radice(normalizzato(radice))
+{
+    m_registro = QDir::tempPath() + QStringLiteral("/qvr-registro-%1-%2.bin")
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(quintptr(this), 0, 16);
+    QFile::remove(m_registro);
+    QDirIterator it(m_radice, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo voce(it.nextFileInfo());
+        bool dentro = false;
+        const QString nome = relativo(voce.absoluteFilePath(), &dentro);
+        if (voce.isDir()) {
+            m_iniziali[nome] = Voce{true, -1};
+            continue;
+        }
+        struct stat st;
+        if (::stat(QFile::encodeName(voce.absoluteFilePath()).constData(), &st) != 0)
+            continue;
+        QFile f(voce.absoluteFilePath());
+        auto nodo = std::make_unique<Nodo>();
+        if (f.open(QIODevice::ReadOnly))
+            nodo->durevole = nodo->corrente = f.readAll();
+        m_perIno[quint64(st.st_ino)] = int(m_nodi.size());
+        m_iniziali[nome] = Voce{false, int(m_nodi.size())};
+        m_nodi.push_back(std::move(nodo));
+    }
+    m_nodiIniziali = int(m_nodi.size());
+}
+
+TaglioCorrente::~TaglioCorrente()
+{
+    QFile::remove(m_registro);
+}
+
+QProcessEnvironment TaglioCorrente::ambiente(QProcessEnvironment base) const
+{
+    QString preload = LibreriaRegistroScritture();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime must come first in the processes it checks; the programs the
+    // job starts are not built with it, and take the log alone.
+    base.insert(QStringLiteral("ASAN_OPTIONS"),
+                base.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+#endif
+    base.insert(QStringLiteral("LD_PRELOAD"), preload);
+    base.insert(QStringLiteral("QVR_REGISTRO_RADICE"), m_radice);
+    base.insert(QStringLiteral("QVR_REGISTRO_FILE"), m_registro);
+    return base;
+}
+
+QString TaglioCorrente::relativo(const QString &assoluto, bool *dentro) const
+{
+    const QString p = normalizzato(assoluto);
+    *dentro = p == m_radice || p.startsWith(m_radice + u'/');
+    return *dentro ? p.mid(m_radice.size() + 1) : p;
+}
+
+bool TaglioCorrente::leggi(QString *errore)
+{
+    QFile f(m_registro);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *errore = QStringLiteral("the job left no write log: was the preload loaded?");
+        return false;
+    }
+    const QByteArray tutto = f.readAll();
+    qsizetype p = 0;
+    m_record.clear();
+    while (p + 4 <= tutto.size()) {
+        quint32 l = 0;
+        std::memcpy(&l, tutto.constData() + p, 4);
+        if (p + 4 + l > tutto.size()) {
+            *errore = QStringLiteral("a record of the log is cut short");
+            return false;
+        }
+        m_record << tutto.mid(p + 4, l);
+        p += 4 + l;
+    }
+    m_registrazioni = int(m_record.size());
+    // A dry run: every write must land on a file the replay knows.
+    QList<quint64> chiavi = m_perIno.keys();
+    std::set<quint64> noti(chiavi.begin(), chiavi.end());
+    for (const QByteArray &r : m_record) {
+        Lettore l(r);
+        const char tipo = l.tipo();
+        if (tipo == 'W' || tipo == 'X' || tipo == 'S' || tipo == 'L') {
+            const quint64 ino = l.numero();
+            if (!noti.count(ino)) {
+                *errore = QStringLiteral("record '%1' on inode %2, which the log never saw made").arg(QChar::fromLatin1(tipo)).arg(ino);
+                return false;
+            }
+        } else if (tipo == 'C' || tipo == 'T') {
+            noti.insert(l.numero());
+        }
+        if (!l.ok()) {
+            *errore = QStringLiteral("a record of the log does not read");
+            return false;
+        }
+    }
+    return true;
+}
+
+void TaglioCorrente::applica(Nomi &nomi, const Cambio &c) const
+{
+    const auto sotto = [](const QString &p, const QString &cartella) { return p.startsWith(cartella + u'/'); };
+    switch (c.tipo) {
+    case 'C':
+    case 'L':
+        nomi[c.a] = Voce{false, c.nodo};
+        break;
+    case 'M':
+        nomi[c.a] = Voce{true, -1};
+        break;
+    case 'U':
+    case 'Q':
+        nomi.erase(c.a);
+        break;
+    case 'R': {
+        const auto it = nomi.find(c.a);
+        if (it == nomi.end())
+            break;
+        // What the target named goes (a file replaced, or an empty folder).
+        for (auto j = nomi.begin(); j != nomi.end();)
+            j = j->first == c.b || sotto(j->first, c.b) ? nomi.erase(j) : std::next(j);
+        std::vector<std::pair<QString, Voce>> spostati;
+        for (auto j = nomi.begin(); j != nomi.end();) {
+            if (j->first == c.a || sotto(j->first, c.a)) {
+                if (!c.b.isEmpty())
+                    spostati.push_back({c.b + j->first.mid(c.a.size()), j->second});
+                j = nomi.erase(j);
+            } else {
+                ++j;
+            }
+        }
+        for (const auto &[nome, voce] : spostati)
+            nomi[nome] = voce;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)> &verifica)
+{
+    // The replay starts from the folder as the constructor found it.
+    m_nodi.resize(size_t(m_nodiIniziali));
+    for (auto &n : m_nodi) {
+        n->corrente = n->durevole;
+        n->nonSincronizzate.clear();
+    }
+    QMap<quint64, int> perIno = m_perIno;
+    m_cambi.clear();
+    m_durevoli = 0;
+    m_visti.clear();
+    m_puntiDiTaglio = 0;
+    m_stati = 0;
+
+    const auto nuovoNodo = [&](quint64 ino) {
+        perIno[ino] = int(m_nodi.size());
+        m_nodi.push_back(std::make_unique<Nodo>());
+        return int(m_nodi.size()) - 1;
+    };
+    for (const QByteArray &r : m_record) {
+        Lettore l(r);
+        const char tipo = l.tipo();
+        const bool taglio = tipo != 'W' && tipo != 'X' && tipo != 'T';
+        if (taglio)
+            statiAlTaglio(verifica);
+        bool dentro = false, dentro2 = false;
+        switch (tipo) {
+        case 'C': {
+            const quint64 ino = l.numero();
+            const QString nome = relativo(l.testo(), &dentro);
+            const int nodo = nuovoNodo(ino);
+            if (dentro)
+                m_cambi.push_back({'C', nome, {}, nodo});
+            break;
+        }
+        case 'T':
+            nuovoNodo(l.numero());
+            break;
+        case 'W': {
+            Nodo &n = *m_nodi[size_t(perIno.value(l.numero()))];
+            Nodo::Scrittura s;
+            s.posizione = qint64(l.numero());
+            s.dati = l.byte();
+            Nodo::applica(n.corrente, s);
+            n.nonSincronizzate << s;
+            break;
+        }
+        case 'X': {
+            Nodo &n = *m_nodi[size_t(perIno.value(l.numero()))];
+            Nodo::Scrittura s;
+            s.taglio = true;
+            s.posizione = qint64(l.numero());
+            Nodo::applica(n.corrente, s);
+            n.nonSincronizzate << s;
+            break;
+        }
+        case 'S': {
+            Nodo &n = *m_nodi[size_t(perIno.value(l.numero()))];
+            n.durevole = n.corrente;
+            n.nonSincronizzate.clear();
+            break;
+        }
+        case 'D':
+            m_durevoli = int(m_cambi.size());
+            break;
+        case 'L': {
+            const int nodo = perIno.value(l.numero());
+            const QString nome = relativo(l.testo(), &dentro);
+            if (dentro)
+                m_cambi.push_back({'L', nome, {}, nodo});
+            break;
+        }
+        case 'R': {
+            const QString da = relativo(l.testo(), &dentro);
+            const QString a = relativo(l.testo(), &dentro2);
+            if (dentro)
+                m_cambi.push_back({'R', da, dentro2 ? a : QString(), -1});
+            break;
+        }
+        case 'U':
+        case 'Q':
+        case 'M': {
+            const QString nome = relativo(l.testo(), &dentro);
+            if (dentro && !nome.isEmpty())
+                m_cambi.push_back({tipo, nome, {}, -1});
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    statiAlTaglio(verifica);
+}
+
+void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &verifica)
+{
+    ++m_puntiDiTaglio;
+    Nomi nomi = m_iniziali;
+    for (int i = 0; i < m_durevoli; ++i)
+        applica(nomi, m_cambi[size_t(i)]);
+    for (int fatti = m_durevoli; fatti <= int(m_cambi.size()); ++fatti) {
+        if (fatti > m_durevoli)
+            applica(nomi, m_cambi[size_t(fatti - 1)]);
+        // The files these names reach, and the forms each could have.
+        std::set<int> nodi;
+        for (const auto &[nome, voce] : nomi)
+            if (!voce.cartella)
+                nodi.insert(voce.nodo);
+        std::vector<int> incerti;
+        QMap<int, QList<QByteArray>> forme;
+        for (const int n : nodi) {
+            const Nodo &nodo = *m_nodi[size_t(n)];
+            QList<QByteArray> f{nodo.durevole};
+            for (const QByteArray &altra : {nodo.aMeta(), nodo.corrente})
+                if (!f.contains(altra))
+                    f << altra;
+            forme[n] = f;
+            if (f.size() > 1)
+                incerti.push_back(n);
+        }
+        // Every combination while they are few; else each file lost alone, and all at once.
+        std::vector<std::map<int, int>> scelte;
+        qint64 combinazioni = 1;
+        for (const int n : incerti)
+            combinazioni *= forme[n].size();
+        if (combinazioni <= 256) {
+            for (qint64 k = 0; k < combinazioni; ++k) {
+                std::map<int, int> s;
+                qint64 resto = k;
+                for (const int n : incerti) {
+                    s[n] = int(resto % forme[n].size());
+                    resto /= forme[n].size();
+                }
+                scelte.push_back(s);
+            }
+        } else {
+            for (int forma = 0; forma < 3; ++forma) {
+                std::map<int, int> s;
+                for (const int n : incerti)
+                    s[n] = std::min(forma, int(forme[n].size()) - 1);
+                scelte.push_back(s);
+            }
+            for (const int perso : incerti) {
+                std::map<int, int> s;
+                for (const int n : incerti)
+                    s[n] = n == perso ? 0 : int(forme[n].size()) - 1;
+                scelte.push_back(s);
+            }
+        }
+        for (const std::map<int, int> &s : scelte) {
+            QCryptographicHash chiave(QCryptographicHash::Sha1);
+            for (const auto &[nome, voce] : nomi) {
+                chiave.addData(nome.toUtf8().append(voce.cartella ? "/\n" : "\n"));
+                if (!voce.cartella) {
+                    const auto it = s.find(voce.nodo);
+                    chiave.addData(QCryptographicHash::hash(forme[voce.nodo][it == s.end() ? 0 : it->second],
+                                                            QCryptographicHash::Sha1));
+                }
+            }
+            const QByteArray k = chiave.result();
+            if (m_visti.contains(k))
+                continue;
+            m_visti.insert(k, true);
+            ++m_stati;
+            QTemporaryDir copia(QDir::tempPath() + QStringLiteral("/qvr-taglio-XXXXXX"));
+            for (const auto &[nome, voce] : nomi) {
+                const QString percorso = QDir(copia.path()).filePath(nome);
+                if (voce.cartella) {
+                    QDir().mkpath(percorso);
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(percorso).absolutePath());
+                QFile f(percorso);
+                const auto it = s.find(voce.nodo);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(forme[voce.nodo][it == s.end() ? 0 : it->second]);
+            }
+            verifica(copia.path());
+        }
+    }
+}
+
+} // namespace qvr::test

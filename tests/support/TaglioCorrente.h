@@ -1,0 +1,93 @@
+#pragma once
+// Power cuts over a job, rebuilt from its write log.
+//
+//     TaglioCorrente taglio(cartella);                // what the folder holds now, on the disk
+//     processo.setProcessEnvironment(taglio.ambiente(env));   // the job, in a process of its own
+//     ... run it ...
+//     ASSERT_TRUE(taglio.leggi(&errore));
+//     taglio.perOgniStato([](const QString &copia) { ... open what the copy holds ... });
+//
+// The job's process and the programs it starts carry the preloaded write log
+// (tests/preload/RegistroScritture.c), which records every change below the folder. The
+// replay cuts the log before each change of a name and each flush, and at the end. At a cut
+// the disk may hold, of what the file system promises (platform/fs/SyncToDisk.h):
+// - the names as they were after any number of the changes made since the last folder flush,
+//   in the order they were made (a folder's flush keeps every change made before it);
+// - each file's bytes as at its last flush, as at the cut, or with only the first half of the
+//   bytes written since its flush.
+// Each distinct state is rebuilt in a folder of its own and handed to the test.
+#include <QByteArray>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qvr::test {
+
+class TaglioCorrente
+{
+public:
+    // `radice`: the folder the job changes; what it holds now is taken as on the disk.
+    explicit TaglioCorrente(const QString &radice);
+    ~TaglioCorrente();
+
+    // `base` with the write log preloaded, recording below the folder.
+    QProcessEnvironment ambiente(QProcessEnvironment base) const;
+
+    // Reads the log the job left. False, with what it could not follow, when the log holds
+    // a change it cannot place (a write to a file it never saw made).
+    bool leggi(QString *errore);
+
+    // Each distinct state a cut could leave, rebuilt in a new folder laid out as the root
+    // (its files and folders at the same relative paths), given to `verifica` and removed
+    // afterwards.
+    void perOgniStato(const std::function<void(const QString &copia)> &verifica);
+
+    int puntiDiTaglio() const { return m_puntiDiTaglio; }
+    int stati() const { return m_stati; }
+    // How many records the log held.
+    int registrazioni() const { return m_registrazioni; }
+
+private:
+    struct Nodo;
+    struct Voce
+    {
+        bool cartella = false;
+        int nodo = -1;
+    };
+    using Nomi = std::map<QString, Voce>;
+    struct Cambio
+    {
+        char tipo;
+        QString a, b;
+        int nodo = -1;
+    };
+
+    QString relativo(const QString &assoluto, bool *dentro) const;
+    void applica(Nomi &nomi, const Cambio &c) const;
+    void statiAlTaglio(const std::function<void(const QString &)> &verifica);
+
+    QString m_radice;
+    QString m_registro;
+    Nomi m_iniziali;
+    std::vector<std::unique_ptr<Nodo>> m_nodi;
+    int m_nodiIniziali = 0;
+    QMap<quint64, int> m_perIno;
+    QList<QByteArray> m_record;
+    std::vector<Cambio> m_cambi;
+    int m_durevoli = 0; // changes kept by the last folder flush
+    QMap<QByteArray, bool> m_visti;
+    int m_puntiDiTaglio = 0;
+    int m_stati = 0;
+    int m_registrazioni = 0;
+};
+
+// The write log's preload, where the build left it.
+QString LibreriaRegistroScritture();
+
+} // namespace qvr::test
