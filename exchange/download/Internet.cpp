@@ -3,6 +3,7 @@
 #include "common/settings/Opzioni.h"
 #include "platform/codec/Cp1252.h"
 #include "platform/fs/Md5File.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/inet/FermaTrasferimento.h"
 #include "platform/ui/Ui.h"
 
@@ -40,10 +41,11 @@ QString conBarra(const QString &cartella)
     return c;
 }
 
-// The older copy is replaced in one step, so a reader sees either it or the new file.
+// The older copy is replaced in one step, so a reader sees either it or the new file, also
+// after a power cut: the new file's bytes reach the disk before its name does.
 bool sostituisci(const QString &parziale, const QString &percorso)
 {
-    return std::rename(QFile::encodeName(parziale).constData(), QFile::encodeName(percorso).constData()) == 0;
+    return fs::renameDurably(parziale, percorso);
 }
 
 } // namespace THIS_FILE

@@ -10,6 +10,7 @@
 #include "db/documents/DocumentLists.h"
 #include "exchange/lega/FileAllData.h"
 #include "exchange/lega/TabelleFile.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -57,15 +58,14 @@ void scrivi(const QString &nome, const QByteArray &contenuto)
         throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
 
-// Copies over an existing file only once the copy is whole.
+// Copies over an existing file only once the copy is whole, and on the disk.
 bool copiaPoiRinomina(const QString &da, const QString &a)
 {
     const QString provvisorio = a + QStringLiteral(".qvrtmp");
     QFile::remove(provvisorio);
     if (!QFile::copy(da, provvisorio))
         return false;
-    QFile::remove(a);
-    if (!QFile::rename(provvisorio, a)) {
+    if (!fs::renameDurably(provvisorio, a)) {
         QFile::remove(provvisorio);
         return false;
     }
@@ -163,7 +163,8 @@ bool EsportazioneLega::EseguiEsportazioneLega(const QString &nomeFile, const QSt
         QDir().mkpath(cartellaData);
         esportato = QDir(cartellaData).filePath(nomeFile);
         QFile::remove(esportato);
-        if (!QFile::rename(*archivio, esportato) && !(QFile::copy(*archivio, esportato)))
+        if (!fs::renameDurably(*archivio, esportato)
+            && !(QFile::copy(*archivio, esportato) && fs::syncToDisk(esportato) && fs::syncFolderOf(esportato)))
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     } catch (const std::exception &e) {
         QString testo;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,6 +38,15 @@ bool syncTree(const QString &folder)
             ok = syncToDisk(entry.filePath()) && ok;
     }
     return syncToDisk(folder) && ok;
+}
+
+bool renameDurably(const QString &from, const QString &to)
+{
+    if (!syncToDisk(from) || std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    const QString fromFolder = QFileInfo(from).absolutePath();
+    const QString toFolder = QFileInfo(to).absolutePath();
+    return syncToDisk(toFolder) && (fromFolder == toFolder || syncToDisk(fromFolder));
 }
 
 } // namespace qvr::fs

@@ -22,5 +22,9 @@ bool syncToDisk(const QString &path);
 bool syncFolderOf(const QString &path);
 // Flushes every file and folder inside `folder`, and the folder itself.
 bool syncTree(const QString &folder);
+// Renames the file `from` to `to`, replacing a file of that name, once `from`'s bytes are on
+// the disk; then flushes the folder of `to` (and of `from`, when another). False when the
+// flush or the rename failed: the rename is not made when the flush failed.
+bool renameDurably(const QString &from, const QString &to);
 
 } // namespace qvr::fs
