@@ -150,6 +150,26 @@ protected:
         return r.EseguiRestore([posizione](const QStringList &) { return posizione; });
     }
 
+    // A swap in `lavoro` of every file of DATA for the prepared "Lega A.qvr" and "Lega N.qvr",
+    // stopped as a kill would stop it before the move `uccidi`: three old files go aside,
+    // then the two new ones come in.
+    void scambioInterrotto(const QString &lavoro, const QByteArray &legaA, const QByteArray &legaN, int uccidi)
+    {
+        QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
+        scrivi(lavoro + QStringLiteral("/nuovi/Lega A.qvr"), legaA);
+        scrivi(lavoro + QStringLiteral("/nuovi/Lega N.qvr"), legaN);
+        SostituzioneFile s(lavoro, data());
+        for (const QString &n : contenuti.keys())
+            s.togli(n);
+        s.porta(QStringLiteral("nuovi/Lega A.qvr"), QStringLiteral("Lega A.qvr"));
+        s.porta(QStringLiteral("nuovi/Lega N.qvr"), QStringLiteral("Lega N.qvr"));
+        s.primaDiSpostare = [uccidi](int spostamento) {
+            if (spostamento == uccidi)
+                throw std::runtime_error("ucciso");
+        };
+        EXPECT_THROW(s.esegui(), std::runtime_error);
+    }
+
     test::LeagueFactory f;
     Compressione compressione{f.cartellaDati.percorso(), QString(), f.opzioni};
     QMap<QString, QByteArray> contenuti;
@@ -479,21 +499,9 @@ TEST_F(BackupTest, ASwapThatCannotBeFinishedIsUndone)
 {
     const QMap<QString, QByteArray> prima = contenutoData();
     const QString lavoro = f.cartellaDati.percorso() + QStringLiteral("Restore-x9y8z7");
-    QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
-    scrivi(lavoro + QStringLiteral("/nuovi/Lega A.qvr"), "nuova A");
-    scrivi(lavoro + QStringLiteral("/nuovi/Lega N.qvr"), "nuova N");
-    SostituzioneFile s(lavoro, data());
-    for (const QString &n : contenuti.keys())
-        s.togli(n);
-    s.porta(QStringLiteral("nuovi/Lega A.qvr"), QStringLiteral("Lega A.qvr"));
-    s.porta(QStringLiteral("nuovi/Lega N.qvr"), QStringLiteral("Lega N.qvr"));
     // Killed after four moves: the three old files aside and "Lega A.qvr" in; then the
     // prepared "Lega N.qvr" is lost.
-    s.primaDiSpostare = [&](int spostamento) {
-        if (spostamento == 4)
-            throw std::runtime_error("ucciso");
-    };
-    EXPECT_THROW(s.esegui(), std::runtime_error);
+    scambioInterrotto(lavoro, "nuova A", "nuova N", 4);
     ASSERT_TRUE(QFile::remove(lavoro + QStringLiteral("/nuovi/Lega N.qvr")));
 
     EXPECT_EQ(SostituzioneFile::recupera(lavoro, data()), SostituzioneFile::Recupero::Annullato);
@@ -530,19 +538,7 @@ TEST_F(BackupTest, ASwapBringingADamagedLeagueIsUndoneAndSaidSo)
         for (const int uccidi : {3, 4}) {
             SCOPED_TRACE(std::string(c.guasto) + ", killed at move " + std::to_string(uccidi));
             const QString lavoro = f.cartellaDati.percorso() + QStringLiteral("Restore-d4n7e0");
-            QDir().mkpath(lavoro + QStringLiteral("/nuovi"));
-            scrivi(lavoro + QStringLiteral("/nuovi/Lega A.qvr"), nuova);
-            scrivi(lavoro + QStringLiteral("/nuovi/Lega N.qvr"), nuova);
-            SostituzioneFile s(lavoro, data());
-            for (const QString &n : contenuti.keys())
-                s.togli(n);
-            s.porta(QStringLiteral("nuovi/Lega A.qvr"), QStringLiteral("Lega A.qvr"));
-            s.porta(QStringLiteral("nuovi/Lega N.qvr"), QStringLiteral("Lega N.qvr"));
-            s.primaDiSpostare = [&](int spostamento) {
-                if (spostamento == uccidi)
-                    throw std::runtime_error("ucciso");
-            };
-            EXPECT_THROW(s.esegui(), std::runtime_error);
+            scambioInterrotto(lavoro, nuova, nuova, uccidi);
             const QString arrivata = uccidi == 3 ? lavoro + QStringLiteral("/nuovi/Lega A.qvr") : QDir(data()).filePath(QStringLiteral("Lega A.qvr"));
             ASSERT_EQ(leggi(arrivata), nuova);
             scrivi(arrivata, c.danneggia(nuova));

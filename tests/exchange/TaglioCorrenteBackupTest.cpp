@@ -16,10 +16,8 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/TaglioCorrente.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,22 +134,16 @@ protected:
         return b.EseguiBackup();
     }
 
-    // The job in a child process under the write log; false when it failed.
+    // The job in a child process under the write log.
     void esegui(test::TaglioCorrente &taglio, const QString &lavoro)
     {
-        QProcess figlio;
-        QProcessEnvironment env = taglio.ambiente(QProcessEnvironment::systemEnvironment());
-        env.insert(QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso());
-        env.insert(QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QString::number(GetParam()));
-        env.insert(QStringLiteral("QVR_TEST_TAGLIO_LAVORO"), lavoro);
-        figlio.setProcessEnvironment(env);
-        figlio.setProcessChannelMode(QProcess::MergedChannels);
-        figlio.setWorkingDirectory(QDir::tempPath());
-        figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TaglioCorrenteFiglio.Lavoro")});
-        ASSERT_TRUE(figlio.waitForFinished(120000));
-        ASSERT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
         QString errore;
-        ASSERT_TRUE(taglio.leggi(&errore)) << errore.toStdString();
+        ASSERT_TRUE(taglio.eseguiFiglio(QStringLiteral("TaglioCorrenteFiglio.Lavoro"),
+                                        {{QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso()},
+                                         {QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QString::number(GetParam())},
+                                         {QStringLiteral("QVR_TEST_TAGLIO_LAVORO"), lavoro}},
+                                        &errore))
+            << errore.toStdString();
     }
 
     // What a backed-up file of a dated folder gives back, by the program's expanders; empty

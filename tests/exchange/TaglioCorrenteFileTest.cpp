@@ -14,10 +14,8 @@
 #include "tests/support/TaglioCorrente.h"
 #include "tests/support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -29,23 +27,6 @@ QByteArray leggi(const QString &percorso)
 {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
-}
-
-// The job in a child process under the write log of `taglio`, with `env` added.
-void esegui(test::TaglioCorrente &taglio, const QString &figlio, const QMap<QString, QString> &aggiunte)
-{
-    QProcess p;
-    QProcessEnvironment env = taglio.ambiente(QProcessEnvironment::systemEnvironment());
-    for (auto it = aggiunte.cbegin(); it != aggiunte.cend(); ++it)
-        env.insert(it.key(), it.value());
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setWorkingDirectory(QDir::tempPath());
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TaglioCorrenteFiglio.") + figlio});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-    QString errore;
-    ASSERT_TRUE(taglio.leggi(&errore)) << errore.toStdString();
 }
 
 // Every state of the cut holds at `relativo` the file `vecchio` or `nuovo`.
@@ -95,9 +76,13 @@ TEST(TaglioCorrenteScaricamentoTest, ADownloadLeavesTheOlderCopyOrTheWholeNewFil
         << peer.error().toStdString();
 
     test::TaglioCorrente taglio(dati.path());
-    esegui(taglio, QStringLiteral("Scarica"),
-           {{QStringLiteral("QVR_TEST_TAGLIO_INDIRIZZO"), QStringLiteral("http://127.0.0.1:%1/voti/G01.txt").arg(peer.port())},
-            {QStringLiteral("QVR_TEST_TAGLIO_FILE"), file}});
+    QString errore;
+    ASSERT_TRUE(taglio.eseguiFiglio(
+        QStringLiteral("TaglioCorrenteFiglio.Scarica"),
+        {{QStringLiteral("QVR_TEST_TAGLIO_INDIRIZZO"), QStringLiteral("http://127.0.0.1:%1/voti/G01.txt").arg(peer.port())},
+         {QStringLiteral("QVR_TEST_TAGLIO_FILE"), file}},
+        &errore))
+        << errore.toStdString();
     ASSERT_EQ(leggi(file), nuovo);
     verificaStati(taglio, QStringLiteral("DL/2008/G01.txt"), vecchio, nuovo, "download");
 }
@@ -138,11 +123,14 @@ TEST(TaglioCorrenteEsportazioneTest, AnExportOverAnOlderOneLeavesOneOfTheTwoWhol
     const QString file = destinazione.write(nome, vecchio);
 
     test::TaglioCorrente taglio(destinazione.path());
-    esegui(taglio, QStringLiteral("Esporta"),
-           {{QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso()},
-            {QStringLiteral("QVR_TEST_TAGLIO_LEGA"), QStringLiteral("data\\") + lega.fileLega()},
-            {QStringLiteral("QVR_TEST_TAGLIO_NOME"), nome},
-            {QStringLiteral("QVR_TEST_TAGLIO_DESTINAZIONE"), destinazione.path()}});
+    QString errore;
+    ASSERT_TRUE(taglio.eseguiFiglio(QStringLiteral("TaglioCorrenteFiglio.Esporta"),
+                                    {{QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso()},
+                                     {QStringLiteral("QVR_TEST_TAGLIO_LEGA"), QStringLiteral("data\\") + lega.fileLega()},
+                                     {QStringLiteral("QVR_TEST_TAGLIO_NOME"), nome},
+                                     {QStringLiteral("QVR_TEST_TAGLIO_DESTINAZIONE"), destinazione.path()}},
+                                    &errore))
+        << errore.toStdString();
     const QByteArray nuovo = leggi(file);
     ASSERT_NE(nuovo, vecchio);
     ASSERT_TRUE(nuovo.startsWith("7z")) << "an export of 7-Zip";

@@ -35,6 +35,21 @@
 
 #define REAL(name) ((__typeof__(&name))reale(#name))
 
+// The body of a wrapper over a call that answers 0 on success: the real call under the lock,
+// then `registra` when it succeeded; errno as the call left it.
+#define CHIAMA_E_REGISTRA(chiamata, registra)                                                                          \
+    do {                                                                                                               \
+        pthread_mutex_lock(&blocco);                                                                                   \
+        prepara();                                                                                                     \
+        const int esito = chiamata;                                                                                    \
+        const int e = errno;                                                                                           \
+        if (esito == 0)                                                                                                \
+            registra;                                                                                                  \
+        pthread_mutex_unlock(&blocco);                                                                                 \
+        errno = e;                                                                                                     \
+        return esito;                                                                                                  \
+    } while (0)
+
 static pthread_mutex_t blocco = PTHREAD_MUTEX_INITIALIZER;
 static int registro = -1;
 static int pronto = 0;
@@ -550,41 +565,17 @@ static void rinominato(int daDir, const char *da, int aDir, const char *a)
 
 int rename(const char *da, const char *a)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(rename)(da, a);
-    const int e = errno;
-    if (esito == 0)
-        rinominato(AT_FDCWD, da, AT_FDCWD, a);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(rename)(da, a), rinominato(AT_FDCWD, da, AT_FDCWD, a));
 }
 
 int renameat(int daDir, const char *da, int aDir, const char *a)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(renameat)(daDir, da, aDir, a);
-    const int e = errno;
-    if (esito == 0)
-        rinominato(daDir, da, aDir, a);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(renameat)(daDir, da, aDir, a), rinominato(daDir, da, aDir, a));
 }
 
 int renameat2(int daDir, const char *da, int aDir, const char *a, unsigned int flags)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(renameat2)(daDir, da, aDir, a, flags);
-    const int e = errno;
-    if (esito == 0)
-        rinominato(daDir, da, aDir, a);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(renameat2)(daDir, da, aDir, a, flags), rinominato(daDir, da, aDir, a));
 }
 
 static void collegato(int daDir, const char *da, int aDir, const char *a, int flags)
@@ -604,91 +595,35 @@ static void collegato(int daDir, const char *da, int aDir, const char *a, int fl
 
 int linkat(int daDir, const char *da, int aDir, const char *a, int flags)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(linkat)(daDir, da, aDir, a, flags);
-    const int e = errno;
-    if (esito == 0)
-        collegato(daDir, da, aDir, a, flags);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(linkat)(daDir, da, aDir, a, flags), collegato(daDir, da, aDir, a, flags));
 }
 
 int link(const char *da, const char *a)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(link)(da, a);
-    const int e = errno;
-    if (esito == 0)
-        collegato(AT_FDCWD, da, AT_FDCWD, a, 0);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(link)(da, a), collegato(AT_FDCWD, da, AT_FDCWD, a, 0));
 }
 
 int unlink(const char *nome)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(unlink)(nome);
-    const int e = errno;
-    if (esito == 0)
-        nome1('U', AT_FDCWD, nome);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(unlink)(nome), nome1('U', AT_FDCWD, nome));
 }
 
 int unlinkat(int dirfd, const char *nome, int flags)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(unlinkat)(dirfd, nome, flags);
-    const int e = errno;
-    if (esito == 0)
-        nome1((flags & AT_REMOVEDIR) ? 'Q' : 'U', dirfd, nome);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(unlinkat)(dirfd, nome, flags), nome1((flags & AT_REMOVEDIR) ? 'Q' : 'U', dirfd, nome));
 }
 
 int rmdir(const char *nome)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(rmdir)(nome);
-    const int e = errno;
-    if (esito == 0)
-        nome1('Q', AT_FDCWD, nome);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(rmdir)(nome), nome1('Q', AT_FDCWD, nome));
 }
 
 int mkdir(const char *nome, mode_t modo)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(mkdir)(nome, modo);
-    const int e = errno;
-    if (esito == 0)
-        nome1('M', AT_FDCWD, nome);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(mkdir)(nome, modo), nome1('M', AT_FDCWD, nome));
 }
 
 int mkdirat(int dirfd, const char *nome, mode_t modo)
 {
-    pthread_mutex_lock(&blocco);
-    prepara();
-    const int esito = REAL(mkdirat)(dirfd, nome, modo);
-    const int e = errno;
-    if (esito == 0)
-        nome1('M', dirfd, nome);
-    pthread_mutex_unlock(&blocco);
-    errno = e;
-    return esito;
+    CHIAMA_E_REGISTRA(REAL(mkdirat)(dirfd, nome, modo), nome1('M', dirfd, nome));
 }

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -191,6 +192,24 @@ QProcessEnvironment TaglioCorrente::ambiente(QProcessEnvironment base) const
     base.insert(QStringLiteral("QVR_REGISTRO_RADICE"), m_radice);
     base.insert(QStringLiteral("QVR_REGISTRO_FILE"), m_registro);
     return base;
+}
+
+bool TaglioCorrente::eseguiFiglio(const QString &caso, const QMap<QString, QString> &aggiunte, QString *errore)
+{
+    QProcessEnvironment env = ambiente(QProcessEnvironment::systemEnvironment());
+    for (auto it = aggiunte.cbegin(); it != aggiunte.cend(); ++it)
+        env.insert(it.key(), it.value());
+    QProcess figlio;
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    // The job sets its own current folder; the test's may be a folder already removed.
+    figlio.setWorkingDirectory(QDir::tempPath());
+    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + caso});
+    if (!figlio.waitForFinished(300000) || figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0) {
+        *errore = QStringLiteral("the child %1 failed: ").arg(caso) + QString::fromLocal8Bit(figlio.readAll());
+        return false;
+    }
+    return leggi(errore);
 }
 
 QString TaglioCorrente::relativo(const QString &assoluto, bool *dentro) const

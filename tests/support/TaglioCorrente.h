@@ -39,6 +39,11 @@ public:
     // `base` with the write log preloaded, recording below the folder.
     QProcessEnvironment ambiente(QProcessEnvironment base) const;
 
+    // Runs the case `caso` ("Suite.Case") of this test program in a child process under the
+    // log, with `aggiunte` in its environment, and reads the log it left. False, with why,
+    // when the child failed or its log does not read.
+    bool eseguiFiglio(const QString &caso, const QMap<QString, QString> &aggiunte, QString *errore);
+
     // Reads the log the job left. False, with what it could not follow, when the log holds
     // a change it cannot place (a write to a file it never saw made).
     bool leggi(QString *errore);
