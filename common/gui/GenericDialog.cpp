@@ -99,6 +99,12 @@ void GenericDialog::rispondi(bool confermato)
     hide();
 }
 
+void GenericDialog::showEvent(QShowEvent *event)
+{
+    m_confermato = false;
+    QDialog::showEvent(event);
+}
+
 void GenericDialog::closeEvent(QCloseEvent *event)
 {
     // Hidden, never destroyed: the caller still reads the answer.

@@ -67,6 +67,8 @@ protected:
     // cancelled.
     virtual void setCancelledAnswer() {}
 
+    // A box shown again starts without an answer.
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Esc: Annulla's answer; nothing when the box has hidden or disabled its Annulla (it can
     // only be confirmed).

@@ -306,11 +306,11 @@ TEST_F(FinestraClassifica, RestoredWindowEnablesItsToolsFromItsLists)
 TEST_F(FinestraClassifica, ColumnChooserOkStoresAndShowsAnnullaLeavesAll)
 {
     frmClassifica &f = apri();
-    f.impostaMostraScelta([](frmSelezioneColonne &d) {
-        EXPECT_TRUE(d.chkC(3)->isChecked());
-        EXPECT_FALSE(d.chkC(34)->isChecked());
-        d.chkC(3)->setChecked(false);
-        d.chkC(34)->setChecked(true);
+    f.impostaMostraScelta([](QDialog &d) {
+        EXPECT_TRUE(d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->isChecked());
+        EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("chkC34"))->isChecked());
+        d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->setChecked(false);
+        d.findChild<QCheckBox *>(QStringLiteral("chkC34"))->setChecked(true);
         d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
@@ -320,11 +320,11 @@ TEST_F(FinestraClassifica, ColumnChooserOkStoresAndShowsAnnullaLeavesAll)
     EXPECT_FALSE(CaricaColonneClassifica(stagione.db(), girone).visibile(3));
 
     // Annulla after a preset: grid and file as they were.
-    f.impostaMostraScelta([](frmSelezioneColonne &d) {
+    f.impostaMostraScelta([](QDialog &d) {
         auto *preset = d.findChild<QComboBox *>(QStringLiteral("cmbImp"));
         preset->setCurrentIndex(1);
         emit preset->activated(1);
-        EXPECT_FALSE(d.chkC(4)->isChecked());
+        EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("chkC4"))->isChecked());
         d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     });
     QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);
@@ -347,12 +347,12 @@ TEST_F(FinestraClassifica, ColumnChooserShowsThePresetTheColumnsMatch)
     frmClassifica &f = apri();
     QTest::keyClick(&f, Qt::Key_F5);
     QStringList mostrati;
-    f.impostaMostraScelta([&mostrati](frmSelezioneColonne &d) {
+    f.impostaMostraScelta([&mostrati](QDialog &d) {
         auto *preset = d.findChild<QComboBox *>(QStringLiteral("cmbImp"));
         mostrati << preset->currentText();
-        d.chkC(3)->setChecked(!d.chkC(3)->isChecked());
+        d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->setChecked(!d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->isChecked());
         mostrati << preset->currentText();
-        d.chkC(3)->setChecked(!d.chkC(3)->isChecked());
+        d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->setChecked(!d.findChild<QCheckBox *>(QStringLiteral("chkC3"))->isChecked());
         mostrati << preset->currentText();
         d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     });
@@ -365,7 +365,7 @@ TEST_F(FinestraClassifica, FailedColumnSaveIsReported)
 {
     frmClassifica &f = apri();
     QDir().mkpath(fileColonne() + QStringLiteral("/occupato"));
-    f.impostaMostraScelta([](frmSelezioneColonne &d) {
+    f.impostaMostraScelta([](QDialog &d) {
         d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(c<QPushButton>("btnSelCol"), Qt::LeftButton);

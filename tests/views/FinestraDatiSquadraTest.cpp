@@ -290,7 +290,7 @@ TEST_F(FinestraDatiSquadra, EscUndoesLikeAnnulla)
     const int livelli = db().ProfonditaTransazioni();
     const QString nome = squadra(squadra1).Nome;
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
-        m.rtf->setPlainText(QStringLiteral("mai scritto"));
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(QStringLiteral("mai scritto"));
         clic(m, "btnOk");
     }));
     apri(squadra1, [&](frmDatiSquadra &d) {
@@ -338,7 +338,7 @@ TEST_F(FinestraDatiSquadra, AFailedWriteRollsBackTheDialogsLevelOnly)
     const int livelli = db().ProfonditaTransazioni();
     ASSERT_TRUE(AggiungiCampoPersonale(db(), QStringLiteral("Del chiamante"), 3));
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
-        m.rtf->setPlainText(QStringLiteral("Nuovo stadio"));
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(QStringLiteral("Nuovo stadio"));
         clic(m, "btnOk");
     }));
     apri(squadra2, [&](frmDatiSquadra &d) {
@@ -396,14 +396,13 @@ TEST_F(FinestraDatiSquadra, TheValueEditorsStoreTextsAndLinks)
     const qint32 regolamento = documento();
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
         EXPECT_EQ(m.windowTitle(), QStringLiteral("Modifica campo testuale"));
-        EXPECT_EQ(m.rtf->toPlainText(), QStringLiteral("Mai mollare\nfino alla fine"));
-        m.rtf->setPlainText(QStringLiteral("uno\ndue\ntre"));
+        EXPECT_EQ(m.findChild<QTextEdit *>(QStringLiteral("rtf"))->toPlainText(), QStringLiteral("Mai mollare\nfino alla fine"));
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(QStringLiteral("uno\ndue\ntre"));
         clic(m, "btnOk");
-        EXPECT_EQ(m.txtRetval->text(), QStringLiteral("True"));
+        EXPECT_TRUE(m.confermato());
     }));
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
-        EXPECT_EQ(m.txtID->text(), QStringLiteral("0"));
-        EXPECT_EQ(m.rtf->toPlainText(), QString());
+        EXPECT_EQ(m.findChild<QTextEdit *>(QStringLiteral("rtf"))->toPlainText(), QString());
         clic(m, "btnOk");
     }));
     copione.push_back(come<frmSelezione>([](frmSelezione &s) { clic(s, "btnAnnulla"); }));
@@ -448,7 +447,7 @@ TEST_F(FinestraDatiSquadra, AnnullaUndoesFieldsValuesAndDefinitions)
     const int valoriPrima = conta(QStringLiteral("SELECT Count(*) FROM CampoValore;"));
     const QStringList nomiPrima = nomiCampi();
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
-        m.rtf->setPlainText(QStringLiteral("cambiato"));
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(QStringLiteral("cambiato"));
         clic(m, "btnOk");
     }));
     copione.push_back(come<frmSelezione>([](frmSelezione &s) {
@@ -584,7 +583,7 @@ TEST_F(FinestraDatiSquadra, TheDefinitionsEditor)
     EXPECT_EQ(g.GetText(3, 4), QStringLiteral("0"));  // the tick before the refill is lost
     clicCella(f.grdPers, 3, 4);
     clic(f, "btnOk");
-    EXPECT_EQ(f.txtRetval->text(), QStringLiteral("True"));
+    EXPECT_TRUE(f.confermato());
     ListaCampi(db(), dopo);
     EXPECT_EQ(dopo[0].Nome, CampiStagione::kMotto);
     EXPECT_EQ(dopo[0].Tipo, 0);
@@ -647,34 +646,33 @@ TEST_F(FinestraDatiSquadra, AFieldAndItsValuesGoTogetherOrNotAtAll)
     EXPECT_EQ(dopo[0].Ordine, 1);
     EXPECT_FALSE(dopo[0].Pubblica);
     clic(vuoto, "btnAnnulla");
-    EXPECT_EQ(vuoto.txtRetval->text(), QStringLiteral("False"));
+    EXPECT_FALSE(vuoto.confermato());
 }
 
 // The text editor alone: a value deleted meanwhile is added again; a field deleted meanwhile
-// stores nothing and answers "False"; Annulla creates nothing.
+// stores nothing and closes as cancelled; Annulla creates nothing.
 TEST_F(FinestraDatiSquadra, TheTextEditorAnswersTrueOnlyWhenStored)
 {
     const qint32 stadio1 = valori(squadra1)[0].ID;
     const auto memo = [&](qint32 idCampo, qint32 idValore, const QString &testo, const char *pulsante) {
-        frmCampoMemo m(ambiente());
-        m.txtIDCampo->setText(QString::number(idCampo));
-        m.txtIDSquadra->setText(QString::number(squadra1));
-        m.txtID->setText(QString::number(idValore));
-        m.rtf->setPlainText(testo);
+        frmCampoMemo m(ambiente(), nullptr, idCampo, squadra1, idValore);
+        m.show();
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(testo);
         clic(m, pulsante);
-        return m.txtRetval->text();
+        EXPECT_FALSE(m.isVisible()) << pulsante;
+        return m.confermato();
     };
-    EXPECT_EQ(memo(campi[0].ID, stadio1, QStringLiteral("mai"), "btnAnnulla"), QStringLiteral("False"));
+    EXPECT_FALSE(memo(campi[0].ID, stadio1, QStringLiteral("mai"), "btnAnnulla"));
     EXPECT_EQ(valori(squadra1)[0].Valore, QStringLiteral("Stadio Comunale"));
 
     db().leagueHandle().Execute(QStringLiteral("DELETE FROM CampoValore WHERE ID=%1;").arg(stadio1));
-    EXPECT_EQ(memo(campi[0].ID, stadio1, QStringLiteral("di nuovo"), "btnOk"), QStringLiteral("True"));
+    EXPECT_TRUE(memo(campi[0].ID, stadio1, QStringLiteral("di nuovo"), "btnOk"));
     EXPECT_EQ(valori(squadra1)[0].Valore, QStringLiteral("di nuovo"));
 
     const int prima = conta(QStringLiteral("SELECT Count(*) FROM CampoValore;"));
     cCampo motto = campi[1];
     ASSERT_TRUE(EliminaCampo(db(), motto));
-    EXPECT_EQ(memo(motto.ID, 0, QStringLiteral("orfano"), "btnOk"), QStringLiteral("False"));
+    EXPECT_FALSE(memo(motto.ID, 0, QStringLiteral("orfano"), "btnOk"));
     EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM CampoValore;")), prima);
 }
 
@@ -757,7 +755,7 @@ TEST_F(FinestraDatiSquadra, TheTeamWindowShowsTheFieldsAndOpensTheDialog)
         clic(d, "btnOk");
     }));
     copione.push_back(come<frmCampoMemo>([](frmCampoMemo &m) {
-        m.rtf->setPlainText(QStringLiteral("Stadio nuovo"));
+        m.findChild<QTextEdit *>(QStringLiteral("rtf"))->setPlainText(QStringLiteral("Stadio nuovo"));
         clic(m, "btnOk");
     }));
     ASSERT_TRUE(f.btnDati->isEnabled());

@@ -348,13 +348,13 @@ TEST_F(FinestraSquadra, LedgerTotalsAndItsEntryDialog)
     nelMovimento = [&](frmEntryInBilancio &d) {
         d.txtDesc->setPlainText(QString(300, u'x'));
         d.txtCred->setText(QStringLiteral("5"));
-        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_EQ(d.result(), int(QDialog::Rejected));
         EXPECT_EQ(stagione.f.ui.texts(),
                   QStringList{QStringLiteral("Il campo Descrizione può contenere al massimo 255 caratteri (ogni a capo "
                                              "ne occupa 12): la descrizione scritta ne occupa 300. Accorciala e premi "
                                              "di nuovo OK.")});
-        QTest::mouseClick(d.btnAnnulla, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     };
     stagione.f.ui.clear();
     QTest::mouseClick(f.btnAddBil, Qt::LeftButton);
@@ -365,7 +365,7 @@ TEST_F(FinestraSquadra, LedgerTotalsAndItsEntryDialog)
         EXPECT_FALSE(d.btnElimina->isEnabled());
         d.txtDesc->setPlainText(QStringLiteral("Premio"));
         d.txtCred->setText(QStringLiteral("30"));
-        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     };
     QTest::mouseClick(f.btnAddBil, Qt::LeftButton);
     ASSERT_EQ(g.MaxRows(), n + 3);

@@ -49,7 +49,7 @@ protected:
         AmbienteTopFlop a{stagione.db(), stagione.f.competizioni, &posizioni};
         a.caricaDimensione = [this] { return dimensioneSalvata; };
         a.salvaDimensione = [this](qint16 d) { dimensioneSalvata = d; };
-        a.mostraOpzioni = [this](frmOpzioniTop11 &d) {
+        a.mostraOpzioni = [this](QDialog &d) {
             if (nelDialogo)
                 nelDialogo(d);
         };
@@ -79,7 +79,7 @@ protected:
     SmartDialogs posizioni;
     ServiziSchede servizi;
     qint16 dimensioneSalvata = 0;
-    std::function<void(frmOpzioniTop11 &)> nelDialogo;
+    std::function<void(QDialog &)> nelDialogo;
     std::unique_ptr<frmTopFlop> finestra;
 };
 
@@ -171,7 +171,7 @@ TEST_F(FinestraTopFlop, OptionsDialogStoresAndRecomputes)
     frmTopFlop &f = apri();
     // The first use shows the defaults; choosing a formation turns the search off.
     QStringList viste;
-    nelDialogo = [&viste](frmOpzioniTop11 &d) {
+    nelDialogo = [&viste](QDialog &d) {
         auto *modulo = d.findChild<QComboBox *>(QStringLiteral("cmbModulo"));
         viste << modulo->currentText() << d.findChild<QComboBox *>(QStringLiteral("cmbAff"))->currentText()
               << QString::number(d.findChild<QCheckBox *>(QStringLiteral("chkMigliore"))->isChecked());
@@ -189,7 +189,7 @@ TEST_F(FinestraTopFlop, OptionsDialogStoresAndRecomputes)
 
     // Annulla changes nothing.
     const QString totale = c<QLabel>("lblFTot")->text();
-    nelDialogo = [](frmOpzioniTop11 &d) {
+    nelDialogo = [](QDialog &d) {
         d.findChild<QComboBox *>(QStringLiteral("cmbOrdine"))->setCurrentIndex(1);
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     };

@@ -66,7 +66,7 @@ protected:
         AmbienteFormazioneSquadra a{db(), &posizioni};
         a.caricaDimensione = [this] { return dimensione; };
         a.salvaDimensione = [this](qint16 d) { dimensione = d; };
-        a.mostraOpzioni = [this](frmOpzioniTop11 &d) {
+        a.mostraOpzioni = [this](QDialog &d) {
             if (nelDialogo)
                 nelDialogo(d);
         };
@@ -116,7 +116,7 @@ protected:
             r << riga.id;
         return r;
     }
-    void ok(frmOpzioniTop11 &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton); }
+    void ok(QDialog &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton); }
     // Where the shirt of place n stands, as fractions of the pitch.
     QPointF posto(int n)
     {
@@ -133,7 +133,7 @@ protected:
     QList<int> passi;
     int verifiche = 0;
     QList<qint32> schede;
-    std::function<void(frmOpzioniTop11 &)> nelDialogo;
+    std::function<void(QDialog &)> nelDialogo;
     std::unique_ptr<SchedaFormazioneSquadra> scheda;
 };
 
@@ -202,7 +202,7 @@ TEST_F(SchedaFormazione, OptionsDialogKeepsTheTypicalFormation)
     const QString totale = c<QLabel>("lblTot")->text();
     const QString valore = c<QLabel>("lblFn2")->text();
 
-    nelDialogo = [this](frmOpzioniTop11 &d) {
+    nelDialogo = [this](QDialog &d) {
         auto *modulo = d.findChild<QComboBox *>(QStringLiteral("cmbModulo"));
         modulo->setCurrentIndex(modulo->findText(QStringLiteral("3 - 4 - 3")));
         ok(d);
@@ -219,7 +219,7 @@ TEST_F(SchedaFormazione, OptionsDialogKeepsTheTypicalFormation)
 
     // The fantasy team's shirt: the typical eleven is drawn again, its own players without
     // a club after the value (the shirt says it).
-    nelDialogo = [this](frmOpzioniTop11 &d) {
+    nelDialogo = [this](QDialog &d) {
         d.findChild<QComboBox *>(QStringLiteral("cmbMaglia"))->setCurrentIndex(1);
         ok(d);
     };

@@ -1,7 +1,6 @@
 #include "views/gui/DialoghiAlbo.h"
 
 #include "common/GuidaInLinea.h"
-#include "common/OutsidePrograms.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 #include "views/honours/ImportaAlbo.h"
@@ -12,11 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <optional>
 
 namespace qvr {
@@ -48,43 +45,12 @@ QLabel *etichettaCampo(QWidget *padre, const QString &testo, QWidget *campo)
     return l;
 }
 
-QLineEdit *risultato(QWidget *padre)
+// The box's check's warning shown; true when there is none.
+bool senzaAvviso(ui::Ui &ui, const std::optional<QString> &avviso)
 {
-    auto *r = named(new QLineEdit(padre), "txtRetval");
-    r->hide();
-    return r;
-}
-
-// OK answers "True" once the check passes (else its warning), Annulla "False"; both hide.
-void rispondi(QDialog &dialogo, ui::Ui &ui, QPushButton *ok, QPushButton *annulla, QLineEdit *risposta,
-              std::function<std::optional<QString>()> controllo)
-{
-    QObject::connect(ok, &QPushButton::clicked, &dialogo, [&dialogo, &ui, risposta, controllo] {
-        if (const auto avviso = controllo()) {
-            ui.exclamation(*avviso);
-            return;
-        }
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(ui);
-        risposta->setText(QStringLiteral("True"));
-        dialogo.hide();
-    });
-    QObject::connect(annulla, &QPushButton::clicked, &dialogo, [&dialogo, risposta] {
-        risposta->setText(QStringLiteral("False"));
-        dialogo.hide();
-    });
-}
-
-QHBoxLayout *pulsanti(QWidget *padre, QPushButton *&ok, QPushButton *&annulla)
-{
-    auto *riga = new QHBoxLayout;
-    riga->addStretch();
-    ok = named(new QPushButton(QStringLiteral("&OK"), padre), "btnOk");
-    annulla = named(new QPushButton(QStringLiteral("&Annulla"), padre), "btnAnnulla");
-    ok->setDefault(true);
-    riga->addWidget(ok);
-    riga->addWidget(annulla);
-    return riga;
+    if (avviso)
+        ui.exclamation(*avviso);
+    return !avviso;
 }
 
 } // namespace THIS_FILE
@@ -109,16 +75,14 @@ frmAlboComp::frmAlboComp(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     campi->addRow(QStringLiteral("&Nome:"), m_txtNome);
     campi->addRow(m_lblAnno, m_txtIniziata);
     layout->addLayout(campi);
-    QPushButton *ok = nullptr;
-    QPushButton *annulla = nullptr;
-    layout->addLayout(THIS_FILE::pulsanti(this, ok, annulla));
-    m_txtRetval = THIS_FILE::risultato(this);
-    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval,
-             [this] { return ControllaNomeAlbo(m_txtNome->text(), m_txtIniziata->text()); });
+    layout->addLayout(rigaPulsanti());
     restorePlacement();
 }
 
-void frmAlboComp::setCancelledAnswer() { m_txtRetval->setText(QStringLiteral("False")); }
+bool frmAlboComp::confermabile()
+{
+    return THIS_FILE::senzaAvviso(m_ui, ControllaNomeAlbo(m_txtNome->text(), m_txtIniziata->text()));
+}
 
 // ---------------------------------------------------------------- frmAlboPia
 
@@ -162,29 +126,18 @@ frmAlboPia::frmAlboPia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
     campi->addRow(QStringLiteral("Not&e:"), m_txtNote);
     layout->addLayout(campi);
 
-    auto *colonna = new QVBoxLayout;
-    auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    auto *annulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *guida = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    connect(guida, &QPushButton::clicked, this, [&ui] { ApriGuidaContesto(THIS_FILE::kGuidaPiazzamento, ui); });
-    ok->setDefault(true);
-    for (QPushButton *b : {ok, annulla, guida})
-        colonna->addWidget(b);
-    colonna->addStretch();
-    layout->addLayout(colonna);
-    m_txtRetval = THIS_FILE::risultato(this);
-
-    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval, [this] {
-        CampiPiazzamento campi{m_txtAnno->text(), m_txtStagione->text(), m_txtPia->text()};
-        const auto avviso = ControllaPiazzamento(campi);
-        m_txtAnno->setText(campi.anno);
-        m_txtPia->setText(campi.piazzamento);
-        return avviso;
-    });
+    layout->addLayout(colonnaPulsanti(THIS_FILE::kGuidaPiazzamento));
     restorePlacement();
 }
 
-void frmAlboPia::setCancelledAnswer() { m_txtRetval->setText(QStringLiteral("False")); }
+bool frmAlboPia::confermabile()
+{
+    CampiPiazzamento campi{m_txtAnno->text(), m_txtStagione->text(), m_txtPia->text()};
+    const auto avviso = ControllaPiazzamento(campi);
+    m_txtAnno->setText(campi.anno);
+    m_txtPia->setText(campi.piazzamento);
+    return THIS_FILE::senzaAvviso(m_ui, avviso);
+}
 
 // ---------------------------------------------------------------- frmAlboAssocia
 
@@ -205,15 +158,7 @@ frmAlboAssocia::frmAlboAssocia(SmartDialogs &posizioni, ui::Ui &ui, QWidget *par
     sinistra->addWidget(m_lbl);
     sinistra->addWidget(m_grd, 1);
     layout->addLayout(sinistra, 1);
-    auto *colonna = new QVBoxLayout;
-    auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    auto *annulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    colonna->addWidget(ok);
-    colonna->addWidget(annulla);
-    colonna->addStretch();
-    layout->addLayout(colonna);
-    m_txtRetval = THIS_FILE::risultato(this);
-    THIS_FILE::rispondi(*this, ui, ok, annulla, m_txtRetval, [] { return std::optional<QString>(); });
+    layout->addLayout(colonnaPulsanti());
     restorePlacement();
 }
 
@@ -249,7 +194,5 @@ QList<int> frmAlboAssocia::scelte() const
     }
     return s;
 }
-
-void frmAlboAssocia::setCancelledAnswer() { m_txtRetval->setText(QStringLiteral("False")); }
 
 } // namespace qvr

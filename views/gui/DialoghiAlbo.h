@@ -3,8 +3,8 @@
 //   frmAlboComp    name and first year of a roll competition or team ("Competizione");
 //   frmAlboPia     one placing ("Piazzamento");
 //   frmAlboAssocia the pairing of another file's roll entries with the ones here ("Associa").
-// The caller fills the fields, shows the dialog and reads txtRetval ("True" after OK,
-// "False" otherwise) and the fields; the dialogs write nothing to the database.
+// The caller fills the fields, shows the dialog and reads confermato() and the fields; the
+// dialogs write nothing to the database.
 #include "common/gui/GenericDialog.h"
 
 class QComboBox;
@@ -25,16 +25,14 @@ public:
     QLineEdit *txtNome() const { return m_txtNome; }
     QLineEdit *txtIniziata() const { return m_txtIniziata; }
     QLabel *etichettaAnno() const { return m_lblAnno; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
 
 protected:
-    void setCancelledAnswer() override;
+    bool confermabile() override;
 
 private:
     QLineEdit *m_txtNome;
     QLineEdit *m_txtIniziata;
     QLabel *m_lblAnno;
-    QLineEdit *m_txtRetval;
 };
 
 class frmAlboPia : public GenericDialog
@@ -49,10 +47,9 @@ public:
     QLineEdit *txtPunti() const { return m_txtPunti; }
     QLineEdit *txtPres() const { return m_txtPres; }
     QLineEdit *txtNote() const { return m_txtNote; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
 
 protected:
-    void setCancelledAnswer() override;
+    bool confermabile() override;
 
 private:
     QComboBox *m_cmbComp;
@@ -63,7 +60,6 @@ private:
     QLineEdit *m_txtPunti;
     QLineEdit *m_txtPres;
     QLineEdit *m_txtNote;
-    QLineEdit *m_txtRetval;
 };
 
 class frmAlboAssocia : public GenericDialog
@@ -78,15 +74,10 @@ public:
     QList<int> scelte() const;
     QLabel *lbl() const { return m_lbl; }
     grid::GridView *grd() const { return m_grd; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
-
-protected:
-    void setCancelledAnswer() override;
 
 private:
     QLabel *m_lbl;
     grid::GridView *m_grd;
-    QLineEdit *m_txtRetval;
 };
 
 } // namespace qvr

@@ -194,12 +194,8 @@ void GrigliaCampiPersonali::modificaDocumento(int riga)
 void GrigliaCampiPersonali::modificaTesto(int riga)
 {
     const grid::Grid &g = grdPers->grid();
-    frmCampoMemo memo(*m_ambiente, this);
-    memo.txtIDCampo->setText(QString::number(THIS_FILE::intero(g, THIS_FILE::kIDCampo, riga)));
-    memo.txtIDSquadra->setText(QString::number(m_idSquadra));
-    memo.txtID->setText(QString::number(intero(g, THIS_FILE::kIDValore, riga)));
-    MostraModale(*m_ambiente, memo);
-    if (memo.txtRetval->text() == QLatin1String("True"))
+    if (ModificaTestoCampo(*m_ambiente, this, THIS_FILE::intero(g, THIS_FILE::kIDCampo, riga), m_idSquadra,
+                           intero(g, THIS_FILE::kIDValore, riga)))
         carica(m_idSquadra);
 }
 

@@ -332,14 +332,8 @@ void SchedaFormazioneSquadra::opzioni()
         return;
     MouseInAttesa attesa(db.ui());
     try {
-        frmOpzioniTop11 dialogo(db, *m_ambiente.posizioni, db.ui(), this);
         const OpzioniTop11 prima = CaricaOpzioniTop11(db);
-        dialogo.imposta(prima, true);
-        if (m_ambiente.mostraOpzioni)
-            m_ambiente.mostraOpzioni(dialogo);
-        else
-            dialogo.exec();
-        if (dialogo.txtRetVal()->text() == QStringLiteral("True")) {
+        if (ImpostaOpzioniTop11(db, *m_ambiente.posizioni, this, true, m_ambiente.mostraOpzioni)) {
             m_opzioni = CaricaOpzioniTop11(db);
             // The typical eleven does not depend on the options but for its shirts: while it
             // shows, its formation stays, and it is drawn again only when the shirts change.

@@ -24,6 +24,7 @@
 
 #include <functional>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -33,7 +34,6 @@ namespace qvr {
 class CampoUndici;
 class LeagueDb;
 class SmartDialogs;
-class frmOpzioniTop11;
 
 namespace grid {
 class GridView;
@@ -50,7 +50,7 @@ struct AmbienteFormazioneSquadra
     std::function<qint16()> caricaDimensione{};
     std::function<void(qint16)> salvaDimensione{};
     // Shows the options dialog modally; unset: exec().
-    std::function<void(frmOpzioniTop11 &)> mostraOpzioni{};
+    std::function<void(QDialog &)> mostraOpzioni{};
     // Opens the card of a player (never called for 0 or -1).
     std::function<void(qint32)> apriGiocatore{};
     // The window's stale-statistics check, run before an option button computes.

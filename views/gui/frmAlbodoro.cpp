@@ -630,7 +630,7 @@ void frmAlbodoro::aggiungiNome(bool competizione)
         d.etichettaAnno()->setText(QStringLiteral("Primo anno:"));
     }
     mostra(d);
-    if (d.txtRetval()->text() != QStringLiteral("True"))
+    if (!d.confermato())
         return;
     const QString nome = d.txtNome()->text().trimmed();
     const qint16 anno = d.txtIniziata()->text().trimmed().toShort();
@@ -674,7 +674,7 @@ void frmAlbodoro::modificaNome(bool competizione)
         d.etichettaAnno()->setText(QStringLiteral("Primo anno:"));
     }
     mostra(d);
-    if (d.txtRetval()->text() != QStringLiteral("True"))
+    if (!d.confermato())
         return;
     const QString nome = d.txtNome()->text().trimmed();
     const qint16 anno = d.txtIniziata()->text().trimmed().toShort();
@@ -807,7 +807,7 @@ bool frmAlbodoro::piazzamento(std::optional<cAlboPosizione> vecchio)
         d.txtNote()->setText(vecchio->Note.trimmed());
     }
     mostra(d);
-    if (d.txtRetval()->text() != QStringLiteral("True"))
+    if (!d.confermato())
         return false;
     cAlboPosizione nuovo;
     nuovo.IDCompetizione = d.cmbComp()->currentData().toInt();
@@ -967,7 +967,7 @@ void frmAlbodoro::importaPiazzamenti()
     d.riempi(QStringLiteral("Associa le Competizioni della Lega da caricare con quelle storiche:"),
              QStringLiteral("Comp. Lega"), QStringLiteral("Comp. Storica"), nomi, vociComp);
     mostra(d);
-    if (d.txtRetval()->text() != QStringLiteral("True"))
+    if (!d.confermato())
         return;
     QList<qint32> destinoComp;
     for (int c : d.scelte())
@@ -975,11 +975,10 @@ void frmAlbodoro::importaPiazzamenti()
     nomi.clear();
     for (const cAlboFantasquadra &s : std::as_const(suo.squadre))
         nomi << s.Nome.trimmed();
-    d.txtRetval()->clear();
     d.riempi(QStringLiteral("Associa le Fantasquadre della Lega da caricare con quelle storiche:"),
              QStringLiteral("Sq. Lega"), QStringLiteral("Sq. Storica"), nomi, vociSq);
     mostra(d);
-    if (d.txtRetval()->text() != QStringLiteral("True"))
+    if (!d.confermato())
         return;
     QList<qint32> destinoSq;
     for (int c : d.scelte())

@@ -2,7 +2,6 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/frmNome.h"
 #include "db/core/LeagueDb.h"
@@ -14,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,11 +61,6 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     btnRim = pulsante("btnRim", QStringLiteral("Ri&muovi"));
     btnSu = pulsante("btnSu", QStringLiteral("S&u"));
     btnGiu = pulsante("btnGiu", QStringLiteral("&Giù"));
-    btnOk = pulsante("btnOk", QStringLiteral("&OK"));
-    btnAnnulla = pulsante("btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = pulsante("btnHelp", QStringLiteral("Gui&da"));
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    txtRetval->hide();
 
     auto *comandi = new QVBoxLayout;
     for (QPushButton *b : {btnAdd, btnMod, btnRim, btnSu, btnGiu})
@@ -76,11 +69,9 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     auto *centro = new QHBoxLayout;
     centro->addWidget(grdPers);
     centro->addLayout(comandi);
-    auto *fondo = new QHBoxLayout;
-    fondo->addWidget(btnHelp);
-    fondo->addStretch();
-    fondo->addWidget(btnOk);
-    fondo->addWidget(btnAnnulla);
+    QHBoxLayout *fondo = rigaPulsanti(THIS_FILE::kGuida);
+    // "G" is Giù's.
+    m_btnHelp->setText(QStringLiteral("Gui&da"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(centro);
@@ -91,14 +82,6 @@ frmCampo::frmCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent)
     connect(btnRim, &QPushButton::clicked, this, &frmCampo::rimuovi);
     connect(btnSu, &QPushButton::clicked, this, [this] { sposta(-1); });
     connect(btnGiu, &QPushButton::clicked, this, [this] { sposta(1); });
-    connect(btnOk, &QPushButton::clicked, this, &frmCampo::conferma);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        setCancelledAnswer();
-        hide();
-    });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kGuida, m_ui); });
     connect(grdPers, &grid::GridView::LeaveCell, this,
             [this](int, int, int, int nuovaRiga) { aggiornaSuGiu(nuovaRiga); });
 
@@ -230,23 +213,15 @@ void frmCampo::aggiornaSuGiu(int riga)
     AbilitaPulsante(btnGiu, riga >= 1 && riga < righe);
 }
 
-void frmCampo::conferma()
+bool frmCampo::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     const grid::Grid &g = grdPers->grid();
     QList<TipoCampo> tipi;
     for (int riga = 1; riga <= g.MaxRows(); ++riga)
         tipi.append({idRiga(riga), g.GetText(THIS_FILE::kDoc, riga) == QLatin1String("1"),
                      g.GetText(THIS_FILE::kPubblica, riga) == QLatin1String("1")});
     SalvaTipiCampi(m_ambiente.lega, tipi);
-    txtRetval->setText(QStringLiteral("True"));
-    hide();
-}
-
-void frmCampo::setCancelledAnswer()
-{
-    txtRetval->setText(QStringLiteral("False"));
+    return true;
 }
 
 } // namespace qvr

@@ -2,13 +2,11 @@
 // "Campi personali": the league's list of custom team fields. Adding, renaming, removing
 // (a field with every team's value of it) and moving a field are written at once, inside
 // the caller's transaction level; the grid's two flags ("Doc?", "Pubblica? ") only by OK.
-// The caller shows the window modally and reads txtRetval: "True" after OK, "False" after
-// Annulla.
+// After it hides, confermato() tells whether OK closed it.
 #include "common/gui/GenericDialog.h"
 #include "views/gui/AmbienteDatiSquadra.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace qvr {
@@ -28,11 +26,11 @@ public:
 
     QLabel *Label1;
     grid::GridView *grdPers;
-    QPushButton *btnAdd, *btnMod, *btnRim, *btnSu, *btnGiu, *btnOk, *btnAnnulla, *btnHelp;
-    QLineEdit *txtRetval;
+    QPushButton *btnAdd, *btnMod, *btnRim, *btnSu, *btnGiu;
 
 protected:
-    void setCancelledAnswer() override;
+    // OK stores the grid's two flags of every field.
+    bool confermabile() override;
 
 private:
     void AggiungiRigaCampo();
@@ -44,7 +42,6 @@ private:
     void rinomina();
     void rimuovi();
     void sposta(int verso);
-    void conferma();
     void aggiornaSuGiu(int riga);
 
     AmbienteDatiSquadra m_ambiente;

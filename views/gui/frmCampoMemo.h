@@ -1,15 +1,10 @@
 #pragma once
 // "Modifica campo testuale": the text value of one custom field for one fantasy team.
-//
-// The caller writes the field's ID into txtIDCampo and the team's into txtIDSquadra, then
-// the value's ID (0 when the team has none yet) into txtID, which loads the stored text with
-// its line breaks; it shows the window modally and reads txtRetval: "True" when the text was
-// stored, "False" after Annulla or when nothing could be stored.
+// ModificaTestoCampo shows it on the stored text, with its line breaks, and stores the text
+// written on OK.
 #include "common/gui/GenericDialog.h"
 #include "views/gui/AmbienteDatiSquadra.h"
 
-class QLineEdit;
-class QPushButton;
 class QTextEdit;
 
 namespace qvr {
@@ -18,20 +13,26 @@ class frmCampoMemo : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent = nullptr);
-
-    QLineEdit *txtIDCampo, *txtIDSquadra, *txtID, *txtRetval;
-    QTextEdit *rtf;
-    QPushButton *btnOk, *btnAnnulla, *btnHelp;
+    // `idValore` 0: the team has no value for the field yet.
+    frmCampoMemo(const AmbienteDatiSquadra &ambiente, QWidget *parent = nullptr, qint32 idCampo = 0,
+                 qint32 idSquadra = 0, qint32 idValore = 0);
 
 protected:
-    void setCancelledAnswer() override;
+    // OK stores the text; when nothing could be stored (it has been said why) the box closes
+    // as cancelled.
+    bool confermabile() override;
 
 private:
-    void carica();
-    void conferma();
-
     LeagueDb &m_db;
+    qint32 m_idCampo;
+    qint32 m_idSquadra;
+    qint32 m_idValore;
+    QTextEdit *m_rtf;
 };
+
+// Shows the editor modally over `parent` (through the environment's hook): true when the text
+// was stored.
+bool ModificaTestoCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent, qint32 idCampo, qint32 idSquadra,
+                        qint32 idValore);
 
 } // namespace qvr

@@ -84,7 +84,6 @@ QList<VoceLista> gruppiDelleGiornate(const QListWidget *l)
 frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWidget *parent)
     : VistaConBarra(tipo_vista::Classifica, QStringLiteral("frmClassifica"), ambiente, QSize(780, 520), parent)
     , m_servizi(servizi)
-    , m_mostraScelta([](frmSelezioneColonne &d) { d.exec(); })
 {
     setWindowTitle(QStringLiteral("Classifica"));
     creaControlli();

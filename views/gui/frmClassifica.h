@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -35,7 +36,6 @@ class GridView;
 }
 
 class GraficoClassifica;
-class frmSelezioneColonne;
 
 class frmClassifica : public VistaConBarra
 {
@@ -59,7 +59,7 @@ public:
     grid::Grid &grid();
 
     // How the column chooser is shown; tests answer it instead of a person.
-    void impostaMostraScelta(std::function<void(frmSelezioneColonne &)> mostra) { m_mostraScelta = std::move(mostra); }
+    void impostaMostraScelta(std::function<void(QDialog &)> mostra) { m_mostraScelta = std::move(mostra); }
 
 protected:
     // F5 does nothing while no type is set.
@@ -89,7 +89,7 @@ private:
     void rinominaVoce();
 
     ServiziViste &m_servizi;
-    std::function<void(frmSelezioneColonne &)> m_mostraScelta;
+    std::function<void(QDialog &)> m_mostraScelta;
 
     QLineEdit *txtTipo = nullptr;
     QPushButton *btnTipo = nullptr;

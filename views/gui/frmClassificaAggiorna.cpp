@@ -71,12 +71,10 @@ void frmClassifica::sceltaColonne()
     ui::Ui &ui = m_ambiente.lega.ui();
     MouseInAttesa attesa(ui);
     grid::Grid &g = grdCal->grid();
-    frmSelezioneColonne scelta(m_ambiente.lega, *m_ambiente.posizioni, ui, this);
-    scelta.imposta(ColonneVisibili(g));
-    scelta.txtIDGirone()->setText(QString::number(s->idGirone));
-    m_mostraScelta(scelta);
-    if (scelta.txtRetval()->text() == QLatin1String("True"))
-        ApplicaColonneClassifica(g, scelta.scelta());
+    if (const std::optional<FlagColonneClassifica> scelta =
+            ScegliColonneClassifica(m_ambiente.lega, *m_ambiente.posizioni, this, s->idGirone, ColonneVisibili(g),
+                                    m_mostraScelta))
+        ApplicaColonneClassifica(g, *scelta);
 }
 
 void frmClassifica::DisegnaGrafico()

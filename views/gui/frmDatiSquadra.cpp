@@ -3,7 +3,6 @@
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/FantasyTeams.h"
@@ -117,22 +116,11 @@ frmDatiSquadra::frmDatiSquadra(const AmbienteDatiSquadra &ambiente, QWidget *par
     sstDati->addTab(generale, QStringLiteral("Gene&rale"));
     sstDati->addTab(divisa, QStringLiteral("Divi&sa"));
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(sstDati);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuidaDatiSquadra, LatoGuida::Destra));
 
     connect(txtIDSquadra, &QLineEdit::textChanged, this, &frmDatiSquadra::caricaSquadra);
-    connect(btnOk, &QPushButton::clicked, this, &frmDatiSquadra::conferma);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmDatiSquadra::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(THIS_FILE::kGuidaDatiSquadra, m_ui); });
 
     restorePlacement();
 
@@ -213,21 +201,21 @@ bool frmDatiSquadra::SalvaDatiSquadra(qint32 crediti)
     return AggiornaFantasquadra(m_db, s);
 }
 
-void frmDatiSquadra::conferma()
+bool frmDatiSquadra::confermabile()
 {
     if (m_livello != Livello::Aperto)
-        return;
+        return false;
     MouseInAttesa attesa(m_ui);
     if (txtNome->text().trimmed().isEmpty()) {
         m_ui.exclamation(QStringLiteral("Il nome deve essere definito."));
-        return;
+        return false;
     }
     const std::optional<qint32> crediti = LeggiCreditiBonus(txtCred->text());
     if (!crediti) {
         m_ui.exclamation(MessaggioCreditiNonValidi());
         sstDati->setCurrentIndex(0);
         txtCred->setFocus();
-        return;
+        return false;
     }
     // The kit first, then the general data; a failed write has been reported and undone,
     // and the dialog's own level is all it may end.
@@ -236,30 +224,15 @@ void frmDatiSquadra::conferma()
     else
         m_db.AnnullaTransazione();
     m_livello = Livello::Chiuso;
-    // Left on for the caller's reload, which puts it away.
-    attesa.lasciaAlChiamante();
-    hide();
-}
-
-void frmDatiSquadra::annulla()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    if (m_livello == Livello::Aperto)
-        m_db.AnnullaTransazione();
-    m_livello = Livello::Chiuso;
-    hide();
+    return true;
 }
 
 void frmDatiSquadra::setCancelledAnswer()
 {
-    // The close box and Esc: what Annulla does (the dialog hides itself afterwards).
-    if (m_livello == Livello::Aperto) {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
+    // Annulla, the close box and Esc undo everything the dialog wrote.
+    if (m_livello == Livello::Aperto)
         m_db.AnnullaTransazione();
-        m_livello = Livello::Chiuso;
-    }
+    m_livello = Livello::Chiuso;
 }
 
 void ApriDatiSquadra(const AmbienteDatiSquadra &ambiente, qint32 idSquadra, QWidget *parent)

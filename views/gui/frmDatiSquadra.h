@@ -17,7 +17,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace qvr {
@@ -44,9 +43,10 @@ public:
     QCheckBox *chkPresidente;
     GrigliaCampiPersonali *campi;
     EditorDivisa *divisa;
-    QPushButton *btnOk, *btnAnnulla, *btnHelp;
 
 protected:
+    // OK stores the team (a write that fails rolls back the dialog's level and still closes it).
+    bool confermabile() override;
     void setCancelledAnswer() override;
 
 private:
@@ -54,8 +54,6 @@ private:
 
     void caricaSquadra();
     bool SalvaDatiSquadra(qint32 crediti);
-    void conferma();
-    void annulla();
 
     LeagueDb &m_db;
     Livello m_livello = Livello::Chiuso;

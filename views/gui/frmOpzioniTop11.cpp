@@ -1,6 +1,6 @@
 #include "views/gui/frmOpzioniTop11.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
 
 #include <QCheckBox>
@@ -75,18 +75,7 @@ frmOpzioniTop11::frmOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui
     for (QCheckBox *c : {chkSq, chkMigliore, chkMiglioreSolo})
         layout->addWidget(c);
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    btnOk->setDefault(true);
-    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
-        pulsanti->addWidget(b);
-    layout->addLayout(pulsanti);
-
-    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
-    m_txtRetVal->hide();
+    layout->addLayout(rigaPulsanti());
 
     // Choosing a formation, also in code, turns the search for the best one off.
     connect(cmbModulo, &QComboBox::currentIndexChanged, this, [this] {
@@ -96,11 +85,6 @@ frmOpzioniTop11::frmOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui
     connect(chkMigliore, &QCheckBox::clicked, this, &frmOpzioniTop11::migliore);
     connect(chkTesserati, &QCheckBox::clicked, this, [this] { giocatori(chkTesserati); });
     connect(chkLiberi, &QCheckBox::clicked, this, [this] { giocatori(chkLiberi); });
-    connect(btnOk, &QPushButton::clicked, this, &frmOpzioniTop11::ok);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
-        m_txtRetVal->setText(QStringLiteral("False"));
-        hide();
-    });
     restorePlacement();
 }
 
@@ -150,18 +134,10 @@ OpzioniTop11 frmOpzioniTop11::scelta() const
     return o;
 }
 
-void frmOpzioniTop11::setCancelledAnswer()
+bool frmOpzioniTop11::confermabile()
 {
-    m_txtRetVal->setText(QStringLiteral("False"));
-}
-
-void frmOpzioniTop11::ok()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_lega.ui());
-    m_txtRetVal->setText(QStringLiteral("True"));
     SalvaOpzioniTop11(m_lega, scelta());
-    hide();
+    return true;
 }
 
 void frmOpzioniTop11::migliore()
@@ -174,6 +150,16 @@ void frmOpzioniTop11::giocatori(QCheckBox *cliccata)
     // One of the two always stays ticked.
     if (!chkTesserati->isChecked() && !chkLiberi->isChecked())
         (cliccata == chkTesserati ? chkLiberi : chkTesserati)->setChecked(true);
+}
+
+bool ImpostaOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, QWidget *parent, bool primaAffidabilita,
+                         const MostraDialogo &mostra)
+{
+    MouseInAttesa attesa(lega.ui());
+    frmOpzioniTop11 dialogo(lega, posizioni, lega.ui(), parent);
+    dialogo.imposta(CaricaOpzioniTop11(lega), primaAffidabilita);
+    MostraModale(dialogo, mostra);
+    return dialogo.confermato();
 }
 
 } // namespace qvr

@@ -2,16 +2,14 @@
 // The dialog "Opzioni Top11": the thirteen Top 11 options of the league, opened by the Top &
 // Flop window's "Imposta" buttons and by the team window's options button.
 //
-// A caller makes the dialog, sets its controls from the stored options (imposta), shows it
-// modally and reads txtRetVal: "True" after OK, which has stored all thirteen keys;
-// "False" after Annulla or any other way out, which stores nothing.
+// ImpostaOpzioniTop11 shows it on the stored options; OK stores all thirteen keys, Annulla or
+// any other way out stores nothing.
 #include "common/gui/GenericDialog.h"
 #include "views/topflop/OpzioniTop11.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 
@@ -31,13 +29,11 @@ public:
     // field gives 1 for goalkeepers and 4 for the other roles.
     OpzioniTop11 scelta() const;
 
-    QLineEdit *txtRetVal() const { return m_txtRetVal; }
-
 protected:
-    void setCancelledAnswer() override;
+    // OK stores the options shown.
+    bool confermabile() override;
 
 private:
-    void ok();
     void migliore();
     void giocatori(QCheckBox *cliccata);
 
@@ -52,7 +48,11 @@ private:
     QCheckBox *chkSq;
     QCheckBox *chkMigliore;
     QCheckBox *chkMiglioreSolo;
-    QLineEdit *m_txtRetVal;
 };
+
+// Shows the dialog modally over `parent` on the stored options (`primaAffidabilita` as imposta
+// takes it), through `mostra` when a test drives it: true when OK stored them anew.
+bool ImpostaOpzioniTop11(LeagueDb &lega, SmartDialogs &posizioni, QWidget *parent, bool primaAffidabilita,
+                         const MostraDialogo &mostra = {});
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #include "views/gui/frmSelezioneColonne.h"
 
 #include "common/GuidaInLinea.h"
+#include "common/MouseInAttesa.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
 #include "platform/ui/Ui.h"
@@ -10,16 +11,16 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qvr {
 
-frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
+frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent,
+                                         qint32 idGirone)
     : GenericDialog(QStringLiteral("frmSelezioneColonne"), posizioni, ui, parent)
     , m_lega(lega)
+    , m_idGirone(idGirone)
 {
     setWindowTitle(QStringLiteral("Selezione colonne"));
     auto *layout = new QVBoxLayout(this);
@@ -54,25 +55,8 @@ frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni
     riga->addWidget(m_cmbImp, 1);
     layout->addLayout(riga);
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    btnOk->setDefault(true);
-    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
-        pulsanti->addWidget(b);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(contesto_guida::SelezioneColonne, LatoGuida::Destra));
 
-    m_txtIDGirone = named(new QLineEdit(this), "txtIDGirone");
-    m_txtIDGirone->hide();
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
-
-    connect(btnOk, &QPushButton::clicked, this, &frmSelezioneColonne::ok);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmSelezioneColonne::annulla);
-    connect(btnHelp, &QPushButton::clicked, this,
-            [this] { ApriGuidaContesto(contesto_guida::SelezioneColonne, m_ui); });
     connect(m_cmbImp, &QComboBox::activated, this, &frmSelezioneColonne::preimpostazione);
     restorePlacement();
 }
@@ -104,29 +88,29 @@ void frmSelezioneColonne::preimpostazione(int indice)
         imposta(*flag);
 }
 
-void frmSelezioneColonne::ok()
+bool frmSelezioneColonne::confermabile()
 {
-    m_txtRetval->setText(QStringLiteral("True"));
-    const qint32 girone = m_txtIDGirone->text().trimmed().toInt();
-    if (!SalvaColonneClassifica(m_lega, girone, scelta())) {
+    if (!SalvaColonneClassifica(m_lega, m_idGirone, scelta())) {
         ui::Box box;
         box.text = MessaggioColonneNonSalvate(FileColonneClassifica(m_lega.cartellaDati()));
         box.title = QStringLiteral("Selezione colonne");
         box.icon = ui::Icon::Exclamation;
         m_ui.message(box);
     }
-    hide();
+    return true;
 }
 
-void frmSelezioneColonne::annulla()
+std::optional<FlagColonneClassifica> ScegliColonneClassifica(LeagueDb &lega, SmartDialogs &posizioni, QWidget *parent,
+                                                             qint32 idGirone, const FlagColonneClassifica &visibili,
+                                                             const MostraDialogo &mostra)
 {
-    setCancelledAnswer();
-    hide();
-}
-
-void frmSelezioneColonne::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("False"));
+    MouseInAttesa attesa(lega.ui());
+    frmSelezioneColonne scelta(lega, posizioni, lega.ui(), parent, idGirone);
+    scelta.imposta(visibili);
+    MostraModale(scelta, mostra);
+    if (!scelta.confermato())
+        return std::nullopt;
+    return scelta.scelta();
 }
 
 } // namespace qvr

@@ -1,17 +1,17 @@
 #pragma once
 // The column chooser "Selezione colonne": one box per governed column of the standings grid,
-// on five tabs, and three presets. The caller ticks the boxes from its grid and writes the
-// group into `txtIDGirone`; OK stores the choice for the group of the open league and
-// answers "True" in `txtRetval`, Annulla answers "False" and changes nothing. A failed save
-// is reported; the answer stays "True", so the grid still follows the choice.
+// on five tabs, and three presets. ScegliColonneClassifica shows it with the boxes of the grid's
+// columns; OK stores the choice for the group of the open league, Annulla changes nothing. A
+// failed save is reported and the choice is still returned, so the grid follows it.
 #include "common/gui/GenericDialog.h"
 #include "engine/standings/ColonneClassifica.h"
 
 #include <QMap>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QTabWidget;
 
 namespace qvr {
@@ -22,22 +22,18 @@ class frmSelezioneColonne : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent = nullptr);
+    frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent = nullptr,
+                        qint32 idGirone = 0);
 
-    // The box of column n (1 to 31 and 34); nullptr for any other n.
-    QCheckBox *chkC(int colonna) const { return m_caselle.value(colonna); }
-    QLineEdit *txtIDGirone() const { return m_txtIDGirone; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
     // The boxes as flags, and the boxes set from flags.
     FlagColonneClassifica scelta() const;
     void imposta(const FlagColonneClassifica &flag);
 
 protected:
-    void setCancelledAnswer() override;
+    // OK stores the choice (a failure is reported, and OK still answers).
+    bool confermabile() override;
 
 private:
-    void ok();
-    void annulla();
     void preimpostazione(int indice);
     // Shows in the preset box the preset the boxes match, or none.
     void mostraPreimpostazione();
@@ -46,8 +42,13 @@ private:
     QMap<int, QCheckBox *> m_caselle;
     QTabWidget *m_schede = nullptr;
     QComboBox *m_cmbImp = nullptr;
-    QLineEdit *m_txtIDGirone = nullptr;
-    QLineEdit *m_txtRetval = nullptr;
+    qint32 m_idGirone;
 };
+
+// Shows the chooser modally over `parent` (through `mostra` when a test drives it) with the
+// boxes of `visibili` ticked: the choice after OK, nullopt after Annulla.
+std::optional<FlagColonneClassifica> ScegliColonneClassifica(LeagueDb &lega, SmartDialogs &posizioni, QWidget *parent,
+                                                             qint32 idGirone, const FlagColonneClassifica &visibili,
+                                                             const MostraDialogo &mostra = {});
 
 } // namespace qvr

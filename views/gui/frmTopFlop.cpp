@@ -556,14 +556,7 @@ void frmTopFlop::opzioni()
     if (!m_ambiente.posizioni)
         return;
     {
-        frmOpzioniTop11 dialogo(db, *m_ambiente.posizioni, db.ui(), this);
-        OpzioniTop11 memorizzate = CaricaOpzioniTop11(db);
-        dialogo.imposta(memorizzate);
-        if (m_ambienteTopFlop.mostraOpzioni)
-            m_ambienteTopFlop.mostraOpzioni(dialogo);
-        else
-            dialogo.exec();
-        if (dialogo.txtRetVal()->text() == QStringLiteral("True")) {
+        if (ImpostaOpzioniTop11(db, *m_ambiente.posizioni, this, false, m_ambienteTopFlop.mostraOpzioni)) {
             try {
                 caricaOpzioni();
                 // The pitch on show stays hidden while both elevens are recomputed.

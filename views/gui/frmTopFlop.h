@@ -20,6 +20,7 @@
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -31,7 +32,6 @@ namespace qvr {
 
 class CampoUndici;
 class CompetizionePredefinita;
-class frmOpzioniTop11;
 
 namespace grid {
 class GridView;
@@ -50,7 +50,7 @@ struct AmbienteTopFlop
     std::function<qint16()> caricaDimensione{};
     std::function<void(qint16)> salvaDimensione{};
     // Shows the options dialog modally; unset: exec().
-    std::function<void(frmOpzioniTop11 &)> mostraOpzioni{};
+    std::function<void(QDialog &)> mostraOpzioni{};
 };
 
 // No signals or slots of its own (its handlers are lambdas and plain members): callers reach
