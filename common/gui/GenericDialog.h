@@ -56,6 +56,8 @@ protected:
     // Annulla (the foot of a box).
     enum class LatoGuida { Sinistra, Destra };
     QHBoxLayout *rigaPulsanti(int guida = 0, LatoGuida lato = LatoGuida::Sinistra);
+    // The buttons alone, for a box whose design places them among its own.
+    void creaPulsanti(int guida = 0);
 
     // The answers: OK's once the box's own check passes, and Annulla's. Both leave the
     // hourglass on for the caller's work and hide the box.
@@ -80,7 +82,6 @@ protected:
     QPushButton *m_btnHelp = nullptr;
 
 private:
-    void creaPulsanti(int guida);
     void rispondi(bool confermato);
 
     SmartDialogs &m_placement;

@@ -48,7 +48,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
     dati.lblAnnoSorg = FormatStagione(lega.AnnoArchivio);
     dati.txtAnno = dati.lblAnnoSorg;
     mostraDialogo(dati);
-    if (dati.txtREtval != QLatin1String("True"))
+    if (!dati.confermato)
         return false;
 
     bool annoValido = false;

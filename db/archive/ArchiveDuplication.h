@@ -16,7 +16,7 @@ struct DatiDuplicaArchivio
     QString lblAnnoSorg;          // the archive's season label
     QString txtAnno;              // the season label of the year
     QString txtNomeArchivio;      // out: the chosen name
-    QString txtREtval;            // out: "True" when the user confirmed
+    bool confermato = false;      // out: the user confirmed
 };
 
 // Shows the dialog modally.

@@ -1,8 +1,6 @@
 #include "docs/gui/frmDocCategorie.h"
 
-#include "common/GuidaInLinea.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/TextHelpers.h"
 #include "common/gui/frmNome.h"
 #include "db/core/LeagueDb.h"
@@ -13,12 +11,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qvr {
+
+namespace {
+namespace THIS_FILE {
+constexpr int kGuida = 14940;
+} // namespace THIS_FILE
+} // namespace
 
 frmDocCategorie::frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     : GenericDialog(QStringLiteral("frmDocCategorie"), placement, db.ui(), parent)
@@ -41,17 +44,13 @@ frmDocCategorie::frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget 
     m_btnAdd = named(new QPushButton(QStringLiteral("Aggiungi"), this), "btnAdd");
     m_btnMod = named(new QPushButton(QStringLiteral("Modifica"), this), "btnMod");
     m_btnRim = named(new QPushButton(QStringLiteral("Rimuovi"), this), "btnRim");
-    auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtRetVal = named(new QLineEdit(this), "txtRetVal");
-    m_txtRetVal->hide();
+    creaPulsanti(THIS_FILE::kGuida);
 
     auto *comandi = new QVBoxLayout;
     for (QPushButton *b : {m_btnAdd, m_btnMod, m_btnRim})
         comandi->addWidget(b);
     comandi->addStretch();
-    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
+    for (QPushButton *b : {m_btnOk, m_btnAnnulla, m_btnHelp})
         comandi->addWidget(b);
     auto *centro = new QHBoxLayout;
     centro->addWidget(m_lstCat, 1);
@@ -65,9 +64,6 @@ frmDocCategorie::frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget 
     connect(m_btnAdd, &QPushButton::clicked, this, &frmDocCategorie::aggiungi);
     connect(m_btnMod, &QPushButton::clicked, this, &frmDocCategorie::modifica);
     connect(m_btnRim, &QPushButton::clicked, this, &frmDocCategorie::rimuovi);
-    connect(btnOk, &QPushButton::clicked, this, &frmDocCategorie::ok);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmDocCategorie::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(14940, m_ui); });
     restorePlacement();
 
     const int prima = m_db.ProfonditaTransazioni();
@@ -92,13 +88,7 @@ frmDocCategorie::frmDocCategorie(LeagueDb &db, SmartDialogs &placement, QWidget 
 frmDocCategorie::~frmDocCategorie()
 {
     // Never left open by a dialog destroyed without an answer.
-    if (m_txtRetVal->text().isEmpty())
-        terminaLivello(false);
-}
-
-bool frmDocCategorie::confermato() const
-{
-    return m_txtRetVal->text() == QStringLiteral("True");
+    terminaLivello(false);
 }
 
 void frmDocCategorie::aggiornaPulsanti()
@@ -179,29 +169,15 @@ void frmDocCategorie::terminaLivello(bool conferma)
     m_livello = 0;
 }
 
-void frmDocCategorie::ok()
+bool frmDocCategorie::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     terminaLivello(true);
-    m_txtRetVal->setText(QStringLiteral("True"));
-    hide();
-}
-
-void frmDocCategorie::annulla()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    terminaLivello(false);
-    m_txtRetVal->setText(QStringLiteral("False"));
-    hide();
+    return true;
 }
 
 void frmDocCategorie::setCancelledAnswer()
 {
-    // Closing the frame or Esc is Annulla.
     terminaLivello(false);
-    m_txtRetVal->setText(QStringLiteral("False"));
 }
 
 } // namespace qvr

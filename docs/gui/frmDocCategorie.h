@@ -7,7 +7,6 @@
 #include "common/gui/GenericDialog.h"
 
 class QListWidget;
-class QLineEdit;
 class QPushButton;
 
 namespace qvr {
@@ -22,21 +21,19 @@ public:
     ~frmDocCategorie() override;
 
     QListWidget *lstCat() const { return m_lstCat; }
-    QLineEdit *txtRetVal() const { return m_txtRetVal; }
-    bool confermato() const;
 
     // The name box the dialog asks names with; tests script it.
     MostraDialogo mostraNome;
 
 protected:
+    // OK commits the dialog's level, Annulla rolls it back.
+    bool confermabile() override;
     void setCancelledAnswer() override;
 
 private:
     void aggiungi();
     void modifica();
     void rimuovi();
-    void ok();
-    void annulla();
     void aggiornaPulsanti();
     // Asks a name through frmNome; nullopt when cancelled.
     std::optional<QString> chiediNome(const QString &titolo, const QString &testo);
@@ -50,7 +47,6 @@ private:
     QPushButton *m_btnAdd;
     QPushButton *m_btnMod;
     QPushButton *m_btnRim;
-    QLineEdit *m_txtRetVal;
 };
 
 } // namespace qvr

@@ -1,7 +1,5 @@
 #include "docs/gui/frmDocProperties.h"
 
-#include "common/GuidaInLinea.h"
-#include "common/OutsidePrograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,12 +57,7 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     m_lblPicBig->hide();
     m_lblPicSmall = named(new QLabel(this), "lblPicSmall");
     m_lblPicSmall->hide();
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
-    auto *btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    auto *btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    creaPulsanti(14950);
 
     const auto etichetta = [this](const char *testo, const char *nome, QWidget *compagno) {
         auto *l = named(new QLabel(QString::fromUtf8(testo), this), nome);
@@ -84,9 +77,9 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     sinistra->addLayout(campi);
     sinistra->addLayout(caselle);
     auto *destra = new QVBoxLayout;
-    destra->addWidget(btnOk);
-    destra->addWidget(btnAnnulla);
-    destra->addWidget(btnHelp);
+    destra->addWidget(m_btnOk);
+    destra->addWidget(m_btnAnnulla);
+    destra->addWidget(m_btnHelp);
     destra->addSpacing(12);
     destra->addWidget(m_picBig, 0, Qt::AlignHCenter);
     destra->addStretch();
@@ -95,19 +88,6 @@ frmDocProperties::frmDocProperties(SmartDialogs &placement, ui::Ui &ui, int comp
     layout->addLayout(destra);
     setMinimumWidth(520);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        m_txtRetval->setText(QStringLiteral("False"));
-        hide();
-    });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(14950, m_ui); });
     // The description takes at most 250 characters, typed or pasted.
     connect(m_txtDesc, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = m_txtDesc->toPlainText();
@@ -127,16 +107,6 @@ frmDocProperties::~frmDocProperties()
         if (!l->text().isEmpty())
             QFile::remove(l->text());
     }
-}
-
-bool frmDocProperties::confermato() const
-{
-    return m_txtRetval->text() == QStringLiteral("True");
-}
-
-void frmDocProperties::setCancelledAnswer()
-{
-    m_txtRetval->setText(QStringLiteral("False"));
 }
 
 void frmDocProperties::showEvent(QShowEvent *event)

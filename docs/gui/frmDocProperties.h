@@ -42,11 +42,8 @@ public:
     QLabel *lblPicBig() const { return m_lblPicBig; }
     QLabel *lblPicSmall() const { return m_lblPicSmall; }
     QLabel *picBig() const { return m_picBig; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
-    bool confermato() const;
 
 protected:
-    void setCancelledAnswer() override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -67,7 +64,6 @@ private:
     QLabel *m_picBig;
     QLabel *m_lblPicBig;
     QLabel *m_lblPicSmall;
-    QLineEdit *m_txtRetval;
 };
 
 } // namespace qvr

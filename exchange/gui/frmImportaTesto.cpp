@@ -1,7 +1,6 @@
 #include "exchange/gui/frmImportaTesto.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/core/LeagueDb.h"
 #include "exchange/gui/DelegatiImportaTesto.h"
 #include "platform/ui/Ui.h"
@@ -107,21 +106,15 @@ frmImportaTesto::frmImportaTesto(const QString &nome, const QString &titolo, tes
     p2->addWidget(grdRosa);
     SSActiveTabs1->addTab(m_pagina2, QStringLiteral("Risultato"));
 
-    auto *pulsanti = new QHBoxLayout;
     btnIndietro = named(new QPushButton(QStringLiteral("&Indietro"), this), "btnIndietro");
     btnAvanti = named(new QPushButton(QStringLiteral("A&vanti"), this), "btnAvanti");
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    pulsanti->addStretch();
-    for (QPushButton *b : {btnIndietro, btnAvanti, btnOk, btnAnnulla})
-        pulsanti->addWidget(b);
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    // The pages' buttons come before the answers'.
+    pulsanti->insertWidget(1, btnIndietro);
+    pulsanti->insertWidget(2, btnAvanti);
     layout->addLayout(pulsanti);
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    txtRetval->hide();
     connect(btnAvanti, &QPushButton::clicked, this, [this] { avanti(); });
     connect(btnIndietro, &QPushButton::clicked, this, [this] { pagina1(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { rispondi(true); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { rispondi(false); });
 
     m_giocatori = testo::ListaGiocatori::carica(db);
     for (int i = 3; i >= 0; --i)
@@ -144,7 +137,7 @@ void frmImportaTesto::pagina1()
 {
     btnIndietro->setEnabled(false);
     btnAvanti->setEnabled(true);
-    btnOk->setEnabled(false);
+    m_btnOk->setEnabled(false);
     SSActiveTabs1->setCurrentIndex(0);
 }
 
@@ -174,38 +167,26 @@ void frmImportaTesto::avanti()
     }
     btnAvanti->setEnabled(false);
     SSActiveTabs1->setCurrentIndex(1);
-    btnOk->setEnabled(true);
+    m_btnOk->setEnabled(true);
     btnIndietro->setEnabled(true);
 }
 
-void frmImportaTesto::rispondi(bool ok)
+bool frmImportaTesto::confermabile()
 {
-    if (ok && righeSenzaGiocatore()
-        && m_ui.message({QStringLiteral("Alcuni giocatori non sono stati riconosciuti con certezza. Proseguire?"), ui::appTitle(),
-                         ui::Buttons::YesNo, ui::Icon::Question})
-               != ui::Answer::Yes)
-        return;
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    txtRetval->setText(ok ? QStringLiteral("True") : QStringLiteral("False"));
-    hide();
-}
-
-void frmImportaTesto::setCancelledAnswer()
-{
-    txtRetval->setText(QStringLiteral("False"));
+    return !righeSenzaGiocatore()
+           || m_ui.message({QStringLiteral("Alcuni giocatori non sono stati riconosciuti con certezza. Proseguire?"),
+                            ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
+                  == ui::Answer::Yes;
 }
 
 bool frmImportaTesto::esegui(const QString &testo)
 {
+    MouseInAttesa attesa(m_ui);
     rtf->setPlainText(testo);
-    txtRetval->setText(QStringLiteral("False"));
     exec();
-    const bool ok = txtRetval->text() == u"True";
+    const bool ok = confermato();
     pagina1();
     rtf->clear();
-    // The window's buttons leave the hourglass on for this work.
-    MouseNormale(m_ui);
     return ok;
 }
 

@@ -45,9 +45,6 @@ public:
     QLabel *lblRisultato;
     QPushButton *btnAvanti;
     QPushButton *btnIndietro;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QLineEdit *txtRetval;
 
 protected:
     frmImportaTesto(const QString &nome, const QString &titolo, testo::Finestra finestra, const QStringList &voci,
@@ -67,7 +64,8 @@ protected:
     // Fills the grid's `righe` rows, one `riempiRiga` each, with the grid kept still meanwhile.
     void riempi(int righe, const std::function<void(int riga)> &riempiRiga);
     static void segna(QTableWidgetItem *cella, testo::Abbinamento tipo);
-    void setCancelledAnswer() override;
+    // Rows without a player go on only when the user says so.
+    bool confermabile() override;
 
     LeagueDb &m_db;
     testo::ListaGiocatori m_giocatori;
@@ -76,7 +74,6 @@ protected:
 private:
     void avanti();
     void campoScelto(int indice);
-    void rispondi(bool ok);
     void pagina1();
 
     testo::Finestra m_finestra;

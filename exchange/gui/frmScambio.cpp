@@ -1,5 +1,7 @@
 #include "exchange/gui/frmScambio.h"
 
+#include "common/MouseInAttesa.h"
+
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
@@ -128,16 +130,9 @@ frmImportaLegaSelez::frmImportaLegaSelez(const QString &nomeArchivio, SmartDialo
     corpo->addLayout(opzioni);
     corpo->addLayout(cornici);
     layout->addLayout(corpo);
-    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
-    connect(ok, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < 4; ++i)
-            if (m_opt[i]->isChecked())
-                m_risposta = i;
-        hide();
-    });
-    auto *piede = new QHBoxLayout;
-    piede->addStretch();
-    piede->addWidget(ok);
+    QHBoxLayout *piede = rigaPulsanti();
+    m_btnOk->setText(QStringLiteral("OK"));
+    m_btnAnnulla->hide();
     layout->addLayout(piede);
     m_opt[2]->setChecked(true);
     scegli(2);
@@ -152,9 +147,14 @@ void frmImportaLegaSelez::scegli(int i)
 
 std::optional<int> frmImportaLegaSelez::chiedi()
 {
-    m_risposta.reset();
+    MouseInAttesa attesa(m_ui);
     exec();
-    return m_risposta;
+    if (!confermato())
+        return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+        if (m_opt[i]->isChecked())
+            return i;
+    return std::nullopt;
 }
 
 } // namespace qvr

@@ -53,14 +53,14 @@ public:
     QRadioButton *opt(int i) const { return m_opt[i]; }
 
 protected:
-    void setCancelledAnswer() override { m_risposta.reset(); }
+    // OK alone: Esc, as the close command, leaves without a choice.
+    void reject() override { annulla(); }
 
 private:
     void scegli(int i);
 
     QRadioButton *m_opt[4];
     QGroupBox *m_fra[4];
-    std::optional<int> m_risposta;
 };
 
 } // namespace qvr

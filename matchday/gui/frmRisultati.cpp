@@ -303,6 +303,7 @@ frmRisultati::frmRisultati(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     };
     ScegliSostituzioni = [this](ProposteLato &proposte, const QString &squadra, qint32 idCompetizione,
                                 bool riservaPortiere) {
+        MouseInAttesa attesa(m_ui);
         frmSelSost dialogo(
             m_posizioni, m_ui,
             [this](const QString &id) {

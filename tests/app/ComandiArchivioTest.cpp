@@ -133,7 +133,7 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
         EXPECT_EQ(dati.txtAnnoCorrenteTxt, QStringLiteral("2006"));
         dati.txtAnnoCorrenteTxt = QStringLiteral("2007");
         dati.txtNomeArchivio = QStringLiteral("Copia");
-        dati.txtREtval = QStringLiteral("True");
+        dati.confermato = true;
     };
     finestra->EseguiComando(QStringLiteral("id_FileArchivioGiocatoriDuplica"));
     EXPECT_TRUE(QFile::exists(fileDati(QStringLiteral("ArchivioA2007Copia.qva"))));

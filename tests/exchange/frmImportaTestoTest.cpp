@@ -64,7 +64,7 @@ TEST_F(frmImportaTestoTest, RosterWindowPagesMessagesAndRows)
     frmDragDropRosa f(db, posizioni, s.f.ui);
     EXPECT_TRUE(f.btnAvanti->isEnabled());
     EXPECT_FALSE(f.btnIndietro->isEnabled());
-    EXPECT_FALSE(f.btnOk->isEnabled());
+    EXPECT_FALSE(f.findChild<QPushButton *>(QStringLiteral("btnOk"))->isEnabled());
     EXPECT_TRUE(f.optSSpazio->isChecked());
     EXPECT_EQ(f.txtCol->text(), QStringLiteral("_"));
     // "- nessuno -" on the second combo sets and disables the ones after it.
@@ -95,7 +95,7 @@ TEST_F(frmImportaTestoTest, RosterWindowPagesMessagesAndRows)
     f.rtf->setPlainText(QStringLiteral("d %1 12,5 2007\nA Zzzz 3 1").arg(unito(a.Nome)));
     f.btnAvanti->click();
     ASSERT_EQ(f.SSActiveTabs1->currentIndex(), 1);
-    EXPECT_TRUE(f.btnOk->isEnabled());
+    EXPECT_TRUE(f.findChild<QPushButton *>(QStringLiteral("btnOk"))->isEnabled());
     EXPECT_FALSE(f.btnAvanti->isEnabled());
     ASSERT_EQ(f.grdRosa->rowCount(), 2);
     EXPECT_EQ(f.grdRosa->item(0, 0)->text(), QStringLiteral("D"));
@@ -112,13 +112,13 @@ TEST_F(frmImportaTestoTest, RosterWindowPagesMessagesAndRows)
     // OK with a row without a player asks first; No stays.
     s.f.ui.clear();
     s.f.ui.queueAnswer(ui::Answer::No);
-    f.btnOk->click();
+    f.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral("Alcuni giocatori non sono stati riconosciuti con certezza. Proseguire?")});
-    EXPECT_NE(f.txtRetval->text(), QStringLiteral("True"));
+    EXPECT_FALSE(f.confermato());
     f.chkResetta->setChecked(true);
     s.f.ui.queueAnswer(ui::Answer::Yes);
-    f.btnOk->click();
-    EXPECT_EQ(f.txtRetval->text(), QStringLiteral("True"));
+    f.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    EXPECT_TRUE(f.confermato());
     QList<frmDragDropRosa::Riga> righe = f.righe();
     ASSERT_EQ(righe.size(), 2);
     EXPECT_EQ(righe[0].idGiocatore, a.ID);
@@ -165,7 +165,7 @@ TEST_F(frmImportaTestoTest, PricesAndRolesReachTheArchiveThroughTheEditor)
         f.btnAvanti->click();
         EXPECT_EQ(f.grdRosa->rowCount(), 3);
         s.f.ui.queueAnswer(ui::Answer::Yes);
-        f.btnOk->click();
+        f.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     editor.ImportaCostiRuoliDaTesto(QStringLiteral("P %1 X %2\r\n%3 Cod %4 -\r\nA 99999999 Zzz_Nessuno 5")
                                         .arg(a.CodiceDudud)

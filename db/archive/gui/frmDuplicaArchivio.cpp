@@ -3,7 +3,6 @@
 #include "common/GuidaInLinea.h"
 #include "common/KeyFilters.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
 #include "db/archive/ArchiveDuplication.h"
 #include "platform/ui/Ui.h"
@@ -14,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -60,12 +58,6 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
     UpDown1->setValue(2000);
     txtAnnoCorrenteTxt = named(new QLineEdit(QStringLiteral("2000"), this), "txtAnnoCorrenteTxt");
     txtAnnoCorrenteTxt->hide();
-    txtREtval = named(new QLineEdit(this), "txtREtval");
-    txtREtval->hide();
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *originale = named(new QGroupBox(QStringLiteral("Archivio originale"), this), "Frame1_0");
     auto *formOriginale = new QFormLayout(originale);
@@ -80,24 +72,12 @@ frmDuplicaArchivio::frmDuplicaArchivio(SmartDialogs &placement, ui::Ui &ui, QWid
     formDuplicato->addRow(QStringLiteral("Nome archivio:"), txtNomeArchivio);
     formDuplicato->addRow(QStringLiteral("Anno calcistico:"), anno);
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(originale);
     layout->addWidget(duplicato);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(contesto_guida::DuplicaArchivio));
     setMinimumWidth(320);
 
-    connect(btnOk, &QPushButton::clicked, this, &frmDuplicaArchivio::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmDuplicaArchivio::onAnnulla);
-    apriGuida = [this] { ApriGuidaContesto(contesto_guida::DuplicaArchivio, m_ui); };
-    connect(btnHelp, &QPushButton::clicked, this, [this] {
-        if (apriGuida)
-            apriGuida();
-    });
     connect(UpDown1, &QSpinBox::valueChanged, this, &frmDuplicaArchivio::mostraAnno);
     // The year the caller writes is the one the arrows start from.
     connect(txtAnnoCorrenteTxt, &QLineEdit::textChanged, this, [this](const QString &testo) {
@@ -115,9 +95,9 @@ void frmDuplicaArchivio::mostra(DatiDuplicaArchivio &dati)
     lblAnnoSorg->setText(dati.lblAnnoSorg);
     txtAnno->setText(dati.txtAnno);
     txtAnnoCorrenteTxt->setText(dati.txtAnnoCorrenteTxt);
-    txtREtval->clear();
+    MouseInAttesa attesa(m_ui);
     exec();
-    dati.txtREtval = txtREtval->text();
+    dati.confermato = confermato();
     dati.txtAnnoCorrenteTxt = txtAnnoCorrenteTxt->text();
     dati.txtNomeArchivio = txtNomeArchivio->text();
     dati.txtAnno = txtAnno->text();
@@ -130,7 +110,7 @@ void frmDuplicaArchivio::mostraAnno(int anno)
     txtAnno->setText(FormatStagione(qint16(anno)));
 }
 
-void frmDuplicaArchivio::onOk()
+bool frmDuplicaArchivio::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     const bool stessoNome = txtNomeArchivio->text().trimmed().toUpper() == lblNomeSorg->text().trimmed().toUpper();
@@ -140,25 +120,9 @@ void frmDuplicaArchivio::onOk()
         avviso.text = QStringLiteral("I dati coincidono, cambiare l'anno dell'archivio e/o il nome.");
         avviso.icon = ui::Icon::Exclamation;
         m_ui.message(avviso);
-        return;
+        return false;
     }
-    txtREtval->setText(QStringLiteral("True"));
-    // The copy runs under it once the dialog is gone.
-    attesa.lasciaAlChiamante();
-    hide();
-}
-
-void frmDuplicaArchivio::onAnnulla()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    txtREtval->setText(QStringLiteral("False"));
-    hide();
-}
-
-void frmDuplicaArchivio::setCancelledAnswer()
-{
-    txtREtval->setText(QStringLiteral("False"));
+    return true;
 }
 
 bool frmDuplicaArchivio::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,7 @@
 #include "engine/match/gui/MatchNotices.h"
 
+#include "common/MouseInAttesa.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,14 +58,6 @@ void riempi(QTableWidget *t, const QList<RigaFoglio> &righe, bool segni)
     t->resizeColumnsToContents();
 }
 
-QPushButton *pulsanteOk(GenericDialog *finestra)
-{
-    auto *ok = named(new QPushButton(QStringLiteral("OK"), finestra), "btnOk");
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, finestra, &QWidget::hide);
-    return ok;
-}
-
 } // namespace THIS_FILE
 } // namespace
 
@@ -93,9 +87,10 @@ frmSupple::frmSupple(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     auto *fattore = new QHBoxLayout;
     fattore->addWidget(new QLabel(QStringLiteral("F.C.:"), this));
     fattore->addWidget(m_lblFC, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(THIS_FILE::pulsanteOk(this));
+    // A notice: OK alone.
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    m_btnOk->setText(QStringLiteral("OK"));
+    m_btnAnnulla->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(griglia);
     layout->addLayout(fattore);
@@ -138,9 +133,10 @@ frmRigori::frmRigori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
     griglia->addWidget(m_grdFuori, 1, 1);
     griglia->addWidget(m_lblGolCasa, 2, 0);
     griglia->addWidget(m_lblGolFuori, 2, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(THIS_FILE::pulsanteOk(this));
+    // A notice: OK alone.
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    m_btnOk->setText(QStringLiteral("OK"));
+    m_btnAnnulla->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(griglia);
     layout->addWidget(m_lblSpareggio);
@@ -162,6 +158,7 @@ void frmRigori::carica(const FoglioRigori &foglio)
 
 void AvvisiIncontroFinestre::mostraSupplementari(const FoglioSupplementari &foglio)
 {
+    MouseInAttesa attesa(m_ui);
     frmSupple finestra(m_placement, m_ui, m_parent);
     finestra.carica(foglio);
     finestra.exec();
@@ -169,6 +166,7 @@ void AvvisiIncontroFinestre::mostraSupplementari(const FoglioSupplementari &fogl
 
 void AvvisiIncontroFinestre::mostraRigori(const FoglioRigori &foglio)
 {
+    MouseInAttesa attesa(m_ui);
     frmRigori finestra(m_placement, m_ui, m_parent);
     finestra.carica(foglio);
     finestra.exec();

@@ -19,9 +19,6 @@ public:
     frmSupple(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
     void carica(const FoglioSupplementari &foglio);
 
-protected:
-    void setCancelledAnswer() override {}
-
 private:
     QLabel *m_lblCasa;
     QLabel *m_lblFuori;
@@ -40,9 +37,6 @@ class frmRigori : public GenericDialog
 public:
     frmRigori(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
     void carica(const FoglioRigori &foglio);
-
-protected:
-    void setCancelledAnswer() override {}
 
 private:
     QLabel *m_lblCasa;

@@ -1,13 +1,12 @@
 #include "engine/match/gui/frmCheckFormazioni.h"
 
 #include "common/GuidaInLinea.h"
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -65,19 +64,11 @@ frmCheckFormazioni::frmCheckFormazioni(SmartDialogs &placement, ui::Ui &ui, QWid
                         "lblNota2");
     m_lblNota1->setWordWrap(true);
     nota2->setWordWrap(true);
-    auto *ok = named(new QPushButton(QStringLiteral("&Ignora"), this), "btnOk");
-    ok->setToolTip(QStringLiteral("Prosegui ignorando le segnalazioni"));
-    auto *annulla = named(new QPushButton(QStringLiteral("&Correggi"), this), "btnAnnulla");
-    annulla->setToolTip(QStringLiteral("Torna alla finestra precedente"));
-    auto *guida = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    m_txtRetval = named(new QLineEdit(this), "txtRetval");
-    m_txtRetval->hide();
-
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
-    pulsanti->addWidget(guida);
+    QHBoxLayout *pulsanti = rigaPulsanti(contesto_guida::ControlloFormazioni, LatoGuida::Destra);
+    m_btnOk->setText(QStringLiteral("&Ignora"));
+    m_btnOk->setToolTip(QStringLiteral("Prosegui ignorando le segnalazioni"));
+    m_btnAnnulla->setText(QStringLiteral("&Correggi"));
+    m_btnAnnulla->setToolTip(QStringLiteral("Torna alla finestra precedente"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(THIS_FILE::riquadro(this, "fraE", m_imgE, m_lblE, m_lstE));
     layout->addWidget(THIS_FILE::riquadro(this, "fraA", m_imgA, m_lblA, m_lstA));
@@ -86,9 +77,6 @@ frmCheckFormazioni::frmCheckFormazioni(SmartDialogs &placement, ui::Ui &ui, QWid
     layout->addLayout(pulsanti);
     setMinimumWidth(480);
 
-    connect(ok, &QPushButton::clicked, this, [this] { rispondi(true); });
-    connect(annulla, &QPushButton::clicked, this, [this] { rispondi(false); });
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::ControlloFormazioni, m_ui); });
     restorePlacement();
 }
 
@@ -104,21 +92,14 @@ void frmCheckFormazioni::carica(const QStringList &errori, const QStringList &av
         w->setEnabled(!avvisi.isEmpty());
 }
 
-void frmCheckFormazioni::rispondi(bool prosegui)
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    m_txtRetval->setText(prosegui ? QStringLiteral("True") : QStringLiteral("False"));
-    hide();
-}
-
 bool FinestraControlloFormazioniQt::mostra(const QStringList &errori, const QStringList &avvisi, const QString &nota)
 {
     frmCheckFormazioni finestra(m_placement, m_ui, m_parent);
     finestra.carica(errori, avvisi);
     finestra.lblNota1()->setText(nota);
+    MouseInAttesa attesa(m_ui);
     finestra.exec();
-    return finestra.txtRetval()->text() == u"True";
+    return finestra.confermato();
 }
 
 } // namespace qvr

@@ -1,8 +1,7 @@
 #pragma once
 // "Controllo formazioni": the sides with a missing or incomplete starting line-up (lstE) and
-// those with a short bench (lstA). "&Ignora" writes "True" into txtRetval, "&Correggi"
-// "False"; both hide the window, which has no close box. The caller fills the lists, may
-// replace the first note line, shows it modally and reads txtRetval.
+// those with a short bench (lstA). "&Ignora" (its OK) goes on, "&Correggi" (its Annulla) goes
+// back; the window has no close box. FinestraControlloFormazioniQt::mostra fills and shows it.
 #include "common/gui/GenericDialog.h"
 #include "engine/match/LineupCheck.h"
 
@@ -26,16 +25,12 @@ public:
     QListWidget *lstE() const { return m_lstE; }
     QListWidget *lstA() const { return m_lstA; }
     QLabel *lblNota1() const { return m_lblNota1; }
-    QLineEdit *txtRetval() const { return m_txtRetval; }
 
 protected:
-    void setCancelledAnswer() override {}
     // Left only through its two buttons.
     void reject() override {}
 
 private:
-    void rispondi(bool prosegui);
-
     QListWidget *m_lstE;
     QListWidget *m_lstA;
     QLabel *m_imgE;
@@ -43,7 +38,6 @@ private:
     QLabel *m_lblE;
     QLabel *m_lblA;
     QLabel *m_lblNota1;
-    QLineEdit *m_txtRetval;
 };
 
 // The program's window for the line-up check.

@@ -2,7 +2,6 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/Numbers.h"
-#include "common/OutsidePrograms.h"
 #include "engine/match/Decimals.h"
 #include "engine/match/SubstitutionChoice.h"
 #include "platform/ui/Ui.h"
@@ -78,17 +77,14 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
                     "lblRU");
     m_lblRU->setWordWrap(true);
     m_lblRU->hide();
-    m_btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
-    m_btnOk->setDefault(true);
-    m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *riga = new QHBoxLayout;
     riga->addWidget(squadra);
     riga->addWidget(m_lblNome, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnHelp);
+    QHBoxLayout *pulsanti = rigaPulsanti(contesto_guida::SelezioneSostituzioni, LatoGuida::Destra);
+    m_btnOk->setText(QStringLiteral("OK"));
+    // No cancel: the choice must be made.
+    m_btnAnnulla->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(istruzione);
     layout->addLayout(riga);
@@ -96,8 +92,6 @@ frmSelSost::frmSelSost(SmartDialogs &placement, ui::Ui &ui, std::function<int(co
     layout->addWidget(m_lblRU);
     layout->addLayout(pulsanti);
 
-    connect(m_btnOk, &QPushButton::clicked, this, &frmSelSost::onOk);
-    connect(m_btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaContesto(contesto_guida::SelezioneSostituzioni, m_ui); });
     restorePlacement();
 }
 
@@ -135,18 +129,16 @@ ProposteLato frmSelSost::righe() const
     return righe;
 }
 
-void frmSelSost::onOk()
+bool frmSelSost::confermabile()
 {
     int richieste = m_numeroSostituzioni ? m_numeroSostituzioni(m_txtIDCompetizione->text()) : 0;
     if (!m_lblRU->isHidden())
         richieste -= 1;
     if (const auto errore = VerificaSceltaSostituzioni(righe(), richieste)) {
         m_ui.exclamation(*errore);
-        return;
+        return false;
     }
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    hide();
+    return true;
 }
 
 } // namespace qvr

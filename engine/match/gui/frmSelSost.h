@@ -34,25 +34,18 @@ public:
     QLabel *lblNome() const { return m_lblNome; }
     QLabel *lblRU() const { return m_lblRU; }
     QLineEdit *txtIDCompetizione() const { return m_txtIDCompetizione; }
-    QPushButton *btnOk() const { return m_btnOk; }
-    QPushButton *btnHelp() const { return m_btnHelp; }
 
 protected:
-    void setCancelledAnswer() override {}
-    // No cancel: Esc and the close command leave the window open.
-    void reject() override {}
+    // The ticks must make as many substitutions as the rules ask.
+    bool confermabile() override;
 
 private:
-    void onOk();
-
     std::function<int(const QString &)> m_numeroSostituzioni;
     ProposteLato m_righe;
     QTableWidget *m_grdSost;
     QLabel *m_lblNome;
     QLabel *m_lblRU;
     QLineEdit *m_txtIDCompetizione;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnHelp;
 };
 
 } // namespace qvr

@@ -155,7 +155,7 @@ TEST_F(Maintenance, DuplicationCopiesTheArchiveUnderABareFileName)
             EXPECT_EQ(dati.txtAnno, QStringLiteral("2006/2007"));
             dati.txtAnnoCorrenteTxt = anno;
             dati.txtNomeArchivio = nome;
-            dati.txtREtval = QStringLiteral("True");
+            dati.confermato = true;
         };
     };
     ASSERT_TRUE(DuplicaArchivio(db, risponde(QStringLiteral("2007"), QStringLiteral(" Copia "))));
@@ -184,7 +184,7 @@ TEST_F(Maintenance, DuplicationCopiesTheArchiveUnderABareFileName)
     EXPECT_GT(QFileInfo(copia).size(), 0);
 
     // A cancelled dialog copies nothing.
-    EXPECT_FALSE(DuplicaArchivio(db, [](DatiDuplicaArchivio &dati) { dati.txtREtval = QStringLiteral("False"); }));
+    EXPECT_FALSE(DuplicaArchivio(db, [](DatiDuplicaArchivio &dati) { dati.confermato = false; }));
 }
 
 TEST_F(Maintenance, TheStandardArchiveRepairLeavesTheOpenLeagueAsItWas)

@@ -48,11 +48,11 @@ TEST_F(DuplicaArchivioDialog, ACopyIdenticalToTheOriginalIsRefused)
     apri(box);
     EXPECT_EQ(box.findChild<QLineEdit *>(QStringLiteral("txtNomeArchivio"))->text(), QStringLiteral("Duplicato"));
     box.txtNomeArchivio->setText(QStringLiteral("duplicato "));
-    QTest::mouseClick(box.btnOk, Qt::LeftButton);
+    QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_TRUE(box.isVisible());
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("I dati coincidono, cambiare l'anno dell'archivio e/o il nome."));
-    EXPECT_NE(box.txtREtval->text(), QStringLiteral("True"));
+    EXPECT_FALSE(box.confermato());
 
     // The year box shows the copy's season beside its arrows, whole.
     EXPECT_EQ(box.UpDown1->text(), QStringLiteral("2006/2007"));
@@ -66,9 +66,9 @@ TEST_F(DuplicaArchivioDialog, ACopyIdenticalToTheOriginalIsRefused)
     EXPECT_EQ(box.txtAnnoCorrenteTxt->text(), QStringLiteral("2007"));
     EXPECT_EQ(box.txtAnno->text(), QStringLiteral("2007/2008"));
     EXPECT_EQ(box.UpDown1->text(), QStringLiteral("2007/2008"));
-    QTest::mouseClick(box.btnOk, Qt::LeftButton);
+    QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(box.txtREtval->text(), QStringLiteral("True"));
+    EXPECT_TRUE(box.confermato());
 }
 
 TEST_F(DuplicaArchivioDialog, TheDownArrowStopsBelowZeroAndQuotesCannotBeTyped)
@@ -84,8 +84,8 @@ TEST_F(DuplicaArchivioDialog, TheDownArrowStopsBelowZeroAndQuotesCannotBeTyped)
     box.txtNomeArchivio->clear();
     QTest::keyClicks(box.txtNomeArchivio, QStringLiteral("A\"&B"));
     EXPECT_EQ(box.txtNomeArchivio->text(), QStringLiteral("AB"));
-    QTest::mouseClick(box.btnAnnulla, Qt::LeftButton);
-    EXPECT_EQ(box.txtREtval->text(), QStringLiteral("False"));
+    QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    EXPECT_FALSE(box.confermato());
 }
 
 TEST_F(DuplicaArchivioDialog, TheCallerGetsTheAnswerBackAndTheLastNameStays)
@@ -97,16 +97,16 @@ TEST_F(DuplicaArchivioDialog, TheCallerGetsTheAnswerBackAndTheLastNameStays)
     dati.lblAnnoSorg = dati.txtAnno = QStringLiteral("2006/2007");
     QTimer::singleShot(0, &box, [&] {
         box.txtNomeArchivio->setText(QStringLiteral("Copia"));
-        QTest::mouseClick(box.btnOk, Qt::LeftButton);
+        QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
     box.mostra(dati);
-    EXPECT_EQ(dati.txtREtval, QStringLiteral("True"));
+    EXPECT_TRUE(dati.confermato);
     EXPECT_EQ(dati.txtNomeArchivio, QStringLiteral("Copia"));
     EXPECT_EQ(dati.txtAnnoCorrenteTxt, QStringLiteral("2006"));
 
-    QTimer::singleShot(0, &box, [&] { QTest::mouseClick(box.btnAnnulla, Qt::LeftButton); });
+    QTimer::singleShot(0, &box, [&] { QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton); });
     box.mostra(dati);
-    EXPECT_EQ(dati.txtREtval, QStringLiteral("False"));
+    EXPECT_FALSE(dati.confermato);
     EXPECT_EQ(dati.txtNomeArchivio, QStringLiteral("Copia"));
 }
 
