@@ -114,7 +114,7 @@ void BM_SerieACalendarGrid(benchmark::State &state)
     for (auto _ : state)
         finestra.CaricaCalendarioA();
     state.counters["rows"] = finestra.grdCal->grid().MaxRows();
-    finestra.btnAnnulla->click();
+    finestra.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
 }
 BENCHMARK(BM_SerieACalendarGrid)->Unit(benchmark::kMillisecond);
 

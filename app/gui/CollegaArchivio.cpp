@@ -5,6 +5,7 @@
 #include "app/gui/CollegaContinuazione.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/MouseInAttesa.h"
 #include "matchday/archive/FileKrv.h"
 #include "exchange/gui/frmImportaCrediti.h"
 #include "matchday/gui/frmEdSqA.h"
@@ -29,6 +30,7 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
 {
     comandi.MostraSetupSqA = [&finestra] {
         ContestoApplicazione &c = finestra.contesto();
+        MouseInAttesa attesa(c.ui);
         frmSetupSqA impostazioni(c.lega, *c.posizioni, c.ui, &finestra);
         impostazioni.exec();
     };

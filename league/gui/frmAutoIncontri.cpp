@@ -1,12 +1,10 @@
 #include "league/gui/frmAutoIncontri.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "league/FixtureGenerator.h"
 #include "league/LivelloComando.h"
-#include "league/gui/GuidaLega.h"
 #include "platform/dao/DaoError.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -25,6 +23,7 @@ namespace {
 namespace THIS_FILE {
 
 // The minimum size: 7416 × 5772 twips.
+constexpr int kGuida = 10100;
 constexpr int kLarghezzaMinima = 7416 / 15;
 constexpr int kAltezzaMinima = 5772 / 15;
 
@@ -71,9 +70,7 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     cmbTipo->setToolTip(QStringLiteral("Numero e composizione delle giornate"));
     btnGeneraSD = THIS_FILE::pulsante(this, "btnGeneraSD", QStringLiteral("G&enera"),
                            QStringLiteral("Inserisce le giornate del tipo selezionato"));
-    btnOk = THIS_FILE::pulsante(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = THIS_FILE::pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    btnHelp = THIS_FILE::pulsante(this, "btnHelp", QStringLiteral("&Guida"));
+    creaPulsanti(THIS_FILE::kGuida);
 
     grdGiornate = THIS_FILE::griglia(this, "grdGiornate");
     grdSerieA = THIS_FILE::griglia(this, "grdSerieA");
@@ -107,13 +104,13 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     principale->addWidget(cmbComp, 0, 1, 1, 2);
     principale->addWidget(btnGeneraSD, 0, 3);
     principale->addWidget(cmbTipo, 1, 1, 1, 2);
-    principale->addWidget(btnOk, 1, 3);
+    principale->addWidget(m_btnOk, 1, 3);
     principale->addWidget(lblGiornate, 2, 0, 1, 2);
     principale->addWidget(lblSerieA, 2, 2);
-    principale->addWidget(btnAnnulla, 2, 3);
+    principale->addWidget(m_btnAnnulla, 2, 3);
     principale->addWidget(grdGiornate, 3, 0, 1, 2);
     principale->addWidget(grdSerieA, 3, 2, 3, 1);
-    principale->addWidget(btnHelp, 3, 3, Qt::AlignTop);
+    principale->addWidget(m_btnHelp, 3, 3, Qt::AlignTop);
     principale->addWidget(lblGiaDef, 4, 0, 1, 2);
     principale->addWidget(grdGiornateGiaDef, 5, 0, 1, 2);
     principale->addWidget(istruzioni, 6, 0, 1, 4);
@@ -126,9 +123,6 @@ frmAutoIncontri::frmAutoIncontri(LeagueDb &db, SmartDialogs &posizioni, const QS
     connect(txtIDGirone, &QLineEdit::textChanged, this, &frmAutoIncontri::riempi);
     connect(cmbComp, &QComboBox::currentIndexChanged, this, &frmAutoIncontri::riempiFormati);
     connect(btnGeneraSD, &QPushButton::clicked, this, &frmAutoIncontri::genera);
-    connect(btnOk, &QPushButton::clicked, this, &frmAutoIncontri::conferma);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmAutoIncontri::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10100); });
     for (grid::GridView *g : {grdGiornate, grdSerieA, grdGiornateGiaDef}) {
         g->setWholeGridDrag(true);
         connect(g, &grid::GridView::GridDropped, this, [this, g](grid::GridView *sorgente, const QPoint &punto) {
@@ -146,6 +140,7 @@ frmAutoIncontri::~frmAutoIncontri() = default;
 void frmAutoIncontri::mostra(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma, qint16 squadre,
                              qint32 idGirone, QWidget *parent)
 {
+    MouseInAttesa attesa(db.ui());
     frmAutoIncontri finestra(db, posizioni, cartellaProgramma, parent);
     finestra.txtNumSquadreIScritte->setText(QString::number(squadre));
     finestra.txtIDGirone->setText(QString::number(idGirone));
@@ -220,7 +215,7 @@ void frmAutoIncontri::trascinamento(grid::GridView *bersaglio, grid::GridView *s
     }
 }
 
-void frmAutoIncontri::conferma()
+bool frmAutoIncontri::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     EsitoGenerazione esito = EsitoGenerazione::Fallito;
@@ -233,33 +228,22 @@ void frmAutoIncontri::conferma()
     switch (esito) {
     case EsitoGenerazione::DaAssegnare:
     case EsitoGenerazione::Mancante:
-        return;
+        return false;
     case EsitoGenerazione::Memorizzato:
         // A write that failed unnoticed rolls back here instead of committing.
         m_livello->Conferma();
-        // Left on for the caller's reload, which puts the normal pointer back.
-        attesa.lasciaAlChiamante();
-        accept();
-        return;
+        return true;
     case EsitoGenerazione::Fallito:
-        m_livello->Annulla();
-        attesa.lasciaAlChiamante();
-        QDialog::reject();
-        return;
+        // Reported: the window closes as cancelled.
+        annulla();
+        return false;
     }
+    return false;
 }
 
-void frmAutoIncontri::annulla()
+void frmAutoIncontri::setCancelledAnswer()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     m_livello->Annulla();
-    QDialog::reject();
-}
-
-void frmAutoIncontri::chiusura()
-{
-    annulla();
 }
 
 } // namespace qvr

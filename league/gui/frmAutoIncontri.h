@@ -48,20 +48,17 @@ public:
     grid::GridView *grdSerieA;
     grid::GridView *grdGiornateGiaDef;
     QPushButton *btnGeneraSD;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
     QStatusBar *StatusBar1;
 
 protected:
-    void chiusura() override;
+    // OK stores the matchdays generated and commits the window's level; Annulla rolls it back.
+    bool confermabile() override;
+    void setCancelledAnswer() override;
 
 private:
     void riempi();
     void riempiFormati();
     void genera();
-    void conferma();
-    void annulla();
     qint16 squadre() const;
 
     LeagueDb &m_db;

@@ -1,10 +1,7 @@
 #include "matchday/gui/FinestraArchivio.h"
 
 #include "common/GuidaInLinea.h"
-#include "common/OutsidePrograms.h"
-#include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
-#include "common/gui/WidgetPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,18 +36,10 @@ private:
 } // namespace
 
 FinestraArchivio::FinestraArchivio(const QString &nome, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_ui(ui)
+    : GenericDialog(nome, posizioni, ui, parent)
     , m_posizioni(posizioni)
 {
-    setObjectName(nome);
-    setModal(true);
-}
-
-FinestraArchivio::~FinestraArchivio()
-{
-    WidgetPlacement w(this);
-    m_posizioni.SalvaPosizioneForm(w);
+    setWindowFlag(Qt::WindowCloseButtonHint);
 }
 
 void FinestraArchivio::ripristinaPosizione()

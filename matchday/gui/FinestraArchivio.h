@@ -1,38 +1,30 @@
 #pragma once
-// What the modal windows of the player archive and of the line-ups share: placement restored when they are made
-// and saved when they are destroyed, the close box and Esc taken as the window's own cancel (they hide, so the caller still reads the result
-// fields), key filters on their text boxes, and the help pages by context number.
+// What the modal windows of the player archive and of the line-ups share besides the dialog
+// skeleton (common/gui/GenericDialog.h): a close box, a size of their own restored with the
+// placement, the close box and Esc taken as the window's own cancel (they hide, so the caller
+// still reads the answer), key filters on their text boxes, and the help pages by context
+// number.
 #include "common/gui/GenericDialog.h"
-
-#include <QDialog>
 
 class QLineEdit;
 
 namespace qvr {
 
-class SmartDialogs;
-namespace ui {
-class Ui;
-}
-
-class FinestraArchivio : public QDialog
+class FinestraArchivio : public GenericDialog
 {
     Q_OBJECT
-public:
-    ~FinestraArchivio() override;
-
 protected:
     FinestraArchivio(const QString &nome, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent);
 
     // Called by the subclass once its controls are laid out.
     void ripristinaPosizione();
-    // The close box and Esc: what the window's cancel does.
-    virtual void chiusura() = 0;
+    // The close box and Esc: what the window's cancel does; Annulla's answer unless the window
+    // says otherwise.
+    virtual void chiusura() { annulla(); }
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
-    ui::Ui &m_ui;
     SmartDialogs &m_posizioni;
 };
 

@@ -3,7 +3,6 @@
 #include "matchday/gui/frmAddGioc.h"
 
 #include "common/KeyFilters.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "matchday/archive/CampiRiga.h"
 #include "matchday/archive/ModificheArchivio.h"
@@ -87,14 +86,8 @@ frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int gi
     txtIDSquadra = named(new QLineEdit(this), "txtIDSquadra");
     IDSquadraSerieMinore = named(new QLineEdit(this), "IDSquadraSerieMinore");
     IDSquadraSerieEstera = named(new QLineEdit(this), "IDSquadraSerieEstera");
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    for (QWidget *w : std::initializer_list<QWidget *>{txtIDSquadra, IDSquadraSerieMinore, IDSquadraSerieEstera, txtRetval})
+    for (QWidget *w : std::initializer_list<QWidget *>{txtIDSquadra, IDSquadraSerieMinore, IDSquadraSerieEstera})
         w->hide();
-
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *dati = new QFormLayout;
     dati->addRow(QStringLiteral("&Codice:"), txtCodice);
@@ -106,15 +99,10 @@ frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int gi
     dati->addRow(QStringLiteral("&Data:"), txtData);
     dati->addRow(QStringLiteral("Alte&zza:"), txtAltezza);
     dati->addRow(QStringLiteral("&Peso:"), txtPeso);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(dati);
     layout->addWidget(provenienza);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuida));
     setMinimumWidth(360);
 
     int ultima = 0;
@@ -128,18 +116,15 @@ frmAddGioc::frmAddGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, int gi
     if (giornataEditor >= 0 && giornataEditor < cmbGior->count())
         cmbGior->setCurrentIndex(giornataEditor);
 
-    connect(btnOk, &QPushButton::clicked, this, &frmAddGioc::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuida); });
     ripristinaPosizione();
 }
 
-void frmAddGioc::onOk()
+bool frmAddGioc::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     if (txtNome->text().trimmed().isEmpty()) {
         m_ui.exclamation(QStringLiteral("Il nome del giocatore deve essere definito."));
-        return;
+        return false;
     }
     cGiocatoreA g;
     g.CodiceDudud = qint32(THIS_FILE::numero(txtCodice));
@@ -152,20 +137,12 @@ void frmAddGioc::onOk()
     g.Altezza = qint16(THIS_FILE::numero(txtAltezza));
     g.Peso = qint16(THIS_FILE::numero(txtPeso));
     const qint32 origine = (chkMinore->isChecked() ? IDSquadraSerieMinore : IDSquadraSerieEstera)->text().toInt();
-    if (!AggiungiGiocatoreConAppartenenze(m_db, g, txtIDSquadra->text().toInt(), cmbGior->currentIndex() + 1, origine))
-        m_fallito = true;
-    txtRetval->setText(m_fallito ? QStringLiteral("False") : QStringLiteral("True"));
-    // Left on for the caller's reload, which puts it away.
-    attesa.lasciaAlChiamante();
-    hide();
-}
-
-void frmAddGioc::chiusura()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    txtRetval->setText(QStringLiteral("False"));
-    hide();
+    if (AggiungiGiocatoreConAppartenenze(m_db, g, txtIDSquadra->text().toInt(), cmbGior->currentIndex() + 1, origine))
+        return true;
+    // Reported: the window closes as cancelled.
+    m_fallito = true;
+    annulla();
+    return false;
 }
 
 } // namespace qvr

@@ -1,15 +1,13 @@
 #pragma once
 // "Aggiungi giocatore": a new Serie A player for the team the archive editor shows, with his
 // origin (a lower Italian series or abroad) and his first matchday in the team. OK adds him
-// with a membership for every matchday and answers "True" in txtRetval; Annulla and the close
-// box answer "False". The caller sets txtIDSquadra and the two special teams' IDs, and the
+// with a membership for every matchday. The caller sets txtIDSquadra and the two special teams' IDs, and the
 // matchday it shows (preselected in cmbGior), before showing it.
 #include "matchday/gui/FinestraArchivio.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace qvr {
@@ -35,23 +33,17 @@ public:
     QRadioButton *chkMinore;
     QRadioButton *chkEstera;
     QComboBox *cmbGior;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
     QLineEdit *txtIDSquadra;
     QLineEdit *IDSquadraSerieMinore;
     QLineEdit *IDSquadraSerieEstera;
-    QLineEdit *txtRetval;
 
     // True when OK's storing failed (reported): the caller ends as Annulla.
     bool fallito() const { return m_fallito; }
 
 protected:
-    void chiusura() override;
+    bool confermabile() override;
 
 private:
-    void onOk();
-
     LeagueDb &m_db;
     bool m_fallito = false;
 };

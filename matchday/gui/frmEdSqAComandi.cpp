@@ -161,7 +161,7 @@ void frmEdSqA::aggiungiGiocatore()
         fallito();
         return;
     }
-    if (finestra.txtRetval->text() == QLatin1String("True"))
+    if (finestra.confermato())
         CaricaGiocatoriSquadra(false);
 }
 
@@ -192,9 +192,7 @@ void frmEdSqA::rimuoviGiocatore()
         CaricaGiocatoriSquadra(false);
         return;
     }
-    frmScegliTrasferimento scelta(m_posizioni, m_ui, this);
-    scelta.exec();
-    const int risposta = scelta.txtRetval->text().toInt();
+    const int risposta = ScegliTrasferimento(m_posizioni, m_ui, this);
     if (risposta >= 1 && risposta <= 3)
         spostaInSpeciale(g.ID, risposta);
 }

@@ -207,7 +207,7 @@ void frmEdSqA::scegliFoto()
     finestra.txtIDString->setText(txtFoto->text());
     finestra.lblGioc->setText(txtNome->text().trimmed());
     finestra.exec();
-    if (finestra.txtREtval->text() == QLatin1String("True")) {
+    if (finestra.confermato()) {
         txtFoto->setText(finestra.txtIDString->text());
         m_modificato = true;
     }

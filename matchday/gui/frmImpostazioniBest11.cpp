@@ -172,21 +172,12 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     dispo->addRow(lblDispo, cmbDispo);
     tabs->addTab(THIS_FILE::paginaImpostazioni(dispo), QStringLiteral("Di&sponibilità"));
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
     txtInit = named(new QLineEdit(this), "txtInit");
     txtInit->hide();
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    txtRetval->hide();
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    for (QPushButton *b : {btnOk, btnAnnulla, btnHelp})
-        pulsanti->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuidaImpostazioniBest11, LatoGuida::Destra));
     resize(520, 360);
 
     for (auto *gruppoSld : {&sldVal, &sldValAnd}) {
@@ -209,9 +200,6 @@ frmImpostazioniBest11::frmImpostazioniBest11(LeagueDb &db, SmartDialogs &posizio
     }
     connect(sldTotCF, &QSlider::valueChanged, this, [this](int v) { lblValCF->setText(THIS_FILE::testoQuote(v)); });
     connect(txtInit, &QLineEdit::textChanged, this, [this] { carica(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { conferma(); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaImpostazioniBest11); });
     ripristinaPosizione();
 }
 
@@ -226,10 +214,10 @@ void frmImpostazioniBest11::sliderMosso(std::array<QSlider *, 4> &gruppo, QCheck
 
 bool frmImpostazioniBest11::esegui()
 {
+    MouseInAttesa attesa(m_ui);
     txtInit->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
-    txtRetval->setText(QStringLiteral("False"));
     exec();
-    return txtRetval->text() == QLatin1String("True");
+    return confermato();
 }
 
 void frmImpostazioniBest11::carica()
@@ -255,7 +243,7 @@ void frmImpostazioniBest11::carica()
     m_caricamento = false;
 }
 
-void frmImpostazioniBest11::conferma()
+bool frmImpostazioniBest11::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     ImpostazioniBest11 s;
@@ -272,14 +260,7 @@ void frmImpostazioniBest11::conferma()
     s.andamentoUguali = chkUgualiAnd->isChecked();
     s.diffAndamento = StrToDbl(txtDiffCresc->text());
     ScriviImpostazioniBest11(m_db, s);
-    txtRetval->setText(QStringLiteral("True"));
-    hide();
-}
-
-void frmImpostazioniBest11::chiusura()
-{
-    txtRetval->setText(QStringLiteral("False"));
-    hide();
+    return true;
 }
 
 } // namespace qvr

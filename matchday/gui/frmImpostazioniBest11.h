@@ -1,7 +1,6 @@
 #pragma once
 // "Impostazioni Best11": the league's best-eleven settings in six tabs. Writing any text into
-// txtInit loads the stored values; OK stores them all (txtRetval "True"), Annulla and the close
-// box store nothing ("False"). The dialog only hides, so it can be shown again; every showing
+// txtInit loads the stored values; OK stores them all, Annulla and the close box store nothing. The dialog only hides, so it can be shown again; every showing
 // starts from the stored values.
 #include "matchday/gui/FinestraArchivio.h"
 #include "matchday/lineups/Best11Settings.h"
@@ -43,18 +42,14 @@ public:
     QCheckBox *chkUgualiAnd;
     QLineEdit *txtDiffCresc;
     QComboBox *cmbDispo;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
     QLineEdit *txtInit;
-    QLineEdit *txtRetval;
 
 protected:
-    void chiusura() override;
+    // OK stores the settings.
+    bool confermabile() override;
 
 private:
     void carica();
-    void conferma();
     void sliderMosso(std::array<QSlider *, 4> &gruppo, QCheckBox *uguali, QSlider *mosso);
 
     LeagueDb &m_db;

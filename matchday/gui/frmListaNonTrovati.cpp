@@ -1,6 +1,6 @@
 #include "matchday/gui/frmListaNonTrovati.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "output/PrintSheet.h"
 #include "platform/grid/gui/GridView.h"
 
@@ -105,9 +105,10 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
     btnMinore = named(new QPushButton(QStringLiteral("{MINORE}"), this), "btnMinore");
     btnEstera = named(new QPushButton(QStringLiteral("{ESTERA}"), this), "btnEstera");
     btnEliminata = named(new QPushButton(QStringLiteral("{ELIMINATA}"), this), "btnEliminata");
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    // The help topic follows the list shown; OK alone answers.
+    creaPulsanti();
+    m_btnAnnulla->hide();
+    auto *btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(Label3);
@@ -115,7 +116,7 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
         barra->addWidget(b);
     barra->addStretch();
     barra->addWidget(btnHelp);
-    barra->addWidget(btnOk);
+    barra->addWidget(m_btnOk);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
@@ -132,11 +133,6 @@ frmListaNonTrovati::frmListaNonTrovati(SmartDialogs &posizioni, ui::Ui &ui, QWid
     });
     connect(btnEstera, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 2); });
     connect(btnEliminata, &QPushButton::clicked, this, [this] { tutti(grdInf, THIS_FILE::kColonnaAzioneInf, 3); });
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        hide();
-    });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ApriGuidaArchivio(m_ruoli ? THIS_FILE::kGuidaRuoli : THIS_FILE::kGuidaNonTrovati); });
     ripristinaPosizione();
 }
@@ -191,11 +187,10 @@ void frmListaNonTrovati::tutti(grid::GridView *griglia, int colonna, int voce)
     }
 }
 
-void frmListaNonTrovati::chiusura()
+void frmListaNonTrovati::setCancelledAnswer()
 {
     // Closed without OK: nobody is moved, no role is updated.
     tutti(grigliaVisibile(), m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, 0);
-    hide();
 }
 
 QList<int> ListaNonTrovatiQt::nonTrovati(const QList<RigaNonTrovato> &righe)
@@ -210,6 +205,7 @@ QList<int> ListaNonTrovatiQt::nonTrovati(const QList<RigaNonTrovato> &righe)
         g.SetText(3, n, r.squadra);
         g.SetText(5, n, QString::number(r.id));
     }
+    MouseInAttesa attesa(m_ui);
     finestra.exec();
     QList<int> azioni;
     for (int n = 1; n <= finestra.righe(); ++n)
@@ -237,6 +233,7 @@ QList<int> ListaNonTrovatiQt::ruoli(const QList<RigaRuoloDiverso> &righe)
             g.setForeColor(output::roleColour(ruolo));
         }
     }
+    MouseInAttesa attesa(m_ui);
     finestra.exec();
     QList<int> azioni;
     for (int n = 1; n <= finestra.righe(); ++n)

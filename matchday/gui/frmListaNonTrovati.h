@@ -44,11 +44,9 @@ public:
     QPushButton *btnMinore;
     QPushButton *btnEstera;
     QPushButton *btnEliminata;
-    QPushButton *btnOk;
-    QPushButton *btnHelp;
 
 protected:
-    void chiusura() override;
+    void setCancelledAnswer() override;
 
 private:
     void tutti(grid::GridView *griglia, int colonna, int voce);

@@ -2,7 +2,6 @@
 
 #include "common/KeyFilters.h"
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/GradeRecords.h"
 #include "db/archive/SerieAPlayers.h"
@@ -63,8 +62,7 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     setWindowTitle(QStringLiteral("Punteggio giocatore"));
     txtID = named(new QLineEdit(this), "txtID");
     txtGiornata = named(new QLineEdit(this), "txtGiornata");
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    for (QLineEdit *nascosto : {txtID, txtGiornata, txtRetval})
+    for (QLineEdit *nascosto : {txtID, txtGiornata})
         nascosto->hide();
     lblAttacco = named(new QLabel(QStringLiteral("Bonus Modificatore Attacco attivo"), this), "lblAttacco");
     lblAttacco->setStyleSheet(QStringLiteral("color: rgb(128,0,0); font-weight: bold;"));
@@ -146,16 +144,8 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     comuni->addWidget(txtSpeciale, 4, 3);
     comuni->setColumnStretch(4, 1);
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(lblAttacco);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = rigaPulsanti(THIS_FILE::kGuidaModGioc, LatoGuida::Destra);
+    pulsanti->insertWidget(0, lblAttacco);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblNome);
@@ -168,9 +158,6 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     for (QLineEdit *voto : txtVoto)
         connect(voto, &QLineEdit::textChanged, this, [this] { coloraVoti(); });
     connect(txtGiornata, &QLineEdit::textChanged, this, [this] { carica(); });
-    connect(btnOk, &QPushButton::clicked, this, &frmModGioc::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmModGioc::onAnnulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaModGioc); });
 
     ripristinaPosizione();
     m_db.IniziaTransazione();
@@ -186,12 +173,13 @@ frmModGioc::~frmModGioc()
 bool frmModGioc::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, qint32 idGiocatore, qint16 giornata,
                           bool attacco, QWidget *parent)
 {
+    MouseInAttesa attesa(ui);
     frmModGioc finestra(db, posizioni, ui, parent);
     finestra.txtID->setText(QString::number(idGiocatore));
     finestra.txtGiornata->setText(QString::number(giornata));
     finestra.lblAttacco->setVisible(attacco);
     finestra.exec();
-    return finestra.txtRetval->text() == QLatin1String("True");
+    return finestra.confermato();
 }
 
 void frmModGioc::carica()
@@ -285,7 +273,7 @@ bool frmModGioc::eventFilter(QObject *watched, QEvent *event)
     return FinestraArchivio::eventFilter(watched, event);
 }
 
-void frmModGioc::onOk()
+bool frmModGioc::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     TestiPunteggio testi = leggiTesti();
@@ -297,7 +285,7 @@ void frmModGioc::onOk()
         m_ui.exclamation(QStringLiteral("Un conteggio non può superare 255."));
         if (auto *box = findChild<QLineEdit *>(campo))
             box->setFocus();
-        return;
+        return false;
     }
     EsitoMemorizzazione esito = EsitoMemorizzazione::Errore;
     try {
@@ -309,24 +297,21 @@ void frmModGioc::onOk()
     if (esito == EsitoMemorizzazione::SenzaAppartenenza)
         m_ui.exclamation(QStringLiteral("Il giocatore non fa parte di alcuna squadra in questa giornata: il punteggio "
                                         "non può essere memorizzato."));
-    // Left on for the caller's reload, which puts it away.
-    attesa.lasciaAlChiamante();
-    termina(esito == EsitoMemorizzazione::Memorizzato);
+    if (esito != EsitoMemorizzazione::Memorizzato) {
+        // Nothing stored: the window closes as cancelled.
+        annulla();
+        return false;
+    }
+    terminaLivello(true);
+    return true;
 }
 
-void frmModGioc::onAnnulla()
+void frmModGioc::setCancelledAnswer()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    termina(false);
+    terminaLivello(false);
 }
 
-void frmModGioc::chiusura()
-{
-    onAnnulla();
-}
-
-void frmModGioc::termina(bool memorizzato)
+void frmModGioc::terminaLivello(bool memorizzato)
 {
     if (m_livelloAperto) {
         if (memorizzato)
@@ -335,8 +320,6 @@ void frmModGioc::termina(bool memorizzato)
             m_db.AnnullaTransazione();
         m_livelloAperto = false;
     }
-    txtRetval->setText(memorizzato ? QStringLiteral("True") : QStringLiteral("False"));
-    hide();
 }
 
 } // namespace qvr

@@ -5,8 +5,8 @@
 //
 // Use: make the window (it begins a transaction level), write the player's ID into txtID,
 // the matchday into txtGiornata (which loads the record), show lblAttacco when the match's
-// competition uses the attack rule, exec(), read txtRetval ("True": a record was stored and
-// the membership points at it; "False": nothing stored), destroy the window. OK commits the
+// competition uses the attack rule, exec(), read confermato() (true: a record was stored and
+// the membership points at it), destroy the window. OK commits the
 // level, Annulla and the close box roll it back; a window destroyed with its level still
 // open rolls it back. Or in one call: frmModGioc::modifica.
 //
@@ -42,7 +42,6 @@ public:
     // Hidden fields.
     QLineEdit *txtID;
     QLineEdit *txtGiornata;
-    QLineEdit *txtRetval;
     QLabel *lblAttacco;
 
     QLabel *lblNome;
@@ -63,12 +62,12 @@ public:
     QCheckBox *chkGVit;
     QLabel *lblSpec;
     QLineEdit *txtSpeciale;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
 
 protected:
-    void chiusura() override;
+    // OK stores the record and commits the window's level; nothing stored, it closes as
+    // Annulla, which rolls the level back.
+    bool confermabile() override;
+    void setCancelledAnswer() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,9 +75,7 @@ private:
     void mostraTesti(const TestiPunteggio &t);
     TestiPunteggio leggiTesti() const;
     void coloraVoti();
-    void onOk();
-    void onAnnulla();
-    void termina(bool memorizzato);
+    void terminaLivello(bool memorizzato);
 
     LeagueDb &m_db;
     bool m_livelloAperto = false;

@@ -1,7 +1,6 @@
 #include "matchday/gui/frmModGiornata.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/gui/EditorNumeroCella.h"
 #include "platform/ui/Ui.h"
 
@@ -98,16 +97,12 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     prc->setTextVisible(false);
     prc->hide();
     EclipseBar1->hide();
-    btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("Annulla"), this), "btnAnnulla");
-    btnOk->setDefault(true);
-    auto *piede = new QHBoxLayout;
-    piede->addWidget(chkRical);
-    piede->addWidget(prc, 1);
-    piede->addWidget(EclipseBar1, 1);
-    piede->addStretch();
-    piede->addWidget(btnOk);
-    piede->addWidget(btnAnnulla);
+    QHBoxLayout *piede = rigaPulsanti();
+    m_btnOk->setText(QStringLiteral("OK"));
+    m_btnAnnulla->setText(QStringLiteral("Annulla"));
+    piede->insertWidget(0, chkRical);
+    piede->insertWidget(1, prc, 1);
+    piede->insertWidget(2, EclipseBar1, 1);
 
     auto *tutto = new QVBoxLayout(this);
     tutto->addLayout(testa);
@@ -115,24 +110,15 @@ frmModGiornata::frmModGiornata(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     tutto->addLayout(piede);
 
     connect(grdMod, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cella) { cambiata(cella); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        m_esito = false;
-        hide();
-    });
     restorePlacement();
 }
 
 bool frmModGiornata::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, qint32 idCompetizione,
                               qint16 giornataDiA, QWidget *parent)
 {
+    MouseInAttesa attesa(ui);
     frmModGiornata finestra(db, posizioni, ui, parent);
-    const bool esito = finestra.carica(idCompetizione, giornataDiA) && finestra.mostra();
-    // The window's buttons leave the hourglass on when they close it.
-    MouseNormale(ui);
-    return esito;
+    return finestra.carica(idCompetizione, giornataDiA) && finestra.mostra();
 }
 
 bool frmModGiornata::carica(qint32 idCompetizione, qint16 giornataDiA)
@@ -212,11 +198,11 @@ void frmModGiornata::cambiata(QTableWidgetItem *cella)
             r.valori[size_t(cv.valore)] = cella->text();
 }
 
-void frmModGiornata::onOk()
+bool frmModGiornata::confermabile()
 {
     if (const std::optional<QString> errore = m_modifica.Verifica()) {
         m_ui.exclamation(*errore);
-        return;
+        return false;
     }
     MouseInAttesa attesa(m_ui);
     std::function<void(int)> progresso;
@@ -235,12 +221,10 @@ void frmModGiornata::onOk()
         // The failure was reported; nothing was kept, the figures stay to be mended.
         prc->hide();
         EclipseBar1->hide();
-        return;
+        return false;
     }
     m_esito = true;
-    // Left on for the caller's reload, which puts it away.
-    attesa.lasciaAlChiamante();
-    hide();
+    return true;
 }
 
 void frmModGiornata::setCancelledAnswer()

@@ -43,15 +43,16 @@ public:
     QTableWidget *grdMod;
     QCheckBox *chkRical;
     QProgressBar *prc, *EclipseBar1;
-    QPushButton *btnOk, *btnAnnulla;
 
 protected:
+    // OK stores the results typed (and recomputes, when asked); the figures refused stay to be
+    // mended.
+    bool confermabile() override;
     void setCancelledAnswer() override;
 
 private:
     void mostraRiga(int i);
     void cambiata(QTableWidgetItem *cella);
-    void onOk();
 
     ModificaGiornata m_modifica;
     bool m_esito = false;

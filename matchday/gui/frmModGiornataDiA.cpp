@@ -1,7 +1,6 @@
 #include "matchday/gui/frmModGiornataDiA.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
@@ -41,12 +40,6 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
     chkRetVal = named(new QCheckBox(this), "chkRetVal");
     chkRetVal->setTristate(true);
     chkRetVal->hide();
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnNulla = named(new QPushButton(QStringLiteral("Ok, &no inc."), this), "btnNulla");
-    btnNulla->setToolTip(QStringLiteral("Salva giornata senza incontri"));
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     grid::Grid &g = grdGio->grid();
     g.setMaxCols(4);
@@ -63,12 +56,10 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
     intestazione->addWidget(new QLabel(QStringLiteral("Giornata:"), this));
     intestazione->addWidget(lblGio);
     intestazione->addStretch();
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnNulla);
-    pulsanti->addWidget(btnAnnulla);
+    QHBoxLayout *pulsanti = rigaPulsanti(THIS_FILE::kGuidaModGiornataDiA);
+    btnNulla = named(new QPushButton(QStringLiteral("Ok, &no inc."), this), "btnNulla");
+    btnNulla->setToolTip(QStringLiteral("Salva giornata senza incontri"));
+    pulsanti->insertWidget(pulsanti->indexOf(m_btnAnnulla), btnNulla);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(intestazione);
     layout->addWidget(chkGiocata);
@@ -77,15 +68,10 @@ frmModGiornataDiA::frmModGiornataDiA(LeagueDb &db, SmartDialogs &posizioni, ui::
     resize(460, 420);
 
     connect(chkGiocata, &QCheckBox::toggled, this, &frmModGiornataDiA::onGiocata);
-    connect(btnOk, &QPushButton::clicked, this, &frmModGiornataDiA::onOk);
     connect(btnNulla, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
         chkRetVal->setCheckState(Qt::PartiallyChecked);
-        hide();
+        conferma();
     });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaModGiornataDiA); });
     ripristinaPosizione();
 }
 
@@ -198,8 +184,11 @@ GiornataComposta frmModGiornataDiA::composta() const
     return risultato;
 }
 
-void frmModGiornataDiA::onOk()
+bool frmModGiornataDiA::confermabile()
 {
+    // "Ok, no inc." stores the matchday without matches, whatever the grid holds.
+    if (chkRetVal->checkState() == Qt::PartiallyChecked)
+        return true;
     MouseInAttesa attesa(m_ui);
     const grid::Grid &g = grdGio->grid();
     QList<QString> testi;
@@ -212,33 +201,27 @@ void frmModGiornataDiA::onOk()
     const QString errore = VerificaGiornata(testi, indici);
     if (!errore.isEmpty()) {
         m_ui.exclamation(errore);
-        return;
+        return false;
     }
     chkRetVal->setCheckState(Qt::Checked);
-    // Left on for the caller's work, which puts it away.
-    attesa.lasciaAlChiamante();
-    hide();
+    return true;
 }
 
-void frmModGiornataDiA::chiusura()
+void frmModGiornataDiA::setCancelledAnswer()
 {
     chkRetVal->setCheckState(Qt::Unchecked);
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    hide();
 }
 
 std::optional<EsitoGiornata> frmModGiornataDiA::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui,
                                                          qint16 giornata, bool nuova, QWidget *parent)
 {
+    MouseInAttesa attesa(ui);
     frmModGiornataDiA finestra(db, posizioni, ui, parent);
     if (!finestra.prepara(giornata, nuova))
         return std::nullopt;
     finestra.exec();
     const GiornataComposta composta = finestra.composta();
     const bool ok = MemorizzaGiornataComposta(db, giornata, nuova, composta);
-    // The window's buttons leave the hourglass on for the storing above.
-    MouseNormale(ui);
     if (!ok)
         return std::nullopt;
     return composta.esito;

@@ -50,10 +50,7 @@ public:
     QCheckBox *chkGiocata;
     grid::GridView *grdGio;
     QCheckBox *chkRetVal;
-    QPushButton *btnOk;
     QPushButton *btnNulla;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
 
     // The hidden position lists: position n (from 1) of the team lists holds that team's ID,
     // and a team's ID its position.
@@ -61,10 +58,10 @@ public:
     int posizioneDaId(qint32 id) const { return m_posizioneDaId.value(id); }
 
 protected:
-    void chiusura() override;
+    bool confermabile() override;
+    void setCancelledAnswer() override;
 
 private:
-    void onOk();
     void onGiocata();
 
     LeagueDb &m_db;

@@ -89,15 +89,9 @@ frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs 
     conteggi->addStretch();
     fraSost->hide();
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    btnOk->setDefault(true);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
+    QHBoxLayout *pulsanti = rigaPulsanti();
+    // The window's Guida has no action.
+    pulsanti->insertWidget(0, named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp"));
 
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(chkSostMan);
@@ -112,8 +106,6 @@ frmRisForm::frmRisForm(LeagueDb &db, const ContestoVoti &contesto, SmartDialogs 
         m_formazione.ImpostaManuale(attivo);
         mostraSostituzioni();
     });
-    connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { onAnnulla(); });
     restorePlacement();
 }
 
@@ -144,6 +136,7 @@ bool frmRisForm::carica(qint32 idLega, qint16 giornataDiA, qint32 idIncontro, qi
 
 bool frmRisForm::mostra()
 {
+    MouseInAttesa attesa(m_ui);
     m_esito = false;
     exec();
     return m_esito;
@@ -241,27 +234,20 @@ void frmRisForm::modificaVoto(int r)
     }
 }
 
-void frmRisForm::onOk()
+bool frmRisForm::confermabile()
 {
     if (const std::optional<QString> errore = m_formazione.Verifica()) {
         m_ui.exclamation(*errore);
-        return;
+        return false;
     }
     MouseInAttesa attesa(m_ui);
     m_esito = m_formazione.Conferma();
-    hide();
-}
-
-void frmRisForm::onAnnulla()
-{
-    m_formazione.Annulla();
-    m_esito = false;
-    hide();
+    return true;
 }
 
 void frmRisForm::setCancelledAnswer()
 {
-    // Closed another way: as Annulla, so the levels stay balanced.
+    // Annulla, and a close another way, roll the window's level back.
     m_formazione.Annulla();
     m_esito = false;
 }

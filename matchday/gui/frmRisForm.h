@@ -49,9 +49,9 @@ public:
     QTableWidget *grdForm;
     QGroupBox *fraSost;
     QLabel *lblSost, *lblMod;
-    QPushButton *btnOk, *btnAnnulla, *btnHelp;
 
 protected:
+    bool confermabile() override;
     void setCancelledAnswer() override;
 
 private:
@@ -59,8 +59,6 @@ private:
     void mostraSostituzioni();
     void mostraConteggi();
     void modificaVoto(int r);
-    void onOk();
-    void onAnnulla();
 
     LeagueDb &m_db;
     SmartDialogs &m_posizioni;

@@ -1,6 +1,5 @@
 #include "matchday/gui/frmSelFoto.h"
 
-#include "common/OutsidePrograms.h"
 #include "common/gui/frmTemp.h"
 #include "matchday/archive/ModificheArchivio.h"
 #include "platform/fs/FileNames.h"
@@ -72,13 +71,7 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
     picFoto->setAlignment(Qt::AlignCenter);
     picFoto->setGeometry(0, 0, 140, 120);
     txtIDString = named(new QLineEdit(this), "txtIDString");
-    txtREtval = named(new QLineEdit(this), "txtREtval");
     txtIDString->hide();
-    txtREtval->hide();
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
 
     auto *giocatore = new QHBoxLayout;
     giocatore->addWidget(new QLabel(QStringLiteral("Giocatore:"), this));
@@ -91,18 +84,13 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
     cornici->addWidget(fraIma, 1);
     cornici->addWidget(fraRis, 1);
     cornici->addLayout(anteprimaBox);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(giocatore);
     layout->addWidget(optNoFoto);
     layout->addWidget(optIma);
     layout->addWidget(optRis);
     layout->addLayout(cornici, 1);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuidaSelFoto));
     resize(620, 380);
 
     connect(txtIDString, &QLineEdit::textChanged, this, &frmSelFoto::riferimentoCambiato);
@@ -127,20 +115,6 @@ frmSelFoto::frmSelFoto(const QString &cartellaDati, qint32 codice, SmartDialogs 
         txtIDString->setText(lstRis->currentItem()->text() + u':' + txtIDRis->text().trimmed());
         anteprima();
     });
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        // The player's field holds 60 characters: a longer reference never reaches it.
-        if (txtIDString->text().trimmed().size() > kLunghezzaTesto) {
-            m_ui.exclamation(QStringLiteral("Il riferimento della foto non può superare i 60 caratteri: scegli un file "
-                                            "o una risorsa dal nome più corto."));
-            return;
-        }
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        txtREtval->setText(QStringLiteral("True"));
-        hide();
-    });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaSelFoto); });
     leggiCartella(lstImg, {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
     leggiCartella(lstRis, {QStringLiteral("*.dll"), QStringLiteral("*.exe")});
     optNoFoto->setChecked(true);
@@ -211,12 +185,14 @@ void frmSelFoto::anteprima()
     CaricaFotoGiocatore(txtIDString->text().trimmed(), picFoto, m_codice, m_cartellaDati);
 }
 
-void frmSelFoto::chiusura()
+bool frmSelFoto::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    txtREtval->setText(QStringLiteral("False"));
-    hide();
+    // The player's field holds 60 characters: a longer reference never reaches it.
+    if (txtIDString->text().trimmed().size() <= kLunghezzaTesto)
+        return true;
+    m_ui.exclamation(QStringLiteral("Il riferimento della foto non può superare i 60 caratteri: scegli un file "
+                                    "o una risorsa dal nome più corto."));
+    return false;
 }
 
 } // namespace qvr

@@ -2,7 +2,7 @@
 // "Selezione foto giocatore": a player's photo as a picture file of the data folder's "foto"
 // folder, as a bitmap of a library there, or none. The caller writes the current reference
 // into txtIDString (which sets the window up), the player's name into lblGioc, shows it and,
-// when txtREtval reads "True", takes txtIDString. A reference longer than the 60 characters
+// once OK closed it, takes txtIDString. A reference longer than the 60 characters
 // of the player's field is refused by OK.
 #include "matchday/gui/FinestraArchivio.h"
 
@@ -38,13 +38,9 @@ public:
     QLabel *picFoto;
     QLabel *lblGioc;
     QLineEdit *txtIDString;
-    QLineEdit *txtREtval;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
 
 protected:
-    void chiusura() override;
+    bool confermabile() override;
 
 private:
     void riferimentoCambiato();

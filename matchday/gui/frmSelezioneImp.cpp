@@ -1,12 +1,11 @@
 #include "matchday/gui/frmSelezioneImp.h"
 
+#include "common/MouseInAttesa.h"
 #include "common/gui/frmSelezione.h"
-#include "matchday/gui/FinestraArchivio.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +18,8 @@ constexpr int kGuidaRiconoscimento = 11510;
 } // namespace THIS_FILE
 }
 
-frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
+frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const QString &linea,
+                                 const QStringList &giocatori)
     : GenericDialog(QStringLiteral("frmSelezioneImp"), placement, ui, parent)
 {
     setWindowTitle(QStringLiteral("Riconoscimento formazione"));
@@ -27,71 +27,52 @@ frmSelezioneImp::frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *p
                                             "(oppure non è scritto correttamente)."),
                              this);
     testa->setWordWrap(true);
-    lblTxt = new QLabel(this);
-    lblTxt->setObjectName(QStringLiteral("lblTxt"));
+    auto *lblTxt = named(new QLabel(linea, this), "lblTxt");
     lblTxt->setTextFormat(Qt::PlainText);
     lblTxt->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto *spiega = new QLabel(QStringLiteral("Seleziona manualmente il giocatore corrispondente e premi Ok oppure "
                                              "premi Annulla se la linea non indica un giocatore."),
                               this);
     spiega->setWordWrap(true);
-    lst = new QListWidget(this);
-    lst->setObjectName(QStringLiteral("lst"));
-    btnOk = new QPushButton(QStringLiteral("&OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStop = new QPushButton(QStringLiteral("&Stop"), this);
-    btnStop->setObjectName(QStringLiteral("btnStop"));
-    btnHelp = new QPushButton(QStringLiteral("&Guida"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    chkFerma = new QCheckBox(QStringLiteral("&Non leggere altre linee"), this);
-    chkFerma->setObjectName(QStringLiteral("chkFerma"));
+    m_lst = named(new QListWidget(this), "lst");
+    m_lst->addItems(giocatori);
+    QHBoxLayout *pulsanti = rigaPulsanti(THIS_FILE::kGuidaRiconoscimento, LatoGuida::Destra);
+    m_btnOk->setEnabled(false);
+    auto *btnStop = named(new QPushButton(QStringLiteral("&Stop"), this), "btnStop");
+    auto *chkFerma = named(new QCheckBox(QStringLiteral("&Non leggere altre linee"), this), "chkFerma");
     chkFerma->setToolTip(QStringLiteral("Non proseguire con il resto del file in importazione"));
-    txtSelected = new QLineEdit(this);
-    txtSelected->setObjectName(QStringLiteral("txtSelected"));
-    txtSelected->hide();
-    txtItemData = new QLineEdit(this);
-    txtItemData->setObjectName(QStringLiteral("txtItemData"));
-    txtItemData->hide();
-
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(chkFerma);
-    pulsanti->addStretch();
-    for (QPushButton *b : {btnOk, btnAnnulla, btnStop, btnHelp})
-        pulsanti->addWidget(b);
+    pulsanti->insertWidget(0, chkFerma);
+    pulsanti->insertWidget(pulsanti->indexOf(m_btnHelp), btnStop);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(testa);
     layout->addWidget(lblTxt);
     layout->addWidget(spiega);
-    layout->addWidget(lst, 1);
+    layout->addWidget(m_lst, 1);
     layout->addLayout(pulsanti);
     resize(480, 420);
 
-    connect(lst, &QListWidget::itemClicked, this, [this] { btnOk->setEnabled(true); });
-    connect(lst, &QListWidget::itemDoubleClicked, this, [this] { rispondi(lst->currentRow(), false); });
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        if (lst->currentRow() >= 0)
-            rispondi(lst->currentRow(), false);
+    connect(m_lst, &QListWidget::itemClicked, this, [this] { m_btnOk->setEnabled(true); });
+    connect(m_lst, &QListWidget::itemDoubleClicked, this, &frmSelezioneImp::conferma);
+    connect(btnStop, &QPushButton::clicked, this, [this] {
+        m_stop = true;
+        annulla();
     });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { rispondi(-1, false); });
-    connect(btnStop, &QPushButton::clicked, this, [this] { rispondi(-1, true); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaRiconoscimento); });
 }
 
-void frmSelezioneImp::rispondi(int selezionata, bool ferma)
+bool frmSelezioneImp::confermabile()
 {
-    chkFerma->setChecked(ferma);
-    txtSelected->setText(QString::number(selezionata));
-    if (selezionata >= 0)
-        txtItemData->setText(QString::number(selezionata));
-    hide();
+    return m_lst->currentRow() >= 0;
 }
 
-void frmSelezioneImp::setCancelledAnswer()
+int frmSelezioneImp::scelta() const
 {
-    chkFerma->setChecked(false);
-    txtSelected->setText(QStringLiteral("-1"));
+    return confermato() ? m_lst->currentRow() : -1;
+}
+
+bool frmSelezioneImp::ferma() const
+{
+    // Stop stops the reading; OK, Annulla and the close box read on.
+    return m_stop;
 }
 
 int DialoghiRiconoscimentoQt::scegliTraPiu(const QString &linea, const QStringList &candidati)
@@ -107,14 +88,11 @@ int DialoghiRiconoscimentoQt::scegliTraPiu(const QString &linea, const QStringLi
 
 int DialoghiRiconoscimentoQt::scegliNonRiconosciuto(const QString &linea, const QStringList &lista, bool &ferma)
 {
-    frmSelezioneImp dialogo(m_placement, m_ui, m_parent);
-    dialogo.lst->addItems(lista);
-    dialogo.lblTxt->setText(linea);
-    dialogo.btnOk->setEnabled(false);
-    dialogo.txtSelected->setText(QStringLiteral("-1"));
+    MouseInAttesa attesa(m_ui);
+    frmSelezioneImp dialogo(m_placement, m_ui, m_parent, linea, lista);
     dialogo.exec();
-    ferma = dialogo.chkFerma->isChecked();
-    return dialogo.txtSelected->text().toInt();
+    ferma = dialogo.ferma();
+    return dialogo.scelta();
 }
 
 } // namespace qvr

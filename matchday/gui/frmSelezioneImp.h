@@ -8,11 +8,7 @@
 #include "common/gui/GenericDialog.h"
 #include "matchday/lineups/LineupText.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace qvr {
 
@@ -20,23 +16,21 @@ class frmSelezioneImp : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr);
+    // `linea`: the line read; `giocatori`: the roster players not recognised yet.
+    frmSelezioneImp(SmartDialogs &placement, ui::Ui &ui, QWidget *parent = nullptr, const QString &linea = {},
+                    const QStringList &giocatori = {});
 
-    QLabel *lblTxt;
-    QListWidget *lst;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnStop;
-    QPushButton *btnHelp;
-    QCheckBox *chkFerma;
-    QLineEdit *txtSelected;
-    QLineEdit *txtItemData;
+    // Once the box has hidden: the player chosen (from 0) after OK, -1 otherwise; and whether
+    // the reading stops (Stop).
+    int scelta() const;
+    bool ferma() const;
 
 protected:
-    void setCancelledAnswer() override;
+    bool confermabile() override;
 
 private:
-    void rispondi(int selezionata, bool ferma);
+    QListWidget *m_lst;
+    bool m_stop = false;
 };
 
 class DialoghiRiconoscimentoQt : public DialoghiRiconoscimento

@@ -1,7 +1,6 @@
 #include "matchday/gui/frmSetupSqA.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
@@ -74,27 +73,13 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
     etichettaSpeciale->setBuddy(txtNomeSpeciale);
     speciale->addRow(etichettaSpeciale, txtNomeSpeciale);
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(archivio);
     layout->addWidget(serie);
     layout->addWidget(nomi);
     layout->addLayout(speciale);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuidaSetupSqA));
     setMinimumWidth(420);
-
-    connect(btnOk, &QPushButton::clicked, this, &frmSetupSqA::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaSetupSqA); });
 
     ripristinaPosizione();
     CaricaNomiQuotidiani();
@@ -127,13 +112,13 @@ void frmSetupSqA::CaricaNomiQuotidiani()
     txtNomeSpeciale->setText(a.NomeSpeciale.trimmed());
 }
 
-void frmSetupSqA::onOk()
+bool frmSetupSqA::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     const int serie = int(chkSerieA->isChecked()) + int(chkSerieB->isChecked()) + int(chkSerieC->isChecked());
     if (serie == 0) {
         m_ui.exclamation(QStringLiteral("Almeno una serie di importazione deve essere specificata."));
-        return;
+        return false;
     }
     // The header holds 40 characters per name: a longer one is refused here, with the
     // window still open, rather than by a failed write.
@@ -141,7 +126,7 @@ void frmSetupSqA::onOk()
         if (nome->text().trimmed().size() > THIS_FILE::kLunghezzaNome) {
             m_ui.exclamation(QStringLiteral("Il nome di un quotidiano non può superare i 40 caratteri."));
             nome->setFocus();
-            return;
+            return false;
         }
     if (serie > 1)
         m_ui.critical(QStringLiteral("Attenzione: sono state selezionate più Serie da importare in questo Archivio. "
@@ -162,19 +147,20 @@ void frmSetupSqA::onOk()
         m_db.GestisciErroreDB(errore, QStringLiteral("frmSetupSqA"));
     }
     // A failed write was reported and undid the window's level: the window ends as Annulla.
-    // Left on for the caller, which puts it away.
-    attesa.lasciaAlChiamante();
-    termina(!m_db.LivelloInternoFallito());
+    if (m_db.LivelloInternoFallito()) {
+        annulla();
+        return false;
+    }
+    terminaLivello(true);
+    return true;
 }
 
-void frmSetupSqA::chiusura()
+void frmSetupSqA::setCancelledAnswer()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    termina(false);
+    terminaLivello(false);
 }
 
-void frmSetupSqA::termina(bool conferma)
+void frmSetupSqA::terminaLivello(bool conferma)
 {
     if (m_livelloAperto) {
         if (conferma)
@@ -184,7 +170,6 @@ void frmSetupSqA::termina(bool conferma)
         m_livelloAperto = false;
     }
     m_salvato = conferma;
-    hide();
 }
 
 } // namespace qvr

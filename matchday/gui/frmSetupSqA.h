@@ -11,7 +11,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 
@@ -32,20 +31,18 @@ public:
     QCheckBox *chkSerieC;
     QLabel *lblAnno;
     QLabel *lblNomeArchivio;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
 
     // True once OK stored the header.
     bool salvato() const { return m_salvato; }
 
 protected:
-    void chiusura() override;
+    // OK stores the header and commits the window's level; Annulla rolls it back.
+    bool confermabile() override;
+    void setCancelledAnswer() override;
 
 private:
     void CaricaNomiQuotidiani();
-    void onOk();
-    void termina(bool conferma);
+    void terminaLivello(bool conferma);
 
     LeagueDb &m_db;
     bool m_livelloAperto = false;

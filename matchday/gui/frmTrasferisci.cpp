@@ -1,7 +1,7 @@
 #include "db/core/LeagueDb.h"
 #include "matchday/gui/frmTrasferisci.h"
 
-#include "common/OutsidePrograms.h"
+#include "common/MouseInAttesa.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "matchday/archive/GiocatoriDaFile.h"
 #include "platform/dao/DaoError.h"
@@ -42,22 +42,13 @@ frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
                                         this),
                              "Label1");
     istruzioni->setWordWrap(true);
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
     auto *campi = new QFormLayout;
     campi->addRow(QStringLiteral("S&quadra:"), cmbSq);
     campi->addRow(QStringLiteral("Gio&rnata:"), cmbGior);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnHelp);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(istruzioni);
     layout->addLayout(campi);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(THIS_FILE::kGuidaTrasferisci));
     setMinimumWidth(340);
 
     int ultima = 0;
@@ -75,27 +66,15 @@ frmTrasferisci::frmTrasferisci(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui
     if (cmbGior->count() > 0)
         cmbGior->setCurrentIndex(std::min(giornataEditor + 1, cmbGior->count() - 1));
 
-    connect(btnOk, &QPushButton::clicked, this, &frmTrasferisci::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(THIS_FILE::kGuidaTrasferisci); });
     ripristinaPosizione();
 }
 
-void frmTrasferisci::onOk()
+bool frmTrasferisci::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     if (cmbSq->currentIndex() >= 0 && cmbGior->currentIndex() >= 0)
         m_fallito = !SpostaGiocatore(m_db, txtIDGioc->text().toInt(), cmbGior->currentIndex() + 1, cmbGior->count(),
                                      cmbSq->currentData().toInt());
-    hide();
-}
-
-void frmTrasferisci::chiusura()
-{
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    hide();
+    return true;
 }
 
 frmScegliTrasferimento::frmScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
@@ -116,38 +95,29 @@ frmScegliTrasferimento::frmScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &
     auto *opzioni = new QVBoxLayout(cornice);
     for (QRadioButton *o : {optMinore, optEstera, optEliminata})
         opzioni->addWidget(o);
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    txtRetval->hide();
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnOk->setDefault(true);
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
     auto *corpo = new QHBoxLayout;
     corpo->addWidget(testo, 1);
     corpo->addWidget(cornice);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(corpo);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti());
     setMinimumWidth(480);
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        // Left on for the caller's work; the caller puts the normal pointer back.
-        MouseAttesa(m_ui);
-        txtRetval->setText(optMinore->isChecked() ? QStringLiteral("1")
-                           : optEstera->isChecked() ? QStringLiteral("2")
-                                                    : QStringLiteral("3"));
-        hide();
-    });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { chiusura(); });
     ripristinaPosizione();
 }
 
-void frmScegliTrasferimento::chiusura()
+int frmScegliTrasferimento::scelta() const
 {
-    txtRetval->setText(QStringLiteral("0"));
-    hide();
+    if (!confermato())
+        return 0;
+    return optMinore->isChecked() ? 1 : optEstera->isChecked() ? 2 : 3;
+}
+
+int ScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
+{
+    MouseInAttesa attesa(ui);
+    frmScegliTrasferimento scelta(posizioni, ui, parent);
+    scelta.exec();
+    return scelta.scelta();
 }
 
 } // namespace qvr

@@ -3,13 +3,12 @@
 //   frmTrasferisci ("Trasferisci giocatore"): moves the player of txtIDGioc to the team chosen,
 //     from the matchday chosen to the last; it writes the memberships itself on OK;
 //   frmScegliTrasferimento ("Giocatore trovato"): for a player who cannot be removed because a
-//     roster holds him, the special team to move him to: txtRetval "1" {SERIE MINORE},
-//     "2" {SERIE ESTERA}, "3" {ELIMINATA}, "0" cancelled (also by the close box).
+//     roster holds him, the special team to move him to: ScegliTrasferimento returns 1
+//     {SERIE MINORE}, 2 {SERIE ESTERA}, 3 {ELIMINATA}, 0 cancelled (also by the close box).
 #include "matchday/gui/FinestraArchivio.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace qvr {
@@ -27,20 +26,16 @@ public:
 
     QComboBox *cmbSq;
     QComboBox *cmbGior;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QPushButton *btnHelp;
     QLineEdit *txtIDGioc;
 
     // True when OK's writing failed (reported).
     bool fallito() const { return m_fallito; }
 
 protected:
-    void chiusura() override;
+    // OK moves the player.
+    bool confermabile() override;
 
 private:
-    void onOk();
-
     LeagueDb &m_db;
     bool m_fallito = false;
 };
@@ -54,12 +49,12 @@ public:
     QRadioButton *optMinore;
     QRadioButton *optEstera;
     QRadioButton *optEliminata;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
-    QLineEdit *txtRetval;
 
-protected:
-    void chiusura() override;
+    // Once the window has hidden: 1 to 3, or 0 when it was cancelled.
+    int scelta() const;
 };
+
+// Shows the window modally over `parent` and gives its choice.
+int ScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent);
 
 } // namespace qvr

@@ -209,7 +209,7 @@ TEST_F(frmUpdateTest, SeriesChangedThroughTheSettingsWindowAreUndoneByAnnulla)
         auto *w = qobject_cast<frmSetupSqA *>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         w->chkSerieB->setChecked(true);
-        w->btnOk->click();
+        w->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnMod, Qt::LeftButton);
     EXPECT_EQ(f->lblVoti->text(), QStringLiteral("Serie A, Serie B"));

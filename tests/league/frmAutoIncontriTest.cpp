@@ -114,7 +114,7 @@ TEST(frmAutoIncontriTest, GenerateDragAndStore)
     ASSERT_EQ(f.grdGiornate->grid().MaxRows(), 3);
 
     // OK while unassigned is refused and the window stays.
-    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_EQ(g.s.f.ui.boxes().last().text,
               QStringLiteral("Per generare gli incontri tutte le giornate devono essere associate ad una giornata di A "
                              "(la tabella Fantagiornate deve essere vuota)."));
@@ -142,7 +142,7 @@ TEST(frmAutoIncontriTest, GenerateDragAndStore)
     EXPECT_TRUE(f.grdSerieA->grid().GetText(1, 2).trimmed().isEmpty());
 
     const int giornate = conta(g.s.db(), QStringLiteral("Giornata"));
-    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(g.s.db().ProfonditaTransazioni(), g.profondita);
     EXPECT_EQ(conta(g.s.db(), QStringLiteral("Giornata")), giornate + 3);
@@ -176,7 +176,7 @@ TEST(frmAutoIncontriTest, TieByDragAndEveryOtherCloseRollsBack)
         g.seleziona(f.grdGiornate, {1, 2});
         g.trascina(f.grdGiornate, f.grdSerieA, 12);
         const int giornate = conta(g.s.db(), QStringLiteral("Giornata"));
-        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_EQ(conta(g.s.db(), QStringLiteral("Giornata")), giornate + 1);
         EXPECT_EQ(conta(g.s.db(), QStringLiteral("Accoppiamento"),
                         QStringLiteral("IDGirone=%1 AND IDTipo=5 AND PosCasa=1 AND PosFuori=2 AND GiornataDiA=12")
@@ -192,7 +192,7 @@ TEST(frmAutoIncontriTest, TieByDragAndEveryOtherCloseRollsBack)
         if (chiudi)
             f.close();
         else
-            QTest::mouseClick(f.btnAnnulla, Qt::LeftButton);
+            QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(g.s.db().ProfonditaTransazioni(), g.profondita);
         EXPECT_EQ(conta(g.s.db(), QStringLiteral("Giornata"), QStringLiteral("Desc='scritta nel livello'")), 0);

@@ -221,7 +221,7 @@ TEST_F(frmBest11Test, SettingsDialogShowsDefaultsKeepsEqualSlidersAndStoresOnlyO
         d.sldVal[3]->setValue(80);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(d.lblVal[std::size_t(r)]->text(), QStringLiteral("20 / 80"));
-        QTest::mouseClick(d.btnAnnulla, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     });
     EXPECT_FALSE(d.esegui());
     EXPECT_EQ(GetOpzione(db, QStringLiteral("Best11MvFm1"), QStringLiteral("-")), QStringLiteral("-"));
@@ -234,7 +234,7 @@ TEST_F(frmBest11Test, SettingsDialogShowsDefaultsKeepsEqualSlidersAndStoresOnlyO
         EXPECT_EQ(d.txtDiffCasa->text(), QStringLiteral("0,35"));
         d.txtDiffCresc->clear();
         d.cmbDispo->setCurrentIndex(10);
-        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
     EXPECT_TRUE(d.esegui());
     EXPECT_EQ(GetOpzione(db, QStringLiteral("Best11DiffPreferisci"), 0), QStringLiteral("0,35"));
@@ -251,7 +251,7 @@ TEST_F(frmBest11Test, SettingsConfirmedAreUndoneByTheLineUpWindowsCancel)
             frmImpostazioniBest11 *d = b.impostazioni();
             ASSERT_NE(d, nullptr);
             d->cmbGio->setCurrentIndex(3);
-            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         QTest::mouseClick(b.btnImposta, Qt::LeftButton);
         EXPECT_EQ(b.modello().impostazioni().giornateDiCalcolo, 3);

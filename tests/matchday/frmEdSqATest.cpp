@@ -313,7 +313,7 @@ TEST_F(frmEdSqATest, ANewPlayerBelongsToHisOriginBeforeHisFirstMatchday)
         d.txtCodice->setText(QStringLiteral("31337"));
         d.txtData->setText(QStringLiteral("31/02/1990"));
         d.chkEstera->setChecked(true);
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnAgg, Qt::LeftButton);
     const qint32 id = IdGiocatorePerCodice(db, 31337);
@@ -328,10 +328,10 @@ TEST_F(frmEdSqATest, ANewPlayerBelongsToHisOriginBeforeHisFirstMatchday)
     EXPECT_EQ(f->numeroGiocatori(), 31);
     // An empty name is refused and the window stays.
     quandoAppare<frmAddGioc>([this](frmAddGioc &d) {
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(stagione.f.ui.texts().last(), QStringLiteral("Il nome del giocatore deve essere definito."));
-        d.btnAnnulla->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     });
     QTest::mouseClick(f->btnAgg, Qt::LeftButton);
     EXPECT_EQ(f->numeroGiocatori(), 31);
@@ -364,7 +364,7 @@ TEST_F(frmEdSqATest, APlayerOnARosterIsMovedNotRemovedAndAFreeOneIsRemoved)
     f->MoveToIndex(preso);
     quandoAppare<frmScegliTrasferimento>([](frmScegliTrasferimento &d) {
         d.optEliminata->setChecked(true);
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnRim, Qt::LeftButton);
     EXPECT_NE(AppartenenzaDi(db, idPreso, 4)->idSquadra, f->idEliminata());
@@ -396,7 +396,7 @@ TEST_F(frmEdSqATest, ATransferMovesThePlayerFromTheChosenMatchday)
         EXPECT_EQ(d.cmbGior->currentText(), QStringLiteral("11"));
         d.cmbSq->setCurrentIndex(d.cmbSq->findText(QStringLiteral("Lazio")));
         lazio = d.cmbSq->currentData().toInt();
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnTras, Qt::LeftButton);
     EXPECT_EQ(AppartenenzaDi(db, id, 10)->idSquadra, prima);
@@ -603,7 +603,7 @@ TEST_F(frmEdSqATest, TheListIsExportedAsAPageAWorkbookAndATextAndSentWithItsSubj
         quandoAppare<frmStampa>([&c](frmStampa &d) {
             d.cmbSel->setCurrentIndex(c.destinazione);
             d.optTutte->setChecked(true);
-            d.btnOk->click();
+            d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         });
         QTest::mouseClick(f->btnEsporta, Qt::LeftButton);
         EXPECT_TRUE(QFileInfo::exists(QDir(cartella).filePath(QString::fromLatin1(c.file)))) << c.file;
@@ -616,7 +616,7 @@ TEST_F(frmEdSqATest, TheListIsExportedAsAPageAWorkbookAndATextAndSentWithItsSubj
     // Sending as tab-separated text: one attachment, and no ExpTemp left.
     quandoAppare<frmStampa>([](frmStampa &d) {
         d.cmbSel->setCurrentIndex(6);
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnInvia, Qt::LeftButton);
     EXPECT_EQ(allegati, QStringList{QStringLiteral("ArchivioA2006.tab")});
@@ -641,7 +641,7 @@ TEST_F(frmEdSqATest, ThePrintoutCarriesItsHeaderAndPageNumbers)
         EXPECT_EQ(d.cmbOrdA[0]->currentText(), QStringLiteral("Nome"));
         d.optTutte->setChecked(true);
         d.chkAnte->setChecked(false);
-        d.btnOk->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(f->btnStampa, Qt::LeftButton);
     const auto r = shell::runAndWait(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, pdf + QStringLiteral(".txt")});

@@ -79,8 +79,8 @@ TEST_F(frmModGiocTest, GradeTextsAreStoredByTheirNotation)
     for (const auto &c : casi) {
         auto finestra = apri(id, 5);
         finestra->txtVoto[1]->setText(QString::fromUtf8(c.testo));
-        QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
-        EXPECT_EQ(finestra->txtRetval->text(), QStringLiteral("True")) << c.testo;
+        QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+        EXPECT_TRUE(finestra->confermato()) << c.testo;
         EXPECT_EQ(finestra->txtVoto[1]->text(), QString::fromUtf8(c.corretto)) << c.testo;
         const cPunteggio p = punteggio(id, 5);
         EXPECT_EQ(p.Def2, c.definito) << c.testo;
@@ -125,7 +125,7 @@ TEST_F(frmModGiocTest, LoadingShowsTheRecordAndItsNotation)
     EXPECT_FALSE(finestra->lblNome->text().isEmpty());
 
     // OK keeps the real 0 and drops only one of each exclusive pair.
-    QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     const cPunteggio dopo = punteggio(id, 7);
     EXPECT_TRUE(dopo.Def3);
     EXPECT_DOUBLE_EQ(dopo.Voto3, 0);
@@ -144,14 +144,14 @@ TEST_F(frmModGiocTest, CountsAreCorrectedAndACountAbove255IsRefused)
     finestra->txtAssist->setText(QString());
     finestra->txtAGol[2]->setText(QStringLiteral("300"));
     const QStringList prima = FotoArchivio(db);
-    QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
-    EXPECT_TRUE(finestra->txtRetval->text().isEmpty());
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    EXPECT_FALSE(finestra->confermato());
     EXPECT_EQ(stagione.f.ui.texts(), QStringList{QStringLiteral("Un conteggio non può superare 255.")});
     EXPECT_EQ(FotoArchivio(db), prima);
 
     finestra->txtAGol[2]->setText(QStringLiteral("3"));
-    QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
-    EXPECT_EQ(finestra->txtRetval->text(), QStringLiteral("True"));
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    EXPECT_TRUE(finestra->confermato());
     EXPECT_EQ(finestra->txtGolRig[0]->text(), QStringLiteral("1"));
     EXPECT_EQ(finestra->txtGSubRig->text(), QStringLiteral("2"));
     EXPECT_EQ(finestra->txtAssist->text(), QStringLiteral("0"));
@@ -173,13 +173,13 @@ TEST_F(frmModGiocTest, OnlyThisPlayerGetsTheNewRecord)
 
     // OK without a change adds nothing and keeps the link.
     auto invariato = apri(id, 5);
-    QTest::mouseClick(invariato->btnOk, Qt::LeftButton);
+    QTest::mouseClick(invariato->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_EQ(AppartenenzaDi(db, id, 5)->idPunteggio, condiviso);
     EXPECT_EQ(ContaPunteggi(db), record);
 
     auto finestra = apri(id, 5);
     finestra->txtVoto[0]->setText(QStringLiteral("9,75"));
-    QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_NE(AppartenenzaDi(db, id, 5)->idPunteggio, condiviso);
     EXPECT_EQ(AppartenenzaDi(db, altro, 5)->idPunteggio, condiviso);
 }
@@ -194,8 +194,8 @@ TEST_F(frmModGiocTest, AnnullaAndTheCloseBoxStoreNothing)
         if (chiusura)
             finestra->close();
         else
-            QTest::mouseClick(finestra->btnAnnulla, Qt::LeftButton);
-        EXPECT_EQ(finestra->txtRetval->text(), QStringLiteral("False"));
+            QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        EXPECT_FALSE(finestra->confermato());
         EXPECT_EQ(db.ProfonditaTransazioni(), 0);
         EXPECT_EQ(FotoArchivio(db), prima);
     }
@@ -207,8 +207,8 @@ TEST_F(frmModGiocTest, APlayerWithoutMembershipIsToldAndNothingIsStored)
     auto finestra = apri(id, 60);
     EXPECT_EQ(finestra->txtVoto[0]->text(), QStringLiteral("?"));
     finestra->txtVoto[0]->setText(QStringLiteral("6"));
-    QTest::mouseClick(finestra->btnOk, Qt::LeftButton);
-    EXPECT_EQ(finestra->txtRetval->text(), QStringLiteral("False"));
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    EXPECT_FALSE(finestra->confermato());
     EXPECT_EQ(stagione.f.ui.texts().size(), 1);
     EXPECT_EQ(FotoArchivio(db), prima);
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
@@ -237,7 +237,7 @@ TEST_F(frmModGiocTest, TheCallersOneCallOpensCommitsAndAnswers)
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<frmModGioc *>(w); f && f->isVisible()) {
                 f->txtVoto[0]->setText(QStringLiteral("8"));
-                f->btnOk->click();
+                f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
             }
     });
     EXPECT_TRUE(frmModGioc::modifica(db, posizioni, stagione.f.ui, id, 9, true));

@@ -88,7 +88,7 @@ TEST_F(frmModGiornataDiATest, OKRefusesAnIncompleteOrRepeatedPairing)
             g.setTypeComboBoxCurSel(-1);
         }
         stagione.f.ui.clear();
-        QTest::mouseClick(f->btnOk, Qt::LeftButton);
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_EQ(stagione.f.ui.texts(), QStringList{c.messaggio}) << c.caso;
         EXPECT_EQ(f->chkRetVal->checkState(), Qt::Unchecked) << c.caso;
     }
@@ -100,7 +100,7 @@ TEST_F(frmModGiornataDiATest, TheThreeAnswersAndWhatTheCallerStores)
     {
         auto f = apri(6);
         f->grdGio->grid().userSetText(3, 1, QStringLiteral("5"));
-        QTest::mouseClick(f->btnOk, Qt::LeftButton);
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_EQ(f->chkRetVal->checkState(), Qt::Checked);
         const GiornataComposta c = f->composta();
         ASSERT_TRUE(MemorizzaGiornataComposta(db, 6, false, c));
@@ -130,7 +130,7 @@ TEST_F(frmModGiornataDiATest, TheThreeAnswersAndWhatTheCallerStores)
         if (chiusura)
             f->close();
         else
-            QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+            QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         EXPECT_EQ(f->composta().esito, EsitoGiornata::Nulla);
         ASSERT_TRUE(MemorizzaGiornataComposta(db, 8, false, f->composta()));
         EXPECT_EQ(FotoArchivio(db), prima);
@@ -166,7 +166,7 @@ TEST_F(frmModGiornataDiATest, ANewMatchdayGetsItsRowAndEveryPlayer)
         g.userSelectListItem(1, r, 2 * (r - 1));
         g.userSelectListItem(2, r, 2 * (r - 1) + 1);
     }
-    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     ASSERT_EQ(f->chkRetVal->checkState(), Qt::Checked);
     ASSERT_TRUE(MemorizzaGiornataComposta(db, 39, true, f->composta()));
     cGiornataDiA riga;

@@ -142,7 +142,7 @@ TEST_F(frmModGiornataTest, TypedResultsAreWrittenWithPlaceholderSheetsWhereNoneW
         scrivi(*f, i, frmModGiornata::ColTotC, QStringLiteral("72,5"));
         // An emptied cell counts 0.
         scrivi(*f, i, frmModGiornata::ColTotF, QString());
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         EXPECT_TRUE(f->isHidden());
         EXPECT_TRUE(stagione.f.ui.texts().isEmpty()) << stagione.f.ui.texts().join(u'|').toStdString();
     }
@@ -170,7 +170,7 @@ TEST_F(frmModGiornataTest, TypedResultsAreWrittenWithPlaceholderSheetsWhereNoneW
         // A second OK without changes writes the same again.
         if (volta == 0) {
             auto f = apri(stagione.competizioni.campionato, giornata);
-            f->btnOk->click();
+            f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         }
     }
 
@@ -178,7 +178,7 @@ TEST_F(frmModGiornataTest, TypedResultsAreWrittenWithPlaceholderSheetsWhereNoneW
     {
         auto f = apri(stagione.competizioni.campionato, kGiocata);
         scrivi(*f, riga(*f, giocato), frmModGiornata::ColGolC, QStringLiteral("9"));
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     }
     EXPECT_EQ(incontro(giocato).GolCasa, 9);
     const cTabellino dopo = tabellino(giocato, casaG);
@@ -198,7 +198,7 @@ TEST_F(frmModGiornataTest, TakingThePlayedTickAwayZeroesTheMatchAndKeepsItsSheet
         EXPECT_FALSE(cella(*f, i, c)->flags() & Qt::ItemIsEditable) << c;
         EXPECT_EQ(StrToDbl(cella(*f, i, c)->text()), 0) << c;
     }
-    f->btnOk->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     const cIncontro m = incontro(id);
     EXPECT_FALSE(m.Giocato);
     EXPECT_EQ(m.GolCasa + m.GolFuori, 0);
@@ -222,7 +222,7 @@ TEST_F(frmModGiornataTest, AGrandPrixMatchTakesItsTeamsTotalAlone)
     if (cella(*f, 0, frmModGiornata::ColGiocato)->checkState() != Qt::Checked)
         cella(*f, 0, frmModGiornata::ColGiocato)->setCheckState(Qt::Checked);
     scrivi(*f, 0, frmModGiornata::ColTotC, QStringLiteral("80,25"));
-    f->btnOk->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     const cIncontro m = incontro(id);
     EXPECT_DOUBLE_EQ(m.TotCasa, 80.25);
     EXPECT_DOUBLE_EQ(m.ParzCasa, 80.25);
@@ -253,7 +253,7 @@ TEST_F(frmModGiornataTest, WhatCannotBeStoredIsRefusedAndAnnullaWritesNothing)
         const QString vecchio = cella(*f, i, c.colonna)->text();
         scrivi(*f, i, c.colonna, QString::fromLatin1(c.testo));
         stagione.f.ui.clear();
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         EXPECT_TRUE(f->isVisible()) << c.testo;
         EXPECT_EQ(stagione.f.ui.texts(),
                   QStringList{QStringLiteral("Incontro ") + nome + QStringLiteral(": ") + QString::fromUtf8(c.messaggio)});
@@ -261,7 +261,7 @@ TEST_F(frmModGiornataTest, WhatCannotBeStoredIsRefusedAndAnnullaWritesNothing)
     }
     EXPECT_EQ(incontro(id).GolCasa, prima.GolCasa);
     scrivi(*f, i, frmModGiornata::ColGolC, QStringLiteral("7"));
-    f->btnAnnulla->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_EQ(incontro(id).GolCasa, prima.GolCasa);
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
@@ -276,7 +276,7 @@ TEST_F(frmModGiornataTest, NothingToEditIsSaidAndTheRegenerationShowsItsProgress
 
     auto f = apri(stagione.competizioni.campionato, kGiocata);
     f->chkRical->setChecked(true);
-    f->btnOk->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_FALSE(f->prc->isHidden());
     EXPECT_EQ(f->EclipseBar1->value(), 100);

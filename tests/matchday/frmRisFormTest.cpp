@@ -171,7 +171,7 @@ TEST_F(frmRisFormTest, ManualSubstitutionsAreCountedStoredAndShownAgain)
         riserva = idRiga(*f, 2);
         sostituito = idRiga(*f, 3);
         entrato = idRiga(*f, difensore);
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         EXPECT_TRUE(f->isHidden());
         EXPECT_TRUE(stagione.f.ui.texts().isEmpty()) << stagione.f.ui.texts().join(u'|').toStdString();
     }
@@ -196,7 +196,7 @@ TEST_F(frmRisFormTest, ManualSubstitutionsAreCountedStoredAndShownAgain)
         EXPECT_EQ(lista(*f, 2)->currentIndex(), 0);
         EXPECT_EQ(f->lblSost->text(), QStringLiteral("0"));
         f->chkSostMan->click();
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     }
     m = manuali();
     EXPECT_TRUE(std::all_of(m.begin(), m.end(), [](qint32 v) { return v == 0; }));
@@ -233,10 +233,10 @@ TEST_F(frmRisFormTest, OkRefusesWhatTheRulesDoNotAllow)
             lista(*f, riga)->setCurrentIndex(r - 11);
         }
         stagione.f.ui.clear();
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         EXPECT_TRUE(f->isVisible()) << c.caso;
         EXPECT_EQ(stagione.f.ui.texts(), QStringList{QString::fromUtf8(c.messaggio)}) << c.caso;
-        f->btnAnnulla->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
         EXPECT_EQ(db.ProfonditaTransazioni(), 0) << c.caso;
     }
     const QMap<qint32, qint32> m = manuali();
@@ -268,7 +268,7 @@ TEST_F(frmRisFormTest, TenStartersLeaveAnEmptySlotThatIsNotTested)
     // A midfielder for a defender makes 1-3-5-1, which is not checked with a slot empty.
     lista(*f, 2)->setCurrentIndex(panchina(*f, QStringLiteral("C")) - 11);
     EXPECT_EQ(f->lblMod->text(), QStringLiteral("1-3-5-1 (I)"));
-    f->btnOk->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_TRUE(stagione.f.ui.texts().isEmpty());
 }
@@ -304,7 +304,7 @@ TEST_F(frmRisFormTest, AnnullaUndoesAGradeCorrection)
     EXPECT_EQ(aperti, QList<qint32>{portiere->IDGiocatore});
     EXPECT_EQ(testo(*f, 1, frmRisForm::ColVoto), QStringLiteral("9"));
     EXPECT_EQ(f->grdForm->item(0, frmRisForm::ColVoto)->foreground().color(), kVerde);
-    f->btnAnnulla->click();
+    f->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(voto(), prima);
 }
@@ -331,7 +331,7 @@ TEST_F(frmRisFormTest, TheResultsWindowComputesTheMatchAgainWithTheStoredChoices
         titolare = f->grdForm->item(1, frmRisForm::ColGiocatore)->text();
         entrato = f->grdForm->item(r - 1, frmRisForm::ColGiocatore)->text().section(QStringLiteral(" ("), 0, 0);
         lista(*f, 2)->setCurrentIndex(r - 11);
-        f->btnOk->click();
+        f->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     risultati.btnFormSx->click();
     ASSERT_FALSE(entrato.isEmpty());

@@ -59,13 +59,13 @@ TEST_F(frmSetupSqATest, TheSeriesTickedDecideWhetherAndHowItSaves)
         f.chkSerieA->setChecked(c.a);
         f.chkSerieB->setChecked(c.b);
         f.chkSerieC->setChecked(c.c);
-        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_EQ(stagione.f.ui.texts(), c.messaggi);
         EXPECT_EQ(f.salvato(), c.salva);
         if (!c.salva) {
             // The window stays open with its level; Annulla still closes it cleanly.
             EXPECT_EQ(db.ProfonditaTransazioni(), 1);
-            QTest::mouseClick(f.btnAnnulla, Qt::LeftButton);
+            QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         }
         EXPECT_EQ(db.ProfonditaTransazioni(), 0);
         const cArchivioA dopo = intestazione();
@@ -86,7 +86,7 @@ TEST_F(frmSetupSqATest, NamesAreStoredTrimmedAndABlankOneEmpty)
         f.txtQ[0]->setText(QStringLiteral("  Gazzetta  "));
         f.txtQ[1]->setText(QStringLiteral("   "));
         f.txtNomeSpeciale->setText(QStringLiteral(" Bonus "));
-        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     }
     const cArchivioA a = intestazione();
     EXPECT_EQ(a.NomeQuot1, QStringLiteral("Gazzetta"));
@@ -94,7 +94,7 @@ TEST_F(frmSetupSqATest, NamesAreStoredTrimmedAndABlankOneEmpty)
     EXPECT_EQ(a.NomeSpeciale, QStringLiteral("Bonus"));
     frmSetupSqA f(db, posizioni, stagione.f.ui);
     EXPECT_EQ(f.txtQ[1]->text(), QString());
-    QTest::mouseClick(f.btnAnnulla, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
 }
 
 TEST_F(frmSetupSqATest, ASourceNameLongerThanItsFieldIsRefusedAndAnnullaStoresNothing)
@@ -103,7 +103,7 @@ TEST_F(frmSetupSqATest, ASourceNameLongerThanItsFieldIsRefusedAndAnnullaStoresNo
     frmSetupSqA f(db, posizioni, stagione.f.ui);
     f.txtQ[2]->setText(QString(41, u'x'));
     f.chkSerieB->setChecked(!f.chkSerieB->isChecked());
-    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     EXPECT_FALSE(f.salvato());
     EXPECT_EQ(stagione.f.ui.texts(), QStringList{QStringLiteral("Il nome di un quotidiano non può superare i 40 caratteri.")});
     f.close();

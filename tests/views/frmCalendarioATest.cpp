@@ -146,7 +146,7 @@ TEST(frmCalendarioATest, AddEditAndRemoveThroughTheMatchdayDialog)
     EXPECT_EQ(contaArchivio(db, QStringLiteral("SELECT Count(*) FROM GiocaIn WHERE Giornata=40")), 0);
 
     // Annulla rolls every change back.
-    QTest::mouseClick(e.finestra->btnAnnulla, Qt::LeftButton);
+    QTest::mouseClick(e.finestra->findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     EXPECT_EQ(db.ProfonditaTransazioni(), e.profondita);
     EXPECT_EQ(UltimaGiornataDiA(db), 38);
     EXPECT_EQ(contaArchivio(db, QStringLiteral("SELECT Count(*) FROM IncontraInA WHERE Giornata=1")), 10);
@@ -175,7 +175,7 @@ TEST(frmCalendarioATest, ImportThenAnnullaOrOkAndAFailedImport)
         QTest::mouseClick(e.finestra->btnImporta, Qt::LeftButton);
         EXPECT_TRUE(e.finestra->CalendarioImportato());
         EXPECT_EQ(contaArchivio(db, QStringLiteral("SELECT Count(*) FROM IncontraInA")), 10);
-        QTest::mouseClick(ok ? e.finestra->btnOk : e.finestra->btnAnnulla, Qt::LeftButton);
+        QTest::mouseClick(e.finestra->findChild<QPushButton *>(QLatin1String(ok ? "btnOk" : "btnAnnulla")), Qt::LeftButton);
         EXPECT_EQ(db.ProfonditaTransazioni(), e.profondita);
         EXPECT_EQ(contaArchivio(db, QStringLiteral("SELECT Count(*) FROM IncontraInA")), ok ? 10 : 380);
     }

@@ -74,15 +74,13 @@ frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QStr
     grdCal = named(new grid::GridView(this), "grdCal");
     PreparaGrigliaCalendarioSerieA(grdCal->grid());
     grdCal->grid().setDisplayColHeaders(false);
-    btnOk = THIS_FILE::pulsanteCalendario(this, "btnOk", QStringLiteral("&OK"));
-    btnAnnulla = THIS_FILE::pulsanteCalendario(this, "btnAnnulla", QStringLiteral("&Annulla"));
+    creaPulsanti(10500);
     btnAgg = THIS_FILE::pulsanteCalendario(this, "btnAgg", QStringLiteral("Agg&iungi "),
                                 QStringLiteral("Aggiunge una giornata di Serie A"));
     btnRim = THIS_FILE::pulsanteCalendario(this, "btnRim", QStringLiteral("Rimuo&vi"),
                                 QStringLiteral("Rimuove l'ultima giornata di Serie A"));
     btnImporta = THIS_FILE::pulsanteCalendario(this, "btnImporta", QStringLiteral("I&mporta"),
                           QStringLiteral("Importa il calendario da un file esterno"));
-    btnHelp = THIS_FILE::pulsanteCalendario(this, "btnHelp", QStringLiteral("&Guida"));
     percbar = named(new QProgressBar(this), "percbar");
     percbar->setRange(0, 100);
     percbar->hide();
@@ -90,7 +88,7 @@ frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QStr
     auto *principale = new QHBoxLayout(this);
     principale->addWidget(grdCal, 1);
     auto *colonna = new QVBoxLayout;
-    for (QPushButton *b : {btnOk, btnAnnulla, btnAgg, btnRim, btnImporta, btnHelp})
+    for (QPushButton *b : {m_btnOk, m_btnAnnulla, btnAgg, btnRim, btnImporta, m_btnHelp})
         colonna->addWidget(b);
     colonna->addWidget(percbar);
     colonna->addStretch(1);
@@ -99,9 +97,6 @@ frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QStr
     connect(btnAgg, &QPushButton::clicked, this, &frmCalendarioA::aggiungi);
     connect(btnRim, &QPushButton::clicked, this, &frmCalendarioA::rimuovi);
     connect(btnImporta, &QPushButton::clicked, this, &frmCalendarioA::importa);
-    connect(btnOk, &QPushButton::clicked, this, &frmCalendarioA::conferma);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmCalendarioA::annulla);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaArchivio(10500); });
     connect(grdCal, &grid::GridView::ButtonClicked, this, &frmCalendarioA::modifica);
 
     resize(560, 520);
@@ -114,6 +109,7 @@ frmCalendarioA::~frmCalendarioA() = default;
 
 void frmCalendarioA::mostra(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma, QWidget *parent)
 {
+    MouseInAttesa attesa(db.ui());
     frmCalendarioA finestra(db, posizioni, cartellaProgramma, parent);
     finestra.exec();
 }
@@ -226,29 +222,19 @@ void frmCalendarioA::importa()
     percbar->hide();
 }
 
-void frmCalendarioA::conferma()
+bool frmCalendarioA::confermabile()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     const bool confermato = m_livello->Conferma();
     // An imported calendar leaves the archive with room to reclaim; only with no caller's
     // level open around the window can it be compacted.
     if (confermato && m_calendarioImportato && m_db.ProfonditaTransazioni() == 0)
         m_db.CompattaArchivio();
-    accept();
+    return true;
 }
 
-void frmCalendarioA::annulla()
+void frmCalendarioA::setCancelledAnswer()
 {
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
     m_livello->Annulla();
-    QDialog::reject();
-}
-
-void frmCalendarioA::chiusura()
-{
-    annulla();
 }
 
 } // namespace qvr

@@ -44,24 +44,22 @@ public:
     qint16 GiornataDelPulsante(int colonna, int riga) const { return m_pulsanti.value({colonna, riga}); }
 
     grid::GridView *grdCal;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
     QPushButton *btnAgg;
     QPushButton *btnRim;
     QPushButton *btnImporta;
-    QPushButton *btnHelp;
     QProgressBar *percbar;
 
 protected:
-    void chiusura() override;
+    // OK commits the window's level (and compacts an archive a calendar was imported into);
+    // Annulla rolls it back.
+    bool confermabile() override;
+    void setCancelledAnswer() override;
 
 private:
     void aggiungi();
     void modifica(int colonna, int riga);
     void rimuovi();
     void importa();
-    void conferma();
-    void annulla();
     // The block of matchday n, drawn again with its button.
     void blocco(int giornata, int squadre);
 
