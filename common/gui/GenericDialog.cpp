@@ -86,7 +86,9 @@ void GenericDialog::conferma()
 
 void GenericDialog::annulla()
 {
-    setCancelledAnswer();
+    if (!annullabile())
+        return;
+    annullamento();
     rispondi(false);
 }
 

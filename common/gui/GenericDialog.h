@@ -14,11 +14,15 @@
 // service gives each modal window a pointer of its own (platform/ui/gui/QtUi.h). The function
 // that shows a box holds a MouseInAttesa for its length, whose end puts back the pointer the
 // answer left (CONTRIBUTING.md, "The wait cursor").
+#include "common/MouseInAttesa.h"
 #include "common/gui/Named.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 class QHBoxLayout;
 class QPushButton;
@@ -63,11 +67,15 @@ protected:
     // hourglass on for the caller's work and hide the box.
     void conferma();
     void annulla();
-    // The box's check before OK's answer: false keeps it open (it has said why).
+    // The box's check before OK's answer, and what OK stores: false keeps the box open (it has
+    // said why).
     virtual bool confermabile() { return true; }
-    // What a box that keeps its answer in result fields of its own writes there when it is
-    // cancelled.
-    virtual void setCancelledAnswer() {}
+    // The box's check before Annulla's answer (a question whether to give up): false keeps it
+    // open.
+    virtual bool annullabile() { return true; }
+    // What Annulla's answer undoes before the box hides: the level the box opened, the changes
+    // it made.
+    virtual void annullamento() {}
 
     // A box shown again starts without an answer.
     void showEvent(QShowEvent *event) override;
@@ -93,5 +101,31 @@ private:
 // instead (empty: exec()).
 using MostraDialogo = std::function<void(QDialog &)>;
 void MostraModale(QDialog &dialogo, const MostraDialogo &mostra);
+
+// The body of the function that shows a dialog: the dialog made from `argomenti` and shown
+// modally, both under the hourglass scope that puts the pointer back once the function ends;
+// `risposta` of it after OK, nullopt after Annulla.
+//
+//     return Chiedi<frmRU>(ui, {}, &frmRU::Regolamento, placement, ui, parent);
+template <typename Dialogo, typename Risposta, typename... Argomenti>
+auto Chiedi(ui::Ui &ui, const MostraDialogo &mostra, Risposta risposta, Argomenti &&...argomenti)
+    -> std::optional<std::invoke_result_t<Risposta, const Dialogo &>>
+{
+    MouseInAttesa attesa(ui);
+    Dialogo dialogo(std::forward<Argomenti>(argomenti)...);
+    MostraModale(dialogo, mostra);
+    if (!dialogo.confermato())
+        return std::nullopt;
+    return std::invoke(risposta, std::as_const(dialogo));
+}
+
+// The same for a dialog whose OK is its whole answer (it stores what it shows): whether OK
+// closed it.
+template <typename Dialogo, typename... Argomenti>
+bool Conferma(ui::Ui &ui, const MostraDialogo &mostra, Argomenti &&...argomenti)
+{
+    return Chiedi<Dialogo>(ui, mostra, [](const Dialogo &) { return true; }, std::forward<Argomenti>(argomenti)...)
+        .has_value();
+}
 
 } // namespace qvr

@@ -76,12 +76,7 @@ bool frmNome::eventFilter(QObject *watched, QEvent *event)
 std::optional<QString> ChiediNome(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const DomandaNome &domanda,
                                   const MostraDialogo &mostra)
 {
-    MouseInAttesa attesa(ui);
-    frmNome box(placement, ui, domanda, parent);
-    MostraModale(box, mostra);
-    if (!box.confermato())
-        return std::nullopt;
-    return box.testo();
+    return Chiedi<frmNome>(ui, mostra, &frmNome::testo, placement, ui, domanda, parent);
 }
 
 } // namespace qvr

@@ -175,7 +175,7 @@ bool frmDocCategorie::confermabile()
     return true;
 }
 
-void frmDocCategorie::setCancelledAnswer()
+void frmDocCategorie::annullamento()
 {
     terminaLivello(false);
 }

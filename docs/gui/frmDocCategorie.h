@@ -28,7 +28,7 @@ public:
 protected:
     // OK commits the dialog's level, Annulla rolls it back.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void aggiungi();

@@ -1,7 +1,6 @@
 #include "exchange/gui/frmAssociaGiocatori.h"
 
 #include "common/MouseInAttesa.h"
-#include "common/OutsidePrograms.h"
 #include "common/gui/GenericDialog.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "platform/grid/gui/GridView.h"
@@ -62,8 +61,6 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     lblM = named(new QLabel(QStringLiteral("0"), this), "lblM");
     lstTutti = named(new QListWidget(this), "lstTutti");
     lstTutti->hide();
-    txtRetval = named(new QLineEdit(this), "txtRetval");
-    txtRetval->hide();
 
     grd = named(new grid::GridView(this), "grd");
     grid::Grid &g = grd->grid();
@@ -94,8 +91,7 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     g.SetText(THIS_FILE::Spunta, 0, QString(QChar(0x2713)));
     grd->installEventFilter(this);
 
-    btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
+    creaPulsanti();
     btnT = named(new QPushButton(QStringLiteral("Seleziona &tutti"), this), "btnT");
     btnN = named(new QPushButton(QStringLiteral("Seleziona &nessuno"), this), "btnN");
     btnRimSel = named(new QPushButton(QStringLiteral("Rimuovi selezionati"), this), "btnRimSel");
@@ -112,8 +108,8 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     auto *fondo = new QHBoxLayout;
     fondo->addLayout(conteggio);
     fondo->addStretch();
-    fondo->addWidget(btnOk);
-    fondo->addWidget(btnAnnulla);
+    fondo->addWidget(m_btnOk);
+    fondo->addWidget(m_btnAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label1);
     layout->addWidget(label2);
@@ -126,8 +122,6 @@ frmAssociaGiocatori::frmAssociaGiocatori(SmartDialogs &placement, ui::Ui &ui, QW
     ripristinaPosizione();
     TieniSulloSchermo(this);
 
-    connect(btnOk, &QPushButton::clicked, this, &frmAssociaGiocatori::onOk);
-    connect(btnAnnulla, &QPushButton::clicked, this, &frmAssociaGiocatori::onAnnulla);
     connect(btnT, &QPushButton::clicked, this, [this] { spunta(true); });
     connect(btnN, &QPushButton::clicked, this, [this] { spunta(false); });
     connect(btnRimSel, &QPushButton::clicked, this, [this] { rimuovi(true); });
@@ -258,7 +252,7 @@ QList<std::optional<CoppiaAssociata>> frmAssociaGiocatori::coppie() const
     return righe;
 }
 
-void frmAssociaGiocatori::onOk()
+bool frmAssociaGiocatori::confermabile()
 {
     MouseInAttesa attesa(m_ui);
     const int mancanti = daVerificare();
@@ -266,7 +260,7 @@ void frmAssociaGiocatori::onOk()
         m_ui.exclamation(QString::number(mancanti)
                          + QStringLiteral(" giocatori non sono stati associati. Verifica le caselle ancora in rosso e "
                                           "associa i giocatori."));
-        return;
+        return false;
     }
     grid::Grid &g = grd->grid();
     for (int riga = 1; riga <= g.MaxRows(); ++riga) {
@@ -275,28 +269,17 @@ void frmAssociaGiocatori::onOk()
         const QListWidgetItem *voce = lstTutti->item(g.TypeComboBoxCurSel());
         g.SetText(THIS_FILE::IDNuovo, riga, voce ? voce->data(Qt::UserRole).toInt() : -1);
     }
-    txtRetval->setText(QStringLiteral("True"));
-    hide();
+    return true;
 }
 
-void frmAssociaGiocatori::onAnnulla()
+bool frmAssociaGiocatori::annullabile()
 {
     ui::Box domanda;
     domanda.text = QStringLiteral("Sei sicuro di non voler importare i dati storici ora? (Se sei in fase di 'Continua "
                                   "Lega' potrai comunque importarli in un secondo momento)");
     domanda.buttons = ui::Buttons::YesNo;
     domanda.icon = ui::Icon::Question;
-    if (m_ui.message(domanda) != ui::Answer::Yes)
-        return;
-    // Left on for the caller's work; the caller puts the normal pointer back.
-    MouseAttesa(m_ui);
-    txtRetval->setText(QStringLiteral("False"));
-    hide();
-}
-
-void frmAssociaGiocatori::chiusura()
-{
-    onAnnulla();
+    return m_ui.message(domanda) == ui::Answer::Yes;
 }
 
 bool frmAssociaGiocatori::eventFilter(QObject *watched, QEvent *event)
@@ -341,9 +324,12 @@ std::optional<QList<std::optional<CoppiaAssociata>>> AssociazioneQt::mostra(int 
 {
     m_finestra->lblM->setText(QString::number(daVerificare));
     m_finestra->grd->grid().setReDraw(true);
-    m_finestra->exec();
+    {
+        MouseInAttesa attesa(m_ui);
+        m_finestra->exec();
+    }
     std::optional<QList<std::optional<CoppiaAssociata>>> esito;
-    if (m_finestra->txtRetval->text() == u"True")
+    if (m_finestra->confermato())
         esito = m_finestra->coppie();
     m_finestra.reset();
     return esito;

@@ -43,9 +43,6 @@ public:
     QLabel *lblM;
     QListWidget *lstTutti;
     grid::GridView *grd;
-    QLineEdit *txtRetval;
-    QPushButton *btnOk;
-    QPushButton *btnAnnulla;
     QPushButton *btnT;
     QPushButton *btnN;
     QPushButton *btnRimSel;
@@ -53,12 +50,12 @@ public:
 
 protected:
     // The frame's close and Esc are the cancel button, question included.
-    void chiusura() override;
+    // OK waits for every row to be checked; Annulla asks whether to give the import up.
+    bool confermabile() override;
+    bool annullabile() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onOk();
-    void onAnnulla();
     // A row to check becomes sure; lblM goes down.
     void conferma(int riga);
     void spunta(bool tutte);

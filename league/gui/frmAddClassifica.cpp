@@ -47,12 +47,7 @@ qint32 frmAddClassifica::scelta() const
 std::optional<qint32> ScegliClassifica(SmartDialogs &placement, ui::Ui &ui, QWidget *parent,
                                        const DomandaClassifica &domanda)
 {
-    MouseInAttesa attesa(ui);
-    frmAddClassifica dialogo(placement, ui, parent, domanda);
-    dialogo.exec();
-    if (!dialogo.confermato())
-        return std::nullopt;
-    return dialogo.scelta();
+    return Chiedi<frmAddClassifica>(ui, {}, &frmAddClassifica::scelta, placement, ui, parent, domanda);
 }
 
 } // namespace qvr

@@ -241,7 +241,7 @@ bool frmAutoIncontri::confermabile()
     return false;
 }
 
-void frmAutoIncontri::setCancelledAnswer()
+void frmAutoIncontri::annullamento()
 {
     m_livello->Annulla();
 }

@@ -53,7 +53,7 @@ public:
 protected:
     // OK stores the matchdays generated and commits the window's level; Annulla rolls it back.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void riempi();

@@ -117,10 +117,7 @@ bool frmDivComp::confermabile()
 
 bool ScegliDivisioniCompetizione(LeagueDb &db, SmartDialogs &placement, QWidget *parent, qint32 idCompetizione)
 {
-    MouseInAttesa attesa(db.ui());
-    frmDivComp dialogo(db, placement, parent, idCompetizione);
-    dialogo.exec();
-    return dialogo.confermato();
+    return Conferma<frmDivComp>(db.ui(), {}, db, placement, parent, idCompetizione);
 }
 
 } // namespace qvr

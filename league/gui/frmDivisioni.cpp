@@ -135,7 +135,7 @@ QComboBox *frmDivisioni::sceltaDivisione(int riga) const
     return qobject_cast<QComboBox *>(m_grdFantasquadre->cellWidget(riga, ColSqDivisione));
 }
 
-void frmDivisioni::setCancelledAnswer()
+void frmDivisioni::annullamento()
 {
     if (m_livelloAperto) {
         m_db.AnnullaTransazione();
@@ -306,11 +306,7 @@ bool frmDivisioni::confermabile()
 
 bool GestisciDivisioni(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
 {
-    // The window loads under the hourglass.
-    MouseInAttesa attesa(db.ui());
-    frmDivisioni dialogo(db, placement, parent);
-    dialogo.exec();
-    return dialogo.confermato();
+    return Conferma<frmDivisioni>(db.ui(), {}, db, placement, parent);
 }
 
 } // namespace qvr

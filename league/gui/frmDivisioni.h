@@ -43,7 +43,7 @@ protected:
     // OK stores the teams' divisions and commits the window's level.
     bool confermabile() override;
     // Annulla rolls the window's level back.
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void CaricaGriglieDivisioni();

@@ -61,12 +61,7 @@ QString frmGiornata::nome() const
 std::optional<QString> ChiediNomeGiornata(SmartDialogs &placement, ui::Ui &ui, QWidget *parent,
                                           const std::optional<QString> &nome)
 {
-    MouseInAttesa attesa(ui);
-    frmGiornata dialogo(placement, ui, parent, nome);
-    dialogo.exec();
-    if (!dialogo.confermato())
-        return std::nullopt;
-    return dialogo.nome();
+    return Chiedi<frmGiornata>(ui, {}, &frmGiornata::nome, placement, ui, parent, nome);
 }
 
 } // namespace qvr

@@ -52,7 +52,8 @@ void selezionaTesto(QComboBox *combo, const QString &testo)
 } // namespace THIS_FILE
 } // namespace
 
-frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
+frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent, const QList<qint16> &posizioni,
+                         const cAccoppiamento *incontro)
     : GenericDialog(QStringLiteral("frmIncontro"), placement, db.ui(), parent)
     , m_db(db)
     , m_placement(placement)
@@ -81,13 +82,13 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     m_label1[4]->setBuddy(m_cmbGiornataDiA);
 
     auto *griglia = new QGridLayout;
-    auto *posizioni = new QHBoxLayout;
-    posizioni->addWidget(m_cmbPosCasa);
-    posizioni->addWidget(m_label1[1]);
-    posizioni->addWidget(m_cmbPosFuori);
-    posizioni->addStretch();
+    auto *squadre = new QHBoxLayout;
+    squadre->addWidget(m_cmbPosCasa);
+    squadre->addWidget(m_label1[1]);
+    squadre->addWidget(m_cmbPosFuori);
+    squadre->addStretch();
     griglia->addWidget(m_label1[0], 0, 0);
-    griglia->addLayout(posizioni, 0, 1);
+    griglia->addLayout(squadre, 0, 1);
     griglia->addWidget(m_label1[2], 1, 0);
     griglia->addWidget(m_cmbTipo, 1, 1);
     auto *giornate = new QHBoxLayout;
@@ -123,6 +124,8 @@ frmIncontro::frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent)
     for (int g = 1; g <= ultima; ++g)
         m_cmbGiornataDiA->addItem(QString::number(g));
     CaricaComboGiornate();
+    if (incontro)
+        mostraIncontro(posizioni, *incontro);
 }
 
 void frmIncontro::mostraIncontro(const QList<qint16> &posizioni, const cAccoppiamento &incontro)
@@ -266,13 +269,9 @@ void frmIncontro::onRimGiornata()
 std::optional<cAccoppiamento> ModificaIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
                                                const QList<qint16> &posizioni, const cAccoppiamento &incontro)
 {
-    MouseInAttesa attesa(db.ui());
-    frmIncontro dialogo(db, placement, parent);
-    dialogo.mostraIncontro(posizioni, incontro);
-    dialogo.exec();
-    if (!dialogo.confermato())
-        return std::nullopt;
-    return dialogo.incontroScelto(incontro);
+    return Chiedi<frmIncontro>(
+        db.ui(), {}, [&incontro](const frmIncontro &d) { return d.incontroScelto(incontro); }, db, placement, parent,
+        posizioni, &incontro);
 }
 
 } // namespace qvr

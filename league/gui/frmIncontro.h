@@ -22,12 +22,12 @@ class frmIncontro : public GenericDialog
 {
     Q_OBJECT
 public:
-    frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr);
+    // With `incontro`, the pairing the box shows: the group's `posizioni` in both lists, then
+    // the pairing's own kind, positions, fantasy matchday and Serie A matchday where the lists
+    // have them (the first entries otherwise; a new pairing's zeros choose nothing).
+    frmIncontro(LeagueDb &db, SmartDialogs &placement, QWidget *parent = nullptr, const QList<qint16> &posizioni = {},
+                const cAccoppiamento *incontro = nullptr);
 
-    // The pairing the box shows: the group's positions in both lists, then the pairing's own
-    // kind, positions, fantasy matchday and Serie A matchday where the lists have them (the
-    // first entries otherwise; a new pairing's zeros choose nothing).
-    void mostraIncontro(const QList<qint16> &posizioni, const cAccoppiamento &incontro);
     // `incontro` with the kind, positions and matchdays chosen.
     cAccoppiamento incontroScelto(cAccoppiamento incontro) const;
 
@@ -37,6 +37,7 @@ protected:
     bool confermabile() override;
 
 private:
+    void mostraIncontro(const QList<qint16> &posizioni, const cAccoppiamento &incontro);
     void regolaTipo();
     void regolaGiornata();
     void onAddGiornata();

@@ -213,12 +213,7 @@ bool frmIscriviSquadra::iscriviAltraLega()
 std::optional<RispostaIscrizione> ChiediIscrizione(LeagueDb &db, SmartDialogs &placement, QWidget *parent,
                                                    const DomandaIscrizione &domanda)
 {
-    MouseInAttesa attesa(db.ui());
-    frmIscriviSquadra dialogo(db, placement, parent, domanda);
-    dialogo.exec();
-    if (!dialogo.confermato())
-        return std::nullopt;
-    return dialogo.risposta();
+    return Chiedi<frmIscriviSquadra>(db.ui(), {}, &frmIscriviSquadra::risposta, db, placement, parent, domanda);
 }
 
 } // namespace qvr

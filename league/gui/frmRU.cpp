@@ -103,12 +103,7 @@ void frmRU::mostraDescrizione(int indice)
 
 std::optional<int> ScegliRegolamentoUfficiale(SmartDialogs &placement, ui::Ui &ui, QWidget *parent)
 {
-    MouseInAttesa attesa(ui);
-    frmRU dialogo(placement, ui, parent);
-    dialogo.exec();
-    if (!dialogo.confermato())
-        return std::nullopt;
-    return dialogo.Regolamento();
+    return Chiedi<frmRU>(ui, {}, &frmRU::Regolamento, placement, ui, parent);
 }
 
 } // namespace qvr

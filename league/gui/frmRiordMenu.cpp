@@ -110,12 +110,7 @@ void frmRiordMenu::abilitaFrecce()
 
 std::optional<ChiaviOrdine> RiordinaChiavi(SmartDialogs &placement, ui::Ui &ui, QWidget *parent, const ChiaviOrdine &chiavi)
 {
-    MouseInAttesa attesa(ui);
-    frmRiordMenu d(placement, ui, parent, chiavi);
-    d.exec();
-    if (!d.confermato())
-        return std::nullopt;
-    return d.chiavi();
+    return Chiedi<frmRiordMenu>(ui, {}, &frmRiordMenu::chiavi, placement, ui, parent, chiavi);
 }
 
 } // namespace qvr

@@ -59,7 +59,7 @@ public:
     static const int kModuli[16][3];
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     struct Griglia

@@ -482,7 +482,7 @@ void frmSetupCompetizione::chiudiComeAnnulla()
     hide();
 }
 
-void frmSetupCompetizione::setCancelledAnswer()
+void frmSetupCompetizione::annullamento()
 {
     // Esc and closing are Annulla.
     onAnnulla();

@@ -110,7 +110,7 @@ frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *paren
 
     collega();
     connect(ok, &QPushButton::clicked, this, &frmSetupLega::onOk);
-    connect(annulla, &QPushButton::clicked, this, [this] { setCancelledAnswer(); });
+    connect(annulla, &QPushButton::clicked, this, [this] { annullamento(); });
     connect(guida, &QPushButton::clicked, this, [] { ApriGuidaLega(THIS_FILE::kGuidaSetupLega); });
     connect(m_txtIDLega, &QLineEdit::textChanged, this, [this] { carica(); });
     restorePlacement();
@@ -636,7 +636,7 @@ void frmSetupLega::chiudiComeAnnulla()
     hide();
 }
 
-void frmSetupLega::setCancelledAnswer()
+void frmSetupLega::annullamento()
 {
     // Left on for the caller's work; the caller puts the normal pointer back.
     MouseAttesa(m_ui);

@@ -67,7 +67,7 @@ public:
     QDate oggi = QDate::currentDate();
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     template <class T>

@@ -75,7 +75,7 @@ frmWizard::frmWizard(LeagueDb &db, CalendarioStandard &calendario, SmartDialogs 
     connect(m_btnIndietro, &QPushButton::clicked, this, &frmWizard::indietro);
     connect(m_btnAnnulla, &QPushButton::clicked, this, [this] {
         // The only level is OK's, which ends before the window closes: nothing to undo here.
-        setCancelledAnswer();
+        annullamento();
         hide();
     });
     connect(m_btnOk, &QPushButton::clicked, this, &frmWizard::btnOk_Click);
@@ -102,7 +102,7 @@ frmWizard::frmWizard(LeagueDb &db, CalendarioStandard &calendario, SmartDialogs 
 
 frmWizard::~frmWizard() = default;
 
-void frmWizard::setCancelledAnswer()
+void frmWizard::annullamento()
 {
     m_generato = false;
 }

@@ -53,7 +53,7 @@ public:
     const AssegnazioneGiornate &assegnazione() const { return m_assegnazione; }
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -187,7 +187,7 @@ void frmListaNonTrovati::tutti(grid::GridView *griglia, int colonna, int voce)
     }
 }
 
-void frmListaNonTrovati::setCancelledAnswer()
+void frmListaNonTrovati::annullamento()
 {
     // Closed without OK: nobody is moved, no role is updated.
     tutti(grigliaVisibile(), m_ruoli ? THIS_FILE::kColonnaAzioneRuoli : THIS_FILE::kColonnaAzioneInf, 0);

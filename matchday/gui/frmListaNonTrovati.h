@@ -46,7 +46,7 @@ public:
     QPushButton *btnEliminata;
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void tutti(grid::GridView *griglia, int colonna, int voce);

@@ -306,7 +306,7 @@ bool frmModGioc::confermabile()
     return true;
 }
 
-void frmModGioc::setCancelledAnswer()
+void frmModGioc::annullamento()
 {
     terminaLivello(false);
 }

@@ -67,7 +67,7 @@ protected:
     // OK stores the record and commits the window's level; nothing stored, it closes as
     // Annulla, which rolls the level back.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -227,7 +227,7 @@ bool frmModGiornata::confermabile()
     return true;
 }
 
-void frmModGiornata::setCancelledAnswer()
+void frmModGiornata::annullamento()
 {
     m_esito = false;
 }

@@ -48,7 +48,7 @@ protected:
     // OK stores the results typed (and recomputes, when asked); the figures refused stay to be
     // mended.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void mostraRiga(int i);

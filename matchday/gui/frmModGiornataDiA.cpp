@@ -207,7 +207,7 @@ bool frmModGiornataDiA::confermabile()
     return true;
 }
 
-void frmModGiornataDiA::setCancelledAnswer()
+void frmModGiornataDiA::annullamento()
 {
     chkRetVal->setCheckState(Qt::Unchecked);
 }

@@ -59,7 +59,7 @@ public:
 
 protected:
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void onGiocata();

@@ -68,7 +68,7 @@ public:
     QPushButton *btnIndietro, *btnAvanti, *btnOk, *btnAnnulla;
 
 protected:
-    void setCancelledAnswer() override {}
+    void annullamento() override {}
     // Esc stops a run; it never closes the window.
     void reject() override;
 

@@ -245,7 +245,7 @@ bool frmRisForm::confermabile()
     return true;
 }
 
-void frmRisForm::setCancelledAnswer()
+void frmRisForm::annullamento()
 {
     // Annulla, and a close another way, roll the window's level back.
     m_formazione.Annulla();

@@ -52,7 +52,7 @@ public:
 
 protected:
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void mostraRiga(int r);

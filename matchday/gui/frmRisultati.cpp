@@ -625,11 +625,11 @@ void frmRisultati::onOk()
 
 void frmRisultati::onAnnulla()
 {
-    setCancelledAnswer();
+    annullamento();
     hide();
 }
 
-void frmRisultati::setCancelledAnswer()
+void frmRisultati::annullamento()
 {
     m_esito = false;
     m_risultati.Annulla();

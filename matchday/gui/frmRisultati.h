@@ -112,7 +112,7 @@ public:
     QPushButton *btnStampa, *btnEsporta, *btnInvia, *btnHelp;
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void scegli(int p);

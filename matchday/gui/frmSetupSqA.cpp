@@ -155,7 +155,7 @@ bool frmSetupSqA::confermabile()
     return true;
 }
 
-void frmSetupSqA::setCancelledAnswer()
+void frmSetupSqA::annullamento()
 {
     terminaLivello(false);
 }

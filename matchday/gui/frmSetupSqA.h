@@ -38,7 +38,7 @@ public:
 protected:
     // OK stores the header and commits the window's level; Annulla rolls it back.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void CaricaNomiQuotidiani();

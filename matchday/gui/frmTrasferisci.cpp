@@ -114,10 +114,7 @@ int frmScegliTrasferimento::scelta() const
 
 int ScegliTrasferimento(SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent)
 {
-    MouseInAttesa attesa(ui);
-    frmScegliTrasferimento scelta(posizioni, ui, parent);
-    scelta.exec();
-    return scelta.scelta();
+    return Chiedi<frmScegliTrasferimento>(ui, {}, &frmScegliTrasferimento::scelta, posizioni, ui, parent).value_or(0);
 }
 
 } // namespace qvr

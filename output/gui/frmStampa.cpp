@@ -435,7 +435,7 @@ void frmStampa::showEvent(QShowEvent *event)
     GenericDialog::showEvent(event);
 }
 
-void frmStampa::setCancelledAnswer()
+void frmStampa::annullamento()
 {
     txtRetval->setText(QStringLiteral("False"));
 }

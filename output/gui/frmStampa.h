@@ -106,7 +106,7 @@ public:
     int tipo() const;
 
 protected:
-    void setCancelledAnswer() override;
+    void annullamento() override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

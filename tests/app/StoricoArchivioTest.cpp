@@ -73,7 +73,7 @@ TEST_F(StoricoArchivioTest, TheImportCopiesAnotherLeaguesHistoryThroughTheAssoci
             if (auto *associa = qobject_cast<frmAssociaGiocatori *>(w); associa && associa->isVisible()) {
                 righe = associa->grd->grid().MaxRows();
                 EXPECT_EQ(associa->lblM->text(), QStringLiteral("0"));
-                associa->btnOk->click();
+                associa->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
             }
     });
     conferma.start(20);

@@ -107,12 +107,12 @@ TEST_F(FinestraAssociazione, OkWaitsForEveryRowToBeCheckedThenGivesThePairs)
     EXPECT_EQ(finestra.lblM->text(), QStringLiteral("1"));
     EXPECT_EQ(colore(4), grid::rgb(0, 0, 128));
 
-    finestra.btnOk->click();
+    finestra.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     ASSERT_EQ(ui.boxes().size(), 1);
     EXPECT_EQ(ui.boxes()[0].text, QStringLiteral("1 giocatori non sono stati associati. Verifica le caselle ancora in "
                                                  "rosso e associa i giocatori."));
     EXPECT_TRUE(finestra.isVisible());
-    EXPECT_TRUE(finestra.txtRetval->text().isEmpty());
+    EXPECT_FALSE(finestra.confermato());
 
     // Removing the ticked row that was to check lowers the count; "-" sets a row absent.
     clic(5, 1);
@@ -124,8 +124,8 @@ TEST_F(FinestraAssociazione, OkWaitsForEveryRowToBeCheckedThenGivesThePairs)
     QTest::keyClick(&grd(), Qt::Key_Minus);
     EXPECT_EQ(nuovo(2), QStringLiteral("-- ASSENTE --"));
 
-    finestra.btnOk->click();
-    EXPECT_EQ(finestra.txtRetval->text(), QStringLiteral("True"));
+    finestra.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    EXPECT_TRUE(finestra.confermato());
     EXPECT_FALSE(finestra.isVisible());
     const QList<std::optional<CoppiaAssociata>> coppie = finestra.coppie();
     ASSERT_EQ(coppie.size(), 4);
@@ -153,12 +153,12 @@ TEST_F(FinestraAssociazione, TickButtonsAndRemovingTheUntickedRows)
 TEST_F(FinestraAssociazione, CancelAndTheFrameAskFirst)
 {
     ui.queueAnswer(ui::Answer::No);
-    finestra.btnAnnulla->click();
+    finestra.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     EXPECT_TRUE(finestra.isVisible());
     ui.queueAnswer(ui::Answer::Yes);
     finestra.close();
     EXPECT_FALSE(finestra.isVisible());
-    EXPECT_EQ(finestra.txtRetval->text(), QStringLiteral("False"));
+    EXPECT_FALSE(finestra.confermato());
     ASSERT_EQ(ui.boxes().size(), 2);
     EXPECT_TRUE(ui.boxes()[1].text.startsWith(QStringLiteral("Sei sicuro di non voler importare i dati storici ora?")));
     EXPECT_EQ(ui.boxes()[1].buttons, ui::Buttons::YesNo);

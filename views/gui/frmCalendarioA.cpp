@@ -232,7 +232,7 @@ bool frmCalendarioA::confermabile()
     return true;
 }
 
-void frmCalendarioA::setCancelledAnswer()
+void frmCalendarioA::annullamento()
 {
     m_livello->Annulla();
 }

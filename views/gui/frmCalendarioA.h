@@ -53,7 +53,7 @@ protected:
     // OK commits the window's level (and compacts an archive a calendar was imported into);
     // Annulla rolls it back.
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     void aggiungi();

@@ -59,10 +59,7 @@ bool frmCampoMemo::confermabile()
 bool ModificaTestoCampo(const AmbienteDatiSquadra &ambiente, QWidget *parent, qint32 idCampo, qint32 idSquadra,
                         qint32 idValore)
 {
-    MouseInAttesa attesa(ambiente.lega.ui());
-    frmCampoMemo memo(ambiente, parent, idCampo, idSquadra, idValore);
-    MostraModale(ambiente, memo);
-    return memo.confermato();
+    return Conferma<frmCampoMemo>(ambiente.lega.ui(), ambiente.mostra, ambiente, parent, idCampo, idSquadra, idValore);
 }
 
 } // namespace qvr

@@ -227,7 +227,7 @@ bool frmDatiSquadra::confermabile()
     return true;
 }
 
-void frmDatiSquadra::setCancelledAnswer()
+void frmDatiSquadra::annullamento()
 {
     // Annulla, the close box and Esc undo everything the dialog wrote.
     if (m_livello == Livello::Aperto)

@@ -47,7 +47,7 @@ public:
 protected:
     // OK stores the team (a write that fails rolls back the dialog's level and still closes it).
     bool confermabile() override;
-    void setCancelledAnswer() override;
+    void annullamento() override;
 
 private:
     enum class Livello { Aperto, Rifiutato, Chiuso };

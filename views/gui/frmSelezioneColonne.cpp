@@ -17,7 +17,7 @@
 namespace qvr {
 
 frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent,
-                                         qint32 idGirone)
+                                         qint32 idGirone, const FlagColonneClassifica &visibili)
     : GenericDialog(QStringLiteral("frmSelezioneColonne"), posizioni, ui, parent)
     , m_lega(lega)
     , m_idGirone(idGirone)
@@ -59,6 +59,7 @@ frmSelezioneColonne::frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni
 
     connect(m_cmbImp, &QComboBox::activated, this, &frmSelezioneColonne::preimpostazione);
     restorePlacement();
+    imposta(visibili);
 }
 
 FlagColonneClassifica frmSelezioneColonne::scelta() const
@@ -104,13 +105,8 @@ std::optional<FlagColonneClassifica> ScegliColonneClassifica(LeagueDb &lega, Sma
                                                              qint32 idGirone, const FlagColonneClassifica &visibili,
                                                              const MostraDialogo &mostra)
 {
-    MouseInAttesa attesa(lega.ui());
-    frmSelezioneColonne scelta(lega, posizioni, lega.ui(), parent, idGirone);
-    scelta.imposta(visibili);
-    MostraModale(scelta, mostra);
-    if (!scelta.confermato())
-        return std::nullopt;
-    return scelta.scelta();
+    return Chiedi<frmSelezioneColonne>(lega.ui(), mostra, &frmSelezioneColonne::scelta, lega, posizioni, lega.ui(), parent,
+                                       idGirone, visibili);
 }
 
 } // namespace qvr

@@ -22,8 +22,9 @@ class frmSelezioneColonne : public GenericDialog
 {
     Q_OBJECT
 public:
+    // The boxes of `visibili` ticked.
     frmSelezioneColonne(LeagueDb &lega, SmartDialogs &posizioni, ui::Ui &ui, QWidget *parent = nullptr,
-                        qint32 idGirone = 0);
+                        qint32 idGirone = 0, const FlagColonneClassifica &visibili = {});
 
     // The boxes as flags, and the boxes set from flags.
     FlagColonneClassifica scelta() const;
