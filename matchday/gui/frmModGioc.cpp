@@ -6,6 +6,7 @@
 #include "db/archive/GradeRecords.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloComando.h"
 #include "db/records/ArchiveRecords.h"
 #include "matchday/archive/ModificaPunteggio.h"
 #include "platform/dao/DaoError.h"
@@ -160,15 +161,11 @@ frmModGioc::frmModGioc(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWidge
     connect(txtGiornata, &QLineEdit::textChanged, this, [this] { carica(); });
 
     ripristinaPosizione();
-    m_db.IniziaTransazione();
-    m_livelloAperto = true;
+    m_livello = std::make_unique<LivelloComando>(m_db);
 }
 
-frmModGioc::~frmModGioc()
-{
-    if (m_livelloAperto)
-        m_db.AnnullaTransazione();
-}
+// A level still open (the window destroyed without OK or Annulla) is rolled back.
+frmModGioc::~frmModGioc() = default;
 
 bool frmModGioc::modifica(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, qint32 idGiocatore, qint16 giornata,
                           bool attacco, QWidget *parent)
@@ -302,24 +299,13 @@ bool frmModGioc::confermabile()
         annulla();
         return false;
     }
-    terminaLivello(true);
+    m_livello->Conferma();
     return true;
 }
 
 void frmModGioc::annullamento()
 {
-    terminaLivello(false);
-}
-
-void frmModGioc::terminaLivello(bool memorizzato)
-{
-    if (m_livelloAperto) {
-        if (memorizzato)
-            m_db.ConfermaTransazione();
-        else
-            m_db.AnnullaTransazione();
-        m_livelloAperto = false;
-    }
+    m_livello->Annulla();
 }
 
 } // namespace qvr

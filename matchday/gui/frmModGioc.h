@@ -15,6 +15,7 @@
 #include "matchday/gui/FinestraArchivio.h"
 
 #include <array>
+#include <memory>
 #include <functional>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class QPushButton;
 namespace qvr {
 
 class LeagueDb;
+class LivelloComando;
 struct TestiPunteggio;
 
 class frmModGioc : public FinestraArchivio
@@ -75,10 +77,9 @@ private:
     void mostraTesti(const TestiPunteggio &t);
     TestiPunteggio leggiTesti() const;
     void coloraVoti();
-    void terminaLivello(bool memorizzato);
 
     LeagueDb &m_db;
-    bool m_livelloAperto = false;
+    std::unique_ptr<LivelloComando> m_livello;
 };
 
 // How a window of another subsystem opens the editor; tests put a scripted one in its place.

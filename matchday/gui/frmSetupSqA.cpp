@@ -4,6 +4,7 @@
 #include "common/TextConversions.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloComando.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/dao/DaoError.h"
@@ -83,15 +84,11 @@ frmSetupSqA::frmSetupSqA(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, QWid
 
     ripristinaPosizione();
     CaricaNomiQuotidiani();
-    m_db.IniziaTransazione();
-    m_livelloAperto = true;
+    m_livello = std::make_unique<LivelloComando>(m_db);
 }
 
-frmSetupSqA::~frmSetupSqA()
-{
-    if (m_livelloAperto)
-        m_db.AnnullaTransazione();
-}
+// A level still open (the window destroyed without OK or Annulla) is rolled back.
+frmSetupSqA::~frmSetupSqA() = default;
 
 void frmSetupSqA::CaricaNomiQuotidiani()
 {
@@ -151,25 +148,14 @@ bool frmSetupSqA::confermabile()
         annulla();
         return false;
     }
-    terminaLivello(true);
+    m_salvato = m_livello->Conferma();
     return true;
 }
 
 void frmSetupSqA::annullamento()
 {
-    terminaLivello(false);
-}
-
-void frmSetupSqA::terminaLivello(bool conferma)
-{
-    if (m_livelloAperto) {
-        if (conferma)
-            m_db.ConfermaTransazione();
-        else
-            m_db.AnnullaTransazione();
-        m_livelloAperto = false;
-    }
-    m_salvato = conferma;
+    m_livello->Annulla();
+    m_salvato = false;
 }
 
 } // namespace qvr

@@ -7,6 +7,7 @@
 #include "matchday/gui/FinestraArchivio.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -15,6 +16,7 @@ class QLineEdit;
 namespace qvr {
 
 class LeagueDb;
+class LivelloComando;
 
 class frmSetupSqA : public FinestraArchivio
 {
@@ -42,10 +44,9 @@ protected:
 
 private:
     void CaricaNomiQuotidiani();
-    void terminaLivello(bool conferma);
 
     LeagueDb &m_db;
-    bool m_livelloAperto = false;
+    std::unique_ptr<LivelloComando> m_livello;
     bool m_salvato = false;
 };
 

@@ -137,6 +137,23 @@ TEST_F(GenericDialogsTest, NameBoxShowsTheQuestionAndCancelsOrConfirmsOnly)
     EXPECT_EQ(ChiediNome(smart, ui, nullptr, DomandaNome{}), std::nullopt);
 }
 
+// A box a window keeps and shows again (the roll of honour's pairing box, twice in one
+// import) must not answer the second time with the first time's OK.
+TEST_F(GenericDialogsTest, ABoxShownAgainStartsWithoutAnAnswer)
+{
+    DomandaNome domanda;
+    domanda.testo = QStringLiteral("Prima");
+    frmNome box(smart, ui, domanda);
+    box.show();
+    click(&box, "btnOk");
+    ASSERT_TRUE(box.confermato());
+    box.show();
+    EXPECT_FALSE(box.confermato());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(box.confermato());
+}
+
 TEST_F(GenericDialogsTest, SelectionBoxAnswers)
 {
     using E = SceltaSelezione;
