@@ -23,6 +23,8 @@ struct JetText
 
 // Every description the engine gives, in the words an Italian user of the program reads.
 const JetText kJetTexts[] = {
+    {jet::kOverflow, {}, "Overflow."},
+    {jet::kOutOfMemory, {}, "Memoria insufficiente."},
     {jet::kInvalidArgument, {}, "Argomento non valido."},
     {jet::kInvalidArgument, JetDetail::InvalidName,
      "'%1' non è un nome valido. Verificare che non contenga caratteri non validi o segni di punteggiatura e che non "

@@ -49,6 +49,10 @@ bool onErrorResumeNext(Statement &&statement)
 
 // The engine's error numbers that callers and tests rely on.
 namespace jet {
+// A value no number of its kind holds, met by a function of a statement; and a statement that
+// ran out of memory.
+inline constexpr int kOverflow = 6;
+inline constexpr int kOutOfMemory = 7;
 inline constexpr int kInvalidArgument = 3001;
 inline constexpr int kObjectExists = 3012;          // a query or relation of that name exists
 inline constexpr int kTableExists = 3010;

@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <cmath>
+#include <exception>
+#include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace qvr::dao {
@@ -58,13 +61,30 @@ std::optional<Number> numberOf(sqlite3_context *ctx, sqlite3_value *v)
     }
 }
 
-// Jet's whole-number operands (\, Mod) round half to even first.
+void overflow(sqlite3_context *ctx)
+{
+    sqlite3_result_error(ctx, kJetOverflow, -1);
+}
+
+// Jet's whole-number operands (\, Mod, the counts of Left, Right, Mid and InStr) round half
+// to even first. A value no 64-bit whole number holds (infinite, or at 2^63 and past) is an
+// overflow: converted, it would be undefined, and -2^63 on this processor.
 bool roundedOf(sqlite3_context *ctx, sqlite3_value *v, qint64 *value)
 {
     const std::optional<Number> n = numberOf(ctx, v);
     if (!n)
         return false;
-    *value = n->isInteger ? n->integer : qint64(std::nearbyint(n->real));
+    if (n->isInteger) {
+        *value = n->integer;
+        return true;
+    }
+    const double rounded = std::nearbyint(n->real);
+    // 2^63 is exact as a double; a NaN fails both comparisons.
+    if (!(rounded >= -0x1p63 && rounded < 0x1p63)) {
+        overflow(ctx);
+        return false;
+    }
+    *value = qint64(rounded);
     return true;
 }
 
@@ -180,7 +200,8 @@ void jetSgn(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 // Val reads the number at the start of a text: blanks anywhere are skipped, "." is the decimal
 // point, &H and &O introduce hexadecimal and octal, and reading stops at the first other character.
-double valueOfText(const QString &input)
+// No value (an overflow) when the digits make a number past 64 bits or past a double's range.
+std::optional<double> valueOfText(const QString &input)
 {
     QString s;
     for (const QChar c : input) {
@@ -196,7 +217,8 @@ double valueOfText(const QString &input)
                 const int digit = s[i].isDigit() ? s[i].digitValue() : (radix == 16 && s[i].toUpper() >= u'A' && s[i].toUpper() <= u'F') ? s[i].toUpper().unicode() - 'A' + 10 : -1;
                 if (digit < 0 || digit >= radix)
                     break;
-                value = value * radix + digit;
+                if (__builtin_mul_overflow(value, radix, &value) || __builtin_add_overflow(value, digit, &value))
+                    return std::nullopt;
             }
             return double(value);
         }
@@ -232,7 +254,10 @@ double valueOfText(const QString &input)
         if (expDigits)
             number += exponent;
     }
-    return number.toDouble();
+    const double value = number.toDouble();
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -244,7 +269,9 @@ void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
     case SQLITE_FLOAT:
         return sqlite3_result_value(ctx, argv[0]);
     default:
-        sqlite3_result_double(ctx, valueOfText(textOf(argv[0])));
+        if (const std::optional<double> value = valueOfText(textOf(argv[0])))
+            return sqlite3_result_double(ctx, *value);
+        overflow(ctx);
     }
 }
 
@@ -383,6 +410,9 @@ void jetIntegerDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     if (b == 0)
         return sqlite3_result_error(ctx, "Division by zero", -1);
+    // -2^63 \ -1 has no 64-bit quotient, and the processor traps on it and on its remainder.
+    if (b == -1 && a == std::numeric_limits<qint64>::min())
+        return Remainder ? sqlite3_result_int64(ctx, 0) : overflow(ctx);
     sqlite3_result_int64(ctx, Remainder ? a % b : a / b);
 }
 
@@ -407,6 +437,34 @@ int collateUtf16(void *, int aBytes, const void *a, int bBytes, const void *b)
                                  bBytes / 2);
 }
 
+using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
+
+struct Entry
+{
+    const char *name;
+    int argc;
+    int encoding;
+    Function function;
+};
+
+// SQLite calls a function from its C frames, which no exception may cross: one would end the
+// process (a pattern of a hundred megabytes is enough to run out of memory). Every function
+// runs inside this frame: out of memory is SQLite's own error, and the statement fails with it
+// as with any other; any other failure is the function's error, with its text.
+void guarded(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    const auto *entry = static_cast<const Entry *>(sqlite3_user_data(ctx));
+    try {
+        entry->function(ctx, argc, argv);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(ctx, "Unexpected failure of a function", -1); // nothing allocated here
+    }
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -417,47 +475,43 @@ int compareJetText(const char16_t *a, int aLength, const char16_t *b, int bLengt
 
 bool registerJetFunctions(sqlite3 *db)
 {
+    // The collations allocate nothing and cannot fail: they need no guard.
     if (sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, THIS_FILE::collateUtf8) != SQLITE_OK
         || sqlite3_create_collation(db, kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, THIS_FILE::collateUtf16) != SQLITE_OK)
         return false;
 
-    using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
-    struct Entry
-    {
-        const char *name;
-        int argc;
-        Function function;
-    };
+    using THIS_FILE::Entry;
     static const Entry entries[] = {
-        {"JETCONCAT", -1, THIS_FILE::jetConcat},
-        {"JETADD", 2, THIS_FILE::jetAdd},
-        {"JETLIKE", 2, THIS_FILE::jetLike},
-        {"JETINT", 1, THIS_FILE::jetRoundDown<THIS_FILE::floorOf>},
-        {"JETFIX", 1, THIS_FILE::jetRoundDown<THIS_FILE::truncOf>},
-        {"JETSGN", 1, THIS_FILE::jetSgn},
-        {"JETVAL", 1, THIS_FILE::jetVal},
-        {"JETLEN", 1, THIS_FILE::jetLen},
-        {"JETLEFT", 2, THIS_FILE::jetEnd<true>},
-        {"JETRIGHT", 2, THIS_FILE::jetEnd<false>},
-        {"JETMID", 2, THIS_FILE::jetMid},
-        {"JETMID", 3, THIS_FILE::jetMid},
-        {"JETUCASE", 1, THIS_FILE::jetCase<true>},
-        {"JETLCASE", 1, THIS_FILE::jetCase<false>},
-        {"JETINSTR", 4, THIS_FILE::jetInStr},
-        {"JETIDIV", 2, THIS_FILE::jetIntegerDivide<false>},
-        {"JETMOD", 2, THIS_FILE::jetIntegerDivide<true>},
-        {"JETPOW", 2, THIS_FILE::jetPower},
-        {"JETSTORE", 2, THIS_FILE::jetStore},
+        {"JETCONCAT", -1, SQLITE_UTF8, THIS_FILE::jetConcat},
+        {"JETADD", 2, SQLITE_UTF8, THIS_FILE::jetAdd},
+        {"JETLIKE", 2, SQLITE_UTF8, THIS_FILE::jetLike},
+        {"JETINT", 1, SQLITE_UTF8, THIS_FILE::jetRoundDown<THIS_FILE::floorOf>},
+        {"JETFIX", 1, SQLITE_UTF8, THIS_FILE::jetRoundDown<THIS_FILE::truncOf>},
+        {"JETSGN", 1, SQLITE_UTF8, THIS_FILE::jetSgn},
+        {"JETVAL", 1, SQLITE_UTF8, THIS_FILE::jetVal},
+        {"JETLEN", 1, SQLITE_UTF8, THIS_FILE::jetLen},
+        {"JETLEFT", 2, SQLITE_UTF8, THIS_FILE::jetEnd<true>},
+        {"JETRIGHT", 2, SQLITE_UTF8, THIS_FILE::jetEnd<false>},
+        {"JETMID", 2, SQLITE_UTF8, THIS_FILE::jetMid},
+        {"JETMID", 3, SQLITE_UTF8, THIS_FILE::jetMid},
+        {"JETUCASE", 1, SQLITE_UTF8, THIS_FILE::jetCase<true>},
+        {"JETLCASE", 1, SQLITE_UTF8, THIS_FILE::jetCase<false>},
+        {"JETINSTR", 4, SQLITE_UTF8, THIS_FILE::jetInStr},
+        {"JETIDIV", 2, SQLITE_UTF8, THIS_FILE::jetIntegerDivide<false>},
+        {"JETMOD", 2, SQLITE_UTF8, THIS_FILE::jetIntegerDivide<true>},
+        {"JETPOW", 2, SQLITE_UTF8, THIS_FILE::jetPower},
+        {"JETSTORE", 2, SQLITE_UTF8, THIS_FILE::jetStore},
+        // Columns' CHECK constraints use JETTEXTSIZE: it takes texts as the files hold them.
+        {"JETTEXTSIZE", 1, SQLITE_UTF16, THIS_FILE::jetTextSize},
     };
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const Entry &entry : entries) {
-        if (sqlite3_create_function_v2(db, entry.name, entry.argc, flags, nullptr, entry.function, nullptr, nullptr,
-                                       nullptr) != SQLITE_OK)
+        // Each function is called through the guard, which finds it in its entry.
+        if (sqlite3_create_function_v2(db, entry.name, entry.argc, entry.encoding | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                       const_cast<Entry *>(&entry), THIS_FILE::guarded, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
             return false;
     }
-    // Columns' CHECK constraints use JETTEXTSIZE: it takes texts as the files hold them.
-    return sqlite3_create_function_v2(db, "JETTEXTSIZE", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, THIS_FILE::jetTextSize, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return true;
 }
 
 } // namespace qvr::dao

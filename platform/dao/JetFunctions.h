@@ -22,7 +22,13 @@ inline constexpr const char *kTextCollation = "JETTEXT";
 inline constexpr int kTextOrderVersion = 1;
 
 // Registers the collation and the Jet functions on a connection. Returns false on failure.
+// No function lets an exception out to SQLite: out of memory fails the statement as SQLite's
+// own "out of memory", any other failure with the function's error.
 bool registerJetFunctions(sqlite3 *db);
+
+// The error of a function given a value no whole number of 64 bits holds (\, Mod, the counts
+// of Left, Mid and InStr), or whose result no number holds (Val): the statement fails with it.
+inline constexpr const char *kJetOverflow = "Overflow";
 
 // The collation's comparison, for code that orders text outside SQLite the same way
 // (in-memory index order, Seek). <0, 0, >0.

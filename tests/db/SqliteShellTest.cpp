@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
@@ -61,11 +62,18 @@ QProcessEnvironment ambienteShell(bool conFunzioni)
     return ambiente;
 }
 
-// The shell on `file`, with the functions loaded, given `comandi` on its input.
-Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true)
+// The shell on `file`, with the functions loaded, given `comandi` on its input; held to
+// `limiteMemoria` bytes of address space when that is given.
+Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true, rlim_t limiteMemoria = 0)
 {
     QProcess p;
     p.setProcessEnvironment(ambienteShell(conFunzioni));
+    if (limiteMemoria) {
+        p.setChildProcessModifier([limiteMemoria] {
+            const rlimit limite{limiteMemoria, limiteMemoria};
+            setrlimit(RLIMIT_AS, &limite);
+        });
+    }
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
     Risposta r;
     if (!p.waitForStarted(10000)) {
@@ -76,7 +84,7 @@ Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = t
     p.write(((conFunzioni ? carica : QString()) + comandi).toUtf8());
     p.closeWriteChannel();
     r.finito = p.waitForFinished(120000);
-    r.codice = p.exitCode();
+    r.codice = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.uscita = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     r.errori = QString::fromUtf8(p.readAllStandardError()).trimmed();
     return r;
@@ -121,6 +129,60 @@ TEST_F(SqliteShellTest, ChecksBothFilesOnlyWithTheFunctionsLoaded)
         EXPECT_TRUE(senza.errori.contains(QLatin1String("JETTEXT")) || senza.uscita.contains(QLatin1String("JETTEXT")))
             << senza.uscita.toStdString() << senza.errori.toStdString();
     }
+}
+
+// The functions on values that have no answer, as anyone may give them in the shell: the
+// statement fails with the function's error, and the shell goes on with the next one.
+TEST(SqliteShellFunctions, HostileValuesFailTheirStatementAndTheShellGoesOn)
+{
+    const struct
+    {
+        const char *chiamata;
+        const char *valore; // what the statement shows; nothing when it fails
+        const char *errore;
+    } casi[] = {
+        {"JETIDIV(1e308, -1)", "", "Overflow"},
+        {"JETMOD(1e308, -1)", "", "Overflow"},
+        {"JETIDIV(-9223372036854775808, -1)", "", "Overflow"},
+        {"JETMOD(-9223372036854775808, -1)", "0", ""},
+        {"JETIDIV(1e999, 1)", "", "Overflow"}, // SQLite reads 1e999 as infinity
+        {"JETIDIV(1, 0)", "", "Division by zero"},
+        {"JETLEFT('abc', 1e300)", "", "Overflow"},
+        {"JETMID('abc', 1, -1e300)", "", "Overflow"},
+        {"JETINSTR(1e19, 'abc', 'b', 1)", "", "Overflow"},
+        {"JETVAL('&HFFFFFFFFFFFFFFFFFFFF')", "", "Overflow"},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.chiamata);
+        const Risposta r = shell(QStringLiteral(":memory:"), QStringLiteral("SELECT %1;\nSELECT 'dopo';\n")
+                                                                 .arg(QString::fromLatin1(caso.chiamata)));
+        ASSERT_TRUE(r.finito);
+        EXPECT_NE(r.codice, -1) << "the shell ended abnormally: " << r.errori.toStdString();
+        QStringList attese;
+        if (*caso.valore)
+            attese << QString::fromLatin1(caso.valore);
+        EXPECT_EQ(righe(r.uscita), attese << QStringLiteral("dopo"));
+        if (*caso.errore)
+            EXPECT_TRUE(r.errori.contains(QLatin1String(caso.errore))) << r.errori.toStdString();
+        else
+            EXPECT_EQ(r.errori, QString());
+    }
+}
+
+// A pattern of a hundred megabytes makes the function run out of memory in a shell held to
+// 1.5 GB: SQLite's own "out of memory" fails the statement, and the shell goes on.
+TEST(SqliteShellFunctions, AFunctionOutOfMemoryFailsItsStatementOnly)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the bound";
+#endif
+    const Risposta r = shell(QStringLiteral(":memory:"),
+                             QStringLiteral("SELECT JETLIKE('a', hex(zeroblob(50000000)));\nSELECT 'dopo';\n"), true,
+                             rlim_t(1536) << 20);
+    ASSERT_TRUE(r.finito);
+    EXPECT_NE(r.codice, -1) << "the shell ended abnormally: " << r.errori.toStdString();
+    EXPECT_EQ(r.uscita, QStringLiteral("dopo"));
+    EXPECT_TRUE(r.errori.contains(QLatin1String("out of memory"))) << r.errori.toStdString();
 }
 
 // A text lookup in another letter case finds the row the program finds, through the index.

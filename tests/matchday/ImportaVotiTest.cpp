@@ -474,6 +474,26 @@ TEST_F(ImportaVotiTest, AHundredThousandStatementLinesStopAtEsc)
     db.AnnullaTransazione();
 }
 
+// Grade files come over plain HTTP: a statement line whose whole-number division has no 64-bit
+// operand or quotient fails as any failing statement does, with nothing stored, and the
+// program goes on (the processor's trap once ended it at the click).
+TEST_F(ImportaVotiTest, AStatementLinePast64BitsFailsTheImportAndChangesNothing)
+{
+    for (const char *istruzione : {";QUERY: UPDATE GiocatoreA SET Peso = 1E308 \\ -1 WHERE CodiceDudud = 101",
+                                   ";QUERY: UPDATE GiocatoreA SET Peso = 1E308 Mod -1 WHERE CodiceDudud = 101",
+                                   ";QUERY: UPDATE GiocatoreA SET Peso = (-9223372036854775807 - 1) \\ -1 WHERE "
+                                   "CodiceDudud = 101"}) {
+        SCOPED_TRACE(istruzione);
+        f().ui.clear();
+        scrivi(QStringLiteral("VOTI05A.KRV"), RigheStagione(db, 5), {QString::fromLatin1(istruzione)});
+        const QStringList prima = FotoArchivio(db);
+        EXPECT_FALSE(importa(5));
+        EXPECT_EQ(f().ui.texts(), QStringList{MessaggioErroreImportazioneVoti()});
+        EXPECT_EQ(FotoArchivio(db), prima);
+        EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    }
+}
+
 TEST_F(ImportaVotiTest, ACancelUndoesWhatTheLinesBeforeWrote)
 {
     QList<RigaVotiTest> righe = RigheStagione(db, 5);

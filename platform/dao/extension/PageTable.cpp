@@ -2,6 +2,7 @@
 
 #include "platform/dao/SqliteInterface.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ int connect(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table,
     const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(pgno INTEGER PRIMARY KEY, data BLOB, schema HIDDEN)");
     if (rc != SQLITE_OK)
         return rc;
-    auto *t = new PageTable;
+    // No exception may cross SQLite's frames: what the table allocates fails as SQLite's own
+    // out of memory.
+    auto *t = new (std::nothrow) PageTable;
+    if (!t)
+        return SQLITE_NOMEM;
     t->db = db;
     *table = t;
     return SQLITE_OK;
@@ -82,8 +87,8 @@ int bestIndex(sqlite3_vtab *, sqlite3_index_info *info)
 
 int openCursor(sqlite3_vtab *, sqlite3_vtab_cursor **cursor)
 {
-    *cursor = new PageCursor;
-    return SQLITE_OK;
+    *cursor = new (std::nothrow) PageCursor;
+    return *cursor ? SQLITE_OK : SQLITE_NOMEM;
 }
 
 int closeCursor(sqlite3_vtab_cursor *cursor)
@@ -105,7 +110,7 @@ sqlite3_int64 pageSizeOf(sqlite3 *db, const std::string &schema)
     return size;
 }
 
-int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int, sqlite3_value **argv)
+int filterPages(sqlite3_vtab_cursor *base, int idxNum, sqlite3_value **argv)
 {
     auto *cursor = static_cast<PageCursor *>(base);
     sqlite3 *db = static_cast<PageTable *>(base->pVtab)->db;
@@ -138,6 +143,15 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int, sqlite3_val
     return SQLITE_OK;
 }
 
+int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int, sqlite3_value **argv)
+{
+    try {
+        return filterPages(base, idxNum, argv);
+    } catch (const std::bad_alloc &) {
+        return SQLITE_NOMEM;
+    }
+}
+
 int next(sqlite3_vtab_cursor *cursor)
 {
     ++static_cast<PageCursor *>(cursor)->page;
@@ -158,7 +172,11 @@ int column(sqlite3_vtab_cursor *base, sqlite3_context *ctx, int column)
         sqlite3_result_int64(ctx, cursor->page);
         return SQLITE_OK;
     case kData: {
-        cursor->bytes.assign(std::size_t(cursor->pageSize), 0);
+        try {
+            cursor->bytes.assign(std::size_t(cursor->pageSize), 0);
+        } catch (const std::bad_alloc &) {
+            return SQLITE_NOMEM;
+        }
         const int rc = cursor->file->pMethods->xRead(cursor->file, cursor->bytes.data(), int(cursor->pageSize),
                                                      (cursor->page - 1) * cursor->pageSize);
         // A page cut short by the file's end reads as zeros past it, as SQLite's own table gives it.

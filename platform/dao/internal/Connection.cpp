@@ -1033,9 +1033,13 @@ DaoError Connection::error(int rc, const QString &context) const
         return jetError(jet::kInvalidOperation);
     case SQLITE_INTERRUPT:
         return jetError(jet::kCanceled);
+    case SQLITE_NOMEM:
+        return jetError(jet::kOutOfMemory);
     default:
         break;
     }
+    if (message == QLatin1String(kJetOverflow))
+        return jetError(jet::kOverflow);
     // SQLite's own bounds on nesting and size: the caller's text is too complex to run.
     if (message == QLatin1String("parser stack overflow") || message.startsWith(QLatin1String("Expression tree is too large"))
         || message.startsWith(QLatin1String("too many ")) || message.startsWith(QLatin1String("at most ")))

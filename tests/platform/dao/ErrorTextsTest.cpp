@@ -4,10 +4,16 @@
 // statement typed in the SQL console) as the engine itself raises them.
 #include "tests/platform/dao/DaoFixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace qvr::dao;
 using namespace qvr::dao::test;
@@ -44,6 +50,8 @@ TEST(EngineErrorTexts, EveryNumberTheEngineRaisesReadsInItalian)
         const char *text;
     };
     const Case cases[] = {
+        {6, {}, "", "", "Overflow."},
+        {7, {}, "", "", "Memoria insufficiente."},
         {3001, {}, "", "", "Argomento non valido."},
         {3001, JetDetail::InvalidName, "qvr_tables", "",
          "'qvr_tables' non è un nome valido. Verificare che non contenga caratteri non validi o segni di punteggiatura "
@@ -235,9 +243,47 @@ TEST_F(EngineErrorsMet, TheFailuresAUserMeetsReadInItalian)
         {"a function the engine does not know",
          [&] { db.OpenRecordset(QStringLiteral("SELECT Somma(AnnoArchivio) FROM Lega")); },
          "3085 Funzione 'Somma' non definita nell'espressione."},
+        {"a whole-number division past 64 bits",
+         [&] {
+             add(QStringLiteral("Serie"), Variant(2006));
+             db.Execute(QStringLiteral("UPDATE Lega SET AnnoArchivio = 1E308 \\ -1"));
+         },
+         "6 Overflow."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(failure(c.work), QString::fromUtf8(c.expected));
     }
+}
+
+// A statement whose function runs out of memory (a Like pattern of a hundred megabytes, in a
+// process held to 1.5 GB more address space than it holds) fails with the engine's error, and
+// the connection goes on with the next statement. The process is a copy of the test's own,
+// started again for this case alone, so the bound reaches nothing else.
+TEST_F(EngineErrorsMet, AFunctionOutOfMemoryFailsItsStatementOnly)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the bound";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto inTheBoundedCopy = [this] {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Lega"));
+        rs.AddNew();
+        rs["NomeArchivio"].SetValue(QStringLiteral("Serie"));
+        rs.Update();
+        rs.Close();
+        QueryDef q = db.CreateQueryDef(
+            QString(), QStringLiteral("PARAMETERS [P] Text; SELECT Count(*) FROM Lega WHERE NomeArchivio Like [P]"));
+        q.SetParameter(QStringLiteral("P"), QString(100'000'000, u'a'));
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t held = rlim_t(statm.readAll().split(' ').value(0).toLongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+        const rlimit bound{held + (rlim_t(1536) << 20), held + (rlim_t(1536) << 20)};
+        setrlimit(RLIMIT_AS, &bound);
+        const QString found = failure([&] { q.ReadRows([](const Row &) {}); });
+        const QString next = failure([&] { db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM Lega")).Close(); });
+        std::fprintf(stderr, "%s / %s\n", qPrintable(found), qPrintable(next));
+        std::exit(found == QStringLiteral("7 Memoria insufficiente.") && next == QStringLiteral("no error") ? 0 : 1);
+    };
+    EXPECT_EXIT(inTheBoundedCopy(), ::testing::ExitedWithCode(0), "");
 }

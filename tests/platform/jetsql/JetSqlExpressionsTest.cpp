@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"SELECT Not -1, Not 0, Not (1 = 1), Not Null", "0|-1|0|Null"},
         // \ and Mod round their operands half to even, then truncate.
         ValueCase{"SELECT 7 \\ 2, -7 \\ 2, 7.5 \\ 2, 6.5 \\ 2, 7 Mod 3, -7 Mod 3, 5.5 Mod 2", "3|-3|4|3|1|-1|0"},
+        // At the ends of 64 bits: the smallest whole number has a remainder by -1, and the
+        // largest double below 2^63 is still a whole number of 64 bits.
+        ValueCase{"SELECT (-9223372036854775807 - 1) Mod -1, 9223372036854775807 \\ -1, 9223372036854774784.0 \\ 1",
+                  "0|-9223372036854775807|9223372036854774784"},
         ValueCase{"SELECT 7 / 2, 2 ^ 3, -2 ^ 2, 2 ^ -1, 1 + 2 * 3", "3.5|8|-4|0.5|7"},
         // + joins two texts, adds otherwise, and gives Null for a Null side (unlike &).
         ValueCase{"SELECT 'a' + 'b', '2' + 3, Nome + ' ' + Citta, Punti + Media, Nome + Null FROM Squadra WHERE ID = 1",
@@ -128,6 +132,25 @@ TEST(JetSqlLikeTest, AnUnclosedSetIsAnError)
     ASSERT_TRUE(result.translation.ok);
     EXPECT_FALSE(result.ran);
     EXPECT_TRUE(result.sqliteError.contains(QLatin1String("Invalid pattern string")));
+}
+
+// A value no whole number of 64 bits holds, where a function needs one, fails the statement
+// with the engine's overflow, never with the processor's trap: one such line of a grade file
+// once ended the program.
+TEST(JetSqlFunctionsTest, ValuesPast64BitsAreAnOverflow)
+{
+    JetSqlTestDb db;
+    for (const char *jetSql : {"SELECT 1E308 \\ -1", "SELECT 1E308 Mod -1", "SELECT -1E308 \\ 1",
+                               "SELECT 9223372036854775808 \\ 1", "SELECT (-9223372036854775807 - 1) \\ -1",
+                               "SELECT 7 \\ (1E308 * 10)", "SELECT 7 Mod (-1E308 * 10)", "SELECT Left('abc', 1E300)",
+                               "SELECT Right('abc', -1E300)", "SELECT Mid('abc', 1, 1E300)", "SELECT Mid('abc', 1E19)",
+                               "SELECT InStr(1E19, 'a', 'b')", "SELECT Val('&HFFFFFFFFFFFFFFFFF')",
+                               "SELECT Val('&O7777777777777777777777')", "SELECT Val('1E999')"}) {
+        const auto result = db.run(QString::fromLatin1(jetSql));
+        EXPECT_TRUE(result.translation.ok) << jetSql;
+        EXPECT_FALSE(result.ran) << jetSql;
+        EXPECT_EQ(result.sqliteError.section(u'\n', 0, 0), QStringLiteral("Overflow")) << jetSql;
+    }
 }
 
 TEST(JetSqlFunctionsTest, BadArgumentsAreErrorsAsInJet)
