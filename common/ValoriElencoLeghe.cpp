@@ -2,16 +2,24 @@
 
 #include "common/RuntimeError.h"
 
+#include <cmath>
 #include <limits>
 
 namespace qvr {
 
 qint16 NumeroVoceLega(const dao::Variant &valore)
 {
-    const qint64 numero = valore.toLongLong();
-    if (numero < std::numeric_limits<qint16>::min() || numero > std::numeric_limits<qint16>::max())
+    // A number column holds a text or bytes only in a file written by something else; read
+    // leniently, they would pass for the year 0.
+    if (!valore.isNumeric())
+        throw RuntimeError::of(RuntimeError::TypeMismatch);
+    // Bounded before it is rounded: a double past 64 bits has no whole number to round to.
+    if (!(std::fabs(valore.toDouble()) < 65536))
         throw RuntimeError::of(RuntimeError::Overflow);
-    return qint16(numero);
+    const qint64 arrotondato = valore.toLongLong();
+    if (arrotondato < std::numeric_limits<qint16>::min() || arrotondato > std::numeric_limits<qint16>::max())
+        throw RuntimeError::of(RuntimeError::Overflow);
+    return qint16(arrotondato);
 }
 
 QString TestoDaMostrare(const QString &testo, int lunghezza)

@@ -14,8 +14,9 @@ namespace qvr {
 inline constexpr int kLunghezzaNomeLega = 40;
 
 // The archive year or the season, in the 16 bits the list holds it in. A value outside them
-// (a file written by something else) throws RuntimeError (Overflow): the file is not read as a
-// league, rather than shown with another number. The caller has checked for Null.
+// (a file written by something else) throws RuntimeError (Overflow), and a text or bytes in
+// the number's column RuntimeError (TypeMismatch): the file is not read as a league, rather
+// than shown with another number. The caller has checked for Null.
 qint16 NumeroVoceLega(const dao::Variant &valore);
 
 // A name read from a file as one line of a caption shows it: cut to `lunghezza` characters

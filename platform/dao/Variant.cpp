@@ -3,6 +3,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace qvr::dao {
@@ -25,7 +26,15 @@ bool parseNumber(const QString &text, double &out)
 
 qint64 roundHalfEven(double d)
 {
-    return qint64(std::nearbyint(d)); // the default rounding mode is to nearest, ties to even
+    const double rounded = std::nearbyint(d); // the default rounding mode is to nearest, ties to even
+    if (std::isnan(rounded))
+        return 0;
+    // -2^63 and 2^63 are exact as doubles.
+    if (rounded >= 0x1p63)
+        return std::numeric_limits<qint64>::max();
+    if (rounded < -0x1p63)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
 }
 
 double oleDateFromDateTime(const QDateTime &dt)
@@ -83,6 +92,12 @@ bool Variant::isNumeric() const
 {
     return m_kind == Kind::Boolean || m_kind == Kind::Integer || m_kind == Kind::Double
         || m_kind == Kind::Currency || m_kind == Kind::Date;
+}
+
+bool Variant::readsAsNumber() const
+{
+    double d = 0;
+    return isNumeric() || (m_kind == Kind::Text && THIS_FILE::parseNumber(m_data.text, d));
 }
 
 bool Variant::toBool() const

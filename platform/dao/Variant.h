@@ -65,6 +65,8 @@ public:
     Kind kind() const { return m_kind; }
     bool isNull() const { return m_kind == Kind::Null; }
     bool isNumeric() const;
+    // A number, or a text the to...() conversions read as one.
+    bool readsAsNumber() const;
 
     bool toBool() const;              // non-zero number, "True"/"Yes"/"-1"... are True
     int toInt() const;                // numbers round half to even, as the engine does
@@ -138,7 +140,8 @@ private:
 double oleDateFromDateTime(const QDateTime &dt);
 QDateTime dateTimeFromOleDate(double days);
 
-// Round half to even, the engine's rule when a fraction goes into a whole-number field.
+// Round half to even, the engine's rule when a fraction goes into a whole-number field. A value
+// past 64 bits gives the nearer end of them, a NaN 0: converted as it is, it would be undefined.
 qint64 roundHalfEven(double d);
 
 // For test messages.

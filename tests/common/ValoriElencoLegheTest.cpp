@@ -3,6 +3,8 @@
 #include "common/RuntimeError.h"
 #include "common/ValoriElencoLeghe.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace qvr {
@@ -37,16 +39,39 @@ TEST(ValoriElencoLeghe, NameShownOnOneLineWithoutInvisibleCharacters)
         EXPECT_EQ(TestoDaMostrare(caso.testo, caso.lunghezza), caso.mostrato) << caso.nome;
 }
 
-TEST(ValoriElencoLeghe, YearOrSeasonOutside16BitsRefusesTheFile)
+TEST(ValoriElencoLeghe, YearOrSeasonOutside16BitsOrNoNumberRefusesTheFile)
 {
-    for (const qint64 valore : {qint64(0), qint64(2006), qint64(-32768), qint64(32767)})
-        EXPECT_EQ(NumeroVoceLega(dao::Variant(valore)), valore);
-    for (const qint64 valore : {qint64(99999), qint64(32768), qint64(-32769), qint64(1) << 40}) {
+    struct Caso
+    {
+        const char *nome;
+        dao::Variant valore;
+        int errore; // 0: taken, as `preso`
+        qint16 preso;
+    };
+    const QList<Caso> casi = {
+        {"a year", dao::Variant(2006), 0, 2006},
+        {"zero", dao::Variant(0), 0, 0},
+        {"the ends of 16 bits", dao::Variant(-32768), 0, -32768},
+        {"the other end", dao::Variant(32767), 0, 32767},
+        {"a fraction, rounded half to even", dao::Variant(2006.5), 0, 2006},
+        {"past 16 bits", dao::Variant(99999), RuntimeError::Overflow, 0},
+        {"just past the top", dao::Variant(32768), RuntimeError::Overflow, 0},
+        {"just past the bottom", dao::Variant(-32769), RuntimeError::Overflow, 0},
+        {"rounded past the top", dao::Variant(32767.5), RuntimeError::Overflow, 0},
+        {"past 32 bits", dao::Variant(qint64(1) << 40), RuntimeError::Overflow, 0},
+        {"a double past 64 bits", dao::Variant(1e300), RuntimeError::Overflow, 0},
+        {"no number at all", dao::Variant(std::nan("")), RuntimeError::Overflow, 0},
+        {"a text", dao::Variant(QStringLiteral("abc")), RuntimeError::TypeMismatch, 0},
+        {"bytes", dao::Variant(QByteArray("\x07\xd6", 2)), RuntimeError::TypeMismatch, 0},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
         try {
-            NumeroVoceLega(dao::Variant(valore));
-            ADD_FAILURE() << valore << " was taken";
+            const qint16 preso = NumeroVoceLega(caso.valore);
+            EXPECT_EQ(caso.errore, 0) << preso << " was taken";
+            EXPECT_EQ(preso, caso.preso);
         } catch (const RuntimeError &e) {
-            EXPECT_EQ(e.number(), RuntimeError::Overflow);
+            EXPECT_EQ(e.number(), caso.errore);
         }
     }
 }

@@ -78,6 +78,16 @@ TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
          [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = 99999"); }, soloZeta},
         {"a season no 16 bits hold",
          [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET Stagione = -40000"); }, soloZeta},
+        {"an archive year no 64 bits hold",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = 1e300"); }, soloZeta},
+        // Read as a number, a text or bytes would pass for the year 0.
+        {"an archive year stored as text",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = 'abc'"); }, soloZeta},
+        {"a season stored as bytes",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET Stagione = x'06'"); }, soloZeta},
+        {"a year stored as the text of a number reads as that number",
+         [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = ' 2005 '"); },
+         {QStringLiteral("Amici / 2005"), QStringLiteral("Zeta / 2007")}},
         // No entry may pass for two, or for another year, or turn the text of the caption.
         {"tabs, line breaks, a NUL and direction marks in the name",
          [](const QString &f) {

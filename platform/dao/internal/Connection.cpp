@@ -18,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
 
 namespace qvr::dao::internal {
@@ -272,7 +273,18 @@ Variant Statement::value(int i, int jetType) const
     case dbLong:
         if (storage == SQLITE_INTEGER)
             return Variant(qint64(sqlite3_value_int64(v)));
-        return Variant(storage == SQLITE_TEXT ? Variant(THIS_FILE::textOf(v)).toLongLong() : roundHalfEven(sqlite3_value_double(v)));
+        // What no whole number holds (bytes, a text that is no number, a double past 64 bits:
+        // only something else writes one into a whole-number column) stays as it is stored,
+        // rather than pass for a number that was never stored.
+        if (storage == SQLITE_BLOB)
+            return Variant(THIS_FILE::bytesOf(v));
+        if (storage == SQLITE_TEXT) {
+            Variant text(THIS_FILE::textOf(v));
+            return text.readsAsNumber() ? Variant(text.toLongLong()) : text;
+        }
+        if (const double real = sqlite3_value_double(v); std::fabs(real) < 0x1p63)
+            return Variant(roundHalfEven(real));
+        return Variant(sqlite3_value_double(v));
     case dbCurrency:
         return Variant::fromCurrency(sqlite3_value_double(v));
     case dbSingle:

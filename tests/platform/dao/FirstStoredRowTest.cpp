@@ -219,6 +219,39 @@ TEST_F(DaoTest, FirstRowOfAFileTheEngineRefusesIsRefusedWithItsError)
     }
 }
 
+// What only something else writes into a whole-number field (a text that is no number, bytes,
+// a double past 64 bits) reads as it is stored, from the pages as through the engine: taken as
+// a number it would pass for a number never stored (a year 0, a year of 2^63).
+TEST_F(DaoTest, WhatNoWholeNumberHoldsReadsAsStored)
+{
+    const QString file = path(QStringLiteral("valori.qvr"));
+    {
+        Database db = engine.CreateDatabase(file);
+        makeTable(db, QStringLiteral("Valori"), {{"Lungo", dbLong}});
+        db.Execute(QStringLiteral("INSERT INTO Valori (Lungo) VALUES (1);"));
+        db.Close();
+    }
+    const struct
+    {
+        const char *nome;
+        const char *scritto;
+        Variant letto;
+    } casi[] = {
+        {"a text", "'abc'", Variant(QStringLiteral("abc"))},
+        {"bytes", "x'07d6'", Variant(QByteArray("\x07\xd6", 2))},
+        {"a double past 64 bits", "-1e300", Variant(-1e300)},
+        {"the text of a number", "' 12 '", Variant(12)},
+        {"a fraction, rounded half to even", "2.5", Variant(2)},
+    };
+    const QStringList colonne{QStringLiteral("Lungo")};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        qvr::test::EseguiSenzaRegole(file, QByteArray(QByteArray("UPDATE Valori SET Lungo = ") + caso.scritto).constData());
+        EXPECT_EQ(engineFirstRow(file, QStringLiteral("Valori"), colonne), QList<Variant>{caso.letto});
+        EXPECT_EQ(ReadFirstStoredRow(file, QStringLiteral("Valori"), colonne), QList<Variant>{caso.letto});
+    }
+}
+
 // A commit cut short with its journal left: as every opening of the main program does, the
 // reading rolls it back first and gives the row the file held before it.
 TEST_F(DaoTest, FirstRowOfAFileWithACommitLeftUnfinishedIsTheRowBeforeIt)
