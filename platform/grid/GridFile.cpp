@@ -20,8 +20,11 @@ namespace THIS_FILE {
 
 const QString kFormatName = QStringLiteral("quorvane-grid");
 constexpr int kVersion = 1;
-// Far above any grid of the program; a file asking for more is damaged.
-constexpr qint64 kMaxCells = 20'000'000;
+// The grid is made whole, about a hundred bytes a cell, before a cell of the file is read, so a
+// file of a few bytes can ask for gigabytes. The largest grid the program saves is a statistics
+// query's result, at most 50,000 rows of 34 columns (1.75 million cells): a file asking for
+// more is damaged.
+constexpr qint64 kMaxCells = 2'000'000;
 
 void writeFormat(JsonText &json, const CellFormat &f)
 {
@@ -396,10 +399,13 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     const bool dataOnly = root[QStringLiteral("dataOnly")].toBool();
     const int maxCols = root[QStringLiteral("maxCols")].toInt(-1);
     const int maxRows = root[QStringLiteral("maxRows")].toInt(-1);
-    if (maxCols < 0 || maxRows < 0 || (qint64(maxCols) + 1) * (qint64(maxRows) + 1) > THIS_FILE::kMaxCells)
+    if (maxCols < 0 || maxRows < 0)
         return THIS_FILE::fail(error, QStringLiteral("dimensioni non valide"));
+    // A reader that names the sizes it takes says so first, in its own words.
     if (sizeAccepted && !sizeAccepted(maxRows, maxCols))
         return THIS_FILE::fail(error, QStringLiteral("%1 righe e %2 colonne, dimensioni non ammesse").arg(maxRows).arg(maxCols));
+    if ((qint64(maxCols) + 1) * (qint64(maxRows) + 1) > THIS_FILE::kMaxCells)
+        return THIS_FILE::fail(error, QStringLiteral("dimensioni non valide"));
 
     // Read and check everything first.
     std::vector<QSharedDataPointer<CellFormat>> formats;

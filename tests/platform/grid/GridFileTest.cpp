@@ -214,6 +214,48 @@ TEST(GridFile, DataOnlyFilesCarryContentAndLeaveFormats)
     EXPECT_FALSE(target.cell(3, 1).fmt().bold);
 }
 
+// A file of a few bytes may declare a grid of millions of rows, which the grid would make, cell
+// by cell, before it reads one (9,999,991 rows of 2 columns took 1.9 GB). Past the cells of the
+// largest grid the program saves, a query's result of 50,000 rows by 34 columns, the file is
+// refused as the damaged file it is, the grid as it was; a file of that largest size loads.
+TEST(GridFile, ASizePastTheLargestRealGridIsRefused)
+{
+    test::TempDir dir;
+    const auto file = [](int maxCols, int maxRows) {
+        return QByteArray(R"({"cells":[{"c":1,"r":1,"t":"x"}],"dataOnly":true,"format":"quorvane-grid","maxCols":)"
+                          + QByteArray::number(maxCols) + R"(,"maxRows":)" + QByteArray::number(maxRows)
+                          + R"(,"version":1})");
+    };
+    const struct
+    {
+        const char *name;
+        int maxCols, maxRows;
+        bool loads;
+    } cases[] = {
+        {"a query's largest result", 34, 50000, true},
+        {"two million cells", 1, 999999, true},
+        {"a row more", 1, 1000000, false},
+        {"ten million rows of two columns", 1, 9999991, false},
+        {"two thousand columns of a thousand rows", 1999, 1000, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid good;
+        sample::fillSampleSheet(good);
+        Grid g;
+        sample::fillSampleSheet(g);
+        const QString path = dir.write(QStringLiteral("size.ss3"), file(c.maxCols, c.maxRows));
+        ASSERT_EQ(g.LoadFromFile(path), c.loads) << g.lastError().toStdString();
+        if (c.loads) {
+            EXPECT_EQ(g.MaxRows(), c.maxRows);
+            EXPECT_EQ(g.GetText(1, 1), QStringLiteral("x"));
+        } else {
+            EXPECT_EQ(g.lastError(), QStringLiteral("File di griglia non valido: dimensioni non valide"));
+            expectSameGrid(good, g);
+        }
+    }
+}
+
 TEST(GridFile, DamagedFilesLeaveTheGridAsItWas)
 {
     test::TempDir dir;
