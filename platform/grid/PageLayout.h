@@ -2,6 +2,7 @@
 // How a grid falls onto printed pages. Everything is in points (1/72 inch). The header row
 // and the header column, when the grid displays them, repeat on every page. Only the used
 // part of the grid prints: up to the last row and column that hold something to show.
+#include <cstddef>
 #include <vector>
 
 namespace qvr::grid {
