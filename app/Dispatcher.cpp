@@ -2,6 +2,8 @@
 
 #include "common/RuntimeError.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 #include <new>
 
@@ -88,6 +90,10 @@ bool Dispatcher::eseguiPrefissi(const QList<Prefisso> &prefissi, const QString &
 
 void Dispatcher::Esegui(const ClicStrumento &clic)
 {
+    if (m_clicInCorso == 0 && m_inizioComune)
+        m_inizioComune();
+    ++m_clicInCorso;
+    const QScopeGuard finito([this] { --m_clicInCorso; });
     bool termina = false;
     // Copies: a branch may register or run other commands while it works.
     if (const auto esatto = m_esatti.constFind(clic.id); esatto != m_esatti.cend()) {

@@ -40,6 +40,9 @@ public:
     void registraGiornata(const QString &prefisso, Ramo ramo);
     // Runs after every click (the window menus rebuilt, the pointer back to normal).
     void impostaFineComune(std::function<void()> fine) { m_fineComune = std::move(fine); }
+    // Runs before every click of the user, not before those a branch makes for other tools
+    // while it works: what the last command said in the status bar goes.
+    void impostaInizioComune(std::function<void()> inizio) { m_inizioComune = std::move(inizio); }
     // Receives the message of a branch that failed; the click then goes on to its end.
     void impostaSegnalaErrore(std::function<void(const QString &)> segnala) { m_segnalaErrore = std::move(segnala); }
 
@@ -72,8 +75,10 @@ private:
     QHash<QString, std::function<bool()>> m_condizioni;
     QList<Prefisso> m_viste;
     QList<Prefisso> m_giornate;
+    std::function<void()> m_inizioComune;
     std::function<void()> m_fineComune;
     std::function<void(const QString &)> m_segnalaErrore;
+    int m_clicInCorso = 0; // clicks running, the user's and those its branch makes
 };
 
 } // namespace qvr

@@ -6,7 +6,6 @@
 #include "common/Compression.h"
 #include "exchange/gui/ComandiScambio.h"
 
-#include <QDir>
 #include <QObject>
 
 namespace qvr {
@@ -40,13 +39,18 @@ void CollegaScambio(frmQVR2000 &finestra, ContestoApplicazione &c)
     ContestoScambio &s = impianto->contesto;
     lega->EsportaLega = [&s](bool documenti) { EsportaLegaQVR(s, documenti); };
     lega->EsportaLegaIn = [&s](bool documenti, const QString &cartella) { EsportaLegaQVR(s, documenti, cartella); };
-    lega->ImportaLega = [&s] { ImportaLegaEsportata(s); };
-    lega->Backup = [&s, &finestra] {
-        const QString cartella = EseguiBackup(s);
-        if (!cartella.isEmpty())
-            finestra.MostraMessaggio(QStringLiteral("Backup eseguito nella cartella ") + QDir::toNativeSeparators(cartella));
+    lega->ImportaLega = [&s] {
+        const QString file = ImportaLegaEsportata(s);
+        return file.isEmpty() ? QString() : MessaggioImportazione(s.lega, file);
     };
-    lega->Restore = [&s] { EseguiRestore(s); };
+    lega->Backup = [&s] {
+        const QString cartella = EseguiBackup(s);
+        return cartella.isEmpty() ? QString() : MessaggioBackup(cartella);
+    };
+    lega->Restore = [&s] {
+        const QString cartella = EseguiRestore(s);
+        return cartella.isEmpty() ? QString() : MessaggioRestore(s.lega, cartella);
+    };
 }
 
 } // namespace qvr

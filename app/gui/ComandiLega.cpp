@@ -132,10 +132,25 @@ void ComandiLega::registra(Dispatcher &d)
         d.richiede(QString::fromLatin1(id), [this, gancio] { return bool(this->*gancio); });
     };
     semplice("ID_Documenti", &ComandiLega::Documenti, true);
-    semplice("id_FileBackupLega", &ComandiLega::Backup, true);
-    semplice("id_FileRestoreLega", &ComandiLega::Restore, true);
     semplice("ID_CreaCollegamento", &ComandiLega::CreaCollegamento, true);
-    semplice("id_FileImporta", &ComandiLega::ImportaLega, false);
+    // Commands that say in the status bar what they did.
+    const auto conEsito = [&](const char *id, std::function<QString()> ComandiLega::*gancio, bool attesa) {
+        d.registra(QString::fromLatin1(id), [this, gancio, attesa] {
+            QString esito;
+            if (attesa) {
+                conAttesa([&] { esito = (this->*gancio)(); });
+            } else {
+                esito = (this->*gancio)();
+                m_finestra.areaMdi()->aggiorna();
+            }
+            if (!esito.isEmpty())
+                m_finestra.MostraMessaggio(esito);
+        });
+        d.richiede(QString::fromLatin1(id), [this, gancio] { return bool(this->*gancio); });
+    };
+    conEsito("id_FileBackupLega", &ComandiLega::Backup, true);
+    conEsito("id_FileRestoreLega", &ComandiLega::Restore, true);
+    conEsito("id_FileImporta", &ComandiLega::ImportaLega, false);
 
     d.registra(QStringLiteral("ID_Inviamessaggio"), [this] {
         MouseInAttesa attesa(m_contesto.ui);

@@ -35,19 +35,23 @@ public:
     std::function<bool()> ImpostazioniLega;
     // The competition wizard on the open league.
     std::function<void()> Autocomposizione;
-    // The documents window; the backup and restore windows; the shortcut window.
+    // The documents window; the shortcut window.
     std::function<void()> Documenti;
-    std::function<void()> Backup;
-    std::function<void()> Restore;
     std::function<void()> CreaCollegamento;
+    // The backup and restore windows. Each answers what the command of the menu then says in
+    // the status bar, empty when nothing was made; the backups that other commands run by
+    // the options (they call Backup too) say nothing.
+    std::function<QString()> Backup;
+    std::function<QString()> Restore;
     // The mail composer for a free message; with attachments, subject and text.
     std::function<void()> InviaMessaggio;
     std::function<void(const QStringList &allegati, const QString &oggetto, const QString &testo)> InviaEmailConAllegati;
     // The league export: asking for its folder and warning about older versions, or into the
-    // given folder without asking; the import of an exported league.
+    // given folder without asking; the import of an exported league, answering what it then
+    // says in the status bar (empty when nothing was imported).
     std::function<void(bool documenti)> EsportaLega;
     std::function<void(bool documenti, const QString &cartella)> EsportaLegaIn;
-    std::function<void()> ImportaLega;
+    std::function<QString()> ImportaLega;
     // The download and update window: true when something was downloaded or imported.
     std::function<bool()> Aggiorna;
 

@@ -32,6 +32,7 @@
 #include "common/Paths.h"
 #include "common/TextConversions.h"
 #include "common/WorkFolders.h"
+#include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/IconaProgramma.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieATeams.h"
@@ -258,6 +259,15 @@ void frmQVR2000::creaBarra()
         // To the right: the status bar's left holds what a command reports.
         statusBar()->addPermanentWidget(m_pannelli[i]);
     }
+    m_messaggio = new EtichettaAccorciata(120, statusBar());
+    m_messaggio->setObjectName(QStringLiteral("lblMessaggio"));
+    m_messaggio->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(m_messaggio, 1);
+    m_tmrMessaggio = new QTimer(this);
+    m_tmrMessaggio->setObjectName(QStringLiteral("tmrMessaggio"));
+    m_tmrMessaggio->setSingleShot(true);
+    m_tmrMessaggio->setInterval(kDurataMessaggio);
+    connect(m_tmrMessaggio, &QTimer::timeout, this, &frmQVR2000::cancellaMessaggio);
     m_pannelli[3]->setText(QStringLiteral("Ver. %1.%2.%3 ").arg(kVersioneMaggiore).arg(kVersioneMinore).arg(kVersioneRevisione));
 }
 
@@ -298,6 +308,7 @@ void frmQVR2000::registraComandi()
         m_contesto.ui.setBusy(false);
         m_contesto.ui.critical(messaggio);
     });
+    d.impostaInizioComune([this] { cancellaMessaggio(); });
     d.impostaFineComune([this] {
         m_finestre->CostruisciMenuFinestre();
         // The shared end of every command: the hourglass its windows left on goes.
@@ -527,7 +538,14 @@ void frmQVR2000::EliminaLega()
 
 void frmQVR2000::MostraMessaggio(const QString &testo)
 {
-    statusBar()->showMessage(testo);
+    m_messaggio->setText(testo);
+    m_tmrMessaggio->start();
+}
+
+void frmQVR2000::cancellaMessaggio()
+{
+    m_tmrMessaggio->stop();
+    m_messaggio->setText(QString());
 }
 
 void frmQVR2000::ApriOpzioni()

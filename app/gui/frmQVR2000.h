@@ -18,11 +18,13 @@ class QComboBox;
 class QMdiArea;
 class QProgressBar;
 class QLabel;
+class QTimer;
 
 namespace qvr {
 
 class BarraComandi;
 class ContestoApplicazione;
+class EtichettaAccorciata;
 class StatoComandi;
 class frmTemp;
 
@@ -61,9 +63,11 @@ public:
     void selezionaLega(int voce);
     // The options command: the options window, then the background from the options in memory.
     void ApriOpzioni();
-    // What a command did, on the status bar's left, beside the league's panels, until the next
-    // message: nothing to answer.
+    // What a command did, on the status bar's left beside the league's panels, with nothing to
+    // answer: a text too long for its room is shortened in its middle, the whole of it the
+    // tip. It goes after kDurataMessaggio, or as the next command starts.
     void MostraMessaggio(const QString &testo);
+    static constexpr int kDurataMessaggio = 10000; // milliseconds
 
     // The guided help after a crash; the main-window subsystem provides it.
     std::function<void(bool erroreRuntime)> GuidaRisoluzioneProblemi;
@@ -91,6 +95,7 @@ private:
     // The open views side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
     void affianca(Qt::Orientation direzione);
     void scriviPannelliLega();
+    void cancellaMessaggio();
     void chiudiAltreFinestre();
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -104,6 +109,8 @@ private:
     QComboBox *m_elencoFinestre = nullptr;
     QProgressBar *m_prcLoad = nullptr;
     QLabel *m_pannelli[4] = {};
+    EtichettaAccorciata *m_messaggio = nullptr;
+    QTimer *m_tmrMessaggio = nullptr;
     OpzioniToolbar m_opzioniToolbar;
     std::unique_ptr<WindowManager> m_finestre;
     std::unique_ptr<VisteSalvate> m_viste;

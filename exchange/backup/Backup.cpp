@@ -121,10 +121,19 @@ QStringList CartelleBackup(const QString &cartellaBackup)
     return nomi;
 }
 
+QString DataCartellaBackup(const QString &n)
+{
+    return n.mid(12, 2) + u'/' + n.mid(10, 2) + u'/' + n.mid(6, 4);
+}
+
+QString OraCartellaBackup(const QString &n)
+{
+    return n.mid(14, 2) + u':' + n.mid(16, 2);
+}
+
 QString TestoCartellaBackup(const QString &n)
 {
-    return QStringLiteral("Data: ") + n.mid(12, 2) + u'/' + n.mid(10, 2) + u'/' + n.mid(6, 4) + QStringLiteral(" Ora: ")
-           + n.mid(14, 2) + u':' + n.mid(16, 2);
+    return QStringLiteral("Data: ") + DataCartellaBackup(n) + QStringLiteral(" Ora: ") + OraCartellaBackup(n);
 }
 
 QString CartellaBackupOpzioni(const LeagueDb &db)

@@ -33,6 +33,9 @@ QString NomeCartellaBackup(const QDateTime &momento);
 QStringList CartelleBackup(const QString &cartellaBackup);
 // The choice list's text of a dated folder: "Data: dd/MM/yyyy Ora: hh:mm".
 QString TestoCartellaBackup(const QString &nomeCartella);
+// The date ("dd/MM/yyyy") and the time ("hh:mm") a dated folder's name carries.
+QString DataCartellaBackup(const QString &nomeCartella);
+QString OraCartellaBackup(const QString &nomeCartella);
 // The backup folder of the options (trailing separator removed), or the data folder's
 // "AUTOBKP" when the option is empty.
 QString CartellaBackupOpzioni(const LeagueDb &db);

@@ -8,6 +8,7 @@
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveSql.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LeagueList.h"
 #include "exchange/backup/Backup.h"
 #include "exchange/gui/frmScambio.h"
 #include "exchange/lega/EsportazioneLega.h"
@@ -102,16 +103,16 @@ void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QStr
            ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
-void ImportaLegaEsportata(ContestoScambio &c)
+QString ImportaLegaEsportata(ContestoScambio &c)
 {
     const QString percorso = c.ui.chooseOpenFile(QStringLiteral("Apri file di importazione"), c.lega.cartellaDati().percorso(),
                                                  QStringLiteral("Archivi esportati di QVR (*.exp)"));
     if (percorso.trimmed().isEmpty())
-        return;
-    ImportaFileEsportato(c, percorso);
+        return {};
+    return ImportaFileEsportato(c, percorso);
 }
 
-void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
+QString ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
 {
     const QString file = percorso.trimmed();
     const esportazione::NomeEsportazione nome = esportazione::LeggiNomeEsportazione(file);
@@ -124,7 +125,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
                                         "importare?"),
                    ui::Buttons::YesNo, ui::Icon::Question)
             != ui::Answer::Yes)
-            return;
+            return {};
     } else if (nome.versione > corrente) {
         THIS_FILE::chiedi(c.ui,
                QStringLiteral("Non è possibile importare una Lega che è stata prodotta con una versione successiva di ")
@@ -132,7 +133,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
                                                      "alla versione ")
                    + QString::number(nome.versione) + u'.',
                ui::Buttons::Ok, ui::Icon::Exclamation);
-        return;
+        return {};
     }
     if (c.lega.legaAperta())
         c.lega.ChiudiLegaCorrente();
@@ -141,7 +142,7 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
         && THIS_FILE::chiedi(c.ui, QStringLiteral("ATTENZIONE: esiste già una lega con questo nome. Vuoi sovrascriverla?"), ui::Buttons::YesNo,
                   ui::Icon::Question)
                != ui::Answer::Yes)
-        return;
+        return {};
 
     esportazione::FinestreImportazione finestre;
     finestre.giocatore = c.giocatore ? *c.giocatore : THIS_FILE::finestraGiocatore(c);
@@ -150,13 +151,15 @@ void ImportaFileEsportato(ContestoScambio &c, const QString &percorso)
         return selez.chiedi();
     };
     MouseInAttesa attesa(c.ui);
+    bool importata = false;
     {
         frmImportaLega finestra(file, c.posizioni, c.ui, c.padre);
         esportazione::ImportazioneLega lavoro(c.lega, c.compressione, finestre);
-        finestra.esegui([&](const esportazione::Avanzamento &a) { lavoro.EseguiImportazioneLega(file, a); });
+        finestra.esegui([&](const esportazione::Avanzamento &a) { importata = lavoro.EseguiImportazioneLega(file, a); });
     }
     if (c.CaricaComboLeghe)
         c.CaricaComboLeghe();
+    return importata ? nome.fileLega : QString();
 }
 
 QString EseguiBackup(ContestoScambio &c)
@@ -167,9 +170,9 @@ QString EseguiBackup(ContestoScambio &c)
     return lavoro.cartellaFatta;
 }
 
-void EseguiRestore(ContestoScambio &c)
+QString EseguiRestore(ContestoScambio &c)
 {
-    const auto scelta = c.sceltaBackup ? c.sceltaBackup : [&c](const QStringList &voci) {
+    const auto sceltaUtente = c.sceltaBackup ? c.sceltaBackup : [&c](const QStringList &voci) {
         DomandaSelezione domanda;
         domanda.titolo = ui::appTitle();
         domanda.richiesta = QStringLiteral("Selezionare la data di backup da recuperare.");
@@ -177,16 +180,53 @@ void EseguiRestore(ContestoScambio &c)
             domanda.voci.append({voci[i], qint32(i)});
         return int(ScegliVoce(c.posizioni, c.ui, c.padre, domanda).value_or(-1));
     };
+    // The choice is a position in the list of dated folders as the job reads it then.
+    QString scelta;
+    const auto sceltaAnnotata = [&](const QStringList &voci) {
+        const int posizione = sceltaUtente(voci);
+        const QString cartellaBackup = backup::CartellaBackupOpzioni(c.lega);
+        const QStringList cartelle = backup::CartelleBackup(cartellaBackup);
+        scelta = posizione >= 0 && posizione < cartelle.size() ? QDir(cartellaBackup).filePath(cartelle[posizione]) : QString();
+        return posizione;
+    };
     bool fatto = false;
     {
         frmRestore finestra(c.posizioni, c.ui, c.padre);
         backup::Restore lavoro(c.lega, c.compressione);
         // The window starts the job as it shows: the question and the choice of the dated
         // folder come over it, and nothing is touched before both are answered.
-        finestra.esegui([&](const esportazione::Avanzamento &a) { fatto = lavoro.EseguiRestore(scelta, a); });
+        finestra.esegui([&](const esportazione::Avanzamento &a) { fatto = lavoro.EseguiRestore(sceltaAnnotata, a); });
     }
-    if (fatto && c.CaricaComboLeghe)
+    if (!fatto)
+        return {};
+    if (c.CaricaComboLeghe)
         c.CaricaComboLeghe();
+    return scelta;
+}
+
+QString MessaggioImportazione(const LeagueDb &lega, const QString &fileLega)
+{
+    QString nome;
+    for (const InfoLega &voce : lega.ElencoLeghe())
+        if (!voce.FileLega.isEmpty() && EstraiNomeFile(voce.FileLega).compare(fileLega, Qt::CaseInsensitive) == 0)
+            nome = voce.Nome.trimmed();
+    const QString quale = nome.isEmpty() ? QString() : QStringLiteral(" \"") + nome + u'"';
+    return QStringLiteral("Lega") + quale + QStringLiteral(" importata nel file ") + fileLega
+           + QStringLiteral(": per aprirla, sceglierla dall'elenco delle leghe.");
+}
+
+QString MessaggioBackup(const QString &cartella)
+{
+    return QStringLiteral("Backup eseguito nella cartella ") + QDir::toNativeSeparators(cartella);
+}
+
+QString MessaggioRestore(const LeagueDb &lega, const QString &cartella)
+{
+    const qsizetype leghe = lega.ElencoLeghe().size() - 1;
+    return QStringLiteral("Restore eseguito: leghe riportate al backup del %1 alle %2 (%3, cartella %4). Nessuna lega "
+                          "è aperta: sceglierne una dall'elenco.")
+        .arg(backup::DataCartellaBackup(QFileInfo(cartella).fileName()), backup::OraCartellaBackup(QFileInfo(cartella).fileName()),
+             leghe == 1 ? QStringLiteral("1 lega") : QStringLiteral("%1 leghe").arg(leghe), QDir::toNativeSeparators(cartella));
 }
 
 } // namespace qvr

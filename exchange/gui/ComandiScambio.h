@@ -42,13 +42,22 @@ struct ContestoScambio
 // `sopprimiAvviso` the warning about older versions follows.
 void EsportaLegaQVR(ContestoScambio &c, bool documenti, const std::optional<QString> &cartella = std::nullopt,
                     bool sopprimiAvviso = false);
-// Picks an export file, checks its version, closes the open league and imports it.
-void ImportaLegaEsportata(ContestoScambio &c);
+// Picks an export file, checks its version, closes the open league and imports it. The league
+// file imported (a bare name of DATA), empty when nothing was.
+QString ImportaLegaEsportata(ContestoScambio &c);
 // The import of a chosen file, from the version check on (ImportaLegaEsportata after the
 // file dialog).
-void ImportaFileEsportato(ContestoScambio &c, const QString &percorso);
+QString ImportaFileEsportato(ContestoScambio &c, const QString &percorso);
 // Runs a backup in its window; the dated folder it wrote, empty when it failed (and said so).
 QString EseguiBackup(ContestoScambio &c);
-void EseguiRestore(ContestoScambio &c);
+// Runs a restore in its window; the dated folder whose leagues are now in DATA, empty when
+// nothing was restored.
+QString EseguiRestore(ContestoScambio &c);
+
+// What the main window's status bar says after the command of the menu worked: the league
+// imported and how to open it, the folder a backup went to, the backup a restore put back.
+QString MessaggioImportazione(const LeagueDb &lega, const QString &fileLega);
+QString MessaggioBackup(const QString &cartella);
+QString MessaggioRestore(const LeagueDb &lega, const QString &cartella);
 
 } // namespace qvr

@@ -53,7 +53,10 @@ TEST_F(ChiusuraPrincipaleTest, TheCloseRunsEveryStepInOrderAndStartsNoUncheckedU
     apriPrimaLega();
     ASSERT_TRUE(contesto->lega.legaAperta());
     QStringList passi;
-    ComandiLega::di(*finestra)->Backup = [&] { passi << (contesto->lega.legaAperta() ? "backup, lega aperta" : "backup"); };
+    ComandiLega::di(*finestra)->Backup = [&] {
+        passi << (contesto->lega.legaAperta() ? "backup, lega aperta" : "backup");
+        return QString();
+    };
     finestra->allUscita = [&] { passi << QStringLiteral("uscita"); };
     finestra->AvviaAggiornamento = [&](const QString &p) {
         passi << QStringLiteral("aggiornamento ") + p;
@@ -74,7 +77,10 @@ TEST_F(ChiusuraPrincipaleTest, TheCloseRunsEveryStepInOrderAndStartsNoUncheckedU
     contesto->AggiornamentoInAttesa = AggiornamentoScaricato{programma, md5("aggiornamento").toUpper()};
     apri();
     passi.clear();
-    ComandiLega::di(*finestra)->Backup = [&] { passi << QStringLiteral("backup"); };
+    ComandiLega::di(*finestra)->Backup = [&] {
+        passi << QStringLiteral("backup");
+        return QString();
+    };
     finestra->AvviaAggiornamento = [&](const QString &p) {
         passi << QStringLiteral("aggiornamento ") + QFileInfo(p).fileName();
         return true;

@@ -56,9 +56,10 @@ TEST_F(ComandiLegaTest, EachCommandStaysDisabledUntilTheWindowsItNeedsAreThere)
 
     c.NuovaLega = [] { return ComandiLega::EsitoNuovaLega{}; };
     c.ImpostazioniLega = [] { return false; };
-    for (auto gancio : {&ComandiLega::Documenti, &ComandiLega::Backup, &ComandiLega::Restore,
-                        &ComandiLega::CreaCollegamento, &ComandiLega::InviaMessaggio, &ComandiLega::ImportaLega})
+    for (auto gancio : {&ComandiLega::Documenti, &ComandiLega::CreaCollegamento, &ComandiLega::InviaMessaggio})
         c.*gancio = [] {};
+    for (auto gancio : {&ComandiLega::Backup, &ComandiLega::Restore, &ComandiLega::ImportaLega})
+        c.*gancio = [] { return QString(); };
     c.EsportaLega = [](bool) {};
     c.EsportaLegaIn = [](bool, const QString &) {};
     c.Aggiorna = [] { return false; };
@@ -104,7 +105,10 @@ TEST_F(ComandiLegaTest, ANewLeagueOpensThroughTheComboAndTheWizardIsOfferedUnles
             return esito;
         };
         c.Autocomposizione = [&] { passi << QStringLiteral("autocomposizione"); };
-        c.Backup = [&] { passi << QStringLiteral("backup"); };
+        c.Backup = [&] {
+            passi << QStringLiteral("backup");
+            return QString();
+        };
         const int vociPrima = leghe()->count();
         ui.queueAnswer(caso.risposta);
         esegui("id_FileNuovaLega");
