@@ -37,7 +37,11 @@ QString elencoNomi(const QList<GiocatoreTrattativa> &giocatori)
     QStringList nomi;
     for (const GiocatoreTrattativa &g : giocatori)
         nomi << g.nome.trimmed();
-    return nomi.isEmpty() ? QString() : nomi.join(QStringLiteral(", ")) + u'.';
+    if (nomi.isEmpty())
+        return {};
+    // A name that ends in its initial's point ("Coroli F.") closes the list with that point.
+    const QString elenco = nomi.join(QStringLiteral(", "));
+    return elenco.endsWith(u'.') ? elenco : elenco + u'.';
 }
 
 ui::Answer domanda(LeagueDb &db, const QString &testo)

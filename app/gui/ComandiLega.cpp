@@ -6,13 +6,37 @@
 #include "app/gui/StatoComandi.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/MouseInAttesa.h"
+#include "common/TextConversions.h"
 #include "common/WorkFolders.h"
+#include "db/core/LeagueList.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace qvr {
+
+namespace {
+namespace THIS_FILE {
+
+// A continued league opens with its teams but no rosters and an empty ledger: what is left
+// to the user before the new season's market.
+QString prossimiPassiContinuazione(const InfoLega &lega)
+{
+    return QStringLiteral("La lega \"%1\" continua nella stagione %2 con l'Archivio Giocatori \"%3\" %4: competizioni, "
+                          "fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il bilancio no.\n\n"
+                          "Prossimi passi:\n"
+                          "- importa le rose con il tasto \"Importa squadra\" della finestra Asta Calciomercato (menu "
+                          "Squadre);\n"
+                          "- controlla i crediti della nuova stagione: quelli iniziali in Impostazioni Lega (scheda "
+                          "Crediti), quelli di ogni fantasquadra nel suo bilancio dell'Asta Calciomercato.")
+        .arg(lega.Nome.trimmed())
+        .arg(lega.Stagione)
+        .arg(lega.nomearchivio.trimmed(), FormatStagione(lega.AnnoArchivio));
+}
+
+} // namespace THIS_FILE
+} // namespace
 
 ComandiLega::ComandiLega(frmQVR2000 &finestra)
     : QObject(&finestra)
@@ -74,6 +98,8 @@ void ComandiLega::nuovaLega()
             MouseInAttesa backup(ui);
             Backup();
         }
+        if (esito.daContinuazione && lega.legaAperta())
+            ui.information(THIS_FILE::prossimiPassiContinuazione(lega.legaCorrente()));
     }
     m_finestra.areaMdi()->aggiorna();
 }

@@ -2,6 +2,7 @@
 
 #include "common/TextConversions.h"
 #include "common/settings/CartellaDati.h"
+#include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/settings/LeagueSettingByIndex.h"
@@ -29,6 +30,20 @@ QString nomeFileDuplicato(qint16 anno, const QString &nome)
     if (nome.contains(QLatin1String("..")) || NomeFileNudo(file) != file)
         return {};
     return file;
+}
+
+// The copy is the whole archive, grades included: a league that uses it computes a matchday
+// with the old season's grades until the new ones are imported, and nothing else says so.
+QString testoDuplicato(const QString &file, qint16 giornateGiocate)
+{
+    QString testo = QStringLiteral("L'archivio è stato duplicato nel file ") + file + u'.';
+    if (giornateGiocate > 0)
+        testo += QStringLiteral("\n\nLa copia contiene anche i voti %1 dell'archivio originale: una lega che la usa "
+                                "calcola una giornata con i voti della stagione precedente finché non vi importa quelli "
+                                "della nuova (File > Aggiorna..., oppure Importa nella finestra Inserimento Voti).")
+                     .arg(giornateGiocate == 1 ? QStringLiteral("della giornata giocata")
+                                               : QStringLiteral("delle %1 giornate giocate").arg(giornateGiocate));
+    return testo;
 }
 
 bool stessoFile(const QString &a, const QString &b)
@@ -76,12 +91,16 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
             return false;
     }
 
+    const qint16 giocate = ContaGiornateGiocate(db);
     db.ChiudiArchivioTemporaneo();
     const bool copiato = (!esiste || QFile::remove(destinazione)) && QFile::copy(sorgente, destinazione);
     db.RiapriArchivio();
-    if (!copiato)
+    if (!copiato) {
         db.ui().critical(QStringLiteral("Impossibile copiare l'archivio in ") + file + QStringLiteral("."));
-    return copiato;
+        return false;
+    }
+    db.ui().information(THIS_FILE::testoDuplicato(file, giocate));
+    return true;
 }
 
 } // namespace qvr

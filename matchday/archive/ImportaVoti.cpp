@@ -267,10 +267,11 @@ QString ImportazioneVoti::cartellaDownload()
 
 QString ImportazioneVoti::messaggioNessunFile() const
 {
-    // The folder as the user finds it on disk, and the names to put there.
-    return QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella directory ")
-           + QDir::toNativeSeparators(QDir::cleanPath(m_cartella)) + QDir::separator() + QStringLiteral(" di ")
-           + ui::appTitle() + QStringLiteral(".\n")
+    // The folder as the user finds it on disk, and the names to put there. The sentence ends
+    // at the folder: after a whole path, "di" and the program's title would read as the
+    // folder's owner.
+    return QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella directory:\n")
+           + QDir::toNativeSeparators(QDir::cleanPath(m_cartella)) + QDir::separator() + u'\n'
            + (m_cercati.size() == 1 ? QStringLiteral("File cercato: ") : QStringLiteral("File cercati: "))
            + m_cercati.join(QStringLiteral(", ")) + u'.';
 }

@@ -137,6 +137,9 @@ TEST_F(ComandiArchivioTest, TheArchiveIsDuplicatedUnderTheChosenNameAndTheLeague
     };
     finestra->EseguiComando(QStringLiteral("id_FileArchivioGiocatoriDuplica"));
     EXPECT_TRUE(QFile::exists(fileDati(QStringLiteral("ArchivioA2007Copia.qva"))));
+    // An archive with no played matchday: the copy's file is all there is to say.
+    EXPECT_EQ(ui.texts().value(ui.texts().size() - 1),
+              QStringLiteral("L'archivio è stato duplicato nel file ArchivioA2007Copia.qva."));
     EXPECT_TRUE(contesto->lega.legaAperta());
     EXPECT_FALSE(ui.busy());
 }

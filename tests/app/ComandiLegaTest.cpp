@@ -115,6 +115,16 @@ TEST_F(ComandiLegaTest, ANewLeagueOpensThroughTheComboAndTheWizardIsOfferedUnles
 
         EXPECT_EQ(passi, caso.passi) << caso.nome;
         EXPECT_EQ(ui.texts().contains(domanda), !nome.isEmpty() && !caso.daContinuazione) << caso.nome;
+        // A continued league opens naming what is left to do before its new season.
+        const QString prossimiPassi =
+            QStringLiteral("La lega \"%1\" continua nella stagione 1 con l'Archivio Giocatori \"Standard\" 2006/2007: "
+                           "competizioni, fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il "
+                           "bilancio no.\n\nProssimi passi:\n- importa le rose con il tasto \"Importa squadra\" della "
+                           "finestra Asta Calciomercato (menu Squadre);\n- controlla i crediti della nuova stagione: "
+                           "quelli iniziali in Impostazioni Lega (scheda Crediti), quelli di ogni fantasquadra nel suo "
+                           "bilancio dell'Asta Calciomercato.")
+                .arg(nome);
+        EXPECT_EQ(ui.texts().contains(prossimiPassi), caso.daContinuazione) << qPrintable(ui.texts().join(u'\n'));
         if (nome.isEmpty()) {
             EXPECT_EQ(leghe()->count(), vociPrima);
             EXPECT_EQ(contesto->lega.NomeLegaCorrente(), test::TestLeague().nome);

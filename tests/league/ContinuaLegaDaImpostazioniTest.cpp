@@ -111,6 +111,23 @@ TEST_F(ContinuaLegaDaImpostazioni, ATakenNameIsReplacedOnlyAfterYes)
     EXPECT_EQ(chiamate.size(), 1);
 }
 
+// No archive of the next year: the warning says how to get one, and nothing else happens.
+TEST_F(ContinuaLegaDaImpostazioni, WithoutAnArchiveOfTheNextYearTheWarningSaysWhereOneComesFrom)
+{
+    ASSERT_TRUE(QFile::remove(f.dataFile(QStringLiteral("ArchivioA2007SerieA.qva"))));
+    auto w = apri();
+    f.ui.clear();
+    controllo<QPushButton>(*w, "btnCopiaLega")->click();
+    EXPECT_TRUE(chiamate.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(f.ui.texts(),
+              QStringList{QStringLiteral("Non vi sono Archivi Giocatori disponibili nell'anno 2007/2008 per continuare la Lega."
+                                         "\n\nPer averne uno, apri la lega da continuare e duplica il suo archivio per "
+                                         "l'anno 2007/2008 (File > Archivio Giocatori > Duplica...); dopo la continuazione, "
+                                         "le rose e i voti della nuova stagione si scaricano e si importano con File > "
+                                         "Aggiorna...")});
+}
+
 TEST_F(ContinuaLegaDaImpostazioni, AFailedContinuationIsReportedAndTheWindowStays)
 {
     riesce = false;

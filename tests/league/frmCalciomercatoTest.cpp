@@ -239,6 +239,38 @@ TEST_F(frmCalciomercatoTest, ScambioSenzaSvincoloNonAcquista)
     EXPECT_TRUE(ui().texts().last().startsWith(QStringLiteral("E' necessario svincolare")));
 }
 
+// Names that end in an initial's point ("Coroli F."): the trade's question and its ledger rows
+// close the list of players with one point.
+TEST_F(frmCalciomercatoTest, ATradeOfPlayersNamedWithAnInitialHasOnePointAfterTheirNames)
+{
+    db().archiveHandle().Execute(QStringLiteral("UPDATE GiocatoreA SET Nome = Nome & ' F.';"));
+    auto w = apri();
+    w->tab->setCurrentIndex(2);
+    w->cmbSq2->setCurrentIndex(0);
+    emit w->cmbSq2->activated(0);
+    spunta(*w, "chkVende");
+    spunta(*w, "chkAcq");
+    spunta(*w, "chkPaga");
+    w->txtPaga->setText(QStringLiteral("10"));
+    w->grdVende->item(0, frmCalciomercato::TSel)->setCheckState(Qt::Checked);
+    w->grdAcq->item(0, frmCalciomercato::TSel)->setCheckState(Qt::Checked);
+    w->grdAcq->item(1, frmCalciomercato::TSel)->setCheckState(Qt::Checked);
+    const QString ceduto = w->grdVende->item(0, frmCalciomercato::TNome)->text().trimmed();
+    const QString acquisto1 = w->grdAcq->item(0, frmCalciomercato::TNome)->text().trimmed();
+    const QString acquisto2 = w->grdAcq->item(1, frmCalciomercato::TNome)->text().trimmed();
+    ASSERT_TRUE(ceduto.endsWith(QStringLiteral(" F.")));
+    ui().queueAnswer(ui::Answer::Yes);
+    clic(*w, "btnScambia");
+    const QString domanda = ui().texts().last();
+    EXPECT_TRUE(domanda.contains(QStringLiteral(" i giocatori %1, %2\r").arg(acquisto1, acquisto2))) << qPrintable(domanda);
+    EXPECT_TRUE(domanda.contains(QStringLiteral(" il giocatore %1\r").arg(ceduto))) << qPrintable(domanda);
+    EXPECT_FALSE(domanda.contains(QStringLiteral(".."))) << qPrintable(domanda);
+    EXPECT_EQ(bilancio(alfa).last().Descrizione.toStdString(),
+              QStringLiteral("Trattativa con %1: (Acquistati: %2, %3 Venduti: %4)")
+                  .arg(w->cmbSq2->currentText().trimmed(), acquisto1, acquisto2, ceduto)
+                  .toStdString());
+}
+
 TEST_F(frmCalciomercatoTest, TrattativaDaiControlli)
 {
     auto w = apri();

@@ -353,10 +353,11 @@ TEST_F(ImportaVotiTest, NoFileIsReportedAndTheDatesZeroed)
     ASSERT_FALSE(importa(11));
     EXPECT_TRUE(importati);
     // The sentence names the folder as it is on disk, and the file that was looked for there.
+    // It ends at the folder: nothing after the path reads as the folder's owner.
     EXPECT_EQ(f().ui.texts(), QStringList{QStringLiteral("I file di aggiornamento per questa giornata non sono stati "
-                                                         "trovati nella directory ")
+                                                         "trovati nella directory:\n")
                                           + QDir::cleanPath(CartellaVoti(db))
-                                          + QStringLiteral("/ di Quorvane 2006 - Vantor Edition.\nFile cercato: VOTI11A.KRV.")});
+                                          + QStringLiteral("/\nFile cercato: VOTI11A.KRV.")});
     EXPECT_TRUE(QFileInfo(CartellaVoti(db)).isDir());
     EXPECT_FALSE(f().ui.texts().constFirst().contains(u'\\'));
     // For the first matchday the initial rosters would do too: both names are given.

@@ -331,6 +331,18 @@ TEST_F(frmVotiTest, AnnullaUndoesEditsFlatSixesAndAnImport)
     EXPECT_EQ(FotoArchivio(db), prima);
 }
 
+// "Importa" with no grade file for the matchday: the box ends at the folder where the file
+// goes, then names the file.
+TEST_F(frmVotiTest, AnImportWithoutItsFileNamesTheFolderItGoesIn)
+{
+    auto f = apri(5);
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnImporta, Qt::LeftButton);
+    EXPECT_EQ(stagione.f.ui.texts(),
+              QStringList{QStringLiteral("I file di aggiornamento per questa giornata non sono stati trovati nella directory:\n")
+                          + QDir::cleanPath(CartellaVoti(db)) + QStringLiteral("/\nFile cercato: VOTI05A.KRV.")});
+}
+
 TEST_F(frmVotiTest, AfterAnImportNoQuestionIsAskedAndShiftPicksTheAlternativeKey)
 {
     QStringList righe;
