@@ -2,9 +2,12 @@
 
 #include "common/RuntimeError.h"
 #include "db/core/LeagueDb.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
+
+#include <QHash>
 
 #include <array>
 
@@ -63,9 +66,28 @@ qint32 GetIDCompetizionePredefinita(LeagueDb &db)
     return id;
 }
 
+struct CompetizionePredefinita::Punti
+{
+    cCompetizione predefinita;
+    QHash<qint32, cCompetizione> competizioni;
+};
+
 CompetizionePredefinita::CompetizionePredefinita(LeagueDb &db)
     : m_db(db)
+    , m_punti(std::make_unique<Punti>())
 {
+}
+
+CompetizionePredefinita::~CompetizionePredefinita() = default;
+
+const cCompetizione &CompetizionePredefinita::competizione() const
+{
+    return m_punti->predefinita;
+}
+
+bool CompetizionePredefinita::inCache(qint32 idCompetizione) const
+{
+    return m_punti->competizioni.contains(idCompetizione);
 }
 
 void CompetizionePredefinita::CaricaCompetizionePredefinita()
@@ -74,10 +96,10 @@ void CompetizionePredefinita::CaricaCompetizionePredefinita()
     dao::Recordset rs = THIS_FILE::apriPredefinita(lega, QStringLiteral("*"));
     if (rs.Eof()) {
         for (size_t i = 0; i < THIS_FILE::kEventi.size(); ++i)
-            m_predefinita.*THIS_FILE::kEventi[i] = THIS_FILE::kPuntiIncorporati[i];
+            m_punti->predefinita.*THIS_FILE::kEventi[i] = THIS_FILE::kPuntiIncorporati[i];
         m_impostazioni = ImpostazioniVoto{0, 0, 0, 2, true, false, false};
     } else {
-        THIS_FILE::copiaEventi(rs, m_predefinita);
+        THIS_FILE::copiaEventi(rs, m_punti->predefinita);
         const auto intero = [&](const char *colonna) {
             return campi::converti<qint16>(rs[colonna].Value(), QString::fromLatin1(colonna));
         };
@@ -94,12 +116,12 @@ void CompetizionePredefinita::CaricaCompetizionePredefinita()
     }
     rs.Close();
 
-    m_puntiCompetizioni.clear();
+    m_punti->competizioni.clear();
     rs = lega.OpenRecordset(QStringLiteral("SELECT * FROM Competizione;"));
     for (; !rs.Eof(); rs.MoveNext()) {
         cCompetizione punti;
         THIS_FILE::copiaEventi(rs, punti);
-        m_puntiCompetizioni.insert(rs["ID"].Value().toInt(), punti);
+        m_punti->competizioni.insert(rs["ID"].Value().toInt(), punti);
     }
     rs.Close();
 
@@ -118,7 +140,7 @@ double CompetizionePredefinita::GetPuntiAzione(qint32 indice)
 {
     if (!indiceValido(indice))
         return 0;
-    return m_predefinita.*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
+    return m_punti->predefinita.*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
 }
 
 double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizione)
@@ -130,8 +152,8 @@ double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizi
 
 const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompetizione)
 {
-    auto it = m_puntiCompetizioni.constFind(idCompetizione);
-    if (it != m_puntiCompetizioni.cend())
+    auto it = m_punti->competizioni.constFind(idCompetizione);
+    if (it != m_punti->competizioni.cend())
         return *it;
     // A competition added since the last load: its points are read once from the file,
     // so the calculation of its first match does not stop.
@@ -145,7 +167,7 @@ const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompeti
     cCompetizione punti;
     THIS_FILE::copiaEventi(rs, punti);
     rs.Close();
-    return *m_puntiCompetizioni.insert(idCompetizione, punti);
+    return *m_punti->competizioni.insert(idCompetizione, punti);
 }
 
 } // namespace qvr

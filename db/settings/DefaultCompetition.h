@@ -4,13 +4,14 @@
 //
 // The default competition is the first competition marked Predefinita, else the first
 // competition; "first" is the lowest identifier.
-#include "db/records/cCompetizione.h"
+#include <QtGlobal>
 
-#include <QHash>
+#include <memory>
 
 namespace qvr {
 
 class LeagueDb;
+struct cCompetizione;
 
 // The identifier of the default competition; 0 when the league has none. Errors reach the
 // caller.
@@ -37,6 +38,7 @@ class CompetizionePredefinita
 {
 public:
     explicit CompetizionePredefinita(LeagueDb &db);
+    ~CompetizionePredefinita();
 
     // Reloads the caches from the open league: the default competition's event points and
     // grade settings (built-in ones when the league has no competition), the event points of
@@ -59,18 +61,21 @@ public:
     const cCompetizione &PuntiCompetizione(qint32 idCompetizione);
 
     // Of the default competition only the nineteen event points are filled.
-    const cCompetizione &competizione() const { return m_predefinita; }
+    const cCompetizione &competizione() const;
     const ImpostazioniVoto &ImpostazioniVotoPredefinite() const { return m_impostazioni; }
     // True when the competition's event points are in memory.
-    bool inCache(qint32 idCompetizione) const { return m_puntiCompetizioni.contains(idCompetizione); }
+    bool inCache(qint32 idCompetizione) const;
 
 private:
     bool indiceValido(qint32 indice);
 
+    // The event points held, apart so that the many files that include this one do not
+    // compile the competition record.
+    struct Punti;
+
     LeagueDb &m_db;
-    cCompetizione m_predefinita;
+    std::unique_ptr<Punti> m_punti;
     ImpostazioniVoto m_impostazioni;
-    QHash<qint32, cCompetizione> m_puntiCompetizioni;
 };
 
 } // namespace qvr

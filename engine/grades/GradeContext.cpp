@@ -1,5 +1,7 @@
 #include "engine/grades/GradeContext.h"
 
+#include "db/records/cCompetizione.h"
+
 namespace qvr {
 
 PuntiAzione PuntiAzione::daCompetizione(const cCompetizione &c)

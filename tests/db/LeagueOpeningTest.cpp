@@ -2,6 +2,7 @@
 // handles in one transaction, compaction and closing; a missing file; the progress bar; the
 // current league's values and the window services around the opening and the closing.
 #include "db/core/LeagueDb.h"
+#include "db/records/cLega.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"

@@ -3,6 +3,7 @@
 // as it was.
 #include "db/core/LeagueDb.h"
 #include "db/records/cFantasquadra.h"
+#include "db/records/cLega.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/FolderEntries.h"
 #include "tests/support/LeagueFactory.h"

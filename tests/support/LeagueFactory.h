@@ -13,8 +13,6 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
-#include "db/records/cCompetizione.h"
-#include "db/records/cLega.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
@@ -22,6 +20,12 @@
 
 #include <QString>
 #include <QStringList>
+
+// The records stay out of this header, which most tests include: a field added to one costs the
+// files that use the record, not every test.
+namespace qvr {
+struct cLega;
+}
 
 namespace qvr::test {
 
@@ -35,18 +39,15 @@ struct TestLeague
     QString nomeArchivio = QStringLiteral("Standard");
     QStringList squadre{QStringLiteral("Aquile"), QStringLiteral("Briganti"), QStringLiteral("Corsari"),
                         QStringLiteral("Delfini")};
-    // Competitions added with the rules of competizioneDiProva() when the league is first
-    // opened; the first is the league's default competition. None unless a test asks.
+    // Competitions added with the rules of competizioneDiProva() (CompetizioneDiProva.h) when
+    // the league is first opened; the first is the league's default competition. None unless
+    // a test asks.
     QStringList competizioni;
 
     QString fileLega() const;      // bare file name
     QString fileArchivio() const;  // bare file name
     cLega impostazioni() const;    // the settings row a new league starts with
 };
-
-// Plain head-to-head rules: grade source 1, 3 points a win, the built-in event points, goals
-// from 66 every 6 points and in extra time from 18 every 3, the usual formations allowed.
-cCompetizione competizioneDiProva(const QString &nome);
 
 class LeagueFactory
 {

@@ -11,6 +11,7 @@
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
+#include "tests/support/CompetizioneDiProva.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <QHash>

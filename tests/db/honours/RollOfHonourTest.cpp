@@ -1,6 +1,7 @@
 // The roll of honour: keys handed back by the adds, trimmed names, the placing key, what the
 // deletes keep and remove, and which placings the lists leave out.
 #include "db/honours/RollOfHonour.h"
+#include "db/records/cCompetizione.h"
 #include "tests/db/settings/SettingsFixture.h"
 
 namespace qvr::test {

@@ -1,6 +1,7 @@
 // Score bands and the eight band tables: each table's named routines, the order of the lists,
 // what cascades and what does not, and the refusals.
 #include "db/core/SeparateFile.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/Bands.h"
 #include "tests/db/settings/SettingsFixture.h"
 

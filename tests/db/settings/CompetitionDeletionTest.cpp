@@ -1,5 +1,6 @@
 // Deleting a competition with what hangs on it, in one transaction level, and identifiers
 // that are never given again.
+#include "db/records/cCompetizione.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionDeletion.h"
 #include "db/settings/Divisions.h"

@@ -1,5 +1,6 @@
 // Lists of whole competitions, and copying a competition's settings from another league file.
 #include "db/core/SeparateFile.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/Bands.h"
 #include "db/settings/CompetitionLists.h"
 #include "db/settings/CompetitionRules.h"

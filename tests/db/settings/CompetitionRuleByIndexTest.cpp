@@ -2,6 +2,7 @@
 // beside those of the record reader, the range message, a missing row, and the reader of
 // another league file.
 #include "db/core/SeparateFile.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
 #include "tests/db/settings/SettingsFixture.h"

@@ -1,4 +1,5 @@
 // The competition rules record read, updated and added whole.
+#include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
 #include "tests/db/settings/SettingsFixture.h"
 

@@ -1,5 +1,6 @@
 // The default competition and the event points kept in memory.
 #include "common/RuntimeError.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/settings/DefaultCompetition.h"

@@ -1,4 +1,5 @@
 // Divisions and their taking part in competitions.
+#include "db/records/cCompetizione.h"
 #include "db/settings/Divisions.h"
 #include "tests/db/settings/SettingsFixture.h"
 

@@ -1,5 +1,6 @@
 // Formations and the formations a competition allows.
 #include "db/core/SeparateFile.h"
+#include "db/records/cCompetizione.h"
 #include "db/settings/Formations.h"
 #include "tests/db/settings/SettingsFixture.h"
 

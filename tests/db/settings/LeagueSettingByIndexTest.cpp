@@ -2,6 +2,7 @@
 // beside those of the record reader, the range message, the writer, and the reader of another
 // league file.
 #include "db/core/SeparateFile.h"
+#include "db/records/cLega.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/settings/LeagueSettings.h"
 #include "tests/db/settings/SettingsFixture.h"

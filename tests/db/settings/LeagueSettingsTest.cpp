@@ -1,4 +1,5 @@
 // The league settings row read and written whole.
+#include "db/records/cLega.h"
 #include "db/settings/LeagueSettings.h"
 #include "tests/db/settings/SettingsFixture.h"
 

@@ -1,5 +1,7 @@
 #include "tests/db/settings/SettingsFixture.h"
 
+#include "db/records/cCompetizione.h"
+#include "db/records/cLega.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/settings/LeagueSettings.h"
 

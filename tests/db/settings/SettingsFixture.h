@@ -3,12 +3,16 @@
 // every field set to a value of its own, field-by-field comparisons that name the field that
 // differs, and small SQL helpers to put a file into the state a case needs (Nulls, missing
 // columns).
-#include "db/records/cCompetizione.h"
-#include "db/records/cLega.h"
 #include "db/settings/ValoreVariant.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <gtest/gtest.h>
+
+// The two records are left to the tests that use them: most settings tests use one of them.
+namespace qvr {
+struct cCompetizione;
+struct cLega;
+}
 
 namespace qvr::test {
 

@@ -3,6 +3,7 @@
 #include "db/fixtures/Matches.h"
 #include "db/records/CompetitionRecords.h"
 #include "db/records/FixtureRecords.h"
+#include "db/records/cCompetizione.h"
 #include "db/records/cFormazione.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/teams/LineupLoading.h"
