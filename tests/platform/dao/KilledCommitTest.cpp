@@ -121,7 +121,7 @@ int deviceCharacteristics(sqlite3_file *f)
 // Version 1: no shared memory nor mapped pages, which the rollback journal does not use.
 const sqlite3_io_methods kMethods = {
     1, &close, &read, &write, &truncate, &sync, &fileSize, &lock, &unlock, &checkReservedLock, &fileControl, &sectorSize,
-    &deviceCharacteristics};
+    &deviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int openFlags, int *outFlags)
 {
