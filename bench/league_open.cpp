@@ -6,7 +6,8 @@
 // then the league closed again. A new league opened again and again; two leagues of one
 // archive opened in turn, where each opening finds the league file as another league left it;
 // and the season league (league file of 8 MB, archive of 3 MB), opened again in one workspace
-// and opened by a fresh workspace each time, as a new start of the program does. Goal for the
+// and opened by a fresh workspace each time, as a new start of the program does, with and
+// without the record of a clean close that spares the files the full check. Goal for the
 // season league: under 15 ms.
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/Season.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -132,14 +134,19 @@ void BM_OpenAndCloseSeasonLeague(benchmark::State &state)
 }
 BENCHMARK(BM_OpenAndCloseSeasonLeague)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Each opening by a workspace of its own, which has seen neither file before.
-void BM_OpenAndCloseSeasonLeagueFresh(benchmark::State &state)
+// Each opening by a workspace of its own, which has seen neither file before; with
+// `senzaChiusura`, the files have no record of a clean close either, as when they come from a
+// backup, a copy or another program: their opening checks them in full and builds their
+// indexes of text again.
+void apriStagioneDaCapo(benchmark::State &state, bool senzaChiusura)
 {
     qvr::test::Season stagione;
     stagione.db().ChiudiLegaCorrente();
     const qvr::CartellaDati &cartella = stagione.f.cartellaDati;
     for (auto _ : state) {
         state.PauseTiming();
+        if (senzaChiusura)
+            QFile::remove(stagione.f.dataFile(QStringLiteral(".qvr-chiusure")));
         auto ui = std::make_unique<qvr::ui::ScriptedUi>();
         auto engine = std::make_unique<qvr::dao::DBEngine>();
         auto db = std::make_unique<qvr::LeagueDb>(*engine, cartella, stagione.f.opzioni, *ui);
@@ -163,7 +170,18 @@ void BM_OpenAndCloseSeasonLeagueFresh(benchmark::State &state)
         }
     }
 }
+
+void BM_OpenAndCloseSeasonLeagueFresh(benchmark::State &state)
+{
+    apriStagioneDaCapo(state, false);
+}
 BENCHMARK(BM_OpenAndCloseSeasonLeagueFresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OpenAndCloseSeasonLeagueNotClosedCleanly(benchmark::State &state)
+{
+    apriStagioneDaCapo(state, true);
+}
+BENCHMARK(BM_OpenAndCloseSeasonLeagueNotClosedCleanly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -192,11 +192,21 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
 
 bool LeagueDb::fileIntegri()
 {
-    for (auto [db, percorso] : {std::pair{&m_dbArchivio, &m_percorsoArchivio}, std::pair{&m_dbLega, &m_percorsoLega}}) {
+    const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
+    for (auto [db, percorso] : file) {
         if (!db->OpeningCheck().isEmpty()) {
             avvisaFileDanneggiato(*percorso);
             return false;
         }
+    }
+    // A file the check could not trust may come from another program, with its indexes of
+    // text in that program's order: they are built again before anything reads them.
+    const QString disordinato = workspace().RebuildUntrustedTextIndexes();
+    if (!disordinato.isEmpty()) {
+        avvisaFileDanneggiato(disordinato == m_dbLega.Name() ? m_percorsoLega : m_percorsoArchivio);
+        return false;
+    }
+    for (auto [db, percorso] : file) {
         // A sound file made before the engine kept its own indexes gets them here; one that
         // another program is writing, or that cannot be written, goes without them this time.
         try {

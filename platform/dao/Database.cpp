@@ -545,6 +545,11 @@ bool Workspace::HoldsFile(const QString &path) const
     return THIS_FILE::impl(m_impl).conn->holdsFile(path);
 }
 
+QString Workspace::RebuildUntrustedTextIndexes()
+{
+    return THIS_FILE::impl(m_impl).conn->rebuildUntrustedTextIndexes();
+}
+
 void Workspace::Close()
 {
     WorkspaceImpl &ws = THIS_FILE::impl(m_impl);

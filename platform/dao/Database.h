@@ -191,6 +191,16 @@ public:
     // True while a database handle of this workspace holds the file open. A file that is to
     // be replaced on disk must not be held: the workspace would go on with the old one.
     bool HoldsFile(const QString &path) const;
+    // After the opening checks of its files: a file found sound that the check had no record
+    // of a clean close to trust by may have been written elsewhere, its indexes of text in
+    // another program's order, so that a lookup of a name misses its row. Every such file
+    // open on the workspace has them built again in this program's order and the order
+    // recorded, all in one transaction. Empty when done or not needed; otherwise the path
+    // (as Database::Name gives it) of a file found damaged by it: two rows that a unique index
+    // keeps apart are equal in this order. Then nothing is written. Files that cannot be
+    // written (read-only, busy) stay as they are and get the full check and this again at
+    // their next opening. Files the check found damaged are left to the caller.
+    QString RebuildUntrustedTextIndexes();
 
     // Closes the workspace's databases; the default workspace stays as it is, as it must keep
     // serving the databases open on it.

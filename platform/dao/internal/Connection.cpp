@@ -1128,13 +1128,70 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         finding = THIS_FILE::runQuickCheck(m_db, alias);
     if (full)
         *full = fullCheck;
-    if (file)
+    if (file) {
         file->verified = finding.isEmpty();
+        file->textIndexesUntrusted = !trusted;
+    }
     // Open now, so a program that ends without closing it leaves no record behind; or found
     // damaged, so no record may vouch for it.
     if (!path.isEmpty())
         cleanClose::forget(path);
     return finding;
+}
+
+QString Connection::rebuildUntrustedTextIndexes()
+{
+    QList<std::shared_ptr<FileState>> untrusted;
+    for (const auto &file : m_files) {
+        if (!file->textIndexesUntrusted || !file->verified)
+            continue;
+        // Until its indexes of text are built again, no record of a clean close vouches for
+        // it: its next opening checks it in full and tries again.
+        file->verified = false;
+        if (file->readOnly)
+            qWarning("%s: indexes of text of unknown order; the file is read-only and stays so", qPrintable(file->path));
+        else
+            untrusted << file;
+    }
+    if (untrusted.isEmpty())
+        return {};
+    // One transaction of its own, so that a clash rolls it back whole and the files keep every
+    // byte (a savepoint rolled back and released would still commit a new change counter).
+    // Inside a caller's transaction, a savepoint of it.
+    const bool outermost = m_depth == 0;
+    const auto rollBackOwn = [&] {
+        if (outermost && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        invalidateCatalogs();
+    };
+    try {
+        std::optional<AtomicOp> op;
+        if (outermost)
+            exec(QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            op.emplace(*this);
+        for (const auto &file : untrusted) {
+            if (!textOrder::rebuild(*this, *file).isEmpty()) {
+                op.reset();
+                rollBackOwn();
+                return file->path;
+            }
+        }
+        if (outermost)
+            exec(QStringLiteral("COMMIT"));
+        else
+            op->commit();
+    } catch (const DaoError &e) {
+        rollBackOwn();
+        // Busy, full, or a folder that cannot be written: the files are as sound as they were.
+        qWarning("Indexes of text not built again: %s", qPrintable(e.description()));
+        return {};
+    }
+    for (const auto &file : untrusted) {
+        file->textIndexesUntrusted = false;
+        file->verified = true;
+    }
+    return {};
 }
 
 void Connection::recordCleanClose(FileState &file, const QByteArray &stamp)

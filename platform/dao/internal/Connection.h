@@ -74,6 +74,9 @@ struct FileState
     // Made here, or found sound by the opening check: its state at a clean close is recorded
     // (see CleanClose), so the next opening can trust it.
     bool verified = false;
+    // The opening check could not trust it: its indexes of text may be in another program's
+    // order until they are built again (see Workspace::RebuildUntrustedTextIndexes).
+    bool textIndexesUntrusted = false;
     Catalog catalog;        // loaded on demand
     // What the file's schema answered about the engine's own indexes (hasEngineIndex), by
     // index name: good while the schema's version (SQLite's schema cookie, moved by any
@@ -134,6 +137,8 @@ public:
     // The check of an opening (see Database::OpeningCheck); `full` tells whether the full
     // check ran.
     QString openingCheck(const QString &alias, bool *full);
+    // See Workspace::RebuildUntrustedTextIndexes.
+    QString rebuildUntrustedTextIndexes();
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop

@@ -53,11 +53,26 @@ void bringUpToDate(Connection &c, const FileState &file)
                  version, kTextOrderVersion);
         return;
     }
+    const QString clash = rebuild(c, file);
+    if (!clash.isEmpty())
+        throw jetError(jet::kDuplicateKey);
+}
+
+QString rebuild(Connection &c, const FileState &file)
+{
     AtomicOp op(c);
-    for (const QString &index : THIS_FILE::textIndexes(c, file.alias))
-        c.exec(QStringLiteral("REINDEX %1.%2").arg(quoteId(file.alias), quoteId(index)));
+    for (const QString &index : THIS_FILE::textIndexes(c, file.alias)) {
+        try {
+            c.exec(QStringLiteral("REINDEX %1.%2").arg(quoteId(file.alias), quoteId(index)));
+        } catch (const DaoError &e) {
+            if (e.number() == jet::kDuplicateKey)
+                return index;
+            throw;
+        }
+    }
     record(c, file.alias);
     op.commit();
+    return {};
 }
 
 } // namespace qvr::dao::internal::textOrder

@@ -3,7 +3,10 @@
 // its entries in the JETTEXT order of the program that wrote them; a lookup or a unique check
 // searches them in the order of the program that reads. So a file records the version of the
 // order (kTextOrderVersion, JetFunctions.h) in its catalog, and a file of another version has
-// those indexes built again when it is opened, before anything reads it.
+// those indexes built again when it is opened, before anything reads it. Another program can
+// record the same version over indexes of its own order: a file that no record of a clean
+// close vouches for has them built again after its opening check
+// (Workspace::RebuildUntrustedTextIndexes).
 #include <QString>
 
 namespace qvr::dao::internal {
@@ -25,6 +28,11 @@ void record(Connection &c, const QString &alias);
 // written. A file opened read-only cannot be put right: it is left as it is, and a lookup of
 // text in it may miss rows (a warning says so).
 void bringUpToDate(Connection &c, const FileState &file);
+
+// Builds every index that orders text by JETTEXT again and records the program's version, in
+// one transaction, whatever version the file records. Returns the name of a unique index whose
+// rows this order makes equal, with nothing written; empty when done. Other failures throw.
+QString rebuild(Connection &c, const FileState &file);
 
 } // namespace textOrder
 
