@@ -151,9 +151,14 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
         info.FileLega = nome.trimmed();
         try {
             LeggiInfoLega(cartellaDati, info);
-        } catch (const std::exception &) {
+        } catch (const std::exception &errore) {
+            // A file in another text encoding that could not be converted says why.
+            const auto *erroreDao = dynamic_cast<const dao::DaoError *>(&errore);
+            const QString perche = erroreDao && erroreDao->detail() == dao::JetDetail::OtherTextEncoding
+                ? QStringLiteral(" ") + erroreDao->description()
+                : QString();
             ui.exclamation(QStringLiteral("Errore nel caricamento della lega ") + nome.trimmed()
-                           + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista."));
+                           + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista.") + perche);
             continue;
         }
         info.FileLega = THIS_FILE::kPrefissoData + info.FileLega;

@@ -74,7 +74,9 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     } catch (const std::exception &errore) {
         MouseNormale(m_ui);
         const auto *erroreDao = dynamic_cast<const dao::DaoError *>(&errore);
-        if (erroreDao && erroreDao->number() == dao::jet::kFileNotFound)
+        if (erroreDao && erroreDao->detail() == dao::JetDetail::OtherTextEncoding)
+            m_ui.critical(erroreDao->description());
+        else if (erroreDao && erroreDao->number() == dao::jet::kFileNotFound)
             m_ui.critical(QStringLiteral("Il file di Archivio di questa Lega non è stato trovato. Probabilmente è stato "
                                          "cancellato o spostato per errore. E' impossibile caricare questa Lega. Si "
                                          "puo' provare a recuperare un backup, tuttavia."));

@@ -4,9 +4,10 @@
 
 namespace qvr::dao {
 
-DaoError::DaoError(int number, QString description)
+DaoError::DaoError(int number, QString description, std::optional<JetDetail> detail)
     : m_number(number)
     , m_description(std::move(description))
+    , m_detail(detail)
     , m_what(QString(QString::number(number) + QStringLiteral(": ") + m_description).toUtf8())
 {
 }
@@ -51,6 +52,10 @@ const JetText kJetTexts[] = {
      "file potrebbe essere danneggiato."},
     {jet::kCannotOpen, JetDetail::OpenInTransaction,
      "Impossibile aprire il database '%1': un file non può essere aperto mentre è aperta una transazione."},
+    {jet::kCannotOpen, JetDetail::OtherTextEncoding,
+     "Impossibile aprire il database '%1': i suoi testi non sono nella codifica del programma (UTF-16) e non è stato "
+     "possibile convertirli. La conversione scrive una copia del file nella sua stessa cartella: servono il permesso "
+     "di scrivervi e lo spazio per la copia. Il file è stato lasciato com'era."},
     {jet::kNullInIndex, {}, "L'indice o la chiave primaria non può contenere un valore Null."},
     {jet::kCanceled, {}, "Operazione annullata dall'utente."},
     {jet::kTooFewParameters, {}, "Parametri insufficienti. Previsto %1."},
@@ -175,7 +180,7 @@ QString jetDescription(int number, JetDetail detail, const QString &arg1)
 
 DaoError jetError(int number, JetDetail detail, const QString &arg1)
 {
-    return DaoError(number, jetDescription(number, detail, arg1));
+    return DaoError(number, jetDescription(number, detail, arg1), detail);
 }
 
 } // namespace qvr::dao

@@ -17,21 +17,38 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace qvr::dao {
 
+// A few numbers have more than one description: which one, beside the number.
+enum class JetDetail {
+    InvalidName,           // 3001: a name the engine refuses
+    OpenInTransaction,     // 3049: a file attached while a transaction is open
+    MissingOperator,       // 3075
+    SyntaxInString,        // 3075
+    SyntaxInDate,          // 3075
+    WrongArgumentCount,    // 3075
+    UnsupportedConstruct,  // 3251: %1 names what is not supported
+    NoFieldForRelation,    // 3264
+    OtherTextEncoding,     // 3049: a file in a text encoding not the program's, that could not be converted
+};
+
 class DaoError : public std::exception
 {
 public:
-    DaoError(int number, QString description);
+    DaoError(int number, QString description, std::optional<JetDetail> detail = std::nullopt);
     int number() const { return m_number; }
     const QString &description() const { return m_description; }
+    // Which of the number's descriptions, when it has more than one.
+    std::optional<JetDetail> detail() const { return m_detail; }
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:
     int m_number;
     QString m_description;
+    std::optional<JetDetail> m_detail;
     QByteArray m_what;
 };
 
@@ -127,17 +144,6 @@ inline constexpr int kValuesCount = 3346;
 QString jetDescription(int number, const QString &arg1 = {}, const QString &arg2 = {});
 DaoError jetError(int number, const QString &arg1 = {}, const QString &arg2 = {});
 
-// A few numbers have more than one description: which one, beside the number.
-enum class JetDetail {
-    InvalidName,           // 3001: a name the engine refuses
-    OpenInTransaction,     // 3049: a file attached while a transaction is open
-    MissingOperator,       // 3075
-    SyntaxInString,        // 3075
-    SyntaxInDate,          // 3075
-    WrongArgumentCount,    // 3075
-    UnsupportedConstruct,  // 3251: %1 names what is not supported
-    NoFieldForRelation,    // 3264
-};
 QString jetDescription(int number, JetDetail detail, const QString &arg1 = {});
 DaoError jetError(int number, JetDetail detail, const QString &arg1 = {});
 

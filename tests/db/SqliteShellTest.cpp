@@ -8,10 +8,15 @@
 #include "tests/support/Season.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -93,6 +98,37 @@ Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = t
 QStringList righe(const QString &uscita)
 {
     return uscita.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The ordinary repair of a file: its SQL text written by the shell's dump and read into a
+// new file by another shell, through a pipe, as the README gives it.
+Risposta ricarica(const QString &file, const QString &nuovo)
+{
+    QProcess p;
+    p.setProcessEnvironment(ambienteShell(true));
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                   QStringLiteral("sqlite3 \"$1\" \".load $3\" .dump | sqlite3 -cmd \".load $3\" \"$2\""),
+                                   QStringLiteral("sh"), file, nuovo,
+                                   QCoreApplication::applicationDirPath() + QStringLiteral("/qvrjet")});
+    Risposta r;
+    r.finito = p.waitForFinished(120000);
+    r.codice = p.exitCode();
+    r.uscita = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    r.errori = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    return r;
+}
+
+// Puts in the place of `file` the file a dump of it reloads into (UTF-8: a dump names no
+// encoding).
+void sostituisciConRicaricato(const QString &file)
+{
+    const QString nuovo = file + QStringLiteral(".ricaricato");
+    const Risposta r = ricarica(file, nuovo);
+    ASSERT_TRUE(r.finito && r.codice == 0) << r.errori.toStdString();
+    ASSERT_EQ(r.errori, QString());
+    ASSERT_EQ(shell(nuovo, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-8"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(nuovo, file));
 }
 
 QStringList leggiNelProgramma(dao::Database &db, const QString &sql)
@@ -303,6 +339,161 @@ TEST_F(SqliteShellTest, RecoversADamagedArchiveIntoAFileTheProgramOpens)
     QStringList trovati;
     q.ReadRows([&trovati](const dao::Row &r) { trovati << r[0].toString(); });
     EXPECT_TRUE(trovati.contains(giocatori.first().section(u'|', 0, 0))) << trovati.join(u' ').toStdString();
+}
+
+// A league and its archive reloaded from their dumps are UTF-8 files: the list of leagues and
+// the opening convert them to the program's encoding, and every row stays as it was.
+TEST_F(SqliteShellTest, ALeagueReloadedFromItsDumpOpensWithEveryRow)
+{
+    const QString letture[][2] = {
+        {lega, QStringLiteral("SELECT ID, Nome, Codice FROM Fantasquadra ORDER BY ID;")},
+        {lega, QStringLiteral("SELECT Count(*), Sum(IDGiocatore) FROM Tesserato;")},
+        {lega, QStringLiteral("SELECT Count(*) FROM Formazione;")},
+        {archivio, QStringLiteral("SELECT ID, Nome, Ruolo FROM GiocatoreA ORDER BY ID;")},
+        {archivio, QStringLiteral("SELECT Count(*), Sum(IDPunteggio) FROM GiocaIn;")},
+        {archivio, QStringLiteral("SELECT Count(*), Sum(Voto1), Sum(Voto2), Sum(Amm) FROM Punteggio;")},
+    };
+    const auto leggi = [&](LeagueDb &aperta) {
+        QList<QStringList> valori;
+        for (const auto &[file, sql] : letture)
+            valori << leggiNelProgramma(file == lega ? aperta.leagueHandle() : aperta.archiveHandle(), sql);
+        return valori;
+    };
+    const QList<QStringList> prima = leggi(db);
+    const QString squadra = prima[0].first().section(u'|', 1, 1);
+    db.ChiudiLega();
+    sostituisciConRicaricato(lega);
+    sostituisciConRicaricato(archivio);
+
+    LeagueDb &riaperta = s.f.openLeague(Season::lega());
+    ASSERT_TRUE(riaperta.legaAperta());
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(leggi(riaperta), prima);
+    EXPECT_EQ(leggiNelProgramma(riaperta.leagueHandle(), QStringLiteral("SELECT ID FROM Fantasquadra WHERE Nome = '%1';")
+                                                             .arg(squadra.toUpper())),
+              QStringList{prima[0].first().section(u'|', 0, 0)});
+    riaperta.ChiudiLega();
+
+    for (const QString &file : {lega, archivio}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(righe(shell(file, QStringLiteral("PRAGMA encoding;\nPRAGMA integrity_check;\n")).uscita),
+                  (QStringList{QStringLiteral("UTF-16le"), QStringLiteral("ok")}));
+    }
+    EXPECT_EQ(QDir(QFileInfo(lega).path()).entryList({QStringLiteral("*utf16*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A reloaded file that cannot be converted: opened only for reading, or in a folder where its
+// copy cannot be written (here the copy's name is taken by a folder). The error says why, the
+// opening and the list of leagues show it, and the file stays as it was.
+TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas)
+{
+    db.ChiudiLega();
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto perche = [](const QString &file) {
+        return QStringLiteral("Impossibile aprire il database '%1': i suoi testi non sono nella codifica del programma "
+                              "(UTF-16) e non è stato possibile convertirli. La conversione scrive una copia del file "
+                              "nella sua stessa cartella: servono il permesso di scrivervi e lo spazio per la copia. Il "
+                              "file è stato lasciato com'era.")
+            .arg(QFileInfo(file).canonicalFilePath());
+    };
+    const auto occupaLaCopia = [](const QString &file) {
+        const QFileInfo info(file);
+        return QDir(info.path()).mkpath(QStringLiteral(".") + info.fileName() + QStringLiteral("-utf16/occupata"));
+    };
+    sostituisciConRicaricato(archivio);
+    const QByteArray archivioPrima = bytes(archivio);
+
+    dao::DBEngine engine;
+    try {
+        engine.OpenDatabase(archivio, false, true);
+        ADD_FAILURE() << "opened";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.number(), dao::jet::kCannotOpen);
+        EXPECT_EQ(e.description(), perche(archivio));
+    }
+    EXPECT_TRUE(bytes(archivio) == archivioPrima);
+
+    ASSERT_TRUE(occupaLaCopia(archivio));
+    db.CaricaElencoLeghe();
+    qint16 indice = -1;
+    for (qsizetype i = 0; i < db.ElencoLeghe().size(); ++i)
+        if (db.ElencoLeghe()[i].Nome == Season::lega().nome)
+            indice = qint16(i);
+    EXPECT_FALSE(db.ApriLegaPerIndice(indice));
+    ASSERT_EQ(s.f.ui.boxes().size(), 1);
+    EXPECT_EQ(s.f.ui.boxes()[0].text, perche(archivio));
+    EXPECT_TRUE(bytes(archivio) == archivioPrima);
+
+    sostituisciConRicaricato(lega);
+    const QByteArray legaPrima = bytes(lega);
+    ASSERT_TRUE(occupaLaCopia(lega));
+    db.CaricaElencoLeghe();
+    ASSERT_EQ(s.f.ui.boxes().size(), 2);
+    EXPECT_EQ(s.f.ui.boxes()[1].text, QStringLiteral("Errore nel caricamento della lega %1. Tale lega verrà ignorata e non "
+                                                     "sarà presente nella lista. %2")
+                                          .arg(QFileInfo(lega).fileName(), perche(lega)));
+    EXPECT_TRUE(bytes(lega) == legaPrima);
+}
+
+// The conversion as a power cut would cut it: the old file is never written, and the copy
+// takes its name only once its bytes are on the disk, the folder synced after the rename. So
+// the disk holds the old file or the whole new one at every moment. The opening that converts
+// runs in a child, this program itself, under strace.
+TEST(SqliteShellConversion, ChildOpensTheFile)
+{
+    const QString file = qEnvironmentVariable("QVR_TEST_FILE_DA_CONVERTIRE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by SqliteShellTest.AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk";
+    dao::DBEngine engine;
+    dao::Database db = engine.OpenDatabase(file);
+    db.Close();
+}
+
+TEST_F(SqliteShellTest, AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk)
+{
+    db.ChiudiLega();
+    sostituisciConRicaricato(archivio);
+    const QString file = QFileInfo(archivio).canonicalFilePath();
+    const QString copia = QFileInfo(file).path() + QStringLiteral("/.") + QFileInfo(file).fileName() + QStringLiteral("-utf16");
+    const QString traccia = s.f.dataFile(QStringLiteral("strace.txt"));
+
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QVR_TEST_FILE_DA_CONVERTIRE"), file);
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
+                                            QStringLiteral("-e"),
+                                            QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,write,pwrite64"),
+                                            QStringLiteral("-o"), traccia, QCoreApplication::applicationFilePath(),
+                                            QStringLiteral("--gtest_filter=SqliteShellConversion.ChildOpensTheFile")});
+    ASSERT_TRUE(figlio.waitForFinished(120000)) << "strace did not start: scripts/deps.sh installs it";
+    ASSERT_EQ(figlio.exitCode(), 0) << figlio.readAllStandardError().toStdString();
+    ASSERT_EQ(shell(file, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-16le"));
+
+    QFile log(traccia);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList chiamate = QString::fromUtf8(log.readAll()).split(u'\n');
+    const auto prima = [&](const auto &vale) {
+        return int(std::find_if(chiamate.cbegin(), chiamate.cend(), vale) - chiamate.cbegin());
+    };
+    const int rinomina = prima([&](const QString &c) {
+        return c.contains(QLatin1String("rename")) && c.contains(QLatin1Char('"') + copia + QLatin1Char('"')) && c.endsWith(QLatin1String("= 0"));
+    });
+    ASSERT_LT(rinomina, chiamate.size()) << "the copy never took the file's place";
+    const auto chiamata = [&](int da, int a, const QString &nomi, const QString &fd) {
+        for (int i = da; i < a; ++i)
+            if (chiamate[i].contains(QRegularExpression(QStringLiteral("\\b(%1)\\(").arg(nomi)))
+                && chiamate[i].contains(QLatin1Char('<') + fd + QLatin1Char('>')))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(chiamata(0, rinomina, QStringLiteral("fsync|fdatasync"), copia)) << "the copy was not synced before the rename";
+    EXPECT_TRUE(chiamata(rinomina + 1, int(chiamate.size()), QStringLiteral("fsync"), QFileInfo(file).path()))
+        << "the folder was not synced after the rename";
+    EXPECT_FALSE(chiamata(0, rinomina, QStringLiteral("write|pwrite64"), file)) << "the old file was written";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileStructure.h"
+#include "platform/dao/internal/TextEncoding.h"
 #include "platform/dao/internal/TextOrder.h"
 
 #include "platform/dao/FileStamp.h"
@@ -447,7 +448,8 @@ void Connection::ensureOpen(const QString &nearPath)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyWaitMs);
     // Texts are held as UTF-16, the form the text collation compares without conversion; every
-    // attached file shares the main database's encoding.
+    // attached file shares the main database's encoding (a file of another is converted before
+    // it is attached, see TextEncoding.h).
     exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
     // A statement inside a transaction keeps the pages it changes in a statement journal, so a
     // failure halfway undoes it alone; past 64 KiB SQLite writes that journal to a temporary
@@ -565,6 +567,11 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
         if (auto parked = takeParked(absolute, readOnly))
             return parked;
     detachParked();
+    if (!create && textEncoding::needsConversion(absolute)) {
+        if (readOnly)
+            throw jetError(jet::kCannotOpen, JetDetail::OtherTextEncoding, QDir::toNativeSeparators(absolute));
+        textEncoding::convertToUtf16(absolute);
+    }
     auto file = std::make_shared<FileState>();
     file->order = m_nextAlias++;
     file->alias = QStringLiteral("f%1").arg(file->order);

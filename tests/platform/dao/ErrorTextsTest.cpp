@@ -77,6 +77,10 @@ TEST(EngineErrorTexts, EveryNumberTheEngineRaisesReadsInItalian)
          "oppure il file potrebbe essere danneggiato."},
         {3049, JetDetail::OpenInTransaction, "Amici.qvr", "",
          "Impossibile aprire il database 'Amici.qvr': un file non può essere aperto mentre è aperta una transazione."},
+        {3049, JetDetail::OtherTextEncoding, "Amici.qvr", "",
+         "Impossibile aprire il database 'Amici.qvr': i suoi testi non sono nella codifica del programma (UTF-16) e non "
+         "è stato possibile convertirli. La conversione scrive una copia del file nella sua stessa cartella: servono il "
+         "permesso di scrivervi e lo spazio per la copia. Il file è stato lasciato com'era."},
         {3058, {}, "", "", "L'indice o la chiave primaria non può contenere un valore Null."},
         {3059, {}, "", "", "Operazione annullata dall'utente."},
         {3061, {}, "1", "", "Parametri insufficienti. Previsto 1."},
@@ -167,6 +171,7 @@ TEST(EngineErrorTexts, EveryNumberTheEngineRaisesReadsInItalian)
         const QString a1 = QString::fromUtf8(c.arg1);
         const DaoError e = c.detail ? jetError(c.number, *c.detail, a1) : jetError(c.number, a1, QString::fromUtf8(c.arg2));
         EXPECT_EQ(e.number(), c.number);
+        EXPECT_EQ(e.detail(), c.detail);
         EXPECT_EQ(e.description(), QString::fromUtf8(c.text));
         EXPECT_FALSE(soundsEnglish(e.description())) << e.description().toStdString();
     }

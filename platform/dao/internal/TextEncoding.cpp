@@ -1,0 +1,257 @@
+#include "platform/dao/internal/TextEncoding.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/JetFunctions.h"
+#include "platform/dao/internal/Connection.h"
+#include "platform/dao/internal/Meta.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qvr::dao::internal::textEncoding {
+
+namespace {
+namespace THIS_FILE {
+
+// Bytes 56 to 59 of the header, big-endian: 1 UTF-8, 2 UTF-16le, 3 UTF-16be.
+constexpr int kUtf16le = 2;
+
+int headerEncoding(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return 0;
+    return (quint8(header[56]) << 24) | (quint8(header[57]) << 16) | (quint8(header[58]) << 8) | quint8(header[59]);
+}
+
+// The inode the path names now, without opening it: opening and closing the file would give
+// up the locks SQLite holds on it for this process.
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// What a failed step of the conversion says; the file's own words are in the log.
+struct Failed
+{
+    QString reason;
+};
+
+// A connection of its own on one file, with the functions its schema uses; closed on every
+// way out.
+class File
+{
+public:
+    File(const QString &path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
+            || !registerJetFunctions(m_db))
+            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+        sqlite3_busy_timeout(m_db, kBusyWaitMs);
+    }
+    ~File() { sqlite3_close_v2(m_db); }
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+
+    sqlite3 *db() const { return m_db; }
+
+    void exec(const QString &sql)
+    {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+    }
+
+    sqlite3_stmt *prepare(const QString &sql)
+    {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK)
+            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+        return st;
+    }
+
+    // The first column of every row.
+    QStringList column(const QString &sql)
+    {
+        sqlite3_stmt *st = prepare(sql);
+        QStringList values;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+        return values;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+struct SchemaEntry
+{
+    QString type;
+    QString name;
+    QString sql;
+};
+
+QList<SchemaEntry> schemaOf(File &file)
+{
+    sqlite3_stmt *st = file.prepare(QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL ORDER BY rowid"));
+    QList<SchemaEntry> entries;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto text = [st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+        entries.append({text(0), text(1), text(2)});
+    }
+    sqlite3_finalize(st);
+    return entries;
+}
+
+// Copies the rows of `table` as they are stored, rowids included, so their storage order and
+// the counters of the tables that number their rows stay.
+void copyRows(File &from, File &to, const QString &table, bool withRowid)
+{
+    const QStringList columns = from.column(QStringLiteral("SELECT name FROM pragma_table_info(%1)").arg(quoteText(table)));
+    QStringList quoted;
+    for (const QString &c : columns)
+        quoted << quoteId(c);
+    if (withRowid)
+        quoted.prepend(QStringLiteral("_rowid_"));
+    QStringList marks;
+    for (int i = 1; i <= quoted.size(); ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    sqlite3_stmt *read = from.prepare(QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(u','), quoteId(table)));
+    sqlite3_stmt *write = nullptr;
+    try {
+        write = to.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteId(table), quoted.join(u','), marks.join(u',')));
+    } catch (...) {
+        sqlite3_finalize(read);
+        throw;
+    }
+    int rc = SQLITE_ROW;
+    QString failure;
+    while (failure.isEmpty() && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+        for (int i = 0; i < quoted.size(); ++i)
+            sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+        if (sqlite3_step(write) != SQLITE_DONE)
+            failure = QString::fromUtf8(sqlite3_errmsg(to.db()));
+        sqlite3_reset(write);
+    }
+    if (failure.isEmpty() && rc != SQLITE_DONE)
+        failure = QString::fromUtf8(sqlite3_errmsg(from.db()));
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    if (!failure.isEmpty())
+        throw Failed{failure};
+}
+
+// The whole content of `from` into the empty `to`: the tables and their rows first, then
+// what reads or guards them (indexes, views, and the triggers of the relations, which would
+// otherwise check every row copied), as SQLite's own dump orders them.
+void copyDatabase(File &from, File &to)
+{
+    for (const char *setting : {"page_size", "auto_vacuum", "user_version", "application_id"}) {
+        const QStringList value = from.column(QStringLiteral("PRAGMA %1").arg(QLatin1String(setting)));
+        if (!value.isEmpty())
+            to.exec(QStringLiteral("PRAGMA %1 = %2").arg(QLatin1String(setting)).arg(value.first().toLongLong()));
+    }
+    const QList<SchemaEntry> schema = schemaOf(from);
+    const QStringList withoutRowid = from.column(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND wr"));
+    to.exec(QStringLiteral("BEGIN"));
+    for (const SchemaEntry &e : schema) {
+        if (e.type != QLatin1String("table") || e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        to.exec(e.sql);
+        copyRows(from, to, e.name, !withoutRowid.contains(e.name));
+    }
+    for (const SchemaEntry &e : schema) {
+        if (e.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0) {
+            to.exec(QStringLiteral("DELETE FROM sqlite_sequence"));
+            copyRows(from, to, e.name, false);
+        } else if (e.name.compare(QLatin1String("sqlite_stat1"), Qt::CaseInsensitive) == 0) {
+            to.exec(e.sql);
+            copyRows(from, to, e.name, false);
+        }
+    }
+    for (const char *type : {"index", "view", "trigger"})
+        for (const SchemaEntry &e : schema)
+            if (e.type == QLatin1String(type))
+                to.exec(e.sql);
+    to.exec(QStringLiteral("COMMIT"));
+    const QStringList check = to.column(QStringLiteral("PRAGMA quick_check(1)"));
+    if (check != QStringList{QStringLiteral("ok")})
+        throw Failed{check.value(0)};
+}
+
+} // namespace THIS_FILE
+} // namespace
+
+bool needsConversion(const QString &path)
+{
+    const int encoding = THIS_FILE::headerEncoding(path);
+    return encoding != 0 && encoding != THIS_FILE::kUtf16le;
+}
+
+void convertToUtf16(const QString &path)
+{
+    const QFileInfo info(path);
+    // Beside the file, so that the rename that puts it in place stays on one file system; a
+    // copy that a power cut left there goes at the next try.
+    const QString copy = info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral("-utf16"));
+    try {
+        const ino_t before = THIS_FILE::inodeOf(path);
+        THIS_FILE::File from(path, SQLITE_OPEN_READWRITE);
+        // Held until the copy has taken the file's place: no one writes to the old file
+        // meanwhile. Its opening rolls back a journal that a killed writer left.
+        from.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        from.column(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        if (THIS_FILE::inodeOf(path) != before)
+            return; // converted meanwhile by someone else: the opening takes what is there now
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-journal"));
+        {
+            THIS_FILE::File to(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            to.exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+            // A copy is no use until it is whole: it needs no journal, and it is synced once.
+            to.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+            to.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            THIS_FILE::copyDatabase(from, to);
+        }
+        if (!THIS_FILE::syncToDisk(copy))
+            throw THIS_FILE::Failed{QStringLiteral("the copy could not be synced")};
+        if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) != 0)
+            throw THIS_FILE::Failed{QString::fromLocal8Bit(std::strerror(errno))};
+        THIS_FILE::syncToDisk(info.absolutePath());
+        from.exec(QStringLiteral("ROLLBACK"));
+    } catch (const THIS_FILE::Failed &failed) {
+        qWarning("%s not rewritten in UTF-16: %s", qPrintable(path), qPrintable(failed.reason));
+        QFile::remove(copy);
+        throw jetError(jet::kCannotOpen, JetDetail::OtherTextEncoding, QDir::toNativeSeparators(path));
+    }
+}
+
+} // namespace qvr::dao::internal::textEncoding

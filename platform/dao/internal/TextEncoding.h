@@ -1,0 +1,22 @@
+#pragma once
+// The text encoding of a database file. A connection holds every file it opens in UTF-16le,
+// the encoding of its scratch main file, and SQLite attaches only files of the main file's
+// encoding. A file of another encoding (a league written again from the SQL text of the
+// shell's ".dump", which names none, is UTF-8) is rewritten in UTF-16le when it is opened for
+// writing, before it is attached.
+#include <QString>
+
+namespace qvr::dao::internal::textEncoding {
+
+// Whether the header of the file at `path` names an encoding other than UTF-16le. A file too
+// short to have a header, or that is no database, does not: its opening says what it is.
+bool needsConversion(const QString &path);
+
+// Writes a copy of the file in UTF-16le, with every table, row, index, trigger and view, and
+// puts it in the file's place once it is whole and on disk, so that a power cut leaves either
+// the old file or the new one. Writers are held off meanwhile. Throws DaoError 3049 (its
+// description says what the file is and what the conversion needs) when the copy cannot be
+// made or put in place; the file is then left as it was.
+void convertToUtf16(const QString &path);
+
+} // namespace qvr::dao::internal::textEncoding
