@@ -4,6 +4,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/Meta.h"
+#include "platform/fs/SyncToDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace qvr::dao::internal::textEncoding {
 
@@ -43,16 +42,6 @@ ino_t inodeOf(const QString &path)
 {
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-bool syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 // What a failed step of the conversion says; the file's own words are in the log.
@@ -241,11 +230,11 @@ void convertToUtf16(const QString &path)
             to.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             THIS_FILE::copyDatabase(from, to);
         }
-        if (!THIS_FILE::syncToDisk(copy))
+        if (!fs::syncToDisk(copy))
             throw THIS_FILE::Failed{QStringLiteral("the copy could not be synced")};
         if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) != 0)
             throw THIS_FILE::Failed{QString::fromLocal8Bit(std::strerror(errno))};
-        THIS_FILE::syncToDisk(info.absolutePath());
+        fs::syncToDisk(info.absolutePath());
         from.exec(QStringLiteral("ROLLBACK"));
     } catch (const THIS_FILE::Failed &failed) {
         qWarning("%s not rewritten in UTF-16: %s", qPrintable(path), qPrintable(failed.reason));
