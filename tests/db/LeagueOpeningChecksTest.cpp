@@ -39,15 +39,6 @@ QString messaggioDanneggiato(const QString &file)
         .arg(file);
 }
 
-qint16 indiceDellaStagione(LeagueDb &db)
-{
-    db.CaricaElencoLeghe();
-    for (qsizetype i = 0; i < db.ElencoLeghe().size(); ++i)
-        if (db.ElencoLeghe()[i].Nome == Season::lega().nome)
-            return qint16(i);
-    return -1;
-}
-
 // The last leaf of table Formazione, under its right-most interior page: a page no structural
 // check reads, so only the full check finds it damaged.
 qint64 ultimaFogliaFormazione(const QString &path, int &pageSize)
@@ -142,7 +133,7 @@ TEST(LeagueOpeningChecks, ChildHoldsTheSeasonLeagueOpen)
     LeagueDb db(engine, dati, opzioni, ui);
     CompetizionePredefinita competizioni{db};
     db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
-    ASSERT_TRUE(db.ApriLegaPerIndice(indiceDellaStagione(db)));
+    ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
     QFile segnale(QDir(cartella).filePath(QStringLiteral("aperta")));
     ASSERT_TRUE(segnale.open(QIODevice::WriteOnly));
     segnale.close();
@@ -166,7 +157,7 @@ TEST(LeagueOpeningChecks, ACleanCloseIsRecordedAndAnOpeningTakesTheRecordBack)
         LeagueDb db(engine, s.f.cartellaDati, s.f.opzioni, ui);
         CompetizionePredefinita competizioni{db};
         db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
-        ASSERT_TRUE(db.ApriLegaPerIndice(indiceDellaStagione(db)));
+        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
         EXPECT_TRUE(ui.boxes().isEmpty());
         EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8()));
         db.ChiudiLegaCorrente();
@@ -186,7 +177,7 @@ TEST(LeagueOpeningChecks, AFileChangedAfterACleanCloseIsCheckedInFull)
     const QByteArray legaPrima = bytesOf(file);
     const QByteArray archivioPrima = bytesOf(archivio);
 
-    EXPECT_FALSE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+    EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
     ASSERT_EQ(s.f.ui.boxes().size(), 1);
     EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
     EXPECT_FALSE(s.db().legaAperta());
@@ -210,7 +201,7 @@ TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
         EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8())) << "the killed program left no record";
 
         if (!danneggiata) {
-            EXPECT_TRUE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+            EXPECT_TRUE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
             EXPECT_TRUE(s.f.ui.boxes().isEmpty());
             s.db().ChiudiLegaCorrente();
             EXPECT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
@@ -220,7 +211,7 @@ TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
         danneggiaFoglia(file, true);
         const QByteArray legaPrima = bytesOf(file);
         const QByteArray archivioPrima = bytesOf(archivio);
-        EXPECT_FALSE(s.db().ApriLegaPerIndice(indiceDellaStagione(s.db())));
+        EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
         ASSERT_EQ(s.f.ui.boxes().size(), 1);
         EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
         EXPECT_TRUE(bytesOf(file) == legaPrima);

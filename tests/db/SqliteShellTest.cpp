@@ -379,7 +379,8 @@ TEST_F(SqliteShellTest, ALeagueReloadedFromItsDumpOpensWithEveryRow)
         EXPECT_EQ(righe(shell(file, QStringLiteral("PRAGMA encoding;\nPRAGMA integrity_check;\n")).uscita),
                   (QStringList{QStringLiteral("UTF-16le"), QStringLiteral("ok")}));
     }
-    EXPECT_EQ(QDir(QFileInfo(lega).path()).entryList({QStringLiteral("*utf16*")}, QDir::Files | QDir::Hidden), QStringList());
+    const QDir cartella = QFileInfo(lega).dir();
+    EXPECT_EQ(cartella.entryList({QStringLiteral("*utf16*")}, QDir::Files | QDir::Dirs | QDir::Hidden), QStringList());
 }
 
 // A reloaded file that cannot be converted: opened only for reading, or in a folder where its
@@ -417,12 +418,7 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
     EXPECT_TRUE(bytes(archivio) == archivioPrima);
 
     ASSERT_TRUE(occupaLaCopia(archivio));
-    db.CaricaElencoLeghe();
-    qint16 indice = -1;
-    for (qsizetype i = 0; i < db.ElencoLeghe().size(); ++i)
-        if (db.ElencoLeghe()[i].Nome == Season::lega().nome)
-            indice = qint16(i);
-    EXPECT_FALSE(db.ApriLegaPerIndice(indice));
+    EXPECT_FALSE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
     ASSERT_EQ(s.f.ui.boxes().size(), 1);
     EXPECT_EQ(s.f.ui.boxes()[0].text, perche(archivio));
     EXPECT_TRUE(bytes(archivio) == archivioPrima);
@@ -457,7 +453,8 @@ TEST_F(SqliteShellTest, AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk)
     db.ChiudiLega();
     sostituisciConRicaricato(archivio);
     const QString file = QFileInfo(archivio).canonicalFilePath();
-    const QString copia = QFileInfo(file).path() + QStringLiteral("/.") + QFileInfo(file).fileName() + QStringLiteral("-utf16");
+    const QFileInfo info(file);
+    const QString copia = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-utf16");
     const QString traccia = s.f.dataFile(QStringLiteral("strace.txt"));
 
     QProcess figlio;
@@ -480,7 +477,8 @@ TEST_F(SqliteShellTest, AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk)
         return int(std::find_if(chiamate.cbegin(), chiamate.cend(), vale) - chiamate.cbegin());
     };
     const int rinomina = prima([&](const QString &c) {
-        return c.contains(QLatin1String("rename")) && c.contains(QLatin1Char('"') + copia + QLatin1Char('"')) && c.endsWith(QLatin1String("= 0"));
+        return c.contains(QLatin1String("rename")) && c.contains(QLatin1Char('"') + copia + QLatin1Char('"'))
+            && c.endsWith(QLatin1String("= 0"));
     });
     ASSERT_LT(rinomina, chiamate.size()) << "the copy never took the file's place";
     const auto chiamata = [&](int da, int a, const QString &nomi, const QString &fd) {
@@ -490,8 +488,9 @@ TEST_F(SqliteShellTest, AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk)
                 return true;
         return false;
     };
-    EXPECT_TRUE(chiamata(0, rinomina, QStringLiteral("fsync|fdatasync"), copia)) << "the copy was not synced before the rename";
-    EXPECT_TRUE(chiamata(rinomina + 1, int(chiamate.size()), QStringLiteral("fsync"), QFileInfo(file).path()))
+    EXPECT_TRUE(chiamata(0, rinomina, QStringLiteral("fsync|fdatasync"), copia))
+        << "the copy was not synced before the rename";
+    EXPECT_TRUE(chiamata(rinomina + 1, int(chiamate.size()), QStringLiteral("fsync"), info.path()))
         << "the folder was not synced after the rename";
     EXPECT_FALSE(chiamata(0, rinomina, QStringLiteral("write|pwrite64"), file)) << "the old file was written";
 }

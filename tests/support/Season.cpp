@@ -200,6 +200,15 @@ TestLeague Season::lega()
     return l;
 }
 
+qint16 Season::indiceNellElenco(LeagueDb &db)
+{
+    db.CaricaElencoLeghe();
+    for (qsizetype i = 0; i < db.ElencoLeghe().size(); ++i)
+        if (db.ElencoLeghe()[i].Nome == lega().nome)
+            return qint16(i);
+    return -1;
+}
+
 Season::Season()
 {
     const Modello &m = modello();

@@ -36,6 +36,9 @@ public:
     LeagueDb &db() { return f.db; }
     // The league's settings and team names.
     static TestLeague lega();
+    // The season league's index in the league list of `db`'s data folder, the list read
+    // anew; -1 when it is not listed.
+    static qint16 indiceNellElenco(LeagueDb &db);
 
     // The championship's matches on a Serie A matchday: (match, home team, away team).
     QList<std::tuple<qint32, qint32, qint32>> incontriGiornata(int giornataA);

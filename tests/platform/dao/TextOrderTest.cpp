@@ -4,6 +4,7 @@
 // opens without a write.
 #include "platform/dao/JetFunctions.h"
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/OrdineTesto.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 using namespace qvr::dao;
 using namespace qvr::dao::test;
+using qvr::test::LetturaConOrdine;
+using qvr::test::ordineRovesciato;
 
 namespace {
 
@@ -35,11 +38,6 @@ void creaFile(DBEngine &engine, const QString &file)
     db.Close();
 }
 
-int ordineRovesciato(void *, int aBytes, const void *a, int bBytes, const void *b)
-{
-    return compareJetText(static_cast<const char16_t *>(b), bBytes / 2, static_cast<const char16_t *>(a), aBytes / 2);
-}
-
 // What another program, of another order, leaves in the file: its indexes of text built in
 // that order (here the program's own, turned round), and its version of the order recorded.
 // An empty version leaves the file without one.
@@ -56,44 +54,10 @@ void scriviConAltroOrdine(const QString &file, const QString &versione)
     sqlite3_close(h);
 }
 
-// The names a lookup through the index finds, and SQLite's full check, on a connection with
-// the program's order.
-struct Lettura
+// What a connection with the program's order finds through the index of the names.
+LetturaConOrdine leggiConOrdineDelProgramma(const QString &file)
 {
-    int trovati = 0;
-    QString verifica;
-    QString versione;
-};
-
-Lettura leggiConOrdineDelProgramma(const QString &file)
-{
-    Lettura l;
-    sqlite3 *h = nullptr;
-    sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-    registerJetFunctions(h);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT count(*) FROM Giocatore INDEXED BY \"Giocatore$Nome\" WHERE Nome = upper(?1)", -1, &st, nullptr);
-    for (const QString &nome : kNomi) {
-        const QByteArray utf8 = nome.toUtf8();
-        sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            l.trovati += sqlite3_column_int(st, 0);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    const auto testo = [h](const char *sql) {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-        QStringList righe;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            righe << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-        sqlite3_finalize(s);
-        return righe.join(u'\n');
-    };
-    l.verifica = testo("PRAGMA integrity_check");
-    l.versione = testo("SELECT value FROM qvr_info WHERE key = 'collation'");
-    sqlite3_close(h);
-    return l;
+    return qvr::test::leggiConOrdineDelProgramma(file, QStringLiteral("Giocatore"), QStringLiteral("Giocatore$Nome"), kNomi);
 }
 
 QByteArray impronta(const QString &file)
@@ -117,8 +81,8 @@ TEST_F(TextOrderTest, ANewFileRecordsTheProgramsOrder)
 {
     const QString file = path(QStringLiteral("lega.qvr"));
     creaFile(engine, file);
-    const Lettura l = leggiConOrdineDelProgramma(file);
-    EXPECT_EQ(l.versione, QString::number(kTextOrderVersion));
+    const LetturaConOrdine l = leggiConOrdineDelProgramma(file);
+    EXPECT_EQ(l.chiave, QString::number(kTextOrderVersion));
     EXPECT_EQ(l.trovati, kNomi.size());
     EXPECT_EQ(l.verifica, QStringLiteral("ok"));
 }
@@ -133,7 +97,7 @@ TEST_F(TextOrderTest, AFileOfAnotherOrderIsReindexedAtItsOpening)
         const QString file = path(QStringLiteral("lega-%1.qvr").arg(versione));
         creaFile(engine, file);
         scriviConAltroOrdine(file, versione);
-        const Lettura prima = leggiConOrdineDelProgramma(file);
+        const LetturaConOrdine prima = leggiConOrdineDelProgramma(file);
         ASSERT_LT(prima.trovati, kNomi.size()) << "the index is not out of order: the case shows nothing";
         ASSERT_NE(prima.verifica, QStringLiteral("ok"));
 
@@ -150,10 +114,10 @@ TEST_F(TextOrderTest, AFileOfAnotherOrderIsReindexedAtItsOpening)
                   jet::kDuplicateKey);
         db.Close();
 
-        const Lettura dopo = leggiConOrdineDelProgramma(file);
+        const LetturaConOrdine dopo = leggiConOrdineDelProgramma(file);
         EXPECT_EQ(dopo.trovati, kNomi.size());
         EXPECT_EQ(dopo.verifica, QStringLiteral("ok"));
-        EXPECT_EQ(dopo.versione, QString::number(kTextOrderVersion));
+        EXPECT_EQ(dopo.chiave, QString::number(kTextOrderVersion));
     }
 }
 
@@ -197,7 +161,7 @@ TEST_F(TextOrderTest, AFileOfAnotherOrderOpenedReadOnlyIsLeftAsItIs)
         db.Close();
     }
     EXPECT_EQ(impronta(file), prima);
-    EXPECT_EQ(leggiConOrdineDelProgramma(file).versione, QStringLiteral("0"));
+    EXPECT_EQ(leggiConOrdineDelProgramma(file).chiave, QStringLiteral("0"));
 }
 
 } // namespace

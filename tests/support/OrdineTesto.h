@@ -1,0 +1,25 @@
+#pragma once
+// Files whose indexes of text another program built in an order of its own, and what a plain
+// connection with the program's order finds in them before anything rebuilds them.
+#include <QString>
+#include <QStringList>
+
+namespace qvr::test {
+
+// The program's order turned round: an order another program could have built them in. A
+// collation function of SQLite's, over UTF-16 texts.
+int ordineRovesciato(void *, int aBytes, const void *a, int bBytes, const void *b);
+
+// What a connection with the program's functions and order reads of `file`: how many of
+// `nomi`, in capitals, a lookup of `Nome` through the index `indice` of `tabella` finds,
+// SQLite's full check, and the order's key of the file's catalog.
+struct LetturaConOrdine
+{
+    int trovati = 0;
+    QString verifica;
+    QString chiave;
+};
+LetturaConOrdine leggiConOrdineDelProgramma(const QString &file, const QString &tabella, const QString &indice,
+                                            const QStringList &nomi);
+
+} // namespace qvr::test
