@@ -235,7 +235,7 @@ void convertToUtf16(const QString &path)
         if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) != 0)
             throw THIS_FILE::Failed{QString::fromLocal8Bit(std::strerror(errno))};
         fs::syncToDisk(info.absolutePath());
-        from.exec(QStringLiteral("ROLLBACK"));
+        // The old file's lock goes with its connection, once the new one is in its place.
     } catch (const THIS_FILE::Failed &failed) {
         qWarning("%s not rewritten in UTF-16: %s", qPrintable(path), qPrintable(failed.reason));
         QFile::remove(copy);
