@@ -31,8 +31,6 @@ packages=(
   # HTTP peers), Xvfb with xauth (the program started on a display), the stock sqlite3 shell
   # (a league file checked, queried, written and recovered with the functions of qvrjet.so)
   poppler-utils python3 python3-pyftpdlib xvfb xauth sqlite3
-  # strace: the order of the syncs and the rename of a file converted at its opening
-  strace
   # the quick loader's test plays a desktop's notification area over the X protocol (libxcb)
   libxcb1-dev
   # the SMTP peer of the mail tests

@@ -6,17 +6,16 @@
 #include "db/core/LeagueDb.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/Season.h"
+#include "tests/support/TaglioCorrente.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -434,65 +433,46 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
     EXPECT_TRUE(bytes(lega) == legaPrima);
 }
 
-// The conversion as a power cut would cut it: the old file is never written, and the copy
-// takes its name only once its bytes are on the disk, the folder synced after the rename. So
-// the disk holds the old file or the whole new one at every moment. The opening that converts
-// runs in a child, this program itself, under strace.
+// The child of the power-cut test: the opening that converts the file the environment names.
 TEST(SqliteShellConversion, ChildOpensTheFile)
 {
     const QString file = qEnvironmentVariable("QVR_TEST_FILE_DA_CONVERTIRE");
     if (file.isEmpty())
-        GTEST_SKIP() << "run by SqliteShellTest.AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk";
+        GTEST_SKIP() << "run by SqliteShellTest.APowerCutDuringTheConversionLeavesTheOldFileOrTheWholeNew";
     dao::DBEngine engine;
     dao::Database db = engine.OpenDatabase(file);
     db.Close();
 }
 
-TEST_F(SqliteShellTest, AConvertedFileTakesTheOldOnesPlaceOnlyOnceOnDisk)
+// Every state a power cut during the conversion could leave (tests/support/TaglioCorrente.h)
+// holds under the file's name the reloaded file as it was or the whole converted one.
+TEST_F(SqliteShellTest, APowerCutDuringTheConversionLeavesTheOldFileOrTheWholeNew)
 {
     db.ChiudiLega();
-    sostituisciConRicaricato(archivio);
-    const QString file = QFileInfo(archivio).canonicalFilePath();
-    const QFileInfo info(file);
-    const QString copia = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-utf16");
-    const QString traccia = s.f.dataFile(QStringLiteral("strace.txt"));
+    // The file alone in its folder: each state is a copy of that folder.
+    TempDir cartella;
+    const QString file = cartella.file(QStringLiteral("ArchivioRicaricato.qva"));
+    const Risposta r = ricarica(archivio, file);
+    ASSERT_TRUE(r.finito && r.codice == 0) << r.errori.toStdString();
+    const QByteArray vecchio = cartella.read(QStringLiteral("ArchivioRicaricato.qva"));
 
-    QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QVR_TEST_FILE_DA_CONVERTIRE"), file);
-    figlio.setProcessEnvironment(ambiente);
-    figlio.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
-                                            QStringLiteral("-e"),
-                                            QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,write,pwrite64"),
-                                            QStringLiteral("-o"), traccia, QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--gtest_filter=SqliteShellConversion.ChildOpensTheFile")});
-    ASSERT_TRUE(figlio.waitForFinished(120000)) << "strace did not start: scripts/deps.sh installs it";
-    ASSERT_EQ(figlio.exitCode(), 0) << figlio.readAllStandardError().toStdString();
+    TaglioCorrente taglio(cartella.path());
+    QString errore;
+    ASSERT_TRUE(taglio.eseguiFiglio(QStringLiteral("SqliteShellConversion.ChildOpensTheFile"),
+                                    {{QStringLiteral("QVR_TEST_FILE_DA_CONVERTIRE"), file}}, &errore))
+        << errore.toStdString();
+    const QByteArray nuovo = cartella.read(QStringLiteral("ArchivioRicaricato.qva"));
     ASSERT_EQ(shell(file, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-16le"));
 
-    QFile log(traccia);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList chiamate = QString::fromUtf8(log.readAll()).split(u'\n');
-    const auto prima = [&](const auto &vale) {
-        return int(std::find_if(chiamate.cbegin(), chiamate.cend(), vale) - chiamate.cbegin());
-    };
-    const int rinomina = prima([&](const QString &c) {
-        return c.contains(QLatin1String("rename")) && c.contains(QLatin1Char('"') + copia + QLatin1Char('"'))
-            && c.endsWith(QLatin1String("= 0"));
+    int guasti = 0;
+    taglio.perOgniStato([&](const QString &copia) {
+        QFile f(QDir(copia).filePath(QStringLiteral("ArchivioRicaricato.qva")));
+        const QByteArray c = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (c != vecchio && c != nuovo)
+            ++guasti;
     });
-    ASSERT_LT(rinomina, chiamate.size()) << "the copy never took the file's place";
-    const auto chiamata = [&](int da, int a, const QString &nomi, const QString &fd) {
-        for (int i = da; i < a; ++i)
-            if (chiamate[i].contains(QRegularExpression(QStringLiteral("\\b(%1)\\(").arg(nomi)))
-                && chiamate[i].contains(QLatin1Char('<') + fd + QLatin1Char('>')))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(chiamata(0, rinomina, QStringLiteral("fsync|fdatasync"), copia))
-        << "the copy was not synced before the rename";
-    EXPECT_TRUE(chiamata(rinomina + 1, int(chiamate.size()), QStringLiteral("fsync"), info.path()))
-        << "the folder was not synced after the rename";
-    EXPECT_FALSE(chiamata(0, rinomina, QStringLiteral("write|pwrite64"), file)) << "the old file was written";
+    EXPECT_GT(taglio.stati(), 2);
+    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states";
 }
 
 } // namespace
