@@ -424,6 +424,9 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
             opzioni.avanzamento(int(std::lround(20 + 80.0 * (i + 1) / double(voci.size()))));
     }
     cammino.fine();
+    // The two halves of the vertical layout are read one after the other: each prints down
+    // its own pages. The pairs of the horizontal one are read across, both halves at once.
+    g.setPrintBlockColumnsApart(opzioni.layout == LayoutCalendario::Verticale);
 
     if (!opzioni.larghezzeRipristinate)
         for (int c = 1; c <= 5; ++c)

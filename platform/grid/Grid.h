@@ -56,7 +56,9 @@ struct CellSpan
 // matches or a roster's section. The page layout breaks before or after a block, not inside
 // it; only a block taller than the room left on a fresh page breaks, and each page it goes on
 // on starts again with its first `headingRows` rows, in the block's own columns. Blocks may
-// nest and may stand side by side. They follow the rows and columns they cover when rows or
+// nest and may stand side by side. Where the columns of blocks go down the pages apart
+// (PrintBlockColumnsApart), a block holding other blocks is divided between them as its
+// column's pages need, and only the blocks holding none are kept whole (LaneRows.h). They follow the rows and columns they cover when rows or
 // columns are inserted or deleted; the grid file does not keep them.
 struct PrintBlock
 {
@@ -236,6 +238,13 @@ public:
     // grid holds replaces it; the area is cut to the grid.
     void AddPrintBlock(int col, int row, int cols, int rows, int headingRows = 1);
     const std::vector<PrintBlock> &printBlocks() const { return m_printBlocks; }
+    // Whether the columns of blocks standing side by side go down the pages each on its own,
+    // as newspaper columns do: a block that does not fit in what is left of its column starts
+    // that column on the next page while the column beside it runs on. Off, a page ends at
+    // one row for every column. The lanes are the columns the blocks cover, each widened
+    // leftwards to the lane before it (the first from column 1, the last to the grid's end).
+    bool PrintBlockColumnsApart() const { return m_printBlockColumnsApart; }
+    void setPrintBlockColumnsApart(bool on) { m_printBlockColumnsApart = on; }
 
     // --- view settings (the widget, the print and the exports follow them)
     bool ReDraw() const { return m_redraw; }
@@ -407,6 +416,7 @@ private:
     Cell m_sheetTemplate;            // format of new columns
     std::vector<CellSpan> m_spans;
     std::vector<PrintBlock> m_printBlocks;
+    bool m_printBlockColumnsApart = false;
 
     int m_col = 1, m_row = 1, m_col2 = 1, m_row2 = 1;
     bool m_blockMode = false;

@@ -582,6 +582,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     grid.m_formulasDirty = fresh.m_hasFormulas;
     if (!dataOnly) {
         grid.m_printBlocks.clear();
+        grid.m_printBlockColumnsApart = false;
         grid.m_print = fresh.m_print;
         grid.m_displayColHeaders = fresh.m_displayColHeaders;
         grid.m_displayRowHeaders = fresh.m_displayRowHeaders;

@@ -1,9 +1,11 @@
 #include "platform/grid/PageLayout.h"
 
 #include "platform/grid/Grid.h"
+#include "platform/grid/LaneRows.h"
 #include "platform/grid/PageRows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qvr::grid {
 
@@ -28,6 +30,16 @@ bool used(const Grid &grid, int col, int row)
     return false;
 }
 
+// The last row with something to print in the columns `col` to `col2`; 0 when there is none.
+int lastUsedRowIn(const Grid &grid, int col, int col2)
+{
+    for (int r = grid.MaxRows(); r >= 1; --r)
+        for (int c = col; c <= std::min(col2, grid.MaxCols()); ++c)
+            if (used(grid, c, r))
+                return r;
+    return 0;
+}
+
 bool headerRowWritten(const Grid &grid, int lastCol)
 {
     for (int c = 0; c <= lastCol; ++c)
@@ -49,11 +61,40 @@ bool headerColumnWritten(const Grid &grid, int lastRow)
 
 int lastUsedRow(const Grid &grid)
 {
-    for (int r = grid.MaxRows(); r >= 1; --r)
-        for (int c = 1; c <= grid.MaxCols(); ++c)
-            if (THIS_FILE::used(grid, c, r))
-                return r;
-    return 0;
+    return THIS_FILE::lastUsedRowIn(grid, 1, grid.MaxCols());
+}
+
+std::vector<std::pair<int, int>> columnLanes(const Grid &grid)
+{
+    if (!grid.PrintBlockColumnsApart())
+        return {};
+    std::vector<std::pair<int, int>> spans;
+    for (const PrintBlock &b : grid.printBlocks())
+        spans.emplace_back(b.area.col, b.area.col + b.area.cols - 1);
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> lanes;
+    for (const auto &span : spans) {
+        if (!lanes.empty() && span.first <= lanes.back().second)
+            lanes.back().second = std::max(lanes.back().second, span.second);
+        else
+            lanes.push_back(span);
+    }
+    if (lanes.size() < 2)
+        return {};
+    lanes.front().first = 1;
+    for (size_t k = 1; k < lanes.size(); ++k)
+        lanes[k].first = lanes[k - 1].second + 1;
+    for (size_t k = 0; k + 1 < lanes.size(); ++k)
+        lanes[k].second = lanes[k + 1].first - 1;
+    lanes.back().second = std::max(lanes.back().second, grid.MaxCols());
+    return lanes;
+}
+
+std::vector<PageLane> lanesOf(const PrintedPage &page)
+{
+    if (!page.lanes.empty())
+        return page.lanes;
+    return {PageLane{0, std::numeric_limits<int>::max(), page.rows, page.headings}};
 }
 
 int lastUsedCol(const Grid &grid)
@@ -139,13 +180,51 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
     if (bands.empty())
         bands.emplace_back();
 
-    const std::vector<PrintedPage> stacks =
-        stackRows(grid, rows, height - headerHeight * s, [&](int r) { return rowHeightPoints(grid, r) * s; });
-
+    const double room = height - headerHeight * s;
+    const auto rowHeight = [&](int r) { return rowHeightPoints(grid, r) * s; };
     layout.pagesAcross = int(bands.size());
+    const std::vector<std::pair<int, int>> lanes = columnLanes(grid);
+    if (lanes.empty()) {
+        const std::vector<PrintedPage> stacks = stackRows(grid, rows, room, rowHeight);
+        for (const auto &band : bands)
+            for (const PrintedPage &stack : stacks)
+                layout.pages.push_back(PrintedPage{band, stack.rows, stack.headings, {}});
+        return layout;
+    }
+
+    // Each lane goes down pages of its own, to its own last row; the printout has as many
+    // pages as its longest lane.
+    std::vector<std::vector<PrintedPage>> stacks;
+    size_t pages = 1;
+    for (const auto &[first, last] : lanes) {
+        const int end = THIS_FILE::lastUsedRowIn(grid, first, last);
+        std::vector<int> laneRows;
+        for (int r : rows)
+            if (r <= end)
+                laneRows.push_back(r);
+        const auto blank = [&grid, first = first, last = last](int r) {
+            for (int c = first; c <= std::min(last, grid.MaxCols()); ++c)
+                if (THIS_FILE::used(grid, c, r))
+                    return false;
+            return true;
+        };
+        stacks.push_back(flowLaneRows(grid, laneRows, room, rowHeight, blank, first, last));
+        if (!laneRows.empty())
+            pages = std::max(pages, stacks.back().size());
+    }
     for (const auto &band : bands)
-        for (const PrintedPage &stack : stacks)
-            layout.pages.push_back(PrintedPage{band, stack.rows, stack.headings});
+        for (size_t p = 0; p < pages; ++p) {
+            PrintedPage page{band, {}, {}, {}};
+            for (size_t k = 0; k < lanes.size(); ++k) {
+                PageLane lane{lanes[k].first, lanes[k].second, {}, {}};
+                if (p < stacks[k].size()) {
+                    lane.rows = stacks[k][p].rows;
+                    lane.headings = stacks[k][p].headings;
+                }
+                page.lanes.push_back(std::move(lane));
+            }
+            layout.pages.push_back(std::move(page));
+        }
     return layout;
 }
 

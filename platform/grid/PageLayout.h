@@ -3,6 +3,7 @@
 // and the header column, when the grid displays them, repeat on every page. Only the used
 // part of the grid prints: up to the last row and column that hold something to show.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace qvr::grid {
@@ -21,6 +22,16 @@ struct RepeatedHeading
     bool operator==(const RepeatedHeading &) const = default;
 };
 
+// The part of a page that the columns `col` to `col2` print, from its top: the headings of
+// the blocks that began on an earlier page and go on here (in row order), then its rows.
+struct PageLane
+{
+    int col = 0, col2 = 0;
+    std::vector<int> rows;
+    std::vector<RepeatedHeading> headings;
+    bool operator==(const PageLane &) const = default;
+};
+
 struct PrintedPage
 {
     std::vector<int> cols; // data columns on this page, left to right (headers not included);
@@ -29,7 +40,20 @@ struct PrintedPage
     // The headings of the blocks that began on an earlier page and go on here, printed above
     // `rows` in row order.
     std::vector<RepeatedHeading> headings;
+    // Where the grid's columns of blocks go down the pages apart (Grid::PrintBlockColumnsApart),
+    // each lane of columns with rows of its own; `rows` and `headings` then stay empty.
+    std::vector<PageLane> lanes;
 };
+
+// The lanes of columns that go down the pages apart (Grid::PrintBlockColumnsApart), left to
+// right, as first and last column: the columns the print blocks cover, those that overlap
+// joined, each lane widened leftwards to the one before it, the first from column 1 and the
+// last to the grid's last column. None when the columns go down together, or the blocks
+// stand in fewer than two lanes.
+std::vector<std::pair<int, int>> columnLanes(const Grid &grid);
+
+// The lanes of a page: its own, or one lane of every column holding `rows` and `headings`.
+std::vector<PageLane> lanesOf(const PrintedPage &page);
 
 struct PageLayout
 {
@@ -61,7 +85,8 @@ int lastUsedCol(const Grid &grid);
 
 // Lays the grid out on pages whose printable area is `width` × `height` points. A row with
 // a page break starts a new page, and a page ends before a print block that would not fit
-// whole on it (PrintBlock); smart print scales the whole grid down so that every column fits
+// whole on it (PrintBlock), for every column or, where the grid's columns of blocks go down
+// apart, for the lane of columns the block stands in; smart print scales the whole grid down so that every column fits
 // across one page, down to kMinSmartScale, past which the columns flow onto more pages across,
 // each repeating the grid's title columns. `textRoom` (index = column, points before the scale) is the room the
 // column's texts need; a column prints at least that wide, so no text of it is cut. A grid

@@ -207,21 +207,30 @@ TEST_P(StampeStagione, ThePrintoutReadsAsItsSheet)
         caso.controlla(stampa, righe);
 }
 
-// A printed calendar as a reader goes through it, column by column of matchdays: every page
-// starts each column under a matchday's heading (`intestazione`, its number captured), and a
-// page that goes on with a matchday begun on the page before holds at least three of its
-// entries (`voce`); with `interi` no matchday runs on over two pages. The faults in words.
-QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExpression &intestazione,
-                              const QRegularExpression &voce, bool interi)
+// Where the right column of a calendar's pages begins: its headings stand at its left edge,
+// right of everything in the left one.
+double colonnaDestra(const test::StampaLetta &stampa)
 {
-    // The right column's headings stand at its left edge, right of everything in the left one.
     double destra = 0;
     for (const test::ParolaStampata &p : stampa.parole())
         if (p.testo == QStringLiteral("Giornata") || p.testo == QStringLiteral("Giornata:"))
             destra = std::max(destra, p.box.left() - 3);
+    return destra;
+}
+
+// A printed calendar as a reader goes through it, column by column of matchdays: every page
+// starts each column under a matchday's heading (`intestazione`, its number captured), and a
+// page that goes on with a matchday begun on the page before holds at least three of its
+// entries (`voce`); with `interi` no matchday runs on over two pages, with `gironiInteri` no
+// list of entries under one heading (a group) does. The faults in words.
+QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExpression &intestazione,
+                              const QRegularExpression &voce, bool interi, bool gironiInteri = false)
+{
+    const double destra = colonnaDestra(stampa);
     static const QRegularExpression cornice(QStringLiteral("Quorvane 2006 - Vantor Edition|^Pagina \\d+ di \\d+$"));
     QStringList difetti;
     QString ultima[2];
+    QString ultimoGirone[2]; // the heading over the last entries of each column's page before
     for (int pagina = 1; pagina <= stampa.pagine(); ++pagina) {
         QStringList colonne[2];
         for (const QList<test::ParolaStampata> &linea : stampa.lineeDiParole(pagina)) {
@@ -257,10 +266,19 @@ QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExp
                                           .arg(ultima[k]);
                 if (interi)
                     difetti << dove + QStringLiteral("matchday %1 runs on from the page before").arg(ultima[k]);
+                const auto primaVoce = std::find_if(linee.begin(), linee.end(),
+                                                    [&](const QString &l) { return voce.match(l).hasMatch(); });
+                if (gironiInteri && primaVoce != linee.begin() && primaVoce != linee.end()
+                    && ultima[k] + u'|' + *(primaVoce - 1) == ultimoGirone[k])
+                    difetti << dove + QStringLiteral("the entries under «%1» of matchday %2 run on from the page before")
+                                          .arg(*(primaVoce - 1), ultima[k]);
             }
-            for (const QString &l : linee)
-                if (const QRegularExpressionMatch m = intestazione.match(l); m.hasMatch())
+            for (qsizetype i = 0; i < linee.size(); ++i) {
+                if (const QRegularExpressionMatch m = intestazione.match(linee[i]); m.hasMatch())
                     ultima[k] = m.captured(1);
+                if (i > 0 && voce.match(linee[i]).hasMatch() && !voce.match(linee[i - 1]).hasMatch())
+                    ultimoGirone[k] = ultima[k] + u'|' + linee[i - 1];
+            }
         }
     }
     return difetti;
@@ -272,12 +290,31 @@ QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExp
                              : ::testing::AssertionFailure() << difetti.mid(0, 12).join(u'\n').toStdString();
 }
 
-// The fixture calendar: each Serie A matchday a block of the column it stands in.
-void calendarioLetto(const test::StampaLetta &stampa, bool interi)
+// The fixture calendar: each Serie A matchday a block of the column it stands in. Side by
+// side in pairs (`orizzontale`), no matchday runs on over two pages. In two columns, each
+// column goes down its own pages, filling them: no list of a group runs on over two pages
+// (none is longer than a page), and every page of a column but its last is two thirds full.
+void calendarioLetto(const test::StampaLetta &stampa, bool orizzontale)
 {
     static const QRegularExpression intestazione(QStringLiteral("^Giornata di A: (\\d+)$"));
-    static const QRegularExpression voce(QStringLiteral("Fantasquadra \\d+"));
-    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, interi)));
+    static const QRegularExpression voce(QStringLiteral("Fantasquadra \\d+|\\da (?:Girone|migliore) "));
+    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, orizzontale, !orizzontale)));
+    if (orizzontale)
+        return;
+    const double destra = colonnaDestra(stampa);
+    QStringList vuote;
+    for (const auto &[da, a] : {std::pair{0.0, destra}, std::pair{destra, 1e9}}) {
+        int ultima = 1;
+        for (int pagina = 1; pagina <= stampa.pagine(); ++pagina)
+            ultima = stampa.pienezza(pagina, da, a) > 0 ? pagina : ultima;
+        for (int pagina = 1; pagina < ultima; ++pagina)
+            if (const double pieno = stampa.pienezza(pagina, da, a); pieno < 2.0 / 3)
+                vuote << QStringLiteral("p.%1, %2 column %3% full")
+                             .arg(pagina)
+                             .arg(da == 0 ? u"left" : u"right")
+                             .arg(int(pieno * 100));
+    }
+    EXPECT_TRUE(senzaDifetti(vuote));
 }
 
 // The Serie A calendar: two matchdays side by side in each band, every page holding as many

@@ -95,23 +95,31 @@ QList<QStringList> RigheStampate(const grid::Grid &g)
         colonnaTitoli = colonnaTitoli || scritta(0, r);
     const int primaRiga = g.DisplayColHeaders() && rigaTitoli ? 0 : 1;
     const int primaColonna = g.DisplayRowHeaders() && colonnaTitoli ? 0 : 1;
-    for (int r = primaRiga; r <= ultimaRiga; ++r) {
-        if (r > 0 && g.isRowHidden(r))
-            continue;
-        QStringList riga;
-        for (int c = primaColonna; c <= ultimaColonna; ++c) {
-            if (c > 0 && (g.isColHidden(c) || g.ColWidth(c) <= 0))
+    auto leggiColonne = [&](int prima, int ultima) {
+        for (int r = primaRiga; r <= ultimaRiga; ++r) {
+            if (r > 0 && g.isRowHidden(r))
                 continue;
-            const grid::CellType tipo = g.cell(c, r).fmt().type;
-            if (r > 0 && c > 0 && (tipo == grid::CellType::Picture || tipo == grid::CellType::Button))
-                continue;
-            const QString testo = semplificato(r == 0 || c == 0 ? g.GetText(c, r) : g.shownText(c, r));
-            if (!testo.isEmpty())
-                riga << testo;
+            QStringList riga;
+            for (int c = prima; c <= std::min(ultima, ultimaColonna); ++c) {
+                if (c > 0 && (g.isColHidden(c) || g.ColWidth(c) <= 0))
+                    continue;
+                const grid::CellType tipo = g.cell(c, r).fmt().type;
+                if (r > 0 && c > 0 && (tipo == grid::CellType::Picture || tipo == grid::CellType::Button))
+                    continue;
+                const QString testo = semplificato(r == 0 || c == 0 ? g.GetText(c, r) : g.shownText(c, r));
+                if (!testo.isEmpty())
+                    riga << testo;
+            }
+            if (!riga.isEmpty())
+                righe << riga;
         }
-        if (!riga.isEmpty())
-            righe << riga;
-    }
+    };
+    // Lanes of columns that go down pages of their own are read one after the other.
+    const std::vector<std::pair<int, int>> corsie = grid::columnLanes(g);
+    if (corsie.empty())
+        leggiColonne(primaColonna, ultimaColonna);
+    for (size_t k = 0; k < corsie.size(); ++k)
+        leggiColonne(k == 0 ? primaColonna : corsie[k].first, corsie[k].second);
     return righe;
 }
 
@@ -184,6 +192,24 @@ QList<QList<ParolaStampata>> StampaLetta::lineeDiParole(int pagina) const
         std::stable_sort(linea.begin(), linea.end(),
                          [](const ParolaStampata &a, const ParolaStampata &b) { return a.box.left() < b.box.left(); });
     return linee;
+}
+
+double StampaLetta::pienezza(int pagina, double da, double a) const
+{
+    const QList<QList<ParolaStampata>> linee = lineeDiParole(pagina);
+    if (linee.size() < 3)
+        return 0;
+    double alto = 0, basso = 1e9;
+    for (const ParolaStampata &p : linee.first())
+        alto = std::max(alto, p.box.bottom());
+    for (const ParolaStampata &p : linee.last())
+        basso = std::min(basso, p.box.top());
+    double fondo = alto;
+    for (qsizetype i = 1; i + 1 < linee.size(); ++i)
+        for (const ParolaStampata &p : linee[i])
+            if (p.box.left() >= da && p.box.left() < a)
+                fondo = std::max(fondo, p.box.bottom());
+    return basso > alto ? (fondo - alto) / (basso - alto) : 0;
 }
 
 QStringList StampaLetta::sovrapposte() const

@@ -34,7 +34,8 @@ struct ParolaStampata
 
 // The texts of each printed row of a grid, left to right, as its printout shows them: the
 // rows and columns that print (the headers when the grid prints them), empty cells and
-// pictures left out, blanks inside a text made single.
+// pictures left out, blanks inside a text made single. Where the grid's lanes of columns go
+// down pages of their own, each lane's rows come after the rows of the lane before.
 QList<QStringList> RigheStampate(const grid::Grid &griglia);
 
 class StampaLetta
@@ -52,6 +53,12 @@ public:
     // The words of page `pagina` line by line, top to bottom, each line left to right: words
     // whose middles stand within two points of each other share a line.
     QList<QList<ParolaStampata>> lineeDiParole(int pagina) const;
+
+    // How far down the page its printed cells reach, as a share of the room between the
+    // page's header and its footer (its first and last lines of words): 0 for a page of
+    // nothing else, about 1 for a full one. Only the words whose left edge stands from
+    // `da` to before `a` points count (one column of a page).
+    double pienezza(int pagina, double da = 0, double a = 1e9) const;
 
     // Pairs of words whose boxes cross each other: "p.2: «8,800» over «Cavolfiori»".
     QStringList sovrapposte() const;

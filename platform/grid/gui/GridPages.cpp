@@ -233,37 +233,17 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     painter.translate(m_margins.left(), m_margins.top() + m_headerHeight);
     painter.scale(s, s);
 
-    std::vector<int> cols, rows;
+    std::vector<int> cols;
     if (m_layout.rowHeaders)
         cols.push_back(0);
     cols.insert(cols.end(), page.cols.begin(), page.cols.end());
-    if (m_layout.colHeaders)
-        rows.push_back(0);
-    const size_t headerRows = rows.size();
-    rows.insert(rows.end(), page.rows.begin(), page.rows.end());
-    std::vector<double> lefts, widths, tops, heights;
-    double x = 0, y = 0;
+    std::vector<double> lefts, widths;
+    double x = 0;
     for (int c : cols) {
         lefts.push_back(x);
         widths.push_back(m_layout.colWidth(c));
         x += widths.back();
     }
-    // The repeated headings stand between the column headers and the page's rows.
-    const std::vector<std::vector<RepeatedHeading>> lines = headingLines(page.headings);
-    std::vector<double> lineTops;
-    auto placeRows = [&](size_t from, size_t to) {
-        for (size_t ri = from; ri < to; ++ri) {
-            tops.push_back(y);
-            heights.push_back(rowHeightPoints(g, rows[ri]));
-            y += heights.back();
-        }
-    };
-    placeRows(0, headerRows);
-    for (const auto &line : lines) {
-        lineTops.push_back(y);
-        y += headingLineHeight(g, line);
-    }
-    placeRows(headerRows, rows.size());
 
     // The fonts shrink with the page, so every text keeps to the cell it was measured for.
     CellPaintOptions options;
@@ -275,8 +255,8 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     options.ownHeaderTexts = true;
 
     // Rectangles of the cells to paint: a span covers the columns and rows of it that fall
-    // on this page. A text runs over the empty cells beside it only among `runCols` (a
-    // repeated heading among its block's columns).
+    // on this page. A text runs over the empty cells beside it only among `runCols` (its
+    // lane's columns, a repeated heading's block columns).
     struct Item
     {
         int col, row;
@@ -285,55 +265,89 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         std::vector<double> runLefts, runWidths;
     };
     std::vector<Item> items;
-    for (size_t li = 0; li < lines.size(); ++li)
-        for (const RepeatedHeading &piece : lines[li]) {
-            Item base{0, piece.row, {}, {}, {}, {}};
-            for (size_t ci = 0; ci < cols.size(); ++ci)
-                if (cols[ci] >= piece.col && cols[ci] <= piece.col2) {
-                    base.runCols.push_back(cols[ci]);
-                    base.runLefts.push_back(lefts[ci]);
-                    base.runWidths.push_back(widths[ci]);
-                }
-            const double height = headingLineHeight(g, lines[li]);
-            for (size_t k = 0; k < base.runCols.size(); ++k) {
-                const int c = base.runCols[k];
-                const CellSpan *span = g.spanAt(c, piece.row);
-                if (span && c != span->col && k > 0)
-                    continue;
+    // The cells of `rows` at `tops` in the columns `laneCols` (indexes into `cols`).
+    auto addCells = [&](const std::vector<size_t> &laneCols, const std::vector<int> &rows,
+                        const std::vector<double> &tops) {
+        Item base{0, 0, {}, {}, {}, {}};
+        for (size_t ci : laneCols) {
+            base.runCols.push_back(cols[ci]);
+            base.runLefts.push_back(lefts[ci]);
+            base.runWidths.push_back(widths[ci]);
+        }
+        for (size_t ri = 0; ri < rows.size(); ++ri) {
+            const int r = rows[ri];
+            const double height = rowHeightPoints(g, r);
+            for (size_t k = 0; k < laneCols.size(); ++k) {
+                const size_t ci = laneCols[k];
+                const int c = cols[ci];
+                QRectF rect(lefts[ci], tops[ri], widths[ci], height);
                 Item item = base;
-                item.col = span ? span->col : c;
-                item.rect = QRectF(base.runLefts[k], lineTops[li], base.runWidths[k], height);
-                for (size_t j = k + 1; span && j < base.runCols.size() && base.runCols[j] < span->col + span->cols; ++j)
-                    item.rect.setRight(base.runLefts[j] + base.runWidths[j]);
+                item.col = c;
+                item.row = r;
+                if (const CellSpan *span = (r > 0 && c > 0) ? g.spanAt(c, r) : nullptr) {
+                    const bool firstOnPage = (c == span->col || k == 0 || cols[laneCols[k - 1]] < span->col)
+                                             && (r == span->row || ri == 0 || rows[ri - 1] < span->row);
+                    if (!firstOnPage)
+                        continue;
+                    for (size_t j = k + 1; j < laneCols.size() && cols[laneCols[j]] < span->col + span->cols; ++j)
+                        rect.setRight(lefts[laneCols[j]] + widths[laneCols[j]]);
+                    for (size_t j = ri + 1; j < rows.size() && rows[j] < span->row + span->rows; ++j)
+                        rect.setBottom(tops[j] + rowHeightPoints(g, rows[j]));
+                    item.col = span->col;
+                    item.row = span->row;
+                }
+                item.rect = rect;
                 items.push_back(std::move(item));
             }
         }
-    for (size_t ri = 0; ri < rows.size(); ++ri) {
-        for (size_t ci = 0; ci < cols.size(); ++ci) {
-            const int c = cols[ci], r = rows[ri];
-            QRectF rect(lefts[ci], tops[ri], widths[ci], heights[ri]);
-            if (const CellSpan *span = (r > 0 && c > 0) ? g.spanAt(c, r) : nullptr) {
-                const bool firstOnPage = (c == span->col || ci == 0 || cols[ci - 1] < span->col)
-                                         && (r == span->row || ri == 0 || rows[ri - 1] < span->row);
-                if (!firstOnPage)
-                    continue;
-                for (size_t k = ci + 1; k < cols.size() && cols[k] < span->col + span->cols; ++k)
-                    rect.setRight(lefts[k] + widths[k]);
-                for (size_t k = ri + 1; k < rows.size() && rows[k] < span->row + span->rows; ++k)
-                    rect.setBottom(tops[k] + heights[k]);
-                items.push_back({span->col, span->row, rect, {}, {}, {}});
-                continue;
+    };
+
+    // The column headers print across the top of the page, above every lane.
+    std::vector<size_t> everyCol(cols.size());
+    for (size_t ci = 0; ci < cols.size(); ++ci)
+        everyCol[ci] = ci;
+    double headerHeight = 0;
+    if (m_layout.colHeaders) {
+        addCells(everyCol, {0}, {0});
+        headerHeight = rowHeightPoints(g, 0);
+    }
+
+    for (const PageLane &lane : lanesOf(page)) {
+        std::vector<size_t> laneCols;
+        for (size_t ci = 0; ci < cols.size(); ++ci)
+            if ((cols[ci] >= lane.col && cols[ci] <= lane.col2) || (cols[ci] == 0 && lane.col <= 1))
+                laneCols.push_back(ci);
+        if (laneCols.empty())
+            continue;
+        // The repeated headings stand between the column headers and the lane's rows.
+        double y = headerHeight;
+        const std::vector<std::vector<RepeatedHeading>> lines = headingLines(lane.headings);
+        for (const auto &line : lines) {
+            const double height = headingLineHeight(g, line);
+            for (const RepeatedHeading &piece : line) {
+                std::vector<size_t> pieceCols;
+                for (size_t ci : laneCols)
+                    if (cols[ci] >= piece.col && cols[ci] <= piece.col2)
+                        pieceCols.push_back(ci);
+                const size_t before = items.size();
+                addCells(pieceCols, {piece.row}, {y});
+                for (size_t i = before; i < items.size(); ++i)
+                    items[i].rect.setHeight(height);
             }
-            items.push_back({c, r, rect, {}, {}, {}});
+            y += height;
         }
+        std::vector<double> tops;
+        for (int r : lane.rows) {
+            tops.push_back(y);
+            y += rowHeightPoints(g, r);
+        }
+        addCells(laneCols, lane.rows, tops);
     }
     for (const Item &item : items)
         paintCellBackground(painter, g, item.col, item.row, item.rect, options);
     for (const Item &item : items) {
-        const bool own = !item.runCols.empty();
-        const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, own ? item.runCols : cols,
-                                             own ? item.runLefts : lefts, own ? item.runWidths : widths,
-                                             painter.device(), options);
+        const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, item.runCols, item.runLefts,
+                                             item.runWidths, painter.device(), options);
         painter.save();
         painter.setClipRect(textRect.united(item.rect));
         paintCellContent(painter, g, item.col, item.row, item.rect, textRect, options);

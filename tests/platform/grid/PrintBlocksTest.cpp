@@ -153,6 +153,72 @@ TEST(PrintBlocks, BlocksSideBySideStillFillTheirPages)
     }
 }
 
+TEST(PrintBlocks, ColumnsOfBlocksApartGoDownPagesOfTheirOwn)
+{
+    // Two columns of blocks, in columns 1-2 and 4-5, with a row of space between blocks: each
+    // column ends its pages where its own blocks allow, while the other runs on. A block in
+    // a block is kept whole; the block around it is divided between the blocks it holds.
+    struct Caso
+    {
+        const char *nome;
+        std::initializer_list<Blocco> blocchi; // headed by their first row
+        std::vector<std::vector<int>> primeRighe[2];           // per page, each column's first row
+        std::vector<std::vector<RepeatedHeading>> ripetute[2]; // and the headings above it
+    };
+    const Caso casi[] = {
+        {"a block that does not fit in what is left of its column starts that column's next page",
+         {{1, 1, 2, 6}, {1, 8, 2, 6}, {1, 15, 2, 6}, {4, 1, 2, 3}, {4, 5, 2, 3}, {4, 9, 2, 3}, {4, 13, 2, 3},
+          {4, 17, 2, 3}},
+         {{{1}, {8}, {15}}, {{1}, {9}, {17}}},
+         {{{}, {}, {}}, {{}, {}, {}}}},
+        {"a block holding blocks goes on on the next page with its heading, the blocks it holds whole",
+         {{1, 1, 2, 16}, {1, 2, 2, 5}, {1, 7, 2, 5}, {1, 12, 2, 5}, {4, 1, 2, 5}},
+         {{{1}, {7}, {12}}, {{1}, {}, {}}},
+         {{{}, {{1, 1, 2}}, {{1, 1, 2}}}, {{}, {}, {}}}},
+        {"a block taller than a page goes on as late as it can, under every heading it goes on with",
+         {{1, 1, 2, 14}, {1, 2, 2, 13}, {4, 1, 2, 4}, {4, 6, 2, 4}, {4, 11, 2, 4}},
+         {{{1}, {11}}, {{1}, {11}}},
+         {{{}, {{1, 1, 2}, {2, 1, 2}}}, {{}, {}}}},
+    };
+    for (const Caso &caso : casi) {
+        Grid g;
+        g.setMaxCols(5);
+        g.setMaxRows(25);
+        g.setDisplayColHeaders(false);
+        g.setDisplayRowHeaders(false);
+        for (int r = 1; r <= 25; ++r)
+            g.setRowHeight(r, kRiga);
+        // Texts only where the blocks stand: the rows between them are space.
+        for (const Blocco &b : caso.blocchi)
+            for (int r = b.row; r < b.row + b.rows; ++r)
+                for (int c = b.col; c < b.col + b.cols; ++c)
+                    g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+        for (const Blocco &b : caso.blocchi)
+            g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
+        g.setPrintBlockColumnsApart(true);
+        const PageLayout layout = layoutPages(g, 500, kPagina);
+        ASSERT_EQ(layout.pages.size(), caso.primeRighe[0].size()) << caso.nome;
+        for (size_t i = 0; i < layout.pages.size(); ++i) {
+            const std::vector<PageLane> &corsie = layout.pages[i].lanes;
+            ASSERT_EQ(corsie.size(), 2u) << caso.nome;
+            EXPECT_EQ(corsie[0].col, 1) << caso.nome;
+            EXPECT_EQ(corsie[1].col2, 5) << caso.nome;
+            for (size_t k = 0; k < 2; ++k) {
+                const std::vector<int> prima = corsie[k].rows.empty() ? std::vector<int>{}
+                                                                      : std::vector<int>{corsie[k].rows.front()};
+                EXPECT_EQ(prima, caso.primeRighe[k][i]) << caso.nome << ", page " << i + 1 << ", column " << k + 1;
+                EXPECT_EQ(corsie[k].headings, caso.ripetute[k][i])
+                    << caso.nome << ", page " << i + 1 << ", column " << k + 1;
+            }
+        }
+    }
+
+    // Without the setting the columns of blocks share their page ends.
+    Grid g;
+    foglio(g, 20, {{1, 1, 2, 8}, {4, 1, 2, 3}});
+    EXPECT_TRUE(layoutPages(g, 500, kPagina).pages[0].lanes.empty());
+}
+
 TEST(PrintBlocks, BlocksFollowTheirRowsAndColumns)
 {
     Grid g;
