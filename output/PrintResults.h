@@ -22,6 +22,11 @@ void StampaFormazioniIncontri(grid::Grid &sheet, int giornataDiA);
 void StampaIntestazioneRisultati(grid::Grid &sheet, int r, const QString &competizione, const QString &giornata);
 void StampaIntestazione(grid::Grid &sheet, int r, const QString &competizione, const QString &giornata);
 
+// The rows each match opens with on both printouts: its heading line, the team names and
+// the column headings. A match is a print block (keepOnOnePage): one longer than a page
+// repeats them where it goes on.
+constexpr int kRigheIntestazioneIncontro = 3;
+
 // Row r: the team's name; row r + 1: the column headings ("R", "Nome", "Voto", "Mod", "Tot"
 // / "M", "P", "Cod", "Nome (Squadra)", "Note"). The row count grows by 2 when it is below
 // r + 2.

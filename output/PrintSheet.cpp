@@ -49,6 +49,12 @@ void raiseRowCount(Grid &sheet, int rows)
         sheet.setMaxRows(rows);
 }
 
+void keepOnOnePage(Grid &sheet, int first, int last, int headingRows)
+{
+    if (last >= first)
+        sheet.AddPrintBlock(1, first, sheet.MaxCols(), last - first + 1, headingRows);
+}
+
 namespace {
 namespace THIS_FILE {
 

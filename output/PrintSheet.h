@@ -37,6 +37,11 @@ void PreparaFoglioSemplice(grid::Grid &sheet, std::span<const double> larghezze)
 // Raises the row count to `rows` when it is smaller.
 void raiseRowCount(grid::Grid &sheet, int rows);
 
+// The rows `first` to `last` across the sheet's columns, a match or a team with its players,
+// print on one page where they fit; longer than a page, each page they go on on starts
+// again with their first `headingRows` rows.
+void keepOnOnePage(grid::Grid &sheet, int first, int last, int headingRows);
+
 // How a cell or block is written: what is not set here keeps what the cell has. Built by
 // chaining: TextStyle().withSize(8).withBold(true).withHAlign(grid::AlignCenter).
 struct TextStyle

@@ -204,6 +204,10 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
             }
         }
     }
+    // The section prints on one page with its heading where it fits; a longer one repeats
+    // its heading where it goes on.
+    if (N > 0)
+        sheet.AddPrintBlock(c, h, 5, N + 1);
     return h + N + 2;
 }
 

@@ -44,7 +44,9 @@ enum ModoSostituzioni : int { SostituitiEPanchina = 1, SostituitiPanchinaETribun
 // From row h (the heading) in the side's columns (2 to 6 for side 0, 8 to 12 otherwise).
 // `righe`: the side's line-up as the loader gives it (element 0 not read); `posti`: the
 // side's eleven places as the match computation left them (element 0 not read), each
-// naming the line-up row that counts there. Returns h + the player rows written + 2.
+// naming the line-up row that counts there. The section is a print block of its own: it
+// prints whole where it fits, and repeats its heading where it goes on. Returns h + the
+// player rows written + 2.
 int StampaSostituzioni(const ContestoVoti &contesto, grid::Grid &sheet, int h, int lato,
                        const QList<RigaFormazioneConPunteggio> &righe, const RegoleVotoStampa &regole,
                        const PostiLato &posti, int modo);

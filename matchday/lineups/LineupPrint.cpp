@@ -130,6 +130,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
     sheet.setMaxRows(4);
     output::StampaFormazioniIncontri(sheet, m.giornataDiA());
     int R = 3, squadrePagina = 0, L = 3, EL = 3, ER = 3;
+    int inizioCoppia = 3; // the heading line of the current Grand Prix pair
     bool sinistra = true;
     const auto blocco = [&](const RigaIncontro &i, bool casa, int riga, int lato) -> int {
         const qint32 id = casa ? i.IDCasa : i.IDFuori;
@@ -143,6 +144,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
         if (!o.scelti.isEmpty() && !o.scelti.value(k))
             continue;
         output::StampaIntestazione(sheet, R, i.NomeCompetizione, i.DescGiornata);
+        const int intestazione = R;
         ++R;
         if (THIS_FILE::aDueSquadre(i.IDTipo)) {
             output::StampaListaFormazione(sheet, R, i.NomeCasa, 0);
@@ -153,6 +155,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             sinistra = true;
             squadrePagina += 2;
             R = std::max(EL, ER);
+            output::keepOnOnePage(sheet, intestazione, R - 2, output::kRigheIntestazioneIncontro);
             if (o.conTribuna) {
                 THIS_FILE::interruzione(sheet, R - 1);
                 squadrePagina = 0;
@@ -160,6 +163,7 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
         } else if (i.IDTipo == THIS_FILE::kGranPremio) {
             if (sinistra) {
                 output::StampaListaFormazione(sheet, R, i.NomeCasa, 0);
+                inizioCoppia = intestazione;
                 L = R;
                 R += 2;
                 EL = blocco(i, true, R, 0);
@@ -173,6 +177,10 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             }
             ++squadrePagina;
             R = std::max(EL, ER);
+            // The pair's lists stand side by side; the second team's heading line stands
+            // under the first's list.
+            output::keepOnOnePage(sheet, inizioCoppia, std::max(R - 2, intestazione),
+                                  output::kRigheIntestazioneIncontro);
             if (o.conTribuna) {
                 THIS_FILE::interruzione(sheet, R - 1);
                 squadrePagina = 0;

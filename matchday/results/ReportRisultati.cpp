@@ -66,7 +66,12 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
     int pagina = 0;
     bool destra = false;      // the Grand Prix slot
     int coppia = 0;           // the top of the current Grand Prix pair
+    int intestazione = 3;     // the heading line of the match, or of the Grand Prix pair, being printed
     std::array<int, 2> fine{};
+    // From the heading line to the last row of either side: one empty row follows each.
+    const auto bloccoIncontro = [&] {
+        output::keepOnOnePage(sheet, intestazione, std::max(fine[0], fine[1]) - 2, output::kRigheIntestazioneIncontro);
+    };
     const auto interruzione = [&sheet](bool aggiungi) {
         if (aggiungi)
             sheet.setMaxRows(sheet.MaxRows() + 1);
@@ -78,8 +83,10 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
         const bool ultima = p == voci - 1;
         const RigaIncontro m = risultati.IncontroVoce(p);
         const bool granPremio = m.IDTipo == 3;
-        if (!(granPremio && destra))
+        if (!(granPremio && destra)) {
             output::StampaIntestazioneRisultati(sheet, riga, m.NomeCompetizione.trimmed(), m.DescGiornata);
+            intestazione = riga;
+        }
         ++riga;
         if (!granPremio) {
             output::StampaVotiIncontro(sheet, riga, m.NomeCasa.trimmed(), 0);
@@ -112,6 +119,7 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
                                                                     s.posti.PostiInCampo[size_t(lato)], modello);
             }
             destra = false;
+            bloccoIncontro();
             if (modello > 0) {
                 interruzione(true);
                 sheet.setRowPageBreak(true);
@@ -159,6 +167,8 @@ int StampaReportRisultati(RisultatiGiornata &risultati, const ContestoVoti &cont
                 pagina = 0;
             }
         }
+        // The pair shares its heading line and rows; its block grows with its second team.
+        bloccoIncontro();
         ++pagina;
         riga = std::max(fine[0], fine[1]);
         if (pagina >= 6) {

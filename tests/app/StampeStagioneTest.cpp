@@ -385,6 +385,33 @@ void interrogazioneLetta(const test::StampaLetta &stampa, const QList<QStringLis
     }
 }
 
+// The results and line-up printouts: every page after the first opens with a match's heading
+// line ("Campionato: Campionato 1"), its teams' names and the column headings, never with the
+// end of a match begun on the page before.
+void incontriInteri(const test::StampaLetta &stampa, const QList<QStringList> &righe)
+{
+    QStringList intestazioni;
+    for (const QStringList &r : righe)
+        if (r.size() == 1 && r[0].contains(QStringLiteral(": ")))
+            intestazioni << r[0];
+    ASSERT_FALSE(intestazioni.isEmpty());
+    const auto testo = [](const QList<test::ParolaStampata> &linea) {
+        QStringList parole;
+        for (const test::ParolaStampata &p : linea)
+            parole << p.testo;
+        return parole.join(u' ');
+    };
+    QStringList difetti;
+    for (int pagina = 2; pagina <= stampa.pagine(); ++pagina) {
+        // Under the page's header: the heading line, the teams, the column headings.
+        const QList<QList<test::ParolaStampata>> linee = stampa.lineeDiParole(pagina);
+        const QString prima = linee.size() > 4 ? testo(linee[1]) : QString();
+        if (!intestazioni.contains(prima) || !testo(linee[3]).contains(QStringLiteral("Nome")))
+            difetti << QStringLiteral("p.%1 opens with «%2»").arg(pagina).arg(prima);
+    }
+    EXPECT_TRUE(senzaDifetti(difetti));
+}
+
 // The line-up window on the first matchday, whose stored line-ups its competitions' formations
 // show.
 void formazioni(StampeStagione &t)
@@ -395,8 +422,9 @@ void formazioni(StampeStagione &t)
 
 // The line-ups of the matchday's first match on the first page: both teams' eleven with
 // their codes and names, not empty places.
-void titolariStampati(const test::StampaLetta &stampa, const QList<QStringList> &)
+void titolariStampati(const test::StampaLetta &stampa, const QList<QStringList> &righe)
 {
+    incontriInteri(stampa, righe);
     static const QRegularExpression titolare(QStringLiteral("(?:^|\\s)T\\s+\\d+\\s+\\S+ Giocatore \\d+"));
     int titolari = 0;
     for (const QString &linea : stampa.righe(1))
@@ -433,7 +461,8 @@ CasoStampa risultati(const char *nome, int modello)
             [modello](frmStampa &d) {
                 d.optTuttiRis->setChecked(true);
                 d.cmbTipoStampaRis->setCurrentIndex(modello);
-            }};
+            },
+            true, incontriInteri};
 }
 
 // The statistics query window with every column of its first 40 results, and those results

@@ -208,6 +208,8 @@ int StampaRisultatiGiornata(const ContestoVoti &contesto, Grid &sheet, const QLi
             if (modo > 0)
                 r = output::StampaSostituzioni(contesto, sheet, r, lato, m.righe[0], m.regole, m.posti[0], modo);
             fine[size_t(lato)] = r;
+            output::keepOnOnePage(sheet, inizioCoppia - 1, std::max(fine[0], fine[1]) - 2,
+                                  output::kRigheIntestazioneIncontro);
             ++granPremi;
             const bool chiusa = lato == 1 || ultimo || !incontri[i + 1].granPremio;
             sinistraAperta = !chiusa;
@@ -217,6 +219,7 @@ int StampaRisultatiGiornata(const ContestoVoti &contesto, Grid &sheet, const QLi
             continue;
         }
         output::StampaIntestazioneRisultati(sheet, prossima, m.incontro.NomeCompetizione, m.incontro.DescGiornata);
+        const int intestazione = prossima;
         ++prossima;
         output::StampaVotiIncontro(sheet, prossima, m.incontro.NomeCasa, 0);
         output::StampaVotiIncontro(sheet, prossima, m.incontro.NomeFuori, -1);
@@ -234,6 +237,7 @@ int StampaRisultatiGiornata(const ContestoVoti &contesto, Grid &sheet, const QLi
             fine[k] = r;
         }
         prossima = std::max(fine[0], fine[1]);
+        output::keepOnOnePage(sheet, intestazione, prossima - 2, output::kRigheIntestazioneIncontro);
         ++scontri;
         if (modo > 0 || scontri % 2 == 0)
             salto(ultimo);
