@@ -1,5 +1,6 @@
 #include "db/records/cFormazione.h"
 #include "output/PrintSubstitutes.h"
+#include "platform/grid/PageLayout.h"
 #include "tests/output/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,35 @@ TEST_F(SubstitutesPrint, GradesPointsAndTotalsWithTheirColours)
         for (int col = 4; col <= 6; ++col)
             EXPECT_EQ(fmt(sheet, col, H + 1).hAlign, AlignCenter);
     }
+}
+
+TEST_F(SubstitutesPrint, TheSectionPrintsWholeOrRepeatsItsHeading)
+{
+    // Pages of ten rows of ten points: the section of a side with a bench of seven (eight
+    // rows with its heading, from row 30) does not fit in what is left of the page it begins
+    // on, and goes whole to the next; with twelve in the stand as well it is longer than a
+    // page, and each page it goes on on starts with its heading.
+    auto pagine = [&] {
+        for (int r = 1; r <= sheet.MaxRows(); ++r)
+            sheet.setRowHeight(r, 10);
+        return layoutPages(sheet, 1000, 100).pages;
+    };
+    auto paginaDi = [](const std::vector<PrintedPage> &p, int riga) {
+        for (size_t i = 0; i < p.size(); ++i)
+            if (std::find(p[i].rows.begin(), p[i].rows.end(), riga) != p[i].rows.end())
+                return int(i);
+        return -1;
+    };
+
+    int fine = stampa(formazione({1, 2, 3, 4, 5, 6, 7}), SostituitiEPanchina);
+    std::vector<PrintedPage> p = pagine();
+    EXPECT_EQ(paginaDi(p, H), paginaDi(p, fine - 2)) << "the heading and the last bench player";
+
+    sheet.setMaxRows(0);
+    sheet.setMaxRows(H - 1);
+    fine = stampa(formazione({1, 2, 3, 4, 5, 6, 7}, 12), SostituitiPanchinaETribuna, 1);
+    p = pagine();
+    ASSERT_GT(paginaDi(p, fine - 2), paginaDi(p, H));
+    for (int i = paginaDi(p, H) + 1; i <= paginaDi(p, fine - 2); ++i)
+        EXPECT_EQ(p[size_t(i)].headings, (std::vector<RepeatedHeading>{{H, 8, 12}})) << "page " << i + 1;
 }
