@@ -1,20 +1,15 @@
 #include "platform/grid/PageRows.h"
 
 #include "platform/grid/Grid.h"
+#include "platform/grid/PageBlocks.h"
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 namespace qvr::grid {
 
 namespace {
 namespace THIS_FILE {
-
-// A block's piece reads as stray lines when the top of a page goes on with fewer rows of it
-// than this, or when its heading stands at the foot of a page over fewer.
-constexpr int kShortEnd = 3;
-constexpr int kShortStart = 2;
 
 // What a break costs, in pages of paper left empty. Cutting blocks that would fit whole on a
 // page weighs more than half a page left blank, once for each column of blocks it cuts (blocks
@@ -27,53 +22,14 @@ constexpr double kCostNestedCut = 0.1;
 constexpr double kCostStrayEnd = 1;
 constexpr double kCostStrayStart = 0.5;
 
-// A print block as indexes into the printed rows.
-struct Block
-{
-    int first = 0, last = 0;   // its first and last printed row
-    int headingEnd = -1;       // its last printed heading row; first - 1 when it has none
-    double height = 0;         // all its printed rows
-    int col = 0, col2 = 0;
-};
-
-std::vector<Block> blocksOn(const Grid &grid, const std::vector<int> &rows, const std::function<double(int)> &height)
-{
-    std::vector<Block> blocks;
-    for (const PrintBlock &b : grid.printBlocks()) {
-        const int top = b.area.row, bottom = b.area.row + b.area.rows - 1;
-        const auto from = std::lower_bound(rows.begin(), rows.end(), top);
-        const auto to = std::upper_bound(rows.begin(), rows.end(), bottom);
-        if (from >= to)
-            continue;
-        Block k;
-        k.first = int(from - rows.begin());
-        k.last = int(to - rows.begin()) - 1;
-        k.headingEnd = k.first - 1;
-        for (int i = k.first; i <= k.last; ++i) {
-            k.height += height(rows[size_t(i)]);
-            if (rows[size_t(i)] < top + b.headingRows)
-                k.headingEnd = i;
-        }
-        k.col = b.area.col;
-        k.col2 = b.area.col + b.area.cols - 1;
-        blocks.push_back(k);
-    }
-    return blocks;
-}
-
-bool cuts(const Block &b, int at)
-{
-    return b.first < at && at <= b.last;
-}
-
 // What a break before printed row `at` costs, for a page that began at printed row `start`
 // and is `filled` (0 to 1) when it ends there. Empty when it falls inside a block's heading.
-std::optional<double> cost(const std::vector<Block> &blocks, int start, int at, double room, double filled)
+std::optional<double> cost(const std::vector<BlockOnRows> &blocks, int start, int at, double room, double filled)
 {
     double c = 1 - filled;
     std::vector<std::pair<int, int>> cutColumns;
-    for (const Block &b : blocks) {
-        if (!cuts(b, at))
+    for (const BlockOnRows &b : blocks) {
+        if (!b.cutAt(at))
             continue;
         if (at <= b.headingEnd)
             return std::nullopt;
@@ -140,31 +96,18 @@ double headingLineHeight(const Grid &grid, const std::vector<RepeatedHeading> &l
 std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &rows, double room,
                                    const std::function<double(int)> &height)
 {
-    const std::vector<THIS_FILE::Block> blocks = THIS_FILE::blocksOn(grid, rows, height);
+    const std::vector<BlockOnRows> blocks = blocksOnRows(grid, rows, height);
     std::vector<PrintedPage> pages;
     std::vector<RepeatedHeading> headings;
     const int n = int(rows.size());
     int start = 0;
     while (start < n) {
-        double used = 0;
-        for (const auto &line : headingLines(headings)) {
-            double tallest = 0;
-            for (const RepeatedHeading &h : line)
-                tallest = std::max(tallest, height(h.row));
-            used += tallest;
-        }
-        const double usedByHeadings = used;
-        // The rows that fit, to a page break; at least one.
-        int end = start;
-        while (end < n && (end == start || !grid.isPageBreakRow(rows[size_t(end)]))
-               && (end == start || used + height(rows[size_t(end)]) <= room + 0.01)) {
-            used += height(rows[size_t(end)]);
-            ++end;
-        }
+        const double usedByHeadings = headingsHeight(headings, height);
+        const int end = rowsThatFit(grid, rows, start, usedByHeadings, room, height);
         int at = end;
         if (end < n && !grid.isPageBreakRow(rows[size_t(end)])) {
-            std::vector<THIS_FILE::Block> here;
-            for (const THIS_FILE::Block &b : blocks)
+            std::vector<BlockOnRows> here;
+            for (const BlockOnRows &b : blocks)
                 if (b.first < end && b.last >= start)
                     here.push_back(b);
             // The later of two breaks that cost the same.
@@ -185,15 +128,7 @@ std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &row
         pages.push_back(std::move(page));
 
         // The blocks that go on on the next page start it with their headings.
-        headings.clear();
-        if (at < n)
-            for (const THIS_FILE::Block &b : blocks)
-                if (cuts(b, at))
-                    for (int i = b.first; i <= b.headingEnd; ++i)
-                        headings.push_back({rows[size_t(i)], b.col, b.col2});
-        std::sort(headings.begin(), headings.end(), [](const RepeatedHeading &a, const RepeatedHeading &b) {
-            return std::tie(a.row, a.col) < std::tie(b.row, b.col);
-        });
+        headings = at < n ? headingsGoingOn(blocks, rows, at) : std::vector<RepeatedHeading>{};
         start = at;
     }
     if (pages.empty())
