@@ -253,7 +253,10 @@ bool Grid::ExportToExcel(const QString &file, const QString &sheetName, const QS
             const lxw_col_t xc = lxw_col_t(c - 1);
             const Cell &cell = at(c, r);
             const CellType type = cell.fmt().type;
-            const QString text = shownText(c, r);
+            // A cell of blanks (the filler of a calendar's empty cells) is an empty cell.
+            QString text = shownText(c, r);
+            if (text.trimmed().isEmpty())
+                text.clear();
             std::optional<double> number;
             const bool numeric = type == CellType::Number || type == CellType::Integer || cell.formula
                                  || (cell.number && type != CellType::ComboBox && type != CellType::Button

@@ -145,6 +145,7 @@ TEST(GridExport, ExcelCellsAreNumbersWithTheGridsNumberFormat)
         {"a score", CellType::StaticText, 0, "1 - 0", "1 - 0", false, "General"},
         {"a signed difference", CellType::StaticText, 0, "+3", "+3", false, "General"},
         {"a name", CellType::StaticText, 0, "Fantasquadra 01", "Fantasquadra 01", false, "General"},
+        {"a cell of blanks", CellType::StaticText, 0, "  ", "", false, "General"},
     };
     test::TempDir dir;
     Grid g;

@@ -128,6 +128,21 @@ TEST_F(ReportVisteTest, CalendarTitleInHtmlButtonsAndGridLinesOutOfThePrintout)
     // The view shows no column letters, and none come after its output.
     EXPECT_FALSE(g.DisplayColHeaders());
 
+    // The workbook's cells: the calendar's entries, and empty cells where the grid shows
+    // nothing (its cells of a blank, which the print needs).
+    banco.opzioni = [](frmStampa &f) { f.cmbSel->setCurrentIndex(2); };
+    banco.ui.queueFolder(banco.uscita());
+    esegui(ReportEsporta, PaginaCalendario, sempre(ReportCalendario(g, banco.lega)));
+    const QHash<QString, test::CellaXlsx> celle = test::CelleXlsx(uscita(QStringLiteral("Calendario Lega Amici.xlsx")));
+    ASSERT_FALSE(celle.isEmpty());
+    EXPECT_EQ(celle.value(QStringLiteral("B1")).testo, QStringLiteral("Calendario"));
+    int voci = 0;
+    for (auto c = celle.cbegin(); c != celle.cend(); ++c) {
+        EXPECT_TRUE(c->testo.isEmpty() || !c->testo.trimmed().isEmpty()) << c.key().toStdString() << " holds blanks";
+        voci += c->testo.startsWith(QStringLiteral("Fantasquadra")) ? 1 : 0;
+    }
+    EXPECT_GT(voci, 10);
+
     if (!shell::programExists(QStringLiteral("pdftotext")) || !shell::programExists(QStringLiteral("pdftoppm")))
         GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
     grid::QtPrintEngine motore;
@@ -271,7 +286,8 @@ TEST_F(ReportVisteTest, RegisterNamesColumnTitleRowsAndItsEndState)
     const auto celle = test::CelleXlsx(file);
     EXPECT_EQ(celle.value(QStringLiteral("C1")).testo, QStringLiteral("Real Amici"));
     EXPECT_TRUE(celle.value(QStringLiteral("C1")).grassetto);
-    EXPECT_EQ(celle.value(QStringLiteral("B2")).testo, g.GetText(1, 0));
+    // The first column's heading, a blank on the grid, is an empty cell.
+    EXPECT_EQ(celle.value(QStringLiteral("B2")).testo, g.GetText(1, 0).trimmed());
     EXPECT_TRUE(celle.value(QStringLiteral("B2")).grassetto);
     int grassetti = 0, normali = 0;
     for (int r = 1; r <= g.MaxRows(); ++r) {
