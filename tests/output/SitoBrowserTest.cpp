@@ -93,9 +93,16 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
         EXPECT_TRUE(html.contains(attesa)) << attesa.toStdString();
     }
 
-    // The cup's standings are told apart: a group without a name by its place in the cup.
+    // The cup's standings are told apart: a group without a name by the number the calendar
+    // gives it where its first goes on to the semi-finals, one group under one name.
     EXPECT_TRUE(html.contains(QStringLiteral("<h3>Coppa - Girone A</h3>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Coppa - Girone 3</h3>"))) << "the nameless third group";
+    const QString numero = QString::number(terzo.ID);
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3>Coppa - Girone %1</h3>").arg(numero))) << "the nameless third group";
+    static const QRegularExpression promossa(QStringLiteral("<td>1a Girone (\\d+)( - |</td>)"));
+    QSet<QString> nominati;
+    for (const QRegularExpressionMatch &m : promossa.globalMatch(html))
+        nominati.insert(m.captured(1));
+    EXPECT_EQ(nominati, QSet<QString>{numero}) << "the semi-finals' sides";
     EXPECT_TRUE(html.contains(QStringLiteral("<h3>Campionato - Serie A fantasy</h3>")));
     // Each cup match under its round, as the program's calendar heads it.
     EXPECT_TRUE(html.contains(QStringLiteral("<td>Coppa: Semifinali andata - Semifinali</td>")));

@@ -70,11 +70,10 @@ function qvrClassifiche() {
         nomeComp = competizioni[c][1];
         unicoGirone = competizioni[c][2] === 1;
       }
-    // A group left without a name (the wizard's cup rounds) is told by its place in its
-    // competition; a competition's only group needs no name.
-    var posto = 0;
-    for (var k = 0; k <= g; k++) if (gironi[k][1] === girone[1]) posto++;
-    var nomeGirone = String(girone[3]).trim() ? girone[3] : unicoGirone ? "" : "Girone " + posto;
+    // A group left without a name (the wizard's cup rounds) is told by its number, as the
+    // calendar names it where its teams go on ("1a Girone 6") and the program's standings
+    // window lists it; a competition's only group needs no name.
+    var nomeGirone = String(girone[3]).trim() ? girone[3] : unicoGirone ? "" : "Girone " + girone[0];
     qvrAggiungi("classifiche", "<h3>" + nomeComp + (nomeGirone ? " - " + nomeGirone : "") + "</h3>" +
       qvrTabella(["Pos.", "Squadra", "Punti", "V", "N", "P", "Somma parziali"], squadre, [0, 0, 0, 0, 0, 0, 3]));
   }
