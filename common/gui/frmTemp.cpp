@@ -226,6 +226,27 @@ QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qi
     return img;
 }
 
+QImage ContornoSuChiaro(const QImage &maglia)
+{
+    // What reads as light against white paper, and the house grey of the outline.
+    constexpr int kChiaro = 200;
+    const QRgb grigio = qRgb(0x80, 0x80, 0x80);
+    const QImage img = maglia.convertToFormat(QImage::Format_ARGB32);
+    QImage contornata = img;
+    const auto trasparente = [&img](int x, int y) {
+        return x < 0 || y < 0 || x >= img.width() || y >= img.height() || qAlpha(img.pixel(x, y)) < 128;
+    };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (qAlpha(px) < 128 || qGray(px) < kChiaro)
+                continue;
+            if (trasparente(x - 1, y) || trasparente(x + 1, y) || trasparente(x, y - 1) || trasparente(x, y + 1))
+                contornata.setPixel(x, y, (grigio & 0x00FFFFFF) | (px & 0xFF000000));
+        }
+    return contornata;
+}
+
 QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qint32 colore2, qint32 colore3,
                      const QString &cartellaProgramma)
 {
@@ -240,7 +261,7 @@ QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qi
     const QImage modello = CaricaModello(riferimento, cartellaProgramma);
     if (modello.isNull())
         return {};
-    const QPixmap maglia = QPixmap::fromImage(RicoloraModello(modello, colore1, colore2, colore3));
+    const QPixmap maglia = QPixmap::fromImage(ContornoSuChiaro(RicoloraModello(modello, colore1, colore2, colore3)));
     if (box)
         box->setPixmap(maglia);
     return maglia;

@@ -46,10 +46,15 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
 // (0,255,0) colore2, (0,0,255) colore3; the rest and the transparency stay.
 QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qint32 colore3);
 
-// Draws the kit and makes it the picture of `box` (when given); the new picture comes back
-// (null when the template cannot be loaded; the box then keeps its picture). A reference
-// without a library part names a picture file (in the program folder when relative), shown
-// without recolouring.
+// The shirt with a thin grey outline of its shape where its edge is light, so a white kit
+// keeps its shape on white paper, on the site and in light windows: each opaque pixel of the
+// edge (next to a transparent one, or at the picture's border) whose colour is light.
+QImage ContornoSuChiaro(const QImage &maglia);
+
+// Draws the kit, outlined where it is light (ContornoSuChiaro), and makes it the picture of
+// `box` (when given); the new picture comes back (null when the template cannot be loaded;
+// the box then keeps its picture). A reference without a library part names a picture file
+// (in the program folder when relative), shown without recolouring.
 QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qint32 colore2, qint32 colore3,
                      const QString &cartellaProgramma);
 

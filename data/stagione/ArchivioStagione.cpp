@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace qvr::stagione {
 
@@ -39,43 +40,37 @@ ArchivioStagione interrotto(LeagueDb &db, ArchivioStagione &stagione)
     return stagione;
 }
 
-// Colours as Windows keeps them: 0x00BBGGRR.
-constexpr qint32 colore(int rosso, int verde, int blu)
-{
-    return qint32(rosso | (verde << 8) | (blu << 16));
-}
-
-// A club's kit: the shirt's shape (1 plain, 2 stripes, 3 hoops, 4 halves, 5 sash, 6 sleeves)
-// with its body, second and collar colours, and the colour of the shorts and socks. Each of
-// the twenty looks unlike the others on a pitch of shirts: clubs of the same colours differ
-// by shape. The first team's shirt is the first shape, as the kit editor's tests expect.
-struct Divisa
-{
-    int tipo;
-    qint32 corpo, secondo, colletto, pantaloncini;
+// The clubs' kits. Each of the twenty looks unlike the others on a pitch of shirts: clubs of
+// the same colours differ by shape. The first team's shirt is the first shape, as the kit
+// editor's tests expect.
+const Divisa kDivise[ArchivioStagione::kSquadre] = {
+    {1, Colore(255, 255, 255), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},          // Ascoli
+    {4, Colore(40, 130, 230), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},           // Atalanta
+    {4, Colore(200, 16, 46), Colore(0, 32, 96), Colore(255, 255, 255), Colore(0, 32, 96)},   // Cagliari
+    {2, Colore(208, 16, 16), Colore(100, 170, 230), Colore(255, 255, 255), Colore(0, 32, 96)}, // Catania
+    {1, Colore(255, 220, 0), Colore(0, 50, 140), Colore(0, 50, 140), Colore(0, 50, 140)},    // Chievo
+    {1, Colore(0, 90, 200), Colore(255, 255, 255), Colore(255, 255, 255), Colore(255, 255, 255)}, // Empoli
+    {1, Colore(100, 40, 140), Colore(255, 255, 255), Colore(255, 255, 255), Colore(255, 255, 255)}, // Fiorentina
+    {2, Colore(0, 40, 160), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},              // Inter
+    {2, Colore(255, 255, 255), Colore(0, 0, 0), Colore(0, 0, 0), Colore(255, 255, 255)},     // Juventus
+    {1, Colore(135, 206, 250), Colore(255, 255, 255), Colore(255, 255, 255), Colore(255, 255, 255)}, // Lazio
+    {1, Colore(140, 20, 40), Colore(255, 255, 255), Colore(255, 255, 255), Colore(140, 20, 40)}, // Livorno
+    {2, Colore(255, 210, 0), Colore(200, 0, 0), Colore(200, 0, 0), Colore(0, 0, 0)},         // Messina
+    {2, Colore(220, 0, 0), Colore(0, 0, 0), Colore(255, 255, 255), Colore(255, 255, 255)},   // Milan
+    {1, Colore(240, 150, 180), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},           // Palermo
+    {3, Colore(255, 215, 0), Colore(0, 50, 150), Colore(0, 50, 150), Colore(0, 50, 150)},    // Parma
+    {5, Colore(130, 20, 30), Colore(255, 255, 255), Colore(255, 255, 255), Colore(130, 20, 30)}, // Reggina
+    {6, Colore(200, 50, 20), Colore(255, 190, 0), Colore(255, 190, 0), Colore(255, 255, 255)}, // Roma
+    {5, Colore(0, 70, 170), Colore(255, 255, 255), Colore(255, 255, 255), Colore(255, 255, 255)}, // Sampdoria
+    {4, Colore(255, 255, 255), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},           // Siena
+    {3, Colore(0, 0, 0), Colore(255, 255, 255), Colore(255, 255, 255), Colore(0, 0, 0)},     // Udinese
 };
 
-const Divisa kDivise[ArchivioStagione::kSquadre] = {
-    {1, colore(255, 255, 255), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},          // Ascoli
-    {4, colore(40, 130, 230), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},           // Atalanta
-    {4, colore(200, 16, 46), colore(0, 32, 96), colore(255, 255, 255), colore(0, 32, 96)},   // Cagliari
-    {2, colore(208, 16, 16), colore(100, 170, 230), colore(255, 255, 255), colore(0, 32, 96)}, // Catania
-    {1, colore(255, 220, 0), colore(0, 50, 140), colore(0, 50, 140), colore(0, 50, 140)},    // Chievo
-    {1, colore(0, 90, 200), colore(255, 255, 255), colore(255, 255, 255), colore(255, 255, 255)}, // Empoli
-    {1, colore(100, 40, 140), colore(255, 255, 255), colore(255, 255, 255), colore(255, 255, 255)}, // Fiorentina
-    {2, colore(0, 40, 160), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},              // Inter
-    {2, colore(255, 255, 255), colore(0, 0, 0), colore(0, 0, 0), colore(255, 255, 255)},     // Juventus
-    {1, colore(135, 206, 250), colore(255, 255, 255), colore(255, 255, 255), colore(255, 255, 255)}, // Lazio
-    {1, colore(140, 20, 40), colore(255, 255, 255), colore(255, 255, 255), colore(140, 20, 40)}, // Livorno
-    {2, colore(255, 210, 0), colore(200, 0, 0), colore(200, 0, 0), colore(0, 0, 0)},         // Messina
-    {2, colore(220, 0, 0), colore(0, 0, 0), colore(255, 255, 255), colore(255, 255, 255)},   // Milan
-    {1, colore(240, 150, 180), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},           // Palermo
-    {3, colore(255, 215, 0), colore(0, 50, 150), colore(0, 50, 150), colore(0, 50, 150)},    // Parma
-    {5, colore(130, 20, 30), colore(255, 255, 255), colore(255, 255, 255), colore(130, 20, 30)}, // Reggina
-    {6, colore(200, 50, 20), colore(255, 190, 0), colore(255, 190, 0), colore(255, 255, 255)}, // Roma
-    {5, colore(0, 70, 170), colore(255, 255, 255), colore(255, 255, 255), colore(255, 255, 255)}, // Sampdoria
-    {4, colore(255, 255, 255), colore(0, 0, 0), colore(0, 0, 0), colore(0, 0, 0)},           // Siena
-    {3, colore(0, 0, 0), colore(255, 255, 255), colore(255, 255, 255), colore(0, 0, 0)},     // Udinese
+// The special teams, in greys and white apart from the clubs' colours, none plain black.
+const std::pair<const char *, Divisa> kDiviseSpeciali[] = {
+    {"{SERIE ESTERA}", {1, Colore(110, 110, 110), Colore(255, 255, 255), Colore(255, 255, 255), Colore(110, 110, 110)}},
+    {"{SERIE MINORE}", {3, Colore(200, 200, 200), Colore(80, 80, 80), Colore(80, 80, 80), Colore(80, 80, 80)}},
+    {"{ELIMINATA}", {5, Colore(255, 255, 255), Colore(60, 60, 60), Colore(60, 60, 60), Colore(255, 255, 255)}},
 };
 
 // A grade as the sources give it: 4.5 to 8 in half points, the sources a step apart at times.
@@ -142,17 +137,19 @@ ArchivioStagione RiempiArchivio(LeagueDb &db, const OpzioniArchivio &opzioni, co
         if (s.ID != 0)
             EliminaSquadraDiA(db, s);
     }
+    for (const auto &[nome, divisa] : kDiviseSpeciali) {
+        cSquadraDiA s;
+        s.ID = CercaIDSquadraDiAPerNome(db, QString::fromLatin1(nome));
+        if (s.ID == 0 || !LeggiSquadraDiA(db, s))
+            continue;
+        Vesti(s, divisa);
+        if (!verifica(AggiornaSquadraDiA(db, s), "special team"))
+            return interrotto(db, stagione);
+    }
     for (int t = 0; t < kSquadre; ++t) {
         cSquadraDiA s;
         s.Nome = nomiSquadre()[t];
-        const Divisa &divisa = kDivise[t];
-        s.TipoMaglia = divisa.tipo;
-        s.TipoPantaloncino = s.TipoCalzettone = 1;
-        s.ColoreMaglia1 = divisa.corpo;
-        s.ColoreMaglia2 = divisa.secondo;
-        s.ColoreMaglia3 = divisa.colletto;
-        s.ColorePantaloncino1 = s.ColoreCalzettone1 = divisa.pantaloncini;
-        s.ColorePantaloncino2 = s.ColoreCalzettone2 = divisa.colletto;
+        Vesti(s, kDivise[t]);
         if (!verifica(AggiungiSquadraDiA(db, s), "team"))
             return interrotto(db, stagione);
         stagione.squadre.append(s.ID);

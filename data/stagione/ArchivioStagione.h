@@ -8,7 +8,7 @@
 // both made here.
 //
 // The archive's default teams "Squadra 1" and "Squadra 2" and its empty matchdays are
-// removed first; the three special teams stay.
+// removed first; the three special teams stay, each dressed in a kit of its own.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +49,33 @@ struct ArchivioStagione
     int giornate = 0;
     int giornateGiocate = 0;
 };
+
+// Colours as Windows keeps them: 0x00BBGGRR.
+constexpr qint32 Colore(int rosso, int verde, int blu)
+{
+    return qint32(rosso | (verde << 8) | (blu << 16));
+}
+
+// A team's kit: the shirt's shape (1 plain, 2 stripes, 3 hoops, 4 halves, 5 sash, 6 sleeves)
+// with its body, second and collar colours, and the colour of the shorts and socks.
+struct Divisa
+{
+    int tipo;
+    qint32 corpo, secondo, colletto, pantaloncini;
+};
+
+// Dresses a Serie A team or a fantasy team (their kit fields are named alike): the shirt of
+// the kit, plain shorts and socks in its shorts' colour, trimmed in the collar's.
+template <class Squadra> void Vesti(Squadra &s, const Divisa &divisa)
+{
+    s.TipoMaglia = divisa.tipo;
+    s.TipoPantaloncino = s.TipoCalzettone = 1;
+    s.ColoreMaglia1 = divisa.corpo;
+    s.ColoreMaglia2 = divisa.secondo;
+    s.ColoreMaglia3 = divisa.colletto;
+    s.ColorePantaloncino1 = s.ColoreCalzettone1 = divisa.pantaloncini;
+    s.ColorePantaloncino2 = s.ColoreCalzettone2 = divisa.colletto;
+}
 
 // The role of player `numero` (0 to 29) of a team: 1 goalkeeper to 4 forward.
 int RuoloGiocatore(int numero);

@@ -33,8 +33,8 @@ QImage MagliaSito(qint32 tipo, qint32 colore1, qint32 colore2, qint32 colore3,
     const QImage modello = CaricaModello(riferimento, cartellaProgramma);
     if (modello.isNull())
         return bianca;
-    const QImage colorata = RicoloraModello(modello, colore1, colore2, colore3)
-                                .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage colorata = ContornoSuChiaro(RicoloraModello(modello, colore1, colore2, colore3)
+                                                 .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The surroundings, transparent in the template, become white.
     QImage risultato = bianca;
     for (int y = 0; y < colorata.height(); ++y) {

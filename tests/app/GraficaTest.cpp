@@ -337,6 +337,33 @@ TEST(Magliette, OnlyTheExactKeyColoursChange)
     EXPECT_EQ(EstraiVerde(rgb(1, 2, 3)), 2);
 }
 
+TEST(Magliette, ALightShirtIsOutlinedOnItsEdgeOnly)
+{
+    // The plain shirt of the built-in library: its shoulder at (11, 2) is on the edge, its
+    // body at (16, 20) inside, the corner (1, 30) outside. A white kit gets a grey outline
+    // there and stays white inside; a dark or a coloured one is drawn as its colours say.
+    struct Caso
+    {
+        const char *cosa;
+        qint32 corpo;
+        QRgb bordo;
+    };
+    const Caso casi[] = {
+        {"white", rgb(255, 255, 255), qRgb(128, 128, 128)},
+        {"light grey", rgb(230, 230, 230), qRgb(128, 128, 128)},
+        {"navy", rgb(0, 40, 160), qRgb(0, 40, 160)},
+        {"yellow", rgb(255, 210, 0), qRgb(255, 210, 0)},
+    };
+    for (const Caso &c : casi) {
+        const QImage maglia =
+            ColoraMaglia(QStringLiteral("maglie:M01"), nullptr, c.corpo, c.corpo, 0, QString()).toImage();
+        ASSERT_FALSE(maglia.isNull()) << c.cosa;
+        EXPECT_EQ(maglia.pixel(11, 2), c.bordo) << c.cosa;
+        EXPECT_EQ(maglia.pixel(16, 20), qRgb(EstraiRosso(c.corpo), EstraiVerde(c.corpo), EstraiBlu(c.corpo))) << c.cosa;
+        EXPECT_EQ(qAlpha(maglia.pixel(1, 30)), 0) << c.cosa;
+    }
+}
+
 TEST(Magliette, TheHiddenWindowDrawsATeamsShirtEvenTwiceInARow)
 {
     int letture = 0;

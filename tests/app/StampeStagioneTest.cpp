@@ -350,6 +350,59 @@ void magliaSagomata(const test::StampaLetta &stampa, const QList<QStringList> &)
     EXPECT_GT(stampa.grigio(1, {maglia.right() - maglia.width() * 0.08, basso}), 200) << "a dark square";
 }
 
+// The shirts of the Top and Flop elevens in their "M" columns, read across their middle:
+// each as wide as the widest, a white part of a kit outlined on the paper rather than lost
+// in it (Siena's white and black halves are no black half).
+void maglieIntere(const test::StampaLetta &stampa, const QList<QStringList> &)
+{
+    QList<test::ParolaStampata> colonneM, colonneR, totali;
+    for (const test::ParolaStampata &p : stampa.parole()) {
+        if (p.pagina != 1)
+            continue;
+        if (p.testo == QStringLiteral("M"))
+            colonneM << p;
+        else if (p.testo == QStringLiteral("R"))
+            colonneR << p;
+        else if (p.testo == QStringLiteral("Totale:"))
+            totali << p;
+    }
+    ASSERT_EQ(colonneM.size(), 2);
+    ASSERT_EQ(colonneR.size(), 2);
+    ASSERT_EQ(totali.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const test::ParolaStampata &m = colonneM[k];
+        const auto r = std::min_element(colonneR.begin(), colonneR.end(), [&](const auto &a, const auto &b) {
+            return std::abs(a.box.left() - m.box.right()) < std::abs(b.box.left() - m.box.right());
+        });
+        const double sinistra = 2 * m.box.center().x() - r->box.left(), destra = r->box.left() - 0.5;
+        const double fondo = std::min_element(totali.begin(), totali.end(), [&](const auto &a, const auto &b) {
+                                 return std::abs(a.box.left() - m.box.left()) < std::abs(b.box.left() - m.box.left());
+                             })->box.top();
+        QList<std::pair<QString, double>> larghezze;
+        for (const test::ParolaStampata &ruolo : stampa.parole()) {
+            const bool lettera = ruolo.testo.size() == 1 && QStringLiteral("PDCA").contains(ruolo.testo);
+            if (ruolo.pagina != 1 || !lettera || std::abs(ruolo.box.left() - r->box.left()) > 4
+                || ruolo.box.top() < m.box.bottom() || ruolo.box.bottom() > fondo)
+                continue;
+            double primo = -1, ultimo = -1;
+            for (double x = sinistra; x < destra; x += 0.25)
+                if (stampa.grigio(1, {x, ruolo.box.center().y()}) < 245) {
+                    primo = primo < 0 ? x : primo;
+                    ultimo = x;
+                }
+            larghezze << std::pair{QStringLiteral("row at %1").arg(int(ruolo.box.top())), primo < 0 ? 0 : ultimo - primo};
+        }
+        ASSERT_EQ(larghezze.size(), 11) << "column " << k + 1;
+        double massima = 0;
+        for (const auto &l : larghezze)
+            massima = std::max(massima, l.second);
+        ASSERT_GT(massima, 4);
+        for (const auto &[riga, larga] : larghezze)
+            EXPECT_GT(larga, 0.8 * massima) << "column " << k + 1 << ", " << qPrintable(riga) << ": " << larga << " of "
+                                            << massima << " points";
+    }
+}
+
 // The rosters: one page for each team, its 25 players and its 25 purchases with the credits
 // left at their foot, the ledger in its own six points against the players' eight; the shirt
 // beside the name.
@@ -518,7 +571,8 @@ const CasoStampa kCasi[] = {
     // A Serie A team's register by matchday, and a fantasy team's by match.
     {"registro_voti_serie_a", [](StampeStagione &t) { registro(t, "optA"); }},
     {"registro_voti_fantasquadra", [](StampeStagione &t) { registro(t, "optL"); }},
-    {"top_flop", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); }},
+    {"top_flop", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); }, {},
+     true, maglieIntere},
     // The calendar in two columns of matchdays, the first half of the season left, and as
     // the program first shows it, the matchdays side by side in pairs.
     {"calendario", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); },

@@ -160,45 +160,70 @@ TEST_F(StagioneDimostrativaTest, TheArchiveHoldsTheSerieATeamsAndSixHundredInven
         EXPECT_TRUE(squadreA.contains(QString::fromLatin1(nome))) << nome;
 }
 
-TEST_F(StagioneDimostrativaTest, EverySerieATeamWearsAShirtOfItsOwn)
+TEST_F(StagioneDimostrativaTest, EveryTeamWearsAShirtOfItsOwn)
 {
     // On the Top & Flop pitch, the line-up printouts and the site a team is known by its shirt:
-    // each of the twenty, drawn as the program draws it, differs plainly from every other.
-    QList<QPair<QString, QImage>> maglie;
+    // each Serie A club, each fantasy team and each of the archive's special teams, drawn as
+    // the program draws it, differs plainly from every other of its kind; and no fantasy or
+    // special team wears the plain black shirt of a team nobody dressed.
     const QList<QPair<qint32, QString>> tipi = TipiMaglia();
-    for (const QString &riga : righe(f.db.archiveHandle(), QStringLiteral("SELECT Nome, TipoMaglia, ColoreMaglia1, "
-                                                                          "ColoreMaglia2, ColoreMaglia3 FROM SquadraDiA"))) {
-        const QStringList c = riga.split(u'|');
-        if (eSquadraSpeciale(c[0]))
-            continue;
+    const auto disegna = [&](const QStringList &c) {
         QString modello;
         for (const auto &[id, riferimento] : tipi)
             if (id == c[1].toInt())
                 modello = riferimento;
-        ASSERT_FALSE(modello.isEmpty()) << "shape " << c[1].toStdString() << " of " << c[0].toStdString();
-        maglie.append({c[0], RicoloraModello(CaricaModello(modello, QCoreApplication::applicationDirPath()),
-                                             c[2].toInt(), c[3].toInt(), c[4].toInt())});
-    }
-    ASSERT_EQ(maglie.size(), 20);
-    for (qsizetype i = 0; i < maglie.size(); ++i)
-        for (qsizetype j = i + 1; j < maglie.size(); ++j) {
-            const QImage &a = maglie[i].second, &b = maglie[j].second;
-            ASSERT_EQ(a.size(), b.size());
-            // The mean difference of the two pictures' colours where either shirt is drawn, 0 to 255.
-            double somma = 0;
-            int punti = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    if (qAlpha(p) == 0 && qAlpha(q) == 0)
-                        continue;
-                    somma += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)))
-                             / 3.0;
-                    ++punti;
-                }
-            EXPECT_GT(somma / std::max(punti, 1), 40) << maglie[i].first.toStdString() << " and "
-                                                      << maglie[j].first.toStdString();
+        EXPECT_FALSE(modello.isEmpty()) << "shape " << c[1].toStdString() << " of " << c[0].toStdString();
+        return RicoloraModello(CaricaModello(modello.isEmpty() ? tipi[0].second : modello,
+                                             QCoreApplication::applicationDirPath()),
+                               c[2].toInt(), c[3].toInt(), c[4].toInt());
+    };
+    // The mean difference of two pictures' colours where either shirt is drawn, 0 to 255.
+    const auto differenza = [](const QImage &a, const QImage &b) {
+        double somma = 0;
+        int punti = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAlpha(p) == 0 && qAlpha(q) == 0)
+                    continue;
+                somma += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)))
+                         / 3.0;
+                ++punti;
+            }
+        return somma / std::max(punti, 1);
+    };
+    const QImage nera = disegna({QStringLiteral("nobody's"), QStringLiteral("1"), QStringLiteral("0"),
+                                 QStringLiteral("0"), QStringLiteral("0")});
+    const QString colonne = QStringLiteral("SELECT Nome, TipoMaglia, ColoreMaglia1, ColoreMaglia2, ColoreMaglia3 FROM ");
+    struct Gruppo
+    {
+        const char *cosa;
+        QStringList righe;
+        int quante;
+        bool maiNera;
+    };
+    QStringList serieA, speciali;
+    for (const QString &riga : righe(f.db.archiveHandle(), colonne + QStringLiteral("SquadraDiA")))
+        (eSquadraSpeciale(riga.section(u'|', 0, 0)) ? speciali : serieA) << riga;
+    const Gruppo gruppi[] = {
+        {"Serie A clubs", serieA, 20, false},
+        {"special teams", speciali, 3, true},
+        {"fantasy teams", righe(f.db.leagueHandle(), colonne + QStringLiteral("Fantasquadra")), 8, true},
+    };
+    for (const Gruppo &g : gruppi) {
+        ASSERT_EQ(g.righe.size(), g.quante) << g.cosa;
+        QList<QPair<QString, QImage>> maglie;
+        for (const QString &riga : g.righe)
+            maglie.append({riga.section(u'|', 0, 0), disegna(riga.split(u'|'))});
+        for (qsizetype i = 0; i < maglie.size(); ++i) {
+            if (g.maiNera)
+                EXPECT_GT(differenza(maglie[i].second, nera), 40) << maglie[i].first.toStdString() << " in plain black";
+            for (qsizetype j = i + 1; j < maglie.size(); ++j)
+                EXPECT_GT(differenza(maglie[i].second, maglie[j].second), 40)
+                    << maglie[i].first.toStdString() << " and " << maglie[j].first.toStdString();
             if (!qEnvironmentVariableIsEmpty("QVR_MAGLIE_SERIE_A"))
-                a.scaled(96, 96).save(QDir(qEnvironmentVariable("QVR_MAGLIE_SERIE_A")).filePath(maglie[i].first + QStringLiteral(".png")));
+                maglie[i].second.scaled(96, 96).save(
+                    QDir(qEnvironmentVariable("QVR_MAGLIE_SERIE_A")).filePath(maglie[i].first + QStringLiteral(".png")));
         }
+    }
 }

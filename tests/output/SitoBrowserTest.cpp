@@ -10,11 +10,13 @@
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
+#include "output/gui/MaglieSito.h"
 #include "output/site/GeneraSito.h"
 #include "tests/output/SitoTestSupport.h"
 #include "tests/support/Season.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -52,6 +54,8 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
     const QString programma = QCoreApplication::applicationDirPath();
     Compressione compressione(stagione.f.cartellaDati.percorso(), programma, stagione.f.opzioni);
     GeneratoreSito generatore(stagione.db(), stagione.f.ui, &compressione);
+    // The shirts as the site window has them drawn.
+    generatore.ScriviMaglie = [&programma](ContestoSito &c) { ScriviMaglieSito(c, programma); };
     ParametriGenerazione p;
     p.skin = QStringLiteral("Semplice");
     p.cartellaSito = sito.path();
@@ -117,11 +121,15 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
     const QRegularExpressionMatch conPunto = punto.match(html);
     EXPECT_FALSE(conPunto.hasMatch()) << conPunto.captured(0).toStdString();
 
-    QProcess schermo;
-    schermo.start(browser, comuni + QStringList{QStringLiteral("--screenshot=") + immagine,
-                                                QStringLiteral("--window-size=1200,900"), pagina});
-    ASSERT_TRUE(schermo.waitForFinished(60000));
-    const QImage shot(immagine);
+    // A page of the site as the browser shows it in a window of that size.
+    const auto schermata = [&](const QString &indirizzo, const QString &file, const char *dimensioni) {
+        QProcess schermo;
+        schermo.start(browser, comuni + QStringList{QStringLiteral("--screenshot=") + file,
+                                                    QStringLiteral("--window-size=") + QLatin1String(dimensioni),
+                                                    indirizzo});
+        return schermo.waitForFinished(60000) ? QImage(file) : QImage();
+    };
+    const QImage shot = schermata(pagina, immagine, "1200,900");
     ASSERT_FALSE(shot.isNull());
     QSet<QRgb> colori;
     for (int y = 0; y < shot.height(); y += 7)
@@ -130,6 +138,30 @@ TEST(SitoNelBrowser, TheSeasonSiteRendersWithoutErrorsAndNamesAsText)
     EXPECT_GT(colori.size(), 4) << "a blank page";
     if (!qEnvironmentVariableIsEmpty("QVR_SCHERMATA_SITO"))
         QFile::copy(immagine, qEnvironmentVariable("QVR_SCHERMATA_SITO"));
+
+    // Ascoli's plain white shirt, as the site's picture holds it and as the browser shows it
+    // on a page's white (kept for a person to look at): its shape is outlined from one sleeve
+    // to the other and from the collar to the hem, not a white square with a collar.
+    const QImage bianca(sito.file(QStringLiteral("img/sq/Ascoli.jpg")));
+    ASSERT_EQ(bianca.size(), QSize(32, 32));
+    QRect scura;
+    for (int y = 0; y < bianca.height(); ++y)
+        for (int x = 0; x < bianca.width(); ++x)
+            if (qGray(bianca.pixel(x, y)) < 200)
+                scura |= QRect(x, y, 1, 1);
+    EXPECT_GE(scura.width(), 28) << "the drawn parts span " << scura.width() << " pixels across";
+    EXPECT_GE(scura.height(), 26) << "the drawn parts span " << scura.height() << " pixels down";
+    QFile paginaMaglia(sito.file(QStringLiteral("maglia.htm")));
+    ASSERT_TRUE(paginaMaglia.open(QIODevice::WriteOnly));
+    paginaMaglia.write("<html><body style=\"margin:8px;background:#fff\">"
+                       "<img src=\"img/sq/Ascoli.jpg\" width=\"96\" height=\"96\"></body></html>");
+    paginaMaglia.close();
+    const QString schermataMaglia = sito.file(QStringLiteral("maglia.png"));
+    ASSERT_FALSE(schermata(QStringLiteral("file://") + paginaMaglia.fileName(), schermataMaglia, "200,200").isNull());
+    const QDir uscita(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-output"));
+    QDir().mkpath(uscita.path());
+    QFile::remove(uscita.filePath(QStringLiteral("sito_maglia_bianca.png")));
+    QFile::copy(schermataMaglia, uscita.filePath(QStringLiteral("sito_maglia_bianca.png")));
 }
 
 // For looking at the site windows by hand: with QVR_COPIA_STAGIONE_SITO set to a folder, the
