@@ -47,6 +47,13 @@ const char *const kTitoliFrame[] = {
     "Top (Risultati o Comparazioni)", "Classifica di A", "Calendario di A", "Top && Flop", "Albo d'Oro",
 };
 
+// The name of each kind's printout, the view's: a PDF file it is printed into is named so.
+const char *const kNomiStampa[] = {
+    "Archivio di A", "Rose", "Calendario", "Formazioni", "Risultati", "Classifica", "Registro Voti",
+    "Top", "Classifica di A", "Calendario di A", "Top & Flop", "Albo d'Oro",
+};
+static_assert(std::size(kNomiStampa) == std::size(kTitoliFrame));
+
 template <typename W> W *make(QWidget *parent, const char *name, const QString &text = {})
 {
     auto *w = new W(parent);
@@ -352,6 +359,9 @@ void frmStampa::mostraTipo()
 
 void frmStampa::aggiornaStampante()
 {
+    const int k = tipo();
+    m_printer.setDocumentName(k >= 0 && k < kTipi ? QString::fromUtf8(THIS_FILE::kNomiStampa[k])
+                                                  : QStringLiteral("Stampa"));
     const auto printer = m_printer.currentPrinter();
     lblStamp->setText(printer ? printer->device + QStringLiteral(" su ") + printer->port.trimmed()
                               : kNessunaStampante);
@@ -397,6 +407,7 @@ void frmStampa::onImposta()
 {
     // Errors and a cancel leave everything as it was; a printer or a file chosen makes
     // "Stampa" confirmable at once.
+    aggiornaStampante();
     if (m_printer.runSetupDialog(this)) {
         aggiornaStampante();
         sceltaDestinazione();

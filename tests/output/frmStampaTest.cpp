@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,9 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinterInfo>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -339,9 +342,10 @@ TEST_F(frmStampaTest, OtherKindsPassAndCancelAnswersFalse)
     EXPECT_TRUE(d->optDivRose->isChecked());
 }
 
-// A machine without printers: the dialog offers at once the PDF file proposed in the data
-// folder, OK confirms it and the printout lands there; a path of 200 characters is shortened
-// in the middle, whole in the tooltip, and the dialog stays inside a 1280x800 screen.
+// A machine without printers: the dialog offers at once a PDF file in the data folder named
+// after the printout, OK confirms it and the printout lands there; a path of 200 characters
+// is shortened in the middle, whole in the tooltip, and the dialog stays inside a 1280x800
+// screen. The printer set-up offers the same file in its output file, not a bare folder.
 TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -349,11 +353,11 @@ TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
     QString cartella = dir.path() + QStringLiteral("/Documenti/Quorvane/");
     while (cartella.size() < 190)
         cartella += QStringLiteral("cartella-dati/");
-    const QString pdf = cartella + QStringLiteral("Stampa.pdf");
+    const QString pdf = cartella + QStringLiteral("Classifica.pdf");
     ASSERT_GE(pdf.size(), 200);
     ASSERT_TRUE(QDir().mkpath(cartella));
     grid::QtPrintEngine sistema;
-    sistema.setProposedPdf(pdf);
+    sistema.setProposedPdf(cartella + QStringLiteral("Stampa.pdf"));
 
     frmStampa d(sistema, smart, ui);
     d.txtTipo->setText(QStringLiteral("5"));
@@ -364,12 +368,34 @@ TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
     const QString mostrato = d.lblStamp->testoMostrato();
     EXPECT_LT(mostrato.size(), 80) << qPrintable(mostrato);
     EXPECT_TRUE(mostrato.startsWith(QStringLiteral("PDF su "))) << qPrintable(mostrato);
-    EXPECT_TRUE(mostrato.endsWith(QStringLiteral("Stampa.pdf"))) << qPrintable(mostrato);
+    EXPECT_TRUE(mostrato.endsWith(QStringLiteral("Classifica.pdf"))) << qPrintable(mostrato);
     EXPECT_TRUE(mostrato.contains(QChar(0x2026))) << qPrintable(mostrato);
     EXPECT_LE(d.frameGeometry().width(), 1280);
     EXPECT_LE(d.frameGeometry().height(), 800);
     EXPECT_TRUE(d.btnOk->isVisible());
     EXPECT_TRUE(d.btnOk->isEnabled());
+
+    // The system's set-up dialog, cancelled: its output file was the printout's.
+    QString fileOfferto;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialogo = qobject_cast<QPrintDialog *>(w); dialogo && dialogo->isVisible()) {
+                if (auto *file = dialogo->findChild<QLineEdit *>(QStringLiteral("filename")))
+                    fileOfferto = file->text();
+                dialogo->reject();
+            }
+    });
+    d.btnImposta->click();
+    EXPECT_EQ(fileOfferto, pdf);
+    EXPECT_EQ(d.lblStamp->text(), QStringLiteral("PDF su ") + pdf) << "nothing chosen";
+    // Another kind's printout goes into a file of its own name.
+    d.hide();
+    d.txtTipo->setText(QStringLiteral("2"));
+    d.show();
+    EXPECT_EQ(d.lblStamp->text(), QStringLiteral("PDF su ") + cartella + QStringLiteral("Calendario.pdf"));
+    d.hide();
+    d.txtTipo->setText(QStringLiteral("5"));
+    d.show();
 
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     ASSERT_EQ(d.txtRetval->text(), QStringLiteral("True"));

@@ -22,6 +22,9 @@ public:
     virtual std::optional<PrinterIdentity> currentPrinter() const = 0;
     // The system's printer set-up dialog; false when it was cancelled or failed.
     virtual bool runSetupDialog(QWidget *parent) = 0;
+    // The name of the printout about to be made ("Classifica"): the PDF file it goes into
+    // without a printer, and the file the set-up dialog offers, are named after it.
+    virtual void setDocumentName(const QString &name) { (void)name; }
 };
 
 } // namespace qvr::grid

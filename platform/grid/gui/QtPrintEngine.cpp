@@ -4,12 +4,43 @@
 #include "platform/grid/gui/GridPages.h"
 
 #include <QAbstractPrintDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace qvr::grid {
+
+namespace {
+namespace THIS_FILE {
+
+// Once shown, the dialog grows wide enough for its output file's whole path (its field is
+// Qt's "filename"), as far as the screen allows.
+void widenToShowTheFile(QDialog &dialog)
+{
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!file)
+            return;
+        const int needed = QFontMetrics(file->font()).horizontalAdvance(file->text()) + 16 - file->width();
+        if (needed <= 0)
+            return;
+        const QScreen *screen = dialog.screen();
+        const int room = screen ? screen->availableGeometry().width() - 40 : dialog.width() + needed;
+        dialog.resize(std::max(dialog.width(), std::min(dialog.width() + needed, room)), dialog.height());
+    });
+}
+
+} // namespace THIS_FILE
+} // namespace
 
 QtPrintEngine::QtPrintEngine() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -27,6 +58,22 @@ void QtPrintEngine::setProposedPdf(const QString &path)
     m_proposedPdf = path;
 }
 
+void QtPrintEngine::setDocumentName(const QString &name)
+{
+    // A bare file name: nothing in it reaches another folder.
+    QString bare = name.trimmed();
+    for (const QChar c : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        bare.replace(c, u'_');
+    m_documentName = bare == QLatin1String(".") || bare == QLatin1String("..") ? QString() : bare;
+}
+
+QString QtPrintEngine::proposedPdf() const
+{
+    if (m_proposedPdf.isEmpty() || m_documentName.isEmpty())
+        return m_proposedPdf;
+    return QFileInfo(m_proposedPdf).dir().filePath(m_documentName + QStringLiteral(".pdf"));
+}
+
 QString QtPrintEngine::pdfInUse() const
 {
     if (!m_pdf.isEmpty())
@@ -36,7 +83,7 @@ QString QtPrintEngine::pdfInUse() const
         return m_printer->outputFileName();
     const bool printerChosen = !m_printer->printerName().isEmpty() && m_printer->outputFormat() == QPrinter::NativeFormat;
     if (!printerChosen && QPrinterInfo::defaultPrinter().isNull())
-        return m_proposedPdf;
+        return proposedPdf();
     return {};
 }
 
@@ -89,10 +136,28 @@ std::optional<PrinterIdentity> QtPrintEngine::currentPrinter() const
 
 bool QtPrintEngine::runSetupDialog(QWidget *parent)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrinter &p = *m_printer;
+    // Without a file of its own the dialog would offer a bare folder: it offers the file the
+    // printout goes into now, or, where it goes to a printer, a file of its name (the dialog
+    // puts the document's name in the folder when print to file is chosen there).
+    const QString before = p.outputFileName();
+    QString offered;
+    if (before.isEmpty()) {
+        offered = pdfInUse();
+        if (!offered.isEmpty())
+            p.setOutputFileName(offered);
+        else if (!m_documentName.isEmpty())
+            p.setDocName(m_documentName);
+    }
+    QPrintDialog dialog(&p, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    THIS_FILE::widenToShowTheFile(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    // The file offered and kept is no choice: the next printout's proposal follows its own name.
+    if (!offered.isEmpty() && (!chosen || p.outputFileName() == offered))
+        p.setOutputFileName(before);
+    return chosen;
 }
 
 } // namespace qvr::grid

@@ -20,22 +20,29 @@ public:
 
     // From now on every printout goes into this PDF file, replaced at each print.
     void setPdfOutput(const QString &path);
-    // The file printouts go into while the system has no printer and none was chosen.
+    // The file printouts go into while the system has no printer and none was chosen; once
+    // a printout is named (setDocumentName), the file of its name in the same folder.
     void setProposedPdf(const QString &path);
 
     bool print(const Grid &grid) override;
     std::optional<PrinterIdentity> currentPrinter() const override;
+    // The dialog's output file offers the file the printout would go into, or one of the
+    // printout's name, rather than a bare folder.
     bool runSetupDialog(QWidget *parent) override;
+    void setDocumentName(const QString &name) override;
 
     QPrinter &printer() { return *m_printer; }
 
 private:
     // The PDF file the next printout goes into; empty when it goes to a printer.
     QString pdfInUse() const;
+    // The proposed file, of the printout's name when it has one.
+    QString proposedPdf() const;
 
     std::unique_ptr<QPrinter> m_printer;
     QString m_pdf;
     QString m_proposedPdf;
+    QString m_documentName;
 };
 
 } // namespace qvr::grid
