@@ -4,6 +4,7 @@
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/OutsidePrograms.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/core/LeagueList.h"
 #include "exchange/gui/frmAssociaGiocatori.h"
 #include "exchange/gui/frmCalcolaDatiStorici.h"
@@ -57,7 +58,10 @@ public:
         barra->show();
         barra->repaint();
     }
-    void valore(int valore) override { m_finestra.prcLoad()->setValue(std::min(valore, m_finestra.prcLoad()->maximum())); }
+    void valore(int valore) override
+    {
+        MuoviBarra(m_finestra.prcLoad(), std::min(valore, m_finestra.prcLoad()->maximum()));
+    }
 
 private:
     frmQVR2000 &m_finestra;

@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/settings/Opzioni.h"
@@ -387,6 +388,7 @@ void WindowManager::AggiornaTutteLeFinestre()
         barra->show();
         barra->repaint();
     }
+    int aggiornate = 0;
     for (const QString &codice : ordine) {
         const DescrizioneTipoVista &tipo = *TipoVistaDaCodice(codice);
         for (VistaFinestra *vista : finestre(codice)) {
@@ -406,8 +408,7 @@ void WindowManager::AggiornaTutteLeFinestre()
             case CampoAggiornamento::Nessuno:
                 break;
             }
-            if (barra)
-                barra->setValue(barra->value() + 1);
+            MuoviBarra(barra, ++aggiornate);
         }
     }
     if (barra)

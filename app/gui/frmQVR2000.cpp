@@ -8,6 +8,7 @@
 #include "app/ConsoleSQL.h"
 #include "app/IndirizziWeb.h"
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "platform/shell/Shell.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/BarraComandi.h"
@@ -414,7 +415,7 @@ void frmQVR2000::collegaServiziLega()
         m_prcLoad->setMaximum(massimo);
         m_prcLoad->show();
     };
-    servizi.valoreProgresso = [this](int valore) { m_prcLoad->setValue(valore); };
+    servizi.valoreProgresso = [this](int valore) { MuoviBarra(m_prcLoad, valore); };
     servizi.terminaProgresso = [this] {
         m_prcLoad->setValue(m_prcLoad->maximum());
         m_prcLoad->hide();

@@ -1,5 +1,6 @@
 #include "app/gui/frmStartup.h"
 
+#include "common/gui/MuoviBarra.h"
 #include "platform/ui/Ui.h"
 
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ void frmStartup::impostaFase(const QString &testo)
 
 void frmStartup::impostaProgresso(int valore)
 {
-    m_prcLoad->setValue(valore);
+    MuoviBarra(m_prcLoad, valore);
 }
 
 QString frmStartup::fase() const { return m_lblLoad->text(); }

@@ -1,6 +1,7 @@
 #include "exchange/gui/FinestraScambio.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/MuoviBarra.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,7 +56,9 @@ esportazione::Avanzamento FinestraScambio::avanzamento()
                 if (b->format() == THIS_FILE::kConteggio)
                     b->setMaximum(std::max(valore, 1));
         } else if (auto *b = findChild<QProgressBar *>(controllo)) {
-            b->setValue(std::clamp(valore, b->minimum(), b->maximum()));
+            // A bar draws itself, at its own pace; a phase's label needs the window drawn.
+            MuoviBarra(b, std::clamp(valore, b->minimum(), b->maximum()));
+            return;
         } else if (auto *l = findChild<QLabel *>(controllo)) {
             if (valore == 2)
                 l->setText(QStringLiteral("...completa..."));

@@ -1,6 +1,7 @@
 #include "exchange/gui/frmCalcolaDatiStorici.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/MuoviBarra.h"
 #include "engine/grades/GradeContextFromLeague.h"
 
 #include <QLabel>
@@ -82,14 +83,12 @@ void frmCalcolaDatiStorici::giocatore(const QString &testo)
 
 void frmCalcolaDatiStorici::barraSquadre(int percentuale)
 {
-    prcSq->setValue(percentuale);
-    prcSq->repaint();
+    MuoviBarra(prcSq, percentuale);
 }
 
 void frmCalcolaDatiStorici::barraGiocatori(int percentuale)
 {
-    prcGioc->setValue(percentuale);
-    prcGioc->repaint();
+    MuoviBarra(prcGioc, percentuale);
 }
 
 } // namespace qvr

@@ -1,6 +1,7 @@
 #include "exchange/gui/frmContinuazioneLega.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/MuoviBarra.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -137,7 +138,7 @@ void frmContinuazioneLega::aggiungi(int fase, const QString &testo)
 
 void frmContinuazioneLega::barra(int valore)
 {
-    prc->setValue(std::min(valore, prc->maximum()));
+    MuoviBarra(prc, std::min(valore, prc->maximum()));
 }
 
 void frmContinuazioneLega::massimo(int massimo)

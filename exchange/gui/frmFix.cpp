@@ -1,6 +1,7 @@
 #include "exchange/gui/frmFix.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/archive/ArchiveMaintenance.h"
 #include "db/archive/ArchiveProgress.h"
 
@@ -30,8 +31,7 @@ public:
     void setValue(int valore) override
     {
         BarraAvanzamento::setValue(valore);
-        m_barra.setValue(std::clamp(valore, m_barra.minimum(), m_barra.maximum()));
-        m_barra.repaint();
+        MuoviBarra(&m_barra, std::clamp(valore, m_barra.minimum(), m_barra.maximum()));
     }
 
 private:

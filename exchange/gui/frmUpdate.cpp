@@ -3,6 +3,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/gui/ButtonEnabling.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
@@ -353,7 +354,7 @@ void frmUpdate::massimo(qint64 v)
 
 void frmUpdate::valore(qint64 v)
 {
-    prcDL->setValue(int(std::min<qint64>(v, prcDL->maximum())));
+    MuoviBarra(prcDL, int(std::min<qint64>(v, prcDL->maximum())));
 }
 
 void frmUpdate::eventi()

@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 #include "common/gui/ButtonEnabling.h"
 #include "common/gui/GenericDialog.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/gui/WidgetPlacement.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/Groups.h"
@@ -64,10 +65,8 @@ public:
     void valore(int valore, int massimo) override
     {
         m_barra->setMaximum(std::max(1, massimo));
-        m_barra->setValue(valore);
-        m_percentuale->setValue(massimo > 0 ? int(std::lround(valore * 100.0 / massimo)) : 0);
-        m_barra->repaint();
-        m_percentuale->repaint();
+        MuoviBarra(m_barra, valore);
+        MuoviBarra(m_percentuale, massimo > 0 ? int(std::lround(valore * 100.0 / massimo)) : 0);
     }
 
 private:

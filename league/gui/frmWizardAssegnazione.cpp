@@ -3,6 +3,7 @@
 #include "league/gui/frmWizard.h"
 
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
@@ -140,8 +141,8 @@ void frmWizard::btnOk_Click()
     m_ui.setBusy(true);
     const ScelteGenerazione s = scelte();
     GenerazioneWizard generazione(m_db, m_calendario, s, m_assegnazione, m_mescola);
-    generazione.progressoCompetizioni = [this](int v) { m_prcGen->setValue(v); };
-    generazione.progressoIncontri = [this](int v) { m_prcInc->setValue(v); };
+    generazione.progressoCompetizioni = [this](int v) { MuoviBarra(m_prcGen, v); };
+    generazione.progressoIncontri = [this](int v) { MuoviBarra(m_prcInc, v); };
     m_generato = generazione.Genera();
     hide();
 }

@@ -1,6 +1,7 @@
 #include "matchday/gui/AvanzamentoQt.h"
 
 #include "common/gui/AscoltoEsc.h"
+#include "common/gui/MuoviBarra.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -91,7 +92,7 @@ void AvanzamentoQt::setMaximum(int valore)
 void AvanzamentoQt::setValue(int valore)
 {
     BarraAvanzamento::setValue(valore);
-    m_barra->setValue(valore);
+    MuoviBarra(m_barra, valore);
     relay();
 }
 
@@ -99,14 +100,13 @@ void AvanzamentoQt::relay()
 {
     if (m_ogni > 1 && BarraAvanzamento::valore % m_ogni != 0)
         return;
-    m_percentuale->setValue(Percentuale(BarraAvanzamento::valore, BarraAvanzamento::massimo));
-    m_percentuale->repaint();
+    MuoviBarra(m_percentuale, Percentuale(BarraAvanzamento::valore, BarraAvanzamento::massimo));
 }
 
 void BarraPercentualeQt::setValue(int percento)
 {
     BarraPercentuale::setValue(percento);
-    m_barra->setValue(percento);
+    MuoviBarra(m_barra, percento);
 }
 
 void BarraPercentualeQt::setVisible(bool visibile)

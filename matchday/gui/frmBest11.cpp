@@ -2,6 +2,7 @@
 
 #include "common/ColoriVoto.h"
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
@@ -500,7 +501,7 @@ void frmBest11::Imposta()
         prcBest11->setValue(0);
         prcBest11->show();
         m_modello.RicalcolaValutazioni([this](int fatti, int tutti) {
-            prcBest11->setValue(tutti > 0 ? qRound(fatti * 100.0 / tutti) : 0);
+            MuoviBarra(prcBest11, tutti > 0 ? qRound(fatti * 100.0 / tutti) : 0);
         });
         prcBest11->hide();
         grdRosa->setUpdatesEnabled(false);

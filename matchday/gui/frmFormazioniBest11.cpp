@@ -3,6 +3,7 @@
 // suggested players in one by one through the insertion, so every rule of the insertion
 // applies to the suggestion (a refused player is told and left out).
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "matchday/gui/CampoFormazione.h"
 #include "matchday/gui/frmBest11.h"
@@ -43,7 +44,7 @@ void frmFormazioni::Best11()
     frmBest11 best(m_db, m_contesto, m_posizioni, m_ui, p, this);
     best.prepara(m_modello->righe(), [this](int fatti, int tutti) {
         prcBest11->setMaximum(std::max(1, tutti));
-        prcBest11->setValue(fatti);
+        MuoviBarra(prcBest11, fatti);
     });
     prcBest11->hide();
     btnBest11->show();

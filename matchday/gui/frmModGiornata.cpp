@@ -2,6 +2,7 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/gui/EditorNumeroCella.h"
+#include "common/gui/MuoviBarra.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -211,10 +212,8 @@ bool frmModGiornata::confermabile()
         EclipseBar1->show();
         repaint();
         progresso = [this](int valore) {
-            prc->setValue(valore);
-            EclipseBar1->setValue(int(std::lround(valore * 100.0 / prc->maximum())));
-            prc->repaint();
-            EclipseBar1->repaint();
+            MuoviBarra(prc, valore);
+            MuoviBarra(EclipseBar1, int(std::lround(valore * 100.0 / prc->maximum())));
         };
     }
     if (!m_modifica.Conferma(chkRical->isChecked(), progresso ? &progresso : nullptr)) {

@@ -4,6 +4,7 @@
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/CorniceVista.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
@@ -204,7 +205,6 @@ void frmRegvoti::costruisci(bool tabella)
     }
     prcLoad->setValue(0);
     prcLoad->show();
-    m_ultimoPasso.invalidate();
     if (cmbI->currentIndex() >= 0) {
         QString errore;
         bool riuscito;
@@ -234,11 +234,7 @@ void frmRegvoti::costruisci(bool tabella)
 
 void frmRegvoti::avanzamento(int valore)
 {
-    // Short builds show no steps: a step repaints the bar only every tenth of a second.
-    if (m_ultimoPasso.isValid() && m_ultimoPasso.elapsed() < 100)
-        return;
-    prcLoad->setValue(valore);
-    m_ultimoPasso.start();
+    MuoviBarra(prcLoad, valore);
 }
 
 void frmRegvoti::copiaElenchi()

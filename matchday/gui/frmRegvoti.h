@@ -15,7 +15,6 @@
 #include "matchday/register/Registro.h"
 #include "matchday/register/TabellaRegistro.h"
 
-#include <QElapsedTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -99,7 +98,6 @@ private:
     const QEvent *m_eventoDiFiglio = nullptr;
     DimensioniVista m_dimensioni;
     bool m_stilePulsanti = false;
-    QElapsedTimer m_ultimoPasso;
 
     QLabel *picLogo;
     QProgressBar *prcLoad;

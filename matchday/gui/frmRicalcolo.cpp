@@ -1,6 +1,7 @@
 #include "matchday/gui/frmRicalcolo.h"
 
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
@@ -405,8 +406,8 @@ void frmRicalcolo::inizia()
         lblGio->setText(QStringLiteral("Calcolo giornata %1").arg(g));
         repaint();
     };
-    a.fatta = [this](qint16 g) { prcGio->setValue(g); };
-    a.generazione = [this](int valore) { prcInc->setValue(valore); };
+    a.fatta = [this](qint16 g) { MuoviBarra(prcGio, g); };
+    a.generazione = [this](int valore) { MuoviBarra(prcInc, valore); };
     a.interrompi = [this] {
         QCoreApplication::processEvents();
         return m_interrompi;

@@ -3,6 +3,7 @@
 #include "common/GuidaInLinea.h"
 #include "common/MouseInAttesa.h"
 #include "common/Numbers.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
@@ -607,7 +608,7 @@ void frmRisultati::onOk()
     prcInc->setValue(0);
     prcInc->show();
     lblCalc->repaint();
-    const std::function<void(int)> progresso = [this](int valore) { prcInc->setValue(valore); };
+    const std::function<void(int)> progresso = [this](int valore) { MuoviBarra(prcInc, valore); };
     const bool riuscito = m_risultati.Conferma(&progresso);
     lblCalc->hide();
     prcInc->hide();

@@ -2,6 +2,7 @@
 
 #include "common/Folders.h"
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/gui/Named.h"
 #include "output/gui/MaglieSito.h"
 #include "output/gui/PaginaInterrogazioniSito.h"
@@ -76,7 +77,7 @@ public:
         m_l->repaint();
     }
     void massimo(int m) override { m_b->setMaximum(m); }
-    void valore(int v) override { m_b->setValue(std::min(v, m_b->maximum())); }
+    void valore(int v) override { MuoviBarra(m_b, std::min(v, m_b->maximum())); }
     void lasciaEventi() override { QCoreApplication::processEvents(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "common/GuidaInLinea.h"
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -52,7 +53,12 @@ QLabel *etichetta(const char *nome, const QString &testo)
 class VistaFinestra : public sito::VistaUpload
 {
 public:
-    VistaFinestra(frmUploadDifferenziale &f, bool &stop) : m_f(f), m_stop(stop) {}
+    VistaFinestra(frmUploadDifferenziale &f, bool &stop)
+        : m_f(f)
+        , m_stop(stop)
+        , m_inviati(f.prcProgTot->value())
+    {
+    }
     void stato(const QString &s) override
     {
         m_f.txtStato->setText(s);
@@ -84,13 +90,16 @@ public:
     void progressoFile(qint64 valore, qint64 massimo) override
     {
         m_f.prcProgress->setMaximum(int(std::max<qint64>(1, std::min<qint64>(massimo, INT_MAX))));
-        m_f.prcProgress->setValue(int(std::min<qint64>(valore, INT_MAX)));
+        MuoviBarra(m_f.prcProgress, int(std::min<qint64>(valore, INT_MAX)));
     }
     void progressoTotale(qint64 aggiunti) override
     {
-        const qint64 v = qint64(m_f.prcProgTot->value()) + aggiunti;
-        if (m_f.prcProgTot->maximum() >= v)
-            m_f.prcProgTot->setValue(int(v));
+        // Counted here: the bar shows the sum only every so often.
+        const qint64 v = m_inviati + aggiunti;
+        if (m_f.prcProgTot->maximum() >= v) {
+            m_inviati = v;
+            MuoviBarra(m_f.prcProgTot, int(v));
+        }
     }
     void velocitaFile(const QString &s) override { m_f.lblKbs->setText(s); }
     void velocitaTotale(const QString &s) override { m_f.lblKbsTot->setText(s); }
@@ -100,6 +109,7 @@ public:
 private:
     frmUploadDifferenziale &m_f;
     bool &m_stop;
+    qint64 m_inviati;
 };
 
 } // namespace THIS_FILE

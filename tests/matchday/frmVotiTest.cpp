@@ -21,7 +21,11 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -358,6 +362,43 @@ TEST_F(frmVotiTest, AfterAnImportNoQuestionIsAskedAndShiftPicksTheAlternativeKey
     QTest::mouseClick(f->btnOk, Qt::LeftButton);
     EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
     EXPECT_EQ(f->txtRetval->text(), QStringLiteral("False"));
+}
+
+// Counts the times a widget is painted.
+class ContaDisegni : public QObject
+{
+public:
+    explicit ContaDisegni(QWidget *w) { w->installEventFilter(this); }
+    int disegni = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++disegni;
+        return false;
+    }
+};
+
+TEST_F(frmVotiTest, TheImportOfAWholeMatchdayDrawsItsProgressAtMostEveryFiftyMilliseconds)
+{
+    QStringList righe;
+    for (const RigaVotiTest &r : RigheStagione(db, 5))
+        righe << r.testo();
+    ASSERT_GE(righe.size(), 500);
+    ScriviFileKrv(QDir(CartellaVoti(db)).filePath(QStringLiteral("VOTI05A.KRV")), ChiaviFileKrv::predefinite().voti, righe);
+    auto f = apri(5);
+    ContaDisegni percentuale(f->EclipseBar1);
+    ContaDisegni barra(f->prcImport);
+    QElapsedTimer tempo;
+    tempo.start();
+    QTest::mouseClick(f->btnImporta, Qt::LeftButton);
+    const qint64 trascorsi = tempo.elapsed();
+    ASSERT_TRUE(f->importazioneEseguita());
+    // The bar at 0, then at most one drawing every 50 ms, and the bar at 100.
+    EXPECT_LE(percentuale.disegni + barra.disegni, 3 + trascorsi / 50) << trascorsi << " ms";
+    EXPECT_FALSE(f->EclipseBar1->isVisible());
+    EXPECT_FALSE(f->label10->isVisible());
 }
 
 TEST_F(frmVotiTest, TheNeededPlayersFilterListsOnlyPlayersInALineUp)

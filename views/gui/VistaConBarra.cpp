@@ -2,6 +2,7 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/MuoviBarra.h"
 #include "db/core/LeagueDb.h"
 #include "platform/ui/Ui.h"
 
@@ -39,7 +40,7 @@ void BarraVista::setMaximum(int v)
 void BarraVista::setValue(int v)
 {
     BarraAvanzamento::setValue(v);
-    m_barra->setValue(v);
+    MuoviBarra(m_barra, v);
 }
 
 VistaConBarra::VistaConBarra(const QString &tipo, const QString &formName, AmbienteViste ambiente,
@@ -86,15 +87,11 @@ void VistaConBarra::mostraAvanzamento()
     picLogo->hide();
     prcLoad->setValue(0);
     prcLoad->show();
-    m_ultimoPasso.start();
 }
 
 void VistaConBarra::avanzamento(int valore)
 {
-    if (m_ultimoPasso.isValid() && m_ultimoPasso.elapsed() < 100)
-        return;
-    prcLoad->setValue(valore);
-    m_ultimoPasso.start();
+    MuoviBarra(prcLoad, valore);
 }
 
 void VistaConBarra::nascondiAvanzamento()

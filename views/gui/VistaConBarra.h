@@ -9,7 +9,6 @@
 #include "db/archive/ArchiveProgress.h"
 #include "views/gui/AmbienteViste.h"
 
-#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -68,7 +67,6 @@ protected:
 
 private:
     DimensioniVista m_dimensioni;
-    QElapsedTimer m_ultimoPasso;
 };
 
 } // namespace qvr

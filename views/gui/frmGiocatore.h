@@ -19,7 +19,6 @@
 #include "views/player/ElencoGiocatori.h"
 #include "views/player/StatisticheScheda.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -188,7 +187,6 @@ private:
     std::unique_ptr<frmCerca> m_cerca;
     std::array<QString, 3> m_nomiFonti;
     QList<int> m_passi;
-    QElapsedTimer m_ultimoPasso;
 };
 
 } // namespace qvr

@@ -4,6 +4,7 @@
 #include "views/gui/frmGiocatore.h"
 
 #include "common/MouseInAttesa.h"
+#include "common/gui/MuoviBarra.h"
 #include "common/settings/CartellaDati.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmTemp.h"
@@ -60,12 +61,7 @@ void righe(grid::Grid &g, int n)
 void frmGiocatore::avanzamento(int valore)
 {
     m_passi.append(valore);
-    // A step repaints the bar at once: short fills show no steps, only one every tenth of a
-    // second, and the first and last.
-    if (valore != 0 && valore != 100 && m_ultimoPasso.isValid() && m_ultimoPasso.elapsed() < 100)
-        return;
-    prcLoad->setValue(valore);
-    m_ultimoPasso.start();
+    MuoviBarra(prcLoad, valore);
 }
 
 void frmGiocatore::mostraFoto(const QString &riferimento)
