@@ -23,6 +23,8 @@
 #include "engine/standings/ClassificheLega.h"
 #include "matchday/results/DescriviEventi.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <tuple>
@@ -147,11 +149,22 @@ void RisultatiGiornata::costruisciLista(const QList<FormazioneErrata> &escluse, 
         LeggiCacheFantasquadra(m_db, cache);
         return QStringLiteral("{%1}").arg(cache.Nome.trimmed());
     };
+    // A team that plays more than one match on the matchday (the championship and the cup on
+    // one Serie A matchday, even against the same opponent) has its entries named with their
+    // competition, as the line-up window names them; otherwise two entries could read alike.
+    QHash<QPair<qint32, qint32>, int> partite;
+    for (const RigaIncontro &m : std::as_const(m_lista)) {
+        ++partite[qMakePair(m.IDCasa, m.IDLegaCasa)];
+        if (m.IDTipo != GiornataGranPremio)
+            ++partite[qMakePair(m.IDFuori, m.IDLegaFuori)];
+    }
     for (int i = 0; i < m_lista.size(); ++i) {
         RigaIncontro &m = m_lista[i];
         const bool granPremio = m.IDTipo == GiornataGranPremio;
         if (errata(m.IDCasa, m.IDLegaCasa, m.ID) || (!granPremio && errata(m.IDFuori, m.IDLegaFuori, m.ID)))
             continue;
+        const bool doppia = partite.value(qMakePair(m.IDCasa, m.IDLegaCasa)) > 1
+                            || (!granPremio && partite.value(qMakePair(m.IDFuori, m.IDLegaFuori)) > 1);
         if (m.IDLegaCasa != 0)
             m.NomeCasa = nomeAltraLega(m.IDLegaCasa, m.IDCasa);
         QString testo = m.NomeCasa.trimmed();
@@ -160,6 +173,8 @@ void RisultatiGiornata::costruisciLista(const QList<FormazioneErrata> &escluse, 
                 m.NomeFuori = nomeAltraLega(m.IDLegaFuori, m.IDFuori);
             testo += QStringLiteral(" - ") + m.NomeFuori.trimmed();
         }
+        if (doppia)
+            testo += QStringLiteral(" [%1]").arg(regole(m.IDCompetizione).c.Nome.trimmed());
         m_voci.append(Voce{testo, i, false});
     }
 }

@@ -284,9 +284,16 @@ TEST_F(RisultatiGiornataTest, FaultyLineUpsLeaveOutTheirMatchOnly)
             presente = presente || r.IDIncontroVoce(p) == c.errata.IDIncontro;
         EXPECT_EQ(presente, !c.tolta && c.errata.IDIncontro != m.ID + 100000);
     }
-    // The entries: a Grand Prix team alone, a head-to-head match "home - away".
-    EXPECT_EQ(m.NomeCasa.trimmed() + QStringLiteral(" - ") + m.NomeFuori.trimmed(), tutte.TestoVoce(scontro));
-    EXPECT_EQ(gp.NomeCasa.trimmed(), tutte.TestoVoce(granPremio));
+    // The entries: a Grand Prix team alone, a head-to-head match "home - away"; every team of
+    // the season also plays the Grand Prix that matchday, so each entry names its competition.
+    const auto competizione = [this](qint32 id) {
+        const CompetizioniStagione &c = stagione.competizioni;
+        return id == c.campionato ? QStringLiteral(" [Campionato]")
+                                  : id == c.granPremio ? QStringLiteral(" [Gran Premio]") : QStringLiteral(" [Coppa]");
+    };
+    EXPECT_EQ(m.NomeCasa.trimmed() + QStringLiteral(" - ") + m.NomeFuori.trimmed() + competizione(m.IDCompetizione),
+              tutte.TestoVoce(scontro));
+    EXPECT_EQ(gp.NomeCasa.trimmed() + competizione(gp.IDCompetizione), tutte.TestoVoce(granPremio));
 }
 
 TEST_F(RisultatiGiornataTest, TheFilterListsOnlyItsCompetitions)

@@ -3,6 +3,7 @@
 // grade correction, OK committing and Annulla rolling back, and a matchday without matches.
 #include "common/WindowPlacement.h"
 #include "db/core/LeagueDb.h"
+#include "db/fixtures/CalendarLists.h"
 #include "db/fixtures/Matches.h"
 #include "db/records/FixtureRecords.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +103,47 @@ TEST_F(frmRisultatiTest, TheEntriesAndTheChosenMatchAsComputed)
     EXPECT_TRUE(r.Calcolato(scontro));
     EXPECT_EQ(controllo<QLabel>(*f, "lblTotSqDx")->text(), r.Vista().figure[1].totale);
     EXPECT_EQ(controllo<QLabel>(*f, "lblGolSx")->text(), QString::number(r.Esito().scontro.lati[0].Gol));
+}
+
+TEST_F(frmRisultatiTest, TwoMatchesOfTheSameTeamsOnOneMatchdayAreNamedWithTheirCompetition)
+{
+    // On a Serie A matchday of the championship and of the cup, the cup pairs the same two
+    // teams as a championship match.
+    constexpr qint16 kGiornata = 5;
+    QList<RigaIncontro> incontri;
+    ListaTuttiIncontriGiornata(db, incontri, kGiornata);
+    const auto primo = [&](qint32 competizione) {
+        return *std::find_if(incontri.cbegin(), incontri.cend(), [&](const RigaIncontro &m) {
+            return m.IDCompetizione == competizione && m.IDTipo != 3 && m.IDCasa != m.IDFuori;
+        });
+    };
+    const RigaIncontro campionato = primo(stagione.competizioni.campionato);
+    const RigaIncontro coppa = primo(stagione.competizioni.coppa);
+    db.leagueHandle().Execute(QStringLiteral("UPDATE Incontro SET IDCasa=%1, IDFuori=%2 WHERE ID=%3;")
+                                  .arg(campionato.IDCasa)
+                                  .arg(campionato.IDFuori)
+                                  .arg(coppa.ID));
+
+    auto f = apri(kGiornata);
+    auto *combo = controllo<QComboBox>(*f, "cmbIncontro");
+    QStringList voci;
+    for (int p = 0; p < combo->count(); ++p)
+        voci << combo->itemText(p);
+    const QString incontro = campionato.NomeCasa.trimmed() + QStringLiteral(" - ") + campionato.NomeFuori.trimmed();
+    EXPECT_TRUE(voci.contains(incontro + QStringLiteral(" [Campionato]"))) << qPrintable(voci.join(u'|'));
+    EXPECT_TRUE(voci.contains(incontro + QStringLiteral(" [Coppa]"))) << qPrintable(voci.join(u'|'));
+    // The same team's Grand Prix entry says which it is too, and no two entries read alike.
+    EXPECT_TRUE(voci.contains(campionato.NomeCasa.trimmed() + QStringLiteral(" [Gran Premio]")));
+    EXPECT_EQ(QSet<QString>(voci.cbegin(), voci.cend()).size(), voci.size()) << qPrintable(voci.join(u'|'));
+
+    // Each entry is the match it names.
+    for (const QString &competizione : {QStringLiteral("Campionato"), QStringLiteral("Coppa")}) {
+        const int p = int(voci.indexOf(incontro + QStringLiteral(" [%1]").arg(competizione)));
+        ASSERT_GE(p, 0);
+        combo->setCurrentIndex(p);
+        emit combo->activated(p);
+        EXPECT_EQ(controllo<QLabel>(*f, "lblGio")->text(), competizione);
+    }
 }
 
 TEST_F(frmRisultatiTest, PageUpAndPageDownMoveThroughTheEntries)
