@@ -116,8 +116,11 @@ public:
     {
         // Left on: the command that asked for the report puts the normal pointer back.
         MouseAttesa(m_s.ui);
-        if (m_tipo.nascondeGriglia)
+        // The window goes on showing the grid as it was while it is dressed and hidden.
+        if (m_tipo.nascondeGriglia) {
+            m_g.setFrozenView(true);
             m_g.setVisible(false);
+        }
         m_g.setPrintColor(m_scelte.colore);
         if (m_scelte.soloPrimePagine) {
             m_g.setPrintType(grid::PrintPages);
@@ -165,8 +168,10 @@ public:
             m_g.setGridShowHoriz(true);
             m_g.setGridShowVert(true);
         }
-        if (m_tipo.nascondeGriglia)
+        if (m_tipo.nascondeGriglia) {
             m_g.setVisible(true);
+            m_g.setFrozenView(false);
+        }
     }
 
     // The lines of a file destination, left as the kind wants them whatever the outcome.

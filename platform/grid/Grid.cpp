@@ -319,6 +319,14 @@ void Grid::setVisible(bool visible)
     emit visibilityChanged(visible);
 }
 
+void Grid::setFrozenView(bool on)
+{
+    if (m_frozenView == on)
+        return;
+    m_frozenView = on;
+    emit frozenViewChanged(on);
+}
+
 void Grid::setDisplayColHeaders(bool on) { m_displayColHeaders = on; relayout(); }
 void Grid::setDisplayRowHeaders(bool on) { m_displayRowHeaders = on; relayout(); }
 void Grid::setGridShowHoriz(bool on) { m_gridShowHoriz = on; relayout(); }

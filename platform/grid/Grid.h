@@ -251,6 +251,11 @@ public:
     void setReDraw(bool on);
     bool Visible() const { return m_visible; }
     void setVisible(bool visible);
+    // On while the owner reshapes the grid for a while and hides it meanwhile (a printout's
+    // dressing): the view keeps showing the grid as it was when this was turned on, and
+    // follows the grid again, visible or not, once it is off.
+    bool FrozenView() const { return m_frozenView; }
+    void setFrozenView(bool on);
     bool DisplayColHeaders() const { return m_displayColHeaders; }
     void setDisplayColHeaders(bool on);
     bool DisplayRowHeaders() const { return m_displayRowHeaders; }
@@ -362,6 +367,7 @@ signals:
     void activeCellChanged(int col, int row);
     void scrollRequested(int topRow, int leftCol);
     void visibilityChanged(bool visible);
+    void frozenViewChanged(bool on);
 
 private:
     friend class GridFile;
@@ -426,6 +432,7 @@ private:
 
     bool m_redraw = true;
     bool m_visible = true;
+    bool m_frozenView = false;
     bool m_displayColHeaders = true;
     bool m_displayRowHeaders = true;
     bool m_gridShowHoriz = true;

@@ -27,12 +27,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -234,6 +236,54 @@ TEST_F(ReportFinestreTest, TheStandingsSerieAAndCalendarWindows)
     comando("ID_FileEsportaDati", 3);
     EXPECT_TRUE(scritto(QStringLiteral("Calendario ") + nomeLega + QStringLiteral(".tab")));
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ReportFinestreTest, TheStandingsStayOnViewBehindTheirPrintPreview)
+{
+    ASSERT_TRUE(dialoghi);
+    VistaFinestra *classifica = finestra->finestre().ApriFinestraClassifica();
+    attiva(classifica);
+    QMdiSubWindow *cornice = finestra->findChild<QMdiArea *>()->currentSubWindow();
+    auto *griglia = classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"));
+    ASSERT_TRUE(griglia);
+    const QStringList celle = [&] {
+        QStringList t;
+        for (int r = 0; r <= griglia->grid().MaxRows(); ++r)
+            t << griglia->grid().GetText(1, r);
+        return t;
+    }();
+    ASSERT_GT(celle.size(), 10);
+    QTest::qWait(50);
+    const QImage prima = cornice->grab().toImage();
+
+    // The print with its preview: while the preview is open the window behind it looks as it did.
+    QImage durante;
+    bool anteprima = false;
+    dialoghi->mostra = [&](QDialog &d) {
+        if (auto *s = qobject_cast<frmStampa *>(&d)) {
+            s->cmbSel->setCurrentIndex(0);
+            s->chkAnte->setChecked(true);
+            s->btnOk->click();
+        } else if (auto *p = qobject_cast<frmPreview *>(&d)) {
+            anteprima = true;
+            QApplication::processEvents();
+            durante = cornice->grab().toImage();
+            p->btnAnnulla()->click();
+        }
+    };
+    comando("id_FileStampa");
+    ASSERT_TRUE(anteprima);
+    EXPECT_TRUE(durante == prima) << "the standings changed behind the preview";
+
+    // Once it is closed the grid is the window's again, as it was.
+    QApplication::processEvents();
+    EXPECT_TRUE(griglia->isVisible());
+    EXPECT_EQ(classifica->findChildren<QLabel *>(QStringLiteral("qt_grid_picture")).size(), 0);
+    QStringList dopo;
+    for (int r = 0; r <= griglia->grid().MaxRows(); ++r)
+        dopo << griglia->grid().GetText(1, r);
+    EXPECT_EQ(dopo, celle);
+    EXPECT_TRUE(cornice->grab().toImage() == prima);
 }
 
 TEST_F(ReportFinestreTest, TheStandingsWorkbookHoldsNumbersInTheWindowsFormats)

@@ -93,11 +93,65 @@ GridView::GridView(QWidget *parent)
     });
     connect(&m_grid, &Grid::activeCellChanged, this, &GridView::followActiveCell);
     connect(&m_grid, &Grid::scrollRequested, this, &GridView::followScroll);
-    connect(&m_grid, &Grid::visibilityChanged, this, &QWidget::setVisible);
+    connect(&m_grid, &Grid::visibilityChanged, this, [this](bool visible) {
+        if (m_picture)
+            m_visibleAfterPicture = visible;
+        else
+            setVisible(visible);
+    });
+    connect(&m_grid, &Grid::frozenViewChanged, this, &GridView::freeze);
     applyLayout();
 }
 
-GridView::~GridView() = default;
+GridView::~GridView()
+{
+    delete m_picture;
+}
+
+// While its owner dresses the grid for a printout the window keeps showing it as it was, a
+// picture of it over the view, rather than an empty place behind the print preview.
+void GridView::freeze(bool on)
+{
+    if (on && !m_picture && isVisible()) {
+        const QPixmap picture = grab();
+        // Over the view from its parent, so that the view's scroll bars, which its dressing may
+        // bring up, stay under the picture too.
+        m_picture = new QLabel(parentWidget() ? parentWidget() : this);
+        m_picture->setObjectName(QStringLiteral("qt_grid_picture"));
+        m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_picture->setAutoFillBackground(true);
+        m_picture->setPixmap(picture);
+        placePicture();
+        m_picture->show();
+        m_picture->raise();
+        viewport()->setUpdatesEnabled(false);
+    } else if (!on && m_picture) {
+        delete m_picture;
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+        if (m_visibleAfterPicture)
+            setVisible(*m_visibleAfterPicture);
+        m_visibleAfterPicture.reset();
+    }
+}
+
+void GridView::placePicture()
+{
+    if (m_picture)
+        m_picture->setGeometry(m_picture->parentWidget() == this ? rect() : geometry());
+}
+
+void GridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placePicture();
+}
+
+void GridView::moveEvent(QMoveEvent *event)
+{
+    QTableView::moveEvent(event);
+    placePicture();
+}
 
 double GridView::pixelsPerPoint() const
 {

@@ -5,11 +5,13 @@
 // RowHeight points.
 #include "platform/grid/Grid.h"
 
+#include <QLabel>
 #include <QMimeData>
 #include <QPointer>
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qvr::grid {
@@ -107,9 +109,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void applyLayout();
+    void freeze(bool on);
+    void placePicture();
     void followActiveCell(int col, int row);
     void followScroll(int topRow, int leftCol);
     double pixelsPerPoint() const;
@@ -123,6 +129,8 @@ private:
     bool m_wholeGridDrag = false;
     QPoint m_rightPressPos;
     QPersistentModelIndex m_pressedIndex; // the cell the left button went down on
+    QPointer<QLabel> m_picture;           // what the view showed when its grid was frozen
+    std::optional<bool> m_visibleAfterPicture; // the grid shown or hidden meanwhile
 };
 
 } // namespace qvr::grid
