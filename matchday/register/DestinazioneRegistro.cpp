@@ -262,7 +262,9 @@ int DestinazioneTabella::ultimaColonna() const
 
 void DestinazioneTabella::intestazione(int colonna, const QString &testo, std::optional<double>)
 {
-    cella(colonna, 0).Testo = testo;
+    // The site's page heads a column by the first five characters of its title; the window's
+    // grid shows the whole title, shortened by the grid to the column's width.
+    cella(colonna, 0).Testo = testo.left(5);
 }
 
 void DestinazioneTabella::formatta(int)

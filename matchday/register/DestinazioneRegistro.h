@@ -29,7 +29,8 @@ public:
     virtual int ultimaColonna() const = 0;
     virtual int ultimaRiga() const = 0;
 
-    // A header of row 0, and its width when `larghezza` is given (the grid only).
+    // A header of row 0, the column's whole title, and its width when `larghezza` is given
+    // (the grid only).
     virtual void intestazione(int colonna, const QString &testo, std::optional<double> larghezza) = 0;
     // The widths of the two title columns (the grid only).
     virtual void larghezzeTitoli() {}

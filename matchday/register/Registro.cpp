@@ -292,7 +292,7 @@ void Registro::costruisci(DestinazioneRegistro &d, const SceltaRegistro &scelta,
     d.colonne(c);
     const bool larghezze = !m_stato.LarghezzeImpostate;
     for (int m = 1; m <= colonneGiornata; ++m)
-        d.intestazione(m + 1, m_stato.TitoliColonne[m - 1].trimmed().left(5),
+        d.intestazione(m + 1, m_stato.TitoliColonne[m - 1].trimmed(),
                        larghezze ? std::optional<double>(registro::kLarghezzaGiornata) : std::nullopt);
     if (larghezze)
         d.larghezzeTitoli();

@@ -5,12 +5,18 @@
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/frmClassifica.h"
 #include "views/gui/frmSerieA.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/Season.h"
 
+#include <QApplication>
+#include <QChartView>
 #include <QComboBox>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +63,36 @@ TEST_F(ClassificheTest, OpenersStartTheWindowsAndNameTheirEntries)
     EXPECT_EQ(serieA->classifica()->grid().MaxRows(), test::SeasonArchive::kSquadre + 1);
     serieA->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
     EXPECT_EQ(superficie.elenco->itemText(1), QStringLiteral("Serie A: Calendario"));
+}
+
+// Two teams whose long names begin alike: the standings' name column and the chart's legend
+// show each whole.
+TEST_F(ClassificheTest, LongTeamNamesShowWholeInTheTextGridAndInTheChartsLegend)
+{
+    const QStringList nomi{QStringLiteral("Atletico Borgo Nuovo Calcio"), QStringLiteral("Atletico Borgo Nuovo United")};
+    for (int i = 0; i < 2; ++i)
+        stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                                 .arg(nomi[i])
+                                                 .arg(stagione.squadre.squadre[i]));
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    ASSERT_TRUE(classifica);
+    classifica->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+    QApplication::processEvents();
+    QStringList difetti = test::TestiNonLeggibili(classifica);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+
+    classifica->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *grafico = classifica->findChild<QChartView *>(QStringLiteral("graph"));
+    ASSERT_TRUE(grafico);
+    QStringList voci;
+    for (QLegendMarker *m : grafico->chart()->legend()->markers())
+        voci << m->label();
+    for (const QString &nome : nomi)
+        EXPECT_TRUE(voci.contains(nome)) << qPrintable(voci.join(u'|'));
+    difetti = test::TestiNonLeggibili(classifica);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
 }
 
 TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)

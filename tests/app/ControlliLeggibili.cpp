@@ -4,6 +4,10 @@
 #include "platform/grid/gui/GridView.h"
 
 #include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -35,6 +40,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +325,33 @@ void controllaSchede(QTabBar *barra, QStringList &difetti)
     }
 }
 
+// Whether `didascalia` is the first characters of `fonte`, the text it stands for, cut inside
+// a word that follows a blank or a bracket: "1a (C" of "1a (Campionato)", "10a d" of
+// "10a di Serie A". A caption of one word that is the beginning of its tip is taken for an
+// abbreviation ("Andam", "A" for "Ammonizioni").
+bool tagliataDentroUnaParola(const QString &didascalia, const QString &fonte)
+{
+    const QString d = didascalia.trimmed(), f = fonte.trimmed();
+    if (d.isEmpty() || f.size() <= d.size() || !f.startsWith(d))
+        return false;
+    const int separatore = int(std::max(d.lastIndexOf(u' '), d.lastIndexOf(u'(')));
+    return separatore >= 0 && separatore < d.size() - 1 && d.back().isLetterOrNumber() && f.at(d.size()).isLetterOrNumber();
+}
+
+// The tip a grid shows over its column header `sezione`; empty for another header.
+QString suggerimentoIntestazione(QHeaderView *intestazione, int sezione)
+{
+    auto *vista = qobject_cast<grid::GridView *>(intestazione->parentWidget());
+    if (!vista || intestazione->orientation() != Qt::Horizontal)
+        return {};
+    const QPoint dove = intestazione->viewport()->mapToGlobal(QPoint(intestazione->sectionViewportPosition(sezione) + 2, 2));
+    QString testo;
+    if (vista->showTipAt(sezione + 1, 0, dove))
+        testo = QToolTip::text();
+    QToolTip::hideText();
+    return testo;
+}
+
 void controllaIntestazioni(QHeaderView *intestazione, QStringList &difetti)
 {
     QAbstractItemModel *modello = intestazione->model();
@@ -343,12 +376,19 @@ void controllaIntestazioni(QHeaderView *intestazione, QStringList &difetti)
         const QSize serve = dimensioneTesto(fm, testo) + QSize(2 * margine, 0);
         const QRect casella = orizzontale ? QRect(inizio, 0, dimensione, intestazione->height())
                                           : QRect(0, inizio, intestazione->width(), dimensione);
-        if (serve.width() > casella.width() + kTolleranza)
-            difetti << QStringLiteral("%1: intestazione \"%2\" tagliata (%3 px di testo in %4 px)")
-                           .arg(nomeControllo(intestazione), QString(testo).replace(u'\n', u' '))
-                           .arg(serve.width())
-                           .arg(casella.width());
-        else if (fm.ascent() + fm.descent() > casella.height() + kTolleranza)
+        const QString suggerimento = suggerimentoIntestazione(intestazione, sezione);
+        // A header shortened by the view to its column carries its whole text as its tip.
+        const bool interaNelSuggerimento = suggerimento.trimmed().contains(testo.trimmed());
+        if (tagliataDentroUnaParola(testo, suggerimento))
+            difetti << QStringLiteral("%1: intestazione \"%2\" più corta del suo testo \"%3\"")
+                           .arg(nomeControllo(intestazione), testo.trimmed(), suggerimento.trimmed());
+        if (serve.width() > casella.width() + kTolleranza) {
+            if (!interaNelSuggerimento)
+                difetti << QStringLiteral("%1: intestazione \"%2\" tagliata (%3 px di testo in %4 px)")
+                               .arg(nomeControllo(intestazione), QString(testo).replace(u'\n', u' '))
+                               .arg(serve.width())
+                               .arg(casella.width());
+        } else if (fm.ascent() + fm.descent() > casella.height() + kTolleranza)
             difetti << QStringLiteral("%1: intestazione \"%2\" tagliata in altezza")
                            .arg(nomeControllo(intestazione), QString(testo).replace(u'\n', u' '));
         else if (!visibile.contains(casella.adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza)))
@@ -580,6 +620,56 @@ void controllaGrafico(QGraphicsView *vista, QWidget *finestra, const QList<QWidg
     }
 }
 
+// The texts the grids and lists of `finestra` hold, on every page: where a person reads a
+// legend's names in full.
+QSet<QString> testiDellaFinestra(QWidget *finestra)
+{
+    QSet<QString> testi;
+    for (grid::GridView *vista : finestra->findChildren<grid::GridView *>()) {
+        const grid::Grid &g = vista->grid();
+        for (int r = 0; r <= g.MaxRows(); ++r)
+            for (int c = 0; c <= g.MaxCols(); ++c)
+                if (const QString t = g.GetText(c, r).trimmed(); !t.isEmpty())
+                    testi.insert(t);
+    }
+    for (QComboBox *combo : finestra->findChildren<QComboBox *>())
+        for (int i = 0; i < combo->count(); ++i)
+            testi.insert(combo->itemText(i).trimmed());
+    return testi;
+}
+
+// Each entry of a chart's legend shows its series' whole name as it stands: not shortened by
+// the legend ("Brontolo..."), nor read as markup ("<i>"), nor the first letters of a name the
+// window shows elsewhere ("Brontolo F" beside "Brontolo FC" in the standings).
+void controllaLegenda(QChartView *vista, QWidget *finestra, QStringList &difetti)
+{
+    QLegend *legenda = vista->chart()->legend();
+    if (!legenda || !legenda->isVisible())
+        return;
+    QStringList disegnati;
+    for (QGraphicsItem *voce : vista->scene()->items())
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(voce); t && t->isVisible() && legenda->isAncestorOf(t))
+            disegnati << t->toPlainText();
+    const QSet<QString> testi = testiDellaFinestra(finestra);
+    for (QLegendMarker *marca : legenda->markers()) {
+        const QString nome = marca->series() ? marca->series()->name() : marca->label();
+        const QString etichetta = nome.trimmed();
+        if (!marca->isVisible() || etichetta.isEmpty())
+            continue;
+        if (!disegnati.isEmpty() && !disegnati.contains(nome))
+            difetti << QStringLiteral("%1: voce di legenda \"%2\" non mostrata intera").arg(nomeControllo(vista), etichetta);
+        if (testi.contains(etichetta))
+            continue;
+        for (const QString &t : testi)
+            if (t.size() > etichetta.size() && t.startsWith(etichetta) && etichetta.back().isLetterOrNumber()
+                && t.at(etichetta.size()).isLetterOrNumber()) {
+                difetti << QStringLiteral("%1: voce di legenda \"%2\" più corta di \"%3\" della finestra")
+                               .arg(nomeControllo(vista), etichetta, t);
+                break;
+            }
+    }
+}
+
 // A spin box shows its value in the field beside its arrows: the field holds it whole.
 void controllaSelettore(QAbstractSpinBox *selettore, QStringList &difetti)
 {
@@ -677,6 +767,8 @@ QStringList TestiNonLeggibili(QWidget *finestra)
             controllaSelettore(s, difetti);
         if (auto *grafico = qobject_cast<QGraphicsView *>(w))
             controllaGrafico(grafico, finestra, controlli, difetti);
+        if (auto *grafico = qobject_cast<QChartView *>(w))
+            controllaLegenda(grafico, finestra, difetti);
         if (auto *griglia = qobject_cast<grid::GridView *>(w))
             controllaCelle(griglia, difetti);
     }

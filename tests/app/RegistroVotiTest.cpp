@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,33 @@ TEST_F(RegistroVotiTest, AtItsFirstSizeItsTextsAreWholeAndAQuarterOfTheSeasonSho
         if (vista->columnViewportPosition(c) + vista->columnWidth(c) <= vista->viewport()->width())
             ++giornate;
     EXPECT_GE(giornate, 9);
+}
+
+// A fantasy team's columns are headed by their matches' titles ("1a Giornata (Campionato)"):
+// each heading shows as much of its title as its column holds, with "…", and the whole title
+// over it, with the register's tips on and off.
+TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    for (bool suggerimenti : {true, false}) {
+        SCOPED_TRACE(suggerimenti);
+        stagione.f.opzioni.RegistroVotiTooltip = suggerimenti;
+        frmRegvoti *f = apri();
+        ASSERT_TRUE(f);
+        controllo<QRadioButton>(f, "optL")->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        ASSERT_GT(griglia(f).MaxCols(), 27 + 30);
+        const QString titolo = griglia(f).GetText(2, 0);
+        EXPECT_TRUE(titolo.endsWith(u')')) << qPrintable(titolo);
+        EXPECT_TRUE(f->griglia()->headerShortened(2));
+        ASSERT_TRUE(f->griglia()->showTipAt(2, 0, f->mapToGlobal(QPoint(50, 50))));
+        EXPECT_TRUE(QToolTip::text().contains(titolo)) << qPrintable(QToolTip::text());
+        const QStringList difetti = test::TestiNonLeggibili(f);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+        superficie.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RegistroVotiTest, WithAutoOffNothingBuildsUntilAskedThenF5AndTheRefreshOfEveryView)

@@ -11,6 +11,7 @@
 #include "db/records/SerieARecords.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
@@ -19,6 +20,7 @@
 #include "views/gui/GraficoGiocatore.h"
 #include "views/gui/frmGiocatore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -124,6 +126,32 @@ TEST_F(SchedaGiocatoreTest, OpensOnOnePlayerOnTheStatisticsTabWithAutoOnAndOff)
         EXPECT_TRUE(f->txtSingolo()->text().isEmpty());
         EXPECT_GT(f->cmbI->count(), 600);
     }
+}
+
+// A player with five seasons behind him: at the card's first size the history grid shows
+// them all, each with its whole year.
+TEST_F(SchedaGiocatoreTest, TheHistoryGridShowsItsSeasonsWholeAtTheFirstSize)
+{
+    const qint32 id = stagione.archivio.giocatori[33];
+    for (int anno = 2020; anno <= 2025; ++anno)
+        stagione.db().archiveHandle().Execute(
+            QStringLiteral("INSERT INTO Storico (IDGiocatore, Anno, ListaSquadre, MediaVoto1, FantaMedia1, Presenze) "
+                           "VALUES (%1, %2, 'Ascoli, Bari', 6.25, 6.5, 30);")
+                .arg(id)
+                .arg(anno));
+    frmGiocatore *f = apri(id);
+    ASSERT_TRUE(f);
+    f->window()->show();
+    f->SSActiveTabs1->setCurrentIndex(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    QApplication::processEvents();
+    grid::GridView *storico = f->grdStorico;
+    ASSERT_GE(storico->grid().MaxRows(), 5);
+    const int ultima = storico->grid().MaxRows() - 1;
+    EXPECT_LE(storico->rowViewportPosition(ultima) + storico->rowHeight(ultima), storico->viewport()->height())
+        << "the last season is below the grid's bottom";
+    const QStringList difetti = test::TestiNonLeggibili(f);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
 }
 
 TEST_F(SchedaGiocatoreTest, ANewCardPassesTheFirstPlayerAndPagesThroughTheList)

@@ -18,6 +18,7 @@
 #include "views/honours/ImportaAlbo.h"
 #include "views/honours/ModificaAlbo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -150,6 +153,34 @@ TEST_F(FinestraAlbo, OpensWithWarningsAndFourViews)
     EXPECT_EQ(lista("cmbComp")->itemText(0), QStringLiteral("Campionato [2002] {Attuale}"));
     EXPECT_EQ(lista("cmbOrd1")->currentIndex(), 1);
     EXPECT_EQ(lista("cmbPia")->count(), albo.posizioni);
+}
+
+// The order lists name a competition with its year and "{Attuale}" ("Campionato [2002]
+// {Attuale}"): each entry shows whole in its list.
+TEST_F(FinestraAlbo, TheOrderListsShowTheirEntriesWhole)
+{
+    frmAlbodoro &f = apri();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::processEvents();
+    bool attuale = false;
+    for (const char *nome : {"cmbOrd0", "cmbOrd1", "cmbOrd2"}) {
+        QComboBox *c = lista(nome);
+        ASSERT_GE(c->count(), 3) << nome;
+        const int scelta = c->currentIndex();
+        for (int i = 0; i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            attuale = attuale || c->currentText().contains(QStringLiteral("{Attuale}"));
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.frame = c->hasFrame();
+            o.currentText = c->currentText();
+            const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            EXPECT_GE(campo.width(), c->fontMetrics().horizontalAdvance(c->currentText()))
+                << nome << ": " << qPrintable(c->currentText());
+        }
+        c->setCurrentIndex(scelta);
+    }
+    EXPECT_TRUE(attuale);
 }
 
 TEST_F(FinestraAlbo, CopiedTeamsAreTheLeaguesOwnAndOnceLinkedNoLongerWarn)

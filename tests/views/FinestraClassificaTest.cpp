@@ -467,7 +467,7 @@ TEST_F(FinestraClassifica, ChartsTakeEachTeamOnceWithItsNameOverTheMatchdaysSele
             ASSERT_EQ(d.serie.size(), Season::kSquadre) << tipo << righe;
             EXPECT_EQ(d.righe(), righe) << tipo;
             const auto zebre = std::find_if(d.serie.cbegin(), d.serie.cend(), [](const SerieGrafico &s) {
-                return s.etichetta == QLatin1String("Zebre Vola");
+                return s.etichetta == QLatin1String("Zebre Volanti");
             });
             ASSERT_NE(zebre, d.serie.cend()) << tipo << righe;
             // Its match with the Null league counts for it.

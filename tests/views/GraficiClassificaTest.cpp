@@ -55,13 +55,15 @@ const QList<SquadraGrafico> kDue{{1, 0, QStringLiteral("Aquile")}, {2, 0, QStrin
 
 } // namespace
 
-TEST(GraficiClassifica, LabelsCutNamesAndBraceOtherLeagues)
+TEST(GraficiClassifica, LabelsAreWholeTrimmedNamesAndBraceOtherLeagues)
 {
     const QString nome = QStringLiteral("  Fantasquadra Roma ");
-    ASSERT_EQ(nome.trimmed().size(), 17);
-    EXPECT_EQ(EtichettaColonna({1, 0, nome}), QStringLiteral("Fantasquad"));
-    EXPECT_EQ(EtichettaColonna({1, 7, nome}), QStringLiteral("{Fantasquad}"));
+    EXPECT_EQ(EtichettaColonna({1, 0, nome}), QStringLiteral("Fantasquadra Roma"));
+    EXPECT_EQ(EtichettaColonna({1, 7, nome}), QStringLiteral("{Fantasquadra Roma}"));
     EXPECT_EQ(EtichettaColonna({1, 7, QString()}), QStringLiteral("{}"));
+    // Two names that begin alike are two labels.
+    EXPECT_NE(EtichettaColonna({1, 0, QStringLiteral("Fantasquadra Roma")}),
+              EtichettaColonna({2, 0, QStringLiteral("Fantasquadra Romagna")}));
 }
 
 TEST(GraficiClassifica, EqualTeamIdsOfTwoLeagueFilesAreTwoColumns)

@@ -10,6 +10,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPolygonF>
@@ -158,6 +160,9 @@ void GraficoClassifica::ridisegna()
                 punti.append(QPointF(r + 1, *s.punti[r]));
         QLineSeries *linea = m_linee[c];
         linea->setName(s.etichetta);
+        // The legend reads its labels as markup: a name is shown as it was typed ("<i>" too).
+        for (QLegendMarker *marca : grafico->legend()->markers(linea))
+            marca->setLabel(s.etichetta.toHtmlEscaped());
         linea->setPointsVisible(righe == 1);
         // A team whose points are as drawn keeps its line: new points lay the line out again
         // with the outline used for clicking on it, a third of building the chart.

@@ -100,13 +100,14 @@ void VistaConBarra::nascondiAvanzamento()
     picLogo->show();
 }
 
-void VistaConBarra::ripristinaGriglie()
+QStringList VistaConBarra::ripristinaGriglie()
 {
-    if (!m_ambiente.posizioni)
-        return;
     QStringList ripristinate;
+    if (!m_ambiente.posizioni)
+        return ripristinate;
     PiazzamentoVista w(this);
     m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
+    return ripristinate;
 }
 
 void VistaConBarra::keyPressEvent(QKeyEvent *event)

@@ -124,13 +124,16 @@ void frmAlbodoro::creaControlli()
 
     auto *vittorie = new QWidget(SSActiveTabs1);
     auto *lv = new QVBoxLayout(vittorie);
-    auto *ordine = new QHBoxLayout;
-    ordine->addWidget(new QLabel(QStringLiteral("Ordine:"), vittorie));
+    // The three lists one under the other, each as wide as the tab: a competition's entry,
+    // with its year and "{Attuale}", shows whole.
+    auto *ordine = new QGridLayout;
+    ordine->addWidget(new QLabel(QStringLiteral("Ordine:"), vittorie), 0, 0);
+    ordine->setColumnStretch(2, 1);
     for (int k = 0; k < 3; ++k) {
-        ordine->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), vittorie));
+        ordine->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), vittorie), k, 1);
         cmbOrd[std::size_t(k)] = new QComboBox(vittorie);
         cmbOrd[std::size_t(k)]->setObjectName(QStringLiteral("cmbOrd%1").arg(k));
-        ordine->addWidget(cmbOrd[std::size_t(k)], 1);
+        ordine->addWidget(cmbOrd[std::size_t(k)], k, 2);
         connect(cmbOrd[std::size_t(k)], &QComboBox::activated, this, [this] { OrdinaVittorie(); });
     }
     lv->addLayout(ordine);

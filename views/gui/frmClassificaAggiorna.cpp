@@ -51,6 +51,9 @@ void frmClassifica::AggiornaClassifica()
             rinominaVoce();
     }
     g.setReDraw(ridisegna);
+    // Without widths of the user's the teams' names show whole.
+    if (riuscita && !m_larghezzeRipristinate)
+        grdCal->widenColumnToFit(1, 1, g.MaxRows());
     g.setVisible(riuscita);
     // Without a selection no group is known: the columns stay as they are.
     if (s)

@@ -36,6 +36,9 @@ namespace THIS_FILE {
 constexpr qint32 kNeroGiocatore = 0x000000;
 constexpr qint32 kRosso = 0x0000FF;
 constexpr QSize kDimensioneBase((6280 + 7) / 15, (5540 + 7) / 15);
+// At its design size the card's history grid shows its heading and a row and a half: the card
+// opens taller, the grid taking half of the growth, so that five seasons show.
+constexpr QSize kDimensioneIniziale(kDimensioneBase.width(), kDimensioneBase.height() + 170);
 
 } // namespace THIS_FILE
 } // namespace
@@ -44,7 +47,7 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
     : VistaFinestra(tipo_vista::Giocatore, QStringLiteral("frmGiocatore"), parent)
     , m_servizi(servizi)
     , m_ambiente(std::move(ambiente))
-    , m_dimensioni(this, m_ambiente.posizioni, THIS_FILE::kDimensioneBase)
+    , m_dimensioni(this, m_ambiente.posizioni, THIS_FILE::kDimensioneIniziale)
 {
     setWindowTitle(QStringLiteral("Scheda giocatore"));
     // The card is laid out for an 8-point font: its captions are measured in it.
@@ -130,10 +133,10 @@ frmGiocatore::frmGiocatore(ServiziViste &servizi, AmbienteGiocatore ambiente, QW
 
 frmGiocatore::~frmGiocatore() = default;
 
-// The frame in the main window's area takes the card's base size.
+// The frame in the main window's area takes the card's first size.
 QSize frmGiocatore::sizeHint() const
 {
-    return THIS_FILE::kDimensioneBase;
+    return THIS_FILE::kDimensioneIniziale;
 }
 
 ContestoVoti frmGiocatore::contesto() const

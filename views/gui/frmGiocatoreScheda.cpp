@@ -180,6 +180,8 @@ void frmGiocatore::CaricaSchedaGiocatore()
             gh.setTypeHAlign(c == 4 ? grid::AlignLeft : grid::AlignCenter);
         }
     }
+    // The seasons' years show whole beside their rows.
+    grdStorico->widenColumnToFit(0, 0, gh.MaxRows());
 
     avanzamento(15);
     m_stagione = scheda::LeggiStagioneGiocatore(db, g.ID, m_ruolo);

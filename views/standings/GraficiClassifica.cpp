@@ -123,7 +123,7 @@ const QStringList &VociTipoGrafico()
 
 QString EtichettaColonna(const SquadraGrafico &squadra)
 {
-    const QString nome = squadra.nome.trimmed().left(10);
+    const QString nome = squadra.nome.trimmed();
     return squadra.idLega == 0 ? nome : u'{' + nome + u'}';
 }
 

@@ -38,8 +38,8 @@ struct SquadraGrafico
     QString nome;      // as read; empty when the record is missing
 };
 
-// The legend's label: the trimmed name's first 10 characters, between braces for a team of
-// another league file.
+// The legend's label: the trimmed name, whole (two names that begin alike stay apart), between
+// braces for a team of another league file.
 QString EtichettaColonna(const SquadraGrafico &squadra);
 
 // The column map: a team is the pair (team id, league id); columns count from 1.

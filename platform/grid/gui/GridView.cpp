@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <climits>
@@ -34,6 +35,28 @@ template <typename F> void guarded(bool &flag, F f)
     flag = false;
 }
 
+// The column headers: a header wider than its column ends in "…", which the style does not do
+// by itself (it cuts a centred text at both ends); its tip then holds it whole (showTipAt).
+class Intestazioni : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (orientation() != Qt::Horizontal || option->text.isEmpty())
+            return;
+        const int margine = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        const int spazio = std::max(0, sectionSize(logicalIndex) - 2 * margine);
+        QStringList righe = option->text.split(u'\n');
+        for (QString &riga : righe)
+            riga = option->fontMetrics.elidedText(riga, Qt::ElideRight, spazio);
+        option->text = righe.join(u'\n');
+    }
+};
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -46,6 +69,7 @@ GridDragData::GridDragData(GridView *source) : m_source(source)
 GridView::GridView(QWidget *parent)
     : QTableView(parent), m_model(new GridItemModel(m_grid, this)), m_delegate(new GridDelegate(m_grid, this))
 {
+    setHorizontalHeader(new THIS_FILE::Intestazioni(Qt::Horizontal, this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setShowGrid(false); // the cells draw their own lines, per GridShowHoriz/GridShowVert
@@ -383,12 +407,32 @@ std::pair<int, int> GridView::cellAt(const QPoint &viewportPos) const
     return {GridItemModel::gridCol(index), GridItemModel::gridRow(index)};
 }
 
+bool GridView::headerShortened(int col) const
+{
+    const QString text = m_grid.GetText(col, 0);
+    if (text.trimmed().isEmpty() || col < 1 || col > m_grid.MaxCols())
+        return false;
+    const QVariant font = m_model->headerData(col - 1, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : horizontalHeader()->font());
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return widest + 2 * margin > columnWidth(col - 1);
+}
+
 bool GridView::showTipAt(int col, int row, const QPoint &globalPos)
 {
     QString text;
     bool show = true;
     if (m_tipHandler)
         m_tipHandler(col, row, text, show);
+    // A column header shortened to its column shows its whole text as its tip, whatever the
+    // handler says of the other tips.
+    if (row == 0 && (!show || text.isEmpty()) && headerShortened(col)) {
+        text = m_grid.GetText(col, 0);
+        show = true;
+    }
     if (!show || text.isEmpty()) {
         QToolTip::hideText();
         return false;

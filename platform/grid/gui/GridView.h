@@ -70,6 +70,9 @@ public:
     void setTipHandler(TipHandler handler) { m_tipHandler = std::move(handler); }
     // Shows the tip of a cell as the mouse would; true when a tip showed. Tests use it.
     bool showTipAt(int col, int row, const QPoint &globalPos);
+    // Whether the header of column `col` is wider than the column: the header draws it
+    // shortened, with "…".
+    bool headerShortened(int col) const;
 
     // Applies pending changes of counts, sizes and spans now rather than at the next turn
     // of the event loop.

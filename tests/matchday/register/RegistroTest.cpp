@@ -54,7 +54,8 @@ TEST_F(RegistroTest, SerieATeamOfThreePlayersLaysOutRowsColumnsAndSummaries)
 
     EXPECT_EQ(griglia.MaxRows(), 7);
     EXPECT_EQ(griglia.MaxCols(), 65);
-    EXPECT_EQ(griglia.GetText(39, 0), QStringLiteral("38a d"));
+    // The window's grid heads a matchday with its whole title.
+    EXPECT_EQ(griglia.GetText(39, 0), QStringLiteral("38a di Serie A"));
     EXPECT_EQ(griglia.GetText(40, 0), QStringLiteral("MVC"));
     EXPECT_EQ(griglia.GetText(65, 0), QStringLiteral("E"));
     const QStringList titoli{QStringLiteral("Media voto"), QStringLiteral("Fantamedia"), QStringLiteral("Avversario"),
@@ -388,7 +389,9 @@ TEST_F(RegistroTest, FantasyTeamGivesTheSameCellsInTheGridAndInTheTable)
         for (int col = 2; col <= c; ++col) {
             const CellaRegistro &x = tabella[riga][col];
             const grid::Cell &y = griglia.cell(col, riga);
-            EXPECT_TRUE(stessoTesto(griglia.GetText(col, riga), x.Testo))
+            // The site's table heads a match with the first five characters of the grid's title.
+            const QString testo = riga == 0 && col <= c - 26 ? griglia.GetText(col, riga).left(5) : griglia.GetText(col, riga);
+            EXPECT_TRUE(stessoTesto(testo, x.Testo))
                 << riga << "," << col << ": " << griglia.GetText(col, riga).toStdString() << " / "
                 << x.Testo.toStdString();
             if (riga == 0) {
