@@ -20,7 +20,6 @@
 #include "matchday/archive/ImportaCalendario.h"
 #include "matchday/archive/ImportaRose.h"
 #include "matchday/archive/ImportaVoti.h"
-#include "platform/dao/Dao.h"
 #include "tests/support/FileKrv.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/SeasonArchive.h"
@@ -57,25 +56,10 @@ struct Stagione
     Stagione()
     {
         GetIDSquadreSpeciali(db, minore, estera, eliminata);
-        dao::Recordset rs = db.archiveHandle().OpenRecordset(
-            QStringLiteral("SELECT GiocatoreA.CodiceDudud, GiocatoreA.Nome, GiocatoreA.Ruolo, SquadraDiA.Nome AS Sq "
-                           "FROM (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) INNER JOIN "
-                           "SquadraDiA ON GiocaIn.IDSquadra = SquadraDiA.ID WHERE GiocaIn.Giornata = 21"),
-            dao::dbOpenForwardOnly);
-        int i = 0;
-        for (; !rs.Eof(); rs.MoveNext(), ++i) {
-            RigaVotiTest r;
-            r.codice = rs[0].Value().toString();
-            r.nome = rs[1].Value().toString();
-            r.ruolo = QString(QStringLiteral("?PDCA").at(rs[2].Value().toInt()));
-            r.squadra = rs[3].Value().toString();
-            const QString voto = QString::number(5 + (i % 7) * 0.5).replace(u'.', u',');
-            r.voti = {voto, voto, voto, voto};
-            r.gol[0] = QString::number(i % 11 == 0 ? 1 : 0);
+        for (const RigaVotiTest &r : RigheVotiArchivio(db, 21)) {
             voti << r.testo();
             rose << RigaRoseTest(r.codice, r.nome, r.ruolo, r.squadra, QStringLiteral("15"));
         }
-        rs.Close();
     }
 
     QString cartellaVoti() const

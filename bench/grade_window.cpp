@@ -12,7 +12,6 @@
 #include "db/core/LeagueDb.h"
 #include "matchday/archive/FileKrv.h"
 #include "matchday/gui/frmVoti.h"
-#include "platform/dao/Dao.h"
 #include "tests/support/FileKrv.h"
 #include "tests/support/SchermoXvfb.h"
 #include "tests/support/Season.h"
@@ -44,23 +43,8 @@ struct Finestra
     {
         // Every player of the matchday once, with his grades: no dialog is needed.
         QStringList voti;
-        dao::Recordset rs = s.db().archiveHandle().OpenRecordset(
-            QStringLiteral("SELECT GiocatoreA.CodiceDudud, GiocatoreA.Nome, GiocatoreA.Ruolo, SquadraDiA.Nome AS Sq "
-                           "FROM (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) INNER JOIN "
-                           "SquadraDiA ON GiocaIn.IDSquadra = SquadraDiA.ID WHERE GiocaIn.Giornata = ")
-                + QString::number(kGiornata) + QStringLiteral(" AND SquadraDiA.Nome NOT LIKE '{*'"),
-            dao::dbOpenForwardOnly);
-        for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
-            test::RigaVotiTest r;
-            r.codice = rs[0].Value().toString();
-            r.nome = rs[1].Value().toString();
-            r.ruolo = QString(QStringLiteral("?PDCA").at(rs[2].Value().toInt()));
-            r.squadra = rs[3].Value().toString();
-            const QString voto = QString::number(5 + (i % 7) * 0.5).replace(u'.', u',');
-            r.voti = {voto, voto, voto, voto};
+        for (const test::RigaVotiTest &r : test::RigheVotiArchivio(s.db(), kGiornata))
             voti << r.testo();
-        }
-        rs.Close();
         righe = int(voti.size());
         const QString cartella = QDir(s.db().cartellaDati().percorso())
                                      .filePath(QStringLiteral("DL/") + QString::number(s.db().legaCorrente().AnnoArchivio));

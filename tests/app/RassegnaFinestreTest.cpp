@@ -2,7 +2,8 @@
 // league, as the program ties its windows, and every window and dialog it opens is looked at
 // as a person sees it: its frame on the screen (a view inside the main window's work area),
 // every text whole and legible in its control, nothing in English, and a dialog opened a
-// second time where the user left it the first. Each window is kept as a picture in
+// second time where the user left it the first. Every tool of the main window's toolbars is
+// within reach, on the screen or behind its toolbar's "»". Each window is kept as a picture in
 // build/test-output/finestre/<screen>/, and the audit lists what it opened. A command the
 // audit does not know fails it at once, before the first window, with the row to add to
 // kComandi, so a command added later is audited too.
@@ -365,6 +366,42 @@ public:
                 nascosti << QString::fromLatin1(id);
         for (const QString &id : std::as_const(nascosti))
             difetti << QStringLiteral("frmQVR2000: %1 è nascosto dietro \"»\"").arg(id);
+        // Every other tool is within reach: on the screen, or there once its toolbar's "»",
+        // itself on the screen, is clicked.
+        const QRect schermo = m_principale.screen()->geometry();
+        for (QToolBar *barra : m_principale.findChildren<QToolBar *>()) {
+            if (!barra->isVisible() || barra->parentWidget() != &m_principale || fuoriPortata(barra, schermo).isEmpty())
+                continue;
+            auto *altri = barra->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (!altri || !altri->isVisible() || !schermo.contains(QRect(altri->mapToGlobal(QPoint(0, 0)), altri->size()))) {
+                difetti << QStringLiteral("frmQVR2000: %1 fuori portata, senza \"»\" sullo schermo")
+                               .arg(fuoriPortata(barra, schermo).join(QStringLiteral(", ")));
+                continue;
+            }
+            QTest::mouseClick(altri, Qt::LeftButton);
+            // The toolbar unfolds over the rows below it.
+            for (int i = 0; i < 40 && !fuoriPortata(barra, schermo).isEmpty(); ++i)
+                attendi(50);
+            if (const QStringList fuori = fuoriPortata(barra, schermo); !fuori.isEmpty())
+                difetti << QStringLiteral("frmQVR2000: %1 fuori portata anche dal \"»\" di %2")
+                               .arg(fuori.join(QStringLiteral(", ")), barra->objectName());
+            QTest::mouseClick(altri, Qt::LeftButton);
+            attendi(300);
+        }
+    }
+
+    // The tools of `barra` not wholly on `schermo`, by their text.
+    static QStringList fuoriPortata(QToolBar *barra, const QRect &schermo)
+    {
+        QStringList fuori;
+        for (QAction *azione : barra->actions()) {
+            if (azione->isSeparator() || !azione->isVisible())
+                continue;
+            QWidget *w = barra->widgetForAction(azione);
+            if (!w || !w->isVisible() || !schermo.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                fuori << (azione->text().isEmpty() ? azione->objectName() : azione->text());
+        }
+        return fuori;
     }
 
     // The windows the last click opened, by name.

@@ -3,6 +3,7 @@
 // Then a bar on the screen moved a thousand times in a tight loop.
 #include "common/RitmoAvanzamento.h"
 #include "common/gui/MuoviBarra.h"
+#include "tests/support/ContaDisegni.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -71,22 +72,6 @@ TEST(RitmoAvanzamento, TheLastWaitingValueIsDrawnWhenTheIntervalIsOver)
     EXPECT_EQ(r.valore(0, 0, 100, 1071), D::Nessuno);
 }
 
-// Counts the times a widget is painted.
-class ContaDisegni : public QObject
-{
-public:
-    explicit ContaDisegni(QWidget *w) { w->installEventFilter(this); }
-    int disegni = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++disegni;
-        return false;
-    }
-};
-
 TEST(MuoviBarra, ABarOnTheScreenIsDrawnAtItsPaceAndEndsShowingTheLastValue)
 {
     QProgressBar barra;
@@ -96,7 +81,7 @@ TEST(MuoviBarra, ABarOnTheScreenIsDrawnAtItsPaceAndEndsShowingTheLastValue)
     barra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&barra));
     QCoreApplication::processEvents();
-    ContaDisegni conta(&barra);
+    test::ContaDisegni conta(&barra);
     QElapsedTimer tempo;
     tempo.start();
     for (int v = 1; v < 1000; ++v)

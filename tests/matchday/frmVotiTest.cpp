@@ -14,6 +14,7 @@
 #include "matchday/gui/frmVoti.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/matchday/SupportoArchivio.h"
+#include "tests/support/ContaDisegni.h"
 #include "tests/support/FileKrv.h"
 #include "tests/support/Season.h"
 
@@ -363,22 +364,6 @@ TEST_F(frmVotiTest, AfterAnImportNoQuestionIsAskedAndShiftPicksTheAlternativeKey
     EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
     EXPECT_EQ(f->txtRetval->text(), QStringLiteral("False"));
 }
-
-// Counts the times a widget is painted.
-class ContaDisegni : public QObject
-{
-public:
-    explicit ContaDisegni(QWidget *w) { w->installEventFilter(this); }
-    int disegni = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++disegni;
-        return false;
-    }
-};
 
 TEST_F(frmVotiTest, TheImportOfAWholeMatchdayDrawsItsProgressAtMostEveryFiftyMilliseconds)
 {

@@ -1,6 +1,7 @@
 #include "tests/support/FileKrv.h"
 
 #include "common/Scrambler.h"
+#include "db/core/LeagueDb.h"
 #include "platform/codec/Cp1252.h"
 #include "platform/dao/Dao.h"
 
@@ -52,6 +53,30 @@ QString RigaVotiTest::testo() const
         campi << c;
     campi << golSubiti << golSubitiRigore << assist << rigoriParati << rigoriSbagliati << ammonito << espulso;
     return campi.join(u'\t');
+}
+
+QList<RigaVotiTest> RigheVotiArchivio(LeagueDb &db, int giornata)
+{
+    QList<RigaVotiTest> righe;
+    dao::Recordset rs = db.archiveHandle().OpenRecordset(
+        QStringLiteral("SELECT GiocatoreA.CodiceDudud, GiocatoreA.Nome, GiocatoreA.Ruolo, SquadraDiA.Nome AS Sq "
+                       "FROM (GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore) INNER JOIN "
+                       "SquadraDiA ON GiocaIn.IDSquadra = SquadraDiA.ID WHERE GiocaIn.Giornata = ")
+            + QString::number(giornata),
+        dao::dbOpenForwardOnly);
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        RigaVotiTest r;
+        r.codice = rs[0].Value().toString();
+        r.nome = rs[1].Value().toString();
+        r.ruolo = QString(QStringLiteral("?PDCA").at(rs[2].Value().toInt()));
+        r.squadra = rs[3].Value().toString();
+        const QString voto = QString::number(5 + (i % 7) * 0.5).replace(u'.', u',');
+        r.voti = {voto, voto, voto, voto};
+        r.gol[0] = QString::number(i % 11 == 0 ? 1 : 0);
+        righe << r;
+    }
+    rs.Close();
+    return righe;
 }
 
 QString RigaRoseTest(const QString &codice, const QString &nome, const QString &ruolo, const QString &squadra,

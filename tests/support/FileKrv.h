@@ -13,6 +13,9 @@
 
 #include <array>
 
+namespace qvr {
+class LeagueDb;
+}
 namespace qvr::dao {
 class DBEngine;
 }
@@ -58,6 +61,11 @@ struct RigaVotiTest
 
     QString testo() const;
 };
+
+// The players of the open archive at Serie A matchday `giornata`, one grade-file line each
+// with his code, name, role and team: grades from 5 to 8 by halves in turn, a goal every
+// eleventh line. Every player of such a file is known to the archive: its import asks nothing.
+QList<RigaVotiTest> RigheVotiArchivio(LeagueDb &db, int giornata);
 
 // A roster-file line: the six fields, and the four extended ones when given.
 QString RigaRoseTest(const QString &codice, const QString &nome, const QString &ruolo, const QString &squadra,
