@@ -4,6 +4,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/PosizioneSulloSchermo.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "common/gui/WidgetPlacement.h"
 
 #include <QCloseEvent>
@@ -41,15 +42,12 @@ void GenericDialog::restorePlacement()
 
 void GenericDialog::creaPulsanti(int guida)
 {
-    m_btnOk = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    std::tie(m_btnOk, m_btnAnnulla, m_btnHelp) = CreaPulsantiRisposta(guida != 0, this);
     m_btnOk->setDefault(true);
-    m_btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
     connect(m_btnOk, &QPushButton::clicked, this, &GenericDialog::conferma);
     connect(m_btnAnnulla, &QPushButton::clicked, this, &GenericDialog::annulla);
-    if (guida != 0) {
-        m_btnHelp = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
+    if (m_btnHelp)
         connect(m_btnHelp, &QPushButton::clicked, this, [this, guida] { ApriGuidaContesto(guida, m_ui); });
-    }
 }
 
 QVBoxLayout *GenericDialog::colonnaPulsanti(int guida)
@@ -67,12 +65,9 @@ QVBoxLayout *GenericDialog::colonnaPulsanti(int guida)
 QHBoxLayout *GenericDialog::rigaPulsanti(int guida, LatoGuida lato)
 {
     creaPulsanti(guida);
-    auto *riga = new QHBoxLayout;
+    QHBoxLayout *riga = RigaADestra({m_btnOk, m_btnAnnulla});
     if (m_btnHelp && lato == LatoGuida::Sinistra)
-        riga->addWidget(m_btnHelp);
-    riga->addStretch();
-    riga->addWidget(m_btnOk);
-    riga->addWidget(m_btnAnnulla);
+        riga->insertWidget(0, m_btnHelp);
     if (m_btnHelp && lato == LatoGuida::Destra)
         riga->addWidget(m_btnHelp);
     return riga;

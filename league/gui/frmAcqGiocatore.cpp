@@ -3,6 +3,7 @@
 
 #include "common/KeyFilters.h"
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "league/MarketOperations.h"
 #include "league/gui/FiltroTasti.h"
 #include "platform/ui/Ui.h"
@@ -57,9 +58,7 @@ frmAcqGiocatore::frmAcqGiocatore(ui::Ui &ui, std::function<qint32(int, bool)> co
     chkLI = named(new QCheckBox, "chkLI");
     chkCM->hide();
     chkLI->hide();
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    std::tie(btnOk, btnAnnulla, btnHelp) = CreaPulsantiRisposta();
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10020); });
     btnOk->setDefault(true);
 
@@ -81,11 +80,7 @@ frmAcqGiocatore::frmAcqGiocatore(ui::Ui &ui, std::function<qint32(int, bool)> co
     caselle->addWidget(chkCM);
     caselle->addWidget(chkLI);
     caselle->addStretch();
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = RigaADestra({btnOk, btnAnnulla, btnHelp});
     auto *tutto = new QVBoxLayout(this);
     tutto->addLayout(form);
     tutto->addLayout(caselle);

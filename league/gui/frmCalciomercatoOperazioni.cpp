@@ -589,12 +589,8 @@ void frmCalciomercato::ScaricaDisponibilita()
             lblStato->repaint();
         }
     });
-    if (!esito.errore.isEmpty()) {
-        ui::Box box;
-        box.text = esito.errore;
-        box.icon = ui::Icon::Critical;
-        ui.message(box);
-    }
+    if (!esito.errore.isEmpty())
+        ui.critical(esito.errore);
     if (esito.scritto)
         CaricaDisponibilita();
     btnScarica->setEnabled(true);

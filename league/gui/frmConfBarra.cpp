@@ -3,6 +3,7 @@
 
 #include "common/WindowPlacement.h"
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/settings/ArchivioOpzioni.h"
 #include "common/settings/Opzioni.h"
@@ -66,9 +67,7 @@ frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDia
     pnlBarra->setFrameShadow(QFrame::Sunken);
     pnlBarra->setFixedWidth(440);
     pnlBarra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    std::tie(btnOk, btnAnnulla, btnHelp) = CreaPulsantiRisposta();
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(10900); });
     btnOk->setDefault(true);
 
@@ -86,11 +85,7 @@ frmConfBarra::frmConfBarra(Opzioni &opzioni, ArchivioOpzioni *archivio, SmartDia
     riga->addWidget(velocita);
     riga->addWidget(cmbSpeed);
     riga->addStretch();
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = RigaADestra({btnOk, btnAnnulla, btnHelp});
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(new QLabel(QStringLiteral("E' possibile configurare le informazioni da visualizzare sulla barra.")));
     tutto->addLayout(caselle);

@@ -4,6 +4,7 @@
 #include "common/KeyFilters.h"
 #include "common/TextHelpers.h"
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/cEntryInBilancio.h"
 #include "db/teams/Ledger.h"
@@ -42,11 +43,9 @@ frmEntryInBilancio::frmEntryInBilancio(LeagueDb &db, QWidget *parent)
     ApplicaFiltroTasti(txtCred, FiltraTastoCifre);
     ApplicaFiltroTasti(txtGiornata, FiltraTastoCifre);
     ApplicaFiltroTasti(txtDesc, FiltraTastoTesto);
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
+    std::tie(btnOk, btnAnnulla, btnHelp) = CreaPulsantiRisposta();
     btnElimina = named(new QPushButton(QStringLiteral("&Elimina")), "btnElimina");
     btnElimina->setToolTip(QStringLiteral("Elimina questa voce di bilancio"));
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(11400); });
 
     auto *form = new QFormLayout;
@@ -60,12 +59,8 @@ frmEntryInBilancio::frmEntryInBilancio(LeagueDb &db, QWidget *parent)
     form->addRow(etichetta(QStringLiteral("&Descrizione:"), txtDesc), txtDesc);
     form->addRow(etichetta(QStringLiteral("&Valore:"), txtCred), txtCred);
     form->addRow(etichetta(QStringLiteral("G&iornata:"), txtGiornata), txtGiornata);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(btnElimina);
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = RigaADestra({btnOk, btnAnnulla, btnHelp});
+    pulsanti->insertWidget(0, btnElimina);
     auto *tutto = new QVBoxLayout(this);
     tutto->addLayout(form);
     tutto->addLayout(pulsanti);

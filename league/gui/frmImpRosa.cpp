@@ -2,6 +2,7 @@
 #include "league/gui/GuidaLega.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "db/records/SerieARecords.h"
 #include "db/teams/Rosters.h"
 #include "platform/ui/Ui.h"
@@ -49,9 +50,7 @@ frmImpRosa::frmImpRosa(ui::Ui &ui, const RegoleMercato &regole, const RosaImport
     chkAncheDatiSquadra = named(new QCheckBox(QStringLiteral("Importa anche i dati della fantasquadra")),
                                 "chkAncheDatiSquadra");
     chkAncheDatiSquadra->setToolTip(QStringLiteral("Importa anche nome squadra, nome presidente, email..."));
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    std::tie(btnOk, btnAnnulla, btnHelp) = CreaPulsantiRisposta();
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(12100); });
 
     for (const GiocatoreImportato &g : m_trovati)
@@ -100,11 +99,7 @@ frmImpRosa::frmImpRosa(ui::Ui &ui, const RegoleMercato &regole, const RosaImport
     opzioni->addWidget(contratto);
     opzioni->addWidget(chkAncheDatiSquadra);
     opzioni->addStretch();
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = RigaADestra({btnOk, btnAnnulla, btnHelp});
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(spiegazione);
     tutto->addLayout(liste, 1);

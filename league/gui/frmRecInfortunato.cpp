@@ -3,6 +3,7 @@
 #include "league/gui/GuidaLega.h"
 
 #include "common/gui/GenericDialog.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "db/teams/Rosters.h"
 #include "league/MarketRules.h"
 
@@ -59,15 +60,9 @@ frmRecInfortunato::frmRecInfortunato(const QList<RigaRosa> &infortunati, const s
     grdInf->horizontalHeader()->setStretchLastSection(true);
     if (grdInf->rowCount() > 0)
         grdInf->selectRow(0);
-    btnOk = named(new QPushButton(QStringLiteral("&OK")), "btnOk");
-    btnAnnulla = named(new QPushButton(QStringLiteral("&Annulla")), "btnAnnulla");
-    btnHelp = named(new QPushButton(QStringLiteral("&Guida")), "btnHelp");
+    std::tie(btnOk, btnAnnulla, btnHelp) = CreaPulsantiRisposta();
     connect(btnHelp, &QPushButton::clicked, this, [] { ApriGuidaLega(12900); });
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(btnOk);
-    pulsanti->addWidget(btnAnnulla);
-    pulsanti->addWidget(btnHelp);
+    QHBoxLayout *pulsanti = RigaADestra({btnOk, btnAnnulla, btnHelp});
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(Label1);
     tutto->addWidget(grdInf);

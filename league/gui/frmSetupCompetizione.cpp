@@ -3,6 +3,7 @@
 #include "common/KeyFilters.h"
 #include "common/MouseInAttesa.h"
 #include "common/NumeroCella.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "db/core/LeagueDb.h"
 #include "league/gui/FiltroTasti.h"
 #include "league/gui/GuidaLega.h"
@@ -104,18 +105,11 @@ frmSetupCompetizione::frmSetupCompetizione(LeagueDb &db, SmartDialogs &placement
     }
     m_txtIDCompetizione = named(new QLineEdit(this), "txtIDCompetizione");
     m_txtIDCompetizione->hide();
-    m_btnOk = pulsante(this, "btnOk", QStringLiteral("&OK"));
+    std::tie(m_btnOk, m_btnAnnulla, m_btnHelp) = CreaPulsantiRisposta(true, this);
     m_btnOk->setDefault(true);
-    m_btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("&Annulla"));
-    m_btnHelp = pulsante(this, "btnHelp", QStringLiteral("&Guida"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(m_btnOk);
-    pulsanti->addWidget(m_btnAnnulla);
-    pulsanti->addWidget(m_btnHelp);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(pulsanti);
+    layout->addLayout(RigaADestra({m_btnOk, m_btnAnnulla, m_btnHelp}));
 
     for (QWidget *w : findChildren<QWidget *>())
         if (!w->objectName().isEmpty())

@@ -4,6 +4,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/TextConversions.h"
+#include "common/gui/PulsantiRisposta.h"
 #include "common/gui/frmNome.h"
 #include "common/gui/frmSelezione.h"
 #include "common/settings/CartellaDati.h"
@@ -92,18 +93,11 @@ frmSetupLega::frmSetupLega(LeagueDb &db, SmartDialogs &placement, QWidget *paren
     m_txtRetval = nascosto("txtRetval");
     m_txtRenameOld = nascosto("txtRenameOld");
     m_txtRenameNew = nascosto("txtRenameNew");
-    auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), "btnOk");
+    const auto [ok, annulla, guida] = CreaPulsantiRisposta(true, this);
     ok->setDefault(true);
-    auto *annulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "btnAnnulla");
-    auto *guida = named(new QPushButton(QStringLiteral("&Guida"), this), "btnHelp");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
-    pulsanti->addWidget(guida);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(pulsanti);
+    layout->addLayout(RigaADestra({ok, annulla, guida}));
     for (QWidget *w : findChildren<QWidget *>())
         if (!w->objectName().isEmpty())
             m_controlli.insert(w->objectName(), w);

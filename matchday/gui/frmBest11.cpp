@@ -547,12 +547,8 @@ void frmBest11::ScaricaDisponibilita()
                 lblStato->setText(t);
             lblStato->repaint();
         });
-    if (!esito.errore.isEmpty()) {
-        ui::Box box;
-        box.text = esito.errore;
-        box.icon = ui::Icon::Critical;
-        m_ui.message(box);
-    }
+    if (!esito.errore.isEmpty())
+        m_ui.critical(esito.errore);
     if (esito.scritto)
         txtLoadDispo->setText(QString::number(QRandomGenerator::global()->generateDouble(), 'g', 10));
     lblStato->hide();

@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,15 @@ QWidget *VistaConBarra::barraLaterale()
     // maximised frame, the bar hidden during a load) paints it again.
     picLogo->installEventFilter(this);
     return barra;
+}
+
+QHBoxLayout *VistaConBarra::layoutConBarra()
+{
+    auto *principale = new QHBoxLayout(this);
+    principale->setContentsMargins(2, 2, 2, 2);
+    principale->setSpacing(4);
+    principale->addWidget(barraLaterale());
+    return principale;
 }
 
 bool VistaConBarra::eventFilter(QObject *oggetto, QEvent *evento)

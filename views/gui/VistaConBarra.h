@@ -10,6 +10,7 @@
 #include "views/gui/AmbienteViste.h"
 
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 
@@ -40,6 +41,9 @@ protected:
 
     // The side bar (`picLogo` with `prcLoad` over it), to be put into the window's layout.
     QWidget *barraLaterale();
+    // The window's layout with the side bar at its left, close to the frame: the window adds
+    // its contents after it.
+    QHBoxLayout *layoutConBarra();
     void disegnaBarra(const QString &didascalia, qint32 coloreIniziale, qint32 coloreFinale);
     void riporta(const QString &testo);
     // The progress bar over the side bar while a window computes. A step repaints the bar

@@ -56,10 +56,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     setWindowTitle(QStringLiteral("Calendario"));
     setMinimumSize(THIS_FILE::kLarghezzaMinimaCalendario, THIS_FILE::kAltezzaMinimaCalendario);
 
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
-    principale->setSpacing(4);
-    principale->addWidget(barraLaterale());
+    QHBoxLayout *principale = layoutConBarra();
 
     auto *destra = new QGridLayout;
     destra->setContentsMargins(0, 0, 0, 0);

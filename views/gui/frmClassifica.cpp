@@ -97,12 +97,7 @@ frmClassifica::~frmClassifica() = default;
 
 void frmClassifica::creaControlli()
 {
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
-    principale->setSpacing(4);
-
-    // The side bar, with the progress bar over it while the standings are computed.
-    principale->addWidget(barraLaterale());
+    QHBoxLayout *principale = layoutConBarra();
 
     auto *destra = new QVBoxLayout;
     destra->addWidget(creaFiltri());

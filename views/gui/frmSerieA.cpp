@@ -34,11 +34,7 @@ frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *par
     , m_servizi(servizi)
 {
     setWindowTitle(QStringLiteral("Serie A"));
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
-    principale->setSpacing(4);
-
-    principale->addWidget(barraLaterale());
+    QHBoxLayout *principale = layoutConBarra();
 
     SSActiveTabs1 = named(new QTabWidget(this), "SSActiveTabs1");
     grdClass = named(new grid::GridView(SSActiveTabs1), "grdClass");

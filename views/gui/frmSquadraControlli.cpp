@@ -35,10 +35,7 @@ constexpr int kLatoContenitore = 44;
 
 void frmSquadra::creaControlli()
 {
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
-    principale->setSpacing(4);
-    principale->addWidget(barraLaterale());
+    QHBoxLayout *principale = layoutConBarra();
 
     auto *destra = new QVBoxLayout;
     auto *riga = new QHBoxLayout;

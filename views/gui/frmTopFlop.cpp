@@ -103,10 +103,7 @@ frmTopFlop::~frmTopFlop() = default;
 
 void frmTopFlop::creaControlli()
 {
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
-    principale->setSpacing(4);
-    principale->addWidget(barraLaterale());
+    QHBoxLayout *principale = layoutConBarra();
 
     auto *destra = new QVBoxLayout;
     auto *riga = new QHBoxLayout;
