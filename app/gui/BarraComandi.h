@@ -3,6 +3,8 @@
 // QAction whose objectName is the tool's id; its entries in menus and toolbars are actions of
 // their own with the entry's caption that follow the tool's enabled state and trigger it.
 // The combo boxes and the search box are widgets named by their ids on their toolbar.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -11,11 +13,7 @@
 #include <functional>
 
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QMainWindow;
-class QMenu;
-class QToolBar;
 
 namespace qvr {
 

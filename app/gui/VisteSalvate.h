@@ -4,10 +4,9 @@
 // "Winsave.ini" lists them with their place, size, state and kind, and one folder per window
 // holds the state of its controls. When the league opens again they come back, each under
 // its old number, in the same place and state and with the same contents.
-#include <QString>
+#include "common/gui/WidgetsFwd.h"
 
-class QProgressBar;
-class QStatusBar;
+#include <QString>
 
 namespace qvr {
 

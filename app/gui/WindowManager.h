@@ -11,6 +11,7 @@
 // the view's reaction before the next step.
 #include "app/TipiVista.h"
 #include "common/gui/VistaFinestra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QList>
@@ -21,11 +22,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QMdiArea;
-class QMenu;
-class QProgressBar;
-class QStatusBar;
 
 namespace qvr {
 

@@ -4,18 +4,11 @@
 // version, the install folder, the program file's digest and, on request, the open league
 // (without its secrets). Loaded anew at every opening; it needs no open league.
 #include "app/AiutoGuidato.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 
 namespace qvr {
 

@@ -4,6 +4,7 @@
 // copies every control into the option set, asks two confirmations and saves the whole set;
 // Cancel saves nothing and puts back the gradient the preview changed.
 #include "common/gui/cLogo.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QColor>
 #include <QDialog>
@@ -12,14 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class QTableWidget;
-class QTabWidget;
 class QWidget;
 
 namespace qvr {

@@ -8,16 +8,14 @@
 #include "app/gui/VisteSalvate.h"
 #include "app/gui/WindowManager.h"
 #include "common/settings/PreferenzeFinestre.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QMdiArea;
-class QProgressBar;
-class QLabel;
 class QTimer;
 
 namespace qvr {

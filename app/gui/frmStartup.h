@@ -2,10 +2,9 @@
 // The splash window shown while the program starts: the splash picture, the name of the
 // current phase and a progress bar from 0 to 100. It has no logic of its own: the start-up
 // and the main window's load write its phase and progress, and the start-up closes it.
-#include <QWidget>
+#include "common/gui/WidgetsFwd.h"
 
-class QLabel;
-class QProgressBar;
+#include <QWidget>
 
 namespace qvr {
 

@@ -4,12 +4,10 @@
 // and later ones at the size the user last gave one of its kind, which the window stores on
 // every resize (DimensioniVista); and the new random text a reload field is given.
 #include "common/gui/WidgetPlacement.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QSize>
 #include <QString>
-
-class QLabel;
-class QProgressBar;
 
 namespace qvr {
 

@@ -13,13 +13,12 @@
 // controls: `cmbI` (an ImageCombo or a QComboBox), `optA`, `optL` (QRadioButton),
 // `SSActiveTabs1` (QTabWidget; tab indexes count from 1 as the views name them),
 // `grdDati` (GridView), `cmbQuery` (QComboBox).
+#include "common/gui/WidgetsFwd.h"
+
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-class QCheckBox;
-class QLineEdit;
 
 namespace qvr {
 

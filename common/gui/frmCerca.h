@@ -3,11 +3,9 @@
 // first entry or on from the last match. The calling window keeps the box while it is open
 // itself, so the name keeps the last text searched.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QRadioButton;
 
 namespace qvr {
 

@@ -3,14 +3,12 @@
 // caption). ChiediNome shows it with the caller's caption, prompt and starting text and returns
 // the text typed. A double quote or "&" typed never reaches the text.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QPixmap>
 #include <QString>
 
 #include <optional>
-
-class QLabel;
-class QLineEdit;
 
 namespace qvr {
 

@@ -3,14 +3,12 @@
 // a cancel, or, where the caller offers it, with "no entry to associate" ("Non Assoc.").
 // Seleziona shows it and returns the answer; ScegliVoce is the common case of one entry chosen.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-class QListWidget;
-class QPushButton;
 
 namespace qvr {
 

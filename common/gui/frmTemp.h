@@ -10,6 +10,8 @@
 // The hidden window frmTemp offers the shirt drawing to the other windows through two hidden
 // fields and holds the pictures several windows share (toolbar tools, the type buttons of
 // the standings and Top & Flop windows, the role symbols).
+#include "common/gui/WidgetsFwd.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -20,10 +22,6 @@
 
 #include <functional>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
 
 namespace qvr {
 

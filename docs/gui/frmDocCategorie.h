@@ -5,9 +5,7 @@
 // its level: when an error has already ended it, OK and Annulla end nothing more, so the
 // documents window's level stays whole.
 #include "common/gui/GenericDialog.h"
-
-class QListWidget;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -6,13 +6,7 @@
 // sets chkDoNotLoadPics and lblPicBig first, then lblDoc, then the folder. Destroying it deletes
 // the icon files it names.
 #include "common/gui/GenericDialog.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

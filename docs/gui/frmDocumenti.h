@@ -5,6 +5,7 @@
 // dialogs store lies inside that level. The commands themselves are LibreriaDocumenti's; the
 // grid renders ModelloDocumenti.
 #include "docs/LibreriaDocumenti.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
@@ -12,11 +13,6 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QTableView;
 
 namespace qvr {

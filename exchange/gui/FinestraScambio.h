@@ -6,12 +6,11 @@
 // count bars.
 #include "exchange/gui/FinestraAvanzamento.h"
 #include "exchange/lega/Avanzamento.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
 
 class QGridLayout;
-class QLabel;
-class QProgressBar;
 
 namespace qvr {
 

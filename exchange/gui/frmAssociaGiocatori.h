@@ -6,13 +6,9 @@
 // does it with this window.
 #include "exchange/continuation/CopiaStorico.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <memory>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace qvr {
 

@@ -3,9 +3,7 @@
 // archive. The caller opens the league and wraps the showing in a transaction level.
 #include "exchange/continuation/DatiStorici.h"
 #include "exchange/gui/FinestraAvanzamento.h"
-
-class QLabel;
-class QProgressBar;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

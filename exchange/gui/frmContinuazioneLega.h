@@ -3,12 +3,9 @@
 // hidden fields, shows it (esegui) and reads txtRetval ("True" or "False").
 #include "exchange/continuation/ContinuazioneLega.h"
 #include "exchange/gui/FinestraAvanzamento.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 
 namespace qvr {
 

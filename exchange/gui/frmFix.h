@@ -2,9 +2,7 @@
 // "Controllo Archivi": the progress window of the repair of the open league's player archive
 // (RiparaArchivio). Nothing in the program shows it for now.
 #include "exchange/gui/FinestraAvanzamento.h"
-
-class QLabel;
-class QProgressBar;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

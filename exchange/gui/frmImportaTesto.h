@@ -6,20 +6,12 @@
 // the rows after OK.
 #include "common/gui/GenericDialog.h"
 #include "exchange/testo/TestoIncollato.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 class QTableWidgetItem;
-class QTextEdit;
 
 namespace qvr {
 

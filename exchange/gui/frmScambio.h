@@ -5,11 +5,9 @@
 // Giocatori").
 #include "common/gui/GenericDialog.h"
 #include "exchange/gui/FinestraScambio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <optional>
-
-class QRadioButton;
-class QGroupBox;
 
 namespace qvr {
 

@@ -11,18 +11,10 @@
 #include "exchange/download/ScaricamentoAggiornamenti.h"
 #include "matchday/archive/FileKrv.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

@@ -2,11 +2,11 @@
 // What the league windows' grids and picture buttons share: grids that are never edited in
 // place (every shown cell locked, whole rows selected, hidden columns carrying the keys), and
 // buttons showing a picture and a tooltip.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QStringList>
 #include <QStyle>
 
-class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 

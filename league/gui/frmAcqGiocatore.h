@@ -3,15 +3,11 @@
 // also "Modifica tesserato" and the substitute of the injured list, with other presets. The
 // caller fills it, shows it with exec() and reads `esito()` ("True" after OK, "0" after
 // Annulla) and the fields.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QDialog>
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 

@@ -9,13 +9,9 @@
 // (rollback); any other close, and a failed write during OK, roll it back as Annulla does.
 // The logic is league/FixtureGenerator.h.
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QStatusBar;
 
 namespace qvr {
 

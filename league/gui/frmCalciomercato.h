@@ -13,6 +13,7 @@
 #include "db/records/cEntryInBilancio.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cTesserato.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QList>
@@ -21,15 +22,6 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 class QTimer;
 
 namespace qvr::grid {

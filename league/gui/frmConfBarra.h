@@ -2,12 +2,10 @@
 // "Configura barra": which parts of the market window's scrolling team bar show, and its
 // speed, with a scrolling preview of three sample teams. OK stores the choices in the program
 // options and saves them; Annulla keeps the options as they were read when it opened.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace qvr {

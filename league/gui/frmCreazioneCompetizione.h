@@ -13,16 +13,11 @@
 #include "league/SchemeGeometry.h"
 #include "league/SchemeModel.h"
 #include "league/gui/FinestreSchema.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
-class QCheckBox;
 class QGraphicsView;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStatusBar;
 
 namespace qvr {
 

@@ -6,15 +6,9 @@
 #include "common/gui/GenericDialog.h"
 #include "db/records/cDivisione.h"
 #include "db/records/cFantasquadra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

@@ -3,13 +3,9 @@
 // window and the team window open it the same way: `carica(idSquadra, progressivo)` (-1 for
 // a new entry), the matchday preset, exec(); the caller refreshes afterwards whatever
 // happened.
-#include <QDialog>
+#include "common/gui/WidgetsFwd.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include <QDialog>
 
 namespace qvr {
 

@@ -11,16 +11,9 @@
 // once, in a level of its own inside the window's, and reloads every grid from storage.
 #include "league/GroupEditorData.h"
 #include "league/gui/FinestreSchema.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

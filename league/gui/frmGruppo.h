@@ -8,16 +8,9 @@
 // (which loads it), show it modally, destroy it. OK commits (with at least one criterion),
 // Annulla and any other close roll back, Elimina deletes the group of groups and commits.
 #include "league/GroupOfGroupsData.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

@@ -5,14 +5,9 @@
 // data come too. OK checks the choice against the league's roster sizes.
 #include "league/MarketImport.h"
 #include "league/MarketRules.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace qvr {
 

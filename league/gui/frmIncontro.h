@@ -4,14 +4,11 @@
 // added, renamed and removed with everything played on them. It stores no pairing:
 // ModificaIncontro returns the pairing chosen.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

@@ -7,13 +7,9 @@
 #include "common/gui/GenericDialog.h"
 #include "common/gui/frmSelezione.h"
 #include "db/records/cFantasquadra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 

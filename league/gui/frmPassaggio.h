@@ -9,12 +9,9 @@
 // Gruppo"): from a group of groups of this league, given by the caller in txtIDGrPart, to a group.
 #include "common/gui/GenericDialog.h"
 #include "db/records/CompetitionRecords.h"
+#include "common/gui/WidgetsFwd.h"
 
-class QComboBox;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace qvr {

@@ -1,15 +1,12 @@
 #pragma once
 // "Recupera infortunato": the team's injured list, one row chosen to be reinstated.
 #include "db/records/cTesserato.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

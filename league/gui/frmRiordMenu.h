@@ -3,12 +3,10 @@
 // with the arrow buttons. RiordinaChiavi shows it on the keys' codes (0-4) in their order and
 // returns them in the new one.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
 #include <optional>
-
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

@@ -19,19 +19,12 @@
 #include "league/LivelloComando.h"
 #include "league/OtherLeagueChoice.h"
 #include "league/RulePresets.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QList>
 
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

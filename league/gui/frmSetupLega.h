@@ -13,17 +13,12 @@
 #include "db/records/cLega.h"
 #include "league/LeagueSetup.h"
 #include "league/LivelloComando.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 
 #include <functional>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace qvr {
 

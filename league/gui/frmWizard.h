@@ -7,20 +7,9 @@
 #include "db/records/cDivisione.h"
 #include "league/WizardAssignment.h"
 #include "league/WizardGeneration.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-class QTableWidget;
 
 namespace qvr {
 

@@ -6,11 +6,10 @@
 #include "db/archive/ArchiveProgress.h"
 #include "matchday/archive/BarraPercentuale.h"
 #include "matchday/archive/DialoghiImportazione.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <memory>
 
-class QLabel;
-class QProgressBar;
 class QWidget;
 
 namespace qvr {

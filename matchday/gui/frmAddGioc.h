@@ -4,11 +4,7 @@
 // with a membership for every matchday. The caller sets txtIDSquadra and the two special teams' IDs, and the
 // matchday it shows (preselected in cmbGior), before showing it.
 #include "matchday/gui/FinestraArchivio.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

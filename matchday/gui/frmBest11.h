@@ -6,16 +6,10 @@
 // the suggestion after OK (txtRetVal "True") and rebuilds its line-up from it.
 #include "matchday/gui/FinestraArchivio.h"
 #include "matchday/lineups/Best11.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

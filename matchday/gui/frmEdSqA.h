@@ -14,6 +14,7 @@
 #include "db/records/SerieARecords.h"
 #include "matchday/archive/FileKrv.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,17 +23,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
 
 namespace qvr {
 

@@ -10,6 +10,7 @@
 #include "matchday/gui/FinestraArchivio.h"
 #include "matchday/lineups/LineupModel.h"
 #include "matchday/lineups/LineupText.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -18,16 +19,8 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QKeyEvent;
 class QMimeData;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

@@ -10,13 +10,9 @@
 // can be chosen, and the close box does nothing).
 #include "matchday/archive/DialoghiImportazione.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 

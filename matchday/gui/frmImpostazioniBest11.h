@@ -4,16 +4,9 @@
 // starts from the stored values.
 #include "matchday/gui/FinestraArchivio.h"
 #include "matchday/lineups/Best11Settings.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSlider;
-class QTabWidget;
 
 namespace qvr {
 

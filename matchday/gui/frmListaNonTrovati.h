@@ -10,9 +10,7 @@
 // cells (azione()), destroy it.
 #include "matchday/archive/DialoghiImportazione.h"
 #include "matchday/gui/FinestraArchivio.h"
-
-class QLabel;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

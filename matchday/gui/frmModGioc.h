@@ -13,16 +13,11 @@
 // Grade records are shared and never changed: OK finds or adds the record the boxes describe
 // and points this player's membership at it; the other players keep theirs.
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
 #include <memory>
 #include <functional>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qvr {
 

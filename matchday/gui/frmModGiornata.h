@@ -10,12 +10,8 @@
 //         changed = finestra.mostra();
 #include "common/gui/GenericDialog.h"
 #include "matchday/results/ModificaGiornata.h"
+#include "common/gui/WidgetsFwd.h"
 
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 
 namespace qvr {

@@ -13,13 +13,10 @@
 // nothing; the close box is Annulla.
 #include "matchday/archive/GiornataComposta.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QList>
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

@@ -14,16 +14,7 @@
 #include "matchday/gui/frmModGioc.h"
 #include "matchday/register/Registro.h"
 #include "matchday/register/TabellaRegistro.h"
-
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

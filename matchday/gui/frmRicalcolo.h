@@ -6,17 +6,9 @@
 // rolls it back. Esc stops a run after the match or the matchday being computed.
 #include "common/gui/GenericDialog.h"
 #include "matchday/results/Ricalcolo.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

@@ -11,14 +11,9 @@
 //         stored = finestra.mostra();
 #include "common/gui/GenericDialog.h"
 #include "matchday/results/FormazioneRisultato.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

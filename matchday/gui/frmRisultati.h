@@ -11,19 +11,13 @@
 #include "common/gui/GenericDialog.h"
 #include "engine/match/LineupCheck.h"
 #include "matchday/results/RisultatiGiornata.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
 
 namespace qvr {
 

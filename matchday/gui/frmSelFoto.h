@@ -5,15 +5,9 @@
 // once OK closed it, takes txtIDString. A reference longer than the 60 characters
 // of the player's field is refused by OK.
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QStringList>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace qvr {
 

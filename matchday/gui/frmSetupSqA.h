@@ -5,13 +5,10 @@
 // download window. The window holds a transaction level from its opening to OK (commit) or
 // Annulla and the close box (rollback); exec() it, nothing to read back.
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
 #include <memory>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 
 namespace qvr {
 

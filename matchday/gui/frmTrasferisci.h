@@ -6,10 +6,7 @@
 //     roster holds him, the special team to move him to: ScegliTrasferimento returns 1
 //     {SERIE MINORE}, 2 {SERIE ESTERA}, 3 {ELIMINATA}, 0 cancelled (also by the close box).
 #include "matchday/gui/FinestraArchivio.h"
-
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -15,20 +15,12 @@
 #include "engine/grades/GradeContext.h"
 #include "matchday/archive/FileKrv.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 
 #include <array>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QStatusBar;
-class QPushButton;
 
 namespace qvr {
 

@@ -3,14 +3,12 @@
 // the beta testers, whose names show their message when clicked. "&System Info..." starts the
 // system-information program (StartSysInfo).
 #include "messaging/InformazioniSistema.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QMap>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

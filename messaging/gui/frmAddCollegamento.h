@@ -2,14 +2,11 @@
 // "Collegamento": shortcuts that start the program with the open league, in the places the
 // user ticks. OK writes them and tells in one message what was written and what skipped.
 #include "messaging/Collegamenti.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
 #include <functional>
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

@@ -2,12 +2,10 @@
 // "Registrazione messaggio audio": records one spoken message and plays it back; OK saves it
 // as "<name>.wav" in the system's temporary folder and leaves the path in txtFilename (empty
 // after Annulla, a closed window, a device that could not be opened or a failed save).
+#include "common/gui/WidgetsFwd.h"
+
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace qvr {

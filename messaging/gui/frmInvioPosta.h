@@ -3,13 +3,12 @@
 // message has gone, and "Stop". The send runs on a thread of its own meanwhile, so the
 // program keeps answering however long the server takes; Stop (Esc, or the close box) asks
 // it to end, which it does within about a second, and the window closes when the send has.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QDialog>
 
 #include <functional>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace qvr {

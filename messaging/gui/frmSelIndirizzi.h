@@ -8,21 +8,13 @@
 // with everything typed. Annulla deletes the voice messages it made and hides it ("False").
 // Closing it any other way counts as Annulla.
 #include "messaging/ImpostazioniPosta.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 

@@ -2,15 +2,10 @@
 // Page 4 of the site wizard: the saved statistics queries on disk and the ones the league's
 // site publishes (table SitoQuery, written at once inside the wizard's transaction).
 #include "db/records/cSito.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace qvr {
 

@@ -6,10 +6,7 @@
 #include <QDialog>
 
 #include "db/records/cSito.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

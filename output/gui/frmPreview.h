@@ -3,11 +3,9 @@
 // list, and the answer "True" (print) or "False" (do not print) in txtRetval. One instance
 // serves a window's printouts: its buttons only hide it, so the zoom chosen last stays for
 // the next preview; destroying it saves its placement.
-#include <QDialog>
+#include "common/gui/WidgetsFwd.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <QDialog>
 
 namespace qvr {
 class SmartDialogs;

@@ -6,19 +6,9 @@
 #include "db/records/cSito.h"
 #include "db/settings/DefaultCompetition.h"
 #include "output/site/GeneraSito.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace qvr {
 

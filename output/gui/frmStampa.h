@@ -8,18 +8,10 @@
 // One instance serves a window: OK and Cancel only hide it, so every choice stays for the
 // next time. The controls are public, under the names the callers know them by.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace qvr {
 

@@ -4,14 +4,10 @@
 // the server's replies in the log. The window cannot be closed while an upload runs.
 #include "output/site/ListaCRC.h"
 #include "platform/inet/Ftp.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace qvr {

@@ -9,12 +9,11 @@
 // labels' texts and the shirts' pictures, then calls Disegna. Texts of different places never
 // cover each other nor run past the pitch: moved apart where there is room, else cut to the
 // room under their shirt, each cut one whole in its tip.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QWidget>
 
 #include <array>
-
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

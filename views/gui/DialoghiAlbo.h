@@ -6,11 +6,7 @@
 // The caller fills the fields, shows the dialog and reads confermato() and the fields; the
 // dialogs write nothing to the database.
 #include "common/gui/GenericDialog.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

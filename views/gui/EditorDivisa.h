@@ -6,13 +6,11 @@
 // The page knows nothing of the storage: the dialog gives it the team's kit (carica) and
 // takes it back (divisa). A stored shape that the catalogue does not hold selects nothing,
 // draws nothing, and comes back unchanged, so OK never swaps it for another shape.
+#include "common/gui/WidgetsFwd.h"
+
 #include <QWidget>
 
 #include <array>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace qvr {
 

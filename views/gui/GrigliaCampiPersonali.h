@@ -11,13 +11,11 @@
 //     "Modifica campi" opens the definitions editor frmCampo. The writes go into the
 //     dialog's transaction level.
 #include "views/gui/AmbienteDatiSquadra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QWidget>
 
 #include <optional>
-
-class QLabel;
-class QPushButton;
 
 namespace qvr {
 

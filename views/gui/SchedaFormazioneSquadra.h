@@ -15,6 +15,7 @@
 //   - mostraCampo() at the switch of its main tabs.
 #include "views/topflop/OpzioniTop11.h"
 #include "views/topflop/UndiciTopFlop.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 #include <QPair>
@@ -25,9 +26,6 @@
 #include <functional>
 
 class QDialog;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace qvr {
 

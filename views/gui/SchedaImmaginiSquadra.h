@@ -14,6 +14,7 @@
 //   - AggiornaScorrimentoImmagini(): on the window's resize (the page also follows its own).
 // Team 0 (an empty team combo) shows no picture and offers no adding.
 #include "common/Compression.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +22,7 @@
 
 #include <memory>
 
-class QFrame;
 class QImage;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
 
 namespace qvr {
 

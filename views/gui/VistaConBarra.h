@@ -8,11 +8,9 @@
 #include "common/gui/cLogo.h"
 #include "db/archive/ArchiveProgress.h"
 #include "views/gui/AmbienteViste.h"
-
+#include "common/gui/WidgetsFwd.h"
 
 class QHBoxLayout;
-class QLabel;
-class QProgressBar;
 
 namespace qvr {
 

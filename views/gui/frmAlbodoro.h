@@ -9,17 +9,13 @@
 // begins a new one and says so, so Annulla still undoes what follows. The views are rebuilt
 // when their tab is chosen after an edit.
 #include "views/honours/VisteAlbo.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
 
 namespace qvr {
 

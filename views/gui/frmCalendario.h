@@ -9,11 +9,9 @@
 // backup, every view reloaded); "Mod" on a fantasy matchday header edits that competition's
 // results on that matchday by hand and then rebuilds this view only.
 #include "views/gui/VistaConBarra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
-
-class QComboBox;
-class QLabel;
 
 namespace qvr {
 

@@ -8,6 +8,7 @@
 // other close roll it back. The matchday dialog is matchday/gui/frmModGiornataDiA.
 #include "matchday/archive/GiornataComposta.h"
 #include "matchday/gui/FinestraArchivio.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QPair>
@@ -15,9 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QProgressBar;
-class QPushButton;
 
 namespace qvr {
 

@@ -5,9 +5,7 @@
 // After it hides, confermato() tells whether OK closed it.
 #include "common/gui/GenericDialog.h"
 #include "views/gui/AmbienteDatiSquadra.h"
-
-class QLabel;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -12,21 +12,13 @@
 // manager restoring a saved view), except the chart-type list.
 #include "views/gui/VistaConBarra.h"
 #include "views/standings/SelezioneClassifica.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
 #include <optional>
 
 class QAction;
-class QComboBox;
 class QDialog;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
 
 namespace qvr {
 

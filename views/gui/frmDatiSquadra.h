@@ -14,10 +14,7 @@
 // dialog shown modally), then refresh their own display however it was closed.
 #include "common/gui/GenericDialog.h"
 #include "views/gui/AmbienteDatiSquadra.h"
-
-class QCheckBox;
-class QLineEdit;
-class QTabWidget;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -18,21 +18,12 @@
 #include "matchday/gui/frmModGioc.h"
 #include "views/player/ElencoGiocatori.h"
 #include "views/player/StatisticheScheda.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QTimer>
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class QStatusBar;
-class QTabWidget;
 
 namespace qvr {
 

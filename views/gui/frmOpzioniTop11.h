@@ -6,10 +6,7 @@
 // any other way out stores nothing.
 #include "common/gui/GenericDialog.h"
 #include "views/topflop/OpzioniTop11.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -5,14 +5,11 @@
 // failed save is reported and the choice is still returned, so the grid follows it.
 #include "common/gui/GenericDialog.h"
 #include "engine/standings/ColonneClassifica.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QMap>
 
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QTabWidget;
 
 namespace qvr {
 

@@ -5,10 +5,7 @@
 // window only reads the archive; the calendar is not editable.
 #include "views/gui/VistaConBarra.h"
 #include "views/standings/SerieA.h"
-
-class QLabel;
-class QProgressBar;
-class QTabWidget;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

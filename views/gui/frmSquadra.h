@@ -27,6 +27,7 @@
 // (a restored window). chkLockEvents ticked silences the combo, txtStart and txtReStart.
 #include "db/records/FixtureRecords.h"
 #include "views/gui/VistaConBarra.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QIcon>
@@ -37,12 +38,6 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
 class QVBoxLayout;
 
 namespace qvr {

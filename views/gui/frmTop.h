@@ -10,15 +10,9 @@
 #include "common/gui/CorniceVista.h"
 #include "views/gui/VistaConBarra.h"
 #include "views/queries/EditorInterrogazione.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace qvr {
 

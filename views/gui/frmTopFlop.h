@@ -14,19 +14,13 @@
 #include "views/topflop/OpzioniTop11.h"
 #include "views/topflop/StatisticheTopFlop.h"
 #include "views/topflop/UndiciTopFlop.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QPixmap>
 
 #include <functional>
 
-class QComboBox;
 class QDialog;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
 
 namespace qvr {
 

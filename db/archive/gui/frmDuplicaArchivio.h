@@ -5,10 +5,7 @@
 // moves it by a year with its arrows. It is only hidden when it closes, so it keeps the name
 // typed last for the next use.
 #include "common/gui/GenericDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QSpinBox;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

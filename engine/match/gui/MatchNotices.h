@@ -5,10 +5,7 @@
 // calculation waits, extra time first.
 #include "common/gui/GenericDialog.h"
 #include "engine/match/MatchTypes.h"
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

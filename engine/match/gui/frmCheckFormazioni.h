@@ -4,12 +4,7 @@
 // back; the window has no close box. FinestraControlloFormazioniQt::mostra fills and shows it.
 #include "common/gui/GenericDialog.h"
 #include "engine/match/LineupCheck.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "common/gui/WidgetsFwd.h"
 
 namespace qvr {
 

@@ -5,13 +5,9 @@
 // The caller fills it with `carica`, shows it modally, reads `righe()` and recomputes.
 #include "common/gui/GenericDialog.h"
 #include "engine/match/MatchTypes.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace qvr {
 
