@@ -365,14 +365,6 @@ void frmCreazioneCompetizione::reject()
         onAnnulla();
 }
 
-void frmCreazioneCompetizione::changeEvent(QEvent *event)
-{
-    // The window waits for the user under the normal pointer, whatever the work before left.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        MouseNormale(m_db.ui());
-    QDialog::changeEvent(event);
-}
-
 bool MostraSchemaCompetizione(LeagueDb &db, SmartDialogs &placement, const FinestreSchema &finestre,
                               qint32 idCompetizione, QWidget *parent)
 {

@@ -60,7 +60,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void disegnaPassaggi();

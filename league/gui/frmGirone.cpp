@@ -597,12 +597,4 @@ void frmGirone::reject()
         onAnnulla();
 }
 
-void frmGirone::changeEvent(QEvent *event)
-{
-    // The window waits for the user under the normal pointer, whatever the work before left.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        MouseNormale(m_db.ui());
-    QDialog::changeEvent(event);
-}
-
 } // namespace qvr

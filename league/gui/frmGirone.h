@@ -58,7 +58,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Layout and the grids' rows (frmGirone.cpp).

@@ -384,14 +384,6 @@ void frmGruppo::reject()
         onAnnulla();
 }
 
-void frmGruppo::changeEvent(QEvent *event)
-{
-    // The window waits for the user under the normal pointer, whatever the work before left.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        MouseNormale(m_db.ui());
-    QDialog::changeEvent(event);
-}
-
 // ----------------------------------------------------------------------------- the criteria
 
 void frmGruppo::onAddClassifica()

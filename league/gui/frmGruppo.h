@@ -43,7 +43,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void onNome(const QString &testo);
