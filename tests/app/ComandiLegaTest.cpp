@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,35 @@ TEST_F(ComandiLegaTest, SendingTheLeagueAttachesWhatTheExportWroteAndRemovesTheE
     // The failure is reported and the program goes on.
     EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("Invio non riuscito")));
     EXPECT_TRUE(contesto->lega.legaAperta());
+}
+
+// What a command that opens a window on the open league does: disabled while no league is
+// open, though its window is there; clicked through its tool, it opens the window once under
+// the hourglass and puts the pointer back after.
+TEST_F(ComandiLegaTest, AWindowOfTheOpenLeagueOpensOnceUnderTheHourglass)
+{
+    const struct
+    {
+        const char *id;
+        std::function<void()> ComandiLega::*gancio;
+    } comandiDellaLega[] = {
+        {"ID_Documenti", &ComandiLega::Documenti},
+        {"ID_CreaCollegamento", &ComandiLega::CreaCollegamento},
+    };
+    aggiungiLega();
+    apri();
+    QMap<QString, QList<bool>> attese;
+    for (const auto &c : comandiDellaLega)
+        comandi().*c.gancio = [&attese, this, id = QString::fromLatin1(c.id)] { attese[id] << ui.busy(); };
+    finestra->barraComandi().aggiornaDisponibilita();
+    for (const auto &c : comandiDellaLega)
+        EXPECT_FALSE(abilitato(c.id)) << c.id << ": no league is open";
+
+    apriPrimaLega();
+    for (const auto &c : comandiDellaLega) {
+        ASSERT_TRUE(abilitato(c.id)) << c.id;
+        finestra->barraComandi().strumento(QString::fromLatin1(c.id))->trigger();
+        EXPECT_EQ(attese.value(QString::fromLatin1(c.id)), QList<bool>{true}) << c.id;
+        EXPECT_FALSE(ui.busy()) << c.id;
+    }
 }
