@@ -2,7 +2,9 @@
 // A backup and a restore of the season (its league file and player archive), with 7z (code
 // 21, the default) and zlib (code 11), each file compressed anew and each expanded and swapped
 // in. What the flushes that make them survive a power cut cost: compare a build without them,
-// pinned to one CPU and alternated; goal: each job within 15% of that build's time.
+// pinned to one CPU and alternated. They write the season's files (about 12 MB) to the disk
+// once more than the page cache would on its own; goal: each job at most 100 ms slower than
+// that build.
 #include "bench/BenchMain.h"
 #include "common/Compression.h"
 #include "exchange/backup/Backup.h"
