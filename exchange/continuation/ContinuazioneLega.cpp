@@ -136,13 +136,16 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
         progresso.evidenzia(5, true);
         progresso.ridisegna();
 
-        passi.esegui([&] {
-            if (files.esiste(nuovaLega + QStringLiteral(".continuazione")))
-                files.installa(nuovaLega);
-        });
+        // The archive first: a job cut between the two leaves the new archive without its
+        // league, which a new continuation completes, never the new league beside an archive
+        // that is missing or lacks the history.
         passi.esegui([&] {
             if (files.esiste(nuovoArchivio + QStringLiteral(".continuazione")))
                 files.installa(nuovoArchivio);
+        });
+        passi.esegui([&] {
+            if (files.esiste(nuovaLega + QStringLiteral(".continuazione")))
+                files.installa(nuovaLega);
         });
 
         passi.esegui([&] {

@@ -2,11 +2,16 @@
 
 #include "common/RuntimeError.h"
 #include "platform/dao/DaoError.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace qvr {
 
@@ -39,6 +44,14 @@ const QString kDaParte = QStringLiteral(".continuazione-precedente");
 [[noreturn]] void fallito(const QString &testo, const QString &percorso)
 {
     throw RuntimeError(RuntimeError::PathFileAccess, testo + QStringLiteral(" ") + QDir::toNativeSeparators(QFileInfo(percorso).fileName()));
+}
+
+// A second name for the file `finale`, which keeps its own: a hard link, or a copy where the
+// file system has none.
+bool secondoNome(const QString &finale, const QString &parte)
+{
+    return ::link(QFile::encodeName(finale).constData(), QFile::encodeName(parte).constData()) == 0
+           || QFile::copy(finale, parte);
 }
 
 } // namespace THIS_FILE
@@ -94,22 +107,36 @@ QString FileContinuazione::copiaTemporanea(const QString &sorgente, const QStrin
 void FileContinuazione::installa(const QString &nome)
 {
     const QString finale = percorso(nome);
-    if (QFileInfo(finale).isFile()) {
+    const QString copia = temporaneo(nome);
+    // The file of the final name is kept under a second name while it keeps its own, and the
+    // copy replaces it in one rename: at a power cut the name holds one of the two, whole.
+    const bool sostituito = QFileInfo(finale).isFile();
+    if (sostituito) {
         const QString parte = daParte(nome);
         if (QFileInfo::exists(parte) && !QFile::remove(parte))
             THIS_FILE::fallito(QStringLiteral("impossibile eliminare il file"), parte);
-        if (!QFile::rename(finale, parte))
-            THIS_FILE::fallito(QStringLiteral("impossibile rinominare il file"), finale);
+        if (!THIS_FILE::secondoNome(finale, parte))
+            THIS_FILE::fallito(QStringLiteral("impossibile copiare il file"), finale);
         m_daParte.append({finale, parte});
     }
-    if (!QFile::rename(temporaneo(nome), finale))
-        THIS_FILE::fallito(QStringLiteral("impossibile rinominare il file"), temporaneo(nome));
+    // The copy's bytes reach the disk before its name, and its name before the job goes on.
+    const bool installato = fs::renameDurably(copia, finale);
+    if (!installato && QFileInfo::exists(copia)) {
+        // Not renamed: the second name is all that goes.
+        if (sostituito)
+            QFile::remove(m_daParte.takeLast().second);
+        THIS_FILE::fallito(QStringLiteral("impossibile rinominare il file"), copia);
+    }
     m_temporanei.removeAll(nome);
     m_installati.append(finale);
+    if (!installato)
+        THIS_FILE::fallito(QStringLiteral("impossibile salvare su disco il file"), finale);
 }
 
 void FileContinuazione::conferma()
 {
+    // Each installation flushed the folder: the new names are on the disk before what they
+    // replaced goes.
     for (const auto &[finale, parte] : std::as_const(m_daParte))
         QFile::remove(parte);
     m_daParte.clear();
@@ -119,10 +146,14 @@ void FileContinuazione::conferma()
 
 void FileContinuazione::annulla()
 {
-    for (const QString &finale : std::as_const(m_installati))
-        QFile::remove(finale);
-    for (const auto &[finale, parte] : std::as_const(m_daParte))
-        QFile::rename(parte, finale);
+    // What was set aside goes back over the installed file in one rename; the files installed
+    // under new names go in the reverse order, the league before the archive it uses.
+    for (const auto &[finale, parte] : std::as_const(m_daParte)) {
+        std::rename(QFile::encodeName(parte).constData(), QFile::encodeName(finale).constData());
+        m_installati.removeAll(finale);
+    }
+    for (auto it = m_installati.crbegin(); it != m_installati.crend(); ++it)
+        QFile::remove(*it);
     for (const QString &nome : std::as_const(m_temporanei))
         QFile::remove(temporaneo(nome));
     m_installati.clear();

@@ -61,7 +61,8 @@ public:
     bool esiste(const QString &nome) const;
     // A copy of `sorgente` under the temporary name of `nome`; its path. Throws on failure.
     QString copiaTemporanea(const QString &sorgente, const QString &nome);
-    // The temporary copy of `nome` takes its name; a file of that name is set aside first.
+    // The temporary copy of `nome` takes its name, once its bytes are on the disk, in one
+    // rename; a file of that name is kept under a second name until the job ends.
     void installa(const QString &nome);
     // The job succeeded: what was set aside is deleted.
     void conferma();

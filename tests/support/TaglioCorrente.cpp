@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 
 #ifndef QVR_REGISTRO_SCRITTURE
@@ -399,12 +400,31 @@ void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)
     statiAlTaglio(verifica);
 }
 
+namespace {
+
+// Removes what the folder holds, and keeps the folder.
+void svuota(const QString &cartella)
+{
+    for (const QFileInfo &voce : QDir(cartella).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (voce.isDir() && !voce.isSymLink())
+            QDir(voce.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(voce.absoluteFilePath());
+    }
+}
+
+} // namespace
+
 void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &verifica)
 {
     ++m_puntiDiTaglio;
     Nomi nomi = m_iniziali;
     for (int i = 0; i < m_durevoli; ++i)
         applica(nomi, m_cambi[size_t(i)]);
+    // The forms a file could have, and their digests, are the same under every prefix of the
+    // names: made once per cut, for the files some prefix reaches.
+    QMap<int, QList<QByteArray>> forme;
+    QMap<int, QList<QByteArray>> impronte;
     for (int fatti = m_durevoli; fatti <= int(m_cambi.size()); ++fatti) {
         if (fatti > m_durevoli)
             applica(nomi, m_cambi[size_t(fatti - 1)]);
@@ -414,15 +434,20 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
             if (!voce.cartella)
                 nodi.insert(voce.nodo);
         std::vector<int> incerti;
-        QMap<int, QList<QByteArray>> forme;
         for (const int n : nodi) {
-            const Nodo &nodo = *m_nodi[size_t(n)];
-            QList<QByteArray> f{nodo.durevole};
-            for (const QByteArray &altra : {nodo.aMeta(), nodo.corrente})
-                if (!f.contains(altra))
-                    f << altra;
-            forme[n] = f;
-            if (f.size() > 1)
+            if (!forme.contains(n)) {
+                const Nodo &nodo = *m_nodi[size_t(n)];
+                QList<QByteArray> f{nodo.durevole};
+                for (const QByteArray &altra : {nodo.aMeta(), nodo.corrente})
+                    if (!f.contains(altra))
+                        f << altra;
+                QList<QByteArray> h;
+                for (const QByteArray &forma : f)
+                    h << QCryptographicHash::hash(forma, QCryptographicHash::Sha1);
+                forme[n] = f;
+                impronte[n] = h;
+            }
+            if (forme[n].size() > 1)
                 incerti.push_back(n);
         }
         // Every combination while they are few; else each file lost alone, and all at once.
@@ -460,8 +485,7 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
                 chiave.addData(nome.toUtf8().append(voce.cartella ? "/\n" : "\n"));
                 if (!voce.cartella) {
                     const auto it = s.find(voce.nodo);
-                    chiave.addData(QCryptographicHash::hash(forme[voce.nodo][it == s.end() ? 0 : it->second],
-                                                            QCryptographicHash::Sha1));
+                    chiave.addData(impronte[voce.nodo][it == s.end() ? 0 : it->second]);
                 }
             }
             const QByteArray k = chiave.result();
@@ -469,9 +493,14 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
                 continue;
             m_visti.insert(k, true);
             ++m_stati;
-            QTemporaryDir copia(QDir::tempPath() + QStringLiteral("/qvr-taglio-XXXXXX"));
+            std::optional<QTemporaryDir> copia;
+            if (m_alPosto)
+                svuota(m_radice);
+            else
+                copia.emplace(QDir::tempPath() + QStringLiteral("/qvr-taglio-XXXXXX"));
+            const QString cartella = m_alPosto ? m_radice : copia->path();
             for (const auto &[nome, voce] : nomi) {
-                const QString percorso = QDir(copia.path()).filePath(nome);
+                const QString percorso = QDir(cartella).filePath(nome);
                 if (voce.cartella) {
                     QDir().mkpath(percorso);
                     continue;
@@ -482,7 +511,7 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
                 if (f.open(QIODevice::WriteOnly))
                     f.write(forme[voce.nodo][it == s.end() ? 0 : it->second]);
             }
-            verifica(copia.path());
+            verifica(cartella);
         }
     }
 }

@@ -52,6 +52,11 @@ public:
     // (its files and folders at the same relative paths), given to `verifica` and removed
     // afterwards.
     void perOgniStato(const std::function<void(const QString &copia)> &verifica);
+    // The states are rebuilt in the root itself, in place of what it holds, so that the paths
+    // a job wrote into its files lead where they did (a commit across a league and its archive
+    // names its super-journal by its full path in both journals: elsewhere the rollback would
+    // not find it and leave the files half written). The root holds the last state afterwards.
+    void ricostruisciAlPosto() { m_alPosto = true; }
 
     int puntiDiTaglio() const { return m_puntiDiTaglio; }
     int stati() const { return m_stati; }
@@ -90,6 +95,7 @@ private:
     int m_puntiDiTaglio = 0;
     int m_stati = 0;
     int m_registrazioni = 0;
+    bool m_alPosto = false;
 };
 
 // The write log's preload, where the build left it.
