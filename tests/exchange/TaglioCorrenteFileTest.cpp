@@ -29,22 +29,6 @@ QByteArray leggi(const QString &percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
 
-// Every state of the cut holds at `relativo` the file `vecchio` or `nuovo`.
-void verificaStati(test::TaglioCorrente &taglio, const QString &relativo, const QByteArray &vecchio,
-                   const QByteArray &nuovo, const char *lavoro)
-{
-    int guasti = 0;
-    QString primo;
-    taglio.perOgniStato([&](const QString &copia) {
-        const QByteArray c = leggi(QDir(copia).filePath(relativo));
-        if (c != vecchio && c != nuovo && ++guasti == 1)
-            primo = QStringLiteral("the file holds %1 bytes").arg(c.size());
-    });
-    std::printf("%s: %d records, %d cut points, %d distinct states\n", lavoro, taglio.registrazioni(),
-                taglio.puntiDiTaglio(), taglio.stati());
-    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primo.toStdString();
-}
-
 // The child: one download of the address the environment names into its file.
 TEST(TaglioCorrenteFiglio, Scarica)
 {
@@ -84,7 +68,7 @@ TEST(TaglioCorrenteScaricamentoTest, ADownloadLeavesTheOlderCopyOrTheWholeNewFil
         &errore))
         << errore.toStdString();
     ASSERT_EQ(leggi(file), nuovo);
-    verificaStati(taglio, QStringLiteral("DL/2008/G01.txt"), vecchio, nuovo, "download");
+    test::VerificaVecchioONuovo(taglio, QStringLiteral("DL/2008/G01.txt"), vecchio, nuovo, "download");
 }
 
 // The child: the export of the league the environment names, from the data folder it names,
@@ -134,7 +118,7 @@ TEST(TaglioCorrenteEsportazioneTest, AnExportOverAnOlderOneLeavesOneOfTheTwoWhol
     const QByteArray nuovo = leggi(file);
     ASSERT_NE(nuovo, vecchio);
     ASSERT_TRUE(nuovo.startsWith("7z")) << "an export of 7-Zip";
-    verificaStati(taglio, nome, vecchio, nuovo, "export");
+    test::VerificaVecchioONuovo(taglio, nome, vecchio, nuovo, "export");
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -514,6 +517,22 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
             verifica(cartella);
         }
     }
+}
+
+void VerificaVecchioONuovo(TaglioCorrente &taglio, const QString &relativo, const QByteArray &vecchio,
+                           const QByteArray &nuovo, const char *lavoro)
+{
+    int guasti = 0;
+    QString primo;
+    taglio.perOgniStato([&](const QString &copia) {
+        QFile f(QDir(copia).filePath(relativo));
+        const QByteArray c = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+        if (c != vecchio && c != nuovo && ++guasti == 1)
+            primo = QStringLiteral("the file holds %1 bytes").arg(c.size());
+    });
+    std::printf("%s: %d records, %d cut points, %d distinct states\n", lavoro, taglio.registrazioni(),
+                taglio.puntiDiTaglio(), taglio.stati());
+    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primo.toStdString();
 }
 
 } // namespace qvr::test

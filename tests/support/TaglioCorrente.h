@@ -98,6 +98,12 @@ private:
     bool m_alPosto = false;
 };
 
+// The check of a job that publishes one file over an older one: every state holds at
+// `relativo` (below the root) the bytes `vecchio` or `nuovo`, never a part of either. Prints
+// the replay's figures under the name `lavoro`; each other state fails the test.
+void VerificaVecchioONuovo(TaglioCorrente &taglio, const QString &relativo, const QByteArray &vecchio,
+                           const QByteArray &nuovo, const char *lavoro);
+
 // The write log's preload, where the build left it.
 QString LibreriaRegistroScritture();
 

@@ -1,5 +1,6 @@
 #include "views/queries/PaccoInterrogazioni.h"
 
+#include "platform/fs/SyncToDisk.h"
 #include "platform/shell/Shell.h"
 #include "views/queries/FileInterrogazione.h"
 
@@ -46,8 +47,9 @@ EsitoPacco CreaPaccoInterrogazioni(const QString &cartellaQuery, const QString &
         esito.messaggio = nonCreato + (r.error.isEmpty() ? QStringLiteral("gcab non ha completato l'archivio.") : r.error);
         return esito;
     }
-    QFile::remove(cartella.filePath(kNomePacco));
-    if (!QFile::rename(cartella.filePath(temporaneo), cartella.filePath(kNomePacco))) {
+    // gcab does not flush what it writes: the cabinet is on the disk before it replaces the
+    // old one, in one rename, so that a power cut leaves one of the two whole.
+    if (!fs::renameDurably(cartella.filePath(temporaneo), cartella.filePath(kNomePacco))) {
         QFile::remove(cartella.filePath(temporaneo));
         esito.messaggio = nonCreato + QStringLiteral("il file non può essere scritto.");
         return esito;
