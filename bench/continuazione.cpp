@@ -14,6 +14,7 @@
 #include "exchange/gui/frmAssociaGiocatori.h"
 #include "common/WindowPlacement.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/support/ContinuazioneSilenziosa.h"
 #include "tests/support/Season.h"
 
 #include <QApplication>
@@ -26,20 +27,7 @@ using namespace qvr::test;
 
 namespace {
 
-struct Silente : AvanzamentoDatiStorici, ProgressoContinuazione
-{
-    void squadra(const QString &) override {}
-    void giocatore(const QString &) override {}
-    void barraSquadre(int) override {}
-    void barraGiocatori(int) override {}
-    void evidenzia(int, bool) override {}
-    void fatta(int) override {}
-    void aggiungi(int, const QString &) override {}
-    void barra(int) override {}
-    void massimo(int) override {}
-    void suffisso(const QString &) override {}
-    void ridisegna() override {}
-};
+using Silente = ContinuazioneSilenziosa;
 
 Season &stagione()
 {

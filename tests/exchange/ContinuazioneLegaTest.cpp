@@ -9,6 +9,7 @@
 #include "exchange/continuation/CopiaStorico.h"
 #include "exchange/continuation/DatiStorici.h"
 #include "exchange/continuation/PassiContinuazione.h"
+#include "tests/support/ContinuazioneSilenziosa.h"
 #include "tests/support/Season.h"
 
 #include <gtest/gtest.h>
@@ -59,14 +60,6 @@ struct AssociazioneScelta : AssociazioneProposta
     QSet<qint32> tenuti;
 };
 
-struct SilentiStorico : AvanzamentoDatiStorici
-{
-    void squadra(const QString &) override {}
-    void giocatore(const QString &) override {}
-    void barraSquadre(int) override {}
-    void barraGiocatori(int) override {}
-};
-
 // Every file of DATA with the digest of its bytes.
 QMap<QString, QByteArray> contenuto(const QString &cartella)
 {
@@ -89,14 +82,8 @@ class Continuazione : public ::testing::Test
 protected:
     Continuazione()
     {
-        LeagueDb &db = s.db();
         // The opener computes the old season's history before the job.
-        const ContestoVoti contesto = ContestoDaLega(db, s.f.competizioni, false);
-        SilentiStorico silenti;
-        db.IniziaTransazione();
-        GeneraDatiStorici(db, contesto, silenti);
-        db.ConfermaTransazione();
-        db.ChiudiLegaCorrente();
+        CalcolaStoricoEChiudi(s);
         dati.fileLega = QStringLiteral("data\\") + Season::lega().fileLega();
         dati.fileArchivio = QStringLiteral("data\\") + Season::lega().fileArchivio();
         dati.nuovoFileLega = QStringLiteral("Lega della stagione-2-2007.qvr");

@@ -65,25 +65,6 @@ void cambia(const QString &percorso, int versione)
     sqlite3_close(db);
 }
 
-// Every league of a DATA folder opened by the program's opener, with its archive.
-QString apriLeghe(const QString &cartellaDati)
-{
-    CartellaDati dati(cartellaDati);
-    Opzioni opzioni;
-    ui::ScriptedUi ui;
-    dao::DBEngine engine;
-    LeagueDb db(engine, dati, opzioni, ui);
-    const QString data = dati.file(QStringLiteral("DATA"));
-    db.CaricaElencoLeghe();
-    for (const QString &lega : QDir(data).entryList({QStringLiteral("*.qvr")}, QDir::Files)) {
-        db.ApriLegaPerNome(QStringLiteral("data\\") + lega, true);
-        if (!db.legaAperta())
-            return lega + QStringLiteral(" does not open: ") + ui.texts().join(u' ');
-        db.ChiudiLegaCorrente();
-    }
-    return {};
-}
-
 // The child: one restore of the oldest backup, or one backup, of the data folder the
 // environment names, with the write log preloaded by the parent.
 TEST(TaglioCorrenteFiglio, Lavoro)
@@ -203,7 +184,7 @@ TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
         if (dopo != prima && dopo != salvato)
             guasto = QStringLiteral("DATA holds ") + descrivi(dopo);
         else if (!aperture.contains(dopo == salvato))
-            guasto = aperture[dopo == salvato] = apriLeghe(copia + u'/');
+            guasto = aperture[dopo == salvato] = test::ApriLeghe(copia + u'/');
         else
             guasto = aperture[dopo == salvato];
         if (!guasto.isEmpty() && ++persi <= 3)

@@ -6,11 +6,10 @@
 // whole new one, or the new league stand beside an archive that is not the one made for it.
 #include "db/archive/ArchiveSql.h"
 #include "db/core/SeparateFile.h"
-#include "engine/grades/GradeContextFromLeague.h"
 #include "exchange/continuation/ContinuazioneLega.h"
 #include "exchange/continuation/CopiaStorico.h"
-#include "exchange/continuation/DatiStorici.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/ContinuazioneSilenziosa.h"
 #include "tests/support/Season.h"
 #include "tests/support/TaglioCorrente.h"
 
@@ -45,28 +44,9 @@ void PrintTo(const Caso &c, std::ostream *os)
     *os << c.nome;
 }
 
-struct Silenzioso : ProgressoContinuazione
-{
-    void evidenzia(int, bool) override {}
-    void fatta(int) override {}
-    void aggiungi(int, const QString &) override {}
-    void barra(int) override {}
-    void massimo(int) override {}
-    void suffisso(const QString &) override {}
-    void ridisegna() override {}
-};
-
 struct AssociazioneRifiutata : AssociazioneProposta
 {
     std::optional<QList<std::optional<CoppiaAssociata>>> mostra(int) override { return std::nullopt; }
-};
-
-struct SilentiStorico : AvanzamentoDatiStorici
-{
-    void squadra(const QString &) override {}
-    void giocatore(const QString &) override {}
-    void barraSquadre(int) override {}
-    void barraGiocatori(int) override {}
 };
 
 // The digest of each file of DATA the program reads (the working copies are no league of the
@@ -110,7 +90,7 @@ TEST(TaglioCorrenteFiglio, Continua)
     d.nomeArchivio = QStringLiteral("Standard");
     d.stagione = 2;
     d.anno = 2007;
-    Silenzioso progresso;
+    ContinuazioneSilenziosa progresso;
     AssociazioneProposta proposta;
     AssociazioneRifiutata rifiutata;
     const bool annullata = qEnvironmentVariable("QVR_TEST_TAGLIO_ASSOCIAZIONE") == u"annullata";
@@ -123,14 +103,8 @@ class TaglioCorrenteContinuazioneTest : public ::testing::TestWithParam<Caso>
 protected:
     TaglioCorrenteContinuazioneTest()
     {
-        LeagueDb &db = s.db();
         // The settings window has the old season's history computed before the job.
-        const ContestoVoti contesto = ContestoDaLega(db, s.f.competizioni, false);
-        SilentiStorico silenti;
-        db.IniziaTransazione();
-        GeneraDatiStorici(db, contesto, silenti);
-        db.ConfermaTransazione();
-        db.ChiudiLegaCorrente();
+        CalcolaStoricoEChiudi(s);
         {
             FileSeparato vecchia(file(Season::lega().fileLega()));
             idVecchi << intero(vecchia.db(), QStringLiteral("SELECT IDLega FROM Lega;"));
@@ -211,24 +185,6 @@ protected:
     QMap<QString, QByteArray> datiPrima; // the files of DATA before the job
 };
 
-// Every league of a DATA folder opened by the program's opener, with its archive.
-QString apriLeghe(const QString &cartellaDati)
-{
-    CartellaDati dati(cartellaDati);
-    Opzioni opzioni;
-    ui::ScriptedUi ui;
-    dao::DBEngine engine;
-    LeagueDb db(engine, dati, opzioni, ui);
-    db.CaricaElencoLeghe();
-    for (const QString &lega : QDir(dati.file(QStringLiteral("DATA"))).entryList({QStringLiteral("*.qvr")}, QDir::Files)) {
-        db.ApriLegaPerNome(QStringLiteral("data\\") + lega, true);
-        if (!db.legaAperta())
-            return lega + QStringLiteral(" does not open: ") + ui.texts().join(u' ');
-        db.ChiudiLegaCorrente();
-    }
-    return {};
-}
-
 TEST_P(TaglioCorrenteContinuazioneTest, LeavesTheOldFilesAndTheNewLeagueWithItsOwnArchiveOrNone)
 {
     const QString data = file(QString());
@@ -275,7 +231,7 @@ TEST_P(TaglioCorrenteContinuazioneTest, LeavesTheOldFilesAndTheNewLeagueWithItsO
             else if (l == u"nuova" && a.isEmpty() && GetParam().prima != Prima::AssociazioneAnnullata)
                 guasto = QStringLiteral("the new league stands beside the archive that was there before the job");
             else
-                guasto = apriLeghe(copia + u'/');
+                guasto = ApriLeghe(copia + u'/');
             aperture[tutte] = guasto;
         }
         if (!guasto.isEmpty() && ++guasti <= 3)

@@ -1,5 +1,10 @@
 #include "tests/support/TaglioCorrente.h"
 
+#include "common/settings/CartellaDati.h"
+#include "common/settings/Opzioni.h"
+#include "db/core/LeagueDb.h"
+#include "platform/ui/ScriptedUi.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -517,6 +522,23 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
             verifica(cartella);
         }
     }
+}
+
+QString ApriLeghe(const QString &cartellaDati)
+{
+    CartellaDati dati(cartellaDati);
+    Opzioni opzioni;
+    ui::ScriptedUi ui;
+    dao::DBEngine engine;
+    LeagueDb db(engine, dati, opzioni, ui);
+    db.CaricaElencoLeghe();
+    for (const QString &lega : QDir(dati.file(QStringLiteral("DATA"))).entryList({QStringLiteral("*.qvr")}, QDir::Files)) {
+        db.ApriLegaPerNome(QStringLiteral("data\\") + lega, true);
+        if (!db.legaAperta())
+            return lega + QStringLiteral(" does not open: ") + ui.texts().join(u' ');
+        db.ChiudiLegaCorrente();
+    }
+    return {};
 }
 
 void VerificaVecchioONuovo(TaglioCorrente &taglio, const QString &relativo, const QByteArray &vecchio,

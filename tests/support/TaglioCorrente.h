@@ -104,6 +104,10 @@ private:
 void VerificaVecchioONuovo(TaglioCorrente &taglio, const QString &relativo, const QByteArray &vecchio,
                            const QByteArray &nuovo, const char *lavoro);
 
+// Every league of the data folder's DATA opened by the program's opener, with its archive, as
+// the next start would open it: empty, or what was said of the first that did not open.
+QString ApriLeghe(const QString &cartellaDati);
+
 // The write log's preload, where the build left it.
 QString LibreriaRegistroScritture();
 
