@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -230,11 +229,9 @@ void convertToUtf16(const QString &path)
             to.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             THIS_FILE::copyDatabase(from, to);
         }
-        if (!fs::syncToDisk(copy))
-            throw THIS_FILE::Failed{QStringLiteral("the copy could not be synced")};
-        if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) != 0)
-            throw THIS_FILE::Failed{QString::fromLocal8Bit(std::strerror(errno))};
-        fs::syncToDisk(info.absolutePath());
+        if (!fs::renameDurably(copy, path))
+            throw THIS_FILE::Failed{QStringLiteral("the copy could not take the file's place on the disk: ")
+                                    + QString::fromLocal8Bit(std::strerror(errno))};
         // The old file's lock goes with its connection, once the new one is in its place.
     } catch (const THIS_FILE::Failed &failed) {
         qWarning("%s not rewritten in UTF-16: %s", qPrintable(path), qPrintable(failed.reason));
