@@ -177,9 +177,12 @@ int CostruisciFoglioFormazioni(ModelloFormazioni &m, grid::Grid &sheet, const Op
             }
             ++squadrePagina;
             R = std::max(EL, ER);
-            // The pair's lists stand side by side; the second team's heading line stands
-            // under the first's list.
-            output::keepOnOnePage(sheet, inizioCoppia, std::max(R - 2, intestazione),
+            // The pair's lists stand side by side and the pair ends with the longer one. The
+            // second team's heading line, written under the first's list, is the row the next
+            // match's heading takes: in the pair's block it would follow the pair onto the
+            // next page and open it with the pair's headings over no row of the pair.
+            output::keepOnOnePage(sheet, inizioCoppia,
+                                  std::max(R - 2, inizioCoppia + output::kRigheIntestazioneIncontro - 1),
                                   output::kRigheIntestazioneIncontro);
             if (o.conTribuna) {
                 THIS_FILE::interruzione(sheet, R - 1);

@@ -440,7 +440,9 @@ void interrogazioneLetta(const test::StampaLetta &stampa, const QList<QStringLis
 
 // The results and line-up printouts: every page after the first opens with a match's heading
 // line ("Campionato: Campionato 1"), its teams' names and the column headings, never with the
-// end of a match begun on the page before.
+// end of a match begun on the page before; and on every page, a heading line with its teams
+// and column headings has a row of its match under them, not the next match's heading or the
+// foot of the page.
 void incontriInteri(const test::StampaLetta &stampa, const QList<QStringList> &righe)
 {
     QStringList intestazioni;
@@ -461,6 +463,17 @@ void incontriInteri(const test::StampaLetta &stampa, const QList<QStringList> &r
         const QString prima = linee.size() > 4 ? testo(linee[1]) : QString();
         if (!intestazioni.contains(prima) || !testo(linee[3]).contains(QStringLiteral("Nome")))
             difetti << QStringLiteral("p.%1 opens with «%2»").arg(pagina).arg(prima);
+    }
+    for (int pagina = 1; pagina <= stampa.pagine(); ++pagina) {
+        const QList<QList<test::ParolaStampata>> linee = stampa.lineeDiParole(pagina);
+        // The last line is the page's footer.
+        for (qsizetype i = 0; i + 1 < linee.size(); ++i) {
+            if (!intestazioni.contains(testo(linee[i])))
+                continue;
+            const QString sotto = i + 3 < linee.size() - 1 ? testo(linee[i + 3]) : QString();
+            if (intestazioni.contains(sotto) || sotto.isEmpty())
+                difetti << QStringLiteral("p.%1: «%2» over no row of its match").arg(pagina).arg(testo(linee[i]));
+        }
     }
     EXPECT_TRUE(senzaDifetti(difetti));
 }
