@@ -237,6 +237,8 @@ public:
     // --- print blocks (PrintBlock). A block with the same first cell and columns as one the
     // grid holds replaces it; the area is cut to the grid.
     void AddPrintBlock(int col, int row, int cols, int rows, int headingRows = 1);
+    // Removes the blocks whose first cell is (col, row).
+    void RemovePrintBlock(int col, int row);
     const std::vector<PrintBlock> &printBlocks() const { return m_printBlocks; }
     // Whether the columns of blocks standing side by side go down the pages each on its own,
     // as newspaper columns do: a block that does not fit in what is left of its column starts

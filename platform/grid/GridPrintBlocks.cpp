@@ -44,6 +44,11 @@ void Grid::AddPrintBlock(int col, int row, int cols, int rows, int headingRows)
     m_printBlocks.push_back(block);
 }
 
+void Grid::RemovePrintBlock(int col, int row)
+{
+    std::erase_if(m_printBlocks, [&](const PrintBlock &b) { return b.area.col == col && b.area.row == row; });
+}
+
 void Grid::movePrintBlockRows(int at, int count)
 {
     for (PrintBlock &b : m_printBlocks)

@@ -499,25 +499,50 @@ void titolariStampati(const test::StampaLetta &stampa, const QList<QStringList> 
     EXPECT_GE(titolari, 22) << qPrintable(stampa.righe(1).join(u'\n'));
 }
 
-// The roll of honour's column headings stand once on the page, in the row under the title.
-void intestazioniUnaVolta(const test::StampaLetta &stampa, const QList<QStringList> &righe)
+// The roll of honour's column headings stand once on the first page, in the row under the
+// title, and open every page after it. Where the view goes by blocks (`blocchi`), the line
+// under them is a block's title bar ("Coppa (1/2002)"): a page never goes on with placings
+// away from the competition they belong to.
+void alboLetto(const test::StampaLetta &stampa, const QList<QStringList> &righe, bool blocchi)
 {
     const auto titolo = std::find_if(righe.begin(), righe.end(), [](const QStringList &r) {
         return r.value(0).startsWith(QStringLiteral("Albo d'Oro - "));
     });
     ASSERT_TRUE(titolo != righe.end() && titolo + 1 != righe.end());
-    EXPECT_EQ(stampa.righeCon(*(titolo + 1), 1), 1) << qPrintable((titolo + 1)->join(u' '));
+    const QString colonne = (titolo + 1)->join(u' ');
+    EXPECT_EQ(stampa.righeCon(*(titolo + 1), 1), 1) << qPrintable(colonne);
+    static const QRegularExpression blocco(QStringLiteral("^(?:Campionato|Coppa|Supercoppa)(?: \\(\\d+/\\d+\\))?$"));
+    QStringList difetti;
+    for (int pagina = 2; pagina <= stampa.pagine(); ++pagina) {
+        // Under the page's header.
+        const QList<QList<test::ParolaStampata>> linee = stampa.lineeDiParole(pagina);
+        QStringList testi;
+        for (qsizetype i = 1; i < linee.size() && i <= 2; ++i) {
+            QStringList parole;
+            for (const test::ParolaStampata &p : linee[i])
+                parole << p.testo;
+            testi << parole.join(u' ');
+        }
+        if (testi.value(0) != colonne)
+            difetti << QStringLiteral("p.%1 opens with «%2»").arg(pagina).arg(testi.value(0));
+        else if (blocchi && !blocco.match(testi.value(1)).hasMatch())
+            difetti << QStringLiteral("p.%1: «%2» under no block's title").arg(pagina).arg(testi.value(1));
+    }
+    EXPECT_TRUE(senzaDifetti(difetti));
 }
 
 // The roll of honour's four views, chosen in the dialog.
-CasoStampa albo(const char *nome, QRadioButton *frmStampa::*vista)
+CasoStampa albo(const char *nome, QRadioButton *frmStampa::*vista, bool blocchi)
 {
     return {nome,
             [](StampeStagione &t) {
                 test::AlboStagioni::riempi(t.contesto->lega);
                 t.finestraModale(QStringLiteral("ID_Albod'Oro"), "frmAlbodoro");
             },
-            [vista](frmStampa &d) { (d.*vista)->setChecked(true); }, true, intestazioniUnaVolta};
+            [vista](frmStampa &d) { (d.*vista)->setChecked(true); }, true,
+            [blocchi](const test::StampaLetta &stampa, const QList<QStringList> &righe) {
+                alboLetto(stampa, righe, blocchi);
+            }};
 }
 
 // The results window's three models.
@@ -628,10 +653,10 @@ const CasoStampa kCasi[] = {
     {"archivio_serie_a",
      [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_FileArchivioGiocatoriModifica"), "frmEdSqA"); },
      [](frmStampa &d) { d.optTutte->setChecked(true); }},
-    albo("albo_vittorie", &frmStampa::optVittorie),
-    albo("albo_piazzamenti", &frmStampa::optPiazzamenti),
-    albo("albo_storico", &frmStampa::optStorico),
-    albo("albo_dettagliato", &frmStampa::optDettagliato),
+    albo("albo_vittorie", &frmStampa::optVittorie, false),
+    albo("albo_piazzamenti", &frmStampa::optPiazzamenti, false),
+    albo("albo_storico", &frmStampa::optStorico, true),
+    albo("albo_dettagliato", &frmStampa::optDettagliato, true),
 };
 
 INSTANTIATE_TEST_SUITE_P(Stampe, StampeStagione, ::testing::ValuesIn(kCasi),

@@ -441,6 +441,8 @@ TEST_F(FinestraAlbo, PrintsToPdfAndRestoresTheGrid)
     scheda(4);
     const grid::Grid &g = f.griglia(4)->grid();
     const int righe = g.MaxRows(), colonne = g.MaxCols();
+    const std::vector<grid::PrintBlock> blocchi = g.printBlocks();
+    ASSERT_FALSE(blocchi.empty()) << "each season's competition is a block of the printout";
     copione.push_back([](QDialog &d) {
         auto &s = static_cast<frmStampa &>(d);
         EXPECT_EQ(s.cmbSel->currentIndex(), 0);
@@ -463,6 +465,7 @@ TEST_F(FinestraAlbo, PrintsToPdfAndRestoresTheGrid)
     // The grid as it was, the edit buttons back.
     EXPECT_EQ(g.MaxRows(), righe);
     EXPECT_EQ(g.MaxCols(), colonne);
+    EXPECT_EQ(g.printBlocks(), blocchi);
     EXPECT_EQ(g.GetText(1, 1), QStringLiteral("Campionato (5/2006)"));
     EXPECT_FALSE(g.isColHidden(6));
     EXPECT_TRUE(g.Visible());

@@ -382,6 +382,13 @@ void frmAlbodoro::intestazioneBlocco(grid::Grid &g, int riga, const QString &tit
     g.AddCellSpan(1, riga, colonne, 1);
 }
 
+void frmAlbodoro::bloccoDiStampa(grid::Grid &g, int riga, int righe)
+{
+    // A printed page keeps a block whole, or repeats its header row where it goes on: no
+    // placing prints away from the competition it belongs to.
+    g.AddPrintBlock(1, riga, g.MaxCols(), righe);
+}
+
 void frmAlbodoro::CaricaVittorie()
 {
     grid::Grid &g = griglia(1)->grid();
@@ -478,6 +485,7 @@ void frmAlbodoro::CaricaStorico()
                 g.SetText(a + 2, r, p ? QString::number(*p) : QString());
             }
         }
+        bloccoDiStampa(g, ultima + 1, int(d.squadre.size()) + 1);
         ultima += int(d.squadre.size()) + 1;
     }
     g.setReDraw(true);
@@ -530,6 +538,7 @@ void frmAlbodoro::CaricaDettagliato()
             g.SetText(9, r, QString::number(riga.posizione.Anno));
             g.SetText(10, r, QString::number(riga.posizione.Stagione));
         }
+        bloccoDiStampa(g, ultima + 1, int(b.righe.size()) + 1);
         ultima += int(b.righe.size()) + 1;
     }
     g.setReDraw(true);

@@ -107,6 +107,8 @@ private:
 
     void scriviSquadra(grid::Grid &g, int riga, const cAlboFantasquadra &squadra);
     void intestazioneBlocco(grid::Grid &g, int riga, const QString &titolo, int colonne);
+    // The block of `righe` rows from its header row `riga`, as the printout keeps it.
+    void bloccoDiStampa(grid::Grid &g, int riga, int righe);
 
     AmbienteAlbo m_ambiente;
     std::unique_ptr<grid::QtPrintEngine> m_stampantePropria;

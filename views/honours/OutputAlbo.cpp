@@ -94,6 +94,9 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
         g.setFontBold(true);
         g.setTypeHAlign(grid::AlignCenter);
     }
+    // The heading row stands over the data rows: a page that goes on with them starts again
+    // with it, as it does with the header row of a view's block that it goes on with.
+    g.AddPrintBlock(1, 2, g.MaxCols(), g.MaxRows() - 1);
     g.setPrintSmartPrint(true);
     g.setButtonDrawMode(4);
     g.setCol(1);
@@ -104,6 +107,7 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
 
 void RipristinaGrigliaAlbo(grid::Grid &g, const DecorazioneAlbo &decorazione)
 {
+    g.RemovePrintBlock(1, 2);
     g.setCol(1);
     g.setAction(grid::ActionDeleteCol);
     g.setRow(1);

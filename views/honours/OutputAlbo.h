@@ -35,8 +35,8 @@ QString NomeFileAlbo(int destinazione);
 // The decoration of a view's grid for output, and its removal. The detailed view's edit
 // buttons (column 6) are hidden meanwhile. Grid lines are printed when asked. The title,
 // in the narrow first cell, runs over the empty cells beside it, and the heading row under
-// it stands in for the grid's own column headers; the removal gives the grid back its own
-// settings.
+// it stands in for the grid's own column headers, repeated at the top of every page after
+// the first; the removal gives the grid back its own settings.
 struct DecorazioneAlbo
 {
     bool dettagliato = false;
