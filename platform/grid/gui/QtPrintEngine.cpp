@@ -39,6 +39,25 @@ void widenToShowTheFile(QDialog &dialog)
     });
 }
 
+// Puts the printer's output file back as it was when the scope ends: a file the engine
+// proposes is one printout's only, and the printer keeps only the file the user chose.
+class KeepOutputFile
+{
+public:
+    explicit KeepOutputFile(QPrinter &printer) : m_printer(printer), m_file(printer.outputFileName()) {}
+    ~KeepOutputFile()
+    {
+        if (m_printer.outputFileName() != m_file)
+            m_printer.setOutputFileName(m_file);
+    }
+    KeepOutputFile(const KeepOutputFile &) = delete;
+    KeepOutputFile &operator=(const KeepOutputFile &) = delete;
+
+private:
+    QPrinter &m_printer;
+    const QString m_file;
+};
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -91,6 +110,9 @@ bool QtPrintEngine::print(const Grid &grid)
 {
     QPrinter &p = *m_printer;
     const QString pdf = pdfInUse();
+    // Left set, the file proposed for this printout would read as the user's own choice of a
+    // file (pdfInUse), and every later printout would go into it.
+    const THIS_FILE::KeepOutputFile keep(p);
     if (!pdf.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
