@@ -198,8 +198,8 @@ public:
     int larghezza(int colonna) const { return m_larghezze[colonna]; }
 
 private:
-    // A printed page keeps a Serie A matchday whole, and within one too long for a page each
-    // fantasy matchday and each group; a page that goes on with one repeats its headings.
+    // A printed page keeps a group whole; a Serie A matchday and a fantasy matchday go on on
+    // the next page between the blocks they hold, and that page repeats their headings.
     enum class Livello { Giornata, Competizione, Girone };
 
     void apriBlocco(Livello livello)
@@ -425,8 +425,11 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
     }
     cammino.fine();
     // The two halves of the vertical layout are read one after the other: each prints down
-    // its own pages. The pairs of the horizontal one are read across, both halves at once.
+    // its own pages. The pairs of the horizontal one are read across, both halves at once, and
+    // fill the pages as the halves do: a pair goes on on the next page between its fantasy
+    // matchdays and groups, both matchdays' headings repeated.
     g.setPrintBlockColumnsApart(opzioni.layout == LayoutCalendario::Verticale);
+    g.setPrintBlocksFillPages(opzioni.layout == LayoutCalendario::Orizzontale);
 
     if (!opzioni.larghezzeRipristinate)
         for (int c = 1; c <= 5; ++c)

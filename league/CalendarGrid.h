@@ -4,9 +4,9 @@
 // on each fantasy matchday header, laid out in two blocks side by side. Each Serie A matchday,
 // and within it each fantasy matchday and each group, is a print block: a printed page keeps
 // it whole, or repeats its headings where it goes on. The two halves of the vertical layout
-// go down their printed pages apart, each filling its pages: there a matchday goes on on
-// the next page between its fantasy matchdays and groups, and only a group's list is kept
-// whole.
+// go down their printed pages apart, each filling its pages; the pairs of the horizontal one
+// fill the pages across both halves. There a matchday goes on on the next page between its
+// fantasy matchdays and groups, and only a group's list is kept whole.
 //
 // The build works on plain values: the calendar rows of the list procedures and the names
 // and positions they refer to (`NomiCalendario`), read once per build by CalendarData.h.

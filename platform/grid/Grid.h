@@ -57,8 +57,9 @@ struct CellSpan
 // it; only a block taller than the room left on a fresh page breaks, and each page it goes on
 // on starts again with its first `headingRows` rows, in the block's own columns. Blocks may
 // nest and may stand side by side. Where the columns of blocks go down the pages apart
-// (PrintBlockColumnsApart), a block holding other blocks is divided between them as its
-// column's pages need, and only the blocks holding none are kept whole (LaneRows.h). They follow the rows and columns they cover when rows or
+// (PrintBlockColumnsApart), or the grid fills its pages (PrintBlocksFillPages), a block
+// holding other blocks is divided between them as the pages need, and only the blocks holding
+// none are kept whole (LaneRows.h). They follow the rows and columns they cover when rows or
 // columns are inserted or deleted; the grid file does not keep them.
 struct PrintBlock
 {
@@ -247,6 +248,13 @@ public:
     // leftwards to the lane before it (the first from column 1, the last to the grid's end).
     bool PrintBlockColumnsApart() const { return m_printBlockColumnsApart; }
     void setPrintBlockColumnsApart(bool on) { m_printBlockColumnsApart = on; }
+    // Whether the pages are filled as far as the blocks allow, as the columns that go down
+    // apart always are, while the columns share their page ends: a block holding other blocks
+    // is divided between them wherever a page ends, and only the blocks holding none are kept
+    // whole (LaneRows.h). Off, a page ends early rather than divide a block that would fit
+    // whole on the next one.
+    bool PrintBlocksFillPages() const { return m_printBlocksFillPages; }
+    void setPrintBlocksFillPages(bool on) { m_printBlocksFillPages = on; }
 
     // --- view settings (the widget, the print and the exports follow them)
     bool ReDraw() const { return m_redraw; }
@@ -425,6 +433,7 @@ private:
     std::vector<CellSpan> m_spans;
     std::vector<PrintBlock> m_printBlocks;
     bool m_printBlockColumnsApart = false;
+    bool m_printBlocksFillPages = false;
 
     int m_col = 1, m_row = 1, m_col2 = 1, m_row2 = 1;
     bool m_blockMode = false;

@@ -583,6 +583,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
     if (!dataOnly) {
         grid.m_printBlocks.clear();
         grid.m_printBlockColumnsApart = false;
+        grid.m_printBlocksFillPages = false;
         grid.m_print = fresh.m_print;
         grid.m_displayColHeaders = fresh.m_displayColHeaders;
         grid.m_displayRowHeaders = fresh.m_displayRowHeaders;

@@ -1,6 +1,7 @@
 #pragma once
 // Where the pages break down one lane of columns that goes down the pages on its own
-// (Grid::PrintBlockColumnsApart): as full as the lane's blocks allow.
+// (Grid::PrintBlockColumnsApart), or down all the columns of a grid that fills its pages
+// (Grid::PrintBlocksFillPages): as full as the lane's blocks allow.
 //
 // - A block that holds no other block is kept whole: when it does not fit in what is left
 //   of the page it starts the next one. Only one taller than a page (less the headings

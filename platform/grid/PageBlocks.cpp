@@ -10,9 +10,12 @@ namespace qvr::grid {
 namespace {
 namespace THIS_FILE {
 
+// A block within another's rows and columns; blocks side by side are not inside each other,
+// however their rows overlap.
 bool inside(const BlockOnRows &inner, const BlockOnRows &outer)
 {
-    return inner.first >= outer.first && inner.last <= outer.last && (inner.first > outer.first || inner.last < outer.last);
+    return inner.col >= outer.col && inner.col2 <= outer.col2 && inner.first >= outer.first && inner.last <= outer.last
+           && (inner.first > outer.first || inner.last < outer.last);
 }
 
 } // namespace THIS_FILE

@@ -5,6 +5,7 @@
 #include "platform/grid/PageRows.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace qvr::grid {
@@ -38,6 +39,17 @@ int lastUsedRowIn(const Grid &grid, int col, int col2)
             if (used(grid, c, r))
                 return r;
     return 0;
+}
+
+// Whether the row has nothing to print in the columns `col` to `col2`.
+std::function<bool(int)> blankIn(const Grid &grid, int col, int col2)
+{
+    return [&grid, col, col2](int r) {
+        for (int c = col; c <= std::min(col2, grid.MaxCols()); ++c)
+            if (used(grid, c, r))
+                return false;
+        return true;
+    };
 }
 
 bool headerRowWritten(const Grid &grid, int lastCol)
@@ -185,7 +197,11 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
     layout.pagesAcross = int(bands.size());
     const std::vector<std::pair<int, int>> lanes = columnLanes(grid);
     if (lanes.empty()) {
-        const std::vector<PrintedPage> stacks = stackRows(grid, rows, room, rowHeight);
+        // Filled pages go down as one lane of every column.
+        const std::vector<PrintedPage> stacks =
+            grid.PrintBlocksFillPages()
+                ? flowLaneRows(grid, rows, room, rowHeight, THIS_FILE::blankIn(grid, 1, grid.MaxCols()), 1, grid.MaxCols())
+                : stackRows(grid, rows, room, rowHeight);
         for (const auto &band : bands)
             for (const PrintedPage &stack : stacks)
                 layout.pages.push_back(PrintedPage{band, stack.rows, stack.headings, {}});
@@ -202,13 +218,7 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
         for (int r : rows)
             if (r <= end)
                 laneRows.push_back(r);
-        const auto blank = [&grid, first = first, last = last](int r) {
-            for (int c = first; c <= std::min(last, grid.MaxCols()); ++c)
-                if (THIS_FILE::used(grid, c, r))
-                    return false;
-            return true;
-        };
-        stacks.push_back(flowLaneRows(grid, laneRows, room, rowHeight, blank, first, last));
+        stacks.push_back(flowLaneRows(grid, laneRows, room, rowHeight, THIS_FILE::blankIn(grid, first, last), first, last));
         if (!laneRows.empty())
             pages = std::max(pages, stacks.back().size());
     }

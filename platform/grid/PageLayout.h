@@ -86,7 +86,8 @@ int lastUsedCol(const Grid &grid);
 // Lays the grid out on pages whose printable area is `width` × `height` points. A row with
 // a page break starts a new page, and a page ends before a print block that would not fit
 // whole on it (PrintBlock), for every column or, where the grid's columns of blocks go down
-// apart, for the lane of columns the block stands in; smart print scales the whole grid down so that every column fits
+// apart, for the lane of columns the block stands in (where the pages are filled, only a block
+// holding no other one is kept whole: LaneRows.h); smart print scales the whole grid down so that every column fits
 // across one page, down to kMinSmartScale, past which the columns flow onto more pages across,
 // each repeating the grid's title columns. `textRoom` (index = column, points before the scale) is the room the
 // column's texts need; a column prints at least that wide, so no text of it is cut. A grid

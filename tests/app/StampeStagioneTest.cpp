@@ -45,6 +45,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace qvr;
 
@@ -290,29 +292,30 @@ QStringList letturaCalendario(const test::StampaLetta &stampa, const QRegularExp
                              : ::testing::AssertionFailure() << difetti.mid(0, 12).join(u'\n').toStdString();
 }
 
-// The fixture calendar: each Serie A matchday a block of the column it stands in. Side by
-// side in pairs (`orizzontale`), no matchday runs on over two pages. In two columns, each
-// column goes down its own pages, filling them: no list of a group runs on over two pages
-// (none is longer than a page), and every page of a column but its last is two thirds full.
+// The fixture calendar: each Serie A matchday a block of the column it stands in. In two
+// columns, each column goes down its own pages; side by side in pairs (`orizzontale`), both
+// go down together. Either way the pages are filled: a matchday goes on on the next page
+// under its heading, no list of a group runs on over two pages (none is longer than a page),
+// and every page but the last is two thirds full (every page of a column but its last, where
+// the columns go down apart).
 void calendarioLetto(const test::StampaLetta &stampa, bool orizzontale)
 {
     static const QRegularExpression intestazione(QStringLiteral("^Giornata di A: (\\d+)$"));
     static const QRegularExpression voce(QStringLiteral("Fantasquadra \\d+|\\da (?:Girone|migliore) "));
-    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, orizzontale, !orizzontale)));
-    if (orizzontale)
-        return;
+    EXPECT_TRUE(senzaDifetti(letturaCalendario(stampa, intestazione, voce, false, true)));
     const double destra = colonnaDestra(stampa);
+    const std::vector<std::pair<double, double>> colonne =
+        orizzontale ? std::vector<std::pair<double, double>>{{0.0, 1e9}}
+                    : std::vector<std::pair<double, double>>{{0.0, destra}, {destra, 1e9}};
     QStringList vuote;
-    for (const auto &[da, a] : {std::pair{0.0, destra}, std::pair{destra, 1e9}}) {
+    for (const auto &[da, a] : colonne) {
         int ultima = 1;
         for (int pagina = 1; pagina <= stampa.pagine(); ++pagina)
             ultima = stampa.pienezza(pagina, da, a) > 0 ? pagina : ultima;
+        const QString dove = orizzontale ? QString() : da == 0 ? QStringLiteral(", left column") : QStringLiteral(", right column");
         for (int pagina = 1; pagina < ultima; ++pagina)
             if (const double pieno = stampa.pienezza(pagina, da, a); pieno < 2.0 / 3)
-                vuote << QStringLiteral("p.%1, %2 column %3% full")
-                             .arg(pagina)
-                             .arg(da == 0 ? u"left" : u"right")
-                             .arg(int(pieno * 100));
+                vuote << QStringLiteral("p.%1%2 %3% full").arg(pagina).arg(dove).arg(int(pieno * 100));
     }
     EXPECT_TRUE(senzaDifetti(vuote));
 }

@@ -219,6 +219,59 @@ TEST(PrintBlocks, ColumnsOfBlocksApartGoDownPagesOfTheirOwn)
     EXPECT_TRUE(layoutPages(g, 500, kPagina).pages[0].lanes.empty());
 }
 
+TEST(PrintBlocks, FilledPagesDividePairsBetweenTheBlocksTheyHold)
+{
+    // The horizontal calendar: pairs of blocks side by side in columns 1-2 and 4-5, sharing
+    // their page ends, an empty row between pairs. Filled, a page goes on with a pair between
+    // the blocks it holds, both headings repeated; a block holding none is kept whole, also
+    // where blocks of the column beside it begin and end within its rows.
+    // Per case: the pairs' blocks, each headed by its first row, and per page its first row
+    // and the headings repeated above it.
+    const auto coppia = [](std::initializer_list<Blocco> destra) {
+        std::vector<Blocco> b{{1, 1, 2, 4}, {1, 2, 2, 3}, {4, 1, 2, 4}, {4, 2, 2, 3}, {1, 6, 2, 7}, {1, 7, 2, 3},
+                              {1, 10, 2, 3}, {4, 6, 2, 7}};
+        b.insert(b.end(), destra.begin(), destra.end());
+        return b;
+    };
+    const std::vector<Blocco> allineate = coppia({{4, 7, 2, 3}, {4, 10, 2, 3}});
+    const std::vector<Blocco> sfalsate = coppia({{4, 7, 2, 6}});
+    const struct
+    {
+        const char *nome;
+        bool riempie;
+        const std::vector<Blocco> &blocchi;
+        std::vector<int> primeRighe;
+        std::vector<std::vector<RepeatedHeading>> ripetute;
+    } casi[] = {
+        {"a pair goes on between its blocks under both headings", true, allineate, {1, 10}, {{}, {{6, 1, 2}, {6, 4, 5}}}},
+        {"not filled, the pair starts the next page", false, allineate, {1, 6}, {{}, {}}},
+        {"a list beside another's two is not divided between them", true, sfalsate, {1, 6}, {{}, {}}},
+    };
+    for (const auto &caso : casi) {
+        Grid g;
+        g.setMaxCols(5);
+        g.setMaxRows(12);
+        g.setDisplayColHeaders(false);
+        g.setDisplayRowHeaders(false);
+        for (int r = 1; r <= 12; ++r)
+            g.setRowHeight(r, kRiga);
+        for (const Blocco &b : caso.blocchi)
+            for (int r = b.row; r < b.row + b.rows; ++r)
+                for (int c = b.col; c < b.col + b.cols; ++c)
+                    g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+        for (const Blocco &b : caso.blocchi)
+            g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
+        g.setPrintBlocksFillPages(caso.riempie);
+        const PageLayout layout = layoutPages(g, 500, kPagina);
+        ASSERT_EQ(layout.pages.size(), caso.primeRighe.size()) << caso.nome;
+        for (size_t i = 0; i < layout.pages.size(); ++i) {
+            EXPECT_TRUE(layout.pages[i].lanes.empty()) << caso.nome;
+            EXPECT_EQ(layout.pages[i].rows.front(), caso.primeRighe[i]) << caso.nome << ", page " << i + 1;
+            EXPECT_EQ(layout.pages[i].headings, caso.ripetute[i]) << caso.nome << ", page " << i + 1;
+        }
+    }
+}
+
 TEST(PrintBlocks, BlocksFollowTheirRowsAndColumns)
 {
     Grid g;
