@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace qvr::grid;
 
@@ -31,6 +32,24 @@ void foglio(Grid &g, int righe, std::initializer_list<Blocco> blocchi)
         for (int c : {1, 2, 4, 5})
             g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
     }
+    for (const Blocco &b : blocchi)
+        g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
+}
+
+// A sheet of `righe` rows with texts only where the blocks stand, the rows between them
+// space, and the blocks.
+void foglioDiBlocchi(Grid &g, int righe, const std::vector<Blocco> &blocchi)
+{
+    g.setMaxCols(5);
+    g.setMaxRows(righe);
+    g.setDisplayColHeaders(false);
+    g.setDisplayRowHeaders(false);
+    for (int r = 1; r <= righe; ++r)
+        g.setRowHeight(r, kRiga);
+    for (const Blocco &b : blocchi)
+        for (int r = b.row; r < b.row + b.rows; ++r)
+            for (int c = b.col; c < b.col + b.cols; ++c)
+                g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
     for (const Blocco &b : blocchi)
         g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
 }
@@ -182,19 +201,7 @@ TEST(PrintBlocks, ColumnsOfBlocksApartGoDownPagesOfTheirOwn)
     };
     for (const Caso &caso : casi) {
         Grid g;
-        g.setMaxCols(5);
-        g.setMaxRows(25);
-        g.setDisplayColHeaders(false);
-        g.setDisplayRowHeaders(false);
-        for (int r = 1; r <= 25; ++r)
-            g.setRowHeight(r, kRiga);
-        // Texts only where the blocks stand: the rows between them are space.
-        for (const Blocco &b : caso.blocchi)
-            for (int r = b.row; r < b.row + b.rows; ++r)
-                for (int c = b.col; c < b.col + b.cols; ++c)
-                    g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
-        for (const Blocco &b : caso.blocchi)
-            g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
+        foglioDiBlocchi(g, 25, caso.blocchi);
         g.setPrintBlockColumnsApart(true);
         const PageLayout layout = layoutPages(g, 500, kPagina);
         ASSERT_EQ(layout.pages.size(), caso.primeRighe[0].size()) << caso.nome;
@@ -249,18 +256,7 @@ TEST(PrintBlocks, FilledPagesDividePairsBetweenTheBlocksTheyHold)
     };
     for (const auto &caso : casi) {
         Grid g;
-        g.setMaxCols(5);
-        g.setMaxRows(12);
-        g.setDisplayColHeaders(false);
-        g.setDisplayRowHeaders(false);
-        for (int r = 1; r <= 12; ++r)
-            g.setRowHeight(r, kRiga);
-        for (const Blocco &b : caso.blocchi)
-            for (int r = b.row; r < b.row + b.rows; ++r)
-                for (int c = b.col; c < b.col + b.cols; ++c)
-                    g.SetText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
-        for (const Blocco &b : caso.blocchi)
-            g.AddPrintBlock(b.col, b.row, b.cols, b.rows);
+        foglioDiBlocchi(g, 12, caso.blocchi);
         g.setPrintBlocksFillPages(caso.riempie);
         const PageLayout layout = layoutPages(g, 500, kPagina);
         ASSERT_EQ(layout.pages.size(), caso.primeRighe.size()) << caso.nome;
