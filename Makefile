@@ -28,8 +28,9 @@ deps:
 	@scripts/deps.sh
 
 # Everything, the tests and benchmarks with the program: what CI and the landing build.
+# Warnings are errors here (QVR_WERROR): a change that brings one fails.
 configure: deps
-	@$(CONFIGURE) $(BUILD_DIR) -DQVR_TESTS=ON >/dev/null
+	@$(CONFIGURE) $(BUILD_DIR) -DQVR_TESTS=ON -DQVR_WERROR=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,9 +1,20 @@
 # Shared build settings and the one way every layer library is declared.
 
+# The warnings of every target of the project. With QVR_WERROR each is an error, so a change
+# that brings a warning fails its build: `make build` and `make test` (so CI) turn it on. A
+# build configured by hand, or a new folder of `make run`, only shows them, so that a newer
+# compiler's new warnings do not stop a user who only builds the program.
+option(QVR_WERROR "Treat compiler warnings as errors" OFF)
+add_library(qvr_warnings INTERFACE)
+target_compile_options(qvr_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(QVR_WERROR)
+    target_compile_options(qvr_warnings INTERFACE -Werror)
+endif()
+
 # Standard, warnings and Qt strictness for every target of the project.
 add_library(qvr_options INTERFACE)
 target_compile_features(qvr_options INTERFACE cxx_std_20)
-target_compile_options(qvr_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_link_libraries(qvr_options INTERFACE qvr_warnings)
 target_compile_definitions(qvr_options INTERFACE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING

@@ -78,7 +78,7 @@ private:
             nomi = dueGambe ? QStringList{t.nome + QStringLiteral(" Andata"), t.nome + QStringLiteral(" Ritorno")}
                             : QStringList{t.nome};
         } else {
-            for (const QString gamba : dueGambe ? QStringList{QStringLiteral(" Andata"), QStringLiteral(" Ritorno")}
+            for (const QString &gamba : dueGambe ? QStringList{QStringLiteral(" Andata"), QStringLiteral(" Ritorno")}
                                                 : QStringList{QString()})
                 for (int k = 1; k <= 3; ++k)
                     nomi.append(QStringLiteral("%1a ").arg(k) + t.nome + gamba);

@@ -33,10 +33,11 @@ struct ServiziUpdate
     const CartellaDati &cartellaDati;
     int versione = 0;                    // the running program's, 851 for 8.5.1
     ChiaviFileKrv chiavi = ChiaviFileKrv::predefinite();
-    std::function<void()> salvaOpzioni;  // SalvaOpzioni
-    std::function<bool(const QString &programma)> esegui;         // started and waited for
-    std::function<bool(const QString &file)> apriDescrizione;     // on the desktop
-    std::function<void(const QString &programma, const QString &digest)> armaUscita;
+    // The program's services, set after the fields above; each is empty until then.
+    std::function<void()> salvaOpzioni{};                       // SalvaOpzioni
+    std::function<bool(const QString &programma)> esegui{};     // started and waited for
+    std::function<bool(const QString &file)> apriDescrizione{}; // on the desktop
+    std::function<void(const QString &programma, const QString &digest)> armaUscita{};
 };
 
 class frmUpdate : public FinestraArchivio, private VistaDownload, private VistaAggiornamenti

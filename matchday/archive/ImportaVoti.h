@@ -26,7 +26,7 @@ struct ServiziImportaVoti
     AvanzamentoImportazione &avanzamento;
     ChiaviFileKrv chiavi = ChiaviFileKrv::predefinite();
     // The time and memory of each statement line (Esc comes from `avanzamento`).
-    dao::StatementBounds limitiIstruzioni;
+    dao::StatementBounds limitiIstruzioni{};
 };
 
 // The message of every failure while the files are read.

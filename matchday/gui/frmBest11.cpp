@@ -62,7 +62,7 @@ const QColor kGrigio(192, 192, 192);
 QTableWidgetItem *cellaBest11(const QString &testo, Qt::Alignment allineamento = Qt::AlignCenter)
 {
     auto *c = new QTableWidgetItem(testo);
-    c->setTextAlignment(int(allineamento | Qt::AlignVCenter));
+    c->setTextAlignment(allineamento | Qt::AlignVCenter);
     c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return c;
 }

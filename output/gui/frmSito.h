@@ -43,9 +43,9 @@ struct AmbienteSito
     // Starts a plug-in and waits for it (program, arguments, idle priority); tests put their own.
     std::function<void(const QString &, const QStringList &, bool)> eseguiPlugin;
     // Phase 11, the grades registers: given by the program, which holds the register.
-    std::function<void(sito::ContestoSito &)> ScriviDatiRegistri;
+    std::function<void(sito::ContestoSito &)> ScriviDatiRegistri{};
     // Phase 14, the published queries: given by the program, which runs the saved queries.
-    std::function<void(sito::ContestoSito &, bool rigenera)> ScriviDatiInterrogazioni;
+    std::function<void(sito::ContestoSito &, bool rigenera)> ScriviDatiInterrogazioni{};
 };
 
 class frmSito : public QDialog

@@ -113,7 +113,7 @@ TEST_F(AvvioTest, AReadmeNoBrowserOpensIsSaidWithItsPath)
         QFile::remove(dati() + QStringLiteral("/avviato.dat")); // the run before ended as a run does
         test::ApritoreDiProva apritore(uscita);
         ASSERT_TRUE(avvia());
-        QTest::qWaitFor([&] { return !ui.boxes().isEmpty(); }, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.boxes().isEmpty(); }, 10000)) << "no box said it";
         QTest::qWait(500); // nothing else comes
         ASSERT_EQ(ui.texts().size(), 1);
         EXPECT_TRUE(ui.texts()[0].startsWith(atteso)) << qPrintable(ui.texts()[0]);

@@ -94,8 +94,9 @@ TEST_F(GenericDialogsTest, NameBoxRefusesAnEmptyTextUnlessAllowed)
         });
         const std::optional<QString> answer = ChiediNome(smart, ui, nullptr, domanda);
         EXPECT_EQ(answer, c.accepted ? std::optional(QString::fromUtf8(c.text)) : std::nullopt) << c.typed;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(ui.boxes().isEmpty()) << c.typed;
+        }
         EXPECT_FALSE(ui.busy()) << "the hourglass goes with the function that asked";
     }
 }

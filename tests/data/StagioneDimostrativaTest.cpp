@@ -216,8 +216,9 @@ TEST_F(StagioneDimostrativaTest, EveryTeamWearsAShirtOfItsOwn)
         for (const QString &riga : g.righe)
             maglie.append({riga.section(u'|', 0, 0), disegna(riga.split(u'|'))});
         for (qsizetype i = 0; i < maglie.size(); ++i) {
-            if (g.maiNera)
+            if (g.maiNera) {
                 EXPECT_GT(differenza(maglie[i].second, nera), 40) << maglie[i].first.toStdString() << " in plain black";
+            }
             for (qsizetype j = i + 1; j < maglie.size(); ++j)
                 EXPECT_GT(differenza(maglie[i].second, maglie[j].second), 40)
                     << maglie[i].first.toStdString() << " and " << maglie[j].first.toStdString();

@@ -398,8 +398,9 @@ TEST_F(LibreriaDocumentiTest, OpeningInTheSourceFolderWritesNothingBeforeTheUser
         for (const QString &t : ui.texts()) {
             domande << t.section(u'\n', 0, 0);
             // Where the file would go is named before it goes.
-            if (domande.last() != nonDisponibile)
+            if (domande.last() != nonDisponibile) {
                 EXPECT_TRUE(t.endsWith(destinazione)) << t.toStdString();
+            }
         }
         EXPECT_EQ(domande, caso.domande);
         EXPECT_EQ(QFileInfo::exists(destinazione), caso.scritto);

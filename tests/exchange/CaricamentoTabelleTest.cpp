@@ -64,7 +64,7 @@ protected:
 
 TEST_F(CaricamentoTabelleTest, TheLoadedFilesKeepTheSchemaOfAFreshFile)
 {
-    for (const QString nome : {QStringLiteral("l"), QStringLiteral("a")}) {
+    for (const QString &nome : {QStringLiteral("l"), QStringLiteral("a")}) {
         SCOPED_TRACE(nome.toStdString());
         const QStringList fresco = schemaSqlite(nuovo(nome + QStringLiteral("0")));
         const QString percorso = nuovo(nome + QStringLiteral("1"));

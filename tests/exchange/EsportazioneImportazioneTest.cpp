@@ -114,8 +114,9 @@ TEST_F(EsportazioneImportazioneTest, EveryTableAndDocumentArrivesEqual)
         EXPECT_EQ(QFileInfo(file).fileName().contains(c.codice >= 30 ? u"-[z]-[850]" : u"-[l]-[850]"), true);
         const QString archivio = QFileInfo(db.percorsoArchivioAperto().section(u'\\', -1)).fileName();
         const QString lega = fileLega();
-        if (c.documenti == false)
+        if (c.documenti == false) {
             EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+        }
 
         LeagueFactory destinazione;
         Compressione comp{destinazione.cartellaDati.percorso(), QString(), destinazione.opzioni};

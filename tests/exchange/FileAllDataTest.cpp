@@ -229,8 +229,9 @@ TEST(FileAllDataTest, DamagedFilesAreRefusedWhole)
         QString difetto;
         EXPECT_FALSE(LeggiAllData(c.file, &difetto));
         EXPECT_FALSE(difetto.isEmpty());
-        if (c.difetto)
+        if (c.difetto) {
             EXPECT_EQ(difetto, QString::fromUtf8(c.difetto));
+        }
     }
 }
 

@@ -269,8 +269,9 @@ TEST_P(CoppaTest, GroupsEntriesMatchdaysAndPassesOfTheFormat)
         EXPECT_EQ(righe(db, QStringLiteral("SELECT DISTINCT GiornataDiA FROM Accoppiamento WHERE IDGiornata=%1").arg(campi[0])),
                   QStringList{QString::number(k + 1)}) << campi[1].toStdString();
     }
-    if (!c.giornate.isEmpty())
+    if (!c.giornate.isEmpty()) {
         EXPECT_EQ(nomi, c.giornate);
+    }
 
     // The draw left as it was: team k of the list is drawn k, the first two meet first.
     EXPECT_EQ(righe(db, QStringLiteral("SELECT IDSquadra, InPosizione FROM Iscritta WHERE IDGirone=%1 ORDER BY InPosizione")

@@ -84,7 +84,7 @@ private:
     {
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
             xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, quint16(nome.size()), nome.c_str()), nullptr), &std::free);
-        return r ? r->atom : XCB_ATOM_NONE;
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     int m_schermo = 0;

@@ -133,7 +133,7 @@ TEST(Best11, AvailabilityLinesAndTheirColours)
     {
         const char *riga;
         bool giocatore;
-        qint32 codice, valore, tipo;
+        qint32 codice = 0, valore = 0, tipo = 0; // a line that is no player's has none
     } righe[] = {
         {"101\t80\t0", true, 101, 80, 0}, {"102\t45\t1\textra", true, 102, 45, 1}, {" 103 \t 0 \t 2 ", true, 103, 0, 2},
         {"x\t80\t0", false}, {"104\t80", false}, {"105\tmolto\t0", false}, {"", false},

@@ -208,8 +208,9 @@ TEST_F(ImportaVotiTest, ANewPlayerComesFromAbroadBeforeHisMatchday)
             EXPECT_EQ(a->idPunteggio, idSenzaVoto) << giornata;
         } else {
             EXPECT_EQ(a->idSquadra, roma) << giornata;
-            if (giornata > 12)
+            if (giornata > 12) {
                 EXPECT_EQ(a->idPunteggio, idVuoto) << giornata;
+            }
         }
     }
     EXPECT_DOUBLE_EQ(punteggioDi(9999, 12).Voto1, 6.5);

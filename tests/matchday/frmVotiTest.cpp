@@ -55,7 +55,7 @@ protected:
         f->listaNonTrovati = &dialoghi;
         f->show();
         f->txtGiornataDiA->setText(QString::number(giornata));
-        QTest::qWaitForWindowExposed(f.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         return f;
     }
 

@@ -193,8 +193,9 @@ TEST_F(frmStampaTest, HtmlOptimisationIsOfferedOnlyWithTheRewriterInTheProgramFo
         d->show();
         d->cmbSel->setCurrentIndex(1);
         EXPECT_EQ(d->chkOptimizeHTML->isVisible(), caso.offerta);
-        if (!caso.offerta)
+        if (!caso.offerta) {
             EXPECT_FALSE(d->chkOptimizeHTML->isChecked());
+        }
     }
 }
 

@@ -156,8 +156,9 @@ TEST(QtUi, AWindowOpensWithTheNormalPointerAndTheOneBelowComesBackWhenItCloses)
         });
         finestra.exec();
         EXPECT_EQ(allApertura, std::optional(Qt::ArrowCursor)) << caso.nome;
-        if (caso.dentro == Dentro::LavoroNellaFinestra)
+        if (caso.dentro == Dentro::LavoroNellaFinestra) {
             EXPECT_EQ(duranteIlLavoro, std::optional(Qt::WaitCursor)) << caso.nome;
+        }
         if (caso.dentro == Dentro::AltraFinestra) {
             EXPECT_EQ(sopraAllAltra, std::optional(Qt::ArrowCursor)) << caso.nome;
             EXPECT_EQ(tornataDallAltra, std::optional(Qt::WaitCursor)) << caso.nome;

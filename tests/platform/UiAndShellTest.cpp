@@ -86,7 +86,8 @@ TEST(Shell, AFileTheDesktopCannotOpenIsNeverPassedOverInSilence)
             // The opener's end reaches the event loop.
             EXPECT_TRUE(QTest::qWaitFor([&] { return !apritore.aperti().isEmpty(); }, 10000));
             EXPECT_EQ(apritore.aperti(), QStringList{QUrl::fromLocalFile(pagina).toString()});
-            QTest::qWaitFor([&] { return !falliti.isEmpty(); }, 2000);
+            // A failure comes, or none comes in two seconds.
+            EXPECT_EQ(QTest::qWaitFor([&] { return !falliti.isEmpty(); }, 2000), !caso.falliti.isEmpty());
         }
         EXPECT_EQ(falliti, caso.falliti);
     }

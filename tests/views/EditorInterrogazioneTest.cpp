@@ -97,10 +97,12 @@ TEST(EditorInterrogazione, TheFieldGivesTheValueCellsTheirKind)
         q.scegli(cDato, 1, c.dato - 1);
         for (int col : {cValore1, cValore2}) {
             EXPECT_EQ(tipo(q.grdInt, col, 1), c.tipo) << c.dato;
-            if (c.tipo == CellType::Number)
+            if (c.tipo == CellType::Number) {
                 EXPECT_EQ(q.grdInt.cell(col, 1).fmt().decimals, c.decimali) << c.dato;
-            if (c.tipo == CellType::ComboBox)
+            }
+            if (c.tipo == CellType::ComboBox) {
                 EXPECT_EQ(q.grdInt.cell(col, 1).fmt().list, c.elenco) << c.dato;
+            }
         }
     }
     // "T. In Fantasquadra" fixes both operators to "="; another field frees them, keeping "=".

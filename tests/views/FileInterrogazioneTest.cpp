@@ -218,8 +218,9 @@ TEST(FileInterrogazione, ReadingTakesDefaultsAndRefusesWrongValues)
         EXPECT_EQ(LeggiDatiInterrogazione(qry, QStringLiteral("scelto"), d, &errore), caso.ok) << caso.nome;
         if (caso.ok && caso.verifica)
             caso.verifica(d);
-        if (!caso.ok)
+        if (!caso.ok) {
             EXPECT_EQ(d.Nome, QStringLiteral("prima")) << caso.nome << ": nothing read";
+        }
     }
 }
 

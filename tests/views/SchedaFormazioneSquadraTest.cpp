@@ -375,9 +375,10 @@ TEST_F(SchedaFormazione, LongNamesStayInsideThePitchAndApart)
             }
     for (std::size_t i = 0; i < testi.size(); ++i)
         for (std::size_t j = i + 1; j < testi.size(); ++j)
-            if (testi[i].first != testi[j].first)
+            if (testi[i].first != testi[j].first) {
                 EXPECT_FALSE(testi[i].second->geometry().intersects(testi[j].second->geometry()))
                     << qPrintable(testi[i].second->text()) << " / " << qPrintable(testi[j].second->text());
+            }
     EXPECT_GT(tagliati, 0);
     EXPECT_TRUE(campo->nome(1)->toolTip().isEmpty() || campo->nome(1)->toolTip().endsWith(QStringLiteral("de la Fuente")));
 

@@ -466,7 +466,7 @@ TEST(GraficoSchedaTest, RowsOfTheRangeWithAndWithoutUngradedMatchdays)
         d = PuntiGrafico(contesto, punteggi, 3, o);
         ASSERT_EQ(d.righe.size(), 10);
         for (int riga : {0, 1, 3, 7, 9})
-            EXPECT_EQ(d.righe[riga], RigaGrafico{QString::number(riga + 1)}) << riga;
+            EXPECT_EQ(d.righe[riga], (RigaGrafico{QString::number(riga + 1), std::nullopt, std::nullopt})) << riga;
         EXPECT_EQ(PuntiSerie(d, 1).size(), 2);
     }
 

@@ -78,8 +78,9 @@ TEST_F(UndiciSquadra, BestElevenRanksTheTeamsOwnRoster)
     for (int k = 0; k < righe.size(); ++k) {
         EXPECT_TRUE(rosa.contains(righe[k].id)) << righe[k].id;
         totale += righe[k].valore;
-        if (k > 0 && righe[k].ruolo == righe[k - 1].ruolo)
+        if (k > 0 && righe[k].ruolo == righe[k - 1].ruolo) {
             EXPECT_GE(righe[k - 1].valore, righe[k].valore);
+        }
     }
     EXPECT_DOUBLE_EQ(u.totale, totale);
     for (const RigaUndici &r : RigheRiserve(u, opzioni.Ordine))

@@ -44,7 +44,7 @@ struct AmbienteGiocatore
     CompetizionePredefinita &competizioni;
     SmartDialogs *posizioni = nullptr; // none: nothing is remembered, and no search box
     bool scartaVotoLontano = false;    // the start-up switch "-trabmethod"
-    ApriModGioc apriModGioc;           // unset: the grade editor frmModGioc
+    ApriModGioc apriModGioc{};         // unset: the grade editor frmModGioc
 };
 
 class frmGiocatore : public VistaFinestra

@@ -26,7 +26,7 @@ TEST_F(DivisionsTest, NamesAreStoredAsTheyAreAndBlanksAsNull)
 
     AggiornaDivisione(db, {prima.ID, QStringLiteral("Serie Oro")});
     AggiornaDivisione(db, {vuota.ID, QStringLiteral("Serie Argento")});
-    letta = {prima.ID};
+    letta = {prima.ID, QString()};
     LeggiDivisione(db, letta);
     EXPECT_EQ(letta.Nome, QStringLiteral("Serie Oro"));
     AggiornaDivisione(db, {prima.ID, QStringLiteral(" ")});

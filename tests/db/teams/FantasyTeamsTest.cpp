@@ -165,7 +165,8 @@ TEST(TeamLists, ByNumberByNameAndCached)
     EXPECT_EQ(perNome[1].Nome, QStringLiteral("aaa"));
     EXPECT_EQ(perNome[2].Nome, QStringLiteral("Aquile"));
 
-    cCacheFantasquadra c1{7, 3, QStringLiteral("Zeta")}, c2{7, 1, QStringLiteral("Alfa")};
+    const cCacheFantasquadra c1 = TeamsFixture::squadraInCache(7, 3, QStringLiteral("Zeta"));
+    const cCacheFantasquadra c2 = TeamsFixture::squadraInCache(7, 1, QStringLiteral("Alfa"));
     AggiungiCacheFantasquadra(t.db(), c1);
     AggiungiCacheFantasquadra(t.db(), c2);
     QList<cCacheFantasquadra> cache;

@@ -24,6 +24,15 @@ void nuovaVoce(LeagueDb &db, qint32 squadra, qint32 crediti, qint32 tesserato = 
     ASSERT_TRUE(AggiungiEntryInBilancio(db, v));
 }
 
+// The key of a team's entry, as the reads and the deletion take it.
+cEntryInBilancio voce(qint32 squadra, qint32 progressivo)
+{
+    cEntryInBilancio v;
+    v.IDSquadra = squadra;
+    v.Progressivo = progressivo;
+    return v;
+}
+
 QList<qint32> progressivi(LeagueDb &db, qint32 squadra)
 {
     QList<cEntryInBilancio> voci;
@@ -47,11 +56,11 @@ TEST(Ledger, NumberingWithinEachTeam)
     nuovaVoce(t.db(), b, 5);
     EXPECT_EQ(progressivi(t.db(), b), (QList<qint32>{1}));
 
-    cEntryInBilancio terza{a, 3};
+    cEntryInBilancio terza = voce(a, 3);
     EliminaEntryInBilancio(t.db(), terza);
     nuovaVoce(t.db(), a, -1);
     EXPECT_EQ(progressivi(t.db(), a), (QList<qint32>{1, 2, 3}));
-    cEntryInBilancio seconda{a, 2};
+    cEntryInBilancio seconda = voce(a, 2);
     EliminaEntryInBilancio(t.db(), seconda);
     nuovaVoce(t.db(), a, -1);
     EXPECT_EQ(progressivi(t.db(), a), (QList<qint32>{1, 3, 4}));
@@ -70,7 +79,7 @@ TEST(Ledger, DatesBlanksAndNulls)
     const QDateTime prima = QDateTime::currentDateTime().addSecs(-2);
     ASSERT_TRUE(AggiungiEntryInBilancio(t.db(), v));
 
-    cEntryInBilancio letta{a, 1};
+    cEntryInBilancio letta = voce(a, 1);
     ASSERT_TRUE(LeggiEntryInBilancio(t.db(), letta));
     EXPECT_GE(letta.DataTransazione, prima);          // stamped now, whatever the record held
     EXPECT_EQ(letta.Descrizione, QString());           // blanks stored as Null
@@ -78,7 +87,7 @@ TEST(Ledger, DatesBlanksAndNulls)
     const QDateTime data = letta.DataTransazione;
     letta.Crediti = 4;
     ASSERT_TRUE(AggiornaEntryInBilancio(t.db(), letta));
-    cEntryInBilancio riletta{a, 1};
+    cEntryInBilancio riletta = voce(a, 1);
     LeggiEntryInBilancio(t.db(), riletta);
     EXPECT_EQ(riletta.DataTransazione.toSecsSinceEpoch(), data.toSecsSinceEpoch());
     EXPECT_EQ(riletta.Crediti, 4);
@@ -96,7 +105,7 @@ TEST(Ledger, DatesBlanksAndNulls)
 TEST(Ledger, EntryOfAnUnknownTeamIsRefused)
 {
     TeamsFixture t;
-    cEntryInBilancio v{4242, 1};
+    cEntryInBilancio v = voce(4242, 1);
     t.db().IniziaTransazione();
     EXPECT_FALSE(AggiungiEntryInBilancio(t.db(), v));
     t.db().AnnullaTransazione();
@@ -131,7 +140,7 @@ TEST(Ledger, EntriesOfARegistration)
     ASSERT_TRUE(GetMovimentoTesserato(t.db(), acquisto.ID, v));
     EXPECT_EQ(v.Progressivo, 1);
     EXPECT_EQ(v.Crediti, -25);
-    cEntryInBilancio altra{a, 2};
+    cEntryInBilancio altra = voce(a, 2);
     LeggiEntryInBilancio(t.db(), altra);
     EXPECT_EQ(altra.Crediti, -3);
 

@@ -80,27 +80,27 @@ protected:
 TEST(OtherLeagueCacheRows, TeamsAndNames)
 {
     TeamsFixture t;
-    cCacheFantasquadra squadra{9, 3, QStringLiteral(" Lupi "), QStringLiteral("   ")};
+    cCacheFantasquadra squadra = TeamsFixture::squadraInCache(9, 3, QStringLiteral(" Lupi "), QStringLiteral("   "));
     squadra.ColoreMaglia2 = 77;
     AggiungiCacheFantasquadra(t.db(), squadra);
-    cCacheFantasquadra letta{9, 3};
+    cCacheFantasquadra letta = TeamsFixture::squadraInCache(9, 3);
     letta.Presidente = QStringLiteral("x");
     LeggiCacheFantasquadra(t.db(), letta);
     EXPECT_EQ(letta.Nome, QStringLiteral(" Lupi "));
     EXPECT_EQ(letta.Presidente, QString());
     EXPECT_EQ(letta.ColoreMaglia2, 77);
-    cCacheFantasquadra mancante{9, 4, QStringLiteral("resta")};
+    cCacheFantasquadra mancante = TeamsFixture::squadraInCache(9, 4, QStringLiteral("resta"));
     LeggiCacheFantasquadra(t.db(), mancante);
     EXPECT_EQ(mancante.Nome, QStringLiteral("resta"));
 
     cCacheNomelega senzaFile{5, QStringLiteral("Lega"), QString()};
     AggiungiCacheNomeLega(t.db(), senzaFile);
-    cCacheNomelega lettaLega{5};
+    cCacheNomelega lettaLega{5, QString(), QString()};
     LeggiCacheNomeLega(t.db(), lettaLega);
     EXPECT_EQ(lettaLega.Nome, QStringLiteral("Lega"));
     EXPECT_TRUE(t.f.ui.boxes().isEmpty());
     t.db().IniziaTransazione();
-    AggiungiCacheNomeLega(t.db(), cCacheNomelega{6, QString()}); // a name is required
+    AggiungiCacheNomeLega(t.db(), cCacheNomelega{6, QString(), QString()}); // a name is required
     t.db().AnnullaTransazione();
     EXPECT_EQ(t.f.ui.boxes().size(), 1);
 }
@@ -165,7 +165,7 @@ TEST_F(OtherLeagues, ACachedFileNameIsTrustedOnlyWithItsLeague)
     AggiungiCacheNomeLega(t.db(), lega);
     EXPECT_EQ(CercaFileLegaPerID(t.db(), lega), legaAltra().fileLega());
     EXPECT_EQ(lega.Nome, QStringLiteral("Altra"));
-    cCacheNomelega cache{kIdAltra};
+    cCacheNomelega cache{kIdAltra, QString(), QString()};
     LeggiCacheNomeLega(t.db(), cache);
     EXPECT_EQ(cache.Filename, legaAltra().fileLega());
 
@@ -173,7 +173,7 @@ TEST_F(OtherLeagues, ACachedFileNameIsTrustedOnlyWithItsLeague)
     cCacheNomelega perTrova{kIdAltra, QString(), TeamsFixture::legaDiProva().fileLega()};
     ASSERT_TRUE(altra.TrovaFileLega(perTrova));
     EXPECT_EQ(altra.LeggiIDLegaTemp(), kIdAltra);
-    cCacheNomelega ignota{999};
+    cCacheNomelega ignota{999, QString(), QString()};
     EXPECT_FALSE(altra.TrovaFileLega(ignota));
     EXPECT_FALSE(altra.aperta());
 }

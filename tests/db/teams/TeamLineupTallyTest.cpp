@@ -43,8 +43,9 @@ TEST(TeamLineupTally, EveryTeamCountsAsTheCountingStatementCounts)
         const TitolariEdEntrati contati = conteggio.conteggi(db, squadra);
         EXPECT_EQ(contati.titolari, atteso.titolari) << "team " << squadra;
         EXPECT_EQ(contati.entrati, atteso.entrati) << "team " << squadra;
-        if (squadra == casa)
+        if (squadra == casa) {
             EXPECT_EQ(atteso.entrati, 4);
+        }
         EXPECT_FALSE(atteso.titolari.isEmpty());
     }
 }

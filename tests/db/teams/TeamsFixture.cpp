@@ -1,5 +1,6 @@
 #include "tests/db/teams/TeamsFixture.h"
 
+#include "db/records/CacheRecords.h"
 #include "db/records/cFormazione.h"
 #include "db/records/cTesserato.h"
 #include "db/teams/LineupRows.h"
@@ -135,6 +136,16 @@ qint32 TeamsFixture::squadra(int numero)
     const qint32 id = rs.Eof() ? 0 : rs[0].Value().toInt();
     rs.Close();
     return id;
+}
+
+cCacheFantasquadra TeamsFixture::squadraInCache(qint32 lega, qint32 squadra, const QString &nome, const QString &presidente)
+{
+    cCacheFantasquadra c;
+    c.IDLega = lega;
+    c.IDSquadra = squadra;
+    c.Nome = nome;
+    c.Presidente = presidente;
+    return c;
 }
 
 CasiTesseramento PreparaCasiTesseramento(TeamsFixture &t)

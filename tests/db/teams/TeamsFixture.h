@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace qvr {
+struct cCacheFantasquadra;
+}
+
 namespace qvr::test {
 
 class TeamsFixture
@@ -34,6 +38,10 @@ public:
 
     // IDs of the league's teams 1 to 4 (by number).
     qint32 squadra(int numero);
+
+    // A team of another league as this league's file keeps it, its kit and e-mail empty.
+    static cCacheFantasquadra squadraInCache(qint32 lega, qint32 squadra, const QString &nome = {},
+                                             const QString &presidente = {});
 
     LeagueFactory f;
 

@@ -57,8 +57,9 @@ protected:
             const qint32 g = rs[0].Value().toInt();
             const bool atteso = GironeTerminato(db, g);
             EXPECT_EQ(GironeTerminatoRapido(db, g), atteso) << stato << ", group " << g;
-            if (dopoGenerazione)
+            if (dopoGenerazione) {
                 EXPECT_EQ(GironeTerminatoRapido(db, g, true), atteso) << stato << ", group " << g;
+            }
             if (atteso)
                 out.append(g);
         }

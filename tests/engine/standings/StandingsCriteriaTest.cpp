@@ -506,8 +506,9 @@ TEST(StandingsCriteriaTest, SumsAreLevelOrApartAsTheirRoundedFiguresAre)
             const int riga = c.CercaRigaSquadra(1, 0);
             EXPECT_EQ(c.tabella().vuota(riga, colonna::PuntiScontriDiretti), !k.scontriPrimo)
                 << motore.nome << " " << k.nome;
-            if (k.scontriPrimo)
+            if (k.scontriPrimo) {
                 EXPECT_EQ(c.tabella().valore(riga, colonna::PuntiScontriDiretti), *k.scontriPrimo) << motore.nome;
+            }
             EXPECT_EQ(ordine(c), (QList<qint32>{1, 2, 3})) << motore.nome << " " << k.nome;
         }
     }

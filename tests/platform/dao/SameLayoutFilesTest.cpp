@@ -12,7 +12,7 @@ class SameLayoutFilesTest : public DaoTest
 protected:
     void SetUp() override
     {
-        for (const QString name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
             Database db = create(name + QStringLiteral(".qvr"));
             makeTable(db, QStringLiteral("Lega"), {{"ID", dbLong}, {"Nome", dbText, 50}});
             makeTable(db, QStringLiteral("Squadra"), {{"IDLega", dbLong}, {"Nome", dbText, 50}});
