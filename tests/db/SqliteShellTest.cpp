@@ -6,128 +6,25 @@
 #include "db/core/LeagueDb.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/Season.h"
+#include "tests/support/ShellSqlite.h"
 #include "tests/support/TaglioCorrente.h"
 #include "tests/support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <link.h>
-#endif
 
 namespace qvr::test {
 
 namespace {
 
-struct Risposta
-{
-    bool finito = false;
-    int codice = -1;
-    QString uscita;
-    QString errori;
-};
-
-// The shell's environment. In the sanitized build the functions are built with the address
-// sanitizer, whose runtime must be loaded before any other library of the process: the shell
-// has none of its own, so when it loads them it gets this test's runtime preloaded. Without
-// the functions it runs as it is: preloaded, the runtime checks the shell too, and Debian's
-// sqlite3 3.40 reads past a buffer of its own on the run that meets the missing JETTEXT. The
-// shipped functions are a plain build and load as they are.
-QProcessEnvironment ambienteShell(bool conFunzioni)
-{
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-#if defined(__SANITIZE_ADDRESS__)
-    if (!conFunzioni)
-        return ambiente;
-    QString runtime;
-    dl_iterate_phdr(
-        [](dl_phdr_info *libreria, size_t, void *trovato) {
-            const QString nome = QString::fromLocal8Bit(libreria->dlpi_name);
-            if (!nome.contains(QLatin1String("libasan.so")))
-                return 0;
-            *static_cast<QString *>(trovato) = nome;
-            return 1;
-        },
-        &runtime);
-    if (!runtime.isEmpty())
-        ambiente.insert(QStringLiteral("LD_PRELOAD"), runtime);
-#else
-    Q_UNUSED(conFunzioni);
-#endif
-    return ambiente;
-}
-
-// The shell on `file`, with the functions loaded, given `comandi` on its input; held to
-// `limiteMemoria` bytes of address space when that is given.
-Risposta shell(const QString &file, const QString &comandi, bool conFunzioni = true, rlim_t limiteMemoria = 0)
-{
-    QProcess p;
-    p.setProcessEnvironment(ambienteShell(conFunzioni));
-    if (limiteMemoria) {
-        p.setChildProcessModifier([limiteMemoria] {
-            const rlimit limite{limiteMemoria, limiteMemoria};
-            setrlimit(RLIMIT_AS, &limite);
-        });
-    }
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
-    Risposta r;
-    if (!p.waitForStarted(10000)) {
-        r.errori = QStringLiteral("sqlite3 did not start: scripts/deps.sh installs it");
-        return r;
-    }
-    const QString carica = QStringLiteral(".load %1/qvrjet\n").arg(QCoreApplication::applicationDirPath());
-    p.write(((conFunzioni ? carica : QString()) + comandi).toUtf8());
-    p.closeWriteChannel();
-    r.finito = p.waitForFinished(120000);
-    r.codice = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.uscita = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    r.errori = QString::fromUtf8(p.readAllStandardError()).trimmed();
-    return r;
-}
-
 QStringList righe(const QString &uscita)
 {
     return uscita.split(u'\n', Qt::SkipEmptyParts);
-}
-
-// The ordinary repair of a file: its SQL text written by the shell's dump and read into a
-// new file by another shell, through a pipe, as the README gives it.
-Risposta ricarica(const QString &file, const QString &nuovo)
-{
-    QProcess p;
-    p.setProcessEnvironment(ambienteShell(true));
-    p.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                   QStringLiteral("sqlite3 \"$1\" \".load $3\" .dump | sqlite3 -cmd \".load $3\" \"$2\""),
-                                   QStringLiteral("sh"), file, nuovo,
-                                   QCoreApplication::applicationDirPath() + QStringLiteral("/qvrjet")});
-    Risposta r;
-    r.finito = p.waitForFinished(120000);
-    r.codice = p.exitCode();
-    r.uscita = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    r.errori = QString::fromUtf8(p.readAllStandardError()).trimmed();
-    return r;
-}
-
-// Puts in the place of `file` the file a dump of it reloads into (UTF-8: a dump names no
-// encoding).
-void sostituisciConRicaricato(const QString &file)
-{
-    const QString nuovo = file + QStringLiteral(".ricaricato");
-    const Risposta r = ricarica(file, nuovo);
-    ASSERT_TRUE(r.finito && r.codice == 0) << r.errori.toStdString();
-    ASSERT_EQ(r.errori, QString());
-    ASSERT_EQ(shell(nuovo, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-8"));
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QFile::rename(nuovo, file));
 }
 
 QStringList leggiNelProgramma(dao::Database &db, const QString &sql)
@@ -155,12 +52,12 @@ TEST_F(SqliteShellTest, ChecksBothFilesOnlyWithTheFunctionsLoaded)
 {
     for (const QString &file : {lega, archivio}) {
         SCOPED_TRACE(file.toStdString());
-        const Risposta r = shell(file, QStringLiteral("PRAGMA integrity_check;\n"));
+        const RispostaShell r = ShellSqlite(file, QStringLiteral("PRAGMA integrity_check;\n"));
         ASSERT_TRUE(r.finito) << r.errori.toStdString();
         EXPECT_EQ(r.uscita, QStringLiteral("ok")) << r.errori.toStdString();
         EXPECT_EQ(r.errori, QString());
         // Without them the shell cannot read what the file's schema asks for.
-        const Risposta senza = shell(file, QStringLiteral("PRAGMA integrity_check;\n"), false);
+        const RispostaShell senza = ShellSqlite(file, QStringLiteral("PRAGMA integrity_check;\n"), false);
         EXPECT_TRUE(senza.errori.contains(QLatin1String("JETTEXT")) || senza.uscita.contains(QLatin1String("JETTEXT")))
             << senza.uscita.toStdString() << senza.errori.toStdString();
     }
@@ -189,7 +86,7 @@ TEST(SqliteShellFunctions, HostileValuesFailTheirStatementAndTheShellGoesOn)
     };
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.chiamata);
-        const Risposta r = shell(QStringLiteral(":memory:"), QStringLiteral("SELECT %1;\nSELECT 'dopo';\n")
+        const RispostaShell r = ShellSqlite(QStringLiteral(":memory:"), QStringLiteral("SELECT %1;\nSELECT 'dopo';\n")
                                                                  .arg(QString::fromLatin1(caso.chiamata)));
         ASSERT_TRUE(r.finito);
         EXPECT_NE(r.codice, -1) << "the shell ended abnormally: " << r.errori.toStdString();
@@ -211,7 +108,7 @@ TEST(SqliteShellFunctions, AFunctionOutOfMemoryFailsItsStatementOnly)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the bound";
 #endif
-    const Risposta r = shell(QStringLiteral(":memory:"),
+    const RispostaShell r = ShellSqlite(QStringLiteral(":memory:"),
                              QStringLiteral("SELECT JETLIKE('a', hex(zeroblob(50000000)));\nSELECT 'dopo';\n"), true,
                              rlim_t(1536) << 20);
     ASSERT_TRUE(r.finito);
@@ -227,7 +124,7 @@ TEST_F(SqliteShellTest, FindsTextInAnyLetterCaseAsTheProgram)
     ASSERT_FALSE(squadre.isEmpty());
     const QString id = squadre.first().section(u'|', 0, 0);
     const QString nome = squadre.first().section(u'|', 1);
-    const Risposta r = shell(lega, QStringLiteral("SELECT ID FROM Fantasquadra WHERE Nome = '%1';\n"
+    const RispostaShell r = ShellSqlite(lega, QStringLiteral("SELECT ID FROM Fantasquadra WHERE Nome = '%1';\n"
                                                   "SELECT count(*) FROM Fantasquadra WHERE Nome = '%2';\n")
                                        .arg(nome.toUpper(), nome.toLower()));
     EXPECT_EQ(righe(r.uscita), (QStringList{id, QStringLiteral("1")})) << r.errori.toStdString();
@@ -253,7 +150,7 @@ TEST_F(SqliteShellTest, SortsNamesAsTheProgram)
     }
     const QStringList nelProgramma =
         leggiNelProgramma(db.archiveHandle(), QStringLiteral("SELECT Nome, ID FROM GiocatoreA ORDER BY Nome, ID;"));
-    const Risposta r = shell(archivio, QStringLiteral("SELECT Nome, ID FROM GiocatoreA ORDER BY Nome, ID;\n"));
+    const RispostaShell r = ShellSqlite(archivio, QStringLiteral("SELECT Nome, ID FROM GiocatoreA ORDER BY Nome, ID;\n"));
     EXPECT_EQ(righe(r.uscita), nelProgramma) << r.errori.toStdString();
     // The names above, among the others, as the program orders them.
     QStringList scelti;
@@ -279,7 +176,7 @@ TEST_F(SqliteShellTest, WritesThroughTheFilesRulesWhatTheProgramReadsBack)
     const QString nome = squadra.first().section(u'|', 1);
     db.ChiudiLega();
 
-    const Risposta r = shell(lega, QStringLiteral("UPDATE Fantasquadra SET Nome = 'Città d''Oro' WHERE Nome = '%1';\n"
+    const RispostaShell r = ShellSqlite(lega, QStringLiteral("UPDATE Fantasquadra SET Nome = 'Città d''Oro' WHERE Nome = '%1';\n"
                                                   "SELECT changes();\n"
                                                   "UPDATE Fantasquadra SET Codice = 'SETTELETTERE' WHERE ID = %2;\n"
                                                   "UPDATE Tesserato SET IDSquadra = 999999 WHERE rowid = "
@@ -307,7 +204,7 @@ TEST_F(SqliteShellTest, RecoversADamagedArchiveIntoAFileTheProgramOpens)
 
     const QString danneggiato = s.f.dataFile(QStringLiteral("danneggiato.qva"));
     ASSERT_TRUE(QFile::copy(archivio, danneggiato));
-    const Risposta radice = shell(danneggiato, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'GiocatoreA$Nome';\n"
+    const RispostaShell radice = ShellSqlite(danneggiato, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'GiocatoreA$Nome';\n"
                                                               "PRAGMA page_size;\n"));
     const QStringList valori = righe(radice.uscita);
     ASSERT_EQ(valori.size(), 2) << radice.errori.toStdString();
@@ -318,13 +215,13 @@ TEST_F(SqliteShellTest, RecoversADamagedArchiveIntoAFileTheProgramOpens)
         ASSERT_TRUE(f.seek(qint64(valori[0].toInt() - 1) * pagina));
         f.write(QByteArray(pagina, '\x5a'));
     }
-    EXPECT_NE(shell(danneggiato, QStringLiteral("PRAGMA integrity_check;\n")).uscita, QStringLiteral("ok"));
+    EXPECT_NE(ShellSqlite(danneggiato, QStringLiteral("PRAGMA integrity_check;\n")).uscita, QStringLiteral("ok"));
 
-    const Risposta recupero = shell(danneggiato, QStringLiteral(".recover\n"));
+    const RispostaShell recupero = ShellSqlite(danneggiato, QStringLiteral(".recover\n"));
     ASSERT_TRUE(recupero.finito);
     ASSERT_TRUE(recupero.uscita.contains(QLatin1String("INSERT"))) << recupero.errori.toStdString();
     const QString recuperato = s.f.dataFile(QStringLiteral("recuperato.qva"));
-    const Risposta scritto = shell(recuperato, recupero.uscita + QStringLiteral("\nPRAGMA integrity_check;\n"));
+    const RispostaShell scritto = ShellSqlite(recuperato, recupero.uscita + QStringLiteral("\nPRAGMA integrity_check;\n"));
     EXPECT_EQ(righe(scritto.uscita).value(righe(scritto.uscita).size() - 1), QStringLiteral("ok")) << scritto.errori.toStdString();
 
     dao::DBEngine programma;
@@ -361,8 +258,8 @@ TEST_F(SqliteShellTest, ALeagueReloadedFromItsDumpOpensWithEveryRow)
     const QList<QStringList> prima = leggi(db);
     const QString squadra = prima[0].first().section(u'|', 1, 1);
     db.ChiudiLega();
-    sostituisciConRicaricato(lega);
-    sostituisciConRicaricato(archivio);
+    SostituisciConRicaricato(lega);
+    SostituisciConRicaricato(archivio);
 
     LeagueDb &riaperta = s.f.openLeague(Season::lega());
     ASSERT_TRUE(riaperta.legaAperta());
@@ -375,7 +272,7 @@ TEST_F(SqliteShellTest, ALeagueReloadedFromItsDumpOpensWithEveryRow)
 
     for (const QString &file : {lega, archivio}) {
         SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(righe(shell(file, QStringLiteral("PRAGMA encoding;\nPRAGMA integrity_check;\n")).uscita),
+        EXPECT_EQ(righe(ShellSqlite(file, QStringLiteral("PRAGMA encoding;\nPRAGMA integrity_check;\n")).uscita),
                   (QStringList{QStringLiteral("UTF-16le"), QStringLiteral("ok")}));
     }
     const QDir cartella = QFileInfo(lega).dir();
@@ -403,7 +300,7 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
         const QFileInfo info(file);
         return QDir(info.path()).mkpath(QStringLiteral(".") + info.fileName() + QStringLiteral("-utf16/occupata"));
     };
-    sostituisciConRicaricato(archivio);
+    SostituisciConRicaricato(archivio);
     const QByteArray archivioPrima = bytes(archivio);
 
     dao::DBEngine engine;
@@ -422,7 +319,7 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
     EXPECT_EQ(s.f.ui.boxes()[0].text, perche(archivio));
     EXPECT_TRUE(bytes(archivio) == archivioPrima);
 
-    sostituisciConRicaricato(lega);
+    SostituisciConRicaricato(lega);
     const QByteArray legaPrima = bytes(lega);
     ASSERT_TRUE(occupaLaCopia(lega));
     db.CaricaElencoLeghe();
@@ -452,7 +349,7 @@ TEST_F(SqliteShellTest, APowerCutDuringTheConversionLeavesTheOldFileOrTheWholeNe
     // The file alone in its folder: each state is a copy of that folder.
     TempDir cartella;
     const QString file = cartella.file(QStringLiteral("ArchivioRicaricato.qva"));
-    const Risposta r = ricarica(archivio, file);
+    const RispostaShell r = RicaricaDump(archivio, file);
     ASSERT_TRUE(r.finito && r.codice == 0) << r.errori.toStdString();
     const QByteArray vecchio = cartella.read(QStringLiteral("ArchivioRicaricato.qva"));
 
@@ -462,7 +359,7 @@ TEST_F(SqliteShellTest, APowerCutDuringTheConversionLeavesTheOldFileOrTheWholeNe
                                     {{QStringLiteral("QVR_TEST_FILE_DA_CONVERTIRE"), file}}, &errore))
         << errore.toStdString();
     const QByteArray nuovo = cartella.read(QStringLiteral("ArchivioRicaricato.qva"));
-    ASSERT_EQ(shell(file, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-16le"));
+    ASSERT_EQ(ShellSqlite(file, QStringLiteral("PRAGMA encoding;\n")).uscita, QStringLiteral("UTF-16le"));
 
     int guasti = 0;
     taglio.perOgniStato([&](const QString &copia) {

@@ -313,6 +313,25 @@ void TaglioCorrente::applica(Nomi &nomi, const Cambio &c) const
     }
 }
 
+namespace {
+
+// The folder, relative to the root ("" for the root itself), whose entries hold `nome`.
+QString cartellaDi(const QString &nome)
+{
+    const qsizetype barra = nome.lastIndexOf(u'/');
+    return barra < 0 ? QString() : nome.left(barra);
+}
+
+} // namespace
+
+void TaglioCorrente::aggiungiCambio(Cambio c)
+{
+    c.daSincronizzare = QStringList{cartellaDi(c.a)};
+    if (c.tipo == 'R' && !c.b.isEmpty() && cartellaDi(c.b) != cartellaDi(c.a))
+        c.daSincronizzare << cartellaDi(c.b);
+    m_cambi.push_back(std::move(c));
+}
+
 void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)> &verifica)
 {
     // The replay starts from the folder as the constructor found it.
@@ -346,7 +365,7 @@ void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)
             const QString nome = relativo(l.testo(), &dentro);
             const int nodo = nuovoNodo(ino);
             if (dentro)
-                m_cambi.push_back({'C', nome, {}, nodo});
+                aggiungiCambio({'C', nome, {}, nodo, {}});
             break;
         }
         case 'T':
@@ -376,21 +395,25 @@ void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)
             n.nonSincronizzate.clear();
             break;
         }
-        case 'D':
+        case 'D': {
             m_durevoli = int(m_cambi.size());
+            const QString cartella = relativo(l.testo(), &dentro);
+            for (Cambio &c : m_cambi)
+                c.daSincronizzare.removeAll(cartella);
             break;
+        }
         case 'L': {
             const int nodo = perIno.value(l.numero());
             const QString nome = relativo(l.testo(), &dentro);
             if (dentro)
-                m_cambi.push_back({'L', nome, {}, nodo});
+                aggiungiCambio({'L', nome, {}, nodo, {}});
             break;
         }
         case 'R': {
             const QString da = relativo(l.testo(), &dentro);
             const QString a = relativo(l.testo(), &dentro2);
             if (dentro)
-                m_cambi.push_back({'R', da, dentro2 ? a : QString(), -1});
+                aggiungiCambio({'R', da, dentro2 ? a : QString(), -1, {}});
             break;
         }
         case 'U':
@@ -398,7 +421,7 @@ void TaglioCorrente::perOgniStato(const std::function<void(const QString &copia)
         case 'M': {
             const QString nome = relativo(l.testo(), &dentro);
             if (dentro && !nome.isEmpty())
-                m_cambi.push_back({tipo, nome, {}, -1});
+                aggiungiCambio({tipo, nome, {}, -1, {}});
             break;
         }
         default:
@@ -423,19 +446,94 @@ void svuota(const QString &cartella)
 
 } // namespace
 
-void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &verifica)
+void TaglioCorrente::nomiAlTaglio(const std::function<void(const Nomi &)> &ogni) const
 {
-    ++m_puntiDiTaglio;
+    if (m_perCartella) {
+        nomiPerCartella(ogni);
+        return;
+    }
     Nomi nomi = m_iniziali;
     for (int i = 0; i < m_durevoli; ++i)
         applica(nomi, m_cambi[size_t(i)]);
-    // The forms a file could have, and their digests, are the same under every prefix of the
-    // names: made once per cut, for the files some prefix reaches.
+    ogni(nomi);
+    for (int i = m_durevoli; i < int(m_cambi.size()); ++i) {
+        applica(nomi, m_cambi[size_t(i)]);
+        ogni(nomi);
+    }
+}
+
+void TaglioCorrente::nomiPerCartella(const std::function<void(const Nomi &)> &ogni) const
+{
+    // The changes not kept yet, each in the queue of every folder it waits for.
+    std::map<QString, std::vector<int>> code;
+    for (int i = 0; i < int(m_cambi.size()); ++i)
+        for (const QString &cartella : m_cambi[size_t(i)].daSincronizzare)
+            code[cartella].push_back(i);
+    // How far each queue reached the disk: every combination while they are few; else none
+    // anywhere, all everywhere, and each queue alone at none or at all.
+    std::vector<std::map<QString, size_t>> scelte;
+    qint64 combinazioni = 1;
+    for (const auto &[cartella, coda] : code)
+        combinazioni = std::min<qint64>(combinazioni * qint64(coda.size() + 1), 1 << 20);
+    if (combinazioni <= 256) {
+        for (qint64 k = 0; k < combinazioni; ++k) {
+            std::map<QString, size_t> s;
+            qint64 resto = k;
+            for (const auto &[cartella, coda] : code) {
+                s[cartella] = size_t(resto % qint64(coda.size() + 1));
+                resto /= qint64(coda.size() + 1);
+            }
+            scelte.push_back(s);
+        }
+    } else {
+        std::map<QString, size_t> nessuno, tutti;
+        for (const auto &[cartella, coda] : code) {
+            nessuno[cartella] = 0;
+            tutti[cartella] = coda.size();
+        }
+        scelte = {nessuno, tutti};
+        for (const auto &[cartella, coda] : code) {
+            std::map<QString, size_t> sola = nessuno, senza = tutti;
+            sola[cartella] = coda.size();
+            senza[cartella] = 0;
+            scelte.push_back(sola);
+            scelte.push_back(senza);
+        }
+    }
+    for (const std::map<QString, size_t> &s : scelte) {
+        // A change reached the disk when every queue it waits in reached it.
+        std::set<int> arrivati;
+        std::map<int, int> raggiunte;
+        for (const auto &[cartella, coda] : code)
+            for (size_t j = 0; j < s.at(cartella); ++j)
+                ++raggiunte[coda[j]];
+        for (const auto &[cambio, quante] : raggiunte)
+            if (quante == int(m_cambi[size_t(cambio)].daSincronizzare.size()))
+                arrivati.insert(cambio);
+        Nomi nomi = m_iniziali;
+        for (int i = 0; i < int(m_cambi.size()); ++i)
+            if (m_cambi[size_t(i)].daSincronizzare.isEmpty() || arrivati.count(i))
+                applica(nomi, m_cambi[size_t(i)]);
+        // What lies in a folder whose own name did not reach the disk is lost with it. A
+        // folder's name sorts before the names inside it.
+        for (auto j = nomi.begin(); j != nomi.end();) {
+            const QString cartella = cartellaDi(j->first);
+            const auto padre = nomi.find(cartella);
+            const bool raggiungibile = cartella.isEmpty() || (padre != nomi.end() && padre->second.cartella);
+            j = raggiungibile ? std::next(j) : nomi.erase(j);
+        }
+        ogni(nomi);
+    }
+}
+
+void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &verifica)
+{
+    ++m_puntiDiTaglio;
+    // The forms a file could have, and their digests, are the same under every set of the
+    // names: made once per cut, for the files some set reaches.
     QMap<int, QList<QByteArray>> forme;
     QMap<int, QList<QByteArray>> impronte;
-    for (int fatti = m_durevoli; fatti <= int(m_cambi.size()); ++fatti) {
-        if (fatti > m_durevoli)
-            applica(nomi, m_cambi[size_t(fatti - 1)]);
+    nomiAlTaglio([&](const Nomi &nomi) {
         // The files these names reach, and the forms each could have.
         std::set<int> nodi;
         for (const auto &[nome, voce] : nomi)
@@ -521,7 +619,7 @@ void TaglioCorrente::statiAlTaglio(const std::function<void(const QString &)> &v
             }
             verifica(cartella);
         }
-    }
+    });
 }
 
 QString ApriLeghe(const QString &cartellaDati)

@@ -13,6 +13,12 @@
 // the disk may hold, of what the file system promises (platform/fs/SyncToDisk.h):
 // - the names as they were after any number of the changes made since the last folder flush,
 //   in the order they were made (a folder's flush keeps every change made before it);
+//   under the harsher model (cambiNomiPerCartella()) a change of a name is kept only once the
+//   folder that holds the name is flushed after it (both folders for a rename from one to
+//   another), and the changes not yet kept reach the disk folder by folder, in the order they
+//   were made in each folder and in any order between folders; what a folder holds is lost
+//   with the folder when its own name did not reach the disk (a folder is known by the path
+//   it had when the change was made);
 // - each file's bytes as at its last flush, as at the cut, or with only the first half of the
 //   bytes written since its flush.
 // Each distinct state is rebuilt in a folder of its own and handed to the test.
@@ -57,6 +63,9 @@ public:
     // names its super-journal by its full path in both journals: elsewhere the rollback would
     // not find it and leave the files half written). The root holds the last state afterwards.
     void ricostruisciAlPosto() { m_alPosto = true; }
+    // The harsher model of the names (see above), for a job that must not rely on a folder's
+    // flush keeping the changes made in other folders before it.
+    void cambiNomiPerCartella() { m_perCartella = true; }
 
     int puntiDiTaglio() const { return m_puntiDiTaglio; }
     int stati() const { return m_stati; }
@@ -76,11 +85,18 @@ private:
         char tipo;
         QString a, b;
         int nodo = -1;
+        // The folders, relative to the root, still to be flushed for the change to be kept
+        // (the harsher model).
+        QStringList daSincronizzare;
     };
 
     QString relativo(const QString &assoluto, bool *dentro) const;
     void applica(Nomi &nomi, const Cambio &c) const;
+    void aggiungiCambio(Cambio c);
     void statiAlTaglio(const std::function<void(const QString &)> &verifica);
+    // Each set of names the disk may hold at the cut, given to `ogni`.
+    void nomiAlTaglio(const std::function<void(const Nomi &)> &ogni) const;
+    void nomiPerCartella(const std::function<void(const Nomi &)> &ogni) const;
 
     QString m_radice;
     QString m_registro;
@@ -96,6 +112,7 @@ private:
     int m_stati = 0;
     int m_registrazioni = 0;
     bool m_alPosto = false;
+    bool m_perCartella = false;
 };
 
 // The check of a job that publishes one file over an older one: every state holds at
